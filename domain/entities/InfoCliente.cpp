@@ -1,0 +1,5 @@
+#include "domain/entities/InfoCliente.hpp"
+
+const TInfoCliente* TInfoCliente::Instance() { return nullptr; }
+
+void TInfoCliente::Destroy() {}

@@ -1,0 +1,7 @@
+#pragma once
+
+class TInfoClienteController {
+public:
+    // Loads the client information into the TInfoCliente singleton.
+    static void Load();
+};

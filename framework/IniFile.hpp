@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+
+// An INI file read and written the Windows way: sections and keys compare without regard to
+// letter case, Booleans are written "1"/"0" and read as numbers or true/false, and writing a
+// key keeps every other line of the file as it was.
+class TIniFile {
+public:
+    explicit TIniFile(std::filesystem::path AFileName);
+
+    bool Exists() const;
+    std::string ReadString(const std::string& ASection, const std::string& AKey,
+                           const std::string& ADefault) const;
+    int ReadInteger(const std::string& ASection, const std::string& AKey, int ADefault) const;
+    bool ReadBool(const std::string& ASection, const std::string& AKey, bool ADefault) const;
+
+    // Writes go straight to the file; false when it cannot be written.
+    bool WriteString(const std::string& ASection, const std::string& AKey,
+                     const std::string& AValue);
+    bool WriteInteger(const std::string& ASection, const std::string& AKey, int AValue);
+    bool WriteBool(const std::string& ASection, const std::string& AKey, bool AValue);
+
+private:
+    void Load();
+
+    std::filesystem::path FFileName;
+    // "section\nkey" in lower case → value
+    std::map<std::string, std::string> FValues;
+};

@@ -1,0 +1,238 @@
+#include "Logs.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+#include "ProgramFolder.hpp"
+#include "SystemConfig.hpp"
+
+namespace fs = std::filesystem;
+using TTimePoint = std::chrono::system_clock::time_point;
+
+// ---------------------------------------------------------------------------------------------
+// Items
+
+namespace LogLines {
+
+std::string DoubleToText(double value) {
+    // Shortest text that reads back as the same double, so 0.1 is "0,1" and 2.0 is "2".
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("?");
+    for (char& c : text) {
+        if (c == '.') c = ',';
+    }
+    return text;
+}
+
+}  // namespace LogLines
+
+std::string TLogItem::ToText() const {
+    if (const auto* text = std::get_if<std::string>(&FValue)) return *text;
+    if (const auto* whole = std::get_if<int64_t>(&FValue)) return std::to_string(*whole);
+    if (const auto* decimal = std::get_if<double>(&FValue)) return LogLines::DoubleToText(*decimal);
+    return std::get<bool>(FValue) ? "True" : "False";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Store and process-wide state
+
+namespace LogLines {
+
+// The shared log store: for now a text file that receives one line per row. Title and status
+// are the other columns of the day's log database, which will take this class's place.
+class TLogStore {
+public:
+    explicit TLogStore(fs::path AFile) : FFile(std::move(AFile)) {
+        FStream.open(FFile, std::ios::out | std::ios::app | std::ios::binary);
+        if (!FStream) throw std::runtime_error("cannot open the log file " + FFile.string());
+    }
+
+    const fs::path& File() const { return FFile; }
+
+    void Add(const std::string& Atitle, const std::string& Acontent, int Astatus) {
+        FStream << Acontent << '\n';
+        FStream.flush();
+        if (!FStream) throw std::runtime_error("cannot write to the log file " + FFile.string());
+    }
+
+private:
+    fs::path FFile;
+    std::ofstream FStream;
+};
+
+// Everything below is guarded by Lock: lines come from every worker thread at once, and the
+// store must never be replaced while another thread writes through it.
+struct TLogState {
+    std::mutex Lock;
+    int64_t Counter = 0;
+    std::unique_ptr<TLogStore> Store;
+    std::string LastLog;
+    std::function<TTimePoint()> Clock;
+};
+
+TLogState& State() {
+    static TLogState state;
+    return state;
+}
+
+// Call with the lock held.
+TTimePoint Now() {
+    auto& state = State();
+    return state.Clock ? state.Clock() : std::chrono::system_clock::now();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Formatting
+
+struct TLocalTime {
+    std::tm Fields{};
+    int Milliseconds = 0;
+};
+
+TLocalTime ToLocalTime(TTimePoint moment) {
+    auto wholeSeconds = std::chrono::floor<std::chrono::seconds>(moment);
+    TLocalTime local;
+    local.Milliseconds = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(moment - wholeSeconds).count());
+    std::time_t seconds = std::chrono::system_clock::to_time_t(wholeSeconds);
+    localtime_r(&seconds, &local.Fields);
+    return local;
+}
+
+// "HH:MM:SS:ZZZ"
+std::string FormatTime(const TLocalTime& local) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d:%03d", local.Fields.tm_hour,
+                  local.Fields.tm_min, local.Fields.tm_sec, local.Milliseconds);
+    return buffer;
+}
+
+// SYSTEMNAME_ddmmYYYY.log
+std::string DefaultFileName(const TLocalTime& local) {
+    char date[32];
+    std::snprintf(date, sizeof date, "%02d%02d%04d", local.Fields.tm_mday, local.Fields.tm_mon + 1,
+                  local.Fields.tm_year + 1900);
+    return Settings().SystemName + "_" + date + ".log";
+}
+
+// A value from outside (a header, a path) must not be able to start a line of its own.
+std::string WithoutControlCharacters(std::string text) {
+    for (char& c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = ' ';
+    }
+    return text;
+}
+
+// Everything of the line after its number: "[SYSTEM v. version] - time:item1 item2 ... ".
+std::string LineBody(const Tlogs& Alogs, const TLocalTime& local) {
+    std::string line =
+        "[" + Settings().SystemName + " v. " + ServerVersion() + "] - " + FormatTime(local) + ":";
+    for (const auto& item : Alogs) {
+        line += WithoutControlCharacters(item.ToText());
+        line += ' ';
+    }
+    return line;
+}
+
+fs::path LogFile(const std::string& Afolder, const std::string& AnameFile,
+                 const TLocalTime& local) {
+    fs::path folder = TProgramFolder::Path() / (Afolder.empty() ? "log" : Afolder);
+    return folder / (AnameFile.empty() ? DefaultFileName(local) : AnameFile);
+}
+
+// Call with the lock held. The store follows the line's file: a new day, another folder or
+// another name closes the current one.
+void WriteLine(const fs::path& file, const std::string& line) {
+    auto& state = State();
+    if (state.Store && state.Store->File() != file) state.Store.reset();
+    if (!state.Store) state.Store = std::make_unique<TLogStore>(file);
+    state.Store->Add("log", line, 0);
+}
+
+}  // namespace LogLines
+
+// ---------------------------------------------------------------------------------------------
+// Public operations
+
+namespace TLibFunctions {
+
+void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
+               const std::string& AnameFile) {
+    try {
+        auto& state = LogLines::State();
+        std::lock_guard lock(state.Lock);
+        if (Alogs.size() >= 2) state.LastLog = Alogs[1].ToText();
+        if (!Ashow) return;
+
+        fs::path file;
+        std::string line;
+        try {
+            auto local = LogLines::ToLocalTime(LogLines::Now());
+            std::string body = LogLines::LineBody(Alogs, local);
+            file = LogLines::LogFile(Afolder, AnameFile, local);
+            fs::create_directories(file.parent_path());
+            line = "[" + std::to_string(++state.Counter) + "]-> " + body;
+        } catch (const std::exception& e) {
+            printMemo(std::string("[*******]") + e.what(), Afolder);
+            return;
+        }
+
+        try {
+            LogLines::WriteLine(file, line);
+            printMemo(line, Afolder);
+        } catch (const std::exception& e) {
+            printMemo(e.what(), Afolder);
+        }
+    } catch (...) {
+        // Logging never raises to its caller; with no memory left there is nothing to report.
+    }
+}
+
+void printMemo(const std::string& Atext, const std::string& Afolder) {
+    if (!Afolder.empty()) return;
+    try {
+        std::string line = Atext + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fflush(stderr);
+    } catch (...) {
+    }
+}
+
+std::string GetLastLog() {
+    auto& state = LogLines::State();
+    std::lock_guard lock(state.Lock);
+    return state.LastLog;
+}
+
+void Clear() {
+    auto& state = LogLines::State();
+    std::lock_guard lock(state.Lock);
+    try {
+        state.Store.reset();
+    } catch (...) {
+        // A store that fails to close is gone all the same.
+    }
+    state.Counter = 0;
+}
+
+std::string DefaultLogFileName() {
+    auto& state = LogLines::State();
+    std::lock_guard lock(state.Lock);
+    return LogLines::DefaultFileName(LogLines::ToLocalTime(LogLines::Now()));
+}
+
+void SetClockForTests(std::function<TTimePoint()> AClock) {
+    auto& state = LogLines::State();
+    std::lock_guard lock(state.Lock);
+    state.Clock = std::move(AClock);
+}
+
+}  // namespace TLibFunctions

@@ -1,0 +1,67 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+// One item of a log line: a text, a whole number, a decimal number or a Boolean.
+class TLogItem {
+public:
+    TLogItem(const char* text) : FValue(std::string(text ? text : "")) {}
+    TLogItem(std::string text) : FValue(std::move(text)) {}
+    TLogItem(std::string_view text) : FValue(std::string(text)) {}
+    TLogItem(bool value) : FValue(value) {}
+    template <typename T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+    TLogItem(T value) : FValue(static_cast<int64_t>(value)) {}
+    template <typename T>
+        requires std::is_floating_point_v<T>
+    TLogItem(T value) : FValue(static_cast<double>(value)) {}
+
+    // The item as written in a line: numbers in the pt-BR format (decimal comma).
+    std::string ToText() const;
+
+private:
+    std::variant<std::string, int64_t, double, bool> FValue;
+};
+
+// The items of one log line. By convention item 1 names the class and method in brackets,
+// item 2 is the message.
+using Tlogs = std::vector<TLogItem>;
+
+// Log lines: "[n]-> [SYSTEM v. version] - HH:MM:SS:ZZZ:item1 item2 ... ".
+// A line is written only when Ashow is on (as a rule the configuration's ShowLogs). It goes to
+// the day's file in the folder (default "log") of the program's folder and to the console,
+// which plays the status window's memo. Logging never raises.
+namespace TLibFunctions {
+
+void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder = "",
+               const std::string& AnameFile = "");
+
+template <typename TText>
+    requires std::is_convertible_v<const TText&, std::string>
+void PrintLogs(const TText& Alog, bool Ashow, const std::string& Afolder = "",
+               const std::string& AnameFile = "") {
+    PrintLogs(Tlogs{TLogItem(std::string(Alog))}, Ashow, Afolder, AnameFile);
+}
+
+// Appends a text to the console memo; does nothing for lines of another folder.
+void printMemo(const std::string& Atext, const std::string& Afolder);
+
+// Item 2 of the most recent call that passed at least two items, shown or not.
+std::string GetLastLog();
+
+// Closes the current log file and restarts the line counter at 0.
+void Clear();
+
+// The file a line written now would go to (for tests and the request log).
+std::string DefaultLogFileName();
+
+// Replaces the clock that dates and times the lines; an empty function restores the system
+// clock. Tests only.
+void SetClockForTests(std::function<std::chrono::system_clock::time_point()> AClock);
+
+}  // namespace TLibFunctions

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Strict number parsing for every value that comes from outside (headers, query strings,
+// configuration). "12abc" is not 12: anything but an optional sign and digits, with blanks
+// allowed only around them, is rejected.
+namespace TStrictNumber {
+
+std::optional<int64_t> ToInt64(std::string_view text);
+
+// The integer of a text, or AFallback when it is not an integer or does not fit an int.
+int ToIntDef(std::string_view text, int AFallback);
+
+}  // namespace TStrictNumber

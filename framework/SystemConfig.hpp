@@ -1,0 +1,69 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+// Process-wide settings. Written during start-up (and by the status window while the server
+// is stopped), read by every thread afterwards. The client-information values are written by
+// the first request that loads them, so they are atomic.
+enum class TRunMode { Service, Desktop, Job };
+
+struct TSettings {
+    std::string SystemName = "TORVANE_CONTABIL";
+    int SystemCode = 1;
+    int Port = 20010;
+    std::string ServiceName;        // SystemName + "_" + 20010, never the configured port
+    std::string UpdateServiceName;  // SystemName + "_UPDATE"
+    std::string UpdaterExecutable;  // "TorvaneContabilUpdate.exe"
+    bool PerUserLoginFb2 = true;
+    bool ShowLogs = false;
+    bool UseSwagger = false;
+    bool UsePool = true;
+    bool AutoStartGuardian = true;
+    uint8_t Ambiente = 0;  // 0 production, 1 homologation
+    std::string CustomPath;
+    TRunMode RunMode = TRunMode::Service;
+    std::string WatchedUpdateService;
+    // The first command-line argument, trimmed: empty for the desktop server.
+    std::string FirstArgument;
+
+    // The two token-signing keys from "Vuvivova.ini"; empty when the file has none.
+    std::string AccessTokenKey;
+    std::string RefreshTokenKey;
+
+    std::atomic<int> InstallationEntityCode{0};
+
+    // Copied from the client information once it is loaded; state code 0 means "not yet".
+    std::atomic<int> ClientStateCode{0};
+    std::atomic<int> ScriptVersion{0};
+    std::atomic<int> DatabaseRelease{0};
+    std::string Dec10540() const;
+    void SetDec10540(const std::string& value);
+
+private:
+    mutable std::mutex FTextLock;
+    std::string FDec10540;
+};
+
+TSettings& Settings();
+
+// The version of the running program, "major.minor.release.build".
+const std::string& ServerVersion();
+
+// The pt-BR format settings of the process, used by every formatting and parsing of dates and
+// numbers. The C locale of the process is never changed: these are read explicitly.
+struct TFormatSettings {
+    char ThousandSeparator = '.';
+    char DecimalSeparator = ',';
+    char DateSeparator = '/';
+    std::string ShortDateFormat = "dd/mm/yyyy";
+    char TimeSeparator = ':';
+    std::string CurrencyString = "R$";
+    int CurrencyFormat = 0;   // "R$1,00"
+    int NegCurrFormat = 12;   // "R$ -1,00"
+    const char* LongDayNames[7] = {"Domingo", "Segunda", "Terça", "Quarta",
+                                   "Quinta",  "Sexta",   "Sábado"};
+};
+
+const TFormatSettings& FormatSettings();

@@ -1,0 +1,15 @@
+#pragma once
+
+// The program's own start-up steps around the HTTP server: the process-wide settings of the
+// system, the route registration list, the work done once the server listens, and the clean-up.
+class TRegisterRouters {
+public:
+    // System name, system code, port 20010, updater names and the per-user-login flag.
+    static void setConfigSystem();
+    // Installs the e-signature check and registers every resource's routes in their order.
+    static void Registry();
+    // Loads the client information (retried by requests while it is not loaded) and lets the
+    // daily e-signature run start again after a restart of the desktop server.
+    static void AfterStart();
+    static void OnDestroy();
+};

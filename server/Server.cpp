@@ -1,0 +1,326 @@
+#include "framework/Ascii.hpp"
+#include "server/Server.hpp"
+
+#include <csignal>
+#include <memory>
+#include <thread>
+
+#include "framework/IniFile.hpp"
+#include "framework/Logs.hpp"
+#include "framework/PoolManager.hpp"
+#include "framework/ProgramFolder.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/CheckParams.hpp"
+#include "server/CompressionMiddleware.hpp"
+#include "server/CorsMiddleware.hpp"
+#include "server/HorseGuardian.hpp"
+#include "server/JsonBodyMiddleware.hpp"
+#include "server/KvServer.hpp"
+#include "server/OctetStreamMiddleware.hpp"
+#include "server/RegisterRouters.hpp"
+#include "server/RequestLogMiddleware.hpp"
+#include "server/ServiceShell.hpp"
+#include "server/Vars.hpp"
+#include "server/http/Horse.hpp"
+#include "server/http/HttpListener.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<THttpListener> gListener;
+
+
+
+// "Vuvivova.ini" keeps its settings under the system name without "x64".
+std::string IniSection() {
+    std::string section = Settings().SystemName;
+    for (auto pos = TAscii::Lower(section).find("x64"); pos != std::string::npos;
+         pos = TAscii::Lower(section).find("x64"))
+        section.erase(pos, 3);
+    return section;
+}
+
+TIniFile ConfigFile() { return TIniFile(TProgramFolder::File("Vuvivova.ini")); }
+
+void Log(const std::string& text) { TLibFunctions::PrintLogs(text, true); }
+
+// The daily log databases are copies of "log/TORVANE.BKP", which comes from the repository.
+void CopyLogTemplate() {
+    const fs::path target = TProgramFolder::File("log/TORVANE.BKP");
+    std::error_code ec;
+    if (fs::exists(target, ec)) return;
+    try {
+        std::string repository = TKvServer::pathRepositorio();
+        if (!repository.empty() && repository.back() != '/') repository += '/';
+        fs::create_directories(target.parent_path(), ec);
+        fs::copy_file(repository + "PADRAO/Vuvivova/TORVANE.LOG", target, ec);
+        if (!ec) std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    } catch (...) {
+        // A missing template is noticed when the first log database is made.
+    }
+}
+
+bool HasExtension(const fs::path& path, const char* extension) {
+    return TAscii::Lower(path.extension().string()) == extension;
+}
+
+void DeleteOlderThan(const fs::path& folder, const char* extension, std::chrono::hours age,
+                     fs::file_time_type now) {
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec),
+        end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || !HasExtension(it->path(), extension)) continue;
+        const auto changed = it->last_write_time(fileError);
+        if (!fileError && now - changed >= age) fs::remove(it->path(), fileError);
+    }
+}
+
+// SIGTERM and SIGINT are taken by the main thread alone, through sigwait; every thread
+// started after this inherits the blocked mask.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void WaitForStopSignal(const sigset_t& signals) {
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+// The envelope of a path without a route names what was asked for.
+void AnswerNoRoute(THorseRequest& Req, THorseResponse& Res, bool methodExists) {
+    const std::string text = methodExists ? "Método não permitido para a rota: "
+                                          : "Rota não encontrada: ";
+    Res.Status(methodExists ? 405 : 404)
+        .Send(TReturnDefault::getReturn(Req, false, std::nullopt,
+                                        text + Req.Method + " " + Req.PathInfo));
+}
+
+int RunServer(TRunMode mode, const sigset_t& signals) {
+    Settings().RunMode = mode;
+    Tserver::initialize();
+    // Without a status window the desktop program listens at once.
+    if (mode == TRunMode::Desktop) Tserver::StartSever(Settings().Port);
+    WaitForStopSignal(signals);
+    Tserver::Stop();
+    return 0;
+}
+
+int RunServiceAction(TServiceShell::TAction action) {
+    std::string error;
+    bool done = false;
+    switch (action) {
+        case TServiceShell::TAction::Install:
+            done = TServiceShell::Install(error);
+            if (done) Log("Serviço " + Settings().ServiceName + " instalado em " +
+                          TServiceShell::UnitFile().string());
+            break;
+        case TServiceShell::TAction::Uninstall:
+            done = TServiceShell::Uninstall(error);
+            if (done) Log("Serviço " + Settings().ServiceName + " removido.");
+            break;
+        case TServiceShell::TAction::Restart:
+            done = TServiceShell::Restart(error);
+            break;
+        default:
+            break;
+    }
+    if (!done) Log("[Tserver.runApplication:] " + error);
+    return done ? 0 : 1;
+}
+
+}  // namespace
+
+int Tserver::runApplication(const std::vector<std::string>& AArguments) {
+    const sigset_t signals = BlockStopSignals();
+    try {
+        const std::string first = AArguments.empty() ? std::string() : AArguments[0];
+        Settings().FirstArgument = TAscii::Trim(first);
+        CopyLogTemplate();
+        ClearLog();
+        const std::string gate = TAscii::Lower(first);
+        if (gate != "-runservice" && gate != "/install") {
+            Settings().RunMode = TRunMode::Job;
+            TCheckParams::Start(AArguments);
+        }
+        setConfigSystem();
+        const auto action = TServiceShell::ParseSwitches(AArguments);
+        if (action == TServiceShell::TAction::RunService) return RunServer(TRunMode::Service, signals);
+        if (action != TServiceShell::TAction::None) return RunServiceAction(action);
+        return RunServer(TRunMode::Desktop, signals);
+    } catch (const std::exception& e) {
+        Log(std::string("[Tserver.runApplication:] ") + e.what());
+        return 1;
+    }
+}
+
+void Tserver::ClearLog() {
+    const fs::path base = TProgramFolder::Path();
+    const auto now = fs::file_time_type::clock::now();
+    std::thread([base, now] { ClearOldFiles(base, now); }).detach();
+}
+
+void Tserver::ClearOldFiles(const fs::path& ABase, fs::file_time_type ANow) {
+    DeleteOlderThan(ABase, ".log", std::chrono::hours(24 * 10), ANow);
+    DeleteOlderThan(ABase / "Files", ".pdf", std::chrono::hours(24 * 30), ANow);
+}
+
+void Tserver::setConfigSystem() {
+    TRegisterRouters::setConfigSystem();
+    Settings().ServiceName = Settings().SystemName + "_" + std::to_string(Settings().Port);
+}
+
+void Tserver::initialize() {
+    try {
+        FormatSettings();
+        Log("[Tserver.initialize:] start");
+        setConfigSystem();
+        initializeVars();
+        TKvServer::pathDatabase(false);
+        InstallPipeline();
+        if (Settings().RunMode != TRunMode::Desktop) StartSever(Settings().Port);
+    } catch (const std::exception& e) {
+        Log(std::string("[Tserver.initialize:Exception] ") + e.what());
+    }
+}
+
+void Tserver::InstallPipeline() {
+    THorse::Clear();
+    THorse::SetNoRouteHandler(AnswerNoRoute);
+    THorse::Use(CorsMiddleware);
+    THorse::Use(CompressionMiddleware);
+    THorse::Use(JsonBodyMiddleware);
+    THorse::Use(RequestLogMiddleware);
+    THorse::Use(OctetStreamMiddleware);
+    // Next in the chain, as their subsystems are built: the column selection and audit of
+    // answers, the API documentation (when useSwagger is on), the authentication and
+    // socket-hub routes, then the authorisation check, the e-Sfinge configuration and the
+    // remote-execute routes.
+    TRegisterRouters::Registry();
+}
+
+void Tserver::initializeVars() {
+    auto& settings = Settings();
+    const TIniFile ini = ConfigFile();
+    const std::string section = IniSection();
+    const int port = ini.ReadInteger(section, "port", settings.Port);
+    if (port > 0) settings.Port = port;
+    settings.ShowLogs = ini.ReadBool(section, "ShowLogs", false);
+    settings.UseSwagger = ini.ReadBool(section, "useSwagger", false);
+    settings.UsePool = ini.ReadBool(section, "usePool", true);
+    settings.AutoStartGuardian = ini.ReadBool(section, "AutoStartGuardian", true);
+    settings.Ambiente = static_cast<uint8_t>(ini.ReadInteger(section, "Ambiente", 0));
+    if (!TKvServer::IsMaquinaBrisden()) {
+        settings.Ambiente = 0;
+    } else {
+        // On the maker's machines there is no dialog on Linux: the configured value holds.
+        settings.CustomPath = ini.ReadString(section, "customPath", "");
+    }
+    settings.AccessTokenKey = ini.ReadString(section, "AccessTokenKey", "");
+    settings.RefreshTokenKey = ini.ReadString(section, "RefreshTokenKey", "");
+    for (const char* key : {"AccessTokenKey", "RefreshTokenKey"}) {
+        if (ini.ReadString(section, key, "").empty())
+            Log(std::string("[Tserver.initializeVars] Chave de assinatura de tokens ausente em "
+                            "Vuvivova.ini, seção ") +
+                section + ": " + key + ". Execute tools/setup.sh para gerá-la.");
+    }
+}
+
+void Tserver::SaveInitialParams() {
+    const auto& settings = Settings();
+    TIniFile ini = ConfigFile();
+    const std::string section = IniSection();
+    ini.WriteInteger(section, "port", settings.Port);
+    ini.WriteBool(section, "ShowLogs", settings.ShowLogs);
+    ini.WriteBool(section, "useSwagger", settings.UseSwagger);
+    ini.WriteBool(section, "usePool", settings.UsePool);
+    ini.WriteBool(section, "AutoStartGuardian", settings.AutoStartGuardian);
+    if (TKvServer::IsMaquinaBrisden()) {
+        ini.WriteInteger(section, "Ambiente", settings.Ambiente);
+        ini.WriteString(section, "customPath", settings.CustomPath);
+    }
+}
+
+void Tserver::StartSever(int APort) {
+    auto& settings = Settings();
+    settings.InstallationEntityCode = TKvServer::getCodigoEntidade();
+    settings.Port = APort;
+    Log("wellcome!");
+    if (!gListener)
+        gListener = std::make_unique<THttpListener>(THorse::Execute, MaxConnections);
+    std::string error;
+    if (!gListener->Listen("0.0.0.0", APort, error)) {
+        Log("[Tserver.StartSever] " + error);
+        return;
+    }
+    ListenCallback();
+}
+
+void Tserver::ListenCallback() {
+    auto& settings = Settings();
+    settings.ClientStateCode = 0;
+    const std::string base = "http://localhost:" + std::to_string(settings.Port) + "/";
+    for (const std::string& line :
+         {"Server rodando na porta " + std::to_string(settings.Port), std::string("Protocolo HTTP"),
+          std::string(), std::string("*************** URL SERVER ******************"), base})
+        Log(line);
+    TLibFunctions::PrintLogs(Tlogs{"[Tserver.StartSever - AMBIENTE]",
+                                   settings.Ambiente == 1 ? "*** HOMOLOGACAO ***" : "*** PRODUCAO ***"},
+                             true);
+    Log("Versão " + ServerVersion());
+    Log("");
+    if (settings.UseSwagger) {
+        Log("********** URL DOC-API SWAGGER ***************");
+        Log("http://localhost:" + std::to_string(settings.Port) + "/swagger/doc/html");
+        Log("");
+    }
+    Reconfig(false);
+    settings.WatchedUpdateService = settings.UpdateServiceName;
+    THorseGuardian::Registry();
+    if (settings.AutoStartGuardian) THorseGuardian::startGuardian();
+    TRegisterRouters::AfterStart();
+    TLibFunctions::Clear();
+    TVars::AddThreadMonitor(std::thread([] {
+        try {
+            TVars::getKvScokect();
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{"[TVars.getKvScokect]", e.what()}, Settings().ShowLogs);
+        }
+    })).detach();
+}
+
+void Tserver::Reconfig(bool ACustomPath) {
+    static const char* const clientFiles[][2] = {
+        {"PADRAO/FB2/fbclient2.dll", "fbclient2.dll"}, {"PADRAO/FB3/fbclient3.dll", "fbclient3.dll"},
+        {"PADRAO/FB3/msvcr100.dll", "msvcr100.dll"},   {"PADRAO/FB3/msvcp100.dll", "msvcp100.dll"},
+        {"PADRAO/FB5/fbclient5.dll", "fbclient5.dll"}, {"PADRAO/FB5/msvcp140.dll", "msvcp140.dll"},
+    };
+    try {
+        for (const auto& file : clientFiles)
+            TKvServer::UpdateFile(file[0], TProgramFolder::File(file[1]).string(), true, false);
+        TKvServer::pathDatabase(ACustomPath);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"", "Servidor Brisden não respondeu.", e.what()},
+                                 Settings().ShowLogs);
+    }
+}
+
+void Tserver::Stop() {
+    Log("- Stopping Server");
+    if (gListener) gListener->Stop();
+    TRegisterRouters::OnDestroy();
+    TPoolManager::finalize();
+    TKvServer::clear();
+    TVars::clear();
+    TLibFunctions::Clear();
+}
+
+bool Tserver::ServeIsRun() { return gListener && gListener->IsListening(); }

@@ -1,0 +1,35 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The life of the process: start-up housekeeping, the choice of role (job child, service,
+// desktop), the HTTP server's set-up, listening and stopping.
+class Tserver {
+public:
+    // The whole life of the process; its result is the exit code.
+    static int runApplication(const std::vector<std::string>& AArguments);
+
+    // Starts the deletion of old log (10 days) and report (30 days) files; does not wait.
+    static void ClearLog();
+    // The deletion itself, for a base folder and a moment.
+    static void ClearOldFiles(const std::filesystem::path& ABase,
+                              std::filesystem::file_time_type ANow);
+
+    static void setConfigSystem();
+    static void initialize();
+    static void initializeVars();
+    static void SaveInitialParams();
+    static void StartSever(int APort);
+    static void ListenCallback();
+    static void Reconfig(bool ACustomPath);
+    static void Stop();
+    static bool ServeIsRun();
+
+    // The global middleware chain, in its order, and the routes.
+    static void InstallPipeline();
+
+    // The HTTP server's maximum of simultaneous connections.
+    static constexpr size_t MaxConnections = 1000;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/Json.hpp"
+
+// ASCII case-insensitive ordering, for header names.
+struct TCaseInsensitiveLess {
+    bool operator()(std::string_view a, std::string_view b) const;
+    using is_transparent = void;
+};
+
+// Header names compare without regard to letter case, as HTTP wants.
+using THeaderMap = std::map<std::string, std::string, TCaseInsensitiveLess>;
+using TValueMap = std::map<std::string, std::string>;
+
+// One incoming HTTP request as the handlers and middlewares see it. The transport fills it;
+// the router adds the route parameters; the JSON body member adds the parsed body.
+class THorseRequest {
+public:
+    std::string Method;    // upper case: "GET", "POST", ...
+    std::string PathInfo;  // the decoded path, without the query string
+    THeaderMap Headers;    // one value per name (a repeated header keeps the last value)
+    TValueMap Query;       // query parameters, names as sent; a repeated name keeps the first
+    TValueMap Params;      // route parameters (":id" gives "id")
+    std::string RawBody;
+    std::optional<TJson> JsonBody;  // set when the body was parsed as JSON
+    std::string RemoteAddr;         // the connection's peer address
+    std::string RemoteHost;
+
+    // The value of a header, or an empty text when absent.
+    std::string Header(std::string_view name) const;
+    bool HasHeader(std::string_view name) const;
+    // Replaces (or adds) a header; later members read what earlier ones wrote here.
+    void SetHeader(const std::string& name, const std::string& value);
+    std::string QueryValue(std::string_view name) const;
+    std::string Param(std::string_view name) const;
+    std::string ContentType() const { return Header("Content-Type"); }
+};

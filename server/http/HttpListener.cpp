@@ -1,0 +1,168 @@
+#include "server/http/HttpListener.hpp"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+#include "framework/Logs.hpp"
+
+namespace {
+
+// A worker pool that grows with the number of open connections, up to a maximum, and lets
+// idle workers go after a while. The HTTP library keeps a worker for the whole life of a
+// keep-alive connection, so a fixed small pool would make the next clients wait.
+class TElasticPool : public httplib::TaskQueue {
+public:
+    TElasticPool(size_t AMinimum, size_t AMaximum) : FMinimum(AMinimum), FMaximum(AMaximum) {}
+
+    void enqueue(std::function<void()> fn) override {
+        std::unique_lock lock(FLock);
+        FJobs.push_back(std::move(fn));
+        if (FIdle == 0 && FLive < FMaximum) {
+            ++FLive;
+            std::thread([this] { Work(); }).detach();
+        }
+        FWake.notify_one();
+    }
+
+    void shutdown() override {
+        std::unique_lock lock(FLock);
+        FStopping = true;
+        FWake.notify_all();
+        FAllGone.wait(lock, [this] { return FLive == 0; });
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(FLock);
+        for (;;) {
+            ++FIdle;
+            bool woke = FWake.wait_for(lock, std::chrono::seconds(60),
+                                       [this] { return FStopping || !FJobs.empty(); });
+            --FIdle;
+            if (FJobs.empty()) {
+                if (FStopping || (!woke && FLive > FMinimum)) break;
+                continue;
+            }
+            auto job = std::move(FJobs.front());
+            FJobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+        --FLive;
+        FAllGone.notify_all();
+    }
+
+    const size_t FMinimum;
+    const size_t FMaximum;
+    std::mutex FLock;
+    std::condition_variable FWake;
+    std::condition_variable FAllGone;
+    std::deque<std::function<void()>> FJobs;
+    size_t FLive = 0;
+    size_t FIdle = 0;
+    bool FStopping = false;
+};
+
+THorseRequest ToHorseRequest(const httplib::Request& req) {
+    THorseRequest out;
+    out.Method = req.method;
+    out.PathInfo = req.path;
+    for (const auto& [name, value] : req.headers) out.Headers[name] = value;
+    for (const auto& [name, value] : req.params) out.Query.emplace(name, value);
+    out.RawBody = req.body;
+    out.RemoteAddr = req.remote_addr;
+    out.RemoteHost = req.get_header_value("REMOTE_ADDR");
+    return out;
+}
+
+void FromHorseResponse(THorseResponse& res, httplib::Response& out) {
+    if (res.Kind == THorseResponse::TContentKind::Json && res.JsonContent) {
+        // Normally the JSON body member has written it already.
+        res.Body = res.JsonContent->dump();
+        if (!res.HasHeader("Content-Type"))
+            res.SetHeader("Content-Type", "application/json; charset=UTF-8");
+    }
+    out.status = res.StatusCode;
+    for (const auto& [name, value] : res.Headers) out.set_header(name, value);
+    out.body = std::move(res.Body);
+}
+
+}  // namespace
+
+struct THttpListener::TImpl {
+    THandler Handler;
+    size_t MaxConnections;
+    httplib::Server Server;
+    std::thread Thread;
+
+    void Serve(const httplib::Request& req, httplib::Response& res) {
+        THorseRequest request = ToHorseRequest(req);
+        // Compression is a member of our own chain, with its own threshold; the library must
+        // not compress again on its own, so it never sees what the client accepts.
+        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
+        THorseResponse response;
+        try {
+            Handler(request, response);
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{"[THttpListener.Serve]", e.what(), request.PathInfo},
+                                     true);
+            response = THorseResponse();
+            response.Status(500).Send("Internal Server Error");
+        }
+        FromHorseResponse(response, res);
+    }
+};
+
+THttpListener::THttpListener(THandler AHandler, size_t AMaxConnections)
+    : FImpl(std::make_unique<TImpl>()) {
+    FImpl->Handler = std::move(AHandler);
+    FImpl->MaxConnections = AMaxConnections;
+    const size_t maximum = AMaxConnections;
+    FImpl->Server.new_task_queue = [maximum] {
+        return new TElasticPool(std::min<size_t>(8, maximum), maximum);
+    };
+    // The library matches its own patterns with std::regex; one catch-all per method keeps
+    // that to a trivial match and leaves the real look-up to our router. "." would not match
+    // a line break that a client encoded into the path.
+    const std::string AnyPath = R"([\s\S]*)";
+    auto serve = [impl = FImpl.get()](const httplib::Request& req, httplib::Response& res) {
+        impl->Serve(req, res);
+    };
+    FImpl->Server.Get(AnyPath, serve);
+    FImpl->Server.Post(AnyPath, serve);
+    FImpl->Server.Put(AnyPath, serve);
+    FImpl->Server.Patch(AnyPath, serve);
+    FImpl->Server.Delete(AnyPath, serve);
+    FImpl->Server.Options(AnyPath, serve);
+    FImpl->Server.set_keep_alive_max_count(100);
+    FImpl->Server.set_keep_alive_timeout(5);
+    FImpl->Server.set_payload_max_length(512ull * 1024 * 1024);
+}
+
+THttpListener::~THttpListener() { Stop(); }
+
+bool THttpListener::Listen(const std::string& AHost, int APort, std::string& AError) {
+    if (IsListening()) return true;
+    if (!FImpl->Server.bind_to_port(AHost, APort)) {
+        AError = "Não foi possível abrir a porta " + std::to_string(APort) + " em " + AHost + ".";
+        return false;
+    }
+    FImpl->Thread = std::thread([impl = FImpl.get()] { impl->Server.listen_after_bind(); });
+    // Stop() can only interrupt a server that has entered its accept loop.
+    while (!FImpl->Server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void THttpListener::Stop() {
+    if (!FImpl) return;
+    if (FImpl->Thread.joinable()) {
+        FImpl->Server.stop();
+        FImpl->Thread.join();
+    }
+}
+
+bool THttpListener::IsListening() const { return FImpl->Thread.joinable(); }

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <zlib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ServerProcess.hpp"
+
+using testing_support::TServerProcess;
+
+namespace {
+
+std::string Inflate(const std::string& data, int windowBits) {
+    z_stream stream{};
+    if (inflateInit2(&stream, windowBits) != Z_OK) return {};
+    std::string out;
+    char buffer[4096];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? out : std::string();
+}
+
+// One server for the whole suite: starting it is the slow part.
+class PipelineTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Server = new TServerProcess();
+        ASSERT_TRUE(Server->StartListening()) << Server->Console();
+    }
+    static void TearDownTestSuite() {
+        delete Server;
+        Server = nullptr;
+    }
+    httplib::Client Client() {
+        httplib::Client client("127.0.0.1", Server->Port);
+        client.set_decompress(false);
+        client.set_read_timeout(10, 0);
+        return client;
+    }
+    static TServerProcess* Server;
+};
+
+TServerProcess* PipelineTest::Server = nullptr;
+
+const char* const CorsHeaders[][2] = {
+    {"Access-Control-Allow-Origin", "*"},      {"Access-Control-Allow-Credentials", "true"},
+    {"Access-Control-Allow-Headers", "*"},     {"Access-Control-Allow-Methods", "*"},
+    {"Access-Control-Expose-Headers", "*"},
+};
+
+TEST_F(PipelineTest, OptionsEndsWith204AndCorsHeadersWithOrWithoutToken) {
+    for (const char* authorization : {"", "Bearer abc.def.ghi"}) {
+        httplib::Headers headers;
+        if (*authorization) headers.emplace("Authorization", authorization);
+        auto res = Client().Options("/api/v1/torvane/contabil/entidade/", headers);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 204);
+        EXPECT_TRUE(res->body.empty());
+        for (const auto& [name, value] : CorsHeaders) EXPECT_EQ(res->get_header_value(name), value);
+    }
+}
+
+TEST_F(PipelineTest, UnknownRouteAnswers404EnvelopeWithCorsHeaders) {
+    auto res = Client().Get("/api/v1/nao/existe");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 404);
+    EXPECT_EQ(res->get_header_value("Content-Type"), "application/json; charset=UTF-8");
+    EXPECT_EQ(res->get_header_value("Access-Control-Allow-Origin"), "*");
+    auto body = nlohmann::ordered_json::parse(res->body);
+    EXPECT_EQ(body.dump(),
+              R"({"status":false,"error":"Rota não encontrada: GET /api/v1/nao/existe","data":{}})");
+}
+
+TEST_F(PipelineTest, InvalidJsonBodyIsRefusedBeforeTheRoute) {
+    auto res = Client().Post("/api/v1/qualquer", "{\"a\": ", "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400);
+    EXPECT_EQ(res->body, "Invalid JSON");
+    // Not JSON by its content type: the body reaches the route (here: no route).
+    auto other = Client().Post("/api/v1/qualquer", "{\"a\": ", "text/plain");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->status, 404);
+}
+
+// The no-route envelope repeats the path once, so its size is set by the path's length.
+std::string PathForBodySize(httplib::Client& client, size_t wanted) {
+    const std::string probe = "/tamanho/x";
+    auto res = client.Get(probe);
+    const size_t grow = wanted - res->body.size();
+    return probe + std::string(grow, 'x');
+}
+
+TEST_F(PipelineTest, CompressesOnlyAnswersAboveThreshold) {
+    struct Case {
+        size_t size;
+        const char* accept;
+        const char* encoding;  // expected Content-Encoding, "" for none
+        int windowBits;
+    };
+    const Case cases[] = {
+        {1024, "gzip, deflate", "", 0},      {1025, "gzip, deflate", "gzip", 31},
+        {1024, "deflate", "", 0},            {1025, "deflate", "deflate", 15},
+        {1025, "br", "", 0},                 {1025, "", "", 0},
+    };
+    auto client = Client();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " " + c.accept);
+        const std::string path = PathForBodySize(client, c.size);
+        httplib::Headers headers;
+        if (*c.accept) headers.emplace("Accept-Encoding", c.accept);
+        auto res = client.Get(path, headers);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->get_header_value("Content-Encoding"), c.encoding);
+        const std::string plain =
+            *c.encoding ? Inflate(res->body, c.windowBits) : res->body;
+        EXPECT_EQ(plain.size(), c.size);
+        EXPECT_NE(plain.find(path.substr(1)), std::string::npos);
+    }
+}
+
+TEST_F(PipelineTest, RequestLogLinesGoToTheirFiles) {
+    auto client = Client();
+    // Control characters from outside never reach the file: a decoded line feed in the path
+    // would otherwise start a forged line.
+    httplib::Headers headers{{"User-Agent", "agente\x1b[31m"}, {"kvRemote", "10.1.1.1"}};
+    ASSERT_TRUE(client.Get("/rota/no/log%0A[99]->%20forjado", headers));
+    ASSERT_TRUE(client.Get("/api/v1/torvane/statusprotocol/123"));
+    ASSERT_TRUE(client.Post("/api/v1/torvane/wsMessage", "{}", "application/json"));
+
+    std::string daily, socket;
+    for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "log"))
+        if (entry.path().extension() == ".log") daily += testing_support::ReadFile(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "socket"))
+        socket += testing_support::ReadFile(entry.path());
+
+    EXPECT_NE(daily.find(":- METHOD: GET ORIGEM: 1 USER:   ROTA:  /rota/no/log [99]-> forjado "
+                         "IP_CLIENT: 10.1.1.1 GW: 127.0.0.1 AGENT: agente [31m \n"),
+              std::string::npos)
+        << daily;
+    EXPECT_EQ(daily.find("statusprotocol"), std::string::npos);
+    EXPECT_EQ(daily.find("wsMessage"), std::string::npos);
+    EXPECT_NE(socket.find("ROTA:  /api/v1/torvane/wsMessage "), std::string::npos) << socket;
+}
+
+TEST(ProgramTest, SigtermStopsTheServerCleanly) {
+    TServerProcess server;
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.WaitExit(), 0);
+    EXPECT_FALSE(testing_support::PortAnswers(server.Port));
+    EXPECT_NE(server.Console().find("- Stopping Server"), std::string::npos) << server.Console();
+}
+
+TEST(ProgramTest, ListensOnConfiguredPortButKeepsServiceName) {
+    TServerProcess server("ShowLogs=0\n");
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    EXPECT_TRUE(server.WaitConsole("Server rodando na porta " + std::to_string(server.Port)));
+    EXPECT_TRUE(server.WaitConsole("*** PRODUCAO ***"));
+    // ShowLogs off: no request-log line at all.
+    ASSERT_TRUE(httplib::Client("127.0.0.1", server.Port).Get("/sem/log"));
+    EXPECT_EQ(server.Console().find("/sem/log"), std::string::npos);
+}
+
+TEST(ProgramTest, InstallWritesAndUninstallRemovesTheSystemdUnit) {
+    TServerProcess server;
+    const auto units = server.Home / "units";
+    const std::map<std::string, std::string> env{{"TORVANE_SYSTEMD_DIR", units.string()}};
+    server.Start({"/install"}, env);
+    ASSERT_EQ(server.WaitExit(), 0) << server.Console();
+    const auto unit = units / "TORVANE_CONTABIL_20010.service";
+    const std::string text = testing_support::ReadFile(unit);
+    EXPECT_NE(text.find("Description=TORVANE_CONTABIL_20010 - Serviço de integração "
+                        "TORVANE_CONTABIL\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string("ExecStart=") + TORVANE_EXE + " -RunService\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Environment=TORVANE_HOME=" + server.Home.string() + "\n"),
+              std::string::npos);
+
+    server.Start({"/UnInstall"}, env);
+    ASSERT_EQ(server.WaitExit(), 0) << server.Console();
+    EXPECT_FALSE(std::filesystem::exists(unit));
+}
+
+TEST(ProgramTest, JobSwitchEndsTheChildWithoutListening) {
+    TServerProcess server;
+    server.Start({"-contabilizar", "12", "-s", "1"});
+    EXPECT_EQ(server.WaitExit(), 0);
+    EXPECT_NE(server.Console().find("-contabilizar"), std::string::npos) << server.Console();
+    EXPECT_EQ(server.Console().find("Server rodando"), std::string::npos);
+}
+
+}  // namespace

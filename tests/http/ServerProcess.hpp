@@ -1,0 +1,148 @@
+#pragma once
+// Runs the real executable in a fresh program folder of its own, for tests that talk to it
+// over loopback or look at what it leaves on disk.
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testing_support {
+
+inline int FreePort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+inline bool PortAnswers(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return ok;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class TServerProcess {
+public:
+    // A program folder under the system's temporary folder, with a "Vuvivova.ini" that
+    // sets the port and the given extra lines of the section.
+    explicit TServerProcess(const std::string& extraIniLines = "ShowLogs=1\n") {
+        Home = std::filesystem::temp_directory_path() /
+               ("torvane-http-" + std::to_string(getpid()) + "-" + std::to_string(Counter()++));
+        std::filesystem::remove_all(Home);
+        std::filesystem::create_directories(Home);
+        Port = FreePort();
+        std::ofstream ini(Home / "Vuvivova.ini");
+        ini << "[TORVANE_CONTABIL]\nport=" << Port << "\n"
+            << "AccessTokenKey=test-access-key\nRefreshTokenKey=test-refresh-key\n"
+            << extraIniLines;
+    }
+
+    ~TServerProcess() {
+        if (Pid > 0) {
+            kill(Pid, SIGKILL);
+            waitpid(Pid, nullptr, 0);
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(Home, ec);
+    }
+
+    // Starts the executable with the arguments; stdout and stderr go to "console.txt".
+    void Start(const std::vector<std::string>& arguments,
+               const std::map<std::string, std::string>& environment = {}) {
+        const std::string console = (Home / "console.txt").string();
+        Pid = fork();
+        if (Pid == 0) {
+            setenv("TORVANE_HOME", Home.c_str(), 1);
+            for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+            FILE* out = freopen(console.c_str(), "w", stdout);
+            (void)out;
+            dup2(fileno(stdout), fileno(stderr));
+            std::vector<char*> argv;
+            std::string exe = TORVANE_EXE;
+            argv.push_back(exe.data());
+            for (const auto& arg : arguments) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            execv(exe.c_str(), argv.data());
+            _exit(127);
+        }
+    }
+
+    // Starts the server as the service runs it and waits until it listens.
+    bool StartListening(std::chrono::seconds limit = std::chrono::seconds(15)) {
+        Start({"-RunService"});
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            if (PortAnswers(Port)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    // Waits for the process to end; its exit code, or -1 when it did not end in time.
+    int WaitExit(std::chrono::seconds limit = std::chrono::seconds(15)) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (waitpid(Pid, &status, WNOHANG) == Pid) {
+                Pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
+    // Waits until the console shows a text; start-up lines follow the opening of the port.
+    bool WaitConsole(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(10)) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            if (Console().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    void Signal(int signal) { kill(Pid, signal); }
+    std::string Console() const { return ReadFile(Home / "console.txt"); }
+
+    std::filesystem::path Home;
+    int Port = 0;
+    pid_t Pid = -1;
+
+private:
+    static int& Counter() {
+        static int counter = 0;
+        return counter;
+    }
+};
+
+}  // namespace testing_support
