@@ -14,6 +14,7 @@ public:
     TLogItem(std::string text) : FValue(std::move(text)) {}
     TLogItem(std::string_view text) : FValue(std::string(text)) {}
     TLogItem(bool value) : FValue(value) {}
+    TLogItem(char value) : FValue(std::string(1, value)) {}
     template <typename T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
     TLogItem(T value) : FValue(static_cast<int64_t>(value)) {}

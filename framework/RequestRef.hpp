@@ -1,6 +1,8 @@
 #pragma once
 // Many helpers accept "the request": either the live HTTP request or a stored snapshot of it
 // (what jobs and reports carry), or nothing at all. TRequestRef is that argument.
+#include <cstddef>
+
 class THorseRequest;
 class TRequestContent;
 

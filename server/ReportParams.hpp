@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,44 +34,6 @@ struct TReportParams {
     int CodigoSistemaInterno = 0;
 };
 
-namespace reportParamsDetail {
-
-inline constexpr std::array<std::pair<TExportType, std::string_view>, 6> kExportTypeNames{{
-    {TExportType::etDesigner, "etDesigner"},
-    {TExportType::etPDF, "etPDF"},
-    {TExportType::etXLS, "etXLS"},
-    {TExportType::etRTF, "etRTF"},
-    {TExportType::etPublicacao, "etPublicacao"},
-    {TExportType::etUnknow, "etUnknow"},
-}};
-
-inline bool SameTextAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        char y = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace reportParamsDetail
-
 // The member named (letters in any case), e.g. "etPDF" or "etpdf"; etUnknow for other names.
-inline TExportType ExportTypeFromName(std::string_view AName) {
-    for (const auto& [type, name] : reportParamsDetail::kExportTypeNames) {
-        if (reportParamsDetail::SameTextAscii(name, AName))
-            return type;
-    }
-    return TExportType::etUnknow;
-}
-
-inline std::string ExportTypeName(TExportType AType) {
-    for (const auto& [type, name] : reportParamsDetail::kExportTypeNames) {
-        if (type == AType)
-            return std::string(name);
-    }
-    return "etUnknow";
-}
+TExportType ExportTypeFromName(std::string_view AName);
+std::string ExportTypeName(TExportType AType);
