@@ -1,6 +1,7 @@
 #include "server/http/HttpListener.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <condition_variable>
 #include <deque>
@@ -20,7 +21,9 @@ public:
     void enqueue(std::function<void()> fn) override {
         std::unique_lock lock(FLock);
         FJobs.push_back(std::move(fn));
-        if (FIdle == 0 && FLive < FMaximum) {
+        // Idle workers that were woken but have not taken their job yet still count as idle,
+        // so compare what waits with who waits.
+        if (FJobs.size() > FIdle && FLive < FMaximum) {
             ++FLive;
             std::thread([this] { Work(); }).detach();
         }
@@ -98,6 +101,7 @@ struct THttpListener::TImpl {
     size_t MaxConnections;
     httplib::Server Server;
     std::thread Thread;
+    int ListeningSocket = -1;
 
     void Serve(const httplib::Request& req, httplib::Response& res) {
         THorseRequest request = ToHorseRequest(req);
@@ -138,6 +142,13 @@ THttpListener::THttpListener(THandler AHandler, size_t AMaxConnections)
     FImpl->Server.Patch(AnyPath, serve);
     FImpl->Server.Delete(AnyPath, serve);
     FImpl->Server.Options(AnyPath, serve);
+    // SO_REUSEADDR only: with SO_REUSEPORT a second instance would bind the same port and
+    // silently take half of the connections.
+    FImpl->Server.set_socket_options([impl = FImpl.get()](int socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        impl->ListeningSocket = socket;
+    });
     FImpl->Server.set_keep_alive_max_count(100);
     FImpl->Server.set_keep_alive_timeout(5);
     FImpl->Server.set_payload_max_length(512ull * 1024 * 1024);
@@ -151,6 +162,9 @@ bool THttpListener::Listen(const std::string& AHost, int APort, std::string& AEr
         AError = "Não foi possível abrir a porta " + std::to_string(APort) + " em " + AHost + ".";
         return false;
     }
+    // The library listens with a backlog of 5; a burst of new connections (a browser opens
+    // several at once) would see their handshakes dropped and retried a second later.
+    ::listen(FImpl->ListeningSocket, 1024);
     FImpl->Thread = std::thread([impl = FImpl.get()] { impl->Server.listen_after_bind(); });
     // Stop() can only interrupt a server that has entered its accept loop.
     while (!FImpl->Server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -201,3 +201,30 @@ TEST(ProgramTest, JobSwitchEndsTheChildWithoutListening) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each open connection holds a worker; idle ones must not make the next client wait.
+TEST_F(PipelineTest, ManyIdleConnectionsDoNotStarveANewClient) {
+    std::vector<int> idle;
+    for (int i = 0; i < 64; ++i) {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(Server->Port));
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        idle.push_back(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto client = Client();
+    client.set_read_timeout(2, 0);
+    const auto started = std::chrono::steady_clock::now();
+    auto res = client.Get("/depois/das/ociosas");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 404);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    for (int fd : idle) close(fd);
+}
+
+}  // namespace
