@@ -6,6 +6,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
 #include "framework/Paginate.hpp"
 #include "framework/SystemConfig.hpp"
@@ -32,23 +33,8 @@ bool IsBlank(const std::string& text) {
     return true;
 }
 
-// Only a to z change: the marker texts are ASCII, and accented letters must stay as they are
-// (one of the catastrophic-failure spellings depends on it).
-std::string UpperAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
-bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
-    return Contains(UpperAscii(text), UpperAscii(part));
-}
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t pos = text.find(from); pos != std::string::npos;
@@ -153,7 +139,7 @@ void LogAssemblyFailure(const TJson& assembledSoFar, const std::exception& error
 
 // The first rule that matches wins; the markers are compared with the text upper-cased.
 std::string Translated(const std::string& AError) {
-    const std::string upper = UpperAscii(AError);
+    const std::string upper = TAscii::Upper(AError);
     const std::string upperFirstLine = LineOf(upper, 0);
 
     // Messages raised on purpose by the database: "EXCEPT_MSG_ERRO" and one separator
@@ -164,34 +150,34 @@ std::string Translated(const std::string& AError) {
         return start < AError.size() ? AError.substr(start) : "";
     }
     // Firebird user exceptions put their message on the second line.
-    if (Contains(upperFirstLine, "EXCEPTION "))
+    if (TAscii::Contains(upperFirstLine, "EXCEPTION "))
         return LineOf(AError, 1);
     if (upperFirstLine == "ERROR WRITING DATA TO THE CONNECTION.") {
         return "Foi detectado um erro de conexão com o Banco de Dados, verifique as "
                "configurações de rede!";
     }
-    if (Contains(upper, "IS NOT A VALID FLOATING POINT"))
+    if (TAscii::Contains(upper, "IS NOT A VALID FLOATING POINT"))
         return "Valor digitado inválido!";
-    if (Contains(upper, "IS NOT A VALID TIME"))
+    if (TAscii::Contains(upper, "IS NOT A VALID TIME"))
         return "Hora Inválida!";
-    if (Contains(upper, "IS NOT A VALID DATE")) {
+    if (TAscii::Contains(upper, "IS NOT A VALID DATE")) {
         return "Data Inválida, para cancelar pressione ESC.";
     }
-    if (Contains(upper, "USE ESCAPE KEY TO ABANDON CHANGES")) {
+    if (TAscii::Contains(upper, "USE ESCAPE KEY TO ABANDON CHANGES")) {
         return "Preencha corretamente ou pressione <ESC>!";
     }
-    if (Contains(upper, "VIOLATION OF PRIMARY OR UNIQUE KEY")) {
+    if (TAscii::Contains(upper, "VIOLATION OF PRIMARY OR UNIQUE KEY")) {
         return "Esse registro não pode ser salvo/alterado, pois existem duplicidades de chave.";
     }
-    if (Contains(upper, "VIOLATION OF FOREIGN KEY")) {
+    if (TAscii::Contains(upper, "VIOLATION OF FOREIGN KEY")) {
         return "Esse registro não pode ser excluído porque existem outros registros "
                "dependentes.";
     }
     // Firebird names the unknown token on the last line of its message.
-    if (Contains(upper, "TOKEN UNKNOWN")) {
+    if (TAscii::Contains(upper, "TOKEN UNKNOWN")) {
         return "Conteúdo desconhecido: '" + LastLine(AError) + "'.";
     }
-    if (Contains(upper, "THERE IS NO DEFAULT PRINTER CURRENTLY SELECTED")) {
+    if (TAscii::Contains(upper, "THERE IS NO DEFAULT PRINTER CURRENTLY SELECTED")) {
         return "Impressora selecionada não é valida ou não está Ativa!";
     }
     // Only ASCII letters are upper-cased, so the lower-case ó spelling arrives unchanged.
@@ -200,7 +186,7 @@ std::string Translated(const std::string& AError) {
                "de Dados. Feche o sistema e tente novamente. Se o problema persistir, contate "
                "o suporte técnico.";
     }
-    if (Contains(upper, "LOCK TIME-OUT ON WAIT TRANSACTION")) {
+    if (TAscii::Contains(upper, "LOCK TIME-OUT ON WAIT TRANSACTION")) {
         return "Para efetuar a restauração do Backup é necessário que todos os usuários saiam "
                "do sistema.";
     }
@@ -282,14 +268,14 @@ TJson MarshalledData(const IJsonMarshal& data, TRequestRef request) {
 // Another service's plain-text answer becomes a JSON string, so that it can be read like its
 // JSON answers. Escaped quotes in it are kept as escapes.
 std::string QuotedWhenPlainText(std::string text) {
-    if (Contains(text, "{") || Contains(text, "["))
+    if (TAscii::Contains(text, "{") || TAscii::Contains(text, "["))
         return text;
     std::optional<std::string> withEscapes;
-    if (Contains(text, "\\\"")) {
+    if (TAscii::Contains(text, "\\\"")) {
         withEscapes = text;
         text = ReplaceAll(text, "\\\"", "");
     }
-    if (Contains(text, "\""))
+    if (TAscii::Contains(text, "\""))
         return text;
     return "\"" + withEscapes.value_or(text) + "\"";
 }
@@ -320,11 +306,11 @@ TJson MessageOfAnswer(const TJson& answer, const std::string& rawAnswer) {
         return *message;
     if (auto message = OwnMessage(answer))
         return *message;
-    if (ContainsIgnoringCase(rawAnswer, "Not Found")) {
+    if (TAscii::ContainsNoCase(rawAnswer, "Not Found")) {
         const auto path = MemberText(answer, "path");
         return path ? "URL não encontrada: " + *path : std::string("URL não encontrada.");
     }
-    if (Contains(rawAnswer, "No message available")) {
+    if (TAscii::Contains(rawAnswer, "No message available")) {
         return "Ocorreu um erro ao processar sua solicitação.";
     }
     return answer;
@@ -339,28 +325,41 @@ std::string WithoutJsonPunctuation(std::string text) {
 }  // namespace
 }  // namespace Envelope
 
-std::optional<TJson> TReturnDefault::getReturn(bool AStatus, const std::string& data,
-                                               const std::string& AError) {
+namespace Envelope {
+namespace {
+
+// Every envelope starts with "status", is filled by its overload and closed alike; a failure
+// on the way is logged with what was assembled so far, and nothing is returned.
+template <typename TFill>
+std::optional<TJson> Assemble(bool AStatus, TFill fill) {
     TJson envelope = TJson::object();
     try {
         envelope["status"] = AStatus;
+        fill(envelope);
+        return Close(std::move(envelope));
+    } catch (const std::exception& error) {
+        LogAssemblyFailure(envelope, error);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+}  // namespace Envelope
+
+std::optional<TJson> TReturnDefault::getReturn(bool AStatus, const std::string& data,
+                                               const std::string& AError) {
+    return Envelope::Assemble(AStatus, [&](TJson& envelope) {
         if (!AStatus)
             Envelope::AddTranslatedError(envelope, AError);
         if (!Envelope::IsBlank(data))
             envelope["data"] = Envelope::DataFromText(data);
-        return Envelope::Close(std::move(envelope));
-    } catch (const std::exception& error) {
-        Envelope::LogAssemblyFailure(envelope, error);
-        return std::nullopt;
-    }
+    });
 }
 
 std::optional<TJson> TReturnDefault::getReturn(TRequestRef ARequisaoHashCode, bool AStatus,
                                                std::optional<TJson> data,
                                                const std::string& AError) {
-    TJson envelope = TJson::object();
-    try {
-        envelope["status"] = AStatus;
+    return Envelope::Assemble(AStatus, [&](TJson& envelope) {
         if (!AStatus)
             envelope["error"] = AError;
         if (data)
@@ -369,28 +368,18 @@ std::optional<TJson> TReturnDefault::getReturn(TRequestRef ARequisaoHashCode, bo
         const TKvpaginate paging = GetPaginate(ARequisaoHashCode);
         if (paging.Fpaginate)
             envelope["paginacao"] = Envelope::PagingWithNumbers(paging);
-        return Envelope::Close(std::move(envelope));
-    } catch (const std::exception& error) {
-        Envelope::LogAssemblyFailure(envelope, error);
-        return std::nullopt;
-    }
+    });
 }
 
 std::optional<TJson> TReturnDefault::getReturn(TRequestRef ARequisaoHashCode, bool AStatus,
                                                const IJsonMarshal* data,
                                                const std::string& AError) {
-    TJson envelope = TJson::object();
-    try {
-        envelope["status"] = AStatus;
+    return Envelope::Assemble(AStatus, [&](TJson& envelope) {
         if (!AStatus)
             envelope["error"] = AError;
         envelope["data"] =
             data ? Envelope::MarshalledData(*data, ARequisaoHashCode) : TJson::object();
-        return Envelope::Close(std::move(envelope));
-    } catch (const std::exception& error) {
-        Envelope::LogAssemblyFailure(envelope, error);
-        return std::nullopt;
-    }
+    });
 }
 
 std::optional<TJson> TReturnDefault::GetRetorno(bool AStatus, const std::string& AJson,

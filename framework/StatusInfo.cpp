@@ -2,8 +2,7 @@
 
 #include <sys/utsname.h>
 
-#include <algorithm>
-#include <cctype>
+#include "framework/Ascii.hpp"
 
 // Names only this source uses; the sources of a library are compiled together.
 namespace StatusInfoDetail {
@@ -20,10 +19,7 @@ std::string OperatingSystemVersion() {
 // The installers are named after the program with its "x64" in any letter case; the version
 // check wants the plain name, so the first one goes.
 std::string WithoutX64(std::string name) {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const size_t pos = lower.find("x64");
+    const size_t pos = TAscii::Lower(name).find("x64");
     if (pos != std::string::npos)
         name.erase(pos, 3);
     return name;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/Json.hpp"
 #include "framework/StrictNumber.hpp"
@@ -16,21 +17,7 @@
 
 namespace kvDadosCompetenciaDetail {
 
-std::string LowerAscii(std::string_view AText) {
-    std::string lower(AText);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
 
-std::string_view TrimBlanks(std::string_view AText) {
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!AText.empty() && isBlank(AText.front())) AText.remove_prefix(1);
-    while (!AText.empty() && isBlank(AText.back())) AText.remove_suffix(1);
-    return AText;
-}
 
 // Snapshots are lenient about month and year: "2024a" still gives 2024.
 int DigitsToInt(std::string_view AText) {
@@ -44,7 +31,7 @@ int DigitsToInt(std::string_view AText) {
 
 // A name that is no member (or a blank header) means the caller came from the web.
 TAccessConnection AccessConnectionFromName(std::string_view AName) {
-    return LowerAscii(TrimBlanks(AName)) == "acintranet" ? TAccessConnection::acIntranet
+    return TAscii::Lower(TAscii::Trim(AName)) == "acintranet" ? TAccessConnection::acIntranet
                                                          : TAccessConnection::acWeb;
 }
 
@@ -78,7 +65,7 @@ std::optional<std::string> UnscrambleClaim(const TJson& AClaim) {
 
 std::string RemoveFirstBearer(const std::string& AAuthorization) {
     std::string value = AAuthorization;
-    size_t position = LowerAscii(value).find("bearer ");
+    size_t position = TAscii::Lower(value).find("bearer ");
     if (position != std::string::npos)
         value.erase(position, 7);
     return value;
@@ -109,7 +96,7 @@ std::optional<TJson> TokenSubject(const std::string& AAuthorization) {
 
 void ReadToken(const std::string& AAuthorization, TKvDadosCompetencia& Result) {
     // Only bearer tokens carry claims; the login route sends Basic credentials.
-    if (LowerAscii(AAuthorization).find("bearer") == std::string::npos)
+    if (TAscii::Lower(AAuthorization).find("bearer") == std::string::npos)
         return;
     Result.token = AAuthorization;
 

@@ -1,24 +1,17 @@
 #include "server/RequestContent.hpp"
 
+#include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace requestContentDetail {
 
-std::string LowerCaseName(const std::string& AName) {
-    std::string lower = AName;
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
 
 // Two names that lower-case alike keep the value copied last, as the snapshot promises.
 template <typename TSource>
 void CopyLowerCased(const TSource& ASource, TRequestValue& ATarget) {
     ATarget.clear();
-    for (const auto& [name, value] : ASource) ATarget[LowerCaseName(name)] = value;
+    for (const auto& [name, value] : ASource) ATarget[TAscii::Lower(name)] = value;
 }
 
 // JSON bodies are stored without their layout blanks so that jobs and logs see one form;

@@ -11,11 +11,13 @@
 #include "server/LibSystemSecurity.hpp"
 #include "server/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "TestRequests.hpp"
 
 // Named, not anonymous: the test sources are compiled together in unity builds.
 namespace kvDadosCompetenciaTest {
 
-using THeaders = std::vector<std::pair<std::string, std::string>>;
+using test_requests::LiveRequest;
+using test_requests::THeaders;
 
 // A bearer token as the login route issues it: the claims are a JSON object held as text in
 // "sub". The signature is never checked by the readers, so any text does.
@@ -36,13 +38,6 @@ std::string Unscrambled(const std::string& AClaim) {
     }
 }
 
-THorseRequest LiveRequest(const THeaders& AHeaders, const std::string& APath = "/api/empenhos") {
-    THorseRequest request;
-    request.Method = "GET";
-    request.PathInfo = APath;
-    for (const auto& [name, value] : AHeaders) request.Headers[name] = value;
-    return request;
-}
 
 void ExpectContext(const TKvDadosCompetencia& AActual, const TKvDadosCompetencia& AExpected) {
     EXPECT_EQ(AActual.entidade, AExpected.entidade);

@@ -7,18 +7,14 @@
 #include "framework/Paginate.hpp"
 #include "server/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "TestRequests.hpp"
 
 // Named, not anonymous: the test sources are compiled together in unity builds.
 namespace paginateTest {
 
-using THeaders = std::vector<std::pair<std::string, std::string>>;
+using test_requests::LiveRequest;
+using test_requests::THeaders;
 
-THorseRequest LiveRequest(const THeaders& AHeaders, const std::string& APath = "/api/empenhos") {
-    THorseRequest request;
-    request.PathInfo = APath;
-    for (const auto& [name, value] : AHeaders) request.Headers[name] = value;
-    return request;
-}
 
 void ExpectPaginate(const TKvpaginate& AActual, const TKvpaginate& AExpected) {
     EXPECT_EQ(AActual.Fpaginate, AExpected.Fpaginate);
