@@ -1,5 +1,5 @@
-#include "framework/Ascii.hpp"
 #include "framework/IniFile.hpp"
+#include "framework/Ascii.hpp"
 
 #include <ini.h>
 
@@ -11,32 +11,36 @@
 
 namespace {
 
-
-
 std::string Key(const std::string& section, const std::string& key) {
     return TAscii::Lower(section) + "\n" + TAscii::Lower(key);
 }
 
 int StoreValue(void* user, const char* section, const char* name, const char* value) {
     auto* values = static_cast<std::map<std::string, std::string>*>(user);
-    if (name != nullptr) (*values)[Key(section, name)] = value ? value : "";
+    if (name != nullptr)
+        (*values)[Key(section, name)] = value ? value : "";
     return 1;
 }
 
 }  // namespace
 
-TIniFile::TIniFile(std::filesystem::path AFileName) : FFileName(std::move(AFileName)) { Load(); }
+TIniFile::TIniFile(std::filesystem::path AFileName) : FFileName(std::move(AFileName)) {
+    Load();
+}
 
 void TIniFile::Load() {
     FValues.clear();
     std::ifstream in(FFileName, std::ios::binary);
-    if (!in) return;
+    if (!in)
+        return;
     std::stringstream text;
     text << in.rdbuf();
     ini_parse_string(text.str().c_str(), StoreValue, &FValues);
 }
 
-bool TIniFile::Exists() const { return std::filesystem::exists(FFileName); }
+bool TIniFile::Exists() const {
+    return std::filesystem::exists(FFileName);
+}
 
 std::string TIniFile::ReadString(const std::string& ASection, const std::string& AKey,
                                  const std::string& ADefault) const {
@@ -51,8 +55,10 @@ int TIniFile::ReadInteger(const std::string& ASection, const std::string& AKey,
 
 bool TIniFile::ReadBool(const std::string& ASection, const std::string& AKey, bool ADefault) const {
     const std::string value = TAscii::Lower(TAscii::Trim(ReadString(ASection, AKey, "")));
-    if (value == "true") return true;
-    if (value == "false") return false;
+    if (value == "true")
+        return true;
+    if (value == "false")
+        return false;
     return TStrictNumber::ToIntDef(value, ADefault ? 1 : 0) != 0;
 }
 
@@ -69,17 +75,21 @@ bool TIniFile::WriteString(const std::string& ASection, const std::string& AKey,
     for (size_t i = 0; i < lines.size() && !done; ++i) {
         const std::string line = TAscii::Trim(lines[i]);
         if (!line.empty() && line.front() == '[') {
-            if (inSection) break;  // end of our section: insert before the next one
+            if (inSection)
+                break;  // end of our section: insert before the next one
             const auto close = line.find(']');
-            inSection = TAscii::Lower(TAscii::Trim(line.substr(1, close == std::string::npos ? std::string::npos
-                                                                            : close - 1))) ==
+            inSection = TAscii::Lower(TAscii::Trim(line.substr(
+                            1, close == std::string::npos ? std::string::npos : close - 1))) ==
                         wantedSection;
-            if (inSection) insertAt = i + 1;
+            if (inSection)
+                insertAt = i + 1;
             continue;
         }
-        if (!inSection) continue;
+        if (!inSection)
+            continue;
         const auto equal = line.find('=');
-        if (equal != std::string::npos && TAscii::Lower(TAscii::Trim(line.substr(0, equal))) == wantedKey) {
+        if (equal != std::string::npos &&
+            TAscii::Lower(TAscii::Trim(line.substr(0, equal))) == wantedKey) {
             lines[i] = AKey + "=" + AValue;
             done = true;
         } else if (!line.empty()) {
@@ -88,7 +98,8 @@ bool TIniFile::WriteString(const std::string& ASection, const std::string& AKey,
     }
     if (!done) {
         if (!inSection && insertAt == lines.size()) {
-            if (!lines.empty() && !TAscii::Trim(lines.back()).empty()) lines.push_back("");
+            if (!lines.empty() && !TAscii::Trim(lines.back()).empty())
+                lines.push_back("");
             lines.push_back("[" + ASection + "]");
             insertAt = lines.size();
         }
@@ -99,13 +110,16 @@ bool TIniFile::WriteString(const std::string& ASection, const std::string& AKey,
     const auto temporary = FFileName.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
+        if (!out)
+            return false;
         for (const auto& line : lines) out << line << "\n";
-        if (!out) return false;
+        if (!out)
+            return false;
     }
     std::error_code ec;
     std::filesystem::rename(temporary, FFileName, ec);
-    if (ec) return false;
+    if (ec)
+        return false;
     FValues[Key(ASection, AKey)] = AValue;
     return true;
 }

@@ -26,7 +26,8 @@ std::string DoubleToText(double value) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("?");
     for (char& c : text) {
-        if (c == '.') c = ',';
+        if (c == '.')
+            c = ',';
     }
     return text;
 }
@@ -34,9 +35,12 @@ std::string DoubleToText(double value) {
 }  // namespace LogLines
 
 std::string TLogItem::ToText() const {
-    if (const auto* text = std::get_if<std::string>(&FValue)) return *text;
-    if (const auto* whole = std::get_if<int64_t>(&FValue)) return std::to_string(*whole);
-    if (const auto* decimal = std::get_if<double>(&FValue)) return LogLines::DoubleToText(*decimal);
+    if (const auto* text = std::get_if<std::string>(&FValue))
+        return *text;
+    if (const auto* whole = std::get_if<int64_t>(&FValue))
+        return std::to_string(*whole);
+    if (const auto* decimal = std::get_if<double>(&FValue))
+        return LogLines::DoubleToText(*decimal);
     return std::get<bool>(FValue) ? "True" : "False";
 }
 
@@ -51,7 +55,8 @@ class TLogStore {
 public:
     explicit TLogStore(fs::path AFile) : FFile(std::move(AFile)) {
         FStream.open(FFile, std::ios::out | std::ios::app | std::ios::binary);
-        if (!FStream) throw std::runtime_error("cannot open the log file " + FFile.string());
+        if (!FStream)
+            throw std::runtime_error("Não foi possível abrir o arquivo de log " + FFile.string());
     }
 
     const fs::path& File() const { return FFile; }
@@ -59,7 +64,8 @@ public:
     void Add(const std::string& Atitle, const std::string& Acontent, int Astatus) {
         FStream << Acontent << '\n';
         FStream.flush();
-        if (!FStream) throw std::runtime_error("cannot write to the log file " + FFile.string());
+        if (!FStream)
+            throw std::runtime_error("Não foi possível gravar no arquivo de log " + FFile.string());
     }
 
 private:
@@ -126,7 +132,8 @@ std::string DefaultFileName(const TLocalTime& local) {
 std::string WithoutControlCharacters(std::string text) {
     for (char& c : text) {
         auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) c = ' ';
+        if (byte < 0x20 || byte == 0x7F)
+            c = ' ';
     }
     return text;
 }
@@ -152,8 +159,10 @@ fs::path LogFile(const std::string& Afolder, const std::string& AnameFile,
 // another name closes the current one.
 void WriteLine(const fs::path& file, const std::string& line) {
     auto& state = State();
-    if (state.Store && state.Store->File() != file) state.Store.reset();
-    if (!state.Store) state.Store = std::make_unique<TLogStore>(file);
+    if (state.Store && state.Store->File() != file)
+        state.Store.reset();
+    if (!state.Store)
+        state.Store = std::make_unique<TLogStore>(file);
     state.Store->Add("log", line, 0);
 }
 
@@ -169,8 +178,10 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
     try {
         auto& state = LogLines::State();
         std::lock_guard lock(state.Lock);
-        if (Alogs.size() >= 2) state.LastLog = Alogs[1].ToText();
-        if (!Ashow) return;
+        if (Alogs.size() >= 2)
+            state.LastLog = Alogs[1].ToText();
+        if (!Ashow)
+            return;
 
         fs::path file;
         std::string line;
@@ -197,7 +208,8 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
 }
 
 void printMemo(const std::string& Atext, const std::string& Afolder) {
-    if (!Afolder.empty()) return;
+    if (!Afolder.empty())
+        return;
     try {
         std::string line = Atext + "\n";
         std::fwrite(line.data(), 1, line.size(), stderr);

@@ -16,11 +16,11 @@ public:
     TLogItem(bool value) : FValue(value) {}
     TLogItem(char value) : FValue(std::string(1, value)) {}
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    TLogItem(T value) : FValue(static_cast<int64_t>(value)) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+        TLogItem(T value)
+        : FValue(static_cast<int64_t>(value)) {}
     template <typename T>
-        requires std::is_floating_point_v<T>
-    TLogItem(T value) : FValue(static_cast<double>(value)) {}
+    requires std::is_floating_point_v<T> TLogItem(T value) : FValue(static_cast<double>(value)) {}
 
     // The item as written in a line: numbers in the pt-BR format (decimal comma).
     std::string ToText() const;
@@ -43,7 +43,7 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder = "",
                const std::string& AnameFile = "");
 
 template <typename TText>
-    requires std::is_convertible_v<const TText&, std::string>
+requires std::is_convertible_v<const TText&, std::string>
 void PrintLogs(const TText& Alog, bool Ashow, const std::string& Afolder = "",
                const std::string& AnameFile = "") {
     PrintLogs(Tlogs{TLogItem(std::string(Alog))}, Ashow, Afolder, AnameFile);

@@ -1,5 +1,5 @@
-#include "framework/Ascii.hpp"
 #include "framework/Processes.hpp"
+#include "framework/Ascii.hpp"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -19,7 +19,8 @@ std::vector<std::string> SplitCommandLine(const std::string& ACommandLine) {
             quoted = !quoted;
             inToken = true;
         } else if ((c == ' ' || c == '\t') && !quoted) {
-            if (inToken) args.push_back(current);
+            if (inToken)
+                args.push_back(current);
             current.clear();
             inToken = false;
         } else {
@@ -27,7 +28,8 @@ std::vector<std::string> SplitCommandLine(const std::string& ACommandLine) {
             inToken = true;
         }
     }
-    if (inToken) args.push_back(current);
+    if (inToken)
+        args.push_back(current);
     return args;
 }
 
@@ -41,7 +43,8 @@ void StartSelfDetached(const std::vector<std::string>& AArguments) {
     argv.push_back(nullptr);
 
     pid_t first = fork();
-    if (first < 0) return;
+    if (first < 0)
+        return;
     if (first == 0) {
         // The intermediate child leaves at once, so the job is adopted by init and never
         // stays behind as a zombie of the server.
@@ -49,7 +52,8 @@ void StartSelfDetached(const std::vector<std::string>& AArguments) {
         pid_t second = fork();
         if (second == 0) {
             int devnull = open("/dev/null", O_RDWR);
-            if (devnull >= 0) dup2(devnull, STDIN_FILENO);
+            if (devnull >= 0)
+                dup2(devnull, STDIN_FILENO);
             execv(exe.c_str(), argv.data());
             _exit(127);
         }
@@ -66,14 +70,15 @@ void CaptureConsoleOutput(const std::string& ACommand, const std::string& AParam
 
 namespace {
 
-
 std::string FirstListItem(const std::string& list) {
     size_t start = 0;
     while (start <= list.size()) {
         size_t end = list.find(',', start);
-        if (end == std::string::npos) end = list.size();
+        if (end == std::string::npos)
+            end = list.size();
         std::string item = TAscii::Trim(list.substr(start, end - start));
-        if (!item.empty()) return item;
+        if (!item.empty())
+            return item;
         start = end + 1;
     }
     return {};
@@ -95,12 +100,15 @@ std::string ClientIP(const THorseRequest& Req) {
         TAscii::Trim(Req.RemoteHost),
     };
     for (const auto& value : candidates)
-        if (!value.empty()) return value;
+        if (!value.empty())
+            return value;
     return {};
 }
 
 }  // namespace TLibFunctions
 
 namespace TLibFunctions {
-std::string PastaUtilitarios() { return TProgramFolder::File("Brisden/Utilitarios/").string(); }
+std::string PastaUtilitarios() {
+    return TProgramFolder::File("Brisden/Utilitarios/").string();
+}
 }  // namespace TLibFunctions

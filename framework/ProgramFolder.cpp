@@ -16,10 +16,13 @@ std::filesystem::path ExecutablePath() {
 
 std::filesystem::path Path() {
     const char* home = std::getenv("TORVANE_HOME");
-    if (home != nullptr && *home != '\0') return std::filesystem::path(home);
+    if (home != nullptr && *home != '\0')
+        return std::filesystem::path(home);
     return ExecutablePath().parent_path();
 }
 
-std::filesystem::path File(const std::string& ARelative) { return Path() / ARelative; }
+std::filesystem::path File(const std::string& ARelative) {
+    return Path() / ARelative;
+}
 
 }  // namespace TProgramFolder

@@ -33,9 +33,6 @@ bool IsBlank(const std::string& text) {
     return true;
 }
 
-
-
-
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t pos = text.find(from); pos != std::string::npos;
          pos = text.find(from, pos + to.size())) {
@@ -256,7 +253,7 @@ TJson PagingWithTexts(const TKvpaginate& paging) {
 TJson MarshalledData(const IJsonMarshal& data, TRequestRef request) {
     TJson json = data.Marshal();
     if (!json.is_object())
-        throw std::runtime_error("the marshalled data is not a JSON object");
+        throw std::runtime_error("os dados serializados não formam um objeto JSON");
     // A list carries a paging member of its own; the request's values replace it.
     json.erase("paginacao");
     const TKvpaginate paging = GetPaginate(request);

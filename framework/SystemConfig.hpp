@@ -60,8 +60,8 @@ struct TFormatSettings {
     std::string ShortDateFormat = "dd/mm/yyyy";
     char TimeSeparator = ':';
     std::string CurrencyString = "R$";
-    int CurrencyFormat = 0;   // "R$1,00"
-    int NegCurrFormat = 12;   // "R$ -1,00"
+    int CurrencyFormat = 0;  // "R$1,00"
+    int NegCurrFormat = 12;  // "R$ -1,00"
     const char* LongDayNames[7] = {"Domingo", "Segunda", "Terça", "Quarta",
                                    "Quinta",  "Sexta",   "Sábado"};
 };

@@ -5,8 +5,8 @@
 std::string CompressBody(const std::string& AData, TCompressionFormat AFormat) {
     z_stream stream{};
     const int windowBits = AFormat == TCompressionFormat::Gzip ? 15 + 16 : 15;
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9,
-                     Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
         return {};
     std::string out(deflateBound(&stream, AData.size()), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AData.data()));
@@ -38,7 +38,8 @@ void CompressionMiddleware(THorseRequest& Req, THorseResponse& Res, const TNext&
         return;
     }
     std::string compressed = CompressBody(Res.Body, format);
-    if (compressed.empty()) return;
+    if (compressed.empty())
+        return;
     Res.Body = std::move(compressed);
     Res.SetHeader("Content-Encoding", name);
 }

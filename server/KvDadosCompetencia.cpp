@@ -17,8 +17,6 @@
 
 namespace kvDadosCompetenciaDetail {
 
-
-
 // Snapshots are lenient about month and year: "2024a" still gives 2024.
 int DigitsToInt(std::string_view AText) {
     std::string digits;
@@ -32,7 +30,7 @@ int DigitsToInt(std::string_view AText) {
 // A name that is no member (or a blank header) means the caller came from the web.
 TAccessConnection AccessConnectionFromName(std::string_view AName) {
     return TAscii::Lower(TAscii::Trim(AName)) == "acintranet" ? TAccessConnection::acIntranet
-                                                         : TAccessConnection::acWeb;
+                                                              : TAccessConnection::acWeb;
 }
 
 // "index" may come as a number or as a text; anything else, or a value that does not fit,

@@ -5,7 +5,8 @@
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
 
-const char* const KvServerUnavailable = "Link com o agente local ainda não disponível nesta versão.";
+const char* const KvServerUnavailable =
+    "Link com o agente local ainda não disponível nesta versão.";
 
 // Start-up goes on without the agent: the database string stays as configured.
 void TKvServer::pathDatabase(bool) {
@@ -14,14 +15,20 @@ void TKvServer::pathDatabase(bool) {
 }
 
 // 0 is the "not known" entity code of the settings.
-int TKvServer::getCodigoEntidade() { return 0; }
+int TKvServer::getCodigoEntidade() {
+    return 0;
+}
 
-std::string TKvServer::pathRepositorio() { throw std::runtime_error(KvServerUnavailable); }
+std::string TKvServer::pathRepositorio() {
+    throw std::runtime_error(KvServerUnavailable);
+}
 
 void TKvServer::UpdateFile(const std::string&, const std::string&, bool, bool) {
     throw std::runtime_error(KvServerUnavailable);
 }
 
-bool TKvServer::IsMaquinaBrisden() { return false; }
+bool TKvServer::IsMaquinaBrisden() {
+    return false;
+}
 
 void TKvServer::clear() {}

@@ -45,7 +45,8 @@ void TRegisterRouters::AfterStart() {
     static std::mutex lock;
     std::lock_guard guard(lock);
     auto& settings = Settings();
-    if (settings.ClientStateCode != 0) return;  // another request loaded it meanwhile
+    if (settings.ClientStateCode != 0)
+        return;  // another request loaded it meanwhile
     try {
         TInfoClienteController::Load();
         if (const TInfoCliente* info = TInfoCliente::Instance()) {
@@ -54,11 +55,14 @@ void TRegisterRouters::AfterStart() {
             settings.SetDec10540(info->dec_10540);
             settings.ClientStateCode = info->ibge_estado;
         }
-        if (settings.FirstArgument.empty()) ResetViDoziDay();
+        if (settings.FirstArgument.empty())
+            ResetViDoziDay();
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TRegisterRouters.AfterStart]", e.what()},
                                  settings.ShowLogs);
     }
 }
 
-void TRegisterRouters::OnDestroy() { TInfoCliente::Destroy(); }
+void TRegisterRouters::OnDestroy() {
+    TInfoCliente::Destroy();
+}

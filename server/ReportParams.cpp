@@ -5,9 +5,12 @@
 namespace {
 
 const std::pair<TExportType, const char*> ExportTypeNames[] = {
-    {TExportType::etDesigner, "etDesigner"}, {TExportType::etPDF, "etPDF"},
-    {TExportType::etXLS, "etXLS"},           {TExportType::etRTF, "etRTF"},
-    {TExportType::etPublicacao, "etPublicacao"}, {TExportType::etUnknow, "etUnknow"},
+    {TExportType::etDesigner, "etDesigner"},
+    {TExportType::etPDF, "etPDF"},
+    {TExportType::etXLS, "etXLS"},
+    {TExportType::etRTF, "etRTF"},
+    {TExportType::etPublicacao, "etPublicacao"},
+    {TExportType::etUnknow, "etUnknow"},
 };
 
 }  // namespace
@@ -15,12 +18,14 @@ const std::pair<TExportType, const char*> ExportTypeNames[] = {
 TExportType ExportTypeFromName(std::string_view AName) {
     const std::string wanted = TAscii::Lower(AName);
     for (const auto& [type, name] : ExportTypeNames)
-        if (TAscii::Lower(name) == wanted) return type;
+        if (TAscii::Lower(name) == wanted)
+            return type;
     return TExportType::etUnknow;
 }
 
 std::string ExportTypeName(TExportType AType) {
     for (const auto& [type, name] : ExportTypeNames)
-        if (type == AType) return name;
+        if (type == AType)
+            return name;
     return "etUnknow";
 }

@@ -6,7 +6,6 @@
 
 namespace requestContentDetail {
 
-
 // Two names that lower-case alike keep the value copied last, as the snapshot promises.
 template <typename TSource>
 void CopyLowerCased(const TSource& ASource, TRequestValue& ATarget) {

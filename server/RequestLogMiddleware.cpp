@@ -1,5 +1,5 @@
-#include "framework/Ascii.hpp"
 #include "server/RequestLogMiddleware.hpp"
+#include "framework/Ascii.hpp"
 
 #include <ctime>
 
@@ -9,10 +9,9 @@
 
 namespace {
 
-
-
 std::string LoggedMethod(const std::string& method) {
-    if (method == "GET" || method == "PUT" || method == "POST" || method == "DELETE") return method;
+    if (method == "GET" || method == "PUT" || method == "POST" || method == "DELETE")
+        return method;
     return {};
 }
 
@@ -31,13 +30,20 @@ Tlogs RequestLogItems(const THorseRequest& Req) {
     TKvDadosCompetencia context;
     GetDadosCompetencia(Req, context);
     return Tlogs{"-",
-                 "METHOD:", LoggedMethod(Req.Method),
-                 "ORIGEM:", context.idSistemaOrigem,
-                 "USER: ", context.user,
-                 "ROTA: ", Req.PathInfo,
-                 "IP_CLIENT:", Req.Header("kvRemote"),
-                 "GW:", TLibFunctions::ClientIP(Req),
-                 "AGENT:", TAscii::Trim(Req.Header("User-Agent").substr(0, 60))};
+                 "METHOD:",
+                 LoggedMethod(Req.Method),
+                 "ORIGEM:",
+                 context.idSistemaOrigem,
+                 "USER: ",
+                 context.user,
+                 "ROTA: ",
+                 Req.PathInfo,
+                 "IP_CLIENT:",
+                 Req.Header("kvRemote"),
+                 "GW:",
+                 TLibFunctions::ClientIP(Req),
+                 "AGENT:",
+                 TAscii::Trim(Req.Header("User-Agent").substr(0, 60))};
 }
 
 void RequestLogMiddleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {

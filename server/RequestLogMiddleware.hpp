@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "server/http/Horse.hpp"
 #include "framework/Logs.hpp"
+#include "server/http/Horse.hpp"
 
 // Writes one line per request (method, origin system, user, route, client addresses, agent)
 // when ShowLogs is on. Protocol polling is not logged; socket-hub messages go to the day's

@@ -1,5 +1,5 @@
-#include "framework/Ascii.hpp"
 #include "server/Server.hpp"
+#include "framework/Ascii.hpp"
 
 #include <csignal>
 #include <memory>
@@ -31,8 +31,6 @@ namespace {
 
 std::unique_ptr<THttpListener> gListener;
 
-
-
 // "Vuvivova.ini" keeps its settings under the system name without "x64".
 std::string IniSection() {
     std::string section = Settings().SystemName;
@@ -42,21 +40,28 @@ std::string IniSection() {
     return section;
 }
 
-TIniFile ConfigFile() { return TIniFile(TProgramFolder::File("Vuvivova.ini")); }
+TIniFile ConfigFile() {
+    return TIniFile(TProgramFolder::File("Vuvivova.ini"));
+}
 
-void Log(const std::string& text) { TLibFunctions::PrintLogs(text, true); }
+void Log(const std::string& text) {
+    TLibFunctions::PrintLogs(text, true);
+}
 
 // The daily log databases are copies of "log/TORVANE.BKP", which comes from the repository.
 void CopyLogTemplate() {
     const fs::path target = TProgramFolder::File("log/TORVANE.BKP");
     std::error_code ec;
-    if (fs::exists(target, ec)) return;
+    if (fs::exists(target, ec))
+        return;
     try {
         std::string repository = TKvServer::pathRepositorio();
-        if (!repository.empty() && repository.back() != '/') repository += '/';
+        if (!repository.empty() && repository.back() != '/')
+            repository += '/';
         fs::create_directories(target.parent_path(), ec);
         fs::copy_file(repository + "PADRAO/Vuvivova/TORVANE.LOG", target, ec);
-        if (!ec) std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        if (!ec)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     } catch (...) {
         // A missing template is noticed when the first log database is made.
     }
@@ -73,9 +78,11 @@ void DeleteOlderThan(const fs::path& folder, const char* extension, std::chrono:
         end;
     for (; !ec && it != end; it.increment(ec)) {
         std::error_code fileError;
-        if (!it->is_regular_file(fileError) || !HasExtension(it->path(), extension)) continue;
+        if (!it->is_regular_file(fileError) || !HasExtension(it->path(), extension))
+            continue;
         const auto changed = it->last_write_time(fileError);
-        if (!fileError && now - changed >= age) fs::remove(it->path(), fileError);
+        if (!fileError && now - changed >= age)
+            fs::remove(it->path(), fileError);
     }
 }
 
@@ -97,8 +104,8 @@ void WaitForStopSignal(const sigset_t& signals) {
 
 // The envelope of a path without a route names what was asked for.
 void AnswerNoRoute(THorseRequest& Req, THorseResponse& Res, bool methodExists) {
-    const std::string text = methodExists ? "Método não permitido para a rota: "
-                                          : "Rota não encontrada: ";
+    const std::string text =
+        methodExists ? "Método não permitido para a rota: " : "Rota não encontrada: ";
     Res.Status(methodExists ? 405 : 404)
         .Send(TReturnDefault::getReturn(Req, false, std::nullopt,
                                         text + Req.Method + " " + Req.PathInfo));
@@ -108,7 +115,8 @@ int RunServer(TRunMode mode, const sigset_t& signals) {
     Settings().RunMode = mode;
     Tserver::initialize();
     // Without a status window the desktop program listens at once.
-    if (mode == TRunMode::Desktop) Tserver::StartSever(Settings().Port);
+    if (mode == TRunMode::Desktop)
+        Tserver::StartSever(Settings().Port);
     WaitForStopSignal(signals);
     Tserver::Stop();
     return 0;
@@ -120,12 +128,14 @@ int RunServiceAction(TServiceShell::TAction action) {
     switch (action) {
         case TServiceShell::TAction::Install:
             done = TServiceShell::Install(error);
-            if (done) Log("Serviço " + Settings().ServiceName + " instalado em " +
-                          TServiceShell::UnitFile().string());
+            if (done)
+                Log("Serviço " + Settings().ServiceName + " instalado em " +
+                    TServiceShell::UnitFile().string());
             break;
         case TServiceShell::TAction::Uninstall:
             done = TServiceShell::Uninstall(error);
-            if (done) Log("Serviço " + Settings().ServiceName + " removido.");
+            if (done)
+                Log("Serviço " + Settings().ServiceName + " removido.");
             break;
         case TServiceShell::TAction::Restart:
             done = TServiceShell::Restart(error);
@@ -133,7 +143,8 @@ int RunServiceAction(TServiceShell::TAction action) {
         default:
             break;
     }
-    if (!done) Log("[Tserver.runApplication:] " + error);
+    if (!done)
+        Log("[Tserver.runApplication:] " + error);
     return done ? 0 : 1;
 }
 
@@ -153,8 +164,10 @@ int Tserver::runApplication(const std::vector<std::string>& AArguments) {
         }
         setConfigSystem();
         const auto action = TServiceShell::ParseSwitches(AArguments);
-        if (action == TServiceShell::TAction::RunService) return RunServer(TRunMode::Service, signals);
-        if (action != TServiceShell::TAction::None) return RunServiceAction(action);
+        if (action == TServiceShell::TAction::RunService)
+            return RunServer(TRunMode::Service, signals);
+        if (action != TServiceShell::TAction::None)
+            return RunServiceAction(action);
         return RunServer(TRunMode::Desktop, signals);
     } catch (const std::exception& e) {
         Log(std::string("[Tserver.runApplication:] ") + e.what());
@@ -186,7 +199,8 @@ void Tserver::initialize() {
         initializeVars();
         TKvServer::pathDatabase(false);
         InstallPipeline();
-        if (Settings().RunMode != TRunMode::Desktop) StartSever(Settings().Port);
+        if (Settings().RunMode != TRunMode::Desktop)
+            StartSever(Settings().Port);
     } catch (const std::exception& e) {
         Log(std::string("[Tserver.initialize:Exception] ") + e.what());
     }
@@ -212,7 +226,8 @@ void Tserver::initializeVars() {
     const TIniFile ini = ConfigFile();
     const std::string section = IniSection();
     const int port = ini.ReadInteger(section, "port", settings.Port);
-    if (port > 0) settings.Port = port;
+    if (port > 0)
+        settings.Port = port;
     settings.ShowLogs = ini.ReadBool(section, "ShowLogs", false);
     settings.UseSwagger = ini.ReadBool(section, "useSwagger", false);
     settings.UsePool = ini.ReadBool(section, "usePool", true);
@@ -272,9 +287,10 @@ void Tserver::ListenCallback() {
          {"Server rodando na porta " + std::to_string(settings.Port), std::string("Protocolo HTTP"),
           std::string(), std::string("*************** URL SERVER ******************"), base})
         Log(line);
-    TLibFunctions::PrintLogs(Tlogs{"[Tserver.StartSever - AMBIENTE]",
-                                   settings.Ambiente == 1 ? "*** HOMOLOGACAO ***" : "*** PRODUCAO ***"},
-                             true);
+    TLibFunctions::PrintLogs(
+        Tlogs{"[Tserver.StartSever - AMBIENTE]",
+              settings.Ambiente == 1 ? "*** HOMOLOGACAO ***" : "*** PRODUCAO ***"},
+        true);
     Log("Versão " + ServerVersion());
     Log("");
     if (settings.UseSwagger) {
@@ -285,7 +301,8 @@ void Tserver::ListenCallback() {
     Reconfig(false);
     settings.WatchedUpdateService = settings.UpdateServiceName;
     THorseGuardian::Registry();
-    if (settings.AutoStartGuardian) THorseGuardian::startGuardian();
+    if (settings.AutoStartGuardian)
+        THorseGuardian::startGuardian();
     TRegisterRouters::AfterStart();
     TLibFunctions::Clear();
     TVars::AddThreadMonitor(std::thread([] {
@@ -299,9 +316,12 @@ void Tserver::ListenCallback() {
 
 void Tserver::Reconfig(bool ACustomPath) {
     static const char* const clientFiles[][2] = {
-        {"PADRAO/FB2/fbclient2.dll", "fbclient2.dll"}, {"PADRAO/FB3/fbclient3.dll", "fbclient3.dll"},
-        {"PADRAO/FB3/msvcr100.dll", "msvcr100.dll"},   {"PADRAO/FB3/msvcp100.dll", "msvcp100.dll"},
-        {"PADRAO/FB5/fbclient5.dll", "fbclient5.dll"}, {"PADRAO/FB5/msvcp140.dll", "msvcp140.dll"},
+        {"PADRAO/FB2/fbclient2.dll", "fbclient2.dll"},
+        {"PADRAO/FB3/fbclient3.dll", "fbclient3.dll"},
+        {"PADRAO/FB3/msvcr100.dll", "msvcr100.dll"},
+        {"PADRAO/FB3/msvcp100.dll", "msvcp100.dll"},
+        {"PADRAO/FB5/fbclient5.dll", "fbclient5.dll"},
+        {"PADRAO/FB5/msvcp140.dll", "msvcp140.dll"},
     };
     try {
         for (const auto& file : clientFiles)
@@ -315,7 +335,8 @@ void Tserver::Reconfig(bool ACustomPath) {
 
 void Tserver::Stop() {
     Log("- Stopping Server");
-    if (gListener) gListener->Stop();
+    if (gListener)
+        gListener->Stop();
     TRegisterRouters::OnDestroy();
     TPoolManager::finalize();
     TKvServer::clear();
@@ -323,4 +344,6 @@ void Tserver::Stop() {
     TLibFunctions::Clear();
 }
 
-bool Tserver::ServeIsRun() { return gListener && gListener->IsListening(); }
+bool Tserver::ServeIsRun() {
+    return gListener && gListener->IsListening();
+}

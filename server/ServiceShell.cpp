@@ -1,5 +1,5 @@
-#include "framework/Ascii.hpp"
 #include "server/ServiceShell.hpp"
+#include "framework/Ascii.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +11,6 @@
 #include "framework/SystemConfig.hpp"
 
 namespace {
-
 
 bool UsesSystemUnitFolder() {
     const char* folder = std::getenv("TORVANE_SYSTEMD_DIR");
@@ -26,7 +25,8 @@ bool Systemctl(const std::vector<std::string>& arguments) {
     for (const auto& arg : arguments) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t child = fork();
-    if (child < 0) return false;
+    if (child < 0)
+        return false;
     if (child == 0) {
         execvp("systemctl", argv.data());
         _exit(127);
@@ -41,20 +41,28 @@ bool Systemctl(const std::vector<std::string>& arguments) {
 TServiceShell::TAction TServiceShell::ParseSwitches(const std::vector<std::string>& AArguments) {
     TAction action = TAction::None;
     for (const auto& argument : AArguments) {
-        if (argument.size() < 2 || (argument[0] != '-' && argument[0] != '/')) continue;
+        if (argument.size() < 2 || (argument[0] != '-' && argument[0] != '/'))
+            continue;
         const std::string name = TAscii::Upper(argument.substr(1));
-        if (name == "P") return TAction::None;
-        if (action != TAction::None) continue;
-        if (name == "INSTALL") action = TAction::Install;
-        else if (name == "UNINSTALL") action = TAction::Uninstall;
-        else if (name == "RUNSERVICE") action = TAction::RunService;
-        else if (name == "RESTART") action = TAction::Restart;
+        if (name == "P")
+            return TAction::None;
+        if (action != TAction::None)
+            continue;
+        if (name == "INSTALL")
+            action = TAction::Install;
+        else if (name == "UNINSTALL")
+            action = TAction::Uninstall;
+        else if (name == "RUNSERVICE")
+            action = TAction::RunService;
+        else if (name == "RESTART")
+            action = TAction::Restart;
     }
     return action;
 }
 
 std::filesystem::path TServiceShell::UnitFolder() {
-    if (UsesSystemUnitFolder()) return "/etc/systemd/system";
+    if (UsesSystemUnitFolder())
+        return "/etc/systemd/system";
     return std::getenv("TORVANE_SYSTEMD_DIR");
 }
 
@@ -94,19 +102,22 @@ bool TServiceShell::Install(std::string& AError) {
         return false;
     }
     out.close();
-    if (UsesSystemUnitFolder()) Systemctl({"daemon-reload"});
+    if (UsesSystemUnitFolder())
+        Systemctl({"daemon-reload"});
     return true;
 }
 
 bool TServiceShell::Uninstall(std::string& AError) {
-    if (UsesSystemUnitFolder()) Systemctl({"disable", "--now", Settings().ServiceName});
+    if (UsesSystemUnitFolder())
+        Systemctl({"disable", "--now", Settings().ServiceName});
     std::error_code ec;
     std::filesystem::remove(UnitFile(), ec);
     if (ec) {
         AError = "Não foi possível remover o serviço " + UnitFile().string() + ": " + ec.message();
         return false;
     }
-    if (UsesSystemUnitFolder()) Systemctl({"daemon-reload"});
+    if (UsesSystemUnitFolder())
+        Systemctl({"daemon-reload"});
     return true;
 }
 

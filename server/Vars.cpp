@@ -7,15 +7,23 @@
 #include "framework/Processes.hpp"
 
 namespace {
-TIniFile PathIni() { return TIniFile(TLibFunctions::PastaUtilitarios() + "path.ini"); }
+TIniFile PathIni() {
+    return TIniFile(TLibFunctions::PastaUtilitarios() + "path.ini");
+}
 }  // namespace
 
-std::string TVars::IPKvServer() { return PathIni().ReadString("SISTEMA", "IP", ""); }
+std::string TVars::IPKvServer() {
+    return PathIni().ReadString("SISTEMA", "IP", "");
+}
 
-int TVars::PortKvServer() { return PathIni().ReadInteger("SISTEMA", "PORTA", 0); }
+int TVars::PortKvServer() {
+    return PathIni().ReadInteger("SISTEMA", "PORTA", 0);
+}
 
 TKvSocket& TVars::getKvScokect() {
     throw std::runtime_error("Link com o hub de sockets ainda não disponível nesta versão.");
 }
 
-void TVars::clear() { TLibFunctions::Clear(); }
+void TVars::clear() {
+    TLibFunctions::Clear();
+}

@@ -12,7 +12,8 @@ namespace {
 
 // (year, month, day) of "dd/mm/yyyy", or nothing.
 std::optional<std::tuple<int, int, int>> ParseDate(const std::string& text) {
-    if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/')
+        return std::nullopt;
     auto day = TStrictNumber::ToInt64(text.substr(0, 2));
     auto month = TStrictNumber::ToInt64(text.substr(3, 2));
     auto year = TStrictNumber::ToInt64(text.substr(6, 4));
@@ -38,7 +39,8 @@ bool TViDoziController::IsDue(const std::string& AToday) {
     const bool inProcess = ini.ReadBool("VIDOZI", "IN_PROCESS", false);
     const bool sendFiles = ini.ReadBool("VIDOZI", "SEND_FILES", false);
     auto last = ParseDate(ini.ReadString("VIDOZI", "LAST_UPDATE", ""));
-    if (!last) last = ParseDate(ViDoziDate(-1));
+    if (!last)
+        last = ParseDate(ViDoziDate(-1));
     auto today = ParseDate(AToday);
     return !inProcess && sendFiles && today && last && *today > *last;
 }

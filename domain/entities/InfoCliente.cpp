@@ -1,5 +1,7 @@
 #include "domain/entities/InfoCliente.hpp"
 
-const TInfoCliente* TInfoCliente::Instance() { return nullptr; }
+const TInfoCliente* TInfoCliente::Instance() {
+    return nullptr;
+}
 
 void TInfoCliente::Destroy() {}

@@ -42,7 +42,9 @@ void RunFrom(size_t index, THorseRequest& Req, THorseResponse& Res) {
 
 }  // namespace
 
-void THorse::Use(THorseMiddleware AMiddleware) { App().Middlewares.push_back(std::move(AMiddleware)); }
+void THorse::Use(THorseMiddleware AMiddleware) {
+    App().Middlewares.push_back(std::move(AMiddleware));
+}
 
 void THorse::Get(const std::string& APath, THorseCallback ACallback) {
     AddRoute("GET", APath, std::move(ACallback));
@@ -65,13 +67,21 @@ void THorse::AddRoute(const std::string& AMethod, const std::string& APath,
     App().Router.Add(AMethod, APath, std::move(ACallback));
 }
 
-void THorse::SetNoRouteHandler(TNoRouteHandler AHandler) { App().NoRoute = std::move(AHandler); }
+void THorse::SetNoRouteHandler(TNoRouteHandler AHandler) {
+    App().NoRoute = std::move(AHandler);
+}
 
-void THorse::Execute(THorseRequest& Req, THorseResponse& Res) { RunFrom(0, Req, Res); }
+void THorse::Execute(THorseRequest& Req, THorseResponse& Res) {
+    RunFrom(0, Req, Res);
+}
 
-const TRouter& THorse::Router() { return App().Router; }
+const TRouter& THorse::Router() {
+    return App().Router;
+}
 
-size_t THorse::MiddlewareCount() { return App().Middlewares.size(); }
+size_t THorse::MiddlewareCount() {
+    return App().Middlewares.size();
+}
 
 void THorse::Clear() {
     App().Middlewares.clear();

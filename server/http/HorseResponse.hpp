@@ -14,7 +14,7 @@ public:
     int StatusCode = 200;
     THeaderMap Headers;
     TContentKind Kind = TContentKind::None;
-    std::string Body;               // the bytes of a text or stream, or the written JSON
+    std::string Body;                  // the bytes of a text or stream, or the written JSON
     std::optional<TJson> JsonContent;  // the value while Kind is Json and not yet written
 
     THorseResponse& Status(int code) {

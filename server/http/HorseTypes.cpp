@@ -29,15 +29,20 @@ void THorseRequest::SetHeader(const std::string& name, const std::string& value)
     Headers[name] = value;
 }
 
-std::string THorseRequest::QueryValue(std::string_view name) const { return FindOrEmpty(Query, name); }
+std::string THorseRequest::QueryValue(std::string_view name) const {
+    return FindOrEmpty(Query, name);
+}
 
-std::string THorseRequest::Param(std::string_view name) const { return FindOrEmpty(Params, name); }
+std::string THorseRequest::Param(std::string_view name) const {
+    return FindOrEmpty(Params, name);
+}
 
 THorseResponse& THorseResponse::Send(const std::string& text) {
     Kind = TContentKind::Text;
     Body = text;
     JsonContent.reset();
-    if (!HasHeader("Content-Type")) SetHeader("Content-Type", "text/plain; charset=UTF-8");
+    if (!HasHeader("Content-Type"))
+        SetHeader("Content-Type", "text/plain; charset=UTF-8");
     return *this;
 }
 
@@ -49,7 +54,8 @@ THorseResponse& THorseResponse::Send(TJson value) {
 }
 
 THorseResponse& THorseResponse::Send(std::optional<TJson> value) {
-    if (value) return Send(std::move(*value));
+    if (value)
+        return Send(std::move(*value));
     Kind = TContentKind::None;
     Body.clear();
     JsonContent.reset();

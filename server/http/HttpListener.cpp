@@ -46,7 +46,8 @@ private:
                                        [this] { return FStopping || !FJobs.empty(); });
             --FIdle;
             if (FJobs.empty()) {
-                if (FStopping || (!woke && FLive > FMinimum)) break;
+                if (FStopping || (!woke && FLive > FMinimum))
+                    break;
                 continue;
             }
             auto job = std::move(FJobs.front());
@@ -154,10 +155,13 @@ THttpListener::THttpListener(THandler AHandler, size_t AMaxConnections)
     FImpl->Server.set_payload_max_length(512ull * 1024 * 1024);
 }
 
-THttpListener::~THttpListener() { Stop(); }
+THttpListener::~THttpListener() {
+    Stop();
+}
 
 bool THttpListener::Listen(const std::string& AHost, int APort, std::string& AError) {
-    if (IsListening()) return true;
+    if (IsListening())
+        return true;
     if (!FImpl->Server.bind_to_port(AHost, APort)) {
         AError = "Não foi possível abrir a porta " + std::to_string(APort) + " em " + AHost + ".";
         return false;
@@ -172,11 +176,14 @@ bool THttpListener::Listen(const std::string& AHost, int APort, std::string& AEr
 }
 
 void THttpListener::Stop() {
-    if (!FImpl) return;
+    if (!FImpl)
+        return;
     if (FImpl->Thread.joinable()) {
         FImpl->Server.stop();
         FImpl->Thread.join();
     }
 }
 
-bool THttpListener::IsListening() const { return FImpl->Thread.joinable(); }
+bool THttpListener::IsListening() const {
+    return FImpl->Thread.joinable();
+}

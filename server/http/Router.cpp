@@ -1,13 +1,14 @@
-#include "framework/Ascii.hpp"
 #include "server/http/Router.hpp"
+#include "framework/Ascii.hpp"
 
 #include <cctype>
 #include <stdexcept>
 
 namespace {
 
-
-bool IsParam(const std::string& segment) { return segment.size() > 1 && segment[0] == ':'; }
+bool IsParam(const std::string& segment) {
+    return segment.size() > 1 && segment[0] == ':';
+}
 
 }  // namespace
 
@@ -16,8 +17,10 @@ std::vector<std::string> SplitPath(const std::string& APath) {
     size_t start = 0;
     while (start <= APath.size()) {
         size_t end = APath.find('/', start);
-        if (end == std::string::npos) end = APath.size();
-        if (end > start) segments.push_back(APath.substr(start, end - start));
+        if (end == std::string::npos)
+            end = APath.size();
+        if (end > start)
+            segments.push_back(APath.substr(start, end - start));
         start = end + 1;
     }
     return segments;
@@ -28,12 +31,14 @@ void TRouter::Add(const std::string& AMethod, const std::string& APath, THorseCa
     TEndpoint endpoint{std::move(ACallback), {}};
     for (const auto& segment : SplitPath(APath)) {
         if (IsParam(segment)) {
-            if (!node->Param) node->Param = std::make_unique<TNode>();
+            if (!node->Param)
+                node->Param = std::make_unique<TNode>();
             endpoint.ParamNames.push_back(segment.substr(1));
             node = node->Param.get();
         } else {
             auto& child = node->Literals[TAscii::Lower(segment)];
-            if (!child) child = std::make_unique<TNode>();
+            if (!child)
+                child = std::make_unique<TNode>();
             node = child.get();
         }
     }
@@ -50,14 +55,18 @@ const TRouter::TNode* TRouter::Walk(const TNode& node, const std::vector<std::st
                                     std::vector<std::string>& values,
                                     const TNode*& anyMethodNode) const {
     if (index == segments.size()) {
-        if (node.Methods.empty()) return nullptr;
-        if (node.Methods.count(method) != 0) return &node;
-        if (anyMethodNode == nullptr) anyMethodNode = &node;
+        if (node.Methods.empty())
+            return nullptr;
+        if (node.Methods.count(method) != 0)
+            return &node;
+        if (anyMethodNode == nullptr)
+            anyMethodNode = &node;
         return nullptr;
     }
     auto literal = node.Literals.find(TAscii::Lower(segments[index]));
     if (literal != node.Literals.end()) {
-        if (auto* found = Walk(*literal->second, segments, index + 1, method, values, anyMethodNode))
+        if (auto* found =
+                Walk(*literal->second, segments, index + 1, method, values, anyMethodNode))
             return found;
     }
     if (node.Param) {

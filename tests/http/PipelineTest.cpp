@@ -12,7 +12,8 @@ namespace {
 
 std::string Inflate(const std::string& data, int windowBits) {
     z_stream stream{};
-    if (inflateInit2(&stream, windowBits) != Z_OK) return {};
+    if (inflateInit2(&stream, windowBits) != Z_OK)
+        return {};
     std::string out;
     char buffer[4096];
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
@@ -51,15 +52,16 @@ protected:
 TServerProcess* PipelineTest::Server = nullptr;
 
 const char* const CorsHeaders[][2] = {
-    {"Access-Control-Allow-Origin", "*"},      {"Access-Control-Allow-Credentials", "true"},
-    {"Access-Control-Allow-Headers", "*"},     {"Access-Control-Allow-Methods", "*"},
+    {"Access-Control-Allow-Origin", "*"},   {"Access-Control-Allow-Credentials", "true"},
+    {"Access-Control-Allow-Headers", "*"},  {"Access-Control-Allow-Methods", "*"},
     {"Access-Control-Expose-Headers", "*"},
 };
 
 TEST_F(PipelineTest, OptionsEndsWith204AndCorsHeadersWithOrWithoutToken) {
     for (const char* authorization : {"", "Bearer abc.def.ghi"}) {
         httplib::Headers headers;
-        if (*authorization) headers.emplace("Authorization", authorization);
+        if (*authorization)
+            headers.emplace("Authorization", authorization);
         auto res = Client().Options("/api/v1/torvane/contabil/entidade/", headers);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 204);
@@ -75,8 +77,9 @@ TEST_F(PipelineTest, UnknownRouteAnswers404EnvelopeWithCorsHeaders) {
     EXPECT_EQ(res->get_header_value("Content-Type"), "application/json; charset=UTF-8");
     EXPECT_EQ(res->get_header_value("Access-Control-Allow-Origin"), "*");
     auto body = nlohmann::ordered_json::parse(res->body);
-    EXPECT_EQ(body.dump(),
-              R"({"status":false,"error":"Rota não encontrada: GET /api/v1/nao/existe","data":{}})");
+    EXPECT_EQ(
+        body.dump(),
+        R"({"status":false,"error":"Rota não encontrada: GET /api/v1/nao/existe","data":{}})");
 }
 
 TEST_F(PipelineTest, InvalidJsonBodyIsRefusedBeforeTheRoute) {
@@ -106,21 +109,24 @@ TEST_F(PipelineTest, CompressesOnlyAnswersAboveThreshold) {
         int windowBits;
     };
     const Case cases[] = {
-        {1024, "gzip, deflate", "", 0},      {1025, "gzip, deflate", "gzip", 31},
-        {1024, "deflate", "", 0},            {1025, "deflate", "deflate", 15},
-        {1025, "br", "", 0},                 {1025, "", "", 0},
+        {1024, "gzip, deflate", "", 0},
+        {1025, "gzip, deflate", "gzip", 31},
+        {1024, "deflate", "", 0},
+        {1025, "deflate", "deflate", 15},
+        {1025, "br", "", 0},
+        {1025, "", "", 0},
     };
     auto client = Client();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.size) + " " + c.accept);
         const std::string path = PathForBodySize(client, c.size);
         httplib::Headers headers;
-        if (*c.accept) headers.emplace("Accept-Encoding", c.accept);
+        if (*c.accept)
+            headers.emplace("Accept-Encoding", c.accept);
         auto res = client.Get(path, headers);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->get_header_value("Content-Encoding"), c.encoding);
-        const std::string plain =
-            *c.encoding ? Inflate(res->body, c.windowBits) : res->body;
+        const std::string plain = *c.encoding ? Inflate(res->body, c.windowBits) : res->body;
         EXPECT_EQ(plain.size(), c.size);
         EXPECT_NE(plain.find(path.substr(1)), std::string::npos);
     }
@@ -137,7 +143,8 @@ TEST_F(PipelineTest, RequestLogLinesGoToTheirFiles) {
 
     std::string daily, socket;
     for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "log"))
-        if (entry.path().extension() == ".log") daily += testing_support::ReadFile(entry.path());
+        if (entry.path().extension() == ".log")
+            daily += testing_support::ReadFile(entry.path());
     for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "socket"))
         socket += testing_support::ReadFile(entry.path());
 

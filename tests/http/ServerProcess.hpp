@@ -101,7 +101,8 @@ public:
         Start({"-RunService"});
         const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
-            if (PortAnswers(Port)) return true;
+            if (PortAnswers(Port))
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return false;
@@ -122,10 +123,12 @@ public:
     }
 
     // Waits until the console shows a text; start-up lines follow the opening of the port.
-    bool WaitConsole(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    bool WaitConsole(const std::string& text,
+                     std::chrono::seconds limit = std::chrono::seconds(10)) {
         const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
-            if (Console().find(text) != std::string::npos) return true;
+            if (Console().find(text) != std::string::npos)
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return false;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestRequests.hpp"
 #include "framework/Base64.hpp"
 #include "framework/Json.hpp"
 #include "framework/SystemConfig.hpp"
@@ -11,7 +12,6 @@
 #include "server/LibSystemSecurity.hpp"
 #include "server/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
-#include "TestRequests.hpp"
 
 // Named, not anonymous: the test sources are compiled together in unity builds.
 namespace kvDadosCompetenciaTest {
@@ -37,7 +37,6 @@ std::string Unscrambled(const std::string& AClaim) {
         return {};
     }
 }
-
 
 void ExpectContext(const TKvDadosCompetencia& AActual, const TKvDadosCompetencia& AExpected) {
     EXPECT_EQ(AActual.entidade, AExpected.entidade);

@@ -44,7 +44,8 @@ std::vector<std::string> ReadLines(const fs::path& file) {
 // The number of a line "[n]-> ...", or -1 when the line does not start that way.
 int LineNumber(const std::string& line) {
     auto close = line.find("]-> ");
-    if (line.empty() || line[0] != '[' || close == std::string::npos) return -1;
+    if (line.empty() || line[0] != '[' || close == std::string::npos)
+        return -1;
     return std::stoi(line.substr(1, close - 1));
 }
 
@@ -52,14 +53,18 @@ std::string Header() {
     return "[TORVANE_CONTABIL v. " + ServerVersion() + "] - ";
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // "HH:MM:SS:ZZZ"
 bool HasTimeShape(const std::string& text) {
     const std::string shape = "99:99:99:999";
-    if (text.size() != shape.size()) return false;
+    if (text.size() != shape.size())
+        return false;
     for (size_t i = 0; i < shape.size(); ++i) {
-        if (shape[i] == ':' ? text[i] != ':' : !IsDigit(text[i])) return false;
+        if (shape[i] == ':' ? text[i] != ':' : !IsDigit(text[i]))
+            return false;
     }
     return true;
 }
@@ -187,16 +192,8 @@ TEST(LogsItemTest, ValuesAreWrittenInThePtBrFormat) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {3.5, "3,5"},
-        {2.0, "2"},
-        {-0.25, "-0,25"},
-        {0.1, "0,1"},
-        {1234567.5, "1234567,5"},
-        {42, "42"},
-        {-7L, "-7"},
-        {true, "True"},
-        {false, "False"},
-        {"texto", "texto"},
+        {3.5, "3,5"}, {2.0, "2"},  {-0.25, "-0,25"}, {0.1, "0,1"},     {1234567.5, "1234567,5"},
+        {42, "42"},   {-7L, "-7"}, {true, "True"},   {false, "False"}, {"texto", "texto"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.item.ToText(), c.expected);
 }
@@ -209,7 +206,11 @@ TEST_F(LogsTest, NumberItemsAreWrittenInThePtBrFormat) {
 }
 
 TEST_F(LogsTest, ControlCharactersCannotForgeASecondLine) {
-    TLibFunctions::PrintLogs({"[T.m]", "a\r\n[2]-> forged\tb\x7F" "c", "inválido\x1b"}, true);
+    TLibFunctions::PrintLogs({"[T.m]",
+                              "a\r\n[2]-> forged\tb\x7F"
+                              "c",
+                              "inválido\x1b"},
+                             true);
 
     auto lines = ReadLines(DefaultFile());
     ASSERT_EQ(lines.size(), 1u);

@@ -4,17 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "TestRequests.hpp"
 #include "framework/Paginate.hpp"
 #include "server/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
-#include "TestRequests.hpp"
 
 // Named, not anonymous: the test sources are compiled together in unity builds.
 namespace paginateTest {
 
 using test_requests::LiveRequest;
 using test_requests::THeaders;
-
 
 void ExpectPaginate(const TKvpaginate& AActual, const TKvpaginate& AExpected) {
     EXPECT_EQ(AActual.Fpaginate, AExpected.Fpaginate);

@@ -85,7 +85,8 @@ TEST(HorseChainTest, RunsMembersAroundTheHandlerAndStopsWhereAsked) {
     for (const char* name : {"a", "b"}) {
         THorse::Use([name, &trace](THorseRequest& Req, THorseResponse&, const TNext& Next) {
             trace += std::string(name) + ">";
-            if (Req.Header("stop") == name) return;
+            if (Req.Header("stop") == name)
+                return;
             Next();
             trace += std::string("<") + name;
         });
@@ -111,7 +112,8 @@ TEST(HorseChainTest, RunsMembersAroundTheHandlerAndStopsWhereAsked) {
         THorseRequest req;
         req.Method = "GET";
         req.PathInfo = c.path;
-        if (*c.stop) req.SetHeader("stop", c.stop);
+        if (*c.stop)
+            req.SetHeader("stop", c.stop);
         THorseResponse res;
         THorse::Execute(req, res);
         EXPECT_EQ(trace, c.trace);

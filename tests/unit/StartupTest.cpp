@@ -51,9 +51,9 @@ TEST_F(ClearOldFilesTest, DeletesOldLogsEverywhereAndOldPdfsUnderFiles) {
         bool kept;
     };
     const Case cases[] = {
-        {"a.log", 11, false},          {"sub/deep/b.log", 11, false}, {"c.log", 9, true},
-        {"D.LOG", 10, false},          {"Files/r/x.pdf", 31, false},  {"Files/y.pdf", 29, true},
-        {"other/z.pdf", 31, true},     {"e.txt", 40, true},
+        {"a.log", 11, false},      {"sub/deep/b.log", 11, false}, {"c.log", 9, true},
+        {"D.LOG", 10, false},      {"Files/r/x.pdf", 31, false},  {"Files/y.pdf", 29, true},
+        {"other/z.pdf", 31, true}, {"e.txt", 40, true},
     };
     for (const auto& c : cases) {
         Write(home / c.path, "x");
@@ -213,9 +213,11 @@ TEST(ReportParamsTest, ExportTypesByMemberName) {
         const char* name;
         TExportType type;
     };
-    const Case cases[] = {{"etPDF", TExportType::etPDF}, {"ETXLS", TExportType::etXLS},
+    const Case cases[] = {{"etPDF", TExportType::etPDF},
+                          {"ETXLS", TExportType::etXLS},
                           {"etpublicacao", TExportType::etPublicacao},
-                          {"pdf", TExportType::etUnknow}, {"", TExportType::etUnknow}};
+                          {"pdf", TExportType::etUnknow},
+                          {"", TExportType::etUnknow}};
     for (const auto& c : cases) EXPECT_EQ(ExportTypeFromName(c.name), c.type) << c.name;
     EXPECT_EQ(ExportTypeName(TExportType::etRTF), "etRTF");
 }
