@@ -1,12 +1,28 @@
 #include "framework/Processes.hpp"
-#include "framework/Ascii.hpp"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "framework/ProgramFolder.hpp"
-#include "server/http/HorseRequest.hpp"
+
+extern char** environ;
+
+namespace ProcessesDetail {
+
+std::vector<char*> ArgumentVector(const std::string& program,
+                                  const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& arg : arguments) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+}  // namespace ProcessesDetail
 
 namespace TLibFunctions {
 
@@ -19,8 +35,7 @@ std::vector<std::string> SplitCommandLine(const std::string& ACommandLine) {
             quoted = !quoted;
             inToken = true;
         } else if ((c == ' ' || c == '\t') && !quoted) {
-            if (inToken)
-                args.push_back(current);
+            if (inToken) args.push_back(current);
             current.clear();
             inToken = false;
         } else {
@@ -28,39 +43,29 @@ std::vector<std::string> SplitCommandLine(const std::string& ACommandLine) {
             inToken = true;
         }
     }
-    if (inToken)
-        args.push_back(current);
+    if (inToken) args.push_back(current);
     return args;
 }
 
-void StartSelfDetached(const std::vector<std::string>& AArguments) {
+bool StartSelfDetached(const std::vector<std::string>& AArguments) {
     const std::string exe = TProgramFolder::ExecutablePath().string();
-    // Everything the child needs is prepared before fork: between fork and exec only
-    // async-signal-safe calls are allowed in a threaded program.
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(exe.c_str()));
-    for (const auto& arg : AArguments) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
+    auto argv = ProcessesDetail::ArgumentVector(exe, AArguments);
 
-    pid_t first = fork();
-    if (first < 0)
-        return;
-    if (first == 0) {
-        // The intermediate child leaves at once, so the job is adopted by init and never
-        // stays behind as a zombie of the server.
-        setsid();
-        pid_t second = fork();
-        if (second == 0) {
-            int devnull = open("/dev/null", O_RDWR);
-            if (devnull >= 0)
-                dup2(devnull, STDIN_FILENO);
-            execv(exe.c_str(), argv.data());
-            _exit(127);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(first, &status, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+
+    pid_t child = 0;
+    const int result = posix_spawn(&child, exe.c_str(), &files, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    if (result != 0) return false;
+    // Nobody waits for a job, but its exit must be collected so it leaves no zombie behind.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 void CaptureConsoleOutput(const std::string& ACommand, const std::string& AParameters,
@@ -68,47 +73,40 @@ void CaptureConsoleOutput(const std::string& ACommand, const std::string& AParam
     StartSelfDetached(SplitCommandLine(AParameters));
 }
 
-namespace {
+int RunAndCapture(const std::string& AProgram, const std::vector<std::string>& AArguments,
+                  std::string& AOutput) {
+    AOutput.clear();
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
+    auto argv = ProcessesDetail::ArgumentVector(AProgram, AArguments);
 
-std::string FirstListItem(const std::string& list) {
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = list.find(',', start);
-        if (end == std::string::npos)
-            end = list.size();
-        std::string item = TAscii::Trim(list.substr(start, end - start));
-        if (!item.empty())
-            return item;
-        start = end + 1;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&files, pipeEnds[1], STDERR_FILENO);
+    pid_t child = 0;
+    const int result =
+        posix_spawnp(&child, AProgram.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    close(pipeEnds[1]);
+    if (result != 0) {
+        close(pipeEnds[0]);
+        return -1;
     }
-    return {};
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        AOutput.append(buffer, static_cast<size_t>(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace
-
-std::string ClientIP(const THorseRequest& Req) {
-    const std::string candidates[] = {
-        TAscii::Trim(Req.Header("HTTP_CLIENT_IP")),
-        FirstListItem(Req.Header("HTTP_X_FORWARDED_FOR")),
-        FirstListItem(Req.Header("x-forwarded-for")),
-        TAscii::Trim(Req.Header("HTTP_X_FORWARDED")),
-        TAscii::Trim(Req.Header("HTTP_X_CLUSTER_CLIENT_IP")),
-        TAscii::Trim(Req.Header("HTTP_FORWARDED_FOR")),
-        TAscii::Trim(Req.Header("HTTP_FORWARDED")),
-        TAscii::Trim(Req.Header("REMOTE_ADDR")),
-        TAscii::Trim(Req.RemoteAddr),
-        TAscii::Trim(Req.RemoteHost),
-    };
-    for (const auto& value : candidates)
-        if (!value.empty())
-            return value;
-    return {};
-}
-
-}  // namespace TLibFunctions
-
-namespace TLibFunctions {
-std::string PastaUtilitarios() {
-    return TProgramFolder::File("Brisden/Utilitarios/").string();
-}
 }  // namespace TLibFunctions

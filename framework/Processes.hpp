@@ -2,30 +2,27 @@
 #include <string>
 #include <vector>
 
-class THorseRequest;
-
+// Starting processes: the program's own executable as a detached job child, and commands whose
+// console output is wanted. Arguments always travel as an argument list; no shell is involved.
 namespace TLibFunctions {
 
 // Starts the program's own executable again with AParameters as its command line and returns
 // at once, without waiting and without capturing anything. The parameters are split at blanks
-// (double quotes group a value with blanks) and handed over as arguments: no shell is involved.
-// ACommand, Afolder and aWait are kept for the callers' sake and not used.
+// (double quotes group a value with blanks). ACommand, Afolder and aWait are kept for the
+// callers' sake and not used.
 void CaptureConsoleOutput(const std::string& ACommand, const std::string& AParameters,
                           const std::string& Afolder, bool aWait);
 
-// The same, with the arguments already split.
-void StartSelfDetached(const std::vector<std::string>& AArguments);
+// The same, with the arguments already split: the child runs in a session of its own, with
+// no terminal input, in the server's current folder. False when it could not be started.
+bool StartSelfDetached(const std::vector<std::string>& AArguments);
 
 // Splits a command line the way CaptureConsoleOutput does.
 std::vector<std::string> SplitCommandLine(const std::string& ACommandLine);
 
-// The address of the calling client: the proxy headers first, then the connection's peer.
-std::string ClientIP(const THorseRequest& Req);
+// Runs a program (looked up in PATH) to its end and gives what it wrote to its output and
+// error streams; the exit code, or -1 when it could not be run.
+int RunAndCapture(const std::string& AProgram, const std::vector<std::string>& AArguments,
+                  std::string& AOutput);
 
-}  // namespace TLibFunctions
-
-namespace TLibFunctions {
-// The maker's utilities folder ("Brisden/Utilitarios/" in the program's folder), where
-// "path.ini" gives the local agent's address.
-std::string PastaUtilitarios();
 }  // namespace TLibFunctions

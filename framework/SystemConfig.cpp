@@ -19,8 +19,38 @@ void TSettings::SetDec10540(const std::string& value) {
     FDec10540 = value;
 }
 
+// The marker is split in the source so that only the block itself holds it whole, followed by
+// the version and a zero byte.
+[[gnu::used]] static const char VersionBlock[] = "TORVANE_FILE_" "VERSION=" TORVANE_VERSION;
+
+std::string TSettings::DailyPasswordLibrary() const {
+    std::lock_guard lock(FTextLock);
+    return FDailyPasswordLibrary;
+}
+
+std::string TSettings::AgentHashText() const {
+    std::lock_guard lock(FTextLock);
+    return FAgentHashText;
+}
+
+std::string TSettings::AgentHashPositions() const {
+    std::lock_guard lock(FTextLock);
+    return FAgentHashPositions;
+}
+
+void TSettings::SetMakerSettings(const std::string& ADailyPasswordLibrary,
+                                 const std::string& AAgentHashText,
+                                 const std::string& AAgentHashPositions) {
+    std::lock_guard lock(FTextLock);
+    FDailyPasswordLibrary = ADailyPasswordLibrary;
+    FAgentHashText = AAgentHashText;
+    FAgentHashPositions = AAgentHashPositions;
+}
+
+const char* VersionBlockMarker() { return "TORVANE_FILE_VERSION="; }
+
 const std::string& ServerVersion() {
-    static const std::string version = TORVANE_VERSION;
+    static const std::string version = VersionBlock + std::string(VersionBlockMarker()).size();
     return version;
 }
 

@@ -41,15 +41,30 @@ struct TSettings {
     std::string Dec10540() const;
     void SetDec10540(const std::string& value);
 
+    // Outside pieces of the maker's that an installation may configure in "Vuvivova.ini":
+    // the daily-password library and the agent link's fixed text and insertion positions.
+    std::string DailyPasswordLibrary() const;
+    std::string AgentHashText() const;
+    std::string AgentHashPositions() const;
+    void SetMakerSettings(const std::string& ADailyPasswordLibrary,
+                          const std::string& AAgentHashText,
+                          const std::string& AAgentHashPositions);
+
 private:
     mutable std::mutex FTextLock;
     std::string FDec10540;
+    std::string FDailyPasswordLibrary;
+    std::string FAgentHashText;
+    std::string FAgentHashPositions;
 };
 
 TSettings& Settings();
 
 // The version of the running program, "major.minor.release.build".
 const std::string& ServerVersion();
+// Every program of ours carries its version in its file after this marker, so that another
+// program (the updater, the watchdog) can read it without running it.
+const char* VersionBlockMarker();
 
 // The pt-BR format settings of the process, used by every formatting and parsing of dates and
 // numbers. The C locale of the process is never changed: these are read explicitly.

@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "framework/Processes.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/KvDadosCompetencia.hpp"
 

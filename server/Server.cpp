@@ -239,6 +239,9 @@ void Tserver::initializeVars() {
         // On the maker's machines there is no dialog on Linux: the configured value holds.
         settings.CustomPath = ini.ReadString(section, "customPath", "");
     }
+    settings.SetMakerSettings(ini.ReadString(section, "DailyPasswordLibrary", ""),
+                              ini.ReadString(section, "AgentHashText", ""),
+                              ini.ReadString(section, "AgentHashPositions", ""));
     settings.AccessTokenKey = ini.ReadString(section, "AccessTokenKey", "");
     settings.RefreshTokenKey = ini.ReadString(section, "RefreshTokenKey", "");
     for (const char* key : {"AccessTokenKey", "RefreshTokenKey"}) {

@@ -4,7 +4,7 @@
 
 #include "framework/IniFile.hpp"
 #include "framework/Logs.hpp"
-#include "framework/Processes.hpp"
+#include "framework/ProgramFiles.hpp"
 
 namespace {
 TIniFile PathIni() {

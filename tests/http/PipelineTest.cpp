@@ -235,3 +235,24 @@ TEST_F(PipelineTest, ManyIdleConnectionsDoNotStarveANewClient) {
 }
 
 }  // namespace
+
+namespace {
+
+// The daily e-signature check starts the program again as a job child, detached, and the
+// child really runs: it leaves its line in the day's log.
+TEST(ProgramTest, DueDailyRunStartsAJobChildAfterTheAnswer) {
+    TServerProcess server;
+    {
+        std::ofstream ini(server.Home / "ViDozi.ini");
+        ini << "[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=0\nLAST_UPDATE=01/01/2000\n";
+    }
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    auto res = httplib::Client("127.0.0.1", server.Port).Get("/qualquer");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 404);
+    // The child's line goes to the same program folder's log.
+    EXPECT_TRUE(server.WaitConsole("Rotina de job ainda não disponível nesta versão: -vidozi"))
+        << server.Console();
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "framework/IniFile.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/Processes.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"

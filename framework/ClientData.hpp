@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+class THorseRequest;
+
+// What the server knows of the machine it runs on and of the client that calls it.
+namespace TLibFunctions {
+
+// The address of the calling client: the proxy headers first, then the connection's peer.
+std::string ClientIP(const THorseRequest& Req);
+
+// The machine's name, at most 15 characters.
+std::string GetComputerName();
+
+// The machine's serial: the first 8 hexadecimal digits of /etc/machine-id, upper case; empty
+// when there is none.
+std::string GetVolumeSerial();
+
+// "MS" for state code 50, "MT" for 51, empty otherwise: the VERSAO_ESTADO filter of many
+// queries. Without an argument, the installation's own state.
+std::string getVersaoEstado(int AStateCode);
+std::string getVersaoEstado();
+
+}  // namespace TLibFunctions
