@@ -2,7 +2,14 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "framework/Ascii.hpp"
 
 namespace TLibFunctions {
 
@@ -44,6 +51,62 @@ bool ToStandardBase64(std::string_view AValue, std::string& AStandard, size_t& A
     return AStandard.size() <= static_cast<size_t>(INT_MAX);
 }
 
+// Standard Base64 of any number of bytes. OpenSSL takes int lengths, so long inputs go in
+// blocks whose size is a multiple of three: only the last block can need padding.
+std::string EncodeStandard(std::string_view ABytes) {
+    constexpr size_t Block = 3 * 1024 * 1024;
+    std::string encoded((ABytes.size() + 2) / 3 * 4 + 1, '\0');
+    size_t written = 0;
+    for (size_t pos = 0; pos < ABytes.size(); pos += Block) {
+        const size_t length = std::min(Block, ABytes.size() - pos);
+        written += static_cast<size_t>(EVP_EncodeBlock(
+            reinterpret_cast<unsigned char*>(encoded.data() + written),
+            reinterpret_cast<const unsigned char*>(ABytes.data() + pos), static_cast<int>(length)));
+    }
+    encoded.resize(written);
+    return encoded;
+}
+
+bool IsStandardAlphabet(char c) {
+    return IsAsciiLetterOrDigit(c) || c == '+' || c == '/';
+}
+
+// The bytes of a standard Base64 text; false when it is none (see DecodeBase64).
+bool DecodeStandard(std::string_view AText, std::string& ABytes) {
+    std::string clean;
+    clean.reserve(AText.size());
+    for (char c : AText) {
+        if (c == '\r' || c == '\n' || c == '\t' || c == ' ')
+            continue;
+        if (!IsStandardAlphabet(c) && c != '=')
+            return false;
+        clean.push_back(c);
+    }
+    if (clean.size() % 4 != 0)
+        return false;
+    size_t padding = 0;
+    while (padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;
+    if (padding > 2 || clean.find('=') < clean.size() - padding)
+        return false;
+
+    // Blocks of whole quartets, so that only the last one holds the padding.
+    constexpr size_t Block = 4 * 1024 * 1024;
+    ABytes.assign(clean.size() / 4 * 3, '\0');
+    size_t written = 0;
+    for (size_t pos = 0; pos < clean.size(); pos += Block) {
+        const size_t length = std::min(Block, clean.size() - pos);
+        const int decoded = EVP_DecodeBlock(
+            reinterpret_cast<unsigned char*>(ABytes.data() + written),
+            reinterpret_cast<const unsigned char*>(clean.data() + pos), static_cast<int>(length));
+        if (decoded < 0)
+            return false;
+        written += static_cast<size_t>(decoded);
+    }
+    // EVP_DecodeBlock counts the zero bytes that the padding stands for; they are not data.
+    ABytes.resize(written - padding);
+    return true;
+}
+
 }  // namespace base64Detail
 
 std::string DecodeBase64Url(std::string_view AValue) {
@@ -82,6 +145,37 @@ std::string EncodeBase64Url(std::string_view AValue) {
             c = '_';
     }
     return encoded;
+}
+
+std::string EncodeBase64(std::string_view ABase64) {
+    return base64Detail::EncodeStandard(ABase64);
+}
+
+std::string DecodeBase64(std::string_view ABase64) {
+    std::string bytes;
+    if (!base64Detail::DecodeStandard(ABase64, bytes))
+        throw std::invalid_argument("Texto Base64 inválido");
+    return bytes;
+}
+
+bool isBase64(std::string_view Atext) {
+    std::string bytes;
+    return base64Detail::DecodeStandard(Atext, bytes) &&
+           base64Detail::EncodeStandard(bytes) == Atext;
+}
+
+std::string EncodeBase64Arquivo(const std::string& Apath) {
+    std::error_code error;
+    std::ifstream file;
+    if (!TAscii::Trim(Apath).empty() && std::filesystem::is_regular_file(Apath, error))
+        file.open(Apath, std::ios::binary);
+    if (!file.is_open())
+        throw std::runtime_error("O Arquivo informado não é válido");
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    if (file.bad())
+        throw std::runtime_error("O Arquivo informado não é válido");
+    return base64Detail::EncodeStandard(bytes);
 }
 
 }  // namespace TLibFunctions

@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "framework/AgentPassword.hpp"
 #include "framework/DailyPassword.hpp"
+#include "framework/Digests.hpp"
 #include "framework/Processes.hpp"
 #include "framework/ProgramFiles.hpp"
 #include "framework/ServiceControl.hpp"
@@ -78,6 +80,33 @@ TEST(ProgramFilesTest, VersionBlockAndOldExecutables) {
     EXPECT_EQ(TLibFunctions::PastaUtilitarios().substr(
                   TLibFunctions::PastaUtilitarios().size() - 20),
               "Brisden/Utilitarios/");
+}
+
+}  // namespace processes_tests
+
+namespace processes_tests {
+
+// The agent's password is the digest of its inputs with the moment's parts inserted at the
+// configured places; both sides must agree on every character.
+TEST(AgentPasswordTest, DigestWithTheMomentInsertedAtTheConfiguredPositions) {
+    Settings().SetMakerSettings("", "", "");
+    const TDateTime moment = TDateTime::Encode(2025, 1, 31, 13, 45, 10, 250);
+    EXPECT_THROW(TLibFunctions::HashSenha("TORVANE_CONTABIL", moment), std::runtime_error);
+
+    Settings().SetMakerSettings("", "ABCDEFGHIJKLMNOPQRS", "1,3,10,20,30,40");
+    const std::string hash = TLibFunctions::HashSenha(" TORVANE_CONTABIL ", moment);
+    std::string expected =
+        TLibFunctions::Md5("0TORVANE_CONTABIL20250131134510250ABCDEFGHIJKLMNOPQRS");
+    // month 01, year 19 (25) + minute 2D (45), day 1F (31), second 0A, hour 0D, ms 0FA.
+    expected.insert(0, "01");
+    expected.insert(2, "192D");
+    expected.insert(9, "1F");
+    expected.insert(19, "0A");
+    expected.insert(29, "0D");
+    expected.insert(39, "0FA");
+    EXPECT_EQ(hash, expected);
+    EXPECT_EQ(hash.size(), 47u);
+    Settings().SetMakerSettings("", "", "");
 }
 
 }  // namespace processes_tests

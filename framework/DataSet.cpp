@@ -1,0 +1,281 @@
+#include "framework/DataSet.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "framework/Ascii.hpp"
+#include "framework/StrictNumber.hpp"
+
+namespace DataSetDetail {
+
+struct TTypeName {
+    TFieldType Type;
+    const char* Name;
+};
+
+constexpr TTypeName TypeNames[] = {
+    {TFieldType::ftUnknown, "ftUnknown"},
+    {TFieldType::ftString, "ftString"},
+    {TFieldType::ftSmallint, "ftSmallint"},
+    {TFieldType::ftInteger, "ftInteger"},
+    {TFieldType::ftWord, "ftWord"},
+    {TFieldType::ftBoolean, "ftBoolean"},
+    {TFieldType::ftFloat, "ftFloat"},
+    {TFieldType::ftCurrency, "ftCurrency"},
+    {TFieldType::ftBCD, "ftBCD"},
+    {TFieldType::ftDate, "ftDate"},
+    {TFieldType::ftTime, "ftTime"},
+    {TFieldType::ftDateTime, "ftDateTime"},
+    {TFieldType::ftBytes, "ftBytes"},
+    {TFieldType::ftVarBytes, "ftVarBytes"},
+    {TFieldType::ftAutoInc, "ftAutoInc"},
+    {TFieldType::ftBlob, "ftBlob"},
+    {TFieldType::ftMemo, "ftMemo"},
+    {TFieldType::ftGraphic, "ftGraphic"},
+    {TFieldType::ftFmtMemo, "ftFmtMemo"},
+    {TFieldType::ftFixedChar, "ftFixedChar"},
+    {TFieldType::ftWideString, "ftWideString"},
+    {TFieldType::ftLargeint, "ftLargeint"},
+    {TFieldType::ftGuid, "ftGuid"},
+    {TFieldType::ftTimeStamp, "ftTimeStamp"},
+    {TFieldType::ftFMTBcd, "ftFMTBcd"},
+    {TFieldType::ftFixedWideChar, "ftFixedWideChar"},
+    {TFieldType::ftWideMemo, "ftWideMemo"},
+    {TFieldType::ftLongWord, "ftLongWord"},
+    {TFieldType::ftShortint, "ftShortint"},
+    {TFieldType::ftByte, "ftByte"},
+    {TFieldType::ftExtended, "ftExtended"},
+    {TFieldType::ftSingle, "ftSingle"},
+};
+
+// Shortest text that reads back as the same double, with the pt-BR decimal comma.
+std::string DoubleText(double AValue) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, AValue);
+    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("0");
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+    }
+    return text;
+}
+
+// A decimal number written with either separator (the rows of other servers may carry either);
+// no thousands separators.
+std::optional<double> ParseDecimal(std::string_view AText) {
+    std::string text = TAscii::Trim(AText);
+    if (text.empty())
+        return std::nullopt;
+    if (text.front() == '+')
+        text.erase(0, 1);
+    for (char& c : text) {
+        if (c == ',')
+            c = '.';
+    }
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+[[noreturn]] void Unreadable(const std::string& AText, const char* AAs) {
+    throw std::invalid_argument("'" + AText + "' não é um valor " + AAs + " válido");
+}
+
+}  // namespace DataSetDetail
+
+const char* FieldTypeName(TFieldType AType) {
+    for (const auto& entry : DataSetDetail::TypeNames) {
+        if (entry.Type == AType)
+            return entry.Name;
+    }
+    return "ftUnknown";
+}
+
+std::optional<TFieldType> FieldTypeFromName(std::string_view AName) {
+    for (const auto& entry : DataSetDetail::TypeNames) {
+        if (AName == entry.Name)
+            return entry.Type;
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+std::string TFieldValue::AsString() const {
+    if (const auto* whole = std::get_if<int64_t>(&FValue))
+        return std::to_string(*whole);
+    if (const auto* decimal = std::get_if<double>(&FValue))
+        return DataSetDetail::DoubleText(*decimal);
+    if (const auto* text = std::get_if<std::string>(&FValue))
+        return *text;
+    if (const auto* flag = std::get_if<bool>(&FValue))
+        return *flag ? "True" : "False";
+    if (const auto* moment = std::get_if<TDateTime>(&FValue))
+        return FormatDateTime("dd/mm/yyyy hh:nn:ss", *moment);
+    return "";
+}
+
+int64_t TFieldValue::AsInteger() const {
+    if (const auto* whole = std::get_if<int64_t>(&FValue))
+        return *whole;
+    if (const auto* decimal = std::get_if<double>(&FValue)) {
+        if (!std::isfinite(*decimal) || std::fabs(*decimal) >= 9.2e18)
+            DataSetDetail::Unreadable(AsString(), "inteiro");
+        return std::llround(*decimal);
+    }
+    if (const auto* text = std::get_if<std::string>(&FValue)) {
+        if (TAscii::Trim(*text).empty())
+            return 0;
+        if (auto value = TStrictNumber::ToInt64(*text))
+            return *value;
+        DataSetDetail::Unreadable(*text, "inteiro");
+    }
+    if (const auto* flag = std::get_if<bool>(&FValue))
+        return *flag ? 1 : 0;
+    if (std::holds_alternative<TDateTime>(FValue))
+        DataSetDetail::Unreadable(AsString(), "inteiro");
+    return 0;
+}
+
+double TFieldValue::AsFloat() const {
+    if (const auto* whole = std::get_if<int64_t>(&FValue))
+        return static_cast<double>(*whole);
+    if (const auto* decimal = std::get_if<double>(&FValue))
+        return *decimal;
+    if (const auto* text = std::get_if<std::string>(&FValue)) {
+        if (TAscii::Trim(*text).empty())
+            return 0;
+        if (auto value = DataSetDetail::ParseDecimal(*text))
+            return *value;
+        DataSetDetail::Unreadable(*text, "numérico");
+    }
+    if (const auto* flag = std::get_if<bool>(&FValue))
+        return *flag ? 1 : 0;
+    if (const auto* moment = std::get_if<TDateTime>(&FValue))
+        return moment->Value;
+    return 0;
+}
+
+bool TFieldValue::AsBoolean() const {
+    if (const auto* flag = std::get_if<bool>(&FValue))
+        return *flag;
+    if (const auto* whole = std::get_if<int64_t>(&FValue))
+        return *whole != 0;
+    if (const auto* decimal = std::get_if<double>(&FValue))
+        return *decimal != 0;
+    if (const auto* text = std::get_if<std::string>(&FValue)) {
+        const std::string lower = TAscii::Lower(TAscii::Trim(*text));
+        if (lower == "true" || lower == "1")
+            return true;
+        if (lower == "false" || lower == "0" || lower.empty())
+            return false;
+        DataSetDetail::Unreadable(*text, "lógico");
+    }
+    if (std::holds_alternative<TDateTime>(FValue))
+        DataSetDetail::Unreadable(AsString(), "lógico");
+    return false;
+}
+
+TDateTime TFieldValue::AsDateTime() const {
+    if (const auto* moment = std::get_if<TDateTime>(&FValue))
+        return *moment;
+    if (const auto* whole = std::get_if<int64_t>(&FValue))
+        return TDateTime(static_cast<double>(*whole));
+    if (const auto* decimal = std::get_if<double>(&FValue))
+        return TDateTime(*decimal);
+    if (const auto* text = std::get_if<std::string>(&FValue)) {
+        if (TAscii::Trim(*text).empty())
+            return TDateTime();
+        if (auto value = TryStrToDateTime(*text))
+            return *value;
+        if (auto value = TryStrToTime(*text))
+            return *value;
+        DataSetDetail::Unreadable(*text, "de data");
+    }
+    if (std::holds_alternative<bool>(FValue))
+        DataSetDetail::Unreadable(AsString(), "de data");
+    return TDateTime();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cursor
+
+int IDataSetCursor::FieldIndex(std::string_view AName) const {
+    const auto& defs = FieldDefs();
+    const std::string wanted = TAscii::Lower(AName);
+    for (size_t i = 0; i < defs.size(); ++i) {
+        if (TAscii::Lower(defs[i].Name) == wanted)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TFieldValue IDataSetCursor::ValueByName(std::string_view AName) const {
+    const int index = FieldIndex(AName);
+    if (index < 0)
+        throw std::out_of_range("Campo não encontrado: " + std::string(AName));
+    return Value(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Client dataset
+
+void TClientDataSet::SetFieldDefs(std::vector<TFieldDef> AFieldDefs) {
+    FFieldDefs = std::move(AFieldDefs);
+    EmptyDataSet();
+}
+
+void TClientDataSet::EmptyDataSet() {
+    FRows.clear();
+    FCurrent = 0;
+}
+
+void TClientDataSet::Append(std::vector<TFieldValue> ARow) {
+    if (ARow.size() > FFieldDefs.size())
+        throw std::invalid_argument("O registro tem " + std::to_string(ARow.size()) +
+                                    " valores para " + std::to_string(FFieldDefs.size()) +
+                                    " campos");
+    ARow.resize(FFieldDefs.size());
+    FRows.push_back(std::move(ARow));
+    FCurrent = FRows.size() - 1;
+}
+
+std::vector<TFieldValue>& TClientDataSet::CurrentRow(int AIndex) {
+    if (Eof())
+        throw std::out_of_range("Não há registro corrente");
+    if (AIndex < 0 || AIndex >= FieldCount())
+        throw std::out_of_range("Índice de campo fora dos limites: " + std::to_string(AIndex));
+    return FRows[FCurrent];
+}
+
+TFieldValue TClientDataSet::Value(int AIndex) const {
+    return const_cast<TClientDataSet*>(this)->CurrentRow(AIndex)[static_cast<size_t>(AIndex)];
+}
+
+void TClientDataSet::SetValue(int AIndex, TFieldValue AValue) {
+    CurrentRow(AIndex)[static_cast<size_t>(AIndex)] = std::move(AValue);
+}
+
+void TClientDataSet::SetValueByName(std::string_view AName, TFieldValue AValue) {
+    const int index = FieldIndex(AName);
+    if (index < 0)
+        throw std::out_of_range("Campo não encontrado: " + std::string(AName));
+    SetValue(index, std::move(AValue));
+}
+
+void TClientDataSet::Delete() {
+    if (Eof())
+        throw std::out_of_range("Não há registro corrente");
+    FRows.erase(FRows.begin() + static_cast<std::ptrdiff_t>(FCurrent));
+    if (FCurrent >= FRows.size() && !FRows.empty())
+        FCurrent = FRows.size() - 1;
+}
+
+void TClientDataSet::Next() {
+    if (FCurrent < FRows.size())
+        ++FCurrent;
+}

@@ -1,0 +1,160 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "framework/DateTime.hpp"
+
+// The field types of the platform's datasets. Their names ("ftInteger", "ftFMTBcd", ...) travel
+// in the row arrays exchanged between servers, so the names are part of the protocol.
+enum class TFieldType {
+    ftUnknown,
+    ftString,
+    ftSmallint,
+    ftInteger,
+    ftWord,
+    ftBoolean,
+    ftFloat,
+    ftCurrency,
+    ftBCD,
+    ftDate,
+    ftTime,
+    ftDateTime,
+    ftBytes,
+    ftVarBytes,
+    ftAutoInc,
+    ftBlob,
+    ftMemo,
+    ftGraphic,
+    ftFmtMemo,
+    ftFixedChar,
+    ftWideString,
+    ftLargeint,
+    ftGuid,
+    ftTimeStamp,
+    ftFMTBcd,
+    ftFixedWideChar,
+    ftWideMemo,
+    ftLongWord,
+    ftShortint,
+    ftByte,
+    ftExtended,
+    ftSingle,
+};
+
+// "ftInteger" for TFieldType::ftInteger.
+const char* FieldTypeName(TFieldType AType);
+// Exact, case-sensitive names as FieldTypeName writes them; nullopt for any other text.
+std::optional<TFieldType> FieldTypeFromName(std::string_view AName);
+
+struct TFieldDef {
+    std::string Name;
+    TFieldType Type = TFieldType::ftString;
+    int Size = 0;
+    bool Required = false;
+
+    friend bool operator==(const TFieldDef&, const TFieldDef&) = default;
+};
+
+// One value of one field: null or a number, text, Boolean or date-time. The value does not have
+// to match its field's type; the As... readers convert the way the platform's fields do and
+// throw std::invalid_argument when a value cannot be read as asked.
+class TFieldValue {
+public:
+    using TVariant = std::variant<std::monostate, int64_t, double, std::string, bool, TDateTime>;
+
+    TFieldValue() = default;
+    TFieldValue(std::nullptr_t) {}
+    template <typename T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+        TFieldValue(T AValue)
+        : FValue(static_cast<int64_t>(AValue)) {}
+    TFieldValue(double AValue) : FValue(AValue) {}
+    TFieldValue(bool AValue) : FValue(AValue) {}
+    TFieldValue(std::string AValue) : FValue(std::move(AValue)) {}
+    TFieldValue(std::string_view AValue) : FValue(std::string(AValue)) {}
+    TFieldValue(const char* AValue) : FValue(std::string(AValue ? AValue : "")) {}
+    TFieldValue(TDateTime AValue) : FValue(AValue) {}
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(FValue); }
+    const TVariant& Variant() const { return FValue; }
+
+    // The value's text as the platform shows it: numbers with the pt-BR decimal comma,
+    // Booleans "True"/"False", date-times "dd/mm/yyyy hh:nn:ss"; null gives an empty text.
+    std::string AsString() const;
+    // Null gives 0 (false for AsBoolean, the empty date for AsDateTime).
+    int64_t AsInteger() const;
+    double AsFloat() const;
+    bool AsBoolean() const;
+    TDateTime AsDateTime() const;
+
+    friend bool operator==(const TFieldValue&, const TFieldValue&) = default;
+
+private:
+    TVariant FValue;
+};
+
+// Reading a dataset row by row: what the database layer's query results and the in-memory
+// client dataset both offer. Eof() is true when there is no current row.
+class IDataSetCursor {
+public:
+    virtual ~IDataSetCursor() = default;
+
+    virtual const std::vector<TFieldDef>& FieldDefs() const = 0;
+    virtual bool Eof() const = 0;
+    virtual void Next() = 0;
+    virtual void First() = 0;
+    // The current row's value of field AIndex; throws std::out_of_range without a current row
+    // or for an index outside the fields.
+    virtual TFieldValue Value(int AIndex) const = 0;
+
+    int FieldCount() const { return static_cast<int>(FieldDefs().size()); }
+    // Field names compare without regard to ASCII letter case, as the platform's FieldByName.
+    // -1 when there is no such field.
+    int FieldIndex(std::string_view AName) const;
+    // Throws std::out_of_range ("Campo não encontrado: name") for an unknown field.
+    TFieldValue ValueByName(std::string_view AName) const;
+};
+
+// The platform's in-memory "client dataset": field definitions and rows, with a current row.
+// One thread at a time.
+class TClientDataSet : public IDataSetCursor {
+public:
+    // Replaces the fields and drops every row (the platform's "create dataset").
+    void SetFieldDefs(std::vector<TFieldDef> AFieldDefs);
+    // Drops every row, keeps the fields.
+    void EmptyDataSet();
+
+    // Appends a row and makes it current. Fewer values than fields leave the rest null; more
+    // values than fields throw std::invalid_argument.
+    void Append(std::vector<TFieldValue> ARow = {});
+    // Changes a value of the current row; throws std::out_of_range as Value does.
+    void SetValue(int AIndex, TFieldValue AValue);
+    void SetValueByName(std::string_view AName, TFieldValue AValue);
+    // Removes the current row; the row after it becomes current, or the new last row when the
+    // removed one was the last.
+    void Delete();
+
+    int RecordCount() const { return static_cast<int>(FRows.size()); }
+    bool IsEmpty() const { return FRows.empty(); }
+    // The 0-based index of the current row; RecordCount() when at the end.
+    int RecNo() const { return static_cast<int>(FCurrent); }
+
+    const std::vector<TFieldDef>& FieldDefs() const override { return FFieldDefs; }
+    bool Eof() const override { return FCurrent >= FRows.size(); }
+    void Next() override;
+    void First() override { FCurrent = 0; }
+    TFieldValue Value(int AIndex) const override;
+
+private:
+    std::vector<TFieldValue>& CurrentRow(int AIndex);
+
+    std::vector<TFieldDef> FFieldDefs;
+    std::vector<std::vector<TFieldValue>> FRows;
+    size_t FCurrent = 0;
+};
