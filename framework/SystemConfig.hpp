@@ -31,6 +31,10 @@ struct TSettings {
     // The two token-signing keys from "Vuvivova.ini"; empty when the file has none.
     std::string AccessTokenKey;
     std::string RefreshTokenKey;
+    // The base text of the Firebird 3+ administrator password and the factory administrator
+    // password of Firebird 2 servers ("DatabaseKeyBase", "FactoryPassword").
+    std::string DatabaseKeyBase;
+    std::string FactoryPassword = "masterkey";
 
     std::atomic<int> InstallationEntityCode{0};
 

@@ -242,6 +242,8 @@ void Tserver::initializeVars() {
     settings.SetMakerSettings(ini.ReadString(section, "DailyPasswordLibrary", ""),
                               ini.ReadString(section, "AgentHashText", ""),
                               ini.ReadString(section, "AgentHashPositions", ""));
+    settings.DatabaseKeyBase = ini.ReadString(section, "DatabaseKeyBase", "");
+    settings.FactoryPassword = ini.ReadString(section, "FactoryPassword", "masterkey");
     settings.AccessTokenKey = ini.ReadString(section, "AccessTokenKey", "");
     settings.RefreshTokenKey = ini.ReadString(section, "RefreshTokenKey", "");
     for (const char* key : {"AccessTokenKey", "RefreshTokenKey"}) {

@@ -15,10 +15,12 @@ INI="$HOME_DIR/Vuvivova.ini"
 SECTION="TORVANE_CONTABIL"
 touch "$INI"
 grep -q "^\[$SECTION\]" "$INI" || printf '[%s]\n' "$SECTION" >>"$INI"
-# The server never invents signing keys: they are written here, once, at random.
-for key in AccessTokenKey RefreshTokenKey; do
+# The server never invents its secrets (token-signing keys, the base of the database
+# administrator password): they are written here, once, at random.
+for key in AccessTokenKey RefreshTokenKey DatabaseKeyBase; do
   if ! grep -qi "^$key=" "$INI"; then
     value=$(openssl rand -hex 32)
+    [ "$key" = DatabaseKeyBase ] && value=${value:0:28}
     sed -i "/^\[$SECTION\]/a $key=$value" "$INI"
     echo "setup: wrote a new $key into $INI"
   fi

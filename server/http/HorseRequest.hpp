@@ -29,6 +29,9 @@ public:
     std::optional<TJson> JsonBody;  // set when the body was parsed as JSON
     std::string RemoteAddr;         // the connection's peer address
     std::string RemoteHost;
+    // Set by the authorisation check once it has verified the bearer token's signature and
+    // expiry; only then may the token choose the request's database login.
+    bool TokenVerified = false;
 
     // The value of a header, or an empty text when absent.
     std::string Header(std::string_view name) const;
