@@ -1,20 +1,82 @@
 #pragma once
+#include <filesystem>
 #include <string>
+#include <string_view>
 
-// The link to the maker's local agent (entity code, database string, repository folder, file
-// updates). The agent does not run on this machine yet: until the link is built every call
-// fails with TKvServerUnavailable, except the questions whose closed answer is safe.
+// The kind of file given to TKvServer::UpdateFile; it does not change what the update does.
+enum class TTypeFile { tfExe, tfFr3, tfNone };
+
+// The link to the maker's local agent and its configuration file "ZoZUredidu.ini".
+//
+// The agent is a REST server of the installation; its address comes from "path.ini"
+// (TVars::IPKvServer, TVars::PortKvServer) and every call is a GET of
+// "http://host:port/datasnap/rest/TKvClienteServer/<method path>/" with Basic authentication:
+// the system name and the time-based password of TLibFunctions::HashSenha.
+//
+// The configuration file is read from the folder named by the environment variable
+// TORVANE_AGENT_DIR, by default the program's folder, as flat "name=value" lines (the first
+// line with a name wins; names compare without regard to letter case). The process keeps one
+// copy of it, made on first need and dropped by clear().
 class TKvServer {
 public:
-    // Reads the agent's database string for this system into the settings.
-    static void pathDatabase(bool ACustomPath);
-    static int getCodigoEntidade();
-    static std::string pathRepositorio();
-    static void UpdateFile(const std::string& ASource, const std::string& ATarget, bool ALog,
-                           bool ACheckDate);
-    // Whether this is one of the maker's machines; false until the machine check exists.
-    static bool IsMaquinaBrisden();
+    // Loads the copy of the configuration file when there is none yet.
+    static void IniServidor();
+    // Drops the copy; the next reader reads the file again.
     static void clear();
-};
+    // Where the configuration file is looked for.
+    static std::filesystem::path ConfigFileName();
 
-extern const char* const KvServerUnavailable;
+    // ENT_CODIGO of the file; when it is 0 or no number, the agent's answer (0 when that is no
+    // number). Agent failures reach the caller, except that with no agent address in
+    // "path.ini" there is nobody to ask and the answer is 0.
+    static int getCodigoEntidade();
+    // REPOSITORIO of the file, empty when absent.
+    static std::string pathRepositorio();
+
+    // Sets the active database string and Firebird version. With ACustomPath false the string
+    // is the file's value for this system's code (which also fills an empty customPath
+    // setting); with ACustomPath true it is the customPath setting. A "|" suffix gives the
+    // version (2 by default). With neither, the embedded database "TORVANE_CONTABIL.FDB" of
+    // the program's folder, without host, Firebird 3. Failures are logged and leave the
+    // string empty.
+    static void pathDatabase(bool ACustomPath);
+    // The active database string ("host/port:path", or a bare path for the embedded one) and
+    // its Firebird major version.
+    static std::string DatabaseString();
+    static int DatabaseVersion();
+
+    // Brings AArquivoCliente up to date from the repository file AArquivoServidor (a Windows
+    // path of the repository, "\" or "/" as separators): true when a new copy was downloaded
+    // and verified by its MD5. The local file must lie inside the program's folder. With
+    // AVerifyDateFile false an existing local file is never replaced. The verified copy
+    // replaces the file by a rename; when that fails it stays beside it as the name + ".new".
+    // Failures are logged (when Aprintlog) and answer false.
+    static bool UpdateFile(const std::string& AArquivoServidor,
+                           const std::string& AArquivoCliente, bool AVerifyDateFile,
+                           TTypeFile ATypeFile, bool Aprintlog);
+
+    // A data text of the agent ("GetDadosSource"), decoded. Failures reach the caller.
+    static std::string GetSourceData(const std::string& ASource);
+    // Sends a person record to the maker's registry; the answer is ignored. Failures reach the
+    // caller.
+    static void PostCredor(const std::string& User, const std::string& Dados);
+
+    // Whether this is one of the maker's machines: the marker file (TORVANE_MAKER_MARKER,
+    // default "/etc/torvane/KV.INI") exists and the machine-check endpoint
+    // (TORVANE_MACHINE_CHECK_URL + "/checkMaquina"; none configured means no) answers 200 to
+    // this machine's name and volume serial.
+    static bool IsMaquinaBrisden();
+
+    // A text as it goes inside a URL path: Base64 with each "/" written "!kv!", and back.
+    // DecodeText throws std::invalid_argument for a text that is no such encoding.
+    static std::string EncodeText(std::string_view AText);
+    static std::string DecodeText(std::string_view AText);
+
+    // The result cut out of the agent's answer {"result":[...]} by position.
+    // String result: characters 13 to the 4th-last, trimmed.
+    static std::string StringResult(std::string_view AAnswer);
+    // Numeric result: characters 12 to the 3rd-last, trimmed.
+    static std::string NumericResult(std::string_view AAnswer);
+    // Data result: without the first 13 and the last 4 characters.
+    static std::string DataResult(std::string_view AAnswer);
+};

@@ -330,7 +330,8 @@ void Tserver::Reconfig(bool ACustomPath) {
     };
     try {
         for (const auto& file : clientFiles)
-            TKvServer::UpdateFile(file[0], TProgramFolder::File(file[1]).string(), true, false);
+            TKvServer::UpdateFile(file[0], TProgramFolder::File(file[1]).string(), false,
+                                  TTypeFile::tfNone, true);
         TKvServer::pathDatabase(ACustomPath);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"", "Servidor Brisden não respondeu.", e.what()},

@@ -1,0 +1,1365 @@
+#include "framework/Connection.hpp"
+
+#include <firebird/Interface.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+#include "framework/Ascii.hpp"
+#include "framework/Charset.hpp"
+#include "framework/ConnectionPool.hpp"
+#include "framework/FirebirdClient.hpp"
+#include "framework/Logs.hpp"
+#include "framework/PoolManager.hpp"
+#include "framework/SystemConfig.hpp"
+#include "framework/TextHelpers.hpp"
+
+// ---------------------------------------------------------------------------------------------
+// Errors
+
+TDatabaseError::TDatabaseError(const std::string& AMessage, std::string ASqlState,
+                               std::vector<int64_t> AIscCodes)
+    : std::runtime_error(AMessage), FSqlState(std::move(ASqlState)), FIscCodes(std::move(AIscCodes)) {}
+
+bool TDatabaseError::HasIscCode(int64_t ACode) const {
+    return std::find(FIscCodes.begin(), FIscCodes.end(), ACode) != FIscCodes.end();
+}
+
+bool TDatabaseError::IsUniqueViolation() const {
+    return HasIscCode(isc_unique_key_violation) || HasIscCode(isc_no_dup);
+}
+
+bool TDatabaseError::IsForeignKeyViolation() const {
+    return HasIscCode(isc_foreign_key) || HasIscCode(isc_foreign_key_target_doesnt_exist) ||
+           HasIscCode(isc_foreign_key_references_present);
+}
+
+bool TDatabaseError::IsLockConflict() const {
+    return HasIscCode(isc_lock_conflict) || HasIscCode(isc_deadlock) ||
+           HasIscCode(isc_update_conflict) || HasIscCode(isc_concurrent_transaction);
+}
+
+bool TDatabaseError::IsLoginRefused() const {
+    if (HasIscCode(isc_login) || HasIscCode(isc_login_error)) return true;
+    // The texts the driver of old matched on, for clients that give no codes.
+    const std::string upper = TAscii::Upper(what());
+    return upper.find("YOUR USER NAME AND PASSWORD ARE NOT DEFINED") != std::string::npos ||
+           upper.find("ERROR OCCURRED DURING LOGIN") != std::string::npos;
+}
+
+TDatabaseError TDatabaseError::WithPrefix(const std::string& AMessagePrefix) const {
+    return TDatabaseError(AMessagePrefix + what(), FSqlState, FIscCodes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statement texts
+
+namespace ConnectionDetail {
+
+bool IsIdentStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool IsIdentChar(char c) {
+    return IsIdentStart(c) || (c >= '0' && c <= '9') || c == '$';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the quoted text, quoted name, comment or q-string that starts at APos, or 0
+// when none starts there. Unterminated ones run to the end of the text.
+size_t SkippedLength(std::string_view ASql, size_t APos) {
+    const size_t n = ASql.size();
+    const char c = ASql[APos];
+    auto runTo = [&](size_t from, std::string_view end) -> size_t {
+        const size_t found = ASql.find(end, from);
+        return (found == std::string_view::npos ? n : found + end.size()) - APos;
+    };
+    if (c == '\'' || c == '"') {
+        size_t i = APos + 1;
+        while (i < n) {
+            if (ASql[i] == c) {
+                if (i + 1 < n && ASql[i + 1] == c) {  // doubled quote inside
+                    i += 2;
+                    continue;
+                }
+                return i + 1 - APos;
+            }
+            ++i;
+        }
+        return n - APos;
+    }
+    if (c == '-' && APos + 1 < n && ASql[APos + 1] == '-') return runTo(APos + 2, "\n");
+    if (c == '/' && APos + 1 < n && ASql[APos + 1] == '*') return runTo(APos + 2, "*/");
+    // q'{...}': the alternative quoting of Firebird 3.
+    if ((c == 'q' || c == 'Q') && APos + 2 < n && ASql[APos + 1] == '\'' &&
+        (APos == 0 || !IsIdentChar(ASql[APos - 1]))) {
+        char close = ASql[APos + 2];
+        if (close == '(') close = ')';
+        else if (close == '{') close = '}';
+        else if (close == '[') close = ']';
+        else if (close == '<') close = '>';
+        const std::string end{close, '\''};
+        return runTo(APos + 3, end);
+    }
+    return 0;
+}
+
+std::string FirstWord(std::string_view ASql, size_t& APos) {
+    while (APos < ASql.size()) {
+        if (std::isspace(static_cast<unsigned char>(ASql[APos]))) {
+            ++APos;
+            continue;
+        }
+        const size_t skip = ASql[APos] == '\'' || ASql[APos] == '"' ? 0 : SkippedLength(ASql, APos);
+        if (skip == 0) break;
+        APos += skip;
+    }
+    const size_t start = APos;
+    while (APos < ASql.size() && IsIdentChar(ASql[APos])) ++APos;
+    return TAscii::Upper(ASql.substr(start, APos - start));
+}
+
+bool IsDefinition(const std::string& AWord) {
+    static const char* const words[] = {"CREATE", "ALTER",  "RECREATE", "DROP",    "DECLARE",
+                                        "COMMENT", "GRANT", "REVOKE",   "SET"};
+    return std::any_of(std::begin(words), std::end(words),
+                       [&](const char* w) { return AWord == w; });
+}
+
+bool SameName(std::string_view a, std::string_view b) { return TAscii::Upper(a) == TAscii::Upper(b); }
+
+bool IsSentinel(const TFieldValue& AValue) {
+    const auto& v = AValue.Variant();
+    if (auto i = std::get_if<int64_t>(&v)) return *i == kNullSentinel;
+    if (auto d = std::get_if<double>(&v)) return *d == static_cast<double>(kNullSentinel);
+    if (auto s = std::get_if<std::string>(&v)) return *s == "-987654321";
+    return false;
+}
+
+}  // namespace ConnectionDetail
+
+namespace TSqlText {
+
+TParsedSql ParseParameters(std::string_view ASql) {
+    using namespace ConnectionDetail;
+    TParsedSql out;
+    size_t pos = 0;
+    const std::string first = FirstWord(ASql, pos);
+    if (IsDefinition(first)) {
+        out.Text = std::string(ASql);
+        return out;
+    }
+    size_t end = ASql.size();
+    if (first == "EXECUTE") {
+        size_t next = pos;
+        if (FirstWord(ASql, next) == "BLOCK") {
+            // Only the block's header takes parameters: find its "AS" at depth 0.
+            int depth = 0;
+            for (size_t i = next; i < ASql.size();) {
+                if (size_t skip = SkippedLength(ASql, i)) {
+                    i += skip;
+                    continue;
+                }
+                const char c = ASql[i];
+                if (c == '(') ++depth;
+                if (c == ')') --depth;
+                if (depth == 0 && IsIdentStart(c) && !IsIdentChar(ASql[i - 1])) {
+                    size_t j = i;
+                    while (j < ASql.size() && IsIdentChar(ASql[j])) ++j;
+                    if (TAscii::Upper(ASql.substr(i, j - i)) == "AS") {
+                        end = i;
+                        break;
+                    }
+                    i = j;
+                    continue;
+                }
+                ++i;
+            }
+        }
+    }
+    out.Text.reserve(ASql.size());
+    for (size_t i = 0; i < end;) {
+        if (size_t skip = SkippedLength(ASql, i)) {
+            out.Text.append(ASql.substr(i, std::min(skip, end - i)));
+            i += skip;
+            continue;
+        }
+        const char c = ASql[i];
+        if (c == '?') {
+            out.Names.emplace_back();
+            out.Text.push_back('?');
+            ++i;
+            continue;
+        }
+        if (c == ':' && i + 1 < end && IsIdentStart(ASql[i + 1])) {
+            size_t j = i + 1;
+            while (j < end && IsIdentChar(ASql[j])) ++j;
+            out.Names.emplace_back(ASql.substr(i + 1, j - i - 1));
+            out.Text.push_back('?');
+            i = j;
+            continue;
+        }
+        if (IsIdentChar(c)) {  // a whole word, so that "q'" inside a name is not a q-string
+            size_t j = i;
+            while (j < end && IsIdentChar(ASql[j])) ++j;
+            out.Text.append(ASql.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        out.Text.push_back(c);
+        ++i;
+    }
+    if (end < ASql.size()) out.Text.append(ASql.substr(end));
+    return out;
+}
+
+bool IsQuery(std::string_view ASql) {
+    size_t pos = 0;
+    const std::string first = ConnectionDetail::FirstWord(ASql, pos);
+    return first == "SELECT" || first == "WITH";
+}
+
+std::string ReplaceNullSentinel(std::string_view ASql) {
+    using namespace ConnectionDetail;
+    if (IsQuery(ASql)) return std::string(ASql);
+    static constexpr std::string_view token = "-987654321";
+    std::string out;
+    out.reserve(ASql.size());
+    for (size_t i = 0; i < ASql.size();) {
+        if (size_t skip = SkippedLength(ASql, i)) {
+            out.append(ASql.substr(i, skip));
+            i += skip;
+            continue;
+        }
+        const char c = ASql[i];
+        if (IsIdentChar(c)) {  // names and numbers whole: "x1-987654321" is a subtraction
+            size_t j = i;
+            while (j < ASql.size() && (IsIdentChar(ASql[j]) || ASql[j] == '.')) ++j;
+            out.append(ASql.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        if (ASql.substr(i, token.size()) == token) {
+            const size_t after = i + token.size();
+            const bool standalone =
+                (after >= ASql.size() || (!IsIdentChar(ASql[after]) && ASql[after] != '.')) &&
+                (i == 0 || (!IsIdentChar(ASql[i - 1]) && ASql[i - 1] != ')' && ASql[i - 1] != '.'));
+            if (standalone) {
+                out += "null";
+                i = after;
+                continue;
+            }
+        }
+        out.push_back(c);
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace TSqlText
+
+// ---------------------------------------------------------------------------------------------
+// Users
+
+namespace ConnectionDetail {
+
+std::mutex& HooksLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+TUserCreation::THooks& HooksStore() {
+    static TUserCreation::THooks hooks;
+    return hooks;
+}
+
+bool IsPlainIdentifier(std::string_view AName) {
+    return !AName.empty() && std::all_of(AName.begin(), AName.end(), [](char c) {
+        return IsIdentStart(c) || IsDigit(c);
+    });
+}
+
+std::string QuotedLiteral(std::string_view AText) {
+    std::string out = "'";
+    for (char c : AText) {
+        if (c == '\'') out += '\'';
+        out += c;
+    }
+    return out + "'";
+}
+
+const char* const kFb2SystemTables[] = {
+    "RDB$CHARACTER_SETS",    "RDB$CHECK_CONSTRAINTS",    "RDB$COLLATIONS",
+    "RDB$DATABASE",          "RDB$DEPENDENCIES",         "RDB$EXCEPTIONS",
+    "RDB$FIELDS",            "RDB$FIELD_DIMENSIONS",     "RDB$FILES",
+    "RDB$FILTERS",           "RDB$FORMATS",              "RDB$FUNCTIONS",
+    "RDB$FUNCTION_ARGUMENTS", "RDB$GENERATORS",          "RDB$INDEX_SEGMENTS",
+    "RDB$INDICES",           "RDB$LOG_FILES",            "RDB$PAGES",
+    "RDB$PROCEDURES",        "RDB$PROCEDURE_PARAMETERS", "RDB$REF_CONSTRAINTS",
+    "RDB$RELATIONS",         "RDB$RELATION_CONSTRAINTS", "RDB$RELATION_FIELDS",
+    "RDB$ROLES",             "RDB$SECURITY_CLASSES",     "RDB$TRANSACTIONS",
+    "RDB$TRIGGERS",          "RDB$TRIGGER_MESSAGES",     "RDB$TYPES",
+    "RDB$USER_PRIVILEGES",   "RDB$VIEW_RELATIONS",
+};
+
+}  // namespace ConnectionDetail
+
+namespace TUserCreation {
+
+void SetHooks(THooks AHooks) {
+    std::lock_guard<std::mutex> guard(ConnectionDetail::HooksLock());
+    ConnectionDetail::HooksStore() = std::move(AHooks);
+}
+
+THooks Hooks() {
+    std::lock_guard<std::mutex> guard(ConnectionDetail::HooksLock());
+    return ConnectionDetail::HooksStore();
+}
+
+bool IsSystemLogin(std::string_view ALogin, int ASystemCode) {
+    const std::string upper = TAscii::Upper(ALogin);
+    if (upper == "SYSDBA") return false;
+    const std::string prefix = "S" + std::to_string(ASystemCode);
+    return upper.size() > prefix.size() && upper.compare(0, prefix.size(), prefix) == 0 &&
+           ConnectionDetail::IsPlainIdentifier(upper);
+}
+
+std::string Fb2UserName(std::string_view AUser, int ASystemCode) {
+    std::string user;
+    for (char c : AUser)
+        if (c != '#') user += c;
+    const std::string prefix = "S" + std::to_string(ASystemCode);
+    if (TAscii::Upper(user).rfind(prefix, 0) == 0) user.erase(0, prefix.size());
+    return prefix + user;
+}
+
+std::string Fb2GrantScript(std::string_view AUser) {
+    const std::string user = TAscii::Upper(TAscii::Trim(AUser));
+    if (!ConnectionDetail::IsPlainIdentifier(user))
+        throw std::invalid_argument("Nome de usuário inválido para o banco de dados: " + user);
+    std::string s;
+    s += "EXECUTE BLOCK AS\n";
+    s += "  DECLARE VARIABLE V_NOME DM_VC00100;\n";
+    s += "  DECLARE VARIABLE V_ODS DM_INTEGER;\n";
+    s += "BEGIN\n";
+    s += "  SELECT COALESCE(MON$ODS_MAJOR, 0) FROM MON$DATABASE INTO :V_ODS;\n";
+    s += "  IF (V_ODS < 12 AND '" + user + "' <> 'SYSDBA') THEN\n";
+    s += "  BEGIN\n";
+    s += "    FOR SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES\n";
+    s += "        WHERE RDB$SYSTEM_FLAG = 0 OR RDB$SYSTEM_FLAG IS NULL INTO :V_NOME DO\n";
+    s += "      EXECUTE STATEMENT 'GRANT EXECUTE ON PROCEDURE ' || TRIM(:V_NOME) || ' TO " + user +
+         "';\n";
+    s += "    FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS\n";
+    s += "        WHERE RDB$SYSTEM_FLAG = 0 OR RDB$SYSTEM_FLAG IS NULL INTO :V_NOME DO\n";
+    s += "      EXECUTE STATEMENT 'GRANT ALL ON ' || TRIM(:V_NOME) || ' TO " + user + "';\n";
+    for (const char* table : ConnectionDetail::kFb2SystemTables)
+        s += std::string("    EXECUTE STATEMENT 'GRANT ALL ON ") + table + " TO " + user +
+             " WITH GRANT OPTION';\n";
+    s += "  END\n";
+    s += "END";
+    return s;
+}
+
+std::vector<std::string> CreationStatements(int AServerVersion, const std::string& AUser,
+                                            const std::string& APassword) {
+    if (AServerVersion < 3) return {Fb2GrantScript(AUser)};
+    if (!ConnectionDetail::IsPlainIdentifier(AUser))
+        throw std::invalid_argument("Nome de usuário inválido para o banco de dados: " + AUser);
+    return {"CREATE USER " + AUser + " PASSWORD " + ConnectionDetail::QuotedLiteral(APassword) + ";",
+            "GRANT SUBADMIN TO " + AUser + ";"};
+}
+
+}  // namespace TUserCreation
+
+// ---------------------------------------------------------------------------------------------
+// The Firebird connection
+
+namespace ConnectionDetail {
+
+constexpr int kDefaultRowLimit = 300000;
+std::atomic<int> gRowLimit{kDefaultRowLimit};
+
+// A writer waits this long for a row another transaction holds, then gets a lock conflict.
+constexpr int kLockTimeoutSeconds = 10;
+
+constexpr unsigned kDialect = SQL_DIALECT_V6;
+constexpr unsigned kCharSetOctets = 1;
+
+// A status of our own per operation; every failed call throws Firebird::FbException.
+class TStatus {
+public:
+    explicit TStatus(const TFirebirdClient& AClient) : FStatus(AClient.Master()->getStatus()) {}
+    TStatus(const TStatus&) = delete;
+    TStatus& operator=(const TStatus&) = delete;
+    ~TStatus() { FStatus.dispose(); }
+    Firebird::ThrowStatusWrapper* operator->() { return &FStatus; }
+    Firebird::ThrowStatusWrapper* Ptr() { return &FStatus; }
+
+private:
+    Firebird::ThrowStatusWrapper FStatus;
+};
+
+// Inside a catch block: a Firebird failure becomes our error, anything else goes on as it is.
+[[noreturn]] void RethrowAsDatabaseError(const TFirebirdClient& AClient) {
+    try {
+        throw;
+    } catch (const Firebird::FbException& e) {
+        throw AClient.Error(e.getStatus());
+    }
+}
+
+bool IsConnectionLost(const TDatabaseError& AError) {
+    for (int64_t code : {static_cast<int64_t>(isc_network_error), static_cast<int64_t>(isc_net_read_err),
+                         static_cast<int64_t>(isc_net_write_err), static_cast<int64_t>(isc_conn_lost),
+                         static_cast<int64_t>(isc_lost_db_connection), static_cast<int64_t>(isc_shutdown),
+                         static_cast<int64_t>(isc_att_shutdown)})
+        if (AError.HasIscCode(code)) return true;
+    return false;
+}
+
+template <typename T>
+T ReadAt(const unsigned char* ABuffer, unsigned AOffset) {
+    T value;
+    std::memcpy(&value, ABuffer + AOffset, sizeof(T));
+    return value;
+}
+
+template <typename T>
+void WriteAt(unsigned char* ABuffer, unsigned AOffset, T AValue) {
+    std::memcpy(ABuffer + AOffset, &AValue, sizeof(T));
+}
+
+double Scaled(int64_t AValue, int AScale) {
+    if (AScale >= 0) return static_cast<double>(AValue) * std::pow(10.0, AScale);
+    // A division is rounded once, so 12345 at scale -2 reads back as exactly 123.45.
+    return static_cast<double>(AValue) / std::pow(10.0, -AScale);
+}
+
+unsigned BytesPerChar(unsigned ACharSet) {
+    switch (ACharSet & 0xFF) {
+        case 3: return 3;  // UNICODE_FSS
+        case 4: return 4;  // UTF8
+        case 5: case 6: case 44: case 56: case 57: case 64: case 67: case 68: case 69: return 2;
+        default: return 1;
+    }
+}
+
+struct TColumn {
+    std::string Name;
+    unsigned Type = 0;
+    int SubType = 0;
+    int Scale = 0;
+    unsigned Length = 0;
+    unsigned CharSet = 0;
+    unsigned Offset = 0;
+    unsigned NullOffset = 0;
+    bool Nullable = true;
+    TFieldType FieldType = TFieldType::ftUnknown;
+};
+
+bool IsKnownType(unsigned AType) {
+    switch (AType) {
+        case SQL_TEXT: case SQL_VARYING: case SQL_SHORT: case SQL_LONG: case SQL_INT64:
+        case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT: case SQL_TYPE_DATE:
+        case SQL_TYPE_TIME: case SQL_TIMESTAMP: case SQL_BLOB: case SQL_BOOLEAN: case SQL_NULL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+TFieldType FieldTypeOf(const TColumn& C) {
+    switch (C.Type) {
+        case SQL_TEXT: case SQL_VARYING: case SQL_NULL: return TFieldType::ftString;
+        case SQL_SHORT: case SQL_LONG: case SQL_INT64:
+            if (C.Scale != 0 || C.SubType == 1 || C.SubType == 2) return TFieldType::ftFMTBcd;
+            return C.Type == SQL_SHORT ? TFieldType::ftSmallint
+                   : C.Type == SQL_LONG ? TFieldType::ftInteger
+                                        : TFieldType::ftLargeint;
+        case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT: return TFieldType::ftFloat;
+        case SQL_TYPE_DATE: return TFieldType::ftDate;
+        case SQL_TYPE_TIME: return TFieldType::ftTime;
+        case SQL_TIMESTAMP: return TFieldType::ftTimeStamp;
+        case SQL_BLOB: return C.SubType == 1 ? TFieldType::ftMemo : TFieldType::ftBlob;
+        case SQL_BOOLEAN: return TFieldType::ftBoolean;
+        default: return TFieldType::ftUnknown;
+    }
+}
+
+bool IsTextType(unsigned AType) { return AType == SQL_TEXT || AType == SQL_VARYING; }
+bool IsIntegerType(unsigned AType) {
+    return AType == SQL_SHORT || AType == SQL_LONG || AType == SQL_INT64;
+}
+
+}  // namespace ConnectionDetail
+
+class TConnectionFirebird;
+
+class TIDataSetFirebird : public IDataSet {
+public:
+    explicit TIDataSetFirebird(std::shared_ptr<TConnectionFirebird> AConnection)
+        : FConnection(std::move(AConnection)) {}
+
+    IDataSet& clearParameters() override {
+        FParams.clear();
+        return *this;
+    }
+    IDataSet& addParameter(const std::string& AName, const TFieldValue& AValue) override {
+        FParams.emplace_back(AName, AValue);
+        return *this;
+    }
+    IDataSet& open() override {
+        Run(true);
+        return *this;
+    }
+    void setSQL(const std::string& AStrSQL, bool AOpen) override {
+        FSql = TSqlText::ReplaceNullSentinel(AStrSQL);
+        if (AOpen) Run(false);
+    }
+    const std::string& SQL() const override { return FSql; }
+    TClientDataSet& DataSet() override { return FData; }
+    TClientDataSet& ClientDataset() override {
+        Run(true);
+        return FData;
+    }
+
+private:
+    void Run(bool AWithParameters);
+
+    std::shared_ptr<TConnectionFirebird> FConnection;
+    std::string FSql;
+    std::vector<std::pair<std::string, TFieldValue>> FParams;
+    TClientDataSet FData;
+};
+
+class TConnectionFirebird : public IConnection,
+                            public std::enable_shared_from_this<TConnectionFirebird> {
+public:
+    explicit TConnectionFirebird(const TConnectionParams& AParams) : FParams(AParams) {}
+    ~TConnectionFirebird() override;
+
+    void Connect() override;
+    bool Connected() const override { return static_cast<bool>(FAttachment); }
+    const TConnectionParams& Params() const override { return FParams; }
+
+    std::vector<std::string> GetNamesAlertEvent() const override { return FAlertNames; }
+    void SetNamesAlertEvent(const std::vector<std::string>& AValue) override { FAlertNames = AValue; }
+    TEventAlert GetonEventAlert() const override { return FEventAlert; }
+    void SetonEventAlert(TEventAlert AValue) override { FEventAlert = std::move(AValue); }
+
+    bool Starttransaction() override;
+    bool CommitTransaction() override;
+    bool RollBackTransaction() override;
+    bool CommitIsolationTransaction() override;
+    bool RollBackIsolationTransaction() override;
+    bool StartIsolationtransaction() override;
+    bool InTransaction() const override { return static_cast<bool>(FTransaction); }
+
+    int ExecuteSql(const std::string& aSql) override { return ExecuteSql(aSql, {}); }
+    int ExecuteSql(const std::string& aSql, const std::vector<TFieldValue>& AParams) override;
+    std::shared_ptr<IDataSet> GetDataSet(const std::string& aSql, bool AOpen = true) override;
+    std::map<std::string, TFieldValue> GetValueFromSql(const std::string& aSql) override;
+
+    // Runs a parsed statement with one value per "?"; copies its rows into AOut when given.
+    int Run(const TSqlText::TParsedSql& AParsed, std::vector<TFieldValue> AValues,
+            TClientDataSet* AOut);
+
+    void CreateDatabase(const std::string& AClauses);
+    void DropDatabase();
+
+private:
+    void Settle();
+    TFbAttachment AttachNow();
+    bool CreateMissingUser();
+    TFbOwner<Firebird::ITransaction> StartTransactionHandle(ConnectionDetail::TStatus& AStatus);
+    bool Retain(bool ACommit);
+    template <typename F>
+    bool Quietly(F&& AAction) noexcept;
+    [[noreturn]] void Fail();
+
+    std::string ToDb(std::string_view AText) const {
+        return FUtf8 ? std::string(AText) : TCharset::Utf8ToCp1252(AText);
+    }
+    std::string FromDb(std::string_view AText) const {
+        return FUtf8 ? std::string(AText) : TCharset::Cp1252ToUtf8(AText);
+    }
+
+    struct TInput {
+        TFbOwner<Firebird::IMessageMetadata> Meta;
+        std::vector<unsigned char> Buffer;
+    };
+    TInput BuildInput(ConnectionDetail::TStatus& AStatus, Firebird::IStatement* AStatement,
+                      Firebird::ITransaction* ATransaction, const std::vector<TFieldValue>& AValues);
+    std::vector<ConnectionDetail::TColumn> Columns(ConnectionDetail::TStatus& AStatus,
+                                                   Firebird::IMessageMetadata* AMeta);
+    TFieldValue ReadColumn(ConnectionDetail::TStatus& AStatus, const ConnectionDetail::TColumn& AColumn,
+                           const unsigned char* ABuffer, Firebird::ITransaction* ATransaction);
+    std::string ReadBlob(ConnectionDetail::TStatus& AStatus, ISC_QUAD AId,
+                         Firebird::ITransaction* ATransaction);
+    ISC_QUAD WriteBlob(ConnectionDetail::TStatus& AStatus, const std::string& ABytes,
+                       Firebird::ITransaction* ATransaction);
+
+    TConnectionParams FParams;
+    const TFirebirdClient* FClient = nullptr;
+    std::string FLocation, FCharSet, FRole;
+    bool FUtf8 = false;
+    TFbAttachment FAttachment;
+    TFbOwner<Firebird::ITransaction> FTransaction;
+    bool FIsolationTransaction = false;
+    bool FBroken = false;
+    std::string FPoolDefinition;
+    unsigned FPoolGeneration = 0;
+    std::vector<std::string> FAlertNames;
+    TEventAlert FEventAlert;
+};
+
+// Where the attachment goes and with what character set and role.
+void TConnectionFirebird::Settle() {
+    const TConnectionParams& P = FParams;
+    if (P.Protocol == TProtocolConnection::pcLocal || P.Host.empty()) {
+        FLocation = P.Database;
+    } else {
+        FLocation = P.Host;
+        if (P.Port > 0) FLocation += "/" + std::to_string(P.Port);
+        FLocation += ":" + P.Database;
+    }
+    const bool sysdba = TAscii::Upper(P.UserName) == "SYSDBA";
+    if (P.usePool) {
+        FRole = sysdba ? P.Role : "SUBADMIN";
+        FCharSet = TAscii::Trim(P.charSet).empty() && P.ServerVersion >= 3 ? "ISO8859_1" : P.charSet;
+    } else {
+        FRole = P.Role;
+        FCharSet = P.charSet;
+    }
+    const std::string upper = TAscii::Upper(FCharSet);
+    FUtf8 = upper == "UTF8" || upper == "UNICODE_FSS";
+}
+
+TFbAttachment TConnectionFirebird::AttachNow() {
+    ConnectionDetail::TStatus st(*FClient);
+    try {
+        TFbOwner<Firebird::IXpbBuilder> dpb(
+            FClient, FClient->Util()->getXpbBuilder(st.Ptr(), Firebird::IXpbBuilder::DPB, nullptr, 0));
+        const std::string user = TLibFunctions::RemoveCaracterNome(FParams.UserName);
+        if (!user.empty()) dpb->insertString(st.Ptr(), isc_dpb_user_name, user.c_str());
+        if (!FParams.Password.empty())
+            dpb->insertString(st.Ptr(), isc_dpb_password, FParams.Password.c_str());
+        if (!FCharSet.empty()) dpb->insertString(st.Ptr(), isc_dpb_lc_ctype, FCharSet.c_str());
+        if (!FRole.empty()) dpb->insertString(st.Ptr(), isc_dpb_sql_role_name, FRole.c_str());
+        Firebird::IAttachment* attachment = FClient->Provider()->attachDatabase(
+            st.Ptr(), FLocation.c_str(), dpb->getBufferLength(st.Ptr()), dpb->getBuffer(st.Ptr()));
+        return TFbAttachment(FClient, attachment);
+    } catch (...) {
+        ConnectionDetail::RethrowAsDatabaseError(*FClient);
+    }
+}
+
+void TConnectionFirebird::Connect() {
+    if (FAttachment) return;
+    try {
+        if (FParams.ManagerDataBase != TManagerDataBase::mdbFirbird)
+            throw TDatabaseError("Conexão com MySQL não disponível neste servidor.");
+        FClient = &TFirebirdClient::Get(FParams.PathVendorLib);
+        Settle();
+        if (FParams.usePool) {
+            TConnectionPool& pool = TPoolManager::getPoolManager();
+            FPoolDefinition = TConnectionPool::DefinitionName(Settings().SystemName, FParams,
+                                                              FLocation, FCharSet, FRole);
+            FPoolGeneration = pool.Generation();
+            if (TFbAttachment idle = pool.Acquire(FPoolDefinition)) {
+                FAttachment = std::move(idle);
+                return;
+            }
+        }
+        try {
+            FAttachment = AttachNow();
+        } catch (const TDatabaseError& e) {
+            if (!e.IsLoginRefused() || !CreateMissingUser()) throw;
+            FAttachment = AttachNow();
+        }
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"firedacCreate=>", e.what()}, Settings().ShowLogs);
+        throw;
+    }
+}
+
+// The refused login of one of this system's users whom the server does not have: the
+// administrator creates the user, and the caller attaches again. False when the refusal stands
+// (another kind of login, no administrator, or a user that exists: a wrong password).
+bool TConnectionFirebird::CreateMissingUser() {
+    if (!TUserCreation::IsSystemLogin(FParams.UserName, Settings().SystemCode)) return false;
+    const TUserCreation::THooks hooks = TUserCreation::Hooks();
+    if (!hooks.AdminParams) return false;
+    std::optional<TConnectionParams> adminParams = hooks.AdminParams(FParams);
+    if (!adminParams) return false;
+    if (FParams.ServerVersion < 3)
+        throw TDatabaseError("Administração de usuários do Firebird 2 não disponível neste servidor.");
+    adminParams->usePool = false;
+
+    auto admin = std::make_shared<TConnectionFirebird>(*adminParams);
+    admin->Connect();
+    const std::string user = TAscii::Upper(FParams.UserName);
+    auto exists = [&] {
+        auto ds = admin->GetDataSet("SELECT COUNT(*) AS N FROM SEC$USERS WHERE SEC$USER_NAME = :U", false);
+        ds->addParameter("U", user).open();
+        return ds->DataSet().ValueByName("N").AsInteger() > 0;
+    };
+    if (exists()) return false;
+    auto role = admin->GetValueFromSql(
+        "SELECT COUNT(*) AS N FROM RDB$ROLES WHERE RDB$ROLE_NAME = 'SUBADMIN'");
+    if (role["N"].AsInteger() == 0) {
+        try {
+            admin->ExecuteSql("CREATE ROLE SUBADMIN");
+        } catch (const TDatabaseError&) {
+            // Created by another request at the same moment: GRANT tells if it is missing.
+        }
+    }
+    try {
+        for (const std::string& statement :
+             TUserCreation::CreationStatements(FParams.ServerVersion, user, FParams.Password))
+            admin->ExecuteSql(statement);
+    } catch (const TDatabaseError&) {
+        // Another request of the same user may have created it first.
+        if (exists()) return true;
+        throw;
+    }
+    TLibFunctions::PrintLogs(Tlogs{"[TConnection.CreateUser]", "Usuário criado no banco: ", user},
+                             Settings().ShowLogs);
+    if (hooks.OnUserCreated) {
+        try {
+            hooks.OnUserCreated(FParams);
+        } catch (const std::exception& e) {
+            // The user exists and can log in; the users table catches up at its next save.
+            TLibFunctions::PrintLogs(
+                Tlogs{"[TConnection.CreateUser]", "Usuário não registrado: ", e.what()}, true);
+        }
+    }
+    return true;
+}
+
+TConnectionFirebird::~TConnectionFirebird() {
+    if (FAttachment && !FPoolDefinition.empty() && !FBroken) {
+        bool clean = true;
+        if (FTransaction) {
+            Firebird::CheckStatusWrapper status(FClient->Master()->getStatus());
+            FTransaction->rollback(&status);
+            if (status.getState() & Firebird::IStatus::STATE_ERRORS) clean = false;
+            else FTransaction.Release();
+            status.dispose();
+        }
+        if (clean) {
+            TPoolManager::getPoolManager().Release(FPoolDefinition, std::move(FAttachment),
+                                                   FPoolGeneration);
+            return;
+        }
+    }
+    FTransaction.reset();
+    FAttachment.reset();
+}
+
+[[noreturn]] void TConnectionFirebird::Fail() {
+    try {
+        ConnectionDetail::RethrowAsDatabaseError(*FClient);
+    } catch (const TDatabaseError& e) {
+        if (ConnectionDetail::IsConnectionLost(e)) FBroken = true;
+        throw;
+    }
+}
+
+TFbOwner<Firebird::ITransaction> TConnectionFirebird::StartTransactionHandle(
+    ConnectionDetail::TStatus& st) {
+    TFbOwner<Firebird::IXpbBuilder> tpb(
+        FClient, FClient->Util()->getXpbBuilder(st.Ptr(), Firebird::IXpbBuilder::TPB, nullptr, 0));
+    tpb->insertTag(st.Ptr(), isc_tpb_write);
+    tpb->insertTag(st.Ptr(), isc_tpb_read_committed);
+    tpb->insertTag(st.Ptr(), isc_tpb_rec_version);
+    tpb->insertTag(st.Ptr(), isc_tpb_wait);
+    tpb->insertInt(st.Ptr(), isc_tpb_lock_timeout, ConnectionDetail::kLockTimeoutSeconds);
+    return TFbOwner<Firebird::ITransaction>(
+        FClient, FAttachment->startTransaction(st.Ptr(), tpb->getBufferLength(st.Ptr()),
+                                               tpb->getBuffer(st.Ptr())));
+}
+
+template <typename F>
+bool TConnectionFirebird::Quietly(F&& AAction) noexcept {
+    try {
+        AAction();
+        return true;
+    } catch (const Firebird::FbException& e) {
+        if (FClient && ConnectionDetail::IsConnectionLost(FClient->Error(e.getStatus()))) FBroken = true;
+    } catch (const TDatabaseError& e) {
+        if (ConnectionDetail::IsConnectionLost(e)) FBroken = true;
+    } catch (...) {
+    }
+    return false;
+}
+
+bool TConnectionFirebird::Retain(bool ACommit) {
+    return Quietly([&] {
+        if (!FTransaction) return;
+        ConnectionDetail::TStatus st(*FClient);
+        if (ACommit) FTransaction->commitRetaining(st.Ptr());
+        else FTransaction->rollbackRetaining(st.Ptr());
+    });
+}
+
+bool TConnectionFirebird::Starttransaction() {
+    if (FIsolationTransaction) return false;
+    return Quietly([&] {
+        Connect();
+        if (FTransaction) return;
+        ConnectionDetail::TStatus st(*FClient);
+        FTransaction = StartTransactionHandle(st);
+    });
+}
+
+bool TConnectionFirebird::CommitTransaction() {
+    if (FIsolationTransaction) return false;
+    return Retain(true);
+}
+
+bool TConnectionFirebird::RollBackTransaction() {
+    if (FIsolationTransaction) return false;
+    return Retain(false);
+}
+
+bool TConnectionFirebird::StartIsolationtransaction() {
+    return Quietly([&] {
+        Connect();
+        if (!FTransaction) {
+            ConnectionDetail::TStatus st(*FClient);
+            FTransaction = StartTransactionHandle(st);
+        }
+        FIsolationTransaction = true;
+    });
+}
+
+bool TConnectionFirebird::CommitIsolationTransaction() {
+    if (!Retain(true)) return false;
+    FIsolationTransaction = false;
+    return true;
+}
+
+bool TConnectionFirebird::RollBackIsolationTransaction() {
+    if (!Retain(false)) return false;
+    FIsolationTransaction = false;
+    return true;
+}
+
+ISC_QUAD TConnectionFirebird::WriteBlob(ConnectionDetail::TStatus& st, const std::string& ABytes,
+                                        Firebird::ITransaction* ATransaction) {
+    ISC_QUAD id{};
+    TFbOwner<Firebird::IBlob> blob(FClient,
+                                   FAttachment->createBlob(st.Ptr(), ATransaction, &id, 0, nullptr));
+    constexpr size_t kSegment = 32 * 1024;
+    for (size_t pos = 0; pos < ABytes.size(); pos += kSegment) {
+        const size_t size = std::min(kSegment, ABytes.size() - pos);
+        blob->putSegment(st.Ptr(), static_cast<unsigned>(size), ABytes.data() + pos);
+    }
+    blob->close(st.Ptr());
+    blob.Release();
+    return id;
+}
+
+std::string TConnectionFirebird::ReadBlob(ConnectionDetail::TStatus& st, ISC_QUAD AId,
+                                          Firebird::ITransaction* ATransaction) {
+    TFbOwner<Firebird::IBlob> blob(FClient,
+                                   FAttachment->openBlob(st.Ptr(), ATransaction, &AId, 0, nullptr));
+    std::string bytes;
+    char buffer[32 * 1024];
+    for (;;) {
+        unsigned got = 0;
+        const int result = blob->getSegment(st.Ptr(), sizeof(buffer), buffer, &got);
+        if (result != Firebird::IStatus::RESULT_OK && result != Firebird::IStatus::RESULT_SEGMENT)
+            break;
+        bytes.append(buffer, got);
+    }
+    blob->close(st.Ptr());
+    blob.Release();
+    return bytes;
+}
+
+TConnectionFirebird::TInput TConnectionFirebird::BuildInput(ConnectionDetail::TStatus& st,
+                                                            Firebird::IStatement* AStatement,
+                                                            Firebird::ITransaction* ATransaction,
+                                                            const std::vector<TFieldValue>& AValues) {
+    using namespace ConnectionDetail;
+    TInput input;
+    TFbOwner<Firebird::IMessageMetadata> described(FClient, AStatement->getInputMetadata(st.Ptr()));
+    const unsigned count = described->getCount(st.Ptr());
+    if (count == 0) return input;
+
+    // Each value goes with the type it has; Firebird converts it to the parameter's own.
+    enum class TKind { Keep, Integer, Float, Text, Boolean, Date, Time, TimeStamp, Blob };
+    struct TPlan {
+        TKind Kind = TKind::Keep;
+        std::string Bytes;
+        int64_t Integer = 0;
+        double Float = 0;
+        bool Flag = false;
+        TDateTime Moment;
+    };
+    std::vector<TPlan> plans(count);
+    TFbOwner<Firebird::IMetadataBuilder> builder(FClient, described->getBuilder(st.Ptr()));
+    for (unsigned i = 0; i < count; ++i) {
+        if (i >= AValues.size() || AValues[i].IsNull()) continue;
+        const TFieldValue& value = AValues[i];
+        const unsigned type = described->getType(st.Ptr(), i);
+        TPlan& plan = plans[i];
+        const auto& v = value.Variant();
+        if (type == SQL_BLOB) {
+            plan.Kind = TKind::Blob;
+            const std::string text = std::holds_alternative<std::string>(v) ? std::get<std::string>(v)
+                                                                            : value.AsString();
+            plan.Bytes = described->getSubType(st.Ptr(), i) == 1 ? ToDb(text) : text;
+            continue;
+        }
+        if (auto b = std::get_if<bool>(&v); b && IsIntegerType(type)) {
+            plan.Kind = TKind::Integer;
+            plan.Integer = *b ? 1 : 0;
+        } else if (b) {
+            plan.Kind = TKind::Boolean;
+            plan.Flag = *b;
+        } else if (auto n = std::get_if<int64_t>(&v)) {
+            plan.Kind = TKind::Integer;
+            plan.Integer = *n;
+        } else if (auto d = std::get_if<double>(&v)) {
+            plan.Kind = TKind::Float;
+            plan.Float = *d;
+        } else if (auto s = std::get_if<std::string>(&v)) {
+            plan.Kind = TKind::Text;
+            const bool binary = IsTextType(type) && described->getCharSet(st.Ptr(), i) == kCharSetOctets;
+            plan.Bytes = binary ? *s : ToDb(*s);
+        } else if (auto t = std::get_if<TDateTime>(&v)) {
+            plan.Moment = *t;
+            plan.Kind = type == SQL_TYPE_DATE   ? TKind::Date
+                        : type == SQL_TYPE_TIME ? TKind::Time
+                                                : TKind::TimeStamp;
+        }
+        switch (plan.Kind) {
+            case TKind::Integer:
+                builder->setType(st.Ptr(), i, SQL_INT64);
+                builder->setLength(st.Ptr(), i, sizeof(int64_t));
+                break;
+            case TKind::Float:
+                builder->setType(st.Ptr(), i, SQL_DOUBLE);
+                builder->setLength(st.Ptr(), i, sizeof(double));
+                break;
+            case TKind::Text:
+                builder->setType(st.Ptr(), i, SQL_VARYING);
+                builder->setLength(st.Ptr(), i, static_cast<unsigned>(plan.Bytes.size()));
+                if (!IsTextType(type)) builder->setCharSet(st.Ptr(), i, 0);
+                break;
+            case TKind::Boolean:
+                builder->setType(st.Ptr(), i, SQL_BOOLEAN);
+                builder->setLength(st.Ptr(), i, 1);
+                break;
+            case TKind::Date:
+                builder->setType(st.Ptr(), i, SQL_TYPE_DATE);
+                builder->setLength(st.Ptr(), i, sizeof(ISC_DATE));
+                break;
+            case TKind::Time:
+                builder->setType(st.Ptr(), i, SQL_TYPE_TIME);
+                builder->setLength(st.Ptr(), i, sizeof(ISC_TIME));
+                break;
+            case TKind::TimeStamp:
+                builder->setType(st.Ptr(), i, SQL_TIMESTAMP);
+                builder->setLength(st.Ptr(), i, sizeof(ISC_TIMESTAMP));
+                break;
+            default:
+                break;
+        }
+        if (plan.Kind != TKind::Text) builder->setSubType(st.Ptr(), i, 0);
+        builder->setScale(st.Ptr(), i, 0);
+    }
+    input.Meta = TFbOwner<Firebird::IMessageMetadata>(FClient, builder->getMetadata(st.Ptr()));
+    Firebird::IMessageMetadata* meta = input.Meta.get();
+    input.Buffer.assign(meta->getMessageLength(st.Ptr()), 0);
+    unsigned char* buffer = input.Buffer.data();
+    Firebird::IUtil* util = FClient->Util();
+    for (unsigned i = 0; i < count; ++i) {
+        const unsigned offset = meta->getOffset(st.Ptr(), i);
+        const bool isNull = i >= AValues.size() || AValues[i].IsNull();
+        WriteAt<ISC_SHORT>(buffer, meta->getNullOffset(st.Ptr(), i), isNull ? -1 : 0);
+        if (isNull) continue;
+        const TPlan& plan = plans[i];
+        auto date = [&](TDateTime m) {
+            const TDateTime::TParts p = m.Decode();
+            return util->encodeDate(p.Year, p.Month, p.Day);
+        };
+        auto time = [&](TDateTime m) {
+            const TDateTime::TParts p = m.Decode();
+            return util->encodeTime(p.Hour, p.Minute, p.Second, p.Millisecond * 10);
+        };
+        switch (plan.Kind) {
+            case TKind::Integer: WriteAt<int64_t>(buffer, offset, plan.Integer); break;
+            case TKind::Float: WriteAt<double>(buffer, offset, plan.Float); break;
+            case TKind::Text:
+                WriteAt<ISC_USHORT>(buffer, offset, static_cast<ISC_USHORT>(plan.Bytes.size()));
+                std::memcpy(buffer + offset + sizeof(ISC_USHORT), plan.Bytes.data(), plan.Bytes.size());
+                break;
+            case TKind::Boolean: buffer[offset] = plan.Flag ? 1 : 0; break;
+            case TKind::Date: WriteAt<ISC_DATE>(buffer, offset, date(plan.Moment)); break;
+            case TKind::Time: WriteAt<ISC_TIME>(buffer, offset, time(plan.Moment)); break;
+            case TKind::TimeStamp: {
+                ISC_TIMESTAMP stamp{date(plan.Moment), time(plan.Moment)};
+                WriteAt<ISC_TIMESTAMP>(buffer, offset, stamp);
+                break;
+            }
+            case TKind::Blob: WriteAt<ISC_QUAD>(buffer, offset, WriteBlob(st, plan.Bytes, ATransaction)); break;
+            case TKind::Keep: break;
+        }
+    }
+    return input;
+}
+
+std::vector<ConnectionDetail::TColumn> TConnectionFirebird::Columns(ConnectionDetail::TStatus& st,
+                                                                     Firebird::IMessageMetadata* AMeta) {
+    using namespace ConnectionDetail;
+    std::vector<TColumn> columns;
+    const unsigned count = AMeta->getCount(st.Ptr());
+    for (unsigned i = 0; i < count; ++i) {
+        TColumn c;
+        c.Name = FromDb(AMeta->getAlias(st.Ptr(), i));
+        if (c.Name.empty()) c.Name = FromDb(AMeta->getField(st.Ptr(), i));
+        // Two columns of one name ("SELECT A.ID, B.ID") get "_1", "_2", ... as they come.
+        for (int n = 1;; ++n) {
+            const std::string candidate = n == 1 ? c.Name : c.Name + "_" + std::to_string(n - 1);
+            bool taken = std::any_of(columns.begin(), columns.end(),
+                                     [&](const TColumn& o) { return SameName(o.Name, candidate); });
+            if (!taken) {
+                c.Name = candidate;
+                break;
+            }
+        }
+        c.Type = AMeta->getType(st.Ptr(), i);
+        c.SubType = AMeta->getSubType(st.Ptr(), i);
+        c.Scale = AMeta->getScale(st.Ptr(), i);
+        c.Length = AMeta->getLength(st.Ptr(), i);
+        c.CharSet = AMeta->getCharSet(st.Ptr(), i);
+        c.Offset = AMeta->getOffset(st.Ptr(), i);
+        c.NullOffset = AMeta->getNullOffset(st.Ptr(), i);
+        c.Nullable = AMeta->isNullable(st.Ptr(), i);
+        c.FieldType = FieldTypeOf(c);
+        columns.push_back(std::move(c));
+    }
+    return columns;
+}
+
+TFieldValue TConnectionFirebird::ReadColumn(ConnectionDetail::TStatus& st,
+                                            const ConnectionDetail::TColumn& c,
+                                            const unsigned char* b,
+                                            Firebird::ITransaction* ATransaction) {
+    using namespace ConnectionDetail;
+    if (ReadAt<ISC_SHORT>(b, c.NullOffset) != 0) return {};
+    Firebird::IUtil* util = FClient->Util();
+    auto moment = [&](ISC_DATE* date, ISC_TIME* time) {
+        unsigned y = 1899, m = 12, d = 30, h = 0, n = 0, s = 0, f = 0;
+        if (date) util->decodeDate(*date, &y, &m, &d);
+        if (time) util->decodeTime(*time, &h, &n, &s, &f);
+        auto value = TDateTime::TryEncode(static_cast<int>(y), static_cast<int>(m),
+                                          static_cast<int>(d), static_cast<int>(h),
+                                          static_cast<int>(n), static_cast<int>(s),
+                                          static_cast<int>(f / 10));
+        return value ? TFieldValue(*value) : TFieldValue();
+    };
+    switch (c.Type) {
+        case SQL_TEXT: {
+            std::string bytes(reinterpret_cast<const char*>(b + c.Offset), c.Length);
+            return (c.CharSet & 0xFF) == kCharSetOctets ? TFieldValue(std::move(bytes))
+                                                        : TFieldValue(FromDb(bytes));
+        }
+        case SQL_VARYING: {
+            const ISC_USHORT length = ReadAt<ISC_USHORT>(b, c.Offset);
+            std::string bytes(reinterpret_cast<const char*>(b + c.Offset + sizeof(ISC_USHORT)), length);
+            return (c.CharSet & 0xFF) == kCharSetOctets ? TFieldValue(std::move(bytes))
+                                                        : TFieldValue(FromDb(bytes));
+        }
+        case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
+            const int64_t raw = c.Type == SQL_SHORT  ? ReadAt<int16_t>(b, c.Offset)
+                                : c.Type == SQL_LONG ? ReadAt<int32_t>(b, c.Offset)
+                                                     : ReadAt<int64_t>(b, c.Offset);
+            if (c.FieldType == TFieldType::ftFMTBcd) return TFieldValue(Scaled(raw, c.Scale));
+            return TFieldValue(raw);
+        }
+        case SQL_FLOAT: return TFieldValue(static_cast<double>(ReadAt<float>(b, c.Offset)));
+        case SQL_DOUBLE: case SQL_D_FLOAT: return TFieldValue(ReadAt<double>(b, c.Offset));
+        case SQL_TYPE_DATE: {
+            ISC_DATE date = ReadAt<ISC_DATE>(b, c.Offset);
+            return moment(&date, nullptr);
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME time = ReadAt<ISC_TIME>(b, c.Offset);
+            return moment(nullptr, &time);
+        }
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP stamp = ReadAt<ISC_TIMESTAMP>(b, c.Offset);
+            return moment(&stamp.timestamp_date, &stamp.timestamp_time);
+        }
+        case SQL_BOOLEAN: return TFieldValue(b[c.Offset] != 0);
+        case SQL_BLOB: {
+            std::string bytes = ReadBlob(st, ReadAt<ISC_QUAD>(b, c.Offset), ATransaction);
+            if (c.SubType == 1 && (c.CharSet & 0xFF) != kCharSetOctets) return TFieldValue(FromDb(bytes));
+            return TFieldValue(std::move(bytes));
+        }
+        default: return {};
+    }
+}
+
+int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TFieldValue> AValues,
+                             TClientDataSet* AOut) {
+    using namespace ConnectionDetail;
+    Connect();
+    for (TFieldValue& value : AValues)
+        if (IsSentinel(value)) value = TFieldValue();
+    TStatus st(*FClient);
+    try {
+        // Outside an explicit transaction the statement has one of its own, committed at the end
+        // and rolled back by its owner on any failure.
+        TFbOwner<Firebird::ITransaction> own;
+        Firebird::ITransaction* tra = FTransaction.get();
+        if (!tra) {
+            own = StartTransactionHandle(st);
+            tra = own.get();
+        }
+        const std::string text = ToDb(AParsed.Text);
+        TFbOwner<Firebird::IStatement> statement(
+            FClient, FAttachment->prepare(st.Ptr(), tra, static_cast<unsigned>(text.size()),
+                                          text.c_str(), kDialect,
+                                          Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+        TInput input = BuildInput(st, statement.get(), tra, AValues);
+        TFbOwner<Firebird::IMessageMetadata> outMeta(FClient,
+                                                     statement->getOutputMetadata(st.Ptr()));
+        std::vector<TColumn> columns;
+        if (AOut) {
+            // Types this client does not know (those of newer servers) come as text.
+            bool unknown = false;
+            const unsigned count = outMeta->getCount(st.Ptr());
+            for (unsigned i = 0; i < count; ++i) unknown |= !IsKnownType(outMeta->getType(st.Ptr(), i));
+            if (unknown) {
+                TFbOwner<Firebird::IMetadataBuilder> builder(FClient, outMeta->getBuilder(st.Ptr()));
+                for (unsigned i = 0; i < count; ++i) {
+                    if (IsKnownType(outMeta->getType(st.Ptr(), i))) continue;
+                    builder->setType(st.Ptr(), i, SQL_VARYING);
+                    builder->setLength(st.Ptr(), i, 256);
+                    builder->setScale(st.Ptr(), i, 0);
+                    builder->setSubType(st.Ptr(), i, 0);
+                }
+                outMeta = TFbOwner<Firebird::IMessageMetadata>(FClient, builder->getMetadata(st.Ptr()));
+            }
+            columns = Columns(st, outMeta.get());
+            std::vector<TFieldDef> defs;
+            for (const TColumn& c : columns) {
+                TFieldDef def;
+                def.Name = c.Name;
+                def.Type = c.FieldType;
+                def.Required = !c.Nullable;
+                if (IsTextType(c.Type)) def.Size = static_cast<int>(c.Length / BytesPerChar(c.CharSet));
+                if (c.FieldType == TFieldType::ftFMTBcd) def.Size = -c.Scale;
+                defs.push_back(std::move(def));
+            }
+            AOut->SetFieldDefs(std::move(defs));
+        }
+        std::vector<unsigned char> row(outMeta->getMessageLength(st.Ptr()));
+        auto appendRow = [&] {
+            std::vector<TFieldValue> values;
+            values.reserve(columns.size());
+            for (const TColumn& c : columns) values.push_back(ReadColumn(st, c, row.data(), tra));
+            AOut->Append(std::move(values));
+        };
+        int affected = 0;
+        if (statement->getFlags(st.Ptr()) & Firebird::IStatement::FLAG_HAS_CURSOR) {
+            TFbOwner<Firebird::IResultSet> cursor(
+                FClient, statement->openCursor(st.Ptr(), tra, input.Meta.get(),
+                                               input.Buffer.empty() ? nullptr : input.Buffer.data(),
+                                               outMeta.get(), 0));
+            const int limit = gRowLimit.load();
+            for (int n = 0; AOut && n < limit &&
+                            cursor->fetchNext(st.Ptr(), row.data()) == Firebird::IStatus::RESULT_OK;
+                 ++n)
+                appendRow();
+            cursor->close(st.Ptr());
+            cursor.Release();
+        } else {
+            const bool hasOutput = outMeta->getCount(st.Ptr()) > 0;
+            statement->execute(st.Ptr(), tra, input.Meta.get(),
+                               input.Buffer.empty() ? nullptr : input.Buffer.data(),
+                               hasOutput ? outMeta.get() : nullptr, hasOutput ? row.data() : nullptr);
+            affected = static_cast<int>(statement->getAffectedRecords(st.Ptr()));
+            if (AOut && hasOutput) appendRow();
+        }
+        statement->free(st.Ptr());
+        statement.Release();
+        if (own) {
+            own->commit(st.Ptr());
+            own.Release();
+        }
+        if (AOut) AOut->First();
+        return affected;
+    } catch (...) {
+        Fail();
+    }
+}
+
+int TConnectionFirebird::ExecuteSql(const std::string& aSql, const std::vector<TFieldValue>& AParams) {
+    const TSqlText::TParsedSql parsed = TSqlText::ParseParameters(TSqlText::ReplaceNullSentinel(aSql));
+    // Values go to the names in order of first appearance; a name used twice takes one value.
+    std::vector<std::string> slots;
+    std::vector<size_t> slotOf;
+    for (const std::string& name : parsed.Names) {
+        size_t slot = slots.size();
+        if (!name.empty()) {
+            for (size_t k = 0; k < slots.size(); ++k)
+                if (!slots[k].empty() && ConnectionDetail::SameName(slots[k], name)) slot = k;
+        }
+        if (slot == slots.size()) slots.push_back(name);
+        slotOf.push_back(slot);
+    }
+    if (AParams.size() > slots.size())
+        throw TDatabaseError("Foram informados " + std::to_string(AParams.size()) +
+                             " parâmetros, mas o comando tem " + std::to_string(slots.size()) + ".");
+    std::vector<TFieldValue> values;
+    for (size_t slot : slotOf) values.push_back(slot < AParams.size() ? AParams[slot] : TFieldValue());
+    return Run(parsed, std::move(values), nullptr);
+}
+
+void TIDataSetFirebird::Run(bool AWithParameters) {
+    try {
+        const TSqlText::TParsedSql parsed = TSqlText::ParseParameters(FSql);
+        std::vector<TFieldValue> values(parsed.Names.size());
+        if (AWithParameters) {
+            // Later values of one name replace earlier ones, as setting a parameter twice does.
+            for (const auto& [name, value] : FParams)
+                for (size_t i = 0; i < parsed.Names.size(); ++i)
+                    if (!parsed.Names[i].empty() && ConnectionDetail::SameName(parsed.Names[i], name))
+                        values[i] = value;
+        }
+        TClientDataSet fresh;
+        FConnection->Run(parsed, std::move(values), &fresh);
+        FData = std::move(fresh);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"setSQL => ", e.what(), FSql}, Settings().ShowLogs);
+        throw;
+    }
+}
+
+std::shared_ptr<IDataSet> TConnectionFirebird::GetDataSet(const std::string& aSql, bool AOpen) {
+    auto dataSet = std::make_shared<TIDataSetFirebird>(shared_from_this());
+    try {
+        dataSet->setSQL(aSql, AOpen);
+    } catch (const TDatabaseError& e) {
+        throw e.WithPrefix("Falha ao executar o DataSet: ");
+    } catch (const std::exception& e) {
+        throw TDatabaseError(std::string("Falha ao executar o DataSet: ") + e.what());
+    }
+    return dataSet;
+}
+
+std::map<std::string, TFieldValue> TConnectionFirebird::GetValueFromSql(const std::string& aSql) {
+    auto dataSet = GetDataSet(aSql, true);
+    TClientDataSet& data = dataSet->DataSet();
+    std::map<std::string, TFieldValue> values;
+    data.First();
+    for (int i = 0; i < data.FieldCount(); ++i)
+        values[data.FieldDefs()[i].Name] = data.Eof() ? TFieldValue() : data.Value(i);
+    return values;
+}
+
+void TConnectionFirebird::CreateDatabase(const std::string& AClauses) {
+    FClient = &TFirebirdClient::Get(FParams.PathVendorLib);
+    Settle();
+    std::string location;
+    for (char c : FLocation) {
+        if (c == '\'') location += '\'';
+        location += c;
+    }
+    std::string sql = "CREATE DATABASE '" + location + "'";
+    if (!FParams.UserName.empty())
+        sql += " USER " + ConnectionDetail::QuotedLiteral(TLibFunctions::RemoveCaracterNome(FParams.UserName));
+    if (!FParams.Password.empty()) sql += " PASSWORD " + ConnectionDetail::QuotedLiteral(FParams.Password);
+    if (!AClauses.empty()) sql += " " + AClauses;
+    ConnectionDetail::TStatus st(*FClient);
+    try {
+        FB_BOOLEAN created = 0;
+        TFbAttachment attachment(
+            FClient, FClient->Util()->executeCreateDatabase(st.Ptr(), static_cast<unsigned>(sql.size()),
+                                                            sql.c_str(), ConnectionDetail::kDialect,
+                                                            &created));
+        attachment->detach(st.Ptr());
+        attachment.Release();
+    } catch (...) {
+        ConnectionDetail::RethrowAsDatabaseError(*FClient);
+    }
+}
+
+void TConnectionFirebird::DropDatabase() {
+    FParams.usePool = false;
+    Connect();
+    FTransaction.reset();
+    ConnectionDetail::TStatus st(*FClient);
+    try {
+        FAttachment->dropDatabase(st.Ptr());
+        FAttachment.Release();
+    } catch (...) {
+        ConnectionDetail::RethrowAsDatabaseError(*FClient);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TDatabase
+
+std::shared_ptr<IConnection> TDatabase::Create(const TConnectionParams& aConnectionParams) {
+    if (aConnectionParams.DriverConnection == TDriverConnection::dcDBX)
+        throw TDatabaseError("Interface para DBX ainda não implementada.");
+    return std::make_shared<TDatabase>(std::make_shared<TConnectionFirebird>(aConnectionParams));
+}
+
+TDatabase::TDatabase(std::shared_ptr<IConnection> AConnection) : FConnection(std::move(AConnection)) {}
+
+void TDatabase::Connect() { FConnection->Connect(); }
+bool TDatabase::Connected() const { return FConnection->Connected(); }
+const TConnectionParams& TDatabase::Params() const { return FConnection->Params(); }
+std::vector<std::string> TDatabase::GetNamesAlertEvent() const { return FConnection->GetNamesAlertEvent(); }
+void TDatabase::SetNamesAlertEvent(const std::vector<std::string>& AValue) {
+    FConnection->SetNamesAlertEvent(AValue);
+}
+TEventAlert TDatabase::GetonEventAlert() const { return FConnection->GetonEventAlert(); }
+void TDatabase::SetonEventAlert(TEventAlert AValue) { FConnection->SetonEventAlert(std::move(AValue)); }
+bool TDatabase::Starttransaction() { return FConnection->Starttransaction(); }
+bool TDatabase::CommitTransaction() { return FConnection->CommitTransaction(); }
+bool TDatabase::RollBackTransaction() { return FConnection->RollBackTransaction(); }
+bool TDatabase::CommitIsolationTransaction() { return FConnection->CommitIsolationTransaction(); }
+bool TDatabase::RollBackIsolationTransaction() { return FConnection->RollBackIsolationTransaction(); }
+bool TDatabase::StartIsolationtransaction() { return FConnection->StartIsolationtransaction(); }
+bool TDatabase::InTransaction() const { return FConnection->InTransaction(); }
+int TDatabase::ExecuteSql(const std::string& aSql) { return FConnection->ExecuteSql(aSql); }
+int TDatabase::ExecuteSql(const std::string& aSql, const std::vector<TFieldValue>& AParams) {
+    return FConnection->ExecuteSql(aSql, AParams);
+}
+std::shared_ptr<IDataSet> TDatabase::GetDataSet(const std::string& aSql, bool AOpen) {
+    return FConnection->GetDataSet(aSql, AOpen);
+}
+std::map<std::string, TFieldValue> TDatabase::GetValueFromSql(const std::string& aSql) {
+    return FConnection->GetValueFromSql(aSql);
+}
+
+void TDatabase::CreateDatabase(const TConnectionParams& AParams, const std::string& AClauses) {
+    TConnectionParams params = AParams;
+    params.usePool = false;
+    TConnectionFirebird(params).CreateDatabase(AClauses);
+}
+
+void TDatabase::DropDatabase(const TConnectionParams& AParams) {
+    auto connection = std::make_shared<TConnectionFirebird>(AParams);
+    connection->DropDatabase();
+}
+
+void TDatabase::SetDataSetRowLimit(int ALimit) {
+    ConnectionDetail::gRowLimit = ALimit > 0 ? ALimit : ConnectionDetail::kDefaultRowLimit;
+}
+
+int TDatabase::DataSetRowLimit() { return ConnectionDetail::gRowLimit.load(); }

@@ -1,0 +1,126 @@
+#include "framework/ConnectionPool.hpp"
+
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include "framework/Ascii.hpp"
+
+namespace ConnectionPoolDetail {
+
+std::string Sha256Hex(const std::string& AText) {
+    unsigned char digest[EVP_MAX_MD_SIZE] = {};
+    unsigned length = 0;
+    EVP_Digest(AText.data(), AText.size(), digest, &length, EVP_sha256(), nullptr);
+    static const char* const hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(length * 2);
+    for (unsigned i = 0; i < length; ++i) {
+        out.push_back(hex[digest[i] >> 4]);
+        out.push_back(hex[digest[i] & 0x0F]);
+    }
+    return out;
+}
+
+}  // namespace ConnectionPoolDetail
+
+std::string TConnectionPool::DefinitionName(const std::string& ASystemName,
+                                            const TConnectionParams& AParams,
+                                            const std::string& ALocation,
+                                            const std::string& ACharSet, const std::string& ARole) {
+    const char sep = '\x1F';
+    std::string material = ASystemName;
+    for (const std::string* part : {&AParams.UserName, &AParams.Password, &ALocation, &ACharSet,
+                                    &ARole, &AParams.PathVendorLib}) {
+        material += sep;
+        material += *part;
+    }
+    return ASystemName + "_" + TAscii::Upper(AParams.UserName) + "_" +
+           ConnectionPoolDetail::Sha256Hex(material) + "_Pooled";
+}
+
+void TConnectionPool::TakeExpired(std::vector<TFbAttachment>& AOut) {
+    const int pid = static_cast<int>(::getpid());
+    if (FOwnerPid != pid) {
+        // A forked child: the parent's attachments are the parent's; leave them alone.
+        for (auto& [name, definition] : FDefinitions)
+            for (auto& idle : definition.Idle) idle.Attachment.Release();
+        FDefinitions.clear();
+        FOwnerPid = pid;
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    for (auto& [name, definition] : FDefinitions) {
+        auto& idle = definition.Idle;
+        for (auto it = idle.begin(); it != idle.end();) {
+            if (now - it->Since > kIdleTimeout) {
+                AOut.push_back(std::move(it->Attachment));
+                it = idle.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+TFbAttachment TConnectionPool::Acquire(const std::string& ADefinition) {
+    std::vector<TFbAttachment> expired;
+    TFbAttachment candidate;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> guard(FLock);
+            TakeExpired(expired);
+            auto& idle = FDefinitions[ADefinition].Idle;
+            if (idle.empty()) return {};
+            // The most recently returned one: the warmest, and the others age out.
+            candidate = std::move(idle.back().Attachment);
+            idle.pop_back();
+        }
+        expired.clear();
+        if (FbPing(candidate)) return candidate;
+        candidate.reset();
+    }
+}
+
+void TConnectionPool::Release(const std::string& ADefinition, TFbAttachment AAttachment,
+                              unsigned AGeneration) {
+    if (!AAttachment) return;
+    std::vector<TFbAttachment> expired;
+    {
+        std::lock_guard<std::mutex> guard(FLock);
+        TakeExpired(expired);
+        auto& idle = FDefinitions[ADefinition].Idle;
+        if (AGeneration == FGeneration && idle.size() < kMaxIdlePerDefinition) {
+            idle.push_back(TIdle{std::move(AAttachment), std::chrono::steady_clock::now()});
+            return;
+        }
+    }
+    // Detached here, outside the lock, with the expired ones.
+}
+
+void TConnectionPool::Clear() {
+    // Both are detached when they go out of scope, after the lock is let go.
+    std::vector<TFbAttachment> expired;
+    std::map<std::string, TDefinition> old;
+    {
+        std::lock_guard<std::mutex> guard(FLock);
+        TakeExpired(expired);
+        old.swap(FDefinitions);
+        ++FGeneration;
+    }
+}
+
+unsigned TConnectionPool::Generation() const {
+    std::lock_guard<std::mutex> guard(FLock);
+    return FGeneration;
+}
+
+size_t TConnectionPool::DefinitionCount() const {
+    std::lock_guard<std::mutex> guard(FLock);
+    return FDefinitions.size();
+}
+
+size_t TConnectionPool::IdleCount(const std::string& ADefinition) const {
+    std::lock_guard<std::mutex> guard(FLock);
+    auto found = FDefinitions.find(ADefinition);
+    return found == FDefinitions.end() ? 0 : found->second.Idle.size();
+}

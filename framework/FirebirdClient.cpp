@@ -1,0 +1,180 @@
+#include "framework/FirebirdClient.hpp"
+
+#include <dlfcn.h>
+#include <firebird/Interface.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+#include "framework/Charset.hpp"
+#include "framework/FirebirdEnvironment.hpp"
+#include "framework/ProgramFolder.hpp"
+
+namespace fs = std::filesystem;
+
+namespace FirebirdClientDetail {
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+}
+
+// Loaded libraries are never unloaded: handles and the engine's threads live until the process
+// ends, and the objects are never destroyed, so nothing runs after the library's own exit code.
+std::map<std::string, TFirebirdClient*>& Loaded() {
+    static auto* loaded = new std::map<std::string, TFirebirdClient*>();
+    return *loaded;
+}
+
+// Firebird writes the arguments of its messages (names, values) in the connection's character
+// set, Latin-1 for us, but texts from the system (file names) come as they are: a text that
+// already reads as UTF-8 is kept.
+std::string MessageToUtf8(const std::string& AText) {
+    for (size_t pos = 0; pos < AText.size();) {
+        const TCharset::TCodePoint cp = TCharset::NextCodePoint(AText, pos);
+        if (!cp.Valid) return TCharset::Cp1252ToUtf8(AText);
+        pos += cp.Length;
+    }
+    return AText;
+}
+
+class TStatus {
+public:
+    explicit TStatus(const TFirebirdClient& AClient) : FStatus(AClient.Master()->getStatus()) {}
+    ~TStatus() { FStatus.dispose(); }
+    Firebird::CheckStatusWrapper* Ptr() { return &FStatus; }
+    bool Failed() const { return FStatus.getState() & Firebird::IStatus::STATE_ERRORS; }
+
+private:
+    Firebird::CheckStatusWrapper FStatus;
+};
+
+}  // namespace FirebirdClientDetail
+
+fs::path TFirebirdClient::ResolveLibrary(const std::string& APathVendorLib) {
+    std::error_code ec;
+    if (!APathVendorLib.empty() && fs::is_regular_file(APathVendorLib, ec)) return APathVendorLib;
+    const fs::path beside = TProgramFolder::File("libfbclient.so");
+    if (fs::is_regular_file(beside, ec)) return beside;
+    for (const char* dir : {"/usr/lib/x86_64-linux-gnu", "/lib/x86_64-linux-gnu", "/usr/lib64",
+                            "/usr/lib", "/usr/local/lib", "/opt/firebird/lib"}) {
+        const fs::path candidate = fs::path(dir) / "libfbclient.so.2";
+        if (fs::exists(candidate, ec)) return candidate;
+    }
+    return "libfbclient.so.2";
+}
+
+TFirebirdClient& TFirebirdClient::Get(const std::string& APathVendorLib) {
+    using namespace FirebirdClientDetail;
+    const fs::path library = ResolveLibrary(APathVendorLib);
+    std::lock_guard<std::mutex> guard(Lock());
+    auto found = Loaded().find(library.string());
+    if (found != Loaded().end()) return *found->second;
+
+    // The engine reads its root when the library starts, so the root comes first.
+    TFirebirdEnvironment::Prepare(TProgramFolder::Path(), library);
+    void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = ::dlerror();
+        throw TDatabaseError("Biblioteca cliente do Firebird não carregada: " + library.string() +
+                             (why ? std::string(" (") + why + ")" : std::string()));
+    }
+    using TGetMaster = Firebird::IMaster* (*)();
+    auto getMaster = reinterpret_cast<TGetMaster>(::dlsym(handle, "fb_get_master_interface"));
+    if (!getMaster) {
+        throw TDatabaseError("Biblioteca cliente do Firebird não carregada: " + library.string() +
+                             " (fb_get_master_interface ausente; é preciso a versão 3 ou mais)");
+    }
+    auto* client = new TFirebirdClient();
+    client->FLibraryPath = library.string();
+    client->FMaster = getMaster();
+    client->FUtil = client->FMaster->getUtilInterface();
+    client->FProvider = client->FMaster->getDispatcher();
+    client->FSqlState =
+        reinterpret_cast<void (*)(char*, const intptr_t*)>(::dlsym(handle, "fb_sqlstate"));
+    Loaded().emplace(library.string(), client);
+    return *client;
+}
+
+TDatabaseError TFirebirdClient::Error(const Firebird::IStatus* AStatus) const {
+    const intptr_t* errors = AStatus->getErrors();
+    std::vector<int64_t> codes;
+    for (size_t i = 0; errors[i] != isc_arg_end;) {
+        const intptr_t tag = errors[i];
+        if (tag == isc_arg_gds) {
+            codes.push_back(static_cast<int64_t>(errors[i + 1]));
+            i += 2;
+        } else if (tag == isc_arg_cstring) {
+            i += 3;
+        } else {
+            i += 2;
+        }
+    }
+    char text[8192] = {};
+    const unsigned length = FUtil->formatStatus(text, sizeof(text) - 1,
+                                                const_cast<Firebird::IStatus*>(AStatus));
+    std::string message(text, length < sizeof(text) ? length : sizeof(text) - 1);
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    std::string state;
+    if (FSqlState) {
+        char buffer[6] = {};
+        FSqlState(buffer, errors);
+        state.assign(buffer, 5);
+        if (state.find('\0') != std::string::npos) state.clear();
+    }
+    if (message.empty()) message = "Erro do Firebird sem descrição";
+    return TDatabaseError(FirebirdClientDetail::MessageToUtf8(message), state, std::move(codes));
+}
+
+void FbFinish(const TFirebirdClient& AClient, Firebird::IAttachment* AHandle) noexcept {
+    FirebirdClientDetail::TStatus status(AClient);
+    AHandle->detach(status.Ptr());
+    if (status.Failed()) AHandle->release();
+}
+
+void FbFinish(const TFirebirdClient& AClient, Firebird::ITransaction* AHandle) noexcept {
+    FirebirdClientDetail::TStatus status(AClient);
+    AHandle->rollback(status.Ptr());
+    if (status.Failed()) AHandle->release();
+}
+
+void FbFinish(const TFirebirdClient& AClient, Firebird::IStatement* AHandle) noexcept {
+    FirebirdClientDetail::TStatus status(AClient);
+    AHandle->free(status.Ptr());
+    if (status.Failed()) AHandle->release();
+}
+
+void FbFinish(const TFirebirdClient& AClient, Firebird::IResultSet* AHandle) noexcept {
+    FirebirdClientDetail::TStatus status(AClient);
+    AHandle->close(status.Ptr());
+    if (status.Failed()) AHandle->release();
+}
+
+void FbFinish(const TFirebirdClient&, Firebird::IMessageMetadata* AHandle) noexcept {
+    AHandle->release();
+}
+
+void FbFinish(const TFirebirdClient&, Firebird::IMetadataBuilder* AHandle) noexcept {
+    AHandle->release();
+}
+
+void FbFinish(const TFirebirdClient& AClient, Firebird::IBlob* AHandle) noexcept {
+    FirebirdClientDetail::TStatus status(AClient);
+    AHandle->cancel(status.Ptr());
+    if (status.Failed()) AHandle->release();
+}
+
+void FbFinish(const TFirebirdClient&, Firebird::IXpbBuilder* AHandle) noexcept {
+    AHandle->dispose();
+}
+
+void FbFinish(const TFirebirdClient&, Firebird::IStatus* AHandle) noexcept { AHandle->dispose(); }
+
+bool FbPing(const TFbAttachment& AAttachment) noexcept {
+    if (!AAttachment) return false;
+    FirebirdClientDetail::TStatus status(*AAttachment.Client());
+    AAttachment->ping(status.Ptr());
+    return !status.Failed();
+}

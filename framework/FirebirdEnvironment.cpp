@@ -1,0 +1,155 @@
+#include "framework/FirebirdEnvironment.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+
+#include "framework/Logs.hpp"
+#include "framework/SystemConfig.hpp"
+
+namespace fs = std::filesystem;
+
+namespace FirebirdEnvironmentDetail {
+
+const char* const kDefaultSystemRoot = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+}
+
+bool gPrepared = false;
+fs::path gRoot;
+
+bool IsRoot(const fs::path& ADir) {
+    std::error_code ec;
+    return !ADir.empty() && fs::is_directory(ADir / "plugins", ec) &&
+           fs::exists(ADir / "firebird.msg", ec);
+}
+
+std::string ReadFile(const fs::path& APath) {
+    std::ifstream in(APath, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Another process of ours (a job child starting with the server) may prepare the same folder
+// at the same moment: every file is written aside and renamed into place, so a reader never sees
+// half a file.
+std::string TempName(const fs::path& ATarget) {
+    return ATarget.string() + ".tmp" + std::to_string(::getpid());
+}
+
+void WriteFileIfDifferent(const fs::path& ATarget, const std::string& AContent) {
+    if (ReadFile(ATarget) == AContent) return;
+    const fs::path temp = TempName(ATarget);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << AContent;
+        out.close();
+        if (!out) throw std::runtime_error("não foi possível gravar " + temp.string());
+    }
+    fs::rename(temp, ATarget);
+}
+
+void SymlinkIfDifferent(const fs::path& ATarget, const fs::path& ALink) {
+    std::error_code ec;
+    if (fs::is_symlink(ALink, ec) && fs::read_symlink(ALink, ec) == ATarget) return;
+    const fs::path temp = TempName(ALink);
+    fs::remove(temp, ec);
+    fs::create_symlink(ATarget, temp);
+    // rename() replaces a file or a symlink; a real folder in the way is removed first.
+    if (fs::is_directory(ALink, ec) && !fs::is_symlink(ALink, ec)) fs::remove_all(ALink);
+    fs::rename(temp, ALink);
+}
+
+// With a symlink to the system's copy the engine reports character sets such as ISO8859_1 as
+// "not installed": the module has to be a real copy.
+void CopyIfDifferent(const fs::path& ASource, const fs::path& ATarget) {
+    std::error_code ec;
+    if (fs::is_regular_file(ATarget, ec) && !fs::is_symlink(ATarget, ec) &&
+        fs::file_size(ATarget, ec) == fs::file_size(ASource) &&
+        fs::last_write_time(ATarget, ec) >= fs::last_write_time(ASource))
+        return;
+    const fs::path temp = TempName(ATarget);
+    fs::remove(temp, ec);
+    fs::copy_file(ASource, temp, fs::copy_options::overwrite_existing);
+    fs::rename(temp, ATarget);
+}
+
+void PrepareFolder(const fs::path& ARoot, const fs::path& ASystemRoot) {
+    fs::create_directories(ARoot / "intl");
+    WriteFileIfDifferent(ARoot / "firebird.conf", TFirebirdEnvironment::ConfText());
+    SymlinkIfDifferent(ASystemRoot / "plugins", ARoot / "plugins");
+    SymlinkIfDifferent(ASystemRoot / "firebird.msg", ARoot / "firebird.msg");
+    std::error_code ec;
+    if (fs::exists(ASystemRoot / "plugins.conf", ec))
+        SymlinkIfDifferent(fs::canonical(ASystemRoot / "plugins.conf"), ARoot / "plugins.conf");
+    CopyIfDifferent(ASystemRoot / "intl" / "libfbintl.so", ARoot / "intl" / "libfbintl.so");
+    // The module's configuration names it as "$(root)/intl/fbintl", so our root must hold it.
+    WriteFileIfDifferent(ARoot / "intl" / "fbintl.conf",
+                         ReadFile(ASystemRoot / "intl" / "fbintl.conf"));
+}
+
+}  // namespace FirebirdEnvironmentDetail
+
+namespace TFirebirdEnvironment {
+
+std::string ConfText() {
+    return "# Written by the server at start: the server and its job children open the same\n"
+           "# database files at once, which needs SuperClassic.\n"
+           "ServerMode = SuperClassic\n"
+           "Providers = Remote, Engine12, Loopback\n";
+}
+
+fs::path SystemRoot(const fs::path& ALibraryPath) {
+    using namespace FirebirdEnvironmentDetail;
+    std::error_code ec;
+    fs::path library = ALibraryPath;
+    if (!library.empty() && fs::exists(library, ec)) library = fs::canonical(library, ec);
+    if (!library.empty() && library.has_parent_path()) {
+        const fs::path dir = library.parent_path();
+        // Firebird's own layout keeps the library in <root>/lib.
+        if (IsRoot(dir.parent_path())) return dir.parent_path();
+        if (IsRoot(dir)) return dir;
+        // Debian's layout: <libdir>/firebird/<version>.
+        if (fs::is_directory(dir / "firebird", ec)) {
+            for (const auto& entry : fs::directory_iterator(dir / "firebird", ec))
+                if (IsRoot(entry.path())) return entry.path();
+        }
+    }
+    return kDefaultSystemRoot;
+}
+
+fs::path Prepare(const fs::path& AProgramFolder, const fs::path& ALibraryPath) {
+    using namespace FirebirdEnvironmentDetail;
+    std::lock_guard<std::mutex> guard(Lock());
+    if (gPrepared) return gRoot;
+    gPrepared = true;
+    if (const char* current = std::getenv("FIREBIRD"); current && *current) return gRoot;
+    const fs::path root = AProgramFolder / "firebird";
+    try {
+        PrepareFolder(root, SystemRoot(ALibraryPath));
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(
+            Tlogs{"[TFirebirdEnvironment.Prepare]", "Pasta do Firebird não preparada: ", e.what()},
+            true);
+        return gRoot;
+    }
+    ::setenv("FIREBIRD", root.c_str(), 0);
+    gRoot = root;
+    return gRoot;
+}
+
+fs::path Root() {
+    std::lock_guard<std::mutex> guard(FirebirdEnvironmentDetail::Lock());
+    return FirebirdEnvironmentDetail::gRoot;
+}
+
+}  // namespace TFirebirdEnvironment
