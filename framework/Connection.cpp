@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -38,8 +39,9 @@ bool TDatabaseError::IsForeignKeyViolation() const {
 }
 
 bool TDatabaseError::IsLockConflict() const {
-    return HasIscCode(isc_lock_conflict) || HasIscCode(isc_deadlock) ||
-           HasIscCode(isc_update_conflict) || HasIscCode(isc_concurrent_transaction);
+    return HasIscCode(isc_lock_conflict) || HasIscCode(isc_lock_timeout) ||
+           HasIscCode(isc_deadlock) || HasIscCode(isc_update_conflict) ||
+           HasIscCode(isc_concurrent_transaction);
 }
 
 bool TDatabaseError::IsLoginRefused() const {
@@ -443,7 +445,8 @@ unsigned BytesPerChar(unsigned ACharSet) {
     switch (ACharSet & 0xFF) {
         case 3: return 3;  // UNICODE_FSS
         case 4: return 4;  // UTF8
-        case 5: case 6: case 44: case 56: case 57: case 64: case 67: case 68: case 69: return 2;
+        case 5: case 6: case 44: case 56: case 57: case 67: case 68: return 2;  // SJIS ... CP943C
+        case 69: return 4;  // GB18030
         default: return 1;
     }
 }

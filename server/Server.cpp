@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "framework/IniFile.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/SchemaUpdater.hpp"
 #include "framework/Logs.hpp"
 #include "framework/PoolManager.hpp"
 #include "framework/ProgramFolder.hpp"
@@ -198,11 +200,22 @@ void Tserver::initialize() {
         setConfigSystem();
         initializeVars();
         TKvServer::pathDatabase(false);
+        PrepareEmbeddedDatabase();
         InstallPipeline();
         if (Settings().RunMode != TRunMode::Desktop)
             StartSever(Settings().Port);
     } catch (const std::exception& e) {
         Log(std::string("[Tserver.initialize:Exception] ") + e.what());
+    }
+}
+
+void Tserver::PrepareEmbeddedDatabase() {
+    try {
+        TConnectionParams params = TLibFunctionsDatabase::LoadFileIni("");
+        if (params.Protocol != TProtocolConnection::pcLocal) return;
+        TSchemaUpdater::CreateOrUpdate(params);
+    } catch (const std::exception& e) {
+        Log(std::string("[Tserver.PrepareEmbeddedDatabase] ") + e.what());
     }
 }
 

@@ -27,6 +27,10 @@ public:
     static void Stop();
     static bool ServeIsRun();
 
+    // A fresh install works on the embedded database in the program's folder: it is created
+    // at the first start and brought up to the schema at every start.
+    static void PrepareEmbeddedDatabase();
+
     // The global middleware chain, in its order, and the routes.
     static void InstallPipeline();
 

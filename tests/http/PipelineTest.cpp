@@ -256,3 +256,30 @@ TEST(ProgramTest, DueDailyRunStartsAJobChildAfterTheAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fresh install has no agent and no database: the first start creates the embedded one in
+// the program's folder, and a second start finds it and leaves it as it is.
+TEST(ProgramTest, FirstStartCreatesTheEmbeddedDatabase) {
+    TServerProcess server;
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    const auto database = server.Home / "TORVANE_CONTABIL.FDB";
+    EXPECT_TRUE(std::filesystem::exists(database)) << server.Console();
+    EXPECT_NE(server.Console().find("Banco de dados criado"), std::string::npos);
+    server.Signal(SIGTERM);
+    ASSERT_EQ(server.WaitExit(), 0);
+
+    const auto size = std::filesystem::file_size(database);
+    std::filesystem::remove(server.Home / "console.txt");
+    server.Start({"-RunService"});
+    ASSERT_TRUE(server.WaitConsole("Server rodando na porta"));
+    server.Signal(SIGTERM);
+    ASSERT_EQ(server.WaitExit(), 0);
+    EXPECT_EQ(server.Console().find("Banco de dados criado"), std::string::npos);
+    EXPECT_EQ(server.Console().find("PrepareEmbeddedDatabase"), std::string::npos)
+        << server.Console();
+    EXPECT_GE(std::filesystem::file_size(database), size);
+}
+
+}  // namespace

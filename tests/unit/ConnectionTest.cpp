@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <thread>
+#include <atomic>
 
 #include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
@@ -91,6 +93,8 @@ TEST(ConnectionUserCreation, OnlySystemLoginsAndSafeTexts) {
     EXPECT_EQ(TUserCreation::CreationStatements(3, "S1JOAO", "se'nha"),
               (std::vector<std::string>{"CREATE USER S1JOAO PASSWORD 'se''nha';",
                                         "GRANT SUBADMIN TO S1JOAO;"}));
+    EXPECT_EQ(TUserCreation::CreationStatements(5, "S1JOAO", "p"),
+              (std::vector<std::string>{"CREATE USER S1JOAO PASSWORD 'p';", "GRANT SUBADMIN TO S1JOAO;"}));
     EXPECT_THROW(TUserCreation::CreationStatements(3, "S1JOAO; DROP DATABASE", "x"),
                  std::invalid_argument);
 
@@ -174,6 +178,7 @@ protected:
     void SetUp() override {
         if (GetParam() == TEngine::Server && !test_database::ServerConfigured())
             GTEST_SKIP() << "TORVANE_TEST_FB_SERVER não definido";
+        Db();  // before any test thread asks for it
     }
 
     static std::map<TEngine, std::unique_ptr<TTestDatabase>>& Databases() {
@@ -298,6 +303,8 @@ TEST_P(ConnectionDb, DataSetParametersByName) {
     ds->open();
     EXPECT_EQ(ds->DataSet().ValueByName("N").AsInteger(), 1);
     EXPECT_EQ(c->GetValueFromSql("SELECT ':ID' AS Q FROM RDB$DATABASE")["Q"], TFieldValue(":ID"));
+    EXPECT_EQ(c->ExecuteSql("UPDATE PARAM_T SET NOME = NOME"), 2);
+    EXPECT_EQ(c->ExecuteSql("DELETE FROM PARAM_T WHERE ID = :ID", {7}), 0);
 }
 
 TEST_P(ConnectionDb, NullSentinelInTextAndInBoundValues) {
@@ -402,6 +409,63 @@ TEST_P(ConnectionDb, TransactionsRollBackAndRetain) {
                                    "INSERT INTO TX_T VALUES (4); END"),
                  TDatabaseError);
     EXPECT_EQ(Count(*other, "TX_T"), 1);
+}
+
+TEST_P(ConnectionDb, ConcurrentUpdateIsALockConflict) {
+    auto holder = Open();
+    auto writer = Open();
+    holder->ExecuteSql("CREATE TABLE LOCK_T (ID INTEGER, V INTEGER)");
+    holder->ExecuteSql("INSERT INTO LOCK_T VALUES (1, 0)");
+    ASSERT_TRUE(holder->Starttransaction());
+    holder->ExecuteSql("UPDATE LOCK_T SET V = 1 WHERE ID = 1");
+    // The writer waits for the row; the holder commits meanwhile, which the writer cannot
+    // overwrite unseen.
+    std::thread commit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder->CommitTransaction();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        writer->ExecuteSql("UPDATE LOCK_T SET V = 2 WHERE ID = 1");
+        ADD_FAILURE() << "no conflict";
+    } catch (const TDatabaseError& e) {
+        EXPECT_TRUE(e.IsLockConflict()) << e.what();
+        EXPECT_FALSE(e.IsUniqueViolation());
+    }
+    commit.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(writer->GetValueFromSql("SELECT V FROM LOCK_T")["V"], TFieldValue(1));
+}
+
+TEST_P(ConnectionDb, PoolIsSharedByThreads) {
+    TPoolManager::finalize();
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 15; ++i) {
+                try {
+                    auto c = Open(true);
+                    if (c->GetValueFromSql("SELECT 1 AS X FROM RDB$DATABASE")["X"].AsInteger() != 1) ++failures;
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures.load(), 0);
+    auto& pool = TPoolManager::getPoolManager();
+    EXPECT_EQ(pool.DefinitionCount(), 1u);
+    TConnectionParams p = Db().Params();
+    p.usePool = true;
+    const std::string name = TConnectionPool::DefinitionName(
+        Settings().SystemName, p,
+        GetParam() == TEngine::Embedded ? p.Database
+                                        : p.Host + (p.Port > 0 ? "/" + std::to_string(p.Port) : "") + ":" + p.Database,
+        p.charSet, p.Role);
+    EXPECT_GE(pool.IdleCount(name), 1u);
+    EXPECT_LE(pool.IdleCount(name), 8u);
+    TPoolManager::finalize();
 }
 
 TEST_P(ConnectionDb, IsolationTransactionShieldsFromPlainOperations) {
