@@ -23,7 +23,9 @@
 
 TDatabaseError::TDatabaseError(const std::string& AMessage, std::string ASqlState,
                                std::vector<int64_t> AIscCodes)
-    : std::runtime_error(AMessage), FSqlState(std::move(ASqlState)), FIscCodes(std::move(AIscCodes)) {}
+    : std::runtime_error(AMessage),
+      FSqlState(std::move(ASqlState)),
+      FIscCodes(std::move(AIscCodes)) {}
 
 bool TDatabaseError::HasIscCode(int64_t ACode) const {
     return std::find(FIscCodes.begin(), FIscCodes.end(), ACode) != FIscCodes.end();
@@ -45,7 +47,8 @@ bool TDatabaseError::IsLockConflict() const {
 }
 
 bool TDatabaseError::IsLoginRefused() const {
-    if (HasIscCode(isc_login) || HasIscCode(isc_login_error)) return true;
+    if (HasIscCode(isc_login) || HasIscCode(isc_login_error))
+        return true;
     // The texts the driver of old matched on, for clients that give no codes.
     const std::string upper = TAscii::Upper(what());
     return upper.find("YOUR USER NAME AND PASSWORD ARE NOT DEFINED") != std::string::npos ||
@@ -69,7 +72,9 @@ bool IsIdentChar(char c) {
     return IsIdentStart(c) || (c >= '0' && c <= '9') || c == '$';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The length of the quoted text, quoted name, comment or q-string that starts at APos, or 0
 // when none starts there. Unterminated ones run to the end of the text.
@@ -94,16 +99,22 @@ size_t SkippedLength(std::string_view ASql, size_t APos) {
         }
         return n - APos;
     }
-    if (c == '-' && APos + 1 < n && ASql[APos + 1] == '-') return runTo(APos + 2, "\n");
-    if (c == '/' && APos + 1 < n && ASql[APos + 1] == '*') return runTo(APos + 2, "*/");
+    if (c == '-' && APos + 1 < n && ASql[APos + 1] == '-')
+        return runTo(APos + 2, "\n");
+    if (c == '/' && APos + 1 < n && ASql[APos + 1] == '*')
+        return runTo(APos + 2, "*/");
     // q'{...}': the alternative quoting of Firebird 3.
     if ((c == 'q' || c == 'Q') && APos + 2 < n && ASql[APos + 1] == '\'' &&
         (APos == 0 || !IsIdentChar(ASql[APos - 1]))) {
         char close = ASql[APos + 2];
-        if (close == '(') close = ')';
-        else if (close == '{') close = '}';
-        else if (close == '[') close = ']';
-        else if (close == '<') close = '>';
+        if (close == '(')
+            close = ')';
+        else if (close == '{')
+            close = '}';
+        else if (close == '[')
+            close = ']';
+        else if (close == '<')
+            close = '>';
         const std::string end{close, '\''};
         return runTo(APos + 3, end);
     }
@@ -117,7 +128,8 @@ std::string FirstWord(std::string_view ASql, size_t& APos) {
             continue;
         }
         const size_t skip = ASql[APos] == '\'' || ASql[APos] == '"' ? 0 : SkippedLength(ASql, APos);
-        if (skip == 0) break;
+        if (skip == 0)
+            break;
         APos += skip;
     }
     const size_t start = APos;
@@ -126,19 +138,24 @@ std::string FirstWord(std::string_view ASql, size_t& APos) {
 }
 
 bool IsDefinition(const std::string& AWord) {
-    static const char* const words[] = {"CREATE", "ALTER",  "RECREATE", "DROP",    "DECLARE",
+    static const char* const words[] = {"CREATE",  "ALTER", "RECREATE", "DROP", "DECLARE",
                                         "COMMENT", "GRANT", "REVOKE",   "SET"};
     return std::any_of(std::begin(words), std::end(words),
                        [&](const char* w) { return AWord == w; });
 }
 
-bool SameName(std::string_view a, std::string_view b) { return TAscii::Upper(a) == TAscii::Upper(b); }
+bool SameName(std::string_view a, std::string_view b) {
+    return TAscii::Upper(a) == TAscii::Upper(b);
+}
 
 bool IsSentinel(const TFieldValue& AValue) {
     const auto& v = AValue.Variant();
-    if (auto i = std::get_if<int64_t>(&v)) return *i == kNullSentinel;
-    if (auto d = std::get_if<double>(&v)) return *d == static_cast<double>(kNullSentinel);
-    if (auto s = std::get_if<std::string>(&v)) return *s == "-987654321";
+    if (auto i = std::get_if<int64_t>(&v))
+        return *i == kNullSentinel;
+    if (auto d = std::get_if<double>(&v))
+        return *d == static_cast<double>(kNullSentinel);
+    if (auto s = std::get_if<std::string>(&v))
+        return *s == "-987654321";
     return false;
 }
 
@@ -167,8 +184,10 @@ TParsedSql ParseParameters(std::string_view ASql) {
                     continue;
                 }
                 const char c = ASql[i];
-                if (c == '(') ++depth;
-                if (c == ')') --depth;
+                if (c == '(')
+                    ++depth;
+                if (c == ')')
+                    --depth;
                 if (depth == 0 && IsIdentStart(c) && !IsIdentChar(ASql[i - 1])) {
                     size_t j = i;
                     while (j < ASql.size() && IsIdentChar(ASql[j])) ++j;
@@ -215,7 +234,8 @@ TParsedSql ParseParameters(std::string_view ASql) {
         out.Text.push_back(c);
         ++i;
     }
-    if (end < ASql.size()) out.Text.append(ASql.substr(end));
+    if (end < ASql.size())
+        out.Text.append(ASql.substr(end));
     return out;
 }
 
@@ -227,7 +247,8 @@ bool IsQuery(std::string_view ASql) {
 
 std::string ReplaceNullSentinel(std::string_view ASql) {
     using namespace ConnectionDetail;
-    if (IsQuery(ASql)) return std::string(ASql);
+    if (IsQuery(ASql))
+        return std::string(ASql);
     static constexpr std::string_view token = "-987654321";
     std::string out;
     out.reserve(ASql.size());
@@ -280,32 +301,53 @@ TUserCreation::THooks& HooksStore() {
 }
 
 bool IsPlainIdentifier(std::string_view AName) {
-    return !AName.empty() && std::all_of(AName.begin(), AName.end(), [](char c) {
-        return IsIdentStart(c) || IsDigit(c);
-    });
+    return !AName.empty() && std::all_of(AName.begin(), AName.end(),
+                                         [](char c) { return IsIdentStart(c) || IsDigit(c); });
 }
 
 std::string QuotedLiteral(std::string_view AText) {
     std::string out = "'";
     for (char c : AText) {
-        if (c == '\'') out += '\'';
+        if (c == '\'')
+            out += '\'';
         out += c;
     }
     return out + "'";
 }
 
 const char* const kFb2SystemTables[] = {
-    "RDB$CHARACTER_SETS",    "RDB$CHECK_CONSTRAINTS",    "RDB$COLLATIONS",
-    "RDB$DATABASE",          "RDB$DEPENDENCIES",         "RDB$EXCEPTIONS",
-    "RDB$FIELDS",            "RDB$FIELD_DIMENSIONS",     "RDB$FILES",
-    "RDB$FILTERS",           "RDB$FORMATS",              "RDB$FUNCTIONS",
-    "RDB$FUNCTION_ARGUMENTS", "RDB$GENERATORS",          "RDB$INDEX_SEGMENTS",
-    "RDB$INDICES",           "RDB$LOG_FILES",            "RDB$PAGES",
-    "RDB$PROCEDURES",        "RDB$PROCEDURE_PARAMETERS", "RDB$REF_CONSTRAINTS",
-    "RDB$RELATIONS",         "RDB$RELATION_CONSTRAINTS", "RDB$RELATION_FIELDS",
-    "RDB$ROLES",             "RDB$SECURITY_CLASSES",     "RDB$TRANSACTIONS",
-    "RDB$TRIGGERS",          "RDB$TRIGGER_MESSAGES",     "RDB$TYPES",
-    "RDB$USER_PRIVILEGES",   "RDB$VIEW_RELATIONS",
+    "RDB$CHARACTER_SETS",
+    "RDB$CHECK_CONSTRAINTS",
+    "RDB$COLLATIONS",
+    "RDB$DATABASE",
+    "RDB$DEPENDENCIES",
+    "RDB$EXCEPTIONS",
+    "RDB$FIELDS",
+    "RDB$FIELD_DIMENSIONS",
+    "RDB$FILES",
+    "RDB$FILTERS",
+    "RDB$FORMATS",
+    "RDB$FUNCTIONS",
+    "RDB$FUNCTION_ARGUMENTS",
+    "RDB$GENERATORS",
+    "RDB$INDEX_SEGMENTS",
+    "RDB$INDICES",
+    "RDB$LOG_FILES",
+    "RDB$PAGES",
+    "RDB$PROCEDURES",
+    "RDB$PROCEDURE_PARAMETERS",
+    "RDB$REF_CONSTRAINTS",
+    "RDB$RELATIONS",
+    "RDB$RELATION_CONSTRAINTS",
+    "RDB$RELATION_FIELDS",
+    "RDB$ROLES",
+    "RDB$SECURITY_CLASSES",
+    "RDB$TRANSACTIONS",
+    "RDB$TRIGGERS",
+    "RDB$TRIGGER_MESSAGES",
+    "RDB$TYPES",
+    "RDB$USER_PRIVILEGES",
+    "RDB$VIEW_RELATIONS",
 };
 
 }  // namespace ConnectionDetail
@@ -324,7 +366,8 @@ THooks Hooks() {
 
 bool IsSystemLogin(std::string_view ALogin, int ASystemCode) {
     const std::string upper = TAscii::Upper(ALogin);
-    if (upper == "SYSDBA") return false;
+    if (upper == "SYSDBA")
+        return false;
     const std::string prefix = "S" + std::to_string(ASystemCode);
     return upper.size() > prefix.size() && upper.compare(0, prefix.size(), prefix) == 0 &&
            ConnectionDetail::IsPlainIdentifier(upper);
@@ -333,9 +376,11 @@ bool IsSystemLogin(std::string_view ALogin, int ASystemCode) {
 std::string Fb2UserName(std::string_view AUser, int ASystemCode) {
     std::string user;
     for (char c : AUser)
-        if (c != '#') user += c;
+        if (c != '#')
+            user += c;
     const std::string prefix = "S" + std::to_string(ASystemCode);
-    if (TAscii::Upper(user).rfind(prefix, 0) == 0) user.erase(0, prefix.size());
+    if (TAscii::Upper(user).rfind(prefix, 0) == 0)
+        user.erase(0, prefix.size());
     return prefix + user;
 }
 
@@ -368,11 +413,13 @@ std::string Fb2GrantScript(std::string_view AUser) {
 
 std::vector<std::string> CreationStatements(int AServerVersion, const std::string& AUser,
                                             const std::string& APassword) {
-    if (AServerVersion < 3) return {Fb2GrantScript(AUser)};
+    if (AServerVersion < 3)
+        return {Fb2GrantScript(AUser)};
     if (!ConnectionDetail::IsPlainIdentifier(AUser))
         throw std::invalid_argument("Nome de usuário inválido para o banco de dados: " + AUser);
-    return {"CREATE USER " + AUser + " PASSWORD " + ConnectionDetail::QuotedLiteral(APassword) + ";",
-            "GRANT SUBADMIN TO " + AUser + ";"};
+    return {
+        "CREATE USER " + AUser + " PASSWORD " + ConnectionDetail::QuotedLiteral(APassword) + ";",
+        "GRANT SUBADMIN TO " + AUser + ";"};
 }
 
 }  // namespace TUserCreation
@@ -415,11 +462,13 @@ private:
 }
 
 bool IsConnectionLost(const TDatabaseError& AError) {
-    for (int64_t code : {static_cast<int64_t>(isc_network_error), static_cast<int64_t>(isc_net_read_err),
-                         static_cast<int64_t>(isc_net_write_err), static_cast<int64_t>(isc_conn_lost),
-                         static_cast<int64_t>(isc_lost_db_connection), static_cast<int64_t>(isc_shutdown),
-                         static_cast<int64_t>(isc_att_shutdown)})
-        if (AError.HasIscCode(code)) return true;
+    for (int64_t code :
+         {static_cast<int64_t>(isc_network_error), static_cast<int64_t>(isc_net_read_err),
+          static_cast<int64_t>(isc_net_write_err), static_cast<int64_t>(isc_conn_lost),
+          static_cast<int64_t>(isc_lost_db_connection), static_cast<int64_t>(isc_shutdown),
+          static_cast<int64_t>(isc_att_shutdown)})
+        if (AError.HasIscCode(code))
+            return true;
     return false;
 }
 
@@ -436,18 +485,30 @@ void WriteAt(unsigned char* ABuffer, unsigned AOffset, T AValue) {
 }
 
 double Scaled(int64_t AValue, int AScale) {
-    if (AScale >= 0) return static_cast<double>(AValue) * std::pow(10.0, AScale);
+    if (AScale >= 0)
+        return static_cast<double>(AValue) * std::pow(10.0, AScale);
     // A division is rounded once, so 12345 at scale -2 reads back as exactly 123.45.
     return static_cast<double>(AValue) / std::pow(10.0, -AScale);
 }
 
 unsigned BytesPerChar(unsigned ACharSet) {
     switch (ACharSet & 0xFF) {
-        case 3: return 3;  // UNICODE_FSS
-        case 4: return 4;  // UTF8
-        case 5: case 6: case 44: case 56: case 57: case 67: case 68: return 2;  // SJIS ... CP943C
-        case 69: return 4;  // GB18030
-        default: return 1;
+        case 3:
+            return 3;  // UNICODE_FSS
+        case 4:
+            return 4;  // UTF8
+        case 5:
+        case 6:
+        case 44:
+        case 56:
+        case 57:
+        case 67:
+        case 68:
+            return 2;  // SJIS ... CP943C
+        case 69:
+            return 4;  // GB18030
+        default:
+            return 1;
     }
 }
 
@@ -466,9 +527,20 @@ struct TColumn {
 
 bool IsKnownType(unsigned AType) {
     switch (AType) {
-        case SQL_TEXT: case SQL_VARYING: case SQL_SHORT: case SQL_LONG: case SQL_INT64:
-        case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT: case SQL_TYPE_DATE:
-        case SQL_TYPE_TIME: case SQL_TIMESTAMP: case SQL_BLOB: case SQL_BOOLEAN: case SQL_NULL:
+        case SQL_TEXT:
+        case SQL_VARYING:
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+        case SQL_TYPE_DATE:
+        case SQL_TYPE_TIME:
+        case SQL_TIMESTAMP:
+        case SQL_BLOB:
+        case SQL_BOOLEAN:
+        case SQL_NULL:
             return true;
         default:
             return false;
@@ -477,23 +549,40 @@ bool IsKnownType(unsigned AType) {
 
 TFieldType FieldTypeOf(const TColumn& C) {
     switch (C.Type) {
-        case SQL_TEXT: case SQL_VARYING: case SQL_NULL: return TFieldType::ftString;
-        case SQL_SHORT: case SQL_LONG: case SQL_INT64:
-            if (C.Scale != 0 || C.SubType == 1 || C.SubType == 2) return TFieldType::ftFMTBcd;
-            return C.Type == SQL_SHORT ? TFieldType::ftSmallint
+        case SQL_TEXT:
+        case SQL_VARYING:
+        case SQL_NULL:
+            return TFieldType::ftString;
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+            if (C.Scale != 0 || C.SubType == 1 || C.SubType == 2)
+                return TFieldType::ftFMTBcd;
+            return C.Type == SQL_SHORT  ? TFieldType::ftSmallint
                    : C.Type == SQL_LONG ? TFieldType::ftInteger
                                         : TFieldType::ftLargeint;
-        case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT: return TFieldType::ftFloat;
-        case SQL_TYPE_DATE: return TFieldType::ftDate;
-        case SQL_TYPE_TIME: return TFieldType::ftTime;
-        case SQL_TIMESTAMP: return TFieldType::ftTimeStamp;
-        case SQL_BLOB: return C.SubType == 1 ? TFieldType::ftMemo : TFieldType::ftBlob;
-        case SQL_BOOLEAN: return TFieldType::ftBoolean;
-        default: return TFieldType::ftUnknown;
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            return TFieldType::ftFloat;
+        case SQL_TYPE_DATE:
+            return TFieldType::ftDate;
+        case SQL_TYPE_TIME:
+            return TFieldType::ftTime;
+        case SQL_TIMESTAMP:
+            return TFieldType::ftTimeStamp;
+        case SQL_BLOB:
+            return C.SubType == 1 ? TFieldType::ftMemo : TFieldType::ftBlob;
+        case SQL_BOOLEAN:
+            return TFieldType::ftBoolean;
+        default:
+            return TFieldType::ftUnknown;
     }
 }
 
-bool IsTextType(unsigned AType) { return AType == SQL_TEXT || AType == SQL_VARYING; }
+bool IsTextType(unsigned AType) {
+    return AType == SQL_TEXT || AType == SQL_VARYING;
+}
 bool IsIntegerType(unsigned AType) {
     return AType == SQL_SHORT || AType == SQL_LONG || AType == SQL_INT64;
 }
@@ -521,7 +610,8 @@ public:
     }
     void setSQL(const std::string& AStrSQL, bool AOpen) override {
         FSql = TSqlText::ReplaceNullSentinel(AStrSQL);
-        if (AOpen) Run(false);
+        if (AOpen)
+            Run(false);
     }
     const std::string& SQL() const override { return FSql; }
     TClientDataSet& DataSet() override { return FData; }
@@ -550,7 +640,9 @@ public:
     const TConnectionParams& Params() const override { return FParams; }
 
     std::vector<std::string> GetNamesAlertEvent() const override { return FAlertNames; }
-    void SetNamesAlertEvent(const std::vector<std::string>& AValue) override { FAlertNames = AValue; }
+    void SetNamesAlertEvent(const std::vector<std::string>& AValue) override {
+        FAlertNames = AValue;
+    }
     TEventAlert GetonEventAlert() const override { return FEventAlert; }
     void SetonEventAlert(TEventAlert AValue) override { FEventAlert = std::move(AValue); }
 
@@ -596,11 +688,13 @@ private:
         std::vector<unsigned char> Buffer;
     };
     TInput BuildInput(ConnectionDetail::TStatus& AStatus, Firebird::IStatement* AStatement,
-                      Firebird::ITransaction* ATransaction, const std::vector<TFieldValue>& AValues);
+                      Firebird::ITransaction* ATransaction,
+                      const std::vector<TFieldValue>& AValues);
     std::vector<ConnectionDetail::TColumn> Columns(ConnectionDetail::TStatus& AStatus,
                                                    Firebird::IMessageMetadata* AMeta);
-    TFieldValue ReadColumn(ConnectionDetail::TStatus& AStatus, const ConnectionDetail::TColumn& AColumn,
-                           const unsigned char* ABuffer, Firebird::ITransaction* ATransaction);
+    TFieldValue ReadColumn(ConnectionDetail::TStatus& AStatus,
+                           const ConnectionDetail::TColumn& AColumn, const unsigned char* ABuffer,
+                           Firebird::ITransaction* ATransaction);
     std::string ReadBlob(ConnectionDetail::TStatus& AStatus, ISC_QUAD AId,
                          Firebird::ITransaction* ATransaction);
     ISC_QUAD WriteBlob(ConnectionDetail::TStatus& AStatus, const std::string& ABytes,
@@ -627,13 +721,15 @@ void TConnectionFirebird::Settle() {
         FLocation = P.Database;
     } else {
         FLocation = P.Host;
-        if (P.Port > 0) FLocation += "/" + std::to_string(P.Port);
+        if (P.Port > 0)
+            FLocation += "/" + std::to_string(P.Port);
         FLocation += ":" + P.Database;
     }
     const bool sysdba = TAscii::Upper(P.UserName) == "SYSDBA";
     if (P.usePool) {
         FRole = sysdba ? P.Role : "SUBADMIN";
-        FCharSet = TAscii::Trim(P.charSet).empty() && P.ServerVersion >= 3 ? "ISO8859_1" : P.charSet;
+        FCharSet =
+            TAscii::Trim(P.charSet).empty() && P.ServerVersion >= 3 ? "ISO8859_1" : P.charSet;
     } else {
         FRole = P.Role;
         FCharSet = P.charSet;
@@ -646,13 +742,17 @@ TFbAttachment TConnectionFirebird::AttachNow() {
     ConnectionDetail::TStatus st(*FClient);
     try {
         TFbOwner<Firebird::IXpbBuilder> dpb(
-            FClient, FClient->Util()->getXpbBuilder(st.Ptr(), Firebird::IXpbBuilder::DPB, nullptr, 0));
+            FClient,
+            FClient->Util()->getXpbBuilder(st.Ptr(), Firebird::IXpbBuilder::DPB, nullptr, 0));
         const std::string user = TLibFunctions::RemoveCaracterNome(FParams.UserName);
-        if (!user.empty()) dpb->insertString(st.Ptr(), isc_dpb_user_name, user.c_str());
+        if (!user.empty())
+            dpb->insertString(st.Ptr(), isc_dpb_user_name, user.c_str());
         if (!FParams.Password.empty())
             dpb->insertString(st.Ptr(), isc_dpb_password, FParams.Password.c_str());
-        if (!FCharSet.empty()) dpb->insertString(st.Ptr(), isc_dpb_lc_ctype, FCharSet.c_str());
-        if (!FRole.empty()) dpb->insertString(st.Ptr(), isc_dpb_sql_role_name, FRole.c_str());
+        if (!FCharSet.empty())
+            dpb->insertString(st.Ptr(), isc_dpb_lc_ctype, FCharSet.c_str());
+        if (!FRole.empty())
+            dpb->insertString(st.Ptr(), isc_dpb_sql_role_name, FRole.c_str());
         Firebird::IAttachment* attachment = FClient->Provider()->attachDatabase(
             st.Ptr(), FLocation.c_str(), dpb->getBufferLength(st.Ptr()), dpb->getBuffer(st.Ptr()));
         return TFbAttachment(FClient, attachment);
@@ -662,7 +762,8 @@ TFbAttachment TConnectionFirebird::AttachNow() {
 }
 
 void TConnectionFirebird::Connect() {
-    if (FAttachment) return;
+    if (FAttachment)
+        return;
     try {
         if (FParams.ManagerDataBase != TManagerDataBase::mdbFirbird)
             throw TDatabaseError("Conexão com MySQL não disponível neste servidor.");
@@ -681,7 +782,8 @@ void TConnectionFirebird::Connect() {
         try {
             FAttachment = AttachNow();
         } catch (const TDatabaseError& e) {
-            if (!e.IsLoginRefused() || !CreateMissingUser()) throw;
+            if (!e.IsLoginRefused() || !CreateMissingUser())
+                throw;
             FAttachment = AttachNow();
         }
     } catch (const std::exception& e) {
@@ -694,24 +796,30 @@ void TConnectionFirebird::Connect() {
 // administrator creates the user, and the caller attaches again. False when the refusal stands
 // (another kind of login, no administrator, or a user that exists: a wrong password).
 bool TConnectionFirebird::CreateMissingUser() {
-    if (!TUserCreation::IsSystemLogin(FParams.UserName, Settings().SystemCode)) return false;
+    if (!TUserCreation::IsSystemLogin(FParams.UserName, Settings().SystemCode))
+        return false;
     const TUserCreation::THooks hooks = TUserCreation::Hooks();
-    if (!hooks.AdminParams) return false;
+    if (!hooks.AdminParams)
+        return false;
     std::optional<TConnectionParams> adminParams = hooks.AdminParams(FParams);
-    if (!adminParams) return false;
+    if (!adminParams)
+        return false;
     if (FParams.ServerVersion < 3)
-        throw TDatabaseError("Administração de usuários do Firebird 2 não disponível neste servidor.");
+        throw TDatabaseError(
+            "Administração de usuários do Firebird 2 não disponível neste servidor.");
     adminParams->usePool = false;
 
     auto admin = std::make_shared<TConnectionFirebird>(*adminParams);
     admin->Connect();
     const std::string user = TAscii::Upper(FParams.UserName);
     auto exists = [&] {
-        auto ds = admin->GetDataSet("SELECT COUNT(*) AS N FROM SEC$USERS WHERE SEC$USER_NAME = :U", false);
+        auto ds = admin->GetDataSet("SELECT COUNT(*) AS N FROM SEC$USERS WHERE SEC$USER_NAME = :U",
+                                    false);
         ds->addParameter("U", user).open();
         return ds->DataSet().ValueByName("N").AsInteger() > 0;
     };
-    if (exists()) return false;
+    if (exists())
+        return false;
     auto role = admin->GetValueFromSql(
         "SELECT COUNT(*) AS N FROM RDB$ROLES WHERE RDB$ROLE_NAME = 'SUBADMIN'");
     if (role["N"].AsInteger() == 0) {
@@ -727,7 +835,8 @@ bool TConnectionFirebird::CreateMissingUser() {
             admin->ExecuteSql(statement);
     } catch (const TDatabaseError&) {
         // Another request of the same user may have created it first.
-        if (exists()) return true;
+        if (exists())
+            return true;
         throw;
     }
     TLibFunctions::PrintLogs(Tlogs{"[TConnection.CreateUser]", "Usuário criado no banco: ", user},
@@ -750,8 +859,10 @@ TConnectionFirebird::~TConnectionFirebird() {
         if (FTransaction) {
             Firebird::CheckStatusWrapper status(FClient->Master()->getStatus());
             FTransaction->rollback(&status);
-            if (status.getState() & Firebird::IStatus::STATE_ERRORS) clean = false;
-            else FTransaction.Release();
+            if (status.getState() & Firebird::IStatus::STATE_ERRORS)
+                clean = false;
+            else
+                FTransaction.Release();
             status.dispose();
         }
         if (clean) {
@@ -768,7 +879,8 @@ TConnectionFirebird::~TConnectionFirebird() {
     try {
         ConnectionDetail::RethrowAsDatabaseError(*FClient);
     } catch (const TDatabaseError& e) {
-        if (ConnectionDetail::IsConnectionLost(e)) FBroken = true;
+        if (ConnectionDetail::IsConnectionLost(e))
+            FBroken = true;
         throw;
     }
 }
@@ -793,9 +905,11 @@ bool TConnectionFirebird::Quietly(F&& AAction) noexcept {
         AAction();
         return true;
     } catch (const Firebird::FbException& e) {
-        if (FClient && ConnectionDetail::IsConnectionLost(FClient->Error(e.getStatus()))) FBroken = true;
+        if (FClient && ConnectionDetail::IsConnectionLost(FClient->Error(e.getStatus())))
+            FBroken = true;
     } catch (const TDatabaseError& e) {
-        if (ConnectionDetail::IsConnectionLost(e)) FBroken = true;
+        if (ConnectionDetail::IsConnectionLost(e))
+            FBroken = true;
     } catch (...) {
     }
     return false;
@@ -803,30 +917,37 @@ bool TConnectionFirebird::Quietly(F&& AAction) noexcept {
 
 bool TConnectionFirebird::Retain(bool ACommit) {
     return Quietly([&] {
-        if (!FTransaction) return;
+        if (!FTransaction)
+            return;
         ConnectionDetail::TStatus st(*FClient);
-        if (ACommit) FTransaction->commitRetaining(st.Ptr());
-        else FTransaction->rollbackRetaining(st.Ptr());
+        if (ACommit)
+            FTransaction->commitRetaining(st.Ptr());
+        else
+            FTransaction->rollbackRetaining(st.Ptr());
     });
 }
 
 bool TConnectionFirebird::Starttransaction() {
-    if (FIsolationTransaction) return false;
+    if (FIsolationTransaction)
+        return false;
     return Quietly([&] {
         Connect();
-        if (FTransaction) return;
+        if (FTransaction)
+            return;
         ConnectionDetail::TStatus st(*FClient);
         FTransaction = StartTransactionHandle(st);
     });
 }
 
 bool TConnectionFirebird::CommitTransaction() {
-    if (FIsolationTransaction) return false;
+    if (FIsolationTransaction)
+        return false;
     return Retain(true);
 }
 
 bool TConnectionFirebird::RollBackTransaction() {
-    if (FIsolationTransaction) return false;
+    if (FIsolationTransaction)
+        return false;
     return Retain(false);
 }
 
@@ -842,13 +963,15 @@ bool TConnectionFirebird::StartIsolationtransaction() {
 }
 
 bool TConnectionFirebird::CommitIsolationTransaction() {
-    if (!Retain(true)) return false;
+    if (!Retain(true))
+        return false;
     FIsolationTransaction = false;
     return true;
 }
 
 bool TConnectionFirebird::RollBackIsolationTransaction() {
-    if (!Retain(false)) return false;
+    if (!Retain(false))
+        return false;
     FIsolationTransaction = false;
     return true;
 }
@@ -856,8 +979,8 @@ bool TConnectionFirebird::RollBackIsolationTransaction() {
 ISC_QUAD TConnectionFirebird::WriteBlob(ConnectionDetail::TStatus& st, const std::string& ABytes,
                                         Firebird::ITransaction* ATransaction) {
     ISC_QUAD id{};
-    TFbOwner<Firebird::IBlob> blob(FClient,
-                                   FAttachment->createBlob(st.Ptr(), ATransaction, &id, 0, nullptr));
+    TFbOwner<Firebird::IBlob> blob(
+        FClient, FAttachment->createBlob(st.Ptr(), ATransaction, &id, 0, nullptr));
     constexpr size_t kSegment = 32 * 1024;
     for (size_t pos = 0; pos < ABytes.size(); pos += kSegment) {
         const size_t size = std::min(kSegment, ABytes.size() - pos);
@@ -886,15 +1009,15 @@ std::string TConnectionFirebird::ReadBlob(ConnectionDetail::TStatus& st, ISC_QUA
     return bytes;
 }
 
-TConnectionFirebird::TInput TConnectionFirebird::BuildInput(ConnectionDetail::TStatus& st,
-                                                            Firebird::IStatement* AStatement,
-                                                            Firebird::ITransaction* ATransaction,
-                                                            const std::vector<TFieldValue>& AValues) {
+TConnectionFirebird::TInput TConnectionFirebird::BuildInput(
+    ConnectionDetail::TStatus& st, Firebird::IStatement* AStatement,
+    Firebird::ITransaction* ATransaction, const std::vector<TFieldValue>& AValues) {
     using namespace ConnectionDetail;
     TInput input;
     TFbOwner<Firebird::IMessageMetadata> described(FClient, AStatement->getInputMetadata(st.Ptr()));
     const unsigned count = described->getCount(st.Ptr());
-    if (count == 0) return input;
+    if (count == 0)
+        return input;
 
     // Each value goes with the type it has; Firebird converts it to the parameter's own.
     enum class TKind { Keep, Integer, Float, Text, Boolean, Date, Time, TimeStamp, Blob };
@@ -909,15 +1032,17 @@ TConnectionFirebird::TInput TConnectionFirebird::BuildInput(ConnectionDetail::TS
     std::vector<TPlan> plans(count);
     TFbOwner<Firebird::IMetadataBuilder> builder(FClient, described->getBuilder(st.Ptr()));
     for (unsigned i = 0; i < count; ++i) {
-        if (i >= AValues.size() || AValues[i].IsNull()) continue;
+        if (i >= AValues.size() || AValues[i].IsNull())
+            continue;
         const TFieldValue& value = AValues[i];
         const unsigned type = described->getType(st.Ptr(), i);
         TPlan& plan = plans[i];
         const auto& v = value.Variant();
         if (type == SQL_BLOB) {
             plan.Kind = TKind::Blob;
-            const std::string text = std::holds_alternative<std::string>(v) ? std::get<std::string>(v)
-                                                                            : value.AsString();
+            const std::string text = std::holds_alternative<std::string>(v)
+                                         ? std::get<std::string>(v)
+                                         : value.AsString();
             plan.Bytes = described->getSubType(st.Ptr(), i) == 1 ? ToDb(text) : text;
             continue;
         }
@@ -935,7 +1060,8 @@ TConnectionFirebird::TInput TConnectionFirebird::BuildInput(ConnectionDetail::TS
             plan.Float = *d;
         } else if (auto s = std::get_if<std::string>(&v)) {
             plan.Kind = TKind::Text;
-            const bool binary = IsTextType(type) && described->getCharSet(st.Ptr(), i) == kCharSetOctets;
+            const bool binary =
+                IsTextType(type) && described->getCharSet(st.Ptr(), i) == kCharSetOctets;
             plan.Bytes = binary ? *s : ToDb(*s);
         } else if (auto t = std::get_if<TDateTime>(&v)) {
             plan.Moment = *t;
@@ -955,7 +1081,8 @@ TConnectionFirebird::TInput TConnectionFirebird::BuildInput(ConnectionDetail::TS
             case TKind::Text:
                 builder->setType(st.Ptr(), i, SQL_VARYING);
                 builder->setLength(st.Ptr(), i, static_cast<unsigned>(plan.Bytes.size()));
-                if (!IsTextType(type)) builder->setCharSet(st.Ptr(), i, 0);
+                if (!IsTextType(type))
+                    builder->setCharSet(st.Ptr(), i, 0);
                 break;
             case TKind::Boolean:
                 builder->setType(st.Ptr(), i, SQL_BOOLEAN);
@@ -976,7 +1103,8 @@ TConnectionFirebird::TInput TConnectionFirebird::BuildInput(ConnectionDetail::TS
             default:
                 break;
         }
-        if (plan.Kind != TKind::Text) builder->setSubType(st.Ptr(), i, 0);
+        if (plan.Kind != TKind::Text)
+            builder->setSubType(st.Ptr(), i, 0);
         builder->setScale(st.Ptr(), i, 0);
     }
     input.Meta = TFbOwner<Firebird::IMessageMetadata>(FClient, builder->getMetadata(st.Ptr()));
@@ -988,7 +1116,8 @@ TConnectionFirebird::TInput TConnectionFirebird::BuildInput(ConnectionDetail::TS
         const unsigned offset = meta->getOffset(st.Ptr(), i);
         const bool isNull = i >= AValues.size() || AValues[i].IsNull();
         WriteAt<ISC_SHORT>(buffer, meta->getNullOffset(st.Ptr(), i), isNull ? -1 : 0);
-        if (isNull) continue;
+        if (isNull)
+            continue;
         const TPlan& plan = plans[i];
         auto date = [&](TDateTime m) {
             const TDateTime::TParts p = m.Decode();
@@ -999,36 +1128,51 @@ TConnectionFirebird::TInput TConnectionFirebird::BuildInput(ConnectionDetail::TS
             return util->encodeTime(p.Hour, p.Minute, p.Second, p.Millisecond * 10);
         };
         switch (plan.Kind) {
-            case TKind::Integer: WriteAt<int64_t>(buffer, offset, plan.Integer); break;
-            case TKind::Float: WriteAt<double>(buffer, offset, plan.Float); break;
+            case TKind::Integer:
+                WriteAt<int64_t>(buffer, offset, plan.Integer);
+                break;
+            case TKind::Float:
+                WriteAt<double>(buffer, offset, plan.Float);
+                break;
             case TKind::Text:
                 WriteAt<ISC_USHORT>(buffer, offset, static_cast<ISC_USHORT>(plan.Bytes.size()));
-                std::memcpy(buffer + offset + sizeof(ISC_USHORT), plan.Bytes.data(), plan.Bytes.size());
+                std::memcpy(buffer + offset + sizeof(ISC_USHORT), plan.Bytes.data(),
+                            plan.Bytes.size());
                 break;
-            case TKind::Boolean: buffer[offset] = plan.Flag ? 1 : 0; break;
-            case TKind::Date: WriteAt<ISC_DATE>(buffer, offset, date(plan.Moment)); break;
-            case TKind::Time: WriteAt<ISC_TIME>(buffer, offset, time(plan.Moment)); break;
+            case TKind::Boolean:
+                buffer[offset] = plan.Flag ? 1 : 0;
+                break;
+            case TKind::Date:
+                WriteAt<ISC_DATE>(buffer, offset, date(plan.Moment));
+                break;
+            case TKind::Time:
+                WriteAt<ISC_TIME>(buffer, offset, time(plan.Moment));
+                break;
             case TKind::TimeStamp: {
                 ISC_TIMESTAMP stamp{date(plan.Moment), time(plan.Moment)};
                 WriteAt<ISC_TIMESTAMP>(buffer, offset, stamp);
                 break;
             }
-            case TKind::Blob: WriteAt<ISC_QUAD>(buffer, offset, WriteBlob(st, plan.Bytes, ATransaction)); break;
-            case TKind::Keep: break;
+            case TKind::Blob:
+                WriteAt<ISC_QUAD>(buffer, offset, WriteBlob(st, plan.Bytes, ATransaction));
+                break;
+            case TKind::Keep:
+                break;
         }
     }
     return input;
 }
 
-std::vector<ConnectionDetail::TColumn> TConnectionFirebird::Columns(ConnectionDetail::TStatus& st,
-                                                                     Firebird::IMessageMetadata* AMeta) {
+std::vector<ConnectionDetail::TColumn> TConnectionFirebird::Columns(
+    ConnectionDetail::TStatus& st, Firebird::IMessageMetadata* AMeta) {
     using namespace ConnectionDetail;
     std::vector<TColumn> columns;
     const unsigned count = AMeta->getCount(st.Ptr());
     for (unsigned i = 0; i < count; ++i) {
         TColumn c;
         c.Name = FromDb(AMeta->getAlias(st.Ptr(), i));
-        if (c.Name.empty()) c.Name = FromDb(AMeta->getField(st.Ptr(), i));
+        if (c.Name.empty())
+            c.Name = FromDb(AMeta->getField(st.Ptr(), i));
         // Two columns of one name ("SELECT A.ID, B.ID") get "_1", "_2", ... as they come.
         for (int n = 1;; ++n) {
             const std::string candidate = n == 1 ? c.Name : c.Name + "_" + std::to_string(n - 1);
@@ -1058,16 +1202,18 @@ TFieldValue TConnectionFirebird::ReadColumn(ConnectionDetail::TStatus& st,
                                             const unsigned char* b,
                                             Firebird::ITransaction* ATransaction) {
     using namespace ConnectionDetail;
-    if (ReadAt<ISC_SHORT>(b, c.NullOffset) != 0) return {};
+    if (ReadAt<ISC_SHORT>(b, c.NullOffset) != 0)
+        return {};
     Firebird::IUtil* util = FClient->Util();
     auto moment = [&](ISC_DATE* date, ISC_TIME* time) {
         unsigned y = 1899, m = 12, d = 30, h = 0, n = 0, s = 0, f = 0;
-        if (date) util->decodeDate(*date, &y, &m, &d);
-        if (time) util->decodeTime(*time, &h, &n, &s, &f);
-        auto value = TDateTime::TryEncode(static_cast<int>(y), static_cast<int>(m),
-                                          static_cast<int>(d), static_cast<int>(h),
-                                          static_cast<int>(n), static_cast<int>(s),
-                                          static_cast<int>(f / 10));
+        if (date)
+            util->decodeDate(*date, &y, &m, &d);
+        if (time)
+            util->decodeTime(*time, &h, &n, &s, &f);
+        auto value = TDateTime::TryEncode(
+            static_cast<int>(y), static_cast<int>(m), static_cast<int>(d), static_cast<int>(h),
+            static_cast<int>(n), static_cast<int>(s), static_cast<int>(f / 10));
         return value ? TFieldValue(*value) : TFieldValue();
     };
     switch (c.Type) {
@@ -1078,19 +1224,26 @@ TFieldValue TConnectionFirebird::ReadColumn(ConnectionDetail::TStatus& st,
         }
         case SQL_VARYING: {
             const ISC_USHORT length = ReadAt<ISC_USHORT>(b, c.Offset);
-            std::string bytes(reinterpret_cast<const char*>(b + c.Offset + sizeof(ISC_USHORT)), length);
+            std::string bytes(reinterpret_cast<const char*>(b + c.Offset + sizeof(ISC_USHORT)),
+                              length);
             return (c.CharSet & 0xFF) == kCharSetOctets ? TFieldValue(std::move(bytes))
                                                         : TFieldValue(FromDb(bytes));
         }
-        case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: {
             const int64_t raw = c.Type == SQL_SHORT  ? ReadAt<int16_t>(b, c.Offset)
                                 : c.Type == SQL_LONG ? ReadAt<int32_t>(b, c.Offset)
                                                      : ReadAt<int64_t>(b, c.Offset);
-            if (c.FieldType == TFieldType::ftFMTBcd) return TFieldValue(Scaled(raw, c.Scale));
+            if (c.FieldType == TFieldType::ftFMTBcd)
+                return TFieldValue(Scaled(raw, c.Scale));
             return TFieldValue(raw);
         }
-        case SQL_FLOAT: return TFieldValue(static_cast<double>(ReadAt<float>(b, c.Offset)));
-        case SQL_DOUBLE: case SQL_D_FLOAT: return TFieldValue(ReadAt<double>(b, c.Offset));
+        case SQL_FLOAT:
+            return TFieldValue(static_cast<double>(ReadAt<float>(b, c.Offset)));
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            return TFieldValue(ReadAt<double>(b, c.Offset));
         case SQL_TYPE_DATE: {
             ISC_DATE date = ReadAt<ISC_DATE>(b, c.Offset);
             return moment(&date, nullptr);
@@ -1103,13 +1256,16 @@ TFieldValue TConnectionFirebird::ReadColumn(ConnectionDetail::TStatus& st,
             ISC_TIMESTAMP stamp = ReadAt<ISC_TIMESTAMP>(b, c.Offset);
             return moment(&stamp.timestamp_date, &stamp.timestamp_time);
         }
-        case SQL_BOOLEAN: return TFieldValue(b[c.Offset] != 0);
+        case SQL_BOOLEAN:
+            return TFieldValue(b[c.Offset] != 0);
         case SQL_BLOB: {
             std::string bytes = ReadBlob(st, ReadAt<ISC_QUAD>(b, c.Offset), ATransaction);
-            if (c.SubType == 1 && (c.CharSet & 0xFF) != kCharSetOctets) return TFieldValue(FromDb(bytes));
+            if (c.SubType == 1 && (c.CharSet & 0xFF) != kCharSetOctets)
+                return TFieldValue(FromDb(bytes));
             return TFieldValue(std::move(bytes));
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -1118,7 +1274,8 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
     using namespace ConnectionDetail;
     Connect();
     for (TFieldValue& value : AValues)
-        if (IsSentinel(value)) value = TFieldValue();
+        if (IsSentinel(value))
+            value = TFieldValue();
     TStatus st(*FClient);
     try {
         // Outside an explicit transaction the statement has one of its own, committed at the end
@@ -1131,9 +1288,9 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
         }
         const std::string text = ToDb(AParsed.Text);
         TFbOwner<Firebird::IStatement> statement(
-            FClient, FAttachment->prepare(st.Ptr(), tra, static_cast<unsigned>(text.size()),
-                                          text.c_str(), kDialect,
-                                          Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+            FClient,
+            FAttachment->prepare(st.Ptr(), tra, static_cast<unsigned>(text.size()), text.c_str(),
+                                 kDialect, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
         TInput input = BuildInput(st, statement.get(), tra, AValues);
         TFbOwner<Firebird::IMessageMetadata> outMeta(FClient,
                                                      statement->getOutputMetadata(st.Ptr()));
@@ -1142,17 +1299,21 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
             // Types this client does not know (those of newer servers) come as text.
             bool unknown = false;
             const unsigned count = outMeta->getCount(st.Ptr());
-            for (unsigned i = 0; i < count; ++i) unknown |= !IsKnownType(outMeta->getType(st.Ptr(), i));
+            for (unsigned i = 0; i < count; ++i)
+                unknown |= !IsKnownType(outMeta->getType(st.Ptr(), i));
             if (unknown) {
-                TFbOwner<Firebird::IMetadataBuilder> builder(FClient, outMeta->getBuilder(st.Ptr()));
+                TFbOwner<Firebird::IMetadataBuilder> builder(FClient,
+                                                             outMeta->getBuilder(st.Ptr()));
                 for (unsigned i = 0; i < count; ++i) {
-                    if (IsKnownType(outMeta->getType(st.Ptr(), i))) continue;
+                    if (IsKnownType(outMeta->getType(st.Ptr(), i)))
+                        continue;
                     builder->setType(st.Ptr(), i, SQL_VARYING);
                     builder->setLength(st.Ptr(), i, 256);
                     builder->setScale(st.Ptr(), i, 0);
                     builder->setSubType(st.Ptr(), i, 0);
                 }
-                outMeta = TFbOwner<Firebird::IMessageMetadata>(FClient, builder->getMetadata(st.Ptr()));
+                outMeta =
+                    TFbOwner<Firebird::IMessageMetadata>(FClient, builder->getMetadata(st.Ptr()));
             }
             columns = Columns(st, outMeta.get());
             std::vector<TFieldDef> defs;
@@ -1161,8 +1322,10 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
                 def.Name = c.Name;
                 def.Type = c.FieldType;
                 def.Required = !c.Nullable;
-                if (IsTextType(c.Type)) def.Size = static_cast<int>(c.Length / BytesPerChar(c.CharSet));
-                if (c.FieldType == TFieldType::ftFMTBcd) def.Size = -c.Scale;
+                if (IsTextType(c.Type))
+                    def.Size = static_cast<int>(c.Length / BytesPerChar(c.CharSet));
+                if (c.FieldType == TFieldType::ftFMTBcd)
+                    def.Size = -c.Scale;
                 defs.push_back(std::move(def));
             }
             AOut->SetFieldDefs(std::move(defs));
@@ -1191,9 +1354,11 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
             const bool hasOutput = outMeta->getCount(st.Ptr()) > 0;
             statement->execute(st.Ptr(), tra, input.Meta.get(),
                                input.Buffer.empty() ? nullptr : input.Buffer.data(),
-                               hasOutput ? outMeta.get() : nullptr, hasOutput ? row.data() : nullptr);
+                               hasOutput ? outMeta.get() : nullptr,
+                               hasOutput ? row.data() : nullptr);
             affected = static_cast<int>(statement->getAffectedRecords(st.Ptr()));
-            if (AOut && hasOutput) appendRow();
+            if (AOut && hasOutput)
+                appendRow();
         }
         statement->free(st.Ptr());
         statement.Release();
@@ -1201,15 +1366,18 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
             own->commit(st.Ptr());
             own.Release();
         }
-        if (AOut) AOut->First();
+        if (AOut)
+            AOut->First();
         return affected;
     } catch (...) {
         Fail();
     }
 }
 
-int TConnectionFirebird::ExecuteSql(const std::string& aSql, const std::vector<TFieldValue>& AParams) {
-    const TSqlText::TParsedSql parsed = TSqlText::ParseParameters(TSqlText::ReplaceNullSentinel(aSql));
+int TConnectionFirebird::ExecuteSql(const std::string& aSql,
+                                    const std::vector<TFieldValue>& AParams) {
+    const TSqlText::TParsedSql parsed =
+        TSqlText::ParseParameters(TSqlText::ReplaceNullSentinel(aSql));
     // Values go to the names in order of first appearance; a name used twice takes one value.
     std::vector<std::string> slots;
     std::vector<size_t> slotOf;
@@ -1217,16 +1385,20 @@ int TConnectionFirebird::ExecuteSql(const std::string& aSql, const std::vector<T
         size_t slot = slots.size();
         if (!name.empty()) {
             for (size_t k = 0; k < slots.size(); ++k)
-                if (!slots[k].empty() && ConnectionDetail::SameName(slots[k], name)) slot = k;
+                if (!slots[k].empty() && ConnectionDetail::SameName(slots[k], name))
+                    slot = k;
         }
-        if (slot == slots.size()) slots.push_back(name);
+        if (slot == slots.size())
+            slots.push_back(name);
         slotOf.push_back(slot);
     }
     if (AParams.size() > slots.size())
         throw TDatabaseError("Foram informados " + std::to_string(AParams.size()) +
-                             " parâmetros, mas o comando tem " + std::to_string(slots.size()) + ".");
+                             " parâmetros, mas o comando tem " + std::to_string(slots.size()) +
+                             ".");
     std::vector<TFieldValue> values;
-    for (size_t slot : slotOf) values.push_back(slot < AParams.size() ? AParams[slot] : TFieldValue());
+    for (size_t slot : slotOf)
+        values.push_back(slot < AParams.size() ? AParams[slot] : TFieldValue());
     return Run(parsed, std::move(values), nullptr);
 }
 
@@ -1238,7 +1410,8 @@ void TIDataSetFirebird::Run(bool AWithParameters) {
             // Later values of one name replace earlier ones, as setting a parameter twice does.
             for (const auto& [name, value] : FParams)
                 for (size_t i = 0; i < parsed.Names.size(); ++i)
-                    if (!parsed.Names[i].empty() && ConnectionDetail::SameName(parsed.Names[i], name))
+                    if (!parsed.Names[i].empty() &&
+                        ConnectionDetail::SameName(parsed.Names[i], name))
                         values[i] = value;
         }
         TClientDataSet fresh;
@@ -1277,21 +1450,24 @@ void TConnectionFirebird::CreateDatabase(const std::string& AClauses) {
     Settle();
     std::string location;
     for (char c : FLocation) {
-        if (c == '\'') location += '\'';
+        if (c == '\'')
+            location += '\'';
         location += c;
     }
     std::string sql = "CREATE DATABASE '" + location + "'";
     if (!FParams.UserName.empty())
-        sql += " USER " + ConnectionDetail::QuotedLiteral(TLibFunctions::RemoveCaracterNome(FParams.UserName));
-    if (!FParams.Password.empty()) sql += " PASSWORD " + ConnectionDetail::QuotedLiteral(FParams.Password);
-    if (!AClauses.empty()) sql += " " + AClauses;
+        sql += " USER " +
+               ConnectionDetail::QuotedLiteral(TLibFunctions::RemoveCaracterNome(FParams.UserName));
+    if (!FParams.Password.empty())
+        sql += " PASSWORD " + ConnectionDetail::QuotedLiteral(FParams.Password);
+    if (!AClauses.empty())
+        sql += " " + AClauses;
     ConnectionDetail::TStatus st(*FClient);
     try {
         FB_BOOLEAN created = 0;
-        TFbAttachment attachment(
-            FClient, FClient->Util()->executeCreateDatabase(st.Ptr(), static_cast<unsigned>(sql.size()),
-                                                            sql.c_str(), ConnectionDetail::kDialect,
-                                                            &created));
+        TFbAttachment attachment(FClient, FClient->Util()->executeCreateDatabase(
+                                              st.Ptr(), static_cast<unsigned>(sql.size()),
+                                              sql.c_str(), ConnectionDetail::kDialect, &created));
         attachment->detach(st.Ptr());
         attachment.Release();
     } catch (...) {
@@ -1321,25 +1497,54 @@ std::shared_ptr<IConnection> TDatabase::Create(const TConnectionParams& aConnect
     return std::make_shared<TDatabase>(std::make_shared<TConnectionFirebird>(aConnectionParams));
 }
 
-TDatabase::TDatabase(std::shared_ptr<IConnection> AConnection) : FConnection(std::move(AConnection)) {}
+TDatabase::TDatabase(std::shared_ptr<IConnection> AConnection)
+    : FConnection(std::move(AConnection)) {}
 
-void TDatabase::Connect() { FConnection->Connect(); }
-bool TDatabase::Connected() const { return FConnection->Connected(); }
-const TConnectionParams& TDatabase::Params() const { return FConnection->Params(); }
-std::vector<std::string> TDatabase::GetNamesAlertEvent() const { return FConnection->GetNamesAlertEvent(); }
+void TDatabase::Connect() {
+    FConnection->Connect();
+}
+bool TDatabase::Connected() const {
+    return FConnection->Connected();
+}
+const TConnectionParams& TDatabase::Params() const {
+    return FConnection->Params();
+}
+std::vector<std::string> TDatabase::GetNamesAlertEvent() const {
+    return FConnection->GetNamesAlertEvent();
+}
 void TDatabase::SetNamesAlertEvent(const std::vector<std::string>& AValue) {
     FConnection->SetNamesAlertEvent(AValue);
 }
-TEventAlert TDatabase::GetonEventAlert() const { return FConnection->GetonEventAlert(); }
-void TDatabase::SetonEventAlert(TEventAlert AValue) { FConnection->SetonEventAlert(std::move(AValue)); }
-bool TDatabase::Starttransaction() { return FConnection->Starttransaction(); }
-bool TDatabase::CommitTransaction() { return FConnection->CommitTransaction(); }
-bool TDatabase::RollBackTransaction() { return FConnection->RollBackTransaction(); }
-bool TDatabase::CommitIsolationTransaction() { return FConnection->CommitIsolationTransaction(); }
-bool TDatabase::RollBackIsolationTransaction() { return FConnection->RollBackIsolationTransaction(); }
-bool TDatabase::StartIsolationtransaction() { return FConnection->StartIsolationtransaction(); }
-bool TDatabase::InTransaction() const { return FConnection->InTransaction(); }
-int TDatabase::ExecuteSql(const std::string& aSql) { return FConnection->ExecuteSql(aSql); }
+TEventAlert TDatabase::GetonEventAlert() const {
+    return FConnection->GetonEventAlert();
+}
+void TDatabase::SetonEventAlert(TEventAlert AValue) {
+    FConnection->SetonEventAlert(std::move(AValue));
+}
+bool TDatabase::Starttransaction() {
+    return FConnection->Starttransaction();
+}
+bool TDatabase::CommitTransaction() {
+    return FConnection->CommitTransaction();
+}
+bool TDatabase::RollBackTransaction() {
+    return FConnection->RollBackTransaction();
+}
+bool TDatabase::CommitIsolationTransaction() {
+    return FConnection->CommitIsolationTransaction();
+}
+bool TDatabase::RollBackIsolationTransaction() {
+    return FConnection->RollBackIsolationTransaction();
+}
+bool TDatabase::StartIsolationtransaction() {
+    return FConnection->StartIsolationtransaction();
+}
+bool TDatabase::InTransaction() const {
+    return FConnection->InTransaction();
+}
+int TDatabase::ExecuteSql(const std::string& aSql) {
+    return FConnection->ExecuteSql(aSql);
+}
 int TDatabase::ExecuteSql(const std::string& aSql, const std::vector<TFieldValue>& AParams) {
     return FConnection->ExecuteSql(aSql, AParams);
 }
@@ -1365,4 +1570,6 @@ void TDatabase::SetDataSetRowLimit(int ALimit) {
     ConnectionDetail::gRowLimit = ALimit > 0 ? ALimit : ConnectionDetail::kDefaultRowLimit;
 }
 
-int TDatabase::DataSetRowLimit() { return ConnectionDetail::gRowLimit.load(); }
+int TDatabase::DataSetRowLimit() {
+    return ConnectionDetail::gRowLimit.load();
+}

@@ -70,20 +70,23 @@ TFbAttachment TConnectionPool::Acquire(const std::string& ADefinition) {
             std::lock_guard<std::mutex> guard(FLock);
             TakeExpired(expired);
             auto& idle = FDefinitions[ADefinition].Idle;
-            if (idle.empty()) return {};
+            if (idle.empty())
+                return {};
             // The most recently returned one: the warmest, and the others age out.
             candidate = std::move(idle.back().Attachment);
             idle.pop_back();
         }
         expired.clear();
-        if (FbPing(candidate)) return candidate;
+        if (FbPing(candidate))
+            return candidate;
         candidate.reset();
     }
 }
 
 void TConnectionPool::Release(const std::string& ADefinition, TFbAttachment AAttachment,
                               unsigned AGeneration) {
-    if (!AAttachment) return;
+    if (!AAttachment)
+        return;
     std::vector<TFbAttachment> expired;
     {
         std::lock_guard<std::mutex> guard(FLock);

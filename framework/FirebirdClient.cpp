@@ -34,7 +34,8 @@ std::map<std::string, TFirebirdClient*>& Loaded() {
 std::string MessageToUtf8(const std::string& AText) {
     for (size_t pos = 0; pos < AText.size();) {
         const TCharset::TCodePoint cp = TCharset::NextCodePoint(AText, pos);
-        if (!cp.Valid) return TCharset::Cp1252ToUtf8(AText);
+        if (!cp.Valid)
+            return TCharset::Cp1252ToUtf8(AText);
         pos += cp.Length;
     }
     return AText;
@@ -55,13 +56,16 @@ private:
 
 fs::path TFirebirdClient::ResolveLibrary(const std::string& APathVendorLib) {
     std::error_code ec;
-    if (!APathVendorLib.empty() && fs::is_regular_file(APathVendorLib, ec)) return APathVendorLib;
+    if (!APathVendorLib.empty() && fs::is_regular_file(APathVendorLib, ec))
+        return APathVendorLib;
     const fs::path beside = TProgramFolder::File("libfbclient.so");
-    if (fs::is_regular_file(beside, ec)) return beside;
+    if (fs::is_regular_file(beside, ec))
+        return beside;
     for (const char* dir : {"/usr/lib/x86_64-linux-gnu", "/lib/x86_64-linux-gnu", "/usr/lib64",
                             "/usr/lib", "/usr/local/lib", "/opt/firebird/lib"}) {
         const fs::path candidate = fs::path(dir) / "libfbclient.so.2";
-        if (fs::exists(candidate, ec)) return candidate;
+        if (fs::exists(candidate, ec))
+            return candidate;
     }
     return "libfbclient.so.2";
 }
@@ -71,7 +75,8 @@ TFirebirdClient& TFirebirdClient::Get(const std::string& APathVendorLib) {
     const fs::path library = ResolveLibrary(APathVendorLib);
     std::lock_guard<std::mutex> guard(Lock());
     auto found = Loaded().find(library.string());
-    if (found != Loaded().end()) return *found->second;
+    if (found != Loaded().end())
+        return *found->second;
 
     // The engine reads its root when the library starts, so the root comes first.
     TFirebirdEnvironment::Prepare(TProgramFolder::Path(), library);
@@ -113,43 +118,50 @@ TDatabaseError TFirebirdClient::Error(const Firebird::IStatus* AStatus) const {
         }
     }
     char text[8192] = {};
-    const unsigned length = FUtil->formatStatus(text, sizeof(text) - 1,
-                                                const_cast<Firebird::IStatus*>(AStatus));
+    const unsigned length =
+        FUtil->formatStatus(text, sizeof(text) - 1, const_cast<Firebird::IStatus*>(AStatus));
     std::string message(text, length < sizeof(text) ? length : sizeof(text) - 1);
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+        message.pop_back();
     std::string state;
     if (FSqlState) {
         char buffer[6] = {};
         FSqlState(buffer, errors);
         state.assign(buffer, 5);
-        if (state.find('\0') != std::string::npos) state.clear();
+        if (state.find('\0') != std::string::npos)
+            state.clear();
     }
-    if (message.empty()) message = "Erro do Firebird sem descrição";
+    if (message.empty())
+        message = "Erro do Firebird sem descrição";
     return TDatabaseError(FirebirdClientDetail::MessageToUtf8(message), state, std::move(codes));
 }
 
 void FbFinish(const TFirebirdClient& AClient, Firebird::IAttachment* AHandle) noexcept {
     FirebirdClientDetail::TStatus status(AClient);
     AHandle->detach(status.Ptr());
-    if (status.Failed()) AHandle->release();
+    if (status.Failed())
+        AHandle->release();
 }
 
 void FbFinish(const TFirebirdClient& AClient, Firebird::ITransaction* AHandle) noexcept {
     FirebirdClientDetail::TStatus status(AClient);
     AHandle->rollback(status.Ptr());
-    if (status.Failed()) AHandle->release();
+    if (status.Failed())
+        AHandle->release();
 }
 
 void FbFinish(const TFirebirdClient& AClient, Firebird::IStatement* AHandle) noexcept {
     FirebirdClientDetail::TStatus status(AClient);
     AHandle->free(status.Ptr());
-    if (status.Failed()) AHandle->release();
+    if (status.Failed())
+        AHandle->release();
 }
 
 void FbFinish(const TFirebirdClient& AClient, Firebird::IResultSet* AHandle) noexcept {
     FirebirdClientDetail::TStatus status(AClient);
     AHandle->close(status.Ptr());
-    if (status.Failed()) AHandle->release();
+    if (status.Failed())
+        AHandle->release();
 }
 
 void FbFinish(const TFirebirdClient&, Firebird::IMessageMetadata* AHandle) noexcept {
@@ -163,17 +175,21 @@ void FbFinish(const TFirebirdClient&, Firebird::IMetadataBuilder* AHandle) noexc
 void FbFinish(const TFirebirdClient& AClient, Firebird::IBlob* AHandle) noexcept {
     FirebirdClientDetail::TStatus status(AClient);
     AHandle->cancel(status.Ptr());
-    if (status.Failed()) AHandle->release();
+    if (status.Failed())
+        AHandle->release();
 }
 
 void FbFinish(const TFirebirdClient&, Firebird::IXpbBuilder* AHandle) noexcept {
     AHandle->dispose();
 }
 
-void FbFinish(const TFirebirdClient&, Firebird::IStatus* AHandle) noexcept { AHandle->dispose(); }
+void FbFinish(const TFirebirdClient&, Firebird::IStatus* AHandle) noexcept {
+    AHandle->dispose();
+}
 
 bool FbPing(const TFbAttachment& AAttachment) noexcept {
-    if (!AAttachment) return false;
+    if (!AAttachment)
+        return false;
     FirebirdClientDetail::TStatus status(*AAttachment.Client());
     AAttachment->ping(status.Ptr());
     return !status.Failed();

@@ -89,7 +89,8 @@ public:
     ~TFbOwner() { reset(); }
 
     void reset() noexcept {
-        if (T* handle = std::exchange(FHandle, nullptr)) FbFinish(*FClient, handle);
+        if (T* handle = std::exchange(FHandle, nullptr))
+            FbFinish(*FClient, handle);
     }
     T* Release() noexcept { return std::exchange(FHandle, nullptr); }
     T* get() const noexcept { return FHandle; }

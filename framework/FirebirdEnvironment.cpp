@@ -33,7 +33,8 @@ bool IsRoot(const fs::path& ADir) {
 
 std::string ReadFile(const fs::path& APath) {
     std::ifstream in(APath, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return {};
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
@@ -47,25 +48,29 @@ std::string TempName(const fs::path& ATarget) {
 }
 
 void WriteFileIfDifferent(const fs::path& ATarget, const std::string& AContent) {
-    if (ReadFile(ATarget) == AContent) return;
+    if (ReadFile(ATarget) == AContent)
+        return;
     const fs::path temp = TempName(ATarget);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << AContent;
         out.close();
-        if (!out) throw std::runtime_error("não foi possível gravar " + temp.string());
+        if (!out)
+            throw std::runtime_error("não foi possível gravar " + temp.string());
     }
     fs::rename(temp, ATarget);
 }
 
 void SymlinkIfDifferent(const fs::path& ATarget, const fs::path& ALink) {
     std::error_code ec;
-    if (fs::is_symlink(ALink, ec) && fs::read_symlink(ALink, ec) == ATarget) return;
+    if (fs::is_symlink(ALink, ec) && fs::read_symlink(ALink, ec) == ATarget)
+        return;
     const fs::path temp = TempName(ALink);
     fs::remove(temp, ec);
     fs::create_symlink(ATarget, temp);
     // rename() replaces a file or a symlink; a real folder in the way is removed first.
-    if (fs::is_directory(ALink, ec) && !fs::is_symlink(ALink, ec)) fs::remove_all(ALink);
+    if (fs::is_directory(ALink, ec) && !fs::is_symlink(ALink, ec))
+        fs::remove_all(ALink);
     fs::rename(temp, ALink);
 }
 
@@ -112,16 +117,20 @@ fs::path SystemRoot(const fs::path& ALibraryPath) {
     using namespace FirebirdEnvironmentDetail;
     std::error_code ec;
     fs::path library = ALibraryPath;
-    if (!library.empty() && fs::exists(library, ec)) library = fs::canonical(library, ec);
+    if (!library.empty() && fs::exists(library, ec))
+        library = fs::canonical(library, ec);
     if (!library.empty() && library.has_parent_path()) {
         const fs::path dir = library.parent_path();
         // Firebird's own layout keeps the library in <root>/lib.
-        if (IsRoot(dir.parent_path())) return dir.parent_path();
-        if (IsRoot(dir)) return dir;
+        if (IsRoot(dir.parent_path()))
+            return dir.parent_path();
+        if (IsRoot(dir))
+            return dir;
         // Debian's layout: <libdir>/firebird/<version>.
         if (fs::is_directory(dir / "firebird", ec)) {
             for (const auto& entry : fs::directory_iterator(dir / "firebird", ec))
-                if (IsRoot(entry.path())) return entry.path();
+                if (IsRoot(entry.path()))
+                    return entry.path();
         }
     }
     return kDefaultSystemRoot;
@@ -130,9 +139,11 @@ fs::path SystemRoot(const fs::path& ALibraryPath) {
 fs::path Prepare(const fs::path& AProgramFolder, const fs::path& ALibraryPath) {
     using namespace FirebirdEnvironmentDetail;
     std::lock_guard<std::mutex> guard(Lock());
-    if (gPrepared) return gRoot;
+    if (gPrepared)
+        return gRoot;
     gPrepared = true;
-    if (const char* current = std::getenv("FIREBIRD"); current && *current) return gRoot;
+    if (const char* current = std::getenv("FIREBIRD"); current && *current)
+        return gRoot;
     const fs::path root = AProgramFolder / "firebird";
     try {
         PrepareFolder(root, SystemRoot(ALibraryPath));

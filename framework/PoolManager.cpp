@@ -4,7 +4,9 @@ namespace PoolManagerDetail {
 
 // Never destroyed: attachments must not be detached by exit code that may run after the client
 // library's own.
-TConnectionPool* CreatePool() { return new TConnectionPool(); }
+TConnectionPool* CreatePool() {
+    return new TConnectionPool();
+}
 
 }  // namespace PoolManagerDetail
 
@@ -13,7 +15,9 @@ TConnectionPool& TPoolManager::getPoolManager() {
     return *pool;
 }
 
-void TPoolManager::finalize() { getPoolManager().Clear(); }
+void TPoolManager::finalize() {
+    getPoolManager().Clear();
+}
 
 void TPoolManager::RemoveAll(std::shared_ptr<IConnection>& AConnection) {
     AConnection.reset();

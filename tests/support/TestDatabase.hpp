@@ -28,7 +28,9 @@ inline std::string Env(const char* AName) {
     return value ? value : "";
 }
 
-inline bool ServerConfigured() { return !Env("TORVANE_TEST_FB_SERVER").empty(); }
+inline bool ServerConfigured() {
+    return !Env("TORVANE_TEST_FB_SERVER").empty();
+}
 
 // The Firebird root of the test executable's folder, prepared before the first load whatever
 // TORVANE_HOME another test set for the moment, so that it outlives every temporary folder.
@@ -61,7 +63,8 @@ inline std::optional<TConnectionParams> AdminParams(TEngine AEngine, const std::
         p.Database = (TempFolder() / file).string();
         return p;
     }
-    if (!ServerConfigured()) return std::nullopt;
+    if (!ServerConfigured())
+        return std::nullopt;
     std::string host = Env("TORVANE_TEST_FB_SERVER");
     p.Protocol = TProtocolConnection::pcTcpIp;
     p.Port = 0;
@@ -81,10 +84,13 @@ public:
     static std::unique_ptr<TTestDatabase> Create(TEngine AEngine, const std::string& AName) {
         PrepareEnvironment();
         auto params = AdminParams(AEngine, AName);
-        if (!params) return nullptr;
+        if (!params)
+            return nullptr;
         std::error_code ec;
-        if (AEngine == TEngine::Embedded) std::filesystem::remove(params->Database, ec);
-        TDatabase::CreateDatabase(*params, "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
+        if (AEngine == TEngine::Embedded)
+            std::filesystem::remove(params->Database, ec);
+        TDatabase::CreateDatabase(*params,
+                                  "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
         return std::unique_ptr<TTestDatabase>(new TTestDatabase(AEngine, *params));
     }
 
@@ -93,6 +99,9 @@ public:
             TDatabase::DropDatabase(FParams);
         } catch (...) {
         }
+        std::error_code ec;
+        if (FEngine == TEngine::Embedded)
+            std::filesystem::remove(TempFolder(), ec);  // when empty
     }
 
     TEngine Engine() const { return FEngine; }

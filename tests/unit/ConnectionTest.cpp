@@ -2,13 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <thread>
-#include <atomic>
 
 #include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
@@ -33,23 +33,33 @@ TEST(ConnectionSqlText, NamedParametersBecomePositions) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {"SELECT * FROM T WHERE A = :A AND B = :b_2", "SELECT * FROM T WHERE A = ? AND B = ?",
+        {"SELECT * FROM T WHERE A = :A AND B = :b_2",
+         "SELECT * FROM T WHERE A = ? AND B = ?",
          {"A", "b_2"}},
-        {"UPDATE T SET X = ':NAO', Y = :SIM WHERE Z = ?", "UPDATE T SET X = ':NAO', Y = ? WHERE Z = ?",
+        {"UPDATE T SET X = ':NAO', Y = :SIM WHERE Z = ?",
+         "UPDATE T SET X = ':NAO', Y = ? WHERE Z = ?",
          {"SIM", ""}},
         {"SELECT 'it''s :no' FROM T WHERE A=:A", "SELECT 'it''s :no' FROM T WHERE A=?", {"A"}},
         {"SELECT \"Col:x\" FROM T -- :comment\nWHERE /* :block */ A = :A",
-         "SELECT \"Col:x\" FROM T -- :comment\nWHERE /* :block */ A = ?", {"A"}},
-        {"SELECT q'{:a 'b'}' FROM T WHERE ID = :ID", "SELECT q'{:a 'b'}' FROM T WHERE ID = ?", {"ID"}},
+         "SELECT \"Col:x\" FROM T -- :comment\nWHERE /* :block */ A = ?",
+         {"A"}},
+        {"SELECT q'{:a 'b'}' FROM T WHERE ID = :ID",
+         "SELECT q'{:a 'b'}' FROM T WHERE ID = ?",
+         {"ID"}},
         {"INSERT INTO T VALUES (:A, :B, :A)", "INSERT INTO T VALUES (?, ?, ?)", {"A", "B", "A"}},
         // PSQL variables are the block's own; only its header takes parameters.
-        {"EXECUTE BLOCK (P INTEGER = :P) AS DECLARE V INTEGER; BEGIN SELECT 1 FROM RDB$DATABASE INTO :V; END",
-         "EXECUTE BLOCK (P INTEGER = ?) AS DECLARE V INTEGER; BEGIN SELECT 1 FROM RDB$DATABASE INTO :V; END",
+        {"EXECUTE BLOCK (P INTEGER = :P) AS DECLARE V INTEGER; BEGIN SELECT 1 FROM RDB$DATABASE "
+         "INTO :V; END",
+         "EXECUTE BLOCK (P INTEGER = ?) AS DECLARE V INTEGER; BEGIN SELECT 1 FROM RDB$DATABASE "
+         "INTO :V; END",
          {"P"}},
         {"CREATE PROCEDURE P AS DECLARE V INT; BEGIN V = :V; END",
-         "CREATE PROCEDURE P AS DECLARE V INT; BEGIN V = :V; END", {}},
+         "CREATE PROCEDURE P AS DECLARE V INT; BEGIN V = :V; END",
+         {}},
         {"SELECT A:B FROM T", "SELECT A? FROM T", {"B"}},
-        {"SELECT 1 FROM T WHERE X = 'unterminated :A", "SELECT 1 FROM T WHERE X = 'unterminated :A", {}},
+        {"SELECT 1 FROM T WHERE X = 'unterminated :A",
+         "SELECT 1 FROM T WHERE X = 'unterminated :A",
+         {}},
     };
     for (const auto& c : cases) {
         const TSqlText::TParsedSql parsed = TSqlText::ParseParameters(c.sql);
@@ -66,18 +76,21 @@ TEST(ConnectionSqlText, NullSentinelOnlyAsAStandaloneLiteralOutsideQueries) {
     const Case cases[] = {
         {"UPDATE T SET A = -987654321 WHERE ID = 1", "UPDATE T SET A = null WHERE ID = 1"},
         {"INSERT INTO T VALUES (-987654321,-987654321)", "INSERT INTO T VALUES (null,null)"},
-        {"UPDATE T SET S = 'ab-987654321' WHERE A = -987654321", "UPDATE T SET S = 'ab-987654321' WHERE A = null"},
+        {"UPDATE T SET S = 'ab-987654321' WHERE A = -987654321",
+         "UPDATE T SET S = 'ab-987654321' WHERE A = null"},
         {"UPDATE T SET A = -9876543210", "UPDATE T SET A = -9876543210"},
         {"UPDATE T SET A = -987654321.5", "UPDATE T SET A = -987654321.5"},
         {"UPDATE T SET A = X1-987654321", "UPDATE T SET A = X1-987654321"},
         {"UPDATE T SET A = (B)-987654321", "UPDATE T SET A = (B)-987654321"},
-        {"UPDATE T SET \"C-987654321\" = 1 -- -987654321", "UPDATE T SET \"C-987654321\" = 1 -- -987654321"},
+        {"UPDATE T SET \"C-987654321\" = 1 -- -987654321",
+         "UPDATE T SET \"C-987654321\" = 1 -- -987654321"},
         {"UPDATE T SET A = -987654321E2", "UPDATE T SET A = -987654321E2"},
         {"SELECT -987654321 FROM RDB$DATABASE", "SELECT -987654321 FROM RDB$DATABASE"},
         {"  with x as (select -987654321 a from rdb$database) select * from x",
          "  with x as (select -987654321 a from rdb$database) select * from x"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TSqlText::ReplaceNullSentinel(c.sql), c.expected) << c.sql;
+    for (const auto& c : cases)
+        EXPECT_EQ(TSqlText::ReplaceNullSentinel(c.sql), c.expected) << c.sql;
 }
 
 TEST(ConnectionUserCreation, OnlySystemLoginsAndSafeTexts) {
@@ -85,16 +98,18 @@ TEST(ConnectionUserCreation, OnlySystemLoginsAndSafeTexts) {
         const char* login;
         bool system;
     };
-    const Case logins[] = {{"S1JOAO", true},  {"s1maria_2", true}, {"S1", false},
-                           {"SYSDBA", false}, {"S2JOAO", false},  {"S1JO AO", false},
-                           {"S1JO'AO", false}, {"JOAO", false},   {"S1JOÃO", false}};
-    for (const auto& c : logins) EXPECT_EQ(TUserCreation::IsSystemLogin(c.login, 1), c.system) << c.login;
+    const Case logins[] = {{"S1JOAO", true},   {"s1maria_2", true}, {"S1", false},
+                           {"SYSDBA", false},  {"S2JOAO", false},   {"S1JO AO", false},
+                           {"S1JO'AO", false}, {"JOAO", false},     {"S1JOÃO", false}};
+    for (const auto& c : logins)
+        EXPECT_EQ(TUserCreation::IsSystemLogin(c.login, 1), c.system) << c.login;
 
     EXPECT_EQ(TUserCreation::CreationStatements(3, "S1JOAO", "se'nha"),
               (std::vector<std::string>{"CREATE USER S1JOAO PASSWORD 'se''nha';",
                                         "GRANT SUBADMIN TO S1JOAO;"}));
     EXPECT_EQ(TUserCreation::CreationStatements(5, "S1JOAO", "p"),
-              (std::vector<std::string>{"CREATE USER S1JOAO PASSWORD 'p';", "GRANT SUBADMIN TO S1JOAO;"}));
+              (std::vector<std::string>{"CREATE USER S1JOAO PASSWORD 'p';",
+                                        "GRANT SUBADMIN TO S1JOAO;"}));
     EXPECT_THROW(TUserCreation::CreationStatements(3, "S1JOAO; DROP DATABASE", "x"),
                  std::invalid_argument);
 
@@ -111,8 +126,10 @@ TEST(ConnectionUserCreation, OnlySystemLoginsAndSafeTexts) {
               std::string::npos);
     // The 32 system tables, in their order, each with the grant option.
     size_t last = 0, count = 0;
-    for (const char* table : {"RDB$CHARACTER_SETS", "RDB$FIELDS", "RDB$RELATIONS", "RDB$VIEW_RELATIONS"}) {
-        const size_t at = script.find(std::string("GRANT ALL ON ") + table + " TO S1JOAO WITH GRANT OPTION");
+    for (const char* table :
+         {"RDB$CHARACTER_SETS", "RDB$FIELDS", "RDB$RELATIONS", "RDB$VIEW_RELATIONS"}) {
+        const size_t at =
+            script.find(std::string("GRANT ALL ON ") + table + " TO S1JOAO WITH GRANT OPTION");
         ASSERT_NE(at, std::string::npos) << table;
         EXPECT_GT(at, last) << table;
         last = at;
@@ -137,9 +154,10 @@ TEST(ConnectionErrors, DbxRaisesAndCodesClassify) {
         int64_t code;
         bool unique, foreign, lock, login;
     };
-    const Case cases[] = {{335544665, true, false, false, false}, {335544349, true, false, false, false},
-                          {335544466, false, true, false, false}, {335544345, false, false, true, false},
-                          {335544336, false, false, true, false}, {335544472, false, false, false, true}};
+    const Case cases[] = {
+        {335544665, true, false, false, false}, {335544349, true, false, false, false},
+        {335544466, false, true, false, false}, {335544345, false, false, true, false},
+        {335544336, false, false, true, false}, {335544472, false, false, false, true}};
     for (const auto& c : cases) {
         TDatabaseError e("x", "23000", {c.code});
         EXPECT_EQ(e.IsUniqueViolation(), c.unique) << c.code;
@@ -148,21 +166,26 @@ TEST(ConnectionErrors, DbxRaisesAndCodesClassify) {
         EXPECT_EQ(e.IsLoginRefused(), c.login) << c.code;
     }
     EXPECT_TRUE(TDatabaseError("Your user name and password are not defined. Ask your database "
-                               "administrator to set up a Firebird login.").IsLoginRefused());
+                               "administrator to set up a Firebird login.")
+                    .IsLoginRefused());
 }
 
 TEST(ConnectionPoolNames, PasswordNeverInClear) {
     TConnectionParams p;
     p.UserName = "S1JOAO";
     p.Password = "segredo-123";
-    const std::string a = TConnectionPool::DefinitionName("TORVANE_CONTABIL", p, "h:/db", "ISO8859_1", "SUBADMIN");
+    const std::string a =
+        TConnectionPool::DefinitionName("TORVANE_CONTABIL", p, "h:/db", "ISO8859_1", "SUBADMIN");
     EXPECT_EQ(a.find("segredo"), std::string::npos);
     EXPECT_EQ(a.rfind("TORVANE_CONTABIL_S1JOAO_", 0), 0u);
-    EXPECT_EQ(a, TConnectionPool::DefinitionName("TORVANE_CONTABIL", p, "h:/db", "ISO8859_1", "SUBADMIN"));
+    EXPECT_EQ(a, TConnectionPool::DefinitionName("TORVANE_CONTABIL", p, "h:/db", "ISO8859_1",
+                                                 "SUBADMIN"));
     TConnectionParams other = p;
     other.Password = "segredo-124";
-    EXPECT_NE(a, TConnectionPool::DefinitionName("TORVANE_CONTABIL", other, "h:/db", "ISO8859_1", "SUBADMIN"));
-    EXPECT_NE(a, TConnectionPool::DefinitionName("TORVANE_CONTABIL", p, "h:/db2", "ISO8859_1", "SUBADMIN"));
+    EXPECT_NE(a, TConnectionPool::DefinitionName("TORVANE_CONTABIL", other, "h:/db", "ISO8859_1",
+                                                 "SUBADMIN"));
+    EXPECT_NE(a, TConnectionPool::DefinitionName("TORVANE_CONTABIL", p, "h:/db2", "ISO8859_1",
+                                                 "SUBADMIN"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -189,7 +212,8 @@ protected:
     // One database per engine for the whole suite; each test works in tables of its own.
     const TTestDatabase& Db() {
         auto& db = Databases()[GetParam()];
-        if (!db) db = TTestDatabase::Create(GetParam(), "suite");
+        if (!db)
+            db = TTestDatabase::Create(GetParam(), "suite");
         return *db;
     }
 
@@ -208,7 +232,8 @@ TEST_P(ConnectionDb, FirebirdTypesMapToFieldTypes) {
         "SELECT CAST(1 AS SMALLINT) A, CAST(2 AS INTEGER) B, CAST(3 AS BIGINT) C, "
         "CAST(1234.56 AS NUMERIC(15,2)) D, CAST(1.5 AS DOUBLE PRECISION) E, CAST(0.25 AS FLOAT) F, "
         "DATE '2024-02-29' G, TIME '13:14:15.123' H, TIMESTAMP '2024-02-29 13:14:15.250' I, "
-        "CAST('ab' AS CHAR(5)) J, CAST('x' AS VARCHAR(10)) K, CAST('memo ção' AS BLOB SUB_TYPE TEXT) L, "
+        "CAST('ab' AS CHAR(5)) J, CAST('x' AS VARCHAR(10)) K, CAST('memo ção' AS BLOB SUB_TYPE "
+        "TEXT) L, "
         "CAST(X'00FF41' AS BLOB SUB_TYPE BINARY) M, TRUE N, ID, OPT, ID AS \"ID\" FROM TYPES_T");
     TClientDataSet& data = ds->DataSet();
     ASSERT_EQ(data.RecordCount(), 1);
@@ -250,18 +275,21 @@ TEST_P(ConnectionDb, FirebirdTypesMapToFieldTypes) {
 
 TEST_P(ConnectionDb, BoundValuesKeepQuotesAccentsAndNulls) {
     auto c = Open();
-    c->ExecuteSql("CREATE TABLE BOUND_T (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(60), "
-                  "M BLOB SUB_TYPE TEXT, V NUMERIC(15,2), D DATE, TS TIMESTAMP, F SMALLINT, N INTEGER)");
+    c->ExecuteSql(
+        "CREATE TABLE BOUND_T (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(60), "
+        "M BLOB SUB_TYPE TEXT, V NUMERIC(15,2), D DATE, TS TIMESTAMP, F SMALLINT, N INTEGER)");
     const std::string text = "O'Brien \"Zé\"; -- ação ' OR 1=1";
     const std::string memo = std::string(70000, 'x') + " coração";
     EXPECT_EQ(c->ExecuteSql("INSERT INTO BOUND_T VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                             {1, text, memo, 1234.5, TDateTime::Encode(2025, 1, 31),
                              TDateTime::Encode(2025, 1, 31, 8, 9, 10), true, nullptr}),
               1);
-    EXPECT_EQ(c->ExecuteSql("INSERT INTO BOUND_T (ID, S, V) VALUES (:ID, :S, :V)", {2, "12", "7.25"}), 1);
+    EXPECT_EQ(
+        c->ExecuteSql("INSERT INTO BOUND_T (ID, S, V) VALUES (:ID, :S, :V)", {2, "12", "7.25"}), 1);
 
-    auto row = c->GetValueFromSql("SELECT S, M, V, D, TS, F, N, OCTET_LENGTH(S) AS BYTES, "
-                                  "CHAR_LENGTH(S) AS CHARS FROM BOUND_T WHERE ID = 1");
+    auto row = c->GetValueFromSql(
+        "SELECT S, M, V, D, TS, F, N, OCTET_LENGTH(S) AS BYTES, "
+        "CHAR_LENGTH(S) AS CHARS FROM BOUND_T WHERE ID = 1");
     EXPECT_EQ(row["S"], TFieldValue(text));
     EXPECT_EQ(row["M"], TFieldValue(memo));
     EXPECT_EQ(row["V"], TFieldValue(1234.5));
@@ -292,9 +320,15 @@ TEST_P(ConnectionDb, DataSetParametersByName) {
     c->ExecuteSql("CREATE TABLE PARAM_T (ID INTEGER, NOME VARCHAR(20))");
     c->ExecuteSql("INSERT INTO PARAM_T VALUES (1, 'um')");
     c->ExecuteSql("INSERT INTO PARAM_T VALUES (2, 'dois')");
-    auto ds = c->GetDataSet("SELECT NOME FROM PARAM_T WHERE ID = :ID OR ID = :id + :DOIS ORDER BY ID", false);
+    auto ds = c->GetDataSet(
+        "SELECT NOME FROM PARAM_T WHERE ID = :ID OR ID = :id + :DOIS ORDER BY ID", false);
     // Unknown names are ignored; a name given twice keeps its last value.
-    ds->clearParameters().addParameter("ID", 9).addParameter("NAO_EXISTE", 5).addParameter("id", 1).addParameter("DOIS", 1).open();
+    ds->clearParameters()
+        .addParameter("ID", 9)
+        .addParameter("NAO_EXISTE", 5)
+        .addParameter("id", 1)
+        .addParameter("DOIS", 1)
+        .open();
     ASSERT_EQ(ds->DataSet().RecordCount(), 2);
     EXPECT_EQ(ds->DataSet().ValueByName("NOME"), TFieldValue("um"));
     // Opening through setSQL leaves the stored parameters out: they are null.
@@ -327,7 +361,8 @@ TEST_P(ConnectionDb, NullSentinelInTextAndInBoundValues) {
     EXPECT_TRUE(d.ValueByName("N").IsNull());
     EXPECT_TRUE(d.ValueByName("S").IsNull());
     // Queries are left alone.
-    EXPECT_EQ(c->GetValueFromSql("SELECT -987654321 AS X FROM RDB$DATABASE")["X"], TFieldValue(kNullSentinel));
+    EXPECT_EQ(c->GetValueFromSql("SELECT -987654321 AS X FROM RDB$DATABASE")["X"],
+              TFieldValue(kNullSentinel));
 }
 
 TEST_P(ConnectionDb, EmptyResultGivesNullsAndRowsStopAtTheLimit) {
@@ -337,8 +372,9 @@ TEST_P(ConnectionDb, EmptyResultGivesNullsAndRowsStopAtTheLimit) {
     EXPECT_TRUE(values["A"].IsNull());
     EXPECT_TRUE(values["B"].IsNull());
 
-    const std::string rows = "WITH RECURSIVE R (N) AS (SELECT 1 FROM RDB$DATABASE UNION ALL "
-                             "SELECT N + 1 FROM R WHERE N < 120) SELECT N FROM R";
+    const std::string rows =
+        "WITH RECURSIVE R (N) AS (SELECT 1 FROM RDB$DATABASE UNION ALL "
+        "SELECT N + 1 FROM R WHERE N < 120) SELECT N FROM R";
     EXPECT_EQ(TDatabase::DataSetRowLimit(), 300000);
     TDatabase::SetDataSetRowLimit(50);
     auto limited = c->GetDataSet(rows);
@@ -358,7 +394,8 @@ TEST_P(ConnectionDb, ErrorsKeepFirebirdTextAndCodes) {
     } catch (const TDatabaseError& e) {
         EXPECT_TRUE(e.IsUniqueViolation());
         EXPECT_EQ(e.SqlState(), "23000");
-        EXPECT_NE(std::string(e.what()).find("violation of PRIMARY or UNIQUE KEY constraint"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("violation of PRIMARY or UNIQUE KEY constraint"),
+                  std::string::npos)
             << e.what();
     }
     try {
@@ -446,7 +483,8 @@ TEST_P(ConnectionDb, PoolIsSharedByThreads) {
             for (int i = 0; i < 15; ++i) {
                 try {
                     auto c = Open(true);
-                    if (c->GetValueFromSql("SELECT 1 AS X FROM RDB$DATABASE")["X"].AsInteger() != 1) ++failures;
+                    if (c->GetValueFromSql("SELECT 1 AS X FROM RDB$DATABASE")["X"].AsInteger() != 1)
+                        ++failures;
                 } catch (const std::exception&) {
                     ++failures;
                 }
@@ -460,8 +498,9 @@ TEST_P(ConnectionDb, PoolIsSharedByThreads) {
     p.usePool = true;
     const std::string name = TConnectionPool::DefinitionName(
         Settings().SystemName, p,
-        GetParam() == TEngine::Embedded ? p.Database
-                                        : p.Host + (p.Port > 0 ? "/" + std::to_string(p.Port) : "") + ":" + p.Database,
+        GetParam() == TEngine::Embedded
+            ? p.Database
+            : p.Host + (p.Port > 0 ? "/" + std::to_string(p.Port) : "") + ":" + p.Database,
         p.charSet, p.Role);
     EXPECT_GE(pool.IdleCount(name), 1u);
     EXPECT_LE(pool.IdleCount(name), 8u);
@@ -525,13 +564,16 @@ TEST_P(ConnectionDb, PoolReusesAttachments) {
     auto timeIt = [&](bool pooled) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < rounds; ++i) Open(pooled)->GetValueFromSql(idSql);
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / rounds;
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                   .count() /
+               rounds;
     };
     timeIt(true);
     const double pooled = timeIt(true);
     const double fresh = timeIt(false);
     std::cout << "[ pool     ] " << test_database::EngineName(GetParam())
-              << ": connect + one query, pooled " << pooled << " us, new attachment " << fresh << " us\n";
+              << ": connect + one query, pooled " << pooled << " us, new attachment " << fresh
+              << " us\n";
     EXPECT_LT(pooled, fresh);
 
     TPoolManager::finalize();
@@ -540,9 +582,11 @@ TEST_P(ConnectionDb, PoolReusesAttachments) {
 }
 
 TEST_P(ConnectionDb, MissingSystemUserIsCreatedOnce) {
-    if (GetParam() == TEngine::Embedded) GTEST_SKIP() << "o motor embutido não autentica usuários";
+    if (GetParam() == TEngine::Embedded)
+        GTEST_SKIP() << "o motor embutido não autentica usuários";
     auto admin = Open();
-    const std::string login = "S" + std::to_string(Settings().SystemCode) + "T" + std::to_string(::getpid());
+    const std::string login =
+        "S" + std::to_string(Settings().SystemCode) + "T" + std::to_string(::getpid());
     auto dropUser = [&] {
         try {
             admin->ExecuteSql("DROP USER " + login);
@@ -557,7 +601,10 @@ TEST_P(ConnectionDb, MissingSystemUserIsCreatedOnce) {
                                  a.Database = P.Database;
                                  return a;
                              },
-                             [&](const TConnectionParams& P) { ++recorded; EXPECT_EQ(P.UserName, login); }});
+                             [&](const TConnectionParams& P) {
+                                 ++recorded;
+                                 EXPECT_EQ(P.UserName, login);
+                             }});
     TConnectionParams p = Db().Params();
     p.UserName = login;
     p.Password = "pa'ss";
@@ -565,7 +612,8 @@ TEST_P(ConnectionDb, MissingSystemUserIsCreatedOnce) {
     {
         auto c = TDatabase::Create(p);
         ASSERT_NO_THROW(c->Connect());
-        auto who = c->GetValueFromSql("SELECT CURRENT_USER AS U, CURRENT_ROLE AS R FROM RDB$DATABASE");
+        auto who =
+            c->GetValueFromSql("SELECT CURRENT_USER AS U, CURRENT_ROLE AS R FROM RDB$DATABASE");
         EXPECT_EQ(TAscii::Trim(who["U"].AsString()), login);
         EXPECT_EQ(TAscii::Trim(who["R"].AsString()), "SUBADMIN");
     }
@@ -587,8 +635,10 @@ TEST_P(ConnectionDb, MissingSystemUserIsCreatedOnce) {
     TConnectionParams foreign = p;
     foreign.UserName = "OUTRO" + std::to_string(::getpid());
     EXPECT_THROW(TDatabase::Create(foreign)->Connect(), TDatabaseError);
-    EXPECT_EQ(admin->GetValueFromSql("SELECT COUNT(*) AS N FROM SEC$USERS WHERE SEC$USER_NAME = '" +
-                                     foreign.UserName + "'")["N"].AsInteger(),
+    EXPECT_EQ(admin
+                  ->GetValueFromSql("SELECT COUNT(*) AS N FROM SEC$USERS WHERE SEC$USER_NAME = '" +
+                                    foreign.UserName + "'")["N"]
+                  .AsInteger(),
               0);
     EXPECT_EQ(recorded, 1);
 
@@ -600,14 +650,16 @@ TEST_P(ConnectionDb, MissingSystemUserIsCreatedOnce) {
         TDatabase::Create(old)->Connect();
         FAIL();
     } catch (const TDatabaseError& e) {
-        EXPECT_STREQ(e.what(), "Administração de usuários do Firebird 2 não disponível neste servidor.");
+        EXPECT_STREQ(e.what(),
+                     "Administração de usuários do Firebird 2 não disponível neste servidor.");
     }
     TUserCreation::SetHooks({});
     dropUser();
 }
 
 TEST_P(ConnectionDb, TwoProcessesShareTheEmbeddedDatabase) {
-    if (GetParam() == TEngine::Server) GTEST_SKIP() << "o servidor já atende a vários processos";
+    if (GetParam() == TEngine::Server)
+        GTEST_SKIP() << "o servidor já atende a vários processos";
     auto c = Open();
     c->ExecuteSql("CREATE TABLE SHARED_T (ID INTEGER, QUEM VARCHAR(10))");
     c->ExecuteSql("INSERT INTO SHARED_T VALUES (1, 'pai')");
@@ -616,7 +668,8 @@ TEST_P(ConnectionDb, TwoProcessesShareTheEmbeddedDatabase) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::setenv("TORVANE_TEST_CHILD_DB", Db().Params().Database.c_str(), 1);
-        const char* args[] = {"unit_tests", "--gtest_filter=ConnectionChildProcess.OpensSharedDatabase", nullptr};
+        const char* args[] = {"unit_tests",
+                              "--gtest_filter=ConnectionChildProcess.OpensSharedDatabase", nullptr};
         ::execv("/proc/self/exe", const_cast<char* const*>(args));
         ::_exit(127);
     }
@@ -624,16 +677,21 @@ TEST_P(ConnectionDb, TwoProcessesShareTheEmbeddedDatabase) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(c->GetValueFromSql("SELECT QUEM FROM SHARED_T WHERE ID = 2")["QUEM"], TFieldValue("filho"));
+    EXPECT_EQ(c->GetValueFromSql("SELECT QUEM FROM SHARED_T WHERE ID = 2")["QUEM"],
+              TFieldValue("filho"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Connection, ConnectionDb, ::testing::Values(TEngine::Embedded, TEngine::Server),
-                         [](const auto& info) { return std::string(test_database::EngineName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Connection, ConnectionDb,
+                         ::testing::Values(TEngine::Embedded, TEngine::Server),
+                         [](const auto& info) {
+                             return std::string(test_database::EngineName(info.param));
+                         });
 
 // The child of TwoProcessesShareTheEmbeddedDatabase (skipped when run on its own).
 TEST(ConnectionChildProcess, OpensSharedDatabase) {
     const std::string file = test_database::Env("TORVANE_TEST_CHILD_DB");
-    if (file.empty()) GTEST_SKIP() << "only as the child of another test";
+    if (file.empty())
+        GTEST_SKIP() << "only as the child of another test";
     test_database::PrepareEnvironment();
     TConnectionParams p;
     p.UserName = "SYSDBA";
@@ -642,14 +700,16 @@ TEST(ConnectionChildProcess, OpensSharedDatabase) {
     p.Database = file;
     auto c = TDatabase::Create(p);
     c->Connect();
-    EXPECT_EQ(c->GetValueFromSql("SELECT QUEM FROM SHARED_T WHERE ID = 1")["QUEM"], TFieldValue("pai"));
+    EXPECT_EQ(c->GetValueFromSql("SELECT QUEM FROM SHARED_T WHERE ID = 1")["QUEM"],
+              TFieldValue("pai"));
     c->ExecuteSql("INSERT INTO SHARED_T VALUES (?, ?)", {2, "filho"});
 }
 
 TEST(ConnectionEnvironment, OwnRootInSuperClassic) {
     test_database::PrepareEnvironment();
     const auto root = TFirebirdEnvironment::Root();
-    if (root.empty()) GTEST_SKIP() << "FIREBIRD was set outside the tests";
+    if (root.empty())
+        GTEST_SKIP() << "FIREBIRD was set outside the tests";
     namespace fs = std::filesystem;
     std::ifstream conf(root / "firebird.conf");
     std::string text((std::istreambuf_iterator<char>(conf)), std::istreambuf_iterator<char>());
