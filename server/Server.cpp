@@ -5,6 +5,8 @@
 #include <memory>
 #include <thread>
 
+#include "framework/FirebirdClient.hpp"
+#include "framework/FirebirdEnvironment.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/SchemaUpdater.hpp"
@@ -157,6 +159,8 @@ int Tserver::runApplication(const std::vector<std::string>& AArguments) {
     try {
         const std::string first = AArguments.empty() ? std::string() : AArguments[0];
         Settings().FirstArgument = TAscii::Trim(first);
+        // The embedded engine reads its root from the environment: set it before any thread.
+        TFirebirdEnvironment::Prepare(TProgramFolder::Path(), TFirebirdClient::ResolveLibrary(""));
         CopyLogTemplate();
         ClearLog();
         const std::string gate = TAscii::Lower(first);
@@ -200,6 +204,7 @@ void Tserver::initialize() {
         setConfigSystem();
         initializeVars();
         TKvServer::pathDatabase(false);
+        InstallUserCreation();
         PrepareEmbeddedDatabase();
         InstallPipeline();
         if (Settings().RunMode != TRunMode::Desktop)
@@ -207,6 +212,19 @@ void Tserver::initialize() {
     } catch (const std::exception& e) {
         Log(std::string("[Tserver.initialize:Exception] ") + e.what());
     }
+}
+
+void Tserver::InstallUserCreation() {
+    TUserCreation::THooks hooks;
+    // The administrator of the database the request's connection goes to: the server's own
+    // administrator connection, never pooled.
+    hooks.AdminParams = [](const TConnectionParams&) -> std::optional<TConnectionParams> {
+        TConnectionParams administrator = TLibFunctionsDatabase::LoadFileIni("");
+        administrator.usePool = false;
+        return administrator;
+    };
+    // Recording the created user in CON_SYS_USERS comes with the login's data access.
+    TUserCreation::SetHooks(hooks);
 }
 
 void Tserver::PrepareEmbeddedDatabase() {

@@ -27,6 +27,8 @@ public:
     static void Stop();
     static bool ServeIsRun();
 
+    // A request whose database user is missing gets it created by the administrator.
+    static void InstallUserCreation();
     // A fresh install works on the embedded database in the program's folder: it is created
     // at the first start and brought up to the schema at every start.
     static void PrepareEmbeddedDatabase();
