@@ -8,6 +8,7 @@
 #include "framework/SchemaUpdater.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/KvServer.hpp"
+#include "server/http/HorseRequest.hpp"
 
 namespace lib_functions_database_tests {
 
@@ -156,6 +157,49 @@ TEST(SchemaUpdaterTest, SplitsStatementsWithTerminatorChanges) {
     EXPECT_EQ(statements[0], "CREATE TABLE A (X INTEGER)");
     EXPECT_EQ(statements[1], "CREATE OR ALTER PROCEDURE P AS\nBEGIN\n  X = 1;\nEND");
     EXPECT_EQ(statements[2], "GRANT SUBADMIN TO U");
+}
+
+}  // namespace lib_functions_database_tests
+
+namespace lib_functions_database_tests {
+
+// On a fresh install the administrator connection reaches the embedded database, and a token
+// the authorisation check has not verified never chooses the login: such a request is served
+// as the administrator, so a forged token cannot reach another user's login or its creation.
+TEST(LibFunctionsDatabaseTest, UnverifiedTokensNeverChooseTheLogin) {
+    test_database::PrepareEnvironment();
+    const auto home = std::filesystem::temp_directory_path() /
+                      ("torvane-lfd-conn-" + std::to_string(getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    setenv("TORVANE_HOME", home.c_str(), 1);
+    TKvServer::clear();
+    TKvServer::pathDatabase(false);
+    ASSERT_TRUE(TSchemaUpdater::CreateOrUpdate(TLibFunctionsDatabase::LoadFileIni("")));
+
+    auto administrator = TLibFunctionsDatabase::newConnection();
+    EXPECT_EQ(administrator->GetValueFromSql("SELECT COUNT(*) QTD FROM CON_SYS_USERS")
+                  .at("QTD").AsInteger(), 0);
+
+    const std::string forged =
+        "Bearer " + TLibFunctions::EncodeBase64Url(R"({"alg":"HS256"})") + "." +
+        TLibFunctions::EncodeBase64Url(R"({"sub":"{\"index\":9,\"user\":\"x\",\"key\":\"y\"}"})") +
+        ".assinatura";
+    THorseRequest request;
+    request.Method = "GET";
+    request.PathInfo = "/api/v1/torvane/info/";
+    request.SetHeader("Authorization", forged);
+    request.SetHeader("sistema", "1");
+    auto connection = TLibFunctionsDatabase::newConnection(request);
+    EXPECT_EQ(connection->Params().UserName, "SYSDBA");
+    EXPECT_EQ(connection->Params().UserId, 0);
+    EXPECT_TRUE(connection->Params().UserAtivo);
+
+    connection.reset();
+    administrator.reset();
+    TKvServer::clear();
+    unsetenv("TORVANE_HOME");
+    std::filesystem::remove_all(home);
 }
 
 }  // namespace lib_functions_database_tests
