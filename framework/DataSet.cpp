@@ -1,5 +1,7 @@
 #include "framework/DataSet.hpp"
 
+#include "framework/Logs.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -49,17 +51,6 @@ constexpr TTypeName TypeNames[] = {
     {TFieldType::ftSingle, "ftSingle"},
 };
 
-// Shortest text that reads back as the same double, with the pt-BR decimal comma.
-std::string DoubleText(double AValue) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, AValue);
-    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("0");
-    for (char& c : text) {
-        if (c == '.')
-            c = ',';
-    }
-    return text;
-}
 
 // A decimal number written with either separator (the rows of other servers may carry either);
 // no thousands separators.
@@ -109,7 +100,7 @@ std::string TFieldValue::AsString() const {
     if (const auto* whole = std::get_if<int64_t>(&FValue))
         return std::to_string(*whole);
     if (const auto* decimal = std::get_if<double>(&FValue))
-        return DataSetDetail::DoubleText(*decimal);
+        return TLibFunctions::FloatToStr(*decimal);
     if (const auto* text = std::get_if<std::string>(&FValue))
         return *text;
     if (const auto* flag = std::get_if<bool>(&FValue))

@@ -18,21 +18,15 @@ using TTimePoint = std::chrono::system_clock::time_point;
 // ---------------------------------------------------------------------------------------------
 // Items
 
-namespace LogLines {
-
-std::string DoubleToText(double value) {
-    // Shortest text that reads back as the same double, so 0.1 is "0,1" and 2.0 is "2".
+std::string TLibFunctions::FloatToStr(double AValue) {
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("?");
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, AValue);
+    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("0");
     for (char& c : text) {
-        if (c == '.')
-            c = ',';
+        if (c == '.') c = ',';
     }
     return text;
 }
-
-}  // namespace LogLines
 
 std::string TLogItem::ToText() const {
     if (const auto* text = std::get_if<std::string>(&FValue))
@@ -40,7 +34,7 @@ std::string TLogItem::ToText() const {
     if (const auto* whole = std::get_if<int64_t>(&FValue))
         return std::to_string(*whole);
     if (const auto* decimal = std::get_if<double>(&FValue))
-        return LogLines::DoubleToText(*decimal);
+        return TLibFunctions::FloatToStr(*decimal);
     return std::get<bool>(FValue) ? "True" : "False";
 }
 

@@ -39,6 +39,10 @@ using Tlogs = std::vector<TLogItem>;
 // which plays the status window's memo. Logging never raises.
 namespace TLibFunctions {
 
+// The shortest text that reads back as the same double, with the pt-BR decimal comma and no
+// thousands separator: 0.1 is "0,1", 2.0 is "2".
+std::string FloatToStr(double AValue);
+
 void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder = "",
                const std::string& AnameFile = "");
 

@@ -1,6 +1,7 @@
 #include "framework/Masks.hpp"
 
 #include "framework/Charset.hpp"
+#include "framework/TextHelpers.hpp"
 #include "framework/SystemConfig.hpp"
 
 namespace TLibFunctions {
@@ -19,13 +20,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string Digits(std::string_view text) {
-    std::string digits;
-    for (char c : text)
-        if (IsDigit(static_cast<unsigned char>(c)))
-            digits.push_back(c);
-    return digits;
-}
 
 std::string_view PhonePattern(std::string_view digits) {
     const size_t n = digits.size();
@@ -123,7 +117,7 @@ std::string Set_Mascara(std::string_view AValue, TPMascaras AMask, int ADecimals
     const std::string_view value = Trim(AValue);
     if (value.empty())
         return {};
-    const std::string digits = Digits(value);
+    const std::string digits = TLibFunctions::SomenteNumero(value);
     switch (AMask) {
         case TPMascaras::M_NUMERIC:
             return Amount(digits.empty() ? "000" : digits, ADecimals);
