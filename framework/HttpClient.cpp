@@ -648,6 +648,30 @@ void get(TRecSendRequest& AParams, TClientDataSet& ADataSet) {
     }
 }
 
+}  // namespace TLibFunctions
+
+namespace HttpClientDetail {
+
+// What the two HTTP/1.1 senders set alike: version, read limit, host, accept, headers and the
+// two ways of authenticating.
+void PrepareHttp11(TTransfer& transfer, const TRecSendRequest& AParams, const std::string& url) {
+    transfer.Http11();
+    transfer.ReadTimeout(ReadLimit(AParams.TimeOut));
+    if (!AParams.Host.empty())
+        transfer.UseHost(url, AParams.Host);
+    transfer.AddHeader("Accept", AcceptOf(AParams));
+    transfer.AddHeaders(AParams);
+    if (!AParams.Token.empty())
+        transfer.AddHeader("Authorization", AParams.Token);
+    if (AParams.BasicAutorization)
+        transfer.BasicAuthentication(AParams.BasicAutorizationUser,
+                                     AParams.BasicAutorizationPassWord);
+}
+
+}  // namespace HttpClientDetail
+
+namespace TLibFunctions {
+
 TRecResponse sendRequestIndy(TRecSendRequest& AParams) {
     using namespace HttpClientDetail;
     TAfterRequest after{AParams};
@@ -661,17 +685,7 @@ TRecResponse sendRequestIndy(TRecSendRequest& AParams) {
             url += "?" + query;
 
         TTransfer transfer(url);
-        transfer.Http11();
-        transfer.ReadTimeout(ReadLimit(AParams.TimeOut));
-        if (!AParams.Host.empty())
-            transfer.UseHost(url, AParams.Host);
-        transfer.AddHeader("Accept", AcceptOf(AParams));
-        transfer.AddHeaders(AParams);
-        if (!AParams.Token.empty())
-            transfer.AddHeader("Authorization", AParams.Token);
-        if (AParams.BasicAutorization)
-            transfer.BasicAuthentication(AParams.BasicAutorizationUser,
-                                         AParams.BasicAutorizationPassWord);
+        PrepareHttp11(transfer, AParams, url);
 
         const bool bodyVerb = verb == "POST" || verb == "PUT" || verb == "PATCH";
         if (bodyVerb || (verb == "DELETE" && !AParams.Body.empty())) {
@@ -765,17 +779,7 @@ TRecResponse sendRequestIndyMultiPart(TRecSendRequest& AParams,
         const std::string url = BuildUrl(AParams);
 
         TTransfer transfer(url);
-        transfer.Http11();
-        transfer.ReadTimeout(ReadLimit(AParams.TimeOut));
-        if (!AParams.Host.empty())
-            transfer.UseHost(url, AParams.Host);
-        transfer.AddHeader("Accept", AcceptOf(AParams));
-        transfer.AddHeaders(AParams);
-        if (!AParams.Token.empty())
-            transfer.AddHeader("Authorization", AParams.Token);
-        if (AParams.BasicAutorization)
-            transfer.BasicAuthentication(AParams.BasicAutorizationUser,
-                                         AParams.BasicAutorizationPassWord);
+        PrepareHttp11(transfer, AParams, url);
 
         const bool bodyVerb = verb == "POST" || verb == "PUT" || verb == "PATCH";
         if (bodyVerb && AMultPartForm) {

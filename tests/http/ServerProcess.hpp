@@ -17,20 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "../support/Ports.hpp"
+
 namespace testing_support {
 
-inline int FreePort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+using test_ports::FreePort;
 
 inline bool PortAnswers(int port) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);

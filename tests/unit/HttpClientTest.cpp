@@ -1,5 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+
+#include "../support/Ports.hpp"
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -45,17 +47,7 @@ std::string Gzip(const std::string& AText) {
 }
 
 // A port nobody listens on.
-int ClosedPort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(socket);
-    return ntohs(address.sin_port);
-}
+int ClosedPort() { return test_ports::FreePort(); }
 
 // The other side of the calls: records what reached it and answers by path.
 //   /slow/<ms>   answers "late" after that many milliseconds

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "../support/Ports.hpp"
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -156,17 +158,7 @@ std::vector<std::string> NewCopies(const fs::path& AFolder, const std::string& A
 }
 
 // A port nobody listens on.
-int ClosedPort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(socket);
-    return ntohs(address.sin_port);
-}
+int ClosedPort() { return test_ports::FreePort(); }
 
 class TEnvVar {
 public:
