@@ -109,14 +109,16 @@ void AppendUtf8(std::string& AOut, char32_t c) {
 }
 
 std::string Utf8ToCp1252(std::string_view AText) {
-    thread_local CharsetDetail::TConverter converter("CP1252//TRANSLIT", "UTF-8");
+    // No transliteration: it would turn look-alikes such as U+02BC or U+FF07 into an apostrophe
+    // after a literal was quoted. What CP1252 lacks becomes "?".
+    thread_local CharsetDetail::TConverter converter("CP1252", "UTF-8");
     const auto onRefused = [](std::string_view text, size_t pos, std::string& out) {
         const TCodePoint cp = NextCodePoint(text, pos);
         out.push_back(cp.Valid ? '?' : text[pos]);  // an invalid byte is a CP1252 byte already
         return cp.Length;
     };
-    // Transliteration turns the control characters of the five undefined bytes into "?", so
-    // they are taken out first and written as their bytes.
+    // The converter refuses the control characters of the five undefined bytes, so they are
+    // taken out first and written as their bytes.
     std::string result;
     size_t start = 0;
     for (size_t pos = 0; pos + 1 < AText.size(); ++pos) {

@@ -195,6 +195,8 @@ TEST(CharsetTest, ConvertsAtTheDatabaseEdge) {
     }
 
     EXPECT_EQ(TCharset::Utf8ToCp1252("a中b😀"), "a?b?");
+    // Apostrophe look-alikes never become an apostrophe (which would close a quoted literal).
+    EXPECT_EQ(TCharset::Utf8ToCp1252("\u02bc\u02c8\u201b\uff07\u2032ł"), "??????");
     // Bytes that are no UTF-8 are CP1252 already: kept, also when cut short at the end.
     EXPECT_EQ(TCharset::Utf8ToCp1252("a\xe9z"), "a\xe9z");
     EXPECT_EQ(TCharset::Utf8ToCp1252("ç\xc3"), "\xe7\xc3");
