@@ -12,5 +12,6 @@ std::string Upper(std::string_view text);
 std::string Trim(std::string_view text);
 bool Contains(std::string_view text, std::string_view part);
 bool ContainsNoCase(std::string_view text, std::string_view part);
+bool EqualsNoCase(std::string_view a, std::string_view b);
 
 }  // namespace TAscii

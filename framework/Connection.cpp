@@ -13,6 +13,7 @@
 #include "framework/Charset.hpp"
 #include "framework/ConnectionPool.hpp"
 #include "framework/FirebirdClient.hpp"
+#include "framework/FirebirdLiterals.hpp"
 #include "framework/Logs.hpp"
 #include "framework/PoolManager.hpp"
 #include "framework/SystemConfig.hpp"
@@ -305,15 +306,6 @@ bool IsPlainIdentifier(std::string_view AName) {
                                          [](char c) { return IsIdentStart(c) || IsDigit(c); });
 }
 
-std::string QuotedLiteral(std::string_view AText) {
-    std::string out = "'";
-    for (char c : AText) {
-        if (c == '\'')
-            out += '\'';
-        out += c;
-    }
-    return out + "'";
-}
 
 const char* const kFb2SystemTables[] = {
     "RDB$CHARACTER_SETS",
@@ -418,7 +410,7 @@ std::vector<std::string> CreationStatements(int AServerVersion, const std::strin
     if (!ConnectionDetail::IsPlainIdentifier(AUser))
         throw std::invalid_argument("Nome de usuário inválido para o banco de dados: " + AUser);
     return {
-        "CREATE USER " + AUser + " PASSWORD " + ConnectionDetail::QuotedLiteral(APassword) + ";",
+        "CREATE USER " + AUser + " PASSWORD " + TLibFunctions::QuotedStr(APassword) + ";",
         "GRANT SUBADMIN TO " + AUser + ";"};
 }
 
@@ -1457,9 +1449,9 @@ void TConnectionFirebird::CreateDatabase(const std::string& AClauses) {
     std::string sql = "CREATE DATABASE '" + location + "'";
     if (!FParams.UserName.empty())
         sql += " USER " +
-               ConnectionDetail::QuotedLiteral(TLibFunctions::RemoveCaracterNome(FParams.UserName));
+               TLibFunctions::QuotedStr(TLibFunctions::RemoveCaracterNome(FParams.UserName));
     if (!FParams.Password.empty())
-        sql += " PASSWORD " + ConnectionDetail::QuotedLiteral(FParams.Password);
+        sql += " PASSWORD " + TLibFunctions::QuotedStr(FParams.Password);
     if (!AClauses.empty())
         sql += " " + AClauses;
     ConnectionDetail::TStatus st(*FClient);

@@ -73,10 +73,6 @@ private:
     std::vector<int64_t> FIscCodes;
 };
 
-// The no-value integer of every model: statements and bound values carry it where SQL null is
-// meant (see IConnection::ExecuteSql).
-inline constexpr int64_t kNullSentinel = -987654321;
-
 // One query whose rows are handed out as an in-memory copy. Used by one thread at a time.
 class IDataSet {
 public:

@@ -10,6 +10,10 @@
 
 #include "framework/DateTime.hpp"
 
+// The no-value integer of every model: statements and bound values carry it where SQL null is
+// meant (see IConnection::ExecuteSql).
+inline constexpr int64_t kNullSentinel = -987654321;
+
 // The field types of the platform's datasets. Their names ("ftInteger", "ftFMTBcd", ...) travel
 // in the row arrays exchanged between servers, so the names are part of the protocol.
 enum class TFieldType {

@@ -263,3 +263,86 @@ std::optional<TDateTime> TryStrToDateTime(std::string_view AText) {
     if (!date || !time) return std::nullopt;
     return TDateTime(date->Value + time->Value);
 }
+
+std::string DateToISO8601(TDateTime AValue) {
+    return FormatDateTime("yyyy'-'mm'-'dd'T'hh':'nn':'ss'.'zzz'Z'", AValue);
+}
+
+// "yyyy-mm-dd", then optionally "T" (or a blank) and a time "hh:nn[:ss[.fff]]", then optionally
+// "Z" or an offset "+hh:mm" / "-hh:mm" / "+hhmm" / "+hh", which is taken off to give UTC.
+std::optional<TDateTime> TryISO8601ToDate(std::string_view AText) {
+    auto digits = [&](size_t from, size_t count) -> std::optional<int> {
+        if (from + count > AText.size())
+            return std::nullopt;
+        int value = 0;
+        for (size_t k = from; k < from + count; ++k) {
+            if (AText[k] < '0' || AText[k] > '9')
+                return std::nullopt;
+            value = value * 10 + (AText[k] - '0');
+        }
+        return value;
+    };
+    auto year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    if (!year || !month || !day || AText[4] != '-' || AText[7] != '-')
+        return std::nullopt;
+    size_t at = 10;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    if (at < AText.size() && (AText[at] == 'T' || AText[at] == ' ')) {
+        auto h = digits(at + 1, 2), n = digits(at + 4, 2);
+        if (!h || !n || AText[at + 3] != ':')
+            return std::nullopt;
+        hour = *h;
+        minute = *n;
+        at += 6;
+        if (at < AText.size() && AText[at] == ':') {
+            auto s = digits(at + 1, 2);
+            if (!s)
+                return std::nullopt;
+            second = *s;
+            at += 3;
+            if (at < AText.size() && AText[at] == '.') {
+                size_t end = at + 1;
+                while (end < AText.size() && AText[end] >= '0' && AText[end] <= '9') ++end;
+                if (end == at + 1)
+                    return std::nullopt;
+                // Milliseconds from the first three digits; further digits are dropped.
+                const std::string fraction = std::string(AText.substr(at + 1, 3)) + "00";
+                millisecond = std::stoi(fraction.substr(0, 3));
+                at = end;
+            }
+        }
+    }
+    double offsetDays = 0;
+    if (at < AText.size()) {
+        const char sign = AText[at];
+        if (sign == 'Z' && at + 1 == AText.size()) {
+            at += 1;
+        } else if (sign == '+' || sign == '-') {
+            auto oh = digits(at + 1, 2);
+            if (!oh)
+                return std::nullopt;
+            int om = 0;
+            size_t end = at + 3;
+            if (end < AText.size()) {
+                const size_t minuteAt = AText[end] == ':' ? end + 1 : end;
+                auto m = digits(minuteAt, 2);
+                if (!m)
+                    return std::nullopt;
+                om = *m;
+                end = minuteAt + 2;
+            }
+            if (end != AText.size() || *oh > 23 || om > 59)
+                return std::nullopt;
+            offsetDays = (sign == '+' ? 1 : -1) * (*oh * 60 + om) / 1440.0;
+            at = end;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (at != AText.size())
+        return std::nullopt;
+    auto value = TDateTime::TryEncode(*year, *month, *day, hour, minute, second, millisecond);
+    if (!value)
+        return std::nullopt;
+    return TDateTime(value->Value - offsetDays);
+}

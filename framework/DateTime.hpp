@@ -58,5 +58,12 @@ std::optional<TDateTime> TryStrToDate(std::string_view AText);
 std::optional<TDateTime> TryStrToDateTime(std::string_view AText);
 std::optional<TDateTime> TryStrToTime(std::string_view AText);
 
+// ISO 8601 in UTC as the JSON answers carry date-times: "2024-01-31T14:05:00.000Z" (the value is
+// taken as it is: no time-zone conversion).
+std::string DateToISO8601(TDateTime AValue);
+// "2024-01-31", "2024-01-31T14:05", "2024-01-31T14:05:00.000Z", "...-03:00" (converted to UTC).
+// nullopt for anything else.
+std::optional<TDateTime> TryISO8601ToDate(std::string_view AText);
+
 // The pt-BR month names, 1 to 12: "Janeiro" ... "Dezembro".
 const char* MonthName(int AMonth);

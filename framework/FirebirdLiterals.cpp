@@ -26,16 +26,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string Quoted(std::string_view text) {
-    std::string result = "'";
-    for (char c : text) {
-        if (c == '\'')
-            result.push_back('\'');
-        result.push_back(c);
-    }
-    result.push_back('\'');
-    return result;
-}
 
 // A non-negative number as decimal digits. Rounding works on these digits: the shortest text
 // that reads back as the same double is the number as it was written, so 1.005 (stored as
@@ -312,9 +302,20 @@ std::string TimeToFBTime(std::string_view ATime) {
 std::string StringToFBValue(std::string_view AValue, std::string_view ADefaultValue) {
     const std::string_view value = FirebirdLiteralsDetail::Trim(AValue);
     if (!value.empty() && value != FirebirdLiteralsDetail::kNoValue)
-        return FirebirdLiteralsDetail::Quoted(value);
+        return QuotedStr(value);
     const std::string_view fallback = FirebirdLiteralsDetail::Trim(ADefaultValue);
-    return fallback.empty() ? "null" : FirebirdLiteralsDetail::Quoted(fallback);
+    return fallback.empty() ? "null" : QuotedStr(fallback);
+}
+
+std::string QuotedStr(std::string_view AValue) {
+    std::string result = "'";
+    for (char c : AValue) {
+        if (c == '\'')
+            result.push_back('\'');
+        result.push_back(c);
+    }
+    result.push_back('\'');
+    return result;
 }
 
 std::string IntToFBValue(int64_t AValue, bool IntIsNullValue) {

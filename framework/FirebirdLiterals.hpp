@@ -30,6 +30,9 @@ std::string TimeToFBTime(TDateTime ATime);
 // null for a blank text; a pt-BR date-time or time otherwise. Fails with "Hora inválida '<text>'".
 std::string TimeToFBTime(std::string_view ATime);
 
+// AValue between apostrophes, each apostrophe inside doubled: "O'Brien" gives 'O''Brien'.
+std::string QuotedStr(std::string_view AValue);
+
 // AValue trimmed and quoted; when it is blank or the no-value integer -987654321, the trimmed
 // default quoted instead, or null when that is blank too. Apostrophes are doubled in both.
 std::string StringToFBValue(std::string_view AValue, std::string_view ADefaultValue = {});

@@ -1,7 +1,13 @@
 #include "framework/Paginate.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
+#include "framework/Ascii.hpp"
+#include "framework/Connection.hpp"
+#include "framework/Filters.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -27,6 +33,19 @@ std::string StoredHeader(const TRequestContent& Req, const std::string& AName) {
 int PageFromText(const std::string& AText) {
     int page = TStrictNumber::ToIntDef(AText, 1);
     return page == 0 ? 1 : page;
+}
+
+int ClampToInt(int64_t AValue) {
+    return static_cast<int>(std::clamp<int64_t>(AValue, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+// Totals of n rows into the request's headers.
+void StoreTotals(TRequestRef ARequisaoHashCode, TKvpaginate APaginate, int ARows) {
+    const int perPage = APaginate.Foffset > 0 ? APaginate.Foffset : 1;
+    APaginate.FtotalReg = ARows;
+    APaginate.Ftotal = ARows / perPage + (ARows % perPage != 0 ? 1 : 0);
+    TmakePaginate::SetTotalPage(ARequisaoHashCode, APaginate);
 }
 
 }  // namespace paginateDetail
@@ -91,3 +110,80 @@ void SetTotalPage(TRequestRef ARequisaoHashCode, const TKvpaginate& APaginate) {
 }
 
 }  // namespace TmakePaginate
+
+namespace TLibFunctionsDatabase {
+
+std::string getpaginateHeader(TRequestRef ARequisaoHashCode, bool ACountRegisters,
+                              bool AuseDistinct, int AServerVersion) {
+    const TKvpaginate paginate = GetPaginate(ARequisaoHashCode);
+    if (!paginate.Fpaginate || paginate.Foffset <= 0)
+        return {};
+    const int version = AServerVersion == 0 ? CurrentServerVersion() : AServerVersion;
+    // 64 bits: a large page number must not wrap around into a valid SKIP.
+    const int64_t skip = (static_cast<int64_t>(paginate.Fpage) - 1) * paginate.Foffset;
+    std::string header =
+        " first " + std::to_string(paginate.Foffset) + " skip " + std::to_string(skip);
+    if (AuseDistinct)
+        header += " DISTINCT ";
+    if (ACountRegisters && version > 2)
+        header += " COUNT(*) OVER() QTD_REGISTROS, ";
+    return header;
+}
+
+std::string getpaginateHeader(TRequestRef ARequisaoHashCode) {
+    return getpaginateHeader(ARequisaoHashCode, false, false);
+}
+
+void getpaginateCount(TRequestRef ARequisaoHashCode, int ACountRegistros) {
+    const TKvpaginate paginate = GetPaginate(ARequisaoHashCode);
+    if (paginate.Fpaginate)
+        paginateDetail::StoreTotals(ARequisaoHashCode, paginate, ACountRegistros);
+}
+
+void getpaginateCount(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                      const std::string& ACampo, const std::string& ATabela,
+                      const std::string& AWhere) {
+    const TKvpaginate paginate = GetPaginate(ARequisaoHashCode);
+    if (!paginate.Fpaginate)
+        return;
+    const bool isSelect = TAscii::Upper(TAscii::Trim(ATabela)).starts_with("SELECT");
+    std::string sql =
+        "SELECT COUNT(" + ACampo + ") QTD FROM " + (isSelect ? "( " + ATabela + " )" : ATabela);
+    if (!AWhere.empty())
+        sql += " WHERE " + AWhere;
+    const TFieldValue count = Aconnection.GetDataSet(sql)->DataSet().ValueByName("QTD");
+    paginateDetail::StoreTotals(ARequisaoHashCode, paginate,
+                                paginateDetail::ClampToInt(count.AsInteger()));
+}
+
+void getpaginateCount(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                      const std::string& ASQL) {
+    const TKvpaginate paginate = GetPaginate(ARequisaoHashCode);
+    if (!paginate.Fpaginate)
+        return;
+    const int rows = Aconnection.GetDataSet(ASQL)->DataSet().RecordCount();
+    paginateDetail::StoreTotals(ARequisaoHashCode, paginate, rows);
+}
+
+std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                                          const std::string& AInnerSelect, int AServerVersion) {
+    const std::string sql = " SELECT " +
+                            getpaginateHeader(ARequisaoHashCode, true, false, AServerVersion) +
+                            " TMP.* FROM (" + AInnerSelect + ") TMP ";
+    std::shared_ptr<IDataSet> dataSet = Aconnection.GetDataSet(sql);
+    TClientDataSet& rows = dataSet->DataSet();
+    const int countColumn = rows.FieldIndex("QTD_REGISTROS");
+    if (countColumn >= 0 && !rows.IsEmpty()) {
+        rows.First();
+        getpaginateCount(ARequisaoHashCode,
+                         paginateDetail::ClampToInt(rows.Value(countColumn).AsInteger()));
+    } else {
+        // Firebird 2 has no window count, and an empty page has no row to carry it: the totals
+        // then come from a count, never from what the client last reported.
+        getpaginateCount(ARequisaoHashCode, Aconnection, "*", AInnerSelect, "");
+    }
+    rows.First();
+    return dataSet;
+}
+
+}  // namespace TLibFunctionsDatabase

@@ -1,5 +1,11 @@
 #pragma once
+#include <memory>
+#include <string>
+
 #include "framework/RequestRef.hpp"
+
+class IConnection;
+class IDataSet;
 
 // The paging request of a list, read from the headers "KV-Paginate", "offset", "page",
 // "total" and "totalReg" of a live request or of a stored snapshot.
@@ -23,3 +29,37 @@ TKvpaginate kvPaginateRequest(const TRequestContent& Req);
 // reads them.
 void SetTotalPage(TRequestRef ARequisaoHashCode, const TKvpaginate& APaginate);
 }  // namespace TmakePaginate
+
+// The paging SQL of list statements, and the totals a list stores for the envelope.
+namespace TLibFunctionsDatabase {
+
+// The text between "SELECT" and the column list: " first <offset> skip <(page - 1) * offset>",
+// then " DISTINCT " with AuseDistinct, then the window count " COUNT(*) OVER() QTD_REGISTROS, "
+// with ACountRegisters on Firebird 3 and later (AServerVersion 0: the current database's).
+// Empty text unless the request pages with an offset above 0.
+std::string getpaginateHeader(TRequestRef ARequisaoHashCode, bool ACountRegisters,
+                              bool AuseDistinct, int AServerVersion = 0);
+// The same without the count and without DISTINCT.
+std::string getpaginateHeader(TRequestRef ARequisaoHashCode);
+
+// Stores the totals of a paged request for ACountRegistros rows: "totalReg" and "total", the
+// pages of "offset" rows (an offset of 0 or less counts as 1). Nothing for a request that
+// does not page.
+void getpaginateCount(TRequestRef ARequisaoHashCode, int ACountRegistros);
+// The same for the rows "SELECT COUNT(ACampo) QTD FROM ATabela [WHERE AWhere]" counts; a
+// SELECT given as ATabela is counted as a derived table. Database errors reach the caller.
+void getpaginateCount(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                      const std::string& ACampo, const std::string& ATabela,
+                      const std::string& AWhere);
+// The same for the number of rows ASQL gives.
+void getpaginateCount(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                      const std::string& ASQL);
+
+// A page of AInnerSelect: " SELECT <paging prefix with the window count> TMP.* FROM (" +
+// AInnerSelect + ") TMP ", opened. The totals come from the first row's QTD_REGISTROS when the
+// rows carry it (Firebird 3 and later), otherwise (Firebird 2, or an empty page) from a count
+// over AInnerSelect. Returns the opened dataset.
+std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                                          const std::string& AInnerSelect, int AServerVersion = 0);
+
+}  // namespace TLibFunctionsDatabase

@@ -40,13 +40,11 @@ inline void PrepareEnvironment() {
 }
 
 // The folder of the embedded test databases (the server writes its own under /tmp as well).
+// Made again on every call: a dropped database removes it when it is left empty.
 inline std::filesystem::path TempFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("torvane-fbtest-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("torvane-fbtest-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
     return folder;
 }
 

@@ -5,21 +5,13 @@
 #include <stdexcept>
 
 #include "framework/FirebirdLiterals.hpp"
+#include "support/Failures.hpp"
 
 namespace firebird_literals_tests {
 
 using namespace TLibFunctions;
 
-// The message of the std::invalid_argument that AAction throws; "" when it throws nothing.
-template <typename TAction>
-std::string FailureOf(TAction AAction) {
-    try {
-        AAction();
-    } catch (const std::invalid_argument& error) {
-        return error.what();
-    }
-    return "";
-}
+using test_failures::FailureOf;
 
 TEST(FirebirdLiteralsTest, WritesDatesMonthFirst) {
     const TDateTime moment = TDateTime::Encode(2024, 3, 5, 14, 7, 9);

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "TestRequests.hpp"
+#include "framework/Connection.hpp"
 #include "framework/Paginate.hpp"
 #include "server/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "support/TestDatabase.hpp"
 
 // Named, not anonymous: the test sources are compiled together in unity builds.
 namespace paginateTest {
 
+using test_database::TEngine;
+using test_database::TTestDatabase;
 using test_requests::LiveRequest;
 using test_requests::THeaders;
 
@@ -136,5 +143,171 @@ TEST(PaginateTest, SetTotalPageOnSnapshotReachesTheLiveRequestWhileReferenced) {
         EXPECT_EQ(live.Header("total"), testCase.keepsReference ? "2" : "");
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// The paging SQL and the totals
+
+using namespace TLibFunctionsDatabase;
+
+THeaders PagingHeaders(const std::string& AOffset, const std::string& APage) {
+    THeaders headers = {{"KV-Paginate", "true"}};
+    if (!AOffset.empty())
+        headers.emplace_back("offset", AOffset);
+    if (!APage.empty())
+        headers.emplace_back("page", APage);
+    return headers;
+}
+
+TEST(PaginateTest, SelectPrefix) {
+    struct TCase {
+        std::string name;
+        THeaders headers;
+        std::string path;
+        bool count;
+        bool distinct;
+        int version;
+        std::string expected;
+    };
+    const std::string window = " COUNT(*) OVER() QTD_REGISTROS, ";
+    const std::vector<TCase> cases = {
+        {"página 3 de 20, Firebird 3", PagingHeaders("20", "3"), "/api/x", true, false, 3,
+         " first 20 skip 40" + window},
+        {"Firebird 5", PagingHeaders("20", "3"), "/api/x", true, false, 5,
+         " first 20 skip 40" + window},
+        {"Firebird 2 sem contagem", PagingHeaders("20", "3"), "/api/x", true, false, 2,
+         " first 20 skip 40"},
+        {"sem pedir contagem", PagingHeaders("20", "3"), "/api/x", false, false, 3,
+         " first 20 skip 40"},
+        {"DISTINCT antes da contagem", PagingHeaders("20", "1"), "/api/x", true, true, 3,
+         " first 20 skip 0 DISTINCT " + window},
+        {"sem página", PagingHeaders("10", ""), "/api/x", false, false, 3, " first 10 skip 0"},
+        {"página negativa", PagingHeaders("10", "-1"), "/api/x", false, false, 3,
+         " first 10 skip -20"},
+        {"página enorme não dá a volta", PagingHeaders("1000", "2147483647"), "/api/x", false,
+         false, 3, " first 1000 skip 2147483646000"},
+        {"sem offset", PagingHeaders("", "3"), "/api/x", true, true, 3, ""},
+        {"offset negativo", PagingHeaders("-5", "3"), "/api/x", true, false, 3, ""},
+        {"sem paginação", {{"offset", "20"}, {"page", "3"}}, "/api/x", true, true, 3, ""},
+        {"yes não pagina",
+         {{"KV-Paginate", "yes"}, {"offset", "20"}},
+         "/api/x",
+         true,
+         false,
+         3,
+         ""},
+        {"caminho /", PagingHeaders("20", "3"), "/", true, false, 3, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        THorseRequest live = LiveRequest(c.headers, c.path);
+        EXPECT_EQ(getpaginateHeader(live, c.count, c.distinct, c.version), c.expected);
+    }
+
+    THorseRequest live = LiveRequest(PagingHeaders("20", "3"));
+    EXPECT_EQ(getpaginateHeader(live), " first 20 skip 40");
+    THorseRequest yes = LiveRequest({{"KV-Paginate", "yes"}, {"offset", "5"}, {"page", "2"}});
+    TRequestContent snapshot(&yes);
+    EXPECT_EQ(getpaginateHeader(snapshot, true, false, 3), " first 5 skip 5" + window);
+    EXPECT_EQ(getpaginateHeader(nullptr, true, true, 3), "");
+}
+
+TEST(PaginateTest, TotalsForARowCount) {
+    struct TCase {
+        std::string offset;
+        int rows;
+        std::string total;
+        std::string totalReg;
+    };
+    const std::vector<TCase> cases = {
+        {"20", 45, "3", "45"}, {"20", 40, "2", "40"}, {"20", 1, "1", "1"}, {"20", 0, "0", "0"},
+        {"", 45, "45", "45"},  {"0", 7, "7", "7"},    {"-5", 7, "7", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset + " por página, " + std::to_string(c.rows) + " linhas");
+        THorseRequest live = LiveRequest(PagingHeaders(c.offset, "1"));
+        getpaginateCount(live, c.rows);
+        EXPECT_EQ(live.Header("total"), c.total);
+        EXPECT_EQ(live.Header("totalReg"), c.totalReg);
+    }
+
+    THorseRequest unpaged = LiveRequest({{"offset", "20"}, {"total", "9"}});
+    getpaginateCount(unpaged, 45);
+    EXPECT_EQ(unpaged.Header("total"), "9");
+    EXPECT_FALSE(unpaged.HasHeader("totalReg"));
+}
+
+// On both engines: 45 rows, pages of 20.
+class PaginateDb : public ::testing::TestWithParam<TEngine> {};
+
+TEST_P(PaginateDb, PagesAndTotalsOfARealTable) {
+    if (GetParam() == TEngine::Server && !test_database::ServerConfigured())
+        GTEST_SKIP() << "TORVANE_TEST_FB_SERVER não definido";
+    auto database = TTestDatabase::Create(GetParam(), "paginate");
+    auto connection = database->Connect();
+    connection->ExecuteSql("CREATE TABLE PAG_T (ID INTEGER NOT NULL, NOME VARCHAR(20))");
+    for (int id = 1; id <= 45; ++id)
+        connection->ExecuteSql("INSERT INTO PAG_T VALUES (?, ?)", {id, "n" + std::to_string(id)});
+    const std::string inner = "SELECT ID, NOME FROM PAG_T ORDER BY ID";
+
+    for (int version : {3, 2}) {
+        SCOPED_TRACE("versão " + std::to_string(version));
+        THorseRequest live = LiveRequest(PagingHeaders("20", "3"));
+        const auto page = getpaginateList(live, *connection, inner, version);
+        TClientDataSet& rows = page->DataSet();
+        ASSERT_EQ(rows.RecordCount(), 5);
+        EXPECT_EQ(rows.ValueByName("ID").AsInteger(), 41);
+        EXPECT_EQ(rows.FieldDefs().front().Name, version == 3 ? "QTD_REGISTROS" : "ID");
+        EXPECT_EQ(live.Header("total"), "3");
+        EXPECT_EQ(live.Header("totalReg"), "45");
+
+        // A page past the end counts anyway: the client's old totals are replaced.
+        THeaders stale = PagingHeaders("20", "9");
+        stale.push_back({"totalReg", "99"});
+        THorseRequest beyond = LiveRequest(stale);
+        EXPECT_EQ(getpaginateList(beyond, *connection, inner, version)->DataSet().RecordCount(), 0);
+        EXPECT_EQ(beyond.Header("total"), "3");
+        EXPECT_EQ(beyond.Header("totalReg"), "45");
+
+        THorseRequest unpaged = LiveRequest({{"offset", "20"}});
+        EXPECT_EQ(getpaginateList(unpaged, *connection, inner, version)->DataSet().RecordCount(),
+                  45);
+        EXPECT_FALSE(unpaged.HasHeader("totalReg"));
+    }
+
+    struct TCount {
+        std::string campo;
+        std::string tabela;
+        std::string where;
+        std::string total;
+        std::string totalReg;
+    };
+    const std::vector<TCount> counts = {
+        {"ID", "PAG_T", "ID > 5", "2", "40"},
+        {"*", " select ID from PAG_T where ID <= 20", "", "1", "20"},
+        {"*", inner, "", "3", "45"},
+    };
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.tabela);
+        THorseRequest live = LiveRequest(PagingHeaders("20", "1"));
+        getpaginateCount(live, *connection, c.campo, c.tabela, c.where);
+        EXPECT_EQ(live.Header("total"), c.total);
+        EXPECT_EQ(live.Header("totalReg"), c.totalReg);
+    }
+
+    THorseRequest unlimited = LiveRequest(PagingHeaders("", "1"));
+    getpaginateCount(unlimited, *connection, "SELECT ID FROM PAG_T WHERE ID <= 12");
+    EXPECT_EQ(unlimited.Header("total"), "12");
+    EXPECT_EQ(unlimited.Header("totalReg"), "12");
+
+    THorseRequest badWhere = LiveRequest(PagingHeaders("20", "1"));
+    EXPECT_THROW(getpaginateCount(badWhere, *connection, "*", "PAG_T", "NAO_EXISTE = 1"),
+                 TDatabaseError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginate, PaginateDb,
+                         ::testing::Values(TEngine::Embedded, TEngine::Server),
+                         [](const auto& info) {
+                             return std::string(test_database::EngineName(info.param));
+                         });
 
 }  // namespace paginateTest

@@ -1,0 +1,562 @@
+#include "framework/Filters.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "framework/Ascii.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/TextHelpers.hpp"
+#include "server/KvServer.hpp"
+
+namespace TLibFunctionsDatabase {
+
+namespace filtersDetail {
+
+constexpr size_t kMaxColumnLength = 50;
+// Longer numbers are no column's value (NUMERIC holds 38 digits at most) and are refused.
+constexpr size_t kMaxNumberLength = 38;
+
+[[noreturn]] void InvalidParameters() {
+    throw std::invalid_argument("Parâmetros inválidos");
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A byte of a word: letters, digits, "_" and every byte of a UTF-8 sequence, so that
+// "alteração" is one word and does not hold the word ALTER.
+bool IsWordByte(char c) {
+    return IsAsciiLetter(c) || IsDigit(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return text;
+}
+
+// Positions in the upper-cased text are those of the original: only ASCII letters change.
+std::string ReplaceAllNoCase(std::string_view AText, std::string_view APart, std::string_view ABy) {
+    const std::string upperText = TAscii::Upper(AText);
+    const std::string upperPart = TAscii::Upper(APart);
+    std::string result;
+    size_t from = 0;
+    for (size_t at = upperText.find(upperPart); at != std::string::npos;
+         at = upperText.find(upperPart, from)) {
+        result.append(AText.substr(from, at - from));
+        result.append(ABy);
+        from = at + upperPart.size();
+    }
+    result.append(AText.substr(from));
+    return result;
+}
+
+std::string Join(const std::vector<std::string>& AItems, std::string_view ASeparator) {
+    std::string result;
+    for (const std::string& item : AItems) {
+        if (!result.empty())
+            result.append(ASeparator);
+        result.append(item);
+    }
+    return result;
+}
+
+// A value as a quoted text, apostrophes doubled.
+std::string TextLiteral(std::string_view AValue) {
+    return TLibFunctions::QuotedStr(AValue);
+}
+
+// An optional "-" and digits, then optionally "." and digits; nothing else.
+bool IsNumber(std::string_view AValue, bool AAllowFraction = true) {
+    size_t at = 0;
+    if (at < AValue.size() && AValue[at] == '-')
+        ++at;
+    const size_t intStart = at;
+    while (at < AValue.size() && IsDigit(AValue[at])) ++at;
+    if (at == intStart)
+        return false;
+    if (at < AValue.size() && AValue[at] == '.' && AAllowFraction) {
+        const size_t fracStart = ++at;
+        while (at < AValue.size() && IsDigit(AValue[at])) ++at;
+        if (at == fracStart)
+            return false;
+    }
+    return at == AValue.size();
+}
+
+bool IsInteger(std::string_view AValue) {
+    return IsNumber(AValue, false);
+}
+
+std::string NumberLiteral(std::string_view AValue) {
+    if (!IsNumber(AValue) || AValue.size() > kMaxNumberLength)
+        InvalidParameters();
+    return std::string(AValue);
+}
+
+// The number literal of a number, the text literal of anything else.
+std::string NumberOrTextLiteral(std::string_view AValue) {
+    return IsNumber(AValue) ? NumberLiteral(AValue) : TextLiteral(AValue);
+}
+
+// Compares two integer texts of any length by value.
+int CompareIntegers(std::string_view A, std::string_view B) {
+    const auto split = [](std::string_view text) {
+        const bool negative = !text.empty() && text.front() == '-';
+        if (negative)
+            text.remove_prefix(1);
+        while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+        return std::pair{negative && text != "0", text};
+    };
+    const auto [negativeA, digitsA] = split(A);
+    const auto [negativeB, digitsB] = split(B);
+    if (negativeA != negativeB)
+        return negativeA ? -1 : 1;
+    int magnitude = 0;
+    if (digitsA.size() != digitsB.size())
+        magnitude = digitsA.size() < digitsB.size() ? -1 : 1;
+    else if (digitsA != digitsB)
+        magnitude = digitsA < digitsB ? -1 : 1;
+    return negativeA ? -magnitude : magnitude;
+}
+
+// The Firebird date of a pt-BR date or a Unix time. A blank value is no date either (the
+// literal helper would give null, which compares as nothing): with ARaise both fail with
+// "Data inválida '<value>'", else both give empty text.
+std::string DateLiteral(std::string_view AValue, bool ARaise) {
+    if (Trim(AValue).empty()) {
+        if (ARaise)
+            throw std::invalid_argument("Data inválida '" + std::string(AValue) + "'");
+        return {};
+    }
+    return TLibFunctions::DateToFBDate(AValue, false, ARaise);
+}
+
+// Statement keywords refused in a filter value, as whole words in any letter case.
+bool HasStatementKeyword(std::string_view AText) {
+    static constexpr std::array<std::string_view, 7> kKeywords = {
+        "INSERT", "DELETE", "UPDATE", "EXECUTE", "DROP", "ALTER", "CREATE"};
+    const std::string upper = TAscii::Upper(AText);
+    for (std::string_view keyword : kKeywords) {
+        for (size_t at = upper.find(keyword); at != std::string::npos;
+             at = upper.find(keyword, at + 1)) {
+            const size_t end = at + keyword.size();
+            const bool startsWord = at == 0 || !IsWordByte(upper[at - 1]);
+            const bool endsWord = end == upper.size() || !IsWordByte(upper[end]);
+            if (startsWord && endsWord)
+                return true;
+        }
+    }
+    return false;
+}
+
+enum class TOperator {
+    IsNotEmpty,
+    NumberContaining,
+    Containing,
+    LessEqualsDateNull,
+    LessEqualsDate,
+    LessDate,
+    GreaterDateNull,
+    GreaterDate,
+    DateNull,
+    NumberNull,
+    Date,
+    NumberStartingWith,
+    NotStartingWith,
+    StartingWith,
+    LessEquals,
+    Less,
+    GreaterEquals,
+    Greater,
+    NumberEquals,
+    NotEquals,
+    Equals,
+    NumberIn,
+};
+
+// In this order: a keyword comes before every shorter keyword it begins or contains.
+constexpr std::array<std::pair<std::string_view, TOperator>, 22> kOperators = {{
+    {"IS_NOT_EMPTY", TOperator::IsNotEmpty},
+    {"NUMBER_CONTAINING", TOperator::NumberContaining},
+    {"CONTAINING", TOperator::Containing},
+    {"LESS_EQUALS_DATE_NULL", TOperator::LessEqualsDateNull},
+    {"LESS_EQUALS_DATE", TOperator::LessEqualsDate},
+    {"LESS_DATE", TOperator::LessDate},
+    {"GREATER_DATE_NULL", TOperator::GreaterDateNull},
+    {"GREATER_DATE", TOperator::GreaterDate},
+    {"DATE_NULL", TOperator::DateNull},
+    {"NUMBER_NULL", TOperator::NumberNull},
+    {"DATE", TOperator::Date},
+    {"NUMBER_STARTING_WITH", TOperator::NumberStartingWith},
+    {"NOT_STARTING_WITH", TOperator::NotStartingWith},
+    {"STARTING_WITH", TOperator::StartingWith},
+    {"LESS_EQUALS", TOperator::LessEquals},
+    {"LESS", TOperator::Less},
+    {"GREATER_EQUALS", TOperator::GreaterEquals},
+    {"GREATER", TOperator::Greater},
+    {"NUMBER_EQUALS", TOperator::NumberEquals},
+    {"NOT_EQUALS", TOperator::NotEquals},
+    {"EQUALS", TOperator::Equals},
+    {"NUMBER_IN", TOperator::NumberIn},
+}};
+
+struct TOperatorMatch {
+    TOperator Operator;
+    std::string Operand;  // still with its parentheses and quotes
+};
+
+// The operator of a value: the keyword the value starts with, so that EQUALS('mandate') compares
+// the text 'mandate' (only that leading keyword is removed). A value that starts with none is
+// taken by the first keyword it contains anywhere, every occurrence of it removed.
+std::optional<TOperatorMatch> FindOperator(std::string_view AContent) {
+    const std::string_view trimmed = Trim(AContent);
+    const std::string upperTrimmed = TAscii::Upper(trimmed);
+    for (const auto& [keyword, op] : kOperators) {
+        if (upperTrimmed.starts_with(keyword))
+            return TOperatorMatch{op, std::string(trimmed.substr(keyword.size()))};
+    }
+    const std::string upper = TAscii::Upper(AContent);
+    for (const auto& [keyword, op] : kOperators) {
+        if (upper.find(keyword) != std::string::npos)
+            return TOperatorMatch{op, ReplaceAllNoCase(AContent, keyword, "")};
+    }
+    return std::nullopt;
+}
+
+// The operand without one pair of parentheses and, when quoted, without its quotes, doubled
+// apostrophes inside made single again.
+std::string OperandValue(std::string_view ARaw) {
+    std::string_view value = Trim(ARaw);
+    if (value.starts_with('('))
+        value.remove_prefix(1);
+    if (value.ends_with(')'))
+        value.remove_suffix(1);
+    value = Trim(value);
+    if (value.size() < 2 || value.front() != '\'' || value.back() != '\'')
+        return std::string(value);
+    return ReplaceAllNoCase(value.substr(1, value.size() - 2), "''", "'");
+}
+
+struct TTermContext {
+    std::string Field;
+    bool Firebird3 = true;
+    std::string Collate;  // " COLLATE PT_BR" or empty
+    bool IsDate = false;
+};
+
+std::string OperatorCondition(const TTermContext& ATerm, TOperator AOperator,
+                              const std::string& V) {
+    const std::string& F = ATerm.Field;
+    // D: the date of a date field, the text of any other field.
+    const auto D = [&] { return ATerm.IsDate ? DateLiteral(V, false) : TextLiteral(V); };
+    const auto T = [&] { return TextLiteral(V); };
+    const auto TU = [&] { return TextLiteral(TLibFunctions::UpperCaseMesmo(V)); };
+    // The text comparisons: collation on Firebird 3 and later, upper case on Firebird 2.
+    const auto compareText = [&](std::string_view AComparison, bool AParenthesised) {
+        const std::string open = AParenthesised ? " (" : " ";
+        const std::string close = AParenthesised ? ")" : "";
+        if (ATerm.Firebird3)
+            return F + ATerm.Collate + " " + std::string(AComparison) + open + T() + close;
+        return "UPPER(" + F + ") " + std::string(AComparison) + open + TU() + close;
+    };
+
+    switch (AOperator) {
+        case TOperator::IsNotEmpty:
+            return "(" + F + " IS NOT NULL)";
+        case TOperator::NumberContaining:
+            return F + " CONTAINING (" + T() + ")";
+        case TOperator::Containing:
+            return compareText("CONTAINING", true);
+        case TOperator::LessEqualsDateNull:
+            return "((" + F + " IS NULL) OR (" + F + " <= " + D() + "))";
+        case TOperator::LessEqualsDate:
+            return F + " <= " + D();
+        case TOperator::LessDate:
+            return F + " < " + D();
+        case TOperator::GreaterDateNull:
+            return "((" + F + " IS NULL) OR (" + F + " > " + D() + "))";
+        case TOperator::GreaterDate:
+            return F + " > " + D();
+        case TOperator::DateNull:
+            return F + " IS NULL";
+        case TOperator::NumberNull:
+            return "((" + F + " IS NULL) OR (COALESCE(" + F + ", 0) = " + NumberLiteral(V) + "))";
+        case TOperator::Date:
+            return F + " = " + DateLiteral(V, true);
+        case TOperator::NumberStartingWith:
+            return F + " STARTING WITH (" + T() + ")";
+        case TOperator::NotStartingWith:
+            return F + " NOT STARTING WITH (" + T() + ")";
+        case TOperator::StartingWith:
+            return compareText("STARTING WITH", true);
+        case TOperator::LessEquals:
+            return F + " <= " + NumberOrTextLiteral(V);
+        case TOperator::Less:
+            return F + " < " + NumberOrTextLiteral(V);
+        case TOperator::GreaterEquals:
+            return F + " >= " + NumberOrTextLiteral(V);
+        case TOperator::Greater:
+            return F + " > " + NumberOrTextLiteral(V);
+        case TOperator::NumberEquals:
+            return F + " = " + NumberLiteral(V);
+        case TOperator::NotEquals:
+            return compareText("<>", false);
+        case TOperator::Equals:
+            return compareText("=", false);
+        case TOperator::NumberIn: {
+            std::vector<std::string> numbers;
+            size_t from = 0;
+            for (;;) {
+                const size_t comma = V.find(',', from);
+                numbers.push_back(NumberLiteral(Trim(std::string_view(V).substr(
+                    from, comma == std::string::npos ? std::string::npos : comma - from))));
+                if (comma == std::string::npos)
+                    break;
+                from = comma + 1;
+            }
+            return F + " IN (" + Join(numbers, ",") + ")";
+        }
+    }
+    return {};
+}
+
+// A range bound: a number when it is an integer, a text otherwise.
+std::string RangeBound(std::string_view AValue) {
+    return IsInteger(AValue) ? NumberLiteral(AValue) : TextLiteral(AValue);
+}
+
+// Values and ranges: "1;5;9", "1-9;*8" (the "*" excludes), "-5" (a negative value).
+std::string ListCondition(const std::string& F, std::string_view AContent, bool AIsDate) {
+    std::string content;
+    for (char c : AContent)
+        if (c != ' ')
+            content.push_back(c);
+    if (AIsDate)
+        return F + " = " + DateLiteral(content, true);
+
+    if (!content.empty() && (content.back() == '*' || content.back() == '-'))
+        content.pop_back();
+    if (!content.ends_with(';'))
+        content.push_back(';');
+
+    std::vector<std::string> included, excluded, includedRanges, excludedRanges;
+    size_t from = 0;
+    for (size_t end = content.find(';'); end != std::string::npos;
+         from = end + 1, end = content.find(';', from)) {
+        std::string item = content.substr(from, end - from);
+        const bool isExcluded = item.find('*') != std::string::npos;
+        std::erase(item, '*');
+        if (item.empty())
+            continue;
+        // A "-" at the start makes a negative value; any later one splits a range.
+        const size_t dash = item.find('-', 1);
+        if (dash != std::string::npos) {
+            std::string low = item.substr(0, dash);
+            std::string high = item.substr(dash + 1);
+            if (IsInteger(low) && IsInteger(high) && CompareIntegers(high, low) < 0)
+                std::swap(low, high);
+            const std::string range = " " + F + (isExcluded ? " NOT" : "") + " BETWEEN " +
+                                      RangeBound(low) + " AND " + RangeBound(high);
+            (isExcluded ? excludedRanges : includedRanges).push_back(range);
+            continue;
+        }
+        if (item.size() >= 2 && item.front() == '\'' && item.back() == '\'')
+            item = item.substr(1, item.size() - 2);
+        (isExcluded ? excluded : included).push_back(TextLiteral(item));
+    }
+
+    std::string inclusion;
+    if (!included.empty())
+        inclusion = " " + F + " IN (" + Join(included, ",") + ")";
+    if (!includedRanges.empty())
+        inclusion += (inclusion.empty() ? "" : " OR ") + Join(includedRanges, " OR ");
+    std::vector<std::string> parts;
+    if (!inclusion.empty())
+        parts.push_back("(" + inclusion + ")");
+    if (!excluded.empty())
+        parts.push_back(" NOT " + F + " IN (" + Join(excluded, ",") + ")");
+    if (!excludedRanges.empty())
+        parts.push_back(Join(excludedRanges, " AND "));
+    return Join(parts, " AND ");
+}
+
+bool IsNumericKind(TTypeKind AKind) {
+    return AKind == tkInteger || AKind == tkInt64 || AKind == tkEnumeration || AKind == tkFloat;
+}
+
+std::string ColumnOf(const TModelField& AField) {
+    return AField.Column.substr(0, kMaxColumnLength);
+}
+
+bool IsIdentifier(std::string_view AText) {
+    if (AText.empty() || !(IsAsciiLetter(AText.front()) || AText.front() == '_'))
+        return false;
+    for (char c : AText)
+        if (!(IsAsciiLetter(c) || IsDigit(c) || c == '_'))
+            return false;
+    return true;
+}
+
+// "COLUMN" or "ALIAS.COLUMN".
+bool IsColumnExpression(std::string_view AText) {
+    const size_t dot = AText.find('.');
+    if (dot == std::string_view::npos)
+        return IsIdentifier(AText);
+    return IsIdentifier(AText.substr(0, dot)) && IsIdentifier(AText.substr(dot + 1));
+}
+
+// Keys of a custom-column request that are no column: the switch itself, the ordering and the
+// column selections ("[r0]").
+bool IsCustomModeControlKey(std::string_view AKey) {
+    return AKey == "AllowCustomField" || AKey == "allowcustomfield" || AKey == "orderBy" ||
+           AKey == "orderby" || AKey.starts_with('[');
+}
+
+int ResolveVersion(int AServerVersion) {
+    return AServerVersion == 0 ? CurrentServerVersion() : AServerVersion;
+}
+
+}  // namespace filtersDetail
+
+int CurrentServerVersion() {
+    return TKvServer::DatabaseVersion();
+}
+
+std::string MakeFilter(std::string_view AField, std::string_view AContent, bool AWithOutCollate,
+                       bool AFieldIsdate, int AServerVersion) {
+    using namespace filtersDetail;
+    if (Trim(AContent).empty())
+        return {};
+    std::string content(AContent);
+    for (std::string_view joiner : {")OR(", " OR ", ")AND(", " AND "})
+        content = ReplaceAllNoCase(content, joiner, "");
+    content = ReplaceAllNoCase(content, "%3a", ":");
+    if (Trim(content).empty())
+        return {};
+    if (HasStatementKeyword(content))
+        InvalidParameters();
+
+    TTermContext term;
+    term.Field = std::string(AField);
+    term.Firebird3 = ResolveVersion(AServerVersion) >= 3;
+    term.Collate = AWithOutCollate ? "" : " COLLATE PT_BR";
+    term.IsDate = AFieldIsdate;
+
+    const std::optional<TOperatorMatch> match = FindOperator(content);
+    if (!match)
+        return ListCondition(term.Field, content, AFieldIsdate);
+    return OperatorCondition(term, match->Operator, OperandValue(match->Operand));
+}
+
+std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent, bool AWithOutCollate,
+                      int AServerVersion) {
+    using namespace filtersDetail;
+    const bool firebird3 = ResolveVersion(AServerVersion) >= 3;
+    std::vector<std::string> columns;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = AContent.find(',', from);
+        const std::string_view part = Trim(AContent.substr(
+            from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+
+        std::vector<std::string_view> words;
+        for (size_t wordFrom = 0; wordFrom <= part.size();) {
+            const size_t blank = std::min(part.find(' ', wordFrom), part.size());
+            if (blank > wordFrom)
+                words.push_back(part.substr(wordFrom, blank - wordFrom));
+            wordFrom = blank + 1;
+        }
+        if (const TModelField* field = words.empty() ? nullptr : Aclass.FindByJsonName(words[0])) {
+            std::string column = ColumnOf(*field);
+            if (firebird3 && !IsNumericKind(field->Kind()) && !field->IsDate())
+                column += " COLLATE PT_BR";
+            if (words.size() > 1) {
+                const std::string direction = TAscii::Upper(words[1]);
+                if (direction == "ASC" || direction == "DESC")
+                    column += " " + std::string(words[1]);
+            }
+            columns.push_back(std::move(column));
+        }
+
+        if (comma == std::string_view::npos)
+            break;
+        from = comma + 1;
+    }
+    return columns.empty() ? std::string() : " ORDER BY " + Join(columns, ",");
+}
+
+std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,
+                      int AServerVersion) {
+    using namespace filtersDetail;
+    if (Aquery == nullptr)
+        return {};
+    const int version = ResolveVersion(AServerVersion);
+    const bool customMode =
+        Aquery->contains("AllowCustomField") || Aquery->contains("allowcustomfield");
+
+    std::string condition;
+    for (const auto& [key, value] : *Aquery) {
+        // "codigo-2" is a second condition on codigo.
+        const std::string name = key.substr(0, key.find('-'));
+        std::string column;
+        const TModelField* field = Aclass.FindByJsonName(name);
+        bool isDate = false;
+        if (customMode) {
+            if (IsCustomModeControlKey(key))
+                continue;
+            if (!IsColumnExpression(name))
+                InvalidParameters();
+            column = name;
+            const TModelField* byColumn = Aclass.FindByColumn(name);
+            isDate = byColumn != nullptr && byColumn->IsDate();
+        } else {
+            if (field == nullptr)
+                continue;
+            column = ColumnOf(*field);
+            isDate = field->IsDate();
+        }
+        const bool collate = version >= 3 && !(field != nullptr && IsNumericKind(field->Kind()));
+
+        const std::string term = MakeFilter(column, value, !collate, isDate, version);
+        if (term.empty())
+            continue;
+        if (!condition.empty())
+            condition += " and ";
+        condition += term;
+    }
+
+    if (AsetOrder) {
+        auto order = Aquery->find("orderBy");
+        if (order == Aquery->end())
+            order = Aquery->find("orderby");
+        if (order != Aquery->end()) {
+            if (condition.empty())
+                condition = "1=1";
+            condition += MakeOrder(Aclass, order->second, false, version) + " ";
+        }
+    }
+    return condition;
+}
+
+std::string MakeFilterFromField(const TQueryDict* Aquery, std::string_view AField,
+                                std::string_view AAlias, bool AWithOutCollate, bool AFieldIsdate,
+                                int AServerVersion) {
+    if (Aquery == nullptr)
+        return {};
+    const auto it = Aquery->find(std::string(AField));
+    if (it == Aquery->end())
+        return {};
+    return MakeFilter(AAlias, it->second, AWithOutCollate, AFieldIsdate, AServerVersion);
+}
+
+}  // namespace TLibFunctionsDatabase
