@@ -1,14 +1,40 @@
 #include "server/RegisterRouters.hpp"
 
 #include <mutex>
+#include <string>
+#include <vector>
 
+#include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/commitments/CommitmentsRegistrations.hpp"
+#include "domain/contracts/ContractsRegistrations.hpp"
+#include "domain/creditors/CreditorsRegistrations.hpp"
+#include "domain/entities/EntitiesRegistrations.hpp"
 #include "domain/entities/InfoCliente.hpp"
 #include "domain/entities/InfoClienteController.hpp"
+#include "domain/liquidation/LiquidationRegistrations.hpp"
+#include "domain/lots/LotsRegistrations.hpp"
+#include "domain/payments/PaymentsRegistrations.hpp"
+#include "domain/pension/PensionRegistrations.hpp"
+#include "domain/registers/RegistersRegistrations.hpp"
+#include "domain/registries/RegistriesRegistrations.hpp"
+#include "domain/reinf/ReinfRegistrations.hpp"
+#include "domain/restos/RestosRegistrations.hpp"
+#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
+#include "domain/revenue/RevenueRegistrations.hpp"
+#include "domain/treasury/TreasuryRegistrations.hpp"
+#include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
+#include "generic_api/GenericApiRegistrations.hpp"
+#include "planning_tables/PlanningTablesRegistrations.hpp"
+#include "reports/ReportsRegistrations.hpp"
+#include "reports/legal/LegalReportsRegistrations.hpp"
+#include "server/ServerRegistrations.hpp"
 #include "server/http/Horse.hpp"
+#include "signatures/SignaturesRegistrations.hpp"
 #include "signatures/ViDoziController.hpp"
 
 void TRegisterRouters::setConfigSystem() {
@@ -21,13 +47,222 @@ void TRegisterRouters::setConfigSystem() {
     settings.PerUserLoginFb2 = true;
 }
 
-void TRegisterRouters::Registry() {
-    THorse::Use(TViDoziController::checkEnvio);
-    // Each subsystem's route registration is called here, in the fixed order of the route
-    // list, as the subsystems are built.
+namespace RegisterRoutersDetail {
+
+struct TRouteRegistration {
+    const char* Name;  // "Class.Procedure"
+    void (*Register)();
+};
+
+// The name is made of the same tokens as the pointer, so the two cannot disagree.
+#define TORVANE_ROUTE(Class, Procedure) \
+    { #Class "." #Procedure, &Class::Procedure }
+
+// Every resource's route registration, each once, in the fixed order start-up makes them.
+constexpr TRouteRegistration kRouteRegistrations[] = {
+    TORVANE_ROUTE(TAnulReceitasFonteController, Registry),
+    TORVANE_ROUTE(TCompetenciaController, Registry),
+    TORVANE_ROUTE(TConAdiantamentoController, Registry),
+    TORVANE_ROUTE(TConAgenciaController, Registry),
+    TORVANE_ROUTE(TConAssinaturasController, Registry),
+    TORVANE_ROUTE(TConBancoController, Registry),
+    TORVANE_ROUTE(TConCcLancamentosController, Registry),
+    TORVANE_ROUTE(TConConfiguracoesController, Registry),
+    TORVANE_ROUTE(TconContasDadosFinanceirosController, Registry),
+    TORVANE_ROUTE(TConContratoController, Registry),
+    TORVANE_ROUTE(TConConvenioAditivoController, Registry),
+    TORVANE_ROUTE(TConConvenioController, Registry),
+    TORVANE_ROUTE(TConConvenioPrestContasController, Registry),
+    TORVANE_ROUTE(TConConvenioPublicacaoController, Registry),
+    TORVANE_ROUTE(TConCredorPeridoInativoController, Registry),
+    TORVANE_ROUTE(TConDativaInscricaoController, Registry),
+    TORVANE_ROUTE(TConDocumentoController, Registry),
+    TORVANE_ROUTE(TConEmpenhoAnulacaoController, Registry),
+    TORVANE_ROUTE(TConEmpenhoRestosAnulacaoController, Registry),
+    TORVANE_ROUTE(TConEmpenhoController, Registry),
+    TORVANE_ROUTE(TConEngenheiroController, Registry),
+    TORVANE_ROUTE(TConHistoricoPadraoController, Registry),
+    TORVANE_ROUTE(TConInformacoesSiopsController, Registry),
+    TORVANE_ROUTE(TConlancReceitaAnulacaoController, Registry),
+    TORVANE_ROUTE(TConlancReceitaController, Registry),
+    TORVANE_ROUTE(TConLiquidacaoAnulacaoController, Registry),
+    TORVANE_ROUTE(TConLiquidacaoController, Registry),
+    TORVANE_ROUTE(TConLiquidacaoRestosController, Registry),
+    TORVANE_ROUTE(TConMovDividaController, Registry),
+    TORVANE_ROUTE(TConNotasExplicativasController, Registry),
+    TORVANE_ROUTE(TConObraController, Registry),
+    TORVANE_ROUTE(TConObraItemController, Registry),
+    TORVANE_ROUTE(TConRelatoriosController, Registry),
+    TORVANE_ROUTE(TConRescisaoConvenioController, Registry),
+    TORVANE_ROUTE(TConSaldoBloqueadoController, Registry),
+    TORVANE_ROUTE(TConselhoMunicipalController, Registry),
+    TORVANE_ROUTE(TContaCorrenteController, Registry),
+    TORVANE_ROUTE(TContadorController, Registry),
+    TORVANE_ROUTE(TConTipoContaExtraController, Registry),
+    TORVANE_ROUTE(TConTipoDespesaController, Registry),
+    TORVANE_ROUTE(TConTituloController, Registry),
+    TORVANE_ROUTE(TCredorController, Registry),
+    TORVANE_ROUTE(TDecretosController, Registry),
+    TORVANE_ROUTE(TDownloadFilesController, Registry),
+    TORVANE_ROUTE(TEntidadeController, Registry),
+    TORVANE_ROUTE(TExercicioController, Registry),
+    TORVANE_ROUTE(TInfoController, Registry),
+    TORVANE_ROUTE(TItemLoteReceitaController, Registry),
+    TORVANE_ROUTE(TLeiController, Registry),
+    TORVANE_ROUTE(TLeisAutorizativasController, Registry),
+    TORVANE_ROUTE(TNcspDemonstraLivrosController, Registry),
+    TORVANE_ROUTE(TPesquisas, Registry),
+    TORVANE_ROUTE(TPlanoContasPcaspController, Registry),
+    TORVANE_ROUTE(TPrintReportController, Registry),
+    TORVANE_ROUTE(TProtocolRequestController, Regitry),
+    TORVANE_ROUTE(TRespJuridicoController, Registry),
+    TORVANE_ROUTE(TSicomSubtipoController, Registry),
+    TORVANE_ROUTE(TTboDespesaController, Registry),
+    TORVANE_ROUTE(TTboOrgaoController, Registry),
+    TORVANE_ROUTE(TTboProjatController, Registry),
+    TORVANE_ROUTE(TTboReceitaController, Registry),
+    TORVANE_ROUTE(TTboRecursosFederaisDestController, Registry),
+    TORVANE_ROUTE(TTiNaturezaLeiController, Registry),
+    TORVANE_ROUTE(TTiUnidadeMedidaController, Registry),
+    TORVANE_ROUTE(TUserController, Registry),
+    TORVANE_ROUTE(TValidaContrapartidaDespesaController, Registry),
+    TORVANE_ROUTE(TValidaContrapartidaReceitaController, Registry),
+    TORVANE_ROUTE(TConPagamentoController, Registry),
+    TORVANE_ROUTE(TConLancMovExtraReceitaController, Registry),
+    TORVANE_ROUTE(TConPagamentoAnulController, Registry),
+    TORVANE_ROUTE(TconSelContasExtrasController, Registry),
+    TORVANE_ROUTE(TconNotaFiscalServProcAdController, Registry),
+    TORVANE_ROUTE(TconNotaFiscalServProcPrController, Registry),
+    TORVANE_ROUTE(TconNotaRestosServProcAdController, Registry),
+    TORVANE_ROUTE(TconNotarestosServProcPrController, Registry),
+    TORVANE_ROUTE(Treinf_r2010Controller, Registry),
+    TORVANE_ROUTE(TreinfR1070Controller, Registry),
+    TORVANE_ROUTE(TconNotaFiscalServicoController, Registry),
+    TORVANE_ROUTE(TconNotaFiscalRestosServicoController, Registry),
+    TORVANE_ROUTE(TConLancMovimentoExtraController, Registry),
+    TORVANE_ROUTE(TConLiquidacaoRestosAnulController, Registry),
+    TORVANE_ROUTE(TConOPController, Registry),
+    TORVANE_ROUTE(TconNotaFiscalController, Registry),
+    TORVANE_ROUTE(TconNotaFiscalRestosController, Registry),
+    TORVANE_ROUTE(TConEmpenhoRestosController, Registry),
+    TORVANE_ROUTE(TSpConPagamentoResLiquidacaoController, Registry),
+    TORVANE_ROUTE(TConPagamentoRestosController, Registry),
+    TORVANE_ROUTE(TConGrupoUsuarioController, Registry),
+    TORVANE_ROUTE(TConNcLivrosDiarioController, Registry),
+    TORVANE_ROUTE(TEncerramentoBalancoController, Registry),
+    TORVANE_ROUTE(TReinfR4020Controller, Registry),
+    TORVANE_ROUTE(TReinfR4010Controller, Registry),
+    TORVANE_ROUTE(TConEmendaParlamentarController, Registry),
+    TORVANE_ROUTE(TConBeneficiosController, Registry),
+    TORVANE_ROUTE(TConPrestContasPublicidadeController, Registry),
+    TORVANE_ROUTE(TConDevolucaoAdiantamentoController, Registry),
+    TORVANE_ROUTE(TTboRecursosFederaisController, Registry),
+    TORVANE_ROUTE(TPlanoContasAssociativaController, Registry),
+    TORVANE_ROUTE(TConNotasLancamentosPcaspController, Registry),
+    TORVANE_ROUTE(TConRppsParcelamentoController, Registry),
+    TORVANE_ROUTE(TConDecretosController, Registry),
+    TORVANE_ROUTE(TLrfAnexoNotaExplicativaController, Registry),
+    TORVANE_ROUTE(TConRppsInvestMovimentacaoController, Registry),
+    TORVANE_ROUTE(TConRppsInvestimentoController, Registry),
+    TORVANE_ROUTE(TConTransferenciaController, Registry),
+    TORVANE_ROUTE(TconTicagemController, Registry),
+    TORVANE_ROUTE(TselChequesCredorController, Registry),
+    TORVANE_ROUTE(TspRelChequesOpController, Registry),
+    TORVANE_ROUTE(TConBgMutacoesPatrimonioController, Registry),
+    TORVANE_ROUTE(TConChequeAvulsoController, Registry),
+    TORVANE_ROUTE(TIpcLoteController, Registry),
+    TORVANE_ROUTE(TconPrevReceitaController, Registry),
+    TORVANE_ROUTE(TConPreChequeController, Registry),
+    TORVANE_ROUTE(TconCotasFinanceirasController, Registry),
+    TORVANE_ROUTE(TconRemanCotaFinController, Registry),
+    TORVANE_ROUTE(TSpRelatoriosFiltrosController, Registry),
+    TORVANE_ROUTE(TConRemessaBancoController, Registry),
+    TORVANE_ROUTE(TConRppsInvestimentoDocController, Registry),
+    TORVANE_ROUTE(TViDoziController, Registry),
+    TORVANE_ROUTE(TConRppsRemservValorController, Registry),
+    TORVANE_ROUTE(TConRppsDespesasAdmController, Registry),
+    TORVANE_ROUTE(TConBgSubanexoCovid19Controller, Registry),
+    TORVANE_ROUTE(TPpaAcoesController, Registry),
+    TORVANE_ROUTE(TTboDesdobramentoFonteController, Registry),
+    TORVANE_ROUTE(TConBgCobrancaDividaAtivaController, Registry),
+    TORVANE_ROUTE(TConBgAlunosFundebController, Registry),
+    TORVANE_ROUTE(TConBgAplicacaoFundebController, Registry),
+    TORVANE_ROUTE(TConSysUsersControllerClass, Registry),
+    TORVANE_ROUTE(TTboSubfuncaoControllerClass, Registry),
+    TORVANE_ROUTE(TTboProgramaControllerClass, Registry),
+    TORVANE_ROUTE(TPpaAberturaControllerClass, Registry),
+    TORVANE_ROUTE(TPpaAudienciasControllerClass, Registry),
+    TORVANE_ROUTE(TTiTipoComunicacaoControllerClass, Registry),
+    TORVANE_ROUTE(TLeiControllerClass, Registry),
+    TORVANE_ROUTE(TLeiPublicacaoControllerClass, Registry),
+    TORVANE_ROUTE(TPpaAcoesControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingePPAController, Registry),
+    TORVANE_ROUTE(TTiTipoSegmentoControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingePPAAlteracaoController, Registry),
+    TORVANE_ROUTE(TConLeisAutorizativasPublicaControllerClass, Registry),
+    TORVANE_ROUTE(TConLeisAutorizativasControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingeLOAController, Registry),
+    TORVANE_ROUTE(TLdoAmfMemCalculoControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingeLDOController, Registry),
+    TORVANE_ROUTE(TEsfingeExecucaoEmpenhoDTOController, Registry),
+    TORVANE_ROUTE(TReinfR4000Controller, Registry),
+    TORVANE_ROUTE(TEsfingeExecucaoEstornoEmpenhoDTOController, Registry),
+    TORVANE_ROUTE(TEsfingeExecucaoLiquidacaoDTOController, Registry),
+    TORVANE_ROUTE(TEsfingeExecucaoEstornoLiquidacaoDTOController, Registry),
+    TORVANE_ROUTE(TEsfingeExecucaoPagamentoEmpenhoDTOController, Registry),
+    TORVANE_ROUTE(TEsfingeExecucaoEstornoPagamentoDTOController, Registry),
+    TORVANE_ROUTE(TConGestaoFiscalControllerClass, Registry),
+    TORVANE_ROUTE(TTiComponentesLrfControllerClass, Registry),
+    TORVANE_ROUTE(TtransportaRestosSelController, Registry),
+    TORVANE_ROUTE(TTransportaSaldoInicialController, Registry),
+    TORVANE_ROUTE(TConEventosCalendarioControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingeLOAAlteracaoController, Registry),
+    TORVANE_ROUTE(TEsfingeRemessaLogControllerClass, Registry),
+    TORVANE_ROUTE(TConRppsValorDevidoControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingeRegistrosContabeisMunicipaisController, Registry),
+    TORVANE_ROUTE(TEsfingeListEventosControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingeGestaoFiscalDTOController, Registry),
+    TORVANE_ROUTE(TTiDocumentoComprobatorioControllerClass, Registry),
+    TORVANE_ROUTE(TPpaAcoesMetasRealizadasControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingeMetasFisicasRealizadasController, Registry),
+    TORVANE_ROUTE(TTiModalidadeLicitacaoControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingeRemessaCancelamentoControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingeRemessaCancelItensControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass, Registry),
+    TORVANE_ROUTE(TEsfingeEmpenhoCorrecaoControllerClass, Registry),
+    TORVANE_ROUTE(TControladorConsultasController, Registry),
+    TORVANE_ROUTE(TEsfingeCorrecaoEmpenhoDTOController, Registry),
+    TORVANE_ROUTE(TrelatoriosPublicacaoController, Registry),
+    TORVANE_ROUTE(TConRequisicaoControllerClass, Registry),
+    TORVANE_ROUTE(TConConvenioControllerClass, Registry),
+    TORVANE_ROUTE(TConConvenioDocumentosControllerClass, Registry),
+    TORVANE_ROUTE(TConConvenioParticipanteControllerClass, Registry),
+    TORVANE_ROUTE(TConConvenioPublicacoesControllerClass, Registry),
+    TORVANE_ROUTE(TConConvenioUnidadeGestoraControllerClass, Registry),
+    TORVANE_ROUTE(TConConvenioPartPublicacaoControllerClass, Registry),
+    TORVANE_ROUTE(TTiTipoInstituicaoControllerClass, Registry),
+};
+
+#undef TORVANE_ROUTE
+
+}  // namespace RegisterRoutersDetail
+
+std::vector<std::string> TRegisterRouters::RouteRegistrations() {
+    std::vector<std::string> names;
+    for (const auto& registration : RegisterRoutersDetail::kRouteRegistrations)
+        names.emplace_back(registration.Name);
+    return names;
 }
 
-namespace {
+void TRegisterRouters::Registry() {
+    THorse::Use(TViDoziController::checkEnvio);
+    // A registration that throws (a route registered twice among them) ends start-up with its
+    // exception; the routes registered before it stay.
+    for (const auto& registration : RegisterRoutersDetail::kRouteRegistrations)
+        registration.Register();
+}
+
+namespace RegisterRoutersDetail {
 
 // Lets the daily e-signature run start again after the desktop server restarts on the day it
 // already ran.
@@ -39,7 +274,7 @@ void ResetViDoziDay() {
     ini.WriteBool("VIDOZI", "IN_PROCESS", false);
 }
 
-}  // namespace
+}  // namespace RegisterRoutersDetail
 
 void TRegisterRouters::AfterStart() {
     static std::mutex lock;
@@ -56,7 +291,7 @@ void TRegisterRouters::AfterStart() {
             settings.ClientStateCode = info->ibge_estado;
         }
         if (settings.FirstArgument.empty())
-            ResetViDoziDay();
+            RegisterRoutersDetail::ResetViDoziDay();
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TRegisterRouters.AfterStart]", e.what()},
                                  settings.ShowLogs);

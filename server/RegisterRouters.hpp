@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 // The program's own start-up steps around the HTTP server: the process-wide settings of the
 // system, the route registration list, the work done once the server listens, and the clean-up.
@@ -8,6 +10,8 @@ public:
     static void setConfigSystem();
     // Installs the e-signature check and registers every resource's routes in their order.
     static void Registry();
+    // "Class.Procedure" of every registration Registry calls, in the order it calls them.
+    static std::vector<std::string> RouteRegistrations();
     // Loads the client information (retried by requests while it is not loaded) and lets the
     // daily e-signature run start again after a restart of the desktop server.
     static void AfterStart();

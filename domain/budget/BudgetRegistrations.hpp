@@ -1,0 +1,49 @@
+#pragma once
+
+// Budget structure and alterations: the controllers of this area whose resources are not built yet.
+// When a resource is built, its controller moves to a module of its own and leaves this file.
+
+class TConSaldoBloqueadoController {
+public:
+    static void Registry();
+};
+
+class TLeisAutorizativasController {
+public:
+    static void Registry();
+};
+
+class TTboDespesaController {
+public:
+    static void Registry();
+};
+
+class TTboOrgaoController {
+public:
+    static void Registry();
+};
+
+class TTboProjatController {
+public:
+    static void Registry();
+};
+
+class TTboReceitaController {
+public:
+    static void Registry();
+};
+
+class TConDecretosController {
+public:
+    static void Registry();
+};
+
+class TPpaAcoesController {
+public:
+    static void Registry();
+};
+
+class TTboDesdobramentoFonteController {
+public:
+    static void Registry();
+};

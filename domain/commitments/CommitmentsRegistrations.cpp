@@ -1,0 +1,4 @@
+#include "domain/commitments/CommitmentsRegistrations.hpp"
+
+void TConEmpenhoAnulacaoController::Registry() {}
+void TConEmpenhoController::Registry() {}

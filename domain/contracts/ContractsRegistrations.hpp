@@ -1,0 +1,55 @@
+#pragma once
+
+// Contracts, public works and agreements: the controllers of this area whose resources are not
+// built yet. When a resource is built, its controller moves to a module of its own and leaves this
+// file.
+
+class TConContratoController {
+public:
+    static void Registry();
+};
+
+class TConConvenioAditivoController {
+public:
+    static void Registry();
+};
+
+class TConConvenioPrestContasController {
+public:
+    static void Registry();
+};
+
+class TConConvenioPublicacaoController {
+public:
+    static void Registry();
+};
+
+class TConEngenheiroController {
+public:
+    static void Registry();
+};
+
+class TConObraController {
+public:
+    static void Registry();
+};
+
+class TConObraItemController {
+public:
+    static void Registry();
+};
+
+class TConRescisaoConvenioController {
+public:
+    static void Registry();
+};
+
+class TTiUnidadeMedidaController {
+public:
+    static void Registry();
+};
+
+class TConEmendaParlamentarController {
+public:
+    static void Registry();
+};

@@ -1,0 +1,8 @@
+#include "domain/creditors/CreditorsRegistrations.hpp"
+
+void TConAgenciaController::Registry() {}
+void TConBancoController::Registry() {}
+void TConselhoMunicipalController::Registry() {}
+void TContadorController::Registry() {}
+void TCredorController::Registry() {}
+void TRespJuridicoController::Registry() {}

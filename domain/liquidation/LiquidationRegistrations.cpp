@@ -1,0 +1,4 @@
+#include "domain/liquidation/LiquidationRegistrations.hpp"
+
+void TConLiquidacaoAnulacaoController::Registry() {}
+void TConLiquidacaoController::Registry() {}

@@ -1,0 +1,3 @@
+#include "domain/lots/LotsRegistrations.hpp"
+
+void TIpcLoteController::Registry() {}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Lots from sibling systems: the controllers of this area whose resources are not built yet. When a
+// resource is built, its controller moves to a module of its own and leaves this file.
+
+class TIpcLoteController {
+public:
+    static void Registry();
+};

@@ -1,0 +1,9 @@
+#include "domain/pension/PensionRegistrations.hpp"
+
+void TConRppsParcelamentoController::Registry() {}
+void TConRppsInvestMovimentacaoController::Registry() {}
+void TConRppsInvestimentoController::Registry() {}
+void TConRppsInvestimentoDocController::Registry() {}
+void TConRppsRemservValorController::Registry() {}
+void TConRppsDespesasAdmController::Registry() {}
+void TConRppsValorDevidoControllerClass::Registry() {}

@@ -1,0 +1,39 @@
+#pragma once
+
+// Own pension regime: the controllers of this area whose resources are not built yet. When a
+// resource is built, its controller moves to a module of its own and leaves this file.
+
+class TConRppsParcelamentoController {
+public:
+    static void Registry();
+};
+
+class TConRppsInvestMovimentacaoController {
+public:
+    static void Registry();
+};
+
+class TConRppsInvestimentoController {
+public:
+    static void Registry();
+};
+
+class TConRppsInvestimentoDocController {
+public:
+    static void Registry();
+};
+
+class TConRppsRemservValorController {
+public:
+    static void Registry();
+};
+
+class TConRppsDespesasAdmController {
+public:
+    static void Registry();
+};
+
+class TConRppsValorDevidoControllerClass {
+public:
+    static void Registry();
+};

@@ -1,0 +1,6 @@
+#include "domain/restos/RestosRegistrations.hpp"
+
+void TConEmpenhoRestosAnulacaoController::Registry() {}
+void TConLiquidacaoRestosController::Registry() {}
+void TConLiquidacaoRestosAnulController::Registry() {}
+void TConEmpenhoRestosController::Registry() {}

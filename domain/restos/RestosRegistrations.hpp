@@ -1,0 +1,25 @@
+#pragma once
+
+// Restos a pagar, commitments and liquidations: the controllers of this area whose resources are
+// not built yet. When a resource is built, its controller moves to a module of its own and leaves
+// this file.
+
+class TConEmpenhoRestosAnulacaoController {
+public:
+    static void Registry();
+};
+
+class TConLiquidacaoRestosController {
+public:
+    static void Registry();
+};
+
+class TConLiquidacaoRestosAnulController {
+public:
+    static void Registry();
+};
+
+class TConEmpenhoRestosController {
+public:
+    static void Registry();
+};

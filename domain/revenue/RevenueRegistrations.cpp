@@ -1,0 +1,12 @@
+#include "domain/revenue/RevenueRegistrations.hpp"
+
+void TAnulReceitasFonteController::Registry() {}
+void TConDativaInscricaoController::Registry() {}
+void TConlancReceitaAnulacaoController::Registry() {}
+void TConlancReceitaController::Registry() {}
+void TItemLoteReceitaController::Registry() {}
+void TValidaContrapartidaReceitaController::Registry() {}
+void TConLancMovExtraReceitaController::Registry() {}
+void TconSelContasExtrasController::Registry() {}
+void TConLancMovimentoExtraController::Registry() {}
+void TTboRecursosFederaisController::Registry() {}

@@ -1,0 +1,54 @@
+#pragma once
+
+// Revenue and extra-budget movements: the controllers of this area whose resources are not built
+// yet. When a resource is built, its controller moves to a module of its own and leaves this file.
+
+class TAnulReceitasFonteController {
+public:
+    static void Registry();
+};
+
+class TConDativaInscricaoController {
+public:
+    static void Registry();
+};
+
+class TConlancReceitaAnulacaoController {
+public:
+    static void Registry();
+};
+
+class TConlancReceitaController {
+public:
+    static void Registry();
+};
+
+class TItemLoteReceitaController {
+public:
+    static void Registry();
+};
+
+class TValidaContrapartidaReceitaController {
+public:
+    static void Registry();
+};
+
+class TConLancMovExtraReceitaController {
+public:
+    static void Registry();
+};
+
+class TconSelContasExtrasController {
+public:
+    static void Registry();
+};
+
+class TConLancMovimentoExtraController {
+public:
+    static void Registry();
+};
+
+class TTboRecursosFederaisController {
+public:
+    static void Registry();
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+// Treasury and bank accounts: the controllers of this area whose resources are not built yet. When
+// a resource is built, its controller moves to a module of its own and leaves this file.
+
+class TConCcLancamentosController {
+public:
+    static void Registry();
+};
+
+class TconContasDadosFinanceirosController {
+public:
+    static void Registry();
+};
+
+class TConDocumentoController {
+public:
+    static void Registry();
+};
+
+class TContaCorrenteController {
+public:
+    static void Registry();
+};
+
+class TConTransferenciaController {
+public:
+    static void Registry();
+};
+
+class TconTicagemController {
+public:
+    static void Registry();
+};
+
+class TselChequesCredorController {
+public:
+    static void Registry();
+};
+
+class TspRelChequesOpController {
+public:
+    static void Registry();
+};
+
+class TConChequeAvulsoController {
+public:
+    static void Registry();
+};
+
+class TconPrevReceitaController {
+public:
+    static void Registry();
+};
+
+class TConPreChequeController {
+public:
+    static void Registry();
+};
+
+class TconCotasFinanceirasController {
+public:
+    static void Registry();
+};
+
+class TconRemanCotaFinController {
+public:
+    static void Registry();
+};
+
+class TConRemessaBancoController {
+public:
+    static void Registry();
+};

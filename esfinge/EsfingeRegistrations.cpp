@@ -1,0 +1,23 @@
+#include "esfinge/EsfingeRegistrations.hpp"
+
+void TEsfingePPAController::Registry() {}
+void TEsfingePPAAlteracaoController::Registry() {}
+void TEsfingeLOAController::Registry() {}
+void TEsfingeLDOController::Registry() {}
+void TEsfingeExecucaoEmpenhoDTOController::Registry() {}
+void TEsfingeExecucaoEstornoEmpenhoDTOController::Registry() {}
+void TEsfingeExecucaoLiquidacaoDTOController::Registry() {}
+void TEsfingeExecucaoEstornoLiquidacaoDTOController::Registry() {}
+void TEsfingeExecucaoPagamentoEmpenhoDTOController::Registry() {}
+void TEsfingeExecucaoEstornoPagamentoDTOController::Registry() {}
+void TEsfingeLOAAlteracaoController::Registry() {}
+void TEsfingeRemessaLogControllerClass::Registry() {}
+void TEsfingeRegistrosContabeisMunicipaisController::Registry() {}
+void TEsfingeListEventosControllerClass::Registry() {}
+void TEsfingeGestaoFiscalDTOController::Registry() {}
+void TEsfingeMetasFisicasRealizadasController::Registry() {}
+void TEsfingeRemessaCancelamentoControllerClass::Registry() {}
+void TEsfingeRemessaCancelItensControllerClass::Registry() {}
+void TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass::Registry() {}
+void TEsfingeEmpenhoCorrecaoControllerClass::Registry() {}
+void TEsfingeCorrecaoEmpenhoDTOController::Registry() {}

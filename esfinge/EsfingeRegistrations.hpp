@@ -1,0 +1,109 @@
+#pragma once
+
+// e-Sfinge exports: the controllers of this area whose resources are not built yet. When a resource
+// is built, its controller moves to a module of its own and leaves this file.
+
+class TEsfingePPAController {
+public:
+    static void Registry();
+};
+
+class TEsfingePPAAlteracaoController {
+public:
+    static void Registry();
+};
+
+class TEsfingeLOAController {
+public:
+    static void Registry();
+};
+
+class TEsfingeLDOController {
+public:
+    static void Registry();
+};
+
+class TEsfingeExecucaoEmpenhoDTOController {
+public:
+    static void Registry();
+};
+
+class TEsfingeExecucaoEstornoEmpenhoDTOController {
+public:
+    static void Registry();
+};
+
+class TEsfingeExecucaoLiquidacaoDTOController {
+public:
+    static void Registry();
+};
+
+class TEsfingeExecucaoEstornoLiquidacaoDTOController {
+public:
+    static void Registry();
+};
+
+class TEsfingeExecucaoPagamentoEmpenhoDTOController {
+public:
+    static void Registry();
+};
+
+class TEsfingeExecucaoEstornoPagamentoDTOController {
+public:
+    static void Registry();
+};
+
+class TEsfingeLOAAlteracaoController {
+public:
+    static void Registry();
+};
+
+class TEsfingeRemessaLogControllerClass {
+public:
+    static void Registry();
+};
+
+class TEsfingeRegistrosContabeisMunicipaisController {
+public:
+    static void Registry();
+};
+
+class TEsfingeListEventosControllerClass {
+public:
+    static void Registry();
+};
+
+class TEsfingeGestaoFiscalDTOController {
+public:
+    static void Registry();
+};
+
+class TEsfingeMetasFisicasRealizadasController {
+public:
+    static void Registry();
+};
+
+class TEsfingeRemessaCancelamentoControllerClass {
+public:
+    static void Registry();
+};
+
+class TEsfingeRemessaCancelItensControllerClass {
+public:
+    static void Registry();
+};
+
+class TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass {
+public:
+    static void Registry();
+};
+
+class TEsfingeEmpenhoCorrecaoControllerClass {
+public:
+    static void Registry();
+};
+
+class TEsfingeCorrecaoEmpenhoDTOController {
+public:
+    static void Registry();
+};

@@ -1,0 +1,9 @@
+#include "reports/legal/LegalReportsRegistrations.hpp"
+
+void TConInformacoesSiopsController::Registry() {}
+void TLrfAnexoNotaExplicativaController::Registry() {}
+void TConBgMutacoesPatrimonioController::Registry() {}
+void TConBgSubanexoCovid19Controller::Registry() {}
+void TConBgCobrancaDividaAtivaController::Registry() {}
+void TConBgAlunosFundebController::Registry() {}
+void TConBgAplicacaoFundebController::Registry() {}

@@ -1,0 +1,3 @@
+#include "server/ServerRegistrations.hpp"
+
+void TProtocolRequestController::Regitry() {}

@@ -1,0 +1,3 @@
+#include "signatures/SignaturesRegistrations.hpp"
+
+void TConAssinaturasController::Registry() {}

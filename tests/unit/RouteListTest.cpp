@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "server/RegisterRouters.hpp"
+#include "server/http/Horse.hpp"
+
+namespace route_list_tests {
+
+TEST(RouteListTest, CallsEveryRegistrationOnceInTheFixedOrder) {
+    const std::vector<std::string> names = TRegisterRouters::RouteRegistrations();
+    ASSERT_EQ(names.size(), 181u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+
+    struct Case {
+        size_t position;  // 1-based, as the list is numbered
+        const char* name;
+    };
+    const Case cases[] = {
+        {1, "TAnulReceitasFonteController.Registry"},
+        {20, "TConEmpenhoController.Registry"},
+        {44, "TDownloadFilesController.Registry"},
+        {52, "TPesquisas.Registry"},
+        {55, "TProtocolRequestController.Regitry"},
+        {76, "Treinf_r2010Controller.Registry"},
+        {100, "TConRppsParcelamentoController.Registry"},
+        {119, "TViDoziController.Registry"},
+        {128, "TConSysUsersControllerClass.Registry"},
+        {145, "TEsfingeExecucaoEmpenhoDTOController.Registry"},
+        {169, "TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass.Registry"},
+        {181, "TTiTipoInstituicaoControllerClass.Registry"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names[c.position - 1], c.name) << "position " << c.position;
+}
+
+// No resource is built yet: the list installs the e-signature check and registers nothing, and
+// a route registered twice still stops start-up.
+TEST(RouteListTest, RegistersNoRouteYetAndRejectsADuplicate) {
+    THorse::Clear();
+    EXPECT_NO_THROW(TRegisterRouters::Registry());
+    EXPECT_TRUE(THorse::Router().Routes().empty());
+    EXPECT_EQ(THorse::MiddlewareCount(), 1u);
+
+    auto noop = [](THorseRequest&, THorseResponse&) {};
+    THorse::Get("api/v1/torvane/contabil/empenho/", noop);
+    EXPECT_THROW(THorse::Get("/api/v1/torvane/contabil/empenho", noop), std::runtime_error);
+    EXPECT_EQ(THorse::Router().Routes().size(), 1u);
+    THorse::Clear();
+}
+
+}  // namespace route_list_tests
