@@ -346,3 +346,19 @@ std::optional<TDateTime> TryISO8601ToDate(std::string_view AText) {
         return std::nullopt;
     return TDateTime(value->Value - offsetDays);
 }
+
+std::optional<int64_t> LocalToUnixTime(TDateTime ALocal) {
+    const TDateTime::TParts parts = ALocal.Decode();
+    std::tm local{};
+    local.tm_year = parts.Year - 1900;
+    local.tm_mon = parts.Month - 1;
+    local.tm_mday = parts.Day;
+    local.tm_hour = parts.Hour;
+    local.tm_min = parts.Minute;
+    local.tm_sec = parts.Second;
+    local.tm_isdst = -1;
+    const time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<time_t>(-1))
+        return std::nullopt;
+    return static_cast<int64_t>(seconds);
+}

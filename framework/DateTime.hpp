@@ -58,6 +58,9 @@ std::optional<TDateTime> TryStrToDate(std::string_view AText);
 std::optional<TDateTime> TryStrToDateTime(std::string_view AText);
 std::optional<TDateTime> TryStrToTime(std::string_view AText);
 
+// Seconds since 1970 (UTC) of a local date-time; nullopt when the system cannot convert it.
+std::optional<int64_t> LocalToUnixTime(TDateTime ALocal);
+
 // ISO 8601 in UTC as the JSON answers carry date-times: "2024-01-31T14:05:00.000Z" (the value is
 // taken as it is: no time-zone conversion).
 std::string DateToISO8601(TDateTime AValue);

@@ -188,21 +188,13 @@ TDateTime FileDate(const fs::path& AFile) {
 // Access and modification times of a file set to a local date and time. Linux keeps no
 // creation time that a program can set.
 bool SetFileDate(const fs::path& AFile, TDateTime ADate) {
-    const auto p = ADate.Decode();
-    std::tm local{};
-    local.tm_year = p.Year - 1900;
-    local.tm_mon = p.Month - 1;
-    local.tm_mday = p.Day;
-    local.tm_hour = p.Hour;
-    local.tm_min = p.Minute;
-    local.tm_sec = p.Second;
-    local.tm_isdst = -1;
-    const time_t seconds = std::mktime(&local);
-    if (seconds == static_cast<time_t>(-1))
+    const std::optional<int64_t> unixTime = LocalToUnixTime(ADate);
+    if (!unixTime)
         return false;
+    const time_t seconds = static_cast<time_t>(*unixTime);
     timespec times[2];
     times[0].tv_sec = times[1].tv_sec = seconds;
-    times[0].tv_nsec = times[1].tv_nsec = static_cast<long>(p.Millisecond) * 1000000L;
+    times[0].tv_nsec = times[1].tv_nsec = static_cast<long>(ADate.Decode().Millisecond) * 1000000L;
     return ::utimensat(AT_FDCWD, AFile.c_str(), times, 0) == 0;
 }
 

@@ -1,16 +1,152 @@
 #include "server/LibSystemSecurity.hpp"
 
+#include "framework/Charset.hpp"
+
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
-// The scrambler arrives in a later version. Until then both directions refuse, and the
-// request context leaves user and key empty instead of guessing.
-static const char* const kBase31Indisponivel =
-    "Codificação Base31 do token ainda não disponível nesta versão.";
+#include "framework/Ascii.hpp"
+#include "framework/DailyPassword.hpp"
+#include "framework/DataSetRows.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/ProgramFiles.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/AuthController.hpp"
+
+std::string_view TLibSystemSecurity::Alphabet() {
+    return "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+}
 
 std::string TLibSystemSecurity::EncodeBase31(const std::string& AValue) {
-    throw std::logic_error(kBase31Indisponivel);
+    const std::string_view alphabet = Alphabet();
+    std::string result;
+    unsigned buffer = 0;  // bits not written yet, in the low end
+    int bits = 0;
+    for (size_t pos = 0; pos < AValue.size();) {
+        const TCharset::TCodePoint cp = TCharset::NextCodePoint(AValue, pos);
+        pos += cp.Length;
+        char32_t code = cp.Value;
+        while (code > 0xFF) code >>= 1;  // the leading 8 binary digits
+        buffer = (buffer << 8) | static_cast<unsigned>(code);
+        bits += 8;
+        while (bits >= 5) {
+            bits -= 5;
+            result.push_back(alphabet[(buffer >> bits) & 0x1F]);
+        }
+        buffer &= (1u << bits) - 1;
+    }
+    if (bits > 0)
+        result.push_back(alphabet[(buffer << (5 - bits)) & 0x1F]);
+    return result;
 }
 
 std::string TLibSystemSecurity::DecodeBase31(const std::string& AValue) {
-    throw std::logic_error(kBase31Indisponivel);
+    const std::string_view alphabet = Alphabet();
+    std::string result;
+    unsigned buffer = 0;
+    int bits = 0;
+    for (char c : AValue) {
+        const size_t value = alphabet.find(c);
+        if (value == std::string_view::npos)
+            continue;
+        buffer = (buffer << 5) | static_cast<unsigned>(value);
+        bits += 5;
+        if (bits >= 8) {
+            bits -= 8;
+            TCharset::AppendUtf8(result, static_cast<char32_t>((buffer >> bits) & 0xFF));
+            buffer &= (1u << bits) - 1;
+        }
+    }
+    return result;
+}
+
+namespace libSystemSecurityDetail {
+
+std::string TechnicianFile() {
+    return TLibFunctions::GetPastaWindows(TWF_Folders::WF_ProgramFilesDir86) +
+           "Brisden/ServidorApl/source/kvsCIDKV.dat";
+}
+
+// The technicians, one row each. The file comes from the maker's own tools; a file that is
+// missing or no row array stops the login instead of passing as "no technician".
+void LoadTechnicians(TClientDataSet& ATechnicians) {
+    const std::string path = TechnicianFile();
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("Arquivo de técnicos não encontrado: " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const TJson rows = TJson::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (rows.is_discarded() || !(rows.is_array() || rows.is_object()))
+        throw std::runtime_error("Arquivo de técnicos ilegível: " + path);
+    const TJson& first = rows.is_array() && !rows.empty() ? rows.front() : rows;
+    const bool withFieldTypes = first.is_object() && first.contains("fieldTypes");
+    try {
+        TLibFunctions::JsonToDataSet(rows, ATechnicians, withFieldTypes);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Arquivo de técnicos ilegível: " + path + " (" + e.what() + ")");
+    }
+    if (ATechnicians.FieldIndex("TEC_LGN") < 0 || ATechnicians.FieldIndex("TEC_CODIGO") < 0 ||
+        ATechnicians.FieldIndex("TEC_PSSWDMD5") < 0)
+        throw std::runtime_error("Arquivo de técnicos ilegível: " + path +
+                                 " (faltam TEC_CODIGO, TEC_LGN ou TEC_PSSWDMD5)");
+}
+
+std::string WithoutHash(const std::string& AText) {
+    std::string text;
+    for (char c : AText)
+        if (c != '#')
+            text += c;
+    return text;
+}
+
+}  // namespace libSystemSecurityDetail
+
+bool TLibSystemSecurity::isUserBrisden(const std::string& ALogin, const std::string& APassword) {
+    using namespace libSystemSecurityDetail;
+    if (!TLibFunctions::DailyPasswordProvider())
+        return false;
+
+    TClientDataSet technicians;
+    LoadTechnicians(technicians);
+    const std::string key = TAscii::Upper(ALogin.rfind('#', 0) == 0 ? ALogin : "#" + ALogin);
+    bool found = false;
+    for (technicians.First(); !technicians.Eof(); technicians.Next()) {
+        if (technicians.ValueByName("TEC_LGN").AsString() == key) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return false;
+
+    // The password of the day is the credential; nothing is created or changed before it
+    // matched. A day without a password admits nobody.
+    const std::string daily = TAscii::Upper(TLibFunctions::Calcula_Senha(TDateTime::Today()));
+    if (daily.empty() || !TAuthDAO::SameSecret(APassword, daily))
+        return false;
+
+    // The administrator's database, as the technician's own login; connecting creates the
+    // Firebird user when the server does not have it yet.
+    TConnectionParams params = TLibFunctionsDatabase::LoadFileIni("");
+    params.UserName = "S" + std::to_string(Settings().SystemCode) + WithoutHash(ALogin);
+    params.Password = technicians.ValueByName("TEC_PSSWDMD5").AsString();
+    params.UserId = static_cast<int>(technicians.ValueByName("TEC_CODIGO").AsInteger());
+    if (technicians.FieldIndex("TEC_CPF") >= 0)
+        params.UserCpf = technicians.ValueByName("TEC_CPF").AsString();
+    if (technicians.FieldIndex("TEC_EMAIL") >= 0)
+        params.UserEmail = technicians.ValueByName("TEC_EMAIL").AsString();
+    params.UserAtivo = true;
+    params.UserBrisden = true;
+    params.usePool = false;
+    if (params.ServerVersion >= 3)
+        params.Role = "SUBADMIN";
+    {
+        auto connection = TDatabase::Create(params);
+        connection->Connect();
+    }
+    // Also when the Firebird user existed: the row and the links follow the file.
+    TAuthController::oncreateUser(TAuthController::UserParamsOf(params));
+    return true;
 }

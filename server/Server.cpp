@@ -15,9 +15,13 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/AuthController.hpp"
+#include "server/AuthorizationControllerClass.hpp"
 #include "server/CheckParams.hpp"
 #include "server/CompressionMiddleware.hpp"
 #include "server/CorsMiddleware.hpp"
+#include "server/DatabaseSeed.hpp"
+#include "server/HorseAuth.hpp"
 #include "server/HorseGuardian.hpp"
 #include "server/JsonBodyMiddleware.hpp"
 #include "server/KvServer.hpp"
@@ -223,7 +227,11 @@ void Tserver::InstallUserCreation() {
         administrator.usePool = false;
         return administrator;
     };
-    // Recording the created user in CON_SYS_USERS comes with the login's data access.
+    // A created database user is recorded in CON_SYS_USERS (and a technician linked to the
+    // entities).
+    hooks.OnUserCreated = [](const TConnectionParams& P) {
+        TAuthController::oncreateUser(TAuthController::UserParamsOf(P));
+    };
     TUserCreation::SetHooks(hooks);
 }
 
@@ -231,7 +239,10 @@ void Tserver::PrepareEmbeddedDatabase() {
     try {
         TConnectionParams params = TLibFunctionsDatabase::LoadFileIni("");
         if (params.Protocol != TProtocolConnection::pcLocal) return;
-        TSchemaUpdater::CreateOrUpdate(params);
+        if (TSchemaUpdater::CreateOrUpdate(params)) {
+            auto connection = TDatabase::Create(params);
+            TDatabaseSeed::SeedFreshDatabase(*connection);
+        }
     } catch (const std::exception& e) {
         Log(std::string("[Tserver.PrepareEmbeddedDatabase] ") + e.what());
     }
@@ -246,9 +257,12 @@ void Tserver::InstallPipeline() {
     THorse::Use(RequestLogMiddleware);
     THorse::Use(OctetStreamMiddleware);
     // Next in the chain, as their subsystems are built: the column selection and audit of
-    // answers, the API documentation (when useSwagger is on), the authentication and
-    // socket-hub routes, then the authorisation check, the e-Sfinge configuration and the
-    // remote-execute routes.
+    // answers and the API documentation (when useSwagger is on).
+    THorseAuth::Registry();
+    // The socket-hub message routes come here, before the authorisation check.
+    THorse::Use(TServerHorseAuthorization::Authorization);
+    // Then the e-Sfinge configuration routes and the remote-execute route, as their
+    // subsystems are built, and the route list.
     TRegisterRouters::Registry();
 }
 
@@ -283,6 +297,9 @@ void Tserver::initializeVars() {
                             "Vuvivova.ini, seção ") +
                 section + ": " + key + ". Execute tools/setup.sh para gerá-la.");
     }
+    if (!settings.AccessTokenKey.empty() && settings.AccessTokenKey == settings.RefreshTokenKey)
+        Log("[Tserver.initializeVars] AccessTokenKey e RefreshTokenKey de Vuvivova.ini são "
+            "iguais: nenhum token será aceito até que sejam diferentes.");
 }
 
 void Tserver::SaveInitialParams() {

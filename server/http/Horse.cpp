@@ -49,6 +49,14 @@ void THorse::Use(THorseMiddleware AMiddleware) {
 void THorse::Get(const std::string& APath, THorseCallback ACallback) {
     AddRoute("GET", APath, std::move(ACallback));
 }
+void THorse::Get(const std::string& APath, THorseMiddleware ARouteMiddleware,
+                 THorseCallback ACallback) {
+    AddRoute("GET", APath,
+             [middleware = std::move(ARouteMiddleware), callback = std::move(ACallback)](
+                 THorseRequest& Req, THorseResponse& Res) {
+                 middleware(Req, Res, [&] { callback(Req, Res); });
+             });
+}
 void THorse::Post(const std::string& APath, THorseCallback ACallback) {
     AddRoute("POST", APath, std::move(ACallback));
 }

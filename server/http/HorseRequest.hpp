@@ -32,6 +32,9 @@ public:
     // Set by the authorisation check once it has verified the bearer token's signature and
     // expiry; only then may the token choose the request's database login.
     bool TokenVerified = false;
+    // Set by the Basic credential check of the login route: the user row whose password it
+    // checked, from which the login builds the token's claims.
+    std::optional<int> AuthenticatedUserId;
 
     // The value of a header, or an empty text when absent.
     std::string Header(std::string_view name) const;

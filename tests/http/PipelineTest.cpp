@@ -44,6 +44,8 @@ protected:
         httplib::Client client("127.0.0.1", Server->Port);
         client.set_decompress(false);
         client.set_read_timeout(10, 0);
+        // Past the authorisation check, so the pipeline's own answers are what is seen.
+        client.set_bearer_token_auth(testing_support::TestAccessToken());
         return client;
     }
     static TServerProcess* Server;
@@ -247,7 +249,9 @@ TEST(ProgramTest, DueDailyRunStartsAJobChildAfterTheAnswer) {
         ini << "[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=0\nLAST_UPDATE=01/01/2000\n";
     }
     ASSERT_TRUE(server.StartListening()) << server.Console();
-    auto res = httplib::Client("127.0.0.1", server.Port).Get("/qualquer");
+    httplib::Client client("127.0.0.1", server.Port);
+    client.set_bearer_token_auth(testing_support::TestAccessToken());
+    auto res = client.Get("/qualquer");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 404);
     // The child's line goes to the same program folder's log.

@@ -19,6 +19,8 @@
 
 #include "../support/Ports.hpp"
 
+#include "server/JsonWebToken.hpp"
+
 namespace testing_support {
 
 using test_ports::FreePort;
@@ -39,6 +41,11 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// An access token the test servers accept (their AccessTokenKey is "test-access-key").
+inline std::string TestAccessToken() {
+    return TJsonWebToken::Create("test-access-key", "", "", TJsonWebToken::UnixNow() + 3600);
 }
 
 class TServerProcess {
@@ -88,8 +95,9 @@ public:
     }
 
     // Starts the server as the service runs it and waits until it listens.
-    bool StartListening(std::chrono::seconds limit = std::chrono::seconds(15)) {
-        Start({"-RunService"});
+    bool StartListening(const std::map<std::string, std::string>& environment = {},
+                        std::chrono::seconds limit = std::chrono::seconds(15)) {
+        Start({"-RunService"}, environment);
         const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
             if (PortAnswers(Port))

@@ -1,0 +1,118 @@
+#include "server/DatabaseSeed.hpp"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "framework/Ascii.hpp"
+#include "framework/Digests.hpp"
+#include "framework/Logs.hpp"
+#include "framework/TextHelpers.hpp"
+
+namespace databaseSeedDetail {
+
+constexpr const char* kLogTag = "[TDatabaseSeed.SeedFreshDatabase]";
+constexpr const char* kAdminGroup = "ADMINISTRADOR";
+
+std::string Env(const char* AName) {
+    const char* value = std::getenv(AName);
+    return value ? value : "";
+}
+
+std::optional<int> FirstInteger(IConnection& AConnection, const std::string& ASql,
+                                const std::string& AName, const TFieldValue& AValue) {
+    auto query = AConnection.GetDataSet(ASql, false);
+    query->addParameter(AName, AValue).open();
+    TClientDataSet& rows = query->DataSet();
+    if (rows.IsEmpty())
+        return std::nullopt;
+    rows.First();
+    const TFieldValue value = rows.Value(0);
+    if (value.IsNull())
+        return std::nullopt;
+    return static_cast<int>(value.AsInteger());
+}
+
+void SeedEntityAndClient(IConnection& AConnection) {
+    AConnection.ExecuteSql(
+        "INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_TIPO_ENTIDADE, IMPORTACAO,"
+        " FILTRO_ENTIDADES_MARCADO, USUARIO, DATAMOD) "
+        "SELECT 1, 'ENTIDADE', 1, 'N', 'S', 0, CURRENT_DATE FROM RDB$DATABASE "
+        "WHERE NOT EXISTS (SELECT 1 FROM CON_ENTIDADE WHERE ENT_CODIGO = 1)");
+    // No state ("MS"/"MT"), script and release 0: the client's values come with its own data.
+    AConnection.ExecuteSql(
+        "INSERT INTO INFO_CLIENTE (ID, SCRIPT, VERSAO_BANCO_RELEASE, DEC_10540, USUARIO,"
+        " DATAMOD, DATA_ATUAL_BANCO) "
+        "SELECT 1, 0, 0, 'N', 0, CURRENT_DATE, CURRENT_DATE FROM RDB$DATABASE "
+        "WHERE NOT EXISTS (SELECT 1 FROM INFO_CLIENTE WHERE ID = 1)");
+}
+
+int AdminGroup(IConnection& AConnection) {
+    const char* query =
+        "SELECT FIRST 1 GRU_CODIGO FROM CON_GRUPOUSUARIO WHERE UPPER(GRU_NOME) = :NOME "
+        "ORDER BY GRU_CODIGO";
+    if (auto group = FirstInteger(AConnection, query, "NOME", kAdminGroup))
+        return *group;
+    AConnection.ExecuteSql(
+        "INSERT INTO CON_GRUPOUSUARIO (GRU_CODIGO, GRU_NOME, USUARIO, DATAMOD) "
+        "SELECT COALESCE(MAX(GRU_CODIGO), 0) + 1, ?, 0, CURRENT_DATE FROM CON_GRUPOUSUARIO",
+        {kAdminGroup});
+    if (auto group = FirstInteger(AConnection, query, "NOME", kAdminGroup))
+        return *group;
+    throw TDatabaseError("Grupo de administradores não gravado em CON_GRUPOUSUARIO.");
+}
+
+void SeedAdministrator(IConnection& AConnection, const std::string& ALogin,
+                       const std::string& APassword) {
+    const std::string userName = TLibFunctions::UpperCaseMesmo(ALogin);
+    const char* byName =
+        "SELECT FIRST 1 USER_ID FROM CON_SYS_USERS WHERE UPPER(USER_NAME) = :NOME "
+        "ORDER BY USER_ID";
+    std::optional<int> userId = FirstInteger(AConnection, byName, "NOME", userName);
+    if (!userId) {
+        const int group = AdminGroup(AConnection);
+        // The hash the front-end sends as the Basic password, and the database password.
+        const std::string hash = TAscii::Lower(TLibFunctions::Md5(APassword));
+        AConnection.ExecuteSql(
+            "INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, DATACAD, USER_PWS, USER_PESSOAL,"
+            " USUARIO, DATAMOD, GRU_CODIGO, USER_GRUPO, USER_DESABILITADO, USER_NOME,"
+            " USER_PWSHASH, USER_CRC) VALUES ("
+            "(SELECT COALESCE(MAX(U.USER_ID), 0) + 1 FROM CON_SYS_USERS U WHERE U.USER_ID < 9000),"
+            " :NOME, CURRENT_DATE, :HASH, 0, 0, CURRENT_DATE, :GRUPO, :GRUPO, 0, :LOGIN, :HASH,"
+            " :NOME)",
+            {userName, hash, group, ALogin});
+        userId = FirstInteger(AConnection, byName, "NOME", userName);
+        if (!userId)
+            throw TDatabaseError("Administrador não gravado em CON_SYS_USERS.");
+        TLibFunctions::PrintLogs(Tlogs{kLogTag, "Administrador criado: " + userName}, true);
+    }
+    AConnection.ExecuteSql(
+        "INSERT INTO CON_USUARIO_ENTIDADE (COD_USUARIO, ENT_CODIGO, USUARIO, DATAMOD) "
+        "SELECT CAST(:USUARIO AS INTEGER), E.ENT_CODIGO, 0, CURRENT_DATE FROM CON_ENTIDADE E "
+        "WHERE E.ENT_CODIGO = 1 AND NOT EXISTS (SELECT 1 FROM CON_USUARIO_ENTIDADE L "
+        "WHERE L.COD_USUARIO = :USUARIO AND L.ENT_CODIGO = 1)",
+        {*userId});
+}
+
+}  // namespace databaseSeedDetail
+
+namespace TDatabaseSeed {
+
+void SeedFreshDatabase(IConnection& AConnection) {
+    using namespace databaseSeedDetail;
+    SeedEntityAndClient(AConnection);
+    const std::string login = TAscii::Trim(Env("TORVANE_ADMIN_LOGIN"));
+    const std::string password = Env("TORVANE_ADMIN_PASSWORD");
+    if (login.empty() || TAscii::Trim(password).empty()) {
+        TLibFunctions::PrintLogs(
+            Tlogs{kLogTag,
+                  "Nenhum administrador criado: defina TORVANE_ADMIN_LOGIN e "
+                  "TORVANE_ADMIN_PASSWORD antes da primeira partida, ou cadastre um usuário em "
+                  "CON_SYS_USERS."},
+            true);
+        return;
+    }
+    SeedAdministrator(AConnection, login, password);
+}
+
+}  // namespace TDatabaseSeed

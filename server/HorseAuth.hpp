@@ -1,0 +1,60 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "framework/DateTime.hpp"
+#include "framework/Json.hpp"
+#include "framework/JsonMarshal.hpp"
+
+class THorseRequest;
+class THorseResponse;
+
+// The answer of the login and refresh routes.
+struct TAuthModel : IJsonMarshal {
+    std::string Requerente;    // the claims object as JSON text
+    std::string Token;         // the access token
+    std::string TokenRefresh;  // the refresh token, or empty
+
+    TJson Marshal() const override {
+        return TJson{{"requerente", Requerente}, {"token", Token}, {"tokenRefresh", TokenRefresh}};
+    }
+};
+
+// The token routes under "api/v1/torvane": "auth" (Basic login), "authrefresh", "logoff" and
+// "authTemp", and the token builder other subsystems use.
+//
+// Access tokens carry in "sub" the claims object {"index", "user", "key", "accessRouterUser",
+// "gruCodigo"[, "internalSystem"]}, whose "user" and "key" (the user's database login and
+// password) are scrambled with TLibSystemSecurity; the request's connection opens the database
+// as that user. Access tokens are signed with the setting AccessTokenKey and live 28,000,000 ms;
+// refresh tokens with RefreshTokenKey and live 48,000,000 ms.
+class THorseAuth {
+public:
+    static void Registry();
+
+    // A signed token; AExpiry is local time. AIsRefresh chooses the refresh key.
+    static std::string CreateToken(bool AIsRefresh, const std::string& AIssuer,
+                                   const std::string& ASubject, TDateTime AExpiry);
+    // The key of access (false) or refresh (true) tokens. Raises when the settings lack it, or
+    // when both are the same (a refresh token must never pass as an access token).
+    static std::string SigningKey(bool AIsRefresh);
+
+    // The "Authorization" header, or the query's "token" when the header is blank, without its
+    // first "bearer ".
+    static std::string GetBearerToken(const THorseRequest& Req);
+    // The claims object of the request's token (not verified here: the authorisation check
+    // did it); nullopt when the token has no "sub".
+    static std::optional<TJson> GetTokenClaims(const THorseRequest& Req);
+
+    // The store of refresh tokens "dataRefresh.kvh" in the program folder keeps a SHA-256
+    // digest and the expiry of each token, never the token; mode 0600; expired lines are
+    // dropped when a token is added. One lock serialises every access.
+    static bool IsRefreshTokenKnown(const std::string& AToken);
+    static void AddRefreshToken(const std::string& AToken);
+    static void RemoveRefreshToken(const std::string& AToken);
+
+    static void Auth(THorseRequest& Req, THorseResponse& Res);
+    static void AuthRefresh(THorseRequest& Req, THorseResponse& Res);
+    static void LogOff(THorseRequest& Req, THorseResponse& Res);
+    static void authTemp(THorseRequest& Req, THorseResponse& Res);
+};
