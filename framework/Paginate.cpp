@@ -167,9 +167,17 @@ void getpaginateCount(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
 
 std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
                                           const std::string& AInnerSelect, int AServerVersion) {
+    return getpaginateList(ARequisaoHashCode, Aconnection, AInnerSelect, "", "", AServerVersion);
+}
+
+std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                                          const std::string& AInnerSelect,
+                                          const std::string& ACondition,
+                                          const std::string& AOrder, int AServerVersion) {
+    const std::string where = ACondition.empty() ? std::string() : " WHERE " + ACondition;
     const std::string sql = " SELECT " +
                             getpaginateHeader(ARequisaoHashCode, true, false, AServerVersion) +
-                            " TMP.* FROM (" + AInnerSelect + ") TMP ";
+                            " TMP.* FROM (" + AInnerSelect + ") TMP " + where + AOrder;
     std::shared_ptr<IDataSet> dataSet = Aconnection.GetDataSet(sql);
     TClientDataSet& rows = dataSet->DataSet();
     const int countColumn = rows.FieldIndex("QTD_REGISTROS");
@@ -177,10 +185,13 @@ std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnec
         rows.First();
         getpaginateCount(ARequisaoHashCode,
                          paginateDetail::ClampToInt(rows.Value(countColumn).AsInteger()));
-    } else {
+    } else if (ACondition.empty()) {
         // Firebird 2 has no window count, and an empty page has no row to carry it: the totals
         // then come from a count, never from what the client last reported.
         getpaginateCount(ARequisaoHashCode, Aconnection, "*", AInnerSelect, "");
+    } else {
+        getpaginateCount(ARequisaoHashCode, Aconnection, "*", "(" + AInnerSelect + ") TMP",
+                         ACondition);
     }
     rows.First();
     return dataSet;

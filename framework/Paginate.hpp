@@ -61,5 +61,11 @@ void getpaginateCount(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
 // over AInnerSelect. Returns the opened dataset.
 std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
                                           const std::string& AInnerSelect, int AServerVersion = 0);
+// The same with a condition on the derived table's columns (" WHERE " + ACondition, counted
+// too) and an ordering (" ORDER BY ...", or empty) after it.
+std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                                          const std::string& AInnerSelect,
+                                          const std::string& ACondition,
+                                          const std::string& AOrder, int AServerVersion = 0);
 
 }  // namespace TLibFunctionsDatabase

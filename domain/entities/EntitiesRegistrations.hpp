@@ -3,27 +3,12 @@
 // Entities, users and settings: the controllers of this area whose resources are not built yet.
 // When a resource is built, its controller moves to a module of its own and leaves this file.
 
-class TConConfiguracoesController {
-public:
-    static void Registry();
-};
-
 class TDownloadFilesController {
 public:
     static void Registry();
 };
 
-class TEntidadeController {
-public:
-    static void Registry();
-};
-
 class TInfoController {
-public:
-    static void Registry();
-};
-
-class TUserController {
 public:
     static void Registry();
 };

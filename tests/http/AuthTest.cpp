@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ServerProcess.hpp"
+#include "Session.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/Connection.hpp"
@@ -18,29 +18,21 @@ namespace auth_tests {
 using testing_support::TServerProcess;
 using TJson = nlohmann::ordered_json;
 
-const char* const kLogin = "admin";
-const char* const kPassword = "segredo forte";
-
-// What the front-end sends as the Basic password: the MD5 of the password, scrambled.
-std::string ScrambledHash(const std::string& APassword) {
-    return TLibSystemSecurity::EncodeBase31(TAscii::Lower(TLibFunctions::Md5(APassword)));
-}
-
-std::string BasicHeader(const std::string& ALogin, const std::string& APassword) {
-    return "Basic " + TLibFunctions::EncodeBase64(ALogin + ":" + ScrambledHash(APassword));
-}
+using testing_support::BasicHeader;
+const char* const kLogin = testing_support::kAdminLogin;
+const char* const kPassword = testing_support::kAdminPassword;
 
 // A fresh install whose first start seeded the administrator from the environment.
 class AuthTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Server = new TServerProcess();
-        ASSERT_TRUE(Server->StartListening(
-            {{"TORVANE_ADMIN_LOGIN", kLogin}, {"TORVANE_ADMIN_PASSWORD", kPassword}}))
-            << Server->Console();
+        Session = new testing_support::TSession();
+        Server = &Session->Server();
+        ASSERT_TRUE(Session->Listening()) << Server->Console();
     }
     static void TearDownTestSuite() {
-        delete Server;
+        delete Session;
+        Session = nullptr;
         Server = nullptr;
     }
 
@@ -68,9 +60,11 @@ protected:
                                      TJsonWebToken::UnixNow() + AExpiresIn);
     }
 
+    static testing_support::TSession* Session;
     static TServerProcess* Server;
 };
 
+testing_support::TSession* AuthTest::Session = nullptr;
 TServerProcess* AuthTest::Server = nullptr;
 
 TEST_F(AuthTest, LoginGivesBothTokensWithTheUsersClaims) {
@@ -262,12 +256,7 @@ TEST_F(AuthTest, RefreshAndLogoff) {
 
 TEST_F(AuthTest, RefreshRefusesADisabledUser) {
     const TJson data = Login();
-    TConnectionParams params;
-    params.Protocol = TProtocolConnection::pcLocal;
-    params.Database = (Server->Home / "TORVANE_CONTABIL.FDB").string();
-    params.UserName = "SYSDBA";
-    params.charSet = "ISO8859_1";
-    auto connection = TDatabase::Create(params);
+    auto connection = Session->Database();
     connection->ExecuteSql("UPDATE CON_SYS_USERS SET USER_DESABILITADO = 1 WHERE USER_ID = 1");
     auto refused = Get("/api/v1/torvane/authrefresh",
                        "Bearer " + data["tokenRefresh"].get<std::string>());

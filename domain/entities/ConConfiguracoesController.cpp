@@ -1,0 +1,3 @@
+#include "domain/entities/ConConfiguracoesController.hpp"
+
+void TConConfiguracoesController::Registry() {}

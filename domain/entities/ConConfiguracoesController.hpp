@@ -1,0 +1,6 @@
+#pragma once
+
+class TConConfiguracoesController {
+public:
+    static void Registry();
+};

@@ -1,0 +1,3 @@
+#include "domain/entities/EntidadeController.hpp"
+
+void TEntidadeController::Registry() {}

@@ -1,0 +1,6 @@
+#pragma once
+
+class TEntidadeController {
+public:
+    static void Registry();
+};

@@ -1,0 +1,3 @@
+#include "domain/entities/UserController.hpp"
+
+void TUserController::Registry() {}

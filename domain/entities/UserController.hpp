@@ -1,0 +1,6 @@
+#pragma once
+
+class TUserController {
+public:
+    static void Registry();
+};

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Connection.hpp"
+#include "framework/Filters.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/ModelBase.hpp"
+#include "framework/Paginate.hpp"
+
+// The result list of a hand-written resource: its models under one member name ("conSysUsers",
+// "configuracoes", ...) and a "paginacao" block. It owns its models.
+template <typename T>
+class TModelListOf : public IModelSearchList, public IJsonMarshal {
+public:
+    explicit TModelListOf(std::string AMemberName) : FMemberName(std::move(AMemberName)) {}
+
+    std::vector<std::shared_ptr<T>> Items;
+    TPaginacao Paginacao;
+
+    std::shared_ptr<TModelBase> Model(int Aindex) const override {
+        return Items.at(static_cast<size_t>(Aindex));
+    }
+    int Count() const override { return static_cast<int>(Items.size()); }
+    int TotalPage() const override { return Paginacao.Ftotal > 0 ? Paginacao.Ftotal : 1; }
+
+    TJson Marshal() const override {
+        TJson items = TJson::array();
+        for (const auto& item : Items) items.push_back(item->Marshal());
+        return TJson{{FMemberName, std::move(items)}, {"paginacao", Paginacao.Marshal()}};
+    }
+
+private:
+    std::string FMemberName;
+};
+
+namespace TLibFunctionsDatabase {
+
+// The list pattern of the data-access classes: AInnerSelect as a derived table, filtered,
+// ordered and paged by the request's query and headers (the query keys are T's JSON names),
+// one T per row filled by column name. nullptr when no row came back.
+template <typename T>
+std::shared_ptr<TModelListOf<T>> OpenModelList(TRequestRef ARequest, IConnection& AConnection,
+                                               const std::string& AInnerSelect,
+                                               const std::string& AMemberName,
+                                               const TQueryDict* AQuery) {
+    const TModelTable& table = T::ModelTable();
+    const std::string condition = getFilter(table, AQuery, false);
+    std::string order;
+    if (AQuery != nullptr) {
+        auto it = AQuery->find("orderBy");
+        if (it == AQuery->end())
+            it = AQuery->find("orderby");
+        if (it != AQuery->end())
+            order = MakeOrder(table, it->second);
+    }
+    auto dataSet = getpaginateList(ARequest, AConnection, AInnerSelect, condition, order);
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return nullptr;
+    auto list = std::make_shared<TModelListOf<T>>(AMemberName);
+    FillRecordArray(rows, list->Items);
+    const TKvpaginate paginate = GetPaginate(ARequest);
+    list->Paginacao.Ftotal = paginate.Ftotal;
+    list->Paginacao.Fpage = paginate.Fpage;
+    return list;
+}
+
+}  // namespace TLibFunctionsDatabase

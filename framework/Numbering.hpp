@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "framework/Connection.hpp"
+
+// New numbers of hand-written resources: the greatest number plus one (1 on an empty table).
+// Taking the number inside an UPDATE OR INSERT ... MATCHING lets two concurrent inserts take
+// the same number and the second overwrite the first; here the row is inserted with a plain
+// INSERT, the key refuses a number taken meanwhile, and the next number is tried.
+namespace TNumbering {
+
+// The next number of AKeyColumn in ATable: MAX + 1, or 1 when there is none. AScope, when not
+// empty, is a condition of the caller's own (no outside text) that limits the rows counted.
+int NextNumber(IConnection& AConnection, const std::string& ATable,
+               const std::string& AKeyColumn, const std::string& AScope = "");
+
+// Calls AInsert with NextNumber until it does not fail with a unique violation (at most
+// AAttempts times) and gives the number it stored. Other failures reach the caller.
+int InsertWithNextNumber(IConnection& AConnection, const std::string& ATable,
+                         const std::string& AKeyColumn,
+                         const std::function<void(int ANumber)>& AInsert,
+                         const std::string& AScope = "", int AAttempts = 10);
+
+}  // namespace TNumbering

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "framework/JsonMarshal.hpp"
+#include "framework/ModelBase.hpp"
+
+class THorseRequest;
+class THorseResponse;
+
+// What every handler of a hand-written resource does the same way: the guard that turns any
+// failure into its log line and its 400 answer, and the answers themselves.
+namespace TResourceHandler {
+
+// Runs AWork. Any exception is logged as {ATag, message} (when ShowLogs) and answered 400 with
+// status false, AFailureText as data and the message (translated by the envelope) as error.
+void Guarded(THorseResponse& Res, const std::string& ATag, const std::string& AFailureText,
+             const std::function<void()>& AWork);
+
+// 200 with the model or list under "data"; nullptr (nothing found) gives "data": {}.
+void AnswerModel(THorseRequest& Req, THorseResponse& Res, const IJsonMarshal* AModel,
+                 int AStatus = 200);
+// 400 with status false, no data and AError.
+void AnswerError(THorseResponse& Res, const std::string& AError, int AStatus = 400);
+// 400 with status false, the entries {"path", "message"} of AErrors as data, no error.
+void AnswerValidation(THorseResponse& Res, const TReturnError& AErrors);
+
+}  // namespace TResourceHandler

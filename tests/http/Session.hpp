@@ -1,0 +1,77 @@
+#pragma once
+// A server with a logged-in administrator, for the HTTP tests of resources.
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "ServerProcess.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/Base64.hpp"
+#include "framework/Connection.hpp"
+#include "framework/Digests.hpp"
+#include "server/LibSystemSecurity.hpp"
+
+namespace testing_support {
+
+inline const char* const kAdminLogin = "admin";
+inline const char* const kAdminPassword = "segredo forte";
+
+// What the front-end sends as the Basic password: the MD5 of the password, scrambled.
+inline std::string ScrambledHash(const std::string& APassword) {
+    return TLibSystemSecurity::EncodeBase31(TAscii::Lower(TLibFunctions::Md5(APassword)));
+}
+
+inline std::string BasicHeader(const std::string& ALogin, const std::string& APassword) {
+    return "Basic " + TLibFunctions::EncodeBase64(ALogin + ":" + ScrambledHash(APassword));
+}
+
+// A fresh install whose first start seeded the administrator, and that administrator's token.
+class TSession {
+public:
+    TSession() {
+        FServer.StartListening(
+            {{"TORVANE_ADMIN_LOGIN", kAdminLogin}, {"TORVANE_ADMIN_PASSWORD", kAdminPassword}});
+    }
+
+    TServerProcess& Server() { return FServer; }
+    bool Listening() const { return PortAnswers(FServer.Port); }
+
+    // The administrator's access token (logged in once).
+    const std::string& Token() {
+        if (FToken.empty()) {
+            httplib::Client client("127.0.0.1", FServer.Port);
+            auto res = client.Get("/api/v1/torvane/auth",
+                                  {{"Authorization", BasicHeader(kAdminLogin, kAdminPassword)}});
+            if (res && res->status == 201)
+                FToken = nlohmann::json::parse(res->body)["data"]["token"];
+        }
+        return FToken;
+    }
+
+    // A client that sends the token and the request context of entity 1.
+    httplib::Client Client() {
+        httplib::Client client("127.0.0.1", FServer.Port);
+        client.set_read_timeout(10, 0);
+        client.set_bearer_token_auth(Token());
+        client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"},
+                                    {"competencia", "1"}});
+        return client;
+    }
+
+    // The server's database, opened beside it (SuperClassic shares the file).
+    std::shared_ptr<IConnection> Database() {
+        TConnectionParams params;
+        params.Protocol = TProtocolConnection::pcLocal;
+        params.Database = (FServer.Home / "TORVANE_CONTABIL.FDB").string();
+        params.UserName = "SYSDBA";
+        params.charSet = "ISO8859_1";
+        return TDatabase::Create(params);
+    }
+
+private:
+    TServerProcess FServer;
+    std::string FToken;
+};
+
+}  // namespace testing_support
