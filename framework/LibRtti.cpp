@@ -29,7 +29,7 @@ const TJson* FindMember(const TJson& AJson, const std::string& AName) {
 TJson SourceJson(const TModelBase& AModel) {
     const std::string body = TAscii::Trim(AModel.Json());
     if (body.empty())
-        return TLibRtti::ModelToJson(AModel);
+        return TLibRtti::ModelToJson(AModel, true);
     TJson source = TJson::parse(body, nullptr, false);
     if (!source.is_object())
         throw std::invalid_argument("O corpo guardado no modelo " + AModel.Table().ClassName +
@@ -425,11 +425,14 @@ TReturnError TLibRtti::ValidateRequired(const TModelBase& AModel) {
     return errors;
 }
 
-TJson TLibRtti::ModelToJson(const TModelBase& AModel) {
+TJson TLibRtti::ModelToJson(const TModelBase& AModel, bool AWithSecrets) {
     TJson json = TJson::object();
-    for (const TModelField& field : AModel.Table().Fields)
+    for (const TModelField& field : AModel.Table().Fields) {
+        if (field.Secret && !AWithSecrets)
+            continue;
         json[field.JsonName.empty() ? field.Column : field.JsonName] =
             libRttiDetail::ToJson(field, AModel);
+    }
     return json;
 }
 

@@ -57,8 +57,9 @@ public:
     static TReturnError ValidateRequired(const TModelBase& AModel);
 
     // The model as JSON: members under their JSON names in table order, integers without a value
-    // as null, date-times in ISO 8601 ("" for an empty one with pfSuppressZero).
-    static TJson ModelToJson(const TModelBase& AModel);
+    // as null, date-times in ISO 8601 ("" for an empty one with pfSuppressZero). Secret members
+    // (pfSecret) only with AWithSecrets, which answers never ask for.
+    static TJson ModelToJson(const TModelBase& AModel, bool AWithSecrets = false);
     // The same as text; tcjJson escapes the characters outside ASCII.
     static std::string castObjectToJsonString(const TModelBase& ASender,
                                               TTypeCastJson ATypeJson);

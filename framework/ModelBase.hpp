@@ -81,6 +81,8 @@ enum TFieldFlag : unsigned {
     pfGenerated = 1u << 4,  // TPropertyFields::InternalSequence
     // Date-time members: JSON writes an empty date as "" and reads "" as the empty date.
     pfSuppressZero = 1u << 5,
+    // Read from bodies and saved, never written into answers (passwords, their hashes).
+    pfSecret = 1u << 6,
 };
 constexpr TFieldFlag operator|(TFieldFlag a, TFieldFlag b) {
     return static_cast<TFieldFlag>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
@@ -98,6 +100,7 @@ public:
     std::string JsonName;  // "subCodigo"
     std::optional<TPropertyFields> Property;  // absent on hand-written models of the older layer
     bool SuppressZero = false;
+    bool Secret = false;  // pfSecret
     // The member of a given object, and a null pointer of the member's type (its kind without
     // an object).
     std::function<TMemberRef(TModelBase&)> Member;
@@ -127,6 +130,7 @@ TModelField MemberLine(TMember TModel::*AMember, std::string AColumn, std::strin
     field.Column = std::move(AColumn);
     field.JsonName = std::move(AJsonName);
     field.SuppressZero = (AFlags & pfSuppressZero) != 0;
+    field.Secret = (AFlags & pfSecret) != 0;
     field.Member = [AMember](TModelBase& model) -> TMemberRef {
         return &(static_cast<TModel&>(model).*AMember);
     };

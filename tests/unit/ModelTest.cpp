@@ -323,6 +323,28 @@ TEST(ModelBinder, JsonOfAModel) {
     EXPECT_EQ(model.Marshal()["nome"], "-987654321");
 }
 
+// A secret member is bound and saved, and never answered.
+struct TComSenha : TModel<TComSenha> {
+    int Fid = kNullInt;
+    std::string Fsenha;
+    static const TModelTable& ModelTable() {
+        static const TModelTable table = MakeModelTable<TComSenha>(
+            "TComSenha", TTableName{"T_SENHA"}, std::nullopt,
+            {Field(&TComSenha::Fid, "id", "id", fstInteger, pfKey),
+             Field(&TComSenha::Fsenha, "senha", "senha", fstString, pfSecret)});
+        return table;
+    }
+};
+
+TEST(ModelBinder, SecretMembersAreSavedButNeverAnswered) {
+    auto model = JsonToModel<TComSenha>(TJson::parse(R"({"id":1,"senha":"x'y"})"));
+    EXPECT_EQ(model->Fsenha, "x'y");
+    EXPECT_EQ(model->Marshal().dump(), R"({"id":1})");
+    EXPECT_EQ(Words(model->getDDLSave()),
+              "UPDATE OR INSERT INTO T_SENHA ( id, senha ) VALUES ( 1, 'x''y') MATCHING ( id ) "
+              "RETURNING id");
+}
+
 TEST(ModelBinder, RowFill) {
     TClientDataSet data;
     data.SetFieldDefs({{"CODIGO", TFieldType::ftInteger},
