@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
+#include "framework/SystemConfig.hpp"
 
 namespace authControllerDetail {
 
@@ -43,6 +45,24 @@ std::shared_ptr<TClientDataSet> TAuthController::DataUserById(int AUserId,
 
 bool TAuthController::IsUserEnabled(int AUserId, IConnection& AConnection) {
     return TAuthDAO(AConnection).IsUserEnabled(AUserId);
+}
+
+void TAuthController::GrantDatabaseRole(const std::string& AUserName) {
+    auto connection = authControllerDetail::AdminConnection();
+    GrantDatabaseRole(AUserName, *connection);
+}
+
+void TAuthController::GrantDatabaseRole(const std::string& AUserName,
+                                        IConnection& AAdminConnection) {
+    std::string name = AUserName;
+    std::erase(name, '#');
+    const std::string login = TAscii::Upper("S" + std::to_string(Settings().SystemCode) + name);
+    // The login becomes an identifier of the statement: only this system's logins get there.
+    if (!TUserCreation::IsSystemLogin(login, Settings().SystemCode))
+        throw std::invalid_argument("O nome de usuário " + AUserName +
+                                    " não serve de login do banco de dados (use letras, números "
+                                    "e _).");
+    AAdminConnection.ExecuteSql("GRANT SUBADMIN TO " + login);
 }
 
 bool TAuthController::oncreateUser(const TUserParams& AParams) {

@@ -30,6 +30,13 @@ public:
     // UserBrisden, UserEmail and UserCpf of the connection's parameters.
     static TUserParams UserParamsOf(const TConnectionParams& AParams);
 
+    // Grants the application role SUBADMIN to the database login of the user named AUserName
+    // ("S" + system code + the name without "#"), on an administrator connection. The embedded
+    // engine never refuses a login, so no user creation grants it there; a server's first
+    // login would. Names that are no database login of this system are refused.
+    static void GrantDatabaseRole(const std::string& AUserName);
+    static void GrantDatabaseRole(const std::string& AUserName, IConnection& AAdminConnection);
+
     // Who opens the administrator connection of oncreateUser. Tests point it at their
     // database; an empty function restores TLibFunctionsDatabase::newConnection().
     static void SetAdminConnectionFactory(std::function<std::shared_ptr<IConnection>()> AFactory);

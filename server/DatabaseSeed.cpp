@@ -1,5 +1,7 @@
 #include "server/DatabaseSeed.hpp"
 
+#include "server/AuthController.hpp"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -86,6 +88,7 @@ void SeedAdministrator(IConnection& AConnection, const std::string& ALogin,
             throw TDatabaseError("Administrador não gravado em CON_SYS_USERS.");
         TLibFunctions::PrintLogs(Tlogs{kLogTag, "Administrador criado: " + userName}, true);
     }
+    TAuthController::GrantDatabaseRole(userName, AConnection);
     AConnection.ExecuteSql(
         "INSERT INTO CON_USUARIO_ENTIDADE (COD_USUARIO, ENT_CODIGO, USUARIO, DATAMOD) "
         "SELECT CAST(:USUARIO AS INTEGER), E.ENT_CODIGO, 0, CURRENT_DATE FROM CON_ENTIDADE E "

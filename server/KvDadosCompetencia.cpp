@@ -119,7 +119,7 @@ void ReadToken(const std::string& AAuthorization, TKvDadosCompetencia& Result) {
 
 // The client information is loaded by the first requests after start-up, until it is in.
 void LoadClientInformationWhilePending() {
-    if (Settings().ClientStateCode.load() != 0)
+    if (TRegisterRouters::ClientInformationLoaded())
         return;
     try {
         TRegisterRouters::AfterStart();

@@ -283,7 +283,9 @@ void TRegisterRouters::AfterStart() {
     static std::mutex lock;
     std::lock_guard guard(lock);
     auto& settings = Settings();
-    if (settings.ClientStateCode != 0)
+    // Loaded once: a client of another state keeps the state code 0, and loading again on every
+    // request would also reset the daily e-signature run's "in process" mark each time.
+    if (ClientInformationLoaded())
         return;  // another request loaded it meanwhile
     try {
         TInfoClienteController::Load();
@@ -299,6 +301,10 @@ void TRegisterRouters::AfterStart() {
         TLibFunctions::PrintLogs(Tlogs{"[TRegisterRouters.AfterStart]", e.what()},
                                  settings.ShowLogs);
     }
+}
+
+bool TRegisterRouters::ClientInformationLoaded() {
+    return TInfoCliente::Instance() != nullptr;
 }
 
 void TRegisterRouters::OnDestroy() {

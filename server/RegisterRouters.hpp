@@ -15,5 +15,7 @@ public:
     // Loads the client information (retried by requests while it is not loaded) and lets the
     // daily e-signature run start again after a restart of the desktop server.
     static void AfterStart();
+    // True once the client information (row 1 of INFO_CLIENTE) has been read.
+    static bool ClientInformationLoaded();
     static void OnDestroy();
 };

@@ -1,3 +1,62 @@
 #include "domain/entities/ConConfiguracoesController.hpp"
 
-void TConConfiguracoesController::Registry() {}
+#include <stdexcept>
+
+#include "domain/entities/ConConfiguracoesDAO.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/ResourceHandler.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "server/http/Horse.hpp"
+
+namespace ConConfiguracoesController {
+
+const char* const kPath = "api/v1/torvane/contabil/configuracoes/";
+const char* const kListFailure = "Falha ao requisitar as Configurações";
+const char* const kSaveFailure = "Não foi possível salvar as Configurações";
+
+}  // namespace ConConfiguracoesController
+
+void TConConfiguracoesController::Registry() {
+    using ConConfiguracoesController::kPath;
+    THorse::Get(kPath, doList);
+    THorse::Post(kPath, doInsertUpdate);
+    THorse::Put(kPath, doInsertUpdate);
+}
+
+void TConConfiguracoesController::doList(THorseRequest& Req, THorseResponse& Res) {
+    TResourceHandler::Guarded(Res, "[TConConfiguracoesController.doList]",
+                              ConConfiguracoesController::kListFailure, [&] {
+                                  auto connection = TLibFunctionsDatabase::newConnection(Req);
+                                  TConConfiguracoesDAO dao(*connection);
+                                  auto list = dao.getConConfiguracoes(Req);
+                                  // The proxy password and the e-signature token stay on the
+                                  // server.
+                                  for (const auto& settings : list->Items) {
+                                      settings->Fsenhausuarioproxy.clear();
+                                      settings->Ftoken_vidozi.clear();
+                                  }
+                                  TResourceHandler::AnswerModel(Req, Res, list.get());
+                              });
+}
+
+void TConConfiguracoesController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    using ConConfiguracoesController::kSaveFailure;
+    TResourceHandler::Guarded(
+        Res, "[TConConfiguracoesController.doInsertUpdate]", kSaveFailure, [&] {
+            // No JSON object, no record.
+            if (!Req.JsonBody || !Req.JsonBody->is_object()) {
+                Res.Status(400).Send(TReturnDefault::getReturn(false, kSaveFailure, ""));
+                return;
+            }
+            auto settings = JsonToModel<TConConfiguracoes>(*Req.JsonBody);
+            auto connection = TLibFunctionsDatabase::newConnection(Req);
+            const TTipoAcaoGravar action =
+                settings->Fid < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+            connection->Starttransaction();
+            TConConfiguracoesDAO(*connection).AppendEditRecord(*settings, action, Req);
+            if (!connection->CommitTransaction())
+                throw std::runtime_error("Falha ao confirmar a gravação.");
+            TResourceHandler::AnswerModel(Req, Res, settings.get());
+        });
+}

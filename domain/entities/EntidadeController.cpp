@@ -1,3 +1,217 @@
 #include "domain/entities/EntidadeController.hpp"
 
-void TEntidadeController::Registry() {}
+#include <stdexcept>
+#include <string>
+
+#include "domain/entities/ConEntidade.hpp"
+#include "domain/entities/ConEntidadeDAO.hpp"
+#include "domain/entities/ConEntidadeHorario.hpp"
+#include "domain/entities/ConEntidadeTorvaneDAO.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/Documents.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/ResourceHandler.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "framework/StrictNumber.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/http/Horse.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace EntidadeControllerDetail {
+
+constexpr const char* kPrefix = "api/v1/torvane/contabil/";
+constexpr const char* kSaveFailure = "Não foi possível salvar a Entidade";
+constexpr int kEstadoMS = 50;
+
+std::string Route(const char* APath) {
+    return std::string(kPrefix) + APath;
+}
+
+// A pt-BR date; one that does not read counts as now.
+TDateTime DateOrNow(const std::string& AText) {
+    auto date = TryStrToDate(TAscii::Trim(AText));
+    return date ? *date : TDateTime::Now();
+}
+
+// Unit types 2, 3 and 7 take no part in consolidation.
+bool Consolidates(int ATipoUnidade) {
+    return ATipoUnidade != 2 && ATipoUnidade != 3 && ATipoUnidade != 7;
+}
+
+}  // namespace EntidadeControllerDetail
+
+void TEntidadeController::Registry() {
+    using EntidadeControllerDetail::Route;
+    THorse::Get(Route("entidade/"), doList);
+    THorse::Get(Route("entidade/integracao"), doList);
+    THorse::Get(Route("entidadeByUser/"), doListbyUser);
+    THorse::Get(Route("entidadeConsolidacao/"), doListbyConsolidacao);
+    THorse::Get(Route("entidadetipounidade/"), doListbyTipoUnidade);
+    THorse::Get(Route("entidade/:id"), doFindByID);
+    THorse::Get(Route("entidade/horario/"), doFindHorario);
+    THorse::Get(Route("entidade/torvane/"), doListTorvane);
+    THorse::Post(Route("entidade/"), doInsertUpdate);
+    THorse::Put(Route("entidade/"), doInsertUpdate);
+}
+
+void TEntidadeController::doList(THorseRequest& Req, THorseResponse& Res) {
+    TResourceHandler::Guarded(Res, "[TEntidadeController.doList]", "Falha ao requisitar a Entidade",
+                              [&] {
+                                  auto connection = TLibFunctionsDatabase::newConnection(Req);
+                                  auto list = TConEntidadeDAO(*connection).getEntidades(Req);
+                                  TResourceHandler::AnswerModel(Req, Res, list.get());
+                              });
+}
+
+void TEntidadeController::doListbyUser(THorseRequest& Req, THorseResponse& Res) {
+    TResourceHandler::Guarded(Res, "[TEntidadeController.doListByUser]",
+                              "Falha ao requisitar a Entidade por usuario", [&] {
+                                  auto connection = TLibFunctionsDatabase::newConnection(Req);
+                                  auto list = TConEntidadeDAO(*connection).getEntidadesByUser(Req);
+                                  TResourceHandler::AnswerModel(Req, Res, list.get());
+                              });
+}
+
+void TEntidadeController::doListbyConsolidacao(THorseRequest& Req, THorseResponse& Res) {
+    TResourceHandler::Guarded(Res, "[TEntidadeController.doListbyConsolidacao]",
+                              "Falha ao requisitar as Entidades de Consolidação", [&] {
+                                  auto connection = TLibFunctionsDatabase::newConnection(Req);
+                                  auto list =
+                                      TConEntidadeDAO(*connection).getEntidadesConsolidacao(Req);
+                                  TResourceHandler::AnswerModel(Req, Res, list.get());
+                              });
+}
+
+void TEntidadeController::doListbyTipoUnidade(THorseRequest& Req, THorseResponse& Res) {
+    // A failure answers the message alone, without a failure text.
+    TResourceHandler::Guarded(Res, "[TEntidadeController.doListbyTipoUnidade]", "", [&] {
+        auto connection = TLibFunctionsDatabase::newConnection(Req);
+        const int tipo = TConEntidadeDAO(*connection).getEntTipoUnidade(Req);
+        const TJson data{{"Entidade Consolidacao", EntidadeControllerDetail::Consolidates(tipo)}};
+        Res.Status(200).Send(TReturnDefault::getReturn(Req, true, std::optional<TJson>(data), ""));
+    });
+}
+
+void TEntidadeController::doFindByID(THorseRequest& Req, THorseResponse& Res) {
+    TResourceHandler::Guarded(
+        Res, "[TEntidadeController.getConEntidade]", "Falha ao requisitar a Entidade.", [&] {
+            const std::string id = Req.Param("id");
+            auto code = TStrictNumber::ToInt64(id);
+            if (!code || *code < INT32_MIN || *code > INT32_MAX)
+                throw std::invalid_argument("Código de entidade inválido: '" + id + "'");
+            auto connection = TLibFunctionsDatabase::newConnection(Req);
+            auto entity =
+                TConEntidadeDAO(*connection).getEntidadeByID(Req, static_cast<int>(*code));
+            if (!entity)
+                return TResourceHandler::AnswerError(Res, "Não há dados para essa entidade.");
+            TResourceHandler::AnswerModel(Req, Res, entity.get());
+        });
+}
+
+void TEntidadeController::doFindHorario(THorseRequest& Req, THorseResponse& Res) {
+    TResourceHandler::Guarded(
+        Res, "[TEntidadeController.doFindHorario]", "Falha ao requisitar o Horário da Entidade",
+        [&] {
+            auto connection = TLibFunctionsDatabase::newConnection(Req);
+            auto list = TConEntidadeHorarioDAO(*connection).getEntidadeHorarios(Req);
+            if (!list)
+                return TResourceHandler::AnswerError(Res, "Não há horários para essa entidade.");
+            TResourceHandler::AnswerModel(Req, Res, list.get());
+        });
+}
+
+void TEntidadeController::doListTorvane(THorseRequest& Req, THorseResponse& Res) {
+    TResourceHandler::Guarded(
+        Res, "[TEntidadeController.doListTorvane]", "Falha ao requisitar o Torvane da Entidade",
+        [&] {
+            auto connection = TLibFunctionsDatabase::newConnection(Req);
+            auto list = TConEntidadeTorvaneDAO(*connection).getConEntidadeTorvane(Req);
+            TResourceHandler::AnswerModel(Req, Res, list.get());
+        });
+}
+
+void TEntidadeController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    using EntidadeControllerDetail::kSaveFailure;
+    TResourceHandler::Guarded(Res, "[TEntidadeController.doUpdate]", kSaveFailure, [&] {
+        auto connection = TLibFunctionsDatabase::newConnection(Req);
+        if (!Req.JsonBody || !Req.JsonBody->is_object()) {
+            Res.Status(400).Send(TReturnDefault::getReturn(false, kSaveFailure, ""));
+            return;
+        }
+        auto record = TConEntHorario::FromJson(*Req.JsonBody);
+        const TReturnError errors = validaEntidade(*record, *connection);
+        if (!errors.status)
+            return TResourceHandler::AnswerValidation(Res, errors);
+
+        const TTipoAcaoGravar action =
+            record->Fent_codigo < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+        if (!connection->Starttransaction())
+            throw std::runtime_error("Falha ao iniciar a gravação.");
+        TConEntidadeDAO(*connection).AppendEditRecord(*record, action, Req);
+        salvaHorarios(*record, *connection);
+        if (!connection->CommitTransaction())
+            throw std::runtime_error("Falha ao confirmar a gravação.");
+        TResourceHandler::AnswerModel(Req, Res, record.get());
+    });
+}
+
+void TEntidadeController::salvaHorarios(TConEntHorario& AEntidade, IConnection& AConnection) {
+    TConEntidadeHorarioDAO dao(AConnection);
+    for (const auto& hour : AEntidade.Fhorarios) {
+        if (!hour)
+            continue;
+        hour->Fent_codigo = AEntidade.Fent_codigo;
+        dao.AppendEditRecord(*hour, TTipoAcaoGravar::tpNone);
+    }
+}
+
+TReturnError TEntidadeController::validaEntidade(const TConEntidade& AEntidade,
+                                                 IConnection& AConnection) {
+    using namespace EntidadeControllerDetail;
+    TReturnError result;
+    result.Clear();
+    const TConEntidade& e = AEntidade;
+    auto fail = [&](const char* AColumn, const char* AMessage) {
+        result.add(&e, AColumn, AMessage);
+        result.status = false;
+    };
+    try {
+        if (e.Fent_cnpj.empty())
+            fail("ent_cnpj", "O campo C.N.P.J está em branco.");
+        if (!e.Fent_cnpj.empty() && !TLibFunctions::ValidaCNPJ(e.Fent_cnpj))
+            fail("ent_cnpj", "O campo C.N.P.J está inválido.");
+        if (e.Fent_nome.empty())
+            fail("ent_nome", "O campo Descrição está em branco.");
+        if (e.Fent_endereco.empty())
+            fail("ent_endereco", "O campo Endereço está em branco.");
+        if (e.Fent_numero == 0)
+            fail("ent_numero", "O campo Número está em branco.");
+        if (e.Fent_cidade.empty())
+            fail("ent_cidade", "O campo Cidade está em branco.");
+        if (e.Fent_abrev.empty())
+            fail("ent_abrev", "O campo Abreviatura não é válido.");
+        if (e.Fent_tipo_entidade == 0)
+            fail("ent_tipo_entidade", "O campo Tipo de Entidade está em branco.");
+        if (e.Fent_tipo_entidade == 1 && TConEntidadeDAO(AConnection).VerificaExistePrefeitura())
+            fail("ent_tipo_entidade",
+                 "O Sistema não pode permitir a inclusão do Registro por que já existe uma "
+                 "Prefeitura cadastrada anteriormente.");
+        if (TAscii::Trim(e.Fdata_fundacao).empty())
+            fail("data_fundacao", "A Data de Fundação da Entidade não foi informada.");
+        if (e.Fent_responsavel.empty())
+            fail("ent_responsavel", "O campo Nome do Responsável é obrigatório.");
+        if (e.Fent_cpf_resp.empty())
+            fail("ent_cpf_resp", "O campo CPF do Responsável é obrigatório.");
+        if (Settings().ClientStateCode.load() == kEstadoMS &&
+            !TAscii::Trim(e.Fdata_inico_gestor).empty() &&
+            DateOrNow(e.Fdata_final_gestor) < DateOrNow(e.Fdata_inico_gestor))
+            fail("data_inico_gestor",
+                 "O campo Data de Término deve ser maior ou igual a Data de Início.");
+    } catch (const std::exception& ex) {
+        result.add(nullptr, "undefined", ex.what());
+        result.status = false;
+    }
+    return result;
+}

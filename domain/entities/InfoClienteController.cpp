@@ -1,11 +1,10 @@
 #include "domain/entities/InfoClienteController.hpp"
 
-#include <stdexcept>
+#include "domain/entities/InfoCliente.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
 
-// The database comes with the data-access layer; until then the information cannot be read
-// and every request retries, as it does while the database is unreachable.
-void TInfoClienteController::Load() {
-    throw std::runtime_error(
-        "Informações do cliente indisponíveis: leitura de INFO_CLIENTE ainda não disponível nesta "
-        "versão.");
+bool TInfoClienteController::Load() {
+    auto connection = TLibFunctionsDatabase::newConnection();
+    TInfoClienteDAO(*connection).getInfoCliente();
+    return true;
 }

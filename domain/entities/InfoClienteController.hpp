@@ -2,6 +2,7 @@
 
 class TInfoClienteController {
 public:
-    // Loads the client information into the TInfoCliente singleton.
-    static void Load();
+    // Loads row 1 of INFO_CLIENTE into the TInfoCliente singleton over the server's own
+    // connection; always true. Database failures reach the caller.
+    static bool Load();
 };

@@ -287,3 +287,27 @@ TEST(ProgramTest, FirstStartCreatesTheEmbeddedDatabase) {
 }
 
 }  // namespace
+
+namespace {
+
+// A client of a state other than MS or MT keeps the state code 0: the client information is
+// still read only once, so requests do not reset the daily run's "in process" mark.
+TEST(ProgramTest, ClientInformationIsReadOnceInDesktopMode) {
+    TServerProcess server;
+    server.Start({});
+    ASSERT_TRUE(server.WaitConsole("Server rodando na porta")) << server.Console();
+    // Start-up itself clears the mark once; the socket-hub link's line comes after that.
+    ASSERT_TRUE(server.WaitConsole("getKvScokect")) << server.Console();
+    {
+        std::ofstream ini(server.Home / "ViDozi.ini");
+        ini << "[VIDOZI]\nSEND_FILES=0\nIN_PROCESS=1\nLAST_UPDATE=01/01/2000\n";
+    }
+    httplib::Client client("127.0.0.1", server.Port);
+    client.set_bearer_token_auth(testing_support::TestAccessToken());
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(client.Get("/api/v1/torvane/contabil/entidade/", {{"entidade", "1"}}));
+    const std::string ini = testing_support::ReadFile(server.Home / "ViDozi.ini");
+    EXPECT_NE(ini.find("IN_PROCESS=1"), std::string::npos) << ini;
+}
+
+}  // namespace

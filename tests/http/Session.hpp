@@ -1,5 +1,6 @@
 #pragma once
 // A server with a logged-in administrator, for the HTTP tests of resources.
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -72,6 +73,34 @@ public:
 private:
     TServerProcess FServer;
     std::string FToken;
+};
+
+// The base of the HTTP tests of a resource: one logged-in server for the whole test suite.
+class TSessionSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Session = new TSession();
+        ASSERT_TRUE(Session->Listening()) << Session->Server().Console();
+        ASSERT_FALSE(Session->Token().empty()) << Session->Server().Console();
+    }
+    static void TearDownTestSuite() {
+        delete Session;
+        Session = nullptr;
+    }
+
+    // An answer's status and JSON body (discarded JSON when the body is no JSON).
+    struct TAnswer {
+        int Status = 0;
+        nlohmann::ordered_json Body;
+    };
+    static TAnswer Answer(const httplib::Result& ARes) {
+        EXPECT_TRUE(ARes);
+        if (!ARes)
+            return {};
+        return {ARes->status, nlohmann::ordered_json::parse(ARes->body, nullptr, false)};
+    }
+
+    inline static TSession* Session = nullptr;
 };
 
 }  // namespace testing_support

@@ -20,6 +20,7 @@
 #include "server/DatabaseSeed.hpp"
 #include "server/KvServer.hpp"
 #include "server/LibSystemSecurity.hpp"
+#include "support/SchemaDatabaseTest.hpp"
 #include "support/TestDatabase.hpp"
 
 namespace auth_dao_tests {
@@ -63,21 +64,8 @@ std::string DailyPasswordUpperCased() {
 }
 
 // A fresh database with the schema, on each engine.
-class AuthDb : public ::testing::TestWithParam<TEngine> {
+class AuthDb : public test_database::TSchemaDatabaseTest {
 protected:
-    void SetUp() override {
-        FDb = TTestDatabase::Create(GetParam(), "auth");
-        if (!FDb)
-            GTEST_SKIP() << "TORVANE_TEST_FB_SERVER não definido";
-        FConnection = FDb->Connect();
-        TSchemaUpdater::Apply(*FConnection);
-    }
-    void TearDown() override {
-        FConnection.reset();
-        TPoolManager::finalize();
-    }
-
-    IConnection& Db() { return *FConnection; }
     int64_t Count(const std::string& ASql) {
         return Db().GetValueFromSql("SELECT COUNT(*) AS N FROM " + ASql)["N"].AsInteger();
     }
@@ -97,8 +85,6 @@ protected:
         return ids;
     }
 
-    std::unique_ptr<TTestDatabase> FDb;
-    std::shared_ptr<IConnection> FConnection;
 };
 
 TEST_P(AuthDb, CredentialCheckAndLookupNameTheSameRows) {

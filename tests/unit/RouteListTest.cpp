@@ -39,12 +39,16 @@ TEST(RouteListTest, CallsEveryRegistrationOnceInTheFixedOrder) {
 
 // No resource is built yet: the list installs the e-signature check and registers nothing, and
 // a route registered twice still stops start-up.
-TEST(RouteListTest, RegistersNoRouteYetAndRejectsADuplicate) {
+// Only built resources register routes; a second registration of a method and path throws.
+TEST(RouteListTest, RegistersTheBuiltResourcesAndRejectsADuplicate) {
     THorse::Clear();
     EXPECT_NO_THROW(TRegisterRouters::Registry());
-    EXPECT_TRUE(THorse::Router().Routes().empty());
     EXPECT_EQ(THorse::MiddlewareCount(), 1u);
+    const size_t registered = THorse::Router().Routes().size();
+    EXPECT_GT(registered, 0u);
+    EXPECT_THROW(TRegisterRouters::Registry(), std::runtime_error) << "the same routes again";
 
+    THorse::Clear();
     auto noop = [](THorseRequest&, THorseResponse&) {};
     THorse::Get("api/v1/torvane/contabil/empenho/", noop);
     EXPECT_THROW(THorse::Get("/api/v1/torvane/contabil/empenho", noop), std::runtime_error);

@@ -1,0 +1,182 @@
+#include "domain/entities/ConSysUserDAO.hpp"
+
+#include <stdexcept>
+#include <vector>
+
+#include "framework/LibRtti.hpp"
+#include "framework/ModelList.hpp"
+#include "framework/Numbering.hpp"
+#include "server/KvDadosCompetencia.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace ConSysUserDAO {
+
+// The columns every user query reads. DATA_ULT_BACKUP has no member.
+constexpr const char* kSelectUser =
+    "SELECT USER_ID, USER_NAME, DATACAD, USER_PWS, USER_ANO_ATIVO, DATA_ULT_BACKUP,"
+    " USER_PESSOAL, USUARIO, DATAMOD, GRU_CODIGO, USER_GRUPO, USER_STATUS, USER_DESABILITADO,"
+    " EMAIL, USER_CPF, USER_NOME, USER_PWSHASH, USER_CRC FROM CON_SYS_USERS ";
+
+// The list the request filters and orders: without the password columns, so that no filter,
+// ordering or custom column of a request can probe them.
+constexpr const char* kSelectUserList =
+    "SELECT USER_ID, USER_NAME, DATACAD, USER_ANO_ATIVO, DATA_ULT_BACKUP, USER_PESSOAL, USUARIO,"
+    " DATAMOD, GRU_CODIGO, USER_GRUPO, USER_STATUS, USER_DESABILITADO, EMAIL, USER_CPF,"
+    " USER_NOME, USER_CRC FROM CON_SYS_USERS";
+
+// Name and hash compared in the binary collation: the databases' PT_BR collation ignores
+// letter case.
+constexpr size_t kMaxLoginText = 100;
+constexpr const char* kWhereLogin =
+    "WHERE USER_NAME COLLATE ISO8859_1 = CAST(:USER_NAME AS VARCHAR(100)) COLLATE ISO8859_1"
+    " AND USER_PWSHASH COLLATE ISO8859_1 = CAST(:USER_PWSHASH AS VARCHAR(100)) COLLATE ISO8859_1";
+
+// The saves. The values are bound in the order of first appearance of their names (SaveValues);
+// the update sets USER_ID to itself so that both statements name them in one order.
+constexpr const char* kInsertUser =
+    "INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, DATACAD, USER_PWS, USUARIO, DATAMOD,"
+    " GRU_CODIGO, USER_GRUPO, USER_STATUS, USER_DESABILITADO, EMAIL, USER_CPF, USER_NOME,"
+    " USER_PWSHASH, USER_CRC) VALUES (:USER_ID, :USER_NAME, :DATACAD, :USER_PWS, :USUARIO,"
+    " CURRENT_DATE, :GRU_CODIGO, :USER_GRUPO, :USER_STATUS, :USER_DESABILITADO, :EMAIL,"
+    " :USER_CPF, :USER_NOME, :USER_PWSHASH, :USER_CRC)";
+constexpr const char* kUpdateUser =
+    "UPDATE CON_SYS_USERS SET USER_ID = :USER_ID, USER_NAME = :USER_NAME, DATACAD = :DATACAD,"
+    " USER_PWS = COALESCE(CAST(:USER_PWS AS VARCHAR(100)), USER_PWS), USUARIO = :USUARIO,"
+    " DATAMOD = CURRENT_DATE, GRU_CODIGO = :GRU_CODIGO, USER_GRUPO = :USER_GRUPO,"
+    " USER_STATUS = :USER_STATUS, USER_DESABILITADO = :USER_DESABILITADO, EMAIL = :EMAIL,"
+    " USER_CPF = :USER_CPF, USER_NOME = :USER_NOME,"
+    " USER_PWSHASH = COALESCE(CAST(:USER_PWSHASH AS VARCHAR(100)), USER_PWSHASH),"
+    " USER_CRC = :USER_CRC WHERE USER_ID = :USER_ID";
+
+constexpr const char* kSelectLinks =
+    "SELECT L.COD_USUARIO, L.ENT_CODIGO, L.USUARIO, L.DATAMOD, E.ENT_NOME"
+    " FROM CON_USUARIO_ENTIDADE L INNER JOIN CON_ENTIDADE E ON E.ENT_CODIGO = L.ENT_CODIGO"
+    " WHERE L.COD_USUARIO = :COD_USUARIO ORDER BY L.ENT_CODIGO";
+
+TFieldValue TextOrNull(const std::string& AValue) {
+    return AValue.empty() ? TFieldValue() : TFieldValue(AValue);
+}
+
+TFieldValue NumberOrNull(int AValue) {
+    return AValue == 0 || AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
+}
+
+// The disabled flag as the credential check reads it: 0 enabled (also for no value), 1 disabled.
+int DisabledFlag(int AValue) {
+    return AValue == 0 || AValue == kNullInt ? 0 : 1;
+}
+
+// The values of kInsertUser and kUpdateUser, in the order their names first appear.
+std::vector<TFieldValue> SaveValues(const TConSysUser& AUser, int AUserId, int AIdUsuario) {
+    return {AUserId,
+            TextOrNull(AUser.Fuser_name),
+            AUser.Fdatacad.IsEmpty() ? TFieldValue() : TFieldValue(AUser.Fdatacad),
+            TextOrNull(AUser.Fuser_pws),
+            AIdUsuario,
+            NumberOrNull(AUser.Fgru_codigo),
+            NumberOrNull(AUser.Fuser_grupo),
+            TextOrNull(AUser.Fuser_status),
+            DisabledFlag(AUser.Fuser_desabilitado),
+            TextOrNull(AUser.Femail),
+            TextOrNull(AUser.Fuser_cpf),
+            TextOrNull(AUser.Fuser_nome),
+            TextOrNull(AUser.Fuser_pwshash),
+            TextOrNull(AUser.Fuser_crc)};
+}
+
+template <typename T>
+std::shared_ptr<T> FirstRow(IDataSet& AQuery) {
+    TClientDataSet& rows = AQuery.open().DataSet();
+    if (rows.IsEmpty())
+        return nullptr;
+    rows.First();
+    auto model = std::make_shared<T>();
+    TDAOFunctions::FillRecord(*model, rows);
+    return model;
+}
+
+template <typename T>
+std::shared_ptr<T> UserById(IConnection& AConnection, int AUserId) {
+    auto query =
+        AConnection.GetDataSet(std::string(kSelectUser) + "WHERE USER_ID = :USER_ID", false);
+    query->addParameter("USER_ID", AUserId);
+    return FirstRow<T>(*query);
+}
+
+}  // namespace ConSysUserDAO
+
+std::shared_ptr<TConSysUserList> TConSysUserDAO::getUser(THorseRequest& Req) {
+    return TLibFunctionsDatabase::OpenModelList<TConSysUser>(
+        Req, FConnection, ConSysUserDAO::kSelectUserList, kConSysUsersMember, &Req.Query);
+}
+
+std::shared_ptr<TConSysUser> TConSysUserDAO::getUserByID(int AUserId) {
+    return ConSysUserDAO::UserById<TConSysUser>(FConnection, AUserId);
+}
+
+std::shared_ptr<TConSysUserList> TConSysUserDAO::getUserByIDList(int AUserId) {
+    auto user = getUserByID(AUserId);
+    if (!user)
+        return nullptr;
+    auto list = std::make_shared<TConSysUserList>(kConSysUsersMember);
+    list->Items.push_back(std::move(user));
+    return list;
+}
+
+std::shared_ptr<TConSysUserFull> TConSysUserDAO::getUserFull(int AUserId) {
+    return ConSysUserDAO::UserById<TConSysUserFull>(FConnection, AUserId);
+}
+
+std::shared_ptr<TConSysUserFull> TConSysUserDAO::getUserLogin(const std::string& AuserName,
+                                                              const std::string& ApassWord) {
+    // Longer texts than the columns name nobody (and would not even bind).
+    if (AuserName.size() > ConSysUserDAO::kMaxLoginText ||
+        ApassWord.size() > ConSysUserDAO::kMaxLoginText)
+        return nullptr;
+    auto query = FConnection.GetDataSet(
+        std::string(ConSysUserDAO::kSelectUser) + ConSysUserDAO::kWhereLogin, false);
+    query->addParameter("USER_NAME", AuserName);
+    query->addParameter("USER_PWSHASH", ApassWord);
+    return ConSysUserDAO::FirstRow<TConSysUserFull>(*query);
+}
+
+TConSysUser& TConSysUserDAO::AppendEditRecord(TConSysUser& AUser, TTipoAcaoGravar ATipoAcaoGravar,
+                                              THorseRequest& Req) {
+    using namespace ConSysUserDAO;
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(Req, context);
+    AUser.Fuser_desabilitado = DisabledFlag(AUser.Fuser_desabilitado);
+    const bool update = ATipoAcaoGravar == TTipoAcaoGravar::tpPut && AUser.Fuser_id != kNullInt &&
+                        AUser.Fuser_id >= 1;
+
+    FConnection.Starttransaction();
+    int userId = AUser.Fuser_id;
+    if (!update ||
+        FConnection.ExecuteSql(kUpdateUser, SaveValues(AUser, userId, context.idusuario)) == 0) {
+        // A PUT of an id that names no user stores it under that id.
+        if (update)
+            FConnection.ExecuteSql(kInsertUser, SaveValues(AUser, userId, context.idusuario));
+        else
+            userId = TNumbering::InsertWithNextNumber(
+                FConnection, "CON_SYS_USERS", "USER_ID", [&](int ANumber) {
+                    FConnection.ExecuteSql(kInsertUser,
+                                           SaveValues(AUser, ANumber, context.idusuario));
+                });
+    }
+    if (!FConnection.CommitTransaction())
+        throw std::runtime_error("Falha ao confirmar a gravação.");
+    AUser.Fuser_id = userId;
+    return AUser;
+}
+
+std::shared_ptr<TUserEntidadesList> TConUserEntidadeDAO::getUserEntidade(int AUserId) {
+    auto query = FConnection.GetDataSet(ConSysUserDAO::kSelectLinks, false);
+    query->addParameter("COD_USUARIO", AUserId);
+    TClientDataSet& rows = query->open().DataSet();
+    if (rows.IsEmpty())
+        return nullptr;
+    rows.First();
+    auto list = std::make_shared<TUserEntidadesList>(kUserEntidadesMember);
+    FillRecordArray(rows, list->Items);
+    return list;
+}
