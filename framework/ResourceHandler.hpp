@@ -2,8 +2,11 @@
 #include <functional>
 #include <string>
 
+#include "framework/Connection.hpp"
+#include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/ModelBase.hpp"
+#include "server/AccessTypes.hpp"
 
 class THorseRequest;
 class THorseResponse;
@@ -24,5 +27,17 @@ void AnswerModel(THorseRequest& Req, THorseResponse& Res, const IJsonMarshal* AM
 void AnswerError(THorseResponse& Res, const std::string& AError, int AStatus = 400);
 // 400 with status false, the entries {"path", "message"} of AErrors as data, no error.
 void AnswerValidation(THorseResponse& Res, const TReturnError& AErrors);
+// 400 with status false, AText as data and no error (a body that gives no record).
+void AnswerFailureText(THorseResponse& Res, const std::string& AText);
+
+// The request's JSON body when it is an object; nullptr otherwise (no record to bind).
+const TJson* BodyObject(const THorseRequest& Req);
+// The integer of the route parameter AName; raises "Código de <AWhat> inválido: '<text>'".
+int IntParam(const THorseRequest& Req, const std::string& AName, const std::string& AWhat);
+// An identifier below 1 inserts; any other updates.
+TTipoAcaoGravar ActionFor(int AIdentifier);
+// AWork in one transaction, committed at the end; a failed commit raises "Falha ao confirmar a
+// gravação.". On any failure nothing is committed (the connection rolls back when released).
+void InTransaction(IConnection& AConnection, const std::function<void()>& AWork);
 
 }  // namespace TResourceHandler

@@ -44,19 +44,15 @@ void TConConfiguracoesController::doInsertUpdate(THorseRequest& Req, THorseRespo
     using ConConfiguracoesController::kSaveFailure;
     TResourceHandler::Guarded(
         Res, "[TConConfiguracoesController.doInsertUpdate]", kSaveFailure, [&] {
-            // No JSON object, no record.
-            if (!Req.JsonBody || !Req.JsonBody->is_object()) {
-                Res.Status(400).Send(TReturnDefault::getReturn(false, kSaveFailure, ""));
-                return;
-            }
-            auto settings = JsonToModel<TConConfiguracoes>(*Req.JsonBody);
+            const TJson* body = TResourceHandler::BodyObject(Req);
+            if (body == nullptr)
+                return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
             auto connection = TLibFunctionsDatabase::newConnection(Req);
-            const TTipoAcaoGravar action =
-                settings->Fid < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-            connection->Starttransaction();
-            TConConfiguracoesDAO(*connection).AppendEditRecord(*settings, action, Req);
-            if (!connection->CommitTransaction())
-                throw std::runtime_error("Falha ao confirmar a gravação.");
+            auto settings = JsonToModel<TConConfiguracoes>(*body);
+            TResourceHandler::InTransaction(*connection, [&] {
+                TConConfiguracoesDAO(*connection)
+                    .AppendEditRecord(*settings, TResourceHandler::ActionFor(settings->Fid), Req);
+            });
             TResourceHandler::AnswerModel(Req, Res, settings.get());
         });
 }

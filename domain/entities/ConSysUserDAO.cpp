@@ -149,7 +149,6 @@ TConSysUser& TConSysUserDAO::AppendEditRecord(TConSysUser& AUser, TTipoAcaoGrava
     const bool update = ATipoAcaoGravar == TTipoAcaoGravar::tpPut && AUser.Fuser_id != kNullInt &&
                         AUser.Fuser_id >= 1;
 
-    FConnection.Starttransaction();
     int userId = AUser.Fuser_id;
     if (!update ||
         FConnection.ExecuteSql(kUpdateUser, SaveValues(AUser, userId, context.idusuario)) == 0) {
@@ -163,8 +162,6 @@ TConSysUser& TConSysUserDAO::AppendEditRecord(TConSysUser& AUser, TTipoAcaoGrava
                                            SaveValues(AUser, ANumber, context.idusuario));
                 });
     }
-    if (!FConnection.CommitTransaction())
-        throw std::runtime_error("Falha ao confirmar a gravação.");
     AUser.Fuser_id = userId;
     return AUser;
 }

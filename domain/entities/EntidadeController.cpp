@@ -97,13 +97,9 @@ void TEntidadeController::doListbyTipoUnidade(THorseRequest& Req, THorseResponse
 void TEntidadeController::doFindByID(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(
         Res, "[TEntidadeController.getConEntidade]", "Falha ao requisitar a Entidade.", [&] {
-            const std::string id = Req.Param("id");
-            auto code = TStrictNumber::ToInt64(id);
-            if (!code || *code < INT32_MIN || *code > INT32_MAX)
-                throw std::invalid_argument("Código de entidade inválido: '" + id + "'");
+            const int code = TResourceHandler::IntParam(Req, "id", "entidade");
             auto connection = TLibFunctionsDatabase::newConnection(Req);
-            auto entity =
-                TConEntidadeDAO(*connection).getEntidadeByID(Req, static_cast<int>(*code));
+            auto entity = TConEntidadeDAO(*connection).getEntidadeByID(Req, code);
             if (!entity)
                 return TResourceHandler::AnswerError(Res, "Não há dados para essa entidade.");
             TResourceHandler::AnswerModel(Req, Res, entity.get());
@@ -135,24 +131,20 @@ void TEntidadeController::doListTorvane(THorseRequest& Req, THorseResponse& Res)
 void TEntidadeController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     using EntidadeControllerDetail::kSaveFailure;
     TResourceHandler::Guarded(Res, "[TEntidadeController.doUpdate]", kSaveFailure, [&] {
+        const TJson* body = TResourceHandler::BodyObject(Req);
+        if (body == nullptr)
+            return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
         auto connection = TLibFunctionsDatabase::newConnection(Req);
-        if (!Req.JsonBody || !Req.JsonBody->is_object()) {
-            Res.Status(400).Send(TReturnDefault::getReturn(false, kSaveFailure, ""));
-            return;
-        }
-        auto record = TConEntHorario::FromJson(*Req.JsonBody);
+        auto record = TConEntHorario::FromJson(*body);
         const TReturnError errors = validaEntidade(*record, *connection);
         if (!errors.status)
             return TResourceHandler::AnswerValidation(Res, errors);
 
-        const TTipoAcaoGravar action =
-            record->Fent_codigo < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-        if (!connection->Starttransaction())
-            throw std::runtime_error("Falha ao iniciar a gravação.");
-        TConEntidadeDAO(*connection).AppendEditRecord(*record, action, Req);
-        salvaHorarios(*record, *connection);
-        if (!connection->CommitTransaction())
-            throw std::runtime_error("Falha ao confirmar a gravação.");
+        TResourceHandler::InTransaction(*connection, [&] {
+            TConEntidadeDAO(*connection)
+                .AppendEditRecord(*record, TResourceHandler::ActionFor(record->Fent_codigo), Req);
+            salvaHorarios(*record, *connection);
+        });
         TResourceHandler::AnswerModel(Req, Res, record.get());
     });
 }

@@ -19,18 +19,11 @@ namespace UserController {
 const std::string kPrefix = "api/v1/torvane/contabil/";
 const std::string kFailureRead = "Falha ao requisitar o Usuário";
 
-int IdParam(const THorseRequest& Req) {
-    const std::string text = Req.Param("id");
-    const auto id = TStrictNumber::ToInt64(text);
-    if (!id || *id < INT32_MIN || *id > INT32_MAX)
-        throw std::invalid_argument("Código de usuário inválido: '" + text + "'.");
-    return static_cast<int>(*id);
-}
-
 const TJson& BodyObject(const THorseRequest& Req) {
-    if (!Req.JsonBody || !Req.JsonBody->is_object())
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    if (body == nullptr)
         throw std::invalid_argument("Nenhum usuário informado no corpo da requisição.");
-    return *Req.JsonBody;
+    return *body;
 }
 
 std::string BodyText(const TJson& ABody, const char* AMember) {
@@ -53,7 +46,8 @@ void Save(THorseRequest& Req, THorseResponse& Res, TTipoAcaoGravar ATipo,
     TResourceHandler::Guarded(Res, "[TUserController.postConSysUser]", AFailure, [&] {
         auto user = JsonToModel<TConSysUser>(BodyObject(Req));
         auto connection = TLibFunctionsDatabase::newConnection(Req);
-        TConSysUserDAO(*connection).AppendEditRecord(*user, ATipo, Req);
+        TResourceHandler::InTransaction(
+            *connection, [&] { TConSysUserDAO(*connection).AppendEditRecord(*user, ATipo, Req); });
         // The user's database login may use the application's tables.
         TAuthController::GrantDatabaseRole(user->Fuser_name);
         TResourceHandler::AnswerModel(Req, Res, user.get());
@@ -83,7 +77,7 @@ void TUserController::doList(THorseRequest& Req, THorseResponse& Res) {
 void TUserController::doFindByID(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(Res, "[TUserController.getConSysUser]", UserController::kFailureRead,
                               [&] {
-                                  const int id = UserController::IdParam(Req);
+                                  const int id = TResourceHandler::IntParam(Req, "id", "usuário");
                                   auto connection = TLibFunctionsDatabase::newConnection(Req);
                                   auto user = TConSysUserDAO(*connection).getUserByID(id);
                                   if (!user)
@@ -93,17 +87,17 @@ void TUserController::doFindByID(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void TUserController::getConSysUserEntidade(THorseRequest& Req, THorseResponse& Res) {
-    TResourceHandler::Guarded(
-        Res, "[TUserController.getConSysUser]", UserController::kFailureRead, [&] {
-            const int id = UserController::IdParam(Req);
-            auto connection = TLibFunctionsDatabase::newConnection(Req);
-            auto user = TConSysUserDAO(*connection).getUserFull(id);
-            if (!user) {
-                Res.Status(400).Send(TReturnDefault::getReturn(false, "Usuário inválido", ""));
-                return;
-            }
-            UserController::AnswerWithLinks(Req, Res, *connection, *user);
-        });
+    TResourceHandler::Guarded(Res, "[TUserController.getConSysUser]", UserController::kFailureRead,
+                              [&] {
+                                  const int id = TResourceHandler::IntParam(Req, "id", "usuário");
+                                  auto connection = TLibFunctionsDatabase::newConnection(Req);
+                                  auto user = TConSysUserDAO(*connection).getUserFull(id);
+                                  if (!user) {
+                                      TResourceHandler::AnswerFailureText(Res, "Usuário inválido");
+                                      return;
+                                  }
+                                  UserController::AnswerWithLinks(Req, Res, *connection, *user);
+                              });
 }
 
 void TUserController::doInsert(THorseRequest& Req, THorseResponse& Res) {
