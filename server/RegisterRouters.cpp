@@ -35,7 +35,7 @@
 #include "planning_tables/PlanningTablesRegistrations.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
-#include "server/ServerRegistrations.hpp"
+#include "server/ProtocolRequest.hpp"
 #include "server/http/Horse.hpp"
 #include "signatures/SignaturesRegistrations.hpp"
 #include "signatures/ViDoziController.hpp"

@@ -1,3 +1,0 @@
-#include "server/ServerRegistrations.hpp"
-
-void TProtocolRequestController::Regitry() {}
