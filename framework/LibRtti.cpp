@@ -235,28 +235,6 @@ std::optional<int64_t> WholeFromColumn(const TFieldValue& AValue, const std::str
     return TStrictNumber::ToInt64(AText);
 }
 
-// A pt-BR number: "1.234,56", "1234,56" or "12".
-std::optional<double> PtBrNumber(const std::string& AText) {
-    std::string text = TAscii::Trim(AText);
-    std::string plain;
-    for (char c : text) {
-        if (c == '.')
-            continue;
-        plain += c == ',' ? '.' : c;
-    }
-    if (plain.empty() || plain.find_first_not_of("+-0123456789.") != std::string::npos)
-        return std::nullopt;
-    try {
-        size_t used = 0;
-        const double number = std::stod(plain, &used);
-        if (used != plain.size() || !std::isfinite(number))
-            return std::nullopt;
-        return number;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 struct TRowWriter {
     const TFieldValue& Value;
     const std::string& Text;
@@ -286,7 +264,7 @@ struct TRowWriter {
             *AMember = *decimal;
         } else if (const auto* whole = std::get_if<int64_t>(&Value.Variant())) {
             *AMember = static_cast<double>(*whole);
-        } else if (auto number = PtBrNumber(Text)) {
+        } else if (auto number = TStrictNumber::ToDecimal(Text)) {
             *AMember = *number;
         } else if (auto moment = TryStrToDateTime(TAscii::Trim(Text))) {
             *AMember = moment->Value;
@@ -295,7 +273,7 @@ struct TRowWriter {
     void operator()(TDateTime* AMember) const {
         if (const auto* moment = std::get_if<TDateTime>(&Value.Variant())) {
             *AMember = *moment;
-        } else if (auto number = PtBrNumber(Text)) {
+        } else if (auto number = TStrictNumber::ToDecimal(Text)) {
             *AMember = TDateTime(*number);
         } else if (auto date = TryStrToDateTime(TAscii::Trim(Text))) {
             *AMember = *date;

@@ -1,6 +1,5 @@
 #include "framework/ModelBase.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -41,28 +40,6 @@ int64_t WholeNumber(const TModelField& AField, const TFieldValue& AValue) {
     Unconvertible(AField, AValue);
 }
 
-// A decimal number written with "." or with the pt-BR "," (then "." separates thousands).
-std::optional<double> DecimalFromText(std::string_view AText) {
-    std::string text = TAscii::Trim(AText);
-    if (text.find(',') != std::string::npos) {
-        std::string plain;
-        for (char c : text) {
-            if (c == '.')
-                continue;
-            plain += c == ',' ? '.' : c;
-        }
-        text = plain;
-    }
-    if (!text.empty() && text.front() == '+')
-        text.erase(0, 1);
-    double number = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
-
 std::optional<TDateTime> DateFromText(std::string_view AText) {
     const std::string text = TAscii::Trim(AText);
     if (auto iso = TryISO8601ToDate(text))
@@ -90,7 +67,7 @@ struct TWriter {
         } else if (const auto* text = std::get_if<std::string>(&value)) {
             if (TAscii::Trim(*text).empty()) {
                 *AMember = 0;
-            } else if (auto number = DecimalFromText(*text)) {
+            } else if (auto number = TStrictNumber::ToDecimal(*text)) {
                 *AMember = *number;
             } else {
                 Unconvertible(Field, Value);

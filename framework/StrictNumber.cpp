@@ -1,6 +1,8 @@
 #include "StrictNumber.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <string>
 #include <limits>
 
 namespace TStrictNumber {
@@ -26,6 +28,27 @@ int ToIntDef(std::string_view text, int AFallback) {
         *value > std::numeric_limits<int>::max())
         return AFallback;
     return static_cast<int>(*value);
+}
+
+std::optional<double> ToDecimal(std::string_view text) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    std::string plain;
+    const bool ptBr = text.find(',') != std::string_view::npos;
+    for (char c : text) {
+        if (ptBr && c == '.')
+            continue;
+        plain += (ptBr && c == ',') ? '.' : c;
+    }
+    if (!plain.empty() && plain.front() == '+')
+        plain.erase(0, 1);
+    double value = 0;
+    auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (plain.empty() || ec != std::errc() || end != plain.data() + plain.size() ||
+        !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace TStrictNumber

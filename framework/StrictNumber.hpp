@@ -13,4 +13,8 @@ std::optional<int64_t> ToInt64(std::string_view text);
 // The integer of a text, or AFallback when it is not an integer or does not fit an int.
 int ToIntDef(std::string_view text, int AFallback);
 
+// A decimal number written with "." ("12.5") or in the pt-BR way with "," ("1.234,56", where
+// "." then separates thousands); blanks around it allowed. nullopt for anything else.
+std::optional<double> ToDecimal(std::string_view text);
+
 }  // namespace TStrictNumber
