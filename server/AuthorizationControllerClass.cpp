@@ -1,5 +1,7 @@
 #include "server/AuthorizationControllerClass.hpp"
 
+#include <algorithm>
+
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
@@ -18,12 +20,15 @@ void EraseFirstNoCase(std::string& AValue, std::string_view APart) {
         AValue.erase(at, APart.size());
 }
 
+// The open routes, normalised once.
 bool IsOpen(const std::string& ANormalizedPath) {
-    for (const std::string& route : TServerHorseAuthorization::OpenRoutes()) {
-        if (TServerHorseAuthorization::NormalizePath(route) == ANormalizedPath)
-            return true;
-    }
-    return false;
+    static const std::vector<std::string> normalized = [] {
+        std::vector<std::string> routes;
+        for (const std::string& route : TServerHorseAuthorization::OpenRoutes())
+            routes.push_back(TServerHorseAuthorization::NormalizePath(route));
+        return routes;
+    }();
+    return std::find(normalized.begin(), normalized.end(), ANormalizedPath) != normalized.end();
 }
 
 // The routes whose tokens are refresh tokens, matched as whole paths: a refresh token never

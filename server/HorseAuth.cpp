@@ -263,9 +263,7 @@ void THorseAuth::AuthRefresh(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void THorseAuth::LogOff(THorseRequest& Req, THorseResponse& Res) {
-    const std::string token = GetBearerToken(Req);
-    if (IsRefreshTokenKnown(token))
-        RemoveRefreshToken(token);
+    RemoveRefreshToken(GetBearerToken(Req));  // a token the store does not hold changes nothing
     Res.Status(202).Send(TReturnDefault::getReturn(true, horseAuthDetail::kLoginAgain, ""));
 }
 
