@@ -9,6 +9,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/Digests.hpp"
 #include "framework/Logs.hpp"
+#include "framework/Numbering.hpp"
 #include "framework/TextHelpers.hpp"
 
 namespace databaseSeedDetail {
@@ -55,13 +56,13 @@ int AdminGroup(IConnection& AConnection) {
         "ORDER BY GRU_CODIGO";
     if (auto group = FirstInteger(AConnection, query, "NOME", kAdminGroup))
         return *group;
-    AConnection.ExecuteSql(
-        "INSERT INTO CON_GRUPOUSUARIO (GRU_CODIGO, GRU_NOME, USUARIO, DATAMOD) "
-        "SELECT COALESCE(MAX(GRU_CODIGO), 0) + 1, ?, 0, CURRENT_DATE FROM CON_GRUPOUSUARIO",
-        {kAdminGroup});
-    if (auto group = FirstInteger(AConnection, query, "NOME", kAdminGroup))
-        return *group;
-    throw TDatabaseError("Grupo de administradores não gravado em CON_GRUPOUSUARIO.");
+    return TNumbering::InsertWithNextNumber(
+        AConnection, "CON_GRUPOUSUARIO", "GRU_CODIGO", [&](int ANumber) {
+            AConnection.ExecuteSql(
+                "INSERT INTO CON_GRUPOUSUARIO (GRU_CODIGO, GRU_NOME, USUARIO, DATAMOD) "
+                "VALUES (?, ?, 0, CURRENT_DATE)",
+                {ANumber, kAdminGroup});
+        });
 }
 
 void SeedAdministrator(IConnection& AConnection, const std::string& ALogin,
@@ -75,17 +76,18 @@ void SeedAdministrator(IConnection& AConnection, const std::string& ALogin,
         const int group = AdminGroup(AConnection);
         // The hash the front-end sends as the Basic password, and the database password.
         const std::string hash = TAscii::Lower(TLibFunctions::Md5(APassword));
-        AConnection.ExecuteSql(
-            "INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, DATACAD, USER_PWS, USER_PESSOAL,"
-            " USUARIO, DATAMOD, GRU_CODIGO, USER_GRUPO, USER_DESABILITADO, USER_NOME,"
-            " USER_PWSHASH, USER_CRC) VALUES ("
-            "(SELECT COALESCE(MAX(U.USER_ID), 0) + 1 FROM CON_SYS_USERS U WHERE U.USER_ID < 9000),"
-            " :NOME, CURRENT_DATE, :HASH, 0, 0, CURRENT_DATE, :GRUPO, :GRUPO, 0, :LOGIN, :HASH,"
-            " :NOME)",
-            {userName, hash, group, ALogin});
-        userId = FirstInteger(AConnection, byName, "NOME", userName);
-        if (!userId)
-            throw TDatabaseError("Administrador não gravado em CON_SYS_USERS.");
+        // Numbers from 9000 up belong to the maker's technicians.
+        userId = TNumbering::InsertWithNextNumber(
+            AConnection, "CON_SYS_USERS", "USER_ID",
+            [&](int ANumber) {
+                AConnection.ExecuteSql(
+                    "INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, DATACAD, USER_PWS,"
+                    " USER_PESSOAL, USUARIO, DATAMOD, GRU_CODIGO, USER_GRUPO, USER_DESABILITADO,"
+                    " USER_NOME, USER_PWSHASH, USER_CRC) VALUES (:ID, :NOME, CURRENT_DATE, :HASH,"
+                    " 0, 0, CURRENT_DATE, :GRUPO, :GRUPO, 0, :LOGIN, :HASH, :NOME)",
+                    {ANumber, userName, hash, group, ALogin});
+            },
+            "USER_ID < 9000");
         TLibFunctions::PrintLogs(Tlogs{kLogTag, "Administrador criado: " + userName}, true);
     }
     TAuthController::GrantDatabaseRole(userName, AConnection);
