@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 
+#include "LocalStorage.hpp"
 #include "ProgramFolder.hpp"
 #include "SystemConfig.hpp"
 
@@ -43,36 +43,13 @@ std::string TLogItem::ToText() const {
 
 namespace LogLines {
 
-// The shared log store: for now a text file that receives one line per row. Title and status
-// are the other columns of the day's log database, which will take this class's place.
-class TLogStore {
-public:
-    explicit TLogStore(fs::path AFile) : FFile(std::move(AFile)) {
-        FStream.open(FFile, std::ios::out | std::ios::app | std::ios::binary);
-        if (!FStream)
-            throw std::runtime_error("Não foi possível abrir o arquivo de log " + FFile.string());
-    }
-
-    const fs::path& File() const { return FFile; }
-
-    void Add(const std::string& Atitle, const std::string& Acontent, int Astatus) {
-        FStream << Acontent << '\n';
-        FStream.flush();
-        if (!FStream)
-            throw std::runtime_error("Não foi possível gravar no arquivo de log " + FFile.string());
-    }
-
-private:
-    fs::path FFile;
-    std::ofstream FStream;
-};
-
 // Everything below is guarded by Lock: lines come from every worker thread at once, and the
 // store must never be replaced while another thread writes through it.
 struct TLogState {
     std::mutex Lock;
     int64_t Counter = 0;
-    std::unique_ptr<TLogStore> Store;
+    // The day's log database of the last line written.
+    std::unique_ptr<TLocalStorage> Store;
     std::string LastLog;
     std::function<TTimePoint()> Clock;
 };
@@ -81,6 +58,19 @@ TLogState& State() {
     static TLogState state;
     return state;
 }
+
+// True while this thread writes a line into the store, holding Lock. The database layer logs
+// its own failures, and such a line cannot go into the store that is failing: it goes to the
+// console only (and waiting for Lock would never end).
+thread_local bool tWriting = false;
+
+class TWritingScope {
+public:
+    TWritingScope() { tWriting = true; }
+    ~TWritingScope() { tWriting = false; }
+    TWritingScope(const TWritingScope&) = delete;
+    TWritingScope& operator=(const TWritingScope&) = delete;
+};
 
 // Call with the lock held.
 TTimePoint Now() {
@@ -153,11 +143,13 @@ fs::path LogFile(const std::string& Afolder, const std::string& AnameFile,
 // another name closes the current one.
 void WriteLine(const fs::path& file, const std::string& line) {
     auto& state = State();
-    if (state.Store && state.Store->File() != file)
+    TWritingScope writing;
+    if (state.Store && state.Store->FileName() != file.string())
         state.Store.reset();
     if (!state.Store)
-        state.Store = std::make_unique<TLogStore>(file);
-    state.Store->Add("log", line, 0);
+        state.Store = std::make_unique<TLocalStorage>(file.string());
+    // Never raises: a row that cannot be written is shown on the console by the store.
+    state.Store->add("log", line, 0);
 }
 
 }  // namespace LogLines
@@ -171,7 +163,11 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
                const std::string& AnameFile) {
     try {
         auto& state = LogLines::State();
-        std::lock_guard lock(state.Lock);
+        // A line logged from inside the store's own write already holds the lock.
+        const bool nested = LogLines::tWriting;
+        std::unique_lock lock(state.Lock, std::defer_lock);
+        if (!nested)
+            lock.lock();
         if (Alogs.size() >= 2)
             state.LastLog = Alogs[1].ToText();
         if (!Ashow)
@@ -191,7 +187,8 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
         }
 
         try {
-            LogLines::WriteLine(file, line);
+            if (!nested)
+                LogLines::WriteLine(file, line);
             printMemo(line, Afolder);
         } catch (const std::exception& e) {
             printMemo(e.what(), Afolder);
@@ -222,6 +219,7 @@ void Clear() {
     auto& state = LogLines::State();
     std::lock_guard lock(state.Lock);
     try {
+        LogLines::TWritingScope writing;
         state.Store.reset();
     } catch (...) {
         // A store that fails to close is gone all the same.

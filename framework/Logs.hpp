@@ -35,8 +35,8 @@ using Tlogs = std::vector<TLogItem>;
 
 // Log lines: "[n]-> [SYSTEM v. version] - HH:MM:SS:ZZZ:item1 item2 ... ".
 // A line is written only when Ashow is on (as a rule the configuration's ShowLogs). It goes to
-// the day's file in the folder (default "log") of the program's folder and to the console,
-// which plays the status window's memo. Logging never raises.
+// the day's log database (TLocalStorage) in the folder (default "log") of the program's folder
+// and to the console, which plays the status window's memo. Logging never raises.
 namespace TLibFunctions {
 
 // The shortest text that reads back as the same double, with the pt-BR decimal comma and no

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <thread>
 
 #include "framework/ProgramFolder.hpp"
@@ -48,6 +49,11 @@ std::vector<std::string> SplitCommandLine(const std::string& ACommandLine) {
 }
 
 bool StartSelfDetached(const std::vector<std::string>& AArguments) {
+    return StartSelfDetached(AArguments, nullptr);
+}
+
+bool StartSelfDetached(const std::vector<std::string>& AArguments,
+                       std::function<void(bool AEndedWell)> AOnEnd) {
     const std::string exe = TProgramFolder::ExecutablePath().string();
     auto argv = ProcessesDetail::ArgumentVector(exe, AArguments);
 
@@ -64,7 +70,15 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments) {
     posix_spawnattr_destroy(&attributes);
     if (result != 0) return false;
     // Nobody waits for a job, but its exit must be collected so it leaves no zombie behind.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, onEnd = std::move(AOnEnd)] {
+        int status = 0;
+        pid_t ended = 0;
+        while ((ended = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+        }
+        const bool endedWell = ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (onEnd)
+            onEnd(endedWell);
+    }).detach();
     return true;
 }
 

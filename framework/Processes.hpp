@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ void CaptureConsoleOutput(const std::string& ACommand, const std::string& AParam
 // The same, with the arguments already split: the child runs in a session of its own, with
 // no terminal input, in the server's current folder. False when it could not be started.
 bool StartSelfDetached(const std::vector<std::string>& AArguments);
+// The same, and AOnEnd runs on a thread of its own when the child has ended, told whether it
+// ended normally with exit code 0 (false for another code or a signal).
+bool StartSelfDetached(const std::vector<std::string>& AArguments,
+                       std::function<void(bool AEndedWell)> AOnEnd);
 
 // Splits a command line the way CaptureConsoleOutput does.
 std::vector<std::string> SplitCommandLine(const std::string& ACommandLine);

@@ -36,6 +36,20 @@ struct TSettings {
     std::string DatabaseKeyBase;
     std::string FactoryPassword = "masterkey";
 
+    // The local log server of the day's log databases and the action queue ("LogServer",
+    // "host/port"; empty: the embedded engine in the program's folder) and its SYSDBA password
+    // ("LogServerPassword").
+    std::string LogServer;
+    std::string LogServerPassword = "2c7e04a1d93b56f8e217c0a94d3f8b6e15a9c207";
+
+    // The local socket hub ("HubUrl"), the access value sent with every message and expected
+    // in every message the hub delivers ("HubAccessValue", 32 lower-case hexadecimal digits)
+    // and the validator name of its call-backs ("HubValidatorName", 14 characters). Shared
+    // with the hub's own configuration.
+    std::string HubUrl = "http://127.0.0.1:20096";
+    std::string HubAccessValue = "5b0e2c9a7d41f6385a9e0c7b2d14f6a8";
+    std::string HubValidatorName = "TORVANESOCKHUB";
+
     std::atomic<int> InstallationEntityCode{0};
 
     // Copied from the client information once it is loaded; state code 0 means "not yet".

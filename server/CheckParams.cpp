@@ -1,48 +1,165 @@
 #include "server/CheckParams.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "framework/Ascii.hpp"
-
-#include <cstdlib>
-
+#include "framework/Json.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
+#include "framework/PoolManager.hpp"
+#include "framework/ProgramFolder.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/JobState.hpp"
+#include "server/KvServer.hpp"
+#include "server/ProtocolRequest.hpp"
+#include "server/RequestContent.hpp"
+#include "server/Server.hpp"
+#include "server/StatusProtocol.hpp"
+#include "server/Vars.hpp"
 
-namespace {
+namespace CheckParams {
 
-const char* const JobSwitches[] = {
-    "-printreport",
-    "-contabilizar",
-    "-importacaorestos",
-    "-importacaosaldosiniciais",
-    "-atualizarsaldos",
-    "-pagamentolote",
-    "-pagamentorestoslote",
-    "-publicarelatorios",
-    "-conciliacaobancaria",
-    "-ipclotes",
-    "-decretolotes",
-    "-estornarlote",
-    "-vidozi",
-    "-apurar4000",
-    "-esfinge",
+struct TJobSwitch {
+    const char* Name;
+    void (*Routine)();
 };
 
-}  // namespace
+// In the order the first argument is compared with them.
+const TJobSwitch JobSwitches[] = {
+    {"-printreport", TCheckParams::printReport},
+    {"-contabilizar", TCheckParams::contabilizar},
+    {"-importacaorestos", TCheckParams::importacaorestos},
+    {"-importacaosaldosiniciais", TCheckParams::importacaosaldosiniciais},
+    {"-atualizarsaldos", TCheckParams::atualizarSaldos},
+    {"-pagamentolote", TCheckParams::pagamentoLotes},
+    {"-pagamentorestoslote", TCheckParams::pagamentoRestosLotes},
+    {"-publicarelatorios", TCheckParams::publicaRelatorios},
+    {"-conciliacaobancaria", TCheckParams::conciliacaoBancaria},
+    {"-ipclotes", TCheckParams::ipcLotes},
+    {"-decretolotes", TCheckParams::decretoLotes},
+    {"-estornarlote", TCheckParams::ipcLotesEstornar},
+    {"-vidozi", TCheckParams::viDozi},
+    {"-apurar4000", TCheckParams::apuraR4000},
+    {"-esfinge", TCheckParams::esfinge},
+};
+
+const TJobSwitch* FindSwitch(const std::string& AArgument) {
+    const std::string argument = TAscii::Lower(TAscii::Trim(AArgument));
+    for (const auto& entry : JobSwitches)
+        if (argument == entry.Name)
+            return &entry;
+    return nullptr;
+}
+
+// How much time the hub messages of the job's last updates get to leave before the process
+// ends.
+constexpr std::chrono::seconds kMessageFlushLimit(5);
+
+// A job child lives for one job and ends with exit code 0 on every path. The heartbeat and
+// the hub link are stopped first, the hub messages still queued get their chance to leave,
+// the pooled connections and the log store are closed; then the process ends without running
+// the destructors of statics other threads may still use.
+[[noreturn]] void EndProcess() {
+    try {
+        TCheckParams::StopHeartbeat();
+        TVars::FlushKvSocket(kMessageFlushLimit);
+        TVars::clear();
+        TPoolManager::finalize();
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.Start]", e.what()}, true);
+    }
+    TLibFunctions::Clear();
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+// The routines whose subsystems this version does not have: the protocol, when the command
+// line names one, ends with status 4 and says so.
+void NotAvailable(const char* ASwitch) {
+    const std::string message =
+        std::string("Rotina de job ainda não disponível nesta versão: ") + ASwitch;
+    TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.Start]", message}, true);
+    TCheckParams::ChildSetUp();
+    const std::string protocolId = TJobState::Word(TJobState::kProtocol);
+    if (!protocolId.empty())
+        TCheckParams::FailProtocol(protocolId, message);
+}
+
+}  // namespace CheckParams
 
 bool TCheckParams::IsJobSwitch(const std::string& AArgument) {
-    const std::string argument = TAscii::Lower(AArgument);
-    for (const char* name : JobSwitches)
-        if (argument == name)
-            return true;
-    return false;
+    return CheckParams::FindSwitch(AArgument) != nullptr;
 }
 
 void TCheckParams::Start(const std::vector<std::string>& AArguments) {
-    if (AArguments.empty() || !IsJobSwitch(AArguments[0]))
+    Tserver::setConfigSystem();
+    if (AArguments.empty())
         return;
-    // The job routines come with the job dispatcher; until then a job child says so in the
-    // day's log and ends, as every job does, with exit code 0.
-    TLibFunctions::PrintLogs(
-        Tlogs{"[TCheckParams.Start]",
-              "Rotina de job ainda não disponível nesta versão: " + TAscii::Lower(AArguments[0])},
-        true);
-    std::exit(0);
+    const auto* job = CheckParams::FindSwitch(AArguments[0]);
+    if (job == nullptr)
+        return;
+    TJobState::SetArguments(
+        TJobState::FromCommandLine(TProgramFolder::ExecutablePath().string(), AArguments));
+    try {
+        job->Routine();
+    } catch (const std::exception& e) {
+        // What a routine did not handle itself still ends its protocol.
+        TLibFunctions::PrintLogs(Tlogs{std::string("[TCheckParams.") + (job->Name + 1) + "]",
+                                       e.what()},
+                                 true);
+        const std::string protocolId = TJobState::Word(TJobState::kProtocol);
+        if (!protocolId.empty() && std::string(e.what()) != "Registro não encontrado.")
+            FailProtocol(protocolId, e.what());
+    }
+    CheckParams::EndProcess();
 }
+
+void TCheckParams::ChildSetUp() {
+    Tserver::initializeVars();
+    Tserver::setConfigSystem();
+    TKvServer::pathDatabase(false);
+}
+
+TCheckParams::TJobProtocol TCheckParams::ReachProtocol(bool AWithProtocolParam) {
+    TJobProtocol job;
+    job.Row = TProtocolRequestController::GetProtocol(TJobState::Word(TJobState::kProtocol),
+                                                      nullptr);
+    if (!job.Row)
+        return job;
+    job.Context = std::make_shared<TRequestContent>(
+        TJobState::ContextFromArguments(job.Row->FToken, AWithProtocolParam));
+    job.Connection = TLibFunctionsDatabase::newConnection(*job.Context);
+    return job;
+}
+
+void TCheckParams::FailProtocol(const std::string& AProtocolId, const std::string& AMessage) {
+    try {
+        auto row = TProtocolRequestController::GetProtocol(AProtocolId, nullptr);
+        if (!row || row->Fstatus == kProtocolFinished || row->Fstatus == kProtocolFailed)
+            return;
+        row->Fstatus = kProtocolFailed;
+        row->Fresponse_content = TJson{{"Error", AMessage}}.dump();
+        const TRequestContent context = TJobState::ContextFromArguments(row->FToken, false);
+        TProtocolRequestController::UpdateProtocol(context, *row, nullptr, TtypeProcesso::tpInfo,
+                                                   TtypeMessage::tmPrivate, false);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.FailProtocol]", e.what()}, true);
+    }
+}
+
+// Routines that the subsystems of later versions bring.
+
+void TCheckParams::printReport() { CheckParams::NotAvailable("-printreport"); }
+void TCheckParams::importacaorestos() { CheckParams::NotAvailable("-importacaorestos"); }
+void TCheckParams::importacaosaldosiniciais() {
+    CheckParams::NotAvailable("-importacaosaldosiniciais");
+}
+void TCheckParams::pagamentoLotes() { CheckParams::NotAvailable("-pagamentolote"); }
+void TCheckParams::pagamentoRestosLotes() { CheckParams::NotAvailable("-pagamentorestoslote"); }
+void TCheckParams::publicaRelatorios() { CheckParams::NotAvailable("-publicarelatorios"); }
+void TCheckParams::ipcLotes() { CheckParams::NotAvailable("-ipclotes"); }
+void TCheckParams::ipcLotesEstornar() { CheckParams::NotAvailable("-estornarlote"); }
+void TCheckParams::viDozi() { CheckParams::NotAvailable("-vidozi"); }
+void TCheckParams::esfingeEnvio() { CheckParams::NotAvailable("-esfinge"); }

@@ -1,12 +1,108 @@
 #pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-// The job gate of the program entry: a first argument that names a job makes this process a
-// job child that runs that job and ends.
+#include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
+
+class TRequestContent;
+struct TReinfR4000Detalhe;
+struct TConCcLancamentossDetalhesConciliacao;
+struct TCondecretossDetalhesLote;
+struct TTblProtocoloRequisicoes;
+
+// The work each job hands to its subsystem. The program calls the subsystems' own entries; a
+// test build of the program may put stand-ins in their place before it starts.
+struct TJobDomainCalls {
+    // The book generation and the balance update (they write their own progress and result
+    // into the protocol).
+    std::function<void(TRequestContent&, const std::string&)> EncerraBalanco;
+    std::function<void(TRequestContent&, const std::string&)> AtualizaSaldo;
+    std::function<TReturnError(TReinfR4000Detalhe&, IConnection&, const TRequestContent&)>
+        ApuraR4000;
+    std::function<TReturnError(const TRequestContent&, TConCcLancamentossDetalhesConciliacao&,
+                               IConnection&)>
+        Conciliacao;
+    std::function<TReturnError(const TRequestContent&, TCondecretossDetalhesLote&, IConnection&)>
+        DecretoLote;
+};
+
+// The job child. The route that accepts long work stores a protocol and starts this program
+// again with a job switch (TJobLauncher); in that child, Start runs the switch's routine,
+// which rebuilds the launching request's context from the command line and the protocol row,
+// hands the stored request to its subsystem, writes the outcome into the protocol and ends the
+// process with exit code 0. Every path of a routine that has a protocol ends it with status 2
+// or 4.
+//
+// The routines are split by kind: CheckParams.cpp (dispatcher, child set-up, the routines that
+// other versions will bring), CheckParamsQueue.cpp (the book-generation queue and the
+// heartbeat) and CheckParamsRoutines.cpp (book generation, balance update and lot routines).
 class TCheckParams {
 public:
     // Runs the job named by AArguments[0] and ends the process; returns when it names none.
     static void Start(const std::vector<std::string>& AArguments);
     static bool IsJobSwitch(const std::string& AArgument);
+
+    // The routines of the switches. Each returns to Start, which ends the process.
+    static void printReport();
+    static void contabilizar();
+    static void importacaorestos();
+    static void importacaosaldosiniciais();
+    static void atualizarSaldos();
+    static void pagamentoLotes();
+    static void pagamentoRestosLotes();
+    static void publicaRelatorios();
+    static void conciliacaoBancaria();
+    static void ipcLotes();
+    static void decretoLotes();
+    static void ipcLotesEstornar();
+    static void viDozi();
+    static void apuraR4000();
+    static void esfinge();
+
+    // The book generation of the current argument list; also run by the queue pass for each
+    // queued row, and then it returns to the pass.
+    static void contabilizar1();
+    // The e-Sfinge send of the current argument list.
+    static void esfingeEnvio();
+
+    // The book-generation queue (ACOES rows titled "contabilizacao" of the queue database):
+    // places the job in it and says whether it runs now...
+    static bool adicionaFila(IConnection& AConnection);
+    // ...runs the queued rows (mode 0 book generation, 1 e-Sfinge send) until none waits...
+    static void executaFila(int AMode);
+    // ...and makes a queued row's words the argument list.
+    static void carregaParametros(const std::string& AText);
+    // The run of the current argument list: its book generation and, for an "-esfinge" row,
+    // the send after it.
+    static void RunCurrentRow();
+
+    // The heartbeat of a running generation: every 5 seconds it refreshes the lock row of the
+    // exercise, entity and user and the current queue row. Started just before the hand-over
+    // to the subsystem; StopHeartbeat clears its running flag and waits for it.
+    static void onTimerExecute();
+    static void StopHeartbeat();
+
+    // The calls into the subsystems; tests builds replace them.
+    static TJobDomainCalls& DomainCalls();
+    // The time between beats (5 s); a test build shortens it.
+    static void SetHeartbeatInterval(std::chrono::milliseconds AInterval);
+
+    // Child set-up: the configuration file, the system identity, the program's database.
+    static void ChildSetUp();
+    // Reads the job's protocol (a connection of the server's own login), builds the job's
+    // context with the row's token, opens the job's connection. The row is nullptr when the
+    // protocol does not exist.
+    struct TJobProtocol {
+        std::shared_ptr<TTblProtocoloRequisicoes> Row;
+        std::shared_ptr<TRequestContent> Context;
+        std::shared_ptr<IConnection> Connection;
+    };
+    static TJobProtocol ReachProtocol(bool AWithProtocolParam);
+    // Ends a protocol that a routine could not finish: status 4 with the message as
+    // {"Error": message}, unless the row already ended (2 or 4). Never raises (logs).
+    static void FailProtocol(const std::string& AProtocolId, const std::string& AMessage);
 };

@@ -30,6 +30,7 @@
 #include "server/RequestLogMiddleware.hpp"
 #include "server/ServiceShell.hpp"
 #include "server/Vars.hpp"
+#include "server/WebSocketMessage.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HttpListener.hpp"
 
@@ -38,6 +39,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::unique_ptr<THttpListener> gListener;
+std::function<void()> gAddedRoutes;
 
 // "Vuvivova.ini" keeps its settings under the system name without "x64".
 std::string IniSection() {
@@ -259,11 +261,17 @@ void Tserver::InstallPipeline() {
     // Next in the chain, as their subsystems are built: the column selection and audit of
     // answers and the API documentation (when useSwagger is on).
     THorseAuth::Registry();
-    // The socket-hub message routes come here, before the authorisation check.
+    TWebSocketMessage::Registry();
     THorse::Use(TServerHorseAuthorization::Authorization);
     // Then the e-Sfinge configuration routes and the remote-execute route, as their
     // subsystems are built, and the route list.
     TRegisterRouters::Registry();
+    if (gAddedRoutes)
+        gAddedRoutes();
+}
+
+void Tserver::AddRoutes(std::function<void()> ARegistry) {
+    gAddedRoutes = std::move(ARegistry);
 }
 
 void Tserver::initializeVars() {
@@ -289,6 +297,13 @@ void Tserver::initializeVars() {
                               ini.ReadString(section, "AgentHashPositions", ""));
     settings.DatabaseKeyBase = ini.ReadString(section, "DatabaseKeyBase", "");
     settings.FactoryPassword = ini.ReadString(section, "FactoryPassword", "masterkey");
+    settings.LogServer = ini.ReadString(section, "LogServer", "");
+    settings.LogServerPassword = ini.ReadString(section, "LogServerPassword",
+                                                "2c7e04a1d93b56f8e217c0a94d3f8b6e15a9c207");
+    settings.HubUrl = ini.ReadString(section, "HubUrl", "http://127.0.0.1:20096");
+    settings.HubAccessValue =
+        ini.ReadString(section, "HubAccessValue", "5b0e2c9a7d41f6385a9e0c7b2d14f6a8");
+    settings.HubValidatorName = ini.ReadString(section, "HubValidatorName", "TORVANESOCKHUB");
     settings.AccessTokenKey = ini.ReadString(section, "AccessTokenKey", "");
     settings.RefreshTokenKey = ini.ReadString(section, "RefreshTokenKey", "");
     for (const char* key : {"AccessTokenKey", "RefreshTokenKey"}) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
 
     // The global middleware chain, in its order, and the routes.
     static void InstallPipeline();
+    // Routes that a build of the program adds after the route list (the job test server);
+    // call before runApplication.
+    static void AddRoutes(std::function<void()> ARegistry);
 
     // The HTTP server's maximum of simultaneous connections.
     static constexpr size_t MaxConnections = 1000;

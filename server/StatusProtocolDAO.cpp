@@ -133,6 +133,10 @@ TTblProtocoloRequisicoes& TStatusProtocolDAO::AppendEditRecord(
         // The column exists on every database this program created; older ones may refuse.
     }
 
+    // The row and its texts change together, committed at once: a reader never sees a new
+    // status beside the old response, and the job child's progress is seen while it runs.
+    // (Inside a caller's isolation transaction the caller commits.)
+    const bool commits = Fconnection.Starttransaction();
     auto save = Fconnection.GetDataSet(isNew ? kInsertProtocol : kUpdateProtocol, false);
     save->addParameter("ID", row.Fid);
     save->addParameter("DATA_FIM", DateTimeValue(row.Fdata_fim));
@@ -148,8 +152,11 @@ TTblProtocoloRequisicoes& TStatusProtocolDAO::AppendEditRecord(
         save->addParameter("TOKEN", TextOrNull(TProtocolTokenCipher::Encrypt(row.FToken)));
     }
     TClientDataSet& stored = save->open().DataSet();
-    if (stored.IsEmpty())
+    if (stored.IsEmpty()) {
+        if (commits && !Fconnection.CommitTransaction())
+            throw std::runtime_error("Falha ao confirmar a gravação do protocolo.");
         return row;
+    }
     stored.First();
     row.Fid = stored.ValueByName("ID").AsString();
     row.Fdata_inicio = stored.ValueByName("DATA_INICIO").AsString();
@@ -163,6 +170,8 @@ TTblProtocoloRequisicoes& TStatusProtocolDAO::AppendEditRecord(
              TextOrNull(row.Fresponse_content), row.Fid});
     else
         Fconnection.ExecuteSql(kStoreResponse, {TextOrNull(row.Fresponse_content), row.Fid});
+    if (commits && !Fconnection.CommitTransaction())
+        throw std::runtime_error("Falha ao confirmar a gravação do protocolo.");
     return row;
 }
 

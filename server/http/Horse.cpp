@@ -60,6 +60,14 @@ void THorse::Get(const std::string& APath, THorseMiddleware ARouteMiddleware,
 void THorse::Post(const std::string& APath, THorseCallback ACallback) {
     AddRoute("POST", APath, std::move(ACallback));
 }
+void THorse::Post(const std::string& APath, THorseMiddleware ARouteMiddleware,
+                  THorseCallback ACallback) {
+    AddRoute("POST", APath,
+             [middleware = std::move(ARouteMiddleware), callback = std::move(ACallback)](
+                 THorseRequest& Req, THorseResponse& Res) {
+                 middleware(Req, Res, [&] { callback(Req, Res); });
+             });
+}
 void THorse::Put(const std::string& APath, THorseCallback ACallback) {
     AddRoute("PUT", APath, std::move(ACallback));
 }

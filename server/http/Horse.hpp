@@ -28,6 +28,8 @@ public:
     // A route with a middleware of its own, run before its handler (after the global chain).
     static void Get(const std::string& APath, THorseMiddleware ARouteMiddleware,
                     THorseCallback ACallback);
+    static void Post(const std::string& APath, THorseMiddleware ARouteMiddleware,
+                     THorseCallback ACallback);
 
     // The answer for a path without a route (404) or a route without the method (405).
     using TNoRouteHandler = std::function<void(THorseRequest&, THorseResponse&, bool methodExists)>;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/LogDatabase.hpp"
 #include "ServerProcess.hpp"
 
 using testing_support::TServerProcess;
@@ -146,9 +147,10 @@ TEST_F(PipelineTest, RequestLogLinesGoToTheirFiles) {
     std::string daily, socket;
     for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "log"))
         if (entry.path().extension() == ".log")
-            daily += testing_support::ReadFile(entry.path());
+            daily += log_database::ReadText(entry.path());
     for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "socket"))
-        socket += testing_support::ReadFile(entry.path());
+        if (entry.path().extension() == ".log")
+            socket += log_database::ReadText(entry.path());
 
     EXPECT_NE(daily.find(":- METHOD: GET ORIGEM: 1 USER:   ROTA:  /rota/no/log [99]-> forjado "
                          "IP_CLIENT: 10.1.1.1 GW: 127.0.0.1 AGENT: agente [31m \n"),
@@ -205,7 +207,7 @@ TEST(ProgramTest, JobSwitchEndsTheChildWithoutListening) {
     TServerProcess server;
     server.Start({"-contabilizar", "12", "-s", "1"});
     EXPECT_EQ(server.WaitExit(), 0);
-    EXPECT_NE(server.Console().find("-contabilizar"), std::string::npos) << server.Console();
+    EXPECT_NE(server.Console().find("[TCheckParams.contabilizar]"), std::string::npos) << server.Console();
     EXPECT_EQ(server.Console().find("Server rodando"), std::string::npos);
 }
 
@@ -297,7 +299,7 @@ TEST(ProgramTest, ClientInformationIsReadOnceInDesktopMode) {
     server.Start({});
     ASSERT_TRUE(server.WaitConsole("Server rodando na porta")) << server.Console();
     // Start-up itself clears the mark once; the socket-hub link's line comes after that.
-    ASSERT_TRUE(server.WaitConsole("getKvScokect")) << server.Console();
+    ASSERT_TRUE(server.WaitConsole("TKvSocket.registerSocket")) << server.Console();
     {
         std::ofstream ini(server.Home / "ViDozi.ini");
         ini << "[VIDOZI]\nSEND_FILES=0\nIN_PROCESS=1\nLAST_UPDATE=01/01/2000\n";

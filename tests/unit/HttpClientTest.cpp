@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include "../support/LogDatabase.hpp"
 #include "../support/Ports.hpp"
 #include <httplib.h>
 #include <netinet/in.h>
@@ -563,6 +564,7 @@ TEST_F(HttpClientTest, GetFillsAClientDataSet) {
 }
 
 TEST_F(HttpClientTest, HomologationLogsTheBodyWithoutSecrets) {
+    test_database::PrepareEnvironment();
     const fs::path home =
         fs::temp_directory_path() / ("torvane-http-log-" + std::to_string(getpid()));
     fs::create_directories(home);
@@ -580,9 +582,8 @@ TEST_F(HttpClientTest, HomologationLogsTheBodyWithoutSecrets) {
 
     Settings().Ambiente = 0;
     TLibFunctions::Clear();
-    std::ifstream file(home / "log" / TLibFunctions::DefaultLogFileName());
     std::stringstream lines;
-    lines << file.rdbuf();
+    lines << log_database::ReadText(home / "log" / TLibFunctions::DefaultLogFileName());
     if (previousHome)
         setenv("TORVANE_HOME", previous.c_str(), 1);
     else

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/LogDatabase.hpp"
 #include "../support/Ports.hpp"
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -237,6 +238,7 @@ TEST(KvServerAnswers, EncodedPathTextRoundTrip) {
 class KvServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test_database::PrepareEnvironment();
         static int sequence = 0;
         FHome = fs::temp_directory_path() /
                 ("torvane-kv-" + std::to_string(::getpid()) + "-" + std::to_string(++sequence));
@@ -286,7 +288,9 @@ protected:
             WriteWhole(FAgentDir / "ZoZUredidu.ini", *AText);
     }
 
-    std::string LogText() { return ReadWhole(FHome / "log" / TLibFunctions::DefaultLogFileName()); }
+    std::string LogText() {
+        return log_database::ReadText(FHome / "log" / TLibFunctions::DefaultLogFileName());
+    }
 
     TStandInAgent FAgent;
     fs::path FHome, FAgentDir;

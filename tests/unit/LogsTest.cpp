@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/LogDatabase.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
 
@@ -34,19 +35,13 @@ TTimePoint LocalTime(int year, int month, int day, int hour, int minute, int sec
            std::chrono::milliseconds(millisecond);
 }
 
+// The rows of a log database, in the order of their numbers.
 std::vector<std::string> ReadLines(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
+    return log_database::ReadLines(file, true);
 }
 
-// The number of a line "[n]-> ...", or -1 when the line does not start that way.
 int LineNumber(const std::string& line) {
-    auto close = line.find("]-> ");
-    if (line.empty() || line[0] != '[' || close == std::string::npos)
-        return -1;
-    return std::stoi(line.substr(1, close - 1));
+    return static_cast<int>(log_database::LineNumber(line));
 }
 
 std::string Header() {
@@ -72,6 +67,8 @@ bool HasTimeShape(const std::string& text) {
 class LogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The engine's root beside the test executable, before TORVANE_HOME moves.
+        test_database::PrepareEnvironment();
         const char* previous = std::getenv("TORVANE_HOME");
         FPreviousHome = previous ? std::optional<std::string>(previous) : std::nullopt;
         static int sequence = 0;
@@ -148,8 +145,14 @@ TEST_F(LogsTest, ClearRestartsTheNumbering) {
 
     auto lines = ReadLines(DefaultFile());
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(LineNumber(lines[1]), 2);
-    EXPECT_EQ(LineNumber(lines[2]), 1);
+    auto numberOf = [&](const std::string& text) {
+        for (const auto& line : lines)
+            if (line.ends_with(":" + text + " "))
+                return LineNumber(line);
+        return -1;
+    };
+    EXPECT_EQ(numberOf("second"), 2);
+    EXPECT_EQ(numberOf("after clear"), 1);
 }
 
 TEST_F(LogsTest, EachLineGoesToTheFileOfItsFolderAndNameWithOneCounter) {
@@ -238,10 +241,11 @@ TEST_F(LogsTest, FailuresGoToTheConsoleAndNeverToTheCaller) {
         bool blockerIsFolder;
         std::string name;
         std::string consoleStart;
+        bool lineShown;  // the store reports the line it could not write, and it is shown
     };
     const std::vector<Case> cases = {
-        {"folder is a file", "log", false, "", "[*******]"},
-        {"file is a folder", "log/blocked.log", true, "blocked.log", ""},
+        {"folder is a file", "log", false, "", "[*******]", false},
+        {"file is a folder", "log/blocked.log", true, "blocked.log", "[TLocalStorage.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,7 +261,7 @@ TEST_F(LogsTest, FailuresGoToTheConsoleAndNeverToTheCaller) {
 
         EXPECT_FALSE(console.empty());
         EXPECT_EQ(console.rfind(c.consoleStart, 0), 0u) << console;
-        EXPECT_EQ(console.find("lost line"), std::string::npos) << console;
+        EXPECT_EQ(console.find("lost line") != std::string::npos, c.lineShown) << console;
     }
 
     fs::remove_all(FHome / "log");

@@ -1,0 +1,226 @@
+// The book-generation queue and the heartbeat of the job child (see CheckParams.hpp).
+//
+// Only one book generation runs at a time: a "-contabilizar" job (or an "-esfinge" send of
+// payment orders, which runs the generation first) places its argument list in the queue
+// database as an ACOES row titled "contabilizacao". A job that finds the queue empty runs; a
+// job that finds a row running leaves its own waiting and ends, and the running job's process
+// runs the waiting rows, one by one, after its own.
+
+#include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "domain/accounting/RegistroGeracaoDAO.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/LocalStorage.hpp"
+#include "framework/Logs.hpp"
+#include "framework/StrictNumber.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/CheckParams.hpp"
+#include "server/JobState.hpp"
+#include "server/ProtocolRequest.hpp"
+#include "server/RequestContent.hpp"
+#include "server/StatusProtocol.hpp"
+#include "server/Vars.hpp"
+
+namespace CheckParamsQueue {
+
+const std::string kQueueTitle = "contabilizacao";
+const std::string kQueuedMessage = "Processo adicionado para a fila de execução, aguarde.";
+
+struct THeartbeat {
+    std::mutex Lock;
+    std::condition_variable Wake;
+    bool Running = false;
+    std::thread Thread;
+    std::chrono::milliseconds Interval{5000};
+};
+
+THeartbeat& Heartbeat() {
+    static THeartbeat heartbeat;
+    return heartbeat;
+}
+
+int WordAsInteger(size_t APosition) {
+    const std::string word = TJobState::Word(APosition);
+    const auto value = TStrictNumber::ToInt64(word);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX)
+        throw std::invalid_argument("Valor inválido na linha de comando do job: '" + word + "'");
+    return static_cast<int>(*value);
+}
+
+// One beat: the lock row of the exercise, entity and user, and the current queue row.
+void Beat() {
+    TRegistroGeracao lock;
+    lock.Fexe_ano = WordAsInteger(TJobState::kExercise);
+    lock.Fent_codigo = WordAsInteger(TJobState::kEntity);
+    lock.Fusuario = WordAsInteger(TJobState::kUser);
+    lock.Fdata = TDateTime::Now();
+    lock.Fid_protocolo = TJobState::Word(TJobState::kProtocol);
+    auto connection = TLibFunctionsDatabase::newConnection();
+    TRegistroGeracaoDAO(*connection).AppendEditRecord(lock, TTipoAcaoGravar::tpPost);
+    const std::string queueRow = TJobState::CurrentQueueRow();
+    if (!queueRow.empty())
+        TLocalStorage("").update(queueRow, 1);
+}
+
+// The heartbeat thread: a beat each interval while the running flag is set. An error ends
+// the heartbeat; the job goes on.
+void BeatUntilStopped() {
+    auto& heartbeat = Heartbeat();
+    std::unique_lock lock(heartbeat.Lock);
+    while (heartbeat.Running) {
+        const auto interval = heartbeat.Interval;
+        if (heartbeat.Wake.wait_for(lock, interval, [&] { return !heartbeat.Running; }))
+            break;
+        lock.unlock();
+        try {
+            Beat();
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.onTimerExecute]", e.what()}, true);
+            lock.lock();
+            break;
+        }
+        lock.lock();
+    }
+}
+
+bool QueueInUse() {
+    return TLocalStorage::LogServerAnswers();
+}
+
+void RunThroughQueue(bool AWithProtocolParam);
+
+}  // namespace CheckParamsQueue
+
+void TCheckParams::SetHeartbeatInterval(std::chrono::milliseconds AInterval) {
+    auto& heartbeat = CheckParamsQueue::Heartbeat();
+    std::lock_guard lock(heartbeat.Lock);
+    heartbeat.Interval = AInterval;
+}
+
+void TCheckParams::onTimerExecute() {
+    StopHeartbeat();
+    auto& heartbeat = CheckParamsQueue::Heartbeat();
+    std::lock_guard lock(heartbeat.Lock);
+    heartbeat.Running = true;
+    heartbeat.Thread = TVars::AddThreadMonitor(std::thread(CheckParamsQueue::BeatUntilStopped));
+}
+
+void TCheckParams::StopHeartbeat() {
+    auto& heartbeat = CheckParamsQueue::Heartbeat();
+    std::thread thread;
+    {
+        std::lock_guard lock(heartbeat.Lock);
+        heartbeat.Running = false;
+        thread = std::move(heartbeat.Thread);
+    }
+    heartbeat.Wake.notify_all();
+    if (thread.joinable())
+        thread.join();
+}
+
+void TCheckParams::carregaParametros(const std::string& AText) {
+    TJobState::SetArguments(TJobState::FromQueueContent(AText));
+}
+
+bool TCheckParams::adicionaFila(IConnection& AConnection) {
+    using namespace CheckParamsQueue;
+    if (!QueueInUse())
+        return true;
+    TLocalStorage queue("");
+    const auto rows = queue.Get(kQueueTitle);
+    const bool nothingQueued = rows.empty();
+    TJobState::SetCurrentQueueRow(queue.add(
+        kQueueTitle, TJobState::ToQueueContent(TJobState::Arguments()), nothingQueued ? 1 : 0));
+    if (nothingQueued)
+        return true;
+
+    bool runsNow = false;
+    auto own = TProtocolRequestController::GetProtocol(TJobState::Word(TJobState::kProtocol),
+                                                       &AConnection);
+    if (own) {
+        own->Fresponse_content = kQueuedMessage;
+        const TRequestContent context = TJobState::ContextFromArguments(own->FToken, false);
+        // Nothing is running: this process runs the first waiting row (an earlier job's)
+        // and leaves its own waiting for the pass after it.
+        if (rows.front().Status == 0) {
+            TJobState::SetCurrentQueueRow(rows.front().InternalId);
+            queue.update(rows.front().InternalId, 1);
+            carregaParametros(rows.front().Content);
+            runsNow = true;
+        }
+        TProtocolRequestController::UpdateProtocol(context, *own, &AConnection,
+                                                   TtypeProcesso::tpInfo, TtypeMessage::tmPrivate,
+                                                   false);
+    }
+    return runsNow;
+}
+
+void TCheckParams::executaFila(int AMode) {
+    using namespace CheckParamsQueue;
+    if (AMode == 1) {
+        esfingeEnvio();
+        return;
+    }
+    while (QueueInUse()) {
+        bool ranOne = false;
+        for (const auto& row : TLocalStorage("").Get(kQueueTitle)) {
+            // A running row belongs to another job's process: running it here too would run
+            // one generation twice at the same time.
+            if (row.Status != 0)
+                continue;
+            TJobState::SetCurrentQueueRow(row.InternalId);
+            TLocalStorage("").update(row.InternalId, 1);
+            carregaParametros(row.Content);
+            try {
+                RunCurrentRow();
+            } catch (const std::exception& e) {
+                TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.executaFila]", e.what()}, true);
+            }
+            ranOne = true;
+        }
+        if (!ranOne)
+            return;
+    }
+}
+
+void TCheckParams::RunCurrentRow() {
+    contabilizar1();
+    // A queued e-Sfinge send of payment orders sends after its generation, whichever process
+    // ran the row.
+    if (TAscii::Lower(TJobState::Word(TJobState::kSwitch)) == "-esfinge")
+        executaFila(1);
+}
+
+// A generation job's way through the queue: its protocol and context, its place in the queue
+// and, when it runs now, its run and then every row that waits.
+void CheckParamsQueue::RunThroughQueue(bool AWithProtocolParam) {
+    const TCheckParams::TJobProtocol job = TCheckParams::ReachProtocol(AWithProtocolParam);
+    if (!job.Row)
+        throw std::runtime_error("Registro não encontrado.");
+    TJobState::SetCurrentQueueRow("");
+    auto connection = job.Connection;
+    if (TCheckParams::adicionaFila(*connection)) {
+        connection.reset();
+        TCheckParams::RunCurrentRow();
+        TCheckParams::executaFila(0);
+    }
+}
+
+void TCheckParams::contabilizar() {
+    ChildSetUp();
+    CheckParamsQueue::RunThroughQueue(false);
+}
+
+void TCheckParams::esfinge() {
+    ChildSetUp();
+    const std::string type = TAscii::Upper(TJobState::Word(TJobState::kValue));
+    if (type != "OPS") {
+        esfingeEnvio();
+        return;
+    }
+    CheckParamsQueue::RunThroughQueue(true);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class THorseRequest;
+struct TTblProtocoloRequisicoes;
+
+// Starting a job: the route that accepts long work stores the request as a protocol, starts
+// this program again with the job's switch and answers with the protocol at once.
+//
+// The child's command line is "-<job> <protocol id> -s <system> -e <entity> -c <competência>
+// -y <exercise> -u <user id>", with "-p <value>" or "-t <value>" for the jobs that take one;
+// each value is one word and never empty. The bearer token never goes on the command line:
+// the child reads it from the protocol row, where it is stored encrypted.
+//
+// The server watches the child: when it ends abnormally (a crash, a kill, another exit code)
+// while its protocol is still registered or running, the protocol ends with status 4.
+class TJobLauncher {
+public:
+    // AFlag is "-p", "-t" or empty; AValue its value. Raises (after ending the protocol with
+    // status 4) when the child cannot be started.
+    static std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req,
+                                                            const std::string& ASwitch,
+                                                            const std::string& AFlag = "",
+                                                            const std::string& AValue = "");
+};

@@ -1,0 +1,297 @@
+// Jobs end to end: the test server launches a real child of itself for each job; the client
+// follows the protocol through "statusprotocol" while two processes share the database.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Session.hpp"
+#include "framework/Connection.hpp"
+
+namespace job_tests {
+
+using TJson = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+const std::string kStatusRoute = "/api/v1/torvane/statusprotocol/";
+const std::string kLaunchRoute = "/api/v1/torvane/testes/job/";
+
+std::string& JobTest_Home() {
+    static std::string home;
+    return home;
+}
+
+class JobTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        // The heartbeat beats every 300 ms in these children.
+        setenv("TORVANE_TEST_HEARTBEAT_MS", "300", 1);
+        TSessionSuite::SetUpTestSuite();
+    }
+
+    // Launches a job; its protocol as answered (status 0).
+    static TJson Launch(const std::string& AJob, const TJson& ABody,
+                        const std::string& AQuery = "") {
+        const TAnswer answer = Answer(Session->Client().Post(
+            kLaunchRoute + AJob + AQuery, ABody.dump(), "application/json"));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        return answer.Body["data"];
+    }
+
+    static TJson Protocol(const std::string& AId) {
+        const TAnswer answer = Answer(Session->Client().Get(kStatusRoute + AId));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        const TJson& list = answer.Body["data"]["protocoloRequisicoes"];
+        return list.is_array() && !list.empty() ? list[0] : TJson();
+    }
+
+    // Polls until the protocol ends (2 or 4) and, when given, its response holds AContains
+    // (a failed generation is stored first, its report request after it); every status seen
+    // on the way, in order.
+    static TJson WaitEnd(const std::string& AId, std::vector<int>* ASeen = nullptr,
+                         const std::string& AContains = "", std::chrono::seconds ALimit = 30s) {
+        const auto until = std::chrono::steady_clock::now() + ALimit;
+        TJson row;
+        while (std::chrono::steady_clock::now() < until) {
+            row = Protocol(AId);
+            const int status = row.value("status", -1);
+            if (ASeen && (ASeen->empty() || ASeen->back() != status))
+                ASeen->push_back(status);
+            if ((status == 2 || status == 4) &&
+                row.value("responseContent", "").find(AContains) != std::string::npos)
+                return row;
+            std::this_thread::sleep_for(50ms);
+        }
+        ADD_FAILURE() << "o protocolo " << AId << " não terminou: " << row.dump() << "\n"
+                      << Session->Server().Console();
+        return row;
+    }
+
+    static std::vector<std::string> Runs() {
+        std::ifstream in(Session->Server().Home / "execucoes.txt");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    // The rows of the job queue database that the children share.
+    static int QueueRows() {
+        if (!std::filesystem::exists(Session->Server().Home / "sdb" / "sfb3.qdb"))
+            return 0;  // no job has queued anything yet
+        TConnectionParams params;
+        params.Protocol = TProtocolConnection::pcLocal;
+        params.Database = (Session->Server().Home / "sdb" / "sfb3.qdb").string();
+        params.UserName = "SYSDBA";
+        params.charSet = "ISO8859_1";
+        auto rows = TDatabase::Create(params)->GetValueFromSql(
+            "SELECT COUNT(*) AS N FROM ACOES WHERE TITLE = 'contabilizacao'");
+        return static_cast<int>(rows["N"].AsInteger());
+    }
+};
+
+TEST_F(JobTest, AGenerationGoesThroughEveryStatusAndTheClientFollowsIt) {
+    const TJson launched =
+        Launch("contabilizar", {{"duble", true}, {"passos", 3}, {"esperaMs", 400}});
+    ASSERT_EQ(launched.value("status", -1), 0) << launched.dump();
+    EXPECT_FALSE(launched.contains("token"));
+
+    std::vector<int> seen{0};
+    const TJson row = WaitEnd(launched["id"], &seen);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2})) << Session->Server().Console();
+    EXPECT_EQ(row["responseContent"], "O processo de Contabilização foi realizado com Sucesso.");
+    EXPECT_EQ(QueueRows(), 0);
+}
+
+// How each kind of end of a generation leaves its protocol.
+TEST_F(JobTest, EveryEndOfAGenerationLeavesTheProtocolFinishedOrFailed) {
+    struct TCase {
+        const char* Name;
+        TJson Body;
+        std::string Query;
+        std::string Contains;  // in the final response
+    };
+    const std::vector<TCase> cases = {
+        {"inconsistent, print flag absent: the report request",
+         {{"duble", true}, {"resultado", "falha"}}, "", "\"tagRelatorio\":283"},
+        {"inconsistent, print flag n: as the generation left it",
+         {{"duble", true}, {"resultado", "falha"}}, "?flag=-p&valor=n", "inconsistências"},
+        {"the generation raises", {{"duble", true}, {"resultado", "excecao"}}, "",
+         "Falha de teste em Contabilização."},
+        {"the child crashes", {{"duble", true}, {"resultado", "aborta"}}, "",
+         "terminou de forma inesperada"},
+        {"the generation leaves it open", {{"duble", true}, {"resultado", "aberto"}}, "",
+         "terminou sem informar o resultado"},
+        {"the subsystem is not in this version", TJson::object(), "", "ainda não está disponível"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TJson row = WaitEnd(Launch("contabilizar", c.Body, c.Query)["id"], nullptr, c.Contains);
+        EXPECT_EQ(row.value("status", -1), 4);
+        EXPECT_NE(row.value("responseContent", "").find(c.Contains), std::string::npos)
+            << row.dump();
+    }
+    EXPECT_EQ(QueueRows(), 0);
+}
+
+TEST_F(JobTest, TheInconsistencyReportCoversTheWholeMonth) {
+    auto client = Session->Client();
+    client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"},
+                                {"competencia", "2"}});
+    const TAnswer answer = Answer(client.Post(
+        kLaunchRoute + "contabilizar", TJson{{"duble", true}, {"resultado", "falha"}}.dump(),
+        "application/json"));
+    ASSERT_EQ(answer.Status, 200);
+    const TJson row = WaitEnd(answer.Body["data"]["id"], nullptr, "tagRelatorio");
+    const TJson report = TJson::parse(row.value("responseContent", ""), nullptr, false);
+    ASSERT_TRUE(report.is_object()) << row.dump();
+    EXPECT_EQ(report["mesSelecionado"], 2);
+    EXPECT_EQ(report["dataInicial"], "01/02/2024");
+    EXPECT_EQ(report["dataFinal"], "29/02/2024");
+    EXPECT_EQ(report["dataAssinatura"], "29/02/2024");
+    EXPECT_EQ(report["titleRelatorio"], "Relatório de Inconsistencia PCASP");
+}
+
+TEST_F(JobTest, ASecondGenerationWaitsInTheQueueAndRunsAfterTheFirst) {
+    std::filesystem::remove(Session->Server().Home / "execucoes.txt");
+    const TJson first = Launch("contabilizar", {{"duble", true}, {"passos", 4}, {"esperaMs", 400}});
+    // The first child has taken the queue when its protocol shows progress.
+    for (int i = 0; i < 200 && Protocol(first["id"]).value("status", 0) == 0; ++i)
+        std::this_thread::sleep_for(20ms);
+    const TJson second = Launch("contabilizar", {{"duble", true}, {"passos", 1}});
+
+    bool sawQueued = false;
+    for (int i = 0; i < 300 && !sawQueued; ++i) {
+        const TJson row = Protocol(second["id"]);
+        sawQueued = row.value("status", -1) == 0 &&
+                    row.value("responseContent", "") ==
+                        "Processo adicionado para a fila de execução, aguarde.";
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(sawQueued);
+    EXPECT_EQ(WaitEnd(first["id"]).value("status", -1), 2);
+    EXPECT_EQ(WaitEnd(second["id"]).value("status", -1), 2);
+    const std::string a = first["id"], b = second["id"];
+    EXPECT_EQ(Runs(), (std::vector<std::string>{"inicio " + a, "fim " + a, "inicio " + b,
+                                                "fim " + b}));
+    EXPECT_EQ(QueueRows(), 0);
+}
+
+TEST_F(JobTest, TheHeartbeatKeepsTheLockRowFresh) {
+    const TJson launched =
+        Launch("atualizarsaldos", {{"duble", true}, {"passos", 6}, {"esperaMs", 400}});
+    auto lockAge = [&] {
+        auto row = Session->Database()->GetValueFromSql(
+            "SELECT DATEDIFF(MILLISECOND FROM DATA TO CURRENT_TIMESTAMP) AS AGE, ID_PROTOCOLO "
+            "FROM REGISTRO_GERACAO WHERE EXE_ANO = 2024 AND ENT_CODIGO = 1 AND USUARIO = 1");
+        return std::make_pair(row["AGE"].IsNull() ? -1 : row["AGE"].AsInteger(),
+                              row["ID_PROTOCOLO"].IsNull() ? "" : row["ID_PROTOCOLO"].AsString());
+    };
+    std::this_thread::sleep_for(1000ms);
+    for (int i = 0; i < 3; ++i) {
+        const auto [age, protocol] = lockAge();
+        EXPECT_GE(age, 0);
+        EXPECT_LT(age, 900) << "the lock row was not refreshed";
+        EXPECT_EQ(protocol, launched["id"].get<std::string>());
+        std::this_thread::sleep_for(400ms);
+    }
+    EXPECT_EQ(WaitEnd(launched["id"]).value("status", -1), 2);
+}
+
+// The lot routines: the protocol ends with what the subsystem answered.
+TEST_F(JobTest, LotRoutinesStoreTheSubsystemsOutcome) {
+    struct TCase {
+        const char* Job;
+        TJson Body;
+        int Status;
+        std::string Response;  // exact, or a JSON object's expected members below
+        bool EndDate;
+    };
+    const std::vector<TCase> cases = {
+        {"decretolotes", {{"duble", true}, {"resultado", "falha"}}, 4,
+         R"([{"path":"id","message":"O campo id está em branco."}])", true},
+        {"decretolotes", {{"duble", true}}, 2,
+         "Processo de alteração de decretos em lote Finalizado.", true},
+        {"conciliacaobancaria", {{"duble", true}}, 2, "", false},
+        {"conciliacaobancaria", {{"duble", true}, {"resultado", "excecao"}}, 4,
+         R"({"Error":"Falha de teste no lote."})", false},
+        {"apurar4000", TJson::array(), 4, R"({"Error":"Protocolo não localizado"})", false},
+        {"apurar4000", {{"mes", 3}}, 4, "ainda não está disponível", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Job) + " " + c.Body.dump());
+        const TJson row = WaitEnd(Launch(c.Job, c.Body)["id"]);
+        EXPECT_EQ(row.value("status", -1), c.Status);
+        const std::string response = row.value("responseContent", "");
+        if (c.Response.find("ainda não") != std::string::npos)
+            EXPECT_NE(response.find(c.Response), std::string::npos) << response;
+        else
+            EXPECT_EQ(response, c.Response);
+        EXPECT_EQ(row.value("dataFim", "").empty(), !c.EndDate) << row.dump();
+    }
+}
+
+TEST_F(JobTest, TheR4000ReportTakesItsMonthFromTheAssessment) {
+    auto client = Session->Client();
+    client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"},
+                                {"competencia", "5"}});
+    const TAnswer answer = Answer(
+        client.Post(kLaunchRoute + "apurar4000",
+                    TJson{{"duble", true}, {"mes", 3}, {"entCodigo", 7}}.dump(), "application/json"));
+    ASSERT_EQ(answer.Status, 200);
+    const TJson row = WaitEnd(answer.Body["data"]["id"]);
+    ASSERT_EQ(row.value("status", -1), 2);
+    const TJson report = TJson::parse(row.value("responseContent", ""), nullptr, false);
+    EXPECT_EQ(report["tagRelatorio"], 411);
+    EXPECT_EQ(report["mesSelecionado"], 5);
+    EXPECT_EQ(report["mes1"], 3);
+    EXPECT_EQ(report["dataInicial"], "01/03/2024");
+    EXPECT_EQ(report["dataFinal"], "31/03/2024");
+    EXPECT_EQ(report["entidadeReinf"], 7);
+    EXPECT_EQ(report["LoteEmpenho2"], 999999);
+}
+
+// Runs the program by hand in the server's folder, as a launcher would; its exit code.
+int RunChild(const std::vector<std::string>& AArguments) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("TORVANE_HOME", JobTest_Home().c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(TORVANE_EXE)};
+        for (const auto& arg : AArguments) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(TORVANE_EXE, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A child started with a protocol that does not exist ends at once with exit code 0, storing
+// nothing and queueing nothing.
+TEST_F(JobTest, AJobWithoutItsProtocolEndsQuietly) {
+    JobTest_Home() = Session->Server().Home.string();
+    for (const char* job : {"-contabilizar", "-decretoLotes", "-printReport"}) {
+        SCOPED_TRACE(job);
+        EXPECT_EQ(RunChild({job, "NAOEXISTE", "-s", "1", "-e", "1", "-c", "1", "-y", "2024", "-u",
+                            "1"}),
+                  0);
+    }
+    EXPECT_EQ(QueueRows(), 0);
+    EXPECT_EQ(Session->Database()
+                  ->GetValueFromSql("SELECT COUNT(*) AS N FROM TBL_PROTOCOLO_REQUISICOES "
+                                    "WHERE ID = 'NAOEXISTE'")["N"]
+                  .AsInteger(),
+              0);
+}
+
+}  // namespace job_tests

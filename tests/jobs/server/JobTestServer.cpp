@@ -1,0 +1,151 @@
+// The program with one route more and stand-ins for the subsystems its jobs hand work to, for
+// the job tests. It is the program in every other way: the same start-up, pipeline, job
+// dispatcher and child processes (a job it launches runs this same executable).
+//
+// POST "api/v1/torvane/testes/job/:job" starts the job "-<job>" for the request (query "flag"
+// and "valor" add "-p"/"-t" and its value). A request body with the member "duble" makes the
+// subsystem calls of the child stand-ins that follow it:
+//   "resultado": "sucesso" | "falha" | "excecao" | "aborta" | "aberto" (the protocol is left
+//                running), "passos": progress steps, "esperaMs": the time of each step.
+// Without "duble" the child calls the program's own subsystem entries.
+// Every stand-in run appends "inicio <protocol>" and "fim <protocol>" to "execucoes.txt" in
+// the program's folder. TORVANE_TEST_HEARTBEAT_MS shortens the heartbeat.
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/reinf/ReinfRegistrations.hpp"
+#include "domain/treasury/TreasuryRegistrations.hpp"
+#include "framework/Json.hpp"
+#include "framework/ProgramFolder.hpp"
+#include "framework/ResourceHandler.hpp"
+#include "server/CheckParams.hpp"
+#include "server/JobLauncher.hpp"
+#include "server/ProtocolRequest.hpp"
+#include "server/RequestContent.hpp"
+#include "server/Server.hpp"
+#include "server/StatusProtocol.hpp"
+#include "server/http/Horse.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace JobTestServer {
+
+struct TStandIn {
+    bool Active = false;
+    std::string Result = "sucesso";
+    int Steps = 1;
+    int StepMs = 0;
+};
+
+TStandIn StandInOf(const TRequestContent& req) {
+    TStandIn standIn;
+    const TJson body = TJson::parse(req.body, nullptr, false);
+    if (!body.is_object() || !body.contains("duble"))
+        return standIn;
+    standIn.Active = true;
+    standIn.Result = body.value("resultado", std::string("sucesso"));
+    standIn.Steps = body.value("passos", 1);
+    standIn.StepMs = body.value("esperaMs", 0);
+    return standIn;
+}
+
+void Record(const std::string& AText) {
+    std::ofstream out(TProgramFolder::File("execucoes.txt"), std::ios::app);
+    out << AText << "\n";
+}
+
+// A run as the generation does it: progress with status 1, then its end.
+void Generation(TRequestContent& req, const std::string& AidProtocol, const std::string& AName) {
+    const TStandIn standIn = StandInOf(req);
+    Record("inicio " + AidProtocol);
+    auto row = TProtocolRequestController::GetProtocol(AidProtocol, nullptr);
+    for (int step = 1; step <= standIn.Steps; ++step) {
+        row->Fstatus = kProtocolRunning;
+        row->Fresponse_content = "Passo " + std::to_string(step) + " de " + AName;
+        TProtocolRequestController::UpdateProtocol(req, *row, nullptr, TtypeProcesso::tpInfo,
+                                                   TtypeMessage::tmGroup, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(standIn.StepMs));
+    }
+    Record("fim " + AidProtocol);
+    if (standIn.Result == "excecao")
+        throw std::runtime_error("Falha de teste em " + AName + ".");
+    if (standIn.Result == "aborta")
+        std::abort();
+    if (standIn.Result == "aberto")
+        return;
+    const bool ok = standIn.Result == "sucesso";
+    row->Fstatus = ok ? kProtocolFinished : kProtocolFailed;
+    row->Fresponse_content = ok ? "O processo de " + AName + " foi realizado com Sucesso."
+                                : "O Sistema encontrou inconsistências no encerramento";
+    TProtocolRequestController::UpdateProtocol(req, *row, nullptr, TtypeProcesso::tpInfo,
+                                               TtypeMessage::tmGroup, false);
+}
+
+// A lot save: success, a validation failure, an error or a crash.
+TReturnError Lot(const TRequestContent& req) {
+    const TStandIn standIn = StandInOf(req);
+    Record("inicio " + req.header.Value("idusuario"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(standIn.StepMs));
+    if (standIn.Result == "excecao")
+        throw std::runtime_error("Falha de teste no lote.");
+    if (standIn.Result == "aborta")
+        std::abort();
+    TReturnError result;
+    if (standIn.Result == "falha") {
+        result.status = false;
+        result.add(nullptr, "id", "O campo id está em branco.");
+    }
+    return result;
+}
+
+void InstallStandIns() {
+    auto& calls = TCheckParams::DomainCalls();
+    const TJobDomainCalls real = calls;
+    calls.EncerraBalanco = [real](TRequestContent& req, const std::string& id) {
+        if (!StandInOf(req).Active)
+            return real.EncerraBalanco(req, id);
+        Generation(req, id, "Contabilização");
+    };
+    calls.AtualizaSaldo = [real](TRequestContent& req, const std::string& id) {
+        if (!StandInOf(req).Active)
+            return real.AtualizaSaldo(req, id);
+        Generation(req, id, "Atualização de Saldos");
+    };
+    calls.ApuraR4000 = [real](TReinfR4000Detalhe& model, IConnection& connection,
+                              const TRequestContent& req) {
+        return StandInOf(req).Active ? Lot(req) : real.ApuraR4000(model, connection, req);
+    };
+    calls.Conciliacao = [real](const TRequestContent& req,
+                               TConCcLancamentossDetalhesConciliacao& model,
+                               IConnection& connection) {
+        return StandInOf(req).Active ? Lot(req) : real.Conciliacao(req, model, connection);
+    };
+    calls.DecretoLote = [real](const TRequestContent& req, TCondecretossDetalhesLote& model,
+                               IConnection& connection) {
+        return StandInOf(req).Active ? Lot(req) : real.DecretoLote(req, model, connection);
+    };
+}
+
+void StartJob(THorseRequest& Req, THorseResponse& Res) {
+    TResourceHandler::Guarded(Res, "[JobTestServer.StartJob]", "Falha ao iniciar o job", [&] {
+        const auto job = Req.Params.find("job");
+        auto protocol = TJobLauncher::Launch(Req, "-" + (job == Req.Params.end() ? "" : job->second),
+                                             Req.QueryValue("flag"), Req.QueryValue("valor"));
+        TResourceHandler::AnswerModel(Req, Res, protocol.get());
+    });
+}
+
+}  // namespace JobTestServer
+
+int main(int argc, char** argv) {
+    if (const char* beat = std::getenv("TORVANE_TEST_HEARTBEAT_MS"))
+        TCheckParams::SetHeartbeatInterval(std::chrono::milliseconds(std::atoi(beat)));
+    JobTestServer::InstallStandIns();
+    Tserver::AddRoutes([] { THorse::Post("api/v1/torvane/testes/job/:job", JobTestServer::StartJob); });
+    return Tserver::runApplication(std::vector<std::string>(argv + 1, argv + argc));
+}
