@@ -50,6 +50,11 @@ struct TSettings {
     std::string HubAccessValue = "5b0e2c9a7d41f6385a9e0c7b2d14f6a8";
     std::string HubValidatorName = "TORVANESOCKHUB";
 
+    // The maker's integration gateway, which relays calls to the installation's other servers
+    // named by the headers "sistema" and "server" ("GatewayUrl"; none by default: such calls
+    // then fail with a clear message).
+    std::string GatewayUrl;
+
     std::atomic<int> InstallationEntityCode{0};
 
     // Copied from the client information once it is loaded; state code 0 means "not yet".

@@ -156,10 +156,6 @@ void TCheckParams::importacaorestos() { CheckParams::NotAvailable("-importacaore
 void TCheckParams::importacaosaldosiniciais() {
     CheckParams::NotAvailable("-importacaosaldosiniciais");
 }
-void TCheckParams::pagamentoLotes() { CheckParams::NotAvailable("-pagamentolote"); }
-void TCheckParams::pagamentoRestosLotes() { CheckParams::NotAvailable("-pagamentorestoslote"); }
 void TCheckParams::publicaRelatorios() { CheckParams::NotAvailable("-publicarelatorios"); }
-void TCheckParams::ipcLotes() { CheckParams::NotAvailable("-ipclotes"); }
-void TCheckParams::ipcLotesEstornar() { CheckParams::NotAvailable("-estornarlote"); }
 void TCheckParams::viDozi() { CheckParams::NotAvailable("-vidozi"); }
 void TCheckParams::esfingeEnvio() { CheckParams::NotAvailable("-esfinge"); }

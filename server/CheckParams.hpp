@@ -12,6 +12,9 @@ class TRequestContent;
 struct TReinfR4000Detalhe;
 struct TConCcLancamentossDetalhesConciliacao;
 struct TCondecretossDetalhesLote;
+struct TConPagamentosDetalhesLote;
+struct TIpcLoteDetalheClass;
+struct TConPagamentoRestosDetalhesLote;
 struct TTblProtocoloRequisicoes;
 
 // The work each job hands to its subsystem. The program calls the subsystems' own entries; a
@@ -28,6 +31,19 @@ struct TJobDomainCalls {
         Conciliacao;
     std::function<TReturnError(const TRequestContent&, TCondecretossDetalhesLote&, IConnection&)>
         DecretoLote;
+    // The payment lots also give the first and last payment order they created.
+    std::function<TReturnError(const TRequestContent&, TConPagamentosDetalhesLote&, IConnection&,
+                               int&, int&)>
+        PagamentoLote;
+    std::function<TReturnError(const TRequestContent&, TConPagamentoRestosDetalhesLote&,
+                               IConnection&, int&, int&)>
+        PagamentoRestosLote;
+    // The lots of the sibling systems: store and post (with the protocol id), or reverse.
+    std::function<TReturnError(TIpcLoteDetalheClass&, IConnection&, const TRequestContent&,
+                               const std::string&)>
+        IpcLote;
+    std::function<TReturnError(TIpcLoteDetalheClass&, IConnection&, const TRequestContent&)>
+        EstornarLote;
 };
 
 // The job child. The route that accepts long work stores a protocol and starts this program
@@ -39,7 +55,8 @@ struct TJobDomainCalls {
 //
 // The routines are split by kind: CheckParams.cpp (dispatcher, child set-up, the routines that
 // other versions will bring), CheckParamsQueue.cpp (the book-generation queue and the
-// heartbeat) and CheckParamsRoutines.cpp (book generation, balance update and lot routines).
+// heartbeat), CheckParamsRoutines.cpp (book generation, balance update and lot routines) and
+// CheckParamsBatch.cpp (the batch frame, the payment lots and the sibling-system lots).
 class TCheckParams {
 public:
     // Runs the job named by AArguments[0] and ends the process; returns when it names none.
@@ -102,6 +119,16 @@ public:
         std::shared_ptr<IConnection> Connection;
     };
     static TJobProtocol ReachProtocol(bool AWithProtocolParam);
+    // The report dates of a month of a year: "01/mm/yyyy" and its last day. The opening month
+    // 0 reads as January and the closing months above 12 as December.
+    struct TMonthDates {
+        std::string Inicial;
+        std::string Final;
+    };
+    static TMonthDates MonthDates(int AMonth, int AYear);
+    // Today as "dd/mm/yyyy", the end date of the protocols that store one.
+    static std::string Today();
+
     // Ends a protocol that a routine could not finish: status 4 with the message as
     // {"Error": message}, unless the row already ended (2 or 4). Never raises (logs).
     static void FailProtocol(const std::string& AProtocolId, const std::string& AMessage);

@@ -5,6 +5,9 @@
 
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/lots/LotsRegistrations.hpp"
+#include "domain/payments/PaymentsRegistrations.hpp"
+#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "framework/Ascii.hpp"
@@ -23,21 +26,6 @@
 
 namespace CheckParamsRoutines {
 
-struct TReportDates {
-    std::string Inicial;  // "01/mm/yyyy"
-    std::string Final;    // the month's last day
-};
-
-// The first and last day of a month of a year. The opening month 0 reads as January and the
-// closing months above 12 as December.
-TReportDates MonthDates(int AMonth, int AYear) {
-    const int month = AMonth < 1 ? 1 : (AMonth > 12 ? 12 : AMonth);
-    char first[16], last[16];
-    std::snprintf(first, sizeof first, "01/%02d/%04d", month, AYear);
-    std::snprintf(last, sizeof last, "%02d/%02d/%04d", DaysInMonth(AYear, month), month, AYear);
-    return {first, last};
-}
-
 TKvDadosCompetencia ContextValues(const TRequestContent& AContext) {
     TKvDadosCompetencia values;
     GetDadosCompetencia(AContext, values);
@@ -47,7 +35,7 @@ TKvDadosCompetencia ContextValues(const TRequestContent& AContext) {
 // The request of the PCASP inconsistency report that a failed generation hands the client.
 std::string InconsistencyReport(const TRequestContent& AContext) {
     const TKvDadosCompetencia values = ContextValues(AContext);
-    const TReportDates dates = MonthDates(values.competencia, values.exercicio);
+    const TCheckParams::TMonthDates dates = TCheckParams::MonthDates(values.competencia, values.exercicio);
     return TJson{{"tagRelatorio", 283},
                  {"titleRelatorio", "Relatório de Inconsistencia PCASP"},
                  {"entidadeSelecionada", values.entidade},
@@ -68,7 +56,7 @@ std::string InconsistencyReport(const TRequestContent& AContext) {
 std::string ReinfReport(const TRequestContent& AContext, const TReinfR4000Detalhe& AModel) {
     const TKvDadosCompetencia values = ContextValues(AContext);
     const int month = AModel.Fmes == kNullInt ? 0 : AModel.Fmes;
-    const TReportDates dates = MonthDates(month, values.exercicio);
+    const TCheckParams::TMonthDates dates = TCheckParams::MonthDates(month, values.exercicio);
     return TJson{{"tagRelatorio", 411},
                  {"titleRelatorio", "Pagamentos/Créditos a Beneficiário - REINF"},
                  {"entidadeSelecionada", values.entidade},
@@ -107,10 +95,6 @@ void TakeStoredBody(TCheckParams::TJobProtocol& AJob) {
         AJob.Context->body = AJob.Row->Frequest_content->Fbody;
 }
 
-std::string Today() {
-    return FormatDateTime("dd/mm/yyyy", TDateTime::Now());
-}
-
 // What sets a lot routine apart: its tag and texts, the model it binds and the domain call.
 struct TLotRoutine {
     std::string Tag;
@@ -139,7 +123,7 @@ void RunLot(const TLotRoutine& ARoutine,
     auto finish = [&](int AStatus, TtypeProcesso AKind) {
         row.Fstatus = AStatus;
         if (ARoutine.SetsEndDate)
-            row.Fdata_fim = Today();
+            row.Fdata_fim = TCheckParams::Today();
         Update(job, AKind);
     };
 
@@ -197,6 +181,18 @@ void EndQueueRun() {
 
 }  // namespace CheckParamsRoutines
 
+TCheckParams::TMonthDates TCheckParams::MonthDates(int AMonth, int AYear) {
+    const int month = AMonth < 1 ? 1 : (AMonth > 12 ? 12 : AMonth);
+    char first[16], last[16];
+    std::snprintf(first, sizeof first, "01/%02d/%04d", month, AYear);
+    std::snprintf(last, sizeof last, "%02d/%02d/%04d", DaysInMonth(AYear, month), month, AYear);
+    return {first, last};
+}
+
+std::string TCheckParams::Today() {
+    return FormatDateTime("dd/mm/yyyy", TDateTime::Now());
+}
+
 TJobDomainCalls& TCheckParams::DomainCalls() {
     static TJobDomainCalls calls{
         [](TRequestContent& req, const std::string& id) {
@@ -208,6 +204,10 @@ TJobDomainCalls& TCheckParams::DomainCalls() {
         TReinfR4000Controller::doSave,
         TConCcLancamentosController::doSaveConciliacao,
         TConDecretosController::doSaveLote,
+        TConPagamentoController::doSaveLote,
+        TConPagamentoRestosController::doSaveLote,
+        TIpcLoteController::doSaveIpcLote,
+        TIpcLoteController::doSaveEstornarLote,
     };
     return calls;
 }

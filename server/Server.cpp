@@ -304,6 +304,7 @@ void Tserver::initializeVars() {
     settings.HubAccessValue =
         ini.ReadString(section, "HubAccessValue", "5b0e2c9a7d41f6385a9e0c7b2d14f6a8");
     settings.HubValidatorName = ini.ReadString(section, "HubValidatorName", "TORVANESOCKHUB");
+    settings.GatewayUrl = ini.ReadString(section, "GatewayUrl", "");
     settings.AccessTokenKey = ini.ReadString(section, "AccessTokenKey", "");
     settings.RefreshTokenKey = ini.ReadString(section, "RefreshTokenKey", "");
     for (const char* key : {"AccessTokenKey", "RefreshTokenKey"}) {

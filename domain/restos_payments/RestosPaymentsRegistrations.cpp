@@ -1,5 +1,7 @@
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 
+#include <stdexcept>
+
 void TconNotaFiscalServProcAdController::Registry() {}
 void TconNotaFiscalServProcPrController::Registry() {}
 void TconNotaRestosServProcAdController::Registry() {}
@@ -11,3 +13,16 @@ void TconNotaFiscalController::Registry() {}
 void TconNotaFiscalRestosController::Registry() {}
 void TSpConPagamentoResLiquidacaoController::Registry() {}
 void TConPagamentoRestosController::Registry() {}
+
+const TModelTable& TConPagamentoRestosDetalhesLote::ModelTable() {
+    static const TModelTable table =
+        MakeModelTable<TConPagamentoRestosDetalhesLote>("TConPagamentoRestosDetalhesLote", std::nullopt, std::nullopt, {});
+    return table;
+}
+
+TReturnError TConPagamentoRestosController::doSaveLote(const TRequestContent& Req, TConPagamentoRestosDetalhesLote& AModel,
+                                IConnection& Aconnection, int& opInicial, int& OpFinal) {
+    opInicial = 0;
+    OpFinal = 99999;
+    throw std::runtime_error("O pagamento de restos em lote ainda não está disponível nesta versão.");
+}

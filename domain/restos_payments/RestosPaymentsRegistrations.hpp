@@ -1,4 +1,8 @@
 #pragma once
+#include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
+
+class TRequestContent;
 
 // Restos a pagar, payments and service invoices: the controllers of this area whose resources are
 // not built yet. When a resource is built, its controller moves to a module of its own and leaves
@@ -54,7 +58,17 @@ public:
     static void Registry();
 };
 
+// A payment lot, as the job binds it from the stored request. Its members come with the
+// payment resource.
+struct TConPagamentoRestosDetalhesLote : TModel<TConPagamentoRestosDetalhesLote> {
+    static const TModelTable& ModelTable();
+};
+
 class TConPagamentoRestosController {
 public:
     static void Registry();
+    // Validates and saves a payment lot, giving the first and last payment order it created.
+    // Not part of this version yet: raises a clear message.
+    static TReturnError doSaveLote(const TRequestContent& Req, TConPagamentoRestosDetalhesLote& AModel,
+                                   IConnection& Aconnection, int& opInicial, int& OpFinal);
 };

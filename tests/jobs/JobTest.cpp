@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -260,6 +262,98 @@ TEST_F(JobTest, TheR4000ReportTakesItsMonthFromTheAssessment) {
     EXPECT_EQ(report["LoteEmpenho2"], 999999);
 }
 
+// The payment lots: whatever the outcome, the run ends with the closing text; a saved lot asks
+// the book-generation route of the server that serves its entity (here the test server).
+TEST_F(JobTest, PaymentLotsEndWithTheClosingTextAndAskForTheBooks) {
+    Session->Database()->ExecuteSql(
+        "INSERT INTO ENTIDADE_TORVANE (ENT_CODIGO, ID_SISTEMA, IP, PORTA) VALUES (1, 1, "
+        "'127.0.0.1', ?)",
+        {TFieldValue(static_cast<int64_t>(Session->Server().Port))});
+    struct TCase {
+        const char* Job;
+        TJson Body;
+        int Status;
+        bool EndDate;
+        bool AsksForBooks;
+    };
+    const std::vector<TCase> cases = {
+        {"pagamentolote", {{"duble", true}}, 2, true, true},
+        {"pagamentorestoslote", {{"duble", true}, {"resultado", "falha"}}, 4, false, false},
+        {"pagamentolote", {{"duble", true}, {"resultado", "excecao"}}, 4, false, false},
+        {"pagamentorestoslote", TJson::array(), 4, true, false},
+        {"pagamentolote", TJson::object(), 4, false, false},  // the subsystem is not here
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Job) + " " + c.Body.dump());
+        std::filesystem::remove(Session->Server().Home / "execucoes.txt");
+        const TJson row = WaitEnd(Launch(c.Job, c.Body)["id"], nullptr, "pagamentoLote");
+        EXPECT_EQ(row.value("status", -1), c.Status);
+        EXPECT_EQ(row.value("responseContent", ""), "{ \"pagamentoLote\": \"2\" }");
+        EXPECT_EQ(row.value("dataFim", "").empty(), !c.EndDate) << row.dump();
+        const auto runs = Runs();
+        const bool asked =
+            std::find(runs.begin(), runs.end(),
+                      "geracao 1 1 {\"processoContabilizacao\": {\"lote\":\"pagamentos\"}}") !=
+            runs.end();
+        EXPECT_EQ(asked, c.AsksForBooks) << testing::PrintToString(runs);
+    }
+}
+
+// The sibling-system lots: the report request follows the system of the last lot; every run
+// asks for the books with valid JSON, also a reversal that gives no generation request.
+TEST_F(JobTest, SiblingLotsStoreTheReportOfTheirLastLot) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO ENTIDADE_TORVANE (ID, ENT_CODIGO, ID_SISTEMA, IP, PORTA) "
+        "VALUES (900, 1, 1, '127.0.0.1', ?) MATCHING (ID)",
+        {TFieldValue(static_cast<int64_t>(Session->Server().Port))});
+    const TJson payroll = {{"id", 12}, {"cdlote", 0}, {"idsistema", 3}};
+    const TJson payroll2 = {{"id", 13}, {"cdlote", 41}, {"idsistema", 3}};
+    const TJson tax = {{"id", 14}, {"cdlote", 77}, {"idsistema", 4}};
+    struct TCase {
+        const char* Job;
+        TJson Lots;
+        std::map<std::string, TJson> Report;  // members of the final report; empty: Text
+        std::string Text;
+        std::string Generation;
+    };
+    const std::vector<TCase> cases = {
+        {"ipclotes", {payroll, payroll2},
+         {{"tagRelatorio", 276}, {"listLoteEmpenhos", "-1,12,13"}, {"LoteEmpenho2", 999999}},
+         "", R"({"lote":"ipc"})"},
+        {"ipclotes", {payroll, payroll2, tax},
+         {{"tagRelatorio", 264}, {"cdlote1", 41}, {"cdlote2", 77}, {"dataInicial", "01/01/1990"}},
+         "", R"({"lote":"ipc"})"},
+        {"ipclotes", {payroll, nullptr}, {}, "", R"({"lote":"ipc"})"},
+        {"estornarlote", {payroll, payroll2},
+         {{"tagRelatorio", 407}, {"strIntervaloFiltro", "-1;12;13"}}, "", "{}"},
+        {"estornarlote", {tax}, {}, "O processo de estorno de lote foi concluído com sucesso.",
+         "{}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Job) + " " + c.Lots.dump());
+        std::filesystem::remove(Session->Server().Home / "execucoes.txt");
+        const std::string id =
+            Launch(c.Job, {{"duble", true}, {"ipcLoteDetalheArray", c.Lots}})["id"];
+        // The generation call is the last thing a lot job does.
+        std::vector<std::string> runs;
+        for (int i = 0; i < 300 && runs.size() < 2; ++i) {
+            std::this_thread::sleep_for(20ms);
+            runs = Runs();
+        }
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[1], "geracao 1 1 {\"processoContabilizacao\": " + c.Generation + "}");
+        const TJson row = WaitEnd(id);
+        EXPECT_EQ(row.value("status", -1), 2);
+        const std::string response = row.value("responseContent", "?");
+        if (c.Report.empty()) {
+            EXPECT_EQ(response, c.Text);
+            continue;
+        }
+        const TJson report = TJson::parse(response, nullptr, false);
+        for (const auto& [name, value] : c.Report) EXPECT_EQ(report[name], value) << name;
+    }
+}
+
 // Runs the program by hand in the server's folder, as a launcher would; its exit code.
 int RunChild(const std::vector<std::string>& AArguments) {
     const pid_t pid = fork();
@@ -280,7 +374,7 @@ int RunChild(const std::vector<std::string>& AArguments) {
 // nothing and queueing nothing.
 TEST_F(JobTest, AJobWithoutItsProtocolEndsQuietly) {
     JobTest_Home() = Session->Server().Home.string();
-    for (const char* job : {"-contabilizar", "-decretoLotes", "-printReport"}) {
+    for (const char* job : {"-contabilizar", "-decretoLotes", "-pagamentoLote", "-printReport"}) {
         SCOPED_TRACE(job);
         EXPECT_EQ(RunChild({job, "NAOEXISTE", "-s", "1", "-e", "1", "-c", "1", "-y", "2024", "-u",
                             "1"}),

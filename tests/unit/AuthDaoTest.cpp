@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/ScopedEnv.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DailyPassword.hpp"
 #include "framework/DateTime.hpp"
@@ -28,30 +29,7 @@ namespace auth_dao_tests {
 using test_database::TEngine;
 using test_database::TTestDatabase;
 
-// An environment variable set for one test and restored after it.
-class TScopedEnv {
-public:
-    explicit TScopedEnv(const char* AName) : FName(AName) {
-        if (const char* value = std::getenv(AName))
-            FPrevious = value;
-    }
-    ~TScopedEnv() {
-        if (FPrevious)
-            ::setenv(FName, FPrevious->c_str(), 1);
-        else
-            ::unsetenv(FName);
-    }
-    void Set(const std::optional<std::string>& AValue) {
-        if (AValue)
-            ::setenv(FName, AValue->c_str(), 1);
-        else
-            ::unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FPrevious;
-};
+using testing_support::TScopedEnv;
 
 // The day's support password in lower case, so that the check's upper-casing shows.
 class TLowerCaseDailyPassword : public IDailyPasswordProvider {

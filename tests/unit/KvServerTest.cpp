@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/ScopedEnv.hpp"
 #include "../support/LogDatabase.hpp"
 #include "../support/Ports.hpp"
 #include <arpa/inet.h>
@@ -161,26 +162,7 @@ std::vector<std::string> NewCopies(const fs::path& AFolder, const std::string& A
 // A port nobody listens on.
 int ClosedPort() { return test_ports::FreePort(); }
 
-class TEnvVar {
-public:
-    explicit TEnvVar(const char* AName) : FName(AName) {
-        const char* value = std::getenv(AName);
-        if (value)
-            FPrevious = value;
-    }
-    ~TEnvVar() {
-        if (FPrevious)
-            ::setenv(FName, FPrevious->c_str(), 1);
-        else
-            ::unsetenv(FName);
-    }
-    void Set(const std::string& AValue) { ::setenv(FName, AValue.c_str(), 1); }
-    void Unset() { ::unsetenv(FName); }
-
-private:
-    const char* FName;
-    std::optional<std::string> FPrevious;
-};
+using TEnvVar = testing_support::TScopedEnv;
 
 }  // namespace KvServerTestDetail
 

@@ -9,7 +9,8 @@
 //                running), "passos": progress steps, "esperaMs": the time of each step.
 // Without "duble" the child calls the program's own subsystem entries.
 // Every stand-in run appends "inicio <protocol>" and "fim <protocol>" to "execucoes.txt" in
-// the program's folder. TORVANE_TEST_HEARTBEAT_MS shortens the heartbeat.
+// the program's folder, and POST "api/v1/torvane/contabil/contabilizar" (the book-generation
+// route the batch jobs call) appends "geracao <competencia header> <entidade> <body>". TORVANE_TEST_HEARTBEAT_MS shortens the heartbeat.
 
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +20,9 @@
 #include <vector>
 
 #include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/lots/LotsRegistrations.hpp"
+#include "domain/payments/PaymentsRegistrations.hpp"
+#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "framework/Json.hpp"
@@ -103,6 +107,26 @@ TReturnError Lot(const TRequestContent& req) {
     return result;
 }
 
+// A payment lot: payment orders 501 to 503 and the generation request of the lot.
+TReturnError PaymentLot(const TRequestContent& req, int& opInicial, int& OpFinal) {
+    opInicial = 0;
+    OpFinal = 99999;
+    TReturnError result = Lot(req);
+    if (result.status) {
+        opInicial = 501;
+        OpFinal = 503;
+        result.messageSucesso = "{\"lote\":\"pagamentos\"}";
+    }
+    return result;
+}
+
+// The book-generation route the batch jobs call: records the call.
+void RecordGeneration(THorseRequest& Req, THorseResponse& Res) {
+    Record("geracao " + Req.Header("competencia") + " " + Req.QueryValue("entidade") + " " +
+           Req.RawBody);
+    Res.Send("{}");
+}
+
 void InstallStandIns() {
     auto& calls = TCheckParams::DomainCalls();
     const TJobDomainCalls real = calls;
@@ -125,6 +149,30 @@ void InstallStandIns() {
                                IConnection& connection) {
         return StandInOf(req).Active ? Lot(req) : real.Conciliacao(req, model, connection);
     };
+    calls.PagamentoLote = [real](const TRequestContent& req, TConPagamentosDetalhesLote& model,
+                                 IConnection& connection, int& first, int& last) {
+        return StandInOf(req).Active ? PaymentLot(req, first, last)
+                                     : real.PagamentoLote(req, model, connection, first, last);
+    };
+    calls.PagamentoRestosLote = [real](const TRequestContent& req,
+                                       TConPagamentoRestosDetalhesLote& model,
+                                       IConnection& connection, int& first, int& last) {
+        return StandInOf(req).Active
+                   ? PaymentLot(req, first, last)
+                   : real.PagamentoRestosLote(req, model, connection, first, last);
+    };
+    calls.IpcLote = [real](TIpcLoteDetalheClass& model, IConnection& connection,
+                           const TRequestContent& req, const std::string& id) {
+        if (!StandInOf(req).Active)
+            return real.IpcLote(model, connection, req, id);
+        TReturnError result = Lot(req);
+        result.messageSucesso = "{\"lote\":\"ipc\"}";
+        return result;
+    };
+    calls.EstornarLote = [real](TIpcLoteDetalheClass& model, IConnection& connection,
+                                const TRequestContent& req) {
+        return StandInOf(req).Active ? Lot(req) : real.EstornarLote(model, connection, req);
+    };
     calls.DecretoLote = [real](const TRequestContent& req, TCondecretossDetalhesLote& model,
                                IConnection& connection) {
         return StandInOf(req).Active ? Lot(req) : real.DecretoLote(req, model, connection);
@@ -146,6 +194,9 @@ int main(int argc, char** argv) {
     if (const char* beat = std::getenv("TORVANE_TEST_HEARTBEAT_MS"))
         TCheckParams::SetHeartbeatInterval(std::chrono::milliseconds(std::atoi(beat)));
     JobTestServer::InstallStandIns();
-    Tserver::AddRoutes([] { THorse::Post("api/v1/torvane/testes/job/:job", JobTestServer::StartJob); });
+    Tserver::AddRoutes([] {
+        THorse::Post("api/v1/torvane/testes/job/:job", JobTestServer::StartJob);
+        THorse::Post("api/v1/torvane/contabil/contabilizar", JobTestServer::RecordGeneration);
+    });
     return Tserver::runApplication(std::vector<std::string>(argv + 1, argv + argc));
 }
