@@ -1,5 +1,7 @@
 #include "esfinge/EsfingeRegistrations.hpp"
 
+#include <stdexcept>
+
 void TEsfingePPAController::Registry() {}
 void TEsfingePPAAlteracaoController::Registry() {}
 void TEsfingeLOAController::Registry() {}
@@ -21,3 +23,10 @@ void TEsfingeRemessaCancelItensControllerClass::Registry() {}
 void TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass::Registry() {}
 void TEsfingeEmpenhoCorrecaoControllerClass::Registry() {}
 void TEsfingeCorrecaoEmpenhoDTOController::Registry() {}
+
+TReturnError TEsfingeListEventosControllerClass::doSendProtocolo(IConnection& AConnection,
+                                                                 TRequestContent& AContext,
+                                                                 const std::string& AidProtocol,
+                                                                 const std::string& ATipoEvento) {
+    throw std::runtime_error("O envio ao e-Sfinge ainda não está disponível nesta versão.");
+}

@@ -1,4 +1,10 @@
 #pragma once
+#include <string>
+
+#include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
+
+class TRequestContent;
 
 // e-Sfinge exports: the controllers of this area whose resources are not built yet. When a resource
 // is built, its controller moves to a module of its own and leaves this file.
@@ -71,6 +77,11 @@ public:
 class TEsfingeListEventosControllerClass {
 public:
     static void Registry();
+    // Sends the events of one type of a protocol's request to the audit court. Not part of this
+    // version yet: raises a clear message.
+    static TReturnError doSendProtocolo(IConnection& AConnection, TRequestContent& AContext,
+                                        const std::string& AidProtocol,
+                                        const std::string& ATipoEvento);
 };
 
 class TEsfingeGestaoFiscalDTOController {

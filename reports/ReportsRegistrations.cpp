@@ -1,7 +1,26 @@
 #include "reports/ReportsRegistrations.hpp"
 
+#include <stdexcept>
+
 void TConRelatoriosController::Registry() {}
 void TPrintReportController::Registry() {}
 void TSpRelatoriosFiltrosController::Registry() {}
 void TControladorConsultasController::Registry() {}
 void TrelatoriosPublicacaoController::Registry() {}
+
+void TPrintReportController::print(const std::string& AidProtocol) {
+    throw std::runtime_error("A impressão de relatórios ainda não está disponível nesta versão.");
+}
+
+const TModelTable& TRelatoriosPublicacaoLista::ModelTable() {
+    static const TModelTable table = MakeModelTable<TRelatoriosPublicacaoLista>(
+        "TRelatoriosPublicacaoLista", std::nullopt, std::nullopt, {});
+    return table;
+}
+
+void TrelatoriosPublicacaoController::doPublicacao(TRequestContent& AContext,
+                                                   TRelatoriosPublicacaoLista* ALista,
+                                                   IConnection& AConnection,
+                                                   const std::string& AidProtocol) {
+    throw std::runtime_error("A publicação de relatórios ainda não está disponível nesta versão.");
+}

@@ -134,10 +134,12 @@ TCheckParams::TJobProtocol TCheckParams::ReachProtocol(bool AWithProtocolParam) 
     return job;
 }
 
-void TCheckParams::FailProtocol(const std::string& AProtocolId, const std::string& AMessage) {
+void TCheckParams::FailProtocol(const std::string& AProtocolId, const std::string& AMessage,
+                                bool AEvenIfEnded) {
     try {
         auto row = TProtocolRequestController::GetProtocol(AProtocolId, nullptr);
-        if (!row || row->Fstatus == kProtocolFinished || row->Fstatus == kProtocolFailed)
+        if (!row || row->Fstatus == kProtocolFailed ||
+            (row->Fstatus == kProtocolFinished && !AEvenIfEnded))
             return;
         row->Fstatus = kProtocolFailed;
         row->Fresponse_content = TJson{{"Error", AMessage}}.dump();
@@ -151,11 +153,7 @@ void TCheckParams::FailProtocol(const std::string& AProtocolId, const std::strin
 
 // Routines that the subsystems of later versions bring.
 
-void TCheckParams::printReport() { CheckParams::NotAvailable("-printreport"); }
 void TCheckParams::importacaorestos() { CheckParams::NotAvailable("-importacaorestos"); }
 void TCheckParams::importacaosaldosiniciais() {
     CheckParams::NotAvailable("-importacaosaldosiniciais");
 }
-void TCheckParams::publicaRelatorios() { CheckParams::NotAvailable("-publicarelatorios"); }
-void TCheckParams::viDozi() { CheckParams::NotAvailable("-vidozi"); }
-void TCheckParams::esfingeEnvio() { CheckParams::NotAvailable("-esfinge"); }

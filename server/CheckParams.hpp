@@ -14,6 +14,7 @@ struct TConCcLancamentossDetalhesConciliacao;
 struct TCondecretossDetalhesLote;
 struct TConPagamentosDetalhesLote;
 struct TIpcLoteDetalheClass;
+struct TRelatoriosPublicacaoLista;
 struct TConPagamentoRestosDetalhesLote;
 struct TTblProtocoloRequisicoes;
 
@@ -44,6 +45,17 @@ struct TJobDomainCalls {
         IpcLote;
     std::function<TReturnError(TIpcLoteDetalheClass&, IConnection&, const TRequestContent&)>
         EstornarLote;
+    // The e-Sfinge send of one event type, the print of one report, the publication of a
+    // list of reports (none when the body gave no list) and the day's e-signature run.
+    std::function<TReturnError(IConnection&, TRequestContent&, const std::string&,
+                               const std::string&)>
+        EsfingeSend;
+    std::function<void(TRequestContent&, const std::string&)> PrintReport;
+    std::function<void(TRequestContent&, TRelatoriosPublicacaoLista*, IConnection&,
+                       const std::string&)>
+        Publicacao;
+    std::function<void(TRequestContent&)> MakeRelatorios;
+    std::function<std::string()> MakeTokenLx;
 };
 
 // The job child. The route that accepts long work stores a protocol and starts this program
@@ -56,7 +68,8 @@ struct TJobDomainCalls {
 // The routines are split by kind: CheckParams.cpp (dispatcher, child set-up, the routines that
 // other versions will bring), CheckParamsQueue.cpp (the book-generation queue and the
 // heartbeat), CheckParamsRoutines.cpp (book generation, balance update and lot routines) and
-// CheckParamsBatch.cpp (the batch frame, the payment lots and the sibling-system lots).
+// CheckParamsBatch.cpp (the batch frame, the payment lots and the sibling-system lots) and
+// CheckParamsSends.cpp (the e-Sfinge send, the e-signature run, report print and publication).
 class TCheckParams {
 public:
     // Runs the job named by AArguments[0] and ends the process; returns when it names none.
@@ -130,6 +143,8 @@ public:
     static std::string Today();
 
     // Ends a protocol that a routine could not finish: status 4 with the message as
-    // {"Error": message}, unless the row already ended (2 or 4). Never raises (logs).
-    static void FailProtocol(const std::string& AProtocolId, const std::string& AMessage);
+    // {"Error": message}, unless the row already ended (2 or 4; with AEvenIfEnded a finished
+    // row fails too: the send after a generation). Never raises (logs).
+    static void FailProtocol(const std::string& AProtocolId, const std::string& AMessage,
+                             bool AEvenIfEnded = false);
 };

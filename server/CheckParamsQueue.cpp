@@ -191,8 +191,14 @@ void TCheckParams::RunCurrentRow() {
     contabilizar1();
     // A queued e-Sfinge send of payment orders sends after its generation, whichever process
     // ran the row.
-    if (TAscii::Lower(TJobState::Word(TJobState::kSwitch)) == "-esfinge")
+    if (TAscii::Lower(TJobState::Word(TJobState::kSwitch)) != "-esfinge")
+        return;
+    try {
         executaFila(1);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.esfinge]", e.what()}, true);
+        FailProtocol(TJobState::Word(TJobState::kProtocol), e.what(), true);
+    }
 }
 
 // A generation job's way through the queue: its protocol and context, its place in the queue

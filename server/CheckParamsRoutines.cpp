@@ -5,6 +5,9 @@
 
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
+#include "esfinge/EsfingeRegistrations.hpp"
+#include "reports/ReportsRegistrations.hpp"
+#include "signatures/ViDoziController.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
@@ -208,6 +211,13 @@ TJobDomainCalls& TCheckParams::DomainCalls() {
         TConPagamentoRestosController::doSaveLote,
         TIpcLoteController::doSaveIpcLote,
         TIpcLoteController::doSaveEstornarLote,
+        TEsfingeListEventosControllerClass::doSendProtocolo,
+        [](TRequestContent& context, const std::string& id) {
+            TPrintReportController(context).print(id);
+        },
+        TrelatoriosPublicacaoController::doPublicacao,
+        TViDoziController::MakeRelatorios,
+        TViDoziController::makeTokenLx,
     };
     return calls;
 }

@@ -1,6 +1,7 @@
 #include "signatures/ViDoziController.hpp"
 
 #include <ctime>
+#include <stdexcept>
 #include <tuple>
 
 #include "framework/IniFile.hpp"
@@ -8,10 +9,8 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/StrictNumber.hpp"
 
-namespace {
-
 // (year, month, day) of "dd/mm/yyyy", or nothing.
-std::optional<std::tuple<int, int, int>> ParseDate(const std::string& text) {
+std::optional<std::tuple<int, int, int>> ViDoziParseDate(const std::string& text) {
     if (text.size() != 10 || text[2] != '/' || text[5] != '/')
         return std::nullopt;
     auto day = TStrictNumber::ToInt64(text.substr(0, 2));
@@ -23,7 +22,20 @@ std::optional<std::tuple<int, int, int>> ParseDate(const std::string& text) {
                            static_cast<int>(*day));
 }
 
-}  // namespace
+std::string ViDoziNextDay(const std::string& ADate) {
+    const auto date = ViDoziParseDate(ADate);
+    if (!date)
+        throw std::invalid_argument("Data inválida '" + ADate + "'");
+    std::tm local{};
+    local.tm_year = std::get<0>(*date) - 1900;
+    local.tm_mon = std::get<1>(*date) - 1;
+    local.tm_mday = std::get<2>(*date) + 1;
+    local.tm_hour = 12;
+    std::mktime(&local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+    return text;
+}
 
 std::string ViDoziDate(int AOffsetDays) {
     std::time_t moment = std::time(nullptr) + static_cast<std::time_t>(AOffsetDays) * 24 * 3600;
@@ -38,10 +50,10 @@ bool TViDoziController::IsDue(const std::string& AToday) {
     TIniFile ini(TProgramFolder::File("ViDozi.ini"));
     const bool inProcess = ini.ReadBool("VIDOZI", "IN_PROCESS", false);
     const bool sendFiles = ini.ReadBool("VIDOZI", "SEND_FILES", false);
-    auto last = ParseDate(ini.ReadString("VIDOZI", "LAST_UPDATE", ""));
+    auto last = ViDoziParseDate(ini.ReadString("VIDOZI", "LAST_UPDATE", ""));
     if (!last)
-        last = ParseDate(ViDoziDate(-1));
-    auto today = ParseDate(AToday);
+        last = ViDoziParseDate(ViDoziDate(-1));
+    auto today = ViDoziParseDate(AToday);
     return !inProcess && sendFiles && today && last && *today > *last;
 }
 
@@ -64,3 +76,13 @@ void TViDoziController::checkEnvio(THorseRequest& Req, THorseResponse& Res, cons
 }
 
 void TViDoziController::Registry() {}
+
+void TViDoziController::MakeRelatorios(TRequestContent& AContext) {
+    throw std::runtime_error("A assinatura eletrônica dos relatórios ainda não está disponível "
+                             "nesta versão.");
+}
+
+std::string TViDoziController::makeTokenLx() {
+    throw std::runtime_error("O token interno da assinatura eletrônica ainda não está disponível "
+                             "nesta versão.");
+}

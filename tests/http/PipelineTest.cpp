@@ -257,7 +257,7 @@ TEST(ProgramTest, DueDailyRunStartsAJobChildAfterTheAnswer) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 404);
     // The child's line goes to the same program folder's log.
-    EXPECT_TRUE(server.WaitConsole("Rotina de job ainda não disponível nesta versão: -vidozi"))
+    EXPECT_TRUE(server.WaitConsole("[TCheckParams.vidozi]"))
         << server.Console();
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -100,6 +101,22 @@ protected:
         return static_cast<int>(rows["N"].AsInteger());
     }
 };
+
+// Runs the program by hand in the server's folder, as a launcher would; its exit code.
+int RunChild(const std::vector<std::string>& AArguments) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("TORVANE_HOME", JobTest_Home().c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(TORVANE_EXE)};
+        for (const auto& arg : AArguments) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(TORVANE_EXE, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 TEST_F(JobTest, AGenerationGoesThroughEveryStatusAndTheClientFollowsIt) {
     const TJson launched =
@@ -354,20 +371,90 @@ TEST_F(JobTest, SiblingLotsStoreTheReportOfTheirLastLot) {
     }
 }
 
-// Runs the program by hand in the server's folder, as a launcher would; its exit code.
-int RunChild(const std::vector<std::string>& AArguments) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("TORVANE_HOME", JobTest_Home().c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(TORVANE_EXE)};
-        for (const auto& arg : AArguments) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(TORVANE_EXE, argv.data());
-        _exit(127);
+// The e-Sfinge send, the print and the publication end their protocols truthfully.
+TEST_F(JobTest, SendPrintAndPublicationEndTheirProtocols) {
+    struct TCase {
+        const char* Job;
+        std::string Query;
+        TJson Body;
+        int Esfinge;  // the entity's e-Sfinge setting
+        int Status;
+        std::string Contains;
+    };
+    const std::vector<TCase> cases = {
+        {"esfinge", "?flag=-t&valor=EMP", {{"duble", true}}, 0, 4, "desativado"},
+        {"esfinge", "?flag=-t&valor=EMP", {{"duble", true}}, 1, 2, R"({"mensagem":"Finalizado"})"},
+        {"esfinge", "?flag=-t&valor=EMP", {{"duble", true}, {"resultado", "falha"}}, 1, 4,
+         "O campo id está em branco."},
+        {"esfinge", "?flag=-t&valor=EMP", TJson::object(), 1, 4, "e-Sfinge ainda não"},
+        {"printreport", "", {{"duble", true}}, 1, 2, "Impressão foi realizado"},
+        {"printreport", "", TJson::object(), 1, 4, "impressão de relatórios ainda não"},
+        {"publicarelatorios", "", {{"duble", true}}, 1, 2, "Publicação de relatórios concluída"},
+        {"publicarelatorios", "", {{"duble", true}, {"resultado", "excecao"}}, 1, 4,
+         "Falha de teste no lote."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Job) + " " + c.Body.dump() + " esfinge=" +
+                     std::to_string(c.Esfinge));
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, ?) "
+            "MATCHING (ID)",
+            {TFieldValue(static_cast<int64_t>(c.Esfinge))});
+        const TJson row = WaitEnd(Launch(c.Job, c.Body, c.Query)["id"], nullptr, c.Contains);
+        EXPECT_EQ(row.value("status", -1), c.Status);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The e-signature run takes the day after the last one it ran, one day per run.
+TEST_F(JobTest, TheESignatureRunTakesOneDayPerRun) {
+    JobTest_Home() = Session->Server().Home.string();
+    // The run works only for an installation with settings.
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0) "
+        "MATCHING (ID)");
+    const auto state = Session->Server().Home / "ViDozi.ini";
+    auto day = [](int offset) {
+        const std::time_t when = std::time(nullptr) + offset * 24 * 3600;
+        std::tm local{};
+        localtime_r(&when, &local);
+        char text[16];
+        std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+        return std::string(text);
+    };
+    auto lastUpdate = [&] {
+        std::ifstream in(state);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("LAST_UPDATE=", 0) == 0)
+                return line.substr(12);
+        return std::string();
+    };
+    struct TCase {
+        std::string Last;  // empty: no LAST_UPDATE
+        std::string Runs;  // the day run, empty: none
+        std::string LastAfter;
+    };
+    const std::vector<TCase> cases = {
+        {"", day(-1), day(0)},
+        {day(0), "", day(0)},
+        {day(-3), day(-3), day(-2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Last);
+        std::filesystem::remove(Session->Server().Home / "execucoes.txt");
+        std::ofstream(state) << "[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=0\n"
+                             << (c.Last.empty() ? "" : "LAST_UPDATE=" + c.Last + "\n");
+        EXPECT_EQ(RunChild({"-vidozi"}), 0);
+        const auto runs = Runs();
+        if (c.Runs.empty())
+            EXPECT_TRUE(runs.empty()) << testing::PrintToString(runs);
+        else
+            EXPECT_EQ(runs, (std::vector<std::string>{
+                                "vidozi " + c.Runs + " " +
+                                std::to_string(std::stoi(c.Runs.substr(3, 2)))}));
+        EXPECT_EQ(lastUpdate(), c.LastAfter);
+        EXPECT_EQ(testing_support::ReadFile(state).find("IN_PROCESS=1"), std::string::npos)
+            << testing_support::ReadFile(state);
+    }
 }
 
 // A child started with a protocol that does not exist ends at once with exit code 0, storing

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "domain/budget/BudgetRegistrations.hpp"
+#include "reports/ReportsRegistrations.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
@@ -172,6 +173,30 @@ void InstallStandIns() {
     calls.EstornarLote = [real](TIpcLoteDetalheClass& model, IConnection& connection,
                                 const TRequestContent& req) {
         return StandInOf(req).Active ? Lot(req) : real.EstornarLote(model, connection, req);
+    };
+    calls.EsfingeSend = [real](IConnection& connection, TRequestContent& req,
+                               const std::string& id, const std::string& type) {
+        if (!StandInOf(req).Active)
+            return real.EsfingeSend(connection, req, id, type);
+        Record("esfinge " + type + " " + req.params.Value("codigoUG") + " " +
+               req.header.Value("alias"));
+        return Lot(req);
+    };
+    calls.PrintReport = [real](TRequestContent& req, const std::string& id) {
+        if (!StandInOf(req).Active)
+            return real.PrintReport(req, id);
+        Generation(req, id, "Impressão");
+    };
+    calls.Publicacao = [real](TRequestContent& req, TRelatoriosPublicacaoLista* list,
+                              IConnection& connection, const std::string& id) {
+        if (!StandInOf(req).Active)
+            return real.Publicacao(req, list, connection, id);
+        Lot(req);
+    };
+    // The e-signature run has no stored request: it always stands in here.
+    calls.MakeTokenLx = [] { return std::string("token-interno"); };
+    calls.MakeRelatorios = [](TRequestContent& req) {
+        Record("vidozi " + req.query.Value("dateDocument") + " " + req.header.Value("competencia"));
     };
     calls.DecretoLote = [real](const TRequestContent& req, TCondecretossDetalhesLote& model,
                                IConnection& connection) {
