@@ -75,18 +75,6 @@ constexpr std::chrono::seconds kMessageFlushLimit(5);
     _exit(0);
 }
 
-// The routines whose subsystems this version does not have: the protocol, when the command
-// line names one, ends with status 4 and says so.
-void NotAvailable(const char* ASwitch) {
-    const std::string message =
-        std::string("Rotina de job ainda não disponível nesta versão: ") + ASwitch;
-    TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.Start]", message}, true);
-    TCheckParams::ChildSetUp();
-    const std::string protocolId = TJobState::Word(TJobState::kProtocol);
-    if (!protocolId.empty())
-        TCheckParams::FailProtocol(protocolId, message);
-}
-
 }  // namespace CheckParams
 
 bool TCheckParams::IsJobSwitch(const std::string& AArgument) {
@@ -149,11 +137,4 @@ void TCheckParams::FailProtocol(const std::string& AProtocolId, const std::strin
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.FailProtocol]", e.what()}, true);
     }
-}
-
-// Routines that the subsystems of later versions bring.
-
-void TCheckParams::importacaorestos() { CheckParams::NotAvailable("-importacaorestos"); }
-void TCheckParams::importacaosaldosiniciais() {
-    CheckParams::NotAvailable("-importacaosaldosiniciais");
 }

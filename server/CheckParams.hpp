@@ -15,6 +15,8 @@ struct TCondecretossDetalhesLote;
 struct TConPagamentosDetalhesLote;
 struct TIpcLoteDetalheClass;
 struct TRelatoriosPublicacaoLista;
+struct TTransportaRestosselsDetalhesConciliacao;
+struct TTransportaSaldoinicial;
 struct TConPagamentoRestosDetalhesLote;
 struct TTblProtocoloRequisicoes;
 
@@ -56,6 +58,16 @@ struct TJobDomainCalls {
         Publicacao;
     std::function<void(TRequestContent&)> MakeRelatorios;
     std::function<std::string()> MakeTokenLx;
+    // The year-opening imports and the generation request of an entity's opening month.
+    std::function<TReturnError(TRequestContent&, TTransportaRestosselsDetalhesConciliacao&,
+                               IConnection&)>
+        ImportacaoRestos;
+    std::function<TReturnError(TRequestContent&, TTransportaSaldoinicial&, IConnection&,
+                               const std::string&)>
+        ImportacaoSaldos;
+    std::function<std::string(TRequestContent&, int, int, const std::string&, const std::string&,
+                              int, const std::string&, bool)>
+        GerarRegistroContabilizacao;
 };
 
 // The job child. The route that accepts long work stores a protocol and starts this program

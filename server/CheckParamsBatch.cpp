@@ -1,7 +1,10 @@
-// The batch job frame, the payment lot jobs and the sibling-system lot jobs (see CheckParams.hpp): the routine binds the
+// The batch job frame, the year-opening imports, the payment lot jobs and the sibling-system
+// lot jobs (see CheckParams.hpp): the routine binds the
 // stored body to its model, calls its subsystem, writes result and report request into the
 // protocol and asks the program's own book-generation route to regenerate the books.
 
+#include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
@@ -36,6 +39,11 @@ struct TBatchJob {
     std::function<std::optional<std::string>(const TCheckParams::TJobProtocol&)> Report;
     // The query name of the generation route's print flag.
     std::string PrintQueryName = "imprimerelatorio";
+    // The year-opening imports: the consolidation flag goes into the context and the
+    // generation call carries competência "0".
+    bool Import = false;
+    // The book generation after a successful run; empty: one call with the run's request.
+    std::function<void(TCheckParams::TJobProtocol&, const TReturnError&)> Generate;
 };
 
 void Log(const std::string& ATag, const std::string& AText) {
@@ -65,11 +73,13 @@ std::shared_ptr<T> Bind(const std::string& ABody) {
 // stores a protocol and starts a job, so its answer is not waited for long nor examined; a
 // failure is logged and the job goes on.
 void CallGeneration(TCheckParams::TJobProtocol& AJob, const TBatchJob& ABatch,
-                    const std::string& AGeneration, const std::string& ACompetencia) {
+                    const std::string& AGeneration, int AEntity) {
     const std::string& ATag = ABatch.Tag;
+    const std::string competencia =
+        ABatch.Import ? std::string("0") : TJobState::Word(TJobState::kCompetencia);
     const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
     const std::string endpoint = "api/v1/torvane/contabil/contabilizar?entidade=" +
-                                 std::to_string(values.entidade) +
+                                 std::to_string(AEntity) +
                                  "&exercicio=" + std::to_string(values.exercicio) +
                                  "&idusuario=" + TJobState::Word(TJobState::kUser) +
                                  "&" + ABatch.PrintQueryName + "=n";
@@ -91,7 +101,7 @@ void CallGeneration(TCheckParams::TJobProtocol& AJob, const TBatchJob& ABatch,
         request.FHeader->push_back("AUTHORIZATION=" + AJob.Context->header.Value("authorization"));
         request.FHeader->push_back("sistema=" + std::to_string(Settings().SystemCode));
         request.FHeader->push_back("entidade=" + TJobState::Word(TJobState::kEntity));
-        request.FHeader->push_back("competencia=" + ACompetencia);
+        request.FHeader->push_back("competencia=" + competencia);
         request.FHeader->push_back("exercicio=" + TJobState::Word(TJobState::kExercise));
         request.FHeader->push_back("idusuario=" + TJobState::Word(TJobState::kUser));
         TLibFunctions::sendRequest(request, true);
@@ -116,6 +126,11 @@ void RunBatch(const TBatchJob& ABatch) {
     if (!job.Row)
         throw std::runtime_error("Registro não encontrado.");
     Log(ABatch.Tag, "Get protocolo");
+    if (ABatch.Import) {
+        const std::string flag = TJobState::Word(TJobState::kValue);
+        job.Context->header["consolidado"] = flag;
+        job.Context->query["consolidado"] = flag;
+    }
     if (job.Row->Frequest_content)
         job.Context->body = job.Row->Frequest_content->Fbody;
     auto& row = *job.Row;
@@ -161,7 +176,11 @@ void RunBatch(const TBatchJob& ABatch) {
             row.Fresponse_content = *report;
             Update(job, TtypeProcesso::tpCallReport, TtypeMessage::tmPrivate);
         }
-        CallGeneration(job, ABatch, result.messageSucesso, TJobState::Word(TJobState::kCompetencia));
+        if (ABatch.Generate)
+            ABatch.Generate(job, result);
+        else
+            CallGeneration(job, ABatch, result.messageSucesso,
+                           BatchContextValues(*job.Context).entidade);
     }
     if (ABatch.Payment)
         Closing(job, ABatch);
@@ -340,7 +359,95 @@ TBatchJob SiblingLot(const std::string& ATag, const std::string& ASuccessText) {
     return batch;
 }
 
+// The restos carry-over's report.
+std::string RestosReport(const TCheckParams::TJobProtocol& AJob) {
+    const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
+    const auto dates = TCheckParams::MonthDates(values.competencia, values.exercicio);
+    return TJson{{"tagRelatorio", 402},
+                 {"titleRelatorio", "Importação de Restos"},
+                 {"entidadeSelecionada", values.entidade},
+                 {"mesSelecionado", values.competencia},
+                 {"path", "Importacao"},
+                 {"dataInicial", dates.Inicial},
+                 {"dataFinal", dates.Final},
+                 {"anoSelecionado", values.exercicio},
+                 {"consolidadorestos", TJobState::Word(TJobState::kValue)}}
+        .dump();
+}
+
+// The opening-balance import asks for the books of every entity it imported, one call each;
+// a failure of one is logged and the next goes on.
+void GenerateOpeningBalances(TCheckParams::TJobProtocol& AJob, const TBatchJob& ABatch) {
+    const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
+    auto entities = TConEntidadeDAO(*AJob.Connection)
+                        .getEntidadesByConsolidacao(*AJob.Context,
+                                                    TJobState::Word(TJobState::kValue));
+    if (!entities)
+        return;
+    for (const auto& entity : entities->Items) {
+        try {
+            const std::string generation = TCheckParams::DomainCalls().GerarRegistroContabilizacao(
+                *AJob.Context, values.exercicio, values.idusuario, values.user, "0",
+                entity->Fent_codigo, "31/12/" + std::to_string(values.exercicio), true);
+            AJob.Row->Fresponse_content = "{\"processoContabilizacao\": " + generation + "}";
+            Update(AJob, TtypeProcesso::tpInfo, TtypeMessage::tmPrivate);
+            CallGeneration(AJob, ABatch, generation, entity->Fent_codigo);
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{ABatch.Tag, e.what()}, Settings().ShowLogs);
+        }
+    }
+}
+
+TBatchJob ImportJob(const std::string& AName, const std::string& AWhat) {
+    TBatchJob batch;
+    batch.Tag = "[TCheckParams." + AName + "]";
+    batch.StartText = "Início do processo de importação de " + AWhat;
+    batch.NoModelText = "Erro ao gerar a importação de " + AWhat;
+    batch.SuccessText = "O processo de importação de " + AWhat + " foi concluído com sucesso.";
+    batch.Import = true;
+    return batch;
+}
+
 }  // namespace CheckParamsBatch
+
+void TCheckParams::importacaorestos() {
+    using namespace CheckParamsBatch;
+    TBatchJob batch = ImportJob("importacaorestos", "restos");
+    batch.Save = [](TJobProtocol& job, TReturnError& result) {
+        auto model = Bind<TTransportaRestosselsDetalhesConciliacao>(job.Context->body);
+        if (!model)
+            return false;
+        result = DomainCalls().ImportacaoRestos(*job.Context, *model, *job.Connection);
+        return true;
+    };
+    batch.Report = [](const TJobProtocol& job) {
+        return std::optional<std::string>(RestosReport(job));
+    };
+    RunBatch(batch);
+}
+
+void TCheckParams::importacaosaldosiniciais() {
+    using namespace CheckParamsBatch;
+    TBatchJob batch = ImportJob("importacaosaldosiniciais", "saldos iniciais");
+    auto report = std::make_shared<std::string>();
+    batch.Save = [report](TJobProtocol& job, TReturnError& result) {
+        auto model = Bind<TTransportaSaldoinicial>(job.Context->body);
+        if (!model)
+            return false;
+        result = DomainCalls().ImportacaoSaldos(*job.Context, *model, *job.Connection,
+                                                TJobState::Word(TJobState::kProtocol));
+        *report = TAscii::Trim(result.messageSucesso);
+        return true;
+    };
+    // The import names a report only when the imported balances have inconsistencies to show.
+    batch.Report = [report](const TJobProtocol&) {
+        return report->empty() ? std::nullopt : std::optional<std::string>(*report);
+    };
+    batch.Generate = [batch](TJobProtocol& job, const TReturnError&) {
+        GenerateOpeningBalances(job, batch);
+    };
+    RunBatch(batch);
+}
 
 void TCheckParams::ipcLotes() {
     using namespace CheckParamsBatch;

@@ -218,6 +218,9 @@ TJobDomainCalls& TCheckParams::DomainCalls() {
         TrelatoriosPublicacaoController::doPublicacao,
         TViDoziController::MakeRelatorios,
         TViDoziController::makeTokenLx,
+        TtransportaRestosSelController::doSaveImportacao,
+        TTransportaSaldoInicialController::doSaveImportacao,
+        TLibValida::Gerar_RegistroContabilizacao,
     };
     return calls;
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
+
 class TRequestContent;
 
 // Accounting engine: the controllers of this area whose resources are not built yet. When a
@@ -53,12 +56,38 @@ public:
     static void Registry();
 };
 
+// The selections of the two year-opening imports, as their jobs bind them from the stored
+// request. Their members come with the import resources.
+struct TTransportaRestosselsDetalhesConciliacao : TModel<TTransportaRestosselsDetalhesConciliacao> {
+    static const TModelTable& ModelTable();
+};
+struct TTransportaSaldoinicial : TModel<TTransportaSaldoinicial> {
+    static const TModelTable& ModelTable();
+};
+
+// The restos carry-over and the opening-balance import. Not part of this version yet: both
+// raise a clear message.
 class TtransportaRestosSelController {
 public:
     static void Registry();
+    static TReturnError doSaveImportacao(TRequestContent& Req,
+                                         TTransportaRestosselsDetalhesConciliacao& AModel,
+                                         IConnection& Aconnection);
 };
 
 class TTransportaSaldoInicialController {
 public:
     static void Registry();
+    static TReturnError doSaveImportacao(TRequestContent& Req, TTransportaSaldoinicial& AModel,
+                                         IConnection& Aconnection, const std::string& AidProtocol);
+};
+
+// The book-generation request of an entity's months. Not part of this version yet: raises a
+// clear message.
+class TLibValida {
+public:
+    static std::string Gerar_RegistroContabilizacao(TRequestContent& req, int AAno, int Auser,
+                                                    const std::string& usuario,
+                                                    const std::string& mes, int entidade,
+                                                    const std::string& Data, bool geracao);
 };

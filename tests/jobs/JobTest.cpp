@@ -80,6 +80,28 @@ protected:
         return row;
     }
 
+    // The batch job's call of the book-generation route: its last step after the stand-in ran.
+    static std::string GenerationCall() {
+        std::vector<std::string> runs;
+        for (int i = 0; i < 300 && runs.size() < 2; ++i) {
+            std::this_thread::sleep_for(20ms);
+            runs = Runs();
+        }
+        return runs.size() == 2 ? runs[1] : testing::PrintToString(runs);
+    }
+
+    // A final response: a report request with these members, or, without members, the text.
+    static void ExpectResponse(const std::string& AResponse,
+                               const std::map<std::string, TJson>& AReport,
+                               const std::string& AText) {
+        if (AReport.empty()) {
+            EXPECT_EQ(AResponse, AText);
+            return;
+        }
+        const TJson report = TJson::parse(AResponse, nullptr, false);
+        for (const auto& [name, value] : AReport) EXPECT_EQ(report[name], value) << name;
+    }
+
     static std::vector<std::string> Runs() {
         std::ifstream in(Session->Server().Home / "execucoes.txt");
         std::vector<std::string> lines;
@@ -352,22 +374,44 @@ TEST_F(JobTest, SiblingLotsStoreTheReportOfTheirLastLot) {
         const std::string id =
             Launch(c.Job, {{"duble", true}, {"ipcLoteDetalheArray", c.Lots}})["id"];
         // The generation call is the last thing a lot job does.
-        std::vector<std::string> runs;
-        for (int i = 0; i < 300 && runs.size() < 2; ++i) {
-            std::this_thread::sleep_for(20ms);
-            runs = Runs();
-        }
-        ASSERT_EQ(runs.size(), 2u);
-        EXPECT_EQ(runs[1], "geracao 1 1 {\"processoContabilizacao\": " + c.Generation + "}");
+        EXPECT_EQ(GenerationCall(), "geracao 1 1 {\"processoContabilizacao\": " + c.Generation + "}");
         const TJson row = WaitEnd(id);
         EXPECT_EQ(row.value("status", -1), 2);
-        const std::string response = row.value("responseContent", "?");
-        if (c.Report.empty()) {
-            EXPECT_EQ(response, c.Text);
-            continue;
-        }
-        const TJson report = TJson::parse(response, nullptr, false);
-        for (const auto& [name, value] : c.Report) EXPECT_EQ(report[name], value) << name;
+        ExpectResponse(row.value("responseContent", "?"), c.Report, c.Text);
+    }
+}
+
+// The year-opening imports ask for the opening books with competência 0.
+TEST_F(JobTest, YearOpeningImportsAskForTheOpeningBooks) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO ENTIDADE_TORVANE (ID, ENT_CODIGO, ID_SISTEMA, IP, PORTA) "
+        "VALUES (900, 1, 1, '127.0.0.1', ?) MATCHING (ID)",
+        {TFieldValue(static_cast<int64_t>(Session->Server().Port))});
+    struct TCase {
+        const char* Job;
+        std::string Flag;
+        std::map<std::string, TJson> Report;  // members of the final report; empty: Text
+        std::string Text;
+        std::string Generation;
+    };
+    const std::vector<TCase> cases = {
+        {"importacaorestos", "S",
+         {{"tagRelatorio", 402}, {"consolidadorestos", "S"}, {"anoSelecionado", 2024},
+          {"dataFinal", "31/01/2024"}},
+         "", R"({"lote":"restos"})"},
+        {"importacaosaldosiniciais", "N", {},
+         R"({"processoContabilizacao": {"entidade":1,"dataEncerramento":"31/12/2024"}})",
+         R"({"entidade":1,"dataEncerramento":"31/12/2024"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Job);
+        std::filesystem::remove(Session->Server().Home / "execucoes.txt");
+        const std::string id =
+            Launch(c.Job, {{"duble", true}}, "?flag=-t&valor=" + c.Flag)["id"];
+        EXPECT_EQ(GenerationCall(), "geracao 0 1 {\"processoContabilizacao\": " + c.Generation + "}");
+        const TJson row = WaitEnd(id);
+        EXPECT_EQ(row.value("status", -1), 2);
+        ExpectResponse(row.value("responseContent", "?"), c.Report, c.Text);
     }
 }
 

@@ -259,15 +259,27 @@ TEST_P(LibCallHorseDb, SiblingServerReceivesTheCall) {
         TTipoRequisicao::trPost, "/api/v1/torvane/tyn/ipc/lote/valor", "{\"lote\":12}", Db(), 1, 3,
         kToken, TAccessConnection::acIntranet);
     const TRecResponse answer = TLibFunctions::sendRequest(request);
-    sibling.stop();
-    listening.join();
-
     EXPECT_EQ(answer.StatusCode, 200);
     EXPECT_EQ(path, "/api/v1/torvane/tyn/ipc/lote/valor/");
     EXPECT_EQ(authorization, kToken);
     EXPECT_EQ(sistema, "3");
     EXPECT_EQ(server, "5");
     EXPECT_EQ(body, "{\"lote\":12}");
+
+    // From outside, a server behind the gateway is reached through it (its own address is
+    // not even open): the stand-in plays the gateway and reads the two headers.
+    Settings().GatewayUrl = "http://127.0.0.1:" + std::to_string(port) + "/";
+    AddRow(1, 7, 4, "127.0.0.1", test_ports::FreePort());
+    TRecSendRequest relayed = TLibCallHorse::makeParams(
+        TTipoRequisicao::trPost, "api/v1/torvane/vexor/ipc/lote/itemdetalhe", "", Db(), 1, 4,
+        kToken, TAccessConnection::acWeb);
+    EXPECT_EQ(TLibFunctions::sendRequest(relayed).StatusCode, 200);
+    EXPECT_EQ(path, "/api/v1/torvane/vexor/ipc/lote/itemdetalhe/");
+    EXPECT_EQ(sistema, "4");
+    EXPECT_EQ(server, "7");
+    EXPECT_EQ(authorization, kToken);
+    sibling.stop();
+    listening.join();
 }
 
 const auto kEngines =

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
@@ -197,6 +198,28 @@ void InstallStandIns() {
     calls.MakeTokenLx = [] { return std::string("token-interno"); };
     calls.MakeRelatorios = [](TRequestContent& req) {
         Record("vidozi " + req.query.Value("dateDocument") + " " + req.header.Value("competencia"));
+    };
+    calls.ImportacaoRestos = [real](TRequestContent& req,
+                                    TTransportaRestosselsDetalhesConciliacao& model,
+                                    IConnection& connection) {
+        if (!StandInOf(req).Active)
+            return real.ImportacaoRestos(req, model, connection);
+        TReturnError result = Lot(req);
+        result.messageSucesso = "{\"lote\":\"restos\"}";
+        return result;
+    };
+    calls.ImportacaoSaldos = [real](TRequestContent& req, TTransportaSaldoinicial& model,
+                                    IConnection& connection, const std::string& id) {
+        return StandInOf(req).Active ? Lot(req) : real.ImportacaoSaldos(req, model, connection, id);
+    };
+    calls.GerarRegistroContabilizacao = [real](TRequestContent& req, int year, int user,
+                                               const std::string& name, const std::string& months,
+                                               int entity, const std::string& date, bool generate) {
+        if (!StandInOf(req).Active)
+            return real.GerarRegistroContabilizacao(req, year, user, name, months, entity, date,
+                                                    generate);
+        return "{\"entidade\":" + std::to_string(entity) + ",\"dataEncerramento\":\"" + date +
+               "\"}";
     };
     calls.DecretoLote = [real](const TRequestContent& req, TCondecretossDetalhesLote& model,
                                IConnection& connection) {
