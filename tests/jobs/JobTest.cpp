@@ -431,6 +431,8 @@ TEST_F(JobTest, SendPrintAndPublicationEndTheirProtocols) {
         {"esfinge", "?flag=-t&valor=EMP", {{"duble", true}, {"resultado", "falha"}}, 1, 4,
          "O campo id está em branco."},
         {"esfinge", "?flag=-t&valor=EMP", TJson::object(), 1, 4, "e-Sfinge ainda não"},
+        // payment orders (any letter case) pass the book-generation queue, then send
+        {"esfinge", "?flag=-t&valor=ops", {{"duble", true}}, 1, 2, R"({"mensagem":"Finalizado"})"},
         {"printreport", "", {{"duble", true}}, 1, 2, "Impressão foi realizado"},
         {"printreport", "", TJson::object(), 1, 4, "impressão de relatórios ainda não"},
         {"publicarelatorios", "", {{"duble", true}}, 1, 2, "Publicação de relatórios concluída"},
