@@ -125,6 +125,22 @@ std::string RefusalText(const TRecResponse& AResponse) {
            std::to_string(AResponse.StatusCode);
 }
 
+// A delivered message as it may be logged: the hub's access value it carries ("auth", at the
+// top or inside "data") is a shared secret and never goes into the log.
+std::string WithoutAccessValue(const std::string& AText) {
+    TJson message = TJson::parse(AText, nullptr, false);
+    if (!message.is_object())
+        return AText;
+    bool changed = false;
+    for (TJson* object : {&message, message.contains("data") ? &message["data"] : nullptr}) {
+        if (object && object->is_object() && object->contains("auth")) {
+            (*object)["auth"] = "***";
+            changed = true;
+        }
+    }
+    return changed ? message.dump() : AText;
+}
+
 }  // namespace KvSocketDetail
 
 TJson TregisterSocketModelClass::ToJson() const {
@@ -326,7 +342,7 @@ std::string TKvSocket::BuildMessage(const TSendParams& Aparams) const {
 }
 
 void TKvSocket::ReceiveMessage(const std::string& AText) {
-    LogInfo(AText);
+    LogInfo(KvSocketDetail::WithoutAccessValue(AText));
     std::map<std::string, TonReceiveMessage> handlers;
     {
         std::lock_guard lock(FLock);

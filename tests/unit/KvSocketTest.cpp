@@ -355,6 +355,14 @@ TEST_F(TLinkTest, DeliveredMessagesReachEveryHandler) {
         }
         EXPECT_EQ(Logs().back(), c.Text);
     }
+
+    // The hub's access value a delivered message carries is never logged; handlers get it.
+    calls.clear();
+    link->ReceiveMessage(R"({"type":"tmPrivate","auth":")" + kAccess +
+                         R"(","data":{"auth":")" + kAccess + R"("}})");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_NE(calls[0].Text.find(kAccess), std::string::npos);
+    EXPECT_EQ(Logs().back().find(kAccess), std::string::npos) << Logs().back();
 }
 
 // ---------------------------------------------------------------- the process's link
