@@ -516,30 +516,21 @@ void TLocalStorage::UpdateLocked(const std::string& AInternalID, int AStatus) {
 // update and Remove write their failures as log lines: the log writer's own store never calls
 // them.
 void TLocalStorage::update(const std::string& AInternalID, int AStatus) {
-    std::string failure;
-    try {
-        std::lock_guard lock(FLock);
-        try {
-            ConfigureConnection();
-            UpdateLocked(AInternalID, AStatus);
-        } catch (...) {
-            Forget();
-            throw;
-        }
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    if (!failure.empty())
-        TLibFunctions::PrintLogs(Tlogs{"TTypeLocalStorage.update", failure}, true);
+    RunLogged("TTypeLocalStorage.update", [&] { UpdateLocked(AInternalID, AStatus); });
 }
 
 void TLocalStorage::Remove(const std::string& AInternalID) {
+    RunLogged("TTypeLocalStorage.Remove",
+              [&] { FConnection->ExecuteSql(LocalStorageDetail::kDelete, {AInternalID}); });
+}
+
+void TLocalStorage::RunLogged(const char* ATag, const std::function<void()>& AStatement) {
     std::string failure;
     try {
         std::lock_guard lock(FLock);
         try {
             ConfigureConnection();
-            FConnection->ExecuteSql(LocalStorageDetail::kDelete, {AInternalID});
+            AStatement();
         } catch (...) {
             Forget();
             throw;
@@ -547,8 +538,9 @@ void TLocalStorage::Remove(const std::string& AInternalID) {
     } catch (const std::exception& e) {
         failure = e.what();
     }
+    // Logged once the lock is released.
     if (!failure.empty())
-        TLibFunctions::PrintLogs(Tlogs{"TTypeLocalStorage.Remove", failure}, true);
+        TLibFunctions::PrintLogs(Tlogs{ATag, failure}, true);
 }
 
 bool TLocalStorage::LogServerAnswers() {

@@ -65,6 +65,9 @@ private:
     void PrepareDatabase();
     void ReleaseStaleAction();
     void UpdateLocked(const std::string& AInternalID, int AStatus);
+    // update and Remove: the statement on the store's connection, under FLock; a failure is
+    // written as a shown log line with the tag (the log writer's own store never calls them).
+    void RunLogged(const char* ATag, const std::function<void()>& AStatement);
     void Forget();
 
     std::string FFileName;

@@ -3,6 +3,8 @@
 #include <openssl/rand.h>
 
 #include <cstdio>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -88,9 +90,21 @@ void LogTokenColumnFailure(const std::string& AMessage) {
     TLibFunctions::PrintLogs(Tlogs{"[TStatusProtocolDAO.Create]", AMessage}, true);
 }
 
+// The TOKEN column is made sure of once per database and process: every protocol update of a
+// job would otherwise open an administrator connection and run the procedure again.
+bool FirstUseOf(const std::string& ADatabase) {
+    static std::mutex lock;
+    static std::set<std::string> checked;
+    std::lock_guard guard(lock);
+    return checked.insert(ADatabase).second;
+}
+
 }  // namespace StatusProtocolDAO
 
 TStatusProtocolDAO::TStatusProtocolDAO(IConnection& AConnection) : Fconnection(AConnection) {
+    const TConnectionParams& params = AConnection.Params();
+    if (!StatusProtocolDAO::FirstUseOf(params.Host + "|" + params.Database))
+        return;
     try {
         auto connection = TLibFunctionsDatabase::newConnection();
         connection->ExecuteSql(StatusProtocolDAO::kCreateTokenColumn);
@@ -127,10 +141,13 @@ TTblProtocoloRequisicoes& TStatusProtocolDAO::AppendEditRecord(
     row.Fstatus = ZeroWhenEmpty(row.Fstatus);
     row.Fchecked = ZeroWhenEmpty(row.Fchecked);
 
-    try {
-        Fconnection.ExecuteSql(kCreateTokenColumnBlob);
-    } catch (const std::exception&) {
-        // The column exists on every database this program created; older ones may refuse.
+    if (FirstUseOf("blob|" + Fconnection.Params().Host + "|" + Fconnection.Params().Database)) {
+        try {
+            Fconnection.ExecuteSql(kCreateTokenColumnBlob);
+        } catch (const std::exception& e) {
+            // The column exists on every database this program created; older ones may refuse.
+            LogTokenColumnFailure(e.what());
+        }
     }
 
     // The row and its texts change together, committed at once: a reader never sees a new

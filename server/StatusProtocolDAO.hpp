@@ -10,8 +10,9 @@ class THorseRequest;
 // The protocols of TBL_PROTOCOLO_REQUISICOES, on the connection it is given.
 class TStatusProtocolDAO {
 public:
-    // Keeps the connection and makes sure the TOKEN column exists (on a connection of its
-    // own); a failure there is logged and construction goes on.
+    // Keeps the connection and, the first time the process uses that database, makes sure the
+    // TOKEN column exists (on a connection of its own); a failure there is logged and
+    // construction goes on.
     explicit TStatusProtocolDAO(IConnection& AConnection);
 
     // The rows the request asks for: the one of the route parameter "protocolo", or every row
