@@ -198,10 +198,40 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
     }
 }
 
+namespace LogsMemo {
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_ptr<std::function<void(const std::string&)>>& Output() {
+    static std::shared_ptr<std::function<void(const std::string&)>> output;
+    return output;
+}
+
+}  // namespace LogsMemo
+
+void SetMemoOutput(std::function<void(const std::string&)> AOutput) {
+    std::lock_guard lock(LogsMemo::Lock());
+    LogsMemo::Output() = AOutput ? std::make_shared<std::function<void(const std::string&)>>(
+                                       std::move(AOutput))
+                                 : nullptr;
+}
+
 void printMemo(const std::string& Atext, const std::string& Afolder) {
     if (!Afolder.empty())
         return;
     try {
+        std::shared_ptr<std::function<void(const std::string&)>> output;
+        {
+            std::lock_guard lock(LogsMemo::Lock());
+            output = LogsMemo::Output();
+        }
+        if (output) {
+            (*output)(Atext);
+            return;
+        }
         std::string line = Atext + "\n";
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fflush(stderr);

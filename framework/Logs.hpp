@@ -53,8 +53,13 @@ void PrintLogs(const TText& Alog, bool Ashow, const std::string& Afolder = "",
     PrintLogs(Tlogs{TLogItem(std::string(Alog))}, Ashow, Afolder, AnameFile);
 }
 
-// Appends a text to the console memo; does nothing for lines of another folder.
+// Appends a text to the console memo; does nothing for lines of another folder. The memo is
+// the standard error output, or the status screen's log while one is registered.
 void printMemo(const std::string& Atext, const std::string& Afolder);
+
+// Registers (an empty function: removes) the window output of the log: it receives each memo
+// line, from any thread, and must not log itself.
+void SetMemoOutput(std::function<void(const std::string&)> AOutput);
 
 // Item 2 of the most recent call that passed at least two items, shown or not.
 std::string GetLastLog();

@@ -55,6 +55,18 @@ struct TSettings {
     // then fail with a clear message).
     std::string GatewayUrl;
 
+    // The maker's audit gateways, which receive a record of every successful write:
+    // production ("AuditGatewayUrl", used when Ambiente is 0) and homologation
+    // ("AuditGatewayHomologationUrl", Ambiente 1). None by default: the records then wait in
+    // the local "Audit" store.
+    std::string AuditGatewayUrl;
+    std::string AuditGatewayHomologationUrl;
+
+    // The public key (a PEM file; a relative path is taken from the program's folder) against
+    // which a downloaded updater's detached signature must verify before the watchdog swaps it
+    // in ("UpdaterPublicKey"; none by default: no swap).
+    std::string UpdaterPublicKey;
+
     std::atomic<int> InstallationEntityCode{0};
 
     // Copied from the client information once it is loaded; state code 0 means "not yet".

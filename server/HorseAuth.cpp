@@ -24,6 +24,7 @@
 #include "server/AuthorizationControllerClass.hpp"
 #include "server/JsonWebToken.hpp"
 #include "server/LibSystemSecurity.hpp"
+#include "server/ServiceRoutes.hpp"
 #include "server/http/Horse.hpp"
 
 namespace horseAuthDetail {
@@ -127,6 +128,7 @@ void THorseAuth::Registry() {
     THorse::Get("api/v1/torvane/authrefresh", AuthRefresh);
     THorse::Get("api/v1/torvane/logoff", LogOff);
     THorse::Get("api/v1/torvane/authTemp", authTemp);
+    TServiceRoutes::Registry();
 }
 
 std::string THorseAuth::SigningKey(bool AIsRefresh) {

@@ -3,13 +3,16 @@
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
 
-// The watchdog's routes and timer come with the updater; until then starting it only says so.
 void THorseGuardian::Registry() {}
 
-void THorseGuardian::startGuardian() {
+void THorseGuardian::doStartGuardian() {
     TLibFunctions::PrintLogs(
-        Tlogs{"[THorseGuardian.startGuardian]", "Guardian ainda não disponível nesta versão."},
+        Tlogs{"[THorseGuardian.doStartGuardian]", "Guardian ainda não disponível nesta versão."},
         Settings().ShowLogs);
 }
 
+void THorseGuardian::doStopGuardian() {}
+void THorseGuardian::startGuardian(THorseRequest&, THorseResponse&) {}
+void THorseGuardian::stopGuardian(THorseRequest&, THorseResponse&) {}
+void THorseGuardian::onGuardian() {}
 void THorseGuardian::finalize() {}

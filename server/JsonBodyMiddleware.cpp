@@ -1,6 +1,6 @@
 #include "server/JsonBodyMiddleware.hpp"
 
-namespace {
+namespace JsonBodyMiddlewareDetail {
 
 bool CarriesBody(const std::string& method) {
     return method == "PUT" || method == "POST" || method == "PATCH";
@@ -10,11 +10,11 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-}  // namespace
+}  // namespace JsonBodyMiddlewareDetail
 
 void JsonBodyMiddleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
-    if (CarriesBody(Req.Method) &&
-        Req.ContentType().find("application/json") != std::string::npos && !IsBlank(Req.RawBody)) {
+    if (JsonBodyMiddlewareDetail::CarriesBody(Req.Method) &&
+        Req.ContentType().find("application/json") != std::string::npos && !JsonBodyMiddlewareDetail::IsBlank(Req.RawBody)) {
         TJson parsed = TJson::parse(Req.RawBody, nullptr, false);
         if (parsed.is_discarded()) {
             Res.Status(400).Send("Invalid JSON");

@@ -21,9 +21,12 @@
 #include "server/CompressionMiddleware.hpp"
 #include "server/CorsMiddleware.hpp"
 #include "server/DatabaseSeed.hpp"
+#include "server/ExecuteDatabase.hpp"
+#include "server/FrmMain.hpp"
 #include "server/HorseAuth.hpp"
 #include "server/HorseGuardian.hpp"
 #include "server/JsonBodyMiddleware.hpp"
+#include "server/KvServerCustomGet.hpp"
 #include "server/KvServer.hpp"
 #include "server/OctetStreamMiddleware.hpp"
 #include "server/RegisterRouters.hpp"
@@ -124,11 +127,20 @@ void AnswerNoRoute(THorseRequest& Req, THorseResponse& Res, bool methodExists) {
 int RunServer(TRunMode mode, const sigset_t& signals) {
     Settings().RunMode = mode;
     Tserver::initialize();
-    // Without a status window the desktop program listens at once.
+    // In a terminal the desktop program shows its status screen, which starts the server;
+    // without one it listens at once.
+    if (mode == TRunMode::Desktop && TfrmMain::CanRun()) {
+        const int code = TfrmMain::Run();
+        if (Tserver::ServeIsRun())
+            Tserver::Stop();
+        THorseGuardian::finalize();
+        return code;
+    }
     if (mode == TRunMode::Desktop)
         Tserver::StartSever(Settings().Port);
     WaitForStopSignal(signals);
     Tserver::Stop();
+    THorseGuardian::finalize();
     return 0;
 }
 
@@ -258,14 +270,19 @@ void Tserver::InstallPipeline() {
     THorse::Use(JsonBodyMiddleware);
     THorse::Use(RequestLogMiddleware);
     THorse::Use(OctetStreamMiddleware);
-    // Next in the chain, as their subsystems are built: the column selection and audit of
-    // answers and the API documentation (when useSwagger is on).
+    THorse::Use(kvServerCustomGet);
+    // Next in the chain, as its subsystem is built: the API documentation (when useSwagger is
+    // on).
     THorseAuth::Registry();
     TWebSocketMessage::Registry();
     THorse::Use(TServerHorseAuthorization::Authorization);
-    // Then the e-Sfinge configuration routes and the remote-execute route, as their
-    // subsystems are built, and the route list.
+    // Then the e-Sfinge configuration routes, as their subsystem is built, the remote-execute
+    // route and the route list.
+    TExecuteDatabase::Registry();
     TRegisterRouters::Registry();
+    // The watchdog's routes: registered here once, as every route is, before the server
+    // listens (a desktop restart listens again on the same routes).
+    THorseGuardian::Registry();
     if (gAddedRoutes)
         gAddedRoutes();
 }
@@ -305,6 +322,10 @@ void Tserver::initializeVars() {
         ini.ReadString(section, "HubAccessValue", "5b0e2c9a7d41f6385a9e0c7b2d14f6a8");
     settings.HubValidatorName = ini.ReadString(section, "HubValidatorName", "TORVANESOCKHUB");
     settings.GatewayUrl = ini.ReadString(section, "GatewayUrl", "");
+    settings.AuditGatewayUrl = ini.ReadString(section, "AuditGatewayUrl", "");
+    settings.AuditGatewayHomologationUrl =
+        ini.ReadString(section, "AuditGatewayHomologationUrl", "");
+    settings.UpdaterPublicKey = ini.ReadString(section, "UpdaterPublicKey", "");
     settings.AccessTokenKey = ini.ReadString(section, "AccessTokenKey", "");
     settings.RefreshTokenKey = ini.ReadString(section, "RefreshTokenKey", "");
     for (const char* key : {"AccessTokenKey", "RefreshTokenKey"}) {
@@ -369,9 +390,8 @@ void Tserver::ListenCallback() {
     }
     Reconfig(false);
     settings.WatchedUpdateService = settings.UpdateServiceName;
-    THorseGuardian::Registry();
     if (settings.AutoStartGuardian)
-        THorseGuardian::startGuardian();
+        THorseGuardian::doStartGuardian();
     TRegisterRouters::AfterStart();
     TLibFunctions::Clear();
     TVars::AddThreadMonitor(std::thread([] {
@@ -416,4 +436,20 @@ void Tserver::Stop() {
 
 bool Tserver::ServeIsRun() {
     return gListener && gListener->IsListening();
+}
+
+void Tserver::printHelper() {
+    std::string program = TAscii::Upper(TProgramFolder::ExecutablePath().filename().string());
+    const std::string port = std::to_string(Settings().Port);
+    for (const std::string& line :
+         {std::string(), "  " + program + "  [OPTIONS] ", std::string(), std::string("   show-log"),
+          std::string("      Exibe mensagem personalizadas de desenvolvimento."),
+          std::string("   doc-api "),
+          std::string("      Habilita api swagger para documentação do projeto."),
+          std::string("   port    "),
+          std::string("      [0..9999] Inicializa o serviço na porta especificada."),
+          std::string("           "),
+          "      Se não informado, por padrão rodará na porta [" + port + "]", std::string(),
+          std::string()})
+        Log(line);
 }

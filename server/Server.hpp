@@ -27,6 +27,8 @@ public:
     static void Reconfig(bool ACustomPath);
     static void Stop();
     static bool ServeIsRun();
+    // Writes the help text of the program's options to the log.
+    static void printHelper();
 
     // A request whose database user is missing gets it created by the administrator.
     static void InstallUserCreation();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/Json.hpp"
 
@@ -16,6 +17,14 @@ struct TCaseInsensitiveLess {
 using THeaderMap = std::map<std::string, std::string, TCaseInsensitiveLess>;
 using TValueMap = std::map<std::string, std::string>;
 
+// One part of a multipart form-data body: a form field (no file name) or an uploaded file.
+struct TMultipartPart {
+    std::string Name;         // the form field's name
+    std::string FileName;     // the file name as the client sent it; empty for a plain field
+    std::string ContentType;  // the part's own content type, when it gave one
+    std::string Content;
+};
+
 // One incoming HTTP request as the handlers and middlewares see it. The transport fills it;
 // the router adds the route parameters; the JSON body member adds the parsed body.
 class THorseRequest {
@@ -25,7 +34,8 @@ public:
     THeaderMap Headers;    // one value per name (a repeated header keeps the last value)
     TValueMap Query;       // query parameters, names as sent; a repeated name keeps the first
     TValueMap Params;      // route parameters (":id" gives "id")
-    std::string RawBody;
+    std::string RawBody;  // empty for a multipart form-data body, which arrives as Parts
+    std::vector<TMultipartPart> Parts;  // in the order of the body
     std::optional<TJson> JsonBody;  // set when the body was parsed as JSON
     std::string RemoteAddr;         // the connection's peer address
     std::string RemoteHost;

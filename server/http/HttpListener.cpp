@@ -78,6 +78,10 @@ THorseRequest ToHorseRequest(const httplib::Request& req) {
     for (const auto& [name, value] : req.headers) out.Headers[name] = value;
     for (const auto& [name, value] : req.params) out.Query.emplace(name, value);
     out.RawBody = req.body;
+    // The transport keeps the parts ordered by field name; parts of one name (several files
+    // under "file", say) keep the order of the body.
+    for (const auto& [name, part] : req.files)
+        out.Parts.push_back({part.name, part.filename, part.content_type, part.content});
     out.RemoteAddr = req.remote_addr;
     out.RemoteHost = req.get_header_value("REMOTE_ADDR");
     return out;

@@ -38,6 +38,7 @@
 #include "server/StatusProtocol.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "TestRoutes.hpp"
 
 namespace JobTestServer {
 
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
     Tserver::AddRoutes([] {
         THorse::Post("api/v1/torvane/testes/job/:job", JobTestServer::StartJob);
         THorse::Post("api/v1/torvane/contabil/contabilizar", JobTestServer::RecordGeneration);
+        RegisterUploadTestRoute();
     });
     return Tserver::runApplication(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,0 +1,3 @@
+#include "server/ExecuteDatabase.hpp"
+
+void TExecuteDatabase::Registry() {}

@@ -1,0 +1,5 @@
+#include "server/KvServerCustomGet.hpp"
+
+void kvServerCustomGet(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
+    Next();
+}

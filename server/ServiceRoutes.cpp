@@ -1,0 +1,3 @@
+#include "server/ServiceRoutes.hpp"
+
+void TServiceRoutes::Registry() {}

@@ -1,0 +1,3 @@
+#include "TestRoutes.hpp"
+
+void RegisterUploadTestRoute() {}
