@@ -1,0 +1,221 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "framework/Connection.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/ModelBase.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "generic_api/GenericApiDocs.hpp"
+#include "server/http/Horse.hpp"
+
+// A table on the generic table API as a REST resource, on the table's root route:
+//   GET    "/"  the list, filtered by the query, ordered by "orderBy", paged by the headers;
+//   POST   "/"  insert or update of one record, or of {"modelArray": [...]} in one transaction;
+//   DELETE "/"  the rows the query's fields select (a query that selects none is refused).
+//
+// A table is its model (field table), its list and DAO classes and one controller line:
+//   class TXControllerClass final
+//       : public TBaseController<TXControllerClass, TXArrayListClass, TXModelClass, TXDAOClass> {};
+// The root route is "api/v2/torvane/contabil/" and the table's name in lower case. A controller
+// changes a hook, or the route, by declaring a static function of the same name and signature;
+// the base calls it through TController, so the table's version runs.
+namespace GenericApi {
+
+// "api/v2/torvane/contabil/<table in lower case>".
+std::string RootURL(const TModelTable& ATable);
+// The name of a table's controller for log lines: the model's class name with "ModelClass"
+// (its last word) replaced by "ControllerClass".
+std::string ControllerName(const TModelTable& ATable);
+// The "modelArray" array of a batch body; nullptr for one record (no such member, or one that
+// is not an array).
+const TJson* BatchArray(const THorseRequest& Req);
+// The body of a single record: the parsed JSON, or the raw body parsed into AParsed when it came
+// without a JSON content type. Raises when there is no JSON body.
+const TJson& RecordBody(const THorseRequest& Req, TJson& AParsed);
+// {"item":n}: which element of a batch failed, counted from 1.
+std::string ItemText(size_t APosition);
+// Logs the failure under "[<controller>.<AMethod>]" (ShowLogs).
+void LogFailure(const TModelTable& ATable, const char* AMethod, const std::string& AMessage);
+// Rolls back a write that failed; a failure of the rollback itself is logged, the connection
+// rolls back when it is released in any case.
+void RollBack(IConnection& AConnection, const TModelTable& ATable, const char* AMethod);
+void StartTransaction(IConnection& AConnection);
+void Commit(IConnection& AConnection);
+// Raises "Informe um registro para exclusão." when the query selects no row by a field of the
+// table: nothing, blanks, or only an ordering. Checked before the connection is opened.
+void RequireDeleteCondition(const TModelTable& ATable, THorseRequest& Req);
+
+inline const char* const kListFailure = "Falha ao requisitar o Banco";
+inline const char* const kSaveFailure = "Falha ao Atualizar o registro";
+inline const char* const kDeleteFailure = "Falha ao excluir o registro.";
+inline const char* const kDeleted = "Registro excluido com sucesso.";
+
+}  // namespace GenericApi
+
+template <typename TController, typename TArrayList, typename TModel, typename TDAO>
+class TBaseController {
+public:
+    // Hooks. A validation adds its entries to a result and clears its status to fail.
+    static TReturnError ValidateSave(THorseRequest& req, TModel& AModel, IConnection& AConnection) {
+        return TReturnError::New();
+    }
+    static TReturnError ValidateDelete(THorseRequest& req) { return TReturnError::New(); }
+    static void BeforeSave(THorseRequest& req, TModel& AModel, IConnection& AConnection) {}
+    static void BeforeDelete(THorseRequest& req, IConnection& AConnection) {}
+    static void AfterSave(THorseRequest& req, TModel& AModel, IConnection& AConnection) {}
+
+    static std::string GetRootURL() { return GenericApi::RootURL(TModel::ModelTable()); }
+
+    static void Registry() {
+        const std::string root = TController::GetRootURL();
+        THorse::Get(root, &TController::doList);
+        THorse::Post(root, &TController::doSave);
+        THorse::Delete(root, &TController::doDelete);
+        TController::registerSwagger(root);
+    }
+
+    // Records the table for the API documentation (GenericApiDocs.hpp).
+    static void registerSwagger(const std::string& ABasePath) {
+        TGenericApiDocs::Register({ABasePath, &TModel::ModelTable(), "modelArray"});
+    }
+
+    static std::shared_ptr<IConnection> makeConnection(THorseRequest& req) {
+        return TLibFunctionsDatabase::newConnection(req);
+    }
+
+    static TDAO makeDAO(std::shared_ptr<TModel> AModel, IConnection& AConnection,
+                        TRequestRef Areq) {
+        return TDAO(std::move(AModel), AConnection, Areq);
+    }
+
+    static void doList(THorseRequest& Req, THorseResponse& Res) {
+        try {
+            std::shared_ptr<IConnection> connection = TController::makeConnection(Req);
+            TDAO dao = TController::makeDAO(nullptr, *connection, Req);
+            std::shared_ptr<TArrayList> list = dao.doList();
+            Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
+        } catch (const std::exception& e) {
+            GenericApi::LogFailure(TModel::ModelTable(), "doList", e.what());
+            Res.Status(400).Send(
+                TReturnDefault::getReturn(false, GenericApi::kListFailure, e.what()));
+        }
+    }
+
+    static void doSave(THorseRequest& Req, THorseResponse& Res) {
+        std::shared_ptr<IConnection> connection;
+        bool inTransaction = false;
+        try {
+            const TJson* batch = GenericApi::BatchArray(Req);
+            connection = TController::makeConnection(Req);
+            if (batch != nullptr) {
+                SaveBatch(Req, Res, *connection, *batch);
+                return;
+            }
+            GenericApi::StartTransaction(*connection);
+            inTransaction = true;
+            TJson parsed;
+            std::shared_ptr<TModel> model =
+                JsonToModel<TModel>(GenericApi::RecordBody(Req, parsed));
+            TReturnError error;
+            saveOneModel(Req, model, error, *connection);
+            if (!error.status) {
+                GenericApi::RollBack(*connection, TModel::ModelTable(), "doSave");
+                Res.Status(400).Send(
+                    TReturnDefault::getReturn(false, error.error(), GenericApi::kSaveFailure));
+                return;
+            }
+            TController::AfterSave(Req, *model, *connection);
+            GenericApi::Commit(*connection);
+            Res.Status(200).Send(TReturnDefault::getReturn(Req, true, model.get(), ""));
+        } catch (const std::exception& e) {
+            if (inTransaction)
+                GenericApi::RollBack(*connection, TModel::ModelTable(), "doSave");
+            GenericApi::LogFailure(TModel::ModelTable(), "doSave", e.what());
+            Res.Status(400).Send(TReturnDefault::getReturn(false, "", e.what()));
+        }
+    }
+
+    static void doDelete(THorseRequest& Req, THorseResponse& Res) {
+        const TReturnError validation = TController::ValidateDelete(Req);
+        if (!validation.status) {
+            Res.Status(400).Send(
+                TReturnDefault::getReturn(false, validation.error(), GenericApi::kDeleteFailure));
+            return;
+        }
+        std::shared_ptr<IConnection> connection;
+        bool inTransaction = false;
+        try {
+            GenericApi::RequireDeleteCondition(TModel::ModelTable(), Req);
+            connection = TController::makeConnection(Req);
+            GenericApi::StartTransaction(*connection);
+            inTransaction = true;
+            TDAO dao = TController::makeDAO(nullptr, *connection, Req);
+            TController::BeforeDelete(Req, *connection);
+            dao.doDelete();
+            GenericApi::Commit(*connection);
+            Res.Status(200).Send(TReturnDefault::getReturn(true, GenericApi::kDeleted, ""));
+        } catch (const std::exception& e) {
+            if (inTransaction)
+                GenericApi::RollBack(*connection, TModel::ModelTable(), "doDelete");
+            GenericApi::LogFailure(TModel::ModelTable(), "doDelete", e.what());
+            Res.Status(400).Send(
+                TReturnDefault::getReturn(false, e.what(), GenericApi::kDeleteFailure));
+        }
+    }
+
+    // The checks and the save of one record: required fields, then ValidateSave, then
+    // BeforeSave and the DAO's save, whose failure becomes an entry with an empty path. AError
+    // holds this record's outcome only.
+    static void saveOneModel(THorseRequest& req, const std::shared_ptr<TModel>& AModel,
+                             TReturnError& AError, IConnection& AConnection) {
+        AError = TLibRtti::ValidateRequired(*AModel);
+        if (AError.status)
+            AError = TController::ValidateSave(req, *AModel, AConnection);
+        if (!AError.status)
+            return;
+        try {
+            TDAO dao = TController::makeDAO(AModel, AConnection, req);
+            TController::BeforeSave(req, *AModel, AConnection);
+            dao.doSave();
+        } catch (const std::exception& e) {
+            AError.status = false;
+            AError.add(nullptr, "", e.what());
+        }
+    }
+
+private:
+    // All or nothing: the first element that fails rolls back every element before it.
+    static void SaveBatch(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
+                          const TJson& ABatch) {
+        auto list = std::make_shared<TArrayList>();
+        list->Items.reserve(ABatch.size());
+        GenericApi::StartTransaction(AConnection);
+        size_t position = 0;
+        try {
+            for (const TJson& element : ABatch) {
+                ++position;
+                std::shared_ptr<TModel> model = JsonToModel<TModel>(element);
+                list->Items.push_back(model);
+                TReturnError error;
+                saveOneModel(Req, model, error, AConnection);
+                if (!error.status) {
+                    GenericApi::RollBack(AConnection, TModel::ModelTable(), "doSave");
+                    Res.Status(400).Send(TReturnDefault::getReturn(false, error.error(),
+                                                                   GenericApi::ItemText(position)));
+                    return;
+                }
+                TController::AfterSave(Req, *model, AConnection);
+            }
+            GenericApi::Commit(AConnection);
+            Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
+        } catch (const std::exception& e) {
+            GenericApi::RollBack(AConnection, TModel::ModelTable(), "doSave");
+            GenericApi::LogFailure(TModel::ModelTable(), "doSave", e.what());
+            Res.Status(400).Send(
+                TReturnDefault::getReturn(false, e.what(), GenericApi::ItemText(position)));
+        }
+    }
+};

@@ -1,0 +1,142 @@
+#include "generic_api/BaseDAO.hpp"
+
+#include <stdexcept>
+
+#include "framework/Filters.hpp"
+#include "framework/Paginate.hpp"
+#include "server/RequestContent.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace BaseDAODetail {
+
+const TQueryDict* QueryOf(TRequestRef ARequest) {
+    if (const THorseRequest* live = ARequest.Live())
+        return &live->Query;
+    if (const TRequestContent* snapshot = ARequest.Snapshot())
+        return &snapshot->query;
+    return nullptr;
+}
+
+bool IsCustomFieldSwitch(const std::string& AKey) {
+    return AKey == "AllowCustomField" || AKey == "allowcustomfield";
+}
+
+// The query without the custom-column switch, copied only when the client sent it.
+struct TFieldQuery {
+    const TQueryDict* Query = nullptr;
+    TQueryDict Copy;
+};
+
+TFieldQuery FieldQueryOf(TRequestRef ARequest) {
+    TFieldQuery result;
+    result.Query = QueryOf(ARequest);
+    if (result.Query == nullptr ||
+        !(result.Query->contains("AllowCustomField") || result.Query->contains("allowcustomfield")))
+        return result;
+    result.Copy = *result.Query;
+    std::erase_if(result.Copy,
+                  [](const auto& AEntry) { return IsCustomFieldSwitch(AEntry.first); });
+    result.Query = &result.Copy;
+    return result;
+}
+
+std::string OrderOf(const TModelTable& ATable, const TQueryDict* AQuery) {
+    if (AQuery == nullptr)
+        return {};
+    auto it = AQuery->find("orderBy");
+    if (it == AQuery->end())
+        it = AQuery->find("orderby");
+    return it == AQuery->end() ? std::string()
+                               : TLibFunctionsDatabase::MakeOrder(ATable, it->second);
+}
+
+}  // namespace BaseDAODetail
+
+TGenericDAO::TGenericDAO(std::shared_ptr<TModelBase> AModel, IConnection& AConnection,
+                         TRequestRef AReq)
+    : FModel(std::move(AModel)), FConnection(AConnection), FRequest(AReq) {}
+
+std::string TGenericDAO::FilterCondition(const TModelTable& ATable, TRequestRef ARequest) {
+    const BaseDAODetail::TFieldQuery query = BaseDAODetail::FieldQueryOf(ARequest);
+    return TLibFunctionsDatabase::getFilter(ATable, query.Query, false);
+}
+
+std::string TGenericDAO::doGetSelectList() {
+    const TSQLData fields = TLibRtti::getFieldsToSQL(*FModel, {}, kfAll, false);
+    return " SELECT " + fields.Fields + " FROM " + fields.table;
+}
+
+std::string TGenericDAO::doGetSelectSave() const {
+    return FModel->getDDLSave({}, {});
+}
+
+std::string TGenericDAO::doGetSelectDelete() const {
+    // Without ordering: an "orderBy" alone must not read as a condition (getDDLDelete refuses
+    // an empty one).
+    return FModel->getDDLDelete(FilterCondition(FModel->Table(), FRequest));
+}
+
+void TGenericDAO::BindListValue(std::string AName, TFieldValue AValue) {
+    FListValues.emplace_back(std::move(AName), std::move(AValue));
+}
+
+std::shared_ptr<IDataSet> TGenericDAO::OpenWithListValues(const std::string& ASql) {
+    if (FListValues.empty())
+        return FConnection.GetDataSet(ASql);
+    std::shared_ptr<IDataSet> dataSet = FConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : FListValues) dataSet->addParameter(name, value);
+    dataSet->open();
+    return dataSet;
+}
+
+std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
+    using namespace BaseDAODetail;
+    const std::string inner = doGetSelectList();
+    const TModelTable& table = FModel->Table();
+    const TFieldQuery query = FieldQueryOf(FRequest);
+    const std::string condition = TLibFunctionsDatabase::getFilter(table, query.Query, false);
+    const std::string where = condition.empty() ? std::string() : " WHERE " + condition;
+
+    std::shared_ptr<IDataSet> page = OpenWithListValues(
+        " SELECT " + TLibFunctionsDatabase::getpaginateHeader(FRequest, true, false) +
+        " TMP.* FROM (" + inner + ") TMP" + where + OrderOf(table, query.Query));
+    TClientDataSet& rows = page->DataSet();
+    if (rows.IsEmpty())
+        return nullptr;
+
+    if (GetPaginate(FRequest).Fpaginate) {
+        rows.First();
+        const int countColumn = rows.FieldIndex("QTD_REGISTROS");
+        // Firebird 3 and later bring the total with the page; Firebird 2 needs a count.
+        const int64_t total =
+            countColumn >= 0
+                ? rows.Value(countColumn).AsInteger()
+                : OpenWithListValues("SELECT COUNT(*) QTD FROM (" + inner + ") TMP" + where)
+                      ->DataSet()
+                      .ValueByName("QTD")
+                      .AsInteger();
+        TLibFunctionsDatabase::getpaginateCount(FRequest, static_cast<int>(total));
+    }
+    rows.First();
+    return page;
+}
+
+TModelBase& TGenericDAO::doSave() {
+    std::string statement;
+    try {
+        statement = doGetSelectSave();
+        std::shared_ptr<IDataSet> saved = FConnection.GetDataSet(statement);
+        TClientDataSet& row = saved->DataSet();
+        if (!row.IsEmpty()) {
+            row.First();
+            TDAOFunctions::FillRecord(*FModel, row);
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(e.what()) + ", " + statement);
+    }
+    return *FModel;
+}
+
+bool TGenericDAO::doDelete() {
+    return FConnection.ExecuteSql(doGetSelectDelete()) > 0;
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/Connection.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/ModelBase.hpp"
+#include "framework/RequestRef.hpp"
+
+// The data access of a table on the generic table API: the list, the insert-or-update and the
+// delete of one model, built from the model's field table and run on the request's connection.
+// The request's query parameters (JSON names of the model) filter the list and choose the rows
+// a delete removes; "orderBy" orders the list; the paging headers page it.
+//
+//   list:   SELECT [FIRST n SKIP m COUNT(*) OVER() QTD_REGISTROS,] TMP.*
+//           FROM (<doGetSelectList>) TMP [WHERE <filter>] [ORDER BY ...]
+//   save:   the model's getDDLSave (UPDATE OR INSERT ... MATCHING ... RETURNING the keys)
+//   delete: the model's getDDLDelete of the filter; a filter that names no row is refused
+//
+// Values reach the text only as literals of the filter and literal helpers; values of the
+// table's own fixed conditions are bound (BindListValue).
+class TGenericDAO {
+public:
+    virtual ~TGenericDAO() = default;
+
+    // The inner SELECT of the list: the model's columns from its table, plus any fixed condition
+    // of the table. It holds no filter, order or paging of the request: the list applies those
+    // around it once, so the count covers exactly what the inner SELECT selects.
+    virtual std::string doGetSelectList();
+    std::string doGetSelectSave() const;
+    // Raises "Informe um registro para exclusão." when the query names no row.
+    std::string doGetSelectDelete() const;
+    // Runs the save and copies the returned keys into the model. A failure is raised again as
+    // "<message>, <statement>".
+    virtual TModelBase& doSave();
+    // True when a row was deleted.
+    virtual bool doDelete();
+
+    // The request's paging state lives here: the snapshot of a job, else the live request.
+    TRequestRef getHashCode() const { return FRequest; }
+    IConnection& Connection() { return FConnection; }
+
+    // The filter condition of the query parameters that name model fields, without ordering;
+    // empty when none applies. Ignores "AllowCustomField": on this API, columns come only from
+    // the field table.
+    static std::string FilterCondition(const TModelTable& ATable, TRequestRef ARequest);
+
+protected:
+    TGenericDAO(std::shared_ptr<TModelBase> AModel, IConnection& AConnection, TRequestRef AReq);
+
+    // The current page of the list, positioned on its first row, with the totals stored for the
+    // envelope when the request pages; nullptr when nothing matched (no count is taken then).
+    std::shared_ptr<IDataSet> OpenList();
+    // A value of a fixed condition of doGetSelectList, bound to ":AName" when the list runs.
+    void BindListValue(std::string AName, TFieldValue AValue);
+
+    std::shared_ptr<TModelBase> FModel;
+
+private:
+    std::shared_ptr<IDataSet> OpenWithListValues(const std::string& ASql);
+
+    IConnection& FConnection;
+    TRequestRef FRequest;
+    std::vector<std::pair<std::string, TFieldValue>> FListValues;
+};
+
+// The data access of one model type and its list class. A table whose list needs a SELECT of its
+// own derives from it and overrides doGetSelectList; every other table uses it as it is.
+template <typename TModel, typename TArrayList>
+class TBaseDAO : public TGenericDAO {
+public:
+    // Without a model, the data access works on a new, empty one.
+    TBaseDAO(std::shared_ptr<TModel> AModel, IConnection& AConnection, TRequestRef AReq)
+        : TGenericDAO(AModel ? std::move(AModel) : std::make_shared<TModel>(), AConnection, AReq) {}
+
+    // The matching rows, one model per row; nullptr when nothing matched.
+    std::shared_ptr<TArrayList> doList() {
+        std::shared_ptr<IDataSet> page = OpenList();
+        if (!page)
+            return nullptr;
+        auto list = std::make_shared<TArrayList>();
+        FillRecordArray(page->DataSet(), list->Items);
+        return list;
+    }
+
+    TModel& getModel() { return static_cast<TModel&>(*FModel); }
+};

@@ -1,0 +1,3 @@
+#include "generic_api/ConRequisicaoDAO.hpp"
+
+template class TBaseDAO<TConRequisicaoModelClass, TConRequisicaoArrayListClass>;

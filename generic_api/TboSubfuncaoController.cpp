@@ -1,0 +1,4 @@
+#include "generic_api/TboSubfuncaoController.hpp"
+
+template class TBaseController<TTboSubfuncaoControllerClass, TTboSubfuncaoArrayListClass,
+                               TTboSubfuncaoModelClass, TTboSubfuncaoDAOClass>;

@@ -1,0 +1,3 @@
+#include "generic_api/TboSubfuncaoDAO.hpp"
+
+template class TBaseDAO<TTboSubfuncaoModelClass, TTboSubfuncaoArrayListClass>;

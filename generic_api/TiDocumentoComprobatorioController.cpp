@@ -1,0 +1,5 @@
+#include "generic_api/TiDocumentoComprobatorioController.hpp"
+
+template class TBaseController<
+    TTiDocumentoComprobatorioControllerClass, TTiDocumentoComprobatorioArrayListClass,
+    TTiDocumentoComprobatorioModelClass, TTiDocumentoComprobatorioDAOClass>;

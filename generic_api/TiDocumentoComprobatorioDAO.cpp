@@ -1,0 +1,4 @@
+#include "generic_api/TiDocumentoComprobatorioDAO.hpp"
+
+template class TBaseDAO<TTiDocumentoComprobatorioModelClass,
+                        TTiDocumentoComprobatorioArrayListClass>;

@@ -1,0 +1,4 @@
+#include "generic_api/TiTipoComunicacaoController.hpp"
+
+template class TBaseController<TTiTipoComunicacaoControllerClass, TTiTipoComunicacaoArrayListClass,
+                               TTiTipoComunicacaoModelClass, TTiTipoComunicacaoDAOClass>;

@@ -1,0 +1,3 @@
+#include "generic_api/TiTipoComunicacaoDAO.hpp"
+
+template class TBaseDAO<TTiTipoComunicacaoModelClass, TTiTipoComunicacaoArrayListClass>;

@@ -1,0 +1,4 @@
+#include "generic_api/TiTipoInstituicaoController.hpp"
+
+template class TBaseController<TTiTipoInstituicaoControllerClass, TTiTipoInstituicaoArrayListClass,
+                               TTiTipoInstituicaoModelClass, TTiTipoInstituicaoDAOClass>;

@@ -1,0 +1,3 @@
+#include "generic_api/TiTipoInstituicaoDAO.hpp"
+
+template class TBaseDAO<TTiTipoInstituicaoModelClass, TTiTipoInstituicaoArrayListClass>;

@@ -1,0 +1,4 @@
+#include "generic_api/TiTipoSegmentoController.hpp"
+
+template class TBaseController<TTiTipoSegmentoControllerClass, TTiTipoSegmentoArrayListClass,
+                               TTiTipoSegmentoModelClass, TTiTipoSegmentoDAOClass>;

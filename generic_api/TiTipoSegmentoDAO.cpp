@@ -1,0 +1,13 @@
+#include "generic_api/TiTipoSegmentoDAO.hpp"
+
+#include "server/KvDadosCompetencia.hpp"
+
+template class TBaseDAO<TTiTipoSegmentoModelClass, TTiTipoSegmentoArrayListClass>;
+
+std::string TTiTipoSegmentoDAOClass::doGetSelectList() {
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(getHashCode(), context);
+    BindListValue("EXERCICIO", context.exercicio);
+    return " SELECT CODIGO, EXE_ANO, DESCRICAO FROM TI_TIPO_SEGMENTO"
+           " WHERE EXE_ANO <= :EXERCICIO ";
+}
