@@ -16,6 +16,7 @@
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Logs.hpp"
 #include "framework/PoolManager.hpp"
+#include "framework/StatementCache.hpp"
 #include "framework/SystemConfig.hpp"
 #include "framework/TextHelpers.hpp"
 
@@ -663,6 +664,14 @@ private:
     TFbAttachment AttachNow();
     bool CreateMissingUser();
     TFbOwner<Firebird::ITransaction> StartTransactionHandle(ConnectionDetail::TStatus& AStatus);
+    TFbOwner<Firebird::ITransaction> StartReadOnlyHandle(ConnectionDetail::TStatus& AStatus);
+    // One attempt of Run: AReadOnly runs it in a read-only transaction of its own, ACache takes
+    // and keeps the prepared statement in FStatements (AFromCache tells when it came from there).
+    // AOwnReadTransaction gives a read-only query a transaction of its own instead of the
+    // shared one.
+    int RunOnce(const TSqlText::TParsedSql& AParsed, const std::vector<TFieldValue>& AValues,
+                TClientDataSet* AOut, bool AReadOnly, bool AOwnReadTransaction, bool ACache,
+                bool& AFromCache);
     bool Retain(bool ACommit);
     template <typename F>
     bool Quietly(F&& AAction) noexcept;
@@ -697,8 +706,19 @@ private:
     std::string FLocation, FCharSet, FRole;
     bool FUtf8 = false;
     TFbAttachment FAttachment;
+    // Queries outside an explicit transaction share one read-only read-committed transaction
+    // per attachment, kept with it in the pool: Firebird treats such a transaction as committed
+    // from its start (it holds back no garbage collection and sees every commit), and starting
+    // one per query would write the database header each time.
+    TFbOwner<Firebird::ITransaction> FReadTransaction;
+    // The attachment's prepared queries (pooled attachments only); declared after the
+    // attachment so that they are freed before it is detached.
+    TStatementCache FStatements;
     TFbOwner<Firebird::ITransaction> FTransaction;
     bool FIsolationTransaction = false;
+    // A statement that changes objects ran in the open transaction: its end bumps the metadata
+    // generation of the statement caches.
+    bool FChangedMetadata = false;
     bool FBroken = false;
     std::string FPoolDefinition;
     unsigned FPoolGeneration = 0;
@@ -766,8 +786,10 @@ void TConnectionFirebird::Connect() {
             FPoolDefinition = TConnectionPool::DefinitionName(Settings().SystemName, FParams,
                                                               FLocation, FCharSet, FRole);
             FPoolGeneration = pool.Generation();
-            if (TFbAttachment idle = pool.Acquire(FPoolDefinition)) {
-                FAttachment = std::move(idle);
+            if (TPooledAttachment idle = pool.Acquire(FPoolDefinition)) {
+                FAttachment = std::move(idle.Attachment);
+                FReadTransaction = std::move(idle.ReadTransaction);
+                FStatements = std::move(idle.Statements);
                 return;
             }
         }
@@ -846,6 +868,8 @@ bool TConnectionFirebird::CreateMissingUser() {
 }
 
 TConnectionFirebird::~TConnectionFirebird() {
+    if (FChangedMetadata)
+        TStatementCache::MetadataChanged();
     if (FAttachment && !FPoolDefinition.empty() && !FBroken) {
         bool clean = true;
         if (FTransaction) {
@@ -858,12 +882,17 @@ TConnectionFirebird::~TConnectionFirebird() {
             status.dispose();
         }
         if (clean) {
-            TPoolManager::getPoolManager().Release(FPoolDefinition, std::move(FAttachment),
-                                                   FPoolGeneration);
+            TPoolManager::getPoolManager().Release(
+                FPoolDefinition,
+                TPooledAttachment{std::move(FAttachment), std::move(FReadTransaction),
+                                  std::move(FStatements)},
+                FPoolGeneration);
             return;
         }
     }
     FTransaction.reset();
+    FStatements.Clear();
+    FReadTransaction.reset();
     FAttachment.reset();
 }
 
@@ -891,6 +920,16 @@ TFbOwner<Firebird::ITransaction> TConnectionFirebird::StartTransactionHandle(
                                                tpb->getBuffer(st.Ptr())));
 }
 
+// The shared transaction of the queries outside an explicit transaction: read committed and
+// read-only.
+TFbOwner<Firebird::ITransaction> TConnectionFirebird::StartReadOnlyHandle(
+    ConnectionDetail::TStatus& st) {
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_wait};
+    return TFbOwner<Firebird::ITransaction>(
+        FClient, FAttachment->startTransaction(st.Ptr(), sizeof(tpb), tpb));
+}
+
 template <typename F>
 bool TConnectionFirebird::Quietly(F&& AAction) noexcept {
     try {
@@ -908,6 +947,13 @@ bool TConnectionFirebird::Quietly(F&& AAction) noexcept {
 }
 
 bool TConnectionFirebird::Retain(bool ACommit) {
+    struct TBump {
+        bool Changed;
+        ~TBump() {
+            if (Changed)
+                TStatementCache::MetadataChanged();
+        }
+    } bump{std::exchange(FChangedMetadata, false)};
     return Quietly([&] {
         if (!FTransaction)
             return;
@@ -1268,21 +1314,92 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
     for (TFieldValue& value : AValues)
         if (IsSentinel(value))
             value = TFieldValue();
+    const bool query = TSqlText::IsQuery(AParsed.Text);
+    size_t pos = 0;
+    if (!query && IsDefinition(FirstWord(AParsed.Text, pos))) {
+        // A prepared query holds its tables: a statement that changes objects must not find
+        // this attachment's own queries in its way, and the queries other attachments keep
+        // are prepared again once it ends (and once its transaction ends).
+        FStatements.Clear();
+        FReadTransaction.reset();
+        TPoolManager::getPoolManager().ForgetPrepared();
+        FChangedMetadata = static_cast<bool>(FTransaction);
+        struct TBump {
+            ~TBump() { TStatementCache::MetadataChanged(); }
+        } bump;
+        bool fromCache = false;
+        return RunOnce(AParsed, AValues, AOut, false, false, false, fromCache);
+    }
+    bool readOnly = query && !FTransaction;
+    // The monitoring and security tables (MON$, SEC$) are a snapshot per transaction: a query
+    // of them has a read-only transaction of its own, so that it sees the moment it runs.
+    bool ownReadTransaction = false;
+    if (readOnly) {
+        const std::string upper = TAscii::Upper(AParsed.Text);
+        ownReadTransaction = upper.find("MON$") != std::string::npos ||
+                             upper.find("SEC$") != std::string::npos;
+    }
+    const bool cache = query && FParams.usePool;
+    bool retried = false;
+    for (;;) {
+        bool fromCache = false;
+        try {
+            return RunOnce(AParsed, AValues, AOut, readOnly, ownReadTransaction, cache, fromCache);
+        } catch (const TDatabaseError& e) {
+            if (FBroken)
+                throw;
+            // A query that writes (a selectable procedure, a locking select) runs as every
+            // statement did before: in a read-write transaction of its own.
+            if (readOnly && e.HasIscCode(isc_read_only_trans)) {
+                readOnly = false;
+                continue;
+            }
+            // A kept statement may be out of date (its objects changed): prepared anew once.
+            if (fromCache && !retried && !e.IsLockConflict()) {
+                FStatements.Clear();
+                retried = true;
+                continue;
+            }
+            throw;
+        }
+    }
+}
+
+int TConnectionFirebird::RunOnce(const TSqlText::TParsedSql& AParsed,
+                                 const std::vector<TFieldValue>& AValues, TClientDataSet* AOut,
+                                 bool AReadOnly, bool AOwnReadTransaction, bool ACache,
+                                 bool& AFromCache) {
+    using namespace ConnectionDetail;
     TStatus st(*FClient);
     try {
         // Outside an explicit transaction the statement has one of its own, committed at the end
         // and rolled back by its owner on any failure.
         TFbOwner<Firebird::ITransaction> own;
         Firebird::ITransaction* tra = FTransaction.get();
-        if (!tra) {
+        if (!tra && AReadOnly && AOwnReadTransaction) {
+            own = StartReadOnlyHandle(st);
+            tra = own.get();
+        } else if (!tra && AReadOnly) {
+            if (!FReadTransaction)
+                FReadTransaction = StartReadOnlyHandle(st);
+            tra = FReadTransaction.get();
+        } else if (!tra) {
             own = StartTransactionHandle(st);
             tra = own.get();
         }
-        const std::string text = ToDb(AParsed.Text);
-        TFbOwner<Firebird::IStatement> statement(
-            FClient,
-            FAttachment->prepare(st.Ptr(), tra, static_cast<unsigned>(text.size()), text.c_str(),
-                                 kDialect, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+        TFbOwner<Firebird::IStatement> statement;
+        if (ACache) {
+            FStatements.ClearWhenOutdated();
+            statement = FStatements.Take(AParsed.Text);
+        }
+        AFromCache = static_cast<bool>(statement);
+        if (!statement) {
+            const std::string text = ToDb(AParsed.Text);
+            statement = TFbOwner<Firebird::IStatement>(
+                FClient, FAttachment->prepare(st.Ptr(), tra, static_cast<unsigned>(text.size()),
+                                              text.c_str(), kDialect,
+                                              Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+        }
         TInput input = BuildInput(st, statement.get(), tra, AValues);
         TFbOwner<Firebird::IMessageMetadata> outMeta(FClient,
                                                      statement->getOutputMetadata(st.Ptr()));
@@ -1352,8 +1469,12 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
             if (AOut && hasOutput)
                 appendRow();
         }
-        statement->free(st.Ptr());
-        statement.Release();
+        if (ACache) {
+            FStatements.Put(AParsed.Text, std::move(statement));
+        } else {
+            statement->free(st.Ptr());
+            statement.Release();
+        }
         if (own) {
             own->commit(st.Ptr());
             own.Release();
@@ -1362,6 +1483,10 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
             AOut->First();
         return affected;
     } catch (...) {
+        // A failed query leaves nothing in the shared read transaction; it is started afresh
+        // all the same, so that no state of the failure outlives it.
+        if (AReadOnly && !AOwnReadTransaction)
+            FReadTransaction.reset();
         Fail();
     }
 }

@@ -123,7 +123,9 @@ public:
     // isolation transaction is open the three plain operations do nothing and answer false.
     // Commit and rollback are "retaining": the transaction stays open for the next statements
     // until the connection is released. Outside a transaction every statement runs in a
-    // transaction of its own, committed when it succeeds.
+    // transaction of its own, committed when it succeeds; queries (SELECT, WITH) run in a
+    // read-only read-committed transaction the attachment keeps, and one that writes (a
+    // selectable procedure) runs again in a transaction of its own.
     virtual bool Starttransaction() = 0;
     virtual bool CommitTransaction() = 0;
     virtual bool RollBackTransaction() = 0;

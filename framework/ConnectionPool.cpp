@@ -38,12 +38,16 @@ std::string TConnectionPool::DefinitionName(const std::string& ASystemName,
            ConnectionPoolDetail::Sha256Hex(material) + "_Pooled";
 }
 
-void TConnectionPool::TakeExpired(std::vector<TFbAttachment>& AOut) {
+void TConnectionPool::TakeExpired(std::vector<TPooledAttachment>& AOut) {
     const int pid = static_cast<int>(::getpid());
     if (FOwnerPid != pid) {
         // A forked child: the parent's attachments are the parent's; leave them alone.
         for (auto& [name, definition] : FDefinitions)
-            for (auto& idle : definition.Idle) idle.Attachment.Release();
+            for (auto& idle : definition.Idle) {
+                idle.Attachment.Statements.Abandon();
+                idle.Attachment.ReadTransaction.Release();
+                idle.Attachment.Attachment.Release();
+            }
         FDefinitions.clear();
         FOwnerPid = pid;
         return;
@@ -62,9 +66,9 @@ void TConnectionPool::TakeExpired(std::vector<TFbAttachment>& AOut) {
     }
 }
 
-TFbAttachment TConnectionPool::Acquire(const std::string& ADefinition) {
-    std::vector<TFbAttachment> expired;
-    TFbAttachment candidate;
+TPooledAttachment TConnectionPool::Acquire(const std::string& ADefinition) {
+    std::vector<TPooledAttachment> expired;
+    TPooledAttachment candidate;
     for (;;) {
         {
             std::lock_guard<std::mutex> guard(FLock);
@@ -77,17 +81,19 @@ TFbAttachment TConnectionPool::Acquire(const std::string& ADefinition) {
             idle.pop_back();
         }
         expired.clear();
-        if (FbPing(candidate))
+        if (FbPing(candidate.Attachment))
             return candidate;
-        candidate.reset();
+        candidate.Statements.Clear();
+        candidate.ReadTransaction.reset();
+        candidate.Attachment.reset();
     }
 }
 
-void TConnectionPool::Release(const std::string& ADefinition, TFbAttachment AAttachment,
+void TConnectionPool::Release(const std::string& ADefinition, TPooledAttachment AAttachment,
                               unsigned AGeneration) {
     if (!AAttachment)
         return;
-    std::vector<TFbAttachment> expired;
+    std::vector<TPooledAttachment> expired;
     {
         std::lock_guard<std::mutex> guard(FLock);
         TakeExpired(expired);
@@ -102,7 +108,7 @@ void TConnectionPool::Release(const std::string& ADefinition, TFbAttachment AAtt
 
 void TConnectionPool::Clear() {
     // Both are detached when they go out of scope, after the lock is let go.
-    std::vector<TFbAttachment> expired;
+    std::vector<TPooledAttachment> expired;
     std::map<std::string, TDefinition> old;
     {
         std::lock_guard<std::mutex> guard(FLock);
@@ -110,6 +116,17 @@ void TConnectionPool::Clear() {
         old.swap(FDefinitions);
         ++FGeneration;
     }
+}
+
+void TConnectionPool::ForgetPrepared() {
+    std::lock_guard<std::mutex> guard(FLock);
+    if (FOwnerPid != static_cast<int>(::getpid()))
+        return;
+    for (auto& [name, definition] : FDefinitions)
+        for (auto& idle : definition.Idle) {
+            idle.Attachment.Statements.Clear();
+            idle.Attachment.ReadTransaction.reset();
+        }
 }
 
 unsigned TConnectionPool::Generation() const {

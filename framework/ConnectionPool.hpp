@@ -8,6 +8,7 @@
 
 #include "framework/Connection.hpp"
 #include "framework/FirebirdClient.hpp"
+#include "framework/StatementCache.hpp"
 
 // Idle database attachments kept for reuse, per definition: one definition per system, login,
 // password and database (and the library, character set and role they were opened with). A
@@ -26,14 +27,19 @@ public:
                                       const std::string& ALocation, const std::string& ACharSet,
                                       const std::string& ARole);
 
-    // An idle attachment of the definition that still answers; an empty owner when there is
-    // none. Registers the definition when it is new.
-    TFbAttachment Acquire(const std::string& ADefinition);
+    // An idle attachment of the definition that still answers, with the statements it keeps
+    // prepared; empty when there is none. Registers the definition when it is new.
+    TPooledAttachment Acquire(const std::string& ADefinition);
     // Takes an attachment back (its transactions already ended). Beyond the idle limit, or when
-    // Clear ran since AGeneration (the Generation() of when it was attached or taken), it is
-    // detached instead.
-    void Release(const std::string& ADefinition, TFbAttachment AAttachment, unsigned AGeneration);
+    // Clear ran since AGeneration (the Generation() of when it was attached or taken), its
+    // statements are freed and it is detached instead.
+    void Release(const std::string& ADefinition, TPooledAttachment AAttachment,
+                 unsigned AGeneration);
     unsigned Generation() const;
+    // Frees the prepared statements and ends the read transactions of every idle attachment:
+    // they hold the tables they read, and a statement that drops or recreates one is about to
+    // run.
+    void ForgetPrepared();
     // Detaches every idle attachment and forgets the definitions; attachments in use are
     // detached when they come back.
     void Clear();
@@ -43,7 +49,7 @@ public:
 
 private:
     struct TIdle {
-        TFbAttachment Attachment;
+        TPooledAttachment Attachment;
         std::chrono::steady_clock::time_point Since;
     };
     struct TDefinition {
@@ -51,7 +57,7 @@ private:
     };
 
     // Attachments that are detached once the lock is let go (detaching waits for the server).
-    void TakeExpired(std::vector<TFbAttachment>& AOut);
+    void TakeExpired(std::vector<TPooledAttachment>& AOut);
 
     mutable std::mutex FLock;
     std::map<std::string, TDefinition> FDefinitions;

@@ -32,6 +32,7 @@
 #include "server/RegisterRouters.hpp"
 #include "server/RequestLogMiddleware.hpp"
 #include "server/ServiceShell.hpp"
+#include "server/SwaggerMiddleware.hpp"
 #include "server/Vars.hpp"
 #include "server/WebSocketMessage.hpp"
 #include "server/http/Horse.hpp"
@@ -271,8 +272,8 @@ void Tserver::InstallPipeline() {
     THorse::Use(RequestLogMiddleware);
     THorse::Use(OctetStreamMiddleware);
     THorse::Use(kvServerCustomGet);
-    // Next in the chain, as its subsystem is built: the API documentation (when useSwagger is
-    // on).
+    // The API documentation (answers only while useSwagger is on).
+    THorse::Use(SwaggerMiddleware);
     THorseAuth::Registry();
     TWebSocketMessage::Registry();
     THorse::Use(TServerHorseAuthorization::Authorization);

@@ -12,7 +12,12 @@ packages=(
   libncurses-dev tmux
   firebird-dev libfbclient2 firebird3.0-server firebird3.0-utils firebird3.0-examples
   curl procps
+  # The API documentation page (swagger-ui-dist) and its tests: the npm packages of
+  # tools/swagger, their validator, and the headless browser that renders the page.
+  nodejs chromium
 )
+# Debian's npm; a nodejs that brings its own npm (and conflicts with Debian's) needs none.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,14 +26,22 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup-deps: all packages present"
-  exit 0
+else
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  # The Firebird server package asks for a SYSDBA password; leave it to the package default.
+  echo "firebird3.0-server shared/firebird/enabled boolean false" | $SUDO debconf-set-selections 2>/dev/null || true
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  echo "setup-deps: installed ${missing[*]}"
 fi
 
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-# The Firebird server package asks for a SYSDBA password; leave it to the package default.
-echo "firebird3.0-server shared/firebird/enabled boolean false" | $SUDO debconf-set-selections 2>/dev/null || true
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-echo "setup-deps: installed ${missing[*]}"
+# The npm packages of the documentation page, as package-lock.json pins them; their install
+# scripts are not needed (swagger-ui-dist is plain files).
+swagger_dir="$(cd "$(dirname "$0")" && pwd)/swagger"
+if [ ! -f "$swagger_dir/node_modules/.package-lock.json" ] ||
+   [ "$swagger_dir/package-lock.json" -nt "$swagger_dir/node_modules/.package-lock.json" ]; then
+  (cd "$swagger_dir" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
+  echo "setup-deps: installed the npm packages of tools/swagger"
+fi

@@ -154,6 +154,9 @@ THttpListener::THttpListener(THandler AHandler, size_t AMaxConnections)
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         impl->ListeningSocket = socket;
     });
+    // An answer goes out in more than one write: with Nagle's algorithm the second waits for
+    // the client's delayed acknowledgement (40 ms) on every kept-alive request.
+    FImpl->Server.set_tcp_nodelay(true);
     FImpl->Server.set_keep_alive_max_count(100);
     FImpl->Server.set_keep_alive_timeout(5);
     FImpl->Server.set_payload_max_length(512ull * 1024 * 1024);

@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# The generic list benchmark: seeds TBO_SUBFUNCAO with ROWS rows and drives
+# GET api/v2/torvane/contabil/tbo_subfuncao with wrk ("KV-Paginate: true", "offset: 50") in three
+# shapes (keyed page, page 7 of the whole table, CONTAINING with orderBy) at each connection count,
+# first on the embedded engine, then on a Firebird 3 server on loopback. Beside each shape it
+# runs the same statement straight through IConnection (torvane_bench_floor) and reads the
+# server's resident memory idle and under load. Prints one table.
+#
+#   bash bench/run-list-bench.sh                  # BUILD_DIR=build, 30 s per run
+#   BUILD_DIR=build-bench SECONDS_PER_RUN=10 CONNECTIONS="1 64" ENGINES=embedded bash bench/...
+#
+# The server variant runs its own Firebird 3 server (the machine's binaries, port FB_PORT, its own
+# security database whose SYSDBA has the password the program derives from DatabaseKeyBase), so
+# the machine's server and its SYSDBA are left as they are. Needs wrk and isql-fb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="$(cd "${BUILD_DIR:-build}" && pwd)"
+SECONDS_PER_RUN="${SECONDS_PER_RUN:-30}"
+FLOOR_SECONDS="${FLOOR_SECONDS:-10}"
+CONNECTIONS="${CONNECTIONS:-1 16 64}"
+SHAPES="${SHAPES:-keyed page7 containing}"
+ENGINES="${ENGINES:-embedded server}"
+ROWS="${ROWS:-100000}"
+FB_PORT="${FB_PORT:-3051}"
+FB_SYSTEM_ROOT="${FB_SYSTEM_ROOT:-/usr/lib/x86_64-linux-gnu/firebird/3.0}"
+
+command -v wrk >/dev/null || { echo "wrk não instalado (apt-get install wrk)" >&2; exit 1; }
+[ -x "$BUILD_DIR/torvane_bench_floor" ] || cmake --build "$BUILD_DIR" --target torvane_bench_floor
+[ -x "$BUILD_DIR/TorvaneContabil" ] || cmake --build "$BUILD_DIR" --target TorvaneContabil
+
+WORK=$(mktemp -d /tmp/torvane-bench.XXXXXX)
+chmod 755 "$WORK"
+HOME_DIR="$WORK/home"
+mkdir -p "$HOME_DIR"
+PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+cat >"$HOME_DIR/Vuvivova.ini" <<INI
+[TORVANE_CONTABIL]
+port=$PORT
+AccessTokenKey=$(openssl rand -hex 32)
+RefreshTokenKey=$(openssl rand -hex 32)
+DatabaseKeyBase=$(openssl rand -hex 14)
+ShowLogs=0
+INI
+ADMIN_PASSWORD="bench-$(openssl rand -hex 6)"
+SERVER_PID="" FB_PID=""
+cleanup() {
+  [ -n "$SERVER_PID" ] && kill "$SERVER_PID" 2>/dev/null && wait "$SERVER_PID" 2>/dev/null
+  [ -n "$FB_PID" ] && kill "$FB_PID" 2>/dev/null && wait "$FB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
+
+start_server() {
+  TORVANE_HOME="$HOME_DIR" TORVANE_ADMIN_LOGIN=bench TORVANE_ADMIN_PASSWORD="$ADMIN_PASSWORD" \
+    "$BUILD_DIR/TorvaneContabil" -RunService >"$WORK/console-$1.txt" 2>&1 &
+  SERVER_PID=$!
+  for _ in $(seq 1 300); do
+    curl -s -o /dev/null "http://127.0.0.1:$PORT/" && return 0
+    sleep 0.1
+  done
+  echo "o servidor não abriu a porta $PORT:" >&2; tail -20 "$WORK/console-$1.txt" >&2; exit 1
+}
+
+stop_server() {
+  kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true; SERVER_PID=""
+}
+
+login() {
+  local scrambled
+  scrambled=$(python3 tools/scramble.py "$ADMIN_PASSWORD")
+  curl -s -u "bench:$scrambled" "http://127.0.0.1:$PORT/api/v1/torvane/auth" |
+    python3 -c 'import json,sys; print(json.load(sys.stdin)["data"]["token"])'
+}
+
+# A Firebird 3 server of the benchmark's own on 127.0.0.1:FB_PORT.
+start_firebird() {
+  local root="$WORK/fbroot" password="$1"
+  mkdir -p "$root/lock"
+  for item in plugins lib firebird.msg plugins.conf UDF; do
+    ln -s "$FB_SYSTEM_ROOT/$item" "$root/$item"
+  done
+  # The character sets as the program's own root has them (its fbintl.conf names $(root)).
+  cp -r "$HOME_DIR/firebird/intl" "$root/intl"
+  cp /var/lib/firebird/3.0/system/security3.fdb "$root/security3.fdb"
+  cat >"$root/firebird.conf" <<CONF
+ServerMode = Super
+RemoteServicePort = $FB_PORT
+RemoteBindAddress = 127.0.0.1
+SecurityDatabase = $root/security3.fdb
+UdfAccess = None
+CONF
+  : >"$root/databases.conf"
+  echo "CREATE OR ALTER USER SYSDBA PASSWORD '$password' USING PLUGIN Srp; COMMIT;" |
+    FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" isql-fb -q -user SYSDBA "$root/security3.fdb" >/dev/null
+  FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" /usr/sbin/firebird -p "$FB_PORT" >"$WORK/firebird.txt" 2>&1 &
+  FB_PID=$!
+  for _ in $(seq 1 100); do
+    bash -c "exec 3<>/dev/tcp/127.0.0.1/$FB_PORT" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "o Firebird não abriu a porta $FB_PORT" >&2; cat "$WORK/firebird.txt" >&2; exit 1
+}
+
+RESULTS="$WORK/results.txt"
+: >"$RESULTS"
+# One wrk run: engine shape connections -> a line of the table.
+drive() {
+  local engine=$1 shape=$2 conns=$3 threads out rss_load sampler
+  threads=$(( conns < 8 ? conns : 8 ))
+  ( sleep $(( (SECONDS_PER_RUN + 1) / 2 )); rss_kb "$SERVER_PID" >"$WORK/rss" ) &
+  sampler=$!
+  out=$(BENCH_SHAPE=$shape BENCH_TOKEN=$TOKEN BENCH_ROWS=$ROWS wrk -t"$threads" -c"$conns" \
+    -d"${SECONDS_PER_RUN}s" --latency -s bench/list.lua "http://127.0.0.1:$PORT")
+  wait "$sampler"
+  rss_load=$(cat "$WORK/rss")
+  echo "$out" | awk -v e="$engine" -v s="$shape" -v c="$conns" -v r="$rss_load" '
+    /Requests\/sec/ {rps=$2} / 50%/ {p50=$2} / 99%/ {p99=$2}
+    /Non-2xx/ {bad=$5} /Socket errors/ {err=$0}
+    END {printf "%-9s %-11s %4s  %9s  %9s  %9s  %7.1f  %s\n", e, s, c, rps, p50, p99, r/1024,
+         (bad ? "non-2xx=" bad : "") (err ? " " err : "")}' >>"$RESULTS"
+  tail -1 "$RESULTS"
+}
+
+run_engine() {
+  local engine=$1 database=$2 password=$3 idle
+  start_server "$engine"
+  TOKEN=$(login)
+  # Every connection count opens its pooled attachments once before it is measured.
+  BENCH_SHAPE=keyed BENCH_TOKEN=$TOKEN BENCH_ROWS=$ROWS wrk -t8 -c64 -d2s -s bench/list.lua \
+    "http://127.0.0.1:$PORT" >/dev/null
+  sleep 1
+  idle=$(rss_kb "$SERVER_PID")
+  printf "%-9s idle RSS %.1f MB\n" "$engine" "$(echo "$idle / 1024" | bc -l)" | tee -a "$RESULTS"
+  for shape in $SHAPES; do
+    for conns in $CONNECTIONS; do drive "$engine" "$shape" "$conns"; done
+    TORVANE_HOME="$HOME_DIR" "$BUILD_DIR/torvane_bench_floor" run "$database" "$password" "$shape" "$FLOOR_SECONDS" |
+      sed "s/^/$engine floor /" | tee -a "$RESULTS"
+  done
+  stop_server
+}
+
+DATABASE="$HOME_DIR/TORVANE_CONTABIL.FDB"
+# The first start creates the embedded database with the administrator.
+start_server seed
+stop_server
+TORVANE_HOME="$HOME_DIR" "$BUILD_DIR/torvane_bench_floor" seed "$DATABASE" "" "$ROWS"
+
+for engine in $ENGINES; do
+  case $engine in
+    embedded) run_engine embedded "$DATABASE" "" ;;
+    server)
+      password=$(TORVANE_HOME="$HOME_DIR" "$BUILD_DIR/torvane-schema" --senha-admin)
+      start_firebird "$password"
+      cp "$DATABASE" "$WORK/BENCH.FDB"
+      echo "1=127.0.0.1/$FB_PORT:$WORK/BENCH.FDB|3" >"$HOME_DIR/ZoZUredidu.ini"
+      "$BUILD_DIR/torvane-schema" "127.0.0.1/$FB_PORT:$WORK/BENCH.FDB" "$password" >/dev/null
+      run_engine server "127.0.0.1/$FB_PORT:$WORK/BENCH.FDB" "$password"
+      ;;
+  esac
+done
+
+echo
+echo "engine    shape       conn      req/s        p50        p99  RSS MB (under load)"
+cat "$RESULTS"
