@@ -301,17 +301,19 @@ void LogIfShowLogs(const Tlogs& ALogs) {
     TLibFunctions::PrintLogs(ALogs, Settings().ShowLogs);
 }
 
-// Downloads, verifies and puts the new copy in place; the result as UpdateFile answers it.
-bool ReplaceFile(const fs::path& ALocal, const std::string& AEncodedRemote,
-                 const std::string& ARemoteMd5, const TProperties& AProperties, bool Aprintlog) {
+// Downloads a copy and verifies it by the repository's MD5. It is written under a name of its
+// own beside ALocal, so that only a verified copy ever bears the name it is meant for; that
+// temporary file, or nullopt when the copy failed (logged when Aprintlog).
+std::optional<fs::path> DownloadVerified(const fs::path& ALocal, const fs::path& ALogName,
+                                         const std::string& AEncodedRemote,
+                                         const std::string& ARemoteMd5,
+                                         const TProperties& AProperties, bool Aprintlog) {
     std::error_code ec;
     fs::create_directories(ALocal.parent_path(), ec);
-    const fs::path newFile = ALocal.string() + ".new";
     if (Aprintlog)
-        LogIfShowLogs({"Efetuando Download...", newFile.string()});
+        LogIfShowLogs({"Efetuando Download...", ALogName.string()});
 
     const std::optional<std::string> bytes = DownloadParts(AEncodedRemote, AProperties.Parts);
-    // Written under a name of its own, so that only a verified copy ever bears the ".new" name.
     const fs::path temp = ALocal.string() + ".new." + std::to_string(::getpid()) + "." +
                           std::to_string(gTempCounter.fetch_add(1));
     if (!bytes || !WriteFile(temp, *bytes)) {
@@ -319,7 +321,7 @@ bool ReplaceFile(const fs::path& ALocal, const std::string& AEncodedRemote,
         if (Aprintlog)
             LogIfShowLogs({"[TKvServer.UpdateFile]",
                            "Download incompleto ou inválido: " + ALocal.string()});
-        return false;
+        return std::nullopt;
     }
     if (TLibFunctions::GetMd5File(temp.string()) != ARemoteMd5) {
         fs::remove(temp, ec);
@@ -327,12 +329,35 @@ bool ReplaceFile(const fs::path& ALocal, const std::string& AEncodedRemote,
             LogIfShowLogs({"[TKvServer.UpdateFile]",
                            "A cópia baixada não confere com o MD5 do servidor: " +
                                ALocal.string()});
-        return false;
+        return std::nullopt;
     }
+    return temp;
+}
+
+// The verified temporary copy renamed to ATarget. Caller holds gSwapLock.
+void MoveVerified(const fs::path& ATemp, const fs::path& ATarget) {
+    std::error_code ec;
+    fs::rename(ATemp, ATarget, ec);
+    if (ec) {
+        fs::remove(ATemp, ec);
+        throw std::runtime_error("Não foi possível gravar " + ATarget.string());
+    }
+}
+
+// Downloads, verifies and puts the new copy in place; the result as UpdateFile answers it.
+bool ReplaceFile(const fs::path& ALocal, const std::string& AEncodedRemote,
+                 const std::string& ARemoteMd5, const TProperties& AProperties, bool Aprintlog) {
+    std::error_code ec;
+    const fs::path newFile = ALocal.string() + ".new";
+    const std::optional<fs::path> temp =
+        DownloadVerified(ALocal, newFile, AEncodedRemote, ARemoteMd5, AProperties, Aprintlog);
+    if (!temp)
+        return false;
     if (IsExecutableName(ALocal)) {
-        // No code-signature check of the maker's executables exists on this platform, so an
-        // executable from the agent is never put in place.
-        fs::remove(temp, ec);
+        // No code signature travels with a file here, so an executable from the agent is never
+        // put in place by this path; the watchdog stages the updater and checks its detached
+        // signature itself (StageNewerFile).
+        fs::remove(*temp, ec);
         if (Aprintlog)
             LogShown({"[TKvServer.UpdateFile]",
                       "Assinatura do executável não verificada; cópia descartada: " +
@@ -341,11 +366,7 @@ bool ReplaceFile(const fs::path& ALocal, const std::string& AEncodedRemote,
     }
 
     std::lock_guard lock(gSwapLock);
-    fs::rename(temp, newFile, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw std::runtime_error("Não foi possível gravar " + newFile.string());
-    }
+    MoveVerified(*temp, newFile);
     if (!SetFileDate(newFile, AProperties.Date)) {
         if (Aprintlog)
             LogShown({"Erro.", "Erro ao atualizar o Arquivo!"});
@@ -357,6 +378,97 @@ bool ReplaceFile(const fs::path& ALocal, const std::string& AEncodedRemote,
         LogShown({"Erro ao atualizar o Arquivo! ",
                   "O Arquivo pode estar sendo utilizado em outro processo."});
     return true;
+}
+
+// Downloads and verifies the new copy and leaves it as ALocal + ".new", dated as the
+// repository's file; ALocal itself is not touched.
+bool StageFile(const fs::path& ALocal, const std::string& AEncodedRemote,
+               const std::string& ARemoteMd5, const TProperties& AProperties, bool Aprintlog) {
+    const fs::path newFile = ALocal.string() + ".new";
+    const std::optional<fs::path> temp =
+        DownloadVerified(ALocal, newFile, AEncodedRemote, ARemoteMd5, AProperties, Aprintlog);
+    if (!temp)
+        return false;
+    std::lock_guard lock(gSwapLock);
+    MoveVerified(*temp, newFile);
+    if (!SetFileDate(newFile, AProperties.Date) && Aprintlog)
+        LogShown({"Erro.", "Erro ao atualizar o Arquivo!"});
+    return true;
+}
+
+// Downloads and verifies a copy into ATarget, whatever was there.
+bool FetchFile(const fs::path& ATarget, const std::string& AEncodedRemote,
+               const std::string& ARemoteMd5, const TProperties& AProperties, bool Aprintlog) {
+    const std::optional<fs::path> temp =
+        DownloadVerified(ATarget, ATarget, AEncodedRemote, ARemoteMd5, AProperties, Aprintlog);
+    if (!temp)
+        return false;
+    std::lock_guard lock(gSwapLock);
+    MoveVerified(*temp, ATarget);
+    return true;
+}
+
+// What becomes of a verified copy: put in place (UpdateFile), staged as ".new"
+// (StageNewerFile) or fetched into its target without looking at what is there (FetchFile).
+enum class TUpdateMode { Replace, Stage, Fetch };
+
+bool UpdateWith(const std::string& AArquivoServidor, const std::string& AArquivoCliente,
+                bool AVerifyDateFile, bool Aprintlog, TUpdateMode AMode) {
+    const std::string remote = RemotePath(AArquivoServidor);
+    if (remote.back() == '\\')
+        return false;
+    const std::optional<fs::path> local = InsideProgramFolder(AArquivoCliente);
+    if (!local) {
+        if (Aprintlog)
+            LogShown({"[TKvServer.UpdateFile]",
+                      "Arquivo local fora da pasta do programa: " + AArquivoCliente});
+        return false;
+    }
+    try {
+        const std::string encoded = TKvServer::EncodeText(remote);
+        std::error_code ec;
+        std::optional<std::string> remoteMd5;
+        if (AMode != TUpdateMode::Fetch && fs::is_regular_file(*local, ec)) {
+            if (!AVerifyDateFile)
+                return false;
+            remoteMd5 = TKvServer::StringResult(CallAgent("Md5Arquivo/" + encoded));
+            if (*remoteMd5 == TLibFunctions::GetMd5File(local->string()))
+                return false;
+        }
+        if (!remoteMd5)
+            remoteMd5 = TKvServer::StringResult(CallAgent("Md5Arquivo/" + encoded));
+
+        const std::string answer = CallAgent("PropertsFile/" + encoded);
+        std::string properties;
+        if (TAscii::ContainsNoCase(answer, "result")) {
+            properties = TKvServer::StringResult(answer);
+        } else {
+            std::remove_copy(answer.begin(), answer.end(), std::back_inserter(properties), '"');
+        }
+        if (properties.size() < 14) {
+            if (Aprintlog)
+                LogIfShowLogs({"Atenção.", AArquivoServidor, "Arquivo não encontrado no servidor!"});
+            return false;
+        }
+        const TProperties parsed = ParseProperties(properties);
+        switch (AMode) {
+        case TUpdateMode::Replace:
+            if (FileDate(*local) >= parsed.Date)
+                return false;
+            return ReplaceFile(*local, encoded, *remoteMd5, parsed, Aprintlog);
+        case TUpdateMode::Stage:
+            if (FileDate(*local) >= parsed.Date)
+                return false;
+            return StageFile(*local, encoded, *remoteMd5, parsed, Aprintlog);
+        case TUpdateMode::Fetch:
+            return FetchFile(*local, encoded, *remoteMd5, parsed, Aprintlog);
+        }
+        return false;
+    } catch (const std::exception& e) {
+        if (Aprintlog)
+            LogShown({"Failed to initialize connection to the kvCliente server", e.what()});
+        return false;
+    }
 }
 
 std::string EnvOr(const char* AName, const std::string& ADefault) {
@@ -459,51 +571,20 @@ bool TKvServer::UpdateFile(const std::string& AArquivoServidor,
                            const std::string& AArquivoCliente, bool AVerifyDateFile,
                            TTypeFile ATypeFile, bool Aprintlog) {
     using namespace KvServerDetail;
-    const std::string remote = RemotePath(AArquivoServidor);
-    if (remote.back() == '\\')
-        return false;
-    const std::optional<fs::path> local = InsideProgramFolder(AArquivoCliente);
-    if (!local) {
-        if (Aprintlog)
-            LogShown({"[TKvServer.UpdateFile]",
-                      "Arquivo local fora da pasta do programa: " + AArquivoCliente});
-        return false;
-    }
-    try {
-        const std::string encoded = EncodeText(remote);
-        std::error_code ec;
-        std::optional<std::string> remoteMd5;
-        if (fs::is_regular_file(*local, ec)) {
-            if (!AVerifyDateFile)
-                return false;
-            remoteMd5 = StringResult(CallAgent("Md5Arquivo/" + encoded));
-            if (*remoteMd5 == TLibFunctions::GetMd5File(local->string()))
-                return false;
-        }
-        if (!remoteMd5)
-            remoteMd5 = StringResult(CallAgent("Md5Arquivo/" + encoded));
+    return UpdateWith(AArquivoServidor, AArquivoCliente, AVerifyDateFile, Aprintlog,
+                      TUpdateMode::Replace);
+}
 
-        const std::string answer = CallAgent("PropertsFile/" + encoded);
-        std::string properties;
-        if (TAscii::ContainsNoCase(answer, "result")) {
-            properties = StringResult(answer);
-        } else {
-            std::remove_copy(answer.begin(), answer.end(), std::back_inserter(properties), '"');
-        }
-        if (properties.size() < 14) {
-            if (Aprintlog)
-                LogIfShowLogs({"Atenção.", AArquivoServidor, "Arquivo não encontrado no servidor!"});
-            return false;
-        }
-        const TProperties parsed = ParseProperties(properties);
-        if (FileDate(*local) >= parsed.Date)
-            return false;
-        return ReplaceFile(*local, encoded, *remoteMd5, parsed, Aprintlog);
-    } catch (const std::exception& e) {
-        if (Aprintlog)
-            LogShown({"Failed to initialize connection to the kvCliente server", e.what()});
-        return false;
-    }
+bool TKvServer::StageNewerFile(const std::string& AArquivoServidor,
+                               const std::string& AArquivoCliente, bool Aprintlog) {
+    using namespace KvServerDetail;
+    return UpdateWith(AArquivoServidor, AArquivoCliente, true, Aprintlog, TUpdateMode::Stage);
+}
+
+bool TKvServer::FetchFile(const std::string& AArquivoServidor, const std::string& ADestino,
+                          bool Aprintlog) {
+    using namespace KvServerDetail;
+    return UpdateWith(AArquivoServidor, ADestino, false, Aprintlog, TUpdateMode::Fetch);
 }
 
 std::string TKvServer::GetSourceData(const std::string& ASource) {

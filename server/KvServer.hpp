@@ -54,6 +54,18 @@ public:
     static bool UpdateFile(const std::string& AArquivoServidor,
                            const std::string& AArquivoCliente, bool AVerifyDateFile,
                            TTypeFile ATypeFile, bool Aprintlog);
+    // UpdateFile with the date comparison on, for a file that must pass a check of the
+    // caller's before it goes into place (the updater, whose signature the watchdog checks):
+    // a newer, MD5-verified copy is only staged as AArquivoCliente + ".new", dated as the
+    // repository's file, and AArquivoCliente itself is never touched; executables are staged
+    // as well. True when such a copy waits there.
+    static bool StageNewerFile(const std::string& AArquivoServidor,
+                               const std::string& AArquivoCliente, bool Aprintlog);
+    // Downloads the repository file into ADestino (inside the program's folder), MD5-verified,
+    // whatever is there already (a detached signature beside a staged copy). True when
+    // fetched; false, logged when Aprintlog, when the repository lacks it or the copy fails.
+    static bool FetchFile(const std::string& AArquivoServidor, const std::string& ADestino,
+                          bool Aprintlog);
 
     // A data text of the agent ("GetDadosSource"), decoded. Failures reach the caller.
     static std::string GetSourceData(const std::string& ASource);

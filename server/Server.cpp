@@ -16,6 +16,7 @@
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/AuthController.hpp"
+#include "server/AuditTrail.hpp"
 #include "server/AuthorizationControllerClass.hpp"
 #include "server/CheckParams.hpp"
 #include "server/CompressionMiddleware.hpp"
@@ -428,6 +429,7 @@ void Tserver::Stop() {
     Log("- Stopping Server");
     if (gListener)
         gListener->Stop();
+    TAuditTrail::Stop();
     TRegisterRouters::OnDestroy();
     TPoolManager::finalize();
     TKvServer::clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 class THorseRequest;
 class THorseResponse;
@@ -6,7 +7,25 @@ class THorseResponse;
 // The small service routes beside the login routes: the liveness probe "/checkStatus", the
 // update notice "/notifyUpdate", the client installer check "api/v1/torvane/checkVersion" and
 // the protocol exercise "/testProtocol" / "/endTestProtocol".
+//
+// Test knob: the environment variable TORVANE_TEST_PROTOCOL_TEST_MS (milliseconds, 1 to
+// 60000) replaces the 5000 ms pause between two steps of the protocol exercise.
 class TServiceRoutes {
 public:
     static void Registry();
+
+    static void checkStatus(THorseRequest& Req, THorseResponse& Res);
+    static void notifyUpdate(THorseRequest& Req, THorseResponse& Res);
+    static void checkVersion(THorseRequest& Req, THorseResponse& Res);
+    static void testProtocol(THorseRequest& Req, THorseResponse& Res);
+    static void endTestProtocol(THorseRequest& Req, THorseResponse& Res);
+
+    // The client program name and system id of "checkVersion" go into file paths: only a
+    // plain file-name part (letters, digits, "_", "-", "."; not "." or "..") and an id of
+    // digits are accepted.
+    static bool IsPlainProgramName(const std::string& AName);
+    static bool IsSystemId(const std::string& AId);
+    // The dotted version text as the number versions are compared by ("1.2.10" is 1210);
+    // 0 when what is left is no number.
+    static long long VersionNumber(const std::string& AVersion);
 };

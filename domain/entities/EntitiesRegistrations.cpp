@@ -1,5 +1,3 @@
 #include "domain/entities/EntitiesRegistrations.hpp"
 
-void TDownloadFilesController::Registry() {}
-void TInfoController::Registry() {}
-void TConGrupoUsuarioController::Registry() {}
+// Every controller of this area now lives in its own module; nothing is left to stub.

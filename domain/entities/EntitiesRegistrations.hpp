@@ -1,19 +1,9 @@
 #pragma once
 
-// Entities, users and settings: the controllers of this area whose resources are not built yet.
-// When a resource is built, its controller moves to a module of its own and leaves this file.
+// Entities, users and settings: the controllers the route list registers by their Registry()
+// that have no header of their own elsewhere in the list's includes. A controller not built
+// yet would be declared here, registering nothing, until it moves to a module of its own.
 
-class TDownloadFilesController {
-public:
-    static void Registry();
-};
-
-class TInfoController {
-public:
-    static void Registry();
-};
-
-class TConGrupoUsuarioController {
-public:
-    static void Registry();
-};
+#include "domain/entities/ConGrupoUsuarioController.hpp"
+#include "domain/entities/DownloadFiles.hpp"
+#include "domain/entities/InfoController.hpp"

@@ -5,9 +5,65 @@
 
 #include <condition_variable>
 #include <deque>
+#include <string_view>
 #include <thread>
 
 #include "framework/Logs.hpp"
+
+namespace HttpListenerDetail {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Form decoding of one name or value: "%XX" escapes and "+" for a blank.
+std::string DecodeQueryText(std::string_view text) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            decoded += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+                   HexValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+// The query parameters of a request target ("/path?a=1&b=x%3Dy"). Each pair is cut at its
+// first "=" only, so a value may hold "=" (Base64 padding, filters such as EQUALS('a=b')); the
+// transport's own parsing drops what follows a second "=". A repeated name keeps its first
+// value.
+TValueMap QueryOf(std::string_view target) {
+    TValueMap query;
+    const size_t mark = target.find('?');
+    if (mark == std::string_view::npos)
+        return query;
+    std::string_view rest = target.substr(mark + 1);
+    rest = rest.substr(0, rest.find('#'));
+    while (!rest.empty()) {
+        const size_t amp = rest.find('&');
+        const std::string_view pair = rest.substr(0, amp);
+        rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
+        const size_t eq = pair.find('=');
+        const std::string name = DecodeQueryText(pair.substr(0, eq));
+        if (name.empty())
+            continue;
+        query.emplace(name, eq == std::string_view::npos
+                                ? std::string()
+                                : DecodeQueryText(pair.substr(eq + 1)));
+    }
+    return query;
+}
+
+}  // namespace HttpListenerDetail
 
 namespace {
 
@@ -76,7 +132,7 @@ THorseRequest ToHorseRequest(const httplib::Request& req) {
     out.Method = req.method;
     out.PathInfo = req.path;
     for (const auto& [name, value] : req.headers) out.Headers[name] = value;
-    for (const auto& [name, value] : req.params) out.Query.emplace(name, value);
+    out.Query = HttpListenerDetail::QueryOf(req.target);
     out.RawBody = req.body;
     // The transport keeps the parts ordered by field name; parts of one name (several files
     // under "file", say) keep the order of the body.

@@ -2,9 +2,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+
+namespace HttpListenerDetail {
+// The query parameters of a request target, each pair cut at its first "=" and form-decoded.
+TValueMap QueryOf(std::string_view target);
+}  // namespace HttpListenerDetail
 
 // The HTTP transport: accepts connections, turns each request into a THorseRequest, runs the
 // handler and sends the THorseResponse back. Nothing else in the program sees the HTTP library.

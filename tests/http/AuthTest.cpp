@@ -176,10 +176,10 @@ TEST_F(AuthTest, ClosedRoutesRefuseWhatTheyMust) {
         {"valid", closed, "Bearer " + access, 201, ""},
         {"bearer%20", closed, "Bearer%20" + access, 201, ""},
         {"query token", closed + "?token=" + access, "", 201, ""},
-        // Open routes pass without a token (not built yet: the route list answers 404) ...
-        {"open", "/checkStatus", "", 404, ""},
-        {"open, doubled slashes", "//api/v1/torvane//info", "", 404, ""},
-        {"open, another case", "/API/v1/torvane/INFO/", "", 404, ""},
+        // Open routes pass without a token ...
+        {"open", "/checkStatus", "", 200, ""},
+        {"open, doubled slashes", "//api/v1/torvane//info", "", 200, ""},
+        {"open, another case", "/API/v1/torvane/INFO/", "", 200, ""},
         // ... but not with one more segment, and unknown paths are closed too.
         {"open route plus a segment", "/checkStatus/x", "", 401, "Token not found"},
         {"unknown path", "/api/v1/nao/existe", "", 401, "Token not found"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/Files.hpp"
 #include "../support/ScopedEnv.hpp"
 #include "../support/LogDatabase.hpp"
 #include "../support/Ports.hpp"
@@ -116,17 +117,8 @@ std::string Hex(const std::string& ABytes) {
     return hex;
 }
 
-std::string ReadWhole(const fs::path& AFile) {
-    std::ifstream in(AFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteWhole(const fs::path& AFile, const std::string& AText) {
-    fs::create_directories(AFile.parent_path());
-    std::ofstream(AFile, std::ios::binary | std::ios::trunc) << AText;
-}
+using test_files::ReadWhole;
+using test_files::WriteWhole;
 
 void SetLocalMTime(const fs::path& AFile, int AYear) {
     std::tm local{};

@@ -1,0 +1,168 @@
+#include "domain/entities/DownloadFiles.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "framework/Ascii.hpp"
+#include "framework/Base64.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ProgramFolder.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/AuthorizationControllerClass.hpp"
+#include "server/http/Horse.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace DownloadFilesDetail {
+
+constexpr const char* kTag = "[TDownloadFilesController.getFile]";
+constexpr const char* kNotFound = "Arquivo não encontrado: ";
+
+bool IsPlainName(const std::string& AName) {
+    if (AName.empty() || AName == "." || AName == "..")
+        return false;
+    return std::none_of(AName.begin(), AName.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// APath lies below AFolder (both already resolved).
+bool IsInside(const std::filesystem::path& AFolder, const std::filesystem::path& APath) {
+    auto folder = AFolder.begin();
+    auto path = APath.begin();
+    for (; folder != AFolder.end(); ++folder, ++path) {
+        if (path == APath.end() || *folder != *path)
+            return false;
+    }
+    return path != APath.end();
+}
+
+// The query value of AName; empty when it is not there.
+std::string Query(const THorseRequest& Req, const char* AName) {
+    return Req.Query.count(AName) ? Req.QueryValue(AName) : std::string();
+}
+
+// The file name the client encoded. Clients put the Base64 text into the query unescaped: the
+// query decoder turns its "+" into blanks (Base64 has none, so they are put back) and drops the
+// "=" padding after the value's first "=" (so it is restored). nullopt when it does not decode.
+std::optional<std::string> DecodedName(const std::string& AArquivo) {
+    std::string text = AArquivo;
+    std::replace(text.begin(), text.end(), ' ', '+');
+    while (text.size() % 4 != 0) text += '=';
+    try {
+        return TLibFunctions::DecodeBase64(text);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+std::string ContentType(const std::filesystem::path& APath) {
+    static const std::map<std::string, std::string> types = {
+        {".pdf", "application/pdf"},
+        {".txt", "text/plain"},
+        {".log", "text/plain"},
+        {".csv", "text/csv"},
+        {".htm", "text/html"},
+        {".html", "text/html"},
+        {".xml", "application/xml"},
+        {".json", "application/json"},
+        {".rtf", "application/rtf"},
+        {".xls", "application/vnd.ms-excel"},
+        {".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+        {".doc", "application/msword"},
+        {".docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".gif", "image/gif"},
+        {".bmp", "image/bmp"},
+        {".zip", "application/zip"}};
+    const auto it = types.find(TAscii::Lower(APath.extension().string()));
+    return it == types.end() ? "application/octet-stream" : it->second;
+}
+
+// The name inside the quotes of Content-Disposition.
+std::string QuotedFileName(const std::string& AName) {
+    std::string quoted;
+    for (char c : AName) {
+        if (c == '"')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted;
+}
+
+void NotFound(THorseResponse& Res, const std::string& AWhat) {
+    Res.Status(404).Send(kNotFound + AWhat);
+}
+
+}  // namespace DownloadFilesDetail
+
+void TDownloadFilesController::Registry() {
+    THorse::Get("api/v1/torvane/getFile", getFile);
+}
+
+std::optional<std::filesystem::path> TDownloadFilesController::FileInFolder(
+    const std::filesystem::path& AFolder, const std::string& AName) {
+    using namespace DownloadFilesDetail;
+    if (!IsPlainName(AName))
+        return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(AFolder, error);
+    if (error)
+        return std::nullopt;
+    const std::filesystem::path file = AFolder / AName;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
+    if (error || !IsInside(folder, resolved))
+        return std::nullopt;
+    return file;
+}
+
+void TDownloadFilesController::getFile(THorseRequest& Req, THorseResponse& Res) {
+    using namespace DownloadFilesDetail;
+    std::string token = TAscii::Trim(Query(Req, "token"));
+    if (token.empty()) {
+        Res.Status(404).Send("Nenhum token informado.");
+        return;
+    }
+    if (TAscii::Lower(token).rfind("bearer ", 0) == 0)
+        token = TAscii::Trim(token.substr(7));
+    if (!TServerHorseAuthorization::AutenticateToken(Req, Res, "", token))
+        return;
+
+    const std::string arquivo = Query(Req, "arquivo");
+    if (arquivo.empty()) {
+        Res.Status(404).Send("Nenhum arquivo informado.");
+        return;
+    }
+    const std::optional<std::string> name = DecodedName(arquivo);
+    const std::optional<std::filesystem::path> path =
+        name ? FileInFolder(TProgramFolder::File("Files"), *name) : std::nullopt;
+    if (!path) {
+        TLibFunctions::PrintLogs(Tlogs{kTag, "Nome de arquivo recusado:", name.value_or(arquivo)},
+                                 Settings().ShowLogs);
+        return NotFound(Res, name.value_or(arquivo));
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*path, error))
+        return NotFound(Res, path->string());
+
+    std::ifstream in(*path, std::ios::binary);
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    if (!in || in.bad()) {
+        TLibFunctions::PrintLogs(Tlogs{kTag, "Falha ao ler o arquivo:", path->string()},
+                                 Settings().ShowLogs);
+        return NotFound(Res, path->string());
+    }
+    Res.SetHeader("Content-Type", ContentType(*path));
+    Res.SetHeader("Content-Disposition", "inline; filename=\"" + QuotedFileName(*name) + "\"");
+    Res.SetHeader("X-Content-Type-Options", "nosniff");
+    Res.Status(200).SendStream(bytes.str());
+}
