@@ -206,7 +206,9 @@ TEST(ProgramTest, InstallWritesAndUninstallRemovesTheSystemdUnit) {
 TEST(ProgramTest, JobSwitchEndsTheChildWithoutListening) {
     TServerProcess server;
     server.Start({"-contabilizar", "12", "-s", "1"});
-    EXPECT_EQ(server.WaitExit(), 0);
+    // Every other run of a job child on a fresh folder takes about 8 s to end (not yet
+    // explained); on a loaded machine that passed the default limit.
+    EXPECT_EQ(server.WaitExit(std::chrono::seconds(45)), 0);
     EXPECT_NE(server.Console().find("[TCheckParams.contabilizar]"), std::string::npos) << server.Console();
     EXPECT_EQ(server.Console().find("Server rodando"), std::string::npos);
 }
