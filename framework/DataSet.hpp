@@ -85,6 +85,14 @@ public:
     TFieldValue(const char* AValue) : FValue(std::string(AValue ? AValue : "")) {}
     TFieldValue(TDateTime AValue) : FValue(AValue) {}
 
+    // Bound values of model members: an empty text, or the no-value integer -987654321, is null.
+    static TFieldValue TextOrNull(const std::string& AValue) {
+        return AValue.empty() ? TFieldValue() : TFieldValue(AValue);
+    }
+    static TFieldValue IntegerOrNull(int AValue) {
+        return AValue == -987654321 ? TFieldValue() : TFieldValue(AValue);
+    }
+
     bool IsNull() const { return std::holds_alternative<std::monostate>(FValue); }
     const TVariant& Variant() const { return FValue; }
 

@@ -67,10 +67,6 @@ std::shared_ptr<TClientDataSet> Rows(IDataSet& AQuery) {
     return rows;
 }
 
-TFieldValue TextOrNull(const std::string& AValue) {
-    return AValue.empty() ? TFieldValue() : TFieldValue(AValue);
-}
-
 }  // namespace authDaoDetail
 
 TAuthDAO::TAuthDAO(std::shared_ptr<IConnection> AConnection)
@@ -186,8 +182,8 @@ bool TAuthDAO::oncreateUser(const TUserParams& AParams) {
                 .addParameter("PASSWORD", AParams.password)
                 .addParameter("GRUPO", group)
                 .addParameter("DESABILITADO", AParams.ativo ? 0 : 1)
-                .addParameter("EMAIL", TextOrNull(AParams.email))
-                .addParameter("CPF", TextOrNull(AParams.cpf))
+                .addParameter("EMAIL", TFieldValue::TextOrNull(AParams.email))
+                .addParameter("CPF", TFieldValue::TextOrNull(AParams.cpf))
                 .addParameter("NOME", user);
             TClientDataSet& saved = upsert->open().DataSet();
 

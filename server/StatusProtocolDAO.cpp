@@ -82,10 +82,6 @@ TFieldValue DateTimeValue(const std::string& AText) {
     return TFieldValue(TDateTime::Encode(year, month, day, hour, minute, second));
 }
 
-TFieldValue TextOrNull(const std::string& AValue) {
-    return AValue.empty() ? TFieldValue() : TFieldValue(AValue);
-}
-
 void LogTokenColumnFailure(const std::string& AMessage) {
     TLibFunctions::PrintLogs(Tlogs{"[TStatusProtocolDAO.Create]", AMessage}, true);
 }
@@ -165,8 +161,8 @@ TTblProtocoloRequisicoes& TStatusProtocolDAO::AppendEditRecord(
         save->addParameter("DATA_INICIO", DateTimeValue(row.Fdata_inicio));
         save->addParameter("TIPO_REQUISICAO", row.Ftipo_requisicao);
         save->addParameter("USER_ID", row.Fuser_id);
-        save->addParameter("USER_NAME", TextOrNull(row.Fuser_name));
-        save->addParameter("TOKEN", TextOrNull(TProtocolTokenCipher::Encrypt(row.FToken)));
+        save->addParameter("USER_NAME", TFieldValue::TextOrNull(row.Fuser_name));
+        save->addParameter("TOKEN", TFieldValue::TextOrNull(TProtocolTokenCipher::Encrypt(row.FToken)));
     }
     TClientDataSet& stored = save->open().DataSet();
     if (stored.IsEmpty()) {
@@ -184,9 +180,9 @@ TTblProtocoloRequisicoes& TStatusProtocolDAO::AppendEditRecord(
             kStoreContents,
             {row.Frequest_content ? TFieldValue(row.Frequest_content->ToJson().dump())
                                   : TFieldValue(),
-             TextOrNull(row.Fresponse_content), row.Fid});
+             TFieldValue::TextOrNull(row.Fresponse_content), row.Fid});
     else
-        Fconnection.ExecuteSql(kStoreResponse, {TextOrNull(row.Fresponse_content), row.Fid});
+        Fconnection.ExecuteSql(kStoreResponse, {TFieldValue::TextOrNull(row.Fresponse_content), row.Fid});
     if (commits && !Fconnection.CommitTransaction())
         throw std::runtime_error("Falha ao confirmar a gravação do protocolo.");
     return row;

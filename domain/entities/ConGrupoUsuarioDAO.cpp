@@ -27,10 +27,6 @@ constexpr const char* kUsersOfGroup =
 constexpr const char* kLinkedUser =
     "O Sistema não pode permitir a exclusão do Registro porque possuí usuário vinculado.";
 
-TFieldValue TextOrNull(const std::string& AValue) {
-    return AValue.empty() ? TFieldValue() : TFieldValue(AValue);
-}
-
 }  // namespace ConGrupoUsuarioDAODetail
 
 std::shared_ptr<TConGrupoUsuarioArrayList> TConGrupoUsuarioDAO::getConGrupoUsuario(
@@ -46,7 +42,7 @@ TConGrupoUsuario& TConGrupoUsuarioDAO::AppendEditRecord(TConGrupoUsuario& AConGr
     using namespace ConGrupoUsuarioDAODetail;
     TKvDadosCompetencia context;
     GetDadosCompetencia(Req, context);
-    const TFieldValue name = TextOrNull(AConGrupo.Fgru_nome);
+    const TFieldValue name = TFieldValue::TextOrNull(AConGrupo.Fgru_nome);
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
         AConGrupo.Fgru_codigo = TNumbering::InsertWithNextNumber(
             FConnection, "CON_GRUPOUSUARIO", "GRU_CODIGO", [&](int ACode) {

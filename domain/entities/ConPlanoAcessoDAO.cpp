@@ -24,14 +24,6 @@ constexpr const char* kUpsertPlano =
     " CURRENT_DATE, :ACE_PERMISSOES) MATCHING (GRU_CODIGO, ACE_SISTEMA, ACE_CODIGO)"
     " RETURNING ID";
 
-TFieldValue TextOrNull(const std::string& AValue) {
-    return AValue.empty() ? TFieldValue() : TFieldValue(AValue);
-}
-
-TFieldValue NumberOrNull(int AValue) {
-    return AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
-}
-
 }  // namespace ConPlanoAcessoDAODetail
 
 std::shared_ptr<TConPlanoAcessoArrayList> TConPlanoAcessoDAO::getConPlanoAcesso(
@@ -49,17 +41,17 @@ TConPlanoAcesso& TConPlanoAcessoDAO::AppendEditRecord(TConPlanoAcesso& AConPlano
     GetDadosCompetencia(Req, context);
     const TConPlanoAcesso& p = AConPlanoAcesso;
     auto saved = FConnection.GetDataSet(kUpsertPlano, false);
-    saved->addParameter("GRU_CODIGO", NumberOrNull(p.Fgru_codigo))
-        .addParameter("ACE_SISTEMA", TextOrNull(p.Face_sistema))
-        .addParameter("ACE_CODIGO", NumberOrNull(p.Face_codigo))
-        .addParameter("ACE_DESCRICAO", TextOrNull(p.Face_descricao))
-        .addParameter("ACE_INSERIR", TextOrNull(p.Face_inserir))
-        .addParameter("ACE_ALTERAR", TextOrNull(p.Face_alterar))
-        .addParameter("ACE_EXCLUIR", TextOrNull(p.Face_excluir))
-        .addParameter("ACE_CONSULTAR", TextOrNull(p.Face_consultar))
-        .addParameter("ACE_HABILITAR", TextOrNull(p.Face_habilitar))
+    saved->addParameter("GRU_CODIGO", TFieldValue::IntegerOrNull(p.Fgru_codigo))
+        .addParameter("ACE_SISTEMA", TFieldValue::TextOrNull(p.Face_sistema))
+        .addParameter("ACE_CODIGO", TFieldValue::IntegerOrNull(p.Face_codigo))
+        .addParameter("ACE_DESCRICAO", TFieldValue::TextOrNull(p.Face_descricao))
+        .addParameter("ACE_INSERIR", TFieldValue::TextOrNull(p.Face_inserir))
+        .addParameter("ACE_ALTERAR", TFieldValue::TextOrNull(p.Face_alterar))
+        .addParameter("ACE_EXCLUIR", TFieldValue::TextOrNull(p.Face_excluir))
+        .addParameter("ACE_CONSULTAR", TFieldValue::TextOrNull(p.Face_consultar))
+        .addParameter("ACE_HABILITAR", TFieldValue::TextOrNull(p.Face_habilitar))
         .addParameter("USUARIO", context.idusuario)
-        .addParameter("ACE_PERMISSOES", NumberOrNull(p.Face_permissoes))
+        .addParameter("ACE_PERMISSOES", TFieldValue::IntegerOrNull(p.Face_permissoes))
         .open();
     TClientDataSet& row = saved->DataSet();
     if (row.IsEmpty())

@@ -53,10 +53,6 @@ constexpr const char* kSelectLinks =
     " FROM CON_USUARIO_ENTIDADE L INNER JOIN CON_ENTIDADE E ON E.ENT_CODIGO = L.ENT_CODIGO"
     " WHERE L.COD_USUARIO = :COD_USUARIO ORDER BY L.ENT_CODIGO";
 
-TFieldValue TextOrNull(const std::string& AValue) {
-    return AValue.empty() ? TFieldValue() : TFieldValue(AValue);
-}
-
 TFieldValue NumberOrNull(int AValue) {
     return AValue == 0 || AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
 }
@@ -69,19 +65,19 @@ int DisabledFlag(int AValue) {
 // The values of kInsertUser and kUpdateUser, in the order their names first appear.
 std::vector<TFieldValue> SaveValues(const TConSysUser& AUser, int AUserId, int AIdUsuario) {
     return {AUserId,
-            TextOrNull(AUser.Fuser_name),
+            TFieldValue::TextOrNull(AUser.Fuser_name),
             AUser.Fdatacad.IsEmpty() ? TFieldValue() : TFieldValue(AUser.Fdatacad),
-            TextOrNull(AUser.Fuser_pws),
+            TFieldValue::TextOrNull(AUser.Fuser_pws),
             AIdUsuario,
             NumberOrNull(AUser.Fgru_codigo),
             NumberOrNull(AUser.Fuser_grupo),
-            TextOrNull(AUser.Fuser_status),
+            TFieldValue::TextOrNull(AUser.Fuser_status),
             DisabledFlag(AUser.Fuser_desabilitado),
-            TextOrNull(AUser.Femail),
-            TextOrNull(AUser.Fuser_cpf),
-            TextOrNull(AUser.Fuser_nome),
-            TextOrNull(AUser.Fuser_pwshash),
-            TextOrNull(AUser.Fuser_crc)};
+            TFieldValue::TextOrNull(AUser.Femail),
+            TFieldValue::TextOrNull(AUser.Fuser_cpf),
+            TFieldValue::TextOrNull(AUser.Fuser_nome),
+            TFieldValue::TextOrNull(AUser.Fuser_pwshash),
+            TFieldValue::TextOrNull(AUser.Fuser_crc)};
 }
 
 template <typename T>

@@ -102,31 +102,9 @@ const TKey& KeyOf(const std::string& AKind) {
 
 using test_files::ReadWhole;
 using test_files::WriteWhole;
-
-void SetYear(const fs::path& AFile, int AYear) {
-    std::tm local{};
-    local.tm_year = AYear - 1900;
-    local.tm_mday = 1;
-    local.tm_hour = 12;
-    local.tm_isdst = -1;
-    const time_t when = std::mktime(&local);
-    timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, AFile.c_str(), times, 0), 0);
-}
-
-std::string Hex(const std::string& ABytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : ABytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
-
-std::string Result(const std::string& AText) {
-    return "{\"result\":[\"" + AText + "\"]}";
-}
+using test_files::SetLocalMTime;
+using test_files::Result;
+using test_files::Hex;
 
 // ---------------------------------------------------------------------------------------------
 // The local agent of the tests: canned answers by request target, 404 with an empty body
@@ -402,7 +380,7 @@ protected:
         WriteWhole(Exe(), "atualizador antigo");
         fs::permissions(Exe(), fs::perms::owner_all | fs::perms::group_read |
                                    fs::perms::group_exec);
-        SetYear(Exe(), 2000);
+        SetLocalMTime(Exe(), 2000);
     }
 
     TStandInAgent FAgent;

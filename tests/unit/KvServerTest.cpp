@@ -103,33 +103,11 @@ private:
     std::vector<TSeen> FSeen;
 };
 
-std::string Result(const std::string& AText) {
-    return "{\"result\":[\"" + AText + "\"]}";
-}
-
-std::string Hex(const std::string& ABytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : ABytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
-
 using test_files::ReadWhole;
 using test_files::WriteWhole;
-
-void SetLocalMTime(const fs::path& AFile, int AYear) {
-    std::tm local{};
-    local.tm_year = AYear - 1900;
-    local.tm_mon = 0;
-    local.tm_mday = 1;
-    local.tm_hour = 12;
-    local.tm_isdst = -1;
-    timespec times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, AFile.c_str(), times, 0), 0);
-}
+using test_files::SetLocalMTime;
+using test_files::Result;
+using test_files::Hex;
 
 std::tm LocalMTime(const fs::path& AFile) {
     struct stat status {};
@@ -383,7 +361,7 @@ TEST_F(KvServerTest, UpdateFileDownloadsInPartsAndVerifies) {
     const std::string encoded = TKvServer::EncodeText(remote);
     const std::string hex = Hex(content);
     const size_t cut1 = hex.size() / 3 / 2 * 2, cut2 = cut1 * 2;
-    // Part 2 comes without the result frame, as some agents send it.
+    // The second chunk comes without the result frame, as some agents send it.
     const std::vector<std::string> goodParts = {Result(hex.substr(0, cut1)),
                                                 hex.substr(cut1, cut2 - cut1),
                                                 Result(hex.substr(cut2))};

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Validates a Swagger 2.0 document (the file named by the first argument) against the
-// specification's schema and its further rules (one body parameter per operation, unique
-// parameters, ...). Prints "valid" and exits 0, or prints the faults and exits 1.
+// Swagger 2.0 JSON schema and the format's further rules (one body parameter per operation,
+// unique parameters, ...). Prints "valid" and exits 0, or prints the faults and exits 1.
 "use strict";
 const fs = require("fs");
 const SwaggerParser = require("@apidevtools/swagger-parser");
