@@ -1,0 +1,3 @@
+#include "generic_api/ConConvenioController.hpp"
+
+void TConConvenioControllerClass::Registry() {}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Not built yet: registers nothing.
+class TConConvenioControllerClass {
+public:
+    static void Registry();
+};

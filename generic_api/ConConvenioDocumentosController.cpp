@@ -1,0 +1,3 @@
+#include "generic_api/ConConvenioDocumentosController.hpp"
+
+void TConConvenioDocumentosControllerClass::Registry() {}

@@ -1,0 +1,3 @@
+#include "generic_api/ConConvenioPartPublicacaoController.hpp"
+
+void TConConvenioPartPublicacaoControllerClass::Registry() {}

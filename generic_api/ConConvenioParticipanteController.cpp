@@ -1,0 +1,3 @@
+#include "generic_api/ConConvenioParticipanteController.hpp"
+
+void TConConvenioParticipanteControllerClass::Registry() {}

@@ -1,0 +1,3 @@
+#include "generic_api/ConConvenioPublicacoesController.hpp"
+
+void TConConvenioPublicacoesControllerClass::Registry() {}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Not built yet: registers nothing.
+class TConConvenioPublicacoesControllerClass {
+public:
+    static void Registry();
+};

@@ -1,0 +1,3 @@
+#include "generic_api/ConConvenioUnidadeGestoraController.hpp"
+
+void TConConvenioUnidadeGestoraControllerClass::Registry() {}

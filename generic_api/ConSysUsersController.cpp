@@ -1,0 +1,3 @@
+#include "generic_api/ConSysUsersController.hpp"
+
+void TConSysUsersControllerClass::Registry() {}
