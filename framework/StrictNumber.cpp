@@ -30,6 +30,14 @@ int ToIntDef(std::string_view text, int AFallback) {
     return static_cast<int>(*value);
 }
 
+int ToIntOrRaise(std::string_view text) {
+    auto value = ToInt64(text);
+    if (!value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max())
+        throw std::invalid_argument("'" + std::string(text) + "' não é um valor inteiro válido.");
+    return static_cast<int>(*value);
+}
+
 std::optional<double> ToDecimal(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);

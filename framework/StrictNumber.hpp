@@ -13,6 +13,10 @@ std::optional<int64_t> ToInt64(std::string_view text);
 // The integer of a text, or AFallback when it is not an integer or does not fit an int.
 int ToIntDef(std::string_view text, int AFallback);
 
+// The integer of a text that must be one: raises std::invalid_argument
+// "'<text>' não é um valor inteiro válido." when it is not, or does not fit an int.
+int ToIntOrRaise(std::string_view text);
+
 // A decimal number written with "." ("12.5") or in the pt-BR way with "," ("1.234,56", where
 // "." then separates thousands); blanks around it allowed. nullopt for anything else.
 std::optional<double> ToDecimal(std::string_view text);

@@ -1,24 +1,7 @@
 #pragma once
 
-// Registries and lookups: the controllers of this area whose resources are not built yet. When a
-// resource is built, its controller moves to a module of its own and leaves this file.
-
-class TConCredorPeridoInativoController {
-public:
-    static void Registry();
-};
-
-class TPesquisas {
-public:
-    static void Registry();
-};
-
-class TSicomSubtipoController {
-public:
-    static void Registry();
-};
-
-class TTiNaturezaLeiController {
-public:
-    static void Registry();
-};
+// Registries and lookups: the controllers of the route list, one module each.
+#include "domain/registries/ConCredorPeridoInativoController.hpp"
+#include "domain/registries/Pesquisas.hpp"
+#include "domain/registries/SicomSubtipoController.hpp"
+#include "domain/registries/TiNaturezaLeiController.hpp"

@@ -95,8 +95,9 @@ public:
     }
 
     // Starts the server as the service runs it and waits until it listens.
+    // A loaded machine can take long for a fresh database: the limit only matters on failure.
     bool StartListening(const std::map<std::string, std::string>& environment = {},
-                        std::chrono::seconds limit = std::chrono::seconds(15)) {
+                        std::chrono::seconds limit = std::chrono::seconds(45)) {
         Start({"-RunService"}, environment);
         const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
@@ -123,7 +124,7 @@ public:
 
     // Waits until the console shows a text; start-up lines follow the opening of the port.
     bool WaitConsole(const std::string& text,
-                     std::chrono::seconds limit = std::chrono::seconds(10)) {
+                     std::chrono::seconds limit = std::chrono::seconds(30)) {
         const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
             if (Console().find(text) != std::string::npos)

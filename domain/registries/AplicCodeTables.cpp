@@ -1,0 +1,51 @@
+#include "domain/registries/AplicCodeTables.hpp"
+
+#include <stdexcept>
+
+#include "framework/Ascii.hpp"
+#include "framework/ModelBase.hpp"
+
+namespace TAplicCodeTables {
+
+TFieldValue TextOrNull(const std::string& AValue) {
+    const std::string text = TAscii::Trim(AValue);
+    if (text.empty() || text == std::to_string(kNullInt))
+        return TFieldValue();
+    return TFieldValue(text);
+}
+
+std::optional<int> Save(IConnection& AConnection, const std::string& ATable,
+                        const std::string& AKeyColumn, const std::string& ADescriptionColumn,
+                        TTipoAcaoGravar AAction, int AKey, const std::string& ADescription) {
+    if (AAction == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument("Informe a ação de gravação do registro de " + ATable + ".");
+    const std::string key = AAction == TTipoAcaoGravar::tpPost
+                                ? "(SELECT COALESCE(MAX(" + AKeyColumn + "), 0) + 1 FROM " +
+                                      ATable + ")"
+                                : std::string(":CODIGO");
+    auto saved = AConnection.GetDataSet("UPDATE OR INSERT INTO " + ATable + " (" + AKeyColumn +
+                                            ", " + ADescriptionColumn + ") VALUES (" + key +
+                                            ", :DESCRICAO) MATCHING (" + AKeyColumn +
+                                            ") RETURNING " + AKeyColumn,
+                                        false);
+    if (AAction == TTipoAcaoGravar::tpPut)
+        saved->addParameter("CODIGO", TFieldValue::IntegerOrNull(AKey));
+    saved->addParameter("DESCRICAO", TextOrNull(ADescription)).open();
+    TClientDataSet& row = saved->DataSet();
+    if (row.IsEmpty())
+        return std::nullopt;
+    row.First();
+    return static_cast<int>(row.ValueByName(AKeyColumn).AsInteger());
+}
+
+bool DeleteByKey(IConnection& AConnection, const std::string& ATable,
+                 const std::string& AKeyColumn, int AKey) {
+    try {
+        return AConnection.ExecuteSql(
+                   "DELETE FROM " + ATable + " WHERE " + AKeyColumn + " = ?", {AKey}) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+}  // namespace TAplicCodeTables

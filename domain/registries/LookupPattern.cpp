@@ -1,0 +1,194 @@
+#include "domain/registries/LookupPattern.hpp"
+
+#include "framework/StrictNumber.hpp"
+
+#include <algorithm>
+#include <climits>
+
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/Filters.hpp"
+#include "framework/Paginate.hpp"
+#include "server/RequestContent.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace LookupPatternDetail {
+
+const TQueryDict& EmptyQuery() {
+    static const TQueryDict empty;
+    return empty;
+}
+
+// Live requests keep their names as sent, snapshots in lower case; both are name to value.
+const TQueryDict* QueryOf(TRequestRef ARequest) {
+    if (THorseRequest* live = ARequest.Live())
+        return &live->Query;
+    if (TRequestContent* snapshot = ARequest.Snapshot())
+        return &static_cast<const TQueryDict&>(snapshot->query);
+    return &EmptyQuery();
+}
+
+std::string PathOf(TRequestRef ARequest) {
+    if (THorseRequest* live = ARequest.Live())
+        return live->PathInfo;
+    if (TRequestContent* snapshot = ARequest.Snapshot())
+        return snapshot->PathInfo;
+    return {};
+}
+
+void Bind(IDataSet& ADataSet, const std::vector<std::pair<std::string, TFieldValue>>& AValues) {
+    for (const auto& [name, value] : AValues) ADataSet.addParameter(name, value);
+}
+
+int ClampToInt(int64_t AValue) {
+    return static_cast<int>(std::clamp<int64_t>(AValue, INT_MIN, INT_MAX));
+}
+
+}  // namespace LookupPatternDetail
+
+std::string TLookupContext::QueryValue(std::string_view AName) const {
+    if (Query == nullptr)
+        return {};
+    if (auto it = Query->find(std::string(AName)); it != Query->end())
+        return it->second;
+    const std::string lower = TAscii::Lower(AName);
+    for (const auto& [name, value] : *Query)
+        if (TAscii::Lower(name) == lower)
+            return value;
+    return {};
+}
+
+int TLookupContext::RequiredInteger(std::string_view AName, const std::string& AMissing) const {
+    const std::string text = TAscii::Trim(QueryValue(AName));
+    if (text.empty())
+        throw std::invalid_argument(AMissing);
+    return TStrictNumber::ToIntOrRaise(text);
+}
+
+std::optional<int> TLookupContext::OptionalInteger(std::string_view AName) const {
+    const std::string text = TAscii::Trim(QueryValue(AName));
+    if (text.empty())
+        return std::nullopt;
+    return TStrictNumber::ToIntOrRaise(text);
+}
+
+int TLookupContext::ReportTag() const {
+    const int tag = RequiredInteger("tag", "O query params tag é obrigatório");
+    if (tag <= 0)
+        throw std::invalid_argument("O valor informado para a tag é inválido.");
+    return tag;
+}
+
+bool TLookupContext::HasQuery(std::string_view AName) const {
+    if (Query == nullptr)
+        return false;
+    const std::string lower = TAscii::Lower(AName);
+    for (const auto& entry : *Query)
+        if (TAscii::Lower(entry.first) == lower)
+            return true;
+    return false;
+}
+
+TFieldValue TLookupContext::VersaoEstadoValue() const {
+    return TFieldValue::TextOrNull(VersaoEstado);
+}
+
+namespace TLookup {
+
+TLookupContext MakeContext(TRequestRef ARequest) {
+    TLookupContext context;
+    context.Request = ARequest;
+    GetDadosCompetencia(ARequest, context.Dados);
+    context.Path = LookupPatternDetail::PathOf(ARequest);
+    context.Query = LookupPatternDetail::QueryOf(ARequest);
+    context.VersaoEstado = TLibFunctions::getVersaoEstado();
+    return context;
+}
+
+TLookupStatements Statements(const TLookupSpec& ASpec, const TModelTable& AModel,
+                             const TLookupContext& AContext, int AServerVersion) {
+    const TLookupSql sql = ASpec.Build(AContext);
+    const bool detail =
+        ASpec.Shape == TLookupShape::Derived && ASpec.DetailGuard && AContext.PathHas("/detalhe");
+    const bool derived = ASpec.Shape == TLookupShape::Derived;
+    const std::string prefix = detail ? std::string()
+                                      : TLibFunctionsDatabase::getpaginateHeader(
+                                            AContext.Request, derived, false, AServerVersion);
+    // The listing orders; the count takes the same conditions without the order.
+    const std::string listFilter =
+        TLibFunctionsDatabase::getFilter(AModel, AContext.Query, true, AServerVersion);
+    const std::string countFilter =
+        TLibFunctionsDatabase::getFilter(AModel, AContext.Query, false, AServerVersion);
+    const std::string listWhere = listFilter.empty() ? std::string() : " WHERE " + listFilter;
+    const std::string countWhere = countFilter.empty() ? std::string() : " WHERE " + countFilter;
+
+    TLookupStatements statements;
+    statements.Values = sql.Values;
+    std::string countSource;
+    if (!derived) {
+        statements.List = "SELECT " + prefix + " " + sql.Columns + " FROM " + sql.Source;
+        countSource = sql.Source;
+    } else if (ASpec.Alias == "T") {
+        statements.List = " SELECT " + prefix + " T.* FROM (" + sql.Source + ") T ";
+        countSource = "(" + sql.Source + ") T ";
+    } else {
+        statements.List = " SELECT " + prefix + " " + ASpec.Alias + ".* FROM (" + sql.Source +
+                          ") AS " + ASpec.Alias + " ";
+        countSource = "(" + sql.Source + ") AS " + ASpec.Alias + " ";
+    }
+    statements.List += listWhere + sql.Tail;
+    const bool counts = !detail || ASpec.CountOnDetail;
+    if (counts)
+        statements.Count = "SELECT COUNT(" +
+                           (sql.CountKey.empty() ? ASpec.CountKey : sql.CountKey) + ") QTD FROM " +
+                           countSource + countWhere;
+    return statements;
+}
+
+std::shared_ptr<IDataSet> Open(const TLookupSpec& ASpec, const TModelTable& AModel,
+                               IConnection& AConnection, TRequestRef ARequest) {
+    using namespace LookupPatternDetail;
+    const TLookupContext context = MakeContext(ARequest);
+    const TLookupStatements statements = Statements(ASpec, AModel, context);
+
+    auto dataSet = AConnection.GetDataSet(statements.List, false);
+    Bind(*dataSet, statements.Values);
+    dataSet->open();
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return nullptr;
+
+    if (!statements.Count.empty() && GetPaginate(ARequest).Fpaginate) {
+        const int windowCount = rows.FieldIndex("QTD_REGISTROS");
+        if (ASpec.Shape == TLookupShape::Derived && windowCount >= 0) {
+            rows.First();
+            TLibFunctionsDatabase::getpaginateCount(
+                ARequest, ClampToInt(rows.Value(windowCount).AsInteger()));
+        } else if (ASpec.Shape == TLookupShape::Plain || ASpec.CountFallback) {
+            // Counted with the lookup's own bound values, which the framework's counting form
+            // would leave null.
+            auto count = AConnection.GetDataSet(statements.Count, false);
+            Bind(*count, statements.Values);
+            count->open();
+            TLibFunctionsDatabase::getpaginateCount(
+                ARequest, ClampToInt(count->DataSet().ValueByName("QTD").AsInteger()));
+        }
+    }
+    rows.First();
+    return dataSet;
+}
+
+}  // namespace TLookup
+
+void WithLookupQuery(THorseRequest& Req, const TQueryDict& AQuery,
+                     const std::function<void()>& AWork) {
+    TQueryDict saved = AQuery;
+    std::swap(saved, Req.Query);
+    try {
+        AWork();
+    } catch (...) {
+        Req.Query = std::move(saved);
+        throw;
+    }
+    Req.Query = std::move(saved);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "domain/registries/LookupPattern.hpp"
+
+// Types of pension expense (TI_TIPO_DESP_PREV_REALIZADA).
+struct TTiTipoDespPrevRealizada : TModel<TTiTipoDespPrevRealizada> {
+    int Fcdtipodespesa = kNullInt;
+    std::string Fnmtipodespesa;
+
+    static const TModelTable& ModelTable();
+};
+
+class TTiTipoDespPrevRealizadaDAO : public TLookupDAO {
+public:
+    using TLookupDAO::TLookupDAO;
+    TLookupResult<TTiTipoDespPrevRealizada> getTiTipoDespPrevRealizada(TRequestRef Req);
+};

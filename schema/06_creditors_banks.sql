@@ -1,0 +1,9 @@
+-- Banks, with their FEBRABAN code (the additional information of the LRF annexes reads them).
+CREATE TABLE CON_BANCO (
+    BAN_CODIGO INTEGER NOT NULL,
+    BAN_NOME VARCHAR(100),
+    FEBRABAN VARCHAR(10),
+    CONSTRAINT PK_CON_BANCO PRIMARY KEY (BAN_CODIGO)
+);
+
+GRANT ALL ON CON_BANCO TO ROLE SUBADMIN;

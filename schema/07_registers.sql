@@ -1,0 +1,13 @@
+-- Accounting registers: the laws and decrees the postings name.
+
+-- The laws that alter the multi-year plan (PPA).
+CREATE TABLE LEI_ALTERACAOPPA (
+    LEI_NLEI INTEGER NOT NULL,
+    LEI_ANO INTEGER NOT NULL,
+    DESCRICAO VARCHAR(250),
+    LEI_NATUREZA INTEGER,
+    LEI_DATA DATE,
+    CONSTRAINT PK_LEI_ALTERACAOPPA PRIMARY KEY (LEI_NLEI, LEI_ANO)
+);
+
+GRANT ALL ON LEI_ALTERACAOPPA TO ROLE SUBADMIN;

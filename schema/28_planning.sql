@@ -1,0 +1,27 @@
+-- The actions of the multi-year plan per exercise and entity (with the organ and unit, the
+-- function and subfunction and the project or activity of the budget), and the target public of
+-- its programmes.
+CREATE TABLE PPA_ACOES (
+    ID INTEGER NOT NULL,
+    EXE_ANO INTEGER,
+    ENT_CODIGO INTEGER,
+    PRO_CODIGO INTEGER,
+    ORG_ORGAO VARCHAR(10),
+    ORG_UNIDADE VARCHAR(10),
+    FUN_CODIGO INTEGER,
+    SUB_CODIGO INTEGER,
+    PRJ_CODIGO INTEGER,
+    CONSTRAINT PK_PPA_ACOES PRIMARY KEY (ID)
+);
+
+CREATE TABLE PPA_PUBLICO_ALVO (
+    ID INTEGER NOT NULL,
+    EXE_ANO INTEGER,
+    ENT_CODIGO INTEGER,
+    PRO_CODIGO INTEGER,
+    DESCRICAO VARCHAR(500),
+    CONSTRAINT PK_PPA_PUBLICO_ALVO PRIMARY KEY (ID)
+);
+
+GRANT ALL ON PPA_ACOES TO ROLE SUBADMIN;
+GRANT ALL ON PPA_PUBLICO_ALVO TO ROLE SUBADMIN;

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Session.hpp"
+
+// The restos searches and the extra-budget selections of
+// "api/v1/torvane/contabil/pesquisas", over the stand-ins of the customers' procedures.
+namespace pesquisas_restos_tests {
+
+using TJson = nlohmann::ordered_json;
+
+const std::string kPrefix = "/api/v1/torvane/contabil/pesquisas/";
+
+class PesquisasRestosTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        auto db = Session->Database();
+        for (const std::string& sql : kFixture) db->ExecuteSql(sql);
+    }
+
+    // A request in the context of entity 1, exercise 2024 and the given month.
+    static TAnswer Get(const std::string& APath, int AMonth = 1, int AExercise = 2024) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_read_timeout(10, 0);
+        client.set_bearer_token_auth(Session->Token());
+        return Answer(client.Get(kPrefix + APath, {{"entidade", "1"},
+                                                   {"idusuario", "1"},
+                                                   {"exercicio", std::to_string(AExercise)},
+                                                   {"competencia", std::to_string(AMonth)}}));
+    }
+    static std::vector<TJson> Rows(const TAnswer& AAnswer, const char* AMember) {
+        std::vector<TJson> rows;
+        if (AAnswer.Body.is_object() && AAnswer.Body["data"].is_object() &&
+            AAnswer.Body["data"].contains(AMember))
+            for (const TJson& row : AAnswer.Body["data"][AMember]) rows.push_back(row);
+        return rows;
+    }
+    static std::set<int> Ints(const std::vector<TJson>& ARows, const char* AMember) {
+        std::set<int> values;
+        for (const TJson& row : ARows) values.insert(row[AMember].get<int>());
+        return values;
+    }
+
+    inline static const std::vector<std::string> kFixture = {
+        "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (801, 'Construtora Sul')",
+        "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (802, 'Gráfica Norte')",
+        // The ordinary restos selection of tag 7.
+        "INSERT INTO CON_EMPENHO_RESTOS_CREDOR_DADOS (TAG, EXE_ANO, ENT_CODIGO, NEMPENHO, CREDOR,"
+        " CFG_ITENS, VALOR, LIQ_DATA) VALUES (7, 2024, 1, 55, 'Construtora Sul', TRUE, 120.5,"
+        " '2024-02-10')",
+        "INSERT INTO CON_EMPENHO_RESTOS_CREDOR_DADOS (TAG, EXE_ANO, ENT_CODIGO, NEMPENHO)"
+        " VALUES (7, 2024, 2, 56)",
+        // Restos commitments 100 (creditor 801, from 2022) and 200 (802, from 2023).
+        "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+        " CRE_CODIGO, DES_CODREDUZIDO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO,"
+        " DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4, DES_C5) VALUES (10, 2024, 1,"
+        " 100, 2022, 801, 33, '02', '01', '04', '122', '0002', '2001', '3', '3', '90', '39',"
+        " '01')",
+        "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+        " CRE_CODIGO, DES_CODREDUZIDO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO,"
+        " DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4, DES_SUBELEMENTO) VALUES"
+        " (20, 2024, 1, 200, 2023, 802, 34, '02', '01', '04', '122', '0002', '2001', '3', '3',"
+        " '90', '30', '16')",
+        "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, DRESP_CODIGO, DRGRP_CODIGO,"
+        " DESTREC_CODIGO) VALUES (1, 10, 1, 2, '0000')",
+        "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, DRESP_CODIGO, DRGRP_CODIGO,"
+        " DESTREC_CODIGO) VALUES (2, 20, 1, 2, '0000')",
+        // Commitment 100: liquidation 1 in two shares, liquidation 2 whose value rounds to 0.00,
+        // the processed balance (liquidation 0); commitment 200: liquidation 3.
+        "INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+        " LIQ_NUMERO, EMP_ANO, LIQ_DATA, LIQ_VALOR, LIQ_HISTORICO, IDUSO, FONTE, DESDOBRAMENTO,"
+        " ID_LIQUIDACAO) VALUES (2024, 1, 100, 1, 2022, '2024-03-05', 50, 'Primeira parte', 1,"
+        " '500', 0, 901)",
+        "INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+        " LIQ_NUMERO, EMP_ANO, LIQ_DATA, LIQ_VALOR, LIQ_HISTORICO, IDUSO, FONTE, DESDOBRAMENTO,"
+        " ID_LIQUIDACAO) VALUES (2024, 1, 100, 1, 2022, '2024-03-05', 25, 'Segunda parte', 1,"
+        " '501', 0, 901)",
+        "INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+        " LIQ_NUMERO, EMP_ANO, LIQ_DATA, LIQ_VALOR, IDUSO, FONTE) VALUES (2024, 1, 100, 2, 2022,"
+        " '2024-04-01', 0.004, 1, '500')",
+        "INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+        " LIQ_NUMERO, EMP_ANO, LIQ_VALOR, LIQ_HISTORICO, IDUSO, FONTE) VALUES (2024, 1, 100, 0,"
+        " 2022, 10, 'Saldo Processado', 1, '500')",
+        "INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+        " LIQ_NUMERO, EMP_ANO, LIQ_DATA, LIQ_VALOR, IDUSO, FONTE) VALUES (2024, 1, 200, 3, 2023,"
+        " '2024-06-20', 80, 2, '700')",
+        "INSERT INTO CON_PAGAMENTO_RESTOS (ID, ID_EMPENHO, PAG_DATA) VALUES (1, 10, '2024-03-01')",
+        "INSERT INTO CON_PAGAMENTO_RESTOS (ID, ID_EMPENHO, PAG_DATA) VALUES (2, 10, '2024-03-20')",
+        "INSERT INTO CON_REMESSA_BANCO_ITENS (ID, ID_REMESSA, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO,"
+        " LIQ_NUMERO, EMP_ANO) VALUES (1, 41, 100, 2024, 1, 1, 2022)",
+        "INSERT INTO CON_REMESSA_BANCO_ITENS (ID, ID_REMESSA, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO,"
+        " LIQ_NUMERO, EMP_ANO) VALUES (2, 42, 100, 2024, 1, 1, 2022)",
+        // The liquidation balance of restos commitment 10, liquidation 1.
+        "INSERT INTO SP_CON_LIQUIDACAO_RESTOS_DADOS (ID_EMPENHO, LIQ_NUMERO, FONTE, DESDOBRAMENTO,"
+        " ALIQUIDAR, DESCRICAO) VALUES (10, 1, 500, 0, 30, 'Recursos livres')",
+        // Account movement: account 1001 of entities 1 and 2 in 2024, and one entry of 2023.
+        "INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, CODRED, CODRED2, DATA,"
+        " ENTCODIGO, SALDO, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA, CONTABILIZADO) VALUES (1, 2024,"
+        " '1001', 1001, '2024-01-01', 1, 10, 0, 'N', 'S', 'N')",
+        "INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, CODRED, CODRED2, DATA,"
+        " ENTCODIGO, SALDO, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA, CONTABILIZADO) VALUES (1, 2024,"
+        " '1001', 1001, '2024-12-31', 2, 20, 0, 'N', 'S', 'N')",
+        "INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, CODRED, CODRED2, DATA,"
+        " ENTCODIGO, SALDO, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA, CONTABILIZADO) VALUES (1, 2024,"
+        " '1001', 1001, '2024-06-30', 1, 30, 0, 'S', 'S', 'N')",
+        // Entries: an annulled payment, a never annulled payment, an interference received.
+        "INSERT INTO SEL_LANC_DADOS (ORIGEM, TIPO, EXE_ANO, ENT_CODIGO, NLANC, DESCRICAO,"
+        " DATA_ANULACAO) VALUES ('M', 'DB', 2024, 1, 501, 'Pagamento anulado', '2024-02-01')",
+        "INSERT INTO SEL_LANC_DADOS (ORIGEM, TIPO, EXE_ANO, ENT_CODIGO, NLANC, DESCRICAO) VALUES"
+        " ('M', 'DB', 2024, 1, 502, 'Pagamento')",
+        "INSERT INTO SEL_LANC_DADOS (ORIGEM, TIPO, EXE_ANO, ENT_CODIGO, NLANC, DESCRICAO,"
+        " DATA_ANULACAO) VALUES ('I', 'CD', 2024, 1, 601, 'Interferência', '2024-02-02')",
+        // Accounts: interference accounts 71 (active), 72 (deactivated on 31/01/2024) and 73
+        // (deactivated on 30/01/2024); extra-budget accounts of 2024; bank accounts.
+        "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, INTERFINAN) VALUES (9001, 1)",
+        "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO, PNL_CODIGO_FORMATADO,"
+        " PNL_DESCRICAO, PNL_TIPO) VALUES (71, 1, '4.5.1.1', 'Interferência ativa', 9001)",
+        "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO, PNL_CODIGO_FORMATADO,"
+        " PNL_DESCRICAO, PNL_TIPO, DATA_INATIVACAO) VALUES (72, 1, '4.5.1.2', 'No fim do mês',"
+        " 9001, '2024-01-31')",
+        "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO, PNL_CODIGO_FORMATADO,"
+        " PNL_DESCRICAO, PNL_TIPO, DATA_INATIVACAO) VALUES (73, 1, '4.5.1.3', 'Na véspera',"
+        " 9001, '2024-01-30')",
+        "INSERT INTO CON_SEL_CONTAS_EXTRAS_DADOS (ENT_CODIGO, TIPO, EXE_ANO, DESCRICAO_GRUPO,"
+        " PNL_CODREDUZIDO, DESCRICAO, PCASP_CODIGO) VALUES (1, 'E', 2024, '2.1.8.8', 81,"
+        " 'Consignações', '218810101')",
+        "INSERT INTO CON_SEL_CONTAS_EXTRAS_DADOS (ENT_CODIGO, TIPO, EXE_ANO, DESCRICAO_GRUPO,"
+        " PNL_CODREDUZIDO, DESCRICAO, PCASP_CODIGO) VALUES (1, 'E', 2024, '3.1.1.1', 82,"
+        " 'Fora do PCASP', '311110101')",
+        "INSERT INTO CON_SEL_CONTAS_EXTRAS_DADOS (ENT_CODIGO, TIPO, EXE_ANO, DESCRICAO_GRUPO,"
+        " PNL_CODREDUZIDO, DESCRICAO, PCASP_CODIGO) VALUES (1, 'E', 2018, '3.1.1.1', 83,"
+        " 'Até 2018', '311110101')",
+        "INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME) VALUES (1, 'Banco do Brasil')",
+        "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_AGENCIA,"
+        " COC_CONTA, BAN_CODIGO, CONTA_UNIDADEGESTORA) VALUES (91, 1, 'Movimento', '1234',"
+        " '5678-9', 1, 'S')",
+        "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_AGENCIA,"
+        " COC_CONTA, BAN_CODIGO, CONTA_UNIDADEGESTORA) VALUES (92, 1, 'Outra unidade', '1234',"
+        " '1111-1', 1, 'N')",
+    };
+};
+
+// Every route: a fixture row, nothing found, and a failure with the route's own text.
+TEST_F(PesquisasRestosTest, EveryRouteAnswersItsRowsAndItsTexts) {
+    struct Case {
+        std::string found;
+        const char* member;
+        std::string nothing;
+        int nothingStatus;
+        std::string nothingError;  // 400 only
+        std::string failing;
+        std::string failureText;
+        std::string failureError;
+    };
+    const std::vector<Case> cases = {
+        {"restos/credor?tag=7", "conEmpenhoRestosCredors", "restos/credor?tag=8", 200, "",
+         "restos/credor", "Falha ao requisitar a pesquisa", "O query params tag é obrigatório"},
+        {"restos/credor/lote", "conEmpenhoRestosCredors", "restos/credor/lote?credores=999", 200,
+         "", "restos/credor/lote?data1=31/13/2024", "Falha ao requisitar a pesquisa",
+         "Data inválida '31/13/2024'"},
+        {"restos/saldoliquidacao?idempenho=10&liqNumero=1", "spConLiquidacaorestoss",
+         "restos/saldoliquidacao?idempenho=10&liqNumero=9", 200, "",
+         "restos/saldoliquidacao?idempenho=0",
+         "Falha ao requisitar o saldo de liquidação de restos",
+         "O query params liqNumero é obrigatório"},
+        {"conselmovextra?conta1=1000&conta2=1002", "conSelMovExtras",
+         "conselmovextra?conta1=2000&conta2=2002", 400,
+         "Não foi encontrado nenhum registro para a conta selecionada.",
+         "conselmovextra?conta1=1000", "Falha ao requisitar os dados da conta selecionada ",
+         "O query params conta2 é obrigatório"},
+        {"contaextraanulacao?tagrelatorio=211", "selLancmovextraArray",
+         "contaextraanulacao?tagrelatorio=209", 400,
+         "Não foi encontrado nenhum registro para o filtro de Nota de Anulação de Receita "
+         "Extra-Orçamentária.",
+         "contaextraanulacao", "Falha ao requisitar o filtro de ",
+         "O query params tagrelatorio é obrigatório"},
+        {"contapagamentoanulacao?tagrelatorio=100", "tiClassificacaoExtraArray",
+         "contapagamentoanulacao?tagrelatorio=49", 400,
+         // asked for in exercise 2025, which has no extra-budget accounts
+         "Não foi encontrado nenhum registro para o filtro  das contas de Extra-Orçamentários .",
+         "contapagamentoanulacao?tagrelatorio=x", "Falha ao requisitar o filtro ",
+         "'x' não é um valor inteiro válido."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        const TAnswer found = Get(c.found);
+        EXPECT_EQ(found.Status, 200) << found.Body.dump();
+        EXPECT_FALSE(Rows(found, c.member).empty()) << found.Body.dump();
+
+        const bool nextExercise = c.nothing.find("tagrelatorio=49") != std::string::npos;
+        const TAnswer nothing = Get(c.nothing, 1, nextExercise ? 2025 : 2024);
+        EXPECT_EQ(nothing.Status, c.nothingStatus) << nothing.Body.dump();
+        if (c.nothingStatus == 200) {
+            EXPECT_EQ(nothing.Body["status"], true);
+            EXPECT_EQ(nothing.Body["data"], TJson::object());
+        } else {
+            EXPECT_EQ(nothing.Body["status"], false);
+            EXPECT_EQ(nothing.Body["error"], c.nothingError);
+        }
+
+        const TAnswer failing = Get(c.failing);
+        EXPECT_EQ(failing.Status, 400);
+        EXPECT_EQ(failing.Body["data"], c.failureText) << failing.Body.dump();
+        EXPECT_EQ(failing.Body["error"], c.failureError);
+    }
+}
+
+TEST_F(PesquisasRestosTest, OrdinaryRestosSearchChecksItsTagAndReadsTheEntitysRows) {
+    const TAnswer answer = Get("restos/credor?tag=7");
+    const std::vector<TJson> rows = Rows(answer, "conEmpenhoRestosCredors");
+    ASSERT_EQ(rows.size(), 1u) << answer.Body.dump();
+    EXPECT_EQ(rows[0]["nempenho"], 55);
+    EXPECT_EQ(rows[0]["credor"], "Construtora Sul");
+    EXPECT_EQ(rows[0]["cfgItens"], true);
+    EXPECT_EQ(rows[0]["liqData"], "10/02/2024");
+    EXPECT_EQ(rows[0]["codcredor"], nullptr);
+    for (const char* tag : {"0", "-1"}) {
+        const TAnswer refused = Get(std::string("restos/credor?tag=") + tag);
+        EXPECT_EQ(refused.Status, 400);
+        EXPECT_EQ(refused.Body["error"], "O valor informado para a tag é inválido.");
+    }
+}
+
+TEST_F(PesquisasRestosTest, LotSearchListsEachLiquidationWithItsPaymentAndRemittance) {
+    const TAnswer all = Get("restos/credor/lote");
+    const std::vector<TJson> rows = Rows(all, "conEmpenhoRestosCredors");
+    // The liquidation whose value rounds to 0.00 is left out.
+    ASSERT_EQ(rows.size(), 4u) << all.Body.dump();
+    EXPECT_EQ(Ints(rows, "nliquidacao"), (std::set<int>{0, 1, 3}));
+    for (const TJson& row : rows) {
+        if (row["nempenho"] == 100 && row["nliquidacao"] == 1) {
+            // Two shares of one liquidation: both count the group.
+            EXPECT_EQ(row["cclNumero"], "2210002");
+            EXPECT_EQ(row["remessa"], 42);
+            EXPECT_EQ(row["dataDagamento"], "20/03/2024");
+            EXPECT_EQ(row["dotacao"], "02.01-04.122.0002.2001-3.3.90.39.01");
+            EXPECT_EQ(row["credor"], "Construtora Sul");
+            EXPECT_EQ(row["codcredor"], nullptr) << "the creditor code is not answered";
+            EXPECT_EQ(row["idLiquidacao"], 901);
+            EXPECT_TRUE(row["fonte"] == "1500" || row["fonte"] == "1501") << row.dump();
+        }
+        if (row["nempenho"] == 200) {
+            EXPECT_EQ(row["cclNumero"], "2320001");
+            EXPECT_EQ(row["remessa"], nullptr);
+            EXPECT_EQ(row["dataDagamento"], "");
+            EXPECT_EQ(row["dotacao"], "02.01-04.122.0002.2001-3.3.90.30.16");
+            EXPECT_EQ(row["idLiquidacao"], 0);
+            EXPECT_EQ(row["fonte"], "2700");
+        }
+    }
+    struct Case {
+        const char* query;
+        std::set<int> liquidations;
+    };
+    const std::vector<Case> cases = {
+        {"?data1=01/03/2024&data2=31/03/2024", {0, 1}},
+        {"?data1=01/03/2024", {0}},  // an open bound is never true: only liquidation 0
+        {"?credores=802", {3}},
+        {"?empenhos=100&remessas=42", {1}},
+        {"?empenhos=100-150", {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const TAnswer answer = Get(std::string("restos/credor/lote") + c.query);
+        EXPECT_EQ(Ints(Rows(answer, "conEmpenhoRestosCredors"), "nliquidacao"), c.liquidations)
+            << answer.Body.dump();
+    }
+}
+
+TEST_F(PesquisasRestosTest, LiquidationBalanceChecksTheCommitmentAfterReadingBoth) {
+    const TAnswer answer = Get("restos/saldoliquidacao?idempenho=10&liqNumero=1");
+    const std::vector<TJson> rows = Rows(answer, "spConLiquidacaorestoss");
+    ASSERT_EQ(rows.size(), 1u) << answer.Body.dump();
+    EXPECT_EQ(rows[0]["fonte"], 500);
+    EXPECT_EQ(rows[0]["aliquidar"], 30.0);
+    EXPECT_EQ(rows[0]["descricao"], "Recursos livres");
+    const TAnswer refused = Get("restos/saldoliquidacao?idempenho=0&liqNumero=1");
+    EXPECT_EQ(refused.Body["error"], "O valor informado para o idempenho é inválido.");
+}
+
+TEST_F(PesquisasRestosTest, AccountMovementTakesItsDefaultsAndTheGivenEntities) {
+    struct Case {
+        const char* query;
+        std::set<int> balances;
+    };
+    const std::vector<Case> cases = {
+        // the exercise's whole year, entity 1 alone, options N, S, N
+        {"", {10}},
+        {"&separarFonte=%20%20&demonstrarNota=%20&contabilizado=", {10}},
+        {"&entidades=,1,2,", {10, 20}},
+        {"&separarFonte=S", {30}},
+        {"&data1=01/02/2024&data2=12/31/2024&entidades=,1,2,", {20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const TAnswer answer = Get(std::string("conselmovextra?conta1=1001&conta2=1001") + c.query);
+        std::set<int> balances;
+        for (const TJson& row : Rows(answer, "conSelMovExtras"))
+            balances.insert(static_cast<int>(row["saldo"].get<double>()));
+        EXPECT_EQ(balances, c.balances) << answer.Body.dump();
+    }
+    // A code that is no number is refused by the procedure.
+    const TAnswer refused = Get("conselmovextra?conta1=abc&conta2=1");
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_EQ(refused.Body["data"], "Falha ao requisitar os dados da conta selecionada ");
+}
+
+TEST_F(PesquisasRestosTest, ReportTagsChooseEntriesAndAccounts) {
+    struct EntryCase {
+        const char* tag;
+        std::set<int> entries;
+    };
+    for (const EntryCase& c : std::vector<EntryCase>{{"211", {501}},       // annulled only
+                                                     {"215", {501, 502}},  // every entry
+                                                     {"210", {601}}}) {    // interferences
+        SCOPED_TRACE(c.tag);
+        const TAnswer answer = Get(std::string("contaextraanulacao?tagrelatorio=") + c.tag);
+        EXPECT_EQ(Ints(Rows(answer, "selLancmovextraArray"), "nlanc"), c.entries)
+            << answer.Body.dump();
+    }
+    const TAnswer other = Get("contaextraanulacao?tagrelatorio=300");
+    EXPECT_EQ(other.Body["error"], "Não foi encontrado nenhum registro para o filtro de .");
+
+    struct AccountCase {
+        const char* tag;
+        int exercise;
+        std::set<int> accounts;
+    };
+    // January 2024: the interference account deactivated on the month end itself is offered,
+    // the one deactivated the day before is not; from 2019 on only PCASP 2188 or 1138.
+    for (const AccountCase& c : std::vector<AccountCase>{{"210", 2024, {71, 72}},
+                                                         {"49", 2024, {81}},
+                                                         {"49", 2018, {83}},
+                                                         {"213", 2024, {91}}}) {
+        SCOPED_TRACE(std::string(c.tag) + "/" + std::to_string(c.exercise));
+        const TAnswer answer =
+            Get(std::string("contapagamentoanulacao?tagrelatorio=") + c.tag, 1, c.exercise);
+        const std::vector<TJson> rows = Rows(answer, "tiClassificacaoExtraArray");
+        EXPECT_EQ(Ints(rows, "pnlCodreduzido"), c.accounts) << answer.Body.dump();
+        if (c.accounts == std::set<int>{91})
+            EXPECT_EQ(rows[0]["pnlCodigoFormatado"], "Ag. 1234 - C/c: 5678-9");
+    }
+    const TAnswer banks = Get("contapagamentoanulacao?tagrelatorio=100", 1, 2025);
+    EXPECT_EQ(Rows(banks, "tiClassificacaoExtraArray").size(), 1u) << "bank accounts have no year";
+}
+
+}  // namespace pesquisas_restos_tests
