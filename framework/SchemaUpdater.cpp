@@ -1,8 +1,11 @@
 #include "framework/SchemaUpdater.hpp"
 
+#include <firebird/Interface.h>
+
 #include <filesystem>
 
 #include "framework/Ascii.hpp"
+#include "framework/FirebirdClient.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SchemaFiles.hpp"
 
@@ -122,6 +125,34 @@ void ApplyStatement(IConnection& connection, const std::string& file, const std:
     Run(connection, file, statement);
 }
 
+// The forced-writes mode of a local database, set by an attachment of its own. A new database
+// takes its schema with forced writes off (a synchronous write per statement made that take
+// many seconds) and gets them back on before it holds any data.
+void SetForcedWrites(const TConnectionParams& AParams, bool AOn) {
+    TFirebirdClient& client = TFirebirdClient::Get(AParams.PathVendorLib);
+    Firebird::ThrowStatusWrapper status(client.Master()->getStatus());
+    try {
+        TFbOwner<Firebird::IXpbBuilder> dpb(
+            &client, client.Util()->getXpbBuilder(&status, Firebird::IXpbBuilder::DPB, nullptr, 0));
+        dpb->insertString(&status, isc_dpb_user_name,
+                          AParams.UserName.empty() ? "SYSDBA" : AParams.UserName.c_str());
+        if (!AParams.Password.empty())
+            dpb->insertString(&status, isc_dpb_password, AParams.Password.c_str());
+        dpb->insertInt(&status, isc_dpb_force_write, AOn ? 1 : 0);
+        TFbAttachment attachment(
+            &client, client.Provider()->attachDatabase(&status, AParams.Database.c_str(),
+                                                       dpb->getBufferLength(&status),
+                                                       dpb->getBuffer(&status)));
+        attachment->detach(&status);
+        attachment.Release();
+    } catch (const Firebird::FbException& e) {
+        TDatabaseError error = client.Error(e.getStatus());
+        status.dispose();
+        throw error;
+    }
+    status.dispose();
+}
+
 }  // namespace SchemaUpdaterDetail
 
 namespace TSchemaUpdater {
@@ -180,10 +211,13 @@ bool CreateOrUpdate(const TConnectionParams& AParams) {
         TDatabase::CreateDatabase(AParams, "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
         TLibFunctions::PrintLogs(Tlogs{"[TSchemaUpdater.CreateOrUpdate]", "Banco de dados criado: " + AParams.Database}, true);
         created = true;
+        SchemaUpdaterDetail::SetForcedWrites(AParams, false);
         connection = TDatabase::Create(AParams);
         connection->Connect();
     }
     Apply(*connection);
+    if (created)
+        SchemaUpdaterDetail::SetForcedWrites(AParams, true);
     return created;
 }
 

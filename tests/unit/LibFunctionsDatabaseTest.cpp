@@ -133,7 +133,7 @@ TEST_P(SchemaUpdaterTest, AppliesTwiceAndAddsMissingColumns) {
     TSchemaUpdater::Apply(*connection);
     auto columns = connection->GetValueFromSql(
         "SELECT COUNT(*) QTD FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CON_SYS_USERS'");
-    EXPECT_EQ(columns.at("QTD").AsInteger(), 19);
+    EXPECT_EQ(columns.at("QTD").AsInteger(), 26);
     auto role = connection->GetValueFromSql(
         "SELECT COUNT(*) QTD FROM RDB$ROLES WHERE RDB$ROLE_NAME = 'SUBADMIN'");
     EXPECT_EQ(role.at("QTD").AsInteger(), 1);
@@ -180,6 +180,9 @@ TEST(LibFunctionsDatabaseTest, UnverifiedTokensNeverChooseTheLogin) {
     auto administrator = TLibFunctionsDatabase::newConnection();
     EXPECT_EQ(administrator->GetValueFromSql("SELECT COUNT(*) QTD FROM CON_SYS_USERS")
                   .at("QTD").AsInteger(), 0);
+    // The schema went in with forced writes off; the database keeps its data with them on.
+    EXPECT_EQ(administrator->GetValueFromSql("SELECT MON$FORCED_WRITES FW FROM MON$DATABASE")
+                  .at("FW").AsInteger(), 1);
 
     const std::string forged =
         "Bearer " + TLibFunctions::EncodeBase64Url(R"({"alg":"HS256"})") + "." +
