@@ -95,8 +95,9 @@ public:
     }
 
     // Starts the server as the service runs it and waits until it listens.
+    // A loaded machine can take long for a fresh database: the limit only matters on failure.
     bool StartListening(const std::map<std::string, std::string>& environment = {},
-                        std::chrono::seconds limit = std::chrono::seconds(15)) {
+                        std::chrono::seconds limit = std::chrono::seconds(45)) {
         Start({"-RunService"}, environment);
         const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
