@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Session.hpp"
+#include "../support/QueryText.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Digests.hpp"
 #include "server/JsonWebToken.hpp"
@@ -38,21 +39,6 @@ std::string Decode(const std::string& AText) {
             i += 2;
         } else {
             out += AText[i];
-        }
-    }
-    return out;
-}
-
-std::string Encode(const std::string& AText) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : AText) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '@') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
         }
     }
     return out;
@@ -287,7 +273,7 @@ TEST_F(ConSysUsersTest, ListAndSaveNeverAnswerPasswordFieldsButStoreThem) {
 TEST_F(ConSysUsersTest, RecoverySendsTheMessageAndTheLinkCarriesNoPassword) {
     const int64_t before = TJsonWebToken::UnixNow();
     TAnswer sent = Recover("?email=joao@prefeitura.gov.br&server=7&entidade=" +
-                           Encode("Prefeitura <script>x</script> & Cia"));
+                           testing_support::EncodeQueryValue("Prefeitura <script>x</script> & Cia"));
     ASSERT_EQ(sent.Status, 200) << sent.Text;
     EXPECT_EQ(sent.Body["status"], true);
     EXPECT_EQ(sent.Body["data"], "Link enviado para o email: joao@prefeitura.gov.br");
@@ -459,13 +445,13 @@ TEST_F(ConSysUsersTest, RecoveryAnswersMissingParametersAndServiceRefusals) {
 TEST_F(ConSysUsersTest, HostileRecoveryQueriesFindNobody) {
     const std::string hash = TAscii::Lower(TLibFunctions::Md5("senha de maria"));
     const std::string hostile[] = {
-        "email=" + Encode("CONTAINING('@')"),
-        "email=" + Encode("IS_NOT_EMPTY"),
-        "email=" + Encode("%"),
-        "email=" + Encode("joao@prefeitura.gov.br;ana@prefeitura.gov.br"),
-        "email=" + Encode("a-z"),
-        "email=" + Encode("' OR 1=1 --"),
-        "email=" + Encode("*ninguem@x") ,
+        "email=" + testing_support::EncodeQueryValue("CONTAINING('@')"),
+        "email=" + testing_support::EncodeQueryValue("IS_NOT_EMPTY"),
+        "email=" + testing_support::EncodeQueryValue("%"),
+        "email=" + testing_support::EncodeQueryValue("joao@prefeitura.gov.br;ana@prefeitura.gov.br"),
+        "email=" + testing_support::EncodeQueryValue("a-z"),
+        "email=" + testing_support::EncodeQueryValue("' OR 1=1 --"),
+        "email=" + testing_support::EncodeQueryValue("*ninguem@x") ,
         "email=ninguem@x&userPwshash=" + hash,
         "email=ninguem@x&userId=11",
         "email=ninguem@x&AllowCustomField=1&USER_ID=11",
