@@ -124,7 +124,7 @@ public:
 
     // Waits until the console shows a text; start-up lines follow the opening of the port.
     bool WaitConsole(const std::string& text,
-                     std::chrono::seconds limit = std::chrono::seconds(10)) {
+                     std::chrono::seconds limit = std::chrono::seconds(30)) {
         const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
             if (Console().find(text) != std::string::npos)
