@@ -426,6 +426,22 @@ int ResolveVersion(int AServerVersion) {
     return AServerVersion == 0 ? CurrentServerVersion() : AServerVersion;
 }
 
+void AppendTerm(std::string& ACondition, const std::string& ATerm) {
+    if (ATerm.empty())
+        return;
+    if (!ACondition.empty())
+        ACondition += " and ";
+    ACondition += ATerm;
+}
+
+// One key's condition on a column expression: numbers compare without collation, texts with
+// COLLATE PT_BR on Firebird 3 and later. AField is null for custom columns.
+std::string FieldTerm(const TModelField* AField, const std::string& AColumn,
+                      const std::string& AValue, bool AIsDate, int AVersion) {
+    const bool collate = AVersion >= 3 && !(AField != nullptr && IsNumericKind(AField->Kind()));
+    return MakeFilter(AColumn, AValue, !collate, AIsDate, AVersion);
+}
+
 }  // namespace filtersDetail
 
 int CurrentServerVersion() {
@@ -525,14 +541,7 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool 
             column = ColumnOf(*field);
             isDate = field->IsDate();
         }
-        const bool collate = version >= 3 && !(field != nullptr && IsNumericKind(field->Kind()));
-
-        const std::string term = MakeFilter(column, value, !collate, isDate, version);
-        if (term.empty())
-            continue;
-        if (!condition.empty())
-            condition += " and ";
-        condition += term;
+        AppendTerm(condition, FieldTerm(field, column, value, isDate, version));
     }
 
     if (AsetOrder) {
@@ -544,6 +553,25 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool 
                 condition = "1=1";
             condition += MakeOrder(Aclass, order->second, false, version) + " ";
         }
+    }
+    return condition;
+}
+
+std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
+                      const TFilterColumnOf& AColumnOf, int AServerVersion) {
+    using namespace filtersDetail;
+    if (Aquery == nullptr)
+        return {};
+    const int version = ResolveVersion(AServerVersion);
+    std::string condition;
+    for (const auto& [key, value] : *Aquery) {
+        const TModelField* field = Aclass.FindByJsonName(key.substr(0, key.find('-')));
+        if (field == nullptr)
+            continue;
+        const std::string column = AColumnOf(*field);
+        if (column.empty())
+            continue;
+        AppendTerm(condition, FieldTerm(field, column, value, field->IsDate(), version));
     }
     return condition;
 }

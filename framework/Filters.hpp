@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,18 @@ int CurrentServerVersion();
 // condition. Empty text for no dictionary or nothing to filter.
 std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,
                       int AServerVersion = 0);
+
+// The column expression a field filters in a statement that joins tables, qualified by its
+// table's alias ("LP.CRE_CODIGO", "TTC.DESCRICAO"); an empty text leaves the field's keys out.
+using TFilterColumnOf = std::function<std::string(const TModelField&)>;
+
+// The conditions of getFilter for a statement that joins tables, where a bare column name may
+// belong to two of them: each key that names a field (by its JSON name, "-suffix" allowed)
+// filters the column expression AColumnOf gives for that field. Conditions only: no ordering
+// (the caller orders the derived table around its statement), and no "AllowCustomField" mode
+// (columns come only from AColumnOf). Empty text for no dictionary or nothing to filter.
+std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
+                      const TFilterColumnOf& AColumnOf, int AServerVersion = 0);
 
 // The condition of one column expression AField for the value AContent of its query key: an
 // operator with its operand (EQUALS('x'), NUMBER_IN(1,2), DATE_NULL, ...) or a list of values

@@ -67,6 +67,17 @@ struct TSettings {
     // in ("UpdaterPublicKey"; none by default: no swap).
     std::string UpdaterPublicKey;
 
+    // Password recovery of the user resource: the web front-end that the reset link opens,
+    // public ("RecoveryWebUrl") and for homologation ("RecoveryWebTestUrl", used when Ambiente
+    // is 1); the maker's mail-sending service ("MailServiceUrl"); and the fixed text shared with
+    // that service, from which each hour's token is made ("MailServiceTokenText", 26
+    // characters ending in "|"). No addresses by default: recovery then fails with a clear
+    // message.
+    std::string RecoveryWebUrl;
+    std::string RecoveryWebTestUrl;
+    std::string MailServiceUrl;
+    std::string MailServiceTokenText = "VelmoraWebRecuperaSenha26|";
+
     std::atomic<int> InstallationEntityCode{0};
 
     // Copied from the client information once it is loaded; state code 0 means "not yet".

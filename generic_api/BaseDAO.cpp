@@ -76,6 +76,14 @@ std::string TGenericDAO::doGetSelectDelete() const {
     return FModel->getDDLDelete(FilterCondition(FModel->Table(), FRequest));
 }
 
+std::string TGenericDAO::FilterInside(const TLibFunctionsDatabase::TFilterColumnOf& AColumnOf) {
+    FFilterInside = true;
+    const BaseDAODetail::TFieldQuery query = BaseDAODetail::FieldQueryOf(FRequest);
+    const std::string condition =
+        TLibFunctionsDatabase::getFilter(FModel->Table(), query.Query, AColumnOf);
+    return condition.empty() ? std::string() : " WHERE " + condition;
+}
+
 void TGenericDAO::BindListValue(std::string AName, TFieldValue AValue) {
     FListValues.emplace_back(std::move(AName), std::move(AValue));
 }
@@ -91,10 +99,12 @@ std::shared_ptr<IDataSet> TGenericDAO::OpenWithListValues(const std::string& ASq
 
 std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
     using namespace BaseDAODetail;
+    FFilterInside = false;
     const std::string inner = doGetSelectList();
     const TModelTable& table = FModel->Table();
     const TFieldQuery query = FieldQueryOf(FRequest);
-    const std::string condition = TLibFunctionsDatabase::getFilter(table, query.Query, false);
+    const std::string condition =
+        FFilterInside ? std::string() : TLibFunctionsDatabase::getFilter(table, query.Query, false);
     const std::string where = condition.empty() ? std::string() : " WHERE " + condition;
 
     std::shared_ptr<IDataSet> page = OpenWithListValues(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Connection.hpp"
+#include "framework/Filters.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
@@ -16,6 +17,7 @@
 //
 //   list:   SELECT [FIRST n SKIP m COUNT(*) OVER() QTD_REGISTROS,] TMP.*
 //           FROM (<doGetSelectList>) TMP [WHERE <filter>] [ORDER BY ...]
+//           (a doGetSelectList that joins tables puts the filter inside, see FilterInside)
 //   save:   the model's getDDLSave (UPDATE OR INSERT ... MATCHING ... RETURNING the keys)
 //   delete: the model's getDDLDelete of the filter; a filter that names no row is refused
 //
@@ -55,6 +57,11 @@ protected:
     std::shared_ptr<IDataSet> OpenList();
     // A value of a fixed condition of doGetSelectList, bound to ":AName" when the list runs.
     void BindListValue(std::string AName, TFieldValue AValue);
+    // For a doGetSelectList that joins tables, where a bare column of the filter may name a
+    // column of two tables: the request's filter with each field's column expression given by
+    // AColumnOf, as that SELECT's own " WHERE <condition>". The list then applies only the order
+    // and the paging around it. Empty when nothing filters.
+    std::string FilterInside(const TLibFunctionsDatabase::TFilterColumnOf& AColumnOf);
 
     std::shared_ptr<TModelBase> FModel;
 
@@ -64,6 +71,7 @@ private:
     IConnection& FConnection;
     TRequestRef FRequest;
     std::vector<std::pair<std::string, TFieldValue>> FListValues;
+    bool FFilterInside = false;  // set by FilterInside during doGetSelectList
 };
 
 // The data access of one model type and its list class. A table whose list needs a SELECT of its

@@ -1,3 +1,5 @@
 #include "generic_api/ConConvenioDocumentosController.hpp"
 
-void TConConvenioDocumentosControllerClass::Registry() {}
+template class TBaseController<TConConvenioDocumentosControllerClass,
+                               TConConvenioDocumentosArrayListClass,
+                               TConConvenioDocumentosModelClass, TConConvenioDocumentosDAOClass>;

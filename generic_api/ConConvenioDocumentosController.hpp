@@ -1,7 +1,12 @@
 #pragma once
+#include "generic_api/BaseController.hpp"
+#include "generic_api/ConConvenioDocumentosDAO.hpp"
 
-// Not built yet: registers nothing.
-class TConConvenioDocumentosControllerClass {
-public:
-    static void Registry();
-};
+// "api/v2/torvane/contabil/con_convenio_documentos"
+class TConConvenioDocumentosControllerClass final
+    : public TBaseController<TConConvenioDocumentosControllerClass,
+                             TConConvenioDocumentosArrayListClass, TConConvenioDocumentosModelClass,
+                             TConConvenioDocumentosDAOClass> {};
+extern template class TBaseController<
+    TConConvenioDocumentosControllerClass, TConConvenioDocumentosArrayListClass,
+    TConConvenioDocumentosModelClass, TConConvenioDocumentosDAOClass>;

@@ -1,3 +1,5 @@
 #include "generic_api/ConConvenioPartPublicacaoController.hpp"
 
-void TConConvenioPartPublicacaoControllerClass::Registry() {}
+template class TBaseController<
+    TConConvenioPartPublicacaoControllerClass, TConConvenioPartPublicacaoArrayListClass,
+    TConConvenioPartPublicacaoModelClass, TConConvenioPartPublicacaoDAOClass>;

@@ -1,7 +1,12 @@
 #pragma once
+#include "generic_api/BaseController.hpp"
+#include "generic_api/ConConvenioPartPublicacaoDAO.hpp"
 
-// Not built yet: registers nothing.
-class TConConvenioPartPublicacaoControllerClass {
-public:
-    static void Registry();
-};
+// "api/v2/torvane/contabil/con_convenio_part_publicacao"
+class TConConvenioPartPublicacaoControllerClass final
+    : public TBaseController<
+          TConConvenioPartPublicacaoControllerClass, TConConvenioPartPublicacaoArrayListClass,
+          TConConvenioPartPublicacaoModelClass, TConConvenioPartPublicacaoDAOClass> {};
+extern template class TBaseController<
+    TConConvenioPartPublicacaoControllerClass, TConConvenioPartPublicacaoArrayListClass,
+    TConConvenioPartPublicacaoModelClass, TConConvenioPartPublicacaoDAOClass>;

@@ -1,3 +1,5 @@
 #include "generic_api/ConConvenioParticipanteController.hpp"
 
-void TConConvenioParticipanteControllerClass::Registry() {}
+template class TBaseController<
+    TConConvenioParticipanteControllerClass, TConConvenioParticipanteArrayListClass,
+    TConConvenioParticipanteModelClass, TConConvenioParticipanteDAOClass>;

@@ -1,3 +1,5 @@
 #include "generic_api/ConConvenioPublicacoesController.hpp"
 
-void TConConvenioPublicacoesControllerClass::Registry() {}
+template class TBaseController<TConConvenioPublicacoesControllerClass,
+                               TConConvenioPublicacoesArrayListClass,
+                               TConConvenioPublicacoesModelClass, TConConvenioPublicacoesDAOClass>;

@@ -1,7 +1,12 @@
 #pragma once
+#include "generic_api/BaseController.hpp"
+#include "generic_api/ConConvenioPublicacoesDAO.hpp"
 
-// Not built yet: registers nothing.
-class TConConvenioPublicacoesControllerClass {
-public:
-    static void Registry();
-};
+// "api/v2/torvane/contabil/con_convenio_publicacoes"
+class TConConvenioPublicacoesControllerClass final
+    : public TBaseController<TConConvenioPublicacoesControllerClass,
+                             TConConvenioPublicacoesArrayListClass,
+                             TConConvenioPublicacoesModelClass, TConConvenioPublicacoesDAOClass> {};
+extern template class TBaseController<
+    TConConvenioPublicacoesControllerClass, TConConvenioPublicacoesArrayListClass,
+    TConConvenioPublicacoesModelClass, TConConvenioPublicacoesDAOClass>;

@@ -1,3 +1,5 @@
 #include "generic_api/ConConvenioUnidadeGestoraController.hpp"
 
-void TConConvenioUnidadeGestoraControllerClass::Registry() {}
+template class TBaseController<
+    TConConvenioUnidadeGestoraControllerClass, TConConvenioUnidadeGestoraArrayListClass,
+    TConConvenioUnidadeGestoraModelClass, TConConvenioUnidadeGestoraDAOClass>;

@@ -1,7 +1,12 @@
 #pragma once
+#include "generic_api/BaseController.hpp"
+#include "generic_api/ConConvenioUnidadeGestoraDAO.hpp"
 
-// Not built yet: registers nothing.
-class TConConvenioUnidadeGestoraControllerClass {
-public:
-    static void Registry();
-};
+// "api/v2/torvane/contabil/con_convenio_unidade_gestora"
+class TConConvenioUnidadeGestoraControllerClass final
+    : public TBaseController<
+          TConConvenioUnidadeGestoraControllerClass, TConConvenioUnidadeGestoraArrayListClass,
+          TConConvenioUnidadeGestoraModelClass, TConConvenioUnidadeGestoraDAOClass> {};
+extern template class TBaseController<
+    TConConvenioUnidadeGestoraControllerClass, TConConvenioUnidadeGestoraArrayListClass,
+    TConConvenioUnidadeGestoraModelClass, TConConvenioUnidadeGestoraDAOClass>;

@@ -1,7 +1,41 @@
 #pragma once
+#include <string>
 
-// Not built yet: registers nothing.
-class TConSysUsersControllerClass {
+#include "generic_api/BaseController.hpp"
+#include "generic_api/ConSysUsersDAO.hpp"
+#include "server/HorseAuth.hpp"
+
+// The token builder as this resource reaches it.
+class THorseAuthParse : public THorseAuth {};
+
+// "api/v2/torvane/contabil/con_sys_users": the generic list, save and delete of the system's
+// users, and the open route "/recoveryPass" with which a user who forgot the password asks for
+// a reset link by e-mail.
+//
+// The reset token is an access token for 60 minutes whose claims name the user ("index",
+// "user", "nome", "accessRouterUser") and carry "purpose": "recoveryPass"; it holds no password
+// nor hash. The authorisation check lets such a token through only on POST "/" of this
+// resource, where it changes the password members of its own user and nothing else.
+class TConSysUsersControllerClass final
+    : public TBaseController<TConSysUsersControllerClass, TConSysUsersArrayListClass,
+                             TConSysUsersModelClass, TConSysUsersDAOClass> {
 public:
     static void Registry();
+    static void doSave(THorseRequest& Req, THorseResponse& Res);
+
+    static void recoveryPass(THorseRequest& req, THorseResponse& res);
+    static std::string makeRecoveryToken(const TConSysUsersModelClass& AModel);
+    static std::string makeRecoveryEmailHtml(const TConSysUsersModelClass& AModel, int AServer,
+                                             const std::string& AEntidade);
+    static std::string makeMailServiceToken();
+    // True when the service took the message; raises with the service's text otherwise.
+    static bool sendRecoveryEmail(const TConSysUsersModelClass& AModel, int AServer,
+                                  const std::string& AEntidade);
+
+private:
+    // POST "/" with a reset token: the new password of the token's own user.
+    static void SaveRecoveredPassword(THorseRequest& Req, THorseResponse& Res,
+                                      const TJson& AClaims);
 };
+extern template class TBaseController<TConSysUsersControllerClass, TConSysUsersArrayListClass,
+                                      TConSysUsersModelClass, TConSysUsersDAOClass>;

@@ -38,6 +38,15 @@ bool TakesRefreshToken(const std::string& ANormalizedPath) {
            ANormalizedPath == "/api/v1/torvane/logoff/";
 }
 
+// A password-reset token opens one route: the save of the user resource, where it changes the
+// password of its own user (TConSysUsersControllerClass). Everything else is closed to it.
+bool RecoveryTokenAllowed(const THorseRequest& Req, const std::string& ANormalizedPath) {
+    const std::optional<TJson> claims = THorseAuth::GetTokenClaims(Req);
+    if (!claims || !THorseAuth::IsRecoveryClaims(*claims))
+        return true;
+    return Req.Method == "POST" && ANormalizedPath == "/api/v2/torvane/contabil/con_sys_users/";
+}
+
 void Refuse(THorseResponse& Res, const char* AText) {
     Res.Status(401).Send(AText);
 }
@@ -130,6 +139,14 @@ void TServerHorseAuthorization::Authorization(THorseRequest& Req, THorseResponse
     }
     if (!AutenticateToken(Req, Res, key, TAscii::Trim(value)))
         return;
+    // Whatever carried the token, the handlers read the verified one from the header: its
+    // claims choose the database login and what a reset token may do.
+    Req.SetHeader("authorization", "Bearer " + TAscii::Trim(value));
+    if (!RecoveryTokenAllowed(Req, path)) {
+        Res.Status(401).Send(TReturnDefault::getReturn(
+            false, "Token de recuperação de senha válido apenas para a troca de senha.", ""));
+        return;
+    }
     Req.TokenVerified = true;
     Next();
 }

@@ -169,6 +169,12 @@ std::optional<TJson> THorseAuth::GetTokenClaims(const THorseRequest& Req) {
     return claims;
 }
 
+bool THorseAuth::IsRecoveryClaims(const TJson& AClaims) {
+    const auto purpose = AClaims.find("purpose");
+    return purpose != AClaims.end() && purpose->is_string() &&
+           purpose->get<std::string>() == kRecoveryPurpose;
+}
+
 bool THorseAuth::IsRefreshTokenKnown(const std::string& AToken) {
     using namespace horseAuthDetail;
     const std::string digest = Sha256Hex(AToken);

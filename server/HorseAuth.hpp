@@ -46,6 +46,11 @@ public:
     // did it); nullopt when the token has no "sub".
     static std::optional<TJson> GetTokenClaims(const THorseRequest& Req);
 
+    // The "purpose" claim of the password-reset tokens of the user resource: such a token
+    // passes the authorisation check only on the password change of its own user.
+    static constexpr const char* kRecoveryPurpose = "recoveryPass";
+    static bool IsRecoveryClaims(const TJson& AClaims);
+
     // The store of refresh tokens "dataRefresh.kvh" in the program folder keeps a SHA-256
     // digest and the expiry of each token, never the token; mode 0600; expired lines are
     // dropped when a token is added. One lock serialises every access.

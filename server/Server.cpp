@@ -328,6 +328,11 @@ void Tserver::initializeVars() {
     settings.AuditGatewayHomologationUrl =
         ini.ReadString(section, "AuditGatewayHomologationUrl", "");
     settings.UpdaterPublicKey = ini.ReadString(section, "UpdaterPublicKey", "");
+    settings.RecoveryWebUrl = ini.ReadString(section, "RecoveryWebUrl", "");
+    settings.RecoveryWebTestUrl = ini.ReadString(section, "RecoveryWebTestUrl", "");
+    settings.MailServiceUrl = ini.ReadString(section, "MailServiceUrl", "");
+    settings.MailServiceTokenText =
+        ini.ReadString(section, "MailServiceTokenText", "VelmoraWebRecuperaSenha26|");
     settings.AccessTokenKey = ini.ReadString(section, "AccessTokenKey", "");
     settings.RefreshTokenKey = ini.ReadString(section, "RefreshTokenKey", "");
     for (const char* key : {"AccessTokenKey", "RefreshTokenKey"}) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Session.hpp"
+#include "../support/QueryText.hpp"
 #include "framework/Connection.hpp"
 
 namespace generic_api_tests {
@@ -18,31 +19,7 @@ const std::string kBase = "/api/v2/torvane/contabil/";
 const char* const kDeleteRefused = "Informe um registro para exclusão.";
 const char* const kDeleteFailure = "Falha ao excluir o registro.";
 
-// Query values as a client sends them: everything but the unreserved characters percent-encoded.
-std::string Encode(const std::string& AText) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : AText) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
-// "a=1&b=x y" with each value encoded.
-std::string Query(const std::vector<std::pair<std::string, std::string>>& AParams) {
-    std::string query;
-    for (const auto& [name, value] : AParams)
-        query += (query.empty() ? "?" : "&") + name + "=" + Encode(value);
-    return query;
-}
-
-using TParams = std::vector<std::pair<std::string, std::string>>;
+using TParams = testing_support::TQueryParams;
 
 TJson Subfuncao(int ACode, const std::string& ADescription) {
     return TJson{{"subCodigo", ACode},
@@ -72,13 +49,13 @@ protected:
 
     static TAnswer Get(const std::string& ATable, const TParams& AQuery,
                        const httplib::Headers& AHeaders = {}) {
-        return Answer(Session->Client().Get(kBase + ATable + Query(AQuery), AHeaders));
+        return Answer(Session->Client().Get(kBase + ATable + testing_support::QueryString(AQuery), AHeaders));
     }
     static TAnswer Post(const std::string& ATable, const TJson& ABody) {
         return Answer(Session->Client().Post(kBase + ATable, ABody.dump(), "application/json"));
     }
     static TAnswer Delete(const std::string& ATable, const TParams& AQuery) {
-        return Answer(Session->Client().Delete(kBase + ATable + Query(AQuery)));
+        return Answer(Session->Client().Delete(kBase + ATable + testing_support::QueryString(AQuery)));
     }
     static int64_t Count(const std::string& ASql) {
         return Session->Database()->GetValueFromSql(ASql)["N"].AsInteger();
@@ -137,7 +114,7 @@ TEST_F(GenericApiTest, ListFiltersOrdersAndPages) {
         {{{"subCodigo", "999"}}, {}},
     };
     for (const TCase& c : cases) {
-        const std::string label = Query(c.Query);
+        const std::string label = testing_support::QueryString(c.Query);
         TAnswer list = Get("tbo_subfuncao", c.Query);
         ASSERT_EQ(list.Status, 200) << label << " " << list.Body.dump();
         std::vector<int> codes = Column(list, "subCodigo");
@@ -294,10 +271,10 @@ TEST_F(GenericApiTest, DeleteNeedsAConditionOnAField) {
     };
     for (const TParams& query : refusedQueries) {
         TAnswer refused = Delete("tbo_subfuncao", query);
-        EXPECT_EQ(refused.Status, 400) << Query(query) << " " << refused.Body.dump();
-        EXPECT_EQ(refused.Body["data"], kDeleteRefused) << Query(query);
-        EXPECT_EQ(refused.Body["error"], kDeleteFailure) << Query(query);
-        EXPECT_EQ(Subfuncoes(), before) << Query(query);
+        EXPECT_EQ(refused.Status, 400) << testing_support::QueryString(query) << " " << refused.Body.dump();
+        EXPECT_EQ(refused.Body["data"], kDeleteRefused) << testing_support::QueryString(query);
+        EXPECT_EQ(refused.Body["error"], kDeleteFailure) << testing_support::QueryString(query);
+        EXPECT_EQ(Subfuncoes(), before) << testing_support::QueryString(query);
     }
 
     TAnswer deleted = Delete("tbo_subfuncao", {{"subCodigo", "501;502"}, {"orderBy", "subCodigo"}});
@@ -327,10 +304,10 @@ TEST_F(GenericApiTest, HostileFilterValuesMatchNothingOrAreRefused) {
     for (const TParams& query : hostile) {
         TAnswer list = Get("tbo_subfuncao", query);
         EXPECT_TRUE(list.Status == 400 || list.Body["data"] == TJson::object())
-            << Query(query) << " " << list.Body.dump();
+            << testing_support::QueryString(query) << " " << list.Body.dump();
         TAnswer removed = Delete("tbo_subfuncao", query);
-        EXPECT_TRUE(removed.Status == 200 || removed.Status == 400) << Query(query);
-        EXPECT_EQ(Subfuncoes(), before) << Query(query) << " " << removed.Body.dump();
+        EXPECT_TRUE(removed.Status == 200 || removed.Status == 400) << testing_support::QueryString(query);
+        EXPECT_EQ(Subfuncoes(), before) << testing_support::QueryString(query) << " " << removed.Body.dump();
     }
     // A statement keyword in a value is refused outright.
     TAnswer refused = Get("tbo_subfuncao", {{"subDescricao", "a; DROP TABLE TBO_SUBFUNCAO"}});

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "generic_api/BaseDAO.hpp"
+#include "generic_api/ConConvenioPartPublicacaoModel.hpp"
+
+extern template class TBaseDAO<TConConvenioPartPublicacaoModelClass,
+                               TConConvenioPartPublicacaoArrayListClass>;
+
+class TConConvenioPartPublicacaoDAOClass
+    : public TBaseDAO<TConConvenioPartPublicacaoModelClass,
+                      TConConvenioPartPublicacaoArrayListClass> {
+public:
+    using TBaseDAO::TBaseDAO;
+    // Deletes every row of the agreement AId (above 0; raises "ID de exclusão não informado."
+    // otherwise) in the connection's transaction; true when a row went.
+    bool deleteByIdConvenio(int AId);
+};
