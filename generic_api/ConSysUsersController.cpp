@@ -34,11 +34,7 @@ std::string RequiredQuery(const THorseRequest& Req, const char* AName, const cha
 }
 
 int RequiredInteger(const THorseRequest& Req, const char* AName, const char* AMessage) {
-    const std::string value = RequiredQuery(Req, AName, AMessage);
-    const std::optional<int64_t> number = TStrictNumber::ToInt64(value);
-    if (!number || *number < INT32_MIN || *number > INT32_MAX)
-        throw std::invalid_argument("'" + value + "' não é um valor inteiro válido.");
-    return static_cast<int>(*number);
+    return TStrictNumber::ToIntOrRaise(RequiredQuery(Req, AName, AMessage));
 }
 
 // Text for HTML content and attribute values.

@@ -9,36 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "../support/QueryText.hpp"
 #include "Session.hpp"
 
 namespace pesquisas_registries_tests {
 
 using TJson = nlohmann::ordered_json;
-using TParams = std::vector<std::pair<std::string, std::string>>;
+using TParams = testing_support::TQueryParams;
 
 const std::string kBase = "/api/v1/torvane/contabil/pesquisas/";
-
-std::string Encode(const std::string& AText) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : AText) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
-std::string Query(const TParams& AParams) {
-    std::string query;
-    for (const auto& [name, value] : AParams)
-        query += (query.empty() ? "?" : "&") + name + "=" + Encode(value);
-    return query;
-}
 
 // The rows every case reads: exercise 2024, entity 1, a client of Mato Grosso do Sul.
 const char* const kFixture[] = {
@@ -217,7 +196,7 @@ protected:
 
     static TAnswer Get(const std::string& APath, const TParams& AQuery = {},
                        const httplib::Headers& AHeaders = {}) {
-        return Answer(Session->Client().Get(kBase + APath + Query(AQuery), AHeaders));
+        return Answer(Session->Client().Get(kBase + APath + testing_support::QueryString(AQuery), AHeaders));
     }
     // The rows of a list answer.
     static TJson Rows(const TAnswer& AAnswer, const std::string& AMember) {
@@ -396,7 +375,7 @@ TEST_F(PesquisasRegistriesTest, StreetTypesKeepOneOrder) {
         {{{"orderBy", "unknownField"}}, {"1", "2", "3"}},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(Query(c.Query));
+        SCOPED_TRACE(testing_support::QueryString(c.Query));
         const TAnswer answer = Get("tipologradouro/", c.Query);
         ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
         EXPECT_EQ(Column(answer, "srvTipoLogradouros", "id"), c.Ids);
@@ -443,7 +422,7 @@ TEST_F(PesquisasRegistriesTest, ClassificationsFollowExerciseStateAndRules) {
          {"1", "2", "3", "6"}},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Path + Query(c.Query));
+        SCOPED_TRACE(c.Path + testing_support::QueryString(c.Query));
         const TAnswer answer = Get(c.Path, c.Query);
         ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
         EXPECT_EQ(Column(answer, c.Member, c.Column), c.Values);
@@ -469,7 +448,7 @@ TEST_F(PesquisasRegistriesTest, ReinfNaturesCarryThePersonKind) {
         {{{"crePessoa", "O'X"}}, {"1"}, {"O'X"}},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(Query(c.Query));
+        SCOPED_TRACE(testing_support::QueryString(c.Query));
         const TAnswer answer = Get("reinfnatureza/", c.Query);
         ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
         EXPECT_EQ(Column(answer, "reinfTiNaturezaArray", "id"), c.Ids);
@@ -506,7 +485,7 @@ TEST_F(PesquisasRegistriesTest, ReinfPaymentOrdersOfTheGroup) {
         {{{"creCodigo", "7x"}, {"natureza", "10001"}}, "'7x' não é um valor inteiro válido."},
     };
     for (const TCase& c : refused) {
-        SCOPED_TRACE(Query(c.Query));
+        SCOPED_TRACE(testing_support::QueryString(c.Query));
         const TAnswer answer = Get("conopreinf/", c.Query);
         EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
         EXPECT_EQ(answer.Body["data"], "Falha ao requisitar a OP do Reinf.");
@@ -536,7 +515,7 @@ TEST_F(PesquisasRegistriesTest, LrfAnnexesDueForTheEntity) {
     };
     auto db = Session->Database();
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.UnitType + Query(c.Query));
+        SCOPED_TRACE(c.UnitType + testing_support::QueryString(c.Query));
         db->ExecuteSql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = " + c.UnitType +
                        " WHERE ENT_CODIGO = 1");
         TParams query = c.Query;
@@ -620,7 +599,7 @@ TEST_F(PesquisasRegistriesTest, AdditionalInformationTexts) {
         {{{"numero", "2x8"}, {"tipo", "3"}}, "'2x8' não é um valor inteiro válido."},
     };
     for (const TRefused& c : refused) {
-        SCOPED_TRACE(Query(c.Query));
+        SCOPED_TRACE(testing_support::QueryString(c.Query));
         const TAnswer answer = Get("InformacaoAdicional/", c.Query);
         EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
         EXPECT_EQ(answer.Body["data"], "Falha ao requisitar as informações adicionais");
