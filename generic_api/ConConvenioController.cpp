@@ -102,11 +102,14 @@ void TConConvenioControllerClass::BeforeSave(THorseRequest& req, TConConvenioMod
     AModel.Fusuario = context.idusuario;
     AModel.Fdatamod = FormatDateTime("dd/mm/yyyy", TDateTime::Today());
     // The kept body says which columns the save writes. The entity is one of the matching
-    // columns: left out, the save would match (and overwrite) another entity's agreement.
+    // columns: left out, the save would match (and overwrite) another entity's agreement. The
+    // user and the day are written whatever the body carries, as the answer shows them.
     TJson body = TJson::parse(AModel.Json(), nullptr, false);
     if (!body.is_object())
         body = TJson::object();
     body["entCodigo"] = context.entidade;
+    body["usuario"] = context.idusuario;
+    body["datamod"] = AModel.Fdatamod;
     AModel.SetJson(body.dump(-1, ' ', false, TJson::error_handler_t::replace));
 }
 

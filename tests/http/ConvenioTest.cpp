@@ -140,6 +140,13 @@ TEST_F(ConvenioTest, SavesWithChildrenAnswersTheDetailAndReplacesChildren) {
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONVENIO WHERE ID = " + std::to_string(id) +
                     " AND ENT_CODIGO = 3 AND USUARIO = 1 AND DATAMOD = '" + today + "'"),
               1);
+    // Also when the body does not carry them.
+    TJson bare = TJson{{"convNumero", "11"}, {"convAno", 2024}, {"entCodigo", 3}};
+    TAnswer stamped = Post("con_convenio", bare);
+    ASSERT_EQ(stamped.Status, 200) << stamped.Body.dump();
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONVENIO WHERE CONV_NUMERO = '11' AND ENT_CODIGO = 3"
+                    " AND USUARIO = 1 AND DATAMOD = '" + today + "'"),
+              1);
     // Participants: the agreement's number and year, no unit for code 0.
     EXPECT_EQ(Rows("CON_CONVENIO_PARTICIPANTE", id,
                    " AND CONV_NUMERO = '10' AND CONV_ANO = 2024 AND COD_UG IS NULL"),
