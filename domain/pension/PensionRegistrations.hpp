@@ -1,4 +1,10 @@
 #pragma once
+#include <memory>
+
+#include "framework/Connection.hpp"
+#include "framework/JsonMarshal.hpp"
+
+class THorseRequest;
 
 // Own pension regime: the controllers of this area whose resources are not built yet. When a
 // resource is built, its controller moves to a module of its own and leaves this file.
@@ -36,4 +42,15 @@ public:
 class TConRppsValorDevidoControllerClass {
 public:
     static void Registry();
+};
+
+// The investment adjustments of the request's entity and year, for the search routes. Not part
+// of this version yet: raises a clear message.
+class TConRppsInvestAjustesDAO {
+public:
+    explicit TConRppsInvestAjustesDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    std::shared_ptr<const IJsonMarshal> getConRppsInvestAjustes(THorseRequest& Req);
+
+private:
+    IConnection& FConnection;
 };

@@ -25,7 +25,11 @@
 #include "domain/registries/TiTipoResponsabilidadeDAO.hpp"
 #include "domain/registries/TipoDividaPublicaDAO.hpp"
 #include "domain/registries/TipoEnsinoDAO.hpp"
+#include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
+#include "domain/pension/PensionRegistrations.hpp"
+#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
+#include "domain/treasury/TreasuryRegistrations.hpp"
 #include "domain/entities/InfoCliente.hpp"
 #include "domain/registries/AplicUgDAO.hpp"
 #include "domain/registries/ConEmpenhoRestosCredorDAO.hpp"
@@ -61,6 +65,7 @@
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
+#include "framework/StrictNumber.hpp"
 #include "framework/TextHelpers.hpp"
 #include "server/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -77,19 +82,22 @@ TSearchAnswer Call(THorseRequest& Req, IConnection& AConnection) {
     return (dao.*AMethod)(Req);
 }
 
-// The operations of subsystems this version does not have yet: the route answers its failure
-// text with the message that says so.
-template <const char* AWhat>
-TSearchAnswer Missing(THorseRequest&, IConnection&) {
-    TSearchRoutes::NotAvailable(AWhat);
+// Reads of other subsystems whose answer is a number, not a list. Their routes answer those
+// numbers in shapes of their own once the subsystems are built; until then the reads raise
+// that they are not available and the route answers its failure text.
+TSearchAnswer ContaDesdobramento(THorseRequest& Req, IConnection& AConnection) {
+    TConContaCorrenteFonteDAO(AConnection).getContaDesdobramento(Req);
+    return nullptr;
 }
-constexpr char kGeracaoLivros[] = "A consulta das tabelas de geração dos livros";
-constexpr char kContaDesdobramento[] = "A consulta do desdobramento da conta corrente";
-constexpr char kSaldoFinal[] = "A consulta do saldo final da conta corrente";
-constexpr char kNotasPagamentoRestos[] = "A consulta das notas do pagamento de restos";
-constexpr char kPagamentoLiquidacaoRestos[] = "A consulta das liquidações do pagamento de restos";
-constexpr char kRppsInvestAjustes[] = "A consulta dos ajustes dos investimentos do RPPS";
-constexpr char kStatusReinf[] = "A consulta do status do credor no EFD-Reinf";
+TSearchAnswer SaldoFinal(THorseRequest& Req, IConnection& AConnection) {
+    TConContaCorrenteFonteDAO(AConnection).getSaldoFinal(Req);
+    return nullptr;
+}
+TSearchAnswer StatusReinf(THorseRequest& Req, IConnection&) {
+    TLibValida::VerificaStatusReinf(TStrictNumber::ToIntOrRaise(Req.Param("creCodigo")),
+                                    Req.QueryValue("competencia"), Req);
+    return nullptr;
+}
 
 // The current-account types read a snapshot of the request.
 TSearchAnswer TipoContacorrente(THorseRequest& Req, IConnection& AConnection) {
@@ -133,7 +141,7 @@ std::vector<TSearchRoute> MakeRoutes() {
               Call<TTiTipoResponsabilidadeDAO, &TTiTipoResponsabilidadeDAO::getTiTipoResponsabilidadeDAO>),
         Plain("tabelasGeracaoLivros/", "getTabelasGeracaoLivros", Answer400,
               "Falha ao requisitar a tabela de geração dos livros",
-              "Falha ao requisitar a tabela de geração dos livros", Missing<kGeracaoLivros>),
+              "Falha ao requisitar a tabela de geração dos livros", Call<TTiGeracaoLivrosDAO, &TTiGeracaoLivrosDAO::getTiGeracaoLivros>),
         Plain("tipoensino/", "getTipoEnsino", Answer400, "Falha ao requisitar o Tipo de ensino",
               "Falha ao requisitar o Tipo de ensino",
               Call<TTipoEnsinoDAO, &TTipoEnsinoDAO::getTipoEnsino>),
@@ -165,10 +173,10 @@ std::vector<TSearchRoute> MakeRoutes() {
               fonterecursos),
         Plain("desdobramentoConta/", "doListContaDesdobramento", Answer400, "",
               "Falha ao requisitar o desdobramento vinculado na conta ",
-              Missing<kContaDesdobramento>),
+              ContaDesdobramento),
         Plain("saldoFinalConta/", "doListSaldoFinal", Answer400, "",
               "Falha ao requisitar o saldo do desdobramento da fonte na conta corrente ",
-              Missing<kSaldoFinal>),
+              SaldoFinal),
         Plain("fonterecursosstn/acerto", "doListAcertoFonteStn", Answer400, kStnNada, kStnFalha,
               Call<TFonterecursosStnDAO, &TFonterecursosStnDAO::getAcertoFonteStn>),
         Plain("fonterecursos/desdobramentoemp/", "getFonteRecursos", AnswerEmpty, "", kFonte,
@@ -180,7 +188,8 @@ std::vector<TSearchRoute> MakeRoutes() {
               Call<TFonterecursosStnDAO, &TFonterecursosStnDAO::getTboFonterecursosStn>),
         Plain("notaPagamentoRestos/", "doListNotaPagamentoRestos", Answer400,
               "Não foi encontrado nenhum registro de notas de liquidações para este pagamento",
-              "Falha ao requisitar as notas de liquidações  ", Missing<kNotasPagamentoRestos>),
+              "Falha ao requisitar as notas de liquidações  ", Call<TConNotaFiscalPagRestosDAO,
+                   &TConNotaFiscalPagRestosDAO::getConNotaFiscalPagRestosLiquidacao>),
         Plain("tipounidadeorcamentaria/", "getTipoUnidadeOrcamentaria", Answer400,
               "Falha ao requisitar o Tipo da Unidade Orçamentária.",
               "Falha ao requisitar o Tipo da Unidade Orçamentária.",
@@ -227,7 +236,8 @@ std::vector<TSearchRoute> MakeRoutes() {
         Plain("restos/pagamentoliquidacao/:empenho/:empAno/:pagNumero",
               "doListPagamentoLiquidacaoRestos", AnswerEmpty, "",
               "Falha ao requisitar o saldo das liquidações do pagamento de restos",
-              Missing<kPagamentoLiquidacaoRestos>),
+              Call<TConPagamentoRestosLiquidacaoDAO,
+                   &TConPagamentoRestosLiquidacaoDAO::getConpagamentoPagamento>),
         Plain("modalidade", "doListTiModalidadeLicitacao", Answer400, "Falha ao requisitar a modalidade da licitação.",
               "Falha ao requisitar a modalidade da licitação.",
               Call<TTiModalidadeLicitacaoDAO, &TTiModalidadeLicitacaoDAO::getTModalidadeLicitacao>),
@@ -280,9 +290,9 @@ std::vector<TSearchRoute> MakeRoutes() {
               "Falha ao requisitar os itens do anexo",
               Call<TTiTipoInvestimentoDAO, &TTiTipoInvestimentoDAO::getTiTipo>),
         Plain("rppsinvestajustes/", "doListConRppsInvestAjustes", AnswerEmpty, "",
-              "Falha ao requisitar os ajustes do investimento", Missing<kRppsInvestAjustes>),
+              "Falha ao requisitar os ajustes do investimento", Call<TConRppsInvestAjustesDAO, &TConRppsInvestAjustesDAO::getConRppsInvestAjustes>),
         Plain("statusReinfCredor/:creCodigo", "doListStatusReinf", Answer400, "",
-              "Falha ao requisitar o status do credor ", Missing<kStatusReinf>),
+              "Falha ao requisitar o status do credor ", StatusReinf),
         Plain("tipodividapublica/", "doListTipoDividaPublica", AnswerEmpty, "",
               "Falha ao requisitar o Tipo da Dívida Pública",
               Call<TTipoDividaPublicaDAO, &TTipoDividaPublicaDAO::getTipoDividaPublica>),

@@ -26,3 +26,16 @@ TReturnError TConPagamentoRestosController::doSaveLote(const TRequestContent& Re
     OpFinal = 99999;
     throw std::runtime_error("O pagamento de restos em lote ainda não está disponível nesta versão.");
 }
+
+std::shared_ptr<const IJsonMarshal> TConNotaFiscalPagRestosDAO::getConNotaFiscalPagRestosLiquidacao(
+    THorseRequest&) {
+    throw std::runtime_error(
+        "A consulta das notas do pagamento de restos ainda não está disponível nesta versão.");
+}
+
+std::shared_ptr<const IJsonMarshal> TConPagamentoRestosLiquidacaoDAO::getConpagamentoPagamento(
+    THorseRequest&) {
+    throw std::runtime_error(
+        "A consulta das liquidações do pagamento de restos ainda não está disponível nesta "
+        "versão.");
+}

@@ -2,7 +2,12 @@
 #include "framework/Connection.hpp"
 #include "framework/ModelBase.hpp"
 
+#include <memory>
+
+#include "framework/JsonMarshal.hpp"
+
 class TRequestContent;
+class THorseRequest;
 
 // Restos a pagar, payments and service invoices: the controllers of this area whose resources are
 // not built yet. When a resource is built, its controller moves to a module of its own and leaves
@@ -71,4 +76,24 @@ public:
     // Not part of this version yet: raises a clear message.
     static TReturnError doSaveLote(const TRequestContent& Req, TConPagamentoRestosDetalhesLote& AModel,
                                    IConnection& Aconnection, int& opInicial, int& OpFinal);
+};
+
+// The invoices of a commitment's liquidations and the liquidation shares of a restos payment,
+// for the search routes. Not part of this version yet: raise a clear message.
+class TConNotaFiscalPagRestosDAO {
+public:
+    explicit TConNotaFiscalPagRestosDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    std::shared_ptr<const IJsonMarshal> getConNotaFiscalPagRestosLiquidacao(THorseRequest& Req);
+
+private:
+    IConnection& FConnection;
+};
+
+class TConPagamentoRestosLiquidacaoDAO {
+public:
+    explicit TConPagamentoRestosLiquidacaoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    std::shared_ptr<const IJsonMarshal> getConpagamentoPagamento(THorseRequest& Req);
+
+private:
+    IConnection& FConnection;
 };

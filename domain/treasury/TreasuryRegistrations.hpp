@@ -3,6 +3,7 @@
 #include "framework/ModelBase.hpp"
 
 class TRequestContent;
+class THorseRequest;
 
 // Treasury and bank accounts: the controllers of this area whose resources are not built yet. When
 // a resource is built, its controller moves to a module of its own and leaves this file.
@@ -86,4 +87,16 @@ public:
 class TConRemessaBancoController {
 public:
     static void Registry();
+};
+
+// The funding-source breakdowns of the current accounts, for the search routes. Not part of
+// this version yet: raises a clear message.
+class TConContaCorrenteFonteDAO {
+public:
+    explicit TConContaCorrenteFonteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    int getContaDesdobramento(THorseRequest& Req);
+    double getSaldoFinal(THorseRequest& Req);
+
+private:
+    IConnection& FConnection;
 };
