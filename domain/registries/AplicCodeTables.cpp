@@ -4,6 +4,7 @@
 
 #include "framework/Ascii.hpp"
 #include "framework/ModelBase.hpp"
+#include "framework/Numbering.hpp"
 
 namespace TAplicCodeTables {
 
@@ -19,18 +20,23 @@ std::optional<int> Save(IConnection& AConnection, const std::string& ATable,
                         TTipoAcaoGravar AAction, int AKey, const std::string& ADescription) {
     if (AAction == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe a ação de gravação do registro de " + ATable + ".");
-    const std::string key = AAction == TTipoAcaoGravar::tpPost
-                                ? "(SELECT COALESCE(MAX(" + AKeyColumn + "), 0) + 1 FROM " +
-                                      ATable + ")"
-                                : std::string(":CODIGO");
+    const TFieldValue description = TextOrNull(ADescription);
+    if (AAction == TTipoAcaoGravar::tpPost) {
+        // A plain insert: a code a concurrent insert took is refused by the key and the next
+        // one is tried, instead of overwriting that row.
+        return TNumbering::InsertWithNextNumber(AConnection, ATable, AKeyColumn, [&](int ACode) {
+            AConnection.ExecuteSql("INSERT INTO " + ATable + " (" + AKeyColumn + ", " +
+                                       ADescriptionColumn + ") VALUES (?, ?)",
+                                   {ACode, description});
+        });
+    }
     auto saved = AConnection.GetDataSet("UPDATE OR INSERT INTO " + ATable + " (" + AKeyColumn +
-                                            ", " + ADescriptionColumn + ") VALUES (" + key +
-                                            ", :DESCRICAO) MATCHING (" + AKeyColumn +
-                                            ") RETURNING " + AKeyColumn,
+                                            ", " + ADescriptionColumn +
+                                            ") VALUES (:CODIGO, :DESCRICAO) MATCHING (" +
+                                            AKeyColumn + ") RETURNING " + AKeyColumn,
                                         false);
-    if (AAction == TTipoAcaoGravar::tpPut)
-        saved->addParameter("CODIGO", TFieldValue::IntegerOrNull(AKey));
-    saved->addParameter("DESCRICAO", TextOrNull(ADescription)).open();
+    saved->addParameter("CODIGO", TFieldValue::IntegerOrNull(AKey));
+    saved->addParameter("DESCRICAO", description).open();
     TClientDataSet& row = saved->DataSet();
     if (row.IsEmpty())
         return std::nullopt;

@@ -13,9 +13,9 @@ namespace TAplicCodeTables {
 // A text as the code tables store it: trimmed; empty, or the null sentinel, is null.
 TFieldValue TextOrNull(const std::string& AValue);
 
-// UPDATE OR INSERT of one code and its description, MATCHING the code: tpPost takes one more
-// than the greatest code (1 for an empty table), computed inside the statement; tpPut the given
-// code. The stored code, or nullopt when no row came back. tpNone has no code to write and is
+// One code and its description: tpPost inserts under one more than the greatest code (1 for an
+// empty table; the next one when a concurrent insert took it); tpPut is an UPDATE OR INSERT of
+// the given code. The stored code, or nullopt when no row came back. tpNone has no code to write and is
 // refused before any statement runs.
 std::optional<int> Save(IConnection& AConnection, const std::string& ATable,
                         const std::string& AKeyColumn, const std::string& ADescriptionColumn,

@@ -38,10 +38,6 @@ TFieldValue DescriptionValue(const std::string& ADescription) {
     return trimmed.empty() ? TFieldValue() : TFieldValue(trimmed);
 }
 
-TFieldValue IntegerOrNull(int AValue) {
-    return AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
-}
-
 }  // namespace SicomSubtipoDAODetail
 
 TLookupResult<TSicomSubtipo> TSicomSubtipoDAO::getSicomSubtipoDAO(TRequestRef Req) {
@@ -51,7 +47,7 @@ TLookupResult<TSicomSubtipo> TSicomSubtipoDAO::getSicomSubtipoDAO(TRequestRef Re
 TSicomSubtipo& TSicomSubtipoDAO::AppendEditRecord(TSicomSubtipo& ASicomSubtipo,
                                                   TTipoAcaoGravar ATipoAcaoGravar) {
     using namespace SicomSubtipoDAODetail;
-    const TFieldValue type = IntegerOrNull(ASicomSubtipo.Ftipo_sicom);
+    const TFieldValue type = TFieldValue::IntegerOrNull(ASicomSubtipo.Ftipo_sicom);
     const TFieldValue description = DescriptionValue(ASicomSubtipo.Fdescricao);
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
         // The SICOM code is taken in the statement; the unique key of type and SICOM code
@@ -68,7 +64,7 @@ TSicomSubtipo& TSicomSubtipoDAO::AppendEditRecord(TSicomSubtipo& ASicomSubtipo,
         Connection().ExecuteSql(
             "UPDATE OR INSERT INTO SICOM_SUBTIPO (CODIGO, TIPO_SICOM, COD_SICOM, DESCRICAO)"
             " VALUES (?, ?, ?, ?) MATCHING (CODIGO)",
-            {ASicomSubtipo.Fcodigo, type, IntegerOrNull(ASicomSubtipo.Fcod_sicom), description});
+            {ASicomSubtipo.Fcodigo, type, TFieldValue::IntegerOrNull(ASicomSubtipo.Fcod_sicom), description});
     }
     auto stored = Connection().GetDataSet(
         "SELECT COD_SICOM FROM SICOM_SUBTIPO WHERE CODIGO = :CODIGO", false);
