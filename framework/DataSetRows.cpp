@@ -369,7 +369,7 @@ void Observe(TInferred& AField, const TJson& AValue) {
 const TJson& Parsed(const TJson& AJson, TJson& AStorage) {
     if (!AJson.is_string())
         return AJson;
-    AStorage = TJson::parse(AJson.get<std::string>());
+    AStorage = TJsonText::ParseStrict(AJson.get<std::string>());
     return AStorage;
 }
 
@@ -433,7 +433,7 @@ void JsonToDataSetDataType(TJson& AJson, TClientDataSet& ADataSet) {
     using namespace DataSetRowsDetail;
     try {
         if (AJson.is_string())
-            AJson = TJson::parse(AJson.get<std::string>());
+            AJson = TJsonText::ParseStrict(AJson.get<std::string>());
         if (!AJson.is_object())
             throw std::invalid_argument("O JSON dos registros não é um objeto");
 

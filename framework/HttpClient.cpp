@@ -162,7 +162,7 @@ void MaskJson(TJson& AValue) {
 // The body as it may be written to a log: JSON members and form pairs whose names speak of
 // passwords, tokens or keys are replaced by "***".
 std::string MaskedBody(const std::string& ABody) {
-    TJson json = TJson::parse(ABody, nullptr, false);
+    TJson json = TJsonText::Parse(ABody);
     if (!json.is_discarded() && json.is_structured()) {
         MaskJson(json);
         return json.dump(-1, ' ', false, TJson::error_handler_t::replace);
@@ -629,7 +629,7 @@ void get(TRecSendRequest& AParams, TClientDataSet& ADataSet) {
             throw std::runtime_error(response.Content);
         if (TAscii::Trim(response.Content).empty())
             return;
-        const TJson body = TJson::parse(response.Content);
+        const TJson body = TJsonText::ParseStrict(response.Content);
         if (!body.is_object())
             throw std::runtime_error("A resposta não é um objeto JSON");
         const auto data = body.find("data");
@@ -796,7 +796,7 @@ TRecResponse sendRequestIndyMultiPart(TRecSendRequest& AParams,
             throw std::runtime_error(failure);
         TRecResponse response{transfer.Status(), transfer.Content(), ""};
         if (response.StatusCode >= 400) {
-            const TJson error = TJson::parse(response.Content, nullptr, false);
+            const TJson error = TJsonText::Parse(response.Content);
             if (!error.is_discarded() && error.is_object())
                 response.Content = error.dump(-1, ' ', false, TJson::error_handler_t::replace);
         }

@@ -78,6 +78,22 @@ struct TSettings {
     std::string MailServiceUrl;
     std::string MailServiceTokenText = "VelmoraWebRecuperaSenha26|";
 
+    // What one client may send and hold ("Vuvivova.ini"): the seconds a request has for its
+    // line and headers, the connections one address may keep open, the bytes of a body on an
+    // open route (KB), on the other routes (MB) and of a multipart upload (MB).
+    int HeaderTimeoutSeconds = 10;
+    int MaxConnectionsPerClient = 200;
+    int MaxOpenBodyKB = 16;
+    int MaxBodyMB = 64;
+    int MaxUploadMB = 512;
+    // The addresses besides loopback that may call the update notice and the socket-hub
+    // message routes (comma-separated).
+    std::string NotifyAllowedHosts;
+    // The audit: the bytes of a body a record keeps (KB) and the size of the store of records
+    // waiting for the gateway (MB).
+    int AuditBodyExcerptKB = 16;
+    int AuditStoreMaxMB = 64;
+
     std::atomic<int> InstallationEntityCode{0};
 
     // Copied from the client information once it is loaded; state code 0 means "not yet".

@@ -48,7 +48,7 @@ std::string Compact(const TJson& AValue) {
 
 // A text that is JSON loses its secrets (and then its layout); any other text stays as it is.
 std::string WithoutSecrets(const std::string& AText) {
-    TJson parsed = TJson::parse(AText, nullptr, false);
+    TJson parsed = TJsonText::Parse(AText);
     if (parsed.is_discarded() || !TAuditRecord::RemoveSecrets(parsed))
         return AText;
     return Compact(parsed);
@@ -62,6 +62,10 @@ TJson Pairs(const std::vector<std::pair<std::string, std::string>>& APairs) {
     for (const auto& [name, value] : APairs) object[name] = value;
     TAuditRecord::RemoveSecrets(object);
     return object;
+}
+
+size_t ExcerptLimit() {
+    return static_cast<size_t>(Settings().AuditBodyExcerptKB) * 1024;
 }
 
 std::string LocalTimeText(std::chrono::system_clock::time_point AMoment) {
@@ -114,6 +118,21 @@ bool TAuditRecord::RemoveSecrets(TJson& AValue) {
     return removed;
 }
 
+std::string TAuditRecord::Excerpt(const std::string& AText) {
+    using namespace AuditTrailDetail;
+    const size_t limit = ExcerptLimit();
+    if (AText.size() <= limit)
+        return AText;
+    std::string text = WithoutSecrets(AText);
+    if (text.size() <= limit)
+        return text;
+    size_t cut = limit;
+    // Not inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text + "... [cortado: " + std::to_string(AText.size()) + " bytes]";
+}
+
 int64_t TAuditRecord::LocalSecondsAsUtc(std::chrono::system_clock::time_point AMoment) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(AMoment);
     std::tm local{};
@@ -133,7 +152,11 @@ TJson TAuditRecord::Build(const TAuditRequest& ARequest, int64_t ADate) {
     record["date"] = ADate;
     TJson response = ARequest.Response;
     RemoveSecrets(response);
-    record["response"] = std::move(response);
+    const std::string responseText = Compact(response);
+    if (responseText.size() > ExcerptLimit())
+        record["response"] = Excerpt(responseText);
+    else
+        record["response"] = std::move(response);
     record["ClientIP"] = ARequest.ClientIP;
     record["entcodigo"] = Settings().InstallationEntityCode.load();
     record["params"] = Pairs(ARequest.Params);
@@ -143,10 +166,14 @@ TJson TAuditRecord::Build(const TAuditRequest& ARequest, int64_t ADate) {
     record["status"] = ARequest.Status;
     if (ARequest.Multipart) {
         record["body"] = TJson{{"contentType", "multiPartForm"},
-                               {"content", WithoutSecrets(ARequest.MultipartContent)}};
+                               {"content", Excerpt(WithoutSecrets(ARequest.MultipartContent))}};
         return record;
     }
-    TJson body = TJson::parse(ARequest.Body, nullptr, false);
+    if (ARequest.BodyExcerpted || ARequest.Body.size() > ExcerptLimit()) {
+        record["body,"] = ARequest.BodyExcerpted ? ARequest.Body : Excerpt(ARequest.Body);
+        return record;
+    }
+    TJson body = TJsonText::Parse(ARequest.Body);
     if (!ARequest.Body.starts_with("[") && body.is_object()) {
         RemoveSecrets(body);
         record["body"] = std::move(body);
@@ -261,12 +288,18 @@ fs::path TAuditStore::File() {
     return TProgramFolder::File("Audit/log.log");
 }
 
-void TAuditStore::Append(const std::string& ARecordText) {
+bool TAuditStore::Append(const std::string& ARecordText) {
     using namespace AuditTrailDetail;
     const std::string line =
         "[" + LocalTimeText(std::chrono::system_clock::now()) + "] " + ARecordText;
+    const uintmax_t limit = static_cast<uintmax_t>(Settings().AuditStoreMaxMB) * 1024 * 1024;
     std::lock_guard lock(StoreLock());
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(File(), ec);
+    if (!ec && size + line.size() + 1 > limit)
+        return false;
     AppendLine(File(), line);
+    return true;
 }
 
 std::vector<std::string> TAuditStore::Entries() {
@@ -337,7 +370,7 @@ bool Deliver(const std::string& ARecordText, const std::string& AToken) {
 void ResendStored(const std::string& AToken) {
     for (const std::string& entry : TAuditStore::Entries()) {
         const std::string record = TAuditStore::RecordText(entry);
-        if (!TJson::parse(record, nullptr, false).is_object()) {
+        if (!TJsonText::Parse(record).is_object()) {
             Log("[TAuditTrail.ResendStored] Registro de auditoria ilegível separado em "
                 "Audit/corrupt.log");
             TAuditStore::SetAside(entry);
@@ -349,10 +382,18 @@ void ResendStored(const std::string& AToken) {
     }
 }
 
-// A record that cannot reach the store is written whole to the log, so that it is not lost.
-void Keep(const std::string& ARecordText) {
+// A record that cannot reach the store is written to the log (its bodies are excerpts), so
+// that it is not lost; one that finds the store full is dropped, and the log says which.
+void Keep(const std::string& ARecordText, const TAuditRequest& ARequest) {
     try {
-        TAuditStore::Append(ARecordText);
+        if (!TAuditStore::Append(ARecordText))
+            TLibFunctions::PrintLogs(
+                Tlogs{"[TAuditTrail.Keep]",
+                      "Arquivo de auditoria " + TAuditStore::File().string() + " cheio (" +
+                          std::to_string(Settings().AuditStoreMaxMB) +
+                          " MB): registro descartado de " + ARequest.Method + " " + ARequest.Path +
+                          " (usuário " + ARequest.User + ")"},
+                true);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TAuditTrail.Keep]", e.what(), ARecordText}, true);
     }
@@ -367,7 +408,7 @@ void Process(const TAuditRequest& ARequest) {
     try {
         const std::string record = RecordOf(ARequest);
         if (!Deliver(record, ARequest.Token)) {
-            Keep(record);
+            Keep(record, ARequest);
             return;
         }
         ResendStored(ARequest.Token);
@@ -378,7 +419,7 @@ void Process(const TAuditRequest& ARequest) {
 
 void KeepUnsent(const TAuditRequest& ARequest) {
     try {
-        Keep(RecordOf(ARequest));
+        Keep(RecordOf(ARequest), ARequest);
     } catch (const std::exception& e) {
         Log(std::string("[TAuditTrail.KeepUnsent] ") + e.what());
     }
@@ -425,6 +466,11 @@ void Work() {
 
 void TAuditTrail::Enqueue(TAuditRequest ARequest) {
     using namespace AuditTrailDetail;
+    // A queued record holds no more of a body than it will write.
+    if (!ARequest.BodyExcerpted && ARequest.Body.size() > ExcerptLimit()) {
+        ARequest.Body = TAuditRecord::Excerpt(ARequest.Body);
+        ARequest.BodyExcerpted = true;
+    }
     auto& queue = Queue();
     {
         std::lock_guard lock(queue.Lock);

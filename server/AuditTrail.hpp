@@ -20,6 +20,7 @@ struct TAuditRequest {
     std::string Method;
     std::string Path;
     std::string Body;  // the raw body text
+    bool BodyExcerpted = false;  // Body is already TAuditRecord::Excerpt of the body
     bool Multipart = false;
     std::string MultipartContent;  // the first form field's value of a multipart body
     std::string ClientIP;
@@ -56,21 +57,28 @@ public:
     // Removes, at any depth, the members whose names are secret; true when one was removed.
     static bool RemoveSecrets(TJson& AValue);
 
+    // A body or answer text as a record keeps it: whole up to AuditBodyExcerptKB; a longer
+    // one loses its secrets first (when it is JSON) and is then cut there, with a note of its
+    // full size.
+    static std::string Excerpt(const std::string& AText);
+
     // A local date and time as seconds since 1970-01-01 00:00, counted as if the local time
     // were UTC (what the gateway's "date" expects).
     static int64_t LocalSecondsAsUtc(std::chrono::system_clock::time_point AMoment);
 };
 
 // The local audit store: the records the gateway did not accept, oldest first, one line each
-// in "Audit/log.log" of the program's folder. A line is a time prefix, then the record's
+// in "Audit/log.log" of the program's folder, at most AuditStoreMaxMB (a record that would
+// pass that is dropped, and the log says which). A line is a time prefix, then the record's
 // compact JSON. Appends and the rewrite after a removal hold one process-wide lock, so that a
 // concurrent append is never lost by a rewrite; the rewrite goes through a temporary file and
 // a rename, so that a crash leaves either the old or the new store, never half of one.
 class TAuditStore {
 public:
     static std::filesystem::path File();
-    // Appends a record (compact JSON, one line). Throws std::runtime_error on a failed write.
-    static void Append(const std::string& ARecordText);
+    // Appends a record (compact JSON, one line); false when the store is full and the record
+    // was dropped. Throws std::runtime_error on a failed write.
+    static bool Append(const std::string& ARecordText);
     // The entries, oldest first, each line whole (prefix included).
     static std::vector<std::string> Entries();
     // The record of an entry: its text from the first "{" on; empty when it has none.

@@ -64,7 +64,7 @@ TKvDadosCompetencia BatchContextValues(const TRequestContent& AContext) {
 // The stored body bound to a job's model; none when the body is not a JSON object.
 template <typename T>
 std::shared_ptr<T> Bind(const std::string& ABody) {
-    if (!TJson::parse(ABody, nullptr, false).is_object())
+    if (!TJsonText::Parse(ABody).is_object())
         return nullptr;
     return JsonStringToModel<T>(ABody);
 }
@@ -262,7 +262,7 @@ int IntegerMember(const TJson& AObject, const char* AName) {
 
 TLotSummary SummaryOf(const std::string& ABody, char ASeparator) {
     TLotSummary summary;
-    const TJson body = TJson::parse(ABody, nullptr, false);
+    const TJson body = TJsonText::Parse(ABody);
     const auto lots = body.is_object() ? body.find("ipcLoteDetalheArray") : body.end();
     if (!body.is_object() || lots == body.end() || !lots->is_array())
         return summary;

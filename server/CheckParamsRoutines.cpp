@@ -162,7 +162,7 @@ void RunLot(const TLotRoutine& ARoutine,
 // The stored body bound to a lot's model; none when the body is not a JSON object.
 template <typename T>
 std::shared_ptr<T> BindLot(const std::string& ABody) {
-    if (!TJson::parse(ABody, nullptr, false).is_object())
+    if (!TJsonText::Parse(ABody).is_object())
         return nullptr;
     return JsonStringToModel<T>(ABody);
 }

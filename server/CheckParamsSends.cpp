@@ -192,7 +192,7 @@ void TCheckParams::publicaRelatorios() {
         job.Context->body = job.Row->Frequest_content->Fbody;
     try {
         std::shared_ptr<TRelatoriosPublicacaoLista> list;
-        if (TJson::parse(job.Context->body, nullptr, false).is_object())
+        if (TJsonText::Parse(job.Context->body).is_object())
             list = JsonStringToModel<TRelatoriosPublicacaoLista>(job.Context->body);
         DomainCalls().Publicacao(*job.Context, list.get(), *job.Connection, protocolId);
     } catch (const std::exception& e) {

@@ -10,12 +10,24 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+// Whether a body reads as JSON text, whatever content type it was sent with: later members
+// (the audit, the request snapshot of jobs) parse such bodies too.
+bool LooksLikeJson(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && (text[first] == '{' || text[first] == '[');
+}
+
 }  // namespace JsonBodyMiddlewareDetail
 
 void JsonBodyMiddleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
+    // A body nested deeper than any document of the API is refused before anything reads it.
+    if (JsonBodyMiddlewareDetail::LooksLikeJson(Req.RawBody) && !TJsonText::DepthWithin(Req.RawBody)) {
+        Res.Status(400).Send("Invalid JSON");
+        return;
+    }
     if (JsonBodyMiddlewareDetail::CarriesBody(Req.Method) &&
         Req.ContentType().find("application/json") != std::string::npos && !JsonBodyMiddlewareDetail::IsBlank(Req.RawBody)) {
-        TJson parsed = TJson::parse(Req.RawBody, nullptr, false);
+        TJson parsed = TJsonText::Parse(Req.RawBody);
         if (parsed.is_discarded()) {
             Res.Status(400).Send("Invalid JSON");
             return;

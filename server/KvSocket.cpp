@@ -32,7 +32,7 @@ bool IsBlank(const std::string& AText) {
 
 // The text as a JSON value: what it parses to, else a JSON string holding it.
 TJson AsJsonValue(const std::string& AText) {
-    TJson value = TJson::parse(AText, nullptr, false);
+    TJson value = TJsonText::Parse(AText);
     if (value.is_discarded())
         return TJson(AText);
     return value;
@@ -128,7 +128,7 @@ std::string RefusalText(const TRecResponse& AResponse) {
 // A delivered message as it may be logged: the hub's access value it carries ("auth", at the
 // top or inside "data") is a shared secret and never goes into the log.
 std::string WithoutAccessValue(const std::string& AText) {
-    TJson message = TJson::parse(AText, nullptr, false);
+    TJson message = TJsonText::Parse(AText);
     if (!message.is_object())
         return AText;
     bool changed = false;
@@ -352,7 +352,7 @@ void TKvSocket::ReceiveMessage(const std::string& AText) {
         return;
     TtypeMessage type = TtypeMessage::tmUnknow;
     std::string text = AText;
-    const TJson message = TJson::parse(AText, nullptr, false);
+    const TJson message = TJsonText::Parse(AText);
     if (message.is_object()) {
         const auto member = message.find("type");
         type = KvSocketDetail::TypeOfName(member != message.end() && member->is_string()

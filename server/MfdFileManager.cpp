@@ -1,5 +1,6 @@
 #include "server/MfdFileManager.hpp"
 
+#include <fstream>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -269,6 +271,24 @@ void WriteReplacing(const fs::path& AFile, const std::string& AContent) {
     }
 }
 
+// Puts the file the transport spooled in place of AFile: renamed when both are on one file
+// system, copied (through WriteReplacing's temporary file) when not.
+void MoveReplacing(const fs::path& AFile, const TSpooledFile& ASpooled) {
+    const int fd = ::open(ASpooled.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fchmod(fd, 0644);
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        if (synced && ::rename(ASpooled.Path().c_str(), AFile.c_str()) == 0)
+            return;
+    }
+    std::ifstream in(ASpooled.Path(), std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof())
+        throw std::runtime_error("Não foi possível ler o arquivo enviado " + AFile.string());
+    WriteReplacing(AFile, content);
+}
+
 }  // namespace MfdFileManagerDetail
 
 TMFDFile& TMFDFile::callBackSucess(TSuccessHook AHook) {
@@ -318,7 +338,7 @@ std::unique_ptr<TmfdFileManagerReturn> TMFDFile::Save(const THorseRequest& req,
         try {
             if (!target.Error.empty())
                 throw std::runtime_error(target.Error);
-            if (!file.Content.empty()) {
+            if (file.Size() > 0) {
                 if (!IsPlainFileName(item.FfileName))
                     throw std::runtime_error(kBadFileName);
                 const fs::path destination = target.Folder / item.FfileName;
@@ -326,7 +346,10 @@ std::unique_ptr<TmfdFileManagerReturn> TMFDFile::Save(const THorseRequest& req,
                 const fs::path resolved = fs::weakly_canonical(destination, ec);
                 if (ec || resolved.parent_path() != target.Folder)
                     throw std::runtime_error(kOutsideFile);
-                WriteReplacing(destination, file.Content);
+                if (file.Spooled)
+                    MoveReplacing(destination, *file.Spooled);
+                else
+                    WriteReplacing(destination, file.Content);
                 item.FinternalFile = destination.string();
                 item.Fmd5String = TLibFunctions::GetMd5File(destination.string());
                 ++result->FfilesOK;

@@ -16,7 +16,7 @@ void CopyLowerCased(const TSource& ASource, TRequestValue& ATarget) {
 // JSON bodies are stored without their layout blanks so that jobs and logs see one form;
 // anything else is kept exactly as it came.
 std::string SnapshotBody(const std::string& ARawBody) {
-    TJson parsed = TJson::parse(ARawBody, nullptr, /*allow_exceptions=*/false);
+    TJson parsed = TJsonText::Parse(ARawBody);
     if (parsed.is_discarded())
         return ARawBody;
     try {

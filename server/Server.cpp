@@ -1,6 +1,7 @@
 #include "server/Server.hpp"
 #include "framework/Ascii.hpp"
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <thread>
@@ -31,6 +32,7 @@
 #include "server/KvServer.hpp"
 #include "server/OctetStreamMiddleware.hpp"
 #include "server/RegisterRouters.hpp"
+#include "server/RequestAdmission.hpp"
 #include "server/RequestLogMiddleware.hpp"
 #include "server/ServiceShell.hpp"
 #include "server/SwaggerMiddleware.hpp"
@@ -333,6 +335,17 @@ void Tserver::initializeVars() {
     settings.MailServiceUrl = ini.ReadString(section, "MailServiceUrl", "");
     settings.MailServiceTokenText =
         ini.ReadString(section, "MailServiceTokenText", "VelmoraWebRecuperaSenha26|");
+    settings.HeaderTimeoutSeconds =
+        std::max(1, ini.ReadInteger(section, "HeaderTimeoutSeconds", settings.HeaderTimeoutSeconds));
+    settings.MaxConnectionsPerClient =
+        std::max(0, ini.ReadInteger(section, "MaxConnectionsPerClient", settings.MaxConnectionsPerClient));
+    settings.MaxOpenBodyKB = std::max(1, ini.ReadInteger(section, "MaxOpenBodyKB", settings.MaxOpenBodyKB));
+    settings.MaxBodyMB = std::max(1, ini.ReadInteger(section, "MaxBodyMB", settings.MaxBodyMB));
+    settings.MaxUploadMB = std::max(1, ini.ReadInteger(section, "MaxUploadMB", settings.MaxUploadMB));
+    settings.NotifyAllowedHosts = ini.ReadString(section, "NotifyAllowedHosts", "");
+    settings.AuditBodyExcerptKB =
+        std::max(1, ini.ReadInteger(section, "AuditBodyExcerptKB", settings.AuditBodyExcerptKB));
+    settings.AuditStoreMaxMB = std::max(1, ini.ReadInteger(section, "AuditStoreMaxMB", settings.AuditStoreMaxMB));
     settings.AccessTokenKey = ini.ReadString(section, "AccessTokenKey", "");
     settings.RefreshTokenKey = ini.ReadString(section, "RefreshTokenKey", "");
     for (const char* key : {"AccessTokenKey", "RefreshTokenKey"}) {
@@ -366,8 +379,16 @@ void Tserver::StartSever(int APort) {
     settings.InstallationEntityCode = TKvServer::getCodigoEntidade();
     settings.Port = APort;
     Log("wellcome!");
-    if (!gListener)
-        gListener = std::make_unique<THttpListener>(THorse::Execute, MaxConnections);
+    if (!gListener) {
+        THttpLimits limits;
+        limits.MaxConnections = MaxConnections;
+        limits.MaxConnectionsPerPeer = static_cast<size_t>(settings.MaxConnectionsPerClient);
+        limits.HeaderTimeout = std::chrono::seconds(settings.HeaderTimeoutSeconds);
+        limits.SpoolFolder = TProgramFolder::File("Files/.upload").string();
+        gListener = std::make_unique<THttpListener>(
+            THorse::Execute, limits,
+            TBodyAdmission{TRequestAdmission::BodyLimit, TRequestAdmission::AnswerTooLarge});
+    }
     std::string error;
     if (!gListener->Listen("0.0.0.0", APort, error)) {
         Log("[Tserver.StartSever] " + error);

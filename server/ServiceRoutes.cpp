@@ -24,6 +24,7 @@
 #include "server/ProtocolRequest.hpp"
 #include "server/RequestContent.hpp"
 #include "server/Vars.hpp"
+#include "server/RequestAdmission.hpp"
 #include "server/http/Horse.hpp"
 
 namespace ServiceRoutesDetail {
@@ -126,7 +127,7 @@ void RunProtocolTest(const TRequestContent& ASnapshot, const std::string& AProto
 
 void TServiceRoutes::Registry() {
     THorse::Get("/checkStatus", checkStatus);
-    THorse::Post("/notifyUpdate", notifyUpdate);
+    THorse::Post("/notifyUpdate", TRequestAdmission::LocalCallersOnly, notifyUpdate);
     THorse::Post("api/v1/torvane/checkVersion", checkVersion);
     THorse::Get("/testProtocol", testProtocol);
     THorse::Get("/endTestProtocol", endTestProtocol);

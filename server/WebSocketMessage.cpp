@@ -23,6 +23,7 @@
 #include "server/Vars.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/RequestAdmission.hpp"
 #include "server/http/HorseResponse.hpp"
 
 namespace WebSocketMessageDetail {
@@ -83,7 +84,7 @@ std::string MessageBody(const TJson& AObject) {
     if (member->is_object())
         return member->dump();
     if (member->is_string()) {
-        const TJson parsed = TJson::parse(member->get<std::string>(), nullptr, false);
+        const TJson parsed = TJsonText::Parse(member->get<std::string>());
         if (parsed.is_object())
             return parsed.dump();
     }
@@ -126,7 +127,7 @@ void Refuse(THorseResponse& Res) {
 
 TSendParams TWebSocketMessage::ParseDescription(const std::string& ABody) {
     using namespace WebSocketMessageDetail;
-    const TJson description = TJson::parse(ABody, nullptr, false);
+    const TJson description = TJsonText::Parse(ABody);
     if (!description.is_object())
         throw std::invalid_argument("A descrição da mensagem não é um objeto JSON.");
     for (const char* required : {"variant", "typeProcess", "typeMessage"}) {
@@ -242,7 +243,7 @@ void TWebSocketMessage::wsMessage(THorseRequest& Req, THorseResponse& Res) {
 
 void TWebSocketMessage::wsReceive(THorseRequest& Req, THorseResponse& Res) {
     const std::string text = Req.RawBody;
-    const TJson message = TJson::parse(text, nullptr, false);
+    const TJson message = TJsonText::Parse(text);
     const auto auth = message.is_object() ? message.find("auth") : message.end();
     if (!message.is_object() || auth == message.end() || !auth->is_string() ||
         auth->get<std::string>() != Settings().HubAccessValue) {
@@ -270,6 +271,6 @@ void TWebSocketMessage::wsReceive(THorseRequest& Req, THorseResponse& Res) {
 
 void TWebSocketMessage::Registry() {
     using WebSocketMessageDetail::kPrefix;
-    THorse::Post(kPrefix + "wsMessage", wsMessage);
+    THorse::Post(kPrefix + "wsMessage", TRequestAdmission::LocalCallersOnly, wsMessage);
     THorse::Post(kPrefix + "wsReceive", Validate, wsReceive);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,12 +18,32 @@ struct TCaseInsensitiveLess {
 using THeaderMap = std::map<std::string, std::string, TCaseInsensitiveLess>;
 using TValueMap = std::map<std::string, std::string>;
 
+// An uploaded file as the transport wrote it to disk while it arrived. The file is removed
+// when the last part that holds it goes, unless someone moved it away before.
+class TSpooledFile {
+public:
+    TSpooledFile(std::string APath, size_t ASize) : FPath(std::move(APath)), FSize(ASize) {}
+    ~TSpooledFile();
+    TSpooledFile(const TSpooledFile&) = delete;
+    TSpooledFile& operator=(const TSpooledFile&) = delete;
+    const std::string& Path() const { return FPath; }
+    size_t Size() const { return FSize; }
+
+private:
+    std::string FPath;
+    size_t FSize;
+};
+
 // One part of a multipart form-data body: a form field (no file name) or an uploaded file.
 struct TMultipartPart {
     std::string Name;         // the form field's name
     std::string FileName;     // the file name as the client sent it; empty for a plain field
     std::string ContentType;  // the part's own content type, when it gave one
-    std::string Content;
+    std::string Content;      // a plain field's value (an uploaded file is in Spooled)
+    std::shared_ptr<const TSpooledFile> Spooled;  // an uploaded file's bytes, on disk
+
+    // The part's size in bytes: the spooled file's, or the field's.
+    size_t Size() const { return Spooled ? Spooled->Size() : Content.size(); }
 };
 
 // One incoming HTTP request as the handlers and middlewares see it. The transport fills it;

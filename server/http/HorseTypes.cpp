@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -72,4 +74,8 @@ THorseResponse& THorseResponse::SendStream(std::string bytes) {
 std::string THorseResponse::Header(std::string_view name) const {
     auto it = Headers.find(name);
     return it == Headers.end() ? std::string() : it->second;
+}
+
+TSpooledFile::~TSpooledFile() {
+    ::unlink(FPath.c_str());  // gone already when the file was moved into place
 }

@@ -1,14 +1,28 @@
 #include "server/http/HttpListener.hpp"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <mutex>
 
 #include <condition_variable>
 #include <deque>
 #include <string_view>
 #include <thread>
 
+#include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
+#include "framework/StrictNumber.hpp"
 
 namespace HttpListenerDetail {
 
@@ -127,17 +141,13 @@ private:
     bool FStopping = false;
 };
 
+// The request line and headers; the body is added by whoever reads it.
 THorseRequest ToHorseRequest(const httplib::Request& req) {
     THorseRequest out;
     out.Method = req.method;
     out.PathInfo = req.path;
     for (const auto& [name, value] : req.headers) out.Headers[name] = value;
     out.Query = HttpListenerDetail::QueryOf(req.target);
-    out.RawBody = req.body;
-    // The transport keeps the parts ordered by field name; parts of one name (several files
-    // under "file", say) keep the order of the body.
-    for (const auto& [name, part] : req.files)
-        out.Parts.push_back({part.name, part.filename, part.content_type, part.content});
     out.RemoteAddr = req.remote_addr;
     out.RemoteHost = req.get_header_value("REMOTE_ADDR");
     return out;
@@ -155,20 +165,345 @@ void FromHorseResponse(THorseResponse& res, httplib::Response& out) {
     out.body = std::move(res.Body);
 }
 
+using TClock = std::chrono::steady_clock;
+
+// What the request handlers tell the connection loop of the request they served.
+struct TConnectionState {
+    // The request's body was left unread (refused or too large): the bytes on the socket are
+    // not the next request, so the connection closes after the answer.
+    bool CloseAfter = false;
+};
+
+thread_local TConnectionState* tConnection = nullptr;
+
+// A connection's byte stream. Unlike the library's own, one stream lives for the whole
+// connection, so requests a client pipelined behind the first wait in its buffer instead of
+// being lost. While a request's line and headers arrive, every read also has the request's
+// header deadline: a client that sends a byte now and then cannot hold a worker for longer.
+class TConnectionStream final : public httplib::Stream {
+public:
+    TConnectionStream(int ASocket, std::chrono::milliseconds AIoTimeout)
+        : FSocket(ASocket), FIoTimeout(AIoTimeout) {}
+
+    void BeginRequest(TClock::time_point AHeaderDeadline) {
+        FHeaderDeadline = AHeaderDeadline;
+        FInHeaders = true;
+    }
+    void EndHeaders() { FInHeaders = false; }
+    bool HasBuffered() const { return FStart < FEnd; }
+
+    bool is_readable() const override { return HasBuffered() || Wait(POLLIN); }
+    bool is_writable() const override { return Wait(POLLOUT); }
+
+    ssize_t read(char* ptr, size_t size) override {
+        if (!HasBuffered()) {
+            if (!Wait(POLLIN))
+                return -1;
+            ssize_t n;
+            do {
+                n = ::recv(FSocket, FBuffer, sizeof FBuffer, 0);
+            } while (n < 0 && errno == EINTR);
+            if (n <= 0)
+                return n;
+            FStart = 0;
+            FEnd = static_cast<size_t>(n);
+        }
+        const size_t taken = std::min(size, FEnd - FStart);
+        std::memcpy(ptr, FBuffer + FStart, taken);
+        FStart += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* ptr, size_t size) override {
+        size_t sent = 0;
+        while (sent < size) {
+            if (!Wait(POLLOUT))
+                return sent > 0 ? static_cast<ssize_t>(sent) : -1;
+            const ssize_t n = ::send(FSocket, ptr + sent, size - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return sent > 0 ? static_cast<ssize_t>(sent) : -1;
+            sent += static_cast<size_t>(n);
+        }
+        return static_cast<ssize_t>(sent);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        AddressOf(true, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        AddressOf(false, ip, port);
+    }
+    int socket() const override { return FSocket; }
+
+private:
+    // Waits for the socket to be ready, at most the I/O timeout and, while headers arrive, no
+    // later than the header deadline.
+    bool Wait(short AEvents) const {
+        auto deadline = TClock::now() + FIoTimeout;
+        if (FInHeaders && (AEvents & POLLIN))
+            deadline = std::min(deadline, FHeaderDeadline);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - TClock::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd watched{FSocket, AEvents, 0};
+            const int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            return ready > 0;
+        }
+    }
+
+    void AddressOf(bool APeer, std::string& AIp, int& APort) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        const int got = APeer ? ::getpeername(FSocket, reinterpret_cast<sockaddr*>(&address), &length)
+                              : ::getsockname(FSocket, reinterpret_cast<sockaddr*>(&address), &length);
+        AIp.clear();
+        APort = 0;
+        if (got != 0)
+            return;
+        char text[INET6_ADDRSTRLEN] = {};
+        if (address.ss_family == AF_INET) {
+            const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
+            ::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
+            APort = ntohs(v4->sin_port);
+        } else if (address.ss_family == AF_INET6) {
+            const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
+            ::inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
+            APort = ntohs(v6->sin6_port);
+        }
+        AIp = text;
+    }
+
+    int FSocket;
+    std::chrono::milliseconds FIoTimeout;
+    TClock::time_point FHeaderDeadline{};
+    bool FInHeaders = false;
+    char FBuffer[16 * 1024];
+    size_t FStart = 0;
+    size_t FEnd = 0;
+};
+
+// The library's server with our own connection loop (the stream above, the header deadline,
+// the cap on one peer's connections); parsing and answering stay the library's.
+class TServerCore final : public httplib::Server {
+public:
+    explicit TServerCore(const THttpLimits& ALimits) : FLimits(ALimits) {}
+
+private:
+    bool process_and_close_socket(socket_t sock) override {
+        std::string peer;
+        int port = 0;
+        TConnectionStream stream(sock, FLimits.IdleTimeout);
+        stream.get_remote_ip_and_port(peer, port);
+        bool served = false;
+        if (TakeSlot(peer)) {
+            served = Serve(stream, sock);
+            ReleaseSlot(peer);
+        } else {
+            static const char kBusy[] =
+                "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            stream.write(kBusy, sizeof kBusy - 1);
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return served;
+    }
+
+    bool Serve(TConnectionStream& AStream, int ASocket) {
+        TConnectionState state;
+        tConnection = &state;
+        bool served = false;
+        for (size_t left = keep_alive_max_count_; left > 0 && Running(); --left) {
+            if (!AStream.HasBuffered() && !WaitForRequest(ASocket))
+                break;
+            AStream.BeginRequest(TClock::now() + FLimits.HeaderTimeout);
+            state.CloseAfter = false;
+            bool closed = false;
+            served = process_request(AStream, left == 1, closed,
+                                     [&](httplib::Request&) { AStream.EndHeaders(); });
+            if (!served || closed || state.CloseAfter)
+                break;
+        }
+        tConnection = nullptr;
+        return served;
+    }
+
+    bool Running() const { return svr_sock_ != INVALID_SOCKET; }
+
+    // Waits for the first byte of the next request, looking now and then whether the server
+    // is stopping.
+    bool WaitForRequest(int ASocket) const {
+        const auto deadline = TClock::now() + FLimits.IdleTimeout;
+        while (Running()) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd watched{ASocket, POLLIN, 0};
+            const int ready =
+                ::poll(&watched, 1, static_cast<int>(std::min<int64_t>(left.count(), 200)));
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+        return false;
+    }
+
+    bool TakeSlot(const std::string& APeer) {
+        std::lock_guard lock(FPeersLock);
+        size_t& count = FPeers[APeer];
+        if (FLimits.MaxConnectionsPerPeer > 0 && count >= FLimits.MaxConnectionsPerPeer &&
+            !FLimits.UncappedPeers.count(APeer)) {
+            if (count == 0)
+                FPeers.erase(APeer);
+            return false;
+        }
+        ++count;
+        return true;
+    }
+
+    void ReleaseSlot(const std::string& APeer) {
+        std::lock_guard lock(FPeersLock);
+        auto it = FPeers.find(APeer);
+        if (it != FPeers.end() && --it->second == 0)
+            FPeers.erase(it);
+    }
+
+    const THttpLimits& FLimits;
+    std::mutex FPeersLock;
+    std::map<std::string, size_t> FPeers;
+};
+
+// Reads a request's body as the admission allows: the whole text of an ordinary body, or the
+// parts of a multipart form, whose files go to disk as they arrive. False when the body was
+// over the limit (ATooLarge set) or did not arrive whole.
+class TBodyReader {
+public:
+    TBodyReader(const httplib::Request& AReq, const httplib::ContentReader& AReader,
+                size_t ALimit, const std::string& ASpoolFolder)
+        : FReq(AReq), FReader(AReader), FLimit(ALimit), FSpoolFolder(ASpoolFolder) {}
+
+    bool Read(THorseRequest& ATarget, bool& ATooLarge) {
+        ATooLarge = false;
+        const bool chunked = TAscii::EqualsNoCase(FReq.get_header_value("Transfer-Encoding"), "chunked");
+        if (!chunked && !FReq.has_header("Content-Length"))
+            return true;  // a request without a length has no body
+        if (!chunked) {
+            const std::optional<int64_t> length =
+                TStrictNumber::ToInt64(FReq.get_header_value("Content-Length"));
+            if (!length || *length < 0)
+                return false;
+            if (static_cast<uint64_t>(*length) > FLimit) {
+                ATooLarge = true;
+                return false;
+            }
+        }
+        const bool read = FReq.is_multipart_form_data() ? ReadParts(ATarget) : ReadText(ATarget);
+        ATooLarge = FOver;
+        return read && !FOver && FFailure.empty();
+    }
+
+    const std::string& Failure() const { return FFailure; }
+
+private:
+    bool Count(size_t ALength) {
+        FTotal += ALength;
+        FOver = FTotal > FLimit;
+        return !FOver;
+    }
+
+    bool ReadText(THorseRequest& ATarget) {
+        return FReader([&](const char* data, size_t length) {
+            if (!Count(length))
+                return false;
+            ATarget.RawBody.append(data, length);
+            return true;
+        });
+    }
+
+    bool ReadParts(THorseRequest& ATarget) {
+        int fd = -1;
+        std::string spoolPath;
+        size_t spooled = 0;
+        const auto finishFile = [&] {
+            if (fd < 0)
+                return;
+            ::close(fd);
+            fd = -1;
+            ATarget.Parts.back().Spooled = std::make_shared<TSpooledFile>(spoolPath, spooled);
+        };
+        const bool read = FReader(
+            [&](const httplib::MultipartFormData& header) {
+                finishFile();
+                ATarget.Parts.push_back({header.name, header.filename, header.content_type, "", nullptr});
+                if (header.filename.empty())
+                    return true;
+                std::error_code ec;
+                std::filesystem::create_directories(FSpoolFolder, ec);
+                spoolPath = FSpoolFolder + "/upload-XXXXXX";
+                fd = ::mkostemp(spoolPath.data(), O_CLOEXEC);
+                spooled = 0;
+                if (fd < 0) {
+                    FFailure = "Não foi possível guardar o arquivo enviado: " +
+                               std::string(std::strerror(errno));
+                    return false;
+                }
+                return true;
+            },
+            [&](const char* data, size_t length) {
+                if (!Count(length))
+                    return false;
+                if (fd < 0) {
+                    ATarget.Parts.back().Content.append(data, length);
+                    return true;
+                }
+                for (size_t written = 0; written < length;) {
+                    const ssize_t n = ::write(fd, data + written, length - written);
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0) {
+                        FFailure = "Não foi possível guardar o arquivo enviado: " +
+                                   std::string(std::strerror(errno));
+                        return false;
+                    }
+                    written += static_cast<size_t>(n);
+                }
+                spooled += length;
+                return true;
+            });
+        if (fd >= 0 && !ATarget.Parts.empty())
+            finishFile();
+        return read;
+    }
+
+    const httplib::Request& FReq;
+    const httplib::ContentReader& FReader;
+    const size_t FLimit;
+    const std::string& FSpoolFolder;
+    size_t FTotal = 0;
+    bool FOver = false;
+    std::string FFailure;
+};
+
 }  // namespace
 
 struct THttpListener::TImpl {
+    explicit TImpl(THttpLimits ALimits) : Limits(std::move(ALimits)), Server(Limits) {}
+
     THandler Handler;
-    size_t MaxConnections;
-    httplib::Server Server;
+    TBodyAdmission Admission;
+    THttpLimits Limits;
+    TServerCore Server;
     std::thread Thread;
     int ListeningSocket = -1;
 
-    void Serve(const httplib::Request& req, httplib::Response& res) {
-        THorseRequest request = ToHorseRequest(req);
-        // Compression is a member of our own chain, with its own threshold; the library must
-        // not compress again on its own, so it never sees what the client accepts.
-        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
+    void Run(THorseRequest& request, httplib::Response& res) {
         THorseResponse response;
         try {
             Handler(request, response);
@@ -180,13 +515,68 @@ struct THttpListener::TImpl {
         }
         FromHorseResponse(response, res);
     }
+
+    // The answer of a request whose body stays unread; the connection closes after it.
+    void Refuse(THorseResponse& response, httplib::Response& res) {
+        if (tConnection)
+            tConnection->CloseAfter = true;
+        FromHorseResponse(response, res);
+        res.set_header("Connection", "close");
+    }
+
+    // A request without a body to read (GET, OPTIONS, a DELETE without one).
+    void Serve(const httplib::Request& req, httplib::Response& res) {
+        THorseRequest request = ToHorseRequest(req);
+        // Compression is a member of our own chain, with its own threshold; the library must
+        // not compress again on its own, so it never sees what the client accepts.
+        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
+        Run(request, res);
+    }
+
+    // A request that may carry a body: nothing of it is read before the admission allowed it,
+    // and never more than it allowed.
+    void ServeWithBody(const httplib::Request& req, httplib::Response& res,
+                       const httplib::ContentReader& reader) {
+        THorseRequest request = ToHorseRequest(req);
+        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
+        size_t limit = std::numeric_limits<size_t>::max();
+        if (Admission.Limit) {
+            THorseResponse refusal;
+            std::optional<size_t> allowed;
+            try {
+                allowed = Admission.Limit(request, refusal);
+            } catch (const std::exception& e) {
+                TLibFunctions::PrintLogs(Tlogs{"[THttpListener.Admission]", e.what()}, true);
+                refusal = THorseResponse();
+                refusal.Status(500).Send("Internal Server Error");
+            }
+            if (!allowed)
+                return Refuse(refusal, res);
+            limit = *allowed;
+        }
+        TBodyReader body(req, reader, limit, Limits.SpoolFolder);
+        bool tooLarge = false;
+        if (!body.Read(request, tooLarge)) {
+            THorseResponse refusal;
+            if (tooLarge && Admission.TooLarge)
+                Admission.TooLarge(refusal, limit);
+            else if (tooLarge)
+                refusal.Status(413).Send("Payload Too Large");
+            else if (!body.Failure().empty())
+                refusal.Status(500).Send(body.Failure());
+            else
+                refusal.Status(400).Send("Bad Request");
+            return Refuse(refusal, res);
+        }
+        Run(request, res);
+    }
 };
 
-THttpListener::THttpListener(THandler AHandler, size_t AMaxConnections)
-    : FImpl(std::make_unique<TImpl>()) {
+THttpListener::THttpListener(THandler AHandler, THttpLimits ALimits, TBodyAdmission AAdmission)
+    : FImpl(std::make_unique<TImpl>(std::move(ALimits))) {
     FImpl->Handler = std::move(AHandler);
-    FImpl->MaxConnections = AMaxConnections;
-    const size_t maximum = AMaxConnections;
+    FImpl->Admission = std::move(AAdmission);
+    const size_t maximum = FImpl->Limits.MaxConnections;
     FImpl->Server.new_task_queue = [maximum] {
         return new TElasticPool(std::min<size_t>(8, maximum), maximum);
     };
@@ -197,10 +587,16 @@ THttpListener::THttpListener(THandler AHandler, size_t AMaxConnections)
     auto serve = [impl = FImpl.get()](const httplib::Request& req, httplib::Response& res) {
         impl->Serve(req, res);
     };
+    auto serveWithBody = [impl = FImpl.get()](const httplib::Request& req,
+                                              httplib::Response& res,
+                                              const httplib::ContentReader& reader) {
+        impl->ServeWithBody(req, res, reader);
+    };
     FImpl->Server.Get(AnyPath, serve);
-    FImpl->Server.Post(AnyPath, serve);
-    FImpl->Server.Put(AnyPath, serve);
-    FImpl->Server.Patch(AnyPath, serve);
+    FImpl->Server.Post(AnyPath, serveWithBody);
+    FImpl->Server.Put(AnyPath, serveWithBody);
+    FImpl->Server.Patch(AnyPath, serveWithBody);
+    FImpl->Server.Delete(AnyPath, serveWithBody);
     FImpl->Server.Delete(AnyPath, serve);
     FImpl->Server.Options(AnyPath, serve);
     // SO_REUSEADDR only: with SO_REUSEPORT a second instance would bind the same port and
@@ -214,8 +610,9 @@ THttpListener::THttpListener(THandler AHandler, size_t AMaxConnections)
     // the client's delayed acknowledgement (40 ms) on every kept-alive request.
     FImpl->Server.set_tcp_nodelay(true);
     FImpl->Server.set_keep_alive_max_count(100);
-    FImpl->Server.set_keep_alive_timeout(5);
-    FImpl->Server.set_payload_max_length(512ull * 1024 * 1024);
+    FImpl->Server.set_keep_alive_timeout(FImpl->Limits.IdleTimeout.count());
+    // Bodies are bounded by the admission, request by request.
+    FImpl->Server.set_payload_max_length(std::numeric_limits<size_t>::max());
 }
 
 THttpListener::~THttpListener() {

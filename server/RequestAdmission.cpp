@@ -1,0 +1,93 @@
+#include "server/RequestAdmission.hpp"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+
+#include "framework/Ascii.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/AuthorizationControllerClass.hpp"
+#include "server/CorsMiddleware.hpp"
+
+namespace RequestAdmissionDetail {
+
+bool IsOpenRoute(const std::string& APath) {
+    const std::string path = TServerHorseAuthorization::NormalizePath(APath);
+    for (const std::string& route : TServerHorseAuthorization::OpenRoutes())
+        if (TServerHorseAuthorization::NormalizePath(route) == path)
+            return true;
+    return false;
+}
+
+bool IsLoopback(const std::string& AAddress) {
+    in_addr v4{};
+    if (inet_pton(AF_INET, AAddress.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, AAddress.c_str(), &v6) != 1)
+        return false;
+    if (IN6_IS_ADDR_LOOPBACK(&v6))
+        return true;
+    // An IPv4 loopback address written as IPv6 (::ffff:127.x.x.x).
+    return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
+}
+
+}  // namespace RequestAdmissionDetail
+
+std::optional<size_t> TRequestAdmission::BodyLimit(const THorseRequest& Req, THorseResponse& Res) {
+    using namespace RequestAdmissionDetail;
+    const auto& settings = Settings();
+    if (IsOpenRoute(Req.PathInfo))
+        return static_cast<size_t>(settings.MaxOpenBodyKB) * 1024;
+    // The authorisation check of the chain, run on the headers alone (with the cross-origin
+    // headers, so a browser can read a refusal).
+    THorseRequest probe = Req;
+    bool passed = false;
+    CorsMiddleware(probe, Res, [&] {
+        TServerHorseAuthorization::Authorization(probe, Res, [&] { passed = true; });
+    });
+    if (!passed)
+        return std::nullopt;
+    Res = THorseResponse();
+    const bool upload = TAscii::Contains(TAscii::Lower(Req.ContentType()), "multipart/form-data");
+    return static_cast<size_t>(upload ? settings.MaxUploadMB : settings.MaxBodyMB) * 1024 * 1024;
+}
+
+void TRequestAdmission::AnswerTooLarge(THorseResponse& Res, size_t ALimit) {
+    Res.Status(413).Send(TReturnDefault::getReturn(
+        false, "",
+        "O corpo da requisição passa do limite de " + std::to_string(ALimit) + " bytes."));
+}
+
+bool TRequestAdmission::IsLocalCaller(const std::string& AAddress) {
+    using namespace RequestAdmissionDetail;
+    if (IsLoopback(AAddress))
+        return true;
+    const std::string allowed = Settings().NotifyAllowedHosts;
+    size_t start = 0;
+    while (start <= allowed.size()) {
+        const size_t comma = allowed.find(',', start);
+        const std::string host = TAscii::Trim(allowed.substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!host.empty() && host == AAddress)
+            return true;
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return false;
+}
+
+void TRequestAdmission::LocalCallersOnly(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
+    if (!IsLocalCaller(Req.RemoteAddr)) {
+        TLibFunctions::PrintLogs(
+            Tlogs{"[TRequestAdmission.LocalCallersOnly]", Req.PathInfo, "recusado para " + Req.RemoteAddr},
+            true);
+        Res.Status(403).Send(TReturnDefault::getReturn(
+            false, "", "Rota disponível apenas para chamadas desta máquina."));
+        return;
+    }
+    Next();
+}
