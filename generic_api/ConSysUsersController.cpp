@@ -1,6 +1,9 @@
 #include "generic_api/ConSysUsersController.hpp"
 
+#include <cstdint>
 #include <cstdio>
+#include <mutex>
+#include <vector>
 #include <stdexcept>
 
 #include "framework/Ascii.hpp"
@@ -10,6 +13,8 @@
 #include "framework/Logs.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
+#include "domain/entities/UserSaveRules.hpp"
+#include "server/EntityAccessMiddleware.hpp"
 #include "server/LibSystemSecurity.hpp"
 
 template class TBaseController<TConSysUsersControllerClass, TConSysUsersArrayListClass,
@@ -18,6 +23,9 @@ template class TBaseController<TConSysUsersControllerClass, TConSysUsersArrayLis
 namespace ConSysUsersControllerDetail {
 
 const char* const kRecoveryFailure = "Falha ao recuperar a senha.";
+const char* const kRecoverySent =
+    "Se o e-mail informado pertencer a um usuário habilitado, o link de recuperação de senha "
+    "foi enviado para ele.";
 const char* const kRecoveryTag = "[TConSysUsersControllerClass.recoveryPass]";
 const char* const kSubject = "Velmora Web - Recuperação de senha";
 const char* const kSender = "Velmora Web";
@@ -80,6 +88,22 @@ std::string ExpiryText(TDateTime AExpiry) {
     return FormatDateTime("dd/mm/yyyy hh:nn:ss", AExpiry);
 }
 
+// The "userId" of one record of a save body; 0 when it has none.
+int RecordUserId(const TJson& ARecord) {
+    if (!ARecord.is_object())
+        return 0;
+    const auto it = ARecord.find("userId");
+    if (it == ARecord.end())
+        return 0;
+    if (it->is_number_integer())
+        return it->get<int64_t>() > 0 && it->get<int64_t>() <= INT32_MAX
+                   ? static_cast<int>(it->get<int64_t>())
+                   : 0;
+    if (it->is_string())
+        return TStrictNumber::ToIntDef(TAscii::Trim(it->get<std::string>()), 0);
+    return 0;
+}
+
 }  // namespace ConSysUsersControllerDetail
 
 void TConSysUsersControllerClass::Registry() {
@@ -92,34 +116,100 @@ void TConSysUsersControllerClass::Registry() {
 }
 
 void TConSysUsersControllerClass::doSave(THorseRequest& Req, THorseResponse& Res) {
+    using namespace ConSysUsersControllerDetail;
     const std::optional<TJson> claims = THorseAuth::GetTokenClaims(Req);
     if (claims && THorseAuth::IsRecoveryClaims(*claims)) {
         SaveRecoveredPassword(Req, Res, *claims);
         return;
     }
+    std::lock_guard guard(TUserSaveRules::SaveLock());
+    try {
+        if (!TUserSaveRules::IsAdministrator(Req)) {
+            TJson parsed;
+            std::vector<const TJson*> records;
+            if (const TJson* batch = GenericApi::BatchArray(Req))
+                for (const TJson& element : *batch) records.push_back(&element);
+            else
+                records.push_back(&GenericApi::RecordBody(Req, parsed));
+            std::shared_ptr<IConnection> connection = makeConnection(Req);
+            for (const TJson* record : records) {
+                const int userId = RecordUserId(*record);
+                const std::optional<TJson> stored =
+                    userId > 0 ? TUserSaveRules::StoredProtected(*connection, userId)
+                               : std::nullopt;
+                if (const auto refusal = TUserSaveRules::AccessRefusal(
+                        Req, userId, *record, stored ? &*stored : nullptr)) {
+                    TEntityAccess::AnswerRefusal(Res, *refusal);
+                    return;
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        GenericApi::LogFailure(TConSysUsersModelClass::ModelTable(), "doSave", e.what());
+        Res.Status(400).Send(TReturnDefault::getReturn(false, "", e.what()));
+        return;
+    }
     TBaseController::doSave(Req, Res);
+    // Committed or not, the rows of the access check are read again.
+    TEntityAccess::ForgetAll();
+}
+
+void TConSysUsersControllerClass::doDelete(THorseRequest& Req, THorseResponse& Res) {
+    if (!TEntityAccess::RequireAdministrator(Req, Res, "excluir usuários."))
+        return;
+    std::lock_guard guard(TUserSaveRules::SaveLock());
+    TBaseController::doDelete(Req, Res);
+    TEntityAccess::ForgetAll();
+}
+
+TReturnError TConSysUsersControllerClass::ValidateSave(THorseRequest&,
+                                                       TConSysUsersModelClass& AModel,
+                                                       IConnection& AConnection) {
+    TReturnError errors;
+    TUserSaveRules::ValidateLogin(AConnection, AModel.Fuser_name, AModel.Fuser_id, &AModel,
+                                  "user_name", errors);
+    return errors;
+}
+
+void TConSysUsersControllerClass::AfterSave(THorseRequest&, TConSysUsersModelClass& AModel,
+                                            IConnection&) {
+    TUserSaveRules::GrantLogin(AModel.Fuser_name);
 }
 
 void TConSysUsersControllerClass::recoveryPass(THorseRequest& req, THorseResponse& res) {
     using namespace ConSysUsersControllerDetail;
+    std::string email;
     try {
-        const std::string email =
-            RequiredQuery(req, "email", "Obrigatório informar uma email válido.");
+        email = RequiredQuery(req, "email", "Obrigatório informar uma email válido.");
         const int server =
             RequiredInteger(req, "server", "Obrigatório informar um codigo de servidor válido.");
         const std::string entidade =
             RequiredQuery(req, "entidade", "Obrigatório informar uma entidade válida.");
+        // What the service needs is checked before the address is looked up: a server that
+        // cannot send answers so for every address alike.
+        FrontEndAddress();
+        if (TAscii::Trim(Settings().MailServiceUrl).empty())
+            throw std::runtime_error(
+                "Serviço de envio de e-mails não configurado (MailServiceUrl em Vuvivova.ini).");
 
         std::shared_ptr<IConnection> connection = makeConnection(req);
         TConSysUsersDAOClass dao(nullptr, *connection, req);
         std::shared_ptr<TConSysUsersModelClass> user = dao.getRecoveryUser(email);
         if (!user) {
-            res.Status(200);  // nobody has that address: nothing is sent, nothing is said
-            return;
+            TLibFunctions::PrintLogs(
+                Tlogs{kRecoveryTag, "Nenhum usuário habilitado com o e-mail: " + email}, true);
+        } else {
+            // A failure to send is the server's to see: the answer says nothing of the address.
+            try {
+                sendRecoveryEmail(*user, server, entidade);
+            } catch (const std::exception& e) {
+                TLibFunctions::PrintLogs(
+                    Tlogs{kRecoveryTag, "Falha ao enviar o link para " + email + ": " + e.what()},
+                    true);
+            }
         }
-        if (sendRecoveryEmail(*user, server, entidade))
-            res.Status(200).Send(TReturnDefault::getReturn(
-                true, "Link enviado para o email: " + user->Femail, ""));
+        // Known and unknown addresses are answered alike.
+        res.Status(200).Send(TReturnDefault::getReturn(true, kRecoverySent, ""));
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{kRecoveryTag, e.what()}, Settings().ShowLogs);
         res.Status(400).Send(TReturnDefault::getReturn(false, e.what(), kRecoveryFailure));

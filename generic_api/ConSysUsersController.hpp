@@ -21,7 +21,19 @@ class TConSysUsersControllerClass final
                              TConSysUsersModelClass, TConSysUsersDAOClass> {
 public:
     static void Registry();
+    // Administrators save any user; any other user only its own row (TUserSaveRules), one
+    // save of users at a time.
     static void doSave(THorseRequest& Req, THorseResponse& Res);
+    // Administrators only.
+    static void doDelete(THorseRequest& Req, THorseResponse& Res);
+
+    // The login name's rules (TUserSaveRules::ValidateLogin), before anything is written.
+    static TReturnError ValidateSave(THorseRequest& req, TConSysUsersModelClass& AModel,
+                                     IConnection& AConnection);
+    // The database login's grant, inside the save's transaction: a refused grant rolls the
+    // row back.
+    static void AfterSave(THorseRequest& req, TConSysUsersModelClass& AModel,
+                          IConnection& AConnection);
 
     static void recoveryPass(THorseRequest& req, THorseResponse& res);
     static std::string makeRecoveryToken(const TConSysUsersModelClass& AModel);

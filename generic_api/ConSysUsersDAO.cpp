@@ -1,8 +1,17 @@
 #include "generic_api/ConSysUsersDAO.hpp"
 
+#include "domain/entities/UserSaveRules.hpp"
 #include "framework/Ascii.hpp"
 
 template class TBaseDAO<TConSysUsersModelClass, TConSysUsersArrayListClass>;
+
+TModelBase& TConSysUsersDAOClass::doSave() {
+    try {
+        return TBaseDAO::doSave();
+    } catch (const std::exception&) {
+        TUserSaveRules::RethrowNameConflict(getModel().Fuser_name);
+    }
+}
 
 std::shared_ptr<TConSysUsersModelClass> TConSysUsersDAOClass::getRecoveryUser(
     const std::string& AEmail) {

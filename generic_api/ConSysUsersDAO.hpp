@@ -11,6 +11,10 @@ class TConSysUsersDAOClass : public TBaseDAO<TConSysUsersModelClass, TConSysUser
 public:
     using TBaseDAO::TBaseDAO;
 
+    // The generic save; a login name another user has (letter case aside) is refused with the
+    // message for the user.
+    TModelBase& doSave() override;
+
     // The enabled user who receives the password-recovery message for an e-mail address: the
     // one with the lowest id among those whose address equals it (letter case and surrounding
     // blanks aside). nullptr when there is none. The address is bound, never read as a filter.

@@ -30,6 +30,21 @@ CREATE TABLE CON_SYS_USERS (
     CONSTRAINT PK_CON_SYS_USERS PRIMARY KEY (USER_ID)
 );
 
+-- Login names are unique with letter case ignored ("BOB" and "bob" are one database login).
+-- Created only on a database whose names already are: a database that holds the same name
+-- twice keeps working without it until the duplicates are renamed (the saves check the names
+-- themselves as well).
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UQ_CON_SYS_USERS_NOME')
+        AND NOT EXISTS(SELECT 1 FROM CON_SYS_USERS WHERE USER_NAME IS NOT NULL
+                       GROUP BY UPPER(USER_NAME) HAVING COUNT(*) > 1)) THEN
+        EXECUTE STATEMENT
+            'CREATE UNIQUE INDEX UQ_CON_SYS_USERS_NOME ON CON_SYS_USERS COMPUTED BY (UPPER(USER_NAME))';
+END^
+SET TERM ; ^
+
 -- The entities each user may work in.
 CREATE TABLE CON_USUARIO_ENTIDADE (
     COD_USUARIO INTEGER NOT NULL,

@@ -9,6 +9,7 @@
 #include "framework/Logs.hpp"
 #include "framework/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
+#include "server/EntityAccessMiddleware.hpp"
 #include "server/KvDadosCompetencia.hpp"
 #include "server/RequestContent.hpp"
 #include "server/StatusProtocolDAO.hpp"
@@ -76,12 +77,49 @@ TProtocolRequestController::THubAddress AddressOf(const std::string& AToken, int
     return address;
 }
 
+// The owner of a protocol a token starts: its user (claim "index") and database login; 0 for
+// a token that names no user.
+void SetOwner(TTblProtocoloRequisicoes& ARow, const std::string& AToken) {
+    const TUserInfo user = TLibFunctionsDatabase::GetUserInfo(AToken, true);
+    const bool named = TAscii::Contains(AToken, "Bearer") && user.Fid > 0;
+    ARow.Fuser_id = named ? user.Fid : 0;
+    ARow.Fuser_name = named ? user.FUser : std::string();
+}
+
+// The user the request's verified token names; 0 for none.
+int RequesterOf(const THorseRequest& Req) {
+    if (!Req.TokenVerified)
+        return 0;
+    const std::string token = Req.Header("authorization");
+    if (!TAscii::Contains(token, "Bearer"))
+        return 0;
+    const int id = TLibFunctionsDatabase::GetUserInfo(token, true).Fid;
+    return id > 0 ? id : 0;
+}
+
+// A protocol belongs to the user who started it: only a request of that user reads or moves
+// it. Rows without an owner (from before owners were kept, or started by a token of no user)
+// are left to administrators and to such tokens.
+bool MayUse(const THorseRequest& Req, const TTblProtocoloRequisicoes& ARow) {
+    const int owner = ARow.Fuser_id == kNullInt ? 0 : ARow.Fuser_id;
+    const int requester = RequesterOf(Req);
+    if (owner > 0)
+        return requester == owner;
+    if (requester == 0)
+        return true;
+    const std::optional<TRequestUser> user = TEntityAccess::RequestUser(Req);
+    return user && user->Administrator;
+}
+
+const char* const kNotOwner = "o protocolo não existe ou pertence a outro usuário.";
+
 }  // namespace ProtocolRequest
 
 std::shared_ptr<TTblProtocoloRequisicoes> TProtocolRequestController::initializeProtocol(
     THorseRequest& req, IConnection* AConnection) {
     auto row = std::make_shared<TTblProtocoloRequisicoes>();
     row->FToken = req.Header("authorization");
+    ProtocolRequest::SetOwner(*row, req.TokenVerified ? row->FToken : std::string());
     row->Frequest_content = TContent::FromRequest(TRequestContent(&req, true));
     auto connection = TLibFunctionsDatabase::newConnection(req);
     return ProtocolRequest::Create(std::move(row), *connection);
@@ -91,6 +129,7 @@ std::shared_ptr<TTblProtocoloRequisicoes> TProtocolRequestController::initialize
     const TRequestContent& req, IConnection* AConnection) {
     auto row = std::make_shared<TTblProtocoloRequisicoes>();
     row->FToken = ProtocolRequest::SnapshotToken(req);
+    ProtocolRequest::SetOwner(*row, row->FToken);
     row->Frequest_content = TContent::FromRequest(req);
     auto connection = TLibFunctionsDatabase::newConnection(req);
     return ProtocolRequest::Create(std::move(row), *connection);
@@ -173,7 +212,22 @@ void TProtocolRequestController::doList(THorseRequest& Req, THorseResponse& Res)
     TResourceHandler::Guarded(Res, "[TProtocolRequestController.doList]",
                               "Falha ao requisitar o Protocolo da Requisição", [&] {
                                   auto connection = TLibFunctionsDatabase::newConnection(Req);
-                                  auto list = TStatusProtocolDAO(*connection).getStatusProtcol(Req);
+                                  TStatusProtocolDAO dao(*connection);
+                                  const std::string id = Req.Param("protocolo");
+                                  if (!TAscii::Trim(id).empty()) {
+                                      auto row = dao.GetProtocol(id);
+                                      if (!row)
+                                          return TResourceHandler::AnswerModel(Req, Res, nullptr);
+                                      if (!ProtocolRequest::MayUse(Req, *row))
+                                          return TEntityAccess::AnswerRefusal(
+                                              Res, ProtocolRequest::kNotOwner);
+                                      TTblProtocoloRequisicoessList list(
+                                          kProtocoloRequisicoesMember);
+                                      list.Items.push_back(std::move(row));
+                                      return TResourceHandler::AnswerModel(Req, Res, &list);
+                                  }
+                                  auto list = dao.getStatusProtcol(
+                                      Req, ProtocolRequest::RequesterOf(Req));
                                   TResourceHandler::AnswerModel(Req, Res, list.get());
                               });
 }
@@ -204,8 +258,21 @@ void TProtocolRequestController::doPost(THorseRequest& Req, THorseResponse& Res)
                 return;
             }
             auto connection = TLibFunctionsDatabase::newConnection(Req);
-            TResourceHandler::InTransaction(
-                *connection, [&] { TStatusProtocolDAO(*connection).AppendEditRecord(*row); });
+            TStatusProtocolDAO dao(*connection);
+            std::string id = row->Fid;
+            std::erase_if(id, [](char c) { return c == '{' || c == '}' || c == '-'; });
+            if (TAscii::Trim(id).empty()) {
+                // A new protocol belongs to the request's user.
+                ProtocolRequest::SetOwner(*row, Req.Header("authorization"));
+                row->FToken = Req.Header("authorization");
+            } else {
+                // Only the owner moves a protocol (a job's sibling server does it with the
+                // owner's token); an id that names no row creates none.
+                auto stored = dao.GetProtocol(id);
+                if (!stored || !ProtocolRequest::MayUse(Req, *stored))
+                    return TEntityAccess::AnswerRefusal(Res, ProtocolRequest::kNotOwner);
+            }
+            TResourceHandler::InTransaction(*connection, [&] { dao.AppendEditRecord(*row); });
             TResourceHandler::AnswerModel(Req, Res, row.get());
         });
 }

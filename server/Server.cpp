@@ -23,6 +23,7 @@
 #include "server/CompressionMiddleware.hpp"
 #include "server/CorsMiddleware.hpp"
 #include "server/DatabaseSeed.hpp"
+#include "server/EntityAccessMiddleware.hpp"
 #include "server/ExecuteDatabase.hpp"
 #include "server/FrmMain.hpp"
 #include "server/HorseAuth.hpp"
@@ -280,6 +281,7 @@ void Tserver::InstallPipeline() {
     THorseAuth::Registry();
     TWebSocketMessage::Registry();
     THorse::Use(TServerHorseAuthorization::Authorization);
+    THorse::Use(TEntityAccess::Middleware);
     // Then the e-Sfinge configuration routes, as their subsystem is built, the remote-execute
     // route and the route list.
     TExecuteDatabase::Registry();

@@ -208,16 +208,19 @@ std::shared_ptr<TTblProtocoloRequisicoes> TStatusProtocolDAO::GetProtocol(const 
 }
 
 std::shared_ptr<TTblProtocoloRequisicoessList> TStatusProtocolDAO::getStatusProtcol(
-    THorseRequest& Req) {
+    THorseRequest& Req, int AOwner) {
     const std::string id = Req.Param("protocolo");
     if (!StatusProtocolDAO::IsBlank(id)) {
         auto row = GetProtocol(id);
-        if (!row)
+        if (!row || (row->Fuser_id == kNullInt ? 0 : row->Fuser_id) != AOwner)
             return nullptr;
         auto list = std::make_shared<TTblProtocoloRequisicoessList>(kProtocoloRequisicoesMember);
         list->Items.push_back(std::move(row));
         return list;
     }
+    // The owner is a whole number of the program, not a text from outside.
+    const std::string owned = std::string(StatusProtocolDAO::kSelectList) +
+                              " WHERE COALESCE(USER_ID, 0) = " + std::to_string(AOwner);
     return TLibFunctionsDatabase::OpenModelList<TTblProtocoloRequisicoes>(
-        Req, Fconnection, StatusProtocolDAO::kSelectList, kProtocoloRequisicoesMember, &Req.Query);
+        Req, Fconnection, owned, kProtocoloRequisicoesMember, &Req.Query);
 }

@@ -15,9 +15,11 @@ public:
     // construction goes on.
     explicit TStatusProtocolDAO(IConnection& AConnection);
 
-    // The rows the request asks for: the one of the route parameter "protocolo", or every row
-    // the query filters and orders. nullptr when none.
-    std::shared_ptr<TTblProtocoloRequisicoessList> getStatusProtcol(THorseRequest& Req);
+    // The rows of the user AOwner (0: the rows without an owner) the request asks for: the one
+    // of the route parameter "protocolo", or every row the query filters and orders. nullptr
+    // when none.
+    std::shared_ptr<TTblProtocoloRequisicoessList> getStatusProtcol(THorseRequest& Req,
+                                                                    int AOwner);
     // A blank id creates the row (status 0, a new id, the start time, the kind, the user, the
     // encrypted token and the stored request); any other id updates only DATA_FIM, STATUS,
     // CHECKED and RESPONSE_CONTENT. Braces and hyphens are removed from the id. Gives the same

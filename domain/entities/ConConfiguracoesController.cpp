@@ -1,5 +1,6 @@
 #include "domain/entities/ConConfiguracoesController.hpp"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "domain/entities/ConConfiguracoesDAO.hpp"
@@ -7,6 +8,9 @@
 #include "framework/LibRtti.hpp"
 #include "framework/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/StrictNumber.hpp"
+#include "server/EntityAccessMiddleware.hpp"
 #include "server/http/Horse.hpp"
 
 namespace ConConfiguracoesController {
@@ -27,6 +31,13 @@ void TConConfiguracoesController::Registry() {
 void TConConfiguracoesController::doList(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(Res, "[TConConfiguracoesController.doList]",
                               ConConfiguracoesController::kListFailure, [&] {
+                                  // Another entity than the context's, asked in the query.
+                                  const auto asked = TStrictNumber::ToInt64(
+                                      TAscii::Trim(Req.QueryValue("entCodigo")));
+                                  if (asked && *asked > 0 && *asked <= INT32_MAX &&
+                                      !TEntityAccess::RequireEntity(Req, Res,
+                                                                    static_cast<int>(*asked)))
+                                      return;
                                   auto connection = TLibFunctionsDatabase::newConnection(Req);
                                   TConConfiguracoesDAO dao(*connection);
                                   auto list = dao.getConConfiguracoes(Req);

@@ -260,9 +260,17 @@ std::string TConEntidadeDAO::getSelectConsolidacao(int AExercicio, bool AEstadoM
            " HAVING MAX(X.PROTOCOLO) = '') CONS ";
 }
 
-std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidades(THorseRequest& Req) {
-    return TLibFunctionsDatabase::OpenModelList<TConEntidade>(
-        Req, FConnection, getSelectEntidades(Req), kConEntidadesMember, &Req.Query);
+std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidades(THorseRequest& Req,
+                                                                 std::optional<int> AUserOnly) {
+    std::string sql = getSelectEntidades(Req);
+    // The user's number is an integer of the program, not a text from outside.
+    if (AUserOnly)
+        sql = "SELECT LINKED.* FROM (" + sql +
+              ") LINKED WHERE LINKED.ENT_CODIGO IN (SELECT CUE.ENT_CODIGO FROM"
+              " CON_USUARIO_ENTIDADE CUE WHERE CUE.COD_USUARIO = " +
+              std::to_string(*AUserOnly) + ")";
+    return TLibFunctionsDatabase::OpenModelList<TConEntidade>(Req, FConnection, sql,
+                                                              kConEntidadesMember, &Req.Query);
 }
 
 std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesByUser(THorseRequest& Req) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "domain/entities/ConEntidade.hpp"
@@ -19,7 +20,9 @@ public:
 
     // The entity select, filtered and paged by the request's query. On a path that contains
     // "integracao" it takes the integration shape (query keys "elemento", "orgao", "unidade").
-    std::shared_ptr<TConEntidadesList> getEntidades(THorseRequest& Req);
+    // With AUserOnly, only the entities linked to that user.
+    std::shared_ptr<TConEntidadesList> getEntidades(THorseRequest& Req,
+                                                    std::optional<int> AUserOnly = std::nullopt);
     // The entities linked to the user of the query key "codUser" (required).
     std::shared_ptr<TConEntidadesList> getEntidadesByUser(THorseRequest& Req);
     // The consolidable entities: of every unit type but 2, 3 and 7 for "S", else the request's.

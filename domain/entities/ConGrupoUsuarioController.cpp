@@ -9,6 +9,7 @@
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
+#include "server/EntityAccessMiddleware.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -67,6 +68,10 @@ void TConGrupoUsuarioController::doInsertUpdate(THorseRequest& Req, THorseRespon
     using namespace ConGrupoUsuarioControllerDetail;
     TResourceHandler::Guarded(
         Res, "[TConGrupoUsuarioController.doInsertUpdate]", kSaveFailure, [&] {
+            if (!TEntityAccess::RequireAdministrator(Req, Res,
+                                                     "cadastrar ou alterar grupos de usuários e "
+                                                     "planos de acesso."))
+                return;
             const TJson* body = TResourceHandler::BodyObject(Req);
             if (body == nullptr)
                 return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
@@ -88,6 +93,8 @@ void TConGrupoUsuarioController::doInsertUpdate(THorseRequest& Req, THorseRespon
 void TConGrupoUsuarioController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(
         Res, "[TConGrupoUsuarioController.doDeleteRecord]", "Falha ao excluir o Grupo.", [&] {
+            if (!TEntityAccess::RequireAdministrator(Req, Res, "excluir grupos de usuários."))
+                return;
             auto connection = TLibFunctionsDatabase::newConnection(Req);
             const int code = TResourceHandler::IntParam(Req, "gruCodigo", "grupo");
             TConGrupoUsuarioDAO dao(*connection);

@@ -1,8 +1,10 @@
 #include "domain/entities/ConSysUserDAO.hpp"
 
+#include <set>
 #include <stdexcept>
 #include <vector>
 
+#include "domain/entities/UserSaveRules.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
@@ -146,17 +148,23 @@ TConSysUser& TConSysUserDAO::AppendEditRecord(TConSysUser& AUser, TTipoAcaoGrava
                         AUser.Fuser_id >= 1;
 
     int userId = AUser.Fuser_id;
-    if (!update ||
-        FConnection.ExecuteSql(kUpdateUser, SaveValues(AUser, userId, context.idusuario)) == 0) {
+    // A login name another user has (letter case aside) is refused by the unique index; that
+    // refusal reaches the caller as the message for the user, never as a number to try again.
+    auto execute = [&](const char* ASql, int AId) {
+        try {
+            return FConnection.ExecuteSql(ASql, SaveValues(AUser, AId, context.idusuario));
+        } catch (const TDatabaseError&) {
+            TUserSaveRules::RethrowNameConflict(AUser.Fuser_name);
+        }
+    };
+    if (!update || execute(kUpdateUser, userId) == 0) {
         // A PUT of an id that names no user stores it under that id.
         if (update)
-            FConnection.ExecuteSql(kInsertUser, SaveValues(AUser, userId, context.idusuario));
+            execute(kInsertUser, userId);
         else
             userId = TNumbering::InsertWithNextNumber(
-                FConnection, "CON_SYS_USERS", "USER_ID", [&](int ANumber) {
-                    FConnection.ExecuteSql(kInsertUser,
-                                           SaveValues(AUser, ANumber, context.idusuario));
-                });
+                FConnection, "CON_SYS_USERS", "USER_ID",
+                [&](int ANumber) { execute(kInsertUser, ANumber); }, "USER_ID < 9000");
     }
     AUser.Fuser_id = userId;
     return AUser;
@@ -172,4 +180,21 @@ std::shared_ptr<TUserEntidadesList> TConUserEntidadeDAO::getUserEntidade(int AUs
     auto list = std::make_shared<TUserEntidadesList>(kUserEntidadesMember);
     FillRecordArray(rows, list->Items);
     return list;
+}
+
+void TConUserEntidadeDAO::ReplaceLinks(const TConSysUser& AUser, const std::vector<int>& AEntities,
+                                       THorseRequest& Req) {
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(Req, context);
+    FConnection.ExecuteSql("DELETE FROM CON_USUARIO_ENTIDADE WHERE COD_USUARIO = ?",
+                           {AUser.Fuser_id});
+    std::set<int> linked;
+    for (int entity : AEntities) {
+        if (!linked.insert(entity).second)
+            continue;
+        FConnection.ExecuteSql(
+            "INSERT INTO CON_USUARIO_ENTIDADE (COD_USUARIO, ENT_CODIGO, USUARIO, DATAMOD)"
+            " VALUES (?, ?, ?, CURRENT_DATE)",
+            {AUser.Fuser_id, entity, context.idusuario});
+    }
 }

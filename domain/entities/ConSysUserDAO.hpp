@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "domain/entities/ConSysUser.hpp"
 #include "framework/Connection.hpp"
@@ -41,6 +42,10 @@ public:
 
     // The user's links, each with its entity's name; nullptr when it has none.
     std::shared_ptr<TUserEntidadesList> getUserEntidade(int AUserId);
+    // The user's links become exactly AEntities (repeated codes once), inside the caller's
+    // transaction.
+    void ReplaceLinks(const TConSysUser& AUser, const std::vector<int>& AEntities,
+                      THorseRequest& Req);
 
 private:
     IConnection& FConnection;

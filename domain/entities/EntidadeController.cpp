@@ -15,6 +15,7 @@
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/EntityAccessMiddleware.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -40,6 +41,19 @@ bool Consolidates(int ATipoUnidade) {
     return ATipoUnidade != 2 && ATipoUnidade != 3 && ATipoUnidade != 7;
 }
 
+// The entities of another user than the request's own are listed to administrators only.
+bool MayListUser(const THorseRequest& Req, THorseResponse& Res) {
+    const auto user = TEntityAccess::RequestUser(Req);
+    if (!user || user->Administrator)
+        return true;
+    const auto asked = TStrictNumber::ToInt64(TAscii::Trim(Req.QueryValue("codUser")));
+    if (!asked || *asked == user->UserId)
+        return true;  // a missing or unreadable codUser is answered by the list itself
+    TEntityAccess::AnswerRefusal(Res, "somente administradores consultam as entidades de outro "
+                                      "usuário.");
+    return false;
+}
+
 }  // namespace EntidadeControllerDetail
 
 void TEntidadeController::Registry() {
@@ -60,7 +74,12 @@ void TEntidadeController::doList(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(Res, "[TEntidadeController.doList]", "Falha ao requisitar a Entidade",
                               [&] {
                                   auto connection = TLibFunctionsDatabase::newConnection(Req);
-                                  auto list = TConEntidadeDAO(*connection).getEntidades(Req);
+                                  // Other users than administrators see their own entities.
+                                  const auto user = TEntityAccess::RequestUser(Req);
+                                  auto list = TConEntidadeDAO(*connection).getEntidades(
+                                      Req, user && !user->Administrator
+                                               ? std::optional<int>(user->UserId)
+                                               : std::nullopt);
                                   TResourceHandler::AnswerModel(Req, Res, list.get());
                               });
 }
@@ -68,6 +87,8 @@ void TEntidadeController::doList(THorseRequest& Req, THorseResponse& Res) {
 void TEntidadeController::doListbyUser(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(Res, "[TEntidadeController.doListByUser]",
                               "Falha ao requisitar a Entidade por usuario", [&] {
+                                  if (!EntidadeControllerDetail::MayListUser(Req, Res))
+                                      return;
                                   auto connection = TLibFunctionsDatabase::newConnection(Req);
                                   auto list = TConEntidadeDAO(*connection).getEntidadesByUser(Req);
                                   TResourceHandler::AnswerModel(Req, Res, list.get());
@@ -98,6 +119,8 @@ void TEntidadeController::doFindByID(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(
         Res, "[TEntidadeController.getConEntidade]", "Falha ao requisitar a Entidade.", [&] {
             const int code = TResourceHandler::IntParam(Req, "id", "entidade");
+            if (!TEntityAccess::RequireEntity(Req, Res, code))
+                return;
             auto connection = TLibFunctionsDatabase::newConnection(Req);
             auto entity = TConEntidadeDAO(*connection).getEntidadeByID(Req, code);
             if (!entity)
@@ -134,8 +157,14 @@ void TEntidadeController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res
         const TJson* body = TResourceHandler::BodyObject(Req);
         if (body == nullptr)
             return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-        auto connection = TLibFunctionsDatabase::newConnection(Req);
         auto record = TConEntHorario::FromJson(*body);
+        if (record->Fent_codigo < 1 || record->Fent_codigo == kNullInt) {
+            if (!TEntityAccess::RequireAdministrator(Req, Res, "cadastrar entidades."))
+                return;
+        } else if (!TEntityAccess::RequireEntity(Req, Res, record->Fent_codigo)) {
+            return;
+        }
+        auto connection = TLibFunctionsDatabase::newConnection(Req);
         const TReturnError errors = validaEntidade(*record, *connection);
         if (!errors.status)
             return TResourceHandler::AnswerValidation(Res, errors);

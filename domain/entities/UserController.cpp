@@ -1,6 +1,9 @@
 #include "domain/entities/UserController.hpp"
 
+#include <climits>
 #include <cstdint>
+#include <optional>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +14,8 @@
 #include "framework/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
-#include "server/AuthController.hpp"
+#include "domain/entities/UserSaveRules.hpp"
+#include "server/EntityAccessMiddleware.hpp"
 #include "server/http/Horse.hpp"
 
 namespace UserController {
@@ -41,15 +45,102 @@ void AnswerWithLinks(THorseRequest& Req, THorseResponse& Res, IConnection& AConn
     TResourceHandler::AnswerModel(Req, Res, &AUser);
 }
 
+// The entity codes of the body's "entidades" ([{"entCodigo": 1}, ...] or [1, ...]); nullopt
+// when the body has no such array, which leaves the links as they are.
+std::optional<std::vector<int>> LinksOf(const TJson& ABody) {
+    const auto it = ABody.find("entidades");
+    if (it == ABody.end() || it->is_null())
+        return std::nullopt;
+    if (!it->is_array())
+        throw std::invalid_argument("O campo entidades deve ser uma lista de entidades.");
+    std::vector<int> codes;
+    for (const TJson& item : *it) {
+        const TJson* code = &item;
+        if (item.is_object()) {
+            const auto member = item.find("entCodigo");
+            if (member == item.end())
+                throw std::invalid_argument("Informe o entCodigo de cada entidade do usuário.");
+            code = &*member;
+        }
+        std::optional<int64_t> value;
+        if (code->is_number_integer())
+            value = code->get<int64_t>();
+        else if (code->is_string())
+            value = TStrictNumber::ToInt64(code->get<std::string>());
+        if (!value || *value < 1 || *value > INT32_MAX)
+            throw std::invalid_argument("Entidade do usuário inválida: " + code->dump());
+        codes.push_back(static_cast<int>(*value));
+    }
+    return codes;
+}
+
+// Every rule of the save, all answered at once: the login name and the linked entities.
+TReturnError Validate(IConnection& AConnection, const TConSysUser& AUser, int AUserId,
+                      const std::optional<std::vector<int>>& ALinks) {
+    TReturnError errors;
+    TUserSaveRules::ValidateLogin(AConnection, AUser.Fuser_name, AUserId, &AUser, "user_name",
+                                  errors);
+    if (ALinks) {
+        for (int code : *ALinks) {
+            auto entity = AConnection.GetDataSet(
+                "SELECT ENT_CODIGO FROM CON_ENTIDADE WHERE ENT_CODIGO = :ENT_CODIGO", false);
+            entity->addParameter("ENT_CODIGO", code);
+            if (entity->open().DataSet().IsEmpty()) {
+                errors.add(nullptr, "entidades",
+                           "A entidade " + std::to_string(code) + " não está cadastrada.");
+                errors.status = false;
+            }
+        }
+    }
+    return errors;
+}
+
+// A user's own save keeps what only administrators change as it is stored.
+void KeepProtectedMembers(TConSysUser& AUser, const TConSysUser& AStored) {
+    AUser.Fuser_name = AStored.Fuser_name;
+    AUser.Fgru_codigo = AStored.Fgru_codigo;
+    AUser.Fuser_grupo = AStored.Fuser_grupo;
+    AUser.Fuser_desabilitado = AStored.Fuser_desabilitado;
+    AUser.Fuser_status = AStored.Fuser_status;
+}
+
 void Save(THorseRequest& Req, THorseResponse& Res, TTipoAcaoGravar ATipo,
           const std::string& AFailure) {
     TResourceHandler::Guarded(Res, "[TUserController.postConSysUser]", AFailure, [&] {
-        auto user = JsonToModel<TConSysUser>(BodyObject(Req));
+        const TJson& body = BodyObject(Req);
+        auto user = JsonToModel<TConSysUser>(body);
+        const std::optional<std::vector<int>> links = LinksOf(body);
         auto connection = TLibFunctionsDatabase::newConnection(Req);
-        TResourceHandler::InTransaction(
-            *connection, [&] { TConSysUserDAO(*connection).AppendEditRecord(*user, ATipo, Req); });
-        // The user's database login may use the application's tables.
-        TAuthController::GrantDatabaseRole(user->Fuser_name);
+        TConSysUserDAO dao(*connection);
+
+        // A PUT with an id changes that user (or stores it under that id); anything else
+        // inserts a new one.
+        const bool update =
+            ATipo == TTipoAcaoGravar::tpPut && user->Fuser_id != kNullInt && user->Fuser_id >= 1;
+        const int userId = update ? user->Fuser_id : 0;
+        std::shared_ptr<TConSysUser> stored = update ? dao.getUserByID(userId) : nullptr;
+        const std::optional<TJson> storedJson =
+            stored ? TUserSaveRules::StoredProtected(*connection, userId) : std::nullopt;
+        if (const auto refusal = TUserSaveRules::AccessRefusal(
+                Req, userId, body, storedJson ? &*storedJson : nullptr))
+            return TEntityAccess::AnswerRefusal(Res, *refusal);
+        if (stored && !TUserSaveRules::IsAdministrator(Req))
+            KeepProtectedMembers(*user, *stored);
+
+        std::lock_guard guard(TUserSaveRules::SaveLock());
+        const TReturnError errors = Validate(*connection, *user, userId, links);
+        if (!errors.status)
+            return TResourceHandler::AnswerValidation(Res, errors);
+        // Row, links and the database login's grant commit together or not at all: the grant
+        // runs on the administrator's attachment before the row's commit, and a failure there
+        // leaves the row uncommitted.
+        TResourceHandler::InTransaction(*connection, [&] {
+            TConSysUserDAO(*connection).AppendEditRecord(*user, ATipo, Req);
+            if (links)
+                TConUserEntidadeDAO(*connection).ReplaceLinks(*user, *links, Req);
+            TUserSaveRules::GrantLogin(user->Fuser_name);
+        });
+        TEntityAccess::Forget(user->Fuser_id);
         TResourceHandler::AnswerModel(Req, Res, user.get());
     });
 }

@@ -26,6 +26,10 @@ using namespace std::chrono_literals;
 
 const std::string kUsers = "/api/v2/torvane/contabil/con_sys_users";
 const std::string kRecovery = kUsers + "/recoveryPass";
+// The answer of every recovery request that names an address, known or not.
+const std::string kSent =
+    "Se o e-mail informado pertencer a um usuário habilitado, o link de recuperação de senha foi "
+    "enviado para ele.";
 const char* const kFailure = "Falha ao recuperar a senha.";
 const char* const kTokenText = "VelmoraWebRecuperaSenha26|";
 
@@ -276,7 +280,7 @@ TEST_F(ConSysUsersTest, RecoverySendsTheMessageAndTheLinkCarriesNoPassword) {
                            testing_support::EncodeQueryValue("Prefeitura <script>x</script> & Cia"));
     ASSERT_EQ(sent.Status, 200) << sent.Text;
     EXPECT_EQ(sent.Body["status"], true);
-    EXPECT_EQ(sent.Body["data"], "Link enviado para o email: joao@prefeitura.gov.br");
+    EXPECT_EQ(sent.Body["data"], kSent);
 
     const std::vector<TStandInMail::TPost> posts = Mail->TakeForms();
     ASSERT_EQ(posts.size(), 1u);
@@ -408,14 +412,15 @@ TEST_F(ConSysUsersTest, RecoveryAnswersMissingParametersAndServiceRefusals) {
          "'abc' não é um valor inteiro válido.", 0},
         {"no entity", "?email=joao@prefeitura.gov.br&server=3", 200, "{}", 400,
          "Obrigatório informar uma entidade válida.", 0},
-        {"nobody has it", "?email=ninguem@prefeitura.gov.br&server=3&entidade=P", 200, "{}", 200, "", 0},
-        {"disabled user", "?email=ana@prefeitura.gov.br&server=3&entidade=P", 200, "{}", 200, "", 0},
-        {"service 500", address, 500, "serviço fora do ar", 400, "serviço fora do ar", 1},
-        {"service refuses", address, 200, R"({"status":"erro","dados":"x"})", 400, "x", 1},
-        {"answer not JSON", address, 200, "ok", 200,
-         "Link enviado para o email: joao@prefeitura.gov.br", 1},
+        // Known and unknown addresses, and a service that fails, are answered alike: the
+        // answer never tells whether an address belongs to a user.
+        {"nobody has it", "?email=ninguem@prefeitura.gov.br&server=3&entidade=P", 200, "{}", 200, kSent, 0},
+        {"disabled user", "?email=ana@prefeitura.gov.br&server=3&entidade=P", 200, "{}", 200, kSent, 0},
+        {"service 500", address, 500, "serviço fora do ar", 200, kSent, 1},
+        {"service refuses", address, 200, R"({"status":"erro","dados":"x"})", 200, kSent, 1},
+        {"answer not JSON", address, 200, "ok", 200, kSent, 1},
         {"address letter case", "?email=%20JOAO@Prefeitura.gov.br&server=3&entidade=P", 200, "{}",
-         200, "Link enviado para o email: joao@prefeitura.gov.br", 1},
+         200, kSent, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -461,7 +466,7 @@ TEST_F(ConSysUsersTest, HostileRecoveryQueriesFindNobody) {
         SCOPED_TRACE(query);
         TAnswer answer = Recover("?" + query + "&server=1&entidade=P");
         EXPECT_EQ(answer.Status, 200) << answer.Text;
-        EXPECT_EQ(answer.Text, "");
+        EXPECT_EQ(answer.Body["data"], kSent) << answer.Text;
         EXPECT_TRUE(Mail->TakeForms().empty());
     }
 }

@@ -149,12 +149,16 @@ TEST_F(StatusProtocolTest, AnUpdateChangesOnlyEndStatusCheckedAndResponse) {
         EXPECT_EQ(after[column], before[column]) << column;
 }
 
-TEST_F(StatusProtocolTest, AnIdWithBracesAndHyphensIsStoredWithoutThem) {
+TEST_F(StatusProtocolTest, AnIdWithBracesAndHyphensNamesTheRowWithoutThem) {
+    const std::string id = Start();
+    const std::string braced = "{" + id.substr(0, 8) + "-" + id.substr(8, 4) + "-" +
+                               id.substr(12, 4) + "-" + id.substr(16, 4) + "-" + id.substr(20) +
+                               "}";
     const TAnswer answer =
-        Post(R"({"id":"{0A1B2C3D-4E5F-6A7B-8C9D-0E1F2A3B4C5D}","status":1,"responseContent":"x"})");
+        Post(TJson{{"id", braced}, {"status", 1}, {"responseContent", "x"}}.dump());
     ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
-    EXPECT_EQ(answer.Body["data"]["id"], "0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D");
-    EXPECT_EQ(Row("0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D")["STATUS"], "1");
+    EXPECT_EQ(answer.Body["data"]["id"], id);
+    EXPECT_EQ(Row(id)["STATUS"], "1");
 }
 
 TEST_F(StatusProtocolTest, ABlankIdCreatesARow) {

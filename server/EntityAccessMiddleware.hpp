@@ -1,0 +1,73 @@
+#pragma once
+#include <optional>
+#include <set>
+#include <string>
+
+#include "server/http/Horse.hpp"
+
+class THorseRequest;
+class THorseResponse;
+
+// Who a request acts for, as the database has it: the user row the verified token names
+// (CON_SYS_USERS), its group and the entities it is linked to (CON_USUARIO_ENTIDADE).
+struct TRequestUser {
+    int UserId = 0;
+    std::string UserName;  // USER_NAME as stored
+    int Group = 0;         // GRU_CODIGO
+    bool Enabled = false;  // USER_DESABILITADO 0
+    bool Administrator = false;
+    std::set<int> Entities;
+
+    // Administrators act on every entity; any other user on the entities linked to it.
+    bool MayUseEntity(int AEntity) const {
+        return Administrator || Entities.count(AEntity) > 0;
+    }
+};
+
+// The access rules every authenticated request passes, right after the authorisation check:
+//
+// - a token of one of this server's users must name an existing, enabled user whose database
+//   login is the token's login; the request's "idusuario" header is set to that user, so the
+//   request context (GetDadosCompetencia) always names the token's user;
+// - the entity of the request context (header "entidade") must be linked to that user, unless
+//   the user is an administrator (group 1, GRU_CODIGO of its row).
+//
+// Not checked here: the open routes and the token routes (login, refresh, log-off, temporary
+// token), password-reset tokens (the authorisation check limits them to their one route),
+// the installation's sibling servers (TExecuteDatabase::IsSiblingServer) and tokens that name
+// no user at all (only holders of the signing key make those). A request without an entity
+// goes on: the routes that need none (the user's own profile, the entities to choose from)
+// keep working, and the handlers that take an entity from elsewhere check it through
+// RequireEntity.
+//
+// Refusals are 403 with the envelope {"status":false,"error":"Acesso negado: ..."}.
+// The user rows are cached for kCacheSeconds per user id; saves of users, links and groups
+// drop the entries they change.
+namespace TEntityAccess {
+
+inline constexpr int kAdministratorGroup = 1;
+inline constexpr int kCacheSeconds = 30;
+
+// The global middleware.
+void Middleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next);
+
+// The user the request's verified token names; nullopt when it names no user of this server
+// (no verified token, a sibling server, a token without a user) or the user does not match.
+std::optional<TRequestUser> RequestUser(const THorseRequest& Req);
+
+// 403 with "Acesso negado: " + AReason in the envelope.
+void AnswerRefusal(THorseResponse& Res, const std::string& AReason);
+
+// True when the request's user may act on AEntity; otherwise answers the refusal and gives
+// false. Requests that name no user of this server pass (see above).
+bool RequireEntity(const THorseRequest& Req, THorseResponse& Res, int AEntity);
+// True when the request's user is an administrator; otherwise answers "Acesso negado:
+// somente administradores podem " + AAction and gives false.
+bool RequireAdministrator(const THorseRequest& Req, THorseResponse& Res,
+                          const std::string& AAction);
+
+// Drops the cached row of a user (after its row or links changed), or every row.
+void Forget(int AUserId);
+void ForgetAll();
+
+}  // namespace TEntityAccess
