@@ -10,6 +10,7 @@
 #include "framework/SystemConfig.hpp"
 #include "server/AuthorizationControllerClass.hpp"
 #include "server/CorsMiddleware.hpp"
+#include "server/EntityAccessMiddleware.hpp"
 
 namespace RequestAdmissionDetail {
 
@@ -41,12 +42,14 @@ std::optional<size_t> TRequestAdmission::BodyLimit(const THorseRequest& Req, THo
     const auto& settings = Settings();
     if (IsOpenRoute(Req.PathInfo))
         return static_cast<size_t>(settings.MaxOpenBodyKB) * 1024;
-    // The authorisation check of the chain, run on the headers alone (with the cross-origin
-    // headers, so a browser can read a refusal).
+    // The authorisation check and the access rules of the chain, run on the headers alone
+    // (with the cross-origin headers, so a browser can read a refusal).
     THorseRequest probe = Req;
     bool passed = false;
     CorsMiddleware(probe, Res, [&] {
-        TServerHorseAuthorization::Authorization(probe, Res, [&] { passed = true; });
+        TServerHorseAuthorization::Authorization(probe, Res, [&] {
+            TEntityAccess::Middleware(probe, Res, [&] { passed = true; });
+        });
     });
     if (!passed)
         return std::nullopt;

@@ -9,7 +9,7 @@
 namespace TRequestAdmission {
 
 // How many bytes of body a request may send, decided from its line and headers before any of
-// its body is read: a request the authorisation check refuses sends none (nullopt, the
+// its body is read: a request the authorisation check or the access rules refuse sends none (nullopt, the
 // refusal in Res); an open route at most MaxOpenBodyKB; a multipart upload MaxUploadMB; any
 // other body MaxBodyMB.
 std::optional<size_t> BodyLimit(const THorseRequest& Req, THorseResponse& Res);

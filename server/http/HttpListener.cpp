@@ -302,7 +302,10 @@ private:
         stream.get_remote_ip_and_port(peer, port);
         bool served = false;
         if (TakeSlot(peer)) {
-            served = Serve(stream, sock);
+            bool bodyLeft = false;
+            served = Serve(stream, sock, bodyLeft);
+            if (bodyLeft)
+                Linger(sock);
             ReleaseSlot(peer);
         } else {
             static const char kBusy[] =
@@ -314,7 +317,25 @@ private:
         return served;
     }
 
-    bool Serve(TConnectionStream& AStream, int ASocket) {
+    // A connection closed with a body still arriving: closing at once would reset it, and the
+    // client could lose the answer it was sent. Its sending half is closed and what still
+    // comes is read and dropped, for a second at most.
+    static void Linger(int ASocket) {
+        ::shutdown(ASocket, SHUT_WR);
+        const auto until = TClock::now() + std::chrono::seconds(1);
+        char sink[16 * 1024];
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - TClock::now());
+            pollfd watched{ASocket, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&watched, 1, static_cast<int>(left.count())) <= 0)
+                return;
+            if (::recv(ASocket, sink, sizeof sink, 0) <= 0)
+                return;
+        }
+    }
+
+    bool Serve(TConnectionStream& AStream, int ASocket, bool& ABodyLeft) {
         TConnectionState state;
         tConnection = &state;
         bool served = false;
@@ -329,6 +350,7 @@ private:
             if (!served || closed || state.CloseAfter)
                 break;
         }
+        ABodyLeft = state.CloseAfter;
         tConnection = nullptr;
         return served;
     }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 #include <vector>
 
@@ -105,6 +106,8 @@ std::string Nested(size_t ADepth) {
 class SecurityTransportTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // A refused body may meet a closed connection while it is still being sent.
+        signal(SIGPIPE, SIG_IGN);
         Server = new TServerProcess(
             "ShowLogs=1\nMaxOpenBodyKB=4\nMaxBodyMB=1\nMaxUploadMB=1\nHeaderTimeoutSeconds=2\n"
             "MaxConnectionsPerClient=20\nAuditBodyExcerptKB=64\nAuditStoreMaxMB=1\n");
@@ -239,6 +242,8 @@ TEST_F(SecurityTransportTest, AuditRecordsKeepAnExcerptAndTheStoreStaysBounded) 
     std::string line;
     int records = 0;
     while (std::getline(lines, line)) {
+        if (line.find("Acolchoada") == std::string::npos)
+            continue;  // a record of another test
         ++records;
         EXPECT_LE(line.size(), 70u * 1024u);
         EXPECT_NE(line.find("[cortado: "), std::string::npos);
