@@ -6,7 +6,9 @@ class THorseRequest;
 // What the server knows of the machine it runs on and of the client that calls it.
 namespace TLibFunctions {
 
-// The address of the calling client: the proxy headers first, then the connection's peer.
+// The address of the calling client: the connection's peer, unless that peer is one of the
+// proxies of the setting TrustedProxies; then the last address of "X-Forwarded-For" that is
+// no trusted proxy. No other header is believed.
 std::string ClientIP(const THorseRequest& Req);
 
 // The machine's name, at most 15 characters.

@@ -78,6 +78,18 @@ struct TSettings {
     std::string MailServiceUrl;
     std::string MailServiceTokenText = "VelmoraWebRecuperaSenha26|";
 
+    // Failed logins: after LoginFailureLimit failures of one login, or
+    // LoginAddressFailureLimit failures from one client address, that login or address is
+    // refused with 429 for LoginBlockMinutes minutes ("LoginFailureLimit",
+    // "LoginAddressFailureLimit", "LoginBlockMinutes"). A successful login clears its login's
+    // count.
+    int LoginFailureLimit = 5;
+    int LoginAddressFailureLimit = 20;
+    int LoginBlockMinutes = 5;
+    // The proxies whose "X-Forwarded-For" names the client ("TrustedProxies", addresses
+    // separated by commas; none by default: the connection's peer is the client).
+    std::string TrustedProxies;
+
     std::atomic<int> InstallationEntityCode{0};
 
     // Copied from the client information once it is loaded; state code 0 means "not yet".
