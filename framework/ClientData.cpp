@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 #include "framework/Ascii.hpp"
 #include "framework/SystemConfig.hpp"
@@ -10,39 +11,49 @@
 
 namespace ClientDataDetail {
 
-std::string FirstListItem(const std::string& list) {
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = list.find(',', start);
-        if (end == std::string::npos) end = list.size();
-        std::string item = TAscii::Trim(list.substr(start, end - start));
-        if (!item.empty()) return item;
-        start = end + 1;
-    }
-    return {};
+// An IPv4 address written as IPv6 ("::ffff:10.0.0.1") compares as the IPv4 one.
+std::string PlainAddress(std::string address) {
+    address = TAscii::Lower(TAscii::Trim(address));
+    if (address.rfind("::ffff:", 0) == 0 && address.find('.') != std::string::npos)
+        address.erase(0, 7);
+    return address;
+}
+
+bool IsTrustedProxy(const std::string& address) {
+    const std::string plain = PlainAddress(address);
+    if (plain.empty()) return false;
+    for (const std::string& proxy : TLibFunctions::CommaList(Settings().TrustedProxies))
+        if (PlainAddress(proxy) == plain) return true;
+    return false;
 }
 
 }  // namespace ClientDataDetail
 
 namespace TLibFunctions {
 
+std::vector<std::string> CommaList(const std::string& AList) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start <= AList.size()) {
+        size_t end = AList.find(',', start);
+        if (end == std::string::npos) end = AList.size();
+        std::string item = TAscii::Trim(AList.substr(start, end - start));
+        if (!item.empty()) items.push_back(item);
+        start = end + 1;
+    }
+    return items;
+}
+
 std::string ClientIP(const THorseRequest& Req) {
-    using ClientDataDetail::FirstListItem;
-    const std::string candidates[] = {
-        TAscii::Trim(Req.Header("HTTP_CLIENT_IP")),
-        FirstListItem(Req.Header("HTTP_X_FORWARDED_FOR")),
-        FirstListItem(Req.Header("x-forwarded-for")),
-        TAscii::Trim(Req.Header("HTTP_X_FORWARDED")),
-        TAscii::Trim(Req.Header("HTTP_X_CLUSTER_CLIENT_IP")),
-        TAscii::Trim(Req.Header("HTTP_FORWARDED_FOR")),
-        TAscii::Trim(Req.Header("HTTP_FORWARDED")),
-        TAscii::Trim(Req.Header("REMOTE_ADDR")),
-        TAscii::Trim(Req.RemoteAddr),
-        TAscii::Trim(Req.RemoteHost),
-    };
-    for (const auto& value : candidates)
-        if (!value.empty()) return value;
-    return {};
+    using namespace ClientDataDetail;
+    const std::string peer = TAscii::Trim(Req.RemoteAddr);
+    if (!IsTrustedProxy(peer)) return peer;
+    // Each proxy appends the address it was called from: read from the right, past the
+    // trusted proxies, the first one is the client's.
+    const std::vector<std::string> forwarded = TLibFunctions::CommaList(Req.Header("X-Forwarded-For"));
+    for (auto it = forwarded.rbegin(); it != forwarded.rend(); ++it)
+        if (!IsTrustedProxy(*it)) return *it;
+    return forwarded.empty() ? peer : forwarded.front();
 }
 
 std::string GetComputerName() {

@@ -1,13 +1,19 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class THorseRequest;
 
 // What the server knows of the machine it runs on and of the client that calls it.
 namespace TLibFunctions {
 
-// The address of the calling client: the proxy headers first, then the connection's peer.
+// The address of the calling client: the connection's peer, unless that peer is one of the
+// proxies of the setting TrustedProxies; then the last address of "X-Forwarded-For" that is
+// no trusted proxy. No other header is believed.
 std::string ClientIP(const THorseRequest& Req);
+
+// The items of a setting's list separated by commas, trimmed, blanks left out.
+std::vector<std::string> CommaList(const std::string& AList);
 
 // The machine's name, at most 15 characters.
 std::string GetComputerName();

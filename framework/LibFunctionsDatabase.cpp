@@ -21,23 +21,7 @@ namespace LibFunctionsDatabaseDetail {
 
 // The word of each system in the administrator password; 1 and 2 share one.
 std::string SystemWord(int AIdSistema) {
-    switch (AIdSistema) {
-        case 1:
-        case 2:
-            return "CONTABIL";
-        case 3:
-            return "FOLHA";
-        case 4:
-            return "TRIBUTOS";
-        case 8:
-            return "INTEGRACAO";
-        case 19:
-            return "COMPRAS";
-        case 53:
-            return "PATRIMONIO";
-        default:
-            return "";
-    }
+    return TLibSystemSecurity::SystemWord(AIdSistema);
 }
 
 std::string Sha1Hex(const std::string& text) {

@@ -93,6 +93,17 @@ struct TSettings {
     // waiting for the gateway (MB).
     int AuditBodyExcerptKB = 16;
     int AuditStoreMaxMB = 64;
+    // Failed logins: after LoginFailureLimit failures of one login, or
+    // LoginAddressFailureLimit failures from one client address, that login or address is
+    // refused with 429 for LoginBlockMinutes minutes ("LoginFailureLimit",
+    // "LoginAddressFailureLimit", "LoginBlockMinutes"). A successful login clears its login's
+    // count.
+    int LoginFailureLimit = 5;
+    int LoginAddressFailureLimit = 20;
+    int LoginBlockMinutes = 5;
+    // The proxies whose "X-Forwarded-For" names the client ("TrustedProxies", addresses
+    // separated by commas; none by default: the connection's peer is the client).
+    std::string TrustedProxies;
 
     std::atomic<int> InstallationEntityCode{0};
 

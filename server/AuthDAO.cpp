@@ -57,7 +57,7 @@ std::string LookupSelect() {
     return "SELECT USER_ID,"
            " CAST(:PREFIX AS VARCHAR(10)) || REPLACE(USER_NAME, '#', '') AS USER_NAME,"
            " CAST('brisdenContabil' AS VARCHAR(20)) AS USER_ACCESS, GRU_CODIGO,"
-           " USER_PWSHASH AS PASSKEY FROM CON_SYS_USERS ";
+           " USER_PWSHASH AS PASSKEY, USER_NAME AS ROW_NAME FROM CON_SYS_USERS ";
 }
 
 // The rows of the opened query, as a copy of their own with the first row current.
@@ -131,6 +131,22 @@ bool TAuthDAO::IsUserEnabled(int AUserId) {
         false);
     query->addParameter("USER_ID", AUserId);
     return !query->open().DataSet().IsEmpty();
+}
+
+std::optional<TAuthUserState> TAuthDAO::UserState(int AUserId) {
+    auto query = FConnection.GetDataSet(
+        "SELECT USER_NAME, USER_DESABILITADO FROM CON_SYS_USERS WHERE USER_ID = :USER_ID", false);
+    query->addParameter("USER_ID", AUserId);
+    TClientDataSet& rows = query->open().DataSet();
+    if (rows.IsEmpty())
+        return std::nullopt;
+    rows.First();
+    TAuthUserState state;
+    const TFieldValue name = rows.ValueByName("USER_NAME");
+    const TFieldValue disabled = rows.ValueByName("USER_DESABILITADO");
+    state.RowName = name.IsNull() ? std::string() : name.AsString();
+    state.Enabled = !disabled.IsNull() && disabled.AsInteger() == 0;
+    return state;
 }
 
 bool TAuthDAO::oncreateUser(const TUserParams& AParams) {

@@ -18,6 +18,13 @@ struct TUserParams {
     std::string cpf;
 };
 
+// What the authorisation check needs of a token's user: the row's USER_NAME as stored and
+// whether it is enabled (USER_DESABILITADO 0; null counts as disabled).
+struct TAuthUserState {
+    std::string RowName;
+    bool Enabled = false;
+};
+
 // The login side of CON_SYS_USERS over one connection: the credential check, the lookup that
 // gives the token's claims and the upsert of users whose database login was created.
 //
@@ -39,7 +46,8 @@ public:
 
     // Every user the login names, enabled or not, in USER_ID order, with the columns
     // USER_ID, USER_NAME (the database login "S1" + name without "#"), USER_ACCESS
-    // ("brisdenContabil"), GRU_CODIGO and PASSKEY (USER_PWSHASH), first row current.
+    // ("brisdenContabil"), GRU_CODIGO, PASSKEY (USER_PWSHASH) and ROW_NAME (USER_NAME as
+    // stored), first row current.
     // Callers use the first row.
     std::shared_ptr<TClientDataSet> DataUser(const std::string& ALogin);
     // The same columns for the one user AUserId (no row when there is none): the claims of the
@@ -47,6 +55,8 @@ public:
     std::shared_ptr<TClientDataSet> DataUserById(int AUserId);
     // Whether the user AUserId exists and is enabled (USER_DESABILITADO 0).
     bool IsUserEnabled(int AUserId);
+    // The user AUserId's name and state in one small query; nullopt when there is no row.
+    std::optional<TAuthUserState> UserState(int AUserId);
 
     // Records a user in CON_SYS_USERS; true when it ran to the end. An ordinary user who has a
     // row already is left as stored; a technician's row is rewritten (hash, ADMIN group, active

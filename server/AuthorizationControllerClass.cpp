@@ -1,11 +1,18 @@
 #include "server/AuthorizationControllerClass.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <unordered_map>
 
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/Logs.hpp"
+#include "framework/SystemConfig.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/ReturnDefault.hpp"
+#include "framework/StrictNumber.hpp"
 #include "server/AuthController.hpp"
 #include "server/HorseAuth.hpp"
 #include "server/JsonWebToken.hpp"
@@ -49,6 +56,149 @@ bool RecoveryTokenAllowed(const THorseRequest& Req, const std::string& ANormaliz
 
 void Refuse(THorseResponse& Res, const char* AText) {
     Res.Status(401).Send(AText);
+}
+
+const char* const kLoginAgain = "Token Inválido, faça o login novamente.";
+
+using TClock = std::chrono::steady_clock;
+
+// What is kept of a user's row for the token check.
+struct TKnownUser {
+    bool Exists = false;
+    bool Enabled = false;
+    std::string Login;  // "S" + code + the name without "#", upper case
+    TClock::time_point ReadAt;
+};
+
+constexpr size_t kMaxKnownUsers = 20000;
+std::mutex gKnownLock;
+std::unordered_map<int, TKnownUser> gKnown;
+
+TKnownUser ReadUser(int AUserId) {
+    {
+        std::lock_guard lock(gKnownLock);
+        const auto found = gKnown.find(AUserId);
+        if (found != gKnown.end() &&
+            TClock::now() - found->second.ReadAt <
+                std::chrono::seconds(TServerHorseAuthorization::kUserStateSeconds))
+            return found->second;
+    }
+    TKnownUser known;
+    auto connection = TLibFunctionsDatabase::newConnection();
+    if (const auto state = TAuthController::UserState(AUserId, *connection)) {
+        std::string name = state->RowName;
+        std::erase(name, '#');
+        known.Exists = true;
+        known.Enabled = state->Enabled;
+        known.Login = TAscii::Upper("S" + std::to_string(Settings().SystemCode) + TAscii::Trim(name));
+    }
+    known.ReadAt = TClock::now();
+    std::lock_guard lock(gKnownLock);
+    if (gKnown.size() >= kMaxKnownUsers)
+        gKnown.clear();
+    gKnown[AUserId] = known;
+    return known;
+}
+
+// Whether the verified token still stands for a current user (see the header).
+bool TokenUserIsCurrent(const THorseRequest& Req, const std::string& AToken, bool AIsRefresh) {
+    if (!AIsRefresh && THorseAuth::IsAccessTokenRevoked(AToken))
+        return false;
+    const std::optional<TJson> claims = THorseAuth::GetTokenClaims(Req);
+    if (!claims || THorseAuth::SiblingSystemOf(*claims))
+        return true;
+    const bool recovery = THorseAuth::IsRecoveryClaims(*claims);
+    std::string login;
+    if (const auto user = claims->find("user"); user != claims->end() && user->is_string())
+        login = TAscii::Upper(TLibSystemSecurity::DecodeBase31(user->get<std::string>()));
+    // The reset token names its user by the row's name; the others by the database login.
+    if (!recovery && !login.empty() && !TLibSystemSecurity::IsOwnUserLogin(login))
+        return true;
+    const auto index = claims->find("index");
+    if (index == claims->end() && login.empty())
+        return true;  // a token that names no user
+    int userId = 0;
+    if (index != claims->end() && index->is_string())
+        userId = TStrictNumber::ToIntDef(index->get<std::string>(), 0);
+    else if (index != claims->end() && index->is_number_integer())
+        userId = index->get<int>();
+    if (userId <= 0)
+        return false;
+    const TKnownUser known = ReadUser(userId);
+    if (!known.Exists || !known.Enabled)
+        return false;
+    return recovery || login.empty() || login == known.Login;
+}
+
+// Failed logins, per login and per client address.
+struct TFailures {
+    int Count = 0;
+    TClock::time_point Last;
+    TClock::time_point BlockedUntil;
+};
+
+constexpr size_t kMaxFailureKeys = 50000;
+std::mutex gFailuresLock;
+std::unordered_map<std::string, TFailures> gFailures;
+
+std::chrono::minutes BlockTime() {
+    return std::chrono::minutes(std::max(1, Settings().LoginBlockMinutes));
+}
+
+// The keys of a login attempt: "l:" + the login in lower case, "a:" + the address.
+std::vector<std::pair<std::string, int>> FailureKeys(const std::string& ALogin,
+                                                    const std::string& AAddress) {
+    std::vector<std::pair<std::string, int>> keys;
+    const std::string login = TAscii::Lower(TAscii::Trim(ALogin)).substr(0, 255);
+    if (!login.empty())
+        keys.emplace_back("l:" + login, Settings().LoginFailureLimit);
+    if (!AAddress.empty())
+        keys.emplace_back("a:" + AAddress, Settings().LoginAddressFailureLimit);
+    return keys;
+}
+
+// The time left of a block on the login or the address; zero when neither is blocked.
+std::chrono::seconds BlockedFor(const std::string& ALogin, const std::string& AAddress) {
+    const auto now = TClock::now();
+    std::chrono::seconds left{0};
+    std::lock_guard lock(gFailuresLock);
+    for (const auto& [key, limit] : FailureKeys(ALogin, AAddress)) {
+        const auto found = gFailures.find(key);
+        if (limit > 0 && found != gFailures.end() && found->second.BlockedUntil > now)
+            left = std::max(left, std::chrono::ceil<std::chrono::seconds>(
+                                      found->second.BlockedUntil - now));
+    }
+    return left;
+}
+
+// Counts a failure; failures older than the block time are forgotten.
+void CountFailure(const std::string& ALogin, const std::string& AAddress) {
+    const auto now = TClock::now();
+    std::lock_guard lock(gFailuresLock);
+    if (gFailures.size() >= kMaxFailureKeys)
+        std::erase_if(gFailures, [&](const auto& item) {
+            return item.second.BlockedUntil <= now && now - item.second.Last >= BlockTime();
+        });
+    if (gFailures.size() >= kMaxFailureKeys)
+        gFailures.clear();
+    for (const auto& [key, limit] : FailureKeys(ALogin, AAddress)) {
+        if (limit <= 0)
+            continue;
+        TFailures& failures = gFailures[key];
+        if (now - failures.Last >= BlockTime())
+            failures.Count = 0;
+        failures.Last = now;
+        if (++failures.Count >= limit) {
+            failures.BlockedUntil = now + BlockTime();
+            failures.Count = 0;
+        }
+    }
+}
+
+void ClearFailures(const std::string& ALogin) {
+    std::lock_guard lock(gFailuresLock);
+    for (const auto& [key, limit] : FailureKeys(ALogin, ""))
+        gFailures.erase(key);
 }
 
 // The USER_ID the Basic login is accepted for, or nullopt.
@@ -137,11 +287,26 @@ void TServerHorseAuthorization::Authorization(THorseRequest& Req, THorseResponse
     } catch (const std::exception&) {
         key.clear();  // without keys no token is valid
     }
-    if (!AutenticateToken(Req, Res, key, TAscii::Trim(value)))
+    const std::string token = TAscii::Trim(value);
+    if (!AutenticateToken(Req, Res, key, token))
         return;
     // Whatever carried the token, the handlers read the verified one from the header: its
     // claims choose the database login and what a reset token may do.
-    Req.SetHeader("authorization", "Bearer " + TAscii::Trim(value));
+    Req.SetHeader("authorization", "Bearer " + token);
+    bool current = false;
+    try {
+        current = TokenUserIsCurrent(Req, token, TakesRefreshToken(path));
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TServerHorseAuthorization.Authorization]", e.what()},
+                                 true);
+        Res.Status(500).Send(TReturnDefault::getReturn(
+            false, "", std::string("Não foi possível conferir o usuário do token: ") + e.what()));
+        return;
+    }
+    if (!current) {
+        Res.Status(401).Send(TReturnDefault::getReturn(false, kLoginAgain, ""));
+        return;
+    }
     if (!RecoveryTokenAllowed(Req, path)) {
         Res.Status(401).Send(TReturnDefault::getReturn(
             false, "Token de recuperação de senha válido apenas para a troca de senha.", ""));
@@ -186,20 +351,36 @@ void TServerHorseAuthorization::BasicAuthorization(THorseRequest& Req, THorseRes
     }
     if (TAscii::Lower(header).rfind("basic ", 0) != 0)
         return Refuse(Res, "Invalid authorization type");
+    const std::string address = TLibFunctions::ClientIP(Req);
     std::string credentials;
     try {
         credentials = TLibFunctions::DecodeBase64(TAscii::Trim(header.substr(6)));
     } catch (const std::invalid_argument&) {
-        return Refuse(Res, "Unauthorized");
+        credentials.clear();
     }
     const size_t colon = credentials.find(':');
-    if (colon == std::string::npos)
+    const std::string login =
+        colon == std::string::npos ? std::string() : TAscii::Trim(credentials.substr(0, colon));
+    if (const std::chrono::seconds left = BlockedFor(login, address); left.count() > 0) {
+        const long minutes = static_cast<long>((left.count() + 59) / 60);
+        Res.SetHeader("Retry-After", std::to_string(left.count()));
+        Res.Status(429).Send(TReturnDefault::getReturn(
+            false, "",
+            "Muitas tentativas de login sem sucesso. Aguarde " + std::to_string(minutes) +
+                (minutes == 1 ? " minuto" : " minutos") + " e tente novamente."));
+        return;
+    }
+    if (colon == std::string::npos) {
+        CountFailure("", address);
         return Refuse(Res, "Unauthorized");
-    const std::string login = TAscii::Trim(credentials.substr(0, colon));
+    }
     const std::string password = TAscii::Trim(credentials.substr(colon + 1));
     const std::optional<int> user = AcceptedUser(login, password);
-    if (!user)
+    if (!user) {
+        CountFailure(login, address);
         return Refuse(Res, "Unauthorized");
+    }
+    ClearFailures(login);
     Req.AuthenticatedUserId = user;
     Next();
 }
@@ -211,6 +392,11 @@ std::shared_ptr<TClientDataSet> TServerHorseAuthorization::DataUser(const std::s
     if (rows && !rows->IsEmpty() && rows->FieldIndex("PASSKEY") >= 0)
         Akey = rows->ValueByName("PASSKEY").AsString();
     return rows;
+}
+
+void TServerHorseAuthorization::ForgetUserState(int AUserId) {
+    std::lock_guard lock(authorizationDetail::gKnownLock);
+    authorizationDetail::gKnown.erase(AUserId);
 }
 
 bool TServerHorseAuthorization::oncreateUser(const TUserParams& AUserParams) {

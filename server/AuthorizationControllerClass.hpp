@@ -31,7 +31,19 @@ public:
     // The Basic credential check of the login route: "Authorization not found" (with a
     // challenge), "Invalid authorization type" or "Unauthorized", all 401. The password is
     // scrambled by the client; the user row it matched goes to Req.AuthenticatedUserId.
+    // Failed logins are counted per login and per client address (TLibFunctions::ClientIP):
+    // past the settings' limits the login or address is refused for LoginBlockMinutes with
+    // 429 and the envelope's pt-BR text, before any credential is checked.
     static void BasicAuthorization(THorseRequest& Req, THorseResponse& Res, const TNext& Next);
+
+    // After the signature, the token's user: an access token ended by "logoff", and a token of
+    // one of this server's users whose row is gone, disabled or renamed, get 401 "Token
+    // Inválido, faça o login novamente.". The user's state is read with one small query and
+    // kept for kUserStateSeconds per user. Tokens of other systems' users and of sibling
+    // servers are their own servers' to judge.
+    static constexpr int kUserStateSeconds = 30;
+    // Drops what is kept of the user's state (a login reads it anew).
+    static void ForgetUserState(int AUserId);
 
     // The login lookup; Akey gets the row's PASSKEY.
     static std::shared_ptr<TClientDataSet> DataUser(const std::string& AUser, std::string& Akey,

@@ -144,11 +144,15 @@ TTokenUser TokenUser(const THorseRequest& Req) {
         result.Kind = TTokenKind::Sibling;
         return result;
     }
+    result.Login = ClaimLogin(*claims);
+    // A login of another system's user is left to that system's routes, as the
+    // authorisation check leaves it.
+    if (result.Login && !result.Login->empty() && !TLibSystemSecurity::IsOwnUserLogin(*result.Login))
+        return result;
     result.UserId = ClaimInteger(*claims, "index");
     if (result.UserId <= 0)
         return result;
     result.Kind = TTokenKind::User;
-    result.Login = ClaimLogin(*claims);
     return result;
 }
 

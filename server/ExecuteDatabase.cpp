@@ -36,9 +36,6 @@ const char* const kCommandRequired = "Parametro \"command\" do corpo é requerid
 const char* const kBadEncoding = "Codificação inválida";
 const char* const kSiblingsOnly = "Rota restrita aos servidores do sistema.";
 
-// The system codes of the servers of an installation (this one among them).
-constexpr int kInstallationSystems[] = {1, 2, 3, 4, 8, 19, 53};
-
 // A failure to answer with the route's 400 and the message as error.
 struct TCommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -133,35 +130,6 @@ void RunInBackground(std::shared_ptr<TRequestContent> ASnapshot,
     }
 }
 
-// A sibling's login "S19..." can also read as one of this server's own logins ("S1" + a user
-// name that begins with "9"): such a token counts as a sibling's only when its user id does not
-// name that very login here.
-bool IsOwnLogin(const TJson& AClaims, const std::string& ALogin) {
-    const auto index = AClaims.find("index");
-    const int userId = index != AClaims.end() && index->is_string()
-                           ? TStrictNumber::ToIntDef(index->get<std::string>(), 0)
-                       : index != AClaims.end() && index->is_number_integer() ? index->get<int>()
-                                                                              : 0;
-    if (userId <= 0)
-        return false;
-    auto connection = TLibFunctionsDatabase::newConnection();
-    const auto user = TAuthController::DataUserById(userId, *connection);
-    return user && !user->IsEmpty() &&
-           TAscii::EqualsNoCase(user->ValueByName("USER_NAME").AsString(), ALogin);
-}
-
-std::optional<int> ClaimedSystem(const TJson& AClaims) {
-    const auto system = AClaims.find("internalSystem");
-    if (system == AClaims.end())
-        return std::nullopt;
-    if (system->is_number_integer())
-        return system->get<int>();
-    if (!system->is_string())
-        return std::nullopt;
-    const int value = TStrictNumber::ToIntDef(system->get<std::string>(), 0);
-    return value > 0 ? std::optional<int>(value) : std::nullopt;
-}
-
 }  // namespace ExecuteDatabaseDetail
 
 void TExecuteDatabase::Registry() {
@@ -169,37 +137,22 @@ void TExecuteDatabase::Registry() {
 }
 
 // "execute/" runs any SQL as the database administrator, so a valid token is not enough: only
-// the installation's other servers may call it. Their tokens name their own system in
-// "internalSystem" and carry a database login of that system ("S3...", "S8..."), while this
-// server's login route only ever issues logins of its own code ("S1..."), so no user of this
-// server gets through by claiming another system at login. A "sistema" header, when sent, must
-// name the same system.
+// the installation's other servers may call it. Their tokens are issued by their own login
+// route for their own server login ("S3FOLHA" for system 3), the one login for which a login
+// route sets the "internalSystem" claim, to its own code (THorseAuth::SiblingSystemOf). This
+// server's login never sets another code and never takes it from a request. A "sistema"
+// header, when sent, must name the same system.
 bool TExecuteDatabase::IsSiblingServer(const THorseRequest& Req) {
-    using namespace ExecuteDatabaseDetail;
     if (!Req.TokenVerified)
         return false;
     const std::optional<TJson> claims = THorseAuth::GetTokenClaims(Req);
     if (!claims)
         return false;
-    const std::optional<int> system = ClaimedSystem(*claims);
-    const int own = Settings().SystemCode;
-    if (!system || *system <= 0 || *system == own ||
-        std::find(std::begin(kInstallationSystems), std::end(kInstallationSystems), *system) ==
-            std::end(kInstallationSystems))
+    const std::optional<int> system = THorseAuth::SiblingSystemOf(*claims);
+    if (!system)
         return false;
-    const auto user = claims->find("user");
-    if (user == claims->end() || !user->is_string())
-        return false;
-    const std::string login =
-        TAscii::Upper(TLibSystemSecurity::DecodeBase31(user->get<std::string>()));
-    const std::string prefix = "S" + std::to_string(*system);
-    if (login.size() <= prefix.size() || login.rfind(prefix, 0) != 0)
-        return false;
-    if (Req.HasHeader("sistema") &&
-        TStrictNumber::ToInt64(Req.Header("sistema")) != static_cast<int64_t>(*system))
-        return false;
-    const std::string ownPrefix = "S" + std::to_string(own);
-    return prefix.rfind(ownPrefix, 0) != 0 || !IsOwnLogin(*claims, login);
+    return !Req.HasHeader("sistema") ||
+           TStrictNumber::ToInt64(Req.Header("sistema")) == static_cast<int64_t>(*system);
 }
 
 void TExecuteDatabase::doExecute(THorseRequest& Req, THorseResponse& Res) {

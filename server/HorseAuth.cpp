@@ -5,15 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/Ascii.hpp"
+#include "framework/IniFile.hpp"
+#include "framework/Logs.hpp"
 #include "framework/Base64.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/ProgramFolder.hpp"
@@ -55,47 +60,118 @@ std::string Sha256Hex(const std::string& AText) {
     return result;
 }
 
-// One line of the refresh store: the token's digest and its expiry.
-struct TStoredToken {
-    std::string Digest;
-    int64_t ExpiresAt = 0;
-};
-
 std::string StorePath() {
     return TProgramFolder::File("dataRefresh.kvh");
 }
 
-std::vector<TStoredToken> ReadStore() {
-    std::vector<TStoredToken> lines;
-    std::ifstream in(StorePath());
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        TStoredToken stored;
-        if (fields >> stored.Digest >> stored.ExpiresAt)
-            lines.push_back(stored);
-    }
-    return lines;
+// The refresh store in memory: the live digests and their expiries, and how many lines the
+// file has (live or dead), to know when to rewrite it.
+struct TRefreshStore {
+    std::string Path;  // the file read; another program folder is read anew
+    std::unordered_map<std::string, int64_t> Live;
+    size_t FileLines = 0;
+    int64_t LastPurge = 0;
+};
+
+TRefreshStore gStore;
+
+bool IsDigest(const std::string& AText) {
+    return AText.size() == 64 &&
+           AText.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 // Written to a new file of mode 0600 and renamed over the store, so a crash leaves the old one.
-void WriteStore(const std::vector<TStoredToken>& ALines) {
-    const std::string path = StorePath();
-    const std::string temporary = path + ".tmp";
+void WriteStore(const TRefreshStore& AStore) {
+    const std::string temporary = AStore.Path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw std::runtime_error("Não foi possível gravar " + path);
+        throw std::runtime_error("Não foi possível gravar " + AStore.Path);
     std::string text;
-    for (const TStoredToken& stored : ALines)
-        text += stored.Digest + " " + std::to_string(stored.ExpiresAt) + "\n";
+    for (const auto& [digest, expiry] : AStore.Live)
+        text += digest + " " + std::to_string(expiry) + "\n";
     const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ::fchmod(fd, 0600);
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!written || !closed || std::rename(temporary.c_str(), AStore.Path.c_str()) != 0) {
         std::remove(temporary.c_str());
-        throw std::runtime_error("Não foi possível gravar " + path);
+        throw std::runtime_error("Não foi possível gravar " + AStore.Path);
     }
 }
+
+void Compact(TRefreshStore& AStore) {
+    WriteStore(AStore);
+    AStore.FileLines = AStore.Live.size();
+}
+
+void PurgeExpired(TRefreshStore& AStore, int64_t ANow) {
+    std::erase_if(AStore.Live, [&](const auto& line) { return line.second <= ANow; });
+    AStore.LastPurge = ANow;
+}
+
+// The store of the program folder, read once. A line that does not read whole (a crash in the
+// middle of an append) is skipped, and the file is rewritten so that the next append starts
+// on a line of its own.
+TRefreshStore& Store() {
+    const std::string path = StorePath();
+    if (gStore.Path == path)
+        return gStore;
+    gStore = TRefreshStore{};
+    gStore.Path = path;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    bool torn = false;
+    const int64_t now = TJsonWebToken::UnixNow();
+    while (std::getline(in, line)) {
+        ++gStore.FileLines;
+        std::istringstream fields(line);
+        std::string digest;
+        int64_t expiry = 0;
+        std::string rest;
+        if (!(fields >> digest >> expiry) || (fields >> rest) || !IsDigest(digest)) {
+            torn = true;
+            continue;
+        }
+        if (expiry > now)
+            gStore.Live[digest] = expiry;
+        else
+            gStore.Live.erase(digest);
+    }
+    if (in.eof() && !line.empty())
+        torn = true;  // the last line had no end
+    gStore.LastPurge = now;
+    if (torn)
+        Compact(gStore);
+    return gStore;
+}
+
+void AppendLine(TRefreshStore& AStore, const std::string& ADigest, int64_t AExpiry) {
+    const int fd = ::open(AStore.Path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw std::runtime_error("Não foi possível gravar " + AStore.Path);
+    const std::string text = ADigest + " " + std::to_string(AExpiry) + "\n";
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::fchmod(fd, 0600);
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed)
+        throw std::runtime_error("Não foi possível gravar " + AStore.Path);
+    ++AStore.FileLines;
+}
+
+// Expired lines are dropped from memory once a minute; the file is rewritten when its lines
+// are more than twice the live ones (and more than a few), so each change costs the same
+// whatever the size.
+void Maintain(TRefreshStore& AStore, int64_t ANow) {
+    if (ANow - AStore.LastPurge >= 60)
+        PurgeExpired(AStore, ANow);
+    if (AStore.FileLines > 256 && AStore.FileLines > 2 * AStore.Live.size())
+        Compact(AStore);
+}
+
+// The access tokens ended by "logoff", by digest, until their expiry.
+constexpr size_t kMaxRevoked = 100000;
+std::mutex gRevokedLock;
+std::unordered_map<std::string, int64_t> gRevoked;
+std::atomic<bool> gAnyRevoked{false};
 
 int64_t ExpiryOf(const std::string& AToken) {
     const std::optional<TJson> payload = TJsonWebToken::Payload(AToken);
@@ -104,17 +180,51 @@ int64_t ExpiryOf(const std::string& AToken) {
     return 0;
 }
 
-// The claims object of a user row of the login lookup, in the token's member order.
-TJson ClaimsOf(const TClientDataSet& AUser, const THorseRequest& Req) {
+// The claims object of a user row of the login lookup, in the token's member order. Only this
+// server's own server login (the row named by the system's word alone; no technician's "#"
+// row) gets "internalSystem", with this server's code: nothing of the request chooses it.
+TJson ClaimsOf(const TClientDataSet& AUser) {
     TJson claims = TJson::object();
     claims["index"] = AUser.ValueByName("USER_ID").AsString();
     claims["user"] = TLibSystemSecurity::EncodeBase31(AUser.ValueByName("USER_NAME").AsString());
     claims["key"] = TLibSystemSecurity::EncodeBase31(AUser.ValueByName("PASSKEY").AsString());
     claims["accessRouterUser"] = AUser.ValueByName("USER_ACCESS").AsString();
     claims["gruCodigo"] = AUser.ValueByName("GRU_CODIGO").AsString();
-    if (Req.HasHeader("internalSystem"))
-        claims["internalSystem"] = Req.Header("internalSystem");
+    const std::string own = TLibSystemSecurity::OwnServerUserName();
+    const TFieldValue row = AUser.ValueByName("ROW_NAME");
+    if (!own.empty() && !row.IsNull() && TAscii::Upper(TAscii::Trim(row.AsString())) == own)
+        claims["internalSystem"] = std::to_string(Settings().SystemCode);
     return claims;
+}
+
+int UserIdOf(const TJson& AClaims) {
+    const auto index = AClaims.find("index");
+    if (index == AClaims.end())
+        return 0;
+    if (index->is_number_integer())
+        return index->get<int>();
+    return index->is_string() ? TStrictNumber::ToIntDef(index->get<std::string>(), 0) : 0;
+}
+
+// A failure of the route (missing signing keys, the database) as the envelope, never as a
+// bare text.
+void AnswerFailure(THorseResponse& Res, const char* ATag, const std::exception& AError) {
+    TLibFunctions::PrintLogs(Tlogs{ATag, AError.what()}, true);
+    Res.Status(500).Send(TReturnDefault::getReturn(false, "", AError.what()));
+}
+
+// The user row of a token's claims when it is a current user of this server: it exists, is
+// enabled and makes no sibling-shaped login.
+std::shared_ptr<TClientDataSet> CurrentUser(const std::optional<TJson>& AClaims,
+                                            IConnection& AConnection) {
+    const int userId = AClaims ? UserIdOf(*AClaims) : 0;
+    if (userId <= 0)
+        return nullptr;
+    auto user = TAuthController::DataUserById(userId, AConnection);
+    if (!user || user->IsEmpty() || !TAuthController::IsUserEnabled(userId, AConnection) ||
+        TLibSystemSecurity::MakesSiblingLogin(user->ValueByName("ROW_NAME").AsString()))
+        return nullptr;
+    return user;
 }
 
 void AnswerLoginAgain(THorseRequest& Req, THorseResponse& Res) {
@@ -123,7 +233,21 @@ void AnswerLoginAgain(THorseRequest& Req, THorseResponse& Res) {
 
 }  // namespace horseAuthDetail
 
+void THorseAuth::ReadSettings() {
+    std::string section = Settings().SystemName;
+    for (auto at = TAscii::Lower(section).find("x64"); at != std::string::npos;
+         at = TAscii::Lower(section).find("x64"))
+        section.erase(at, 3);
+    const TIniFile ini(TProgramFolder::File("Vuvivova.ini"));
+    auto& settings = Settings();
+    settings.LoginFailureLimit = ini.ReadInteger(section, "LoginFailureLimit", 5);
+    settings.LoginAddressFailureLimit = ini.ReadInteger(section, "LoginAddressFailureLimit", 20);
+    settings.LoginBlockMinutes = ini.ReadInteger(section, "LoginBlockMinutes", 5);
+    settings.TrustedProxies = ini.ReadString(section, "TrustedProxies", "");
+}
+
 void THorseAuth::Registry() {
+    ReadSettings();
     THorse::Get("api/v1/torvane/auth", TServerHorseAuthorization::BasicAuthorization, Auth);
     THorse::Get("api/v1/torvane/authrefresh", AuthRefresh);
     THorse::Get("api/v1/torvane/logoff", LogOff);
@@ -175,42 +299,91 @@ bool THorseAuth::IsRecoveryClaims(const TJson& AClaims) {
            purpose->get<std::string>() == kRecoveryPurpose;
 }
 
+std::optional<int> THorseAuth::SiblingSystemOf(const TJson& AClaims) {
+    const auto claimed = AClaims.find("internalSystem");
+    if (claimed == AClaims.end())
+        return std::nullopt;
+    int system = 0;
+    if (claimed->is_number_integer())
+        system = claimed->get<int>();
+    else if (claimed->is_string())
+        system = TStrictNumber::ToIntDef(claimed->get<std::string>(), 0);
+    if (system <= 0 || system == Settings().SystemCode ||
+        !TLibSystemSecurity::IsInstallationSystem(system))
+        return std::nullopt;
+    const auto user = AClaims.find("user");
+    if (user == AClaims.end() || !user->is_string())
+        return std::nullopt;
+    const std::string login =
+        TAscii::Upper(TLibSystemSecurity::DecodeBase31(user->get<std::string>()));
+    if (login != TLibSystemSecurity::SystemServerLogin(system))
+        return std::nullopt;
+    return system;
+}
+
 bool THorseAuth::IsRefreshTokenKnown(const std::string& AToken) {
     using namespace horseAuthDetail;
     const std::string digest = Sha256Hex(AToken);
     std::lock_guard lock(gStoreLock);
-    for (const TStoredToken& stored : ReadStore()) {
-        if (stored.Digest == digest)
-            return true;
-    }
-    return false;
+    TRefreshStore& store = Store();
+    const auto found = store.Live.find(digest);
+    return found != store.Live.end() && found->second > TJsonWebToken::UnixNow();
 }
 
 void THorseAuth::AddRefreshToken(const std::string& AToken) {
     using namespace horseAuthDetail;
-    const TStoredToken added{Sha256Hex(AToken), ExpiryOf(AToken)};
+    const std::string digest = Sha256Hex(AToken);
+    const int64_t expiry = ExpiryOf(AToken);
     const int64_t now = TJsonWebToken::UnixNow();
     std::lock_guard lock(gStoreLock);
-    std::vector<TStoredToken> kept;
-    for (const TStoredToken& stored : ReadStore()) {
-        if (stored.ExpiresAt > now)
-            kept.push_back(stored);
-    }
-    kept.push_back(added);
-    WriteStore(kept);
+    TRefreshStore& store = Store();
+    if (expiry <= now)
+        return;
+    AppendLine(store, digest, expiry);
+    store.Live[digest] = expiry;
+    Maintain(store, now);
 }
 
 void THorseAuth::RemoveRefreshToken(const std::string& AToken) {
     using namespace horseAuthDetail;
     const std::string digest = Sha256Hex(AToken);
     std::lock_guard lock(gStoreLock);
-    // Every line of the token goes: two logins in the same second give the same token, and a
-    // token logged off must not stay usable through its twin.
-    std::vector<TStoredToken> lines = ReadStore();
-    const size_t before = lines.size();
-    std::erase_if(lines, [&](const TStoredToken& stored) { return stored.Digest == digest; });
-    if (lines.size() != before)
-        WriteStore(lines);
+    TRefreshStore& store = Store();
+    // Two logins in the same second give the same token: its one digest goes, and a token
+    // logged off stays unusable through its twin.
+    if (store.Live.erase(digest) == 0)
+        return;
+    AppendLine(store, digest, 0);
+    Maintain(store, TJsonWebToken::UnixNow());
+}
+
+void THorseAuth::RevokeAccessToken(const std::string& AToken) {
+    using namespace horseAuthDetail;
+    const int64_t expiry = ExpiryOf(AToken);
+    const int64_t now = TJsonWebToken::UnixNow();
+    if (expiry <= now)
+        return;
+    const std::string digest = Sha256Hex(AToken);
+    std::lock_guard lock(gRevokedLock);
+    if (gRevoked.size() >= kMaxRevoked)
+        std::erase_if(gRevoked, [&](const auto& item) { return item.second <= now; });
+    while (gRevoked.size() >= kMaxRevoked) {
+        const auto soonest = std::min_element(
+            gRevoked.begin(), gRevoked.end(),
+            [](const auto& a, const auto& b) { return a.second < b.second; });
+        gRevoked.erase(soonest);
+    }
+    gRevoked[digest] = expiry;
+    gAnyRevoked = true;
+}
+
+bool THorseAuth::IsAccessTokenRevoked(const std::string& AToken) {
+    using namespace horseAuthDetail;
+    if (!gAnyRevoked)
+        return false;
+    const std::string digest = Sha256Hex(AToken);
+    std::lock_guard lock(gRevokedLock);
+    return gRevoked.count(digest) > 0;
 }
 
 void THorseAuth::Auth(THorseRequest& Req, THorseResponse& Res) {
@@ -219,62 +392,98 @@ void THorseAuth::Auth(THorseRequest& Req, THorseResponse& Res) {
         Res.Status(401).Send("Unauthorized");
         return;
     }
-    auto connection = TLibFunctionsDatabase::newConnection();
-    const auto user = TAuthController::DataUserById(*Req.AuthenticatedUserId, *connection);
-    if (!user || user->IsEmpty()) {
-        Res.Status(401).Send("Unauthorized");
-        return;
+    try {
+        auto connection = TLibFunctionsDatabase::newConnection();
+        const auto user = TAuthController::DataUserById(*Req.AuthenticatedUserId, *connection);
+        if (!user || user->IsEmpty()) {
+            Res.Status(401).Send("Unauthorized");
+            return;
+        }
+        // "S1" + "9X" reads as a login of system 19: such a user gets no token here.
+        const std::string rowName = user->ValueByName("ROW_NAME").AsString();
+        if (TLibSystemSecurity::MakesSiblingLogin(rowName)) {
+            Res.Status(401).Send(TReturnDefault::getReturn(
+                false, "", TLibSystemSecurity::RefusedUserNameMessage(rowName)));
+            return;
+        }
+        TServerHorseAuthorization::ForgetUserState(*Req.AuthenticatedUserId);
+        TAuthModel model;
+        model.Requerente = ClaimsOf(*user).dump();
+        model.Token = CreateToken(false, "", model.Requerente, NowPlus(kAccessLifetimeMs));
+        if (TAscii::Lower(Req.Header("keepconnection")) == "true") {
+            model.TokenRefresh =
+                CreateToken(true, "", model.Requerente, NowPlus(kRefreshLifetimeMs));
+            AddRefreshToken(model.TokenRefresh);
+        }
+        Res.Status(201).Send(TReturnDefault::getReturn(Req, true, &model, ""));
+    } catch (const std::exception& e) {
+        AnswerFailure(Res, "[THorseAuth.Auth]", e);
     }
-    TAuthModel model;
-    model.Requerente = ClaimsOf(*user, Req).dump();
-    model.Token = CreateToken(false, "", model.Requerente, NowPlus(kAccessLifetimeMs));
-    if (TAscii::Lower(Req.Header("keepconnection")) == "true") {
-        model.TokenRefresh = CreateToken(true, "", model.Requerente, NowPlus(kRefreshLifetimeMs));
-        AddRefreshToken(model.TokenRefresh);
-    }
-    Res.Status(201).Send(TReturnDefault::getReturn(Req, true, &model, ""));
 }
 
 void THorseAuth::AuthRefresh(THorseRequest& Req, THorseResponse& Res) {
     using namespace horseAuthDetail;
-    const std::string token = GetBearerToken(Req);
-    if (!IsRefreshTokenKnown(token)) {
-        AnswerLoginAgain(Req, Res);
-        return;
+    try {
+        const std::string token = GetBearerToken(Req);
+        if (!IsRefreshTokenKnown(token)) {
+            AnswerLoginAgain(Req, Res);
+            return;
+        }
+        // The authorisation check verified it already; verifying again here keeps the route
+        // safe on its own, and a token that fails leaves the store.
+        if (!TServerHorseAuthorization::AutenticateToken(Req, Res, SigningKey(true), token)) {
+            RemoveRefreshToken(token);
+            return;
+        }
+        // The user is read again: a user disabled or removed since the login gets no new
+        // token, and the claims are the row's as they are now.
+        auto connection = TLibFunctionsDatabase::newConnection();
+        const auto user = CurrentUser(GetTokenClaims(Req), *connection);
+        if (!user) {
+            RemoveRefreshToken(token);
+            AnswerLoginAgain(Req, Res);
+            return;
+        }
+        TAuthModel model;
+        model.Token = CreateToken(false, "", ClaimsOf(*user).dump(), NowPlus(kAccessLifetimeMs));
+        Res.Status(201).Send(TReturnDefault::getReturn(Req, true, &model, ""));
+    } catch (const std::exception& e) {
+        AnswerFailure(Res, "[THorseAuth.AuthRefresh]", e);
     }
-    // The authorisation check verified it already; verifying again here keeps the route safe
-    // on its own, and a token that fails leaves the store.
-    if (!TServerHorseAuthorization::AutenticateToken(Req, Res, SigningKey(true), token)) {
-        RemoveRefreshToken(token);
-        return;
-    }
-    // The user is read again: a user disabled since the login gets no new token.
-    const std::optional<TJson> claims = GetTokenClaims(Req);
-    const int userId =
-        claims && claims->contains("index") && (*claims)["index"].is_string()
-            ? TStrictNumber::ToIntDef((*claims)["index"].get<std::string>(), 0)
-            : 0;
-    auto connection = TLibFunctionsDatabase::newConnection();
-    const auto user = userId > 0 ? TAuthController::DataUserById(userId, *connection) : nullptr;
-    if (!user || user->IsEmpty() || !TAuthController::IsUserEnabled(userId, *connection)) {
-        RemoveRefreshToken(token);
-        AnswerLoginAgain(Req, Res);
-        return;
-    }
-    TJson fresh = ClaimsOf(*user, Req);
-    fresh.erase("internalSystem");
-    if (claims->contains("internalSystem"))
-        fresh["internalSystem"] = (*claims)["internalSystem"];
-    TAuthModel model;
-    model.Token = CreateToken(false, "", fresh.dump(), NowPlus(kAccessLifetimeMs));
-    Res.Status(201).Send(TReturnDefault::getReturn(Req, true, &model, ""));
 }
 
+// The route is open: whatever token it came with ends. An access token (header or "token"
+// query) that verifies is revoked until it expires; a refresh token leaves the store.
 void THorseAuth::LogOff(THorseRequest& Req, THorseResponse& Res) {
-    RemoveRefreshToken(GetBearerToken(Req));  // a token the store does not hold changes nothing
+    std::vector<std::string> tokens = {GetBearerToken(Req)};
+    if (Req.Query.count("token"))
+        tokens.push_back(TAscii::Trim(Req.QueryValue("token")));
+    std::string accessKey;
+    try {
+        accessKey = SigningKey(false);
+    } catch (const std::exception&) {
+        accessKey.clear();  // without keys no access token is valid, so none needs ending
+    }
+    try {
+        for (const std::string& token : tokens) {
+            if (token.empty())
+                continue;
+            if (!accessKey.empty() &&
+                TJsonWebToken::Verify(token, accessKey, TJsonWebToken::UnixNow()) ==
+                    TJsonWebToken::TVerification::Valid)
+                RevokeAccessToken(token);
+            RemoveRefreshToken(token);  // a token the store does not hold changes nothing
+        }
+    } catch (const std::exception& e) {
+        horseAuthDetail::AnswerFailure(Res, "[THorseAuth.LogOff]", e);
+        return;
+    }
     Res.Status(202).Send(TReturnDefault::getReturn(true, horseAuthDetail::kLoginAgain, ""));
 }
 
+// A short-lived token of the same user, re-read as "authrefresh" does; it never outlives the
+// token it came from. A sibling server's token keeps its claims (its user is not of this
+// server).
 void THorseAuth::authTemp(THorseRequest& Req, THorseResponse& Res) {
     using namespace horseAuthDetail;
     int seconds = kTempDefaultSeconds;
@@ -288,12 +497,30 @@ void THorseAuth::authTemp(THorseRequest& Req, THorseResponse& Res) {
         seconds = *asked > kTempMaxSeconds ? kTempMaxSeconds
                                            : static_cast<int>(std::max<int64_t>(*asked, -86400));
     }
-    const std::optional<TJson> claims = GetTokenClaims(Req);
-    if (!claims) {
-        Res.Status(401).Send(TReturnDefault::getReturn(false, "Token Inválido.", ""));
-        return;
+    try {
+        const std::optional<TJson> claims = GetTokenClaims(Req);
+        if (!claims || IsRecoveryClaims(*claims)) {
+            Res.Status(401).Send(TReturnDefault::getReturn(false, "Token Inválido.", ""));
+            return;
+        }
+        TJson fresh;
+        if (SiblingSystemOf(*claims)) {
+            fresh = *claims;
+        } else {
+            auto connection = TLibFunctionsDatabase::newConnection();
+            const auto user = CurrentUser(claims, *connection);
+            if (!user) {
+                AnswerLoginAgain(Req, Res);
+                return;
+            }
+            fresh = ClaimsOf(*user);
+        }
+        int64_t expiry = TJsonWebToken::UnixNow() + seconds;
+        if (const int64_t original = ExpiryOf(GetBearerToken(Req)); original > 0)
+            expiry = std::min(expiry, original);
+        const std::string token = TJsonWebToken::Create(SigningKey(false), "", fresh.dump(), expiry);
+        Res.Status(201).Send(TReturnDefault::getReturn(true, TJson{{"token", token}}.dump(), ""));
+    } catch (const std::exception& e) {
+        AnswerFailure(Res, "[THorseAuth.authTemp]", e);
     }
-    const std::string token =
-        CreateToken(false, "", claims->dump(), NowPlus(static_cast<int64_t>(seconds) * 1000));
-    Res.Status(201).Send(TReturnDefault::getReturn(true, TJson{{"token", token}}.dump(), ""));
 }

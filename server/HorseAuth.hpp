@@ -26,8 +26,11 @@ struct TAuthModel : IJsonMarshal {
 // Access tokens carry in "sub" the claims object {"index", "user", "key", "accessRouterUser",
 // "gruCodigo"[, "internalSystem"]}, whose "user" and "key" (the user's database login and
 // password) are scrambled with TLibSystemSecurity; the request's connection opens the database
-// as that user. Access tokens are signed with the setting AccessTokenKey and live 28,000,000 ms;
-// refresh tokens with RefreshTokenKey and live 48,000,000 ms.
+// as that user. "internalSystem" (this server's system code) is set only on the token of this
+// server's own server login (the row named TLibSystemSecurity::OwnServerUserName), never from
+// the request: it is how a sibling server proves itself to the others. Access tokens are
+// signed with the setting AccessTokenKey and live 28,000,000 ms; refresh tokens with
+// RefreshTokenKey and live 48,000,000 ms.
 class THorseAuth {
 public:
     static void Registry();
@@ -50,13 +53,27 @@ public:
     // passes the authorisation check only on the password change of its own user.
     static constexpr const char* kRecoveryPurpose = "recoveryPass";
     static bool IsRecoveryClaims(const TJson& AClaims);
+    // The system of another server of the installation whose own server login the claims
+    // name ("internalSystem" 3 with the login "S3FOLHA"); nullopt for every other token.
+    static std::optional<int> SiblingSystemOf(const TJson& AClaims);
 
     // The store of refresh tokens "dataRefresh.kvh" in the program folder keeps a SHA-256
-    // digest and the expiry of each token, never the token; mode 0600; expired lines are
-    // dropped when a token is added. One lock serialises every access.
+    // digest and the expiry of each token, never the token; mode 0600. It is read once into
+    // memory; each change appends one line ("digest expiry", expiry 0 for a removal), and the
+    // file is rewritten (to a new file renamed over it) only when its dead lines outnumber
+    // the live ones. A torn last line is skipped when read. One lock serialises every access.
     static bool IsRefreshTokenKnown(const std::string& AToken);
     static void AddRefreshToken(const std::string& AToken);
     static void RemoveRefreshToken(const std::string& AToken);
+
+    // Access tokens ended by "logoff": their digests, kept in memory until the tokens expire
+    // (at most 100,000; beyond that the soonest to expire go first).
+    static void RevokeAccessToken(const std::string& AToken);
+    static bool IsAccessTokenRevoked(const std::string& AToken);
+
+    // Reads the settings of the login routes from "Vuvivova.ini" (LoginFailureLimit,
+    // LoginAddressFailureLimit, LoginBlockMinutes, TrustedProxies). Registry calls it.
+    static void ReadSettings();
 
     static void Auth(THorseRequest& Req, THorseResponse& Res);
     static void AuthRefresh(THorseRequest& Req, THorseResponse& Res);

@@ -2,6 +2,7 @@
 
 #include "framework/Charset.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -149,4 +150,78 @@ bool TLibSystemSecurity::isUserBrisden(const std::string& ALogin, const std::str
     // Also when the Firebird user existed: the row and the links follow the file.
     TAuthController::oncreateUser(TAuthController::UserParamsOf(params));
     return true;
+}
+
+const std::vector<int>& TLibSystemSecurity::InstallationSystems() {
+    static const std::vector<int> systems = {1, 2, 3, 4, 8, 19, 53};
+    return systems;
+}
+
+bool TLibSystemSecurity::IsInstallationSystem(int ASystemCode) {
+    const std::vector<int>& systems = InstallationSystems();
+    return std::find(systems.begin(), systems.end(), ASystemCode) != systems.end();
+}
+
+std::string TLibSystemSecurity::SystemWord(int ASystemCode) {
+    switch (ASystemCode) {
+        case 1:
+        case 2:
+            return "CONTABIL";
+        case 3:
+            return "FOLHA";
+        case 4:
+            return "TRIBUTOS";
+        case 8:
+            return "INTEGRACAO";
+        case 19:
+            return "COMPRAS";
+        case 53:
+            return "PATRIMONIO";
+        default:
+            return "";
+    }
+}
+
+std::string TLibSystemSecurity::SystemServerLogin(int ASystemCode) {
+    const std::string word = SystemWord(ASystemCode);
+    return word.empty() ? std::string() : "S" + std::to_string(ASystemCode) + word;
+}
+
+std::string TLibSystemSecurity::OwnServerUserName() {
+    return SystemWord(Settings().SystemCode);
+}
+
+bool TLibSystemSecurity::MakesSiblingLogin(const std::string& AUserName) {
+    std::string name = TAscii::Upper(TAscii::Trim(AUserName));
+    std::erase(name, '#');
+    const int own = Settings().SystemCode;
+    const std::string ownPrefix = "S" + std::to_string(own);
+    const std::string login = ownPrefix + name;
+    // Another system's prefix that this system's prefix is the start of ("S19" for "S1"): the
+    // rest of the name decides whether the login reads as that system's.
+    for (int other : InstallationSystems()) {
+        const std::string prefix = "S" + std::to_string(other);
+        if (other != own && prefix.size() > ownPrefix.size() && login.rfind(prefix, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool TLibSystemSecurity::IsOwnUserLogin(const std::string& ALogin) {
+    const std::string login = TAscii::Upper(TAscii::Trim(ALogin));
+    const std::string prefix = "S" + std::to_string(Settings().SystemCode);
+    return login.size() > prefix.size() && login.rfind(prefix, 0) == 0 &&
+           !MakesSiblingLogin(login.substr(prefix.size()));
+}
+
+bool TLibSystemSecurity::IsRefusedUserName(const std::string& AUserName) {
+    std::string name = TAscii::Upper(TAscii::Trim(AUserName));
+    std::erase(name, '#');
+    const std::string own = OwnServerUserName();
+    return MakesSiblingLogin(AUserName) || (!own.empty() && name == own);
+}
+
+std::string TLibSystemSecurity::RefusedUserNameMessage(const std::string& AUserName) {
+    return "O nome de usuário " + TAscii::Trim(AUserName) +
+           " é reservado aos servidores do sistema: escolha outro nome.";
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
@@ -68,25 +69,18 @@ bool TRequestAdmission::IsLocalCaller(const std::string& AAddress) {
     using namespace RequestAdmissionDetail;
     if (IsLoopback(AAddress))
         return true;
-    const std::string allowed = Settings().NotifyAllowedHosts;
-    size_t start = 0;
-    while (start <= allowed.size()) {
-        const size_t comma = allowed.find(',', start);
-        const std::string host = TAscii::Trim(allowed.substr(
-            start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (!host.empty() && host == AAddress)
+    for (const std::string& host : TLibFunctions::CommaList(Settings().NotifyAllowedHosts))
+        if (host == AAddress)
             return true;
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
     return false;
 }
 
 void TRequestAdmission::LocalCallersOnly(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
-    if (!IsLocalCaller(Req.RemoteAddr)) {
+    // Behind a trusted proxy the client is the one it names, not the proxy.
+    const std::string client = TLibFunctions::ClientIP(Req);
+    if (!IsLocalCaller(client)) {
         TLibFunctions::PrintLogs(
-            Tlogs{"[TRequestAdmission.LocalCallersOnly]", Req.PathInfo, "recusado para " + Req.RemoteAddr},
+            Tlogs{"[TRequestAdmission.LocalCallersOnly]", Req.PathInfo, "recusado para " + client},
             true);
         Res.Status(403).Send(TReturnDefault::getReturn(
             false, "", "Rota disponível apenas para chamadas desta máquina."));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "framework/ClientData.hpp"
 #include "framework/FirebirdClient.hpp"
 #include "framework/FirebirdEnvironment.hpp"
 #include "framework/IniFile.hpp"
@@ -385,6 +386,9 @@ void Tserver::StartSever(int APort) {
         THttpLimits limits;
         limits.MaxConnections = MaxConnections;
         limits.MaxConnectionsPerPeer = static_cast<size_t>(settings.MaxConnectionsPerClient);
+        // A reverse proxy carries many clients over its connections.
+        for (const std::string& proxy : TLibFunctions::CommaList(settings.TrustedProxies))
+            limits.UncappedPeers.insert(proxy);
         limits.HeaderTimeout = std::chrono::seconds(settings.HeaderTimeoutSeconds);
         limits.SpoolFolder = TProgramFolder::File("Files/.upload").string();
         gListener = std::make_unique<THttpListener>(

@@ -77,9 +77,10 @@ TEST_F(AuthTest, LoginGivesBothTokensWithTheUsersClaims) {
     EXPECT_EQ(TLibSystemSecurity::DecodeBase31(claims["key"]),
               TAscii::Lower(TLibFunctions::Md5(kPassword)));
     EXPECT_EQ(claims["accessRouterUser"], "brisdenContabil");
-    EXPECT_EQ(claims["internalSystem"], "7");
+    // The "internalSystem" header chooses nothing: only the server's own login has the claim.
+    EXPECT_FALSE(claims.contains("internalSystem"));
     const std::vector<std::string> order = {"index", "user", "key", "accessRouterUser",
-                                            "gruCodigo", "internalSystem"};
+                                            "gruCodigo"};
     std::vector<std::string> keys;
     for (auto it = claims.begin(); it != claims.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, order);

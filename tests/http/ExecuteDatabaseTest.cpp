@@ -20,8 +20,10 @@ const std::string kRoute = "/api/v1/torvane/execute/";
 const std::string kFailure = "Falha ao executar o commando";
 
 // An access token as the servers of the installation build them, for the given claims.
+// The index names the administrator, so that tokens of this server's logins pass the
+// authorisation check and meet the route's own refusal.
 std::string Token(const std::string& ALogin, const std::string& AInternalSystem,
-                  const std::string& AIndex = "0") {
+                  const std::string& AIndex = "1") {
     TJson claims = {{"index", AIndex},
                     {"user", TLibSystemSecurity::EncodeBase31(ALogin)},
                     {"key", TLibSystemSecurity::EncodeBase31("senha")},
@@ -39,7 +41,7 @@ protected:
         TSessionSuite::SetUpTestSuite();
         auto database = Session->Database();
         database->ExecuteSql("CREATE TABLE T_EXECUTE_TESTE (ID INTEGER, NOME VARCHAR(20))");
-        // The payroll server's database login, as an installation grants it; a local user
+        // The payroll server's own server login, as an installation grants it; a local user
         // whose login reads like one of system 19 ("S1" + "9SIB").
         database->ExecuteSql("GRANT SUBADMIN TO S3FOLHA");
         database->ExecuteSql("INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME) VALUES (77, '9SIB')");
@@ -196,6 +198,7 @@ TEST_F(ExecuteDatabaseTest, OnlyTheInstallationsOtherServersAreAdmitted) {
         {"a login of another sibling", Token("S4TRIBUTOS", "3"), {}},
         {"no system claimed", Token("S3FOLHA", ""), {}},
         {"a code of no server", Token("S7X", "7"), {}},
+        {"a user of the payroll server", Token("S3JOAO", "3"), {}},
         {"a header naming another system", Token("S3FOLHA", "3"), {{"sistema", "4"}}},
         {"a local login that reads as system 19", Token("S19SIB", "19", "77"), {}},
     };
@@ -210,8 +213,9 @@ TEST_F(ExecuteDatabaseTest, OnlyTheInstallationsOtherServersAreAdmitted) {
     }
     EXPECT_EQ(Count(70), 0);
 
-    // System 19's own login, whose user id names nobody here, is a sibling.
-    const TAnswer mirtal = Execute(Token("S19SIB", "19", "0"), {{"type", "edtExecute"}}, body);
+    // System 19's own server login is a sibling, whatever its user id reads as here.
+    const TAnswer mirtal =
+        Execute(Token("S19COMPRAS", "19", "77"), {{"type", "edtExecute"}}, body);
     EXPECT_EQ(mirtal.Status, 200) << mirtal.Body.dump();
     EXPECT_EQ(Count(70), 1);
 }

@@ -110,7 +110,8 @@ protected:
         signal(SIGPIPE, SIG_IGN);
         Server = new TServerProcess(
             "ShowLogs=1\nMaxOpenBodyKB=4\nMaxBodyMB=1\nMaxUploadMB=1\nHeaderTimeoutSeconds=2\n"
-            "MaxConnectionsPerClient=20\nAuditBodyExcerptKB=64\nAuditStoreMaxMB=1\n");
+            "MaxConnectionsPerClient=20\nAuditBodyExcerptKB=64\nAuditStoreMaxMB=1\n"
+            "TrustedProxies=127.0.0.1\nNotifyAllowedHosts=203.0.113.7\n");
         ASSERT_TRUE(Server->StartListening(
             {{"TORVANE_ADMIN_LOGIN", kAdminLogin}, {"TORVANE_ADMIN_PASSWORD", kAdminPassword}}))
             << Server->Console();
@@ -286,6 +287,34 @@ TEST_F(SecurityTransportTest, SlowClientsNeitherStarveOthersNorHoldTheirSockets)
         closed += client->Closed() ? 1 : 0;
     }
     EXPECT_EQ(closed, 30);
+}
+
+TEST_F(SecurityTransportTest, MachineLocalRoutesAnswerLocalCallersOnly) {
+    // 127.0.0.1 is a trusted proxy here: the client is the one its X-Forwarded-For names.
+    struct TCase {
+        const char* Name;
+        const char* Path;
+        const char* Forwarded;
+        int Status;
+    };
+    const TCase cases[] = {
+        {"update notice from this machine", "/notifyUpdate", "", 200},
+        {"update notice from afar", "/notifyUpdate", "203.0.113.9", 403},
+        {"update notice from a named host", "/notifyUpdate", "203.0.113.7", 200},
+        {"hub message from afar", "/api/v1/torvane/wsMessage", "203.0.113.9", 403},
+        {"a forged loopback behind the proxy", "/notifyUpdate", "127.0.0.1, 203.0.113.9", 403},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        httplib::Headers headers;
+        if (*c.Forwarded)
+            headers.emplace("X-Forwarded-For", c.Forwarded);
+        auto res = Client(false).Post(c.Path, headers, "{}", "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.Status) << res->body;
+        if (c.Status == 403)
+            EXPECT_NE(res->body.find("apenas para chamadas desta máquina"), std::string::npos);
+    }
 }
 
 TEST_F(SecurityTransportTest, PipelinedRequestsAreAllAnswered) {

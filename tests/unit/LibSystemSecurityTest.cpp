@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/SystemConfig.hpp"
 #include "server/LibSystemSecurity.hpp"
 
 namespace lib_system_security_tests {
@@ -43,6 +44,36 @@ TEST(LibSystemSecurityTest, UnscramblingSkipsWhatIsNotInTheAlphabet) {
     EXPECT_NE(TLibSystemSecurity::DecodeBase31(TLibSystemSecurity::EncodeBase31("€")), "€");
     // A trailing partial group is dropped.
     EXPECT_EQ(TLibSystemSecurity::DecodeBase31(scrambled.substr(0, 3)), "S");
+}
+
+// The user names the user-save routes refuse: those whose login reads as another system's
+// and the server's own server login, for the system codes 1 and 19.
+TEST(LibSystemSecurityTest, ReservedUserNames) {
+    struct Case {
+        int system;
+        std::string name;
+        bool siblingShaped;  // MakesSiblingLogin
+        bool refused;        // IsRefusedUserName
+    };
+    const Case cases[] = {
+        {1, "maria", false, false},
+        {1, "9X", true, true},           // "S19X": system 19's shape
+        {1, " #9compras ", true, true},  // "#" and blanks do not hide it
+        {1, "contabil", false, true},    // the server's own login "S1CONTABIL"
+        {1, "CONTABILIDADE", false, false},
+        {1, "3FOLHA", false, false},     // "S13FOLHA" is no system's
+        {19, "X", false, false},         // "S19X" on system 19 is its own
+        {19, "compras", false, true},
+    };
+    const int own = Settings().SystemCode;
+    for (const Case& c : cases) {
+        Settings().SystemCode = c.system;
+        EXPECT_EQ(TLibSystemSecurity::MakesSiblingLogin(c.name), c.siblingShaped) << c.name;
+        EXPECT_EQ(TLibSystemSecurity::IsRefusedUserName(c.name), c.refused) << c.name;
+    }
+    Settings().SystemCode = own;
+    EXPECT_EQ(TLibSystemSecurity::SystemServerLogin(3), "S3FOLHA");
+    EXPECT_EQ(TLibSystemSecurity::SystemServerLogin(7), "");
 }
 
 }  // namespace lib_system_security_tests

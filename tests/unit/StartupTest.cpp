@@ -186,19 +186,26 @@ TEST(ProcessesTest, ClientAddressAndCommandLines) {
         std::string remote;
         std::string address;
     };
+    // Only a peer named by TrustedProxies is believed about the client.
     const Case cases[] = {
         {{}, "127.0.0.1", "127.0.0.1"},
-        {{{"HTTP_X_FORWARDED_FOR", " , 10.0.0.2, 10.0.0.3"}}, "127.0.0.1", "10.0.0.2"},
-        {{{"HTTP_CLIENT_IP", "10.9.9.9"}, {"x-forwarded-for", "10.0.0.4"}}, "", "10.9.9.9"},
-        {{{"x-forwarded-for", "10.0.0.4"}}, "127.0.0.1", "10.0.0.4"},
+        {{{"x-forwarded-for", "10.0.0.4"}}, "192.0.2.7", "192.0.2.7"},
+        {{{"HTTP_CLIENT_IP", "10.9.9.9"}, {"REMOTE_ADDR", "10.9.9.8"}}, "192.0.2.7", "192.0.2.7"},
+        {{{"X-Forwarded-For", "10.0.0.4"}}, "127.0.0.1", "10.0.0.4"},
+        {{{"X-Forwarded-For", "10.0.0.4"}}, "::ffff:127.0.0.1", "10.0.0.4"},
+        {{{"X-Forwarded-For", "6.6.6.6, 10.0.0.4, 127.0.0.2"}}, "127.0.0.1", "10.0.0.4"},
+        {{{"X-Forwarded-For", " , "}}, "127.0.0.1", "127.0.0.1"},
         {{{"REMOTE_ADDR", " "}}, "", ""},
     };
+    const std::string trusted = Settings().TrustedProxies;
+    Settings().TrustedProxies = "127.0.0.1, 127.0.0.2";
     for (const auto& c : cases) {
         THorseRequest req;
         for (const auto& [name, value] : c.headers) req.SetHeader(name, value);
         req.RemoteAddr = c.remote;
-        EXPECT_EQ(TLibFunctions::ClientIP(req), c.address);
+        EXPECT_EQ(TLibFunctions::ClientIP(req), c.address) << c.remote;
     }
+    Settings().TrustedProxies = trusted;
     using Args = std::vector<std::string>;
     EXPECT_EQ(TLibFunctions::SplitCommandLine("-contabilizar 12  -s 1 -e \"a b\" \"\""),
               (Args{"-contabilizar", "12", "-s", "1", "-e", "a b", ""}));
