@@ -23,9 +23,61 @@
 // ---------------------------------------------------------------------------------------------
 // Errors
 
+namespace DatabaseErrorDetail {
+
+// The first position of APart in AText with ASCII letter case ignored; npos when none.
+size_t FindNoCase(std::string_view AText, std::string_view APart) {
+    return TAscii::Upper(AText).find(TAscii::Upper(APart));
+}
+
+// One line of Firebird's text without the value it quotes; nothing for a line that is all
+// value. AAfterUnknownToken: the line follows "Token unknown", it is the token itself.
+std::optional<std::string> LineWithoutValue(std::string_view ALine, bool AAfterUnknownToken) {
+    // "Problematic key value is ("USER_ID" = 2)".
+    if (FindNoCase(ALine, "Problematic key value") != std::string_view::npos)
+        return std::nullopt;
+    // 'conversion error from string "abc"'.
+    constexpr std::string_view kFromString = "from string";
+    if (const size_t at = FindNoCase(ALine, std::string(kFromString) + " \"");
+        at != std::string_view::npos)
+        return std::string(ALine.substr(0, at + kFromString.size()));
+    // 'validation error for column "T"."C", value "x"'.
+    if (const size_t at = FindNoCase(ALine, ", value \""); at != std::string_view::npos)
+        return std::string(ALine.substr(0, at));
+    // The unknown token of a syntax error, when it is a text literal.
+    if (AAfterUnknownToken && (ALine.starts_with("-'") || ALine.starts_with("'")))
+        return std::string(ALine.starts_with('-') ? "-'?'" : "'?'");
+    return std::string(ALine);
+}
+
+}  // namespace DatabaseErrorDetail
+
+std::string TDatabaseError::WithoutValues(std::string_view AText) {
+    std::string out;
+    bool afterUnknownToken = false;
+    size_t from = 0;
+    for (;;) {
+        const size_t feed = AText.find('\n', from);
+        const std::string_view line =
+            AText.substr(from, feed == std::string_view::npos ? std::string_view::npos : feed - from);
+        if (std::optional<std::string> kept =
+                DatabaseErrorDetail::LineWithoutValue(line, afterUnknownToken)) {
+            if (!out.empty())
+                out.push_back('\n');
+            out += *kept;
+        }
+        afterUnknownToken =
+            DatabaseErrorDetail::FindNoCase(line, "Token unknown") != std::string_view::npos;
+        if (feed == std::string_view::npos)
+            break;
+        from = feed + 1;
+    }
+    return out;
+}
+
 TDatabaseError::TDatabaseError(const std::string& AMessage, std::string ASqlState,
                                std::vector<int64_t> AIscCodes)
-    : std::runtime_error(AMessage),
+    : std::runtime_error(WithoutValues(AMessage)),
       FSqlState(std::move(ASqlState)),
       FIscCodes(std::move(AIscCodes)) {}
 
@@ -278,6 +330,42 @@ std::string ReplaceNullSentinel(std::string_view ASql) {
                 i = after;
                 continue;
             }
+        }
+        out.push_back(c);
+        ++i;
+    }
+    return out;
+}
+
+std::string WithoutValues(std::string_view ASql) {
+    using namespace ConnectionDetail;
+    std::string out;
+    out.reserve(ASql.size());
+    for (size_t i = 0; i < ASql.size();) {
+        const char c = ASql[i];
+        if (size_t skip = SkippedLength(ASql, i)) {
+            // Quoted names and comments stay; texts and q-strings are values.
+            const bool text = c == '\'' || c == 'q' || c == 'Q';
+            if (text)
+                out.push_back('?');
+            else
+                out.append(ASql.substr(i, skip));
+            i += skip;
+            continue;
+        }
+        if (IsIdentStart(c)) {  // a whole name, its digits included
+            size_t j = i;
+            while (j < ASql.size() && IsIdentChar(ASql[j])) ++j;
+            out.append(ASql.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        if (IsDigit(c) || (c == '.' && i + 1 < ASql.size() && IsDigit(ASql[i + 1]))) {
+            size_t j = i;
+            while (j < ASql.size() && (IsIdentChar(ASql[j]) || ASql[j] == '.')) ++j;
+            out.push_back('?');
+            i = j;
+            continue;
         }
         out.push_back(c);
         ++i;
@@ -1535,7 +1623,9 @@ void TIDataSetFirebird::Run(bool AWithParameters) {
         FConnection->Run(parsed, std::move(values), &fresh);
         FData = std::move(fresh);
     } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{"setSQL => ", e.what(), FSql}, Settings().ShowLogs);
+        // The statement without its values: literals of saves hold passwords.
+        TLibFunctions::PrintLogs(Tlogs{"setSQL => ", e.what(), TSqlText::WithoutValues(FSql)},
+                                 Settings().ShowLogs);
         throw;
     }
 }

@@ -46,11 +46,18 @@ struct TConnectionParams {
 };
 
 // A failure reported by Firebird. what() is the client's own status text (IUtil::formatStatus),
-// the text the envelope translates; the codes let callers classify the failure.
+// the text the envelope translates, without the values Firebird quotes in it (WithoutValues):
+// it reaches answers and logs. The codes let callers classify the failure.
 class TDatabaseError : public std::runtime_error {
 public:
     explicit TDatabaseError(const std::string& AMessage, std::string ASqlState = {},
                             std::vector<int64_t> AIscCodes = {});
+
+    // Firebird's text without the values of the record: the line "Problematic key value is
+    // (...)" is left out, 'conversion error from string "x"' loses its text, 'validation error
+    // for column "T"."C", value "x"' its value, and a quoted unknown token becomes '?'.
+    // Constraint, table and column names stay.
+    static std::string WithoutValues(std::string_view AText);
 
     // Five characters ("23000"), empty when Firebird gave none.
     const std::string& SqlState() const { return FSqlState; }
@@ -249,5 +256,9 @@ bool IsQuery(std::string_view ASql);
 // The standalone integer literal -987654321 (outside quoted texts, quoted names and comments,
 // not part of a longer number or name) replaced by null; queries are returned unchanged.
 std::string ReplaceNullSentinel(std::string_view ASql);
+
+// The statement for a log line: every text literal (quoted or q-string) and every number
+// replaced by "?"; names, quoted names, comments and parameter markers stay.
+std::string WithoutValues(std::string_view ASql);
 
 }  // namespace TSqlText

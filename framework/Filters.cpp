@@ -492,7 +492,8 @@ std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent, bool
                 words.push_back(part.substr(wordFrom, blank - wordFrom));
             wordFrom = blank + 1;
         }
-        if (const TModelField* field = words.empty() ? nullptr : Aclass.FindByJsonName(words[0])) {
+        if (const TModelField* field =
+                words.empty() ? nullptr : Aclass.FindRequestField(words[0])) {
             std::string column = ColumnOf(*field);
             if (firebird3 && !IsNumericKind(field->Kind()) && !field->IsDate())
                 column += " COLLATE PT_BR";
@@ -525,13 +526,17 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool 
         // "codigo-2" is a second condition on codigo.
         const std::string name = key.substr(0, key.find('-'));
         std::string column;
-        const TModelField* field = Aclass.FindByJsonName(name);
+        const TModelField* field = Aclass.FindRequestField(name);
         bool isDate = false;
         if (customMode) {
             if (IsCustomModeControlKey(key))
                 continue;
             if (!IsColumnExpression(name))
                 InvalidParameters();
+            // A secret column is no column a request may filter: skipped like a key that
+            // names no field.
+            if (Aclass.IsSecretColumn(name))
+                continue;
             column = name;
             const TModelField* byColumn = Aclass.FindByColumn(name);
             isDate = byColumn != nullptr && byColumn->IsDate();
@@ -565,7 +570,7 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
     const int version = ResolveVersion(AServerVersion);
     std::string condition;
     for (const auto& [key, value] : *Aquery) {
-        const TModelField* field = Aclass.FindByJsonName(key.substr(0, key.find('-')));
+        const TModelField* field = Aclass.FindRequestField(key.substr(0, key.find('-')));
         if (field == nullptr)
             continue;
         const std::string column = AColumnOf(*field);

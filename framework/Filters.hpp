@@ -22,12 +22,13 @@ int CurrentServerVersion();
 
 // The condition of every query key that names a field of Aclass (by its JSON name, letter case
 // ignored; "codigo-2" is a second condition on codigo), joined by " and "; keys that name no
-// field are skipped. With "AllowCustomField" (or "allowcustomfield") among the keys, the keys
-// are column expressions themselves ("E.ENT_CODIGO"): each must be an identifier, optionally
-// after an alias and ".", except that key itself, "orderBy"/"orderby" and the column-selection
-// keys starting with "[", which are skipped. With AsetOrder and an "orderBy" key (else an
-// "orderby" key), the ORDER BY clause of MakeOrder follows, after "1=1" when there is no
-// condition. Empty text for no dictionary or nothing to filter.
+// field, or a secret one (pfSecret), are skipped. With "AllowCustomField" (or
+// "allowcustomfield") among the keys, the keys are column expressions themselves
+// ("E.ENT_CODIGO"): each must be an identifier, optionally after an alias and ".", except that
+// key itself, "orderBy"/"orderby" and the column-selection keys starting with "[", which are
+// skipped, as are the columns of secret fields (TModelTable::IsSecretColumn). With AsetOrder
+// and an "orderBy" key (else an "orderby" key), the ORDER BY clause of MakeOrder follows, after
+// "1=1" when there is no condition. Empty text for no dictionary or nothing to filter.
 std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,
                       int AServerVersion = 0);
 
@@ -36,8 +37,8 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool 
 using TFilterColumnOf = std::function<std::string(const TModelField&)>;
 
 // The conditions of getFilter for a statement that joins tables, where a bare column name may
-// belong to two of them: each key that names a field (by its JSON name, "-suffix" allowed)
-// filters the column expression AColumnOf gives for that field. Conditions only: no ordering
+// belong to two of them: each key that names a field that is not secret (by its JSON name,
+// "-suffix" allowed) filters the column expression AColumnOf gives for that field. Conditions only: no ordering
 // (the caller orders the derived table around its statement), and no "AllowCustomField" mode
 // (columns come only from AColumnOf). Empty text for no dictionary or nothing to filter.
 std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
@@ -52,10 +53,10 @@ std::string MakeFilter(std::string_view AField, std::string_view AContent, bool 
                        bool AFieldIsdate, int AServerVersion = 0);
 
 // " ORDER BY " and the columns of AContent ("nome desc,codigo"): each item's first word is a
-// JSON name of Aclass (items naming no field are skipped), its second word, when ASC or DESC in
-// any letter case, the direction; any other word is ignored. Text columns other than dates are
-// ordered with COLLATE PT_BR on Firebird 3 and later. Empty text when no item names a field.
-// AWithOutCollate is not used.
+// JSON name of Aclass (items naming no field, or a secret one, are skipped), its second word,
+// when ASC or DESC in any letter case, the direction; any other word is ignored. Text columns
+// other than dates are ordered with COLLATE PT_BR on Firebird 3 and later. Empty text when no
+// item names a field. AWithOutCollate is not used.
 std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent,
                       bool AWithOutCollate = false, int AServerVersion = 0);
 

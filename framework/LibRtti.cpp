@@ -60,6 +60,8 @@ bool SkippedBySave(const TModelField& AField, const TModelBase& AModel) {
 }
 
 [[noreturn]] void NotALiteral(const TModelField& AField, const TFieldValue& AValue) {
+    if (AField.Secret)
+        throw std::invalid_argument("Valor inválido para o campo " + AField.JsonName + ".");
     throw std::invalid_argument("Valor inválido para o campo " + AField.JsonName + ": '" +
                                 AValue.AsString() + "'");
 }
@@ -181,6 +183,13 @@ TFieldValue FromJson(const TModelField& AField, const TJson& AValue) {
         case TJson::value_t::boolean:
             if (AField.Kind() == tkUString)
                 return TFieldValue(AValue.dump());
+            // true is no 1: a Boolean binds only to a Boolean member, never to a number (a code
+            // read as 1 would name record 1) nor to a date.
+            if (AField.Kind() != tkEnumeration)
+                throw std::invalid_argument(
+                    "Valor inválido para o campo " + AField.JsonName + ": " + AValue.dump() +
+                    " é um valor lógico, era esperad" +
+                    (AField.IsDateTime() ? "a uma data." : "o um número."));
             return TFieldValue(AValue.get<bool>());
         case TJson::value_t::number_integer:
         case TJson::value_t::number_unsigned:
@@ -193,6 +202,9 @@ TFieldValue FromJson(const TModelField& AField, const TJson& AValue) {
                 return TFieldValue(AValue.dump());
             return TFieldValue(AValue.get<double>());
         default:
+            if (AField.Secret)
+                throw std::invalid_argument("Valor inválido para o campo " + AField.JsonName +
+                                            ".");
             throw std::invalid_argument("Valor inválido para o campo " + AField.JsonName + ": " +
                                         AValue.dump(-1, ' ', false,
                                                     TJson::error_handler_t::replace));
@@ -367,6 +379,10 @@ TSQLData TLibRtti::getFieldsToSQL(const TModelBase& AModel, std::string_view AAl
 
     std::vector<bool> slotsTaken(6, false);
     for (const TModelField& field : table.Fields) {
+        // A read never selects a secret column: what is not read cannot be answered, filtered
+        // or ordered by.
+        if (!APersistField && field.Secret)
+            continue;
         if (!field.Property || !Selected(field, AkindType, slotsTaken))
             continue;
         if (APersistField && SkippedBySave(field, AModel))

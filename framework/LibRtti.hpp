@@ -49,7 +49,8 @@ public:
 
     // The model's columns (and, for kfContainJson, their values as Firebird literals) for the
     // SQL builders. APersistField leaves out columns that are not persisted and database-numbered
-    // keys that hold no value. A bad date raises "Data inválida '<value>'".
+    // keys that hold no value; without it (the column list of a read) secret fields are left
+    // out. A bad date raises "Data inválida '<value>'".
     static TSQLData getFieldsToSQL(const TModelBase& AModel, std::string_view AAlias,
                                    TKindFileds AkindType, bool APersistField);
     // Required fields left blank: on a new record (some key blank) every one, on an update those
@@ -65,7 +66,10 @@ public:
                                               TTypeCastJson ATypeJson);
     // Copies the members of a JSON object that the field table names (JSON names, letter case
     // ignored when no exact match) into the model, converted to the members' types. Raises
-    // std::invalid_argument for JSON that is not an object or a value that does not convert.
+    // std::invalid_argument for JSON that is not an object or a value that does not convert:
+    // a Boolean converts only for Boolean and text members ("Valor inválido para o campo
+    // codigo: true é um valor lógico, era esperado um número."); numbers and texts of digits
+    // convert for numbers. Messages never show the value of a secret field.
     static void JsonToFields(TModelBase& AModel, const TJson& AJson);
 
     // The registry of classes that may be created by name (key: TModelTable::ClassName).

@@ -11,7 +11,11 @@
 
 namespace modelBaseDetail {
 
+// The value is named in the message, except the value of a secret field (the message reaches
+// the answer and the log).
 [[noreturn]] void Unconvertible(const TModelField& AField, const TFieldValue& AValue) {
+    if (AField.Secret)
+        throw std::invalid_argument("Valor inválido para o campo " + AField.JsonName + ".");
     throw std::invalid_argument("Valor inválido para o campo " + AField.JsonName + ": '" +
                                 AValue.AsString() + "'");
 }
@@ -160,6 +164,19 @@ const TModelField* TModelTable::FindByJsonName(std::string_view AJsonName) const
             return &field;
     }
     return nullptr;
+}
+
+const TModelField* TModelTable::FindRequestField(std::string_view AJsonName) const {
+    const TModelField* field = FindByJsonName(AJsonName);
+    return field != nullptr && !field->Secret ? field : nullptr;
+}
+
+bool TModelTable::IsSecretColumn(std::string_view AColumn) const {
+    // "ALIAS.COLUMN": the column after the dot.
+    const size_t dot = AColumn.rfind('.');
+    const TModelField* field =
+        FindByColumn(dot == std::string_view::npos ? AColumn : AColumn.substr(dot + 1));
+    return field != nullptr && field->Secret;
 }
 
 const TModelField* TModelTable::FindByName(std::string_view AFieldName) const {

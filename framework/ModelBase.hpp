@@ -81,7 +81,8 @@ enum TFieldFlag : unsigned {
     pfGenerated = 1u << 4,  // TPropertyFields::InternalSequence
     // Date-time members: JSON writes an empty date as "" and reads "" as the empty date.
     pfSuppressZero = 1u << 5,
-    // Read from bodies and saved, never written into answers (passwords, their hashes).
+    // Read from bodies and saved, and nothing more (passwords, their hashes): never selected by
+    // a read, never answered, never a filter or an order key of a request (FindRequestField).
     pfSecret = 1u << 6,
 };
 constexpr TFieldFlag operator|(TFieldFlag a, TFieldFlag b) {
@@ -176,6 +177,12 @@ public:
 
     // Letter case ignored; nullptr when none.
     const TModelField* FindByJsonName(std::string_view AJsonName) const;
+    // The field a request may name as a filter or an order key: FindByJsonName, but never a
+    // secret field (the builders skip such a key as they skip one that names no field).
+    const TModelField* FindRequestField(std::string_view AJsonName) const;
+    // True when AColumn ("USER_PWSHASH" or "U.USER_PWSHASH", letter case ignored) is the column
+    // of a secret field.
+    bool IsSecretColumn(std::string_view AColumn) const;
     // Exact names: "Fsub_codigo" and "sub_codigo" respectively.
     const TModelField* FindByName(std::string_view AFieldName) const;
     const TModelField* FindByColumn(std::string_view AColumn) const;

@@ -132,17 +132,13 @@ std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
 }
 
 TModelBase& TGenericDAO::doSave() {
-    std::string statement;
-    try {
-        statement = doGetSelectSave();
-        std::shared_ptr<IDataSet> saved = FConnection.GetDataSet(statement);
-        TClientDataSet& row = saved->DataSet();
-        if (!row.IsEmpty()) {
-            row.First();
-            TDAOFunctions::FillRecord(*FModel, row);
-        }
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string(e.what()) + ", " + statement);
+    // A failure goes on as the database said it: the statement holds the record's values
+    // (passwords among them) and is never part of an answer or a log line.
+    std::shared_ptr<IDataSet> saved = FConnection.GetDataSet(doGetSelectSave());
+    TClientDataSet& row = saved->DataSet();
+    if (!row.IsEmpty()) {
+        row.First();
+        TDAOFunctions::FillRecord(*FModel, row);
     }
     return *FModel;
 }

@@ -34,8 +34,8 @@ public:
     std::string doGetSelectSave() const;
     // Raises "Informe um registro para exclusão." when the query names no row.
     std::string doGetSelectDelete() const;
-    // Runs the save and copies the returned keys into the model. A failure is raised again as
-    // "<message>, <statement>".
+    // Runs the save and copies the returned keys into the model. A failure raises the
+    // database's error, without the statement (which holds the values).
     virtual TModelBase& doSave();
     // True when a row was deleted.
     virtual bool doDelete();

@@ -237,13 +237,14 @@ TEST_F(GenericApiTest, BatchIsAllOrNothingAndNamesTheFailingItem) {
         // The first item was written before the second failed: the rollback took it back.
         EXPECT_EQ(Subfuncoes("SUB_CODIGO BETWEEN 401 AND 403"), 0) << c.Label;
     }
-    // A database failure names the database's message and the statement.
+    // A database failure names the database's message, never the statement and its values.
     TJson batch = {Subfuncao(401, "Primeiro"), tooLong};
     TAnswer refused = Post("tbo_subfuncao", TJson{{"modelArray", batch}});
     const std::string message = refused.Body["data"][0]["message"];
     EXPECT_EQ(message.rfind("Falha ao executar o DataSet: ", 0), 0u) << message;
-    EXPECT_NE(message.find(", "), std::string::npos);
-    EXPECT_NE(message.find("INSERT INTO TBO_SUBFUNCAO"), std::string::npos) << message;
+    EXPECT_NE(message.find("string right truncation"), std::string::npos) << message;
+    EXPECT_EQ(message.find("INSERT INTO"), std::string::npos) << message;
+    EXPECT_EQ(message.find("xxxxxxxx"), std::string::npos) << message;
 
     // An element that is no record fails the batch at its own position.
     TAnswer notRecord =

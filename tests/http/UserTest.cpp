@@ -127,10 +127,11 @@ TEST_F(UserTest, ListFiltersAndPages) {
     EXPECT_EQ(none.Status, 200);
     EXPECT_EQ(none.Body["status"], true);
     EXPECT_EQ(none.Body["data"], TJson::object());
-    // The password columns cannot be filtered on: the list does not hold them.
+    // The password fields are no filter: the key is skipped as a key that names no field is,
+    // so the answer is that of the list without it, whatever the hash.
     const TAnswer probe = Get(kUser + "?userPwshash=EQUALS('" + Hash("LISTA_A") + "')");
-    EXPECT_EQ(probe.Status, 400);
-    EXPECT_EQ(probe.Body["data"], "Falha ao requisitar o Usuário");
+    EXPECT_EQ(probe.Status, 200);
+    EXPECT_EQ(probe.Body["data"], Get(kUser).Body["data"]);
 }
 
 TEST_F(UserTest, OneUserAndItsEntities) {

@@ -170,6 +170,49 @@ TEST(ConnectionErrors, DbxRaisesAndCodesClassify) {
                     .IsLoginRefused());
 }
 
+// Errors reach answers and logs: Firebird's words stay, the record's values go.
+TEST(ConnectionErrors, MessagesAndLoggedStatementsCarryNoValues) {
+    struct TCase {
+        std::string Firebird;
+        std::string Kept;
+    };
+    const TCase errors[] = {
+        {"violation of PRIMARY or UNIQUE KEY constraint \"PK_CON_SYS_USERS\" on table "
+         "\"CON_SYS_USERS\"\n-Problematic key value is (\"USER_NAME\" = 'SECRETHASH')",
+         "violation of PRIMARY or UNIQUE KEY constraint \"PK_CON_SYS_USERS\" on table "
+         "\"CON_SYS_USERS\""},
+        {"conversion error from string \"SECRETHASH\"", "conversion error from string"},
+        {"validation error for column \"CON_SYS_USERS\".\"USER_PWSHASH\", value \"SECRETHASH\"",
+         "validation error for column \"CON_SYS_USERS\".\"USER_PWSHASH\""},
+        {"Dynamic SQL Error\n-SQL error code = -104\n-Token unknown - line 1, column 9\n"
+         "-'SECRETHASH'",
+         "Dynamic SQL Error\n-SQL error code = -104\n-Token unknown - line 1, column 9\n-'?'"},
+        {"arithmetic exception, numeric overflow, or string truncation\n-string right "
+         "truncation\n-expected length 20, actual 30",
+         "arithmetic exception, numeric overflow, or string truncation\n-string right "
+         "truncation\n-expected length 20, actual 30"},
+        {"exception 1\n-E_USUARIO\n-'Usuário já existe'", "exception 1\n-E_USUARIO\n-'Usuário já existe'"},
+    };
+    for (const TCase& c : errors) {
+        EXPECT_EQ(TDatabaseError::WithoutValues(c.Firebird), c.Kept);
+        const TDatabaseError error(c.Firebird, "23000", {335544665});
+        EXPECT_EQ(error.what(), c.Kept);
+        EXPECT_EQ(error.WithPrefix("Falha ao executar o DataSet: ").what(),
+                  "Falha ao executar o DataSet: " + c.Kept);
+        EXPECT_TRUE(error.IsUniqueViolation());
+    }
+
+    const TCase statements[] = {
+        {"UPDATE OR INSERT INTO CON_SYS_USERS ( USER_ID, USER_NAME, USER_PWSHASH ) VALUES ( 2, "
+         "'BOB', 'SECRET''HASH') MATCHING ( USER_ID ) RETURNING USER_ID",
+         "UPDATE OR INSERT INTO CON_SYS_USERS ( USER_ID, USER_NAME, USER_PWSHASH ) VALUES ( ?, "
+         "?, ?) MATCHING ( USER_ID ) RETURNING USER_ID"},
+        {"SELECT T1.\"COL 2\", -1.5, .5 FROM T1 /* 7 */ WHERE X = :X AND Y = ? AND Z = q'{a'b}'",
+         "SELECT T1.\"COL 2\", -?, ? FROM T1 /* 7 */ WHERE X = :X AND Y = ? AND Z = ?"},
+    };
+    for (const TCase& c : statements) EXPECT_EQ(TSqlText::WithoutValues(c.Firebird), c.Kept);
+}
+
 TEST(ConnectionPoolNames, PasswordNeverInClear) {
     TConnectionParams p;
     p.UserName = "S1JOAO";
@@ -414,6 +457,22 @@ TEST_P(ConnectionDb, ErrorsKeepFirebirdTextAndCodes) {
     }
     // The connection goes on after failures.
     EXPECT_EQ(Count(*c, "ERR_PAI"), 1);
+
+    // Firebird quotes the record's values in some texts; the error keeps only its own words.
+    c->ExecuteSql("CREATE TABLE ERR_NOME (NOME VARCHAR(20) NOT NULL PRIMARY KEY, N INTEGER)");
+    c->ExecuteSql("INSERT INTO ERR_NOME VALUES (?, 1)", {TFieldValue("SEGREDO1")});
+    const std::string failures[] = {"INSERT INTO ERR_NOME VALUES ('SEGREDO1', 2)",
+                                    "INSERT INTO ERR_NOME VALUES ('X', 'SEGREDO2')"};
+    for (const std::string& statement : failures) {
+        try {
+            c->ExecuteSql(statement);
+            ADD_FAILURE() << statement;
+        } catch (const TDatabaseError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.find("SEGREDO"), std::string::npos) << text;
+            EXPECT_FALSE(text.empty());
+        }
+    }
 }
 
 TEST_P(ConnectionDb, TransactionsRollBackAndRetain) {

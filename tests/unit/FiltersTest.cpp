@@ -361,6 +361,62 @@ TEST(FiltersTest, OrderClause) {
     }
 }
 
+// A user with a password hash: the hash is a secret field.
+struct TSecretModel : TModel<TSecretModel> {
+    int Fcodigo = kNullInt;
+    std::string Fnome;
+    std::string Fhash;
+    static const TModelTable& ModelTable() {
+        static const TModelTable table = MakeModelTable<TSecretModel>(
+            "TSecretModel", TTableName{"CON_USUARIO"}, std::nullopt,
+            {Field(&TSecretModel::Fcodigo, "codigo", "codigo", fstInteger, pfKey),
+             Field(&TSecretModel::Fnome, "nome", "nome", fstString),
+             Field(&TSecretModel::Fhash, "user_pwshash", "userPwshash", fstString, pfSecret)});
+        return table;
+    }
+};
+
+// A secret field is no key of a request: its filters and orderings are skipped as those of a
+// key that names no field, in every form of the grammar.
+TEST(FiltersTest, SecretFieldsAreNeitherFiltersNorOrders) {
+    const TModelTable& table = TSecretModel::ModelTable();
+    struct TCase {
+        std::string name;
+        TQueryDict query;
+        std::string expected;
+    };
+    const std::vector<TCase> cases = {
+        {"prefixo do hash", {{"userPwshash", "STARTING_WITH('4d')"}}, ""},
+        {"sem caixa e segunda condição",
+         {{"USERPWSHASH", "4d"}, {"userpwshash-2", "EQUALS('x')"}},
+         ""},
+        {"ao lado de um campo comum",
+         {{"userPwshash", "GREATER('4')"}, {"codigo", "1"}},
+         "( codigo IN ('1'))"},
+        {"ordem pelo hash", {{"orderBy", "userPwshash desc"}}, "1=1 "},
+        {"ordem pelo hash e pelo nome",
+         {{"orderBy", "userPwshash,nome desc"}},
+         "1=1 ORDER BY nome COLLATE PT_BR desc "},
+        {"coluna própria do hash",
+         {{"AllowCustomField", "1"}, {"USER_PWSHASH", "STARTING_WITH('4d')"}},
+         ""},
+        {"coluna própria do hash com apelido",
+         {{"AllowCustomField", "1"}, {"u.user_pwshash", "4d"}, {"U.NOME", "EQUALS('a')"}},
+         "U.NOME COLLATE PT_BR = 'a'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(getFilter(table, &c.query, true, 3), c.expected);
+    }
+    EXPECT_EQ(MakeOrder(table, "userPwshash", false, 3), "");
+    const TQueryDict joined = {{"userPwshash", "4d"}, {"nome", "EQUALS('a')"}};
+    const TFilterColumnOf qualified = [](const TModelField& AField) {
+        return "U." + AField.Column;
+    };
+    EXPECT_EQ(getFilter(table, &joined, qualified, 3),
+              "U.nome COLLATE PT_BR = 'a'");
+}
+
 TEST(FiltersTest, FilterFromOneKey) {
     const TQueryDict query = {{"nome", "EQUALS('a')"}, {"vazio", ""}};
     EXPECT_EQ(MakeFilterFromField(&query, "nome", "E.ENT_NOME", false, false, 3),

@@ -345,6 +345,56 @@ TEST(ModelBinder, SecretMembersAreSavedButNeverAnswered) {
               "RETURNING id");
 }
 
+// A read selects no secret column, a request can neither filter nor order by one, and no
+// message of the binder shows a secret value.
+TEST(ModelBinder, SecretMembersAreNoColumnOfAReadNorAKeyOfARequest) {
+    EXPECT_EQ(TLibRtti::getFieldsToSQL(TComSenha(), "", kfAll, false).Fields, "id");
+    EXPECT_EQ(TLibRtti::getFieldsToSQL(TComSenha(), "S", kfSWagProp, false).Fields, "S.id");
+    EXPECT_EQ(Words(TComSenha().getSelect({}, 3)), "SELECT id FROM T_SENHA");
+    EXPECT_EQ(TComSenha::ModelTable().FindRequestField("SENHA"), nullptr);
+    EXPECT_NE(TComSenha::ModelTable().FindRequestField("id"), nullptr);
+    EXPECT_TRUE(TComSenha::ModelTable().IsSecretColumn("U.SENHA"));
+    EXPECT_FALSE(TComSenha::ModelTable().IsSecretColumn("ID"));
+
+    TComSenha filtered;
+    const TQueryDict query = {{"senha", "STARTING_WITH('4d')"}, {"orderBy", "senha"}};
+    filtered.SetQueryFilter(&query);
+    EXPECT_EQ(Words(filtered.getSelect({}, 3)), "SELECT id FROM T_SENHA WHERE 1=1");
+
+    EXPECT_EQ(FailureOf([] { (void)JsonToModel<TComSenha>(TJson::parse(R"({"senha":[7]})")); }),
+              "Valor inválido para o campo senha.");
+}
+
+// A Boolean is no number: true must not bind as 1 (the code of record 1).
+TEST(ModelBinder, BooleansBindOnlyToBooleansAndTexts) {
+    struct TCase {
+        const char* Body;
+        std::string Failure;  // empty: binds
+    };
+    const TCase cases[] = {
+        {R"({"codigo":true})",
+         "Valor inválido para o campo codigo: true é um valor lógico, era esperado um número."},
+        {R"({"grande":false})",
+         "Valor inválido para o campo grande: false é um valor lógico, era esperado um número."},
+        {R"({"valor":true})",
+         "Valor inválido para o campo valor: true é um valor lógico, era esperado um número."},
+        {R"({"momento":true})",
+         "Valor inválido para o campo momento: true é um valor lógico, era esperada uma data."},
+        {R"({"ativo":true,"texto":false})", ""},
+        {R"({"codigo":"12","ativo":1})", ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(FailureOf([&] { (void)JsonStringToModel<TLinha>(c.Body); }), c.Failure)
+            << c.Body;
+    auto line = JsonStringToModel<TLinha>(R"({"ativo":true,"texto":false,"codigo":"12"})");
+    EXPECT_TRUE(line->Fativo);
+    EXPECT_EQ(line->Ftexto, "false");
+    EXPECT_EQ(line->Fcodigo, 12);
+    EXPECT_EQ(FailureOf([] { (void)JsonToModel<TSubfuncao>(TJson::parse(R"({"subCodigo":true})")); }),
+              "Valor inválido para o campo subCodigo: true é um valor lógico, era esperado um "
+              "número.");
+}
+
 TEST(ModelBinder, RowFill) {
     TClientDataSet data;
     data.SetFieldDefs({{"CODIGO", TFieldType::ftInteger},
