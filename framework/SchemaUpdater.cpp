@@ -2,7 +2,15 @@
 
 #include <firebird/Interface.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdClient.hpp"
@@ -195,30 +203,161 @@ void Apply(IConnection& AConnection) {
 
 }  // namespace TSchemaUpdater
 
+namespace SchemaUpdaterDetail {
+
+namespace fs = std::filesystem;
+
+// An exclusive lock on a file for as long as it lives; the system drops it when the process
+// ends, however it ends.
+class TFileLock {
+public:
+    explicit TFileLock(const fs::path& APath) {
+        FFd = ::open(APath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (FFd < 0)
+            throw std::runtime_error("Não foi possível abrir o arquivo de trava " +
+                                     APath.string() + ": " + std::strerror(errno));
+        while (::flock(FFd, LOCK_EX) != 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(FFd);
+            throw std::runtime_error("Não foi possível travar " + APath.string() + ": " +
+                                     std::strerror(error));
+        }
+    }
+    ~TFileLock() { ::close(FFd); }
+    TFileLock(const TFileLock&) = delete;
+    TFileLock& operator=(const TFileLock&) = delete;
+
+private:
+    int FFd = -1;
+};
+
+// A rename or a new file is kept across a power cut once its folder is written out.
+void SyncFolder(const fs::path& AFolder) {
+    const int fd = ::open(AFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &local);
+    return text;
+}
+
+void WriteMark(const std::string& ADatabase) {
+    const fs::path mark = TSchemaUpdater::CompletionMark(ADatabase);
+    const fs::path temp = mark.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << "Banco de dados " << ADatabase << " criado e preparado; marca gravada em " << Now()
+            << ".\n"
+               "Enquanto esta marca existir, o servidor não cria um banco vazio no lugar de um "
+               "banco que sumiu:\nrestaure o arquivo do banco, ou apague esta marca para começar "
+               "do zero com um banco novo.\n";
+        out.close();
+        if (!out)
+            throw std::runtime_error("Não foi possível gravar a marca " + temp.string() + ".");
+    }
+    fs::rename(temp, mark);
+    SyncFolder(mark.parent_path());
+}
+
+std::string MissingText(const std::string& ADatabase) {
+    const std::string mark = TSchemaUpdater::CompletionMark(ADatabase).string();
+    return "O banco de dados " + ADatabase + " não existe, mas já foi criado e preparado nesta "
+           "pasta (marca " + mark + "). Um banco vazio não será criado no lugar dele e o "
+           "servidor não será iniciado. Restaure o arquivo do banco de uma cópia de segurança; "
+           "ou, para começar do zero com um banco novo, apague " + mark +
+           " e inicie o servidor de novo.";
+}
+
+bool ForcedWritesOff(IConnection& AConnection) {
+    return AConnection.GetValueFromSql("SELECT MON$FORCED_WRITES FW FROM MON$DATABASE")
+               .at("FW")
+               .AsInteger() == 0;
+}
+
+// A new local database, built aside and given its name once it has the whole schema.
+void Build(const TConnectionParams& AParams) {
+    TConnectionParams building = AParams;
+    building.Database = AParams.Database + ".novo";
+    building.usePool = false;
+    // What a killed start left there never got its name: it is built again.
+    fs::remove(building.Database);
+    TDatabase::CreateDatabase(building, "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
+    SetForcedWrites(building, false);
+    {
+        auto connection = TDatabase::Create(building);
+        connection->Connect();
+        TSchemaUpdater::Apply(*connection);
+    }
+    SetForcedWrites(building, true);
+    fs::rename(building.Database, AParams.Database);
+    SyncFolder(fs::path(AParams.Database).parent_path());
+}
+
+bool PrepareLocal(const TConnectionParams& AParams, const TSchemaUpdater::TComplete& AComplete) {
+    const fs::path file = AParams.Database;
+    fs::create_directories(file.parent_path());
+    TFileLock lock(AParams.Database + ".lock");
+    bool created = false;
+    if (!fs::exists(file)) {
+        if (fs::exists(TSchemaUpdater::CompletionMark(AParams.Database)))
+            throw TSchemaUpdater::TDatabaseMissing(MissingText(AParams.Database));
+        Build(AParams);
+        TLibFunctions::PrintLogs(
+            Tlogs{"[TSchemaUpdater.CreateOrUpdate]", "Banco de dados criado: " + AParams.Database},
+            true);
+        created = true;
+    }
+    auto connection = TDatabase::Create(AParams);
+    connection->Connect();
+    if (!created) {
+        TSchemaUpdater::Apply(*connection);
+        // A database whose first start was killed while it took its schema.
+        if (ForcedWritesOff(*connection)) {
+            connection.reset();
+            SetForcedWrites(AParams, true);
+            TLibFunctions::PrintLogs(Tlogs{"[TSchemaUpdater.CreateOrUpdate]",
+                                           "Gravação forçada (forced writes) religada em " +
+                                               AParams.Database + "."},
+                                     true);
+            connection = TDatabase::Create(AParams);
+            connection->Connect();
+        }
+    }
+    if (AComplete)
+        AComplete(*connection);
+    if (!fs::exists(TSchemaUpdater::CompletionMark(AParams.Database)))
+        WriteMark(AParams.Database);
+    return created;
+}
+
+}  // namespace SchemaUpdaterDetail
+
 namespace TSchemaUpdater {
 
-bool CreateOrUpdate(const TConnectionParams& AParams) {
-    bool created = false;
+std::filesystem::path CompletionMark(const std::string& ADatabase) {
+    return ADatabase + ".criado";
+}
+
+bool CreateOrUpdate(const TConnectionParams& AParams, const TComplete& AComplete) {
+    if (AParams.Protocol == TProtocolConnection::pcLocal)
+        return SchemaUpdaterDetail::PrepareLocal(AParams, AComplete);
+    // Only a local database is ever created: a server's refusal stands.
     auto connection = TDatabase::Create(AParams);
-    try {
-        connection->Connect();
-    } catch (const TDatabaseError& e) {
-        // Only a database that is not there yet is created; any other refusal stands.
-        if (AParams.Protocol != TProtocolConnection::pcLocal || std::filesystem::exists(AParams.Database))
-            throw;
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(AParams.Database).parent_path(), ec);
-        TDatabase::CreateDatabase(AParams, "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
-        TLibFunctions::PrintLogs(Tlogs{"[TSchemaUpdater.CreateOrUpdate]", "Banco de dados criado: " + AParams.Database}, true);
-        created = true;
-        SchemaUpdaterDetail::SetForcedWrites(AParams, false);
-        connection = TDatabase::Create(AParams);
-        connection->Connect();
-    }
+    connection->Connect();
     Apply(*connection);
-    if (created)
-        SchemaUpdaterDetail::SetForcedWrites(AParams, true);
-    return created;
+    if (AComplete)
+        AComplete(*connection);
+    return false;
 }
 
 }  // namespace TSchemaUpdater

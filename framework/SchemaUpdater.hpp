@@ -1,4 +1,7 @@
 #pragma once
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,32 @@ std::vector<std::string> SplitStatements(const std::string& ASql);
 // transaction of its own. Raises TDatabaseError naming the file and the statement that failed.
 void Apply(IConnection& AConnection);
 
+// A local database that this folder shows was created and completed before (its completion
+// mark is there) and whose file is gone: it is never created again empty in its place. The
+// message (pt-BR) says so and what to do.
+class TDatabaseMissing : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The completion mark of a local database: "<file>.criado" beside it, written once the
+// database has its schema and what the caller completes (the seed).
+std::filesystem::path CompletionMark(const std::string& ADatabase);
+
+// What runs on a prepared database before it is marked complete (the server's seed).
+using TComplete = std::function<void(IConnection& AConnection)>;
+
 // Creates the database file (or server database) of AParams with the server's character set
-// and collation when it does not exist yet, then applies the schema. True when it was created.
-bool CreateOrUpdate(const TConnectionParams& AParams);
+// and collation when it does not exist yet, then applies the schema; AComplete, when given,
+// then runs on a connection to it. True when it was created.
+// A local database is prepared under the lock file "<file>.lock" (another process preparing the
+// same file waits for it), so that a kill at any moment leaves a usable state:
+//  - a new one is built as "<file>.novo" with forced writes off, takes the whole schema, gets
+//    forced writes back on and only then takes its name: there is either no database or one
+//    with the whole schema (a "<file>.novo" left by a killed start is built again);
+//  - an existing one takes what it lacks, and forced writes back on when they are off;
+//  - after AComplete the completion mark is written; a missing file whose mark exists raises
+//    TDatabaseMissing.
+bool CreateOrUpdate(const TConnectionParams& AParams, const TComplete& AComplete = {});
 
 }  // namespace TSchemaUpdater

@@ -65,38 +65,74 @@ int AdminGroup(IConnection& AConnection) {
         });
 }
 
-void SeedAdministrator(IConnection& AConnection, const std::string& ALogin,
-                       const std::string& APassword) {
+// A user of this installation (technicians are 9000 and up) in the administrators' group.
+bool AdministratorExists(IConnection& AConnection) {
+    auto query = AConnection.GetDataSet(
+        "SELECT FIRST 1 U.USER_ID FROM CON_SYS_USERS U JOIN CON_GRUPOUSUARIO G "
+        "ON G.GRU_CODIGO = U.GRU_CODIGO OR G.GRU_CODIGO = U.USER_GRUPO "
+        "WHERE UPPER(G.GRU_NOME) = :NOME AND U.USER_ID < 9000",
+        false);
+    query->addParameter("NOME", kAdminGroup).open();
+    return !query->DataSet().IsEmpty();
+}
+
+// The name of the user created, empty when none was.
+std::string SeedAdministrator(IConnection& AConnection, const std::string& ALogin,
+                              const std::string& APassword) {
     const std::string userName = TLibFunctions::UpperCaseMesmo(ALogin);
     const char* byName =
         "SELECT FIRST 1 USER_ID FROM CON_SYS_USERS WHERE UPPER(USER_NAME) = :NOME "
         "ORDER BY USER_ID";
-    std::optional<int> userId = FirstInteger(AConnection, byName, "NOME", userName);
-    if (!userId) {
-        const int group = AdminGroup(AConnection);
-        // The hash the front-end sends as the Basic password, and the database password.
-        const std::string hash = TAscii::Lower(TLibFunctions::Md5(APassword));
-        // Numbers from 9000 up belong to the maker's technicians.
-        userId = TNumbering::InsertWithNextNumber(
-            AConnection, "CON_SYS_USERS", "USER_ID",
-            [&](int ANumber) {
-                AConnection.ExecuteSql(
-                    "INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, DATACAD, USER_PWS,"
-                    " USER_PESSOAL, USUARIO, DATAMOD, GRU_CODIGO, USER_GRUPO, USER_DESABILITADO,"
-                    " USER_NOME, USER_PWSHASH, USER_CRC) VALUES (:ID, :NOME, CURRENT_DATE, :HASH,"
-                    " 0, 0, CURRENT_DATE, :GRUPO, :GRUPO, 0, :LOGIN, :HASH, :NOME)",
-                    {ANumber, userName, hash, group, ALogin});
-            },
-            "USER_ID < 9000");
-        TLibFunctions::PrintLogs(Tlogs{kLogTag, "Administrador criado: " + userName}, true);
+    if (FirstInteger(AConnection, byName, "NOME", userName)) {
+        // Someone else's user is never made an administrator by the environment.
+        TLibFunctions::PrintLogs(
+            Tlogs{kLogTag, "Nenhum administrador criado: já existe o usuário " + userName +
+                               ", que não é do grupo " + kAdminGroup + "."},
+            true);
+        return {};
     }
+    const int group = AdminGroup(AConnection);
+    // The hash the front-end sends as the Basic password, and the database password.
+    const std::string hash = TAscii::Lower(TLibFunctions::Md5(APassword));
+    // Numbers from 9000 up belong to the maker's technicians.
+    const int userId = TNumbering::InsertWithNextNumber(
+        AConnection, "CON_SYS_USERS", "USER_ID",
+        [&](int ANumber) {
+            AConnection.ExecuteSql(
+                "INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, DATACAD, USER_PWS,"
+                " USER_PESSOAL, USUARIO, DATAMOD, GRU_CODIGO, USER_GRUPO, USER_DESABILITADO,"
+                " USER_NOME, USER_PWSHASH, USER_CRC) VALUES (:ID, :NOME, CURRENT_DATE, :HASH,"
+                " 0, 0, CURRENT_DATE, :GRUPO, :GRUPO, 0, :LOGIN, :HASH, :NOME)",
+                {ANumber, userName, hash, group, ALogin});
+        },
+        "USER_ID < 9000");
     TAuthController::GrantDatabaseRole(userName, AConnection);
     AConnection.ExecuteSql(
         "INSERT INTO CON_USUARIO_ENTIDADE (COD_USUARIO, ENT_CODIGO, USUARIO, DATAMOD) "
         "SELECT CAST(:USUARIO AS INTEGER), E.ENT_CODIGO, 0, CURRENT_DATE FROM CON_ENTIDADE E "
         "WHERE E.ENT_CODIGO = 1 AND NOT EXISTS (SELECT 1 FROM CON_USUARIO_ENTIDADE L "
         "WHERE L.COD_USUARIO = :USUARIO AND L.ENT_CODIGO = 1)",
-        {*userId});
+        {userId});
+    return userName;
+}
+
+// The name of the administrator created, empty when none was.
+std::string Seed(IConnection& AConnection) {
+    SeedEntityAndClient(AConnection);
+    if (AdministratorExists(AConnection))
+        return {};
+    const std::string login = TAscii::Trim(Env("TORVANE_ADMIN_LOGIN"));
+    const std::string password = Env("TORVANE_ADMIN_PASSWORD");
+    if (login.empty() || TAscii::Trim(password).empty()) {
+        TLibFunctions::PrintLogs(
+            Tlogs{kLogTag,
+                  "Nenhum administrador criado: defina TORVANE_ADMIN_LOGIN e "
+                  "TORVANE_ADMIN_PASSWORD na próxima partida do servidor, ou cadastre um "
+                  "usuário em CON_SYS_USERS."},
+            true);
+        return {};
+    }
+    return SeedAdministrator(AConnection, login, password);
 }
 
 }  // namespace databaseSeedDetail
@@ -105,19 +141,19 @@ namespace TDatabaseSeed {
 
 void SeedFreshDatabase(IConnection& AConnection) {
     using namespace databaseSeedDetail;
-    SeedEntityAndClient(AConnection);
-    const std::string login = TAscii::Trim(Env("TORVANE_ADMIN_LOGIN"));
-    const std::string password = Env("TORVANE_ADMIN_PASSWORD");
-    if (login.empty() || TAscii::Trim(password).empty()) {
-        TLibFunctions::PrintLogs(
-            Tlogs{kLogTag,
-                  "Nenhum administrador criado: defina TORVANE_ADMIN_LOGIN e "
-                  "TORVANE_ADMIN_PASSWORD antes da primeira partida, ou cadastre um usuário em "
-                  "CON_SYS_USERS."},
-            true);
-        return;
+    if (!AConnection.Starttransaction())
+        throw TDatabaseError("Não foi possível abrir a transação dos dados iniciais do banco.");
+    std::string administrator;
+    try {
+        administrator = Seed(AConnection);
+    } catch (...) {
+        AConnection.RollBackTransaction();
+        throw;
     }
-    SeedAdministrator(AConnection, login, password);
+    if (!AConnection.CommitTransaction())
+        throw TDatabaseError("Não foi possível gravar os dados iniciais do banco.");
+    if (!administrator.empty())
+        TLibFunctions::PrintLogs(Tlogs{kLogTag, "Administrador criado: " + administrator}, true);
 }
 
 }  // namespace TDatabaseSeed

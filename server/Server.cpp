@@ -130,11 +130,20 @@ void AnswerNoRoute(THorseRequest& Req, THorseResponse& Res, bool methodExists) {
                                         text + Req.Method + " " + Req.PathInfo));
 }
 
+// The end of a start that cannot serve: the service manager sees the failure.
+int EndUnserved() {
+    Log("[Tserver.runApplication] O servidor não pôde ser iniciado e será encerrado (código 1).");
+    Tserver::Stop();
+    THorseGuardian::finalize();
+    return 1;
+}
+
 int RunServer(TRunMode mode, const sigset_t& signals) {
     Settings().RunMode = mode;
-    Tserver::initialize();
-    // In a terminal the desktop program shows its status screen, which starts the server;
-    // without one it listens at once.
+    if (!Tserver::initialize())
+        return EndUnserved();
+    // In a terminal the desktop program shows its status screen, which starts the server (and
+    // shows why it could not); without one it listens at once.
     if (mode == TRunMode::Desktop && TfrmMain::CanRun()) {
         const int code = TfrmMain::Run();
         if (Tserver::ServeIsRun())
@@ -142,8 +151,8 @@ int RunServer(TRunMode mode, const sigset_t& signals) {
         THorseGuardian::finalize();
         return code;
     }
-    if (mode == TRunMode::Desktop)
-        Tserver::StartSever(Settings().Port);
+    if (mode == TRunMode::Desktop && !Tserver::StartSever(Settings().Port))
+        return EndUnserved();
     WaitForStopSignal(signals);
     Tserver::Stop();
     THorseGuardian::finalize();
@@ -221,7 +230,7 @@ void Tserver::setConfigSystem() {
     Settings().ServiceName = Settings().SystemName + "_" + std::to_string(Settings().Port);
 }
 
-void Tserver::initialize() {
+bool Tserver::initialize() {
     try {
         FormatSettings();
         Log("[Tserver.initialize:] start");
@@ -229,12 +238,15 @@ void Tserver::initialize() {
         initializeVars();
         TKvServer::pathDatabase(false);
         InstallUserCreation();
-        PrepareEmbeddedDatabase();
+        if (!PrepareEmbeddedDatabase())
+            return false;
         InstallPipeline();
         if (Settings().RunMode != TRunMode::Desktop)
-            StartSever(Settings().Port);
+            return StartSever(Settings().Port);
+        return true;
     } catch (const std::exception& e) {
         Log(std::string("[Tserver.initialize:Exception] ") + e.what());
+        return false;
     }
 }
 
@@ -255,17 +267,20 @@ void Tserver::InstallUserCreation() {
     TUserCreation::SetHooks(hooks);
 }
 
-void Tserver::PrepareEmbeddedDatabase() {
+bool Tserver::PrepareEmbeddedDatabase() {
     try {
         TConnectionParams params = TLibFunctionsDatabase::LoadFileIni("");
-        if (params.Protocol != TProtocolConnection::pcLocal) return;
-        if (TSchemaUpdater::CreateOrUpdate(params)) {
-            auto connection = TDatabase::Create(params);
-            TDatabaseSeed::SeedFreshDatabase(*connection);
-        }
-    } catch (const std::exception& e) {
+        if (params.Protocol != TProtocolConnection::pcLocal)
+            return true;
+        TSchemaUpdater::CreateOrUpdate(params, TDatabaseSeed::SeedFreshDatabase);
+        return true;
+    } catch (const TSchemaUpdater::TDatabaseMissing& e) {
         Log(std::string("[Tserver.PrepareEmbeddedDatabase] ") + e.what());
+    } catch (const std::exception& e) {
+        Log(std::string("[Tserver.PrepareEmbeddedDatabase] Banco de dados não preparado: ") +
+            e.what());
     }
+    return false;
 }
 
 void Tserver::InstallPipeline() {
@@ -377,7 +392,7 @@ void Tserver::SaveInitialParams() {
     }
 }
 
-void Tserver::StartSever(int APort) {
+bool Tserver::StartSever(int APort) {
     auto& settings = Settings();
     settings.InstallationEntityCode = TKvServer::getCodigoEntidade();
     settings.Port = APort;
@@ -398,9 +413,10 @@ void Tserver::StartSever(int APort) {
     std::string error;
     if (!gListener->Listen("0.0.0.0", APort, error)) {
         Log("[Tserver.StartSever] " + error);
-        return;
+        return false;
     }
     ListenCallback();
+    return true;
 }
 
 void Tserver::ListenCallback() {

@@ -19,10 +19,13 @@ public:
                               std::filesystem::file_time_type ANow);
 
     static void setConfigSystem();
-    static void initialize();
+    // Settings, database and routes; outside desktop mode it listens too. False (logged) when
+    // the server cannot serve: the database could not be prepared, or the port not opened.
+    static bool initialize();
     static void initializeVars();
     static void SaveInitialParams();
-    static void StartSever(int APort);
+    // Listens on APort; false (logged) when the port cannot be opened.
+    static bool StartSever(int APort);
     static void ListenCallback();
     static void Reconfig(bool ACustomPath);
     static void Stop();
@@ -33,8 +36,10 @@ public:
     // A request whose database user is missing gets it created by the administrator.
     static void InstallUserCreation();
     // A fresh install works on the embedded database in the program's folder: it is created
-    // at the first start and brought up to the schema at every start.
-    static void PrepareEmbeddedDatabase();
+    // at the first start, and every start brings it up to the schema and completes its first
+    // rows (TDatabaseSeed). False (logged) when it could not be prepared, or when its file is
+    // gone although the folder shows it existed (TSchemaUpdater::TDatabaseMissing).
+    static bool PrepareEmbeddedDatabase();
 
     // The global middleware chain, in its order, and the routes.
     static void InstallPipeline();

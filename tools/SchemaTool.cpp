@@ -1,7 +1,9 @@
 // torvane-schema: creates a database from the program's schema or applies to an existing one
 // what it lacks. The server does the same for its embedded database at every start.
 //
-//   torvane-schema /caminho/BANCO.FDB                      embedded engine (created if missing)
+//   torvane-schema /caminho/BANCO.FDB                      embedded engine (created if missing,
+//                                                          unless its mark BANCO.FDB.criado
+//                                                          says it existed)
 //   torvane-schema host[/porta]:/caminho/BANCO.FDB [senha]  a Firebird server, as SYSDBA
 //                                                          (senha, else ISC_PASSWORD)
 //   torvane-schema --senha-admin                           the SYSDBA password the server uses

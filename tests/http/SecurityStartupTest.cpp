@@ -1,0 +1,254 @@
+// The start of the real executable when it is killed, when its database file is gone and when
+// its port is taken: what it leaves in the program folder and its exit code.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <spawn.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "../support/TestDatabase.hpp"
+#include "ServerProcess.hpp"
+#include "Session.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::TServerProcess;
+
+const std::map<std::string, std::string> kAdminEnvironment{
+    {"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
+    {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword}};
+
+fs::path DatabaseOf(const TServerProcess& AServer) {
+    return AServer.Home / "TORVANE_CONTABIL.FDB";
+}
+fs::path Beside(const TServerProcess& AServer, const char* ASuffix) {
+    return DatabaseOf(AServer).string() + ASuffix;
+}
+
+TConnectionParams ParamsOf(const fs::path& ADatabase) {
+    TConnectionParams params;
+    params.Protocol = TProtocolConnection::pcLocal;
+    params.Database = ADatabase.string();
+    params.UserName = "SYSDBA";
+    params.charSet = "ISO8859_1";
+    return params;
+}
+
+// What the seed left: entity 1, client row 1, the administrator linked to entity 1; and the
+// forced-writes mode.
+struct TSeedState {
+    int64_t Entity = 0, Client = 0, Admin = 0, ForcedWrites = 0;
+};
+
+TSeedState SeedOf(const TServerProcess& AServer) {
+    auto db = TDatabase::Create(ParamsOf(DatabaseOf(AServer)));
+    const auto count = [&](const std::string& AFrom) {
+        return db->GetValueFromSql("SELECT COUNT(*) QTD FROM " + AFrom).at("QTD").AsInteger();
+    };
+    TSeedState state;
+    state.Entity = count("CON_ENTIDADE WHERE ENT_CODIGO = 1");
+    state.Client = count("INFO_CLIENTE WHERE ID = 1");
+    state.Admin = count(
+        "CON_SYS_USERS U JOIN CON_GRUPOUSUARIO G ON G.GRU_CODIGO = U.GRU_CODIGO "
+        "JOIN CON_USUARIO_ENTIDADE L ON L.COD_USUARIO = U.USER_ID AND L.ENT_CODIGO = 1 "
+        "WHERE U.USER_NAME = 'ADMIN' AND G.GRU_NOME = 'ADMINISTRADOR'");
+    state.ForcedWrites = db->GetValueFromSql("SELECT MON$FORCED_WRITES FW FROM MON$DATABASE")
+                             .at("FW")
+                             .AsInteger();
+    return state;
+}
+
+int LoginStatus(const TServerProcess& AServer) {
+    httplib::Client client("127.0.0.1", AServer.Port);
+    client.set_read_timeout(10, 0);
+    auto res = client.Get("/api/v1/torvane/auth",
+                          {{"Authorization", testing_support::BasicHeader(
+                                                 testing_support::kAdminLogin,
+                                                 testing_support::kAdminPassword)}});
+    return res ? res->status : 0;
+}
+
+// A start that completes: it listens, the administrator logs in, SIGTERM ends it with 0.
+void ExpectServingStart(TServerProcess& AServer) {
+    ASSERT_TRUE(AServer.StartListening(kAdminEnvironment)) << AServer.Console();
+    EXPECT_EQ(LoginStatus(AServer), 201) << AServer.Console();
+    AServer.Signal(SIGTERM);
+    ASSERT_EQ(AServer.WaitExit(), 0) << AServer.Console();
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    // Firebird keeps the shared memory of every embedded process of the machine (lock tables,
+    // user mapping) in one folder, guarded by mutexes a killed process can leave taken: the
+    // servers these tests kill, and the test itself, use a folder of their own (FIREBIRD_LOCK,
+    // inherited by the children), so a kill never stalls another program's databases. The
+    // tests open a server's database only once that server has ended, on the engine root of
+    // the test executable (SuperClassic, as the server's).
+    static void SetUpTestSuite() {
+        LockFolder() = fs::temp_directory_path() /
+                       ("torvane-startup-fblock-" + std::to_string(getpid()));
+        fs::create_directories(LockFolder());
+        setenv("FIREBIRD_LOCK", LockFolder().c_str(), 1);
+        test_database::PrepareEnvironment();
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(LockFolder(), ec);
+    }
+    static fs::path& LockFolder() {
+        static fs::path folder;
+        return folder;
+    }
+};
+
+// A first start killed at any moment, while the database is built, just after it takes its
+// name or after it is complete, leaves a database under its name only with the whole schema and
+// forced writes on, and its first rows all there or none of them; the next start finishes.
+TEST_F(StartupTest, KilledFirstStartIsFinishedByTheNextStart) {
+    struct Case {
+        const char* waitFor;  // the file whose appearance starts the delay; "" for the start
+        std::chrono::milliseconds delay;
+    };
+    const Case cases[] = {
+        {"", 30ms},       {"", 250ms}, {".novo", 0ms},   {".novo", 100ms},
+        {".novo", 400ms}, {"FDB", 0ms}, {".criado", 0ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.waitFor) + " + " + std::to_string(c.delay.count()) + " ms");
+        TServerProcess server;
+        server.Start({"-RunService"}, kAdminEnvironment);
+        const std::string wait = c.waitFor;
+        if (!wait.empty()) {
+            const fs::path file = wait == "FDB" ? DatabaseOf(server) : Beside(server, c.waitFor);
+            const auto until = std::chrono::steady_clock::now() + 45s;
+            while (!fs::exists(file) && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(1ms);
+            ASSERT_TRUE(fs::exists(file)) << server.Console();
+        }
+        std::this_thread::sleep_for(c.delay);
+        server.Signal(SIGKILL);
+        ASSERT_EQ(server.WaitExit(), 128 + SIGKILL);
+
+        if (fs::exists(DatabaseOf(server))) {
+            const TSeedState killed = SeedOf(server);
+            EXPECT_EQ(killed.ForcedWrites, 1);
+            EXPECT_TRUE(killed.Entity == killed.Client && killed.Client == killed.Admin &&
+                        killed.Entity <= 1)
+                << killed.Entity << " " << killed.Client << " " << killed.Admin;
+            if (fs::exists(Beside(server, ".criado")))
+                EXPECT_EQ(killed.Admin, 1);
+        }
+
+        ExpectServingStart(server);
+        const TSeedState finished = SeedOf(server);
+        EXPECT_EQ(finished.Entity, 1);
+        EXPECT_EQ(finished.Client, 1);
+        EXPECT_EQ(finished.Admin, 1);
+        EXPECT_EQ(finished.ForcedWrites, 1);
+        EXPECT_TRUE(fs::exists(Beside(server, ".criado")));
+        EXPECT_FALSE(fs::exists(Beside(server, ".novo")));
+    }
+}
+
+// A database under its name with no schema and forced writes off (what a start of an earlier
+// version killed while the schema went in left) is completed and gets forced writes back on.
+TEST_F(StartupTest, DatabaseWithoutItsSchemaIsCompleted) {
+    TServerProcess server;
+    const TConnectionParams params = ParamsOf(DatabaseOf(server));
+    TDatabase::CreateDatabase(params,
+                              "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
+    // gfix runs on the test executable's engine root, as the test's own attachments do.
+    const std::string database = params.Database;
+    std::vector<char*> argv{const_cast<char*>("gfix"), const_cast<char*>("-write"),
+                            const_cast<char*>("async"), const_cast<char*>("-user"),
+                            const_cast<char*>("SYSDBA"), const_cast<char*>(database.c_str()),
+                            nullptr};
+    pid_t gfix = 0;
+    ASSERT_EQ(posix_spawnp(&gfix, "gfix", nullptr, nullptr, argv.data(), environ), 0);
+    int status = 0;
+    waitpid(gfix, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(TDatabase::Create(params)
+                  ->GetValueFromSql("SELECT MON$FORCED_WRITES FW FROM MON$DATABASE")
+                  .at("FW")
+                  .AsInteger(),
+              0);
+
+    ExpectServingStart(server);
+    EXPECT_NE(server.Console().find("Gravação forçada (forced writes) religada"),
+              std::string::npos)
+        << server.Console();
+    const TSeedState finished = SeedOf(server);
+    EXPECT_EQ(finished.Admin, 1);
+    EXPECT_EQ(finished.ForcedWrites, 1);
+    EXPECT_TRUE(fs::exists(Beside(server, ".criado")));
+}
+
+// A database file deleted under a running server is not made again empty: the start refuses
+// with a message and code 1, creates nothing, and serves again once the file is restored; only
+// without the mark does a new database begin.
+TEST_F(StartupTest, DeletedDatabaseIsNotCreatedAgainEmpty) {
+    TServerProcess server;
+    ExpectServingStart(server);
+    ASSERT_TRUE(fs::exists(Beside(server, ".criado")));
+    const fs::path backup = server.Home / "copia.fdb";
+    fs::copy_file(DatabaseOf(server), backup);
+
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    fs::remove(DatabaseOf(server));
+    server.Signal(SIGTERM);
+    ASSERT_EQ(server.WaitExit(), 0) << server.Console();
+
+    server.Start({"-RunService"});
+    EXPECT_EQ(server.WaitExit(std::chrono::seconds(45)), 1) << server.Console();
+    EXPECT_NE(server.Console().find("não existe, mas já foi criado e preparado nesta pasta"),
+              std::string::npos)
+        << server.Console();
+    EXPECT_NE(server.Console().find("Restaure o arquivo do banco"), std::string::npos);
+    EXPECT_FALSE(fs::exists(DatabaseOf(server)));
+    EXPECT_FALSE(fs::exists(Beside(server, ".novo")));
+    EXPECT_FALSE(testing_support::PortAnswers(server.Port));
+
+    // Restored: the same administrator logs in, nothing is created.
+    fs::copy_file(backup, DatabaseOf(server));
+    ExpectServingStart(server);
+    EXPECT_EQ(server.Console().find("Banco de dados criado"), std::string::npos);
+
+    // Without the mark a missing database is a new start.
+    fs::remove(DatabaseOf(server));
+    fs::remove(Beside(server, ".criado"));
+    ExpectServingStart(server);
+    EXPECT_NE(server.Console().find("Banco de dados criado"), std::string::npos);
+}
+
+// A second server on a port already taken ends with code 1 and the listener's line, as the
+// service and as the desktop program without a terminal; the first one keeps serving.
+TEST_F(StartupTest, BusyPortEndsTheServerWithAFailure) {
+    TServerProcess first;
+    ASSERT_TRUE(first.StartListening(kAdminEnvironment)) << first.Console();
+    const std::vector<std::string> roles[] = {{"-RunService"}, {}};
+    for (const auto& role : roles) {
+        SCOPED_TRACE(role.empty() ? "desktop" : role[0]);
+        TServerProcess second;
+        second.Port = first.Port;
+        std::ofstream(second.Home / "Vuvivova.ini")
+            << "[TORVANE_CONTABIL]\nport=" << first.Port
+            << "\nAccessTokenKey=test-access-key\nRefreshTokenKey=test-refresh-key\n";
+        second.Start(role, {{"TERM", "dumb"}});
+        EXPECT_EQ(second.WaitExit(std::chrono::seconds(45)), 1) << second.Console();
+        EXPECT_NE(second.Console().find("[Tserver.StartSever] Não foi possível abrir a porta " +
+                                        std::to_string(first.Port)),
+                  std::string::npos)
+            << second.Console();
+        EXPECT_EQ(second.Console().find("Server rodando"), std::string::npos);
+        EXPECT_EQ(LoginStatus(first), 201);
+    }
+}
+
+}  // namespace
