@@ -9,6 +9,7 @@
 #include "framework/SystemConfig.hpp"
 #include "server/AuthController.hpp"
 #include "server/EntityAccessMiddleware.hpp"
+#include "server/LibSystemSecurity.hpp"
 
 namespace userSaveRulesDetail {
 
@@ -96,7 +97,10 @@ std::optional<std::string> LoginRefusal(const std::string& AName) {
     const std::string name = TAscii::Trim(AName);
     if (name.empty())
         return std::string("Informe o login do usuário.");
-    // "S1" + "9X" would read as the login "S19X" of system 19.
+    // "S1" + "9X" would read as the login "S19X" of system 19; the server's own login name is
+    // the installation's.
+    if (TLibSystemSecurity::IsRefusedUserName(name))
+        return TLibSystemSecurity::RefusedUserNameMessage(name);
     if (IsAsciiDigit(name.front()))
         return "O login " + name +
                " não pode começar com um número: o login do banco de dados se confundiria com o "

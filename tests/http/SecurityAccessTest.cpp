@@ -240,7 +240,7 @@ TEST_F(SecurityAccessTest, ProtocolsBelongToTheUserWhoStartedThem) {
 // A save that is refused writes nothing; names that make no login of this system, or that
 // another user has in any letter case, are refused on both user resources.
 TEST_F(SecurityAccessTest, RefusedUserSavesWriteNothing) {
-    const std::string digit = "O login 9X não pode começar com um número";
+    const std::string digit = "O nome de usuário 9X é reservado aos servidores do sistema";
     const std::string taken = "Já existe um usuário com o login BOB";
     const std::vector<TCase> cases = {
         {"accented login", "POST", kV1 + "user/", {{"userName", "ÁLVARO"}}, 400,
@@ -248,13 +248,17 @@ TEST_F(SecurityAccessTest, RefusedUserSavesWriteNothing) {
         {"login of a digit", "POST", kV1 + "user/", {{"userName", "9X"}}, 400, digit, "1"},
         {"v2 login of a digit", "POST", kUsersV2,
          {{"userId", 700}, {"userName", "9X"}, {"userDesabilitado", 0}}, 400, digit, "1"},
+        {"login of another digit", "POST", kV1 + "user/", {{"userName", "7ABC"}}, 400,
+         "O login 7ABC não pode começar com um número", "1"},
+        {"the server's own login", "POST", kV1 + "user/", {{"userName", "contabil"}}, 400,
+         "O nome de usuário contabil é reservado aos servidores do sistema", "1"},
         {"taken in other letters", "POST", kV1 + "user/", {{"userName", "bob"}}, 400, taken, "1"},
         {"v2 taken", "POST", kUsersV2,
          {{"userId", 701}, {"userName", "Bob"}, {"userDesabilitado", 0}}, 400, taken, "1"},
     };
     Check(Session->Token(), cases);
     EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_SYS_USERS WHERE UPPER(USER_NAME) IN"
-                     " ('9X', 'ÁLVARO') OR USER_ID IN (700, 701)"), "0");
+                     " ('9X', '7ABC', 'CONTABIL', 'ÁLVARO') OR USER_ID IN (700, 701)"), "0");
     EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_SYS_USERS WHERE UPPER(USER_NAME) = 'BOB'"), "1");
 }
 
