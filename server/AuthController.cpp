@@ -47,10 +47,6 @@ bool TAuthController::IsUserEnabled(int AUserId, IConnection& AConnection) {
     return TAuthDAO(AConnection).IsUserEnabled(AUserId);
 }
 
-std::optional<TAuthUserState> TAuthController::UserState(int AUserId, IConnection& AConnection) {
-    return TAuthDAO(AConnection).UserState(AUserId);
-}
-
 void TAuthController::GrantDatabaseRole(const std::string& AUserName) {
     auto connection = authControllerDetail::AdminConnection();
     GrantDatabaseRole(AUserName, *connection);

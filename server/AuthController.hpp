@@ -22,7 +22,6 @@ public:
                                                             IConnection& AConnection);
     static std::shared_ptr<TClientDataSet> DataUserById(int AUserId, IConnection& AConnection);
     static bool IsUserEnabled(int AUserId, IConnection& AConnection);
-    static std::optional<TAuthUserState> UserState(int AUserId, IConnection& AConnection);
 
     // The upsert on an administrator connection opened for it and released after it.
     static bool oncreateUser(const TUserParams& AParams);

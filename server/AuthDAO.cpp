@@ -133,22 +133,6 @@ bool TAuthDAO::IsUserEnabled(int AUserId) {
     return !query->open().DataSet().IsEmpty();
 }
 
-std::optional<TAuthUserState> TAuthDAO::UserState(int AUserId) {
-    auto query = FConnection.GetDataSet(
-        "SELECT USER_NAME, USER_DESABILITADO FROM CON_SYS_USERS WHERE USER_ID = :USER_ID", false);
-    query->addParameter("USER_ID", AUserId);
-    TClientDataSet& rows = query->open().DataSet();
-    if (rows.IsEmpty())
-        return std::nullopt;
-    rows.First();
-    TAuthUserState state;
-    const TFieldValue name = rows.ValueByName("USER_NAME");
-    const TFieldValue disabled = rows.ValueByName("USER_DESABILITADO");
-    state.RowName = name.IsNull() ? std::string() : name.AsString();
-    state.Enabled = !disabled.IsNull() && disabled.AsInteger() == 0;
-    return state;
-}
-
 bool TAuthDAO::oncreateUser(const TUserParams& AParams) {
     using namespace authDaoDetail;
     // S1MARIA is the user MARIA; a technician's S1JOAO is #JOAO. A name without the prefix is

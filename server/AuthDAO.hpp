@@ -18,13 +18,6 @@ struct TUserParams {
     std::string cpf;
 };
 
-// What the authorisation check needs of a token's user: the row's USER_NAME as stored and
-// whether it is enabled (USER_DESABILITADO 0; null counts as disabled).
-struct TAuthUserState {
-    std::string RowName;
-    bool Enabled = false;
-};
-
 // The login side of CON_SYS_USERS over one connection: the credential check, the lookup that
 // gives the token's claims and the upsert of users whose database login was created.
 //
@@ -55,8 +48,6 @@ public:
     std::shared_ptr<TClientDataSet> DataUserById(int AUserId);
     // Whether the user AUserId exists and is enabled (USER_DESABILITADO 0).
     bool IsUserEnabled(int AUserId);
-    // The user AUserId's name and state in one small query; nullopt when there is no row.
-    std::optional<TAuthUserState> UserState(int AUserId);
 
     // Records a user in CON_SYS_USERS; true when it ran to the end. An ordinary user who has a
     // row already is left as stored; a technician's row is rewritten (hash, ADMIN group, active

@@ -14,6 +14,7 @@
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/AuthController.hpp"
+#include "server/EntityAccessMiddleware.hpp"
 #include "server/HorseAuth.hpp"
 #include "server/JsonWebToken.hpp"
 #include "server/LibSystemSecurity.hpp"
@@ -62,42 +63,10 @@ const char* const kLoginAgain = "Token Inválido, faça o login novamente.";
 
 using TClock = std::chrono::steady_clock;
 
-// What is kept of a user's row for the token check.
-struct TKnownUser {
-    bool Exists = false;
-    bool Enabled = false;
-    std::string Login;  // "S" + code + the name without "#", upper case
-    TClock::time_point ReadAt;
-};
-
-constexpr size_t kMaxKnownUsers = 20000;
-std::mutex gKnownLock;
-std::unordered_map<int, TKnownUser> gKnown;
-
-TKnownUser ReadUser(int AUserId) {
-    {
-        std::lock_guard lock(gKnownLock);
-        const auto found = gKnown.find(AUserId);
-        if (found != gKnown.end() &&
-            TClock::now() - found->second.ReadAt <
-                std::chrono::seconds(TServerHorseAuthorization::kUserStateSeconds))
-            return found->second;
-    }
-    TKnownUser known;
-    auto connection = TLibFunctionsDatabase::newConnection();
-    if (const auto state = TAuthController::UserState(AUserId, *connection)) {
-        std::string name = state->RowName;
-        std::erase(name, '#');
-        known.Exists = true;
-        known.Enabled = state->Enabled;
-        known.Login = TAscii::Upper("S" + std::to_string(Settings().SystemCode) + TAscii::Trim(name));
-    }
-    known.ReadAt = TClock::now();
-    std::lock_guard lock(gKnownLock);
-    if (gKnown.size() >= kMaxKnownUsers)
-        gKnown.clear();
-    gKnown[AUserId] = known;
-    return known;
+// The database login of a user row: "S" + code + the name without "#", upper case.
+std::string LoginOfRow(std::string AName) {
+    std::erase(AName, '#');
+    return TAscii::Upper("S" + std::to_string(Settings().SystemCode) + TAscii::Trim(AName));
 }
 
 // Whether the verified token still stands for a current user (see the header).
@@ -124,10 +93,10 @@ bool TokenUserIsCurrent(const THorseRequest& Req, const std::string& AToken, boo
         userId = index->get<int>();
     if (userId <= 0)
         return false;
-    const TKnownUser known = ReadUser(userId);
-    if (!known.Exists || !known.Enabled)
+    const std::optional<TRequestUser> known = TEntityAccess::CachedUser(userId);
+    if (!known || !known->Enabled)
         return false;
-    return recovery || login.empty() || login == known.Login;
+    return recovery || login.empty() || login == LoginOfRow(known->UserName);
 }
 
 // Failed logins, per login and per client address.
@@ -395,8 +364,7 @@ std::shared_ptr<TClientDataSet> TServerHorseAuthorization::DataUser(const std::s
 }
 
 void TServerHorseAuthorization::ForgetUserState(int AUserId) {
-    std::lock_guard lock(authorizationDetail::gKnownLock);
-    authorizationDetail::gKnown.erase(AUserId);
+    TEntityAccess::Forget(AUserId);
 }
 
 bool TServerHorseAuthorization::oncreateUser(const TUserParams& AUserParams) {

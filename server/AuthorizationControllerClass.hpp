@@ -38,10 +38,9 @@ public:
 
     // After the signature, the token's user: an access token ended by "logoff", and a token of
     // one of this server's users whose row is gone, disabled or renamed, get 401 "Token
-    // Inválido, faça o login novamente.". The user's state is read with one small query and
-    // kept for kUserStateSeconds per user. Tokens of other systems' users and of sibling
-    // servers are their own servers' to judge.
-    static constexpr int kUserStateSeconds = 30;
+    // Inválido, faça o login novamente.". The user's row is the one the access rules cache
+    // (TEntityAccess::CachedUser, kCacheSeconds per user). Tokens of other systems' users and
+    // of sibling servers are their own servers' to judge.
     // Drops what is kept of the user's state (a login reads it anew).
     static void ForgetUserState(int AUserId);
 

@@ -71,7 +71,7 @@ std::optional<TRequestUser> ReadUser(int AUserId) {
     return user;
 }
 
-std::optional<TRequestUser> CachedUser(int AUserId) {
+std::optional<TRequestUser> ReadCachedUser(int AUserId) {
     const TClock::time_point now = TClock::now();
     {
         std::lock_guard guard(gCacheLock);
@@ -158,7 +158,7 @@ TTokenUser TokenUser(const THorseRequest& Req) {
 
 // The user row of the token, when it is still the token's user (same login) .
 std::optional<TRequestUser> MatchingUser(const TTokenUser& AToken) {
-    std::optional<TRequestUser> user = CachedUser(AToken.UserId);
+    std::optional<TRequestUser> user = ReadCachedUser(AToken.UserId);
     if (!user)
         return std::nullopt;
     if (AToken.Login && !TAscii::EqualsNoCase(LoginOf(user->UserName), *AToken.Login))
@@ -253,6 +253,10 @@ bool RequireAdministrator(const THorseRequest& Req, THorseResponse& Res,
         return true;
     AnswerRefusal(Res, "somente administradores podem " + AAction);
     return false;
+}
+
+std::optional<TRequestUser> CachedUser(int AUserId) {
+    return entityAccessDetail::ReadCachedUser(AUserId);
 }
 
 void Forget(int AUserId) {

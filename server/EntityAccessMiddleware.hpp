@@ -66,6 +66,10 @@ bool RequireEntity(const THorseRequest& Req, THorseResponse& Res, int AEntity);
 bool RequireAdministrator(const THorseRequest& Req, THorseResponse& Res,
                           const std::string& AAction);
 
+// The row and links of a user, as cached for kCacheSeconds; nullopt when there is no such
+// user. The authorisation check reads its users' state here too.
+std::optional<TRequestUser> CachedUser(int AUserId);
+
 // Drops the cached row of a user (after its row or links changed), or every row.
 void Forget(int AUserId);
 void ForgetAll();
