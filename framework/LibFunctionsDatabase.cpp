@@ -123,9 +123,9 @@ TUserInfo GetUserInfo(const std::string& AToken, bool AdecriptUser) {
             const std::string payload = rest.substr(first + 1, second == std::string::npos
                                                                    ? std::string::npos
                                                                    : second - first - 1);
-            const TJson claims = TJson::parse(TLibFunctions::DecodeBase64Url(payload), nullptr, false);
+            const TJson claims = TJsonText::Parse(TLibFunctions::DecodeBase64Url(payload));
             if (claims.is_object() && claims.contains("sub") && claims["sub"].is_string()) {
-                const TJson sub = TJson::parse(claims["sub"].get<std::string>(), nullptr, false);
+                const TJson sub = TJsonText::Parse(claims["sub"].get<std::string>());
                 if (sub.is_object()) {
                     TUserInfo user;
                     user.Fid = IntegerMember(sub, "index");

@@ -30,7 +30,7 @@ TJson SourceJson(const TModelBase& AModel) {
     const std::string body = TAscii::Trim(AModel.Json());
     if (body.empty())
         return TLibRtti::ModelToJson(AModel, true);
-    TJson source = TJson::parse(body, nullptr, false);
+    TJson source = TJsonText::Parse(body);
     if (!source.is_object())
         throw std::invalid_argument("O corpo guardado no modelo " + AModel.Table().ClassName +
                                     " não é um objeto JSON.");

@@ -111,7 +111,7 @@ std::shared_ptr<T> JsonToModel(const TJson& AJson) {
 // The same from JSON text; nullptr when the text is not JSON.
 template <typename T>
 std::shared_ptr<T> JsonStringToModel(std::string_view AText) {
-    TJson json = TJson::parse(AText, nullptr, false);
+    TJson json = TJsonText::Parse(AText);
     if (json.is_discarded())
         return nullptr;
     return JsonToModel<T>(json);

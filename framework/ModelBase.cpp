@@ -305,7 +305,7 @@ void TReturnError::add(const TModelBase* Amodel, std::string_view AField,
         const TModelField* field = Amodel->Table().FindByColumn(AField);
         path = field ? field->JsonName : std::string();
     }
-    TJson message = TJson::parse(AMessage, nullptr, false);
+    TJson message = TJsonText::Parse(AMessage);
     if (message.is_discarded())
         message = std::string(AMessage);
     Ferror.push_back(TJson{{"path", path}, {"message", std::move(message)}});

@@ -61,7 +61,7 @@ std::string LastLine(const std::string& text) {
 
 // The value of a JSON text, or nothing when the text is not JSON.
 std::optional<TJson> ParseJson(const std::string& text) {
-    TJson value = TJson::parse(text, nullptr, false);
+    TJson value = TJsonText::Parse(text);
     if (value.is_discarded())
         return std::nullopt;
     return value;

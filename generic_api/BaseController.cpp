@@ -31,7 +31,7 @@ const TJson* BatchArray(const THorseRequest& Req) {
 const TJson& RecordBody(const THorseRequest& Req, TJson& AParsed) {
     if (Req.JsonBody)
         return *Req.JsonBody;
-    AParsed = TJson::parse(Req.RawBody, nullptr, false);
+    AParsed = TJsonText::Parse(Req.RawBody);
     if (AParsed.is_discarded() || AParsed.is_null())
         throw std::invalid_argument("Nenhum registro informado no corpo da requisição.");
     return AParsed;

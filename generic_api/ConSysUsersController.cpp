@@ -300,7 +300,7 @@ bool TConSysUsersControllerClass::sendRecoveryEmail(const TConSysUsersModelClass
     if (response.StatusCode != 200 && response.StatusCode != 201)
         throw std::runtime_error(response.Content);
 
-    const TJson answer = TJson::parse(response.Content, nullptr, false);
+    const TJson answer = TJsonText::Parse(response.Content);
     if (answer.is_discarded())
         return true;  // an answer that is no JSON counts as taken
     if (!answer.is_object())

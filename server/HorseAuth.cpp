@@ -287,7 +287,7 @@ std::optional<TJson> THorseAuth::GetTokenClaims(const THorseRequest& Req) {
     const std::optional<TJson> payload = TJsonWebToken::Payload(GetBearerToken(Req));
     if (!payload || !payload->contains("sub") || !(*payload)["sub"].is_string())
         return std::nullopt;
-    TJson claims = TJson::parse((*payload)["sub"].get<std::string>(), nullptr, false);
+    TJson claims = TJsonText::Parse((*payload)["sub"].get<std::string>());
     if (claims.is_discarded() || !claims.is_object())
         return std::nullopt;
     return claims;

@@ -13,7 +13,9 @@ bool IsBlank(const std::string& text) {
 // Whether a body reads as JSON text, whatever content type it was sent with: later members
 // (the audit, the request snapshot of jobs) parse such bodies too.
 bool LooksLikeJson(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
+    // The JSON reader skips a UTF-8 byte order mark, so it is skipped here too.
+    const size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    const size_t first = text.find_first_not_of(" \t\r\n", start);
     return first != std::string::npos && (text[first] == '{' || text[first] == '[');
 }
 

@@ -33,7 +33,7 @@ std::optional<TJson> Part(std::string_view AToken, int AIndex) {
     if (end == std::string_view::npos)
         return std::nullopt;
     const std::string text = TLibFunctions::DecodeBase64Url(AToken.substr(start, end - start));
-    TJson json = TJson::parse(text, nullptr, false);
+    TJson json = TJsonText::Parse(text);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     return json;

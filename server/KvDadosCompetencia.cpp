@@ -79,14 +79,14 @@ std::optional<TJson> TokenSubject(const std::string& AAuthorization) {
 
     std::string_view rest = std::string_view(jwt).substr(headerEnd + 1);
     std::string_view encodedPayload = rest.substr(0, rest.find('.'));
-    TJson payload = TJson::parse(TLibFunctions::DecodeBase64Url(encodedPayload), nullptr, false);
+    TJson payload = TJsonText::Parse(TLibFunctions::DecodeBase64Url(encodedPayload));
     if (!payload.is_object())
         return std::nullopt;
 
     auto sub = payload.find("sub");
     if (sub == payload.end() || !sub->is_string())
         return std::nullopt;
-    TJson subject = TJson::parse(sub->get_ref<const std::string&>(), nullptr, false);
+    TJson subject = TJsonText::Parse(sub->get_ref<const std::string&>());
     if (!subject.is_object())
         return std::nullopt;
     return subject;

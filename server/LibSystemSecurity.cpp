@@ -78,7 +78,7 @@ void LoadTechnicians(TClientDataSet& ATechnicians) {
         throw std::runtime_error("Arquivo de técnicos não encontrado: " + path);
     std::stringstream text;
     text << in.rdbuf();
-    const TJson rows = TJson::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    const TJson rows = TJsonText::Parse(text.str());
     if (rows.is_discarded() || !(rows.is_array() || rows.is_object()))
         throw std::runtime_error("Arquivo de técnicos ilegível: " + path);
     const TJson& first = rows.is_array() && !rows.empty() ? rows.front() : rows;

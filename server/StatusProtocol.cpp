@@ -43,7 +43,7 @@ std::shared_ptr<TContent> TContent::FromRequest(const TRequestContent& ARequest)
 }
 
 std::shared_ptr<TContent> TContent::FromJsonText(const std::string& AText) {
-    const TJson json = TJson::parse(AText, nullptr, false);
+    const TJson json = TJsonText::Parse(AText);
     if (!json.is_object())
         throw std::invalid_argument("Conteúdo da requisição do protocolo inválido.");
     auto content = std::make_shared<TContent>();

@@ -155,17 +155,20 @@ TEST_F(SecurityTransportTest, DeepJsonIsRefusedBeforeAnythingReadsIt) {
         const char* ContentType;
         size_t Depth;
         int Status;
+        const char* Prefix = "";
     };
     const TCase cases[] = {
         {"open notice, JSON", "/notifyUpdate", false, "application/json", 600, 400},
         {"hub message, sent as text", "/api/v1/torvane/wsMessage", false, "text/plain", 600, 400},
         {"save, 100,000 levels", kSave, true, "application/json", 100000, 400},
         {"save, as text", kSave, true, "text/plain", 100000, 400},
+        {"save, as text behind a byte order mark", kSave, true, "text/plain", 100000, 400,
+         "\xEF\xBB\xBF \n"},
         {"open notice at the limit", "/notifyUpdate", false, "application/json", 512, 200},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        auto res = Client(c.WithToken).Post(c.Path, Nested(c.Depth), c.ContentType);
+        auto res = Client(c.WithToken).Post(c.Path, c.Prefix + Nested(c.Depth), c.ContentType);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, c.Status) << res->body;
         if (c.Status == 400)
