@@ -223,6 +223,8 @@ void Tserver::ClearLog() {
 void Tserver::ClearOldFiles(const fs::path& ABase, fs::file_time_type ANow) {
     DeleteOlderThan(ABase, ".log", std::chrono::hours(24 * 10), ANow);
     DeleteOlderThan(ABase / "Files", ".pdf", std::chrono::hours(24 * 30), ANow);
+    // Uploads a stopped process left half-received (a running one keeps writing its own).
+    DeleteOlderThan(ABase / "Files/.upload", "", std::chrono::hours(1), ANow);
 }
 
 void Tserver::setConfigSystem() {

@@ -43,7 +43,7 @@ protected:
 
 using ClearOldFilesTest = ProgramFolderTest;
 
-TEST_F(ClearOldFilesTest, DeletesOldLogsEverywhereAndOldPdfsUnderFiles) {
+TEST_F(ClearOldFilesTest, DeletesOldLogsEverywhereOldPdfsUnderFilesAndLeftUploads) {
     const auto now = fs::file_time_type::clock::now();
     const auto daysAgo = [now](int days) { return now - std::chrono::hours(24 * days); };
     struct Case {
@@ -55,6 +55,9 @@ TEST_F(ClearOldFilesTest, DeletesOldLogsEverywhereAndOldPdfsUnderFiles) {
         {"a.log", 11, false},      {"sub/deep/b.log", 11, false}, {"c.log", 9, true},
         {"D.LOG", 10, false},      {"Files/r/x.pdf", 31, false},  {"Files/y.pdf", 29, true},
         {"other/z.pdf", 31, true}, {"e.txt", 40, true},
+        // Half-received uploads of a stopped process; a fresh one may still be arriving.
+        {"Files/.upload/upload-a1B2c3", 1, false}, {"Files/.upload/upload-d4E5f6", 0, true},
+        {"Files/sem-extensao", 40, true},
     };
     for (const auto& c : cases) {
         Write(home / c.path, "x");
