@@ -104,7 +104,7 @@ void TConConvenioControllerClass::BeforeSave(THorseRequest& req, TConConvenioMod
     // The kept body says which columns the save writes. The entity is one of the matching
     // columns: left out, the save would match (and overwrite) another entity's agreement. The
     // user and the day are written whatever the body carries, as the answer shows them.
-    TJson body = TJsonText::Parse(AModel.Json());
+    TJson body = TJson::parse(AModel.Json(), nullptr, false);
     if (!body.is_object())
         body = TJson::object();
     body["entCodigo"] = context.entidade;

@@ -284,12 +284,23 @@ std::string THorseAuth::GetBearerToken(const THorseRequest& Req) {
 }
 
 std::optional<TJson> THorseAuth::GetTokenClaims(const THorseRequest& Req) {
-    const std::optional<TJson> payload = TJsonWebToken::Payload(GetBearerToken(Req));
-    if (!payload || !payload->contains("sub") || !(*payload)["sub"].is_string())
-        return std::nullopt;
-    TJson claims = TJsonText::Parse((*payload)["sub"].get<std::string>());
-    if (claims.is_discarded() || !claims.is_object())
-        return std::nullopt;
+    // The checks of one request read the claims several times, and a kept-alive connection
+    // sends the same token again: the claims of the last token read on this thread are kept
+    // (a token's text always has the same claims).
+    thread_local std::string lastToken;
+    thread_local std::optional<TJson> lastClaims;
+    std::string token = GetBearerToken(Req);
+    if (!token.empty() && token == lastToken)
+        return lastClaims;
+    std::optional<TJson> claims;
+    const std::optional<TJson> payload = TJsonWebToken::Payload(token);
+    if (payload && payload->contains("sub") && (*payload)["sub"].is_string()) {
+        TJson parsed = TJsonText::Parse((*payload)["sub"].get<std::string>());
+        if (!parsed.is_discarded() && parsed.is_object())
+            claims = std::move(parsed);
+    }
+    lastToken = std::move(token);
+    lastClaims = claims;
     return claims;
 }
 

@@ -54,7 +54,7 @@ void SelectFromAnswer(const THorseRequest& Req, THorseResponse& Res) {
         KvServerCustomGet::SelectColumns(*Res.JsonContent, paths);
         return;
     }
-    TJson answer = TJsonText::Parse(Res.Body);
+    TJson answer = TJson::parse(Res.Body, nullptr, false);
     if (!answer.is_discarded() && KvServerCustomGet::SelectColumns(answer, paths))
         Res.Body = answer.dump(-1, ' ', false, TJson::error_handler_t::replace);
 }
@@ -75,7 +75,7 @@ TJson ResponseOf(const THorseResponse& Res) {
         return *Res.JsonContent;
     if (Res.Kind == THorseResponse::TContentKind::Stream)
         return "";
-    TJson parsed = TJsonText::Parse(Res.Body);
+    TJson parsed = TJson::parse(Res.Body, nullptr, false);
     return parsed.is_discarded() ? TJson(Res.Body) : parsed;
 }
 
