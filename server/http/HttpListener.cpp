@@ -79,7 +79,8 @@ TValueMap QueryOf(std::string_view target) {
 
 }  // namespace HttpListenerDetail
 
-namespace {
+// The transport's pieces, named (not anonymous) because the listener's own state holds them.
+namespace HttpListenerTransport {
 
 // A worker pool that grows with the number of open connections, up to a maximum, and lets
 // idle workers go after a while. The HTTP library keeps a worker for the whole life of a
@@ -319,19 +320,21 @@ private:
 
     // A connection closed with a body still arriving: closing at once would reset it, and the
     // client could lose the answer it was sent. Its sending half is closed and what still
-    // comes is read and dropped, for a second at most.
+    // comes is read and dropped, for a second and a megabyte at most.
     static void Linger(int ASocket) {
         ::shutdown(ASocket, SHUT_WR);
         const auto until = TClock::now() + std::chrono::seconds(1);
         char sink[16 * 1024];
-        for (;;) {
+        for (size_t drained = 0; drained < 1024 * 1024;) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(until - TClock::now());
             pollfd watched{ASocket, POLLIN, 0};
             if (left.count() <= 0 || ::poll(&watched, 1, static_cast<int>(left.count())) <= 0)
                 return;
-            if (::recv(ASocket, sink, sizeof sink, 0) <= 0)
+            const ssize_t n = ::recv(ASocket, sink, sizeof sink, 0);
+            if (n <= 0)
                 return;
+            drained += static_cast<size_t>(n);
         }
     }
 
@@ -513,7 +516,9 @@ private:
     std::string FFailure;
 };
 
-}  // namespace
+}  // namespace HttpListenerTransport
+
+using namespace HttpListenerTransport;
 
 struct THttpListener::TImpl {
     explicit TImpl(THttpLimits ALimits) : Limits(std::move(ALimits)), Server(Limits) {}

@@ -431,8 +431,9 @@ TEST_F(ConSysUsersTest, RecoveryAnswersMissingParametersAndServiceRefusals) {
             EXPECT_EQ(answer.Text, "");
         } else {
             EXPECT_EQ(answer.Body["data"], c.Data) << answer.Text;
-            if (c.Status == 400)
+            if (c.Status == 400) {
                 EXPECT_EQ(answer.Body["error"], kFailure) << answer.Text;
+            }
         }
         EXPECT_EQ(Mail->TakeForms().size(), c.Posts);
     }

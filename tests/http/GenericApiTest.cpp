@@ -122,8 +122,9 @@ TEST_F(GenericApiTest, ListFiltersOrdersAndPages) {
             std::sort(codes.begin(), codes.end());
         EXPECT_EQ(codes, c.Codes) << label;
         EXPECT_FALSE(list.Body["data"].contains("paginacao")) << label;
-        if (c.Codes.empty())
+        if (c.Codes.empty()) {
             EXPECT_EQ(list.Body["data"], TJson::object()) << label;
+        }
     }
 
     // A row reads back with the JSON names and the date as the clients know it.

@@ -343,8 +343,9 @@ TEST_F(PesquisasRestosTest, ReportTagsChooseEntriesAndAccounts) {
             Get(std::string("contapagamentoanulacao?tagrelatorio=") + c.tag, 1, c.exercise);
         const std::vector<TJson> rows = Rows(answer, "tiClassificacaoExtraArray");
         EXPECT_EQ(Ints(rows, "pnlCodreduzido"), c.accounts) << answer.Body.dump();
-        if (c.accounts == std::set<int>{91})
+        if (c.accounts == std::set<int>{91}) {
             EXPECT_EQ(rows[0]["pnlCodigoFormatado"], "Ag. 1234 - C/c: 5678-9");
+        }
     }
     const TAnswer banks = Get("contapagamentoanulacao?tagrelatorio=100", 1, 2025);
     EXPECT_EQ(Rows(banks, "tiClassificacaoExtraArray").size(), 1u) << "bank accounts have no year";

@@ -141,8 +141,9 @@ TEST_F(StartupTest, KilledFirstStartIsFinishedByTheNextStart) {
             EXPECT_TRUE(killed.Entity == killed.Client && killed.Client == killed.Admin &&
                         killed.Entity <= 1)
                 << killed.Entity << " " << killed.Client << " " << killed.Admin;
-            if (fs::exists(Beside(server, ".criado")))
+            if (fs::exists(Beside(server, ".criado"))) {
                 EXPECT_EQ(killed.Admin, 1);
+            }
         }
 
         ExpectServingStart(server);
