@@ -5,6 +5,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/LibSystemSecurity.hpp"
 
 namespace authControllerDetail {
 
@@ -54,9 +55,7 @@ void TAuthController::GrantDatabaseRole(const std::string& AUserName) {
 
 void TAuthController::GrantDatabaseRole(const std::string& AUserName,
                                         IConnection& AAdminConnection) {
-    std::string name = AUserName;
-    std::erase(name, '#');
-    const std::string login = TAscii::Upper("S" + std::to_string(Settings().SystemCode) + name);
+    const std::string login = TLibSystemSecurity::OwnLoginOf(AUserName);
     // The login becomes an identifier of the statement: only this system's logins get there.
     if (!TUserCreation::IsSystemLogin(login, Settings().SystemCode))
         throw std::invalid_argument("O nome de usuário " + AUserName +

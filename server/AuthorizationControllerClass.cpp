@@ -63,12 +63,6 @@ const char* const kLoginAgain = "Token Inválido, faça o login novamente.";
 
 using TClock = std::chrono::steady_clock;
 
-// The database login of a user row: "S" + code + the name without "#", upper case.
-std::string LoginOfRow(std::string AName) {
-    std::erase(AName, '#');
-    return TAscii::Upper("S" + std::to_string(Settings().SystemCode) + TAscii::Trim(AName));
-}
-
 // Whether the verified token still stands for a current user (see the header).
 bool TokenUserIsCurrent(const THorseRequest& Req, const std::string& AToken, bool AIsRefresh) {
     if (!AIsRefresh && THorseAuth::IsAccessTokenRevoked(AToken))
@@ -86,17 +80,13 @@ bool TokenUserIsCurrent(const THorseRequest& Req, const std::string& AToken, boo
     const auto index = claims->find("index");
     if (index == claims->end() && login.empty())
         return true;  // a token that names no user
-    int userId = 0;
-    if (index != claims->end() && index->is_string())
-        userId = TStrictNumber::ToIntDef(index->get<std::string>(), 0);
-    else if (index != claims->end() && index->is_number_integer())
-        userId = index->get<int>();
+    const int userId = THorseAuth::UserIdOf(*claims);
     if (userId <= 0)
         return false;
     const std::optional<TRequestUser> known = TEntityAccess::CachedUser(userId);
     if (!known || !known->Enabled)
         return false;
-    return recovery || login.empty() || login == LoginOfRow(known->UserName);
+    return recovery || login.empty() || login == TLibSystemSecurity::OwnLoginOf(known->UserName);
 }
 
 // Failed logins, per login and per client address.
@@ -208,6 +198,10 @@ const std::vector<std::string>& TServerHorseAuthorization::OpenRoutes() {
         "api/v2/torvane/contabil/con_sys_users/recoveryPass",
     };
     return routes;
+}
+
+bool TServerHorseAuthorization::IsOpenRoute(std::string_view APath) {
+    return authorizationDetail::IsOpen(NormalizePath(APath));
 }
 
 std::string TServerHorseAuthorization::NormalizePath(std::string_view APath) {

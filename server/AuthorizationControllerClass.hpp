@@ -20,6 +20,8 @@ public:
     static const std::vector<std::string>& OpenRoutes();
     // The request path lower-cased, "//" folded and with "/" at both ends.
     static std::string NormalizePath(std::string_view APath);
+    // Whether a request path (as received) is one of the open routes.
+    static bool IsOpenRoute(std::string_view APath);
 
     // The global middleware. A token it verified marks the request (TokenVerified), so that
     // the token may choose the request's database login.

@@ -85,22 +85,6 @@ std::optional<TRequestUser> ReadCachedUser(int AUserId) {
     return user;
 }
 
-// The positive integer of a claim given as a number or a text; 0 otherwise.
-int ClaimInteger(const TJson& AClaims, const char* AName) {
-    const auto it = AClaims.find(AName);
-    if (it == AClaims.end())
-        return 0;
-    if (it->is_number_integer()) {
-        const int64_t value = it->get<int64_t>();
-        return value > 0 && value <= INT32_MAX ? static_cast<int>(value) : 0;
-    }
-    if (it->is_string()) {
-        const auto value = TStrictNumber::ToInt64(TAscii::Trim(it->get<std::string>()));
-        return value && *value > 0 && *value <= INT32_MAX ? static_cast<int>(*value) : 0;
-    }
-    return 0;
-}
-
 // The database login the token carries ("user", scrambled); nullopt without one.
 std::optional<std::string> ClaimLogin(const TJson& AClaims) {
     const auto it = AClaims.find("user");
@@ -111,13 +95,6 @@ std::optional<std::string> ClaimLogin(const TJson& AClaims) {
     } catch (const std::exception&) {
         return std::string();
     }
-}
-
-// The database login of a user row: "S" + system code + the name without "#".
-std::string LoginOf(const std::string& AUserName) {
-    std::string name = AUserName;
-    std::erase(name, '#');
-    return "S" + std::to_string(Settings().SystemCode) + name;
 }
 
 // What the token says about its user.
@@ -149,7 +126,7 @@ TTokenUser TokenUser(const THorseRequest& Req) {
     // authorisation check leaves it.
     if (result.Login && !result.Login->empty() && !TLibSystemSecurity::IsOwnUserLogin(*result.Login))
         return result;
-    result.UserId = ClaimInteger(*claims, "index");
+    result.UserId = THorseAuth::UserIdOf(*claims);
     if (result.UserId <= 0)
         return result;
     result.Kind = TTokenKind::User;
@@ -161,7 +138,8 @@ std::optional<TRequestUser> MatchingUser(const TTokenUser& AToken) {
     std::optional<TRequestUser> user = ReadCachedUser(AToken.UserId);
     if (!user)
         return std::nullopt;
-    if (AToken.Login && !TAscii::EqualsNoCase(LoginOf(user->UserName), *AToken.Login))
+    if (AToken.Login &&
+        !TAscii::EqualsNoCase(TLibSystemSecurity::OwnLoginOf(user->UserName), *AToken.Login))
         return std::nullopt;
     return user;
 }

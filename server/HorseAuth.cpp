@@ -17,10 +17,9 @@
 #include <vector>
 
 #include "framework/Ascii.hpp"
-#include "framework/IniFile.hpp"
-#include "framework/Logs.hpp"
 #include "framework/Base64.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
+#include "framework/Logs.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
@@ -197,15 +196,6 @@ TJson ClaimsOf(const TClientDataSet& AUser) {
     return claims;
 }
 
-int UserIdOf(const TJson& AClaims) {
-    const auto index = AClaims.find("index");
-    if (index == AClaims.end())
-        return 0;
-    if (index->is_number_integer())
-        return index->get<int>();
-    return index->is_string() ? TStrictNumber::ToIntDef(index->get<std::string>(), 0) : 0;
-}
-
 // A failure of the route (missing signing keys, the database) as the envelope, never as a
 // bare text.
 void AnswerFailure(THorseResponse& Res, const char* ATag, const std::exception& AError) {
@@ -217,7 +207,7 @@ void AnswerFailure(THorseResponse& Res, const char* ATag, const std::exception& 
 // enabled and makes no sibling-shaped login.
 std::shared_ptr<TClientDataSet> CurrentUser(const std::optional<TJson>& AClaims,
                                             IConnection& AConnection) {
-    const int userId = AClaims ? UserIdOf(*AClaims) : 0;
+    const int userId = AClaims ? THorseAuth::UserIdOf(*AClaims) : 0;
     if (userId <= 0)
         return nullptr;
     auto user = TAuthController::DataUserById(userId, AConnection);
@@ -233,21 +223,7 @@ void AnswerLoginAgain(THorseRequest& Req, THorseResponse& Res) {
 
 }  // namespace horseAuthDetail
 
-void THorseAuth::ReadSettings() {
-    std::string section = Settings().SystemName;
-    for (auto at = TAscii::Lower(section).find("x64"); at != std::string::npos;
-         at = TAscii::Lower(section).find("x64"))
-        section.erase(at, 3);
-    const TIniFile ini(TProgramFolder::File("Vuvivova.ini"));
-    auto& settings = Settings();
-    settings.LoginFailureLimit = ini.ReadInteger(section, "LoginFailureLimit", 5);
-    settings.LoginAddressFailureLimit = ini.ReadInteger(section, "LoginAddressFailureLimit", 20);
-    settings.LoginBlockMinutes = ini.ReadInteger(section, "LoginBlockMinutes", 5);
-    settings.TrustedProxies = ini.ReadString(section, "TrustedProxies", "");
-}
-
 void THorseAuth::Registry() {
-    ReadSettings();
     THorse::Get("api/v1/torvane/auth", TServerHorseAuthorization::BasicAuthorization, Auth);
     THorse::Get("api/v1/torvane/authrefresh", AuthRefresh);
     THorse::Get("api/v1/torvane/logoff", LogOff);
@@ -330,6 +306,16 @@ std::optional<int> THorseAuth::SiblingSystemOf(const TJson& AClaims) {
     if (login != TLibSystemSecurity::SystemServerLogin(system))
         return std::nullopt;
     return system;
+}
+
+int THorseAuth::UserIdOf(const TJson& AClaims) {
+    const auto index = AClaims.find("index");
+    std::optional<int64_t> value;
+    if (index != AClaims.end() && index->is_number_integer())
+        value = index->get<int64_t>();
+    else if (index != AClaims.end() && index->is_string())
+        value = TStrictNumber::ToInt64(TAscii::Trim(index->get<std::string>()));
+    return value && *value > 0 && *value <= INT32_MAX ? static_cast<int>(*value) : 0;
 }
 
 bool THorseAuth::IsRefreshTokenKnown(const std::string& AToken) {

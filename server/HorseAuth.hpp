@@ -56,6 +56,9 @@ public:
     // The system of another server of the installation whose own server login the claims
     // name ("internalSystem" 3 with the login "S3FOLHA"); nullopt for every other token.
     static std::optional<int> SiblingSystemOf(const TJson& AClaims);
+    // The user id of the claims' "index" (a number or a text of digits); 0 when there is none
+    // or it is no positive 32-bit number.
+    static int UserIdOf(const TJson& AClaims);
 
     // The store of refresh tokens "dataRefresh.kvh" in the program folder keeps a SHA-256
     // digest and the expiry of each token, never the token; mode 0600. It is read once into
@@ -70,10 +73,6 @@ public:
     // (at most 100,000; beyond that the soonest to expire go first).
     static void RevokeAccessToken(const std::string& AToken);
     static bool IsAccessTokenRevoked(const std::string& AToken);
-
-    // Reads the settings of the login routes from "Vuvivova.ini" (LoginFailureLimit,
-    // LoginAddressFailureLimit, LoginBlockMinutes, TrustedProxies). Registry calls it.
-    static void ReadSettings();
 
     static void Auth(THorseRequest& Req, THorseResponse& Res);
     static void AuthRefresh(THorseRequest& Req, THorseResponse& Res);

@@ -191,12 +191,16 @@ std::string TLibSystemSecurity::OwnServerUserName() {
     return SystemWord(Settings().SystemCode);
 }
 
-bool TLibSystemSecurity::MakesSiblingLogin(const std::string& AUserName) {
+std::string TLibSystemSecurity::OwnLoginOf(const std::string& AUserName) {
     std::string name = TAscii::Upper(TAscii::Trim(AUserName));
     std::erase(name, '#');
+    return "S" + std::to_string(Settings().SystemCode) + name;
+}
+
+bool TLibSystemSecurity::MakesSiblingLogin(const std::string& AUserName) {
     const int own = Settings().SystemCode;
     const std::string ownPrefix = "S" + std::to_string(own);
-    const std::string login = ownPrefix + name;
+    const std::string login = OwnLoginOf(AUserName);
     // Another system's prefix that this system's prefix is the start of ("S19" for "S1"): the
     // rest of the name decides whether the login reads as that system's.
     for (int other : InstallationSystems()) {

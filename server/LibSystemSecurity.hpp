@@ -53,6 +53,9 @@ public:
     // name without "#") that reads as a login of another system of the installation: "S1" +
     // "9X" is "S19X", the shape of system 19's logins. Such names log in nowhere.
     static bool MakesSiblingLogin(const std::string& AUserName);
+    // The database login of this system's user AUserName: "S" + code + the name without "#",
+    // trimmed and upper case.
+    static std::string OwnLoginOf(const std::string& AUserName);
     // Whether ALogin (a database login, letter case ignored) is one of this system's users'
     // logins: "S" + this system's code + a name that makes no sibling-shaped login.
     static bool IsOwnUserLogin(const std::string& ALogin);

@@ -15,14 +15,6 @@
 
 namespace RequestAdmissionDetail {
 
-bool IsOpenRoute(const std::string& APath) {
-    const std::string path = TServerHorseAuthorization::NormalizePath(APath);
-    for (const std::string& route : TServerHorseAuthorization::OpenRoutes())
-        if (TServerHorseAuthorization::NormalizePath(route) == path)
-            return true;
-    return false;
-}
-
 bool IsLoopback(const std::string& AAddress) {
     in_addr v4{};
     if (inet_pton(AF_INET, AAddress.c_str(), &v4) == 1)
@@ -41,7 +33,7 @@ bool IsLoopback(const std::string& AAddress) {
 std::optional<size_t> TRequestAdmission::BodyLimit(const THorseRequest& Req, THorseResponse& Res) {
     using namespace RequestAdmissionDetail;
     const auto& settings = Settings();
-    if (IsOpenRoute(Req.PathInfo))
+    if (TServerHorseAuthorization::IsOpenRoute(Req.PathInfo))
         return static_cast<size_t>(settings.MaxOpenBodyKB) * 1024;
     // The authorisation check and the access rules of the chain, run on the headers alone
     // (with the cross-origin headers, so a browser can read a refusal).

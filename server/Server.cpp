@@ -366,6 +366,13 @@ void Tserver::initializeVars() {
     settings.AuditBodyExcerptKB =
         std::max(1, ini.ReadInteger(section, "AuditBodyExcerptKB", settings.AuditBodyExcerptKB));
     settings.AuditStoreMaxMB = std::max(1, ini.ReadInteger(section, "AuditStoreMaxMB", settings.AuditStoreMaxMB));
+    settings.LoginFailureLimit =
+        ini.ReadInteger(section, "LoginFailureLimit", settings.LoginFailureLimit);
+    settings.LoginAddressFailureLimit =
+        ini.ReadInteger(section, "LoginAddressFailureLimit", settings.LoginAddressFailureLimit);
+    settings.LoginBlockMinutes =
+        ini.ReadInteger(section, "LoginBlockMinutes", settings.LoginBlockMinutes);
+    settings.TrustedProxies = ini.ReadString(section, "TrustedProxies", "");
     settings.AccessTokenKey = ini.ReadString(section, "AccessTokenKey", "");
     settings.RefreshTokenKey = ini.ReadString(section, "RefreshTokenKey", "");
     for (const char* key : {"AccessTokenKey", "RefreshTokenKey"}) {

@@ -31,15 +31,6 @@ fs::path Beside(const TServerProcess& AServer, const char* ASuffix) {
     return DatabaseOf(AServer).string() + ASuffix;
 }
 
-TConnectionParams ParamsOf(const fs::path& ADatabase) {
-    TConnectionParams params;
-    params.Protocol = TProtocolConnection::pcLocal;
-    params.Database = ADatabase.string();
-    params.UserName = "SYSDBA";
-    params.charSet = "ISO8859_1";
-    return params;
-}
-
 // What the seed left: entity 1, client row 1, the administrator linked to entity 1; and the
 // forced-writes mode.
 struct TSeedState {
@@ -47,7 +38,7 @@ struct TSeedState {
 };
 
 TSeedState SeedOf(const TServerProcess& AServer) {
-    auto db = TDatabase::Create(ParamsOf(DatabaseOf(AServer)));
+    auto db = TDatabase::Create(testing_support::EmbeddedDatabaseParams(DatabaseOf(AServer)));
     const auto count = [&](const std::string& AFrom) {
         return db->GetValueFromSql("SELECT COUNT(*) QTD FROM " + AFrom).at("QTD").AsInteger();
     };
@@ -161,7 +152,7 @@ TEST_F(StartupTest, KilledFirstStartIsFinishedByTheNextStart) {
 // version killed while the schema went in left) is completed and gets forced writes back on.
 TEST_F(StartupTest, DatabaseWithoutItsSchemaIsCompleted) {
     TServerProcess server;
-    const TConnectionParams params = ParamsOf(DatabaseOf(server));
+    const TConnectionParams params = testing_support::EmbeddedDatabaseParams(DatabaseOf(server));
     TDatabase::CreateDatabase(params,
                               "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
     // gfix runs on the test executable's engine root, as the test's own attachments do.

@@ -383,9 +383,7 @@ TAnswer Answer(const httplib::Result& ARes) {
     return {ARes->status, ARes->body, TJson::parse(ARes->body, nullptr, false)};
 }
 
-std::string Hash(const std::string& APassword) {
-    return TAscii::Lower(TLibFunctions::Md5(APassword));
-}
+using testing_support::PasswordHash;
 
 // The digest the refresh store keeps of a token.
 std::string Sha256Hex(const std::string& AText) {
@@ -418,18 +416,13 @@ public:
     TServerProcess& Process() { return FProcess; }
 
     std::shared_ptr<IConnection> Database() {
-        TConnectionParams params;
-        params.Protocol = TProtocolConnection::pcLocal;
-        params.Database = (FProcess.Home / "TORVANE_CONTABIL.FDB").string();
-        params.UserName = "SYSDBA";
-        params.charSet = "ISO8859_1";
-        return TDatabase::Create(params);
+        return testing_support::ServerDatabase(FProcess.Home);
     }
     void AddUser(int AId, const std::string& AName, const std::string& APassword) {
         Database()->ExecuteSql(
             "INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, USER_PWSHASH, USER_DESABILITADO,"
             " GRU_CODIGO) VALUES (?, ?, ?, 0, 1)",
-            {TFieldValue(AId), TFieldValue(AName), TFieldValue(Hash(APassword))});
+            {TFieldValue(AId), TFieldValue(AName), TFieldValue(PasswordHash(APassword))});
     }
 
     TAnswer Get(const std::string& APath, httplib::Headers AHeaders = {}) {
@@ -777,9 +770,7 @@ const std::string kV1 = "/api/v1/torvane/contabil/";
 const std::string kUsersV2 = "/api/v2/torvane/contabil/con_sys_users";
 const std::string kProtocols = "/api/v1/torvane/statusprotocol";
 
-std::string Md5(const std::string& APassword) {
-    return TAscii::Lower(TLibFunctions::Md5(APassword));
-}
+using testing_support::PasswordHash;
 
 // One request of a case table and what must come back: the status and a text the answer
 // holds (its JSON written again, so that accented letters read as they are).
@@ -805,7 +796,7 @@ protected:
         const auto saved = Send(Session->Token(), "POST", kV1 + "user/",
                                 TJson{{"userName", "BOB"},
                                       {"userNome", "Bob"},
-                                      {"userPwshash", Md5("senha do bob")},
+                                      {"userPwshash", PasswordHash("senha do bob")},
                                       {"gruCodigo", 2},
                                       {"userGrupo", 2},
                                       {"userDesabilitado", 0},
@@ -882,7 +873,8 @@ TEST_F(SecurityAccessTest, AnOrdinaryUserIsRefusedWhatBelongsToOthers) {
     const std::string bob = std::to_string(BobId);
     const std::vector<TCase> cases = {
         {"administrator's password", "PUT", kV1 + "user/",
-         {{"userId", 1}, {"userName", "admin"}, {"userPwshash", Md5("minha")}}, 403, kOtherUsers},
+         {{"userId", 1}, {"userName", "admin"}, {"userPwshash", PasswordHash("minha")}}, 403,
+         kOtherUsers},
         {"a new user", "POST", kV1 + "user/", {{"userName", "INTRUSO"}}, 403, kOtherUsers},
         {"own group", "PUT", kV1 + "user/",
          {{"userId", BobId}, {"userName", "BOB"}, {"gruCodigo", 1}}, 403,
@@ -943,7 +935,7 @@ TEST_F(SecurityAccessTest, OwnProfileOwnEntityAndTheAdministratorStayOpen) {
         {"own entity", "GET", kV1 + "entidade/2", nullptr, 200, "\"entNome\":\"CAMARA\""},
         {"own password and name", "PUT", kV1 + "user/",
          {{"userId", BobId}, {"userName", "BOB"}, {"gruCodigo", 2}, {"userNome", "Bob Silva"},
-          {"userPwshash", Md5("nova do bob")}}, 200, "\"userNome\":\"Bob Silva\""},
+          {"userPwshash", PasswordHash("nova do bob")}}, 200, "\"userNome\":\"Bob Silva\""},
     };
     Check(BobToken, cases);
     // The group the body left out stays as stored; the new password logs in.
@@ -1027,7 +1019,7 @@ TEST_F(SecurityAccessTest, ConcurrentSavesCommitWholeOrNotAtAll) {
         saves.push_back(std::async(std::launch::async, [i] {
             return Send(Session->Token(), "POST", kV1 + "user/",
                         TJson{{"userName", "PARALELO" + std::to_string(i)},
-                              {"userPwshash", Md5("senha")},
+                              {"userPwshash", PasswordHash("senha")},
                               {"userDesabilitado", 0},
                               {"entidades", TJson::array({2})}},
                         "1");
@@ -1077,15 +1069,8 @@ TEST(SecurityRecoveryTest, KnownAndUnknownAddressesAreAnsweredAlike) {
     ASSERT_TRUE(server.StartListening({{"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
                                        {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword}}))
         << server.Console();
-    {
-        TConnectionParams params;
-        params.Protocol = TProtocolConnection::pcLocal;
-        params.Database = (server.Home / "TORVANE_CONTABIL.FDB").string();
-        params.UserName = "SYSDBA";
-        params.charSet = "ISO8859_1";
-        TDatabase::Create(params)->ExecuteSql(
-            "UPDATE CON_SYS_USERS SET EMAIL = 'admin@prefeitura.gov.br' WHERE USER_ID = 1");
-    }
+    testing_support::ServerDatabase(server.Home)->ExecuteSql(
+        "UPDATE CON_SYS_USERS SET EMAIL = 'admin@prefeitura.gov.br' WHERE USER_ID = 1");
     httplib::Client client("127.0.0.1", server.Port);
     client.set_read_timeout(20, 0);
     std::vector<std::pair<int, std::string>> answers;
@@ -1117,13 +1102,11 @@ const std::string kUsers = "/api/v2/torvane/contabil/con_sys_users";
 const std::string kUsersV1 = "/api/v1/torvane/contabil/user/";
 const std::string kNatureza = "/api/v1/torvane/contabil/naturezalei/";
 
-std::string Hash(const std::string& APassword) {
-    return TAscii::Lower(TLibFunctions::Md5(APassword));
-}
+using testing_support::PasswordHash;
 
 // The two users the probes aim at, and their secrets.
-const std::string kHashAlvo = Hash("senha do alvo");
-const std::string kHashOutro = Hash("senha do outro");
+const std::string kHashAlvo = PasswordHash("senha do alvo");
+const std::string kHashOutro = PasswordHash("senha do outro");
 const std::string kPwsAlvo = "pws-do-alvo";
 
 // A first character no hash of the users starts with: a prefix that matches nothing.
@@ -1273,7 +1256,7 @@ TEST_F(SecurityDataTest, APasswordFieldChoosesNoRowToDelete) {
 // A failed save is answered with the database's own words: never the statement, never a value,
 // and neither reaches a log.
 TEST_F(SecurityDataTest, AFailedSaveShowsNoStatementAndNoValue) {
-    const std::string secret = "SECRETHASH" + Hash("falha");
+    const std::string secret = "SECRETHASH" + PasswordHash("falha");
     const std::string tooLong(30, 'S');  // USER_STATUS holds 20
     const TJson record = {{"userId", 2},       {"userName", "BOB"},     {"userDesabilitado", 0},
                           {"userPwshash", secret}, {"userPws", secret}, {"userStatus", tooLong}};

@@ -18,9 +18,31 @@ namespace testing_support {
 inline const char* const kAdminLogin = "admin";
 inline const char* const kAdminPassword = "segredo forte";
 
+// What a user row keeps as "USER_PWSHASH" and a client sends as "userPwshash": the lower-case
+// hexadecimal MD5 of the password.
+inline std::string PasswordHash(const std::string& APassword) {
+    return TAscii::Lower(TLibFunctions::Md5(APassword));
+}
+
 // What the front-end sends as the Basic password: the MD5 of the password, scrambled.
 inline std::string ScrambledHash(const std::string& APassword) {
-    return TLibSystemSecurity::EncodeBase31(TAscii::Lower(TLibFunctions::Md5(APassword)));
+    return TLibSystemSecurity::EncodeBase31(PasswordHash(APassword));
+}
+
+// An embedded database file opened as its administrator, beside the server that uses it
+// (SuperClassic shares the file).
+inline TConnectionParams EmbeddedDatabaseParams(const std::filesystem::path& ADatabase) {
+    TConnectionParams params;
+    params.Protocol = TProtocolConnection::pcLocal;
+    params.Database = ADatabase.string();
+    params.UserName = "SYSDBA";
+    params.charSet = "ISO8859_1";
+    return params;
+}
+
+// The database of a server's program folder.
+inline std::shared_ptr<IConnection> ServerDatabase(const std::filesystem::path& AHome) {
+    return TDatabase::Create(EmbeddedDatabaseParams(AHome / "TORVANE_CONTABIL.FDB"));
 }
 
 inline std::string BasicHeader(const std::string& ALogin, const std::string& APassword) {
@@ -61,14 +83,7 @@ public:
     }
 
     // The server's database, opened beside it (SuperClassic shares the file).
-    std::shared_ptr<IConnection> Database() {
-        TConnectionParams params;
-        params.Protocol = TProtocolConnection::pcLocal;
-        params.Database = (FServer.Home / "TORVANE_CONTABIL.FDB").string();
-        params.UserName = "SYSDBA";
-        params.charSet = "ISO8859_1";
-        return TDatabase::Create(params);
-    }
+    std::shared_ptr<IConnection> Database() { return ServerDatabase(FServer.Home); }
 
 private:
     TServerProcess FServer;
