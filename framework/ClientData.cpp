@@ -7,7 +7,7 @@
 
 #include "framework/Ascii.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/http/HorseRequest.hpp"
+#include "framework/RequestRef.hpp"
 
 namespace ClientDataDetail {
 
@@ -44,13 +44,13 @@ std::vector<std::string> CommaList(const std::string& AList) {
     return items;
 }
 
-std::string ClientIP(const THorseRequest& Req) {
+std::string ClientIP(const TRequestView& Req) {
     using namespace ClientDataDetail;
-    const std::string peer = TAscii::Trim(Req.RemoteAddr);
+    const std::string peer = TAscii::Trim(Req.PeerAddress());
     if (!IsTrustedProxy(peer)) return peer;
     // Each proxy appends the address it was called from: read from the right, past the
     // trusted proxies, the first one is the client's.
-    const std::vector<std::string> forwarded = TLibFunctions::CommaList(Req.Header("X-Forwarded-For"));
+    const std::vector<std::string> forwarded = TLibFunctions::CommaList(Req.HeaderValue("X-Forwarded-For"));
     for (auto it = forwarded.rbegin(); it != forwarded.rend(); ++it)
         if (!IsTrustedProxy(*it)) return *it;
     return forwarded.empty() ? peer : forwarded.front();

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-class THorseRequest;
+class TRequestView;
 
 // What the server knows of the machine it runs on and of the client that calls it.
 namespace TLibFunctions {
@@ -10,7 +10,7 @@ namespace TLibFunctions {
 // The address of the calling client: the connection's peer, unless that peer is one of the
 // proxies of the setting TrustedProxies; then the last address of "X-Forwarded-For" that is
 // no trusted proxy. No other header is believed.
-std::string ClientIP(const THorseRequest& Req);
+std::string ClientIP(const TRequestView& Req);
 
 // The items of a setting's list separated by commas, trimmed, blanks left out.
 std::vector<std::string> CommaList(const std::string& AList);

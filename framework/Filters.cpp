@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/ActiveDatabase.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/TextHelpers.hpp"
-#include "server/KvServer.hpp"
 
 namespace TLibFunctionsDatabase {
 
@@ -445,7 +445,7 @@ std::string FieldTerm(const TModelField* AField, const std::string& AColumn,
 }  // namespace filtersDetail
 
 int CurrentServerVersion() {
-    return TKvServer::DatabaseVersion();
+    return TActiveDatabase::Version();
 }
 
 std::string MakeFilter(std::string_view AField, std::string_view AContent, bool AWithOutCollate,

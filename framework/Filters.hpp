@@ -17,7 +17,7 @@
 // Firebird 3 and later compare texts with COLLATE PT_BR, Firebird 2 upper-cases both sides.
 namespace TLibFunctionsDatabase {
 
-// The major version of the active database (TKvServer::DatabaseVersion).
+// The major version of the active database (TActiveDatabase::Version).
 int CurrentServerVersion();
 
 // The condition of every query key that names a field of Aclass (by its JSON name, letter case

@@ -14,7 +14,6 @@
 #include "framework/Json.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/http/HorseRequest.hpp"
 
 namespace HttpClientDetail {
 
@@ -819,8 +818,8 @@ TRecResponse ClearParams(TRecSendRequest& AParams) {
     return {};
 }
 
-bool isMultiPartForm(const THorseRequest& AReq) {
-    return TAscii::Lower(TAscii::Trim(AReq.ContentType())).rfind("multipart/form-data", 0) == 0;
+bool isMultiPartForm(const TRequestView& AReq) {
+    return TAscii::Lower(TAscii::Trim(AReq.HeaderValue("Content-Type"))).rfind("multipart/form-data", 0) == 0;
 }
 
 }  // namespace TLibFunctions

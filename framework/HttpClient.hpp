@@ -6,7 +6,6 @@
 #include "framework/DataSet.hpp"
 #include "framework/RequestRef.hpp"
 
-class THorseRequest;
 
 // Outgoing HTTP calls: to sibling servers of the installation, the maker's gateway and agent,
 // the audit court's e-Sfinge service and the e-signature service. Every call builds its own
@@ -128,6 +127,6 @@ void doAfeterRequest(TRecSendRequest& AParams);
 TRecResponse ClearParams(TRecSendRequest& AParams);
 // True when the content type of the incoming request starts with "multipart/form-data",
 // letter case aside.
-bool isMultiPartForm(const THorseRequest& AReq);
+bool isMultiPartForm(const TRequestView& AReq);
 
 }  // namespace TLibFunctions

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "framework/ActiveDatabase.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/Base31.hpp"
 #include "framework/Base64.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/Json.hpp"
@@ -12,16 +14,12 @@
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "framework/TextHelpers.hpp"
-#include "server/KvServer.hpp"
-#include "server/LibSystemSecurity.hpp"
-#include "server/RequestContent.hpp"
-#include "server/http/HorseRequest.hpp"
 
 namespace LibFunctionsDatabaseDetail {
 
 // The word of each system in the administrator password; 1 and 2 share one.
 std::string SystemWord(int AIdSistema) {
-    return TLibSystemSecurity::SystemWord(AIdSistema);
+    return SystemWordOf(AIdSistema);
 }
 
 std::string Sha1Hex(const std::string& text) {
@@ -133,8 +131,8 @@ TUserInfo GetUserInfo(const std::string& AToken, bool AdecriptUser) {
                     user.FPassWord = TextMember(sub, "key");
                     user.FAccessRouterUser = IntegerMember(sub, "accessRouterUser");
                     user.FInternalSystem = IntegerMember(sub, "internalSystem");
-                    if (AdecriptUser) user.FUser = TLibSystemSecurity::DecodeBase31(user.FUser);
-                    user.FPassWord = TLibSystemSecurity::DecodeBase31(user.FPassWord);
+                    if (AdecriptUser) user.FUser = TBase31::Decode(user.FUser);
+                    user.FPassWord = TBase31::Decode(user.FPassWord);
                     return user;
                 }
             }
@@ -143,7 +141,7 @@ TUserInfo GetUserInfo(const std::string& AToken, bool AdecriptUser) {
     TUserInfo administrator;
     administrator.FUser = "SYSDBA";
     administrator.FPassWord =
-        GetPassWordDatabase(Settings().SystemCode, TKvServer::DatabaseVersion() > 2);
+        GetPassWordDatabase(Settings().SystemCode, TActiveDatabase::Version() > 2);
     return administrator;
 }
 
@@ -154,8 +152,8 @@ TConnectionParams LoadFileIni(const std::string& AToken) {
     params.ManagerDataBase = TManagerDataBase::mdbFirbird;
     params.Protocol = TProtocolConnection::pcTcpIp;
 
-    const std::string database = TKvServer::DatabaseString();
-    const int version = TKvServer::DatabaseVersion();
+    const std::string database = TActiveDatabase::String();
+    const int version = TActiveDatabase::Version();
     params.ServerVersion = version;
     // The embedded database of a fresh install is a local path: no host, no server.
     if (!database.empty() && database.front() == '/' && database.find(':') == std::string::npos) {
@@ -200,19 +198,16 @@ std::shared_ptr<IConnection> newConnection() {
     return LibFunctionsDatabaseDetail::Connected(params);
 }
 
-std::shared_ptr<IConnection> newConnection(const THorseRequest& Req) {
-    const std::string token = Req.TokenVerified ? Req.Header("AUTHORIZATION") : std::string();
+std::shared_ptr<IConnection> newConnection(const TRequestView& Req) {
+    std::string token;
+    if (Req.Stored()) {
+        token = Req.HeaderValue("authorization");
+        if (token.empty()) token = "token not found";
+    } else if (Req.TokenChecked()) {
+        token = Req.HeaderValue("AUTHORIZATION");
+    }
     TConnectionParams params = LoadFileIni(token);
-    params.UserAtivo = LibFunctionsDatabaseDetail::IsThisSystem(Req.Header("sistema"), true);
-    params.UserBrisden = false;
-    return LibFunctionsDatabaseDetail::Connected(params);
-}
-
-std::shared_ptr<IConnection> newConnection(const TRequestContent& Req) {
-    std::string token = Req.header.Value("authorization");
-    if (token.empty()) token = "token not found";
-    TConnectionParams params = LoadFileIni(token);
-    params.UserAtivo = LibFunctionsDatabaseDetail::IsThisSystem(Req.header.Value("sistema"), false);
+    params.UserAtivo = LibFunctionsDatabaseDetail::IsThisSystem(Req.HeaderValue("sistema"), !Req.Stored());
     params.UserBrisden = false;
     return LibFunctionsDatabaseDetail::Connected(params);
 }

@@ -6,8 +6,7 @@
 
 #include "framework/Connection.hpp"
 
-class THorseRequest;
-class TRequestContent;
+class TRequestView;
 
 // The user carried by an access token's "sub" claim.
 struct TUserInfo {
@@ -29,9 +28,8 @@ std::shared_ptr<IConnection> newConnection();
 // The request's connection, opened as the database user of its bearer token. A token whose
 // signature the authorisation check has not verified (an open route) never chooses the login:
 // such requests get the administrator connection.
-std::shared_ptr<IConnection> newConnection(const THorseRequest& Req);
-// A job's connection, from the token its protocol stored.
-std::shared_ptr<IConnection> newConnection(const TRequestContent& Req);
+// A job's connection (a stored snapshot) comes from the token its protocol stored.
+std::shared_ptr<IConnection> newConnection(const TRequestView& Req);
 
 TConnectionParams LoadFileIni(const std::string& AToken);
 TUserInfo GetUserInfo(const std::string& AToken, bool AdecriptUser);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <firebird/Interface.h>
 
 #include <filesystem>
@@ -27,12 +28,23 @@
 #include "framework/Logs.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/KvServer.hpp"
 
 namespace fs = std::filesystem;
 using TSteadyTime = std::chrono::steady_clock::time_point;
 
 namespace LocalStorageDetail {
+
+std::mutex gRepositoryLock;
+std::function<std::string()> gRepositoryFolder;
+
+std::string RepositoryFolder() {
+    std::function<std::string()> folder;
+    {
+        std::lock_guard lock(gRepositoryLock);
+        folder = gRepositoryFolder;
+    }
+    return folder ? folder() : std::string();
+}
 
 const char* const kQueueFile = "sdb/sfb3.qdb";
 const char* const kTemplateFile = "log/TORVANE.BKP";
@@ -408,7 +420,7 @@ void TLocalStorage::PrepareDatabase() {
     if (!fs::exists(file)) {
         const fs::path localTemplate = TProgramFolder::File(kTemplateFile);
         if (!fs::exists(localTemplate)) {
-            std::string repository = TKvServer::pathRepositorio();
+            std::string repository = RepositoryFolder();
             if (!repository.empty() && repository.back() != '/')
                 repository += '/';
             const fs::path repositoryTemplate = repository + kRepositoryTemplate;
@@ -545,4 +557,10 @@ void TLocalStorage::RunLogged(const char* ATag, const std::function<void()>& ASt
 
 bool TLocalStorage::LogServerAnswers() {
     return LocalStorageDetail::LogServerAnswers(Settings().LogServer);
+}
+
+void TLocalStorage::SetRepositoryFolder(std::function<std::string()> AFolder) {
+    using namespace LocalStorageDetail;
+    std::lock_guard lock(gRepositoryLock);
+    gRepositoryFolder = std::move(AFolder);
 }

@@ -47,6 +47,11 @@ public:
     // setting, when it accepts a connection. Job children use the queue only then.
     static bool LogServerAnswers();
 
+    // Where a missing template is looked for next: the maker's repository folder (the agent's
+    // configuration, TKvServer::pathRepositorio), set by the program at start-up. Without it,
+    // or when it gives no folder, an empty template is made.
+    static void SetRepositoryFolder(std::function<std::string()> AFolder);
+
     // The database file the store works on.
     const std::string& FileName() const { return FFileName; }
 

@@ -23,8 +23,8 @@ struct TKvpaginate {
 TKvpaginate GetPaginate(TRequestRef ARequisaoHashCode);
 
 namespace TmakePaginate {
-TKvpaginate kvPaginate(const THorseRequest& Req);
-TKvpaginate kvPaginateRequest(const TRequestContent& Req);
+// The paging values of a live request or of a stored snapshot (names lower case there).
+TKvpaginate kvPaginate(const TRequestView& Req);
 // Writes "total" and "totalReg" back into the request's headers, from where the envelope
 // reads them.
 void SetTotalPage(TRequestRef ARequisaoHashCode, const TKvpaginate& APaginate);

@@ -58,3 +58,23 @@ const TFormatSettings& FormatSettings() {
     static const TFormatSettings settings;
     return settings;
 }
+
+std::string SystemWordOf(int ASystemCode) {
+    switch (ASystemCode) {
+        case 1:
+        case 2:
+            return "CONTABIL";
+        case 3:
+            return "FOLHA";
+        case 4:
+            return "TRIBUTOS";
+        case 8:
+            return "INTEGRACAO";
+        case 19:
+            return "COMPRAS";
+        case 53:
+            return "PATRIMONIO";
+        default:
+            return "";
+    }
+}

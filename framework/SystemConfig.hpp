@@ -155,3 +155,7 @@ struct TFormatSettings {
 };
 
 const TFormatSettings& FormatSettings();
+
+// The word of an installation system's code ("CONTABIL" for 1 and 2, "FOLHA" for 3, ...; empty
+// for a code that is none): TLibSystemSecurity::SystemWord.
+std::string SystemWordOf(int ASystemCode);

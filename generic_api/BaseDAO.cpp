@@ -4,16 +4,14 @@
 
 #include "framework/Filters.hpp"
 #include "framework/Paginate.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace BaseDAODetail {
 
 const TQueryDict* QueryOf(TRequestRef ARequest) {
-    if (const THorseRequest* live = ARequest.Live())
-        return &live->Query;
-    if (const TRequestContent* snapshot = ARequest.Snapshot())
-        return &snapshot->query;
+    if (const TRequestView* request = ARequest.View())
+        return &request->QueryValues();
     return nullptr;
 }
 

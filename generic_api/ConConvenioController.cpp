@@ -11,8 +11,8 @@
 #include "generic_api/ConConvenioParticipanteDAO.hpp"
 #include "generic_api/ConConvenioPublicacoesDAO.hpp"
 #include "generic_api/ConConvenioUnidadeGestoraDAO.hpp"
-#include "server/KvDadosCompetencia.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 template class TBaseController<TConConvenioControllerClass, TConConvenioArrayListClass,

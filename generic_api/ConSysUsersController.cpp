@@ -14,8 +14,8 @@
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "domain/entities/UserSaveRules.hpp"
-#include "server/EntityAccessMiddleware.hpp"
-#include "server/LibSystemSecurity.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/LibSystemSecurity.hpp"
 
 template class TBaseController<TConSysUsersControllerClass, TConSysUsersArrayListClass,
                                TConSysUsersModelClass, TConSysUsersDAOClass>;

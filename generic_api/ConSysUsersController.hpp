@@ -3,7 +3,7 @@
 
 #include "generic_api/BaseController.hpp"
 #include "generic_api/ConSysUsersDAO.hpp"
-#include "server/HorseAuth.hpp"
+#include "server/core/HorseAuth.hpp"
 
 // The token builder as this resource reaches it.
 class THorseAuthParse : public THorseAuth {};

@@ -1,6 +1,6 @@
 #include "generic_api/TiTipoSegmentoDAO.hpp"
 
-#include "server/KvDadosCompetencia.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 
 template class TBaseDAO<TTiTipoSegmentoModelClass, TTiTipoSegmentoArrayListClass>;
 

@@ -20,7 +20,7 @@
 #include "framework/Logs.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/Vars.hpp"
+#include "server/core/Vars.hpp"
 
 namespace fs = std::filesystem;
 

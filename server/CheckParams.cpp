@@ -11,13 +11,13 @@
 #include "framework/PoolManager.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/JobState.hpp"
-#include "server/KvServer.hpp"
-#include "server/ProtocolRequest.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/JobState.hpp"
+#include "server/core/KvServer.hpp"
+#include "server/core/ProtocolRequest.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/Server.hpp"
-#include "server/StatusProtocol.hpp"
-#include "server/Vars.hpp"
+#include "server/core/StatusProtocol.hpp"
+#include "server/core/Vars.hpp"
 
 namespace CheckParams {
 

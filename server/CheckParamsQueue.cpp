@@ -19,11 +19,11 @@
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/CheckParams.hpp"
-#include "server/JobState.hpp"
-#include "server/ProtocolRequest.hpp"
-#include "server/RequestContent.hpp"
-#include "server/StatusProtocol.hpp"
-#include "server/Vars.hpp"
+#include "server/core/JobState.hpp"
+#include "server/core/ProtocolRequest.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/StatusProtocol.hpp"
+#include "server/core/Vars.hpp"
 
 namespace CheckParamsQueue {
 

@@ -21,11 +21,11 @@
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/CheckParams.hpp"
-#include "server/JobState.hpp"
-#include "server/KvDadosCompetencia.hpp"
-#include "server/ProtocolRequest.hpp"
-#include "server/RequestContent.hpp"
-#include "server/StatusProtocol.hpp"
+#include "server/core/JobState.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ProtocolRequest.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/StatusProtocol.hpp"
 
 namespace CheckParamsRoutines {
 

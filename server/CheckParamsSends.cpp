@@ -12,10 +12,10 @@
 #include "framework/SystemConfig.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "server/CheckParams.hpp"
-#include "server/JobState.hpp"
-#include "server/ProtocolRequest.hpp"
-#include "server/RequestContent.hpp"
-#include "server/StatusProtocol.hpp"
+#include "server/core/JobState.hpp"
+#include "server/core/ProtocolRequest.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/StatusProtocol.hpp"
 #include "signatures/ViDoziController.hpp"
 
 namespace CheckParamsSends {

@@ -1,6 +1,6 @@
 #include "server/DatabaseSeed.hpp"
 
-#include "server/AuthController.hpp"
+#include "server/core/AuthController.hpp"
 
 #include <cstdlib>
 #include <optional>

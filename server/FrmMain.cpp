@@ -21,7 +21,7 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/KvServer.hpp"
+#include "server/core/KvServer.hpp"
 #include "server/Server.hpp"
 #include "server/StatusScreen.hpp"
 

@@ -17,9 +17,9 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/ServiceControl.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/KvServer.hpp"
+#include "server/core/KvServer.hpp"
 #include "server/UpdaterSignature.hpp"
-#include "server/Vars.hpp"
+#include "server/core/Vars.hpp"
 #include "server/http/Horse.hpp"
 
 namespace HorseGuardianDetail {

@@ -8,7 +8,7 @@
 #include "framework/HttpClient.hpp"
 #include "framework/Logs.hpp"
 #include "server/AuditTrail.hpp"
-#include "server/KvDadosCompetencia.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 
 namespace KvServerCustomGetDetail {
 

@@ -6,9 +6,9 @@
 #include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/KvDadosCompetencia.hpp"
-#include "server/RequestContent.hpp"
-#include "server/Vars.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/Vars.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace LibCallHorseDetail {

@@ -3,7 +3,7 @@
 
 #include "framework/Connection.hpp"
 #include "framework/HttpClient.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
 class TRequestContent;

@@ -28,6 +28,7 @@
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/IniFile.hpp"
+#include "framework/LocalStorage.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
@@ -35,7 +36,9 @@
 #include "planning_tables/PlanningTablesRegistrations.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
-#include "server/ProtocolRequest.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/KvServer.hpp"
+#include "server/core/ProtocolRequest.hpp"
 #include "server/http/Horse.hpp"
 #include "signatures/SignaturesRegistrations.hpp"
 #include "signatures/ViDoziController.hpp"
@@ -309,4 +312,17 @@ bool TRegisterRouters::ClientInformationLoaded() {
 
 void TRegisterRouters::OnDestroy() {
     TInfoCliente::Destroy();
+}
+
+void TRegisterRouters::BindEntryPoints() {
+    BindClientInformationLoader([] {
+        if (ClientInformationLoaded())
+            return;
+        try {
+            AfterStart();
+        } catch (...) {
+            // AfterStart logs its own failures; reading the context must not fail because of it.
+        }
+    });
+    TLocalStorage::SetRepositoryFolder([] { return TKvServer::pathRepositorio(); });
 }

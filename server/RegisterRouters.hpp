@@ -18,4 +18,8 @@ public:
     // True once the client information (row 1 of INFO_CLIENTE) has been read.
     static bool ClientInformationLoaded();
     static void OnDestroy();
+    // Binds what the libraries below call up through, once, before anything else runs (also
+    // in job children): the request context's loading of the client information, the local
+    // stores' repository folder, and the entry points one area declares for a later one.
+    static void BindEntryPoints();
 };

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "server/core/LocalCallers.hpp"
 #include "server/http/Horse.hpp"
 
-// What the server lets a request send and who may call its machine-local routes.
+// What the server lets a request send (who may call its machine-local routes:
+// server/core/LocalCallers.hpp).
 namespace TRequestAdmission {
 
 // How many bytes of body a request may send, decided from its line and headers before any of
@@ -16,12 +18,5 @@ std::optional<size_t> BodyLimit(const THorseRequest& Req, THorseResponse& Res);
 
 // The answer to a body over its limit: 413 with the envelope.
 void AnswerTooLarge(THorseResponse& Res, size_t ALimit);
-
-// Whether an address may call the update notice and the socket-hub message routes: loopback
-// addresses, and those of the NotifyAllowedHosts setting.
-bool IsLocalCaller(const std::string& AAddress);
-
-// The route member of those routes: 403 for any other caller.
-void LocalCallersOnly(THorseRequest& Req, THorseResponse& Res, const TNext& Next);
 
 }  // namespace TRequestAdmission

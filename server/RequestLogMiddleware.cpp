@@ -5,7 +5,7 @@
 
 #include "framework/ClientData.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/KvDadosCompetencia.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 
 namespace {
 

@@ -17,29 +17,30 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/AuthController.hpp"
+#include "server/core/AuthController.hpp"
 #include "server/AuditTrail.hpp"
-#include "server/AuthorizationControllerClass.hpp"
+#include "server/core/AuthorizationControllerClass.hpp"
 #include "server/CheckParams.hpp"
 #include "server/CompressionMiddleware.hpp"
 #include "server/CorsMiddleware.hpp"
 #include "server/DatabaseSeed.hpp"
-#include "server/EntityAccessMiddleware.hpp"
-#include "server/ExecuteDatabase.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/ExecuteDatabase.hpp"
 #include "server/FrmMain.hpp"
-#include "server/HorseAuth.hpp"
+#include "server/core/HorseAuth.hpp"
 #include "server/HorseGuardian.hpp"
 #include "server/JsonBodyMiddleware.hpp"
 #include "server/KvServerCustomGet.hpp"
-#include "server/KvServer.hpp"
+#include "server/core/KvServer.hpp"
 #include "server/OctetStreamMiddleware.hpp"
 #include "server/RegisterRouters.hpp"
 #include "server/RequestAdmission.hpp"
 #include "server/RequestLogMiddleware.hpp"
+#include "server/ServiceRoutes.hpp"
 #include "server/ServiceShell.hpp"
 #include "server/SwaggerMiddleware.hpp"
-#include "server/Vars.hpp"
-#include "server/WebSocketMessage.hpp"
+#include "server/core/Vars.hpp"
+#include "server/core/WebSocketMessage.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HttpListener.hpp"
 
@@ -192,6 +193,7 @@ int Tserver::runApplication(const std::vector<std::string>& AArguments) {
     try {
         const std::string first = AArguments.empty() ? std::string() : AArguments[0];
         Settings().FirstArgument = TAscii::Trim(first);
+        TRegisterRouters::BindEntryPoints();
         // The embedded engine reads its root from the environment: set it before any thread.
         TFirebirdEnvironment::Prepare(TProgramFolder::Path(), TFirebirdClient::ResolveLibrary(""));
         CopyLogTemplate();
@@ -297,6 +299,7 @@ void Tserver::InstallPipeline() {
     // The API documentation (answers only while useSwagger is on).
     THorse::Use(SwaggerMiddleware);
     THorseAuth::Registry();
+    TServiceRoutes::Registry();
     TWebSocketMessage::Registry();
     THorse::Use(TServerHorseAuthorization::Authorization);
     THorse::Use(TEntityAccess::Middleware);

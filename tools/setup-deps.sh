@@ -11,7 +11,7 @@ packages=(
   libjwt-dev libinih-dev
   libncurses-dev tmux
   firebird-dev libfbclient2 firebird3.0-server firebird3.0-utils firebird3.0-examples
-  curl procps
+  curl procps python3
   # The API documentation page (swagger-ui-dist) and its tests: the npm packages of
   # tools/swagger, their validator, and the headless browser that renders the page.
   nodejs chromium

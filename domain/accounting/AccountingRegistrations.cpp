@@ -59,12 +59,3 @@ std::string TLibValida::Gerar_RegistroContabilizacao(TRequestContent& req, int A
         "A preparação da geração dos livros ainda não está disponível nesta versão.");
 }
 
-std::shared_ptr<const IJsonMarshal> TTiGeracaoLivrosDAO::getTiGeracaoLivros(THorseRequest&) {
-    throw std::runtime_error(
-        "A consulta das tabelas de geração dos livros ainda não está disponível nesta versão.");
-}
-
-int TLibValida::VerificaStatusReinf(int, const std::string&, THorseRequest&) {
-    throw std::runtime_error(
-        "A consulta do status do credor no EFD-Reinf ainda não está disponível nesta versão.");
-}

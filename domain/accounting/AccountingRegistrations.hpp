@@ -93,19 +93,5 @@ public:
                                                     const std::string& usuario,
                                                     const std::string& mes, int entidade,
                                                     const std::string& Data, bool geracao);
-    // The EFD-Reinf status of a creditor's first event from a period on ("YYYY-MM"). Not part
-    // of this version yet: raises a clear message.
-    static int VerificaStatusReinf(int aCredor, const std::string& competencia,
-                                   THorseRequest& req);
 };
 
-// The tables whose postings generate accounting books (TI_GERACAO_LIVROS), for the search
-// routes. Not part of this version yet: raises a clear message.
-class TTiGeracaoLivrosDAO {
-public:
-    explicit TTiGeracaoLivrosDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
-    std::shared_ptr<const IJsonMarshal> getTiGeracaoLivros(THorseRequest& Req);
-
-private:
-    IConnection& FConnection;
-};

@@ -1,7 +1,7 @@
 #pragma once
 #include "domain/accounting/RegistroGeracao.hpp"
 #include "framework/Connection.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 // The book-generation lock rows, on the connection it is given.
 class TRegistroGeracaoDAO {

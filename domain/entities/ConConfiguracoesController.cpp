@@ -6,11 +6,11 @@
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
-#include "framework/ResourceHandler.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/StrictNumber.hpp"
-#include "server/EntityAccessMiddleware.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/http/Horse.hpp"
 
 namespace ConConfiguracoesController {

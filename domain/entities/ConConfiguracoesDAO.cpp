@@ -11,8 +11,8 @@
 #include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/StrictNumber.hpp"
-#include "server/KvDadosCompetencia.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 // Every statement of the settings is built from SettingColumns(): the select list, the update

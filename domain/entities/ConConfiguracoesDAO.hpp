@@ -4,7 +4,7 @@
 
 #include "domain/entities/ConConfiguracoes.hpp"
 #include "framework/Connection.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
 class TRequestContent;

@@ -11,8 +11,8 @@
 #include "framework/Numbering.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/KvDadosCompetencia.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace ConEntidadeDAODetail {

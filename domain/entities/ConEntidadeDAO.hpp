@@ -5,7 +5,7 @@
 
 #include "domain/entities/ConEntidade.hpp"
 #include "framework/Connection.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
 class TRequestContent;

@@ -4,7 +4,7 @@
 
 #include "framework/Ascii.hpp"
 #include "framework/LibRtti.hpp"
-#include "server/KvServer.hpp"
+#include "server/core/KvServer.hpp"
 #include "server/http/HorseRequest.hpp"
 
 const TModelTable& TConEntidadeTorvane::ModelTable() {

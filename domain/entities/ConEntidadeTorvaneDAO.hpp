@@ -5,7 +5,7 @@
 #include "framework/Connection.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/ModelList.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
 

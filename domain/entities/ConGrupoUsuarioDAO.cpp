@@ -5,7 +5,7 @@
 
 #include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
-#include "server/KvDadosCompetencia.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace ConGrupoUsuarioDAODetail {

@@ -4,7 +4,7 @@
 #include "domain/entities/ConGrupoUsuario.hpp"
 #include "framework/Connection.hpp"
 #include "framework/ModelBase.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/ModelList.hpp"
-#include "server/KvDadosCompetencia.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace ConPlanoAcessoDAODetail {

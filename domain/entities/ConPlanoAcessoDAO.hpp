@@ -3,7 +3,7 @@
 
 #include "domain/entities/ConPlanoAcesso.hpp"
 #include "framework/Connection.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
 

@@ -8,7 +8,7 @@
 #include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
-#include "server/KvDadosCompetencia.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace ConSysUserDAO {

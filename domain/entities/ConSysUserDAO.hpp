@@ -5,7 +5,7 @@
 
 #include "domain/entities/ConSysUser.hpp"
 #include "framework/Connection.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
 

@@ -12,7 +12,7 @@
 #include "framework/Logs.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/AuthorizationControllerClass.hpp"
+#include "server/core/AuthorizationControllerClass.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"

@@ -4,7 +4,7 @@
 
 #include "framework/LibRtti.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/KvServer.hpp"
+#include "server/core/KvServer.hpp"
 
 const TModelTable& TInfoCliente::ModelTable() {
     static const TModelTable table = MakeModelTable<TInfoCliente>(

@@ -2,7 +2,7 @@
 
 #include "domain/entities/InfoDAO.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
-#include "framework/ResourceHandler.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"

@@ -4,7 +4,7 @@
 
 #include "framework/LibRtti.hpp"
 #include "framework/Paginate.hpp"
-#include "server/KvServer.hpp"
+#include "server/core/KvServer.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace InfoDAODetail {

@@ -11,11 +11,11 @@
 #include "domain/entities/ConSysUserDAO.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
-#include "framework/ResourceHandler.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "domain/entities/UserSaveRules.hpp"
-#include "server/EntityAccessMiddleware.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/http/Horse.hpp"
 
 namespace UserController {

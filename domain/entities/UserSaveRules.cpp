@@ -7,9 +7,9 @@
 
 #include "framework/Ascii.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/AuthController.hpp"
-#include "server/EntityAccessMiddleware.hpp"
-#include "server/LibSystemSecurity.hpp"
+#include "server/core/AuthController.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/LibSystemSecurity.hpp"
 
 namespace userSaveRulesDetail {
 

@@ -10,7 +10,3 @@ void TConRppsRemservValorController::Registry() {}
 void TConRppsDespesasAdmController::Registry() {}
 void TConRppsValorDevidoControllerClass::Registry() {}
 
-std::shared_ptr<const IJsonMarshal> TConRppsInvestAjustesDAO::getConRppsInvestAjustes(THorseRequest&) {
-    throw std::runtime_error(
-        "A consulta dos ajustes dos investimentos do RPPS ainda não está disponível nesta versão.");
-}

@@ -44,13 +44,3 @@ public:
     static void Registry();
 };
 
-// The investment adjustments of the request's entity and year, for the search routes. Not part
-// of this version yet: raises a clear message.
-class TConRppsInvestAjustesDAO {
-public:
-    explicit TConRppsInvestAjustesDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
-    std::shared_ptr<const IJsonMarshal> getConRppsInvestAjustes(THorseRequest& Req);
-
-private:
-    IConnection& FConnection;
-};

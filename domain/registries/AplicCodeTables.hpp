@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/Connection.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 // The writes the audit court's code tables share (TI_APLIC_TIPO_ENTIDADE,
 // TI_APLIC_POR_TIPO_RECURSO, APLIC_UG). Table and column names come only from the callers'

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "domain/registries/LookupPattern.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 // The management units of the audit court of Mato Grosso (APLIC_UG), known by the court's code
 // CODIGO_TCE. A unit belongs to an entity of the installation when its code is the entity's

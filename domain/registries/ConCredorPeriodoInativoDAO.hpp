@@ -3,7 +3,7 @@
 
 #include "domain/registries/ConCredorPeriodoInativo.hpp"
 #include "domain/registries/LookupPattern.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 // The periods of inactivity of the creditors (CON_CREDOR_PERIODO_INATIVO).
 class TConCredorPeriodoInativoDAO : public TLookupDAO {

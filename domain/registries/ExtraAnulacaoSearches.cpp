@@ -7,7 +7,7 @@
 #include "domain/registries/TiClassificacaoExtraDAO.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
-#include "framework/ResourceHandler.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/http/HorseRequest.hpp"

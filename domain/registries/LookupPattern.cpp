@@ -9,7 +9,7 @@
 #include "framework/ClientData.hpp"
 #include "framework/Filters.hpp"
 #include "framework/Paginate.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace LookupPatternDetail {
@@ -21,18 +21,14 @@ const TQueryDict& EmptyQuery() {
 
 // Live requests keep their names as sent, snapshots in lower case; both are name to value.
 const TQueryDict* QueryOf(TRequestRef ARequest) {
-    if (THorseRequest* live = ARequest.Live())
-        return &live->Query;
-    if (TRequestContent* snapshot = ARequest.Snapshot())
-        return &static_cast<const TQueryDict&>(snapshot->query);
+    if (const TRequestView* request = ARequest.View())
+        return &request->QueryValues();
     return &EmptyQuery();
 }
 
 std::string PathOf(TRequestRef ARequest) {
-    if (THorseRequest* live = ARequest.Live())
-        return live->PathInfo;
-    if (TRequestContent* snapshot = ARequest.Snapshot())
-        return snapshot->PathInfo;
+    if (const TRequestView* request = ARequest.View())
+        return request->Path();
     return {};
 }
 

@@ -11,7 +11,7 @@
 #include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/RequestRef.hpp"
-#include "server/KvDadosCompetencia.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 
 // The lookups: read-only searches over the reference tables (TI_, TBO_, SRV_, REINF_ and a few
 // selections), which the search routes answer and the details and validations of other

@@ -25,11 +25,7 @@
 #include "domain/registries/TiTipoResponsabilidadeDAO.hpp"
 #include "domain/registries/TipoDividaPublicaDAO.hpp"
 #include "domain/registries/TipoEnsinoDAO.hpp"
-#include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
-#include "domain/pension/PensionRegistrations.hpp"
-#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
-#include "domain/treasury/TreasuryRegistrations.hpp"
 #include "domain/entities/InfoCliente.hpp"
 #include "domain/registries/AplicUgDAO.hpp"
 #include "domain/registries/ConEmpenhoRestosCredorDAO.hpp"
@@ -42,6 +38,7 @@
 #include "domain/registries/EscolaridadeDAO.hpp"
 #include "domain/registries/FonterecursosDAO.hpp"
 #include "domain/registries/FonterecursosStnDAO.hpp"
+#include "domain/registries/LaterSearches.hpp"
 #include "domain/registries/LeiAlteracaoppaDAO.hpp"
 #include "domain/registries/OrgaoSicomDAO.hpp"
 #include "domain/registries/PesquisaEmpenhoexecucaoataDAO.hpp"
@@ -63,11 +60,11 @@
 #include "framework/DataSet.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
-#include "framework/ResourceHandler.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/TextHelpers.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -86,17 +83,23 @@ TSearchAnswer Call(THorseRequest& Req, IConnection& AConnection) {
 // numbers in shapes of their own once the subsystems are built; until then the reads raise
 // that they are not available and the route answers its failure text.
 TSearchAnswer ContaDesdobramento(THorseRequest& Req, IConnection& AConnection) {
-    TConContaCorrenteFonteDAO(AConnection).getContaDesdobramento(Req);
+    TLaterSearches::ContaDesdobramento(Req, AConnection);
     return nullptr;
 }
 TSearchAnswer SaldoFinal(THorseRequest& Req, IConnection& AConnection) {
-    TConContaCorrenteFonteDAO(AConnection).getSaldoFinal(Req);
+    TLaterSearches::SaldoFinal(Req, AConnection);
     return nullptr;
 }
 TSearchAnswer StatusReinf(THorseRequest& Req, IConnection&) {
-    TLibValida::VerificaStatusReinf(TStrictNumber::ToIntOrRaise(Req.Param("creCodigo")),
-                                    Req.QueryValue("competencia"), Req);
+    TLaterSearches::StatusReinf(TStrictNumber::ToIntOrRaise(Req.Param("creCodigo")),
+                                Req.QueryValue("competencia"), Req);
     return nullptr;
+}
+
+// A later subsystem's list read, bound at start-up.
+template <TEntryPoint<TLaterSearches::TListRead>& AEntry>
+TSearchAnswer Later(THorseRequest& Req, IConnection& AConnection) {
+    return AEntry(Req, AConnection);
 }
 
 // The current-account types read a snapshot of the request.
@@ -141,7 +144,7 @@ std::vector<TSearchRoute> MakeRoutes() {
               Call<TTiTipoResponsabilidadeDAO, &TTiTipoResponsabilidadeDAO::getTiTipoResponsabilidadeDAO>),
         Plain("tabelasGeracaoLivros/", "getTabelasGeracaoLivros", Answer400,
               "Falha ao requisitar a tabela de geração dos livros",
-              "Falha ao requisitar a tabela de geração dos livros", Call<TTiGeracaoLivrosDAO, &TTiGeracaoLivrosDAO::getTiGeracaoLivros>),
+              "Falha ao requisitar a tabela de geração dos livros", Later<TLaterSearches::TiGeracaoLivros>),
         Plain("tipoensino/", "getTipoEnsino", Answer400, "Falha ao requisitar o Tipo de ensino",
               "Falha ao requisitar o Tipo de ensino",
               Call<TTipoEnsinoDAO, &TTipoEnsinoDAO::getTipoEnsino>),
@@ -188,8 +191,7 @@ std::vector<TSearchRoute> MakeRoutes() {
               Call<TFonterecursosStnDAO, &TFonterecursosStnDAO::getTboFonterecursosStn>),
         Plain("notaPagamentoRestos/", "doListNotaPagamentoRestos", Answer400,
               "Não foi encontrado nenhum registro de notas de liquidações para este pagamento",
-              "Falha ao requisitar as notas de liquidações  ", Call<TConNotaFiscalPagRestosDAO,
-                   &TConNotaFiscalPagRestosDAO::getConNotaFiscalPagRestosLiquidacao>),
+              "Falha ao requisitar as notas de liquidações  ", Later<TLaterSearches::NotaFiscalPagRestos>),
         Plain("tipounidadeorcamentaria/", "getTipoUnidadeOrcamentaria", Answer400,
               "Falha ao requisitar o Tipo da Unidade Orçamentária.",
               "Falha ao requisitar o Tipo da Unidade Orçamentária.",
@@ -236,8 +238,7 @@ std::vector<TSearchRoute> MakeRoutes() {
         Plain("restos/pagamentoliquidacao/:empenho/:empAno/:pagNumero",
               "doListPagamentoLiquidacaoRestos", AnswerEmpty, "",
               "Falha ao requisitar o saldo das liquidações do pagamento de restos",
-              Call<TConPagamentoRestosLiquidacaoDAO,
-                   &TConPagamentoRestosLiquidacaoDAO::getConpagamentoPagamento>),
+              Later<TLaterSearches::PagamentoRestosLiquidacao>),
         Plain("modalidade", "doListTiModalidadeLicitacao", Answer400, "Falha ao requisitar a modalidade da licitação.",
               "Falha ao requisitar a modalidade da licitação.",
               Call<TTiModalidadeLicitacaoDAO, &TTiModalidadeLicitacaoDAO::getTModalidadeLicitacao>),
@@ -290,7 +291,7 @@ std::vector<TSearchRoute> MakeRoutes() {
               "Falha ao requisitar os itens do anexo",
               Call<TTiTipoInvestimentoDAO, &TTiTipoInvestimentoDAO::getTiTipo>),
         Plain("rppsinvestajustes/", "doListConRppsInvestAjustes", AnswerEmpty, "",
-              "Falha ao requisitar os ajustes do investimento", Call<TConRppsInvestAjustesDAO, &TConRppsInvestAjustesDAO::getConRppsInvestAjustes>),
+              "Falha ao requisitar os ajustes do investimento", Later<TLaterSearches::RppsInvestAjustes>),
         Plain("statusReinfCredor/:creCodigo", "doListStatusReinf", Answer400, "",
               "Falha ao requisitar o status do credor ", StatusReinf),
         Plain("tipodividapublica/", "doListTipoDividaPublica", AnswerEmpty, "",

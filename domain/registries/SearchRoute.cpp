@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/LibFunctionsDatabase.hpp"
-#include "framework/ResourceHandler.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/http/Horse.hpp"
 
 namespace SearchRouteDetail {

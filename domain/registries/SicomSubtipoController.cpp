@@ -5,7 +5,7 @@
 #include "domain/registries/SicomSubtipoDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
-#include "framework/ResourceHandler.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"

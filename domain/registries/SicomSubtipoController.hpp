@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ModelBase.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
 class THorseResponse;

@@ -3,7 +3,7 @@
 
 #include "domain/registries/LookupPattern.hpp"
 #include "framework/ModelBase.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 // SICOM subtypes (SICOM_SUBTIPO): the launch subtypes the extra-budget account types are
 // reported under. A subtype belongs to a launch type (1 deposits and consignments, any other

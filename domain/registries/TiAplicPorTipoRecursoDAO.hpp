@@ -2,7 +2,7 @@
 #include <string>
 
 #include "domain/registries/LookupPattern.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 // The audit court's types of resource origin (TI_APLIC_POR_TIPO_RECURSO), for every entity and
 // exercise.

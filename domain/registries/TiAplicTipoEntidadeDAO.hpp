@@ -2,7 +2,7 @@
 #include <string>
 
 #include "domain/registries/LookupPattern.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 // The audit court's entity types (TI_APLIC_TIPO_ENTIDADE), for every entity and exercise.
 struct TTiAplicTipoEntidade : TModel<TTiAplicTipoEntidade> {

@@ -4,7 +4,7 @@
 
 #include "domain/registries/TiNaturezaLeiDAO.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
-#include "framework/ResourceHandler.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "domain/registries/LookupPattern.hpp"
-#include "server/AccessTypes.hpp"
+#include "server/core/AccessTypes.hpp"
 
 // Natures of law (TI_NATUREZA_LEI): the kinds of legal act the laws are classified by.
 struct TTiNaturezaLei : TModel<TTiNaturezaLei> {

@@ -27,15 +27,3 @@ TReturnError TConPagamentoRestosController::doSaveLote(const TRequestContent& Re
     throw std::runtime_error("O pagamento de restos em lote ainda não está disponível nesta versão.");
 }
 
-std::shared_ptr<const IJsonMarshal> TConNotaFiscalPagRestosDAO::getConNotaFiscalPagRestosLiquidacao(
-    THorseRequest&) {
-    throw std::runtime_error(
-        "A consulta das notas do pagamento de restos ainda não está disponível nesta versão.");
-}
-
-std::shared_ptr<const IJsonMarshal> TConPagamentoRestosLiquidacaoDAO::getConpagamentoPagamento(
-    THorseRequest&) {
-    throw std::runtime_error(
-        "A consulta das liquidações do pagamento de restos ainda não está disponível nesta "
-        "versão.");
-}

@@ -78,22 +78,4 @@ public:
                                    IConnection& Aconnection, int& opInicial, int& OpFinal);
 };
 
-// The invoices of a commitment's liquidations and the liquidation shares of a restos payment,
-// for the search routes. Not part of this version yet: raise a clear message.
-class TConNotaFiscalPagRestosDAO {
-public:
-    explicit TConNotaFiscalPagRestosDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
-    std::shared_ptr<const IJsonMarshal> getConNotaFiscalPagRestosLiquidacao(THorseRequest& Req);
 
-private:
-    IConnection& FConnection;
-};
-
-class TConPagamentoRestosLiquidacaoDAO {
-public:
-    explicit TConPagamentoRestosLiquidacaoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
-    std::shared_ptr<const IJsonMarshal> getConpagamentoPagamento(THorseRequest& Req);
-
-private:
-    IConnection& FConnection;
-};

@@ -29,12 +29,3 @@ void TconCotasFinanceirasController::Registry() {}
 void TconRemanCotaFinController::Registry() {}
 void TConRemessaBancoController::Registry() {}
 
-int TConContaCorrenteFonteDAO::getContaDesdobramento(THorseRequest&) {
-    throw std::runtime_error(
-        "A consulta do desdobramento da conta corrente ainda não está disponível nesta versão.");
-}
-
-double TConContaCorrenteFonteDAO::getSaldoFinal(THorseRequest&) {
-    throw std::runtime_error(
-        "A consulta do saldo final da conta corrente ainda não está disponível nesta versão.");
-}

@@ -89,14 +89,3 @@ public:
     static void Registry();
 };
 
-// The funding-source breakdowns of the current accounts, for the search routes. Not part of
-// this version yet: raises a clear message.
-class TConContaCorrenteFonteDAO {
-public:
-    explicit TConContaCorrenteFonteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
-    int getContaDesdobramento(THorseRequest& Req);
-    double getSaldoFinal(THorseRequest& Req);
-
-private:
-    IConnection& FConnection;
-};

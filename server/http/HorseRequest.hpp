@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/Json.hpp"
+#include "framework/RequestRef.hpp"
 
 // ASCII case-insensitive ordering, for header names.
 struct TCaseInsensitiveLess {
@@ -48,7 +49,7 @@ struct TMultipartPart {
 
 // One incoming HTTP request as the handlers and middlewares see it. The transport fills it;
 // the router adds the route parameters; the JSON body member adds the parsed body.
-class THorseRequest {
+class THorseRequest : public TRequestView {
 public:
     std::string Method;    // upper case: "GET", "POST", ...
     std::string PathInfo;  // the decoded path, without the query string
@@ -75,4 +76,15 @@ public:
     std::string QueryValue(std::string_view name) const;
     std::string Param(std::string_view name) const;
     std::string ContentType() const { return Header("Content-Type"); }
+
+    // What the helpers below this layer read of it (TRequestView).
+    bool Stored() const override { return false; }
+    const std::string& Path() const override { return PathInfo; }
+    const std::map<std::string, std::string>& QueryValues() const override { return Query; }
+    std::string HeaderValue(const std::string& AName) const override { return Header(AName); }
+    void StoreHeader(const std::string& AName, const std::string& AValue) override {
+        SetHeader(AName, AValue);
+    }
+    bool TokenChecked() const override { return TokenVerified; }
+    std::string PeerAddress() const override { return RemoteAddr; }
 };

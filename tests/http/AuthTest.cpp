@@ -10,8 +10,8 @@
 #include "framework/Base64.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Digests.hpp"
-#include "server/JsonWebToken.hpp"
-#include "server/LibSystemSecurity.hpp"
+#include "server/core/JsonWebToken.hpp"
+#include "server/core/LibSystemSecurity.hpp"
 
 namespace auth_tests {
 

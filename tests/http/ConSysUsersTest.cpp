@@ -16,8 +16,8 @@
 #include "../support/QueryText.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Digests.hpp"
-#include "server/JsonWebToken.hpp"
-#include "server/LibSystemSecurity.hpp"
+#include "server/core/JsonWebToken.hpp"
+#include "server/core/LibSystemSecurity.hpp"
 
 namespace con_sys_users_tests {
 

@@ -9,8 +9,8 @@
 
 #include "Session.hpp"
 #include "framework/Base64.hpp"
-#include "server/JsonWebToken.hpp"
-#include "server/LibSystemSecurity.hpp"
+#include "server/core/JsonWebToken.hpp"
+#include "server/core/LibSystemSecurity.hpp"
 
 namespace execute_database_http_tests {
 

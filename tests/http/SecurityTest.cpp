@@ -30,8 +30,8 @@
 #include "framework/Connection.hpp"
 #include "framework/Digests.hpp"
 #include "server/AuditTrail.hpp"
-#include "server/JsonWebToken.hpp"
-#include "server/LibSystemSecurity.hpp"
+#include "server/core/JsonWebToken.hpp"
+#include "server/core/LibSystemSecurity.hpp"
 
 // ============================================================================================
 // What a hostile client can do to the transport: deep or huge bodies, bodies before their

@@ -19,7 +19,7 @@
 
 #include "../support/Ports.hpp"
 
-#include "server/JsonWebToken.hpp"
+#include "server/core/JsonWebToken.hpp"
 
 namespace testing_support {
 

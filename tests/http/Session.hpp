@@ -11,7 +11,7 @@
 #include "framework/Base64.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Digests.hpp"
-#include "server/LibSystemSecurity.hpp"
+#include "server/core/LibSystemSecurity.hpp"
 
 namespace testing_support {
 

@@ -13,7 +13,7 @@
 #include "framework/PoolManager.hpp"
 #include "framework/SchemaUpdater.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/RequestContent.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 #include "support/TestDatabase.hpp"
 

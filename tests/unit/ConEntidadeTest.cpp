@@ -8,7 +8,7 @@
 #include "domain/entities/InfoCliente.hpp"
 #include "framework/SchemaUpdater.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/RequestContent.hpp"
 #include "support/TestDatabase.hpp"
 
 namespace con_entidade_tests {

@@ -29,7 +29,7 @@
 #include "framework/ServiceControl.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/HorseGuardian.hpp"
-#include "server/KvServer.hpp"
+#include "server/core/KvServer.hpp"
 #include "server/UpdaterSignature.hpp"
 
 namespace fs = std::filesystem;

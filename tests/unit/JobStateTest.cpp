@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "server/CheckParams.hpp"
-#include "server/JobState.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/JobState.hpp"
+#include "server/core/RequestContent.hpp"
 
 namespace job_state_tests {
 

@@ -8,9 +8,9 @@
 #include "framework/Base64.hpp"
 #include "framework/Json.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/KvDadosCompetencia.hpp"
-#include "server/LibSystemSecurity.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/LibSystemSecurity.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 // Named, not anonymous: the test sources are compiled together in unity builds.

@@ -29,7 +29,7 @@
 #include "framework/Digests.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/KvServer.hpp"
+#include "server/core/KvServer.hpp"
 
 namespace fs = std::filesystem;
 

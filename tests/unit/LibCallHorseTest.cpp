@@ -17,7 +17,7 @@
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/LibCallHorse.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace LibCallHorseTestDetail {

@@ -7,7 +7,7 @@
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/SchemaUpdater.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/KvServer.hpp"
+#include "server/core/KvServer.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace lib_functions_database_tests {

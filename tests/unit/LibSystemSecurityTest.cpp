@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/SystemConfig.hpp"
-#include "server/LibSystemSecurity.hpp"
+#include "server/core/LibSystemSecurity.hpp"
 
 namespace lib_system_security_tests {
 

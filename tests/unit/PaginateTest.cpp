@@ -10,7 +10,7 @@
 #include "TestRequests.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Paginate.hpp"
-#include "server/RequestContent.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "support/TestDatabase.hpp"
 

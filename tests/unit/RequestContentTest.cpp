@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "server/RequestContent.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 // Named, not anonymous: the test sources are compiled together in unity builds.

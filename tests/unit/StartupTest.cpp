@@ -9,7 +9,7 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/RegisterRouters.hpp"
-#include "server/ReportParams.hpp"
+#include "server/core/ReportParams.hpp"
 #include "server/Server.hpp"
 #include "server/ServiceShell.hpp"
 #include "server/http/HorseRequest.hpp"

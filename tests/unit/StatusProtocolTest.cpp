@@ -4,11 +4,11 @@
 #include <string>
 
 #include "framework/Base64.hpp"
-#include "server/ProtocolRequest.hpp"
-#include "server/ProtocolTokenCipher.hpp"
-#include "server/RequestContent.hpp"
-#include "server/StatusProtocol.hpp"
-#include "server/StatusProtocolDAO.hpp"
+#include "server/core/ProtocolRequest.hpp"
+#include "server/core/ProtocolTokenCipher.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/StatusProtocol.hpp"
+#include "server/core/StatusProtocolDAO.hpp"
 
 namespace status_protocol_tests {
 

@@ -1,0 +1,250 @@
+#include "server/core/EntityAccessMiddleware.hpp"
+
+#include <chrono>
+#include <exception>
+#include <map>
+#include <mutex>
+
+#include "framework/Ascii.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/Logs.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "framework/StrictNumber.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/core/AuthorizationControllerClass.hpp"
+#include "server/core/ExecuteDatabase.hpp"
+#include "server/core/HorseAuth.hpp"
+#include "server/core/LibSystemSecurity.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace entityAccessDetail {
+
+using TClock = std::chrono::steady_clock;
+
+constexpr const char* kLogTag = "[TEntityAccess.Middleware]";
+
+// The token routes check their tokens themselves (a refresh of a disabled user answers 401
+// there) and act on no entity.
+bool IsTokenRoute(const std::string& ANormalizedPath) {
+    for (const char* route : {"/api/v1/torvane/auth/", "/api/v1/torvane/authrefresh/",
+                              "/api/v1/torvane/logoff/", "/api/v1/torvane/authtemp/"})
+        if (ANormalizedPath == route)
+            return true;
+    return false;
+}
+
+struct TCached {
+    TClock::time_point Until;
+    std::optional<TRequestUser> User;  // nullopt: no such user
+};
+
+std::mutex gCacheLock;
+std::map<int, TCached> gCache;
+
+std::optional<TRequestUser> ReadUser(int AUserId) {
+    auto connection = TLibFunctionsDatabase::newConnection();
+    auto row = connection->GetDataSet(
+        "SELECT USER_ID, USER_NAME, GRU_CODIGO, USER_DESABILITADO FROM CON_SYS_USERS"
+        " WHERE USER_ID = :USER_ID",
+        false);
+    row->addParameter("USER_ID", AUserId);
+    TClientDataSet& rows = row->open().DataSet();
+    if (rows.IsEmpty())
+        return std::nullopt;
+    rows.First();
+    TRequestUser user;
+    user.UserId = AUserId;
+    user.UserName = rows.ValueByName("USER_NAME").AsString();
+    const TFieldValue group = rows.ValueByName("GRU_CODIGO");
+    user.Group = group.IsNull() ? 0 : static_cast<int>(group.AsInteger());
+    const TFieldValue disabled = rows.ValueByName("USER_DESABILITADO");
+    user.Enabled = !disabled.IsNull() && disabled.AsInteger() == 0;
+    user.Administrator = user.Group == TEntityAccess::kAdministratorGroup;
+
+    auto links = connection->GetDataSet(
+        "SELECT ENT_CODIGO FROM CON_USUARIO_ENTIDADE WHERE COD_USUARIO = :USER_ID", false);
+    links->addParameter("USER_ID", AUserId);
+    TClientDataSet& entities = links->open().DataSet();
+    for (entities.First(); !entities.Eof(); entities.Next())
+        user.Entities.insert(static_cast<int>(entities.ValueByName("ENT_CODIGO").AsInteger()));
+    return user;
+}
+
+std::optional<TRequestUser> ReadCachedUser(int AUserId) {
+    const TClock::time_point now = TClock::now();
+    {
+        std::lock_guard guard(gCacheLock);
+        const auto it = gCache.find(AUserId);
+        if (it != gCache.end() && it->second.Until > now)
+            return it->second.User;
+    }
+    std::optional<TRequestUser> user = ReadUser(AUserId);
+    std::lock_guard guard(gCacheLock);
+    gCache[AUserId] = {now + std::chrono::seconds(TEntityAccess::kCacheSeconds), user};
+    return user;
+}
+
+// The database login the token carries ("user", scrambled); nullopt without one.
+std::optional<std::string> ClaimLogin(const TJson& AClaims) {
+    const auto it = AClaims.find("user");
+    if (it == AClaims.end() || !it->is_string())
+        return std::nullopt;
+    try {
+        return TLibSystemSecurity::DecodeBase31(it->get<std::string>());
+    } catch (const std::exception&) {
+        return std::string();
+    }
+}
+
+// What the token says about its user.
+enum class TTokenKind { NoUser, Sibling, Recovery, User };
+
+struct TTokenUser {
+    TTokenKind Kind = TTokenKind::NoUser;
+    int UserId = 0;
+    std::optional<std::string> Login;
+};
+
+TTokenUser TokenUser(const THorseRequest& Req) {
+    TTokenUser result;
+    if (!Req.TokenVerified)
+        return result;
+    const std::optional<TJson> claims = THorseAuth::GetTokenClaims(Req);
+    if (!claims)
+        return result;
+    if (THorseAuth::IsRecoveryClaims(*claims)) {
+        result.Kind = TTokenKind::Recovery;
+        return result;
+    }
+    if (TExecuteDatabase::IsSiblingServer(Req)) {
+        result.Kind = TTokenKind::Sibling;
+        return result;
+    }
+    result.Login = ClaimLogin(*claims);
+    // A login of another system's user is left to that system's routes, as the
+    // authorisation check leaves it.
+    if (result.Login && !result.Login->empty() && !TLibSystemSecurity::IsOwnUserLogin(*result.Login))
+        return result;
+    result.UserId = THorseAuth::UserIdOf(*claims);
+    if (result.UserId <= 0)
+        return result;
+    result.Kind = TTokenKind::User;
+    return result;
+}
+
+// The user row of the token, when it is still the token's user (same login) .
+std::optional<TRequestUser> MatchingUser(const TTokenUser& AToken) {
+    std::optional<TRequestUser> user = ReadCachedUser(AToken.UserId);
+    if (!user)
+        return std::nullopt;
+    if (AToken.Login &&
+        !TAscii::EqualsNoCase(TLibSystemSecurity::OwnLoginOf(user->UserName), *AToken.Login))
+        return std::nullopt;
+    return user;
+}
+
+// The entity of the request context. The live context reads the header as a whole number and
+// a job's snapshot keeps only its digits: both readings are checked, so that a job never acts
+// on an entity its launching request was not allowed.
+std::set<int> ContextEntities(const THorseRequest& Req) {
+    std::set<int> entities;
+    const std::string header = Req.Header("entidade");
+    const int whole = TStrictNumber::ToIntDef(header, 0);
+    if (whole > 0)
+        entities.insert(whole);
+    std::string digits;
+    for (char c : header)
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    const int fromDigits = TStrictNumber::ToIntDef(digits, 0);
+    if (fromDigits > 0)
+        entities.insert(fromDigits);
+    return entities;
+}
+
+std::string EntityRefusal(int AEntity) {
+    return "o usuário não está vinculado à entidade " + std::to_string(AEntity) + ".";
+}
+
+}  // namespace entityAccessDetail
+
+namespace TEntityAccess {
+
+void AnswerRefusal(THorseResponse& Res, const std::string& AReason) {
+    TResourceHandler::AnswerError(Res, "Acesso negado: " + AReason, 403);
+}
+
+std::optional<TRequestUser> RequestUser(const THorseRequest& Req) {
+    using namespace entityAccessDetail;
+    const TTokenUser token = TokenUser(Req);
+    if (token.Kind != TTokenKind::User)
+        return std::nullopt;
+    return MatchingUser(token);
+}
+
+void Middleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
+    using namespace entityAccessDetail;
+    if (!Req.TokenVerified ||
+        IsTokenRoute(TServerHorseAuthorization::NormalizePath(Req.PathInfo))) {
+        Next();
+        return;
+    }
+    std::optional<TRequestUser> user;
+    try {
+        const TTokenUser token = TokenUser(Req);
+        if (token.Kind != TTokenKind::User) {
+            Next();
+            return;
+        }
+        user = MatchingUser(token);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{kLogTag, e.what()}, true);
+        TResourceHandler::AnswerError(
+            Res, "Não foi possível verificar o acesso do usuário: " + std::string(e.what()), 500);
+        return;
+    }
+    if (!user)
+        return AnswerRefusal(Res, "o usuário do token não existe mais; faça o login novamente.");
+    if (!user->Enabled)
+        return AnswerRefusal(Res, "o usuário está desabilitado.");
+    for (int entity : ContextEntities(Req))
+        if (!user->MayUseEntity(entity))
+            return AnswerRefusal(Res, EntityRefusal(entity));
+    // The context names the token's user, whatever the client put in the header.
+    Req.SetHeader("idusuario", std::to_string(user->UserId));
+    Next();
+}
+
+bool RequireEntity(const THorseRequest& Req, THorseResponse& Res, int AEntity) {
+    const std::optional<TRequestUser> user = RequestUser(Req);
+    if (!user || user->MayUseEntity(AEntity))
+        return true;
+    AnswerRefusal(Res, entityAccessDetail::EntityRefusal(AEntity));
+    return false;
+}
+
+bool RequireAdministrator(const THorseRequest& Req, THorseResponse& Res,
+                          const std::string& AAction) {
+    const std::optional<TRequestUser> user = RequestUser(Req);
+    if (user && user->Administrator)
+        return true;
+    AnswerRefusal(Res, "somente administradores podem " + AAction);
+    return false;
+}
+
+std::optional<TRequestUser> CachedUser(int AUserId) {
+    return entityAccessDetail::ReadCachedUser(AUserId);
+}
+
+void Forget(int AUserId) {
+    std::lock_guard guard(entityAccessDetail::gCacheLock);
+    entityAccessDetail::gCache.erase(AUserId);
+}
+
+void ForgetAll() {
+    std::lock_guard guard(entityAccessDetail::gCacheLock);
+    entityAccessDetail::gCache.clear();
+}
+
+}  // namespace TEntityAccess

@@ -1,0 +1,114 @@
+#include "server/core/JobLauncher.hpp"
+
+#include <stdexcept>
+#include <vector>
+
+#include "framework/Ascii.hpp"
+#include "framework/Json.hpp"
+#include "framework/LocalStorage.hpp"
+#include "framework/Logs.hpp"
+#include "framework/Processes.hpp"
+#include "server/core/JobState.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ProtocolRequest.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/StatusProtocol.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace JobLauncher {
+
+const std::string kEndedAbnormally =
+    "O processo do protocolo terminou de forma inesperada, sem concluir o trabalho.";
+const std::string kNotStarted = "Não foi possível iniciar o processo do protocolo.";
+
+// One word of the command line: no blanks inside, never empty.
+std::string WordOf(const std::string& AValue, const std::string& AWhenEmpty) {
+    std::string word;
+    for (char c : TAscii::Trim(AValue))
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            word += c;
+    return word.empty() ? AWhenEmpty : word;
+}
+
+std::vector<std::string> CommandLine(THorseRequest& Req, const std::string& ASwitch,
+                                     const std::string& AProtocolId, const std::string& AFlag,
+                                     const std::string& AValue) {
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(Req, context);
+    std::vector<std::string> words{ASwitch,
+                                   AProtocolId,
+                                   "-s",
+                                   WordOf(Req.Header("sistema"), "0"),
+                                   "-e",
+                                   std::to_string(context.entidade),
+                                   "-c",
+                                   std::to_string(context.competencia),
+                                   "-y",
+                                   std::to_string(context.exercicio),
+                                   "-u",
+                                   std::to_string(context.idusuario)};
+    if (!AFlag.empty()) {
+        words.push_back(AFlag);
+        words.push_back(WordOf(AValue, "s"));
+    }
+    return words;
+}
+
+// Ends a protocol its child left open. The launching request is gone by then: its snapshot,
+// kept in memory, addresses the user's message.
+void EndOpenProtocol(const TRequestContent& ASnapshot, const std::string& AProtocolId,
+                     const std::string& AMessage) {
+    try {
+        auto row = TProtocolRequestController::GetProtocol(AProtocolId, nullptr);
+        if (!row || (row->Fstatus != kProtocolRegistered && row->Fstatus != kProtocolRunning))
+            return;
+        row->Fstatus = kProtocolFailed;
+        row->Fresponse_content = TJson{{"Error", AMessage}}.dump();
+        TProtocolRequestController::UpdateProtocol(ASnapshot, *row, nullptr,
+                                                   TtypeProcesso::tpInfo, TtypeMessage::tmPrivate,
+                                                   false);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TJobLauncher.Launch]", e.what()}, true);
+    }
+}
+
+// A child that died leaves the queue row of its job behind, marked as running: every later
+// generation would wait behind it. Its own rows go; a row of another job that it was running
+// goes back to waiting through the store's rule for rows nobody refreshes.
+void RemoveQueueRows(const std::string& AProtocolId) {
+    try {
+        TLocalStorage queue("");
+        for (const auto& row : queue.Get("contabilizacao")) {
+            const TAcoesList words = TJobState::FromQueueContent(row.Content);
+            if (words.size() > TJobState::kProtocol && words[TJobState::kProtocol] == AProtocolId)
+                queue.Remove(row.InternalId);
+        }
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TJobLauncher.Launch]", e.what()}, true);
+    }
+}
+
+}  // namespace JobLauncher
+
+std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Req,
+                                                               const std::string& ASwitch,
+                                                               const std::string& AFlag,
+                                                               const std::string& AValue) {
+    auto protocol = TProtocolRequestController::initializeProtocol(Req, nullptr);
+    const std::string id = protocol->Fid;
+    auto snapshot = std::make_shared<TRequestContent>(&Req);
+    snapshot->RequestReference = nullptr;
+    const auto words = JobLauncher::CommandLine(Req, ASwitch, id, AFlag, AValue);
+    const bool started = TLibFunctions::StartSelfDetached(words, [snapshot, id](bool endedWell) {
+        // A queued job ends normally with its protocol still registered: it waits its turn.
+        if (!endedWell) {
+            JobLauncher::RemoveQueueRows(id);
+            JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::kEndedAbnormally);
+        }
+    });
+    if (!started) {
+        JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::kNotStarted);
+        throw std::runtime_error(JobLauncher::kNotStarted);
+    }
+    return protocol;
+}

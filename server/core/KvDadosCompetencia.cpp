@@ -1,0 +1,175 @@
+#include "server/core/KvDadosCompetencia.hpp"
+
+#include <climits>
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "framework/Ascii.hpp"
+#include "framework/Base64.hpp"
+#include "framework/Json.hpp"
+#include "framework/StrictNumber.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/core/LibSystemSecurity.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace kvDadosCompetenciaDetail {
+
+// Snapshots are lenient about month and year: "2024a" still gives 2024.
+int DigitsToInt(std::string_view AText) {
+    std::string digits;
+    for (char c : AText) {
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    }
+    return TStrictNumber::ToIntDef(digits, 0);
+}
+
+// A name that is no member (or a blank header) means the caller came from the web.
+TAccessConnection AccessConnectionFromName(std::string_view AName) {
+    return TAscii::Lower(TAscii::Trim(AName)) == "acintranet" ? TAccessConnection::acIntranet
+                                                              : TAccessConnection::acWeb;
+}
+
+// "index" may come as a number or as a text; anything else, or a value that does not fit,
+// gives 0.
+int ClaimInteger(const TJson& AClaim) {
+    if (AClaim.is_number_unsigned()) {
+        uint64_t value = AClaim.get<uint64_t>();
+        return value <= static_cast<uint64_t>(INT_MAX) ? static_cast<int>(value) : 0;
+    }
+    if (AClaim.is_number_integer()) {
+        int64_t value = AClaim.get<int64_t>();
+        return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : 0;
+    }
+    if (AClaim.is_string())
+        return TStrictNumber::ToIntDef(AClaim.get_ref<const std::string&>(), 0);
+    return 0;
+}
+
+// The "user" and "key" claims travel scrambled. Nothing when the claim is not a text or the
+// scrambler refuses it: the context must be readable even with a login it cannot open.
+std::optional<std::string> UnscrambleClaim(const TJson& AClaim) {
+    if (!AClaim.is_string())
+        return std::nullopt;
+    try {
+        return TLibSystemSecurity::DecodeBase31(AClaim.get_ref<const std::string&>());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string RemoveFirstBearer(const std::string& AAuthorization) {
+    std::string value = AAuthorization;
+    size_t position = TAscii::Lower(value).find("bearer ");
+    if (position != std::string::npos)
+        value.erase(position, 7);
+    return value;
+}
+
+// The object held as text in the "sub" claim of the token's payload. Signature and expiry
+// are not checked: the authorisation middleware did that, and this runs on every request.
+std::optional<TJson> TokenSubject(const std::string& AAuthorization) {
+    std::string jwt = RemoveFirstBearer(AAuthorization);
+    size_t headerEnd = jwt.find('.');
+    if (headerEnd == std::string::npos)
+        return std::nullopt;
+
+    std::string_view rest = std::string_view(jwt).substr(headerEnd + 1);
+    std::string_view encodedPayload = rest.substr(0, rest.find('.'));
+    TJson payload = TJsonText::Parse(TLibFunctions::DecodeBase64Url(encodedPayload));
+    if (!payload.is_object())
+        return std::nullopt;
+
+    auto sub = payload.find("sub");
+    if (sub == payload.end() || !sub->is_string())
+        return std::nullopt;
+    TJson subject = TJsonText::Parse(sub->get_ref<const std::string&>());
+    if (!subject.is_object())
+        return std::nullopt;
+    return subject;
+}
+
+void ReadToken(const std::string& AAuthorization, TKvDadosCompetencia& Result) {
+    // Only bearer tokens carry claims; the login route sends Basic credentials.
+    if (TAscii::Lower(AAuthorization).find("bearer") == std::string::npos)
+        return;
+    Result.token = AAuthorization;
+
+    try {
+        std::optional<TJson> subject = TokenSubject(AAuthorization);
+        if (!subject)
+            return;
+        if (Result.idusuario < 1 && subject->contains("index"))
+            Result.idusuario = ClaimInteger(subject->at("index"));
+        if (subject->contains("user")) {
+            if (auto user = UnscrambleClaim(subject->at("user")))
+                Result.user = *user;
+        }
+        if (subject->contains("key")) {
+            if (auto key = UnscrambleClaim(subject->at("key")))
+                Result.key = *key;
+        }
+    } catch (const std::exception&) {
+        // A token that cannot be read leaves the claims unset; the request goes on.
+    }
+}
+
+// The client information is loaded by the first requests after start-up, until it is in.
+std::function<void()> gLoadClientInformation;
+
+void LoadClientInformationWhilePending() {
+    if (gLoadClientInformation)
+        gLoadClientInformation();
+}
+
+}  // namespace kvDadosCompetenciaDetail
+
+namespace TMakeDadosCompetencia {
+
+void kvDadosCompetencia(const THorseRequest& Req, TKvDadosCompetencia& Result) {
+    if (Req.PathInfo == "/")
+        return;
+
+    Result.idusuario = TStrictNumber::ToIntDef(Req.Header("idusuario"), 0);
+    // Header names compare without case, so "authorization" in any spelling is one lookup.
+    kvDadosCompetenciaDetail::ReadToken(Req.Header("Authorization"), Result);
+    Result.competencia = TStrictNumber::ToIntDef(Req.Header("competencia"), 0);
+    Result.exercicio = TStrictNumber::ToIntDef(Req.Header("exercicio"), 0);
+    Result.entidade = TStrictNumber::ToIntDef(Req.Header("entidade"), 0);
+    Result.idSistemaOrigem = TStrictNumber::ToIntDef(Req.Header("idsistemaorigem"), 1);
+    Result.AccessConnection =
+        kvDadosCompetenciaDetail::AccessConnectionFromName(Req.Header("AccessConnection"));
+    kvDadosCompetenciaDetail::LoadClientInformationWhilePending();
+}
+
+void KvDadosCompetenciaRequest(const TRequestContent& Req, TKvDadosCompetencia& Result) {
+    Result.idusuario = TStrictNumber::ToIntDef(Req.header.Value("idusuario"), 0);
+    kvDadosCompetenciaDetail::ReadToken(Req.header.Value("authorization"), Result);
+    Result.competencia = kvDadosCompetenciaDetail::DigitsToInt(Req.header.Value("competencia"));
+    Result.exercicio = kvDadosCompetenciaDetail::DigitsToInt(Req.header.Value("exercicio"));
+    Result.entidade = kvDadosCompetenciaDetail::DigitsToInt(Req.header.Value("entidade"));
+    kvDadosCompetenciaDetail::LoadClientInformationWhilePending();
+}
+
+}  // namespace TMakeDadosCompetencia
+
+void GetDadosCompetencia(const THorseRequest& Request, TKvDadosCompetencia& Result) {
+    TMakeDadosCompetencia::kvDadosCompetencia(Request, Result);
+}
+
+void GetDadosCompetencia(const TRequestContent& Request, TKvDadosCompetencia& Result) {
+    TMakeDadosCompetencia::KvDadosCompetenciaRequest(Request, Result);
+}
+
+void GetDadosCompetencia(TRequestRef Request, TKvDadosCompetencia& Result) {
+    if (const auto* live = dynamic_cast<const THorseRequest*>(Request.View()))
+        TMakeDadosCompetencia::kvDadosCompetencia(*live, Result);
+    else if (const auto* snapshot = dynamic_cast<const TRequestContent*>(Request.View()))
+        TMakeDadosCompetencia::KvDadosCompetenciaRequest(*snapshot, Result);
+}
+
+void BindClientInformationLoader(std::function<void()> ALoadPending) {
+    kvDadosCompetenciaDetail::gLoadClientInformation = std::move(ALoadPending);
+}

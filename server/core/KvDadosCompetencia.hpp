@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
+
+class THorseRequest;
+class TRequestContent;
+
+// For whom and for what period a request works: entity, user, accounting month and year, the
+// calling system and the user's database login carried by the token.
+struct TKvDadosCompetencia {
+    int entidade = 0;
+    int idusuario = 0;
+    int competencia = 0;
+    int exercicio = 0;
+    std::string user;
+    std::string key;  // the user's database password
+    int idSistemaOrigem = 0;
+    std::string token;  // the whole "Authorization" value, "Bearer" included
+    TAccessConnection AccessConnection = TAccessConnection::acWeb;
+};
+
+// The readers never raise: what does not convert keeps its default, a token that does not
+// decode leaves user, key and the token's idusuario unset.
+namespace TMakeDadosCompetencia {
+// From a live request. The path "/" reads nothing.
+void kvDadosCompetencia(const THorseRequest& Req, TKvDadosCompetencia& Result);
+// From a snapshot: idSistemaOrigem and AccessConnection are not read, and competencia,
+// exercicio and entidade keep only the digits of their headers.
+void KvDadosCompetenciaRequest(const TRequestContent& Req, TKvDadosCompetencia& Result);
+}  // namespace TMakeDadosCompetencia
+
+// Until the client information is in, the first requests load it: the program binds that
+// loading at start-up (it lives with the entities, above this library). Unbound, nothing is
+// loaded. ALoadPending must be cheap once the information is in and must not raise.
+void BindClientInformationLoader(std::function<void()> ALoadPending);
+
+// The one way the program reads the context. Pass a record whose fields are zero and empty.
+void GetDadosCompetencia(const THorseRequest& Request, TKvDadosCompetencia& Result);
+void GetDadosCompetencia(const TRequestContent& Request, TKvDadosCompetencia& Result);
+// An empty reference leaves Result unchanged.
+void GetDadosCompetencia(TRequestRef Request, TKvDadosCompetencia& Result);

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "framework/Connection.hpp"
+#include "framework/Json.hpp"
+#include "server/core/StatusProtocol.hpp"
+#include "server/core/WebSocketMessage.hpp"
+
+class THorseRequest;
+class THorseResponse;
+class TRequestContent;
+
+// The protocols of long-running requests: created by the routes that start a job, moved by the
+// job routines, read by the client ("api/v1/torvane/statusprotocol...").
+class TProtocolRequestController {
+public:
+    // The protocol of a request that starts a job, written at once on a connection of its own
+    // so that the child sees it. AConnection is not used.
+    static std::shared_ptr<TTblProtocoloRequisicoes> initializeProtocol(THorseRequest& req,
+                                                                        IConnection* AConnection);
+    static std::shared_ptr<TTblProtocoloRequisicoes> initializeProtocol(const TRequestContent& req,
+                                                                        IConnection* AConnection);
+    // Without a connection, opens the server's own.
+    static std::shared_ptr<TTblProtocoloRequisicoes> GetProtocol(const std::string& AID,
+                                                                 IConnection* AConnection);
+    // Stores the row (errors reach the caller) and tells the user through the hub, unless the
+    // request's body names "ignoresocket"; a failed message is logged, the row stays stored.
+    static void UpdateProtocol(const TRequestContent& req, TTblProtocoloRequisicoes& AProtocol,
+                               IConnection* AConnection, TtypeProcesso AtypeProcesso,
+                               TtypeMessage AtypeMessage, bool ASaveMensage);
+    static void UpdateProtocol(THorseRequest& req, TTblProtocoloRequisicoes& AProtocol,
+                               IConnection* AConnection, TtypeProcesso AtypeProcesso,
+                               TtypeMessage AtypeMessage, bool ASaveMensage);
+
+    // What the hub message is built from besides the row.
+    struct THubAddress {
+        int Entidade = 0;
+        std::string SendTo;
+        int Sistema = 0;
+        std::string PrefixUser;
+        std::string Alias;
+    };
+    // The hub message of an update.
+    static TJson BuildHubMessage(const TTblProtocoloRequisicoes& AProtocol,
+                                 TtypeProcesso AtypeProcesso, TtypeMessage AtypeMessage,
+                                 bool ASaveMensage, const THubAddress& AAddress);
+
+    // Spelled Regitry: the route list calls the registration by that name.
+    static void Regitry();
+    static void doList(THorseRequest& Req, THorseResponse& Res);
+    static void doStart(THorseRequest& Req, THorseResponse& Res);
+    static void doPost(THorseRequest& Req, THorseResponse& Res);
+};
