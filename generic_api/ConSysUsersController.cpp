@@ -6,6 +6,7 @@
 #include <vector>
 #include <stdexcept>
 
+#include "domain/entities/UserSaveRules.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Digests.hpp"
@@ -13,7 +14,6 @@
 #include "framework/Logs.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
-#include "domain/entities/UserSaveRules.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/LibSystemSecurity.hpp"
 

@@ -11,11 +11,11 @@
 #include "framework/PoolManager.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/Server.hpp"
 #include "server/core/JobState.hpp"
 #include "server/core/KvServer.hpp"
 #include "server/core/ProtocolRequest.hpp"
 #include "server/core/RequestContent.hpp"
-#include "server/Server.hpp"
 #include "server/core/StatusProtocol.hpp"
 #include "server/core/Vars.hpp"
 

@@ -5,14 +5,12 @@
 
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
-#include "esfinge/EsfingeRegistrations.hpp"
-#include "reports/ReportsRegistrations.hpp"
-#include "signatures/ViDoziController.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
-#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
+#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
+#include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Json.hpp"
@@ -20,12 +18,14 @@
 #include "framework/LocalStorage.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
+#include "reports/ReportsRegistrations.hpp"
 #include "server/CheckParams.hpp"
 #include "server/core/JobState.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ProtocolRequest.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/StatusProtocol.hpp"
+#include "signatures/ViDoziController.hpp"
 
 namespace CheckParamsRoutines {
 

@@ -21,9 +21,9 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/core/KvServer.hpp"
 #include "server/Server.hpp"
 #include "server/StatusScreen.hpp"
+#include "server/core/KvServer.hpp"
 
 namespace FrmMainDetail {
 

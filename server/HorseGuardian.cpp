@@ -17,8 +17,8 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/ServiceControl.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/core/KvServer.hpp"
 #include "server/UpdaterSignature.hpp"
+#include "server/core/KvServer.hpp"
 #include "server/core/Vars.hpp"
 #include "server/http/Horse.hpp"
 

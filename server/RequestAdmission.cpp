@@ -7,8 +7,8 @@
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
-#include "server/core/AuthorizationControllerClass.hpp"
 #include "server/CorsMiddleware.hpp"
+#include "server/core/AuthorizationControllerClass.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
 
 std::optional<size_t> TRequestAdmission::BodyLimit(const THorseRequest& Req, THorseResponse& Res) {

@@ -20,11 +20,11 @@
 #include "framework/StatusInfo.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/RequestAdmission.hpp"
 #include "server/core/KvServer.hpp"
 #include "server/core/ProtocolRequest.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/Vars.hpp"
-#include "server/RequestAdmission.hpp"
 #include "server/http/Horse.hpp"
 
 namespace ServiceRoutesDetail {

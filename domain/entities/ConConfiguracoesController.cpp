@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "domain/entities/ConConfiguracoesDAO.hpp"
+#include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
-#include "server/core/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
-#include "framework/Ascii.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/http/Horse.hpp"
 
 namespace ConConfiguracoesController {

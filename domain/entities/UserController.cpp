@@ -9,13 +9,13 @@
 
 #include "domain/entities/ConSysUser.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
+#include "domain/entities/UserSaveRules.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
-#include "server/core/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
-#include "domain/entities/UserSaveRules.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/http/Horse.hpp"
 
 namespace UserController {

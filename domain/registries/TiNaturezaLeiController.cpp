@@ -4,8 +4,8 @@
 
 #include "domain/registries/TiNaturezaLeiDAO.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
-#include "server/core/ResourceHandler.hpp"
 #include "framework/ReturnDefault.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"

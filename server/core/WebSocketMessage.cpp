@@ -19,11 +19,11 @@
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/KvSocket.hpp"
+#include "server/core/LocalCallers.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/Vars.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
-#include "server/core/LocalCallers.hpp"
 #include "server/http/HorseResponse.hpp"
 
 namespace WebSocketMessageDetail {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "Session.hpp"
 #include "../support/QueryText.hpp"
+#include "Session.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Digests.hpp"
 #include "server/core/JsonWebToken.hpp"

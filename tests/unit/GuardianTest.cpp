@@ -29,8 +29,8 @@
 #include "framework/ServiceControl.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/HorseGuardian.hpp"
-#include "server/core/KvServer.hpp"
 #include "server/UpdaterSignature.hpp"
+#include "server/core/KvServer.hpp"
 
 namespace fs = std::filesystem;
 

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "../support/ScopedEnv.hpp"
 #include "../support/Ports.hpp"
 #include "../support/SchemaDatabaseTest.hpp"
+#include "../support/ScopedEnv.hpp"
 #include "framework/HttpClient.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"

@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "framework/IniFile.hpp"
 #include "framework/ClientData.hpp"
+#include "framework/IniFile.hpp"
 #include "framework/Processes.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/RegisterRouters.hpp"
-#include "server/core/ReportParams.hpp"
 #include "server/Server.hpp"
 #include "server/ServiceShell.hpp"
+#include "server/core/ReportParams.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "signatures/ViDoziController.hpp"
 

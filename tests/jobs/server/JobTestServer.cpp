@@ -19,26 +19,26 @@
 #include <thread>
 #include <vector>
 
+#include "TestRoutes.hpp"
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
-#include "reports/ReportsRegistrations.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
-#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
+#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "framework/Json.hpp"
 #include "framework/ProgramFolder.hpp"
-#include "server/core/ResourceHandler.hpp"
+#include "reports/ReportsRegistrations.hpp"
 #include "server/CheckParams.hpp"
+#include "server/Server.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/ProtocolRequest.hpp"
 #include "server/core/RequestContent.hpp"
-#include "server/Server.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/core/StatusProtocol.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
-#include "TestRoutes.hpp"
 
 namespace JobTestServer {
 

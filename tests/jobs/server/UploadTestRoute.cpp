@@ -4,8 +4,8 @@
 #include <string>
 
 #include "TestRoutes.hpp"
-#include "server/core/ResourceHandler.hpp"
 #include "server/core/MfdFileManager.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
