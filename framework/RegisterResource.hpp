@@ -42,8 +42,8 @@ class THorseResponse;
 //       .Key = &TTiNaturezaLei::Fcodigo,
 //       .Save = [](TTiNaturezaLeiDAO& ADAO, TTiNaturezaLei& AModel, TTipoAcaoGravar AAction,
 //                  THorseRequest&) { ADAO.AppendEditRecord(AModel, AAction); },
-//       .Delete = [](TTiNaturezaLeiDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode);
-//       }});
+//       .Delete = [](TTiNaturezaLeiDAO& ADAO, int ACode) {
+//           return ADAO.DeleteRecordById(ACode); }});
 
 // The type of THorse's route handlers.
 using TRegisterHandler = std::function<void(THorseRequest&, THorseResponse&)>;
@@ -127,6 +127,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res, IConnection& AConnect
                   const TRegisterTexts& ATexts, const std::function<TReturnError(int)>& AValidate,
                   const std::function<bool(int)>& ADelete);
 
+// The save and the delete of a declaration, inside their handler's guard.
 template <typename TRecord, typename TDAO>
 void SaveRecord(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
                 THorseResponse& Res) {
@@ -146,6 +147,18 @@ void SaveRecord(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
     // The answer follows the commit: a write that did not commit is answered as a failure.
     TResourceHandler::InTransaction(*connection, [&] { ASpec.Save(dao, *record, action, Req); });
     TResourceHandler::AnswerModel(Req, Res, record.get());
+}
+
+template <typename TRecord, typename TDAO>
+void DeleteById(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
+                THorseResponse& Res) {
+    auto connection = RequestConnection(Req);
+    TDAO dao(*connection);
+    std::function<TReturnError(int)> validate;
+    if (ASpec.ValidateDelete)
+        validate = [&](int ACode) { return ASpec.ValidateDelete(dao, ACode); };
+    DeleteRecord(Req, Res, *connection, ASpec.Texts, validate,
+                 [&](int ACode) { return ASpec.Delete(dao, ACode); });
 }
 
 // Registers the declared handlers of ASpec, then its Routes. A save without a Key is a mistake
@@ -186,15 +199,8 @@ void Register(const TRegisterSpec<TRecord, TDAO>& ASpec) {
         const std::string tag = TagOf(spec->DeleteTag, spec->Tag, "doDeleteRecord");
         AddRoute(TRouteMethod::Delete, spec->Prefix + "/:id",
                  [spec, tag](THorseRequest& Req, THorseResponse& Res) {
-                     TResourceHandler::Guarded(Res, tag, spec->Texts.DeleteFailure, [&] {
-                         auto connection = RequestConnection(Req);
-                         TDAO dao(*connection);
-                         std::function<TReturnError(int)> validate;
-                         if (spec->ValidateDelete)
-                             validate = [&](int ACode) { return spec->ValidateDelete(dao, ACode); };
-                         DeleteRecord(Req, Res, *connection, spec->Texts, validate,
-                                      [&](int ACode) { return spec->Delete(dao, ACode); });
-                     });
+                     TResourceHandler::Guarded(Res, tag, spec->Texts.DeleteFailure,
+                                               [&] { DeleteById(*spec, Req, Res); });
                  });
     }
 
