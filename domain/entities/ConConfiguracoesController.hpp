@@ -7,6 +7,6 @@ class THorseResponse;
 class TConConfiguracoesController {
 public:
     static void Registry();
+    // The list checks the entity a query names and keeps the secrets on the server.
     static void doList(THorseRequest& Req, THorseResponse& Res);
-    static void doInsertUpdate(THorseRequest& Req, THorseResponse& Res);
 };

@@ -15,8 +15,8 @@
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -49,8 +49,9 @@ bool MayListUser(const THorseRequest& Req, THorseResponse& Res) {
     const auto asked = TStrictNumber::ToInt64(TAscii::Trim(Req.QueryValue("codUser")));
     if (!asked || *asked == user->UserId)
         return true;  // a missing or unreadable codUser is answered by the list itself
-    TEntityAccess::AnswerRefusal(Res, "somente administradores consultam as entidades de outro "
-                                      "usuário.");
+    TEntityAccess::AnswerRefusal(Res,
+                                 "somente administradores consultam as entidades de outro "
+                                 "usuário.");
     return false;
 }
 
@@ -58,30 +59,37 @@ bool MayListUser(const THorseRequest& Req, THorseResponse& Res) {
 
 void TEntidadeController::Registry() {
     using EntidadeControllerDetail::Route;
-    THorse::Get(Route("entidade/"), doList);
-    THorse::Get(Route("entidade/integracao"), doList);
-    THorse::Get(Route("entidadeByUser/"), doListbyUser);
-    THorse::Get(Route("entidadeConsolidacao/"), doListbyConsolidacao);
-    THorse::Get(Route("entidadetipounidade/"), doListbyTipoUnidade);
-    THorse::Get(Route("entidade/:id"), doFindByID);
-    THorse::Get(Route("entidade/horario/"), doFindHorario);
-    THorse::Get(Route("entidade/torvane/"), doListTorvane);
-    THorse::Post(Route("entidade/"), doInsertUpdate);
-    THorse::Put(Route("entidade/"), doInsertUpdate);
-}
-
-void TEntidadeController::doList(THorseRequest& Req, THorseResponse& Res) {
-    TResourceHandler::Guarded(Res, "[TEntidadeController.doList]", "Falha ao requisitar a Entidade",
-                              [&] {
-                                  auto connection = TLibFunctionsDatabase::newConnection(Req);
-                                  // Other users than administrators see their own entities.
-                                  const auto user = TEntityAccess::RequestUser(Req);
-                                  auto list = TConEntidadeDAO(*connection).getEntidades(
-                                      Req, user && !user->Administrator
-                                               ? std::optional<int>(user->UserId)
-                                               : std::nullopt);
-                                  TResourceHandler::AnswerModel(Req, Res, list.get());
-                              });
+    TRegisterResource::Register(TRegisterSpec<TConEntidade, TConEntidadeDAO>{
+        .Prefix = Route("entidade"),
+        .Tag = "TEntidadeController",
+        .Texts = {.ListFailure = "Falha ao requisitar a Entidade"},
+        .List =
+            [](TConEntidadeDAO& ADAO, THorseRequest& Req) {
+                // Other users than administrators see their own entities.
+                const auto user = TEntityAccess::RequestUser(Req);
+                return ADAO.getEntidades(Req, user && !user->Administrator
+                                                  ? std::optional<int>(user->UserId)
+                                                  : std::nullopt);
+            },
+        .ListAlso = {{.Path = "/integracao", .Method = "doList"}},
+        .Routes = {{TRouteMethod::Get, Route("entidadeByUser/"), doListbyUser},
+                   TRegisterResource::ListRoute(
+                       Route("entidadeConsolidacao/"), "[TEntidadeController.doListbyConsolidacao]",
+                       "Falha ao requisitar as Entidades de Consolidação",
+                       [](IConnection& AConnection, THorseRequest& Req) {
+                           return TConEntidadeDAO(AConnection).getEntidadesConsolidacao(Req);
+                       }),
+                   {TRouteMethod::Get, Route("entidadetipounidade/"), doListbyTipoUnidade},
+                   {TRouteMethod::Get, Route("entidade/:id"), doFindByID},
+                   {TRouteMethod::Get, Route("entidade/horario/"), doFindHorario},
+                   TRegisterResource::ListRoute(
+                       Route("entidade/torvane/"), "[TEntidadeController.doListTorvane]",
+                       "Falha ao requisitar o Torvane da Entidade",
+                       [](IConnection& AConnection, THorseRequest& Req) {
+                           return TConEntidadeTorvaneDAO(AConnection).getConEntidadeTorvane(Req);
+                       }),
+                   {TRouteMethod::Post, Route("entidade/"), doInsertUpdate},
+                   {TRouteMethod::Put, Route("entidade/"), doInsertUpdate}}});
 }
 
 void TEntidadeController::doListbyUser(THorseRequest& Req, THorseResponse& Res) {
@@ -91,16 +99,6 @@ void TEntidadeController::doListbyUser(THorseRequest& Req, THorseResponse& Res) 
                                       return;
                                   auto connection = TLibFunctionsDatabase::newConnection(Req);
                                   auto list = TConEntidadeDAO(*connection).getEntidadesByUser(Req);
-                                  TResourceHandler::AnswerModel(Req, Res, list.get());
-                              });
-}
-
-void TEntidadeController::doListbyConsolidacao(THorseRequest& Req, THorseResponse& Res) {
-    TResourceHandler::Guarded(Res, "[TEntidadeController.doListbyConsolidacao]",
-                              "Falha ao requisitar as Entidades de Consolidação", [&] {
-                                  auto connection = TLibFunctionsDatabase::newConnection(Req);
-                                  auto list =
-                                      TConEntidadeDAO(*connection).getEntidadesConsolidacao(Req);
                                   TResourceHandler::AnswerModel(Req, Res, list.get());
                               });
 }
@@ -137,16 +135,6 @@ void TEntidadeController::doFindHorario(THorseRequest& Req, THorseResponse& Res)
             auto list = TConEntidadeHorarioDAO(*connection).getEntidadeHorarios(Req);
             if (!list)
                 return TResourceHandler::AnswerError(Res, "Não há horários para essa entidade.");
-            TResourceHandler::AnswerModel(Req, Res, list.get());
-        });
-}
-
-void TEntidadeController::doListTorvane(THorseRequest& Req, THorseResponse& Res) {
-    TResourceHandler::Guarded(
-        Res, "[TEntidadeController.doListTorvane]", "Falha ao requisitar o Torvane da Entidade",
-        [&] {
-            auto connection = TLibFunctionsDatabase::newConnection(Req);
-            auto list = TConEntidadeTorvaneDAO(*connection).getConEntidadeTorvane(Req);
             TResourceHandler::AnswerModel(Req, Res, list.get());
         });
 }

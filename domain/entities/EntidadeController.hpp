@@ -13,13 +13,12 @@ class TEntidadeController {
 public:
     static void Registry();
 
-    static void doList(THorseRequest& Req, THorseResponse& Res);
+    // The lists of the entities ("entidade/", "entidade/integracao"), the consolidation and
+    // the sibling servers are declared in Registry; these handlers have logic of their own.
     static void doListbyUser(THorseRequest& Req, THorseResponse& Res);
-    static void doListbyConsolidacao(THorseRequest& Req, THorseResponse& Res);
     static void doListbyTipoUnidade(THorseRequest& Req, THorseResponse& Res);
     static void doFindByID(THorseRequest& Req, THorseResponse& Res);
     static void doFindHorario(THorseRequest& Req, THorseResponse& Res);
-    static void doListTorvane(THorseRequest& Req, THorseResponse& Res);
     // The entity and its hours in one transaction, committed before the answer.
     static void doInsertUpdate(THorseRequest& Req, THorseResponse& Res);
 

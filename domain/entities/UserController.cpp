@@ -3,9 +3,9 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "domain/entities/ConSysUser.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
@@ -15,8 +15,8 @@
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/http/Horse.hpp"
 
 namespace UserController {
 
@@ -121,8 +121,8 @@ void Save(THorseRequest& Req, THorseResponse& Res, TTipoAcaoGravar ATipo,
         std::shared_ptr<TConSysUser> stored = update ? dao.getUserByID(userId) : nullptr;
         const std::optional<TJson> storedJson =
             stored ? TUserSaveRules::StoredProtected(*connection, userId) : std::nullopt;
-        if (const auto refusal = TUserSaveRules::AccessRefusal(
-                Req, userId, body, storedJson ? &*storedJson : nullptr))
+        if (const auto refusal = TUserSaveRules::AccessRefusal(Req, userId, body,
+                                                               storedJson ? &*storedJson : nullptr))
             return TEntityAccess::AnswerRefusal(Res, *refusal);
         if (stored && !TUserSaveRules::IsAdministrator(Req))
             KeepProtectedMembers(*user, *stored);
@@ -149,20 +149,17 @@ void Save(THorseRequest& Req, THorseResponse& Res, TTipoAcaoGravar ATipo,
 
 void TUserController::Registry() {
     using UserController::kPrefix;
-    THorse::Get(kPrefix + "user/", doList);
-    THorse::Get(kPrefix + "user/:id", doFindByID);
-    THorse::Get(kPrefix + "userEntidade/:id", getConSysUserEntidade);
-    THorse::Post(kPrefix + "user/", doInsert);
-    THorse::Put(kPrefix + "user/", doUpdate);
-    THorse::Post(kPrefix + "user/login", getUserEntidadeData);
-}
-
-void TUserController::doList(THorseRequest& Req, THorseResponse& Res) {
-    TResourceHandler::Guarded(Res, "[TUserController.getUser]", UserController::kFailureRead, [&] {
-        auto connection = TLibFunctionsDatabase::newConnection(Req);
-        auto users = TConSysUserDAO(*connection).getUser(Req);
-        TResourceHandler::AnswerModel(Req, Res, users.get());
-    });
+    TRegisterResource::Register(TRegisterSpec<TConSysUser, TConSysUserDAO>{
+        .Prefix = kPrefix + "user",
+        .Tag = "TUserController",
+        .ListTag = "[TUserController.getUser]",
+        .Texts = {.ListFailure = UserController::kFailureRead},
+        .List = [](TConSysUserDAO& ADAO, THorseRequest& Req) { return ADAO.getUser(Req); },
+        .Routes = {{TRouteMethod::Get, kPrefix + "user/:id", doFindByID},
+                   {TRouteMethod::Get, kPrefix + "userEntidade/:id", getConSysUserEntidade},
+                   {TRouteMethod::Post, kPrefix + "user/", doInsert},
+                   {TRouteMethod::Put, kPrefix + "user/", doUpdate},
+                   {TRouteMethod::Post, kPrefix + "user/login", getUserEntidadeData}}});
 }
 
 void TUserController::doFindByID(THorseRequest& Req, THorseResponse& Res) {

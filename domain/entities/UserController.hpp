@@ -8,7 +8,8 @@ class TUserController {
 public:
     static void Registry();
 
-    static void doList(THorseRequest& Req, THorseResponse& Res);
+    // The list ("user/") is declared in Registry; these handlers have logic of their own (the
+    // save rules of the users, their entities, the check of a login).
     static void doFindByID(THorseRequest& Req, THorseResponse& Res);
     static void getConSysUserEntidade(THorseRequest& Req, THorseResponse& Res);
     static void doInsert(THorseRequest& Req, THorseResponse& Res);

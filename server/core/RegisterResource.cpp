@@ -1,0 +1,69 @@
+#include "server/core/RegisterResource.hpp"
+
+#include <utility>
+
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "server/http/Horse.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace TRegisterResource {
+
+void AddRoute(TRouteMethod AMethod, const std::string& APath, TRegisterHandler AHandler) {
+    switch (AMethod) {
+        case TRouteMethod::Get:
+            return THorse::Get(APath, std::move(AHandler));
+        case TRouteMethod::Post:
+            return THorse::Post(APath, std::move(AHandler));
+        case TRouteMethod::Put:
+            return THorse::Put(APath, std::move(AHandler));
+        case TRouteMethod::Delete:
+            return THorse::Delete(APath, std::move(AHandler));
+    }
+}
+
+std::shared_ptr<IConnection> RequestConnection(THorseRequest& Req) {
+    return TLibFunctionsDatabase::newConnection(Req);
+}
+
+std::string TagOf(const std::string& AExplicit, const std::string& AClass, const char* AMethod) {
+    if (!AExplicit.empty())
+        return AExplicit;
+    return "[" + AClass + "." + AMethod + "]";
+}
+
+TRegisterHandler ListHandler(std::string ATag, std::string AFailure, TListRead ARead) {
+    return [tag = std::move(ATag), failure = std::move(AFailure), read = std::move(ARead)](
+               THorseRequest& Req, THorseResponse& Res) {
+        TResourceHandler::Guarded(Res, tag, failure, [&] {
+            auto connection = RequestConnection(Req);
+            const auto list = read(*connection, Req);
+            TResourceHandler::AnswerModel(Req, Res, list.get());
+        });
+    };
+}
+
+TRegisterRoute ListRoute(std::string APath, std::string ATag, std::string AFailure,
+                         TListRead ARead) {
+    return {TRouteMethod::Get, std::move(APath),
+            ListHandler(std::move(ATag), std::move(AFailure), std::move(ARead))};
+}
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
+                  const TRegisterTexts& ATexts, const std::function<TReturnError(int)>& AValidate,
+                  const std::function<bool(int)>& ADelete) {
+    const int code = TResourceHandler::IntParam(Req, "id", ATexts.CodeName);
+    if (AValidate) {
+        const TReturnError errors = AValidate(code);
+        if (!errors.status)
+            return TResourceHandler::AnswerValidation(Res, errors);
+    }
+    bool deleted = false;
+    TResourceHandler::InTransaction(AConnection, [&] { deleted = ADelete(code); });
+    if (!deleted)
+        return TResourceHandler::AnswerError(Res, ATexts.NotFound, 200);
+    Res.Status(200).Send(TReturnDefault::getReturn(true, ATexts.Deleted, ""));
+}
+
+}  // namespace TRegisterResource
