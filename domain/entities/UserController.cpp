@@ -178,6 +178,12 @@ void TUserController::getConSysUserEntidade(THorseRequest& Req, THorseResponse& 
     TResourceHandler::Guarded(Res, "[TUserController.getConSysUser]", UserController::kFailureRead,
                               [&] {
                                   const int id = TResourceHandler::IntParam(Req, "id", "usuário");
+                                  // Another user's entities are shown to administrators only.
+                                  const auto self = TEntityAccess::RequestUser(Req);
+                                  if (self && !self->Administrator && self->UserId != id)
+                                      return TEntityAccess::AnswerRefusal(
+                                          Res, "somente administradores consultam as entidades "
+                                               "de outro usuário.");
                                   auto connection = TLibFunctionsDatabase::newConnection(Req);
                                   auto user = TConSysUserDAO(*connection).getUserFull(id);
                                   if (!user) {

@@ -912,6 +912,8 @@ TEST_F(SecurityAccessTest, AnOrdinaryUserIsRefusedWhatBelongsToOthers) {
          "Acesso negado: somente administradores podem cadastrar entidades."},
         {"the administrator's entities", "GET", kV1 + "entidadeByUser/?codUser=1", nullptr, 403,
          "Acesso negado: somente administradores consultam as entidades de outro usuário."},
+        {"the administrator's row and entities", "GET", kV1 + "userEntidade/1", nullptr, 403,
+         "Acesso negado: somente administradores consultam as entidades de outro usuário."},
     };
     Check(BobToken, cases);
 
@@ -932,6 +934,8 @@ TEST_F(SecurityAccessTest, OwnProfileOwnEntityAndTheAdministratorStayOpen) {
         {"own profile", "GET", kV1 + "user/" + bob, nullptr, 200, "\"userName\":\"BOB\"", ""},
         {"own entities to choose", "GET", kV1 + "entidadeByUser/?codUser=" + bob, nullptr, 200,
          "\"entNome\":\"CAMARA\"", ""},
+        {"own row and entities", "GET", kV1 + "userEntidade/" + bob, nullptr, 200,
+         "\"userName\":\"BOB\"", ""},
         {"own entity", "GET", kV1 + "entidade/2", nullptr, 200, "\"entNome\":\"CAMARA\""},
         {"own password and name", "PUT", kV1 + "user/",
          {{"userId", BobId}, {"userName", "BOB"}, {"gruCodigo", 2}, {"userNome", "Bob Silva"},
