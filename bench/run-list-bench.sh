@@ -23,6 +23,9 @@ ENGINES="${ENGINES:-embedded server}"
 ROWS="${ROWS:-100000}"
 FB_PORT="${FB_PORT:-3051}"
 FB_SYSTEM_ROOT="${FB_SYSTEM_ROOT:-/usr/lib/x86_64-linux-gnu/firebird/3.0}"
+# wrk gives up on a request after this long and counts it as a timeout: above the slowest shape
+# (a whole-table page at 64 connections takes seconds), so every request is measured.
+WRK_TIMEOUT="${WRK_TIMEOUT:-30s}"
 
 command -v wrk >/dev/null || { echo "wrk não instalado (apt-get install wrk)" >&2; exit 1; }
 [ -x "$BUILD_DIR/torvane_bench_floor" ] || cmake --build "$BUILD_DIR" --target torvane_bench_floor
@@ -112,14 +115,17 @@ drive() {
   ( sleep $(( (SECONDS_PER_RUN + 1) / 2 )); rss_kb "$SERVER_PID" >"$WORK/rss" ) &
   sampler=$!
   out=$(BENCH_SHAPE=$shape BENCH_TOKEN=$TOKEN BENCH_ROWS=$ROWS wrk -t"$threads" -c"$conns" \
-    -d"${SECONDS_PER_RUN}s" --latency -s bench/list.lua "http://127.0.0.1:$PORT")
+    -d"${SECONDS_PER_RUN}s" --timeout "$WRK_TIMEOUT" --latency -s bench/list.lua \
+    "http://127.0.0.1:$PORT")
   wait "$sampler"
   rss_load=$(cat "$WORK/rss")
   echo "$out" | awk -v e="$engine" -v s="$shape" -v c="$conns" -v r="$rss_load" '
     /Requests\/sec/ {rps=$2} / 50%/ {p50=$2} / 99%/ {p99=$2}
-    /Non-2xx/ {bad=$5} /Socket errors/ {err=$0}
-    END {printf "%-9s %-11s %4s  %9s  %9s  %9s  %7.1f  %s\n", e, s, c, rps, p50, p99, r/1024,
-         (bad ? "non-2xx=" bad : "") (err ? " " err : "")}' >>"$RESULTS"
+    /Non-2xx/ {bad=$5}
+    /Socket errors/ {for (i = 1; i <= NF; i++) if ($i == "timeout") timeouts = $(i + 1) + 0;
+                     err = $0}
+    END {printf "%-9s %-11s %4s  %9s  %9s  %9s  %8d  %7.1f  %s\n", e, s, c, rps, p50, p99,
+         timeouts, r/1024, (bad ? "non-2xx=" bad : "") (err ? " " err : "")}' >>"$RESULTS"
   tail -1 "$RESULTS"
 }
 
@@ -162,5 +168,5 @@ for engine in $ENGINES; do
 done
 
 echo
-echo "engine    shape       conn      req/s        p50        p99  RSS MB (under load)"
+echo "engine    shape       conn      req/s        p50        p99  timeouts  RSS MB (under load)"
 cat "$RESULTS"

@@ -28,6 +28,13 @@ std::map<std::string, TFirebirdClient*>& Loaded() {
     return *loaded;
 }
 
+// The client each asked-for library name resolved to: a loaded library stays for the life of
+// the process, so the folders are not searched again on every connection.
+std::map<std::string, TFirebirdClient*>& Asked() {
+    static auto* asked = new std::map<std::string, TFirebirdClient*>();
+    return *asked;
+}
+
 // Firebird writes the arguments of its messages (names, values) in the connection's character
 // set, Latin-1 for us, but texts from the system (file names) come as they are: a text that
 // already reads as UTF-8 is kept.
@@ -72,11 +79,19 @@ fs::path TFirebirdClient::ResolveLibrary(const std::string& APathVendorLib) {
 
 TFirebirdClient& TFirebirdClient::Get(const std::string& APathVendorLib) {
     using namespace FirebirdClientDetail;
+    {
+        std::lock_guard<std::mutex> guard(Lock());
+        auto asked = Asked().find(APathVendorLib);
+        if (asked != Asked().end())
+            return *asked->second;
+    }
     const fs::path library = ResolveLibrary(APathVendorLib);
     std::lock_guard<std::mutex> guard(Lock());
     auto found = Loaded().find(library.string());
-    if (found != Loaded().end())
+    if (found != Loaded().end()) {
+        Asked().emplace(APathVendorLib, found->second);
         return *found->second;
+    }
 
     // The engine reads its root when the library starts, so the root comes first.
     TFirebirdEnvironment::Prepare(TProgramFolder::Path(), library);
@@ -100,6 +115,7 @@ TFirebirdClient& TFirebirdClient::Get(const std::string& APathVendorLib) {
     client->FSqlState =
         reinterpret_cast<void (*)(char*, const intptr_t*)>(::dlsym(handle, "fb_sqlstate"));
     Loaded().emplace(library.string(), client);
+    Asked().emplace(APathVendorLib, client);
     return *client;
 }
 

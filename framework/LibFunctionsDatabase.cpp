@@ -14,6 +14,7 @@
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "framework/TextHelpers.hpp"
+#include "framework/TokenSubject.hpp"
 
 namespace LibFunctionsDatabaseDetail {
 
@@ -114,28 +115,16 @@ std::string GetPassWordDatabase(int AIdSistema, bool AFirebird3) {
 TUserInfo GetUserInfo(const std::string& AToken, bool AdecriptUser) {
     using namespace LibFunctionsDatabaseDetail;
     if (!AToken.empty() && AToken.find("Bearer") != std::string::npos) {
-        const std::string rest = WithoutBearer(AToken);
-        const size_t first = rest.find('.');
-        const size_t second = first == std::string::npos ? first : rest.find('.', first + 1);
-        if (first != std::string::npos) {
-            const std::string payload = rest.substr(first + 1, second == std::string::npos
-                                                                   ? std::string::npos
-                                                                   : second - first - 1);
-            const TJson claims = TJsonText::Parse(TLibFunctions::DecodeBase64Url(payload));
-            if (claims.is_object() && claims.contains("sub") && claims["sub"].is_string()) {
-                const TJson sub = TJsonText::Parse(claims["sub"].get<std::string>());
-                if (sub.is_object()) {
-                    TUserInfo user;
-                    user.Fid = IntegerMember(sub, "index");
-                    user.FUser = TextMember(sub, "user");
-                    user.FPassWord = TextMember(sub, "key");
-                    user.FAccessRouterUser = IntegerMember(sub, "accessRouterUser");
-                    user.FInternalSystem = IntegerMember(sub, "internalSystem");
-                    if (AdecriptUser) user.FUser = TBase31::Decode(user.FUser);
-                    user.FPassWord = TBase31::Decode(user.FPassWord);
-                    return user;
-                }
-            }
+        if (const std::optional<TJson> sub = TokenSubjectOf(WithoutBearer(AToken))) {
+            TUserInfo user;
+            user.Fid = IntegerMember(*sub, "index");
+            user.FUser = TextMember(*sub, "user");
+            user.FPassWord = TextMember(*sub, "key");
+            user.FAccessRouterUser = IntegerMember(*sub, "accessRouterUser");
+            user.FInternalSystem = IntegerMember(*sub, "internalSystem");
+            if (AdecriptUser) user.FUser = TBase31::Decode(user.FUser);
+            user.FPassWord = TBase31::Decode(user.FPassWord);
+            return user;
         }
     }
     TUserInfo administrator;

@@ -1,6 +1,9 @@
 #include "signatures/ViDoziController.hpp"
 
+#include <cstdint>
 #include <ctime>
+#include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <tuple>
 
@@ -8,6 +11,31 @@
 #include "framework/Processes.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/StrictNumber.hpp"
+
+namespace ViDoziDetail {
+
+// What tells that the state file changed: whether it exists, its size and its modification
+// time (nanoseconds on Linux).
+struct TFileStamp {
+    bool Exists = false;
+    std::uintmax_t Size = 0;
+    std::filesystem::file_time_type Modified{};
+    bool operator==(const TFileStamp&) const = default;
+};
+
+TFileStamp StampOf(const std::filesystem::path& AFile) {
+    std::error_code error;
+    TFileStamp stamp;
+    const auto status = std::filesystem::status(AFile, error);
+    if (error || !std::filesystem::is_regular_file(status))
+        return stamp;
+    stamp.Exists = true;
+    stamp.Size = std::filesystem::file_size(AFile, error);
+    stamp.Modified = std::filesystem::last_write_time(AFile, error);
+    return stamp;
+}
+
+}  // namespace ViDoziDetail
 
 // (year, month, day) of "dd/mm/yyyy", or nothing.
 std::optional<std::tuple<int, int, int>> ViDoziParseDate(const std::string& text) {
@@ -60,13 +88,26 @@ bool TViDoziController::IsDue(const std::string& AToday) {
 void TViDoziController::checkEnvio(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
     Next();
     // The job marks itself in the file once it runs; until it has, the requests that follow
-    // would start it again, so this process starts at most one run a day.
+    // would start it again, so this process starts at most one run a day. The file is read
+    // again only when it changed (or the day did), not on every request.
     static std::mutex lock;
     static std::string startedOn;
+    static std::string checkedOn;
+    static ViDoziDetail::TFileStamp checkedStamp;
+    static bool due = false;
     try {
         const std::string today = ViDoziDate();
+        const ViDoziDetail::TFileStamp stamp =
+            ViDoziDetail::StampOf(TProgramFolder::File("ViDozi.ini"));
         std::lock_guard guard(lock);
-        if (startedOn != today && IsDue(today)) {
+        if (startedOn == today)
+            return;
+        if (checkedOn != today || !(checkedStamp == stamp)) {
+            due = IsDue(today);
+            checkedOn = today;
+            checkedStamp = stamp;
+        }
+        if (due) {
             startedOn = today;
             TLibFunctions::StartSelfDetached({"-vidozi"});
         }

@@ -10,6 +10,7 @@
 #include "framework/Json.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
+#include "framework/TokenSubject.hpp"
 #include "server/core/LibSystemSecurity.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -71,24 +72,7 @@ std::string RemoveFirstBearer(const std::string& AAuthorization) {
 // The object held as text in the "sub" claim of the token's payload. Signature and expiry
 // are not checked: the authorisation middleware did that, and this runs on every request.
 std::optional<TJson> TokenSubject(const std::string& AAuthorization) {
-    std::string jwt = RemoveFirstBearer(AAuthorization);
-    size_t headerEnd = jwt.find('.');
-    if (headerEnd == std::string::npos)
-        return std::nullopt;
-
-    std::string_view rest = std::string_view(jwt).substr(headerEnd + 1);
-    std::string_view encodedPayload = rest.substr(0, rest.find('.'));
-    TJson payload = TJsonText::Parse(TLibFunctions::DecodeBase64Url(encodedPayload));
-    if (!payload.is_object())
-        return std::nullopt;
-
-    auto sub = payload.find("sub");
-    if (sub == payload.end() || !sub->is_string())
-        return std::nullopt;
-    TJson subject = TJsonText::Parse(sub->get_ref<const std::string&>());
-    if (!subject.is_object())
-        return std::nullopt;
-    return subject;
+    return TokenSubjectOf(RemoveFirstBearer(AAuthorization));
 }
 
 void ReadToken(const std::string& AAuthorization, TKvDadosCompetencia& Result) {
