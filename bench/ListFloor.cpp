@@ -1,5 +1,5 @@
 // torvane_bench_floor: the floor of the list benchmark. Runs the statement the generic list route
-// builds for one shape straight through IConnection (a pooled connection per run, as a request
+// builds for one shape, with its bound values, straight through IConnection (a pooled connection per run, as a request
 // takes one), with no HTTP, no login and no JSON, and prints how long a run takes. Also seeds
 // TBO_SUBFUNCAO for the benchmark.
 //
@@ -21,6 +21,7 @@
 #include "framework/Filters.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
+#include "framework/Paginate.hpp"
 #include "framework/StrictNumber.hpp"
 #include "generic_api/TboSubfuncaoModel.hpp"
 
@@ -46,21 +47,33 @@ TConnectionParams ParamsOf(const std::string& ADatabase, const std::string& APas
 }
 
 // The statement of the list route for AQuery, with "KV-Paginate: true", "offset: 50" and APage,
-// as the generic data-access class writes it for Firebird 3.
-std::string ListSql(const TQueryDict& AQuery, int APage) {
+// as the generic data-access class writes it for Firebird 3, and the values it binds.
+struct TListStatement {
+    std::string Sql;
+    TLibFunctionsDatabase::TBoundValues Values;
+};
+
+TListStatement ListSql(const TQueryDict& AQuery, int APage) {
     TTboSubfuncaoModelClass model;
     const TModelTable& table = model.Table();
     const TSQLData fields = TLibRtti::getFieldsToSQL(model, {}, kfAll, false);
     const std::string inner = " SELECT " + fields.Fields + " FROM " + fields.table;
-    const std::string condition = TLibFunctionsDatabase::getFilter(table, &AQuery, false, 3);
+    TListStatement statement;
+    const std::string condition =
+        TLibFunctionsDatabase::getFilter(table, &AQuery, false, statement.Values, 3);
     const std::string where = condition.empty() ? std::string() : " WHERE " + condition;
     auto order = AQuery.find("orderBy");
     const std::string orderBy = order == AQuery.end()
                                     ? std::string()
                                     : TLibFunctionsDatabase::MakeOrder(table, order->second, false, 3);
-    const std::string header = " first 50 skip " + std::to_string((APage - 1) * 50) +
-                               " COUNT(*) OVER() QTD_REGISTROS, ";
-    return " SELECT " + header + " TMP.* FROM (" + inner + ") TMP" + where + orderBy;
+    TKvpaginate paging;
+    paging.Fpaginate = true;
+    paging.Foffset = 50;
+    paging.Fpage = APage;
+    const std::string header =
+        TLibFunctionsDatabase::getpaginateHeader(paging, true, false, &statement.Values, 3);
+    statement.Sql = " SELECT " + header + " TMP.* FROM (" + inner + ") TMP" + where + orderBy;
+    return statement;
 }
 
 int Seed(const TConnectionParams& AParams, int ARows) {
@@ -80,7 +93,7 @@ int Seed(const TConnectionParams& AParams, int ARows) {
 int Run(const TConnectionParams& AParams, const std::string& AShape, double ASeconds) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> key(1, 100000);
-    auto sqlOf = [&](int& APage) -> std::string {
+    auto sqlOf = [&](int& APage) -> TListStatement {
         APage = 1;
         if (AShape == "keyed")
             return ListSql({{"subCodigo", std::to_string(key(random))}}, 1);
@@ -94,12 +107,14 @@ int Run(const TConnectionParams& AParams, const std::string& AShape, double ASec
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(ASeconds);
     while (std::chrono::steady_clock::now() < until) {
         int page = 1;
-        const std::string sql = sqlOf(page);
+        const TListStatement statement = sqlOf(page);
         const auto start = std::chrono::steady_clock::now();
         auto connection = TDatabase::Create(AParams);
-        auto dataSet = connection->GetDataSet(sql, true);
+        auto dataSet = connection->GetDataSet(statement.Sql, false);
+        statement.Values.BindTo(*dataSet);
+        dataSet->open();
         if (dataSet->DataSet().IsEmpty() && AShape != "keyed")
-            throw std::runtime_error("página vazia: " + sql);
+            throw std::runtime_error("página vazia: " + statement.Sql);
         connection.reset();
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -9,6 +9,7 @@
 
 #include "framework/ActiveDatabase.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/Connection.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/TextHelpers.hpp"
 
@@ -103,10 +104,6 @@ std::string NumberLiteral(std::string_view AValue) {
     return std::string(AValue);
 }
 
-// The number literal of a number, the text literal of anything else.
-std::string NumberOrTextLiteral(std::string_view AValue) {
-    return IsNumber(AValue) ? NumberLiteral(AValue) : TextLiteral(AValue);
-}
 
 // Compares two integer texts of any length by value.
 int CompareIntegers(std::string_view A, std::string_view B) {
@@ -139,6 +136,70 @@ std::string DateLiteral(std::string_view AValue, bool ARaise) {
         return {};
     }
     return TLibFunctions::DateToFBDate(AValue, false, ARaise);
+}
+
+// ---- The operands of the bound form
+//
+// A bound operand is cast to the type its literal has, so that Firebird compares it as it
+// compared the literal instead of converting it to the column's type (see Filters.hpp).
+
+// The length of the bound texts: the longest VARCHAR of every character set (four bytes a
+// character); Firebird's own literals are capped by the statement length anyway.
+constexpr std::string_view kBoundTextType = "VARCHAR(8191)";
+
+// The connection binds this value, as a number or as a text, as null; as a literal it is the
+// value itself, so it stays one (a known constant, the same in every request that sends it).
+bool IsNoValue(std::string_view AValue) {
+    return AValue == "-987654321";
+}
+
+// The type Firebird gives a numeric literal: a whole number or a number with decimals whose
+// digits fit 64 bits is exact (BIGINT, NUMERIC(18,<decimals>)), a longer one is a DOUBLE
+// PRECISION. The sign is an operator of its own there, so it does not count.
+std::string NumberType(std::string_view ANumber) {
+    if (!ANumber.empty() && ANumber.front() == '-')
+        ANumber.remove_prefix(1);
+    const size_t point = ANumber.find('.');
+    const size_t decimals = point == std::string_view::npos ? 0 : ANumber.size() - point - 1;
+    std::string digits(ANumber.substr(0, point));
+    if (point != std::string_view::npos)
+        digits.append(ANumber.substr(point + 1));
+    const size_t first = digits.find_first_not_of('0');
+    digits = first == std::string::npos ? std::string("0") : digits.substr(first);
+    constexpr std::string_view kMaxInt64 = "9223372036854775807";
+    const bool fits = digits.size() < kMaxInt64.size() ||
+                      (digits.size() == kMaxInt64.size() && digits <= kMaxInt64);
+    if (!fits || decimals > 18)
+        return "DOUBLE PRECISION";
+    if (decimals == 0)
+        return "BIGINT";
+    return "NUMERIC(18," + std::to_string(decimals) + ")";
+}
+
+// A text operand: its literal, or with ASink a bound text.
+std::string TextOperand(TBoundValues* ASink, std::string_view AValue) {
+    if (ASink == nullptr || IsNoValue(AValue))
+        return TextLiteral(AValue);
+    return "CAST(" + ASink->Add(std::string(AValue)) + " AS " + std::string(kBoundTextType) + ")";
+}
+
+// A number operand (checked as NumberLiteral checks it): its literal, or with ASink the number's
+// text bound and cast to the literal's type.
+std::string NumberOperand(TBoundValues* ASink, std::string_view AValue) {
+    std::string literal = NumberLiteral(AValue);
+    if (ASink == nullptr || IsNoValue(literal))
+        return literal;
+    return "CAST(" + ASink->Add(literal) + " AS " + NumberType(literal) + ")";
+}
+
+// A date operand: the literal of DateLiteral, or with ASink the same date text ("01/31/2024")
+// bound, which Firebird converts to the column's date as it converted the literal. A date that
+// does not convert gives empty text in both forms.
+std::string DateOperand(TBoundValues* ASink, std::string_view AValue, bool ARaise) {
+    const std::string literal = DateLiteral(AValue, ARaise);
+    if (ASink == nullptr || literal.size() < 2 || literal.front() != '\'')
+        return literal;
+    return TextOperand(ASink, std::string_view(literal).substr(1, literal.size() - 2));
 }
 
 // Statement keywords refused in a filter value, as whole words in any letter case.
@@ -252,15 +313,25 @@ struct TTermContext {
     bool Firebird3 = true;
     std::string Collate;  // " COLLATE PT_BR" or empty
     bool IsDate = false;
+    TBoundValues* Sink = nullptr;  // the bound form's values; null for literals
 };
+
+// The number operand of a number, the text operand of anything else.
+std::string NumberOrTextOperand(TBoundValues* ASink, std::string_view AValue) {
+    return IsNumber(AValue) ? NumberOperand(ASink, AValue) : TextOperand(ASink, AValue);
+}
 
 std::string OperatorCondition(const TTermContext& ATerm, TOperator AOperator,
                               const std::string& V) {
     const std::string& F = ATerm.Field;
+    TBoundValues* const sink = ATerm.Sink;
     // D: the date of a date field, the text of any other field.
-    const auto D = [&] { return ATerm.IsDate ? DateLiteral(V, false) : TextLiteral(V); };
-    const auto T = [&] { return TextLiteral(V); };
-    const auto TU = [&] { return TextLiteral(TLibFunctions::UpperCaseMesmo(V)); };
+    const auto D = [&] {
+        return ATerm.IsDate ? DateOperand(sink, V, false) : TextOperand(sink, V);
+    };
+    const auto T = [&] { return TextOperand(sink, V); };
+    const auto TU = [&] { return TextOperand(sink, TLibFunctions::UpperCaseMesmo(V)); };
+    const auto N = [&](std::string_view AValue) { return NumberOperand(sink, AValue); };
     // The text comparisons: collation on Firebird 3 and later, upper case on Firebird 2.
     const auto compareText = [&](std::string_view AComparison, bool AParenthesised) {
         const std::string open = AParenthesised ? " (" : " ";
@@ -290,9 +361,9 @@ std::string OperatorCondition(const TTermContext& ATerm, TOperator AOperator,
         case TOperator::DateNull:
             return F + " IS NULL";
         case TOperator::NumberNull:
-            return "((" + F + " IS NULL) OR (COALESCE(" + F + ", 0) = " + NumberLiteral(V) + "))";
+            return "((" + F + " IS NULL) OR (COALESCE(" + F + ", 0) = " + N(V) + "))";
         case TOperator::Date:
-            return F + " = " + DateLiteral(V, true);
+            return F + " = " + DateOperand(sink, V, true);
         case TOperator::NumberStartingWith:
             return F + " STARTING WITH (" + T() + ")";
         case TOperator::NotStartingWith:
@@ -300,15 +371,15 @@ std::string OperatorCondition(const TTermContext& ATerm, TOperator AOperator,
         case TOperator::StartingWith:
             return compareText("STARTING WITH", true);
         case TOperator::LessEquals:
-            return F + " <= " + NumberOrTextLiteral(V);
+            return F + " <= " + NumberOrTextOperand(sink, V);
         case TOperator::Less:
-            return F + " < " + NumberOrTextLiteral(V);
+            return F + " < " + NumberOrTextOperand(sink, V);
         case TOperator::GreaterEquals:
-            return F + " >= " + NumberOrTextLiteral(V);
+            return F + " >= " + NumberOrTextOperand(sink, V);
         case TOperator::Greater:
-            return F + " > " + NumberOrTextLiteral(V);
+            return F + " > " + NumberOrTextOperand(sink, V);
         case TOperator::NumberEquals:
-            return F + " = " + NumberLiteral(V);
+            return F + " = " + N(V);
         case TOperator::NotEquals:
             return compareText("<>", false);
         case TOperator::Equals:
@@ -318,7 +389,7 @@ std::string OperatorCondition(const TTermContext& ATerm, TOperator AOperator,
             size_t from = 0;
             for (;;) {
                 const size_t comma = V.find(',', from);
-                numbers.push_back(NumberLiteral(Trim(std::string_view(V).substr(
+                numbers.push_back(N(Trim(std::string_view(V).substr(
                     from, comma == std::string::npos ? std::string::npos : comma - from))));
                 if (comma == std::string::npos)
                     break;
@@ -331,18 +402,19 @@ std::string OperatorCondition(const TTermContext& ATerm, TOperator AOperator,
 }
 
 // A range bound: a number when it is an integer, a text otherwise.
-std::string RangeBound(std::string_view AValue) {
-    return IsInteger(AValue) ? NumberLiteral(AValue) : TextLiteral(AValue);
+std::string RangeBound(TBoundValues* ASink, std::string_view AValue) {
+    return IsInteger(AValue) ? NumberOperand(ASink, AValue) : TextOperand(ASink, AValue);
 }
 
 // Values and ranges: "1;5;9", "1-9;*8" (the "*" excludes), "-5" (a negative value).
-std::string ListCondition(const std::string& F, std::string_view AContent, bool AIsDate) {
+std::string ListCondition(const std::string& F, std::string_view AContent, bool AIsDate,
+                          TBoundValues* ASink) {
     std::string content;
     for (char c : AContent)
         if (c != ' ')
             content.push_back(c);
     if (AIsDate)
-        return F + " = " + DateLiteral(content, true);
+        return F + " = " + DateOperand(ASink, content, true);
 
     if (!content.empty() && (content.back() == '*' || content.back() == '-'))
         content.pop_back();
@@ -365,14 +437,17 @@ std::string ListCondition(const std::string& F, std::string_view AContent, bool 
             std::string high = item.substr(dash + 1);
             if (IsInteger(low) && IsInteger(high) && CompareIntegers(high, low) < 0)
                 std::swap(low, high);
+            // One after the other: the bound form numbers its parameters in text order.
+            const std::string lowBound = RangeBound(ASink, low);
+            const std::string highBound = RangeBound(ASink, high);
             const std::string range = " " + F + (isExcluded ? " NOT" : "") + " BETWEEN " +
-                                      RangeBound(low) + " AND " + RangeBound(high);
+                                      lowBound + " AND " + highBound;
             (isExcluded ? excludedRanges : includedRanges).push_back(range);
             continue;
         }
         if (item.size() >= 2 && item.front() == '\'' && item.back() == '\'')
             item = item.substr(1, item.size() - 2);
-        (isExcluded ? excluded : included).push_back(TextLiteral(item));
+        (isExcluded ? excluded : included).push_back(TextOperand(ASink, item));
     }
 
     std::string inclusion;
@@ -436,21 +511,18 @@ void AppendTerm(std::string& ACondition, const std::string& ATerm) {
 
 // One key's condition on a column expression: numbers compare without collation, texts with
 // COLLATE PT_BR on Firebird 3 and later. AField is null for custom columns.
+std::string Condition(std::string_view AField, std::string_view AContent, bool AWithOutCollate,
+                      bool AFieldIsdate, int AServerVersion, TBoundValues* ASink);
+
 std::string FieldTerm(const TModelField* AField, const std::string& AColumn,
-                      const std::string& AValue, bool AIsDate, int AVersion) {
+                      const std::string& AValue, bool AIsDate, int AVersion, TBoundValues* ASink) {
     const bool collate = AVersion >= 3 && !(AField != nullptr && IsNumericKind(AField->Kind()));
-    return MakeFilter(AColumn, AValue, !collate, AIsDate, AVersion);
+    return Condition(AColumn, AValue, !collate, AIsDate, AVersion, ASink);
 }
 
-}  // namespace filtersDetail
-
-int CurrentServerVersion() {
-    return TActiveDatabase::Version();
-}
-
-std::string MakeFilter(std::string_view AField, std::string_view AContent, bool AWithOutCollate,
-                       bool AFieldIsdate, int AServerVersion) {
-    using namespace filtersDetail;
+// MakeFilter: the literal form without a sink, the bound form with one.
+std::string Condition(std::string_view AField, std::string_view AContent, bool AWithOutCollate,
+                      bool AFieldIsdate, int AServerVersion, TBoundValues* ASink) {
     if (Trim(AContent).empty())
         return {};
     std::string content(AContent);
@@ -467,11 +539,57 @@ std::string MakeFilter(std::string_view AField, std::string_view AContent, bool 
     term.Firebird3 = ResolveVersion(AServerVersion) >= 3;
     term.Collate = AWithOutCollate ? "" : " COLLATE PT_BR";
     term.IsDate = AFieldIsdate;
+    term.Sink = ASink;
 
     const std::optional<TOperatorMatch> match = FindOperator(content);
     if (!match)
-        return ListCondition(term.Field, content, AFieldIsdate);
+        return ListCondition(term.Field, content, AFieldIsdate, ASink);
     return OperatorCondition(term, match->Operator, OperandValue(match->Operand));
+}
+
+// getFilter by the field table: literals without a sink, parameters with one.
+std::string TableFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,
+                        int AServerVersion, TBoundValues* ASink);
+// getFilter by column expressions: literals without a sink, parameters with one.
+std::string ColumnFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
+                         const TFilterColumnOf& AColumnOf, int AServerVersion,
+                         TBoundValues* ASink);
+
+}  // namespace filtersDetail
+
+std::string TBoundValues::Add(TFieldValue AValue) {
+    return Set("FLT_" + std::to_string(++FCount), std::move(AValue));
+}
+
+std::string TBoundValues::Set(const std::string& AName, TFieldValue AValue) {
+    for (auto& [name, value] : FValues) {
+        if (name == AName) {
+            value = std::move(AValue);
+            return ":" + AName;
+        }
+    }
+    FValues.emplace_back(AName, std::move(AValue));
+    return ":" + AName;
+}
+
+void TBoundValues::BindTo(IDataSet& ADataSet) const {
+    for (const auto& [name, value] : FValues) ADataSet.addParameter(name, value);
+}
+
+int CurrentServerVersion() {
+    return TActiveDatabase::Version();
+}
+
+std::string MakeFilter(std::string_view AField, std::string_view AContent, bool AWithOutCollate,
+                       bool AFieldIsdate, int AServerVersion) {
+    return filtersDetail::Condition(AField, AContent, AWithOutCollate, AFieldIsdate,
+                                    AServerVersion, nullptr);
+}
+
+std::string MakeFilter(std::string_view AField, std::string_view AContent, bool AWithOutCollate,
+                       bool AFieldIsdate, TBoundValues& AValues, int AServerVersion) {
+    return filtersDetail::Condition(AField, AContent, AWithOutCollate, AFieldIsdate,
+                                    AServerVersion, &AValues);
 }
 
 std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent, bool AWithOutCollate,
@@ -514,7 +632,29 @@ std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent, bool
 
 std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,
                       int AServerVersion) {
-    using namespace filtersDetail;
+    return filtersDetail::TableFilter(Aclass, Aquery, AsetOrder, AServerVersion, nullptr);
+}
+
+std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,
+                      TBoundValues& AValues, int AServerVersion) {
+    return filtersDetail::TableFilter(Aclass, Aquery, AsetOrder, AServerVersion, &AValues);
+}
+
+std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
+                      const TFilterColumnOf& AColumnOf, int AServerVersion) {
+    return filtersDetail::ColumnFilter(Aclass, Aquery, AColumnOf, AServerVersion, nullptr);
+}
+
+std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
+                      const TFilterColumnOf& AColumnOf, TBoundValues& AValues,
+                      int AServerVersion) {
+    return filtersDetail::ColumnFilter(Aclass, Aquery, AColumnOf, AServerVersion, &AValues);
+}
+
+namespace filtersDetail {
+
+std::string TableFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,
+                        int AServerVersion, TBoundValues* ASink) {
     if (Aquery == nullptr)
         return {};
     const int version = ResolveVersion(AServerVersion);
@@ -546,7 +686,7 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool 
             column = ColumnOf(*field);
             isDate = field->IsDate();
         }
-        AppendTerm(condition, FieldTerm(field, column, value, isDate, version));
+        AppendTerm(condition, FieldTerm(field, column, value, isDate, version, ASink));
     }
 
     if (AsetOrder) {
@@ -562,9 +702,9 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool 
     return condition;
 }
 
-std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
-                      const TFilterColumnOf& AColumnOf, int AServerVersion) {
-    using namespace filtersDetail;
+std::string ColumnFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
+                         const TFilterColumnOf& AColumnOf, int AServerVersion,
+                         TBoundValues* ASink) {
     if (Aquery == nullptr)
         return {};
     const int version = ResolveVersion(AServerVersion);
@@ -576,10 +716,12 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
         const std::string column = AColumnOf(*field);
         if (column.empty())
             continue;
-        AppendTerm(condition, FieldTerm(field, column, value, field->IsDate(), version));
+        AppendTerm(condition, FieldTerm(field, column, value, field->IsDate(), version, ASink));
     }
     return condition;
 }
+
+}  // namespace filtersDetail
 
 std::string MakeFilterFromField(const TQueryDict* Aquery, std::string_view AField,
                                 std::string_view AAlias, bool AWithOutCollate, bool AFieldIsdate,
@@ -590,6 +732,17 @@ std::string MakeFilterFromField(const TQueryDict* Aquery, std::string_view AFiel
     if (it == Aquery->end())
         return {};
     return MakeFilter(AAlias, it->second, AWithOutCollate, AFieldIsdate, AServerVersion);
+}
+
+std::string MakeFilterFromField(const TQueryDict* Aquery, std::string_view AField,
+                                std::string_view AAlias, bool AWithOutCollate, bool AFieldIsdate,
+                                TBoundValues& AValues, int AServerVersion) {
+    if (Aquery == nullptr)
+        return {};
+    const auto it = Aquery->find(std::string(AField));
+    if (it == Aquery->end())
+        return {};
+    return MakeFilter(AAlias, it->second, AWithOutCollate, AFieldIsdate, AValues, AServerVersion);
 }
 
 }  // namespace TLibFunctionsDatabase

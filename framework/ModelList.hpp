@@ -39,14 +39,16 @@ namespace TLibFunctionsDatabase {
 
 // The list pattern of the data-access classes: AInnerSelect as a derived table, filtered,
 // ordered and paged by the request's query and headers (the query keys are T's JSON names),
-// one T per row filled by column name. nullptr when no row came back.
+// one T per row filled by column name. nullptr when no row came back. The filter and paging
+// values are bound: every request of one shape runs one statement text.
 template <typename T>
 std::shared_ptr<TModelListOf<T>> OpenModelList(TRequestRef ARequest, IConnection& AConnection,
                                                const std::string& AInnerSelect,
                                                const std::string& AMemberName,
                                                const TQueryDict* AQuery) {
     const TModelTable& table = T::ModelTable();
-    const std::string condition = getFilter(table, AQuery, false);
+    TBoundValues values;
+    const std::string condition = getFilter(table, AQuery, false, values);
     std::string order;
     if (AQuery != nullptr) {
         auto it = AQuery->find("orderBy");
@@ -55,7 +57,7 @@ std::shared_ptr<TModelListOf<T>> OpenModelList(TRequestRef ARequest, IConnection
         if (it != AQuery->end())
             order = MakeOrder(table, it->second);
     }
-    auto dataSet = getpaginateList(ARequest, AConnection, AInnerSelect, condition, order);
+    auto dataSet = getpaginateList(ARequest, AConnection, AInnerSelect, condition, order, values);
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())
         return nullptr;

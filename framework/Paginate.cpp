@@ -31,6 +31,26 @@ int ClampToInt(int64_t AValue) {
                                                 std::numeric_limits<int>::max()));
 }
 
+// The statement ASql opened, with AValues bound when there are any.
+std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                               const TLibFunctionsDatabase::TBoundValues* AValues) {
+    if (AValues == nullptr || AValues->Empty())
+        return AConnection.GetDataSet(ASql);
+    std::shared_ptr<IDataSet> dataSet = AConnection.GetDataSet(ASql, false);
+    AValues->BindTo(*dataSet);
+    dataSet->open();
+    return dataSet;
+}
+
+// A paging value: its number, or with AValues a parameter between parentheses. The connection
+// binds -987654321 as null, so that one stays a number.
+std::string PageValue(int64_t AValue, const std::string& AName,
+                      TLibFunctionsDatabase::TBoundValues* AValues) {
+    if (AValues == nullptr || AValue == kNullSentinel)
+        return std::to_string(AValue);
+    return "(" + AValues->Set(AName, TFieldValue(AValue)) + ")";
+}
+
 // Totals of n rows into the request's headers.
 void StoreTotals(TRequestRef ARequisaoHashCode, TKvpaginate APaginate, int ARows) {
     const int perPage = APaginate.Foffset > 0 ? APaginate.Foffset : 1;
@@ -81,14 +101,27 @@ namespace TLibFunctionsDatabase {
 
 std::string getpaginateHeader(TRequestRef ARequisaoHashCode, bool ACountRegisters,
                               bool AuseDistinct, int AServerVersion) {
-    const TKvpaginate paginate = GetPaginate(ARequisaoHashCode);
+    return getpaginateHeader(GetPaginate(ARequisaoHashCode), ACountRegisters, AuseDistinct,
+                             nullptr, AServerVersion);
+}
+
+std::string getpaginateHeader(TRequestRef ARequisaoHashCode, bool ACountRegisters,
+                              bool AuseDistinct, TBoundValues& AValues, int AServerVersion) {
+    return getpaginateHeader(GetPaginate(ARequisaoHashCode), ACountRegisters, AuseDistinct,
+                             &AValues, AServerVersion);
+}
+
+std::string getpaginateHeader(const TKvpaginate& APaginate, bool ACountRegisters,
+                              bool AuseDistinct, TBoundValues* AValues, int AServerVersion) {
+    const TKvpaginate& paginate = APaginate;
     if (!paginate.Fpaginate || paginate.Foffset <= 0)
         return {};
     const int version = AServerVersion == 0 ? CurrentServerVersion() : AServerVersion;
     // 64 bits: a large page number must not wrap around into a valid SKIP.
     const int64_t skip = (static_cast<int64_t>(paginate.Fpage) - 1) * paginate.Foffset;
+    const std::string first = paginateDetail::PageValue(paginate.Foffset, "FLT_FIRST", AValues);
     std::string header =
-        " first " + std::to_string(paginate.Foffset) + " skip " + std::to_string(skip);
+        " first " + first + " skip " + paginateDetail::PageValue(skip, "FLT_SKIP", AValues);
     if (AuseDistinct)
         header += " DISTINCT ";
     if (ACountRegisters && version > 2)
@@ -106,9 +139,11 @@ void getpaginateCount(TRequestRef ARequisaoHashCode, int ACountRegistros) {
         paginateDetail::StoreTotals(ARequisaoHashCode, paginate, ACountRegistros);
 }
 
-void getpaginateCount(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
-                      const std::string& ACampo, const std::string& ATabela,
-                      const std::string& AWhere) {
+namespace pagedListDetail {
+
+void CountRows(TRequestRef ARequisaoHashCode, IConnection& Aconnection, const std::string& ACampo,
+               const std::string& ATabela, const std::string& AWhere,
+               const TBoundValues* AValues) {
     const TKvpaginate paginate = GetPaginate(ARequisaoHashCode);
     if (!paginate.Fpaginate)
         return;
@@ -117,9 +152,23 @@ void getpaginateCount(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
         "SELECT COUNT(" + ACampo + ") QTD FROM " + (isSelect ? "( " + ATabela + " )" : ATabela);
     if (!AWhere.empty())
         sql += " WHERE " + AWhere;
-    const TFieldValue count = Aconnection.GetDataSet(sql)->DataSet().ValueByName("QTD");
+    const TFieldValue count =
+        paginateDetail::Open(Aconnection, sql, AValues)->DataSet().ValueByName("QTD");
     paginateDetail::StoreTotals(ARequisaoHashCode, paginate,
                                 paginateDetail::ClampToInt(count.AsInteger()));
+}
+
+std::shared_ptr<IDataSet> PageList(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                                   const std::string& AInnerSelect, const std::string& ACondition,
+                                   const std::string& AOrder, TBoundValues* AValues,
+                                   int AServerVersion);
+
+}  // namespace pagedListDetail
+
+void getpaginateCount(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                      const std::string& ACampo, const std::string& ATabela,
+                      const std::string& AWhere) {
+    pagedListDetail::CountRows(ARequisaoHashCode, Aconnection, ACampo, ATabela, AWhere, nullptr);
 }
 
 void getpaginateCount(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
@@ -140,11 +189,31 @@ std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnec
                                           const std::string& AInnerSelect,
                                           const std::string& ACondition,
                                           const std::string& AOrder, int AServerVersion) {
+    return pagedListDetail::PageList(ARequisaoHashCode, Aconnection, AInnerSelect, ACondition, AOrder, nullptr,
+                    AServerVersion);
+}
+
+std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                                          const std::string& AInnerSelect,
+                                          const std::string& ACondition,
+                                          const std::string& AOrder, TBoundValues& AValues,
+                                          int AServerVersion) {
+    return pagedListDetail::PageList(ARequisaoHashCode, Aconnection, AInnerSelect, ACondition, AOrder, &AValues,
+                    AServerVersion);
+}
+
+namespace pagedListDetail {
+
+std::shared_ptr<IDataSet> PageList(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                                   const std::string& AInnerSelect, const std::string& ACondition,
+                                   const std::string& AOrder, TBoundValues* AValues,
+                                   int AServerVersion) {
     const std::string where = ACondition.empty() ? std::string() : " WHERE " + ACondition;
-    const std::string sql = " SELECT " +
-                            getpaginateHeader(ARequisaoHashCode, true, false, AServerVersion) +
-                            " TMP.* FROM (" + AInnerSelect + ") TMP " + where + AOrder;
-    std::shared_ptr<IDataSet> dataSet = Aconnection.GetDataSet(sql);
+    const std::string sql =
+        " SELECT " +
+        getpaginateHeader(GetPaginate(ARequisaoHashCode), true, false, AValues, AServerVersion) +
+        " TMP.* FROM (" + AInnerSelect + ") TMP " + where + AOrder;
+    std::shared_ptr<IDataSet> dataSet = paginateDetail::Open(Aconnection, sql, AValues);
     TClientDataSet& rows = dataSet->DataSet();
     const int countColumn = rows.FieldIndex("QTD_REGISTROS");
     if (countColumn >= 0 && !rows.IsEmpty()) {
@@ -154,13 +223,15 @@ std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnec
     } else if (ACondition.empty()) {
         // Firebird 2 has no window count, and an empty page has no row to carry it: the totals
         // then come from a count, never from what the client last reported.
-        getpaginateCount(ARequisaoHashCode, Aconnection, "*", AInnerSelect, "");
+        CountRows(ARequisaoHashCode, Aconnection, "*", AInnerSelect, "", AValues);
     } else {
-        getpaginateCount(ARequisaoHashCode, Aconnection, "*", "(" + AInnerSelect + ") TMP",
-                         ACondition);
+        CountRows(ARequisaoHashCode, Aconnection, "*", "(" + AInnerSelect + ") TMP", ACondition,
+                  AValues);
     }
     rows.First();
     return dataSet;
 }
+
+}  // namespace pagedListDetail
 
 }  // namespace TLibFunctionsDatabase

@@ -33,6 +33,8 @@ void SetTotalPage(TRequestRef ARequisaoHashCode, const TKvpaginate& APaginate);
 // The paging SQL of list statements, and the totals a list stores for the envelope.
 namespace TLibFunctionsDatabase {
 
+class TBoundValues;
+
 // The text between "SELECT" and the column list: " first <offset> skip <(page - 1) * offset>",
 // then " DISTINCT " with AuseDistinct, then the window count " COUNT(*) OVER() QTD_REGISTROS, "
 // with ACountRegisters on Firebird 3 and later (AServerVersion 0: the current database's).
@@ -41,6 +43,14 @@ std::string getpaginateHeader(TRequestRef ARequisaoHashCode, bool ACountRegister
                               bool AuseDistinct, int AServerVersion = 0);
 // The same without the count and without DISTINCT.
 std::string getpaginateHeader(TRequestRef ARequisaoHashCode);
+// The bound form: " first (:FLT_FIRST) skip (:FLT_SKIP)" (Firebird 2.5 and later take a
+// parameter between parentheses there), the two values added to AValues, so that every page
+// of a list is one statement text.
+std::string getpaginateHeader(TRequestRef ARequisaoHashCode, bool ACountRegisters,
+                              bool AuseDistinct, TBoundValues& AValues, int AServerVersion = 0);
+// The prefix of getpaginateHeader for the paging values APaginate; literals without AValues.
+std::string getpaginateHeader(const TKvpaginate& APaginate, bool ACountRegisters,
+                              bool AuseDistinct, TBoundValues* AValues, int AServerVersion = 0);
 
 // Stores the totals of a paged request for ACountRegistros rows: "totalReg" and "total", the
 // pages of "offset" rows (an offset of 0 or less counts as 1). Nothing for a request that
@@ -67,5 +77,12 @@ std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnec
                                           const std::string& AInnerSelect,
                                           const std::string& ACondition,
                                           const std::string& AOrder, int AServerVersion = 0);
+// The bound form: ACondition's values are in AValues (the bound getFilter), the paging values
+// are added to it, and the page and its count both bind them.
+std::shared_ptr<IDataSet> getpaginateList(TRequestRef ARequisaoHashCode, IConnection& Aconnection,
+                                          const std::string& AInnerSelect,
+                                          const std::string& ACondition,
+                                          const std::string& AOrder, TBoundValues& AValues,
+                                          int AServerVersion = 0);
 
 }  // namespace TLibFunctionsDatabase

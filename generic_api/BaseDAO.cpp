@@ -78,7 +78,7 @@ std::string TGenericDAO::FilterInside(const TLibFunctionsDatabase::TFilterColumn
     FFilterInside = true;
     const BaseDAODetail::TFieldQuery query = BaseDAODetail::FieldQueryOf(FRequest);
     const std::string condition =
-        TLibFunctionsDatabase::getFilter(FModel->Table(), query.Query, AColumnOf);
+        TLibFunctionsDatabase::getFilter(FModel->Table(), query.Query, AColumnOf, FFilterValues);
     return condition.empty() ? std::string() : " WHERE " + condition;
 }
 
@@ -87,10 +87,11 @@ void TGenericDAO::BindListValue(std::string AName, TFieldValue AValue) {
 }
 
 std::shared_ptr<IDataSet> TGenericDAO::OpenWithListValues(const std::string& ASql) {
-    if (FListValues.empty())
+    if (FListValues.empty() && FFilterValues.Empty())
         return FConnection.GetDataSet(ASql);
     std::shared_ptr<IDataSet> dataSet = FConnection.GetDataSet(ASql, false);
     for (const auto& [name, value] : FListValues) dataSet->addParameter(name, value);
+    FFilterValues.BindTo(*dataSet);
     dataSet->open();
     return dataSet;
 }
@@ -98,16 +99,20 @@ std::shared_ptr<IDataSet> TGenericDAO::OpenWithListValues(const std::string& ASq
 std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
     using namespace BaseDAODetail;
     FFilterInside = false;
+    FFilterValues = TLibFunctionsDatabase::TBoundValues();
     const std::string inner = doGetSelectList();
     const TModelTable& table = FModel->Table();
     const TFieldQuery query = FieldQueryOf(FRequest);
     const std::string condition =
-        FFilterInside ? std::string() : TLibFunctionsDatabase::getFilter(table, query.Query, false);
+        FFilterInside ? std::string()
+                      : TLibFunctionsDatabase::getFilter(table, query.Query, false, FFilterValues);
     const std::string where = condition.empty() ? std::string() : " WHERE " + condition;
+    const std::string header =
+        TLibFunctionsDatabase::getpaginateHeader(FRequest, true, false, FFilterValues);
 
-    std::shared_ptr<IDataSet> page = OpenWithListValues(
-        " SELECT " + TLibFunctionsDatabase::getpaginateHeader(FRequest, true, false) +
-        " TMP.* FROM (" + inner + ") TMP" + where + OrderOf(table, query.Query));
+    std::shared_ptr<IDataSet> page = OpenWithListValues(" SELECT " + header + " TMP.* FROM (" +
+                                                        inner + ") TMP" + where +
+                                                        OrderOf(table, query.Query));
     TClientDataSet& rows = page->DataSet();
     if (rows.IsEmpty())
         return nullptr;
@@ -115,7 +120,8 @@ std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
     if (GetPaginate(FRequest).Fpaginate) {
         rows.First();
         const int countColumn = rows.FieldIndex("QTD_REGISTROS");
-        // Firebird 3 and later bring the total with the page; Firebird 2 needs a count.
+        // Firebird 3 and later bring the total with the page; Firebird 2 needs a count, which
+        // binds the same values (the paging ones are not in its text and are ignored).
         const int64_t total =
             countColumn >= 0
                 ? rows.Value(countColumn).AsInteger()

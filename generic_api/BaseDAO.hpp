@@ -21,8 +21,10 @@
 //   save:   the model's getDDLSave (UPDATE OR INSERT ... MATCHING ... RETURNING the keys)
 //   delete: the model's getDDLDelete of the filter; a filter that names no row is refused
 //
-// Values reach the text only as literals of the filter and literal helpers; values of the
-// table's own fixed conditions are bound (BindListValue).
+// The list binds every value: the filter's and the paging's (":FLT_1", ":FLT_FIRST", ... of the
+// bound filter builder) and those of the table's own fixed conditions (BindListValue), so that
+// every request of one shape runs one statement text. The delete's condition is the filter's
+// literal form (FilterCondition).
 class TGenericDAO {
 public:
     virtual ~TGenericDAO() = default;
@@ -71,6 +73,8 @@ private:
     IConnection& FConnection;
     TRequestRef FRequest;
     std::vector<std::pair<std::string, TFieldValue>> FListValues;
+    // The filter and paging values of the list being built (FilterInside adds to them too).
+    TLibFunctionsDatabase::TBoundValues FFilterValues;
     bool FFilterInside = false;  // set by FilterInside during doGetSelectList
 };
 

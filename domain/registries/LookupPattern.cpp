@@ -89,6 +89,16 @@ TFieldValue TLookupContext::VersaoEstadoValue() const {
     return TFieldValue::TextOrNull(VersaoEstado);
 }
 
+namespace LookupPatternDetail {
+
+// The statements of a lookup; with AValues, the filter and paging values are bound and added
+// to them, else written as literals.
+TLookupStatements BuildStatements(const TLookupSpec& ASpec, const TModelTable& AModel,
+                                  const TLookupContext& AContext, int AServerVersion,
+                                  TLibFunctionsDatabase::TBoundValues* AValues);
+
+}  // namespace LookupPatternDetail
+
 namespace TLookup {
 
 TLookupContext MakeContext(TRequestRef ARequest) {
@@ -103,18 +113,47 @@ TLookupContext MakeContext(TRequestRef ARequest) {
 
 TLookupStatements Statements(const TLookupSpec& ASpec, const TModelTable& AModel,
                              const TLookupContext& AContext, int AServerVersion) {
+    return LookupPatternDetail::BuildStatements(ASpec, AModel, AContext, AServerVersion, nullptr);
+}
+
+TLookupStatements BoundStatements(const TLookupSpec& ASpec, const TModelTable& AModel,
+                                  const TLookupContext& AContext, int AServerVersion) {
+    TLibFunctionsDatabase::TBoundValues values;
+    TLookupStatements statements =
+        LookupPatternDetail::BuildStatements(ASpec, AModel, AContext, AServerVersion, &values);
+    for (const auto& entry : values.Values()) statements.Values.push_back(entry);
+    return statements;
+}
+
+}  // namespace TLookup
+
+namespace LookupPatternDetail {
+
+TLookupStatements BuildStatements(const TLookupSpec& ASpec, const TModelTable& AModel,
+                                  const TLookupContext& AContext, int AServerVersion,
+                                  TLibFunctionsDatabase::TBoundValues* AValues) {
+    using TLibFunctionsDatabase::TBoundValues;
     const TLookupSql sql = ASpec.Build(AContext);
     const bool detail =
         ASpec.Shape == TLookupShape::Derived && ASpec.DetailGuard && AContext.PathHas("/detalhe");
     const bool derived = ASpec.Shape == TLookupShape::Derived;
-    const std::string prefix = detail ? std::string()
-                                      : TLibFunctionsDatabase::getpaginateHeader(
-                                            AContext.Request, derived, false, AServerVersion);
-    // The listing orders; the count takes the same conditions without the order.
-    const std::string listFilter =
-        TLibFunctionsDatabase::getFilter(AModel, AContext.Query, true, AServerVersion);
-    const std::string countFilter =
-        TLibFunctionsDatabase::getFilter(AModel, AContext.Query, false, AServerVersion);
+    const std::string prefix =
+        detail ? std::string()
+               : TLibFunctionsDatabase::getpaginateHeader(GetPaginate(AContext.Request), derived,
+                                                          false, AValues, AServerVersion);
+    // The listing orders; the count takes the same conditions without the order. Built the
+    // same way, both give their values the same names: the list's values serve the count.
+    TBoundValues countValues;
+    const auto filterOf = [&](bool AOrder, TBoundValues& ASink) {
+        return AValues == nullptr
+                   ? TLibFunctionsDatabase::getFilter(AModel, AContext.Query, AOrder,
+                                                      AServerVersion)
+                   : TLibFunctionsDatabase::getFilter(AModel, AContext.Query, AOrder, ASink,
+                                                      AServerVersion);
+    };
+    const std::string listFilter = AValues == nullptr ? filterOf(true, countValues)
+                                                      : filterOf(true, *AValues);
+    const std::string countFilter = filterOf(false, countValues);
     const std::string listWhere = listFilter.empty() ? std::string() : " WHERE " + listFilter;
     const std::string countWhere = countFilter.empty() ? std::string() : " WHERE " + countFilter;
 
@@ -141,11 +180,15 @@ TLookupStatements Statements(const TLookupSpec& ASpec, const TModelTable& AModel
     return statements;
 }
 
+}  // namespace LookupPatternDetail
+
+namespace TLookup {
+
 std::shared_ptr<IDataSet> Open(const TLookupSpec& ASpec, const TModelTable& AModel,
                                IConnection& AConnection, TRequestRef ARequest) {
     using namespace LookupPatternDetail;
     const TLookupContext context = MakeContext(ARequest);
-    const TLookupStatements statements = Statements(ASpec, AModel, context);
+    const TLookupStatements statements = BoundStatements(ASpec, AModel, context);
 
     auto dataSet = AConnection.GetDataSet(statements.List, false);
     Bind(*dataSet, statements.Values);

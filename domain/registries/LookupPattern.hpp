@@ -49,8 +49,9 @@
 //
 // Values from the request (exercise, entity, state version, query parameters of the lookup's
 // own) reach the statement only as bound parameters (TLookupSql::Values, ":NAME" in the text);
-// the filter is made by the framework's filter builder, which writes literals itself. Columns
-// and tables come from the declaration alone.
+// the filter and the paging are made by the framework's builders in their bound form, whose
+// values (":FLT_1", ..., ":FLT_FIRST", ":FLT_SKIP") join those. Columns and tables come from the
+// declaration alone.
 
 // How the statement is put together.
 //   Plain:   "SELECT <page prefix> <Columns> FROM <Source> [WHERE filter]"; when paging, the
@@ -111,8 +112,8 @@ struct TLookupSpec {
     std::function<TLookupSql(const TLookupContext&)> Build{};
 };
 
-// The statement text ReadLookup runs for ASpec, and the one it counts with (empty when it does
-// not count). AServerVersion 0: the current database's.
+// The statement text of ASpec with the filter and paging values written as literals, and the
+// one it counts with (empty when it does not count). AServerVersion 0: the current database's.
 struct TLookupStatements {
     std::string List;
     std::string Count;
@@ -124,6 +125,10 @@ namespace TLookup {
 TLookupContext MakeContext(TRequestRef ARequest);
 TLookupStatements Statements(const TLookupSpec& ASpec, const TModelTable& AModel,
                              const TLookupContext& AContext, int AServerVersion = 0);
+// The statements ReadLookup runs: those of Statements with the filter and paging values bound,
+// added to Values (the count binds the same ones), so that one shape of request is one text.
+TLookupStatements BoundStatements(const TLookupSpec& ASpec, const TModelTable& AModel,
+                                  const TLookupContext& AContext, int AServerVersion = 0);
 // Runs the lookup; nullptr when no row matched (no count runs then). Stores the totals for
 // the envelope when the request pages. Database errors and "Parâmetros inválidos" reach the
 // caller.
