@@ -869,12 +869,14 @@ void TConnectionFirebird::Connect() {
             throw TDatabaseError("Conexão com MySQL não disponível neste servidor.");
         FClient = &TFirebirdClient::Get(FParams.PathVendorLib);
         Settle();
+        // Held while a new pooled attachment is made (TConnectionPool::Acquire).
+        TConnectionPool::TAttachTurn turn;
         if (FParams.usePool) {
             TConnectionPool& pool = TPoolManager::getPoolManager();
             FPoolDefinition = TConnectionPool::DefinitionName(Settings().SystemName, FParams,
                                                               FLocation, FCharSet, FRole);
             FPoolGeneration = pool.Generation();
-            if (TPooledAttachment idle = pool.Acquire(FPoolDefinition)) {
+            if (TPooledAttachment idle = pool.Acquire(FPoolDefinition, turn)) {
                 FAttachment = std::move(idle.Attachment);
                 FReadTransaction = std::move(idle.ReadTransaction);
                 FStatements = std::move(idle.Statements);

@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "framework/Ascii.hpp"
 
 namespace ConnectionPoolDetail {
@@ -66,27 +68,61 @@ void TConnectionPool::TakeExpired(std::vector<TPooledAttachment>& AOut) {
     }
 }
 
-TPooledAttachment TConnectionPool::Acquire(const std::string& ADefinition) {
+TPooledAttachment TConnectionPool::Acquire(const std::string& ADefinition,
+                                           TAttachTurn& ATurn) {
     std::vector<TPooledAttachment> expired;
     TPooledAttachment candidate;
+    const auto giveUpWaiting = std::chrono::steady_clock::now() + kAttachTurnWait;
     for (;;) {
+        std::chrono::steady_clock::time_point since;
         {
-            std::lock_guard<std::mutex> guard(FLock);
-            TakeExpired(expired);
-            auto& idle = FDefinitions[ADefinition].Idle;
-            if (idle.empty())
-                return {};
+            std::unique_lock<std::mutex> lock(FLock);
+            for (;;) {
+                TakeExpired(expired);
+                auto& definition = FDefinitions[ADefinition];
+                if (!definition.Idle.empty())
+                    break;
+                if (definition.Attaching < kMaxAttachingPerDefinition ||
+                    std::chrono::steady_clock::now() >= giveUpWaiting) {
+                    ++definition.Attaching;
+                    ATurn.FPool = this;
+                    ATurn.FDefinition = ADefinition;
+                    ATurn.FGeneration = FGeneration;
+                    return {};
+                }
+                FChanged.wait_until(lock, giveUpWaiting);
+            }
             // The most recently returned one: the warmest, and the others age out.
+            auto& idle = FDefinitions[ADefinition].Idle;
             candidate = std::move(idle.back().Attachment);
+            since = idle.back().Since;
             idle.pop_back();
         }
         expired.clear();
-        if (FbPing(candidate.Attachment))
+        if (std::chrono::steady_clock::now() - since <= kPingAfterIdle ||
+            FbPing(candidate.Attachment))
             return candidate;
         candidate.Statements.Clear();
         candidate.ReadTransaction.reset();
         candidate.Attachment.reset();
     }
+}
+
+void TConnectionPool::TAttachTurn::End() {
+    if (TConnectionPool* pool = std::exchange(FPool, nullptr))
+        pool->EndTurn(*this);
+}
+
+void TConnectionPool::EndTurn(TAttachTurn& ATurn) {
+    {
+        std::lock_guard<std::mutex> guard(FLock);
+        // After a Clear the definition's count started again.
+        auto found = FDefinitions.find(ATurn.FDefinition);
+        if (ATurn.FGeneration == FGeneration && found != FDefinitions.end() &&
+            found->second.Attaching > 0)
+            --found->second.Attaching;
+    }
+    FChanged.notify_all();
 }
 
 void TConnectionPool::Release(const std::string& ADefinition, TPooledAttachment AAttachment,
@@ -100,6 +136,7 @@ void TConnectionPool::Release(const std::string& ADefinition, TPooledAttachment 
         auto& idle = FDefinitions[ADefinition].Idle;
         if (AGeneration == FGeneration && idle.size() < kMaxIdlePerDefinition) {
             idle.push_back(TIdle{std::move(AAttachment), std::chrono::steady_clock::now()});
+            FChanged.notify_all();
             return;
         }
     }
@@ -116,6 +153,7 @@ void TConnectionPool::Clear() {
         old.swap(FDefinitions);
         ++FGeneration;
     }
+    FChanged.notify_all();
 }
 
 void TConnectionPool::ForgetPrepared() {

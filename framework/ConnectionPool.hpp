@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -16,9 +17,41 @@
 // back when its connection is released. Shared by every request thread.
 class TConnectionPool {
 public:
-    // Idle attachments kept per definition, and how long one may stay idle.
-    static constexpr size_t kMaxIdlePerDefinition = 50;
+    // Idle attachments kept per definition, and how long one may stay idle. The limit is above
+    // what a busy server has in use at once (a request may hold more than one attachment, and
+    // the transport serves far more connections than 64): an attachment given back beyond it
+    // is detached and the next request attaches again, which with Srp costs tens of ms and the
+    // prepares of its statements. Those a burst left behind age out after kIdleTimeout.
+    static constexpr size_t kMaxIdlePerDefinition = 512;
     static constexpr std::chrono::seconds kIdleTimeout{90};
+    // An attachment idle for longer is pinged (a round trip) before it is handed out: its server
+    // may have gone meanwhile. One given back more recently is used at once; when it is broken
+    // all the same, the request's first statement fails with the lost connection and the
+    // attachment is detached instead of coming back.
+    static constexpr std::chrono::seconds kPingAfterIdle{5};
+    // New attachments of one definition made at the same time. Attaching costs the server a
+    // login (Srp) that it does not run in parallel: when a burst of requests finds no idle
+    // attachment, the others wait for one that a request gives back (a request is far shorter
+    // than a login) or for their turn, at most kAttachTurnWait.
+    static constexpr size_t kMaxAttachingPerDefinition = 4;
+    static constexpr std::chrono::seconds kAttachTurnWait{30};
+
+    // The turn to make a new attachment of a definition, held while it is made.
+    class TAttachTurn {
+    public:
+        TAttachTurn() = default;
+        TAttachTurn(const TAttachTurn&) = delete;
+        TAttachTurn& operator=(const TAttachTurn&) = delete;
+        ~TAttachTurn() { End(); }
+        // Gives the turn back (the attachment was made, or failed).
+        void End();
+
+    private:
+        friend class TConnectionPool;
+        TConnectionPool* FPool = nullptr;
+        std::string FDefinition;
+        unsigned FGeneration = 0;
+    };
 
     // The definition's name: readable system and login, then a SHA-256 digest of everything
     // (the password among it), so that the password is never kept or shown in clear.
@@ -27,9 +60,12 @@ public:
                                       const std::string& ALocation, const std::string& ACharSet,
                                       const std::string& ARole);
 
-    // An idle attachment of the definition that still answers, with the statements it keeps
-    // prepared; empty when there is none. Registers the definition when it is new.
-    TPooledAttachment Acquire(const std::string& ADefinition);
+    // An idle attachment of the definition (pinged when it was idle for more than
+    // kPingAfterIdle), with the statements it keeps prepared; empty when there is none. Registers the definition when it is new.
+    // When there is none, ATurn takes the turn to attach a new one: at once while fewer than
+    // kMaxAttachingPerDefinition attach, otherwise once an attachment comes back (then given
+    // instead) or a turn frees.
+    TPooledAttachment Acquire(const std::string& ADefinition, TAttachTurn& ATurn);
     // Takes an attachment back (its transactions already ended). Beyond the idle limit, or when
     // Clear ran since AGeneration (the Generation() of when it was attached or taken), its
     // statements are freed and it is detached instead.
@@ -54,12 +90,17 @@ private:
     };
     struct TDefinition {
         std::vector<TIdle> Idle;
+        size_t Attaching = 0;
     };
 
     // Attachments that are detached once the lock is let go (detaching waits for the server).
     void TakeExpired(std::vector<TPooledAttachment>& AOut);
 
+    void EndTurn(TAttachTurn& ATurn);
+
     mutable std::mutex FLock;
+    // An attachment came back or a turn ended.
+    std::condition_variable FChanged;
     std::map<std::string, TDefinition> FDefinitions;
     // Bumped by Clear: attachments taken before it are not pooled again.
     unsigned FGeneration = 0;

@@ -3,10 +3,13 @@
 #include <dlfcn.h>
 #include <firebird/Interface.h>
 
+#include <atomic>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "framework/Charset.hpp"
 #include "framework/FirebirdEnvironment.hpp"
@@ -34,6 +37,8 @@ std::map<std::string, TFirebirdClient*>& Asked() {
     static auto* asked = new std::map<std::string, TFirebirdClient*>();
     return *asked;
 }
+
+std::atomic<bool> gShutDown{false};
 
 // Firebird writes the arguments of its messages (names, values) in the connection's character
 // set, Latin-1 for us, but texts from the system (file names) come as they are: a text that
@@ -82,11 +87,13 @@ TFirebirdClient& TFirebirdClient::Get(const std::string& APathVendorLib) {
     {
         std::lock_guard<std::mutex> guard(Lock());
         auto asked = Asked().find(APathVendorLib);
-        if (asked != Asked().end())
+        if (asked != Asked().end() && !gShutDown)
             return *asked->second;
     }
     const fs::path library = ResolveLibrary(APathVendorLib);
     std::lock_guard<std::mutex> guard(Lock());
+    if (gShutDown)
+        throw TDatabaseError("O acesso ao banco de dados foi encerrado: o servidor está parando.");
     auto found = Loaded().find(library.string());
     if (found != Loaded().end()) {
         Asked().emplace(APathVendorLib, found->second);
@@ -152,8 +159,13 @@ TDatabaseError TFirebirdClient::Error(const Firebird::IStatus* AStatus) const {
     return TDatabaseError(FirebirdClientDetail::MessageToUtf8(message), state, std::move(codes));
 }
 
+void FbClearStaleErrno() noexcept {
+    errno = 0;
+}
+
 void FbFinish(const TFirebirdClient& AClient, Firebird::IAttachment* AHandle) noexcept {
     FirebirdClientDetail::TStatus status(AClient);
+    FbClearStaleErrno();
     AHandle->detach(status.Ptr());
     if (status.Failed())
         AHandle->release();
@@ -209,4 +221,25 @@ bool FbPing(const TFbAttachment& AAttachment) noexcept {
     FirebirdClientDetail::TStatus status(*AAttachment.Client());
     AAttachment->ping(status.Ptr());
     return !status.Failed();
+}
+
+bool TFirebirdClient::EnginesShutDown() {
+    return FirebirdClientDetail::gShutDown;
+}
+
+void TFirebirdClient::ShutdownAll(std::chrono::milliseconds ALimit) {
+    using namespace FirebirdClientDetail;
+    std::vector<TFirebirdClient*> clients;
+    {
+        std::lock_guard<std::mutex> guard(Lock());
+        if (gShutDown.exchange(true))
+            return;
+        for (const auto& [path, client] : Loaded()) clients.push_back(client);
+    }
+    for (TFirebirdClient* client : clients) {
+        TStatus status(*client);
+        FbClearStaleErrno();
+        client->Provider()->shutdown(status.Ptr(), static_cast<unsigned>(ALimit.count()),
+                                     fb_shutrsn_app_stopped);
+    }
 }

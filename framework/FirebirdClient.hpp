@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -44,6 +45,12 @@ public:
     // The error a failed status describes: the client's own text and the codes.
     TDatabaseError Error(const Firebird::IStatus* AStatus) const;
 
+    // Shuts down every loaded library: its remote links and the embedded engine, which ends
+    // what is still attached, waiting at most ALimit for the statements that still run. From
+    // then on no library attaches again in this process (EnginesShutDown).
+    static void ShutdownAll(std::chrono::milliseconds ALimit);
+    static bool EnginesShutDown();
+
 private:
     TFirebirdClient() = default;
 
@@ -66,6 +73,12 @@ void FbFinish(const TFirebirdClient& AClient, Firebird::IMetadataBuilder* AHandl
 void FbFinish(const TFirebirdClient& AClient, Firebird::IBlob* AHandle) noexcept;
 void FbFinish(const TFirebirdClient& AClient, Firebird::IXpbBuilder* AHandle) noexcept;
 void FbFinish(const TFirebirdClient& AClient, Firebird::IStatus* AHandle) noexcept;
+
+// The engine retries a few of its file calls while the thread's errno reads EINTR, even after
+// the call succeeded: a stale EINTR (left by a wait that a stop and continue of the process, or a
+// debugger, interrupted) makes it spin for ever when it opens its shared files, as it does when a
+// database's last attachment goes. Calls that attach, detach or shut down clear errno first.
+void FbClearStaleErrno() noexcept;
 
 // The one owner of a handle: move-only; ends the handle (FbFinish) when destroyed or reset.
 // Release() gives the handle up after it was ended on purpose (commit, detach, free).

@@ -349,6 +349,8 @@ TLocalStorage::TLocalStorage(const std::string& AFileName)
                     : TAscii::Trim(AFileName)),
       FLogServer(Settings().LogServer),
       FLastCheckedService(LocalStorageDetail::Now() - std::chrono::minutes(6)) {
+    if (TFirebirdClient::EnginesShutDown())
+        return;
     try {
         std::lock_guard lock(FLock);
         ConfigureConnection();
@@ -473,6 +475,9 @@ std::string TLocalStorage::add(const std::string& Atitle, const std::string& ACo
                                int AStatus) {
     using namespace LocalStorageDetail;
     const std::string id = NewGuid();
+    // A line of the process's last moments, after the engine went: the console has it.
+    if (TFirebirdClient::EnginesShutDown())
+        return id;
     try {
         std::lock_guard lock(FLock);
         try {

@@ -2,6 +2,11 @@
 #include "framework/Ascii.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 #include <csignal>
 #include <memory>
 #include <thread>
@@ -120,6 +125,62 @@ sigset_t BlockStopSignals() {
 void WaitForStopSignal(const sigset_t& signals) {
     int received = 0;
     sigwait(&signals, &received);
+    // A wait interrupted by a stop and continue of the process (or a debugger) is resumed
+    // inside sigwait and leaves errno at EINTR, which the database engine would take for an
+    // interrupted call of its own while the stop detaches (see FbClearStaleErrno).
+    FbClearStaleErrno();
+}
+
+// How long a stop may take, from the signal to the end of the process, and how long of it the
+// database engine may wait for statements that still run when it shuts down.
+constexpr std::chrono::seconds kStopLimit{10};
+constexpr std::chrono::seconds kEngineStopLimit{3};
+
+// Ends the process with its code when the stop has not ended within kStopLimit: a stop that
+// hangs (in the database engine, or a thread that never lets go) must not leave a process
+// that a service manager can only kill. Writes to the console only: the log database, and
+// the lock of its lines, may be what hangs.
+class TStopDeadline {
+public:
+    explicit TStopDeadline(int ACode)
+        : FThread([this, ACode] {
+              std::unique_lock lock(FLock);
+              if (FChanged.wait_for(lock, kStopLimit, [this] { return FDone; }))
+                  return;
+              TLibFunctions::printMemo(
+                  "[Tserver.Stop] O servidor não encerrou em " +
+                      std::to_string(kStopLimit.count()) +
+                      " s; o processo termina assim mesmo (código " + std::to_string(ACode) + ").",
+                  "");
+              std::fflush(nullptr);
+              std::_Exit(ACode);
+          }) {}
+    ~TStopDeadline() {
+        {
+            std::lock_guard lock(FLock);
+            FDone = true;
+        }
+        FChanged.notify_all();
+        FThread.join();
+    }
+
+private:
+    std::mutex FLock;
+    std::condition_variable FChanged;
+    bool FDone = false;
+    std::thread FThread;
+};
+
+// The end of the process: the server stops (every thread that works on the database ends,
+// then every attachment is detached) and the database engine is shut down, all within
+// kStopLimit.
+int EndProcess(int ACode, bool AStopServer) {
+    TStopDeadline deadline(ACode);
+    if (AStopServer)
+        Tserver::Stop();
+    THorseGuardian::finalize();
+    TFirebirdClient::ShutdownAll(kEngineStopLimit);
+    return ACode;
 }
 
 // The envelope of a path without a route names what was asked for.
@@ -134,9 +195,7 @@ void AnswerNoRoute(THorseRequest& Req, THorseResponse& Res, bool methodExists) {
 // The end of a start that cannot serve: the service manager sees the failure.
 int EndUnserved() {
     Log("[Tserver.runApplication] O servidor não pôde ser iniciado e será encerrado (código 1).");
-    Tserver::Stop();
-    THorseGuardian::finalize();
-    return 1;
+    return EndProcess(1, true);
 }
 
 int RunServer(TRunMode mode, const sigset_t& signals) {
@@ -147,17 +206,12 @@ int RunServer(TRunMode mode, const sigset_t& signals) {
     // shows why it could not); without one it listens at once.
     if (mode == TRunMode::Desktop && TfrmMain::CanRun()) {
         const int code = TfrmMain::Run();
-        if (Tserver::ServeIsRun())
-            Tserver::Stop();
-        THorseGuardian::finalize();
-        return code;
+        return EndProcess(code, Tserver::ServeIsRun());
     }
     if (mode == TRunMode::Desktop && !Tserver::StartSever(Settings().Port))
         return EndUnserved();
     WaitForStopSignal(signals);
-    Tserver::Stop();
-    THorseGuardian::finalize();
-    return 0;
+    return EndProcess(0, true);
 }
 
 int RunServiceAction(TServiceShell::TAction action) {
@@ -487,13 +541,17 @@ void Tserver::Reconfig(bool ACustomPath) {
 
 void Tserver::Stop() {
     Log("- Stopping Server");
+    // First every thread that works on the database or writes log lines: the request workers
+    // (the listener joins them), the audit worker, the Guardian's scheduler and the hub link.
     if (gListener)
         gListener->Stop();
     TAuditTrail::Stop();
-    TRegisterRouters::OnDestroy();
-    TPoolManager::finalize();
-    TKvServer::clear();
+    THorseGuardian::finalize();
     TVars::clear();
+    TRegisterRouters::OnDestroy();
+    TKvServer::clear();
+    // Then their attachments: the pool's, and last the log database's.
+    TPoolManager::finalize();
     TLibFunctions::Clear();
 }
 

@@ -213,6 +213,32 @@ TEST(ConnectionErrors, MessagesAndLoggedStatementsCarryNoValues) {
     for (const TCase& c : statements) EXPECT_EQ(TSqlText::WithoutValues(c.Firebird), c.Kept);
 }
 
+// A burst that finds no idle attachment: a few attach at once, the next one waits until a turn
+// ends (or an attachment comes back).
+TEST(ConnectionPoolTurns, AttachesOfOneDefinitionAreBounded) {
+    TConnectionPool pool;
+    std::vector<std::unique_ptr<TConnectionPool::TAttachTurn>> turns;
+    for (size_t i = 0; i < TConnectionPool::kMaxAttachingPerDefinition; ++i) {
+        turns.push_back(std::make_unique<TConnectionPool::TAttachTurn>());
+        EXPECT_FALSE(pool.Acquire("D", *turns.back()));
+    }
+    // Another definition has turns of its own.
+    TConnectionPool::TAttachTurn other;
+    EXPECT_FALSE(pool.Acquire("E", other));
+
+    std::atomic<bool> gotTurn{false};
+    std::thread waiter([&] {
+        TConnectionPool::TAttachTurn turn;
+        pool.Acquire("D", turn);
+        gotTurn = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(gotTurn);
+    turns.front()->End();
+    waiter.join();
+    EXPECT_TRUE(gotTurn);
+}
+
 TEST(ConnectionPoolNames, PasswordNeverInClear) {
     TConnectionParams p;
     p.UserName = "S1JOAO";
@@ -563,6 +589,21 @@ TEST_P(ConnectionDb, PoolIsSharedByThreads) {
         p.charSet, p.Role);
     EXPECT_GE(pool.IdleCount(name), 1u);
     EXPECT_LE(pool.IdleCount(name), 8u);
+    TPoolManager::finalize();
+}
+
+// An attachment given back a moment ago is handed out without a ping: when its server has
+// ended it meanwhile, the first statement fails with the lost connection, and the attachment is
+// dropped instead of coming back.
+TEST_P(ConnectionDb, RecentlyReturnedBrokenAttachmentFailsOnceAndIsDropped) {
+    TPoolManager::finalize();
+    const std::string idSql = "SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE";
+    const int64_t broken = Open(true)->GetValueFromSql(idSql)["ID"].AsInteger();
+    Open()->ExecuteSql("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?", {broken});
+
+    EXPECT_THROW(Open(true)->GetValueFromSql(idSql), TDatabaseError);
+    const int64_t next = Open(true)->GetValueFromSql(idSql)["ID"].AsInteger();
+    EXPECT_NE(next, broken);
     TPoolManager::finalize();
 }
 
