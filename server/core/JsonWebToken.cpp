@@ -71,6 +71,14 @@ TVerification Verify(std::string_view AToken, const std::string& AKey, int64_t A
     using namespace jsonWebTokenDetail;
     if (AKey.empty())
         return TVerification::Invalid;
+    // A kept-alive connection sends the same token again: the signature of the last token
+    // verified on this thread with this key is not checked again, its expiry always is.
+    thread_local std::string verifiedToken;
+    thread_local std::string verifiedKey;
+    thread_local double verifiedExpiry = 0;
+    if (!verifiedToken.empty() && AToken == verifiedToken && AKey == verifiedKey)
+        return verifiedExpiry <= static_cast<double>(ANow) ? TVerification::Expired
+                                                           : TVerification::Valid;
     // The algorithm is ours to choose, never the token's.
     const std::optional<TJson> header = Part(AToken, 0);
     if (!header || !header->contains("alg") || (*header)["alg"] != "HS256")
@@ -87,6 +95,9 @@ TVerification Verify(std::string_view AToken, const std::string& AKey, int64_t A
     if (!payload || !payload->contains("exp") || !(*payload)["exp"].is_number())
         return TVerification::Invalid;
     const double expiresAt = (*payload)["exp"].get<double>();
+    verifiedToken.assign(AToken);
+    verifiedKey = AKey;
+    verifiedExpiry = expiresAt;
     return expiresAt <= static_cast<double>(ANow) ? TVerification::Expired : TVerification::Valid;
 }
 

@@ -198,6 +198,9 @@ public:
 
     ssize_t read(char* ptr, size_t size) override {
         if (!HasBuffered()) {
+            // What was written must be out before waiting for the peer (a "100 Continue").
+            if (!Flush())
+                return -1;
             if (!Wait(POLLIN))
                 return -1;
             ssize_t n;
@@ -215,19 +218,30 @@ public:
         return static_cast<ssize_t>(taken);
     }
 
+    // Small writes (an answer's status line and headers, a small body) are kept and leave in
+    // one send when the answer is complete (Flush), or before the next read; large ones go
+    // at once.
     ssize_t write(const char* ptr, size_t size) override {
-        size_t sent = 0;
-        while (sent < size) {
-            if (!Wait(POLLOUT))
-                return sent > 0 ? static_cast<ssize_t>(sent) : -1;
-            const ssize_t n = ::send(FSocket, ptr + sent, size - sent, MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return sent > 0 ? static_cast<ssize_t>(sent) : -1;
-            sent += static_cast<size_t>(n);
+        if (FOut.size() + size <= kWriteBuffer) {
+            FOut.append(ptr, size);
+            return static_cast<ssize_t>(size);
         }
-        return static_cast<ssize_t>(sent);
+        if (!Flush())
+            return -1;
+        if (size < kWriteBuffer) {
+            FOut.append(ptr, size);
+            return static_cast<ssize_t>(size);
+        }
+        return SendAll(ptr, size) ? static_cast<ssize_t>(size) : -1;
+    }
+
+    // Sends what the writes kept; false when the peer does not take it.
+    bool Flush() {
+        if (FOut.empty())
+            return true;
+        const bool sent = SendAll(FOut.data(), FOut.size());
+        FOut.clear();
+        return sent;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -239,6 +253,27 @@ public:
     int socket() const override { return FSocket; }
 
 private:
+    static constexpr size_t kWriteBuffer = 16 * 1024;
+
+    // Sends every byte, waiting (at most the I/O timeout each time) only when the socket's
+    // buffer is full.
+    bool SendAll(const char* AData, size_t ASize) {
+        size_t sent = 0;
+        while (sent < ASize) {
+            const ssize_t n = ::send(FSocket, AData + sent, ASize - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                sent += static_cast<size_t>(n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Wait(POLLOUT))
+                continue;
+            return false;
+        }
+        return true;
+    }
+
     // Waits for the socket to be ready, at most the I/O timeout and, while headers arrive, no
     // later than the header deadline.
     bool Wait(short AEvents) const {
@@ -285,6 +320,7 @@ private:
     TClock::time_point FHeaderDeadline{};
     bool FInHeaders = false;
     char FBuffer[16 * 1024];
+    std::string FOut;  // written, not sent yet
     size_t FStart = 0;
     size_t FEnd = 0;
 };
@@ -312,6 +348,7 @@ private:
             static const char kBusy[] =
                 "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             stream.write(kBusy, sizeof kBusy - 1);
+            stream.Flush();
         }
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
@@ -350,6 +387,9 @@ private:
             bool closed = false;
             served = process_request(AStream, left == 1, closed,
                                      [&](httplib::Request&) { AStream.EndHeaders(); });
+            // The answer leaves now, in one piece when it is small.
+            if (!AStream.Flush())
+                served = false;
             if (!served || closed || state.CloseAfter)
                 break;
         }
