@@ -1,6 +1,7 @@
 #include "signatures/ViDoziController.hpp"
 
-#include <cstdint>
+#include <sys/stat.h>
+
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -15,23 +16,26 @@
 namespace ViDoziDetail {
 
 // What tells that the state file changed: whether it exists, its size and its modification
-// time (nanoseconds on Linux).
+// time (nanoseconds on Linux), from one stat of the file.
 struct TFileStamp {
     bool Exists = false;
-    std::uintmax_t Size = 0;
-    std::filesystem::file_time_type Modified{};
-    bool operator==(const TFileStamp&) const = default;
+    off_t Size = 0;
+    timespec Modified{};
+    bool operator==(const TFileStamp& AOther) const {
+        return Exists == AOther.Exists && Size == AOther.Size &&
+               Modified.tv_sec == AOther.Modified.tv_sec &&
+               Modified.tv_nsec == AOther.Modified.tv_nsec;
+    }
 };
 
 TFileStamp StampOf(const std::filesystem::path& AFile) {
-    std::error_code error;
+    struct stat info {};
     TFileStamp stamp;
-    const auto status = std::filesystem::status(AFile, error);
-    if (error || !std::filesystem::is_regular_file(status))
+    if (::stat(AFile.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return stamp;
     stamp.Exists = true;
-    stamp.Size = std::filesystem::file_size(AFile, error);
-    stamp.Modified = std::filesystem::last_write_time(AFile, error);
+    stamp.Size = info.st_size;
+    stamp.Modified = info.st_mtim;
     return stamp;
 }
 

@@ -24,6 +24,7 @@
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
+#include "framework/TokenSubject.hpp"
 #include "server/core/AuthController.hpp"
 #include "server/core/AuthorizationControllerClass.hpp"
 #include "server/core/JsonWebToken.hpp"
@@ -258,24 +259,13 @@ std::string THorseAuth::GetBearerToken(const THorseRequest& Req) {
 }
 
 std::optional<TJson> THorseAuth::GetTokenClaims(const THorseRequest& Req) {
-    // The checks of one request read the claims several times, and a kept-alive connection
-    // sends the same token again: the claims of the last token read on this thread are kept
-    // (a token's text always has the same claims).
-    thread_local std::string lastToken;
-    thread_local std::optional<TJson> lastClaims;
-    std::string token = GetBearerToken(Req);
-    if (!token.empty() && token == lastToken)
-        return lastClaims;
-    std::optional<TJson> claims;
-    const std::optional<TJson> payload = TJsonWebToken::Payload(token);
-    if (payload && payload->contains("sub") && (*payload)["sub"].is_string()) {
-        TJson parsed = TJsonText::Parse((*payload)["sub"].get<std::string>());
-        if (!parsed.is_discarded() && parsed.is_object())
-            claims = std::move(parsed);
-    }
-    lastToken = std::move(token);
-    lastClaims = claims;
-    return claims;
+    // Only the three-part form of a signed token carries claims (header.payload.signature);
+    // the claims themselves are read once per thread and token (TokenSubjectOf).
+    const std::string token = GetBearerToken(Req);
+    const size_t payload = token.find('.');
+    if (payload == std::string::npos || token.find('.', payload + 1) == std::string::npos)
+        return std::nullopt;
+    return TokenSubjectOf(token);
 }
 
 bool THorseAuth::IsRecoveryClaims(const TJson& AClaims) {
