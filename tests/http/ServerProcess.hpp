@@ -98,14 +98,44 @@ public:
     // A loaded machine can take long for a fresh database: the limit only matters on failure.
     bool StartListening(const std::map<std::string, std::string>& environment = {},
                         std::chrono::seconds limit = std::chrono::seconds(45)) {
-        Start({"-RunService"}, environment);
         const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            if (PortAnswers(Port))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Start({"-RunService"}, environment);
+            bool portTaken = false;
+            while (!portTaken && std::chrono::steady_clock::now() < until) {
+                if (PortAnswers(Port))
+                    return true;
+                portTaken = EndedOnTakenPort();
+                if (Pid < 0 && !portTaken)
+                    return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            if (!portTaken)
+                return false;
+            MoveToPort(FreePort());
         }
         return false;
+    }
+
+    // Another test may open the chosen port between its choice and the server's start: the
+    // server then ends at once, and is started again on a new port.
+    bool EndedOnTakenPort() {
+        int status = 0;
+        if (waitpid(Pid, &status, WNOHANG) != Pid)
+            return false;
+        Pid = -1;
+        return Console().find("Não foi possível abrir a porta") != std::string::npos;
+    }
+
+    // Rewrites the "port=" line of the program folder's "Vuvivova.ini".
+    void MoveToPort(int port) {
+        const std::filesystem::path path = Home / "Vuvivova.ini";
+        std::istringstream in(ReadFile(path));
+        std::ostringstream out;
+        for (std::string line; std::getline(in, line);)
+            out << (line.rfind("port=", 0) == 0 ? "port=" + std::to_string(port) : line) << "\n";
+        std::ofstream(path, std::ios::trunc) << out.str();
+        Port = port;
     }
 
     // Waits for the process to end; its exit code, or -1 when it did not end in time.
