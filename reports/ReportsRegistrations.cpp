@@ -3,14 +3,9 @@
 #include <stdexcept>
 
 void TConRelatoriosController::Registry() {}
-void TPrintReportController::Registry() {}
 void TSpRelatoriosFiltrosController::Registry() {}
 void TControladorConsultasController::Registry() {}
 void TrelatoriosPublicacaoController::Registry() {}
-
-void TPrintReportController::print(const std::string& AidProtocol) {
-    throw std::runtime_error("A impressão de relatórios ainda não está disponível nesta versão.");
-}
 
 const TModelTable& TRelatoriosPublicacaoLista::ModelTable() {
     static const TModelTable table = MakeModelTable<TRelatoriosPublicacaoLista>(

@@ -14,18 +14,6 @@ public:
     static void Registry();
 };
 
-// Printing one report of a stored request, with no live request behind it. Not part of this
-// version yet: print raises a clear message.
-class TPrintReportController {
-public:
-    static void Registry();
-    explicit TPrintReportController(TRequestContent& AContext) : FContext(AContext) {}
-    void print(const std::string& AidProtocol);
-
-private:
-    TRequestContent& FContext;
-};
-
 class TSpRelatoriosFiltrosController {
 public:
     static void Registry();

@@ -18,6 +18,7 @@
 #include "framework/LocalStorage.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
+#include "reports/PrintReportController.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "server/CheckParams.hpp"
 #include "server/core/JobState.hpp"

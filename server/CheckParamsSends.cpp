@@ -171,6 +171,16 @@ void TCheckParams::printReport() {
         return;
     if (job.Row->Frequest_content)
         job.Context->body = job.Row->Frequest_content->Fbody;
+    if (!TJsonText::Parse(job.Context->body).is_object()) {
+        // No report parameters: the protocol says so instead of waiting forever.
+        const std::string message = "Não foi encontrado os parâmetros para a requisição.";
+        TLibFunctions::PrintLogs(Tlogs{tag, message}, true);
+        job.Row->Fstatus = kProtocolFailed;
+        job.Row->Fdata_fim = Today();
+        job.Row->Fresponse_content = message;
+        CheckParamsSends::Update(job, TtypeMessage::tmPrivate);
+        return;
+    }
     try {
         DomainCalls().PrintReport(*job.Context, protocolId);
         FailProtocol(protocolId, "A impressão terminou sem informar o resultado.");

@@ -34,6 +34,7 @@
 #include "framework/SystemConfig.hpp"
 #include "generic_api/GenericApiRegistrations.hpp"
 #include "planning_tables/PlanningTablesRegistrations.hpp"
+#include "reports/PrintReportController.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -325,4 +326,29 @@ void TRegisterRouters::BindEntryPoints() {
         }
     });
     TLocalStorage::SetRepositoryFolder([] { return TKvServer::pathRepositorio(); });
+    RegisterReportOperations();
+}
+
+namespace RegisterRoutersDetail {
+
+// The areas' registrations of report print operations, in subsystem order. No area of this
+// version prints yet.
+const std::vector<void (*)()> kReportOperationRegistrations = {};
+
+std::vector<std::function<void()>>& AddedReportOperations() {
+    static std::vector<std::function<void()>> added;
+    return added;
+}
+
+}  // namespace RegisterRoutersDetail
+
+void TRegisterRouters::RegisterReportOperations() {
+    for (const auto registration : RegisterRoutersDetail::kReportOperationRegistrations)
+        registration();
+    for (const auto& registration : RegisterRoutersDetail::AddedReportOperations())
+        registration();
+}
+
+void TRegisterRouters::AddReportOperations(std::function<void()> ARegistration) {
+    RegisterRoutersDetail::AddedReportOperations().push_back(std::move(ARegistration));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,4 +23,11 @@ public:
     // in job children): the request context's loading of the client information, the local
     // stores' repository folder, and the entry points one area declares for a later one.
     static void BindEntryPoints();
+    // Registers the report print operations (TReportOperations) of every area that has some,
+    // then those a test build added; part of BindEntryPoints, so the server and every job child
+    // have them before a report is dispatched. An area with report operations gives a
+    // registration function and adds it to the list in RegisterRouters.cpp.
+    static void RegisterReportOperations();
+    // Registrations run after the areas' own (a test build's operations); call before start-up.
+    static void AddReportOperations(std::function<void()> ARegistration);
 };
