@@ -157,8 +157,10 @@ void CheckOutputPath(const std::string& APath) {
     auto refuse = [&] { throw std::runtime_error("Caminho de saída inválido: " + APath); };
     if (path.empty())
         return;
-    if (path[0] == '/' || path[0] == '\\')
-        refuse();  // absolute, or a share ("\\server")
+    // One leading backslash is the clients' way of writing a subfolder ("\sub\"); two start a
+    // share, a slash the root.
+    if (path[0] == '/' || path.rfind("\\\\", 0) == 0)
+        refuse();
     if (path.find(':') != std::string::npos)
         refuse();  // a drive ("C:") or a stream name
     size_t start = 0;
@@ -182,11 +184,11 @@ void TPrintReportController::Registry() {
 }
 
 void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
-    TResourceHandler::Guarded(
-        Res, "[TPrintReportController.doPrint]", "Não foi possível iniciar a impressão", [&] {
-            auto protocol = TJobLauncher::Launch(Req, "-printReport");
-            TResourceHandler::AnswerModel(Req, Res, protocol.get());
-        });
+    TResourceHandler::Guarded(Res, "[TPrintReportController.doPrint]",
+                              "Não foi possível iniciar a impressão", [&] {
+                                  auto protocol = TJobLauncher::Launch(Req, "-printReport");
+                                  TResourceHandler::AnswerModel(Req, Res, protocol.get());
+                              });
 }
 
 TPrintReportController::TPrintReportController(TRequestContent& AContext) {
@@ -266,7 +268,8 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
     if (headerRow.IsEmpty())
         throw std::runtime_error("Entidade " + std::to_string(FReportParams.EntidadeSelecionada) +
                                  " não encontrada.");
-    const int tipoEntidade = static_cast<int>(headerRow.ValueByName("ENT_TIPO_ENTIDADE").AsInteger());
+    const int tipoEntidade =
+        static_cast<int>(headerRow.ValueByName("ENT_TIPO_ENTIDADE").AsInteger());
     const bool legislativo = tipoEntidade == 2;
     FReportParams.DataSetHeader = header;
     FReportParams.Name = AidProtocol;
@@ -295,16 +298,15 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
                                        FReportParams.DataAssinatura, "", "");
     FReportParams.DataSetAssinaturas = objAssinatura;
 
-    auto settings = TConConfiguracoesDAO(AConnection)
-                        .getconfiguracao(const_cast<TRequestContent*>(&request));
+    auto settings =
+        TConConfiguracoesDAO(AConnection).getconfiguracao(const_cast<TRequestContent*>(&request));
     if (!settings)
         throw std::runtime_error("Configurações da entidade não encontradas.");
     const std::string notaMember = NotaCredorMember(filter->tag_relatorio);
-    const std::string notaCredor = notaMember == "desc_credor_nf_empenho"
-                                       ? settings->Fdesc_credor_nf_empenho
-                                   : notaMember == "desc_credor_nf_liquidacao"
-                                       ? settings->Fdesc_credor_nf_liquidacao
-                                       : settings->Fdesc_credor_nf_pagamento;
+    const std::string notaCredor =
+        notaMember == "desc_credor_nf_empenho"      ? settings->Fdesc_credor_nf_empenho
+        : notaMember == "desc_credor_nf_liquidacao" ? settings->Fdesc_credor_nf_liquidacao
+                                                    : settings->Fdesc_credor_nf_pagamento;
     const bool rodapeCredor = settings->Fimp_rodcredor_nfempenho == 1 &&
                               !TAscii::Trim(settings->Fdesc_credor_nf_empenho).empty() &&
                               settings->Frod_credor_automatic == "S";
@@ -312,8 +314,8 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
     const std::string contextEntity = std::to_string(context.entidade);
     if (TAscii::Trim(filter->strentidadesselecionadas).empty())
         filter->strentidadesselecionadas = contextEntity;
-    const std::string rodape = Footer(ServerVersion(), Settings().ScriptVersion,
-                                      Settings().DatabaseRelease, moment);
+    const std::string rodape =
+        Footer(ServerVersion(), Settings().ScriptVersion, Settings().DatabaseRelease, moment);
 
     CheckOutputPath(path);
     FReportParams.Path = path;
@@ -333,8 +335,8 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
             : "Entidades Selecionadas: " + filter->strTituloEntidadesSelecionadas;
 
     // What every template may read.
-    for (const char* name : {"frxDBSel_Entidade", "CDS_Sel_Entidade", "CDS_Sel_Entidade2",
-                             "frxSel_Entidade2"})
+    for (const char* name :
+         {"frxDBSel_Entidade", "CDS_Sel_Entidade", "CDS_Sel_Entidade2", "frxSel_Entidade2"})
         objReport.AddDataSet(name, header, false);
     objReport.AddDataSet("frxDBAssinaturas", objAssinatura, true);
     objReport.AddDataSet("CDS_SelAssinaturas", objAssinatura, true);
@@ -353,9 +355,9 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
         {"CABECALHO_REL", TFieldValue(settings->Fnota_emp_cabecalho == 0)},
         {"CAPA_EMP_CABECALHO", integer(filter->capa_emp_cabecalho)},
         {"DESCRICAO_NOTA_CREDOR", text(notaCredor)},
-        {"RODAPE_USUARIO", text(TAscii::Trim(settings->Fexibir_rodape_usuario) == "S"
-                                    ? "Usuário: " + context.user
-                                    : std::string())},
+        {"RODAPE_USUARIO",
+         text(TAscii::Trim(settings->Fexibir_rodape_usuario) == "S" ? "Usuário: " + context.user
+                                                                    : std::string())},
         {"EXIBE_RODAPECREDOR", TFieldValue(rodapeCredor)},
         {"Mes1", text(month(filter->mes1))},
         {"Mes_1", text(month(filter->mes1))},
@@ -410,8 +412,7 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
         FReportParams.exportType = TExportType::etPDF;
 }
 
-void TPrintReportController::doPrintByTag(TLibFastReport& objReport,
-                                          TReportParams& AReportParams) {
+void TPrintReportController::doPrintByTag(TLibFastReport& objReport, TReportParams& AReportParams) {
     const std::string exercise = AReportParams.request->header.Value("exercicio");
     const auto key = FindReportOperationKey(AReportParams.TagRelatorio, exercise);
     if (!key)

@@ -83,7 +83,8 @@ std::string DateInWords(const std::string& ADate, int AMesSelecionado);
 // month.day.hour.minute-yy of the moment, numbers without leading zeros.
 std::string Footer(const std::string& AVersion, int AScript, int ARelease, TDateTime AMoment);
 // Raises "Caminho de saída inválido: " + APath for a folder that could leave the output
-// folder: a ".." part, an absolute path ("/x", "\x", "\\server") or a drive ("C:").
+// folder: a ".." part, an absolute path ("/x"), a share ("\\server") or a drive ("C:"). One
+// leading backslash ("\sub\") names a subfolder.
 void CheckOutputPath(const std::string& APath);
 
 }  // namespace TReportSetup
