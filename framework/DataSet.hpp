@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -156,6 +157,10 @@ public:
     bool IsEmpty() const { return FRows.empty(); }
     // The 0-based index of the current row; RecordCount() when at the end.
     int RecNo() const { return static_cast<int>(FCurrent); }
+    // Makes row ARecNo current (RecordCount() or more: the end).
+    void MoveTo(int ARecNo) {
+        FCurrent = ARecNo < 0 ? 0 : std::min(static_cast<size_t>(ARecNo), FRows.size());
+    }
 
     const std::vector<TFieldDef>& FieldDefs() const override { return FFieldDefs; }
     bool Eof() const override { return FCurrent >= FRows.size(); }

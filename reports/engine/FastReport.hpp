@@ -88,6 +88,9 @@ public:
     static std::filesystem::path TemplatesFolder();
     // "Files/" + the cleaned subfolder, created when missing; throws for an unsafe subfolder.
     static std::filesystem::path PastaArquivos(const std::string& ASubfolder);
+    // Refuses an output folder that could leave "Files/": "..", an absolute path, a drive or
+    // network form; throws TReportError("Caminho de saída inválido: " + APath).
+    static void CheckOutputPath(const std::string& APath);
     static void InstallValidationStamp(TValidationStamp AStamp);
 
     struct TData;  // datasets and variables, as the layout reads them
@@ -97,5 +100,6 @@ private:
     std::unique_ptr<TData> FData;
     nlohmann::ordered_json FTemplate;
     TOnLoadReport FOnLoadReport;
+    std::vector<std::pair<std::string, std::string>> FQueued;  // SetVariable, applied on print
     bool FDoublePass = true;
 };

@@ -104,8 +104,3 @@ private:
     };
     std::vector<TPart> FParts;
 };
-
-// The month names of the template functions and the report variables, 1 to 12; empty text
-// for any other value.
-std::string MonthName(int AMonth);
-std::string MonthAbbreviation(int AMonth);

@@ -58,6 +58,11 @@ public:
         std::filesystem::remove_all(Home);
         std::filesystem::create_directories(Home);
         Port = FreePort();
+#ifdef TORVANE_TEMPLATES_DIR
+        // The report templates the build copies beside the executable.
+        std::filesystem::copy(TORVANE_TEMPLATES_DIR, Home / "Relatorios",
+                              std::filesystem::copy_options::recursive);
+#endif
         std::ofstream ini(Home / "Vuvivova.ini");
         ini << "[TORVANE_CONTABIL]\nport=" << Port << "\n"
             << "AccessTokenKey=test-access-key\nRefreshTokenKey=test-refresh-key\n"

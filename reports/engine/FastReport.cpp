@@ -1,0 +1,388 @@
+#include "reports/engine/FastReport.hpp"
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+#include "framework/Logs.hpp"
+#include "framework/ProgramFolder.hpp"
+#include "reports/engine/ReportLayout.hpp"
+#include "reports/engine/ReportPdfWriter.hpp"
+#include "reports/engine/ReportRtfWriter.hpp"
+#include "reports/engine/ReportTemplate.hpp"
+#include "reports/engine/ReportXlsxWriter.hpp"
+#include "server/core/KvServer.hpp"
+
+namespace {
+
+// The maker's name, as the documents' author and the templates' "Usuario".
+constexpr const char* kAuthor = "BRISDEN SISTEMAS";
+constexpr const char* kDefaultTitle = "Relatório do Sistema";
+
+std::mutex& StampLock() {
+    static std::mutex lock;
+    return lock;
+}
+TLibFastReport::TValidationStamp& Stamp() {
+    static TLibFastReport::TValidationStamp stamp;
+    return stamp;
+}
+
+std::string Trim(const std::string& AText) {
+    const size_t first = AText.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return AText.substr(first, AText.find_last_not_of(" \t") - first + 1);
+}
+
+bool EndsWithPdf(const std::string& AName) {
+    if (AName.size() < 4)
+        return false;
+    std::string tail = AName.substr(AName.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == ".pdf";
+}
+
+// A file name part: the protocol id or the published report's id, never a path.
+void CheckFileName(const std::string& AName) {
+    if (AName.empty() || AName == "." || AName == ".." ||
+        AName.find_first_of("/\\:") != std::string::npos)
+        throw TReportError("Nome de arquivo inválido: " + AName);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The datasets and variables of one report, as the layout reads them.
+
+struct TLibFastReport::TData : report::ILayoutData {
+    struct TEntry : report::IReportDataSet {
+        TData* Owner = nullptr;
+        std::string Name;
+        std::shared_ptr<IDataSet> Query;
+        std::shared_ptr<TClientDataSet> Rows;
+        std::string Master;
+        TDetailRefresh Refresh;
+        bool Opened = false;
+        bool Stale = true;  // a detail whose master moved since its last refresh
+        std::unordered_map<std::string, int> Index;
+
+        TEntry* MasterEntry() const { return Master.empty() ? nullptr : Owner->Find(Master); }
+
+        TClientDataSet& Rowset() { return Query ? Query->DataSet() : *Rows; }
+
+        // Opens on first use; a detail is refreshed from its master's row first.
+        void Ensure() {
+            if (TEntry* master = MasterEntry()) {
+                if (!Stale)
+                    return;
+                master->Ensure();
+                TClientDataSet& masterRows = master->Rowset();
+                Stale = false;
+                Index.clear();
+                if (masterRows.Eof()) {
+                    Query->DataSet().EmptyDataSet();
+                    return;
+                }
+                if (Refresh)
+                    Refresh(*Query, masterRows);
+                Query->open();
+                Opened = true;
+                return;
+            }
+            if (Opened)
+                return;
+            Opened = true;
+            Index.clear();
+            // A query its caller opened already keeps its rows.
+            if (Query && Query->DataSet().FieldCount() == 0)
+                Query->open();
+        }
+        void Moved() {
+            for (auto& entry : Owner->Entries)
+                if (entry->Master == Name)
+                    entry->MarkStale();
+        }
+        void MarkStale() {
+            Stale = true;
+            Moved();
+        }
+
+        void First() override {
+            Ensure();
+            Rowset().First();
+            Moved();
+        }
+        bool Eof() override {
+            Ensure();
+            return Rowset().Eof();
+        }
+        void Next() override {
+            Ensure();
+            Rowset().Next();
+            Moved();
+        }
+        int RecNo() override {
+            Ensure();
+            return Rowset().RecNo();
+        }
+        void MoveTo(int ARecNo) override {
+            Ensure();
+            if (Rowset().RecNo() == ARecNo)
+                return;
+            Rowset().MoveTo(ARecNo);
+            Moved();
+        }
+        TReportValue Field(const std::string& AField) override {
+            Ensure();
+            TClientDataSet& rows = Rowset();
+            auto found = Index.find(AField);
+            int index;
+            if (found != Index.end()) {
+                index = found->second;
+            } else {
+                index = rows.FieldIndex(AField);
+                if (index < 0 && rows.FieldCount() > 0)
+                    throw TReportError("Campo desconhecido: " + Name + "." + AField);
+                Index[AField] = index;
+            }
+            if (index < 0 || rows.Eof())
+                return TReportValue();
+            return TReportValue::FromField(rows.Value(index), rows.FieldDefs()[index]);
+        }
+    };
+
+    std::vector<std::unique_ptr<TEntry>> Entries;
+    std::string Main;
+    std::unordered_map<std::string, TReportValue> Variables;
+
+    TEntry* Find(const std::string& AName) {
+        for (auto& entry : Entries)
+            if (entry->Name == AName)
+                return entry.get();
+        return nullptr;
+    }
+    TEntry& Add(const std::string& AName) {
+        if (TEntry* existing = Find(AName)) {
+            *existing = TEntry{};
+            existing->Owner = this;
+            existing->Name = AName;
+            return *existing;
+        }
+        auto entry = std::make_unique<TEntry>();
+        entry->Owner = this;
+        entry->Name = AName;
+        Entries.push_back(std::move(entry));
+        return *Entries.back();
+    }
+
+    report::IReportDataSet* DataSet(const std::string& AName) override { return Find(AName); }
+    std::string MainDataSet() override { return Main; }
+    std::optional<TReportValue> Variable(const std::string& AName) override {
+        auto found = Variables.find(AName);
+        if (found == Variables.end())
+            return std::nullopt;
+        return found->second;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+TLibFastReport::TLibFastReport() : FData(std::make_unique<TData>()) {}
+TLibFastReport::~TLibFastReport() = default;
+
+TLibFastReport& TLibFastReport::LoadFastReport(const std::string& AFileName) {
+    FFile = AFileName;
+    if (!std::filesystem::is_regular_file(AFileName))
+        throw TReportError("Arquivo não encontrado no servidor: " + AFileName);
+    return *this;
+}
+
+TLibFastReport& TLibFastReport::AddDataSet(const std::string& AName,
+                                           std::shared_ptr<IDataSet> ADataSet,
+                                           bool ASetReportDataset) {
+    TData::TEntry& entry = FData->Add(AName);
+    entry.Query = std::move(ADataSet);
+    if (ASetReportDataset)
+        FData->Main = AName;
+    return *this;
+}
+
+TLibFastReport& TLibFastReport::AddDataSet(const std::string& AName,
+                                           std::shared_ptr<TClientDataSet> ARows) {
+    TData::TEntry& entry = FData->Add(AName);
+    entry.Rows = std::move(ARows);
+    entry.Opened = true;
+    FData->Main = AName;
+    return *this;
+}
+
+TLibFastReport& TLibFastReport::AddDetailDataSet(const std::string& AName,
+                                                 std::shared_ptr<IDataSet> ADataSet,
+                                                 const std::string& AMaster,
+                                                 TDetailRefresh ARefresh) {
+    TData::TEntry& entry = FData->Add(AName);
+    entry.Query = std::move(ADataSet);
+    entry.Master = AMaster;
+    entry.Refresh = std::move(ARefresh);
+    return *this;
+}
+
+TLibFastReport& TLibFastReport::addVariable(const std::string& AName, const TFieldValue& AValue) {
+    FData->Variables[AName] = TReportValue::FromVariant(AValue);
+    return *this;
+}
+
+TLibFastReport& TLibFastReport::SetVariable(const std::string& AName, const std::string& AValue) {
+    FQueued.emplace_back(AName, AValue);
+    return *this;
+}
+
+TLibFastReport& TLibFastReport::doublePass(bool AValue) {
+    FDoublePass = AValue;
+    return *this;
+}
+
+TLibFastReport& TLibFastReport::OnLoadReport(TOnLoadReport AHandler) {
+    FOnLoadReport = std::move(AHandler);
+    return *this;
+}
+
+IDataSet* TLibFastReport::getDataSet(const std::string& AName) const {
+    TData::TEntry* entry = FData->Find(AName);
+    return entry ? entry->Query.get() : nullptr;
+}
+
+nlohmann::ordered_json& TLibFastReport::getReport() { return FTemplate; }
+
+std::filesystem::path TLibFastReport::TemplatesFolder() {
+    return TProgramFolder::File("Relatorios/VelmoraWeb");
+}
+
+void TLibFastReport::CheckOutputPath(const std::string& APath) {
+    const std::string trimmed = Trim(APath);
+    // "/etc" is absolute here; "\\server" and "C:" are network and drive forms. One leading
+    // backslash ("\\sub\\") is how older clients write a subfolder, and is dropped.
+    bool bad = !trimmed.empty() && trimmed.front() == '/';
+    bad = bad || trimmed.rfind("\\\\", 0) == 0;
+    bad = bad || trimmed.find(':') != std::string::npos;
+    bad = bad || trimmed.find('\0') != std::string::npos;
+    std::string path = trimmed;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    size_t start = 0;
+    while (!bad) {
+        const size_t end = path.find('/', start);
+        bad = Trim(path.substr(start, end == std::string::npos ? std::string::npos : end - start)) == "..";
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (bad)
+        throw TReportError("Caminho de saída inválido: " + APath);
+}
+
+std::filesystem::path TLibFastReport::PastaArquivos(const std::string& ASubfolder) {
+    CheckOutputPath(ASubfolder);
+    std::string sub = ASubfolder;
+    std::replace(sub.begin(), sub.end(), '\\', '/');
+    if (!sub.empty() && sub.front() == '/')
+        sub.erase(0, 1);
+    if (!sub.empty() && sub.back() == '/')
+        sub.pop_back();
+    sub = Trim(sub);
+    std::filesystem::path folder = TProgramFolder::File("Files");
+    if (!sub.empty())
+        folder /= sub;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void TLibFastReport::InstallValidationStamp(TValidationStamp AStamp) {
+    std::lock_guard guard(StampLock());
+    Stamp() = std::move(AStamp);
+}
+
+std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
+    if (FFile.empty())
+        throw TReportError("Nenhum modelo de relatório foi carregado.");
+    FTemplate = report::LoadTemplateTree(FFile, TemplatesFolder());
+    report::ExpandTable(FTemplate);
+    if (FOnLoadReport)
+        FOnLoadReport(FTemplate);
+    for (const auto& [name, value] : FQueued) FData->Variables[name] = TReportValue::Text(value);
+    FQueued.clear();
+
+    TValidationStamp stamp;
+    if (AReportParams.validarRelatorio) {
+        {
+            std::lock_guard guard(StampLock());
+            stamp = Stamp();
+        }
+        if (!stamp.Prepare)
+            throw TReportError("A validação de relatórios ainda não está disponível nesta versão.");
+        stamp.Prepare(FTemplate, AReportParams);
+    }
+
+    std::string title = AReportParams.TitleRelatorio;
+    if (Trim(title).empty())
+        title = kDefaultTitle;
+    TExportType type = AReportParams.exportType;
+    if (type == TExportType::etDesigner)
+        type = TExportType::etPDF;  // a server has no designer window to open
+    if (type == TExportType::etUnknow)
+        return "";
+    if (type == TExportType::etPDF || type == TExportType::etPublicacao)
+        FData->Variables["Usuario"] = TReportValue::Text(kAuthor);
+
+    const std::string fileName = std::filesystem::path(FFile).filename().string();
+    const report::TTemplate compiled =
+        report::CompileTemplate(FTemplate, fileName, TemplatesFolder());
+    report::TDocument document = report::LayoutReport(compiled, *FData, FDoublePass);
+    document.Title = title;
+    document.Subject = title;
+    document.Author = kAuthor;
+
+    CheckFileName(AReportParams.Name);
+    if (type == TExportType::etPublicacao) {
+        CheckOutputPath(AReportParams.Path);
+        std::string full = TKvServer::pathRepositorio();
+        if (full.empty() || full.back() != '/')
+            full += "/";
+        std::string sub = AReportParams.Path;
+        std::replace(sub.begin(), sub.end(), '\\', '/');
+        full += sub;
+        if (full.back() != '/')
+            full += "/";
+        full += AReportParams.Name;
+        if (!EndsWithPdf(full))
+            full += ".pdf";
+        std::filesystem::create_directories(std::filesystem::path(full).parent_path());
+        TLibFunctions::PrintLogs(Tlogs{"TLibFastReport.ExportaPublicacao", full}, false);
+        report::WritePdf(document, full);
+        if (stamp.Written)
+            stamp.Written(full, AReportParams);
+        TLibFunctions::PrintLogs(Tlogs{"TLibFastReport.ExportaPublicacao", full}, false);
+        return full;
+    }
+
+    const std::filesystem::path folder = PastaArquivos(AReportParams.Path);
+    const char* extension = type == TExportType::etXLS ? ".xlsx" : type == TExportType::etRTF ? ".rtf" : ".pdf";
+    const std::filesystem::path full = folder / (AReportParams.Name + extension);
+    const std::string tag = type == TExportType::etXLS   ? "TLibFastReport.ExportaXLS"
+                            : type == TExportType::etRTF ? "TLibFastReport.ExportaRTF"
+                                                         : "TLibFastReport.ExportaPDF";
+    TLibFunctions::PrintLogs(Tlogs{tag, full.string()}, false);
+    if (type == TExportType::etXLS)
+        report::WriteXlsx(document, full.string());
+    else if (type == TExportType::etRTF)
+        report::WriteRtf(document, full.string());
+    else {
+        report::WritePdf(document, full.string());
+        if (stamp.Written)
+            stamp.Written(full.string(), AReportParams);
+    }
+    const std::string result =
+        std::filesystem::relative(full, TProgramFolder::File("Files")).generic_string();
+    TLibFunctions::PrintLogs(Tlogs{tag, result}, false);
+    return result;
+}

@@ -1,0 +1,948 @@
+#include "reports/engine/ReportLayout.hpp"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "framework/Logs.hpp"
+#include "reports/engine/ReportImage.hpp"
+#include "reports/engine/ReportText.hpp"
+
+namespace report {
+
+namespace {
+
+constexpr double kEpsilon = 0.01;  // mm
+
+// ---------------------------------------------------------------------------------------------
+// The band structure: which headers, groups, details and footers belong to which data band.
+
+struct TDataNode {
+    const TTemplateBand* Band = nullptr;
+    std::vector<const TTemplateBand*> Headers;  // masterHeader / detailHeader
+    std::vector<const TTemplateBand*> Footers;
+    std::vector<const TTemplateBand*> Groups;   // outermost first
+    std::map<const TTemplateBand*, const TTemplateBand*> GroupFooters;  // header -> footer
+    std::vector<TDataNode> Details;
+};
+
+struct TStructure {
+    std::vector<const TTemplateBand*> PageHeaders, Titles, Summaries, PageFooters;
+    std::vector<TDataNode> Masters;
+    const TTemplateBand* FirstMaster = nullptr;
+};
+
+bool IsData(TBandKind K) { return K == TBandKind::MasterData || K == TBandKind::DetailData; }
+
+[[noreturn]] void Wrong(const TTemplateBand& ABand, const std::string& AWhat) {
+    throw TReportError("Modelo de relatório inválido (banda " + ABand.Name + "): " + AWhat);
+}
+
+TStructure BuildStructure(const TTemplate& ATemplate) {
+    TStructure s;
+    const auto& bands = ATemplate.Bands;
+    auto byName = [&](const std::string& AName) -> const TTemplateBand* {
+        for (const auto& b : bands)
+            if (b.Name == AName)
+                return &b;
+        return nullptr;
+    };
+    // The data band a header or group stands before (the next one), a footer after (the last one).
+    auto nextData = [&](size_t AIndex) -> const TTemplateBand* {
+        for (size_t i = AIndex + 1; i < bands.size(); ++i)
+            if (IsData(bands[i].Kind))
+                return &bands[i];
+        return nullptr;
+    };
+    auto previousData = [&](size_t AIndex) -> const TTemplateBand* {
+        for (size_t i = AIndex; i-- > 0;)
+            if (IsData(bands[i].Kind))
+                return &bands[i];
+        return nullptr;
+    };
+    std::map<const TTemplateBand*, TDataNode> nodes;
+    std::vector<const TTemplateBand*> dataOrder;
+    for (const auto& b : bands)
+        if (IsData(b.Kind)) {
+            nodes[&b].Band = &b;
+            dataOrder.push_back(&b);
+        }
+    std::map<const TTemplateBand*, const TTemplateBand*> groupOf;  // group header -> data band
+    for (size_t i = 0; i < bands.size(); ++i) {
+        const TTemplateBand& b = bands[i];
+        auto target = [&](bool ABefore) -> TDataNode& {
+            const TTemplateBand* data = b.For.empty() ? (ABefore ? nextData(i) : previousData(i))
+                                                      : byName(b.For);
+            if (!data || !IsData(data->Kind))
+                Wrong(b, "sem banda de dados");
+            return nodes[data];
+        };
+        switch (b.Kind) {
+            case TBandKind::PageHeader: s.PageHeaders.push_back(&b); break;
+            case TBandKind::ReportTitle: s.Titles.push_back(&b); break;
+            case TBandKind::ReportSummary: s.Summaries.push_back(&b); break;
+            case TBandKind::PageFooter: s.PageFooters.push_back(&b); break;
+            case TBandKind::MasterHeader:
+            case TBandKind::DetailHeader: target(true).Headers.push_back(&b); break;
+            case TBandKind::MasterFooter:
+            case TBandKind::DetailFooter: target(false).Footers.push_back(&b); break;
+            case TBandKind::GroupHeader: {
+                TDataNode& node = target(true);
+                node.Groups.push_back(&b);
+                groupOf[&b] = node.Band;
+                break;
+            }
+            case TBandKind::GroupFooter: {
+                const TTemplateBand* header = nullptr;
+                if (!b.For.empty()) {
+                    header = byName(b.For);
+                } else {
+                    // The innermost group opened before this footer that has no footer yet.
+                    for (size_t j = i; j-- > 0 && !header;)
+                        if (bands[j].Kind == TBandKind::GroupHeader) {
+                            const TDataNode& node = nodes[groupOf[&bands[j]]];
+                            if (!node.GroupFooters.count(&bands[j]))
+                                header = &bands[j];
+                        }
+                }
+                if (!header || header->Kind != TBandKind::GroupHeader || !groupOf.count(header))
+                    Wrong(b, "rodapé sem cabeçalho de grupo");
+                nodes[groupOf[header]].GroupFooters[header] = &b;
+                break;
+            }
+            default: break;
+        }
+    }
+    // Details under their masters, masters in template order.
+    std::function<TDataNode(const TTemplateBand*)> assemble = [&](const TTemplateBand* ABand) {
+        TDataNode node = nodes[ABand];
+        for (const TTemplateBand* d : dataOrder) {
+            if (d->Kind != TBandKind::DetailData)
+                continue;
+            const TTemplateBand* master = d->Master.empty() ? nullptr : byName(d->Master);
+            if (d->Master.empty()) {
+                for (size_t i = 0; i < bands.size(); ++i)
+                    if (&bands[i] == d)
+                        master = previousData(i);
+                while (master && master->Kind == TBandKind::DetailData && master->Master.empty() &&
+                       master != ABand)
+                    break;
+            }
+            if (!master)
+                Wrong(*d, "detalhe sem banda mestre");
+            if (master == ABand)
+                node.Details.push_back(assemble(d));
+        }
+        return node;
+    };
+    for (const TTemplateBand* d : dataOrder)
+        if (d->Kind == TBandKind::MasterData) {
+            if (!s.FirstMaster)
+                s.FirstMaster = d;
+            s.Masters.push_back(assemble(d));
+        }
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Aggregates: each call keeps its running value for the data band it counts.
+
+struct TAccumulator {
+    const TAggregateCall* Call = nullptr;
+    const TTemplateBand* Data = nullptr;  // whose rows it counts
+    bool InHeader = false;                // shows the final value of pass one
+    bool PerPage = false;                 // page footers: reset on each page
+    TReportValue Sum;
+    TReportValue Min, Max;
+    int64_t Count = 0;
+    bool Started = false;
+    std::vector<TReportValue> Finals;  // pass one's final value of each instance
+    size_t Instance = 0;
+
+    TReportValue Current() const {
+        const std::string& f = Call->Function;
+        if (f == "SUM")
+            return Count ? Sum : TReportValue::Integer(0);
+        if (f == "COUNT")
+            return TReportValue::Integer(Count);
+        if (f == "AVG")
+            return Count ? Sum / TReportValue::Integer(Count) : TReportValue();
+        if (f == "MIN")
+            return Min;
+        return Max;
+    }
+    void Reset(bool AFirstPass) {
+        if (Started && AFirstPass)
+            Finals.push_back(Current());
+        if (Started)
+            ++Instance;
+        Started = true;
+        Sum = Min = Max = TReportValue();
+        Count = 0;
+    }
+    void Add(const TReportValue& AValue) {
+        ++Count;
+        if (Call->Function == "COUNT")
+            return;
+        Sum = Count == 1 ? AValue : Sum + AValue;
+        if (Count == 1 || TReportValue::Compare(AValue, Min) < 0)
+            Min = AValue;
+        if (Count == 1 || TReportValue::Compare(AValue, Max) > 0)
+            Max = AValue;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+struct TRendered {
+    const TTemplateBand* Band = nullptr;
+    double Height = 0;
+    std::vector<TItem> Items;  // y relative to the band's top
+};
+
+class TLayout : public IReportScope {
+public:
+    TLayout(const TTemplate& ATemplate, ILayoutData& AData)
+        : T(ATemplate), Data(AData), S(BuildStructure(ATemplate)) {
+        BodyLeft = T.MarginLeft;
+        BodyWidth = T.PageWidth - T.MarginLeft - T.MarginRight;
+        for (const TTemplateBand* f : S.PageFooters)
+            if (!f->LastPageOnly)
+                FooterHeight += f->Height;
+        SetUpAccumulators();
+    }
+
+    TDocument Run(bool AFirstPass, int ATotalPages) {
+        FirstPass = AFirstPass;
+        TotalPages = ATotalPages;
+        Doc = TDocument{};
+        Page = 0;
+        for (auto& [call, acc] : Accumulators) {
+            acc.Sum = acc.Min = acc.Max = TReportValue();
+            acc.Count = 0;
+            acc.Started = false;
+            acc.Instance = 0;
+            if (AFirstPass)
+                acc.Finals.clear();
+        }
+        NewPage(true);
+        for (const TTemplateBand* b : S.Titles) PlaceBand(*b);
+        for (const TDataNode& master : S.Masters) RunData(master);
+        // Summaries see the last row of the main dataset.
+        for (const TTemplateBand* b : S.Summaries) PlaceBand(*b);
+        FinishReport();
+        if (AFirstPass)
+            for (auto& [call, acc] : Accumulators)
+                if (acc.Started)
+                    acc.Finals.push_back(acc.Current());
+        return std::move(Doc);
+    }
+
+    // IReportScope
+    TReportValue Field(const std::string& ADataSet, const std::string& AField) override {
+        IReportDataSet* ds = Data.DataSet(ADataSet);
+        if (!ds)
+            throw TReportError("Conjunto de dados desconhecido: " + ADataSet);
+        return ds->Field(AField);
+    }
+    TReportValue Variable(const std::string& AName) override {
+        if (AName == "Page")
+            return TReportValue::Integer(Page);
+        if (AName == "TotalPages")
+            return TReportValue::Integer(FirstPass ? 0 : TotalPages);
+        if (AName == "Line")
+            return TReportValue::Integer(Line);
+        if (auto value = Data.Variable(AName))
+            return *value;
+        throw TReportError("Variável desconhecida: " + AName);
+    }
+    TReportValue Aggregate(const TAggregateCall& ACall) override {
+        auto found = Accumulators.find(&ACall);
+        if (found == Accumulators.end())
+            throw TReportError("Agregado fora de uma banda: " + ACall.Function);
+        TAccumulator& acc = found->second;
+        if (acc.InHeader && !FirstPass) {
+            const size_t i = acc.Instance;
+            return i < acc.Finals.size() ? acc.Finals[i] : acc.Current();
+        }
+        return acc.Current();
+    }
+
+private:
+    // Which data band an aggregate of a band counts when it names none.
+    const TTemplateBand* DefaultDataOf(const TTemplateBand& ABand) {
+        std::function<const TTemplateBand*(const TDataNode&)> find =
+            [&](const TDataNode& n) -> const TTemplateBand* {
+            if (n.Band == &ABand)
+                return n.Band;
+            for (auto* h : n.Headers)
+                if (h == &ABand)
+                    return n.Band;
+            for (auto* f : n.Footers)
+                if (f == &ABand)
+                    return n.Band;
+            for (auto* g : n.Groups)
+                if (g == &ABand)
+                    return n.Band;
+            for (auto& [g, f] : n.GroupFooters)
+                if (f == &ABand)
+                    return n.Band;
+            for (const TDataNode& d : n.Details)
+                if (auto* r = find(d))
+                    return r;
+            return nullptr;
+        };
+        for (const TDataNode& m : S.Masters)
+            if (auto* r = find(m))
+                return r;
+        return S.FirstMaster;
+    }
+
+    const TTemplateBand* DataBandNamed(const std::string& AName, const TTemplateBand& AIn) {
+        for (const auto& b : T.Bands)
+            if (b.Name == AName) {
+                if (!IsData(b.Kind))
+                    Wrong(AIn, "agregado sobre banda que não é de dados: " + AName);
+                return &b;
+            }
+        Wrong(AIn, "agregado sobre banda desconhecida: " + AName);
+    }
+
+    void SetUpAccumulators() {
+        for (const auto& band : T.Bands) {
+            auto add = [&](const TAggregateCall* ACall) {
+                TAccumulator acc;
+                acc.Call = ACall;
+                acc.Data = ACall->Band.empty() ? DefaultDataOf(band) : DataBandNamed(ACall->Band, band);
+                acc.InHeader = band.Kind == TBandKind::GroupHeader ||
+                               band.Kind == TBandKind::MasterHeader ||
+                               band.Kind == TBandKind::DetailHeader ||
+                               band.Kind == TBandKind::ReportTitle;
+                acc.PerPage = band.Kind == TBandKind::PageFooter ||
+                              band.Kind == TBandKind::PageHeader;
+                Accumulators[ACall] = acc;
+                ResetOwner[ACall] = &band;
+            };
+            for (const auto& o : band.Objects) {
+                for (const TAggregateCall* c : o.Text.Text.Aggregates()) add(c);
+                if (o.Visible)
+                    for (const TAggregateCall& c : o.Visible->Aggregates()) add(&c);
+            }
+            if (band.Condition)
+                for (const TAggregateCall& c : band.Condition->Aggregates()) add(&c);
+        }
+    }
+
+    // A group (or data header) starts: the aggregates of its header and footer start again.
+    void ResetFor(const TTemplateBand* AHeader, const TTemplateBand* AFooter) {
+        for (auto& [call, acc] : Accumulators) {
+            const TTemplateBand* owner = ResetOwner[call];
+            if (owner == AHeader || (AFooter && owner == AFooter))
+                acc.Reset(FirstPass);
+        }
+    }
+
+    void Accumulate(const TTemplateBand* AData) {
+        for (auto& [call, acc] : Accumulators) {
+            if (acc.Data != AData)
+                continue;
+            if (!acc.Started)
+                acc.Started = true;
+            acc.Add(call->Argument ? call->Argument->Evaluate(*this) : TReportValue::Integer(1));
+        }
+    }
+
+    // --- data ----------------------------------------------------------------------------
+
+    IReportDataSet* DataSetOf(const TTemplateBand& ABand) {
+        std::string name = ABand.DataSet;
+        if (name.empty() && ABand.Kind == TBandKind::MasterData)
+            name = Data.MainDataSet();
+        if (name.empty())
+            return nullptr;
+        IReportDataSet* ds = Data.DataSet(name);
+        if (!ds)
+            Wrong(ABand, "conjunto de dados desconhecido: " + name);
+        return ds;
+    }
+
+    std::vector<TReportValue> GroupValues(const TDataNode& ANode) {
+        std::vector<TReportValue> values;
+        for (const TTemplateBand* g : ANode.Groups) values.push_back(g->GroupExpression->Evaluate(*this));
+        return values;
+    }
+
+    void OpenGroups(const TDataNode& ANode, size_t AFrom) {
+        for (size_t i = AFrom; i < ANode.Groups.size(); ++i) {
+            const TTemplateBand* g = ANode.Groups[i];
+            auto footer = ANode.GroupFooters.find(g);
+            ResetFor(g, footer == ANode.GroupFooters.end() ? nullptr : footer->second);
+            if (g->KeepTogether)
+                BeginKeep();
+            if (g->StartNewPage && (BodyHasRows || i > AFrom))
+                NewPage(false);
+            PlaceBand(*g);
+            if (g->Reprint)
+                Reprints.push_back(g);
+        }
+    }
+
+    void CloseGroups(const TDataNode& ANode, size_t AFrom) {
+        for (size_t i = ANode.Groups.size(); i-- > AFrom;) {
+            const TTemplateBand* g = ANode.Groups[i];
+            auto footer = ANode.GroupFooters.find(g);
+            if (footer != ANode.GroupFooters.end())
+                PlaceBand(*footer->second);
+            if (g->Reprint && !Reprints.empty() && Reprints.back() == g)
+                Reprints.pop_back();
+            if (g->KeepTogether)
+                EndKeep();
+        }
+    }
+
+    void RunData(const TDataNode& ANode) {
+        const TTemplateBand& band = *ANode.Band;
+        IReportDataSet* ds = DataSetOf(band);
+        for (const TTemplateBand* h : ANode.Headers) {
+            ResetFor(h, nullptr);
+            PlaceBand(*h);
+            if (h->Reprint)
+                Reprints.push_back(h);
+        }
+        for (const TTemplateBand* f : ANode.Footers) ResetFor(f, nullptr);
+        const int savedLine = Line;
+        Line = 0;
+        if (!ds) {
+            Line = 1;
+            Accumulate(&band);
+            RunRow(ANode);
+        } else {
+            ds->First();
+            bool first = true;
+            int last = -1;
+            while (!ds->Eof()) {
+                if (first) {
+                    OpenGroups(ANode, 0);
+                    first = false;
+                }
+                ++Line;
+                Accumulate(&band);
+                RunRow(ANode);
+                last = ds->RecNo();
+                const std::vector<TReportValue> before =
+                    ANode.Groups.empty() ? std::vector<TReportValue>{} : GroupValues(ANode);
+                ds->MoveTo(last);
+                ds->Next();
+                if (ANode.Groups.empty())
+                    continue;
+                size_t changed = 0;
+                if (!ds->Eof()) {
+                    const std::vector<TReportValue> after = GroupValues(ANode);
+                    changed = ANode.Groups.size();
+                    for (size_t i = 0; i < after.size(); ++i)
+                        if (TReportValue::Compare(before[i], after[i]) != 0) {
+                            changed = i;
+                            break;
+                        }
+                }
+                if (changed < ANode.Groups.size()) {
+                    const bool eof = ds->Eof();
+                    ds->MoveTo(last);  // footers show the group's last row
+                    CloseGroups(ANode, changed);
+                    if (eof)
+                        ds->MoveTo(last + 1);
+                    else {
+                        ds->MoveTo(last + 1);
+                        OpenGroups(ANode, changed);
+                    }
+                }
+            }
+            FlushColumns();
+            if (last >= 0)
+                ds->MoveTo(last);  // footers and summaries see the last row
+        }
+        FlushColumns();
+        for (const TTemplateBand* f : ANode.Footers) PlaceBand(*f);
+        for (const TTemplateBand* h : ANode.Headers)
+            if (h->Reprint && !Reprints.empty() && Reprints.back() == h)
+                Reprints.pop_back();
+        Line = savedLine;
+    }
+
+    void RunRow(const TDataNode& ANode) {
+        const TTemplateBand& band = *ANode.Band;
+        if (band.KeepTogether && !ANode.Details.empty())
+            BeginKeep();
+        if (band.Columns > 1)
+            PlaceColumn(band);
+        else
+            PlaceBand(band);
+        for (const TDataNode& detail : ANode.Details) RunData(detail);
+        if (band.KeepTogether && !ANode.Details.empty())
+            EndKeep();
+    }
+
+    // --- rendering a band ------------------------------------------------------------------
+
+    bool Holds(const std::shared_ptr<const TReportExpression>& ACondition) {
+        return !ACondition || ACondition->Evaluate(*this).AsBoolean();
+    }
+
+    std::shared_ptr<const TImage> ImageOf(const TTemplateObject& AObject) {
+        if (AObject.ImageFile)
+            return AObject.ImageFile;
+        const TReportValue value = AObject.ImageExpression->Evaluate(*this);
+        if (value.IsNull())
+            return nullptr;
+        std::string bytes = value.Kind() == TReportValue::TKind::Text ? value.AsText() : "";
+        if (bytes.empty())
+            return nullptr;
+        const size_t key = std::hash<std::string>{}(bytes);
+        auto cached = Images.find(key);
+        if (cached != Images.end())
+            return cached->second;
+        std::shared_ptr<const TImage> image;
+        try {
+            image = LoadImage(std::move(bytes));
+        } catch (const TReportError& e) {
+            // A picture in a format the writers do not know prints as nothing, once logged.
+            TLibFunctions::PrintLogs(Tlogs{"[TReportLayout.Imagem]", AObject.Name + ": " + e.what()},
+                                     false);
+        }
+        Images[key] = image;
+        return image;
+    }
+
+    TChartItem Chart(const TTemplateObject& AObject, const TBox& ABox) {
+        TChartItem chart;
+        chart.Box = ABox;
+        chart.Kind = AObject.ChartKind;
+        chart.Title = AObject.ChartTitle;
+        chart.Font = AObject.Font;
+        IReportDataSet* ds = Data.DataSet(AObject.ChartDataSet);
+        if (!ds)
+            throw TReportError("Conjunto de dados desconhecido: " + AObject.ChartDataSet);
+        for (const auto& s : AObject.ChartSeries) chart.Series.push_back(TChartSeries{s.Name, {}, s.Color});
+        const int saved = ds->Eof() ? -1 : ds->RecNo();
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            chart.Categories.push_back(AObject.ChartCategory ? AObject.ChartCategory->Evaluate(*this).AsText()
+                                                             : std::to_string(chart.Categories.size() + 1));
+            for (size_t i = 0; i < AObject.ChartSeries.size(); ++i)
+                chart.Series[i].Values.push_back(AObject.ChartSeries[i].Value->Evaluate(*this).AsFloat());
+        }
+        if (saved >= 0)
+            ds->MoveTo(saved);
+        return chart;
+    }
+
+    // The band's objects at AOffsetX, y relative to the band.
+    TRendered Render(const TTemplateBand& ABand, double AOffsetX) {
+        TRendered r;
+        r.Band = &ABand;
+        r.Height = ABand.Height;
+        std::vector<size_t> stretched;
+        for (const TTemplateObject& o : ABand.Objects) {
+            if (!Holds(o.Visible))
+                continue;
+            const TBox box{BodyLeft + AOffsetX + o.Box.X, o.Box.Y, o.Box.W, o.Box.H};
+            switch (o.Type) {
+                case TTemplateObject::TType::Text: {
+                    TTextItem item;
+                    item.Box = box;
+                    item.Font = o.Font;
+                    item.HAlign = o.HAlign;
+                    item.VAlign = o.VAlign;
+                    item.WordWrap = o.WordWrap;
+                    item.Frame = o.Frame;
+                    item.Fill = o.Fill;
+                    item.PaddingMm = o.PaddingMm;
+                    if (o.Text.Text.IsSingleExpression()) {
+                        item.Value = o.Text.Text.EvaluateSingle(*this);
+                        item.HasValue = true;
+                        item.Text = FormatReportValue(item.Value, o.Format);
+                        item.Decimals = FormatDecimals(o.Format);
+                    } else {
+                        item.Text = o.Text.Text.Render(*this, o.Format);
+                    }
+                    if (o.Link)
+                        item.Link = o.Link->Text.Render(*this, TReportFormat{});
+                    if (o.Stretch && ABand.Stretch) {
+                        const double needed =
+                            TReportText::HeightMm(item.Text, item.Font,
+                                                  std::max(1.0, box.W - 2 * item.PaddingMm),
+                                                  item.WordWrap) +
+                            2 * item.PaddingMm;
+                        item.Box.H = std::max(box.H, needed);
+                        r.Height = std::max(r.Height, item.Box.Y + item.Box.H);
+                        stretched.push_back(r.Items.size());
+                    }
+                    r.Items.emplace_back(std::move(item));
+                    break;
+                }
+                case TTemplateObject::TType::Line:
+                    r.Items.emplace_back(TLineItem{box.X, box.Y, box.X + box.W, box.Y + box.H,
+                                                   o.LineWidthPt, o.LineColor});
+                    break;
+                case TTemplateObject::TType::Rect:
+                    r.Items.emplace_back(TRectItem{box, o.Frame, o.Fill});
+                    break;
+                case TTemplateObject::TType::Image:
+                    if (auto image = ImageOf(o))
+                        r.Items.emplace_back(TImageItem{box, image, o.KeepAspect});
+                    break;
+                case TTemplateObject::TType::QrCode: {
+                    const std::string data = o.Text.Text.Render(*this, o.Format);
+                    if (!data.empty())
+                        r.Items.emplace_back(TQrCodeItem{box, data});
+                    break;
+                }
+                case TTemplateObject::TType::Chart:
+                    r.Items.emplace_back(Chart(o, box));
+                    break;
+            }
+        }
+        // Stretching texts all reach the band's new bottom, so frames line up.
+        for (size_t i : stretched) {
+            auto& item = std::get<TTextItem>(r.Items[i]);
+            item.Box.H = r.Height - item.Box.Y;
+        }
+        return r;
+    }
+
+    // A title, summary or footer band with a dataset: its objects once per row, across.
+    TRendered RenderRepeated(const TTemplateBand& ABand, IReportDataSet& ADataSet) {
+        TRendered all;
+        all.Band = &ABand;
+        const double width = BodyWidth / ABand.Columns;
+        int column = 0;
+        double lineTop = 0, lineHeight = 0;
+        for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next()) {
+            TRendered one = Render(ABand, column * width);
+            for (TItem& item : one.Items) {
+                Shift(item, lineTop);
+                all.Items.push_back(std::move(item));
+            }
+            lineHeight = std::max(lineHeight, one.Height);
+            if (++column == ABand.Columns) {
+                column = 0;
+                lineTop += lineHeight;
+                lineHeight = 0;
+            }
+        }
+        all.Height = lineTop + lineHeight;
+        return all;
+    }
+
+    TRendered RenderBand(const TTemplateBand& ABand) {
+        const bool repeats = !ABand.DataSet.empty() && !IsData(ABand.Kind) &&
+                             ABand.Kind != TBandKind::GroupHeader;
+        if (repeats) {
+            IReportDataSet* ds = Data.DataSet(ABand.DataSet);
+            if (!ds)
+                Wrong(ABand, "conjunto de dados desconhecido: " + ABand.DataSet);
+            return RenderRepeated(ABand, *ds);
+        }
+        return Render(ABand, 0);
+    }
+
+    static void Shift(TItem& AItem, double ADy) {
+        std::visit(
+            [&](auto& item) {
+                using T = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<T, TLineItem>) {
+                    item.Y1 += ADy;
+                    item.Y2 += ADy;
+                } else {
+                    item.Box.Y += ADy;
+                }
+            },
+            AItem);
+    }
+
+    // --- placing ---------------------------------------------------------------------------
+
+    double BodyBottom() const { return T.PageHeight - T.MarginBottom - FooterHeight; }
+
+    void PlaceBand(const TTemplateBand& ABand) {
+        if (!Holds(ABand.Condition))
+            return;
+        Place(RenderBand(ABand));
+    }
+
+    void PlaceColumn(const TTemplateBand& ABand) {
+        if (!Holds(ABand.Condition))
+            return;
+        const double width = BodyWidth / ABand.Columns;
+        TRendered one = Render(ABand, ColumnIndex * width);
+        if (!ColumnLine.Band)
+            ColumnLine.Band = &ABand;
+        for (TItem& item : one.Items) ColumnLine.Items.push_back(std::move(item));
+        ColumnLine.Height = std::max(ColumnLine.Height, one.Height);
+        if (++ColumnIndex == ABand.Columns)
+            FlushColumns();
+    }
+
+    void FlushColumns() {
+        if (!ColumnLine.Band)
+            return;
+        TRendered line = std::move(ColumnLine);
+        ColumnLine = TRendered{};
+        ColumnIndex = 0;
+        Place(std::move(line));
+    }
+
+    void BeginKeep() { ++KeepDepth; }
+    void EndKeep() {
+        if (--KeepDepth > 0)
+            return;
+        std::vector<TRendered> kept = std::move(Kept);
+        Kept.clear();
+        double total = 0;
+        for (const auto& r : kept) total += r.Height;
+        const double bodyHeight = BodyBottom() - BodyTop;
+        if (Y + total > BodyBottom() + kEpsilon && total <= bodyHeight && BodyHasRows)
+            NewPage(false);
+        for (auto& r : kept) PlaceNow(std::move(r));
+    }
+
+    void Place(TRendered ARendered) {
+        if (KeepDepth > 0) {
+            Kept.push_back(std::move(ARendered));
+            return;
+        }
+        PlaceNow(std::move(ARendered));
+    }
+
+    void PlaceNow(TRendered R) {
+        const bool isData = IsData(R.Band->Kind);
+        for (;;) {
+            const double room = BodyBottom() - Y;
+            const double height = R.Height;
+            if (height <= room + kEpsilon) {
+                Put(std::move(R), Y);
+                Y += height;
+                if (isData || R.Band->Kind == TBandKind::GroupHeader ||
+                    R.Band->Kind == TBandKind::GroupFooter)
+                    BodyHasRows = true;
+                return;
+            }
+            const double bodyHeight = BodyBottom() - BodyTop;
+            const bool fitsAPage = R.Height <= bodyHeight + kEpsilon;
+            // A band that fits a fresh page goes there whole, unless it may split.
+            if (!R.Band->Split && fitsAPage) {
+                if (!BodyHasRows && Y <= BodyTop + kEpsilon) {
+                    // A fresh page has no more room: the band goes here, clipped at the footer.
+                    Put(std::move(R), Y);
+                    Y += height;
+                    return;
+                }
+                NewPage(false);
+                continue;
+            }
+            if (room < 2 && BodyHasRows) {  // no useful room for a first part
+                NewPage(false);
+                continue;
+            }
+            TRendered rest = SplitAt(R, room);
+            if (rest.Items.empty() && rest.Height <= kEpsilon) {
+                const double kept = R.Height;
+                Put(std::move(R), Y);
+                Y += kept;
+                return;
+            }
+            Put(std::move(R), Y);
+            BodyHasRows = true;
+            NewPage(false);
+            R = std::move(rest);
+        }
+    }
+
+    // Cuts a rendered band at AHeight: R keeps what fits, the result holds the rest (texts cut
+    // at a line), moved up to start at 0.
+    TRendered SplitAt(TRendered& R, double AHeight) {
+        TRendered rest;
+        rest.Band = R.Band;
+        std::vector<TItem> keep;
+        for (TItem& item : R.Items) {
+            std::visit(
+                [&](auto& it) {
+                    using T = std::decay_t<decltype(it)>;
+                    if constexpr (std::is_same_v<T, TLineItem>) {
+                        if (std::max(it.Y1, it.Y2) <= AHeight + kEpsilon) {
+                            keep.emplace_back(it);
+                        } else {
+                            TLineItem moved = it;
+                            moved.Y1 -= AHeight;
+                            moved.Y2 -= AHeight;
+                            rest.Items.emplace_back(moved);
+                        }
+                    } else if (it.Box.Y + it.Box.H <= AHeight + kEpsilon) {
+                        keep.emplace_back(it);
+                    } else if (it.Box.Y >= AHeight - kEpsilon) {
+                        T moved = it;
+                        moved.Box.Y -= AHeight;
+                        rest.Items.emplace_back(moved);
+                    } else if constexpr (std::is_same_v<T, TTextItem>) {
+                        const double inner = AHeight - it.Box.Y - 2 * it.PaddingMm;
+                        const size_t cut = TReportText::FitBytes(
+                            it.Text, it.Font, std::max(1.0, it.Box.W - 2 * it.PaddingMm),
+                            it.WordWrap, std::max(0.0, inner));
+                        TTextItem first = it, second = it;
+                        first.Text = it.Text.substr(0, cut);
+                        while (!first.Text.empty() && (first.Text.back() == '\n' || first.Text.back() == ' '))
+                            first.Text.pop_back();
+                        first.Box.H = AHeight - it.Box.Y;
+                        first.HasValue = false;
+                        second.Text = it.Text.substr(cut);
+                        second.HasValue = false;
+                        second.Box.Y = 0;
+                        second.Box.H = it.Box.Y + it.Box.H - AHeight;
+                        keep.emplace_back(first);
+                        if (!second.Text.empty() || second.Frame.Any())
+                            rest.Items.emplace_back(second);
+                    } else {
+                        keep.emplace_back(it);  // pictures are not cut
+                    }
+                },
+                item);
+        }
+        rest.Height = std::max(0.0, R.Height - AHeight);
+        R.Items = std::move(keep);
+        R.Height = std::min(R.Height, AHeight);
+        return rest;
+    }
+
+    void Put(TRendered R, double ATop) {
+        TPlacedBand placed;
+        placed.Name = R.Band->Name;
+        placed.Kind = BandKindName(R.Band->Kind);
+        placed.Top = ATop;
+        placed.Height = R.Height;
+        for (TItem& item : R.Items) {
+            Shift(item, ATop);
+            placed.Items.push_back(std::move(item));
+        }
+        Doc.Pages.back().Bands.push_back(std::move(placed));
+    }
+
+    void NewPage(bool AFirst) {
+        if (!AFirst)
+            FinishPage(false);
+        ++Page;
+        TPage page;
+        page.WidthMm = T.PageWidth;
+        page.HeightMm = T.PageHeight;
+        Doc.Pages.push_back(std::move(page));
+        for (auto& [call, acc] : Accumulators)
+            if (acc.PerPage) {
+                acc.Sum = acc.Min = acc.Max = TReportValue();
+                acc.Count = 0;
+            }
+        Y = T.MarginTop;
+        const int savedKeep = KeepDepth;
+        KeepDepth = 0;
+        for (const TTemplateBand* h : S.PageHeaders) {
+            if (Page == 1 && !h->PrintOnFirstPage)
+                continue;
+            if (!Holds(h->Condition))
+                continue;
+            TRendered r = RenderBand(*h);
+            Put(r, Y);
+            Y += r.Height;
+        }
+        BodyTop = Y;
+        BodyHasRows = false;
+        if (!AFirst)
+            for (const TTemplateBand* h : Reprints) {
+                if (!Holds(h->Condition))
+                    continue;
+                TRendered r = RenderBand(*h);
+                Put(r, Y);
+                Y += r.Height;
+            }
+        KeepDepth = savedKeep;
+    }
+
+    void FinishPage(bool ALast) {
+        double bottom = T.PageHeight - T.MarginBottom;
+        double total = 0;
+        std::vector<TRendered> footers;
+        for (const TTemplateBand* f : S.PageFooters) {
+            if (f->LastPageOnly && !ALast)
+                continue;
+            if (Page == 1 && !f->PrintOnFirstPage)
+                continue;
+            if (!Holds(f->Condition))
+                continue;
+            footers.push_back(RenderBand(*f));
+            total += footers.back().Height;
+        }
+        double top = bottom - total;
+        for (auto& r : footers) {
+            const double h = r.Height;
+            Put(std::move(r), top);
+            top += h;
+        }
+    }
+
+    void FinishReport() {
+        FlushColumns();
+        // The last page's own footers (the signatures) need their room under the last rows:
+        // when they do not fit there, they go to a page of their own.
+        double lastOnly = 0;
+        for (const TTemplateBand* f : S.PageFooters)
+            if (f->LastPageOnly && Holds(f->Condition))
+                lastOnly += RenderBand(*f).Height;
+        if (lastOnly > 0 && Y + lastOnly > BodyBottom() + kEpsilon) {
+            FinishPage(false);
+            ++Page;
+            TPage page;
+            page.WidthMm = T.PageWidth;
+            page.HeightMm = T.PageHeight;
+            Doc.Pages.push_back(std::move(page));
+            Y = T.MarginTop;
+            for (const TTemplateBand* h : S.PageHeaders) {
+                if (!Holds(h->Condition))
+                    continue;
+                TRendered r = RenderBand(*h);
+                const double height = r.Height;
+                Put(std::move(r), Y);
+                Y += height;
+            }
+        }
+        FinishPage(true);
+    }
+
+    const TTemplate& T;
+    ILayoutData& Data;
+    TStructure S;
+    std::map<const TAggregateCall*, TAccumulator> Accumulators;
+    std::map<const TAggregateCall*, const TTemplateBand*> ResetOwner;
+    std::unordered_map<size_t, std::shared_ptr<const TImage>> Images;
+    TDocument Doc;
+    bool FirstPass = true;
+    int TotalPages = 0;
+    int Page = 0;
+    int Line = 0;
+    double Y = 0, BodyTop = 0, BodyLeft = 0, BodyWidth = 0;
+    double FooterHeight = 0;  // the footers of every page
+    bool BodyHasRows = false;
+    std::vector<const TTemplateBand*> Reprints;
+    int KeepDepth = 0;
+    std::vector<TRendered> Kept;
+    TRendered ColumnLine;
+    int ColumnIndex = 0;
+};
+
+}  // namespace
+
+TDocument LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass) {
+    TLayout layout(ATemplate, AData);
+    if (!ADoublePass)
+        return layout.Run(false, 0);
+    const int pages = static_cast<int>(layout.Run(true, 0).Pages.size());
+    TDocument document = layout.Run(false, pages);
+    return document;
+}
+
+}  // namespace report

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "reports/engine/ReportDocument.hpp"
+#include "reports/engine/ReportTemplate.hpp"
+
+// Lays a compiled template out over its data into pages. Pass one counts the pages (for
+// TotalPages) and records the totals that headers show before their rows; pass two builds the
+// document the writers render.
+//
+// How bands are used (docs/REPORTS.md):
+//   - every page: its page headers at the top (printOnFirstPage), its page footers at the
+//     bottom; footers with lastPageOnly only on the last page (a page is added when they do not
+//     fit under the last rows);
+//   - once: the report titles, then every master data band in template order with its headers,
+//     groups, rows, details and footers, then the report summaries;
+//   - a master data band runs over its dataset (or the main one); one without any dataset
+//     prints once; a detail band runs over its dataset for each row of its master;
+//   - a band with a condition prints only where it holds; a reprinted header comes again at the
+//     top of each page its rows continue on; a kept-together group moves whole to a new page
+//     when it does not fit where it starts but fits a page; a stretching band grows with its
+//     stretching texts (which all take the band's height) and, when it may split, the part that
+//     does not fit continues on the next page;
+//   - a data band with columns places its rows across, then down; a title, summary or footer band
+//     with a dataset repeats its objects once per row, across its columns.
+namespace report {
+
+// The rows of one dataset, as the layout walks them.
+class IReportDataSet {
+public:
+    virtual ~IReportDataSet() = default;
+    virtual void First() = 0;
+    virtual bool Eof() = 0;
+    virtual void Next() = 0;
+    // The 0-based current row; MoveTo returns to a row seen before.
+    virtual int RecNo() = 0;
+    virtual void MoveTo(int ARecNo) = 0;
+    // Null without a current row; throws TReportError("Campo desconhecido: D.F") for a field the
+    // dataset does not have.
+    virtual TReportValue Field(const std::string& AField) = 0;
+};
+
+// The datasets and variables of one report.
+class ILayoutData {
+public:
+    virtual ~ILayoutData() = default;
+    // nullptr for a name the report does not have.
+    virtual IReportDataSet* DataSet(const std::string& AName) = 0;
+    // The dataset of a master data band that names none; empty for none.
+    virtual std::string MainDataSet() = 0;
+    virtual std::optional<TReportValue> Variable(const std::string& AName) = 0;
+};
+
+// Throws TReportError for a band the template links wrongly (a footer of no group, a detail of
+// no master) or a dataset it names and the data does not have.
+TDocument LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass);
+
+}  // namespace report
