@@ -152,28 +152,6 @@ std::string Footer(const std::string& AVersion, int AScript, int ARelease, TDate
            Digits(at.Hour) + "." + Digits(at.Minute) + "-" + Digits(at.Year % 100);
 }
 
-void CheckOutputPath(const std::string& APath) {
-    const std::string path = TAscii::Trim(APath);
-    auto refuse = [&] { throw std::runtime_error("Caminho de saída inválido: " + APath); };
-    if (path.empty())
-        return;
-    // One leading backslash is the clients' way of writing a subfolder ("\sub\"); two start a
-    // share, a slash the root.
-    if (path[0] == '/' || path.rfind("\\\\", 0) == 0)
-        refuse();
-    if (path.find(':') != std::string::npos)
-        refuse();  // a drive ("C:") or a stream name
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos)
-            end = path.size();
-        if (TAscii::Trim(path.substr(start, end - start)) == "..")
-            refuse();
-        start = end + 1;
-    }
-}
-
 }  // namespace TReportSetup
 
 // ---------------------------------------------------------------------------------------------
@@ -317,7 +295,7 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
     const std::string rodape =
         Footer(ServerVersion(), Settings().ScriptVersion, Settings().DatabaseRelease, moment);
 
-    CheckOutputPath(path);
+    TLibFastReport::CheckOutputPath(path);
     FReportParams.Path = path;
     const std::string dataExtenso = DateInWords(filter->data_final, filter->mes_selecionado);
     filter->tipo_entidade = tipoEntidade;

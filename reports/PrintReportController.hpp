@@ -82,9 +82,5 @@ std::string DateInWords(const std::string& ADate, int AMesSelecionado);
 // The footer: the maker's text, " v." + the version, "-" + script and release, then
 // month.day.hour.minute-yy of the moment, numbers without leading zeros.
 std::string Footer(const std::string& AVersion, int AScript, int ARelease, TDateTime AMoment);
-// Raises "Caminho de saída inválido: " + APath for a folder that could leave the output
-// folder: a ".." part, an absolute path ("/x"), a share ("\\server") or a drive ("C:"). One
-// leading backslash ("\sub\") names a subfolder.
-void CheckOutputPath(const std::string& APath);
 
 }  // namespace TReportSetup

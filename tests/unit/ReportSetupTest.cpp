@@ -4,6 +4,7 @@
 
 #include "framework/DateTime.hpp"
 #include "reports/PrintReportController.hpp"
+#include "reports/engine/FastReport.hpp"
 #include "server/core/RequestContent.hpp"
 
 namespace report_setup_tests {
@@ -99,19 +100,20 @@ TEST(ReportSetupTest, TextsOfTheCommonVariables) {
     for (const auto& c : cases) EXPECT_EQ(c.Got, c.Expected);
 }
 
+// The rule the setup applies to the body's "path" before the dispatch.
 TEST(ReportSetupTest, AnOutputFolderMayNotLeaveTheFilesFolder) {
     for (const char* path : {"../x", "/etc", "C:\\x", "c:x", "a/../../b", "a\\..\\b",
                              "\\\\server\\s", "//x", " .. "}) {
         SCOPED_TRACE(path);
         try {
-            TReportSetup::CheckOutputPath(path);
+            TLibFastReport::CheckOutputPath(path);
             ADD_FAILURE();
         } catch (const std::exception& e) {
             EXPECT_EQ(std::string(e.what()), std::string("Caminho de saída inválido: ") + path);
         }
     }
     for (const char* path : {"", "  ", "relatorios", "a/b", "\\sub\\", "\\x", "a..b", "..."})
-        EXPECT_NO_THROW(TReportSetup::CheckOutputPath(path)) << path;
+        EXPECT_NO_THROW(TLibFastReport::CheckOutputPath(path)) << path;
 }
 
 // The five members the controller reads of the body.
