@@ -434,7 +434,7 @@ TEST_F(JobTest, SendPrintAndPublicationEndTheirProtocols) {
         // payment orders (any letter case) pass the book-generation queue, then send
         {"esfinge", "?flag=-t&valor=ops", {{"duble", true}}, 1, 2, R"({"mensagem":"Finalizado"})"},
         {"printreport", "", {{"duble", true}}, 1, 2, "Impressão foi realizado"},
-        {"printreport", "", TJson::object(), 1, 4, "impressão de relatórios ainda não"},
+        {"printreport", "", TJson::object(), 1, 4, "Relatório não implementado"},
         {"publicarelatorios", "", {{"duble", true}}, 1, 2, "Publicação de relatórios concluída"},
         {"publicarelatorios", "", {{"duble", true}, {"resultado", "excecao"}}, 1, 4,
          "Falha de teste no lote."},

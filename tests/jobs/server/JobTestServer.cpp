@@ -11,6 +11,7 @@
 // Every stand-in run appends "inicio <protocol>" and "fim <protocol>" to "execucoes.txt" in
 // the program's folder, and POST "api/v1/torvane/contabil/contabilizar" (the book-generation
 // route the batch jobs call) appends "geracao <competencia header> <entidade> <body>". TORVANE_TEST_HEARTBEAT_MS shortens the heartbeat.
+// The print route is the program's own; tag 4 prints the test report (TestReport.cpp).
 
 #include <chrono>
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include "framework/ProgramFolder.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "server/CheckParams.hpp"
+#include "server/RegisterRouters.hpp"
 #include "server/Server.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/ProtocolRequest.hpp"
@@ -243,6 +245,7 @@ int main(int argc, char** argv) {
     if (const char* beat = std::getenv("TORVANE_TEST_HEARTBEAT_MS"))
         TCheckParams::SetHeartbeatInterval(std::chrono::milliseconds(std::atoi(beat)));
     JobTestServer::InstallStandIns();
+    TRegisterRouters::AddReportOperations(RegisterTestReport);
     Tserver::AddRoutes([] {
         THorse::Post("api/v1/torvane/testes/job/:job", JobTestServer::StartJob);
         THorse::Post("api/v1/torvane/contabil/contabilizar", JobTestServer::RecordGeneration);
