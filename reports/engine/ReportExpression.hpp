@@ -106,6 +106,6 @@ private:
 };
 
 // The month names of the template functions and the report variables, 1 to 12; empty text
-// for any other value.
-std::string MonthName(int AMonth);
+// for any other value. MonthName (AMonth) is framework/DateTime.hpp's, "Janeiro" ... "Dezembro";
+// the abbreviations are "Jan" ... "Dez".
 std::string MonthAbbreviation(int AMonth);
