@@ -51,12 +51,24 @@ TEST(ReportValueTest, ArithmeticStaysExactForIntegersAndDecimals) {
     for (const auto& c : cases) {
         V r;
         switch (c.op) {
-            case '+': r = c.a + c.b; break;
-            case '-': r = c.a - c.b; break;
-            case '*': r = c.a * c.b; break;
-            case '/': r = c.a / c.b; break;
-            case 'd': r = V::Div(c.a, c.b); break;
-            default: r = V::Mod(c.a, c.b); break;
+            case '+':
+                r = c.a + c.b;
+                break;
+            case '-':
+                r = c.a - c.b;
+                break;
+            case '*':
+                r = c.a * c.b;
+                break;
+            case '/':
+                r = c.a / c.b;
+                break;
+            case 'd':
+                r = V::Div(c.a, c.b);
+                break;
+            default:
+                r = V::Mod(c.a, c.b);
+                break;
         }
         EXPECT_EQ(r.Kind(), c.kind) << c.a.AsText() << c.op << c.b.AsText();
         EXPECT_EQ(r.AsText(), c.text) << c.a.AsText() << c.op << c.b.AsText();
@@ -162,14 +174,20 @@ TEST(ReportValueTest, ReadsNumbersFromTexts) {
         const char* shown;
     };
     const Case cases[] = {
-        {"12,50", K::Decimal, "12,50"},  {"12.50", K::Decimal, "12,50"},
-        {"-3", K::Integer, "-3"},        {" 7 ", K::Integer, "7"},
-        {"+0,5", K::Decimal, "0,5"},     {",25", K::Decimal, "0,25"},
+        {"12,50", K::Decimal, "12,50"},
+        {"12.50", K::Decimal, "12,50"},
+        {"-3", K::Integer, "-3"},
+        {" 7 ", K::Integer, "7"},
+        {"+0,5", K::Decimal, "0,5"},
+        {",25", K::Decimal, "0,25"},
         {"1.234,56", K::Decimal, "1234,56"},
         {"1.234.567,8", K::Decimal, "1234567,8"},
-        {"abc", K::Null, ""},            {"", K::Null, ""},
-        {"1,2,3", K::Null, ""},          {"12a", K::Null, ""},
-        {"1.23,4", K::Null, ""},         {"-", K::Null, ""},
+        {"abc", K::Null, ""},
+        {"", K::Null, ""},
+        {"1,2,3", K::Null, ""},
+        {"12a", K::Null, ""},
+        {"1.23,4", K::Null, ""},
+        {"-", K::Null, ""},
         {"99999999999999999999", K::Float, "1e+20"},
     };
     for (const auto& c : cases) {
