@@ -86,7 +86,8 @@ bool HasContent(const TTextItem& AText) {
     return !AText.Text.empty() || (AText.HasValue && !AText.Value.IsNull());
 }
 
-// The page header of the first page only; no page footer (the totals live in the summary).
+// The page header of the first page only, and no page footer: page numbers and the totals
+// carried from page to page mean nothing on one sheet.
 bool BandOnSheet(const TPlacedBand& ABand, size_t APageIndex) {
     if (ABand.Kind == "pageFooter") return false;
     if (ABand.Kind == "pageHeader") return APageIndex == 0;
