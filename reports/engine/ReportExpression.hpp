@@ -104,3 +104,8 @@ private:
     };
     std::vector<TPart> FParts;
 };
+
+// The month names of the template functions and the report variables, 1 to 12; empty text
+// for any other value. MonthName (AMonth) is framework/DateTime.hpp's, "Janeiro" ... "Dezembro";
+// the abbreviations are "Jan" ... "Dez".
+std::string MonthAbbreviation(int AMonth);
