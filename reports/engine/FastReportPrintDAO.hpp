@@ -12,7 +12,9 @@ public:
     explicit TFastReportPrintDAO(IConnection& AConnection) : FConnection(AConnection) {}
     std::shared_ptr<IDataSet> getEntidade(const std::string& ACode) {
         auto query = FConnection.GetDataSet(
-            "SELECT ENT_CODIGO, ENT_NOME, ENT_CNPJ, ENT_TIPO_ENTIDADE, ENT_ABREV FROM CON_ENTIDADE "
+            "SELECT ENT_CODIGO, ENT_NOME, ENT_ENDERECO, ENT_CIDADE, CAST('ESTADO DE MATO GROSSO' AS "
+            "VARCHAR(150)) AS ESTADO, ENT_UF, ENT_CNPJ, ENT_BRASAO, ENT_TIPO_ENTIDADE, ENT_ABREV "
+            "FROM CON_ENTIDADE "
             "WHERE ENT_CODIGO = :ENT",
             false);
         query->addParameter("ENT", TFieldValue(static_cast<int64_t>(std::stoll(ACode))));
