@@ -118,24 +118,23 @@ bool UsesOrganSignatures(IConnection& AConnection, const TRequestContent& AReque
 
 }  // namespace fastReportPrintDetail
 
-using namespace fastReportPrintDetail;
-
 std::shared_ptr<IDataSet> TFastReportPrintDAO::getEntidade(const std::string& AEntidade) {
     const int entity = TStrictNumber::ToIntOrRaise(AEntidade);
-    auto query = FConnection.GetDataSet(
-        "SELECT " + HeaderColumns(true) + " FROM CON_ENTIDADE WHERE ENT_CODIGO = :ENT_CODIGO",
-        false);
+    auto query = FConnection.GetDataSet("SELECT " + fastReportPrintDetail::HeaderColumns(true) +
+                                            " FROM CON_ENTIDADE WHERE ENT_CODIGO = :ENT_CODIGO",
+                                        false);
     query->addParameter("ENT_CODIGO", entity);
     return query;
 }
 
 std::shared_ptr<IDataSet> TFastReportPrintDAO::getEntidadelista(const std::string& AEntidades) {
-    const std::vector<int> codes = EntityList(AEntidades);
+    const std::vector<int> codes = fastReportPrintDetail::EntityList(AEntidades);
     auto query = FConnection.GetDataSet({}, false);
-    const std::string markers = BindEntityList(*query, codes);
+    const std::string markers = fastReportPrintDetail::BindEntityList(*query, codes);
     query->setSQL(
         "SELECT LIST(ENT_ABREV, ' / ') AS ENT_ABREV FROM (SELECT ENT_ABREV FROM CON_ENTIDADE "
-        "WHERE ENT_CODIGO IN (" + markers + ") ORDER BY ENT_CODIGO)",
+        "WHERE ENT_CODIGO IN (" +
+            markers + ") ORDER BY ENT_CODIGO)",
         false);
     query->open();
     return query;
@@ -144,11 +143,12 @@ std::shared_ptr<IDataSet> TFastReportPrintDAO::getEntidadelista(const std::strin
 std::shared_ptr<IDataSet> TFastReportPrintDAO::getListaEntidadesConsol(
     const std::string& AEntidades) {
     const std::string list = TAscii::Trim(AEntidades).empty() ? "0" : AEntidades;
-    const std::vector<int> codes = EntityList(list);
+    const std::vector<int> codes = fastReportPrintDetail::EntityList(list);
     auto query = FConnection.GetDataSet({}, false);
-    const std::string markers = BindEntityList(*query, codes);
-    query->setSQL("SELECT " + HeaderColumns(false) + " FROM CON_ENTIDADE WHERE ENT_CODIGO IN (" +
-                      markers + ") ORDER BY ENT_CODIGO, ENT_NOME",
+    const std::string markers = fastReportPrintDetail::BindEntityList(*query, codes);
+    query->setSQL("SELECT " + fastReportPrintDetail::HeaderColumns(false) +
+                      " FROM CON_ENTIDADE WHERE ENT_CODIGO IN (" + markers +
+                      ") ORDER BY ENT_CODIGO, ENT_NOME",
                   false);
     return query;
 }
@@ -159,7 +159,7 @@ std::shared_ptr<IDataSet> TFastReportPrintDAO::getAssinaturas(
     const std::string& AOrgao, const std::string& AUnidade) {
     const int entity = TStrictNumber::ToIntOrRaise(AEntidade);
     const int tag = TStrictNumber::ToIntOrRaise(ATagRelatorio);
-    const TDateTime date = SignatureDate(AData, ARequest);
+    const TDateTime date = fastReportPrintDetail::SignatureDate(AData, ARequest);
 
     if (!AQuery)
         AQuery = FConnection.GetDataSet({}, false);
@@ -167,15 +167,18 @@ std::shared_ptr<IDataSet> TFastReportPrintDAO::getAssinaturas(
     AQuery->addParameter("ENT_CODIGO", entity).addParameter("TAG_RELATORIO", tag);
     AQuery->addParameter("DATA_ASSINATURA", date);
     std::string sql;
-    if (IsSingleDocumentTag(tag) && UsesOrganSignatures(FConnection, ARequest)) {
-        sql = "SELECT * FROM SP_CON_UNI_ASSIN_2LIN(:ENT_CODIGO, :TAG_RELATORIO, :ORGAO, "
-              ":UNIDADE, 'C', :DATA_ASSINATURA)";
+    if (fastReportPrintDetail::IsSingleDocumentTag(tag) &&
+        fastReportPrintDetail::UsesOrganSignatures(FConnection, ARequest)) {
+        sql =
+            "SELECT * FROM SP_CON_UNI_ASSIN_2LIN(:ENT_CODIGO, :TAG_RELATORIO, :ORGAO, "
+            ":UNIDADE, 'C', :DATA_ASSINATURA)";
         AQuery->addParameter("ORGAO", AOrgao).addParameter("UNIDADE", AUnidade);
-    } else if (IsSingleDocumentTag(tag) || tag == 37 || tag == 156) {
+    } else if (fastReportPrintDetail::IsSingleDocumentTag(tag) || tag == 37 || tag == 156) {
         sql = "SELECT * FROM CON_RELAT_ASSIN_S_2(:ENT_CODIGO, :TAG_RELATORIO, :DATA_ASSINATURA)";
     } else {
-        sql = "SELECT * FROM CON_RELAT_ASSIN_S(:ENT_CODIGO, :TAG_RELATORIO, 'C', "
-              ":DATA_ASSINATURA)";
+        sql =
+            "SELECT * FROM CON_RELAT_ASSIN_S(:ENT_CODIGO, :TAG_RELATORIO, 'C', "
+            ":DATA_ASSINATURA)";
     }
     AQuery->setSQL(sql, false);
     return AQuery;
@@ -194,22 +197,24 @@ std::string TFastReportPrintDAO::getCaminhoPublicacao(const TReportParams& APara
            std::to_string(context.exercicio) + "/" + std::to_string(context.competencia);
 }
 
-std::shared_ptr<IDataSet> TFastReportPrintDAO::getNotaExplicativa(
-    const std::string& ACondicao, int AAnexo, int ATipo, int APeriodo,
-    const std::string& AExercicio, const std::string& AEntidades) {
+std::shared_ptr<IDataSet> TFastReportPrintDAO::getNotaExplicativa(const std::string& ACondicao,
+                                                                  int AAnexo, int ATipo,
+                                                                  int APeriodo,
+                                                                  const std::string& AExercicio,
+                                                                  const std::string& AEntidades) {
     if (!TAscii::Trim(ACondicao).empty())
-        throw std::invalid_argument(
-            "Condição adicional não aceita nas notas explicativas: " + ACondicao);
+        throw std::invalid_argument("Condição adicional não aceita nas notas explicativas: " +
+                                    ACondicao);
     const int exercise = TStrictNumber::ToIntOrRaise(AExercicio);
-    const std::vector<int> codes = EntityList(AEntidades);
+    const std::vector<int> codes = fastReportPrintDetail::EntityList(AEntidades);
 
     auto query = FConnection.GetDataSet({}, false);
-    const std::string markers = BindEntityList(*query, codes);
+    const std::string markers = fastReportPrintDetail::BindEntityList(*query, codes);
     query->addParameter("EXERCICIO", exercise)
         .addParameter("ANEXO", AAnexo)
         .addParameter("TIPO", ATipo)
         .addParameter("PERIODO", APeriodo)
-        .addParameter("ENTIDADES", DelimitedList(codes));
+        .addParameter("ENTIDADES", fastReportPrintDetail::DelimitedList(codes));
     // The procedure's notes first, in the order of their ID, then the PCASP notes.
     query->setSQL(
         "SELECT NOTA_EXPLICATIVA FROM ("
@@ -220,9 +225,12 @@ std::shared_ptr<IDataSet> TFastReportPrintDAO::getNotaExplicativa(
         " SELECT 2, N.ID, CAST(N.PCASP_CODIGO || ' - ' || N.DESCRICAO AS BLOB SUB_TYPE TEXT)"
         " FROM CON_NOTAS_EXPLICATIVAS N"
         " WHERE :ANEXO = 9999 AND :TIPO = 23 AND N.EXE_ANO = :EXERCICIO"
-        " AND N.ENT_CODIGO IN (" + markers + ")"
-        " AND :PERIODO BETWEEN EXTRACT(MONTH FROM N.DATA_INI) AND EXTRACT(MONTH FROM N.DATA_FIM)"
-        ") ORDER BY PARTE, ORDEM",
+        " AND N.ENT_CODIGO IN (" +
+            markers +
+            ")"
+            " AND :PERIODO BETWEEN EXTRACT(MONTH FROM N.DATA_INI) AND EXTRACT(MONTH FROM "
+            "N.DATA_FIM)"
+            ") ORDER BY PARTE, ORDEM",
         false);
     query->open();
     return query;

@@ -6,15 +6,18 @@
 
 namespace filterReportDetail {
 
-const TModelTable& Table() {
-    static const TModelTable table = MakeModelTable<TFilterReport>(
-        "TFilterReport", std::nullopt, std::nullopt,
-        {
+std::vector<TModelField> Fields() {
+    return {
 #define TORVANE_FILTER_REPORT_LINE(AType, AMember, AKey, ADefault) \
     JsonField(&TFilterReport::AMember, #AMember, AKey),
-            TORVANE_FILTER_REPORT_FIELDS(TORVANE_FILTER_REPORT_LINE)
+        TORVANE_FILTER_REPORT_FIELDS(TORVANE_FILTER_REPORT_LINE)
 #undef TORVANE_FILTER_REPORT_LINE
-        });
+    };
+}
+
+const TModelTable& Table() {
+    static const TModelTable table =
+        MakeModelTable<TFilterReport>("TFilterReport", std::nullopt, std::nullopt, Fields());
     return table;
 }
 

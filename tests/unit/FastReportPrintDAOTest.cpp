@@ -28,7 +28,8 @@ std::shared_ptr<TRequestContent> Request(int AEntity, int ACompetencia, int AExe
 std::vector<std::string> Column(IDataSet& AQuery, const std::string& AColumn) {
     TClientDataSet& rows = AQuery.DataSet();
     std::vector<std::string> values;
-    for (rows.First(); !rows.Eof(); rows.Next()) values.push_back(rows.ValueByName(AColumn).AsString());
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values.push_back(rows.ValueByName(AColumn).AsString());
     return values;
 }
 
@@ -61,20 +62,31 @@ protected:
         Signatory(5, "Eva", "Controladora", "2024-01-01", "2024-12-31", 1);
         Signatory(6, "Fábio", "Presidente", "2024-01-01", "2024-12-31", 2);
         // report, signatory, system, order
-        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (100, 1, 'C', 2)");
-        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (100, 2, 'C', 1)");
-        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (100, 3, 'C', 3)");
-        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (100, 5, 'O', 4)");
-        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (100, 6, 'C', 1)");
-        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (37, 1, 'C', 1)");
-        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (15, 5, 'C', 1)");
-        Sql("INSERT INTO CON_UNI_ASSIN (ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM, ORG_ORGAO, ORG_UNIDADE)"
+        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (100, "
+            "1, 'C', 2)");
+        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (100, "
+            "2, 'C', 1)");
+        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (100, "
+            "3, 'C', 3)");
+        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (100, "
+            "5, 'O', 4)");
+        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (100, "
+            "6, 'C', 1)");
+        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (37, 1, "
+            "'C', 1)");
+        Sql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (15, 5, "
+            "'C', 1)");
+        Sql("INSERT INTO CON_UNI_ASSIN (ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM, ORG_ORGAO, "
+            "ORG_UNIDADE)"
             " VALUES (4, 15, 'C', 1, '02', '001')");
-        Sql("INSERT INTO CON_UNI_ASSIN (ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM, ORG_ORGAO, ORG_UNIDADE)"
+        Sql("INSERT INTO CON_UNI_ASSIN (ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM, ORG_ORGAO, "
+            "ORG_UNIDADE)"
             " VALUES (3, 15, 'C', 1, '03', '001')");
-        Sql("INSERT INTO TBO_ORGAO (ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE, ORG_DESCRICAO)"
+        Sql("INSERT INTO TBO_ORGAO (ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE, "
+            "ORG_DESCRICAO)"
             " VALUES (1, 2024, 1, '02', '000', 'Secretaria de Saúde')");
-        Sql("INSERT INTO TBO_ORGAO (ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE, ORG_DESCRICAO)"
+        Sql("INSERT INTO TBO_ORGAO (ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE, "
+            "ORG_DESCRICAO)"
             " VALUES (2, 2024, 1, '02', '001', 'Fundo Municipal de Saúde')");
 
         // id, entity, annex, type, period, note
@@ -85,13 +97,17 @@ protected:
         Note(5, 1, 9999, 23, 6, "Nota do anexo");
         Note(6, 1, 4, 1, 6, "Outro anexo");
         Sql("INSERT INTO CON_NOTAS_EXPLICATIVAS (CODIGO, EXE_ANO, ENT_CODIGO, DATA_INI, DATA_FIM,"
-            " DESCRICAO, PCASP_CODIGO) VALUES (1, 2024, 1, '2024-05-01', '2024-07-31', 'Caixa', '1.1.1')");
+            " DESCRICAO, PCASP_CODIGO) VALUES (1, 2024, 1, '2024-05-01', '2024-07-31', 'Caixa', "
+            "'1.1.1')");
         Sql("INSERT INTO CON_NOTAS_EXPLICATIVAS (CODIGO, EXE_ANO, ENT_CODIGO, DATA_INI, DATA_FIM,"
-            " DESCRICAO, PCASP_CODIGO) VALUES (2, 2024, 1, '2024-01-01', '2024-03-31', 'Fornecedores', '2.1.1')");
+            " DESCRICAO, PCASP_CODIGO) VALUES (2, 2024, 1, '2024-01-01', '2024-03-31', "
+            "'Fornecedores', '2.1.1')");
         Sql("INSERT INTO CON_NOTAS_EXPLICATIVAS (CODIGO, EXE_ANO, ENT_CODIGO, DATA_INI, DATA_FIM,"
-            " DESCRICAO, PCASP_CODIGO) VALUES (1, 2024, 2, '2024-01-01', '2024-12-31', 'Câmara', '3.1')");
+            " DESCRICAO, PCASP_CODIGO) VALUES (1, 2024, 2, '2024-01-01', '2024-12-31', 'Câmara', "
+            "'3.1')");
         Sql("INSERT INTO CON_NOTAS_EXPLICATIVAS (CODIGO, EXE_ANO, ENT_CODIGO, DATA_INI, DATA_FIM,"
-            " DESCRICAO, PCASP_CODIGO) VALUES (1, 2023, 1, '2023-01-01', '2023-12-31', 'Ano anterior', '4.1')");
+            " DESCRICAO, PCASP_CODIGO) VALUES (1, 2023, 1, '2023-01-01', '2023-12-31', 'Ano "
+            "anterior', '4.1')");
     }
 
     void Sql(const std::string& ASql) { Db().ExecuteSql(ASql); }
@@ -107,7 +123,8 @@ protected:
     }
     void Note(int AId, int AEntity, int AAnnex, int AType, int APeriod, const std::string& AText) {
         Db().ExecuteSql(
-            "INSERT INTO LRF_ANEXO_NOTA_EXPLICATIVA (ID, EXE_ANO, ENT_CODIGO, NUMERO, TIPO, PERIODO,"
+            "INSERT INTO LRF_ANEXO_NOTA_EXPLICATIVA (ID, EXE_ANO, ENT_CODIGO, NUMERO, TIPO, "
+            "PERIODO,"
             " NOTA_EXPLICATIVA) VALUES (?, 2024, ?, ?, ?, ?, ?)",
             {AId, AEntity, AAnnex, AType, APeriod, AText});
     }

@@ -122,9 +122,12 @@ TEST(FilterReport, TheFieldTableKeepsTheKeysInTheirOrder) {
     const struct {
         const char* Member;
         const char* Key;
-    } keys[] = {{"bloqueio_com_saldo", "bloqueioComSaldo"}, {"_strarquivos", "_strarquivos"},
-                {"ListaCheques", "listaCheques"},        {"FiltroBF_ModeloReduzido", "filtroBfModeloReduzidoo"},
-                {"n_lanc", "nLanc"},                     {"nlanc", "nLanc"}};
+    } keys[] = {{"bloqueio_com_saldo", "bloqueioComSaldo"},
+                {"_strarquivos", "_strarquivos"},
+                {"ListaCheques", "listaCheques"},
+                {"FiltroBF_ModeloReduzido", "filtroBfModeloReduzidoo"},
+                {"n_lanc", "nLanc"},
+                {"nlanc", "nLanc"}};
     for (const auto& k : keys) {
         SCOPED_TRACE(k.Member);
         const TModelField* field = table.FindByColumn(k.Member);
