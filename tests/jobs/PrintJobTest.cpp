@@ -63,6 +63,16 @@ protected:
         db->ExecuteSql(
             "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_CNPJ) "
             "VALUES (2, 'Camara Municipal de Teste', '98765432000110') MATCHING (ENT_CODIGO)");
+        // The signatory of tag 4 for entity 1.
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_ASSINATURAS (CODIGO, NOME, CARGO) "
+            "VALUES (1, 'Maria Assinante da Silva', 'Prefeita Municipal') MATCHING (CODIGO)");
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_ASSINATURAS_ENTIDADE (ID, CODIGO_ASSINATURA, ENT_CODIGO) "
+            "VALUES (1, 1, 1) MATCHING (ID)");
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_RELAT_ASSIN (ID, COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) "
+            "VALUES (1, 4, 1, 'C', 1) MATCHING (ID)");
     }
 
     static fs::path TemplateFile() {
