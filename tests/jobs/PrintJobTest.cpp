@@ -153,7 +153,8 @@ TEST_F(PrintJobTest, APrintAnswersAtOnceAndTheChildWritesThePdf) {
     const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
     for (const char* expected :
          {"Prefeitura Municipal de Teste", "Entidades", "Código", "Nome", "CNPJ",
-          "Camara Municipal de Teste", "12.345.678/0001-95", "98.765.432/0001-10", "Página 1 de 1"})
+          "Camara Municipal de Teste", "12.345.678/0001-95", "98.765.432/0001-10",
+          "Maria Assinante da Silva", "Prefeita Municipal", "Página 1 de 1"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
