@@ -120,6 +120,24 @@ std::string TagString(const std::string& AText) {
     return escaped;
 }
 
+// A link's address as the PDF keeps it: cairo writes it into a PDF string as it is, so the
+// bytes that would end or change that string (parentheses, backslashes), blanks, control
+// characters and non-ASCII bytes are percent-encoded, which leaves the address the same.
+std::string SafeUri(const std::string& AUri) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string safe;
+    for (unsigned char c : AUri) {
+        if (c <= 0x20 || c >= 0x7F || c == '(' || c == ')' || c == '\\') {
+            safe += '%';
+            safe += digits[c >> 4];
+            safe += digits[c & 0x0F];
+        } else {
+            safe += static_cast<char>(c);
+        }
+    }
+    return safe;
+}
+
 struct TRectPt {
     double X = 0, Y = 0, W = 0, H = 0;
 };
@@ -209,7 +227,7 @@ private:
                 char rect[160];
                 std::snprintf(rect, sizeof rect, " rect=[%.3f %.3f %.3f %.3f]", box.X, box.Y,
                               box.W, box.H);
-                std::string attributes = "uri='" + TagString(AItem.Link) + "'" + rect;
+                std::string attributes = "uri='" + TagString(SafeUri(AItem.Link)) + "'" + rect;
                 cairo_tag_begin(FCairo, CAIRO_TAG_LINK, attributes.c_str());
             }
             ShowLayout(layout.get(), box.X + padding + dx, box.Y + padding + dy, AItem.Font.Color);
@@ -661,7 +679,8 @@ struct TCairoPdf {
 };
 
 void SetMetadata(cairo_surface_t* ASurface, cairo_pdf_metadata_t AKey, const std::string& AValue) {
-    if (!AValue.empty()) cairo_pdf_surface_set_metadata(ASurface, AKey, AValue.c_str());
+    if (!AValue.empty())
+        cairo_pdf_surface_set_metadata(ASurface, AKey, ValidUtf8(AValue).c_str());
 }
 
 }  // namespace

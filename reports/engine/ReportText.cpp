@@ -42,8 +42,8 @@ size_t Utf8SequenceLength(const std::string& AText, size_t APos) {
     return length;
 }
 
-// AText with every byte that is not part of a UTF-8 sequence replaced by "?" (Pango takes UTF-8
-// only); the length stays the same.
+}  // namespace
+
 std::string ValidUtf8(const std::string& AText) {
     std::string text = AText;
     for (size_t i = 0; i < text.size();) {
@@ -56,8 +56,6 @@ std::string ValidUtf8(const std::string& AText) {
     }
     return text;
 }
-
-}  // namespace
 
 TContextPtr NewTextContext(cairo_t* ACairo) {
     TContextPtr context(pango_cairo_create_context(ACairo));

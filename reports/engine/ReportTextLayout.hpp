@@ -26,6 +26,10 @@ struct TGObjectUnref {
 using TContextPtr = std::unique_ptr<PangoContext, TGObjectUnref>;
 using TLayoutPtr = std::unique_ptr<PangoLayout, TGObjectUnref>;
 
+// AText with every byte that is not part of a UTF-8 sequence replaced by "?" (Pango and the
+// PDF's metadata take UTF-8 only); the length stays the same.
+std::string ValidUtf8(const std::string& AText);
+
 // A Pango context for ACairo with the engine's resolution and font options.
 TContextPtr NewTextContext(cairo_t* ACairo);
 

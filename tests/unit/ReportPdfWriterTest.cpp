@@ -235,7 +235,7 @@ TEST(ReportPdfWriter, TwoPagesOfTextsReadBackInOrderWithTagsFontsAndALink) {
     framed.Fill = TColor{0.9, 0.9, 0.9, 1};
     TTextItem link = Text({10, 50, 120, 8}, "Portal da Transparência", Font("DejaVu Sans", 10));
     link.Font.Underline = true;
-    link.Link = "https://transparencia.example/receitas?ano=2024&tipo='anual'";
+    link.Link = "https://transparencia.example/receitas?ano=2024&tipo='anual'&grupo=3) despesa";
     portrait.Bands.push_back({"PageHeader1", "pageHeader", 10, 50, {title, framed, link}});
 
     TPage landscape;
@@ -263,6 +263,27 @@ TEST(ReportPdfWriter, TwoPagesOfTextsReadBackInOrderWithTagsFontsAndALink) {
         at = found;
     }
 
+    // The page breaks the justified paragraph where the measurement does: the same lines, the
+    // first ending where FitBytes cuts one line's height.
+    const TBox& box = justified.Box;
+    const double content = box.W - 2 * justified.PaddingMm;
+    const double line = TReportText::LineHeightMm(justified.Font);
+    const size_t measuredLines = std::lround(
+        TReportText::HeightMm(justified.Text, justified.Font, content, true) / line);
+    ASSERT_GE(measuredLines, 3u);
+    const auto pt = [](double AMm) { return std::to_string(std::lround(AMm * 72 / 25.4)); };
+    std::istringstream drawn(Tool("pdftotext", {"-f", "2", "-l", "2", "-x", pt(box.X), "-y",
+                                                pt(box.Y), "-W", pt(box.W), "-H", pt(box.H), pdf, "-"}));
+    std::vector<std::string> drawnLines;
+    for (std::string row; std::getline(drawn, row);)
+        if (row.find_first_not_of(" \f") != std::string::npos) drawnLines.push_back(row);
+    EXPECT_EQ(drawnLines.size(), measuredLines);
+    std::string first = justified.Text.substr(
+        0, TReportText::FitBytes(justified.Text, justified.Font, content, true, line));
+    while (!first.empty() && first.back() == ' ') first.pop_back();
+    ASSERT_FALSE(drawnLines.empty());
+    EXPECT_EQ(drawnLines.front(), first);
+
     std::string info = Tool("pdfinfo", {"-f", "1", "-l", "2", pdf});
     for (const char* line : {"Title:\\s+Demonstrativo da Receita Orçamentária\n",
                              "Author:\\s+Contabilidade\n", "Subject:\\s+Exercício de 2024\n",
@@ -281,7 +302,11 @@ TEST(ReportPdfWriter, TwoPagesOfTextsReadBackInOrderWithTagsFontsAndALink) {
         if (std::regex_search(line, std::regex("^\\s+P\\b"))) ++paragraphs;
     EXPECT_EQ(paragraphs, 5u) << structure;
 
-    EXPECT_NE(Tool("pdfinfo", {"-url", pdf}).find(link.Link), std::string::npos);
+    // A parenthesis and a blank travel percent-encoded: written as they are, a lone parenthesis
+    // would end the address's string in the file.
+    std::string urls = Tool("pdfinfo", {"-url", pdf});
+    EXPECT_NE(urls.find("https://transparencia.example/receitas?ano=2024&tipo='anual'&grupo=3%29%20despesa\n"),
+              std::string::npos) << urls;
 
     // Every font is embedded: three families, bold and italic faces included.
     std::istringstream fonts(Tool("pdffonts", {pdf}));
