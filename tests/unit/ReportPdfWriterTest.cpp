@@ -294,7 +294,6 @@ TEST(ReportPdfWriter, TwoPagesOfTextsReadBackInOrderWithTagsFontsAndALink) {
 
     // The structure: one Document holding one P per text object.
     std::string structure = Tool("pdfinfo", {"-struct", pdf});
-    std::smatch match;
     EXPECT_TRUE(std::regex_search(structure, std::regex("^Document\\b"))) << structure;
     size_t paragraphs = 0;
     std::istringstream lines(structure);
