@@ -60,13 +60,11 @@ public:
 
     void CloseAndRename(const std::string& ATarget) {
         CheckWrites();
-        bool flushed = std::fflush(FFile) == 0 && fsync(fileno(FFile)) == 0;
-        int error = errno;
-        bool closed = std::fclose(FFile) == 0;
-        if (!closed && flushed) error = errno;
+        int error = 0;
+        if (std::fflush(FFile) != 0 || fsync(fileno(FFile)) != 0) error = errno;
+        if (std::fclose(FFile) != 0 && error == 0) error = errno;
         FFile = nullptr;
-        if (!flushed || !closed)
-            Fail("erro ao escrever em " + FName + " (" + std::strerror(error) + ")");
+        if (error != 0) Fail("erro ao escrever em " + FName + " (" + std::strerror(error) + ")");
         if (std::rename(FName.c_str(), ATarget.c_str()) != 0)
             Fail("não foi possível renomear para " + ATarget + " (" + std::strerror(errno) + ")");
         FKept = true;
@@ -91,9 +89,7 @@ std::string FormatNumber(double AValue, int ADecimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", ADecimals, AValue);
     std::string text = buffer;
-    if (text == "-0" || text.rfind("-0.", 0) == 0) {
-        if (text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    }
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     std::string sign;
     if (!text.empty() && text[0] == '-') {
         sign = "-";
