@@ -32,7 +32,7 @@ namespace PrintReportDetail {
 
 const std::string kMakeTag = "[TPrintReportController.MakeRelatorio]";
 const std::string kNoParameters = "Não foi encontrado os parâmetros para a requisição.";
-const std::string kFooterMaker = "Torvane Sistemas - Contabilidade Pública";
+const std::string kFooterMaker = "BRISDEN SISTEMAS";
 const char* const kParentTemplates[] = {"frxPadraoRetrato.fr3", "frxPadraoPaisagem.fr3"};
 
 // A member of the body read as an integer: numbers (truncated) and texts holding an integer;

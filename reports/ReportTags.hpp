@@ -21,6 +21,10 @@ struct TTagRange {
 };
 
 struct TTagRow {
+    TTagRow(std::vector<TTagRange> ATags, std::string AKey, int AAboveExercise = 0,
+            std::string AKeyUpTo = {})
+        : Tags(std::move(ATags)), Key(std::move(AKey)), AboveExercise(AAboveExercise),
+          KeyUpTo(std::move(AKeyUpTo)) {}
     std::vector<TTagRange> Tags;
     std::string Key;
     int AboveExercise = 0;  // 0: no exercise rule

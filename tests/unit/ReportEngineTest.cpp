@@ -391,6 +391,21 @@ TEST_F(ReportEngineTest, FailuresNameTheirCause) {
     }
     EXPECT_FALSE(fs::exists(Home / "Files" / "saida.pdf"));
     EXPECT_FALSE(fs::exists(Home / "x"));
+    // The validation stamp is not part of this version: a report that asks for it says so.
+    {
+        TLibFastReport stamped;
+        Common(stamped);
+        stamped.LoadFastReport(Template("selo.fr3", R"({"format": "torvane-report/1"})"));
+        TReportParams params = Params();
+        params.validarRelatorio = true;
+        std::string message;
+        try {
+            stamped.PrintReport(params);
+        } catch (const std::exception& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, "A validação de relatórios ainda não está disponível nesta versão.");
+    }
     // No kind of output asked: nothing is written.
     TLibFastReport report;
     Common(report);

@@ -95,7 +95,7 @@ TEST(ReportSetupTest, TextsOfTheCommonVariables) {
         {DateInWords("15/xx/2024", 7), "15 de Julho de 2024"},
         {DateInWords("15/13/2024", 0), "15 de  de 2024"},
         {Footer("1.0.0.0", 12, 3, TDateTime::Encode(2024, 3, 5, 9, 7)),
-         "Torvane Sistemas - Contabilidade Pública v.1.0.0.0-123 3.5.9.7-24"},
+         "BRISDEN SISTEMAS v.1.0.0.0-123 3.5.9.7-24"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.Got, c.Expected);
 }
