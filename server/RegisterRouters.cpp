@@ -10,6 +10,8 @@
 #include "domain/contracts/ContractsRegistrations.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"
 #include "domain/creditors/ConBancoController.hpp"
+#include "domain/creditors/ConContadorController.hpp"
+#include "domain/creditors/ConRespJuridicoController.hpp"
 #include "domain/creditors/CreditorsRegistrations.hpp"
 #include "domain/entities/ConConfiguracoesController.hpp"
 #include "domain/entities/EntidadeController.hpp"

@@ -1,6 +1,4 @@
 #include "domain/creditors/CreditorsRegistrations.hpp"
 
 void TConselhoMunicipalController::Registry() {}
-void TContadorController::Registry() {}
 void TCredorController::Registry() {}
-void TRespJuridicoController::Registry() {}

@@ -8,17 +8,7 @@ public:
     static void Registry();
 };
 
-class TContadorController {
-public:
-    static void Registry();
-};
-
 class TCredorController {
-public:
-    static void Registry();
-};
-
-class TRespJuridicoController {
 public:
     static void Registry();
 };
