@@ -2,7 +2,6 @@
 
 void TConAgenciaController::Registry() {}
 void TConBancoController::Registry() {}
-void TConselhoMunicipalController::Registry() {}
 void TContadorController::Registry() {}
 void TCredorController::Registry() {}
 void TRespJuridicoController::Registry() {}

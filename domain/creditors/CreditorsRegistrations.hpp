@@ -13,11 +13,6 @@ public:
     static void Registry();
 };
 
-class TConselhoMunicipalController {
-public:
-    static void Registry();
-};
-
 class TContadorController {
 public:
     static void Registry();
