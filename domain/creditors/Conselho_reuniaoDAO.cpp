@@ -16,8 +16,8 @@ constexpr const char* kNumber = "ID_DOCUMENTO";
 std::string SelectReunioes() {
     return "SELECT C.DATAINICIO, C.CM_CODIGO, C.DATA, C.TIPO, C.NOMEARQTEXTO, C.USUARIO,"
            " C.DATAMOD, C.ID_DOCUMENTO, C.ARQ_REPOSITORIO, C.ID, T.CM_TIPO,"
-           " IIF(COALESCE(C.TIPO, '0') = '1', '1 - Extraordinária', '2 - Ordinária')"
-           " AS TIPO_REUNIAO, " +
+           " IIF(COALESCE(C.TIPO, '0') = '1', CAST('1 - Extraordinária' AS VARCHAR(20)),"
+           " CAST('2 - Ordinária' AS VARCHAR(20))) AS TIPO_REUNIAO, " +
            ConselhoTipoDescricaoSql("T.CM_TIPO") +
            " AS CM_TIPO_DESCRICAO"
            " FROM CONSELHO_REUNIAO C JOIN CONSELHO_MUNICIPAL T ON T.CM_CODIGO = C.CM_CODIGO";
