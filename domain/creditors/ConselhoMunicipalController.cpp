@@ -1,5 +1,6 @@
 #include "domain/creditors/ConselhoMunicipalController.hpp"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
