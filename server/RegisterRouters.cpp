@@ -12,6 +12,7 @@
 #include "domain/creditors/ConBancoController.hpp"
 #include "domain/creditors/ConContadorController.hpp"
 #include "domain/creditors/ConRespJuridicoController.hpp"
+#include "domain/creditors/ConselhoMunicipalController.hpp"
 #include "domain/creditors/CreditorsRegistrations.hpp"
 #include "domain/entities/ConConfiguracoesController.hpp"
 #include "domain/entities/EntidadeController.hpp"

@@ -1,4 +1,3 @@
 #include "domain/creditors/CreditorsRegistrations.hpp"
 
-void TConselhoMunicipalController::Registry() {}
 void TCredorController::Registry() {}
