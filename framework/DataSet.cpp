@@ -2,9 +2,11 @@
 
 #include "framework/Logs.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/Ascii.hpp"
 #include "framework/StrictNumber.hpp"
@@ -49,6 +51,7 @@ constexpr TTypeName TypeNames[] = {
     {TFieldType::ftByte, "ftByte"},
     {TFieldType::ftExtended, "ftExtended"},
     {TFieldType::ftSingle, "ftSingle"},
+    {TFieldType::ftDataSet, "ftDataSet"},
 };
 
 
@@ -217,6 +220,9 @@ TFieldValue IDataSetCursor::ValueByName(std::string_view AName) const {
 
 void TClientDataSet::SetFieldDefs(std::vector<TFieldDef> AFieldDefs) {
     FFieldDefs = std::move(AFieldDefs);
+    FHasNested = std::any_of(FFieldDefs.begin(), FFieldDefs.end(), [](const TFieldDef& def) {
+        return def.Type == TFieldType::ftDataSet;
+    });
     EmptyDataSet();
 }
 
@@ -231,11 +237,19 @@ void TClientDataSet::Append(std::vector<TFieldValue> ARow) {
                                     " valores para " + std::to_string(FFieldDefs.size()) +
                                     " campos");
     ARow.resize(FFieldDefs.size());
-    FRows.push_back(std::move(ARow));
+    TRow row{std::move(ARow), {}};
+    if (FHasNested) {
+        row.Nested.resize(FFieldDefs.size());
+        for (size_t i = 0; i < FFieldDefs.size(); ++i) {
+            if (FFieldDefs[i].Type == TFieldType::ftDataSet)
+                row.Nested[i].SetFieldDefs(FFieldDefs[i].Fields);
+        }
+    }
+    FRows.push_back(std::move(row));
     FCurrent = FRows.size() - 1;
 }
 
-std::vector<TFieldValue>& TClientDataSet::CurrentRow(int AIndex) {
+const TClientDataSet::TRow& TClientDataSet::CurrentRow(int AIndex) const {
     if (Eof())
         throw std::out_of_range("Não há registro corrente");
     if (AIndex < 0 || AIndex >= FieldCount())
@@ -243,12 +257,16 @@ std::vector<TFieldValue>& TClientDataSet::CurrentRow(int AIndex) {
     return FRows[FCurrent];
 }
 
+TClientDataSet::TRow& TClientDataSet::CurrentRow(int AIndex) {
+    return const_cast<TRow&>(std::as_const(*this).CurrentRow(AIndex));
+}
+
 TFieldValue TClientDataSet::Value(int AIndex) const {
-    return const_cast<TClientDataSet*>(this)->CurrentRow(AIndex)[static_cast<size_t>(AIndex)];
+    return CurrentRow(AIndex).Values[static_cast<size_t>(AIndex)];
 }
 
 void TClientDataSet::SetValue(int AIndex, TFieldValue AValue) {
-    CurrentRow(AIndex)[static_cast<size_t>(AIndex)] = std::move(AValue);
+    CurrentRow(AIndex).Values[static_cast<size_t>(AIndex)] = std::move(AValue);
 }
 
 void TClientDataSet::SetValueByName(std::string_view AName, TFieldValue AValue) {
@@ -256,6 +274,33 @@ void TClientDataSet::SetValueByName(std::string_view AName, TFieldValue AValue) 
     if (index < 0)
         throw std::out_of_range("Campo não encontrado: " + std::string(AName));
     SetValue(index, std::move(AValue));
+}
+
+const TClientDataSet& TClientDataSet::NestedDataSet(int AIndex) const {
+    const TRow& row = CurrentRow(AIndex);
+    const TFieldDef& def = FFieldDefs[static_cast<size_t>(AIndex)];
+    if (def.Type != TFieldType::ftDataSet)
+        throw std::invalid_argument("O campo " + def.Name + " não é um conjunto de dados");
+    return row.Nested[static_cast<size_t>(AIndex)];
+}
+
+TClientDataSet& TClientDataSet::NestedDataSet(int AIndex) {
+    return const_cast<TClientDataSet&>(std::as_const(*this).NestedDataSet(AIndex));
+}
+
+int TClientDataSet::NestedIndex(std::string_view AName) const {
+    const int index = FieldIndex(AName);
+    if (index < 0)
+        throw std::out_of_range("Campo não encontrado: " + std::string(AName));
+    return index;
+}
+
+TClientDataSet& TClientDataSet::NestedDataSetByName(std::string_view AName) {
+    return NestedDataSet(NestedIndex(AName));
+}
+
+const TClientDataSet& TClientDataSet::NestedDataSetByName(std::string_view AName) const {
+    return NestedDataSet(NestedIndex(AName));
 }
 
 void TClientDataSet::Delete() {

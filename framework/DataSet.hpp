@@ -50,6 +50,9 @@ enum class TFieldType {
     ftByte,
     ftExtended,
     ftSingle,
+    // A nested dataset: the field's Fields describe it, and each row holds its own rows of it
+    // (TClientDataSet::NestedDataSet).
+    ftDataSet,
 };
 
 // "ftInteger" for TFieldType::ftInteger.
@@ -62,6 +65,8 @@ struct TFieldDef {
     TFieldType Type = TFieldType::ftString;
     int Size = 0;
     bool Required = false;
+    // The fields of the nested dataset of an ftDataSet field; empty for every other type.
+    std::vector<TFieldDef> Fields = {};
 
     friend bool operator==(const TFieldDef&, const TFieldDef&) = default;
 };
@@ -136,6 +141,11 @@ public:
 
 // The platform's in-memory "client dataset": field definitions and rows, with a current row.
 // One thread at a time.
+//
+// Nested datasets: every row holds, for each ftDataSet field, a dataset of its own whose fields
+// are that field's Fields (made empty when the row is appended). The row's plain value of such
+// a field stays null; NestedDataSet gives the current row's dataset. Copies of a dataset copy
+// the nested rows too.
 class TClientDataSet : public IDataSetCursor {
 public:
     // Replaces the fields and drops every row (the platform's "create dataset").
@@ -153,6 +163,15 @@ public:
     // removed one was the last.
     void Delete();
 
+    // The current row's nested dataset of field AIndex. Throws std::out_of_range as Value does,
+    // and std::invalid_argument when the field is not of type ftDataSet. The reference is
+    // valid until a row of this dataset is appended or deleted, or its fields change.
+    TClientDataSet& NestedDataSet(int AIndex);
+    const TClientDataSet& NestedDataSet(int AIndex) const;
+    // By field name, letter case ignored; throws std::out_of_range for an unknown field.
+    TClientDataSet& NestedDataSetByName(std::string_view AName);
+    const TClientDataSet& NestedDataSetByName(std::string_view AName) const;
+
     int RecordCount() const { return static_cast<int>(FRows.size()); }
     bool IsEmpty() const { return FRows.empty(); }
     // The 0-based index of the current row; RecordCount() when at the end.
@@ -169,9 +188,19 @@ public:
     TFieldValue Value(int AIndex) const override;
 
 private:
-    std::vector<TFieldValue>& CurrentRow(int AIndex);
+    struct TRow {
+        std::vector<TFieldValue> Values;
+        // One dataset per field when the dataset has an ftDataSet field (those of other fields
+        // stay unused and empty); none otherwise.
+        std::vector<TClientDataSet> Nested;
+    };
+
+    TRow& CurrentRow(int AIndex);
+    const TRow& CurrentRow(int AIndex) const;
+    int NestedIndex(std::string_view AName) const;
 
     std::vector<TFieldDef> FFieldDefs;
-    std::vector<std::vector<TFieldValue>> FRows;
+    bool FHasNested = false;
+    std::vector<TRow> FRows;
     size_t FCurrent = 0;
 };

@@ -9,6 +9,8 @@ packages=(
   libcpp-httplib-dev nlohmann-json3-dev
   libpcre2-dev zlib1g-dev libssl-dev libcurl4-openssl-dev
   libjwt-dev libinih-dev
+  # The XML data packets of the local agent.
+  libpugixml-dev
   libncurses-dev tmux
   firebird-dev libfbclient2 firebird3.0-server firebird3.0-utils firebird3.0-examples
   curl procps python3

@@ -523,6 +523,7 @@ TReportValue TReportValue::FromField(const TFieldValue& AValue, const TFieldDef&
             case TFieldType::ftBytes:
             case TFieldType::ftVarBytes:
                 return Text(AValue.AsString());
+            case TFieldType::ftDataSet:
             case TFieldType::ftUnknown:
                 break;
         }

@@ -22,6 +22,8 @@
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/ClientData.hpp"
+#include "framework/DataPacket.hpp"
+#include "framework/DataSet.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Digests.hpp"
 #include "framework/HttpClient.hpp"
@@ -124,6 +126,31 @@ std::string Cut(std::string_view AText, size_t AHead, size_t ATail) {
     if (AText.size() <= AHead + ATail)
         return {};
     return std::string(AText.substr(AHead, AText.size() - AHead - ATail));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data packets
+
+const char* const InvalidDataSetText = "O ClientDataSet usado como parâmetro é inválido!";
+
+// A data result this short is no packet ("no person", an empty answer).
+const size_t MinPacketResult = 11;
+
+// Loads the packet of an agent answer into ADataSet: the data result, when it has at least
+// MinPacketResult characters, is an encoded path text of the packet's XML.
+void LoadAgentPacket(TClientDataSet& ADataSet, const std::string& AAnswer) {
+    const std::string data = TKvServer::DataResult(AAnswer);
+    if (data.size() < MinPacketResult)
+        return;
+    std::string packet;
+    try {
+        packet = TKvServer::DecodeText(data);
+    } catch (const std::exception&) {
+        throw std::runtime_error("Resposta inválida do agente local: o pacote de dados não está "
+                                 "codificado em Base64.");
+    }
+    if (!packet.empty())
+        TLibFunctions::LoadDataPacket(ADataSet, packet);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -580,6 +607,34 @@ void TKvServer::PostCredor(const std::string& User, const std::string& Dados) {
     using namespace KvServerDetail;
     CallAgent("postcredor/0/" + std::to_string(Settings().SystemCode) + "/" + EncodeText(User) +
               "/" + EncodeText(Dados));
+}
+
+void TKvServer::ConsultaCredor(TClientDataSet* cds, bool Inserindo, const std::string& CNPJ) {
+    using namespace KvServerDetail;
+    if (!cds) {
+        LogShown({"TKvServer.ConsultaCredor", InvalidDataSetText});
+        return;
+    }
+    cds->SetFieldDefs({});
+    LoadAgentPacket(*cds,
+                    CallAgent("consultacredor/" + std::to_string(Settings().SystemCode) + "/" +
+                              (Inserindo ? "1" : "0") + "/b64/" + EncodeText(CNPJ)));
+}
+
+bool TKvServer::ConsultaSourceXML(TClientDataSet* cds, const std::string& Value) {
+    using namespace KvServerDetail;
+    if (!cds) {
+        LogShown({"TKvServer.ConsultaSourceXML", InvalidDataSetText});
+        return false;
+    }
+    try {
+        cds->SetFieldDefs({});
+        LoadAgentPacket(*cds, CallAgent("GetDadosSource/" + EncodeText(Value)));
+        return true;
+    } catch (const std::exception& e) {
+        LogIfShowLogs({"[TKvServer.ConsultaSourceXML]", e.what()});
+        return false;
+    }
 }
 
 bool TKvServer::IsMaquinaBrisden() {

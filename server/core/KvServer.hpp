@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+class TClientDataSet;
+
 // The kind of file given to TKvServer::UpdateFile; it does not change what the update does.
 enum class TTypeFile { tfExe, tfFr3, tfNone };
 
@@ -72,6 +74,20 @@ public:
     // Sends a person record to the maker's registry; the answer is ignored. Failures reach the
     // caller.
     static void PostCredor(const std::string& User, const std::string& Dados);
+
+    // Looks the CPF/CNPJ up in the maker's person registry ("consultacredor/<system>/<1 when
+    // Inserindo, else 0>/b64/<encoded CNPJ>") and loads the XML data packet of the answer into
+    // cds (framework/DataPacket; nested datasets such as the person's TELEFONES included).
+    // The dataset is emptied first, fields and rows: with no person (a data result of 10
+    // characters or fewer, or empty once decoded) it stays without fields and rows. Agent and
+    // packet failures reach the caller. With no dataset, logs "O ClientDataSet usado como
+    // parâmetro é inválido!" and does nothing.
+    static void ConsultaCredor(TClientDataSet* cds, bool Inserindo, const std::string& CNPJ);
+    // Loads the agent's data packet for Value ("GetDadosSource/<encoded Value>") into cds, as
+    // ConsultaCredor does (a data result of 11 characters or more is a packet). True unless
+    // something failed: no dataset (logged as above), the agent, or the packet (the failure is
+    // logged when ShowLogs is on).
+    static bool ConsultaSourceXML(TClientDataSet* cds, const std::string& Value);
 
     // Whether this is one of the maker's machines: the marker file (TORVANE_MAKER_MARKER,
     // default "/etc/torvane/KV.INI") exists and the machine-check endpoint
