@@ -8,6 +8,7 @@
 #include "domain/budget/BudgetRegistrations.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
+#include "domain/creditors/CredorController.hpp"
 #include "domain/creditors/CreditorsRegistrations.hpp"
 #include "domain/entities/ConConfiguracoesController.hpp"
 #include "domain/entities/EntidadeController.hpp"

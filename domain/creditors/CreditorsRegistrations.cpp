@@ -4,5 +4,4 @@ void TConAgenciaController::Registry() {}
 void TConBancoController::Registry() {}
 void TConselhoMunicipalController::Registry() {}
 void TContadorController::Registry() {}
-void TCredorController::Registry() {}
 void TRespJuridicoController::Registry() {}

@@ -23,11 +23,6 @@ public:
     static void Registry();
 };
 
-class TCredorController {
-public:
-    static void Registry();
-};
-
 class TRespJuridicoController {
 public:
     static void Registry();
