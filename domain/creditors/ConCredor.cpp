@@ -103,6 +103,19 @@ const TModelTable& TConCredor::ModelTable() {
 
 namespace ConCredorDetail {
 
+// "creTipoempresa" (the kind as text) and "creTipoEmpresa" (its code) differ in letter case
+// only, and the binder takes a member of another case when its own is missing: the one that is
+// missing is bound as null, so neither takes the other's value.
+TJson WithBothKindsOfCompany(const TJson& AJson) {
+    if (!AJson.is_object())
+        return AJson;
+    TJson json = AJson;
+    for (const char* member : {"creTipoempresa", "creTipoEmpresa"})
+        if (!json.contains(member))
+            json[member] = nullptr;
+    return json;
+}
+
 template <typename TChild>
 void ReadChildren(const TJson& AJson, const char* AMember,
                   std::vector<std::shared_ptr<TChild>>& AChildren) {
@@ -126,7 +139,7 @@ TJson WriteChildren(const std::vector<std::shared_ptr<TChild>>& AChildren) {
 
 std::shared_ptr<TConCredorDetalhe> TConCredorDetalhe::FromJson(const TJson& AJson) {
     using namespace ConCredorDetail;
-    auto record = JsonToModel<TConCredorDetalhe>(AJson);
+    auto record = JsonToModel<TConCredorDetalhe>(WithBothKindsOfCompany(AJson));
     ReadChildren(AJson, "credorFone", record->FcredorFone);
     ReadChildren(AJson, "credorSocio", record->FcredorSocio);
     ReadChildren(AJson, "credorCertidao", record->FcredorCertidao);

@@ -60,7 +60,9 @@ TConSocio& TConSocioDAO::AppendEditRecord(TConSocio& AConSocio, TTipoAcaoGravar 
         " :CRE_CODIGO RETURNING ID, SOC_CODIGO, CRE_CODIGO",
         false);
     bind(*matched).open();
-    if (!matched->DataSet().IsEmpty()) {
+    // An UPDATE ... RETURNING that touched no row gives one row of nulls.
+    TClientDataSet& match = matched->DataSet();
+    if (!match.IsEmpty() && (match.First(), !match.ValueByName("ID").IsNull())) {
         ConSocioDAODetail::ReturnInto(*matched, partner);
         return partner;
     }
