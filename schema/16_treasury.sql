@@ -1,4 +1,5 @@
--- The entity's bank accounts. CONTA_UNIDADEGESTORA 'S' marks an account of the management unit.
+-- The entity's bank accounts. CONTA_UNIDADEGESTORA 'S' marks an account of the management unit;
+-- AGE_CODIGO is the account's agency (CON_AGENCIA).
 CREATE TABLE CON_CONTA_CORRENTE (
     COC_CODIGO INTEGER NOT NULL,
     ENT_CODIGO INTEGER,
@@ -7,6 +8,7 @@ CREATE TABLE CON_CONTA_CORRENTE (
     COC_CONTA VARCHAR(30),
     BAN_CODIGO INTEGER,
     CONTA_UNIDADEGESTORA VARCHAR(1),
+    AGE_CODIGO INTEGER,
     CONSTRAINT PK_CON_CONTA_CORRENTE PRIMARY KEY (COC_CODIGO)
 );
 

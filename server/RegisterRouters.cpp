@@ -8,6 +8,8 @@
 #include "domain/budget/BudgetRegistrations.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
+#include "domain/creditors/ConAgenciaController.hpp"
+#include "domain/creditors/ConBancoController.hpp"
 #include "domain/creditors/CredorController.hpp"
 #include "domain/creditors/CreditorsRegistrations.hpp"
 #include "domain/entities/ConConfiguracoesController.hpp"

@@ -15,14 +15,14 @@ const TLookupSpec kLookup{
         return TLookupSql{
             .Source = "SELECT CT.CERT_CODIGO, CT.CERT_NUMERO, CT.CRE_CODIGO, CT.CERT_DATAEMISSAO,"
                       " CT.CERT_DATAVALIDADE, CT.CERT_DESCRICAO, CT.CERT_TIPO_CERTIDAO,"
-                      " CASE CT.CERT_TIPO_CERTIDAO WHEN 1 THEN 'INSS' WHEN 2 THEN 'Fazenda Federal'"
+                      " CAST(CASE CT.CERT_TIPO_CERTIDAO WHEN 1 THEN 'INSS' WHEN 2 THEN 'Fazenda Federal'"
                       " WHEN 3 THEN 'Fazenda Estadual' WHEN 4 THEN 'Fazenda Municipal'"
                       " WHEN 5 THEN 'FGTS' WHEN 6 THEN 'Dívida Ativa Federal'"
                       " WHEN 7 THEN 'Dívida Ativa Estadual' WHEN 8 THEN 'Dívida Ativa Municipal'"
                       " WHEN 9 THEN 'TCE' WHEN 10 THEN 'CREA'"
                       " WHEN 11 THEN 'CNDT - Certidão Negativa de Débitos Trabalhistas'"
                       " WHEN 12 THEN 'Recuperação Judicial e Falência'"
-                      " END AS CERT_TIPO_DESCRICAO, CT.ID FROM CON_CERTIDAO CT"};
+                      " END AS VARCHAR(60)) AS CERT_TIPO_DESCRICAO, CT.ID FROM CON_CERTIDAO CT"};
     }};
 
 void ReturnInto(IDataSet& ADataSet, TConCertidao& ACertificate) {

@@ -3,16 +3,6 @@
 // Creditors, banks and officials: the controllers of this area whose resources are not built yet.
 // When a resource is built, its controller moves to a module of its own and leaves this file.
 
-class TConAgenciaController {
-public:
-    static void Registry();
-};
-
-class TConBancoController {
-public:
-    static void Registry();
-};
-
 class TConselhoMunicipalController {
 public:
     static void Registry();

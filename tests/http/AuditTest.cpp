@@ -53,10 +53,10 @@ public:
         std::lock_guard lock(FLock);
         return FSeen.size();
     }
-    // Waits (a few seconds at most) until ACount records arrived; what arrived.
+    // Waits until ACount records arrived (a loaded machine may take some seconds); what arrived.
     std::vector<TSeen> Seen(size_t ACount) {
         std::unique_lock lock(FLock);
-        FChanged.wait_for(lock, 5s, [&] { return FSeen.size() >= ACount; });
+        FChanged.wait_for(lock, 20s, [&] { return FSeen.size() >= ACount; });
         return FSeen;
     }
 

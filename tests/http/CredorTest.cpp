@@ -27,10 +27,6 @@ protected:
     static void SetUpTestSuite() {
         TSessionSuite::SetUpTestSuite();
         auto db = Session->Database();
-        if (db->GetValueFromSql("SELECT COUNT(*) AS N FROM RDB$RELATIONS WHERE RDB$RELATION_NAME ="
-                                " 'CON_AGENCIA'")["N"].AsInteger() == 0)
-            db->ExecuteSql("CREATE TABLE CON_AGENCIA (AGE_CODIGO INTEGER NOT NULL PRIMARY KEY,"
-                           " AGE_AGENCIA VARCHAR(20), AGE_NOME VARCHAR(100))");
         db->ExecuteSql("INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN) VALUES (1, "
                        "'Banco do Brasil', '001')");
     }

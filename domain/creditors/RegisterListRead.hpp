@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "framework/Connection.hpp"
+#include "framework/Filters.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/ModelList.hpp"
+#include "framework/RequestRef.hpp"
+
+// The list reads of the banks, agencies and officials: the register's select as a derived
+// table "TMP", filtered and ordered by the request's query (keys are the model's JSON names)
+// and, as the register says, paged by the request's headers. Every value from the request is
+// bound. nullptr when no row matches, which the envelope answers as "data": {}.
+namespace TRegisterListRead {
+
+enum class TListPaging {
+    Paged,            // the request's page, with its totals
+    UnpagedOnDetail,  // paged, except on a path with "/detalhe": every row, totals untouched
+    Unpaged,          // every row, whatever the headers ask
+};
+
+inline bool DetailPath(TRequestRef ARequest) {
+    return ARequest.View() != nullptr &&
+           ARequest.View()->Path().find("/detalhe") != std::string::npos;
+}
+
+template <typename T>
+std::shared_ptr<TModelListOf<T>> Read(TRequestRef ARequest, IConnection& AConnection,
+                                      const std::string& AInnerSelect,
+                                      const std::string& AMemberName, TListPaging APaging) {
+    const TQueryDict* query =
+        ARequest.View() != nullptr ? &ARequest.View()->QueryValues() : nullptr;
+    const bool paged = APaging == TListPaging::Paged ||
+                       (APaging == TListPaging::UnpagedOnDetail && !DetailPath(ARequest));
+    if (paged)
+        return TLibFunctionsDatabase::OpenModelList<T>(ARequest, AConnection, AInnerSelect,
+                                                       AMemberName, query);
+    TLibFunctionsDatabase::TBoundValues values;
+    const std::string condition =
+        TLibFunctionsDatabase::getFilter(T::ModelTable(), query, true, values);
+    auto dataSet = AConnection.GetDataSet(" SELECT TMP.* FROM (" + AInnerSelect + ") AS TMP " +
+                                              (condition.empty() ? "" : " WHERE " + condition),
+                                          false);
+    values.BindTo(*dataSet);
+    dataSet->open();
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return nullptr;
+    rows.First();
+    auto list = std::make_shared<TModelListOf<T>>(AMemberName);
+    FillRecordArray(rows, list->Items);
+    return list;
+}
+
+}  // namespace TRegisterListRead
