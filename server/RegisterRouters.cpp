@@ -336,7 +336,8 @@ namespace RegisterRoutersDetail {
 
 // The areas' registrations of report print operations, in subsystem order. No area of this
 // version prints yet.
-const std::vector<void (*)()> kReportOperationRegistrations = {};
+const std::vector<void (*)()> kReportOperationRegistrations = {
+    TCredorController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -6,6 +6,8 @@
 #include "domain/creditors/CreditorValues.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
+#include "reports/engine/ReportPrint.hpp"
+#include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
 namespace ConCredorDAODetail {
@@ -202,6 +204,12 @@ std::string DocumentProbe(const char* AColumn, bool AExcludeSelf) {
            (AExcludeSelf ? " AND CRE_CODIGO <> :CRE_CODIGO" : "");
 }
 
+// The request values of a report, read as every report reads them.
+struct TReportHeaders : TReportDataAccess {
+    using TReportDataAccess::Entidade;
+    using TReportDataAccess::Exercicio;
+};
+
 }  // namespace ConCredorDAODetail
 
 TLookupResult<TConCredor> TConCredorDAO::getCredor(TRequestRef Req) {
@@ -315,4 +323,17 @@ bool TConCredorDAO::DeleteRecord(int ACredor) {
 
 bool TConCredorDAO::ValidaCertidaoCredor(int, const std::string&) {
     return true;
+}
+
+std::shared_ptr<TClientDataSet> TConCredorDAO::getCredorReport(const TReportParams& AParams,
+                                                               TFilterReport& AFilter) {
+    using ConCredorDAODetail::TReportHeaders;
+    TReportHeaders::Exercicio(AParams);
+    const int entidade = TReportHeaders::Entidade(AParams);
+    if (TAscii::Trim(AFilter.strentidadesselecionadas).empty() || AFilter.consolidado == 0)
+        AFilter.strentidadesselecionadas = std::to_string(entidade);
+    auto dataSet =
+        Connection().GetDataSet("SELECT * FROM CON_CREDOR WHERE CRE_CODIGO = :CRE_CODIGO", false);
+    dataSet->addParameter("CRE_CODIGO", AFilter.cred1).open();
+    return std::make_shared<TClientDataSet>(dataSet->DataSet());
 }

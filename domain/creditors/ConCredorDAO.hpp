@@ -6,6 +6,10 @@
 #include "domain/registries/LookupPattern.hpp"
 #include "server/core/AccessTypes.hpp"
 
+class TClientDataSet;
+class TFilterReport;
+struct TReportParams;
+
 // The creditors (CON_CREDOR), on the caller's connection and transaction. Other subsystems
 // construct it on their own request's connection and read one creditor by putting "creCodigo"
 // into the query and calling getCredor.
@@ -45,4 +49,10 @@ public:
     bool DeleteRecord(int ACredor);
     // Always true: the certificate check proper is TConCertidaoDAO::ValidaCertidaoCredor.
     bool ValidaCertidaoCredor(int ACreCodigo, const std::string& ADataLanc);
+    // The dataset of the creditor register printout: the CON_CREDOR row of the filter's "cred1"
+    // (none when there is no such creditor). The stored request must carry "exercicio" and
+    // "entidade" ("exercicio não informado.", "entidade não informada."); a filter without
+    // selected entities, or not consolidated, takes the request's entity as its selection.
+    std::shared_ptr<TClientDataSet> getCredorReport(const TReportParams& AParams,
+                                                    TFilterReport& AFilter);
 };

@@ -14,6 +14,8 @@
 #include "framework/Documents.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/ReturnDefault.hpp"
+#include "reports/engine/ReportOperations.hpp"
+#include "reports/engine/ReportPrint.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/Horse.hpp"
@@ -281,6 +283,19 @@ void TCredorController::doDeleteRecordCredorSocio(THorseRequest& Req, THorseResp
                  .CodeName = "sócio do credor"},
                 {}, [&](int AId) { return dao.DeleteRecordById(AId); });
         });
+}
+
+void TCredorController::doPrint(TLibFastReport& objReport, TReportParams& AreportParams) {
+    TReportPrint::Run(objReport, AreportParams, [](TReportPrint::TContext& AContext) {
+        auto rows =
+            TConCredorDAO(AContext.Connection).getCredorReport(AContext.Params, AContext.Filter);
+        AContext.Report.AddDataSet("CDS_Credor", rows);
+        return std::string("CredorCad.fr3");
+    });
+}
+
+void TCredorController::RegisterReportOperations() {
+    TReportOperations::Register("TCredorController.doPrint", doPrint);
 }
 
 TReturnError TCredorController::validaCredor(

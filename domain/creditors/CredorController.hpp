@@ -5,6 +5,8 @@
 
 class THorseRequest;
 class THorseResponse;
+class TLibFastReport;
+struct TReportParams;
 struct TConCredor;
 struct TConCredorDetalhe;
 
@@ -23,6 +25,12 @@ public:
     static void doDeleteRecordCredor(THorseRequest& Req, THorseResponse& Res);
     static void doDeleteRecordCredorFone(THorseRequest& Req, THorseResponse& Res);
     static void doDeleteRecordCredorSocio(THorseRequest& Req, THorseResponse& Res);
+
+    // The creditor register printout (report tag 154, "CredorCad"): the creditor of the
+    // filter's "cred1" as the dataset "CDS_Credor".
+    static void doPrint(TLibFastReport& objReport, TReportParams& AreportParams);
+    // Registers the area's print operations under their keys; the host runs it at start-up.
+    static void RegisterReportOperations();
 
     // Every rule of the save, in its fixed order, one entry {"path", "message"} per failing
     // one; status true when none fails. AIsUnique is the duplicate rule for the creditor (true
