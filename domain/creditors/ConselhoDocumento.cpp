@@ -1,0 +1,142 @@
+#include "domain/creditors/ConselhoDocumento.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/Ascii.hpp"
+#include "framework/Numbering.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/ModelBase.hpp"
+#include "server/core/KvServer.hpp"
+
+namespace TConselhoDocumento {
+
+namespace {
+
+constexpr int kLockAttempts = 5;
+
+std::string Padded(int AValue, size_t AWidth) {
+    std::string text = std::to_string(AValue);
+    if (text.size() < AWidth)
+        text.insert(0, AWidth - text.size(), '0');
+    return text;
+}
+
+std::optional<TStoredRow> FirstRow(IDataSet& ADataSet, const std::string& ANumberColumn) {
+    TClientDataSet& rows = ADataSet.DataSet();
+    if (rows.IsEmpty())
+        return std::nullopt;
+    rows.First();
+    const TFieldValue number = rows.ValueByName(ANumberColumn);
+    return TStoredRow{static_cast<int>(rows.ValueByName("ID").AsInteger()),
+                      number.IsNull() ? kNullInt : static_cast<int>(number.AsInteger())};
+}
+
+}  // namespace
+
+std::optional<TStoredRow> FindMatching(IConnection& AConnection, const std::string& ATable,
+                                       const std::string& ANumberColumn,
+                                       const TColumnValues& AKey) {
+    std::string sql = "SELECT FIRST 1 ID, " + ANumberColumn + " FROM " + ATable + " WHERE 1=1";
+    for (const auto& [column, value] : AKey)
+        sql += " AND " + column + " IS NOT DISTINCT FROM :" + column;
+    auto dataSet = AConnection.GetDataSet(sql + " ORDER BY ID", false);
+    for (const auto& [column, value] : AKey) dataSet->addParameter(column, value);
+    dataSet->open();
+    return FirstRow(*dataSet, ANumberColumn);
+}
+
+std::optional<TStoredRow> FindById(IConnection& AConnection, const std::string& ATable,
+                                   const std::string& ANumberColumn, int AId) {
+    auto dataSet = AConnection.GetDataSet(
+        "SELECT ID, " + ANumberColumn + " FROM " + ATable + " WHERE ID = :ID", false);
+    dataSet->addParameter("ID", AId).open();
+    return FirstRow(*dataSet, ANumberColumn);
+}
+
+void UpdateRow(IConnection& AConnection, const std::string& ATable, int AId,
+               const TColumnValues& AColumns) {
+    std::string sql = "UPDATE " + ATable + " SET DATAMOD = CURRENT_DATE";
+    for (const auto& [column, value] : AColumns) sql += ", " + column + " = :" + column;
+    auto dataSet = AConnection.GetDataSet(sql + " WHERE ID = :ID_LINHA RETURNING ID", false);
+    for (const auto& [column, value] : AColumns) dataSet->addParameter(column, value);
+    dataSet->addParameter("ID_LINHA", AId).open();
+}
+
+int InsertRow(IConnection& AConnection, const std::string& ATable,
+              const TColumnValues& AColumns) {
+    std::string columns = "DATAMOD";
+    std::string values = "CURRENT_DATE";
+    for (const auto& [column, value] : AColumns) {
+        columns += ", " + column;
+        values += ", :" + column;
+    }
+    auto dataSet = AConnection.GetDataSet(
+        "INSERT INTO " + ATable + " (" + columns + ") VALUES (" + values + ") RETURNING ID", false);
+    for (const auto& [column, value] : AColumns) dataSet->addParameter(column, value);
+    dataSet->open();
+    TClientDataSet& row = dataSet->DataSet();
+    row.First();
+    return static_cast<int>(row.ValueByName("ID").AsInteger());
+}
+
+int NextDocumentNumber(IConnection& AConnection, const std::string& ATable,
+                       const std::string& ANumberColumn) {
+    LockNumbering(AConnection, ATable);
+    return TNumbering::NextNumber(AConnection, ATable, ANumberColumn);
+}
+
+TFieldValue DateValue(const std::string& AText) {
+    const std::string text = TAscii::Trim(AText);
+    if (text.empty())
+        return TFieldValue();
+    const auto date = TryStrToDate(text);
+    if (!date)
+        throw std::invalid_argument("Data inválida '" + text + "'");
+    return TFieldValue(date->DateOnly());
+}
+
+TFieldValue IntegerValue(int AValue) {
+    return AValue == 0 || AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
+}
+
+void LockNumbering(IConnection& AConnection, const std::string& ATable) {
+    // The write waits while another transaction holds the row; once that one ends, the
+    // read-committed retry writes the row's new version and holds it.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            AConnection.ExecuteSql(
+                "UPDATE OR INSERT INTO CONSELHO_NUMERACAO (TABELA) VALUES (?) MATCHING (TABELA)",
+                {ATable});
+            return;
+        } catch (const TDatabaseError& e) {
+            if ((!e.IsLockConflict() && !e.IsUniqueViolation()) || attempt >= kLockAttempts)
+                throw;
+        }
+    }
+}
+
+std::string RelativePath(const std::string& APrefix, int AExercicio, const std::string& ADate,
+                         int ANumber) {
+    int month = 12;
+    if (const auto date = TryStrToDate(TAscii::Trim(ADate)))
+        month = date->Decode().Month;
+    const std::string year = std::to_string(AExercicio);
+    return "ARQUIVOS\\S1\\" + year + "\\CONSELHO\\" + APrefix + year + Padded(month, 2) + "_" +
+           Padded(ANumber, 5) + ".PDF";
+}
+
+std::filesystem::path RepositoryFile(const std::string& ARelativePath) {
+    const std::string repository = TAscii::Trim(TKvServer::pathRepositorio());
+    if (repository.empty())
+        throw std::runtime_error(
+            "A pasta do repositório (REPOSITORIO) não está configurada no agente.");
+    std::string relative = ARelativePath;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    if (relative.empty() || relative.front() == '/' ||
+        relative.find("..") != std::string::npos)
+        throw std::runtime_error("Caminho de arquivo inválido: " + ARelativePath);
+    return std::filesystem::path(repository) / relative;
+}
+
+}  // namespace TConselhoDocumento
