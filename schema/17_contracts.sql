@@ -1,6 +1,17 @@
--- Contracts (subsystem 17): the appropriations of the contracts, and stand-ins of the
+-- Contracts (subsystem 17): the contracts and their appropriations, and stand-ins of the
 -- customers' selectable procedures CON_CONTRATO_S (the contracts in force at a date) and
 -- SP_CONTAS_CONTRATO (the accounts of contracts), which the searches call.
+
+-- The contracts, with the columns other registers read: the creditor's delete rule looks for a
+-- contract of the creditor (CRED_CODIGO).
+CREATE TABLE CON_CONTRATO (
+    ID INTEGER NOT NULL,
+    CONT_NUMERO VARCHAR(30),
+    CRED_CODIGO INTEGER,
+    CONSTRAINT PK_CON_CONTRATO PRIMARY KEY (ID)
+);
+
+CREATE INDEX IDX_CON_CONTRATO_CREDOR ON CON_CONTRATO (CRED_CODIGO);
 
 CREATE TABLE CON_CONTRATO_DOTACAO (
     ID INTEGER NOT NULL,
@@ -147,6 +158,7 @@ BEGIN
 END^
 SET TERM ; ^
 
+GRANT ALL ON CON_CONTRATO TO ROLE SUBADMIN;
 GRANT ALL ON CON_CONTRATO_DOTACAO TO ROLE SUBADMIN;
 GRANT ALL ON CON_CONTRATO_S_DADOS TO ROLE SUBADMIN;
 GRANT ALL ON CON_CONTAS_CONTRATO_DADOS TO ROLE SUBADMIN;

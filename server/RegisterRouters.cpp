@@ -13,6 +13,7 @@
 #include "domain/creditors/ConContadorController.hpp"
 #include "domain/creditors/ConRespJuridicoController.hpp"
 #include "domain/creditors/ConselhoMunicipalController.hpp"
+#include "domain/creditors/CredorController.hpp"
 #include "domain/creditors/CreditorsRegistrations.hpp"
 #include "domain/entities/ConConfiguracoesController.hpp"
 #include "domain/entities/EntidadeController.hpp"
@@ -338,7 +339,8 @@ namespace RegisterRoutersDetail {
 
 // The areas' registrations of report print operations, in subsystem order. No area of this
 // version prints yet.
-const std::vector<void (*)()> kReportOperationRegistrations = {};
+const std::vector<void (*)()> kReportOperationRegistrations = {
+    TCredorController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -1,3 +1,1 @@
 #include "domain/creditors/CreditorsRegistrations.hpp"
-
-void TCredorController::Registry() {}

@@ -2,8 +2,4 @@
 
 // Creditors, banks and officials: the controllers of this area whose resources are not built yet.
 // When a resource is built, its controller moves to a module of its own and leaves this file.
-
-class TCredorController {
-public:
-    static void Registry();
-};
+// Every controller of the area is built now.

@@ -158,6 +158,25 @@ TEST_F(PrintJobTest, APrintAnswersAtOnceAndTheChildWritesThePdf) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
+// Tag 154, the creditor register printout of the creditors' area, on its own template.
+TEST_F(PrintJobTest, TheCreditorSheetPrintsTheCreditorOfTheFilter) {
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ, CRE_CIDADE,"
+        " CRE_ESTADO, CRE_RUA, CRE_NUM) VALUES (4401, 'Papelaria Impressa Ltda', 'J',"
+        " '11.222.333/0001-81', 'Dourados', 'MS', 'Rua Marcelino Pires', 1200)");
+    const TJson launched = Print(TJson{{"tagRelatorio", 154},
+                                       {"titleRelatorio", "Cadastro de Credor"},
+                                       {"cred1", 4401}}.dump());
+    const TJson row = WaitEnd(launched.value("id", ""));
+    ASSERT_EQ(row.value("status", -1), 2) << row.dump() << Session->Server().Console();
+    const std::string text =
+        Output("pdftotext -layout '" + Fetch(row["responseContent"]).string() + "' -");
+    for (const char* expected :
+         {"Prefeitura Municipal de Teste", "Cadastro de Credor", "4401", "Papelaria Impressa Ltda",
+          "11.222.333/0001-81", "Rua Marcelino Pires, 1200", "Dourados / MS", "Página 1 de 1"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
 TEST_F(PrintJobTest, ASpreadsheetIsWrittenWhenTheRequestAsksForIt) {
     const std::string id = Print(TJson{{"tagRelatorio", 4}, {"exportType", "etXLS"}}.dump())["id"];
     const TJson row = WaitEnd(id);
