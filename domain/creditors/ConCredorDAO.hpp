@@ -42,6 +42,14 @@ public:
     // The code of an active creditor whose CPF or CNPJ has the digits of ADocument (masks
     // ignored); 0 when there is none.
     int CodigoCredorAtivo(const std::string& ADocument);
+    // Creates the creditor of ACpfCnpj (any mask) from the maker's person registry and gives
+    // its code as text: a new CON_CREDOR row (the document stored as given) with the record's
+    // phones, in a transaction of its own (the caller has none open on the connection), then
+    // the notice to the registry. An active creditor already stored with these digits is
+    // given instead: the registry is not asked and nothing is written. Empty when ACpfCnpj is
+    // blank or the registry has no such person. Failures raise "Não foi possível importar o
+    // credor" followed by their message; a notice the registry refuses is only logged.
+    std::string doImportCredorBup(const std::string& ACpfCnpj);
     // The delete rule: true when no commitment, restos commitment, contract or agreement
     // participation refers to the creditor.
     bool VerificaExlusaoCredor(int ACredor);

@@ -24,9 +24,12 @@
 
 namespace CredorControllerDetail {
 
+using TConCredorArrayListPtr = std::shared_ptr<TConCredorArrayList>;
+
 constexpr const char* kPrefix = "api/v1/torvane/contabil/credor/";
 constexpr const char* kSaveFailure = "Não foi possível salvar o Credor";
 constexpr const char* kNotLocated = "Credor não localizado.";
+constexpr const char* kImportFailure = "Não foi possível importar o credor";
 
 std::string Route(const char* APath) {
     return std::string(kPrefix) + APath;
@@ -116,6 +119,18 @@ void gravaContasCorrentes(TConCredorDetalhe& ACredor, IConnection& AConnection) 
     }
 }
 
+// The creditor of an import as a list of one: read by its code alone, unpaged, whatever
+// else the query filters on (the document as typed may differ from the stored one's mask).
+TConCredorArrayListPtr CreditorByCode(TConCredorDAO& ADao, const std::string& ACode,
+                                      THorseRequest& Req) {
+    auto credor = ADao.getCredorByID(std::stoi(ACode), Req);
+    if (!credor)
+        return nullptr;
+    auto list = std::make_shared<TConCredorArrayList>(kConCredorMember);
+    list->Items.push_back(credor);
+    return list;
+}
+
 // Copies a child list into the detail: each element through its JSON, as the body would.
 template <typename TChild, typename TList>
 void CopyChildren(const TList& AList, std::vector<std::shared_ptr<TChild>>& AChildren) {
@@ -133,6 +148,7 @@ void TCredorController::Registry() {
     THorse::Get(Route("fone"), doFindFone);
     THorse::Get(Route("socio"), doFindSocio);
     THorse::Post(Route(""), doInsertUpdate);
+    THorse::Post(Route("bup/"), doInsertCredorBUP);
     THorse::Put(Route(""), doInsertUpdate);
     THorse::Delete(Route(":id"), doDeleteRecordCredor);
     THorse::Delete(Route("fone/:id"), doDeleteRecordCredorFone);
@@ -143,7 +159,31 @@ void TCredorController::doList(THorseRequest& Req, THorseResponse& Res) {
     using namespace CredorControllerDetail;
     TResourceHandler::Guarded(Res, Tag("doList"), "Falha ao requisitar o Credor", [&] {
         auto connection = TLibFunctionsDatabase::newConnection(Req);
-        auto list = TConCredorDAO(*connection).getCredor(Req);
+        TConCredorDAO dao(*connection);
+        auto list = dao.getCredor(Req);
+        // A search by document that finds nothing brings the person in from the registry.
+        const std::string document = Req.QueryValue("cpfCnpj");
+        if (!list && !Blank(document)) {
+            const std::string code = TAscii::Trim(dao.doImportCredorBup(document));
+            if (!code.empty())
+                list = CreditorByCode(dao, code, Req);
+        }
+        TResourceHandler::AnswerModel(Req, Res, list.get());
+    });
+}
+
+void TCredorController::doInsertCredorBUP(THorseRequest& Req, THorseResponse& Res) {
+    using namespace CredorControllerDetail;
+    TResourceHandler::Guarded(Res, Tag("doInsertCredorBUP"), kImportFailure, [&] {
+        const auto document = Req.Query.find("cpfCnpj");
+        if (document == Req.Query.end())
+            throw std::runtime_error("O Query params cpfCnpj é obrigatório");
+        auto connection = TLibFunctionsDatabase::newConnection(Req);
+        TConCredorDAO dao(*connection);
+        const std::string code = TAscii::Trim(dao.doImportCredorBup(document->second));
+        if (code.empty())
+            return TResourceHandler::AnswerError(Res, std::string(kImportFailure) + ".");
+        auto list = CreditorByCode(dao, code, Req);
         TResourceHandler::AnswerModel(Req, Res, list.get());
     });
 }

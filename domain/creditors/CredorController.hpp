@@ -10,7 +10,8 @@ struct TReportParams;
 struct TConCredor;
 struct TConCredorDetalhe;
 
-// The creditor register under "api/v1/torvane/contabil/credor": the list, the detail with the
+// The creditor register under "api/v1/torvane/contabil/credor": the list (a search by
+// "cpfCnpj" that finds nothing imports the person from the maker's registry), the detail with the
 // creditor's phones, partners, certificates and bank accounts, the phone and partner lists, the
 // save of a creditor with all its children in one transaction and the deletes.
 class TCredorController {
@@ -22,6 +23,9 @@ public:
     static void doFindFone(THorseRequest& Req, THorseResponse& Res);
     static void doFindSocio(THorseRequest& Req, THorseResponse& Res);
     static void doInsertUpdate(THorseRequest& Req, THorseResponse& Res);
+    // POST "credor/bup/": creates the creditor of the query's "cpfCnpj" from the maker's person
+    // registry (or finds the active one already stored) and answers it as the list does.
+    static void doInsertCredorBUP(THorseRequest& Req, THorseResponse& Res);
     static void doDeleteRecordCredor(THorseRequest& Req, THorseResponse& Res);
     static void doDeleteRecordCredorFone(THorseRequest& Req, THorseResponse& Res);
     static void doDeleteRecordCredorSocio(THorseRequest& Req, THorseResponse& Res);
