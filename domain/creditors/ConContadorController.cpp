@@ -15,7 +15,6 @@
 namespace ConContadorControllerDetail {
 
 using TRegisterResource::RequestConnection;
-using TResourceHandler::Guarded;
 
 const std::string kPrefix = "api/v1/torvane/contabil/contador";
 const std::string kSaveFailure = "Não foi possível salvar o contador";
@@ -186,28 +185,23 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 
-// A delete by ":id" in one transaction: ADelete gives whether the row went.
-template <typename TDelete>
-void DeleteById(THorseRequest& Req, THorseResponse& Res, const TDelete& ADelete,
-                const std::string& ADeleted, const std::string& ANotFound) {
-    auto connection = RequestConnection(Req);
-    const int code = TResourceHandler::IntParam(Req, "id", "contador");
-    bool deleted = false;
-    TResourceHandler::InTransaction(*connection, [&] { deleted = ADelete(*connection, code); });
-    if (!deleted)
-        return TResourceHandler::AnswerError(Res, ANotFound, 200);
-    Res.Status(200).Send(TReturnDefault::getReturn(true, ADeleted, ""));
+// A route under the prefix, guarded under "[TContadorController.<AMethodName>]".
+TRegisterRoute Route(TRouteMethod AMethod, const std::string& APath, const std::string& AMethodName,
+                     const std::string& AFailure, TRegisterHandler AWork) {
+    return TRegisterResource::GuardedRoute(AMethod, kPrefix + APath,
+                                           "[TContadorController." + AMethodName + "]", AFailure,
+                                           std::move(AWork));
 }
 
-// A route whose handler runs guarded under its own tag and failure text.
-TRegisterRoute Route(TRouteMethod AMethod, const std::string& APath, const std::string& AMethodName,
-                     const std::string& AFailure,
-                     std::function<void(THorseRequest&, THorseResponse&)> AWork) {
-    const std::string tag = "[TContadorController." + AMethodName + "]";
-    return {AMethod, kPrefix + APath,
-            [tag, AFailure, work = std::move(AWork)](THorseRequest& Req, THorseResponse& Res) {
-                Guarded(Res, tag, AFailure, [&] { work(Req, Res); });
-            }};
+// A delete by ":id" under the prefix: ADelete gives whether the row went.
+TRegisterRoute Delete(const std::string& APath, const std::string& AMethodName,
+                      const std::string& AFailure, const std::string& ADeleted,
+                      const std::string& ANotFound, std::function<bool(IConnection&, int)> ADelete) {
+    return TRegisterResource::DeleteRoute(
+        kPrefix + APath, "[TContadorController." + AMethodName + "]",
+        TRegisterTexts{.DeleteFailure = AFailure, .Deleted = ADeleted, .NotFound = ANotFound,
+                        .CodeName = "contador"},
+        std::move(ADelete));
 }
 
 }  // namespace ConContadorControllerDetail
@@ -244,36 +238,18 @@ void TContadorController::Registry() {
             Route(TRouteMethod::Post, "/", "doInsertUpdate", kSaveFailure, save),
             Route(TRouteMethod::Put, "/", "doInsertUpdate", kSaveFailure, save),
             // The accountant's periods and links go with it; no other register is looked at.
-            Route(TRouteMethod::Delete, "/:id", "doDeleteRecordContador",
-                  "Falha ao excluir o contador.",
-                  [](THorseRequest& Req, THorseResponse& Res) {
-                      DeleteById(
-                          Req, Res,
-                          [](IConnection& AConnection, int ACode) {
+            Delete("/:id", "doDeleteRecordContador", "Falha ao excluir o contador.", "Contador excluído.", "Contador não encontrado.",
+                   [](IConnection& AConnection, int ACode) {
                               TConContadorPeriodoDAO(AConnection).DeleteRecordByContador(ACode);
                               TConContadorEntidadeDAO(AConnection).DeleteRecordByContador(ACode);
                               return TConContadorDAO(AConnection).DeleteRecordById(ACode);
-                          },
-                          "Contador excluído.", "Contador não encontrado.");
-                  }),
-            Route(TRouteMethod::Delete, "/periodo/:id", "doDeleteRecordContadorPeriodo",
-                  "Falha ao excluir o período do contador.",
-                  [](THorseRequest& Req, THorseResponse& Res) {
-                      DeleteById(
-                          Req, Res,
-                          [](IConnection& AConnection, int ACode) {
+                          }),
+            Delete("/periodo/:id", "doDeleteRecordContadorPeriodo", "Falha ao excluir o período do contador.", "Período do contador excluído.", "Período do contador não encontrado.",
+                   [](IConnection& AConnection, int ACode) {
                               return TConContadorPeriodoDAO(AConnection).DeleteRecordById(ACode);
-                          },
-                          "Período do contador excluído.", "Período do contador não encontrado.");
-                  }),
-            Route(TRouteMethod::Delete, "/entidade/:id", "doDeleteRecordContadorEntidade",
-                  "Falha ao excluir a entidade do contador.",
-                  [](THorseRequest& Req, THorseResponse& Res) {
-                      DeleteById(
-                          Req, Res,
-                          [](IConnection& AConnection, int ACode) {
+                          }),
+            Delete("/entidade/:id", "doDeleteRecordContadorEntidade", "Falha ao excluir a entidade do contador.", "Entidade do contador excluído.", "Entidade do contador não encontrado.",
+                   [](IConnection& AConnection, int ACode) {
                               return TConContadorEntidadeDAO(AConnection).DeleteRecordById(ACode);
-                          },
-                          "Entidade do contador excluído.", "Entidade do contador não encontrado.");
-                  })}});
+                          })}});
 }

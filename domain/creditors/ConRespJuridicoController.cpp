@@ -127,26 +127,23 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 
-template <typename TDelete>
-void DeleteById(THorseRequest& Req, THorseResponse& Res, const TDelete& ADelete,
-                const std::string& ADeleted, const std::string& ANotFound) {
-    auto connection = RequestConnection(Req);
-    const int code = TResourceHandler::IntParam(Req, "id", "responsável jurídico");
-    bool deleted = false;
-    TResourceHandler::InTransaction(*connection, [&] { deleted = ADelete(*connection, code); });
-    if (!deleted)
-        return TResourceHandler::AnswerError(Res, ANotFound, 200);
-    Res.Status(200).Send(TReturnDefault::getReturn(true, ADeleted, ""));
+// A route under the prefix, guarded under "[TRespJuridicoController.<AMethodName>]".
+TRegisterRoute Route(TRouteMethod AMethod, const std::string& APath, const std::string& AMethodName,
+                     const std::string& AFailure, TRegisterHandler AWork) {
+    return TRegisterResource::GuardedRoute(AMethod, kPrefix + APath,
+                                           "[TRespJuridicoController." + AMethodName + "]", AFailure,
+                                           std::move(AWork));
 }
 
-TRegisterRoute Route(TRouteMethod AMethod, const std::string& APath, const std::string& AMethodName,
-                     const std::string& AFailure,
-                     std::function<void(THorseRequest&, THorseResponse&)> AWork) {
-    const std::string tag = "[TRespJuridicoController." + AMethodName + "]";
-    return {AMethod, kPrefix + APath,
-            [tag, AFailure, work = std::move(AWork)](THorseRequest& Req, THorseResponse& Res) {
-                TResourceHandler::Guarded(Res, tag, AFailure, [&] { work(Req, Res); });
-            }};
+// A delete by ":id" under the prefix: ADelete gives whether the row went.
+TRegisterRoute Delete(const std::string& APath, const std::string& AMethodName,
+                      const std::string& AFailure, const std::string& ADeleted,
+                      const std::string& ANotFound, std::function<bool(IConnection&, int)> ADelete) {
+    return TRegisterResource::DeleteRoute(
+        kPrefix + APath, "[TRespJuridicoController." + AMethodName + "]",
+        TRegisterTexts{.DeleteFailure = AFailure, .Deleted = ADeleted, .NotFound = ANotFound,
+                        .CodeName = "responsável jurídico"},
+        std::move(ADelete));
 }
 
 }  // namespace ConRespJuridicoControllerDetail
@@ -174,28 +171,15 @@ void TRespJuridicoController::Registry() {
             Route(TRouteMethod::Post, "/", "doInsertUpdate", kSaveFailure, save),
             Route(TRouteMethod::Put, "/", "doInsertUpdate", kSaveFailure, save),
             // The officer's links go with it; no other register is looked at.
-            Route(TRouteMethod::Delete, "/:id", "doDeleteRecordRespJuridico",
-                  "Falha ao excluir o responsável jurídico.",
-                  [](THorseRequest& Req, THorseResponse& Res) {
-                      DeleteById(
-                          Req, Res,
-                          [](IConnection& AConnection, int ACode) {
+            Delete("/:id", "doDeleteRecordRespJuridico", "Falha ao excluir o responsável jurídico.", "Responsável jurídico excluído.", "Responsável jurídico não encontrado.",
+                   [](IConnection& AConnection, int ACode) {
                               TConRespJuridicoEntidadeDAO(AConnection)
                                   .DeleteRecordByRespJuridico(ACode);
                               return TConRespJuridicoDAO(AConnection).DeleteRecordById(ACode);
-                          },
-                          "Responsável jurídico excluído.", "Responsável jurídico não encontrado.");
-                  }),
-            Route(TRouteMethod::Delete, "/entidade/:id", "doDeleteRecordRespJuridicoEntidade",
-                  "Falha ao excluir a entidade do responsável jurídico.",
-                  [](THorseRequest& Req, THorseResponse& Res) {
-                      DeleteById(
-                          Req, Res,
-                          [](IConnection& AConnection, int ACode) {
+                          }),
+            Delete("/entidade/:id", "doDeleteRecordRespJuridicoEntidade", "Falha ao excluir a entidade do responsável jurídico.", "Entidade do responsável jurídico excluído.", "Entidade do responsável jurídico não encontrado.",
+                   [](IConnection& AConnection, int ACode) {
                               return TConRespJuridicoEntidadeDAO(AConnection)
                                   .DeleteRecordById(ACode);
-                          },
-                          "Entidade do responsável jurídico excluído.",
-                          "Entidade do responsável jurídico não encontrado.");
-                  })}});
+                          })}});
 }

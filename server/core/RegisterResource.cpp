@@ -50,6 +50,27 @@ TRegisterRoute ListRoute(std::string APath, std::string ATag, std::string AFailu
             ListHandler(std::move(ATag), std::move(AFailure), std::move(ARead))};
 }
 
+TRegisterRoute GuardedRoute(TRouteMethod AMethod, std::string APath, std::string ATag,
+                            std::string AFailure, TRegisterHandler AWork) {
+    return {AMethod, std::move(APath),
+            [tag = std::move(ATag), failure = std::move(AFailure), work = std::move(AWork)](
+                THorseRequest& Req, THorseResponse& Res) {
+                TResourceHandler::Guarded(Res, tag, failure, [&] { work(Req, Res); });
+            }};
+}
+
+TRegisterRoute DeleteRoute(std::string APath, std::string ATag, TRegisterTexts ATexts,
+                           std::function<bool(IConnection&, int)> ADelete) {
+    const std::string failure = ATexts.DeleteFailure;
+    return GuardedRoute(TRouteMethod::Delete, std::move(APath), std::move(ATag), failure,
+                        [texts = std::move(ATexts), remove = std::move(ADelete)](
+                            THorseRequest& Req, THorseResponse& Res) {
+                            auto connection = RequestConnection(Req);
+                            DeleteRecord(Req, Res, *connection, texts, nullptr,
+                                         [&](int ACode) { return remove(*connection, ACode); });
+                        });
+}
+
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
                   const TRegisterTexts& ATexts, const std::function<TReturnError(int)>& AValidate,
                   const std::function<bool(int)>& ADelete) {

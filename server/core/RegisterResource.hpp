@@ -121,6 +121,15 @@ TRegisterHandler ListHandler(std::string ATag, std::string AFailure, TListRead A
 TRegisterRoute ListRoute(std::string APath, std::string ATag, std::string AFailure,
                          TListRead ARead);
 
+// A hand-written route whose handler runs inside the guard of ATag and AFailure.
+TRegisterRoute GuardedRoute(TRouteMethod AMethod, std::string APath, std::string ATag,
+                            std::string AFailure, TRegisterHandler AWork);
+// A DELETE route of a child or a master with children: the guard (ATag,
+// ATexts.DeleteFailure), the request's connection, then DeleteRecord without a check, ADelete
+// removing what goes with the row and answering whether the row went.
+TRegisterRoute DeleteRoute(std::string APath, std::string ATag, TRegisterTexts ATexts,
+                           std::function<bool(IConnection&, int)> ADelete);
+
 // The delete sequence after the connection: ":id" read, AValidate (may be empty), ADelete in one
 // transaction, then the answer with ATexts.Deleted or ATexts.NotFound.
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
