@@ -1,3 +1,4 @@
+#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/ConAgenciaDAO.hpp"
 
 #include <stdexcept>
@@ -44,11 +45,6 @@ const char* const kSelect =
 const char* const kColumns = "AGE_CODIGO, AGE_AGENCIA, AGE_NOME, BAN_CODIGO, AGE_MES, AGE_ANO,"
                              " USUARIO, DATAMOD";
 
-// 0, and the no-value sentinel, are null.
-TFieldValue IntegerValue(int AValue) {
-    return AValue == 0 || AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
-}
-
 }  // namespace ConAgenciaDAODetail
 
 std::shared_ptr<TConAgenciasList> TConAgenciaDAO::getConAgencia(TRequestRef Req) {
@@ -66,8 +62,8 @@ TConAgencia& TConAgenciaDAO::AppendEditRecord(TConAgencia& AConAgencia,
         FConnection.ExecuteSql(
             ASql, {ACode, TFieldValue::TextOrNull(AConAgencia.Fage_agencia),
                    TFieldValue::TextOrNull(AConAgencia.Fage_nome),
-                   IntegerValue(AConAgencia.Fban_codigo), IntegerValue(AConAgencia.Fage_mes),
-                   IntegerValue(AConAgencia.Fage_ano), dados.idusuario});
+                   TCreditorValues::NoneAtZero(AConAgencia.Fban_codigo), TCreditorValues::NoneAtZero(AConAgencia.Fage_mes),
+                   TCreditorValues::NoneAtZero(AConAgencia.Fage_ano), dados.idusuario});
     };
     const std::string columns = kColumns;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {

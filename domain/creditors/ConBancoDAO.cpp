@@ -1,3 +1,4 @@
+#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/ConBancoDAO.hpp"
 
 #include <stdexcept>
@@ -45,30 +46,14 @@ std::string Joined(const std::string& ASeparator, const std::string& AEach = "")
     return text;
 }
 
-// 0, and the no-value sentinel, are null; other values (negative ones too) stay.
-TFieldValue IntegerValue(int AValue) {
-    return AValue == 0 || AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
-}
-
-// A pt-BR date bound as a date: null when blank; a text that is no date fails the save.
-TFieldValue DateValue(const std::string& AText) {
-    const std::string text = TAscii::Trim(AText);
-    if (text.empty())
-        return TFieldValue();
-    const auto date = TryStrToDate(text);
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + text + "'");
-    return TFieldValue(date->DateOnly());
-}
-
 // The values after the key, in the order of Columns().
 std::vector<TFieldValue> Values(const TConBanco& ABanco) {
     std::vector<TFieldValue> values = {TFieldValue::TextOrNull(ABanco.Ffebraban),
                                        TFieldValue::TextOrNull(ABanco.Fban_nome)};
-#define TORVANE_VALUE(name, json) values.push_back(IntegerValue(ABanco.F##name));
+#define TORVANE_VALUE(name, json) values.push_back(TCreditorValues::NoneAtZero(ABanco.F##name));
     TORVANE_CON_BANCO_INTEGERS(TORVANE_VALUE)
 #undef TORVANE_VALUE
-    values.push_back(DateValue(ABanco.Fdata_criacao));
+    values.push_back(TCreditorValues::PtBrDate(ABanco.Fdata_criacao));
     values.push_back(ABanco.Fdatamod.IsEmpty() ? TFieldValue()
                                                : TFieldValue(ABanco.Fdatamod.DateOnly()));
     return values;

@@ -1,3 +1,4 @@
+#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/ConContadorDAO.hpp"
 
 #include <stdexcept>
@@ -72,22 +73,6 @@ TJson MarshalAll(const std::vector<std::shared_ptr<T>>& AItems) {
     return items;
 }
 
-// 0, and the no-value sentinel, are null.
-TFieldValue IntegerValue(int AValue) {
-    return AValue == 0 || AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
-}
-
-// A pt-BR date bound as a date: null when blank; a text that is no date fails the save.
-TFieldValue DateValue(const std::string& AText) {
-    const std::string text = TAscii::Trim(AText);
-    if (text.empty())
-        return TFieldValue();
-    const auto date = TryStrToDate(text);
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + text + "'");
-    return TFieldValue(date->DateOnly());
-}
-
 const char* const kContadorColumns =
     "CON_CODIGO, CON_NOME, CON_CNPJ, CON_CPF, CON_CRC, CON_END, CON_NUM, CON_COMPL, CON_BAIRRO,"
     " CON_CEP, CON_CP, CON_FONE, CON_FAX, CON_EMAIL, CON_RG, CON_ESTADO_CIVIL, CON_NOMECONJUGE,"
@@ -100,10 +85,10 @@ std::vector<TFieldValue> ContadorValues(int ACode, const TConContador& AModel) {
     std::vector<TFieldValue> values = {ACode};
 #define TORVANE_VALUE(name, json) values.push_back(TFieldValue::TextOrNull(AModel.F##name));
     TORVANE_CON_CONTADOR_TEXTS(TORVANE_VALUE)
-    values.push_back(IntegerValue(AModel.Fcon_cp));
+    values.push_back(TCreditorValues::NoneAtZero(AModel.Fcon_cp));
     TORVANE_CON_CONTADOR_TEXTS2(TORVANE_VALUE)
 #undef TORVANE_VALUE
-    values.push_back(IntegerValue(AModel.Fcon_escolaridade));
+    values.push_back(TCreditorValues::NoneAtZero(AModel.Fcon_escolaridade));
     return values;
 }
 
@@ -210,8 +195,8 @@ TConContadorPeriodo& TConContadorPeriodoDAO::AppendEditRecord(
     TConContadorPeriodo& AConContadorPeriodo, TTipoAcaoGravar ATipoAcaoGravar) {
     using namespace ConContadorDAODetail;
     TConContadorPeriodo& period = AConContadorPeriodo;
-    const TFieldValue start = DateValue(period.Fcon_data_ini);
-    const TFieldValue end = DateValue(period.Fcon_data_fim);
+    const TFieldValue start = TCreditorValues::PtBrDate(period.Fcon_data_ini);
+    const TFieldValue end = TCreditorValues::PtBrDate(period.Fcon_data_fim);
     const auto store = [&](const char* ASql, int ASequence) {
         FConnection.ExecuteSql(ASql, {period.Fcon_codigo, ASequence, start, end});
     };

@@ -1,3 +1,4 @@
+#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/ConRespJuridicoDAO.hpp"
 
 #include <stdexcept>
@@ -37,22 +38,6 @@ const TModelTable& TConRespJuridicoEntidade::ModelTable() {
 
 namespace ConRespJuridicoDAODetail {
 
-// 0, and the no-value sentinel, are null.
-TFieldValue IntegerValue(int AValue) {
-    return AValue == 0 || AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
-}
-
-// A pt-BR date bound as a date: null when blank; a text that is no date fails the save.
-TFieldValue DateValue(const std::string& AText) {
-    const std::string text = TAscii::Trim(AText);
-    if (text.empty())
-        return TFieldValue();
-    const auto date = TryStrToDate(text);
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + text + "'");
-    return TFieldValue(date->DateOnly());
-}
-
 const char* const kColumns =
     "CON_CODIGO, CON_NOME, CON_RAZAOSOCIAL, CON_CNPJ, CON_CPF, CON_OAB, UFOAB, CON_DT_INICIO,"
     " CON_DT_FIM, CON_CP, CON_CIDADE, CON_UF, CON_END, CON_NUM, CON_COMPL, CON_BAIRRO, CON_CEP,"
@@ -64,9 +49,9 @@ std::vector<TFieldValue> Values(int ACode, const TConRespJuridico& AModel) {
     std::vector<TFieldValue> values = {ACode};
 #define TORVANE_VALUE(name, json) values.push_back(TFieldValue::TextOrNull(AModel.F##name));
     TORVANE_CON_RESP_JURIDICO_TEXTS(TORVANE_VALUE)
-    values.push_back(DateValue(AModel.Fcon_dt_inicio));
-    values.push_back(DateValue(AModel.Fcon_dt_fim));
-    values.push_back(IntegerValue(AModel.Fcon_cp));
+    values.push_back(TCreditorValues::PtBrDate(AModel.Fcon_dt_inicio));
+    values.push_back(TCreditorValues::PtBrDate(AModel.Fcon_dt_fim));
+    values.push_back(TCreditorValues::NoneAtZero(AModel.Fcon_cp));
     TORVANE_CON_RESP_JURIDICO_TEXTS2(TORVANE_VALUE)
 #undef TORVANE_VALUE
     values.push_back(TFieldValue::IntegerOrNull(AModel.Fcont_tipo));
@@ -182,7 +167,7 @@ TConRespJuridicoEntidade& TConRespJuridicoEntidadeDAO::AppendEditRecord(
             FConnection.ExecuteSql(
                 "UPDATE OR INSERT INTO CON_RESP_JURIDICO_ENTIDADE (CODIGO, CON_CODIGO, ENT_CODIGO)"
                 " VALUES (?, ?, ?) MATCHING (CON_CODIGO, ENT_CODIGO)",
-                {ANumber, IntegerValue(link.Fcon_codigo), IntegerValue(link.Fent_codigo)});
+                {ANumber, TCreditorValues::NoneAtZero(link.Fcon_codigo), TCreditorValues::NoneAtZero(link.Fent_codigo)});
         };
         if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost)
             // The key of the number refuses one a concurrent insert took; the next is tried.

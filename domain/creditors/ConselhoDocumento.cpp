@@ -86,20 +86,6 @@ int NextDocumentNumber(IConnection& AConnection, const std::string& ATable,
     return TNumbering::NextNumber(AConnection, ATable, ANumberColumn);
 }
 
-TFieldValue DateValue(const std::string& AText) {
-    const std::string text = TAscii::Trim(AText);
-    if (text.empty())
-        return TFieldValue();
-    const auto date = TryStrToDate(text);
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + text + "'");
-    return TFieldValue(date->DateOnly());
-}
-
-TFieldValue IntegerValue(int AValue) {
-    return AValue == 0 || AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
-}
-
 void LockNumbering(IConnection& AConnection, const std::string& ATable) {
     // The write waits while another transaction holds the row; once that one ends, the
     // read-committed retry writes the row's new version and holds it.

@@ -11,12 +11,6 @@
 // document number is taken, and where a member's or meeting's document lies in the repository.
 namespace TConselhoDocumento {
 
-// A pt-BR date bound as a date: null when blank; a text that is no date fails the save with
-// "Data inválida '<text>'".
-TFieldValue DateValue(const std::string& AText);
-// An integer bound as null when it is 0 or has no value.
-TFieldValue IntegerValue(int AValue);
-
 // The columns of one row to write, by name (names come from the data-access classes only).
 using TColumnValues = std::vector<std::pair<std::string, TFieldValue>>;
 

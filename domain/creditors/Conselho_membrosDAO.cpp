@@ -1,3 +1,4 @@
+#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/Conselho_membrosDAO.hpp"
 
 #include <stdexcept>
@@ -46,13 +47,13 @@ TConselhoMembros& TConselhoMembrosDAO::AppendEditRecord(TConselhoMembros& AMembr
     std::string documento = TLibFunctions::UpperCaseMesmo(TAscii::Trim(m.Fdocumento));
     if (documento == std::to_string(kNullInt))
         documento.clear();
-    const TFieldValue inicio = DateValue(m.Fdata_inicio);
-    const TFieldValue vigencia = DateValue(m.Fdatavigencia);
-    const TFieldValue dataDocumento = DateValue(m.Fdatadocumento);
+    const TFieldValue inicio = TCreditorValues::PtBrDate(m.Fdata_inicio);
+    const TFieldValue vigencia = TCreditorValues::PtBrDate(m.Fdatavigencia);
+    const TFieldValue dataDocumento = TCreditorValues::PtBrDate(m.Fdatadocumento);
     const TColumnValues key = {{"DATA_INICIO", inicio},
                                {"DATAVIGENCIA", vigencia},
                                {"DOCUMENTO", TFieldValue::TextOrNull(documento)},
-                               {"CM_CODIGO", IntegerValue(m.Fcm_codigo)},
+                               {"CM_CODIGO", TCreditorValues::NoneAtZero(m.Fcm_codigo)},
                                {"CPF", TFieldValue::TextOrNull(m.Fcpf)}};
 
     std::optional<TStoredRow> stored;
@@ -75,11 +76,11 @@ TConselhoMembros& TConselhoMembrosDAO::AppendEditRecord(TConselhoMembros& AMembr
                     {"REPRESENT", TFieldValue::TextOrNull(m.Frepresent)},
                     {"TIPODOCUMENTO", TFieldValue::TextOrNull(m.Ftipodocumento)},
                     {"DATADOCUMENTO", dataDocumento},
-                    {"USUARIO", IntegerValue(dados.idusuario)},
+                    {"USUARIO", TCreditorValues::NoneAtZero(dados.idusuario)},
                     {"REPRESENTATIVIDADE", TFieldValue::TextOrNull(m.Frepresentatividade)},
                     {"SEQ_ARQUIVO", number},
-                    {"MCMUNIC_IDENTIFICTIPO", IntegerValue(m.Fmcmunic_identifictipo)},
-                    {"PESS_MATRICULA", IntegerValue(m.Fpess_matricula)},
+                    {"MCMUNIC_IDENTIFICTIPO", TCreditorValues::NoneAtZero(m.Fmcmunic_identifictipo)},
+                    {"PESS_MATRICULA", TCreditorValues::NoneAtZero(m.Fpess_matricula)},
                     {"ARQ_REPOSITORIO", TFieldValue::TextOrNull(m.Farq_repositorio)},
                     {"MEMBROS_ENDERECO", TFieldValue::TextOrNull(m.Fmembros_endereco)},
                     {"MEMBROS_BAIRRO", TFieldValue::TextOrNull(m.Fmembros_bairro)},
@@ -88,7 +89,7 @@ TConselhoMembros& TConselhoMembrosDAO::AppendEditRecord(TConselhoMembros& AMembr
                     {"MEMBROS_EMAIL", TFieldValue::TextOrNull(m.Fmembros_email)},
                     {"MEMBROS_FONE", TFieldValue::TextOrNull(m.Fmembros_fone)},
                     {"MEMBROS_NUMERO", TFieldValue::TextOrNull(m.Fmembros_numero)},
-                    {"MEMBROS_SEGMENTO", IntegerValue(m.Fmembros_segmento)}});
+                    {"MEMBROS_SEGMENTO", TCreditorValues::NoneAtZero(m.Fmembros_segmento)}});
     if (stored) {
         UpdateRow(FConnection, kTable, stored->Id, columns);
         m.Fid = stored->Id;

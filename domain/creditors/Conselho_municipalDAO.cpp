@@ -1,3 +1,4 @@
+#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/Conselho_municipalDAO.hpp"
 
 #include <stdexcept>
@@ -39,27 +40,25 @@ TConselhoMunicipal& TConselhoMunicipalDAO::AppendEditRecord(TConselhoMunicipal& 
                                                             TTipoAcaoGravar ATipoAcaoGravar,
                                                             THorseRequest& Req) {
     using namespace Conselho_municipalDAODetail;
-    using TConselhoDocumento::DateValue;
-    using TConselhoDocumento::IntegerValue;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     const TConselhoMunicipal& c = AConselho;
     // Dates first: a text that is no date fails before anything is written.
-    const TFieldValue inicio = DateValue(c.Fcm_datainicio);
-    const TFieldValue vigencia = DateValue(c.Fdatavigencia);
+    const TFieldValue inicio = TCreditorValues::PtBrDate(c.Fcm_datainicio);
+    const TFieldValue vigencia = TCreditorValues::PtBrDate(c.Fdatavigencia);
     const auto values = [&](int ACodigo) {
         return std::vector<TFieldValue>{ACodigo,
                                         inicio,
                                         TFieldValue::TextOrNull(c.Fcm_tipo),
-                                        IntegerValue(c.Flei_numero),
-                                        IntegerValue(c.Flei_ano),
-                                        IntegerValue(dados.idusuario),
+                                        TCreditorValues::NoneAtZero(c.Flei_numero),
+                                        TCreditorValues::NoneAtZero(c.Flei_ano),
+                                        TCreditorValues::NoneAtZero(dados.idusuario),
                                         TFieldValue::TextOrNull(c.Fcm_natureza),
-                                        IntegerValue(c.Fseq_arquivo),
+                                        TCreditorValues::NoneAtZero(c.Fseq_arquivo),
                                         vigencia,
                                         TFieldValue::TextOrNull(c.Ftipodocumento),
                                         TFieldValue::TextOrNull(c.Fdocumento),
-                                        IntegerValue(c.Fconselho_instrumento),
+                                        TCreditorValues::NoneAtZero(c.Fconselho_instrumento),
                                         TFieldValue::TextOrNull(c.Fconselho_endereco),
                                         TFieldValue::TextOrNull(c.Fconselho_bairro),
                                         TFieldValue::TextOrNull(c.Fconselho_complemento),
@@ -69,7 +68,7 @@ TConselhoMunicipal& TConselhoMunicipalDAO::AppendEditRecord(TConselhoMunicipal& 
                                         TFieldValue::TextOrNull(c.Fresp_fone),
                                         TFieldValue::TextOrNull(c.Fconselho_numero),
                                         TFieldValue::IntegerOrNull(c.Finativar),
-                                        IntegerValue(c.Fconselho_reuniao)};
+                                        TCreditorValues::NoneAtZero(c.Fconselho_reuniao)};
     };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost && AConselho.Fcm_codigo < 1) {
         // A plain INSERT: the key refuses a code a concurrent insert took meanwhile, and the

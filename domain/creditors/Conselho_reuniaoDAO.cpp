@@ -1,3 +1,4 @@
+#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/Conselho_reuniaoDAO.hpp"
 
 #include <stdexcept>
@@ -40,9 +41,9 @@ TConselhoReuniao& TConselhoReuniaoDAO::AppendEditRecord(TConselhoReuniao& AReuni
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TConselhoReuniao& r = AReuniao;
-    const TColumnValues key = {{"DATAINICIO", DateValue(r.Fdatainicio)},
-                               {"CM_CODIGO", IntegerValue(r.Fcm_codigo)},
-                               {"DATA", DateValue(r.Fdata)}};
+    const TColumnValues key = {{"DATAINICIO", TCreditorValues::PtBrDate(r.Fdatainicio)},
+                               {"CM_CODIGO", TCreditorValues::NoneAtZero(r.Fcm_codigo)},
+                               {"DATA", TCreditorValues::PtBrDate(r.Fdata)}};
 
     std::optional<TStoredRow> stored;
     if (r.Fid >= 1)
@@ -61,7 +62,7 @@ TConselhoReuniao& TConselhoReuniaoDAO::AppendEditRecord(TConselhoReuniao& AReuni
     columns.insert(columns.end(),
                    {{"TIPO", TFieldValue::TextOrNull(r.Ftipo)},
                     {"NOMEARQTEXTO", TFieldValue::TextOrNull(r.Fnomearqtexto)},
-                    {"USUARIO", IntegerValue(dados.idusuario)},
+                    {"USUARIO", TCreditorValues::NoneAtZero(dados.idusuario)},
                     {"ID_DOCUMENTO", number},
                     {"ARQ_REPOSITORIO", TFieldValue::TextOrNull(r.Farq_repositorio)}});
     if (stored) {

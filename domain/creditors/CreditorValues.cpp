@@ -67,6 +67,20 @@ TFieldValue Date(std::string_view AValue) {
     throw std::invalid_argument("Data inválida '" + std::string(AValue) + "'");
 }
 
+TFieldValue NoneAtZero(int AValue) {
+    return AValue == 0 || AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
+}
+
+TFieldValue PtBrDate(std::string_view AValue) {
+    const std::string text = TAscii::Trim(AValue);
+    if (text.empty())
+        return TFieldValue();
+    const auto date = TryStrToDate(text);
+    if (!date)
+        throw std::invalid_argument("Data inválida '" + text + "'");
+    return TFieldValue(date->DateOnly());
+}
+
 std::string Digits(std::string_view ADocument) {
     return TLibFunctions::SomenteNumero(ADocument);
 }

@@ -20,9 +20,15 @@ TFieldValue Positive(int AValue);
 TFieldValue PositiveOrZero(int AValue);
 // The number as it is; the no-value integer is null.
 TFieldValue Integer(int AValue);
+// The number as it is; 0 and the no-value integer are null.
+TFieldValue NoneAtZero(int AValue);
 // A date without time: null when blank, a whole number is a Unix time in seconds, otherwise a
 // pt-BR "dd/mm/yyyy". Anything else fails with "Data inválida '<text>'".
 TFieldValue Date(std::string_view AValue);
+
+// A pt-BR "dd/mm/yyyy" bound as a date without time: null when blank; anything else fails with
+// "Data inválida '<text>'" (the text trimmed).
+TFieldValue PtBrDate(std::string_view AValue);
 
 // Only the digits of a CPF or CNPJ, as the registers compare documents.
 std::string Digits(std::string_view ADocument);

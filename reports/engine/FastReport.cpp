@@ -4,6 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "reports/engine/ReportLayout.hpp"
@@ -28,12 +29,6 @@ TLibFastReport::TValidationStamp& Stamp() {
     return stamp;
 }
 
-std::string Trim(const std::string& AText) {
-    const size_t first = AText.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return "";
-    return AText.substr(first, AText.find_last_not_of(" \t") - first + 1);
-}
 
 bool EndsWithPdf(const std::string& AName) {
     if (AName.size() < 4)
@@ -260,7 +255,7 @@ std::filesystem::path TLibFastReport::TemplatesFolder() {
 }
 
 void TLibFastReport::CheckOutputPath(const std::string& APath) {
-    const std::string trimmed = Trim(APath);
+    const std::string trimmed = TAscii::Trim(APath);
     // "/etc" is absolute here; "\\server" and "C:" are network and drive forms. One leading
     // backslash ("\\sub\\") is how older clients write a subfolder, and is dropped.
     bool bad = !trimmed.empty() && trimmed.front() == '/';
@@ -272,7 +267,7 @@ void TLibFastReport::CheckOutputPath(const std::string& APath) {
     size_t start = 0;
     while (!bad) {
         const size_t end = path.find('/', start);
-        bad = Trim(path.substr(start, end == std::string::npos ? std::string::npos : end - start)) == "..";
+        bad = TAscii::Trim(path.substr(start, end == std::string::npos ? std::string::npos : end - start)) == "..";
         if (end == std::string::npos)
             break;
         start = end + 1;
@@ -289,7 +284,7 @@ std::filesystem::path TLibFastReport::PastaArquivos(const std::string& ASubfolde
         sub.erase(0, 1);
     if (!sub.empty() && sub.back() == '/')
         sub.pop_back();
-    sub = Trim(sub);
+    sub = TAscii::Trim(sub);
     std::filesystem::path folder = TProgramFolder::File("Files");
     if (!sub.empty())
         folder /= sub;
@@ -324,7 +319,7 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
     }
 
     std::string title = AReportParams.TitleRelatorio;
-    if (Trim(title).empty())
+    if (TAscii::Trim(title).empty())
         title = kDefaultTitle;
     TExportType type = AReportParams.exportType;
     if (type == TExportType::etDesigner)
