@@ -2,6 +2,10 @@
 
 namespace TNumbering {
 
+namespace {
+constexpr int kHoldAttempts = 5;
+}
+
 int NextNumber(IConnection& AConnection, const std::string& ATable,
                const std::string& AKeyColumn, const std::string& AScope) {
     std::string sql = "SELECT COALESCE(MAX(" + AKeyColumn + "), 0) + 1 AS NEXT_NUMBER FROM " + ATable;
@@ -24,6 +28,29 @@ int InsertWithNextNumber(IConnection& AConnection, const std::string& ATable,
                 throw;
         }
     }
+}
+
+void HoldNumbering(IConnection& AConnection, const std::string& AKey) {
+    // The write waits while another transaction holds the row; once that one ends, the
+    // read-committed retry writes the row's new version and holds it. The first save of a
+    // sequence inserts its row, and a second one racing it meets the key and retries.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            AConnection.ExecuteSql(
+                "UPDATE OR INSERT INTO TORVANE_NUMERACAO (CHAVE) VALUES (?) MATCHING (CHAVE)",
+                {AKey});
+            return;
+        } catch (const TDatabaseError& e) {
+            if ((!e.IsLockConflict() && !e.IsUniqueViolation()) || attempt >= kHoldAttempts)
+                throw;
+        }
+    }
+}
+
+int NextHeldNumber(IConnection& AConnection, const std::string& AKey, const std::string& ATable,
+                   const std::string& AKeyColumn, const std::string& AScope) {
+    HoldNumbering(AConnection, AKey);
+    return NextNumber(AConnection, ATable, AKeyColumn, AScope);
 }
 
 }  // namespace TNumbering

@@ -22,4 +22,16 @@ int InsertWithNextNumber(IConnection& AConnection, const std::string& ATable,
                          const std::function<void(int ANumber)>& AInsert,
                          const std::string& AScope = "", int AAttempts = 10);
 
+// Numbers that no key guards (document numbers shared by two tables, or columns an old
+// database may hold repeated) are taken while holding the row AKey of TORVANE_NUMERACAO until
+// the caller's transaction ends: two saves never compute the same greatest-plus-one. A save
+// that waited for another retries once that one ended. AKey names the sequence ("LEI_DOCUMENTO"),
+// never outside text.
+void HoldNumbering(IConnection& AConnection, const std::string& AKey);
+
+// The next number of AKeyColumn in ATable taken under HoldNumbering(AKey): it stays this
+// save's until its transaction ends.
+int NextHeldNumber(IConnection& AConnection, const std::string& AKey, const std::string& ATable,
+                   const std::string& AKeyColumn, const std::string& AScope = "");
+
 }  // namespace TNumbering

@@ -13,8 +13,6 @@ namespace TConselhoDocumento {
 
 namespace {
 
-constexpr int kLockAttempts = 5;
-
 std::string Padded(int AValue, size_t AWidth) {
     std::string text = std::to_string(AValue);
     if (text.size() < AWidth)
@@ -82,24 +80,7 @@ int InsertRow(IConnection& AConnection, const std::string& ATable,
 
 int NextDocumentNumber(IConnection& AConnection, const std::string& ATable,
                        const std::string& ANumberColumn) {
-    LockNumbering(AConnection, ATable);
-    return TNumbering::NextNumber(AConnection, ATable, ANumberColumn);
-}
-
-void LockNumbering(IConnection& AConnection, const std::string& ATable) {
-    // The write waits while another transaction holds the row; once that one ends, the
-    // read-committed retry writes the row's new version and holds it.
-    for (int attempt = 1;; ++attempt) {
-        try {
-            AConnection.ExecuteSql(
-                "UPDATE OR INSERT INTO CONSELHO_NUMERACAO (TABELA) VALUES (?) MATCHING (TABELA)",
-                {ATable});
-            return;
-        } catch (const TDatabaseError& e) {
-            if ((!e.IsLockConflict() && !e.IsUniqueViolation()) || attempt >= kLockAttempts)
-                throw;
-        }
-    }
+    return TNumbering::NextHeldNumber(AConnection, ATable, ATable, ANumberColumn);
 }
 
 std::string RelativePath(const std::string& APrefix, int AExercicio, const std::string& ADate,

@@ -33,13 +33,8 @@ void UpdateRow(IConnection& AConnection, const std::string& ATable, int AId,
 // Inserts AColumns and DATAMOD (today) as a new row of ATable; the ID the database gave it.
 int InsertRow(IConnection& AConnection, const std::string& ATable, const TColumnValues& AColumns);
 
-// Holds, until the caller's transaction ends, the row of ATable in CONSELHO_NUMERACAO: every
-// save that takes a new document number of ATable holds it first, so two saves never compute
-// the same greatest-plus-one. A save that waited for another retries once that one ended.
-void LockNumbering(IConnection& AConnection, const std::string& ATable);
-
 // The next document number of ANumberColumn in ATable (greatest plus one, 1 when there is
-// none), taken under LockNumbering: it stays this save's until its transaction ends.
+// none), taken holding the numbering of ATable (TNumbering::HoldNumbering): it stays this save's until its transaction ends.
 int NextDocumentNumber(IConnection& AConnection, const std::string& ATable,
                        const std::string& ANumberColumn);
 

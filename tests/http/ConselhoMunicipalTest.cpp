@@ -460,8 +460,8 @@ TEST_F(ConselhoTest, ANewDocumentNumberWaitsForAConcurrentSave) {
                 "SELECT COALESCE(MAX(SEQ_ARQUIVO), 0) + 1 AS N FROM CONSELHO_MEMBROS")["N"]
             .AsInteger());
     ASSERT_TRUE(other->Starttransaction());
-    other->ExecuteSql("UPDATE OR INSERT INTO CONSELHO_NUMERACAO (TABELA) VALUES"
-                      " ('CONSELHO_MEMBROS') MATCHING (TABELA)");
+    other->ExecuteSql("UPDATE OR INSERT INTO TORVANE_NUMERACAO (CHAVE) VALUES"
+                      " ('CONSELHO_MEMBROS') MATCHING (CHAVE)");
     other->ExecuteSql("INSERT INTO CONSELHO_MEMBROS (CM_CODIGO, CPF, SEQ_ARQUIVO) VALUES (?, ?, ?)",
                       {conselho, "Concorrente", next});
     auto saved = std::async(std::launch::async,
