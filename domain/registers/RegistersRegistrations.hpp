@@ -8,11 +8,6 @@ public:
     static void Registry();
 };
 
-class TConHistoricoPadraoController {
-public:
-    static void Registry();
-};
-
 class TConMovDividaController {
 public:
     static void Registry();
@@ -28,11 +23,6 @@ public:
     static void Registry();
 };
 
-class TConTipoDespesaController {
-public:
-    static void Registry();
-};
-
 class TConTituloController {
 public:
     static void Registry();
@@ -44,11 +34,6 @@ public:
 };
 
 class TLeiController {
-public:
-    static void Registry();
-};
-
-class TTboRecursosFederaisDestController {
 public:
     static void Registry();
 };
