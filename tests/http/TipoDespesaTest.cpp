@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -208,6 +209,69 @@ TEST_F(TipoDespesaTest, ConcurrentNewRowsEachKeepTheirOwnCode) {
         EXPECT_EQ(codes.size(), 8u);
         EXPECT_EQ(Count(c.Table), 8);
     }
+}
+
+// Each handler of the three registers answers 400 with its own failure text and the cause, and
+// logs the cause under its own tag; the standard descriptions' list logs its start and end.
+TEST_F(TipoDespesaTest, FailuresAnswerTheirTextAndLogTheirTag) {
+    const std::string api = "/api/v1/torvane/contabil/";
+    const std::string badFilter = "=NUMBER_EQUALS(abc)";
+    const std::string dest = "recursos/federais/destinatario/";
+    struct TCase {
+        const char* Method;
+        std::string Path;
+        std::string Failure;
+        std::string Tag;
+    };
+    const TCase cases[] = {
+        {"GET", "tipodespesa/?tdesCodigo" + badFilter, "Falha ao requisitar o Gênero de despesa",
+         "[TConTipoDespesaController.doList]"},
+        {"GET", "tipodespesa/detalhe?tdesCodigo" + badFilter,
+         "Falha ao requisitar o Gênero de despesa", "[TConTipoDespesaController.doListDetalhe]"},
+        {"POST", "tipodespesa/", "Não foi possível salvar o Gênero de despesa",
+         "[TConTipoDespesaController.doInsertUpdate]"},
+        {"DELETE", "tipodespesa/x1", "Falha ao excluir o Gênero de despesa.",
+         "[TConTipoDespesaController.doDeleteRecord]"},
+        {"GET", "historico/?hipCodigo" + badFilter, "Falha ao requisitar o Histórico padrão",
+         "[TConHistoricoPadraoController.doList]"},
+        {"PUT", "historico/", "Não foi possível salvar o Histórico padrão",
+         "[TConHistoricoPadraoController.doInsertUpdate]"},
+        {"DELETE", "historico/x2", "Falha ao excluir o Histórico padrão.",
+         "[TConHistoricoPadraoController.doDeleteRecord]"},
+        {"GET", dest + "?codigo" + badFilter,
+         "Falha ao requisitar o Destinatário para notificação.",
+         "[TTboRecursosFederaisDestController.doList]"},
+        {"POST", dest, "Não foi possível salvar o Destinatário para Notificação.",
+         "[TTboRecursosFederaisDestController.doInsertUpdate]"},
+        {"DELETE", dest + "x3", "Falha ao excluir o Destinatário para notificação.",
+         "[TTboRecursosFederaisDestController.doDeleteRecord]"},
+    };
+    auto client = Session->Client();
+    // A key given as a logical value cannot bind to the integer code.
+    const std::string wrongKey = R"({"tdesCodigo": true, "hipCodigo": true, "codigo": true})";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Method) + " " + c.Path);
+        const std::string path = api + c.Path;
+        const std::string method = c.Method;
+        const TAnswer answer =
+            Answer(method == "GET"    ? client.Get(path)
+                   : method == "POST" ? client.Post(path, wrongKey, "application/json")
+                   : method == "PUT"  ? client.Put(path, wrongKey, "application/json")
+                                      : client.Delete(path));
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["status"], false);
+        EXPECT_EQ(answer.Body["data"], c.Failure) << answer.Body.dump();
+        const std::string error = answer.Body.value("error", "");
+        EXPECT_FALSE(error.empty()) << answer.Body.dump();
+        EXPECT_TRUE(Session->Server().WaitConsole(c.Tag + " " + error, std::chrono::seconds(5)))
+            << Session->Server().Console();
+    }
+    ASSERT_EQ(Get(api + "historico/").Status, 200);
+    EXPECT_TRUE(Session->Server().WaitConsole("[TConHistoricoPadraoController.doList] fim",
+                                              std::chrono::seconds(5)))
+        << Session->Server().Console();
+    EXPECT_NE(Session->Server().Console().find("[TConHistoricoPadraoController.doList] inicio"),
+              std::string::npos);
 }
 
 }  // namespace tipo_despesa_tests
