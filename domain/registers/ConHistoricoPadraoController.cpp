@@ -54,6 +54,6 @@ void TConHistoricoPadraoController::Registry() {
         .Save = [](TConHistoricoPadraoDAO& ADAO, TConHistoricoPadrao& AModel,
                    TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
-        .Delete = [](TConHistoricoPadraoDAO& ADAO, int ACode) {
-            return ADAO.DeleteRecordById(ACode); }});
+        .Delete = [](TConHistoricoPadraoDAO& ADAO,
+                     int ACode) { return ADAO.DeleteRecordById(ACode); }});
 }

@@ -42,6 +42,6 @@ void TConTipoDespesaController::Registry() {
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
         .ValidateDelete = [](TConTipoDespesaDAO& ADAO,
                              int ACode) { return ADAO.VerificaExclusao(ACode); },
-        .Delete = [](TConTipoDespesaDAO& ADAO, int ACode) {
-            return ADAO.DeleteRecordById(ACode); }});
+        .Delete = [](TConTipoDespesaDAO& ADAO,
+                     int ACode) { return ADAO.DeleteRecordById(ACode); }});
 }

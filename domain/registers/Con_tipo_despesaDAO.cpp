@@ -40,9 +40,9 @@ TConTipoDespesa& TConTipoDespesaDAO::AppendEditRecord(TConTipoDespesa& AConTipoD
         // the next one is tried, so a new type never overwrites another.
         AConTipoDespesa.Ftdes_codigo = TNumbering::InsertWithNextNumber(
             FConnection, "CON_TIPO_DESPESA", "TDES_CODIGO", [&](int ACode) {
-                store("INSERT INTO CON_TIPO_DESPESA (" + columns +
-                          ") VALUES (?, ?, ?, CURRENT_DATE)",
-                      ACode);
+                store(
+                    "INSERT INTO CON_TIPO_DESPESA (" + columns + ") VALUES (?, ?, ?, CURRENT_DATE)",
+                    ACode);
             });
     } else {
         store("UPDATE OR INSERT INTO CON_TIPO_DESPESA (" + columns +
@@ -54,8 +54,8 @@ TConTipoDespesa& TConTipoDespesaDAO::AppendEditRecord(TConTipoDespesa& AConTipoD
 
 bool TConTipoDespesaDAO::DeleteRecordById(int Aid) {
     try {
-        return FConnection.ExecuteSql("DELETE FROM CON_TIPO_DESPESA WHERE TDES_CODIGO = ?",
-                                      {Aid}) > 0;
+        return FConnection.ExecuteSql("DELETE FROM CON_TIPO_DESPESA WHERE TDES_CODIGO = ?", {Aid}) >
+               0;
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }

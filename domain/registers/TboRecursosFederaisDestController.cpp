@@ -38,21 +38,23 @@ TReturnError validaRecursosFederaisDest(const TTboRecursosFederaisDest& AModel,
 }  // namespace TboRecursosFederaisDestControllerDetail
 
 void TTboRecursosFederaisDestController::Registry() {
-    TRegisterResource::Register(TRegisterSpec<TTboRecursosFederaisDest, TTboRecursosFederaisDestDAO>{
-        .Prefix = "api/v1/torvane/contabil/recursos/federais/destinatario",
-        .Tag = "TTboRecursosFederaisDestController",
-        .Texts = {.ListFailure = "Falha ao requisitar o Destinatário para notificação.",
-                  .SaveFailure = "Não foi possível salvar o Destinatário para Notificação.",
-                  .DeleteFailure = "Falha ao excluir o Destinatário para notificação.",
-                  .Deleted = "Destinatário para notificação excluído.",
-                  .NotFound = "Destinatário para notificação não encontrado.",
-                  .CodeName = "destinatário para notificação"},
-        .List = [](TTboRecursosFederaisDestDAO& ADAO,
-                   THorseRequest& Req) { return ADAO.getRecursosFederaisDest(Req); },
-        .Key = &TTboRecursosFederaisDest::Fcodigo,
-        .Validate = &TboRecursosFederaisDestControllerDetail::validaRecursosFederaisDest,
-        .Save = [](TTboRecursosFederaisDestDAO& ADAO, TTboRecursosFederaisDest& AModel,
-                   TTipoAcaoGravar AAction, THorseRequest&) { ADAO.AppendEditRecord(AModel, AAction); },
-        .Delete = [](TTboRecursosFederaisDestDAO& ADAO, int ACode) {
-            return ADAO.DeleteRecordById(ACode); }});
+    TRegisterResource::Register(
+        TRegisterSpec<TTboRecursosFederaisDest, TTboRecursosFederaisDestDAO>{
+            .Prefix = "api/v1/torvane/contabil/recursos/federais/destinatario",
+            .Tag = "TTboRecursosFederaisDestController",
+            .Texts = {.ListFailure = "Falha ao requisitar o Destinatário para notificação.",
+                      .SaveFailure = "Não foi possível salvar o Destinatário para Notificação.",
+                      .DeleteFailure = "Falha ao excluir o Destinatário para notificação.",
+                      .Deleted = "Destinatário para notificação excluído.",
+                      .NotFound = "Destinatário para notificação não encontrado.",
+                      .CodeName = "destinatário para notificação"},
+            .List = [](TTboRecursosFederaisDestDAO& ADAO,
+                       THorseRequest& Req) { return ADAO.getRecursosFederaisDest(Req); },
+            .Key = &TTboRecursosFederaisDest::Fcodigo,
+            .Validate = &TboRecursosFederaisDestControllerDetail::validaRecursosFederaisDest,
+            .Save = [](TTboRecursosFederaisDestDAO& ADAO, TTboRecursosFederaisDest& AModel,
+                       TTipoAcaoGravar AAction,
+                       THorseRequest&) { ADAO.AppendEditRecord(AModel, AAction); },
+            .Delete = [](TTboRecursosFederaisDestDAO& ADAO,
+                         int ACode) { return ADAO.DeleteRecordById(ACode); }});
 }

@@ -14,25 +14,24 @@ std::shared_ptr<TTboRecursosFederaisDestsList> TTboRecursosFederaisDestDAO::getR
         " AS ENTIDADE, PRONOME, " + RecursosFederaisTratamentoSql("PRONOME") +
         " AS TRATAMENTO, DESTINATARIO, DESTINADO, ENDERECO, EMAIL, INATIVO"
         " FROM TBO_RECURSOS_FEDERAIS_DEST";
-    return TRegisterListRead::Read<TTboRecursosFederaisDest>(
-        Req, FConnection, kSelect, kTboRecursosFederaisDestsMember,
-        TRegisterListRead::TListPaging::Paged);
+    return TRegisterListRead::Read<TTboRecursosFederaisDest>(Req, FConnection, kSelect,
+                                                             kTboRecursosFederaisDestsMember,
+                                                             TRegisterListRead::TListPaging::Paged);
 }
 
 TTboRecursosFederaisDest& TTboRecursosFederaisDestDAO::AppendEditRecord(
     TTboRecursosFederaisDest& ARecursosFederaisDest, TTipoAcaoGravar ATipoAcaoGravar) {
     TTboRecursosFederaisDest& m = ARecursosFederaisDest;
-    for (std::string* text : {&m.Fdestinatario, &m.Fdestinado, &m.Fendereco, &m.Femail,
-                              &m.Finativo})
+    for (std::string* text :
+         {&m.Fdestinatario, &m.Fdestinado, &m.Fendereco, &m.Femail, &m.Finativo})
         *text = TAscii::Trim(*text);
     if (m.Finativo.empty())
         m.Finativo = "N";
     const auto store = [&](const std::string& ASql, int ACode) {
         using namespace TCreditorValues;
-        FConnection.ExecuteSql(ASql, {ACode, NoneAtZero(m.Ftipo_entidade),
-                                      NoneAtZero(m.Fpronome), Text(m.Fdestinatario),
-                                      Text(m.Fdestinado), Text(m.Fendereco), Text(m.Femail),
-                                      TFieldValue(m.Finativo)});
+        FConnection.ExecuteSql(ASql, {ACode, NoneAtZero(m.Ftipo_entidade), NoneAtZero(m.Fpronome),
+                                      Text(m.Fdestinatario), Text(m.Fdestinado), Text(m.Fendereco),
+                                      Text(m.Femail), TFieldValue(m.Finativo)});
     };
     const std::string columns =
         "CODIGO, TIPO_ENTIDADE, PRONOME, DESTINATARIO, DESTINADO, ENDERECO, EMAIL, INATIVO";
@@ -42,8 +41,8 @@ TTboRecursosFederaisDest& TTboRecursosFederaisDestDAO::AppendEditRecord(
         // the next one is tried, so a new recipient never overwrites another.
         m.Fcodigo = TNumbering::InsertWithNextNumber(
             FConnection, "TBO_RECURSOS_FEDERAIS_DEST", "CODIGO", [&](int ACode) {
-                store("INSERT INTO TBO_RECURSOS_FEDERAIS_DEST (" + columns + ") VALUES (" +
-                          marks + ")",
+                store("INSERT INTO TBO_RECURSOS_FEDERAIS_DEST (" + columns + ") VALUES (" + marks +
+                          ")",
                       ACode);
             });
     } else {

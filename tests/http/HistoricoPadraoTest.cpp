@@ -37,8 +37,8 @@ protected:
 
 TEST_F(HistoricoPadraoTest, InsertUpdateListAndDelete) {
     // Codes number the whole table, whatever entity or exercise the request names.
-    const TAnswer first = Send("POST", {{"hipCodigo", 0}, {"hipDescricao", "Pagamento d'água"},
-                                        {"hipTipoHistorico", 1}});
+    const TAnswer first = Send(
+        "POST", {{"hipCodigo", 0}, {"hipDescricao", "Pagamento d'água"}, {"hipTipoHistorico", 1}});
     ASSERT_EQ(first.Status, 200) << first.Body.dump();
     EXPECT_EQ(first.Body["data"]["hipCodigo"], 1);
     const TAnswer other = Answer(Session->Client().Post(
@@ -48,9 +48,17 @@ TEST_F(HistoricoPadraoTest, InsertUpdateListAndDelete) {
     ASSERT_EQ(other.Status, 200) << other.Body.dump();
     EXPECT_EQ(other.Body["data"]["hipCodigo"], 2);
     // A code given is written as it is: an update that finds no row inserts it.
-    ASSERT_EQ(Send("PUT", {{"hipCodigo", 40}, {"hipDescricao", "Conciliação"}, {"hipTipoHistorico", 0}}).Status, 200);
-    ASSERT_EQ(Send("PUT", {{"hipCodigo", 2}, {"hipDescricao", "Receita de ISS"}, {"hipTipoHistorico", 8}}).Status, 200);
-    EXPECT_EQ(Send("POST", {{"hipDescricao", "Estorno"}, {"hipTipoHistorico", 7}}).Body["data"]["hipCodigo"], 41);
+    ASSERT_EQ(
+        Send("PUT", {{"hipCodigo", 40}, {"hipDescricao", "Conciliação"}, {"hipTipoHistorico", 0}})
+            .Status,
+        200);
+    ASSERT_EQ(
+        Send("PUT", {{"hipCodigo", 2}, {"hipDescricao", "Receita de ISS"}, {"hipTipoHistorico", 8}})
+            .Status,
+        200);
+    EXPECT_EQ(Send("POST", {{"hipDescricao", "Estorno"}, {"hipTipoHistorico", 7}})
+                  .Body["data"]["hipCodigo"],
+              41);
     EXPECT_EQ(Count(" WHERE HIP_CODIGO = 40 AND HIP_TIPO_HISTORICO IS NULL"), 1);
     EXPECT_EQ(Count(" WHERE HIP_CODIGO = 1 AND HIP_DESCRICAO = 'Pagamento d''água' AND USUARIO = 1"
                     " AND DATAMOD = CURRENT_DATE"),
@@ -134,8 +142,7 @@ TEST_F(HistoricoPadraoTest, SaveRulesAndBodiesThatAreNoObject) {
                 << answer.Body.dump();
             continue;
         }
-        EXPECT_EQ(answer.Body["data"],
-                  TJson::parse(R"([{"path": "hipDescricao",
+        EXPECT_EQ(answer.Body["data"], TJson::parse(R"([{"path": "hipDescricao",
                                     "message": "O campo Descrição está em branco. Favor preenchê-lo."}])"))
             << answer.Body.dump();
     }

@@ -32,9 +32,9 @@ protected:
             .AsInteger();
     }
     static TJson Recipient(int AKind, int AAddress, const std::string& AName) {
-        return {{"tipoEntidade", AKind},       {"pronome", AAddress},
-                {"destinatario", AName},       {"destinado", "Notificação de recursos"},
-                {"endereco", "Rua Um, 10"},    {"email", "contato@exemplo.org"}};
+        return {{"tipoEntidade", AKind},    {"pronome", AAddress},
+                {"destinatario", AName},    {"destinado", "Notificação de recursos"},
+                {"endereco", "Rua Um, 10"}, {"email", "contato@exemplo.org"}};
     }
     static std::vector<int> Codes(const TAnswer& AAnswer) {
         std::vector<int> codes;
@@ -86,7 +86,8 @@ TEST_F(RecursosFederaisDestTest, InsertUpdateListAndDelete) {
     // Filters (the computed texts too), paging, no match.
     EXPECT_EQ(Codes(Get("?inativo=N&orderBy=codigo%20desc")), (std::vector<int>{8, 1}));
     EXPECT_EQ(Codes(Get("?tratamento=CONTAINING('partido')")), (std::vector<int>{8}));
-    const TAnswer page = Get("?orderBy=codigo", {{"KV-Paginate", "true"}, {"offset", "2"}, {"page", "2"}});
+    const TAnswer page =
+        Get("?orderBy=codigo", {{"KV-Paginate", "true"}, {"offset", "2"}, {"page", "2"}});
     ASSERT_EQ(page.Status, 200) << page.Body.dump();
     EXPECT_EQ(Codes(page), (std::vector<int>{8}));
     EXPECT_EQ(page.Body["data"]["paginacao"]["totalReg"], "3") << page.Body.dump();
@@ -121,12 +122,17 @@ TEST_F(RecursosFederaisDestTest, InsertUpdateListAndDelete) {
 }
 
 TEST_F(RecursosFederaisDestTest, EveryRuleAnsweredAtOnce) {
-    const std::pair<const char*, const char*> kKind = {"tipoEntidade", "Informe o Tipo de Entidade de Destinação."};
-    const std::pair<const char*, const char*> kAddress = {"pronome", "Informe o Pronome de Tratamento."};
-    const std::pair<const char*, const char*> kName = {"destinatario", "Informe o Nome do Destinatário."};
+    const std::pair<const char*, const char*> kKind = {"tipoEntidade",
+                                                       "Informe o Tipo de Entidade de Destinação."};
+    const std::pair<const char*, const char*> kAddress = {"pronome",
+                                                          "Informe o Pronome de Tratamento."};
+    const std::pair<const char*, const char*> kName = {"destinatario",
+                                                       "Informe o Nome do Destinatário."};
     const std::pair<const char*, const char*> kFor = {"destinado", "Informe o campo Destinado."};
-    const std::pair<const char*, const char*> kStreet = {"endereco", "Informe o Endereço do Destinatário."};
-    const std::pair<const char*, const char*> kMail = {"email", "Informe o E-mail do Destinatário."};
+    const std::pair<const char*, const char*> kStreet = {"endereco",
+                                                         "Informe o Endereço do Destinatário."};
+    const std::pair<const char*, const char*> kMail = {"email",
+                                                       "Informe o E-mail do Destinatário."};
     TJson blanks = Recipient(0, 4, " ");
     blanks["email"] = "   ";
     TJson nulls = Recipient(3, 0, "Nome");

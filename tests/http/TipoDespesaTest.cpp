@@ -48,19 +48,22 @@ protected:
 TEST_F(TipoDespesaTest, InsertUpdateListAndDelete) {
     // The first type of an empty table takes 1, the next 2; a code given is used as it is
     // (inserted when missing, by POST or PUT alike). The text is kept as sent.
-    const TAnswer first = Send("POST", kTipo, {{"tdesCodigo", 0}, {"tdesDescricao", "Material d'água"}});
+    const TAnswer first =
+        Send("POST", kTipo, {{"tdesCodigo", 0}, {"tdesDescricao", "Material d'água"}});
     ASSERT_EQ(first.Status, 200) << first.Body.dump();
     EXPECT_EQ(first.Body["data"]["tdesCodigo"], 1);
     EXPECT_EQ(Send("PUT", kTipo, {{"tdesDescricao", "Serviços"}}).Body["data"]["tdesCodigo"], 2);
     EXPECT_EQ(Send("POST", kTipo, {{"tdesCodigo", 12}, {"tdesDescricao", "Obras"}}).Status, 200);
-    EXPECT_EQ(Send("PUT", kTipo, {{"tdesCodigo", 2}, {"tdesDescricao", "Serviços de terceiros"}})
-                  .Status,
-              200);
+    EXPECT_EQ(
+        Send("PUT", kTipo, {{"tdesCodigo", 2}, {"tdesDescricao", "Serviços de terceiros"}}).Status,
+        200);
     EXPECT_EQ(Count("CON_TIPO_DESPESA WHERE TDES_CODIGO = 1 AND TDES_DESCRICAO = 'Material d''água'"
                     " AND USUARIO = 1 AND DATAMOD = CURRENT_DATE"),
               1);
-    EXPECT_EQ(Count("CON_TIPO_DESPESA WHERE TDES_CODIGO = 2 AND TDES_DESCRICAO = 'Serviços de terceiros'"),
-              1);
+    EXPECT_EQ(
+        Count(
+            "CON_TIPO_DESPESA WHERE TDES_CODIGO = 2 AND TDES_DESCRICAO = 'Serviços de terceiros'"),
+        1);
     EXPECT_EQ(Count("CON_TIPO_DESPESA"), 3);
 
     // Filter and order by the model's names; no match is "data": {}.
@@ -80,7 +83,8 @@ TEST_F(TipoDespesaTest, InsertUpdateListAndDelete) {
     const TAnswer detail = Get(kTipo + "detalhe?orderBy=tdesCodigo", onePerPage);
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
     EXPECT_EQ(Codes(detail), (std::vector<int>{1, 2, 12}));
-    EXPECT_EQ(detail.Body["data"]["paginacao"]["totalReg"], "0") << detail.Body.dump();  // not counted
+    EXPECT_EQ(detail.Body["data"]["paginacao"]["totalReg"], "0")
+        << detail.Body.dump();  // not counted
     EXPECT_EQ(Codes(Get(kTipo + "detalhe?tdesCodigo=12", onePerPage)), (std::vector<int>{12}));
     EXPECT_EQ(Get(kTipo + "detalhe?tdesCodigo=999").Body["data"], TJson::object());
 
@@ -120,8 +124,7 @@ TEST_F(TipoDespesaTest, SaveRulesAndBodiesThatAreNoObject) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        const TAnswer answer =
-            Answer(Session->Client().Post(kTipo, c.Body, "application/json"));
+        const TAnswer answer = Answer(Session->Client().Post(kTipo, c.Body, "application/json"));
         EXPECT_EQ(answer.Status, 400);
         EXPECT_EQ(answer.Body["status"], false);
         if (c.Path == nullptr) {
@@ -140,17 +143,22 @@ TEST_F(TipoDespesaTest, SaveRulesAndBodiesThatAreNoObject) {
 TEST_F(TipoDespesaTest, CommitmentsKeepTheTypeTheyName) {
     auto db = Session->Database();
     for (int code : {1, 2, 3})
-        ASSERT_EQ(Send("PUT", kTipo, {{"tdesCodigo", code}, {"tdesDescricao", "Tipo"}}).Status, 200);
-    db->ExecuteSql("INSERT INTO CON_EMPENHO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, TDESP_CODIGO)"
-                   " VALUES (10, 1, 2024, 1)");
-    db->ExecuteSql("INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
-                   " EMP_ANO, TDESP_CODIGO) VALUES (20, 2024, 2, 5, 2023, 1)");
-    db->ExecuteSql("INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
-                   " EMP_ANO, TDESP_CODIGO) VALUES (21, 2024, 1, 6, 2023, 2)");
+        ASSERT_EQ(Send("PUT", kTipo, {{"tdesCodigo", code}, {"tdesDescricao", "Tipo"}}).Status,
+                  200);
+    db->ExecuteSql(
+        "INSERT INTO CON_EMPENHO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, TDESP_CODIGO)"
+        " VALUES (10, 1, 2024, 1)");
+    db->ExecuteSql(
+        "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+        " EMP_ANO, TDESP_CODIGO) VALUES (20, 2024, 2, 5, 2023, 1)");
+    db->ExecuteSql(
+        "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+        " EMP_ANO, TDESP_CODIGO) VALUES (21, 2024, 1, 6, 2023, 2)");
     const char* const kEmpenho =
         "O sistema não pode permitir a exclusão do registro porque está associado a um Empenho.";
-    const char* const kResto = "O sistema não pode permitir a exclusão do registro porque está "
-                               "associado a um Empenho de Resto.";
+    const char* const kResto =
+        "O sistema não pode permitir a exclusão do registro porque está "
+        "associado a um Empenho de Resto.";
     struct TCase {
         int Code;
         std::vector<const char*> Errors;  // empty: deleted
@@ -158,8 +166,7 @@ TEST_F(TipoDespesaTest, CommitmentsKeepTheTypeTheyName) {
     const TCase cases[] = {{1, {kEmpenho, kResto}}, {2, {kResto}}, {3, {}}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Code);
-        const TAnswer answer =
-            Answer(Session->Client().Delete(kTipo + std::to_string(c.Code)));
+        const TAnswer answer = Answer(Session->Client().Delete(kTipo + std::to_string(c.Code)));
         if (c.Errors.empty()) {
             EXPECT_EQ(answer.Status, 200);
             EXPECT_EQ(answer.Body["data"], "Gênero de despesa excluído.") << answer.Body.dump();
@@ -187,11 +194,18 @@ TEST_F(TipoDespesaTest, ConcurrentNewRowsEachKeepTheirOwnCode) {
     };
     const std::vector<TCase> cases = {
         {kTipo, "tdesCodigo", {{"tdesDescricao", "Concorrente"}}, "CON_TIPO_DESPESA"},
-        {"/api/v1/torvane/contabil/historico/", "hipCodigo", {{"hipDescricao", "Concorrente"}},
+        {"/api/v1/torvane/contabil/historico/",
+         "hipCodigo",
+         {{"hipDescricao", "Concorrente"}},
          "CON_HISTORICO_PADRAO"},
-        {"/api/v1/torvane/contabil/recursos/federais/destinatario/", "codigo",
-         {{"tipoEntidade", 1}, {"pronome", 1}, {"destinatario", "Concorrente"},
-          {"destinado", "Câmara"}, {"endereco", "Rua A"}, {"email", "a@b.c"}},
+        {"/api/v1/torvane/contabil/recursos/federais/destinatario/",
+         "codigo",
+         {{"tipoEntidade", 1},
+          {"pronome", 1},
+          {"destinatario", "Concorrente"},
+          {"destinado", "Câmara"},
+          {"endereco", "Rua A"},
+          {"email", "a@b.c"}},
          "TBO_RECURSOS_FEDERAIS_DEST"},
     };
     for (const TCase& c : cases) {
@@ -204,7 +218,8 @@ TEST_F(TipoDespesaTest, ConcurrentNewRowsEachKeepTheirOwnCode) {
         std::set<int> codes;
         for (const TAnswer& answer : answers) {
             EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
-            if (answer.Status == 200) codes.insert(answer.Body["data"][c.Key].get<int>());
+            if (answer.Status == 200)
+                codes.insert(answer.Body["data"][c.Key].get<int>());
         }
         EXPECT_EQ(codes.size(), 8u);
         EXPECT_EQ(Count(c.Table), 8);
