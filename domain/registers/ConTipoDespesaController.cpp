@@ -29,6 +29,8 @@ void TConTipoDespesaController::Registry() {
         .Tag = "TConTipoDespesaController",
         .Texts = {.ListFailure = "Falha ao requisitar o Gênero de despesa",
                   .SaveFailure = "Não foi possível salvar o Gênero de despesa",
+                  // The front-end shows this text as it always was.
+                  .NoObject = "Não foi possível salvar o Gênedo de despesa",
                   .DeleteFailure = "Falha ao excluir o Gênero de despesa.",
                   .Deleted = "Gênero de despesa excluído.",
                   .NotFound = "Gênero de despesa não encontrado.",

@@ -61,6 +61,7 @@ struct TRegisterRoute {
 struct TRegisterTexts {
     std::string ListFailure{};    // data of a failed list
     std::string SaveFailure{};    // data of a failed save, and of a body that is no JSON object
+    std::string NoObject{};       // data of a body that is no JSON object, when it differs
     std::string DeleteFailure{};  // data of a failed delete
     std::string Deleted{};        // data of a delete that removed the row
     std::string NotFound{};       // error of a delete that found no row
@@ -140,10 +141,10 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res, IConnection& AConnect
 template <typename TRecord, typename TDAO>
 void SaveRecord(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
                 THorseResponse& Res) {
-    const std::string& failure = ASpec.Texts.SaveFailure;
     const TJson* body = TResourceHandler::BodyObject(Req);
     if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(Res, failure);
+        return TResourceHandler::AnswerFailureText(
+            Res, ASpec.Texts.NoObject.empty() ? ASpec.Texts.SaveFailure : ASpec.Texts.NoObject);
     auto connection = RequestConnection(Req);
     auto record = JsonToModel<TRecord>(*body);
     TDAO dao(*connection);

@@ -128,7 +128,7 @@ TEST_F(TipoDespesaTest, SaveRulesAndBodiesThatAreNoObject) {
         EXPECT_EQ(answer.Status, 400);
         EXPECT_EQ(answer.Body["status"], false);
         if (c.Path == nullptr) {
-            EXPECT_EQ(answer.Body["data"], "Não foi possível salvar o Gênero de despesa")
+            EXPECT_EQ(answer.Body["data"], "Não foi possível salvar o Gênedo de despesa")
                 << answer.Body.dump();
             continue;
         }
