@@ -1,6 +1,5 @@
 #include "domain/registers/RegistersRegistrations.hpp"
 
-void TConConvenioController::Registry() {}
 void TConHistoricoPadraoController::Registry() {}
 void TConMovDividaController::Registry() {}
 void TConNotasExplicativasController::Registry() {}
