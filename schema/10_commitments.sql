@@ -266,7 +266,10 @@ GRANT ALL ON CON_EMPENHO_CREDOR_DADOS TO ROLE SUBADMIN;
 GRANT SELECT ON CON_EMPENHO_CREDOR_DADOS TO PROCEDURE CON_EMPENHO_CREDOR;
 GRANT EXECUTE ON PROCEDURE CON_EMPENHO_CREDOR TO ROLE SUBADMIN;
 
--- The commitment's expense type (CON_TIPO_DESPESA), which the expense type's delete looks for.
+-- The commitment's expense type (CON_TIPO_DESPESA), which the expense type's delete looks for,
+-- and its process (or agreement) number and year, read by the agreements' delete rule.
 CREATE TABLE CON_EMPENHO (
-    TDESP_CODIGO INTEGER
+    TDESP_CODIGO INTEGER,
+    EMP_PROC_NUM VARCHAR(30),
+    EMP_PROC_ANO INTEGER
 );

@@ -25,6 +25,7 @@
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/pension/PensionRegistrations.hpp"
+#include "domain/registers/ConConvenioController.hpp"
 #include "domain/registers/ConHistoricoPadraoController.hpp"
 #include "domain/registers/ConTipoDespesaController.hpp"
 #include "domain/registers/RegistersRegistrations.hpp"

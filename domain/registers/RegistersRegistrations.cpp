@@ -1,6 +1,5 @@
 #include "domain/registers/RegistersRegistrations.hpp"
 
-void TConConvenioController::Registry() {}
 void TConMovDividaController::Registry() {}
 void TConNotasExplicativasController::Registry() {}
 void TConTipoContaExtraController::Registry() {}
