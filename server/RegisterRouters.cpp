@@ -25,6 +25,7 @@
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/pension/PensionRegistrations.hpp"
+#include "domain/registers/ConTipoContaExtraController.hpp"
 #include "domain/registers/RegistersRegistrations.hpp"
 #include "domain/registries/RegistriesRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"

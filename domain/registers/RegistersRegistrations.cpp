@@ -4,7 +4,6 @@ void TConConvenioController::Registry() {}
 void TConHistoricoPadraoController::Registry() {}
 void TConMovDividaController::Registry() {}
 void TConNotasExplicativasController::Registry() {}
-void TConTipoContaExtraController::Registry() {}
 void TConTipoDespesaController::Registry() {}
 void TConTituloController::Registry() {}
 void TDecretosController::Registry() {}

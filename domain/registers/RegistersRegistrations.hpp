@@ -23,11 +23,6 @@ public:
     static void Registry();
 };
 
-class TConTipoContaExtraController {
-public:
-    static void Registry();
-};
-
 class TConTipoDespesaController {
 public:
     static void Registry();
