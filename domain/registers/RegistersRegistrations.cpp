@@ -2,7 +2,6 @@
 
 void TConMovDividaController::Registry() {}
 void TConNotasExplicativasController::Registry() {}
-void TConTipoContaExtraController::Registry() {}
 void TConTituloController::Registry() {}
 void TDecretosController::Registry() {}
 void TLeiController::Registry() {}

@@ -13,11 +13,6 @@ public:
     static void Registry();
 };
 
-class TConTipoContaExtraController {
-public:
-    static void Registry();
-};
-
 class TConTituloController {
 public:
     static void Registry();
