@@ -13,27 +13,12 @@ public:
     static void Registry();
 };
 
-class TConMovDividaController {
-public:
-    static void Registry();
-};
-
-class TConNotasExplicativasController {
-public:
-    static void Registry();
-};
-
 class TConTipoContaExtraController {
 public:
     static void Registry();
 };
 
 class TConTipoDespesaController {
-public:
-    static void Registry();
-};
-
-class TConTituloController {
 public:
     static void Registry();
 };
