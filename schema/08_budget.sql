@@ -109,13 +109,11 @@ GRANT ALL ON TBO_FONTERECURSOS_STN TO ROLE SUBADMIN;
 GRANT ALL ON TBO_RECEITA TO ROLE SUBADMIN;
 GRANT ALL ON TBO_RECEITA_FONTE TO ROLE SUBADMIN;
 
--- The exercises of each entity, with the year's PCASP convergence mark the extra-budget types'
--- adjustment list reads.
+-- The exercises (one row per fiscal year); the explanatory notes and the extra-budget types'
+-- adjustment list read the year's PCASP convergence mark CONVERGENCIA_PCASP.
 CREATE TABLE CON_EXERCICIO (
     EXE_ANO INTEGER NOT NULL,
-    ENT_CODIGO INTEGER NOT NULL,
     CONVERGENCIA_PCASP INTEGER,
-    CONSTRAINT PK_CON_EXERCICIO PRIMARY KEY (EXE_ANO, ENT_CODIGO)
+    CONSTRAINT PK_CON_EXERCICIO PRIMARY KEY (EXE_ANO)
 );
-
 GRANT ALL ON CON_EXERCICIO TO ROLE SUBADMIN;

@@ -22,10 +22,10 @@ const TLookupSpec kAjustes{
                 " LEFT JOIN PLANOS_CONTAS_PCASP P ON S.PCASP_CODIGO = P.ETCE_CODIGO"
                 " AND P.EQUIVALENCIA = 'N' AND P.TIPO <> 'S'"
                 " AND P.EXE_ANO = IIF(S.EXE_ANO > 2014 AND ((SELECT FIRST 1 E.CONVERGENCIA_PCASP"
-                " FROM CON_EXERCICIO E WHERE E.EXE_ANO = S.EXE_ANO AND E.ENT_CODIGO = :ENT_CODIGO)"
+                " FROM CON_EXERCICIO E WHERE E.EXE_ANO = S.EXE_ANO)"
                 " = 0 OR P.VERSAO_ESTADO = 'MT'), S.EXE_ANO, 9999)"
                 " WHERE S.EXE_ANO <= :EXE_ANO ORDER BY S.EXE_ANO DESC",
-            .Values = {{"ENT_CODIGO", C.Dados.entidade}, {"EXE_ANO", C.Dados.exercicio}}};
+            .Values = {{"EXE_ANO", C.Dados.exercicio}}};
     }};
 
 }  // namespace ConTipoContaExtraAjustesDAODetail

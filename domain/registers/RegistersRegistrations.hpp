@@ -3,21 +3,6 @@
 // Accounting registers: the controllers of this area whose resources are not built yet. When a
 // resource is built, its controller moves to a module of its own and leaves this file.
 
-class TConMovDividaController {
-public:
-    static void Registry();
-};
-
-class TConNotasExplicativasController {
-public:
-    static void Registry();
-};
-
-class TConTituloController {
-public:
-    static void Registry();
-};
-
 class TDecretosController {
 public:
     static void Registry();

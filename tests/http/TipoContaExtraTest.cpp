@@ -31,7 +31,7 @@ protected:
         db->ExecuteSql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (901, 'Instituto de Previdência')");
         db->ExecuteSql("INSERT INTO SICOM_SUBTIPO (CODIGO, TIPO_SICOM, COD_SICOM, DESCRICAO)"
                        " VALUES (7, 1, 1, 'Consignação INSS')");
-        db->ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO, ENT_CODIGO, CONVERGENCIA_PCASP) VALUES (2024, 1, 0)");
+        db->ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO, CONVERGENCIA_PCASP) VALUES (2024, 0)");
         const char* chart =
             "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, EQUIVALENCIA, TIPO,"
             " ESPECIFICACAO) VALUES (?, ?, '', 'N', 'A', ?)";

@@ -1,0 +1,54 @@
+-- Accounting registers: the public debt titles and the movements of the funded debt.
+
+-- A series of municipal treasury bills or public debt securities, from its first number (the
+-- key, which funded-debt contracts name) to its last. TIT_TIPO '1' is a treasury bill, any other
+-- kind a public debt security.
+CREATE TABLE CON_TITULO (
+    TIT_NUMINICIAL INTEGER NOT NULL,
+    TIT_NUMFINAL INTEGER,
+    TIT_DATAEMISSAO DATE,
+    TIT_TIPO VARCHAR(10),
+    TIT_VALOR NUMERIC(18, 2),
+    TIT_PRAZORESGATE DATE,
+    CONSTRAINT PK_CON_TITULO PRIMARY KEY (TIT_NUMINICIAL)
+);
+
+-- One movement of a funded-debt contract (CONT_CODIGO, CONT_ANO, CONT_TIPO). MDIV_CODIGO numbers
+-- the movements of an exercise, whatever the entity; MDIV_TIPO 'A' is an update, whose kind is
+-- MDIV_TIPO_ATUALIZACAO. The ledger and book-entry links are the books' own.
+CREATE TABLE CON_MOV_DIVIDA (
+    ID INTEGER NOT NULL,
+    MDIV_CODIGO INTEGER,
+    ENT_CODIGO INTEGER,
+    EXE_ANO INTEGER,
+    MDIV_TIPO VARCHAR(10),
+    MDIV_DATA DATE,
+    CONT_CODIGO INTEGER,
+    CONT_ANO INTEGER,
+    CONT_TIPO INTEGER,
+    MDIV_VALOR NUMERIC(18, 2),
+    LVR_RAZAO_PATRIMONIAL INTEGER,
+    USUARIO INTEGER,
+    DATAMOD DATE,
+    MDIV_TIPO_ATUALIZACAO VARCHAR(10),
+    CDEVENTOCONTABIL INTEGER,
+    NCLVR_LCTO INTEGER,
+    CONSTRAINT PK_CON_MOV_DIVIDA PRIMARY KEY (ID),
+    CONSTRAINT UQ_CON_MOV_DIVIDA_CODIGO UNIQUE (EXE_ANO, MDIV_CODIGO)
+);
+
+CREATE GENERATOR GEN_CON_MOV_DIVIDA_ID;
+
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER CON_MOV_DIVIDA_BI FOR CON_MOV_DIVIDA
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = GEN_ID(GEN_CON_MOV_DIVIDA_ID, 1);
+END^
+SET TERM ; ^
+
+GRANT ALL ON CON_TITULO TO ROLE SUBADMIN;
+GRANT ALL ON CON_MOV_DIVIDA TO ROLE SUBADMIN;
+GRANT USAGE ON GENERATOR GEN_CON_MOV_DIVIDA_ID TO ROLE SUBADMIN;
