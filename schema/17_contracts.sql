@@ -8,6 +8,9 @@ CREATE TABLE CON_CONTRATO (
     ID INTEGER NOT NULL,
     CONT_NUMERO VARCHAR(30),
     CRED_CODIGO INTEGER,
+    -- The law of the contract (LEI.ID) and its exercise: the law's delete rule reads them.
+    ID_LEI INTEGER,
+    EXE_ANO INTEGER,
     CONSTRAINT PK_CON_CONTRATO PRIMARY KEY (ID)
 );
 

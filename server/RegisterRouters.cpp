@@ -25,6 +25,8 @@
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/pension/PensionRegistrations.hpp"
+#include "domain/registers/DecretosController.hpp"
+#include "domain/registers/LeiController.hpp"
 #include "domain/registers/RegistersRegistrations.hpp"
 #include "domain/registries/RegistriesRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"

@@ -7,6 +7,4 @@ void TConNotasExplicativasController::Registry() {}
 void TConTipoContaExtraController::Registry() {}
 void TConTipoDespesaController::Registry() {}
 void TConTituloController::Registry() {}
-void TDecretosController::Registry() {}
-void TLeiController::Registry() {}
 void TTboRecursosFederaisDestController::Registry() {}

@@ -38,16 +38,6 @@ public:
     static void Registry();
 };
 
-class TDecretosController {
-public:
-    static void Registry();
-};
-
-class TLeiController {
-public:
-    static void Registry();
-};
-
 class TTboRecursosFederaisDestController {
 public:
     static void Registry();
