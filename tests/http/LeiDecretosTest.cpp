@@ -187,6 +187,14 @@ TEST_F(LeiDecretosTest, ALawNamedByAContractOrADecreeIsNotDeleted) {
                                  "decreto n° 5/2024."}});
     EXPECT_EQ(Count("LEI", "ID = " + std::to_string(held)), 1);
 
+    // A decree stored without the law's id still names it by number and year.
+    const int older = NewLei(32, 2023)["id"].get<int>();
+    Session->Database()->ExecuteSql("INSERT INTO DECRETOS (DECR_NUMERO, DECR_ANO, LEI_NUMERO,"
+                                    " LEI_ANO, ID_LEI) VALUES (6, 2024, 32, 2023, NULL)");
+    ExpectEntries(Delete("lei/" + std::to_string(older)),
+                  {{"undefined", "Não é possível excluir esta lei, pois está vinculada ao "
+                                 "decreto n° 6/2024."}});
+
     const TAnswer deleted = Delete("lei/" + std::to_string(loose));
     EXPECT_EQ(deleted.Status, 200);
     EXPECT_EQ(deleted.Body["data"], "Lei excluída.") << deleted.Body.dump();
