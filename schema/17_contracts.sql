@@ -3,12 +3,11 @@
 -- SP_CONTAS_CONTRATO (the accounts of contracts), which the searches call.
 
 -- The contracts, with the columns other registers read: the creditor's delete rule looks for a
--- contract of the creditor (CRED_CODIGO).
+-- contract of the creditor (CRED_CODIGO), the law's for one of the law (ID_LEI, with EXE_ANO).
 CREATE TABLE CON_CONTRATO (
     ID INTEGER NOT NULL,
     CONT_NUMERO VARCHAR(30),
     CRED_CODIGO INTEGER,
-    -- The law of the contract (LEI.ID) and its exercise: the law's delete rule reads them.
     ID_LEI INTEGER,
     EXE_ANO INTEGER,
     CONSTRAINT PK_CON_CONTRATO PRIMARY KEY (ID)
