@@ -3,11 +3,16 @@
 -- SP_CONTAS_CONTRATO (the accounts of contracts), which the searches call.
 
 -- The contracts, with the columns other registers read: the creditor's delete rule looks for a
--- contract of the creditor (CRED_CODIGO).
+-- contract of the creditor (CRED_CODIGO), the law's for one of the law (ID_LEI, with EXE_ANO),
+-- the agreement's for one of the agreement (CONV_NUMERO, CONV_ANO).
 CREATE TABLE CON_CONTRATO (
     ID INTEGER NOT NULL,
     CONT_NUMERO VARCHAR(30),
     CRED_CODIGO INTEGER,
+    ID_LEI INTEGER,
+    EXE_ANO INTEGER,
+    CONV_NUMERO INTEGER,
+    CONV_ANO INTEGER,
     CONSTRAINT PK_CON_CONTRATO PRIMARY KEY (ID)
 );
 
@@ -167,13 +172,8 @@ GRANT SELECT ON CON_CONTAS_CONTRATO_DADOS TO PROCEDURE SP_CONTAS_CONTRATO;
 GRANT EXECUTE ON PROCEDURE CON_CONTRATO_S TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE SP_CONTAS_CONTRATO TO ROLE SUBADMIN;
 
--- The agreement (number and year) that contracts and the agreements' own records refer to,
--- read by the agreements' delete rule: the columns of existing tables, and the tables of those
--- records with the columns it reads.
-CREATE TABLE CON_CONTRATO (
-    CONV_NUMERO INTEGER,
-    CONV_ANO INTEGER
-);
+-- The agreement (number and year) that the agreements' own records refer to, read by the
+-- agreements' delete rule: the tables of those records with the columns it reads.
 
 CREATE TABLE CON_CONVENIO_ADITIVO (
     ID INTEGER NOT NULL,

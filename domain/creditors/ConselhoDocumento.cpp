@@ -1,24 +1,14 @@
 #include "domain/creditors/ConselhoDocumento.hpp"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/ModelBase.hpp"
-#include "server/core/KvServer.hpp"
+#include "server/core/RegisterDocument.hpp"
 
 namespace TConselhoDocumento {
 
 namespace {
-
-std::string Padded(int AValue, size_t AWidth) {
-    std::string text = std::to_string(AValue);
-    if (text.size() < AWidth)
-        text.insert(0, AWidth - text.size(), '0');
-    return text;
-}
 
 std::optional<TStoredRow> FirstRow(IDataSet& ADataSet, const std::string& ANumberColumn) {
     TClientDataSet& rows = ADataSet.DataSet();
@@ -88,22 +78,7 @@ std::string RelativePath(const std::string& APrefix, int AExercicio, const std::
     int month = 12;
     if (const auto date = TryStrToDate(TAscii::Trim(ADate)))
         month = date->Decode().Month;
-    const std::string year = std::to_string(AExercicio);
-    return "ARQUIVOS\\S1\\" + year + "\\CONSELHO\\" + APrefix + year + Padded(month, 2) + "_" +
-           Padded(ANumber, 5) + ".PDF";
-}
-
-std::filesystem::path RepositoryFile(const std::string& ARelativePath) {
-    const std::string repository = TAscii::Trim(TKvServer::pathRepositorio());
-    if (repository.empty())
-        throw std::runtime_error(
-            "A pasta do repositório (REPOSITORIO) não está configurada no agente.");
-    std::string relative = ARelativePath;
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    if (relative.empty() || relative.front() == '/' ||
-        relative.find("..") != std::string::npos)
-        throw std::runtime_error("Caminho de arquivo inválido: " + ARelativePath);
-    return std::filesystem::path(repository) / relative;
+    return TRegisterDocument::RelativePath("CONSELHO", APrefix, AExercicio, month, ANumber);
 }
 
 }  // namespace TConselhoDocumento

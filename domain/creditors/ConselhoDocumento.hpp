@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,15 +37,10 @@ int InsertRow(IConnection& AConnection, const std::string& ATable, const TColumn
 int NextDocumentNumber(IConnection& AConnection, const std::string& ATable,
                        const std::string& ANumberColumn);
 
-// The document's path inside the repository, "\" as separator (as the upload's "internalPath"
-// and the clients write it): "ARQUIVOS\S1\<exercise>\CONSELHO\<prefix><exercise><month>_<number
-// in five digits>.PDF". The month is that of the pt-BR date ADate (12 when it is blank or no
-// date, the empty date's month).
+// The document's path inside the repository (TRegisterDocument::RelativePath in the folder
+// "CONSELHO"): the request's exercise is the year, the month that of the pt-BR date ADate (12
+// when it is blank or no date, the empty date's month).
 std::string RelativePath(const std::string& APrefix, int AExercicio, const std::string& ADate,
                          int ANumber);
-
-// The file of a relative path under the repository folder of the agent's configuration, "\"
-// read as a separator. Raises when no repository is configured or the path would leave it.
-std::filesystem::path RepositoryFile(const std::string& ARelativePath);
 
 }  // namespace TConselhoDocumento

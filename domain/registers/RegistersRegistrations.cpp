@@ -1,4 +1,0 @@
-#include "domain/registers/RegistersRegistrations.hpp"
-
-void TDecretosController::Registry() {}
-void TLeiController::Registry() {}
