@@ -1,10 +1,11 @@
-#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/ConAgenciaDAO.hpp"
+#include "domain/creditors/CreditorValues.hpp"
 
 #include <stdexcept>
 
 #include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/ReferenceCheck.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
 const TModelTable& TConAgencia::ModelTable() {
@@ -42,8 +43,9 @@ const char* const kSelect =
     " B.BAN_NOME, IIF(COALESCE(A.AGE_ANO, 0) > 0, TRUE, FALSE) ENVIAR_PLANEJAMENTO"
     " FROM CON_AGENCIA A LEFT JOIN CON_BANCO B ON (A.BAN_CODIGO = B.BAN_CODIGO)) AG";
 
-const char* const kColumns = "AGE_CODIGO, AGE_AGENCIA, AGE_NOME, BAN_CODIGO, AGE_MES, AGE_ANO,"
-                             " USUARIO, DATAMOD";
+const char* const kColumns =
+    "AGE_CODIGO, AGE_AGENCIA, AGE_NOME, BAN_CODIGO, AGE_MES, AGE_ANO,"
+    " USUARIO, DATAMOD";
 
 }  // namespace ConAgenciaDAODetail
 
@@ -62,7 +64,8 @@ TConAgencia& TConAgenciaDAO::AppendEditRecord(TConAgencia& AConAgencia,
         FConnection.ExecuteSql(
             ASql, {ACode, TFieldValue::TextOrNull(AConAgencia.Fage_agencia),
                    TFieldValue::TextOrNull(AConAgencia.Fage_nome),
-                   TCreditorValues::NoneAtZero(AConAgencia.Fban_codigo), TCreditorValues::NoneAtZero(AConAgencia.Fage_mes),
+                   TCreditorValues::NoneAtZero(AConAgencia.Fban_codigo),
+                   TCreditorValues::NoneAtZero(AConAgencia.Fage_mes),
                    TCreditorValues::NoneAtZero(AConAgencia.Fage_ano), dados.idusuario});
     };
     const std::string columns = kColumns;
@@ -97,29 +100,13 @@ bool TConAgenciaDAO::VerificaExisteAgencia(int Aid, const std::string& AageAgenc
 }
 
 TReturnError TConAgenciaDAO::VerificaExclusaoAGencia(int Aid) {
-    struct TReference {
-        const char* Sql;
-        const char* Message;
-    };
-    static const TReference kReferences[] = {
-        {"SELECT FIRST 1 1 FROM CON_CONTA_CORRENTE WHERE AGE_CODIGO = :ID",
-         "O Sistema não pode permitir a exclusão do registro porque está vinculado na conta "
-         "corrente."},
-        {"SELECT FIRST 1 1 FROM CON_CREDOR_CONTA_CORRENTE WHERE AGE_CODIGO = :ID",
-         "O Sistema não pode permitir a exclusão do registro porque está vinculado na conta "
-         "corrente do credor."}};
-    TReturnError result;
-    try {
-        for (const TReference& reference : kReferences) {
-            auto used = FConnection.GetDataSet(reference.Sql, false);
-            used->addParameter("ID", Aid).open();
-            if (!used->DataSet().IsEmpty())
-                result.add(nullptr, "undefined", reference.Message);
-        }
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result.status = false;
-        result.add(nullptr, "undefined", e.what());
-    }
-    return result;
+    return TReferenceCheck::Check(
+        FConnection,
+        {{"SELECT FIRST 1 1 FROM CON_CONTA_CORRENTE WHERE AGE_CODIGO = :ID",
+          "O Sistema não pode permitir a exclusão do registro porque está vinculado na conta "
+          "corrente."},
+         {"SELECT FIRST 1 1 FROM CON_CREDOR_CONTA_CORRENTE WHERE AGE_CODIGO = :ID",
+          "O Sistema não pode permitir a exclusão do registro porque está vinculado na conta "
+          "corrente do credor."}},
+        Aid);
 }

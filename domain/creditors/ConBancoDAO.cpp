@@ -1,5 +1,5 @@
-#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/ConBancoDAO.hpp"
+#include "domain/creditors/CreditorValues.hpp"
 
 #include <stdexcept>
 #include <vector>
@@ -7,19 +7,20 @@
 #include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/ReferenceCheck.hpp"
 
 const TModelTable& TConBanco::ModelTable() {
     using T = TConBanco;
-    static const TModelTable table = MakeModelTable<T>(
-        "TConBanco", std::nullopt, std::nullopt,
-        {JsonField(&T::Fban_codigo, "ban_codigo", "banCodigo"),
-         JsonField(&T::Ffebraban, "febraban", "febraban"),
-         JsonField(&T::Fban_nome, "ban_nome", "banNome"),
+    static const TModelTable table =
+        MakeModelTable<T>("TConBanco", std::nullopt, std::nullopt,
+                          {JsonField(&T::Fban_codigo, "ban_codigo", "banCodigo"),
+                           JsonField(&T::Ffebraban, "febraban", "febraban"),
+                           JsonField(&T::Fban_nome, "ban_nome", "banNome"),
 #define TORVANE_LINE(name, json) JsonField(&T::F##name, #name, json),
-         TORVANE_CON_BANCO_INTEGERS(TORVANE_LINE)
+                           TORVANE_CON_BANCO_INTEGERS(TORVANE_LINE)
 #undef TORVANE_LINE
-         JsonField(&T::Fdata_criacao, "data_criacao", "dataCriacao"),
-         JsonField(&T::Fdatamod, "datamod", "datamod", pfSuppressZero)});
+                               JsonField(&T::Fdata_criacao, "data_criacao", "dataCriacao"),
+                           JsonField(&T::Fdatamod, "datamod", "datamod", pfSuppressZero)});
     return table;
 }
 
@@ -109,29 +110,13 @@ bool TConBancoDAO::VerificaExisteBanco(int Aid, const std::string& AFebraban) {
 }
 
 TReturnError TConBancoDAO::VerificaExclusaoBanco(int Aid) {
-    struct TReference {
-        const char* Sql;
-        const char* Message;
-    };
-    static const TReference kReferences[] = {
-        {"SELECT FIRST 1 1 FROM CON_CREDOR WHERE CRE_BANCO = :ID",
-         "O sistema não pode permitir a exclusão do registro porque está associado a um Credor."},
-        {"SELECT FIRST 1 1 FROM CON_AGENCIA WHERE BAN_CODIGO = :ID",
-         "O Sistema não pode permitir a exclusão do Registro porque contém Agências."},
-        {"SELECT FIRST 1 1 FROM CON_CONTA_CORRENTE WHERE BAN_CODIGO = :ID",
-         "O Sistema não pode permitir a exclusão do Registro porque contém conta corrente."}};
-    TReturnError result;
-    try {
-        for (const TReference& reference : kReferences) {
-            auto used = FConnection.GetDataSet(reference.Sql, false);
-            used->addParameter("ID", Aid).open();
-            if (!used->DataSet().IsEmpty())
-                result.add(nullptr, "DELETE", reference.Message);
-        }
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result.status = false;
-        result.add(nullptr, "undefined", e.what());
-    }
-    return result;
+    return TReferenceCheck::Check(
+        FConnection,
+        {{"SELECT FIRST 1 1 FROM CON_CREDOR WHERE CRE_BANCO = :ID",
+          "O sistema não pode permitir a exclusão do registro porque está associado a um Credor."},
+         {"SELECT FIRST 1 1 FROM CON_AGENCIA WHERE BAN_CODIGO = :ID",
+          "O Sistema não pode permitir a exclusão do Registro porque contém Agências."},
+         {"SELECT FIRST 1 1 FROM CON_CONTA_CORRENTE WHERE BAN_CODIGO = :ID",
+          "O Sistema não pode permitir a exclusão do Registro porque contém conta corrente."}},
+        Aid, "DELETE");
 }

@@ -1,5 +1,5 @@
-#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/Conselho_membrosDAO.hpp"
+#include "domain/creditors/CreditorValues.hpp"
 
 #include <stdexcept>
 
@@ -41,6 +41,7 @@ TConselhoMembros& TConselhoMembrosDAO::AppendEditRecord(TConselhoMembros& AMembr
                                                         THorseRequest& Req) {
     using namespace Conselho_membrosDAODetail;
     using namespace TConselhoDocumento;
+    using namespace TRowById;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TConselhoMembros& m = AMembros;
@@ -70,26 +71,27 @@ TConselhoMembros& TConselhoMembrosDAO::AppendEditRecord(TConselhoMembros& AMembr
         number = NextDocumentNumber(FConnection, kTable, kNumber);
 
     TColumnValues columns = key;
-    columns.insert(columns.end(),
-                   {{"NOME", TFieldValue::TextOrNull(m.Fnome)},
-                    {"TIPO", TFieldValue::TextOrNull(m.Ftipo)},
-                    {"REPRESENT", TFieldValue::TextOrNull(m.Frepresent)},
-                    {"TIPODOCUMENTO", TFieldValue::TextOrNull(m.Ftipodocumento)},
-                    {"DATADOCUMENTO", dataDocumento},
-                    {"USUARIO", TCreditorValues::NoneAtZero(dados.idusuario)},
-                    {"REPRESENTATIVIDADE", TFieldValue::TextOrNull(m.Frepresentatividade)},
-                    {"SEQ_ARQUIVO", number},
-                    {"MCMUNIC_IDENTIFICTIPO", TCreditorValues::NoneAtZero(m.Fmcmunic_identifictipo)},
-                    {"PESS_MATRICULA", TCreditorValues::NoneAtZero(m.Fpess_matricula)},
-                    {"ARQ_REPOSITORIO", TFieldValue::TextOrNull(m.Farq_repositorio)},
-                    {"MEMBROS_ENDERECO", TFieldValue::TextOrNull(m.Fmembros_endereco)},
-                    {"MEMBROS_BAIRRO", TFieldValue::TextOrNull(m.Fmembros_bairro)},
-                    {"MEMBROS_COMPLEMENTO", TFieldValue::TextOrNull(m.Fmembros_complemento)},
-                    {"MEMBROS_CEP", TFieldValue::TextOrNull(m.Fmembros_cep)},
-                    {"MEMBROS_EMAIL", TFieldValue::TextOrNull(m.Fmembros_email)},
-                    {"MEMBROS_FONE", TFieldValue::TextOrNull(m.Fmembros_fone)},
-                    {"MEMBROS_NUMERO", TFieldValue::TextOrNull(m.Fmembros_numero)},
-                    {"MEMBROS_SEGMENTO", TCreditorValues::NoneAtZero(m.Fmembros_segmento)}});
+    columns.insert(
+        columns.end(),
+        {{"NOME", TFieldValue::TextOrNull(m.Fnome)},
+         {"TIPO", TFieldValue::TextOrNull(m.Ftipo)},
+         {"REPRESENT", TFieldValue::TextOrNull(m.Frepresent)},
+         {"TIPODOCUMENTO", TFieldValue::TextOrNull(m.Ftipodocumento)},
+         {"DATADOCUMENTO", dataDocumento},
+         {"USUARIO", TCreditorValues::NoneAtZero(dados.idusuario)},
+         {"REPRESENTATIVIDADE", TFieldValue::TextOrNull(m.Frepresentatividade)},
+         {"SEQ_ARQUIVO", number},
+         {"MCMUNIC_IDENTIFICTIPO", TCreditorValues::NoneAtZero(m.Fmcmunic_identifictipo)},
+         {"PESS_MATRICULA", TCreditorValues::NoneAtZero(m.Fpess_matricula)},
+         {"ARQ_REPOSITORIO", TFieldValue::TextOrNull(m.Farq_repositorio)},
+         {"MEMBROS_ENDERECO", TFieldValue::TextOrNull(m.Fmembros_endereco)},
+         {"MEMBROS_BAIRRO", TFieldValue::TextOrNull(m.Fmembros_bairro)},
+         {"MEMBROS_COMPLEMENTO", TFieldValue::TextOrNull(m.Fmembros_complemento)},
+         {"MEMBROS_CEP", TFieldValue::TextOrNull(m.Fmembros_cep)},
+         {"MEMBROS_EMAIL", TFieldValue::TextOrNull(m.Fmembros_email)},
+         {"MEMBROS_FONE", TFieldValue::TextOrNull(m.Fmembros_fone)},
+         {"MEMBROS_NUMERO", TFieldValue::TextOrNull(m.Fmembros_numero)},
+         {"MEMBROS_SEGMENTO", TCreditorValues::NoneAtZero(m.Fmembros_segmento)}});
     if (stored) {
         UpdateRow(FConnection, kTable, stored->Id, columns);
         m.Fid = stored->Id;
@@ -113,13 +115,14 @@ bool TConselhoMembrosDAO::DeleteRecordById(int Aid) {
 
 bool TConselhoMembrosDAO::Upload(int Aid, const std::string& Aarquivo) {
     const std::string flag = TAscii::Trim(Aarquivo);
-    return FConnection.ExecuteSql("UPDATE CONSELHO_MEMBROS T SET T.ARQ_REPOSITORIO = ?"
-                                  " WHERE T.ID = ?",
-                                  {TFieldValue::TextOrNull(flag), Aid}) > 0;
+    return FConnection.ExecuteSql(
+               "UPDATE CONSELHO_MEMBROS T SET T.ARQ_REPOSITORIO = ?"
+               " WHERE T.ID = ?",
+               {TFieldValue::TextOrNull(flag), Aid}) > 0;
 }
 
 bool TConselhoMembrosDAO::Exists(int Aid) {
-    return TConselhoDocumento::FindById(FConnection, Conselho_membrosDAODetail::kTable,
-                                        Conselho_membrosDAODetail::kNumber, Aid)
+    return TRowById::FindById(FConnection, Conselho_membrosDAODetail::kTable,
+                              Conselho_membrosDAODetail::kNumber, Aid)
         .has_value();
 }

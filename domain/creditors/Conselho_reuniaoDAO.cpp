@@ -1,5 +1,5 @@
-#include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/Conselho_reuniaoDAO.hpp"
+#include "domain/creditors/CreditorValues.hpp"
 
 #include <stdexcept>
 
@@ -38,6 +38,7 @@ TConselhoReuniao& TConselhoReuniaoDAO::AppendEditRecord(TConselhoReuniao& AReuni
                                                         THorseRequest& Req) {
     using namespace Conselho_reuniaoDAODetail;
     using namespace TConselhoDocumento;
+    using namespace TRowById;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TConselhoReuniao& r = AReuniao;
@@ -87,13 +88,14 @@ bool TConselhoReuniaoDAO::DeleteRecordById(int Aid) {
 
 bool TConselhoReuniaoDAO::Upload(int Aid, const std::string& Aarquivo) {
     const std::string flag = TAscii::Trim(Aarquivo);
-    return FConnection.ExecuteSql("UPDATE CONSELHO_REUNIAO T SET T.ARQ_REPOSITORIO = ?"
-                                  " WHERE T.ID = ?",
-                                  {TFieldValue::TextOrNull(flag), Aid}) > 0;
+    return FConnection.ExecuteSql(
+               "UPDATE CONSELHO_REUNIAO T SET T.ARQ_REPOSITORIO = ?"
+               " WHERE T.ID = ?",
+               {TFieldValue::TextOrNull(flag), Aid}) > 0;
 }
 
 bool TConselhoReuniaoDAO::Exists(int Aid) {
-    return TConselhoDocumento::FindById(FConnection, Conselho_reuniaoDAODetail::kTable,
-                                        Conselho_reuniaoDAODetail::kNumber, Aid)
+    return TRowById::FindById(FConnection, Conselho_reuniaoDAODetail::kTable,
+                              Conselho_reuniaoDAODetail::kNumber, Aid)
         .has_value();
 }

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/creditors/ConselhoDocumento.hpp"
 #include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/RowById.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -36,7 +36,7 @@ TConMovDivida& TConMovDividaDAO::AppendEditRecord(TConMovDivida& AMovDivida,
                                                   TTipoAcaoGravar ATipoAcaoGravar,
                                                   THorseRequest& Req) {
     using namespace ConMovDividaDAODetail;
-    using namespace TConselhoDocumento;
+    using namespace TRowById;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TConMovDivida& m = AMovDivida;
@@ -78,8 +78,8 @@ TConMovDivida& TConMovDividaDAO::AppendEditRecord(TConMovDivida& AMovDivida,
         throw std::runtime_error("Movimentação da Dívida Fundada não encontrada.");
     int number = m.Fmdiv_codigo > 0 ? m.Fmdiv_codigo : stored->Number;
     if (number < 1)
-        number = TNumbering::NextNumber(FConnection, kTable, "MDIV_CODIGO",
-                                        ExerciseScope(m.Fexe_ano));
+        number =
+            TNumbering::NextNumber(FConnection, kTable, "MDIV_CODIGO", ExerciseScope(m.Fexe_ano));
     auto other = FConnection.GetDataSet(
         "SELECT FIRST 1 ID FROM CON_MOV_DIVIDA WHERE EXE_ANO IS NOT DISTINCT FROM :EXE_ANO"
         " AND MDIV_CODIGO = :NUMERO AND ID <> :ID",

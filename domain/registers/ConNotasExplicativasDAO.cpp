@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/creditors/ConselhoDocumento.hpp"
 #include "domain/creditors/CreditorValues.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/Filters.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/Paginate.hpp"
+#include "framework/RowById.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -77,7 +77,7 @@ TConNotasExplicativas& TConNotasExplicativasDAO::AppendEditRecord(
     TConNotasExplicativas& ANotasExplicativas, TTipoAcaoGravar ATipoAcaoGravar,
     THorseRequest& Req) {
     using namespace ConNotasExplicativasDAODetail;
-    using namespace TConselhoDocumento;
+    using namespace TRowById;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TConNotasExplicativas& n = ANotasExplicativas;
@@ -102,10 +102,9 @@ TConNotasExplicativas& TConNotasExplicativasDAO::AppendEditRecord(
         number = n.Fcodigo > 0 ? n.Fcodigo : stored->Number;
         if (number < 1)
             number = TNumbering::NextNumber(FConnection, kTable, "CODIGO", scope);
-        auto other = FConnection.GetDataSet(
-            "SELECT FIRST 1 ID FROM CON_NOTAS_EXPLICATIVAS WHERE " + scope +
-                " AND CODIGO = :NUMERO AND ID <> :ID",
-            false);
+        auto other = FConnection.GetDataSet("SELECT FIRST 1 ID FROM CON_NOTAS_EXPLICATIVAS WHERE " +
+                                                scope + " AND CODIGO = :NUMERO AND ID <> :ID",
+                                            false);
         other->addParameter("NUMERO", number).addParameter("ID", n.Fid).open();
         if (!other->DataSet().IsEmpty())
             throw std::runtime_error("Já existe a Nota Explicativa " + std::to_string(number) +
@@ -113,17 +112,16 @@ TConNotasExplicativas& TConNotasExplicativasDAO::AppendEditRecord(
                                      " da entidade " + std::to_string(n.Fent_codigo) + ".");
     }
 
-    const TColumnValues columns = {
-        {"CODIGO", number},
-        {"EXE_ANO", TCreditorValues::Integer(n.Fexe_ano)},
-        {"ENT_CODIGO", TCreditorValues::Integer(n.Fent_codigo)},
-        {"MES", TCreditorValues::Integer(n.Fmes)},
-        {"PCASP_CODIGO", TCreditorValues::Text(n.Fpcasp_codigo)},
-        {"DESCRICAO", TCreditorValues::Text(n.Fdescricao)},
-        {"DATA_CADASTRO", TCreditorValues::Date(n.Fdata_cadastro)},
-        {"DATA_INI", TCreditorValues::Date(n.Fdata_ini)},
-        {"DATA_FIM", TCreditorValues::Date(n.Fdata_fim)},
-        {"USUARIO", TCreditorValues::NoneAtZero(dados.idusuario)}};
+    const TColumnValues columns = {{"CODIGO", number},
+                                   {"EXE_ANO", TCreditorValues::Integer(n.Fexe_ano)},
+                                   {"ENT_CODIGO", TCreditorValues::Integer(n.Fent_codigo)},
+                                   {"MES", TCreditorValues::Integer(n.Fmes)},
+                                   {"PCASP_CODIGO", TCreditorValues::Text(n.Fpcasp_codigo)},
+                                   {"DESCRICAO", TCreditorValues::Text(n.Fdescricao)},
+                                   {"DATA_CADASTRO", TCreditorValues::Date(n.Fdata_cadastro)},
+                                   {"DATA_INI", TCreditorValues::Date(n.Fdata_ini)},
+                                   {"DATA_FIM", TCreditorValues::Date(n.Fdata_fim)},
+                                   {"USUARIO", TCreditorValues::NoneAtZero(dados.idusuario)}};
     if (stored)
         UpdateRow(FConnection, kTable, n.Fid, columns);
     else

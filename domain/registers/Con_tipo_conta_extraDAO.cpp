@@ -7,6 +7,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/ReferenceCheck.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
 namespace ConTipoContaExtraDAODetail {
@@ -60,13 +61,15 @@ const std::vector<TColumn>& Columns() {
 
 TFieldValue Value(const TConTipoContaExtra& AModel, const TColumn& AColumn) {
     switch (AColumn.Kind) {
-    case TKind::Text: {
-        // Stored as typed; only an empty text is null.
-        const std::string& text = AModel.*AColumn.Text;
-        return text.empty() || text == "-987654321" ? TFieldValue() : TFieldValue(text);
-    }
-    case TKind::NoneAtZero: return TCreditorValues::NoneAtZero(AModel.*AColumn.Number);
-    case TKind::Number: return TCreditorValues::Integer(AModel.*AColumn.Number);
+        case TKind::Text: {
+            // Stored as typed; only an empty text is null.
+            const std::string& text = AModel.*AColumn.Text;
+            return text.empty() || text == "-987654321" ? TFieldValue() : TFieldValue(text);
+        }
+        case TKind::NoneAtZero:
+            return TCreditorValues::NoneAtZero(AModel.*AColumn.Number);
+        case TKind::Number:
+            return TCreditorValues::Integer(AModel.*AColumn.Number);
     }
     return {};
 }
@@ -207,39 +210,23 @@ bool TConTipoContaExtraDAO::DeleteRecordById(int Aid) {
 }
 
 TReturnError TConTipoContaExtraDAO::VerificaExclusao(int Aid) {
-    struct TReference {
-        const char* Sql;
-        const char* Message;
-    };
-    static const TReference kReferences[] = {
-        {"SELECT FIRST 1 1 FROM CON_PLN_CONTAS WHERE PNL_TIPO = :ID",
-         "Não é possível a exclusão deste registro pois o mesmo está associado com uma ou mais "
-         "conta extra."},
-        {"SELECT FIRST 1 1 FROM CON_SALDO_INICIAL C WHERE C.TCE_CODIGO = :ID",
-         "Não é possível a exclusão deste registro pois o mesmo possuí Saldo Inicial lançado."},
-        {"SELECT FIRST 1 1 FROM CON_LANC_MOV_EXTRA_RECEITA C WHERE C.TCE_CODIGO = :ID",
-         "Não é possível a exclusão deste registro pois o mesmo está associado com uma ou mais "
-         "Receita Extra."},
-        {"SELECT FIRST 1 1 FROM CON_LANC_MOVIMENTO_EXTRA C WHERE C.TCE_CODIGO = :ID",
-         "Não é possível a exclusão deste registro pois o mesmo está associado com uma ou mais "
-         "Pagamento Extra."},
-        {"SELECT FIRST 1 1 FROM CON_EMPENHO C WHERE C.TCE_CODIGO = :ID",
-         "Não é possível a exclusão deste registro pois o mesmo está associado com uma ou mais "
-         "Empenho."}};
-    TReturnError result;
-    try {
-        for (const TReference& reference : kReferences) {
-            auto used = Connection().GetDataSet(reference.Sql, false);
-            used->addParameter("ID", Aid).open();
-            if (!used->DataSet().IsEmpty())
-                result.add(nullptr, "undefined", reference.Message);
-        }
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result.status = false;
-        result.add(nullptr, "undefined", e.what());
-    }
-    return result;
+    return TReferenceCheck::Check(
+        Connection(),
+        {{"SELECT FIRST 1 1 FROM CON_PLN_CONTAS WHERE PNL_TIPO = :ID",
+          "Não é possível a exclusão deste registro pois o mesmo está associado com uma ou mais "
+          "conta extra."},
+         {"SELECT FIRST 1 1 FROM CON_SALDO_INICIAL C WHERE C.TCE_CODIGO = :ID",
+          "Não é possível a exclusão deste registro pois o mesmo possuí Saldo Inicial lançado."},
+         {"SELECT FIRST 1 1 FROM CON_LANC_MOV_EXTRA_RECEITA C WHERE C.TCE_CODIGO = :ID",
+          "Não é possível a exclusão deste registro pois o mesmo está associado com uma ou mais "
+          "Receita Extra."},
+         {"SELECT FIRST 1 1 FROM CON_LANC_MOVIMENTO_EXTRA C WHERE C.TCE_CODIGO = :ID",
+          "Não é possível a exclusão deste registro pois o mesmo está associado com uma ou mais "
+          "Pagamento Extra."},
+         {"SELECT FIRST 1 1 FROM CON_EMPENHO C WHERE C.TCE_CODIGO = :ID",
+          "Não é possível a exclusão deste registro pois o mesmo está associado com uma ou mais "
+          "Empenho."}},
+        Aid);
 }
 
 bool TConTipoContaExtraDAO::VerificaSaldoContaInativar(TRequestRef Req, int Aid) {
@@ -268,7 +255,7 @@ bool TConTipoContaExtraDAO::VerificaSaldoContaInativar(TRequestRef Req, int Aid)
 }
 
 bool TConTipoContaExtraDAO::insere_Registros_contabilizar_conta(int Atce_codigo, int aExe_ano,
-                                                               const std::string& Apcasp_codigo) {
+                                                                const std::string& Apcasp_codigo) {
     using namespace ConTipoContaExtraDAODetail;
     return PlainFailure([&] {
         return Connection().ExecuteSql(
@@ -292,7 +279,8 @@ bool TConTipoContaExtraDAO::removelivroscontabilizacao(int Atce_codigo, int aExe
                    " AND COALESCE(N.PROTOCOLO, '') = '' AND EXISTS (SELECT 1 FROM " +
                        BalanceTable(Apcasp_codigo) +
                        " C WHERE C.ID_NCLIVRO = N.ID_NCLIVRO AND C.EXE_ANO = N.EXE_ANO"
-                       " AND C.ENT_CODIGO = N.ENT_CODIGO AND " + kMovableLines + ")",
+                       " AND C.ENT_CODIGO = N.ENT_CODIGO AND " +
+                       kMovableLines + ")",
                    {aExe_ano, Atce_codigo, aExe_ano, Apcasp_codigo}) > 0;
     });
 }
@@ -345,7 +333,8 @@ std::string TConTipoContaExtraDAO::getClassificacaoPcasp(TRequestRef Req) {
             "SELECT AJ.PCASP_CODIGO FROM CON_TIPO_CONTA_EXTRA C"
             " JOIN CON_TIPO_CONTA_EXTRA_AJUSTES AJ ON AJ.TCE_CODIGO = C.TCE_CODIGO"
             " AND AJ.EXE_ANO = :EXERCICIO"
-            " JOIN PLANO_CONTASPCASP P ON AJ.PCASP_CODIGO = P.ETCE_CODIGO AND AJ.EXE_ANO = P.EXE_ANO"
+            " JOIN PLANO_CONTASPCASP P ON AJ.PCASP_CODIGO = P.ETCE_CODIGO AND AJ.EXE_ANO = "
+            "P.EXE_ANO"
             " WHERE C.TCE_CODIGO = :CODIGO",
             false);
         code->addParameter("EXERCICIO", context.Dados.exercicio)

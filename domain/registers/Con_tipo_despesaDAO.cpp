@@ -5,6 +5,7 @@
 #include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/ReferenceCheck.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
 namespace Con_tipo_despesaDAODetail {
@@ -62,30 +63,13 @@ bool TConTipoDespesaDAO::DeleteRecordById(int Aid) {
 }
 
 TReturnError TConTipoDespesaDAO::VerificaExclusao(int Aid) {
-    struct TReference {
-        const char* Sql;
-        const char* Message;
-    };
-    static const TReference kReferences[] = {
-        {"SELECT FIRST 1 ENT_CODIGO FROM CON_EMPENHO WHERE TDESP_CODIGO = :ID",
-         "O sistema não pode permitir a exclusão do registro porque está associado a um "
-         "Empenho."},
-        {"SELECT FIRST 1 ENT_CODIGO FROM CON_EMPENHO_RESTOS WHERE TDESP_CODIGO = :ID",
-         "O sistema não pode permitir a exclusão do registro porque está associado a um "
-         "Empenho de Resto."}};
-    TReturnError result;
-    try {
-        for (const TReference& reference : kReferences) {
-            auto used = FConnection.GetDataSet(reference.Sql, false);
-            used->addParameter("ID", Aid).open();
-            if (!used->DataSet().IsEmpty())
-                result.add(nullptr, "undefined", reference.Message);
-        }
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result = TReturnError();
-        result.status = false;
-        result.add(nullptr, "undefined", e.what());
-    }
-    return result;
+    return TReferenceCheck::Check(
+        FConnection,
+        {{"SELECT FIRST 1 ENT_CODIGO FROM CON_EMPENHO WHERE TDESP_CODIGO = :ID",
+          "O sistema não pode permitir a exclusão do registro porque está associado a um "
+          "Empenho."},
+         {"SELECT FIRST 1 ENT_CODIGO FROM CON_EMPENHO_RESTOS WHERE TDESP_CODIGO = :ID",
+          "O sistema não pode permitir a exclusão do registro porque está associado a um "
+          "Empenho de Resto."}},
+        Aid, "undefined", TReferenceCheck::TOnFailure::OnlyTheFailure);
 }

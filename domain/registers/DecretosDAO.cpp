@@ -10,6 +10,7 @@
 #include "domain/registers/LeiDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/RowById.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -69,46 +70,29 @@ TDecretos& TDecretosDAO::AppendEditRecord(TDecretos& ADecretos, TTipoAcaoGravar 
     if (m.Fid_lei <= 0)
         m.Fid_lei = TLeiDAO(FConnection).IdOf(m.Flei_numero, m.Flei_ano);
 
-    const std::vector<std::pair<std::string, TFieldValue>> columns = {
-        {"DECR_NUMERO", NoneAtZero(m.Fdecr_numero)},
-        {"DECR_ANO", NoneAtZero(m.Fdecr_ano)},
-        {"LEI_NUMERO", NoneAtZero(m.Flei_numero)},
-        {"LEI_ANO", NoneAtZero(m.Flei_ano)},
-        {"DECR_DATA", Date(m.Fdecr_data)},
-        {"DECR_TIPO", Integer(m.Fdecr_tipo)},
-        {"DECR_NUMEROALT", NoneAtZero(m.Fdecr_numeroalt)},
-        {"DECR_ANOALT", NoneAtZero(m.Fdecr_anoalt)},
-        {"LEI_NUMEROALT", NoneAtZero(m.Flei_numeroalt)},
-        {"LEI_ANOALT", NoneAtZero(m.Flei_anoalt)},
-        {"SEQ_ARQUIVO", number},
-        {"MES_CRIACAO", NoneAtZero(m.Fmes_criacao)},
-        {"ANO_CRIACAO", NoneAtZero(m.Fano_criacao)},
-        {"USUARIO", NoneAtZero(dados.idusuario)},
-        {"DATA_PUBLICACAO", Date(m.Fdata_publicacao)},
-        {"VEIC_COMUNICACAO", Text(m.Fveic_comunicacao)},
-        {"ID_LEI", Positive(m.Fid_lei)},
-        {"ARQ_REPOSITORIO", Text(m.Farq_repositorio)}};
+    const TRowById::TColumnValues columns = {{"DECR_NUMERO", NoneAtZero(m.Fdecr_numero)},
+                                             {"DECR_ANO", NoneAtZero(m.Fdecr_ano)},
+                                             {"LEI_NUMERO", NoneAtZero(m.Flei_numero)},
+                                             {"LEI_ANO", NoneAtZero(m.Flei_ano)},
+                                             {"DECR_DATA", Date(m.Fdecr_data)},
+                                             {"DECR_TIPO", Integer(m.Fdecr_tipo)},
+                                             {"DECR_NUMEROALT", NoneAtZero(m.Fdecr_numeroalt)},
+                                             {"DECR_ANOALT", NoneAtZero(m.Fdecr_anoalt)},
+                                             {"LEI_NUMEROALT", NoneAtZero(m.Flei_numeroalt)},
+                                             {"LEI_ANOALT", NoneAtZero(m.Flei_anoalt)},
+                                             {"SEQ_ARQUIVO", number},
+                                             {"MES_CRIACAO", NoneAtZero(m.Fmes_criacao)},
+                                             {"ANO_CRIACAO", NoneAtZero(m.Fano_criacao)},
+                                             {"USUARIO", NoneAtZero(dados.idusuario)},
+                                             {"DATA_PUBLICACAO", Date(m.Fdata_publicacao)},
+                                             {"VEIC_COMUNICACAO", Text(m.Fveic_comunicacao)},
+                                             {"ID_LEI", Positive(m.Fid_lei)},
+                                             {"ARQ_REPOSITORIO", Text(m.Farq_repositorio)}};
 
-    std::string sql;
-    if (insert) {
-        std::string names = "DATAMOD";
-        std::string values = "CURRENT_DATE";
-        for (const auto& [column, value] : columns) {
-            names += ", " + column;
-            values += ", :" + column;
-        }
-        sql = "INSERT INTO DECRETOS (" + names + ") VALUES (" + values + ") RETURNING ID";
-    } else {
-        sql = "UPDATE DECRETOS SET DATAMOD = CURRENT_DATE";
-        for (const auto& [column, value] : columns) sql += ", " + column + " = :" + column;
-        sql += " WHERE ID = :ID_DECRETO RETURNING ID";
-    }
-    auto dataSet = FConnection.GetDataSet(sql, false);
-    for (const auto& [column, value] : columns) dataSet->addParameter(column, value);
-    if (!insert)
-        dataSet->addParameter("ID_DECRETO", m.Fid);
-    dataSet->open();
-    m.Fid = DecretosDAODetail::FirstId(*dataSet);
+    if (insert)
+        m.Fid = TRowById::InsertRow(FConnection, "DECRETOS", columns);
+    else
+        TRowById::UpdateRow(FConnection, "DECRETOS", m.Fid, columns);
     m.Fseq_arquivo = number;
     m.Fusuario = dados.idusuario > 0 ? dados.idusuario : kNullInt;
     m.Fdecr_data = TAscii::Trim(m.Fdecr_data);

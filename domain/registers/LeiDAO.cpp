@@ -7,6 +7,7 @@
 #include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/RowById.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -45,8 +46,7 @@ std::shared_ptr<TLeisList> TLeiDAO::getLei(THorseRequest& Req) {
                                          TRegisterListRead::TListPaging::UnpagedOnDetail);
 }
 
-TLei& TLeiDAO::AppendEditRecord(TLei& ALei, TTipoAcaoGravar ATipoAcaoGravar,
-                                THorseRequest& Req) {
+TLei& TLeiDAO::AppendEditRecord(TLei& ALei, TTipoAcaoGravar ATipoAcaoGravar, THorseRequest& Req) {
     using namespace TCreditorValues;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
@@ -54,9 +54,9 @@ TLei& TLeiDAO::AppendEditRecord(TLei& ALei, TTipoAcaoGravar ATipoAcaoGravar,
     const bool insert = ATipoAcaoGravar != TTipoAcaoGravar::tpPut;
     if (!insert && !Exists(m.Fid))
         throw std::runtime_error("Lei não encontrada.");
-    const int number = insert ? LeiDAODetail::NextDocumentNumber(FConnection, m.Flei_ano)
-                              : m.Fseq_arquivo;
-    const std::vector<std::pair<std::string, TFieldValue>> columns = {
+    const int number =
+        insert ? LeiDAODetail::NextDocumentNumber(FConnection, m.Flei_ano) : m.Fseq_arquivo;
+    const TRowById::TColumnValues columns = {
         {"LEI_NUMERO", Integer(m.Flei_numero)},
         {"LEI_ANO", Integer(m.Flei_ano)},
         {"LEI_MES", Integer(m.Flei_mes)},
@@ -77,28 +77,10 @@ TLei& TLeiDAO::AppendEditRecord(TLei& ALei, TTipoAcaoGravar ATipoAcaoGravar,
         {"LEI_CODVEICCOMUNICACAO", NoneAtZero(m.Flei_codveiccomunicacao)},
         {"ARQ_REPOSITORIO", Text(m.Farq_repositorio)}};
 
-    std::string sql;
-    if (insert) {
-        std::string names = "DATAMOD";
-        std::string values = "CURRENT_DATE";
-        for (const auto& [column, value] : columns) {
-            names += ", " + column;
-            values += ", :" + column;
-        }
-        sql = "INSERT INTO LEI (" + names + ") VALUES (" + values + ") RETURNING ID";
-    } else {
-        sql = "UPDATE LEI SET DATAMOD = CURRENT_DATE";
-        for (const auto& [column, value] : columns) sql += ", " + column + " = :" + column;
-        sql += " WHERE ID = :ID_LEI RETURNING ID";
-    }
-    auto dataSet = FConnection.GetDataSet(sql, false);
-    for (const auto& [column, value] : columns) dataSet->addParameter(column, value);
-    if (!insert)
-        dataSet->addParameter("ID_LEI", m.Fid);
-    dataSet->open();
-    TClientDataSet& row = dataSet->DataSet();
-    row.First();
-    m.Fid = static_cast<int>(row.ValueByName("ID").AsInteger());
+    if (insert)
+        m.Fid = TRowById::InsertRow(FConnection, "LEI", columns);
+    else
+        TRowById::UpdateRow(FConnection, "LEI", m.Fid, columns);
     m.Fseq_arquivo = number;
     m.Fusuario = dados.idusuario > 0 ? dados.idusuario : kNullInt;
     m.Flei_data = TAscii::Trim(m.Flei_data);
@@ -128,8 +110,8 @@ bool TLeiDAO::VerificaExisteLei(int ANumero, int AAno, int AExceptId) {
 TReturnError TLeiDAO::ValidaExclusao(int Aid) {
     TReturnError errors;
     try {
-        auto law = FConnection.GetDataSet(
-            "SELECT LEI_NUMERO, LEI_ANO FROM LEI WHERE ID = :ID", false);
+        auto law =
+            FConnection.GetDataSet("SELECT LEI_NUMERO, LEI_ANO FROM LEI WHERE ID = :ID", false);
         law->addParameter("ID", Aid).open();
         TClientDataSet& lawRow = law->DataSet();
         if (lawRow.IsEmpty())
