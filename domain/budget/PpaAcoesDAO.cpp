@@ -119,11 +119,10 @@ TPpaAcoes& TPpaAcoesDAO::AppendEditRecord(TPpaAcoes& APpaAcoes, TTipoAcaoGravar 
                                    "EXE_ANO = " + std::to_string(action.Fexe_ano) +
                                        " AND ENT_CODIGO = " + std::to_string(action.Fent_codigo));
 
-    auto dataSet = FConnection.GetDataSet(std::string("UPDATE OR INSERT INTO PPA_ACOES") +
-                                              PpaAcoesDAODetail::kColumns +
-                                              " MATCHING (AC_CODIGO, EXE_ANO, ENT_CODIGO)" +
-                                              PpaAcoesDAODetail::kReturning,
-                                          false);
+    auto dataSet = FConnection.GetDataSet(
+        std::string("UPDATE OR INSERT INTO PPA_ACOES") + PpaAcoesDAODetail::kColumns +
+            " MATCHING (AC_CODIGO, EXE_ANO, ENT_CODIGO)" + PpaAcoesDAODetail::kReturning,
+        false);
     dataSet->addParameter("AC_CODIGO", action.Fac_codigo)
         .addParameter("EXE_ANO", Integer(action.Fexe_ano))
         .addParameter("ENT_CODIGO", Integer(action.Fent_codigo))

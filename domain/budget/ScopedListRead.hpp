@@ -27,9 +27,8 @@ std::shared_ptr<TModelListOf<T>> Read(TRequestRef ARequest, IConnection& AConnec
     const TModelTable& table = T::ModelTable();
     const TQueryDict* query =
         ARequest.View() != nullptr ? &ARequest.View()->QueryValues() : nullptr;
-    const bool paged = APaging == TListPaging::Paged ||
-                       (APaging == TListPaging::UnpagedOnDetail &&
-                        !TRegisterListRead::DetailPath(ARequest));
+    const bool paged = APaging == TListPaging::Paged || (APaging == TListPaging::UnpagedOnDetail &&
+                                                         !TRegisterListRead::DetailPath(ARequest));
     TLibFunctionsDatabase::TBoundValues values = AScope;
     std::shared_ptr<IDataSet> dataSet;
     if (paged) {

@@ -40,8 +40,8 @@ std::shared_ptr<TTboProjatsList> TTboProjatDAO::getTboProjat(TRequestRef Req) {
                                              TScopedListRead::TListPaging::Paged);
 }
 
-TTboProjat& TTboProjatDAO::AppendEditRecord(TTboProjat& ATboProjat,
-                                            TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
+TTboProjat& TTboProjatDAO::AppendEditRecord(TTboProjat& ATboProjat, TTipoAcaoGravar ATipoAcaoGravar,
+                                            TRequestRef Req) {
     using namespace TCreditorValues;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);

@@ -105,13 +105,22 @@ TEST_F(BudgetProgramsTest, OrgansAndUnits) {
                                {"orgDescricao", "Fundo Municipal de Saúde"}});
     EXPECT_EQ(unit.Body["data"]["orgCodigo"], 2) << unit.Body.dump();
     EXPECT_EQ(Send("POST", kOrgao,
-                   {{"orgCodigo", 5}, {"id", 999}, {"exeAno", 2024}, {"entCodigo", 1},
-                    {"orgOrgao", "03"}, {"orgUnidade", "000"}, {"orgDescricao", "Educação"}})
+                   {{"orgCodigo", 5},
+                    {"id", 999},
+                    {"exeAno", 2024},
+                    {"entCodigo", 1},
+                    {"orgOrgao", "03"},
+                    {"orgUnidade", "000"},
+                    {"orgDescricao", "Educação"}})
                   .Status,
               200);
     const TAnswer changed = Send("PUT", kOrgao,
-                                 {{"orgCodigo", 5}, {"id", 1}, {"exeAno", 2024}, {"entCodigo", 1},
-                                  {"orgOrgao", "03"}, {"orgUnidade", "000"},
+                                 {{"orgCodigo", 5},
+                                  {"id", 1},
+                                  {"exeAno", 2024},
+                                  {"entCodigo", 1},
+                                  {"orgOrgao", "03"},
+                                  {"orgUnidade", "000"},
                                   {"orgDescricao", "Secretaria de Educação"}});
     EXPECT_EQ(changed.Body["data"]["orgCodigo"], 5) << changed.Body.dump();
     // Another entity and another exercise number on their own.
@@ -163,7 +172,8 @@ TEST_F(BudgetProgramsTest, OrgansAndUnits) {
     const TAnswer noObject = Answer(Session->Client().Post(kOrgao, "[1]", "application/json"));
     EXPECT_EQ(noObject.Status, 400);
     EXPECT_EQ(noObject.Body["data"], "Não foi possível salvar o Órgão/Unidade.");
-    EXPECT_FALSE(noObject.Body.contains("error") && !noObject.Body["error"].get<std::string>().empty())
+    EXPECT_FALSE(noObject.Body.contains("error") &&
+                 !noObject.Body["error"].get<std::string>().empty())
         << noObject.Body.dump();
     const std::string id = std::to_string(changed.Body["data"]["id"].get<int>());
     ExpectDeletes(kOrgao, {{id, 200, true, "data", "Órgão/Unidade excluído."},
@@ -178,8 +188,9 @@ TEST_F(BudgetProgramsTest, ConcurrentNewOrgansEachKeepTheirOwnCode) {
     std::vector<TAnswer> answers(8);
     for (int i = 0; i < 8; ++i)
         threads.emplace_back([&, i] {
-            answers[i] = Send("POST", kOrgao, {{"exeAno", 2024}, {"entCodigo", 1},
-                                               {"orgOrgao", "0" + std::to_string(i)}});
+            answers[i] =
+                Send("POST", kOrgao,
+                     {{"exeAno", 2024}, {"entCodigo", 1}, {"orgOrgao", "0" + std::to_string(i)}});
         });
     for (auto& thread : threads) thread.join();
     std::set<int> codes;
@@ -274,32 +285,34 @@ TEST_F(BudgetProgramsTest, PlanActions) {
     // Every rule at once, in order.
     const TAnswer refused = Send("POST", kAcoes, {{"acCodigo", 0}});
     EXPECT_EQ(refused.Status, 400);
-    EXPECT_EQ(Entries(refused),
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"exeAno", "O campo Exercício está em branco."},
-                  {"funCodigo", "O campo Função está em branco."},
-                  {"prjCodigo", "O campo Projeto Atividade está em branco."},
-                  {"proCodigo", "O campo Programa está em branco."},
-                  {"orgCodigo", "O campo Orgão está em branco."},
-                  {"unCodigo", "O campo Unidade está em branco."}}))
+    EXPECT_EQ(Entries(refused), (std::vector<std::pair<std::string, std::string>>{
+                                    {"exeAno", "O campo Exercício está em branco."},
+                                    {"funCodigo", "O campo Função está em branco."},
+                                    {"prjCodigo", "O campo Projeto Atividade está em branco."},
+                                    {"proCodigo", "O campo Programa está em branco."},
+                                    {"orgCodigo", "O campo Orgão está em branco."},
+                                    {"unCodigo", "O campo Unidade está em branco."}}))
         << refused.Body.dump();
 
     // The classification the list with classification joins.
     Sql("INSERT INTO TBO_ORGAO (ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE)"
         " VALUES (3, 2024, 1, '02', '001')");
     Sql("INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO) VALUES (904, '04')");
-    Sql("INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, FUN_CODIGO) VALUES (9122, '122', 904)");
+    Sql("INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, FUN_CODIGO) VALUES (9122, '122', "
+        "904)");
     Sql("INSERT INTO TBO_PROGRAMA (PRO_CODIGO, EXE_ANO, PRO_PROGRAMA) VALUES (1, 2024, '0001')");
     Sql("INSERT INTO TBO_PROJAT (PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
         " VALUES (4, 2024, '2001', 'Manutenção')");
 
     // New actions without a code take the next free one of their exercise and entity, each a
     // row of its own, saved under the requesting user.
-    const TJson action = {{"exeAno", 2024}, {"entCodigo", 1}, {"funCodigo", 904},
-                          {"subCodigo", 9122}, {"prjCodigo", 4}, {"proCodigo", 1},
-                          {"orgCodigo", 3}, {"unCodigo", 1}, {"usuario", 99},
-                          {"acValor1", 10.5}, {"acValor2", 20}, {"acValor3", 30},
-                          {"acValor4", 40}, {"acSituacao", "Em andamento"}};
+    const TJson action = {{"exeAno", 2024},   {"entCodigo", 1},
+                          {"funCodigo", 904}, {"subCodigo", 9122},
+                          {"prjCodigo", 4},   {"proCodigo", 1},
+                          {"orgCodigo", 3},   {"unCodigo", 1},
+                          {"usuario", 99},    {"acValor1", 10.5},
+                          {"acValor2", 20},   {"acValor3", 30},
+                          {"acValor4", 40},   {"acSituacao", "Em andamento"}};
     const TAnswer first = Send("POST", kAcoes, action);
     ASSERT_EQ(first.Status, 200) << first.Body.dump();
     EXPECT_EQ(first.Body["data"]["acCodigo"], 1);
@@ -337,7 +350,7 @@ TEST_F(BudgetProgramsTest, PlanActions) {
         int FirstYear;  // 0: no opening row of the exercise
         double Value;
     };
-    const TYearCase years[] = {{0, 0},    {2024, 10.5}, {2023, 20}, {2022, 30},
+    const TYearCase years[] = {{0, 0},     {2024, 10.5}, {2023, 20}, {2022, 30},
                                {2021, 40}, {2020, 0},    {2025, 0}};
     for (const TYearCase& c : years) {
         SCOPED_TRACE(c.FirstYear);
@@ -395,8 +408,8 @@ TEST_F(BudgetProgramsTest, FailuresAnswerTheirTextAndLogTheirTag) {
     const TCase cases[] = {
         {"GET", "orgaounidade/?orgCodigo" + badFilter, "Falha ao requisitar o Órgão/Unidade",
          "[TTboOrgaoController.doList]"},
-        {"GET", "orgaounidade/visao/?orgCodigo" + badFilter,
-         "Falha ao requisitar o Órgão/Unidade", "[TTboOrgaoController.doList]"},
+        {"GET", "orgaounidade/visao/?orgCodigo" + badFilter, "Falha ao requisitar o Órgão/Unidade",
+         "[TTboOrgaoController.doList]"},
         {"POST", "orgaounidade/", "Não foi possível salvar o Órgão/Unidade.",
          "[TTboOrgaoController.doInsertUpdate]"},
         {"DELETE", "orgaounidade/x", "Falha ao excluir o Órgão/Unidade.",
@@ -413,7 +426,8 @@ TEST_F(BudgetProgramsTest, FailuresAnswerTheirTextAndLogTheirTag) {
          "[TPpaAcoesController.doListAcoes]"},
         {"POST", "ppaacoes/", "Não foi possível salvar a ação",
          "[TPpaAcoesController.doInsertUpdate]"},
-        {"DELETE", "ppaacoes/x", "Falha ao excluir a ação.", "[TPpaAcoesController.doDeleteRecord]"},
+        {"DELETE", "ppaacoes/x", "Falha ao excluir a ação.",
+         "[TPpaAcoesController.doDeleteRecord]"},
     };
     auto client = Session->Client();
     // A key given as a logical value cannot bind to the integer it names.

@@ -55,11 +55,12 @@ TEST_P(BudgetProgramsSchemaTest, AnOldDatabaseKeepsItsRowsUnderTheNewKeys) {
     EXPECT_EQ(value("SELECT COUNT(*) V FROM TBO_PROJAT WHERE ID > 0 AND PRJ_CODIGO = 7"), 1);
     // The keys: ID, and the code unique within exercise and entity (exercise for projects).
     const auto keyOn = [&](const std::string& ATable, const std::string& AType) {
-        return db->GetValueFromSql(
-                     "SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') V FROM RDB$RELATION_CONSTRAINTS C"
-                     " JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"
-                     " WHERE C.RDB$RELATION_NAME = '" + ATable + "' AND C.RDB$CONSTRAINT_TYPE = '" +
-                     AType + "'")
+        return db
+            ->GetValueFromSql(
+                "SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') V FROM RDB$RELATION_CONSTRAINTS C"
+                " JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"
+                " WHERE C.RDB$RELATION_NAME = '" +
+                ATable + "' AND C.RDB$CONSTRAINT_TYPE = '" + AType + "'")
             .at("V")
             .AsString();
     };
