@@ -1,6 +1,10 @@
--- The actions of the multi-year plan per exercise and entity (with the organ and unit, the
--- function and subfunction and the project or activity of the budget), and the target public of
--- its programmes.
+-- The actions of the multi-year plan per exercise and entity: the budget classification (the
+-- organ and unit row of TBO_ORGAO by ORG_CODIGO and ID_ORGAO, with its codes ORG_ORGAO and
+-- ORG_UNIDADE, the function and subfunction, the programme, the project or activity by
+-- PRJ_CODIGO and ID_PROJAT, the product), the values and physical goals of the plan's four
+-- years and those of the current year. AC_CODIGO numbers the actions within exercise and
+-- entity; ID is the row's key, numbered by the trigger. And the target public of its
+-- programmes.
 CREATE TABLE PPA_ACOES (
     ID INTEGER NOT NULL,
     EXE_ANO INTEGER,
@@ -11,8 +15,51 @@ CREATE TABLE PPA_ACOES (
     FUN_CODIGO INTEGER,
     SUB_CODIGO INTEGER,
     PRJ_CODIGO INTEGER,
+    AC_CODIGO INTEGER,
+    ORG_CODIGO INTEGER,
+    UN_CODIGO INTEGER,
+    PROD_CODIGO INTEGER,
+    ID_ORGAO INTEGER,
+    ID_PROJAT INTEGER,
+    AC_SITUACAO VARCHAR(100),
+    AC_QTDE_ANO_CURSO NUMERIC(18,2),
+    AC_VALOR_ANO_CURSO NUMERIC(18,2),
+    AC_VALOR1 NUMERIC(18,2),
+    AC_VALOR2 NUMERIC(18,2),
+    AC_VALOR3 NUMERIC(18,2),
+    AC_VALOR4 NUMERIC(18,2),
+    AC_MET1 NUMERIC(18,2),
+    AC_MET2 NUMERIC(18,2),
+    AC_MET3 NUMERIC(18,2),
+    AC_MET4 NUMERIC(18,2),
+    AC_METATOTAL NUMERIC(18,2),
+    AC_PREENCHERMETATOTAL VARCHAR(1),
+    STATUS_ALTERACAO INTEGER,
+    CDEVENTOCONTABIL INTEGER,
+    NCLVR_LCTO INTEGER,
+    USUARIO INTEGER,
+    DATAMOD DATE,
     CONSTRAINT PK_PPA_ACOES PRIMARY KEY (ID)
 );
+
+CREATE INDEX IDX_PPA_ACOES_CODIGO ON PPA_ACOES (EXE_ANO, ENT_CODIGO, AC_CODIGO);
+CREATE GENERATOR GEN_PPA_ACOES_ID;
+
+-- An insert without ID takes the next number, stepping over the numbers that rows stored with
+-- an ID of their own already hold.
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER PPA_ACOES_BI FOR PPA_ACOES
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL OR NEW.ID <= 0) THEN
+    BEGIN
+        NEW.ID = GEN_ID(GEN_PPA_ACOES_ID, 1);
+        WHILE (EXISTS(SELECT 1 FROM PPA_ACOES WHERE ID = NEW.ID)) DO
+            NEW.ID = GEN_ID(GEN_PPA_ACOES_ID, 1);
+    END
+END^
+SET TERM ; ^
 
 CREATE TABLE PPA_PUBLICO_ALVO (
     ID INTEGER NOT NULL,
@@ -23,5 +70,20 @@ CREATE TABLE PPA_PUBLICO_ALVO (
     CONSTRAINT PK_PPA_PUBLICO_ALVO PRIMARY KEY (ID)
 );
 
+-- The opening of the multi-year plan: the row of an exercise with CODIGO 1 gives the plan's
+-- first year (AB_INICIO) and last year (AB_FIM).
+CREATE TABLE PPA_ABERTURA (
+    CODIGO INTEGER NOT NULL,
+    EXE_ANO INTEGER NOT NULL,
+    AB_INICIO INTEGER,
+    AB_FIM INTEGER,
+    AB_DESCRICAO VARCHAR(250),
+    USUARIO INTEGER,
+    DATAMOD DATE,
+    CONSTRAINT PK_PPA_ABERTURA PRIMARY KEY (CODIGO, EXE_ANO)
+);
+
 GRANT ALL ON PPA_ACOES TO ROLE SUBADMIN;
 GRANT ALL ON PPA_PUBLICO_ALVO TO ROLE SUBADMIN;
+GRANT ALL ON PPA_ABERTURA TO ROLE SUBADMIN;
+GRANT USAGE ON GENERATOR GEN_PPA_ACOES_ID TO ROLE SUBADMIN;

@@ -6,6 +6,9 @@
 
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/budget/PpaAcoesController.hpp"
+#include "domain/budget/TboOrgaoController.hpp"
+#include "domain/budget/TboProjatController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"

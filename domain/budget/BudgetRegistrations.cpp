@@ -5,8 +5,6 @@
 void TConSaldoBloqueadoController::Registry() {}
 void TLeisAutorizativasController::Registry() {}
 void TTboDespesaController::Registry() {}
-void TTboOrgaoController::Registry() {}
-void TTboProjatController::Registry() {}
 void TTboReceitaController::Registry() {}
 void TConDecretosController::Registry() {}
 
@@ -23,5 +21,4 @@ TReturnError TConDecretosController::doSaveLote(const TRequestContent& Req,
     throw std::runtime_error(
         "A alteração de decretos em lote ainda não está disponível nesta versão.");
 }
-void TPpaAcoesController::Registry() {}
 void TTboDesdobramentoFonteController::Registry() {}

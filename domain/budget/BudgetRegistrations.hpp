@@ -22,16 +22,6 @@ public:
     static void Registry();
 };
 
-class TTboOrgaoController {
-public:
-    static void Registry();
-};
-
-class TTboProjatController {
-public:
-    static void Registry();
-};
-
 class TTboReceitaController {
 public:
     static void Registry();
@@ -49,11 +39,6 @@ public:
     // Validates and stores a decree lot. Not part of this version yet: raises a clear message.
     static TReturnError doSaveLote(const TRequestContent& Req, TCondecretossDetalhesLote& AModel,
                                    IConnection& Aconnection);
-};
-
-class TPpaAcoesController {
-public:
-    static void Registry();
 };
 
 class TTboDesdobramentoFonteController {

@@ -1,0 +1,91 @@
+#include "domain/budget/TboProjatDAO.hpp"
+
+#include <stdexcept>
+
+#include "domain/budget/ScopedListRead.hpp"
+#include "domain/creditors/CreditorValues.hpp"
+#include "framework/Numbering.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+
+namespace TboProjatDAODetail {
+
+const char* const kColumns =
+    " (PRJ_CODIGO, PRJ_PROJAT, PRJ_DESCRICAO, PRJ_OBJETIVO, EXE_ANO, PRJ_MES, ANO_CRIACAO,"
+    " USUARIO, DATAMOD) VALUES (:PRJ_CODIGO, :PRJ_PROJAT, :PRJ_DESCRICAO, :PRJ_OBJETIVO,"
+    " :EXE_ANO, :PRJ_MES, :ANO_CRIACAO, :USUARIO, CURRENT_DATE)";
+
+void ReturnInto(IDataSet& ADataSet, TTboProjat& AProjat) {
+    TClientDataSet& row = ADataSet.DataSet();
+    if (row.IsEmpty())
+        return;
+    row.First();
+    TDAOFunctions::FillRecord(AProjat, row);
+}
+
+}  // namespace TboProjatDAODetail
+
+std::string TTboProjatDAO::getSQLProjat() {
+    return "SELECT PRJ.PRJ_CODIGO, PRJ.PRJ_PROJAT, PRJ.PRJ_DESCRICAO, PRJ.PRJ_OBJETIVO,"
+           " PRJ.EXE_ANO, PRJ.PRJ_MES, PRJ.ANO_CRIACAO, PRJ.USUARIO, PRJ.DATAMOD, PRJ.ID"
+           " FROM TBO_PROJAT PRJ WHERE PRJ.EXE_ANO = :EXE_ANO";
+}
+
+std::shared_ptr<TTboProjatsList> TTboProjatDAO::getTboProjat(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("EXE_ANO", TFieldValue(dados.exercicio));
+    return TScopedListRead::Read<TTboProjat>(Req, FConnection, getSQLProjat(), scope,
+                                             kTboProjatsMember,
+                                             TScopedListRead::TListPaging::Paged);
+}
+
+TTboProjat& TTboProjatDAO::AppendEditRecord(TTboProjat& ATboProjat, TTipoAcaoGravar ATipoAcaoGravar,
+                                            TRequestRef Req) {
+    using namespace TCreditorValues;
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    ATboProjat.Fexe_ano = dados.exercicio;
+    const auto bind = [&](IDataSet& ADataSet, int ACode) -> IDataSet& {
+        return ADataSet.addParameter("PRJ_CODIGO", ACode)
+            .addParameter("PRJ_PROJAT", Text(ATboProjat.Fprj_projat))
+            .addParameter("PRJ_DESCRICAO", Text(ATboProjat.Fprj_descricao))
+            .addParameter("PRJ_OBJETIVO", Text(ATboProjat.Fprj_objetivo))
+            .addParameter("EXE_ANO", dados.exercicio)
+            .addParameter("PRJ_MES", Integer(ATboProjat.Fprj_mes))
+            .addParameter("ANO_CRIACAO", Integer(ATboProjat.Fano_criacao))
+            .addParameter("USUARIO", NoneAtZero(dados.idusuario));
+    };
+    if (ATipoAcaoGravar != TTipoAcaoGravar::tpPost || ATboProjat.Fprj_codigo > 0) {
+        auto dataSet = FConnection.GetDataSet(std::string("UPDATE OR INSERT INTO TBO_PROJAT") +
+                                                  TboProjatDAODetail::kColumns +
+                                                  " MATCHING (PRJ_CODIGO, EXE_ANO)"
+                                                  " RETURNING PRJ_CODIGO, ID",
+                                              false);
+        bind(*dataSet, ATboProjat.Fprj_codigo).open();
+        TboProjatDAODetail::ReturnInto(*dataSet, ATboProjat);
+        return ATboProjat;
+    }
+    // A plain INSERT: the unique (PRJ_CODIGO, EXE_ANO) refuses a number a concurrent insert
+    // took meanwhile, and the next one is tried. The scope is the context's integer.
+    TNumbering::InsertWithNextNumber(
+        FConnection, "TBO_PROJAT", "PRJ_CODIGO",
+        [&](int ACode) {
+            auto dataSet = FConnection.GetDataSet(std::string("INSERT INTO TBO_PROJAT") +
+                                                      TboProjatDAODetail::kColumns +
+                                                      " RETURNING PRJ_CODIGO, ID",
+                                                  false);
+            bind(*dataSet, ACode).open();
+            TboProjatDAODetail::ReturnInto(*dataSet, ATboProjat);
+        },
+        "EXE_ANO = " + std::to_string(dados.exercicio));
+    return ATboProjat;
+}
+
+bool TTboProjatDAO::DeleteRecordById(int Aid) {
+    try {
+        return FConnection.ExecuteSql("DELETE FROM TBO_PROJAT WHERE ID = ?", {Aid}) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
