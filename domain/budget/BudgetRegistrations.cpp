@@ -7,7 +7,6 @@ void TLeisAutorizativasController::Registry() {}
 void TTboDespesaController::Registry() {}
 void TTboOrgaoController::Registry() {}
 void TTboProjatController::Registry() {}
-void TTboReceitaController::Registry() {}
 void TConDecretosController::Registry() {}
 
 const TModelTable& TCondecretossDetalhesLote::ModelTable() {
