@@ -67,13 +67,12 @@ void doListFonteContaCorrente(THorseRequest& Req, THorseResponse& Res) {
     if (!coc || *coc == 0 || *coc < INT32_MIN || *coc > INT32_MAX)
         throw std::invalid_argument("O Params coccodigo é obrigatório.");
     auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TTboReceitaFonteDAO(*connection)
-                    .getFonteReceitaContaCorrente(static_cast<int>(*reo), static_cast<int>(*coc),
-                                                  Req);
-    TTboReceitaController::RateiaValor(list->Items, *valor,
-                                       *rateia > INT32_MAX || *rateia < INT32_MIN
-                                           ? 0
-                                           : static_cast<int>(*rateia));
+    auto list =
+        TTboReceitaFonteDAO(*connection)
+            .getFonteReceitaContaCorrente(static_cast<int>(*reo), static_cast<int>(*coc), Req);
+    TTboReceitaController::RateiaValor(
+        list->Items, *valor,
+        *rateia > INT32_MAX || *rateia < INT32_MIN ? 0 : static_cast<int>(*rateia));
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 

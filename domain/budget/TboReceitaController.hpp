@@ -14,6 +14,6 @@ public:
     // percentage / 100 cut to cents and the last one the rest, so the shares add up to AValor
     // exactly; with any other ARateia each takes the whole AValor; an AValor of 0 gives 0 to
     // every source.
-    static void RateiaValor(std::vector<std::shared_ptr<TTboReceitaFonte>>& ASources,
-                            double AValor, int ARateia);
+    static void RateiaValor(std::vector<std::shared_ptr<TTboReceitaFonte>>& ASources, double AValor,
+                            int ARateia);
 };

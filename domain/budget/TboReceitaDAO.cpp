@@ -73,11 +73,10 @@ TBoundValues ExerciseAndEntity(TRequestRef Req) {
 }
 
 std::shared_ptr<TTboReceitasList> ReadRevenues(TRequestRef Req, IConnection& AConnection) {
-    const bool detail = Req.View() != nullptr &&
-                        Req.View()->Path().find("/detalhe") != std::string::npos;
-    return TboReceitaListRead::Read<TTboReceita>(Req, AConnection, BaseQuery(),
-                                                 kTboReceitasMember, !detail,
-                                                 ExerciseAndEntity(Req));
+    const bool detail =
+        Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
+    return TboReceitaListRead::Read<TTboReceita>(Req, AConnection, BaseQuery(), kTboReceitasMember,
+                                                 !detail, ExerciseAndEntity(Req));
 }
 
 // An integer or a date of the query, required.
@@ -201,26 +200,62 @@ TTboReceita& TTboReceitaDAO::AppendEditRecord(TTboReceita& ATboReceita,
         " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CURRENT_DATE, ?, ?, ?,"
         " ?, ?, ?, ?, ?, ?, ?, ?";
     const auto store = [&](const std::string& ASql, int ACode) {
-        FConnection.ExecuteSql(
-            ASql,
-            {ACode, m.Fexe_ano, m.Fent_codigo, Text(m.Freo_cateconomica), Text(m.Freo_fonte),
-             Text(m.Freo_subfonte), Text(m.Freo_rubrica), Text(m.Freo_alinea),
-             Text(m.Freo_subalinea), Text(m.Freo_subalinea1), Text(m.Freo_subalinea2),
-             Text(m.Freo_descricao), Text(m.Freo_legislacao), m.Freo_valor_prev,
-             Text(m.Freo_usuario), TextOr(m.Freo_educacao, "N"), TextOr(m.Freo_calc_saude, "N"),
-             TextOr(m.Freo_rendas, "N"), TextOr(m.Freo_calc_fundef, "N"),
-             TextOr(m.Freo_anal, "N"), TextOr(m.Freo_camara, "N"), m.Freo_ano1, m.Freo_ano2,
-             m.Freo_ano3, m.Freo_ano4, m.Freo_valor_arrec, m.Freo_valor_anulado,
-             Integer(m.Freo_nivel), m.Freo_educacao_percentual, m.Freo_saude_percentual,
-             m.Freo_fundef_percentual, TextOr(m.Freo_pasep, "N"), m.Freo_estmes1, m.Freo_estmes2,
-             m.Freo_estmes3, m.Freo_estmes4, m.Freo_estmes5, m.Freo_estmes6, m.Freo_estmes7,
-             m.Freo_estmes8, m.Freo_estmes9, m.Freo_estmes10, m.Freo_estmes11, m.Freo_estmes12,
-             m.Fusuario, NoneAtZero(m.Fcip_imposto), TextOr(m.Freo_redutor, "N"),
-             Integer(m.Fentidade_externa_importada), Text(m.Freo_deducao),
-             Integer(m.Freo_deducao_pasep), NoneAtZero(m.Fcdeventocontabil),
-             Integer(m.Freo_grp_seguridade), TextOr(m.Freo_det5, "00"),
-             TextOr(m.Freo_det6, "00"), Integer(m.Freo_codespeficacao),
-             PtBrDate(m.Fdata_legislacao)});
+        FConnection.ExecuteSql(ASql, {ACode,
+                                      m.Fexe_ano,
+                                      m.Fent_codigo,
+                                      Text(m.Freo_cateconomica),
+                                      Text(m.Freo_fonte),
+                                      Text(m.Freo_subfonte),
+                                      Text(m.Freo_rubrica),
+                                      Text(m.Freo_alinea),
+                                      Text(m.Freo_subalinea),
+                                      Text(m.Freo_subalinea1),
+                                      Text(m.Freo_subalinea2),
+                                      Text(m.Freo_descricao),
+                                      Text(m.Freo_legislacao),
+                                      m.Freo_valor_prev,
+                                      Text(m.Freo_usuario),
+                                      TextOr(m.Freo_educacao, "N"),
+                                      TextOr(m.Freo_calc_saude, "N"),
+                                      TextOr(m.Freo_rendas, "N"),
+                                      TextOr(m.Freo_calc_fundef, "N"),
+                                      TextOr(m.Freo_anal, "N"),
+                                      TextOr(m.Freo_camara, "N"),
+                                      m.Freo_ano1,
+                                      m.Freo_ano2,
+                                      m.Freo_ano3,
+                                      m.Freo_ano4,
+                                      m.Freo_valor_arrec,
+                                      m.Freo_valor_anulado,
+                                      Integer(m.Freo_nivel),
+                                      m.Freo_educacao_percentual,
+                                      m.Freo_saude_percentual,
+                                      m.Freo_fundef_percentual,
+                                      TextOr(m.Freo_pasep, "N"),
+                                      m.Freo_estmes1,
+                                      m.Freo_estmes2,
+                                      m.Freo_estmes3,
+                                      m.Freo_estmes4,
+                                      m.Freo_estmes5,
+                                      m.Freo_estmes6,
+                                      m.Freo_estmes7,
+                                      m.Freo_estmes8,
+                                      m.Freo_estmes9,
+                                      m.Freo_estmes10,
+                                      m.Freo_estmes11,
+                                      m.Freo_estmes12,
+                                      m.Fusuario,
+                                      NoneAtZero(m.Fcip_imposto),
+                                      TextOr(m.Freo_redutor, "N"),
+                                      Integer(m.Fentidade_externa_importada),
+                                      Text(m.Freo_deducao),
+                                      Integer(m.Freo_deducao_pasep),
+                                      NoneAtZero(m.Fcdeventocontabil),
+                                      Integer(m.Freo_grp_seguridade),
+                                      TextOr(m.Freo_det5, "00"),
+                                      TextOr(m.Freo_det6, "00"),
+                                      Integer(m.Freo_codespeficacao),
+                                      PtBrDate(m.Fdata_legislacao)});
     };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
         // A plain INSERT: the key (reduced code, entity, exercise) refuses a code a concurrent

@@ -62,13 +62,16 @@ std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getTboReceitaFonteLo
         " F.REO_CODREDUZIDO = :REO_CODREDUZIDO";
     const std::string sql =
         "SELECT " + columns + "CAST(100 AS NUMERIC(15, 2)) AS PERC_FONTE" + tail +
-        " AND F.FONTE_IDUSO || F.FONTE_RECURSOS = CAST(:FONTE_CODIGO AS BIGINT) AND NOT (" +
-        split + ") UNION ALL SELECT " + columns +
+        " AND F.FONTE_IDUSO || F.FONTE_RECURSOS = CAST(:FONTE_CODIGO AS BIGINT) AND NOT (" + split +
+        ") UNION ALL SELECT " + columns +
         "CAST(CASE WHEN F.FONTE_RECURSOS = '100' OR (F.FONTE_RECURSOS = '500' AND"
-        " F.DESDOBRAMENTO_FONTE IN (0, 7000)) THEN CAST(:PERC AS NUMERIC(15, 2)) WHEN F.FONTE_RECURSOS = '101' OR"
-        " (F.FONTE_RECURSOS = '500' AND F.DESDOBRAMENTO_FONTE = 1001000) THEN CAST(:PERC1 AS NUMERIC(15, 2)) WHEN"
+        " F.DESDOBRAMENTO_FONTE IN (0, 7000)) THEN CAST(:PERC AS NUMERIC(15, 2)) WHEN "
+        "F.FONTE_RECURSOS = '101' OR"
+        " (F.FONTE_RECURSOS = '500' AND F.DESDOBRAMENTO_FONTE = 1001000) THEN CAST(:PERC1 AS "
+        "NUMERIC(15, 2)) WHEN"
         " F.FONTE_RECURSOS = '102' OR (F.FONTE_RECURSOS = '500' AND F.DESDOBRAMENTO_FONTE ="
-        " 1002000) THEN CAST(:PERC2 AS NUMERIC(15, 2)) ELSE F.PERC_FONTE END AS NUMERIC(15, 2)) AS PERC_FONTE" +
+        " 1002000) THEN CAST(:PERC2 AS NUMERIC(15, 2)) ELSE F.PERC_FONTE END AS NUMERIC(15, 2)) AS "
+        "PERC_FONTE" +
         tail + " AND " + split;
     TLibFunctionsDatabase::TBoundValues values;
     values.Set("EXE_ANO", AExeAno);
@@ -189,9 +192,8 @@ std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getFonteReceitaConta
     values.Set("EXE_ANO", dados.exercicio);
     values.Set("REO_CODREDUZIDO", Aid);
     values.Set("ENT_CODIGO", dados.entidade);
-    auto list = TboReceitaListRead::Read<TTboReceitaFonte>(Req, FConnection, sql,
-                                                           kTboReceitaFontesMember, true, values,
-                                                           order);
+    auto list = TboReceitaListRead::Read<TTboReceitaFonte>(
+        Req, FConnection, sql, kTboReceitaFontesMember, true, values, order);
     if (!list)
         list = std::make_shared<TTboReceitaFontesList>(kTboReceitaFontesMember);
     return list;

@@ -18,9 +18,11 @@ public:
     // The sources of revenue Acodigo for a batch of a sibling system: the sources whose use and
     // code are Afontereceita (empty: "0000000", after 2024 "0007000") at 100 %, and the
     // split sources (100 and 500 and their breakdowns) at Aperc, Aperc1 or Aperc2.
-    std::shared_ptr<TTboReceitaFontesList> getTboReceitaFonteLote(
-        TRequestRef Req, const std::string& Afontereceita, double Aperc, double Aperc1,
-        double Aperc2, int Acodigo, int AExeAno, int AEntCodigo);
+    std::shared_ptr<TTboReceitaFontesList> getTboReceitaFonteLote(TRequestRef Req,
+                                                                  const std::string& Afontereceita,
+                                                                  double Aperc, double Aperc1,
+                                                                  double Aperc2, int Acodigo,
+                                                                  int AExeAno, int AEntCodigo);
     // Stores the source under its reduced code, exercise, entity and source keys (inserting it
     // when there is none); after 2022 the national code is derived from the source first. The
     // model then holds its ID.
@@ -34,7 +36,7 @@ public:
     // The query's "rateia" (default "1") leaves out the sources at 0 % and orders by source.
     // An empty list when there is none.
     std::shared_ptr<TTboReceitaFontesList> getFonteReceitaContaCorrente(int Aid, int AcocCodigo,
-                                                                         TRequestRef Req);
+                                                                        TRequestRef Req);
 
 private:
     IConnection& FConnection;

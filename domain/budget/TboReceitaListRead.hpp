@@ -41,10 +41,10 @@ std::shared_ptr<TModelListOf<T>> Read(TRequestRef ARequest, IConnection& AConnec
     if (APaged) {
         dataSet = getpaginateList(ARequest, AConnection, AInnerSelect, condition, order, AValues);
     } else {
-        dataSet = AConnection.GetDataSet(" SELECT TMP.* FROM (" + AInnerSelect + ") AS TMP " +
-                                             (condition.empty() ? "" : " WHERE " + condition) +
-                                             order,
-                                         false);
+        dataSet =
+            AConnection.GetDataSet(" SELECT TMP.* FROM (" + AInnerSelect + ") AS TMP " +
+                                       (condition.empty() ? "" : " WHERE " + condition) + order,
+                                   false);
         AValues.BindTo(*dataSet);
         dataSet->open();
     }

@@ -28,9 +28,7 @@ protected:
     static TAnswer Delete(const std::string& APath) {
         return Answer(Session->Client().Delete(kReceita + APath));
     }
-    static void Sql(const std::string& AStatement) {
-        Session->Database()->ExecuteSql(AStatement);
-    }
+    static void Sql(const std::string& AStatement) { Session->Database()->ExecuteSql(AStatement); }
     static int64_t Count(const std::string& ATable, const std::string& AWhere) {
         return Session->Database()
             ->GetValueFromSql("SELECT COUNT(*) N FROM " + ATable + " WHERE " + AWhere)["N"]
@@ -42,10 +40,11 @@ protected:
         return body;
     }
     static TJson Revenue(const std::string& ADescription) {
-        TJson body = {{"reoCateconomica", "1"}, {"reoFonte", "1"},       {"reoSubfonte", "1"},
-                      {"reoRubrica", "2"},      {"reoAlinea", "5"},      {"reoSubalinea", "0"},
-                      {"reoSubalinea1", "1"},   {"reoSubalinea2", "0"},  {"reoDescricao", ADescription},
-                      {"reoValorPrev", 1000.1}, {"cipImposto", 0}};
+        TJson body = {
+            {"reoCateconomica", "1"}, {"reoFonte", "1"},      {"reoSubfonte", "1"},
+            {"reoRubrica", "2"},      {"reoAlinea", "5"},     {"reoSubalinea", "0"},
+            {"reoSubalinea1", "1"},   {"reoSubalinea2", "0"}, {"reoDescricao", ADescription},
+            {"reoValorPrev", 1000.1}, {"cipImposto", 0}};
         return body;
     }
     static TJson Source(int AUse, int ASource, int ABreakdown, double APercent) {
@@ -79,14 +78,16 @@ TEST_F(TboReceitaTest, SaveListAndDeleteWithSources) {
     EXPECT_EQ(first.Body["data"]["fontes"][1]["reoCodreduzido"], 1);
     EXPECT_EQ(first.Body["data"]["fontes"][1]["exeAno"], 2024);
     EXPECT_EQ(first.Body["data"]["fontes"][1]["entCodigo"], 1);
-    EXPECT_EQ(Count("TBO_RECEITA_FONTE", "REO_CODREDUZIDO = 1 AND EXE_ANO = 2024 AND"
-                                         " ENT_CODIGO = 1 AND ID_RECEITA IS NOT NULL"),
+    EXPECT_EQ(Count("TBO_RECEITA_FONTE",
+                    "REO_CODREDUZIDO = 1 AND EXE_ANO = 2024 AND"
+                    " ENT_CODIGO = 1 AND ID_RECEITA IS NOT NULL"),
               2);
     // Empty marks are stored as 'N', the last code parts as '00', a tax code 0 as none.
-    EXPECT_EQ(Count("TBO_RECEITA", "REO_CODREDUZIDO = 1 AND REO_EDUCACAO = 'N' AND"
-                                   " REO_REDUTOR = 'N' AND REO_DET5 = '00' AND"
-                                   " CIP_IMPOSTO IS NULL AND REO_VALOR_PREV = 1000.10 AND"
-                                   " USUARIO = 1 AND DATAMOD = CURRENT_DATE"),
+    EXPECT_EQ(Count("TBO_RECEITA",
+                    "REO_CODREDUZIDO = 1 AND REO_EDUCACAO = 'N' AND"
+                    " REO_REDUTOR = 'N' AND REO_DET5 = '00' AND"
+                    " CIP_IMPOSTO IS NULL AND REO_VALOR_PREV = 1000.10 AND"
+                    " USUARIO = 1 AND DATAMOD = CURRENT_DATE"),
               1);
 
     TJson deduction = Revenue("Dedução do FUNDEB", {Source(1, 540, 0, 100)});
@@ -171,9 +172,9 @@ TEST_F(TboReceitaTest, SourcesOfAnAccountShareTheValueExactly) {
         " VALUES (10, 1, 2024, 'Três fontes')");
     Sql("INSERT INTO TBO_RECEITA (REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_DESCRICAO)"
         " VALUES (11, 1, 2024, 'Duas fontes')");
-    const std::pair<int, std::string> sources[] = {
-        {10, "'503', 33.33"}, {10, "'501', 33.33"}, {10, "'502', 33.33"},
-        {10, "'509', 0"},     {11, "'501', 50"},    {11, "'502', 50"}};
+    const std::pair<int, std::string> sources[] = {{10, "'503', 33.33"}, {10, "'501', 33.33"},
+                                                   {10, "'502', 33.33"}, {10, "'509', 0"},
+                                                   {11, "'501', 50"},    {11, "'502', 50"}};
     for (const auto& [code, values] : sources)
         Sql("INSERT INTO TBO_RECEITA_FONTE (REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, FONTE_IDUSO,"
             " DESDOBRAMENTO_FONTE, FONTE_RECURSOS, PERC_FONTE) VALUES (" +
@@ -195,7 +196,8 @@ TEST_F(TboReceitaTest, SourcesOfAnAccountShareTheValueExactly) {
     const TCase cases[] = {
         {"10/5/?valor=100&rateia=1", {501, 502, 503}, {33.33, 33.33, 33.34}},
         {"11/5/?valor=0.01&rateia=1", {501, 502}, {0.00, 0.01}},
-        {"10/5/?valor=100&rateia=0&orderBy=fonteRecursos", {501, 502, 503, 509},
+        {"10/5/?valor=100&rateia=0&orderBy=fonteRecursos",
+         {501, 502, 503, 509},
          {100, 100, 100, 100}},
         {"10/5/?valor=0&rateia=1", {501, 502, 503}, {0, 0, 0}},
         {"10/5/?valor=0&rateia=0&orderBy=fonteRecursos", {501, 502, 503, 509}, {0, 0, 0, 0}},
@@ -214,13 +216,12 @@ TEST_F(TboReceitaTest, SourcesOfAnAccountShareTheValueExactly) {
             cents += std::llround(rows[i]["valorFonte"].get<double>() * 100);
         }
         if (std::string(c.Query).find("rateia=1") != std::string::npos && !rows.empty())
-            EXPECT_EQ(cents, std::string(c.Query).find("valor=100") != std::string::npos ? 10000
+            EXPECT_EQ(cents, std::string(c.Query).find("valor=100") != std::string::npos    ? 10000
                              : std::string(c.Query).find("valor=0.01") != std::string::npos ? 1
                                                                                             : 0);
     }
     // The account's view of each source: its link, description and account data.
-    const TJson rows =
-        Get("fontesconta/10/5/?valor=1&rateia=1").Body["data"]["tboReceitaFontes"];
+    const TJson rows = Get("fontesconta/10/5/?valor=1&rateia=1").Body["data"]["tboReceitaFontes"];
     EXPECT_EQ(rows[0]["cocCodigo"], 5);
     EXPECT_EQ(rows[0]["cocDescricao"], "Conta movimento");
     EXPECT_EQ(rows[0]["pnlCodreduzido"], 321);
@@ -285,17 +286,16 @@ TEST_F(TboReceitaTest, FederalResourcesAndWithholdings) {
         " REO_FONTE, REO_DESCRICAO) VALUES (30, 2, 2024, '1', '7', 'FPM da outra')");
     Sql("INSERT INTO TBO_RECEITA (REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
         " REO_FONTE, REO_DESCRICAO) VALUES (31, 1, 2024, '1', '1', 'IPTU')");
-    const char* const entries[] = {
-        "30, 1, '2024-02-10', 100.25, 'C'", "30, 1, '2024-02-20', 50.50, 'N'",
-        "30, 1, '2024-05-01', 999, 'N'",    "30, 2, '2024-02-11', 10, 'N'",
-        "31, 1, '2024-02-12', 70, 'N'"};
+    const char* const entries[] = {"30, 1, '2024-02-10', 100.25, 'C'",
+                                   "30, 1, '2024-02-20', 50.50, 'N'",
+                                   "30, 1, '2024-05-01', 999, 'N'", "30, 2, '2024-02-11', 10, 'N'",
+                                   "31, 1, '2024-02-12', 70, 'N'"};
     for (const char* entry : entries)
         Sql(std::string("INSERT INTO CON_LANC_RECEITA (REO_CODIGO, ENT_CODIGO, REC_DATA,"
                         " REC_VALOR, REC_TIPO, EXE_ANO, ID_RECEITA) SELECT X.*, 2024, (SELECT R.ID"
                         " FROM TBO_RECEITA R WHERE R.REO_CODREDUZIDO = X.C AND R.ENT_CODIGO ="
                         " X.E AND R.EXE_ANO = 2024) FROM (SELECT ") +
-            entry +
-            " FROM RDB$DATABASE) X (C, E, D, V, T)");
+            entry + " FROM RDB$DATABASE) X (C, E, D, V, T)");
 
     struct TCase {
         const char* Query;
@@ -325,12 +325,10 @@ TEST_F(TboReceitaTest, FederalResourcesAndWithholdings) {
 
     const char* const kFailure = "Falha ao requisitar as receita para a destinação de recursos ";
     const std::pair<const char*, const char*> refusals[] = {
-        {"dataInicial=01/02/2024&dataFinal=28/02/2024",
-         "O Query Params consolidado é obrigatório"},
+        {"dataInicial=01/02/2024&dataFinal=28/02/2024", "O Query Params consolidado é obrigatório"},
         {"consolidado=0&dataFinal=28/02/2024", "O Query Params dataInicial é obrigatório"},
         {"consolidado=0&dataInicial=01/02/2024", "O Query Params dataFinal é obrigatório"},
-        {"consolidado=0&dataInicial=31/02/2024&dataFinal=28/02/2024",
-         "Data inválida '31/02/2024'"},
+        {"consolidado=0&dataInicial=31/02/2024&dataFinal=28/02/2024", "Data inválida '31/02/2024'"},
     };
     for (const auto& [query, error] : refusals) {
         const TAnswer answer = Get(std::string("recursosFederais?") + query);
