@@ -1,12 +1,35 @@
--- Revenue (subsystem 15).
+-- Revenue execution (subsystem 15).
 
--- The budget revenue entries, with the columns other registers read: the agreements' delete
--- rule looks for an entry of the agreement's number and year (PROC_NUM, PROC_ANO).
+-- The revenue entries of the entity, with the columns other registers read so far: ID_RECEITA
+-- is the ID of the revenue forecast (TBO_RECEITA) the entry collects, REC_TIPO 'C' marks a
+-- budget withholding (the budget's revenue lists); PROC_NUM and PROC_ANO are the agreement's
+-- number and year (the agreements' delete rule).
 CREATE TABLE CON_LANC_RECEITA (
     ID INTEGER NOT NULL,
     PROC_NUM VARCHAR(30),
     PROC_ANO INTEGER,
+    EXE_ANO INTEGER,
+    ENT_CODIGO INTEGER,
+    REO_CODIGO INTEGER,
+    ID_RECEITA INTEGER,
+    REC_DATA DATE,
+    REC_HISTORICO VARCHAR(500),
+    REC_VALOR NUMERIC(15, 2),
+    REC_TIPO VARCHAR(1),
     CONSTRAINT PK_CON_LANC_RECEITA PRIMARY KEY (ID)
 );
 
+CREATE GENERATOR GEN_CON_LANC_RECEITA_ID;
+
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER CON_LANC_RECEITA_BI FOR CON_LANC_RECEITA
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = GEN_ID(GEN_CON_LANC_RECEITA_ID, 1);
+END^
+SET TERM ; ^
+
 GRANT ALL ON CON_LANC_RECEITA TO ROLE SUBADMIN;
+GRANT USAGE ON GENERATOR GEN_CON_LANC_RECEITA_ID TO ROLE SUBADMIN;

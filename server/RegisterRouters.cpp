@@ -9,6 +9,7 @@
 #include "domain/budget/PpaAcoesController.hpp"
 #include "domain/budget/TboOrgaoController.hpp"
 #include "domain/budget/TboProjatController.hpp"
+#include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"

@@ -5,7 +5,6 @@
 void TConSaldoBloqueadoController::Registry() {}
 void TLeisAutorizativasController::Registry() {}
 void TTboDespesaController::Registry() {}
-void TTboReceitaController::Registry() {}
 void TConDecretosController::Registry() {}
 
 const TModelTable& TCondecretossDetalhesLote::ModelTable() {

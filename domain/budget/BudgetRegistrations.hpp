@@ -22,11 +22,6 @@ public:
     static void Registry();
 };
 
-class TTboReceitaController {
-public:
-    static void Registry();
-};
-
 // A lot of decree alterations, as the "-decretolotes" job binds it from the stored request.
 // Its members come with the decree resource.
 struct TCondecretossDetalhesLote : TModel<TCondecretossDetalhesLote> {
