@@ -4,7 +4,6 @@
 
 void TConSaldoBloqueadoController::Registry() {}
 void TLeisAutorizativasController::Registry() {}
-void TTboDespesaController::Registry() {}
 void TTboOrgaoController::Registry() {}
 void TTboProjatController::Registry() {}
 void TTboReceitaController::Registry() {}

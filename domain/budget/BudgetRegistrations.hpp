@@ -17,11 +17,6 @@ public:
     static void Registry();
 };
 
-class TTboDespesaController {
-public:
-    static void Registry();
-};
-
 class TTboOrgaoController {
 public:
     static void Registry();
