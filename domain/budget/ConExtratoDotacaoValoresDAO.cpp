@@ -55,18 +55,17 @@ TConExtratoDotacaoValoresDAO::getConExtratoDotacaoValores(TRequestRef Req) {
 
     const std::string condition =
         db::getFilter(TConExtratoDotacaoValores::ModelTable(), query, true, values);
-    auto dataSet = FConnection.GetDataSet(std::string(" SELECT  TMP.* FROM (") + kSelect +
-                                              ") AS TMP " +
-                                              (condition.empty() ? "" : " WHERE " + condition),
-                                          false);
+    auto dataSet =
+        FConnection.GetDataSet(std::string(" SELECT  TMP.* FROM (") + kSelect + ") AS TMP " +
+                                   (condition.empty() ? "" : " WHERE " + condition),
+                               false);
     values.BindTo(*dataSet);
     dataSet->open();
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())
         return nullptr;
     rows.First();
-    auto list =
-        std::make_shared<TConExtratoDotacaoValoressList>(kConExtratoDotacaoValoressMember);
+    auto list = std::make_shared<TConExtratoDotacaoValoressList>(kConExtratoDotacaoValoressMember);
     FillRecordArray(rows, list->Items);
     return list;
 }

@@ -14,7 +14,9 @@ namespace TboDespesaControllerDetail {
 const char* const kPrefix = "api/v1/torvane/contabil/despesa";
 const char* const kSaveFailure = "Não foi possível salvar a despesa.";
 
-bool Blank(const std::string& AValue) { return TAscii::Trim(AValue).empty(); }
+bool Blank(const std::string& AValue) {
+    return TAscii::Trim(AValue).empty();
+}
 
 // The body bound to an appropriation, checked and saved in one transaction; the answer is the
 // stored appropriation with its ID and reduced code.
@@ -25,8 +27,8 @@ void SaveDespesa(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     auto record = JsonToModel<TTboDespesa>(*body);
     // The reduced code, not the ID, decides between insert and update.
-    const TTipoAcaoGravar action = record->Fdes_codreduzido <= 0 ? TTipoAcaoGravar::tpPost
-                                                                 : TTipoAcaoGravar::tpPut;
+    const TTipoAcaoGravar action =
+        record->Fdes_codreduzido <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     const TReturnError errors =
@@ -114,10 +116,9 @@ void TTboDespesaController::Registry() {
         .ValidateDelete = [](TTboDespesaDAO& ADAO,
                              int ACode) { return ADAO.VerificaInativacaoExclusao(ACode); },
         .Delete = [](TTboDespesaDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
-        .Routes = {TRegisterResource::ListRoute(prefix + "/extrato",
-                                                "[TTboDespesaController.doListExtratoDotacao]",
-                                                "Falha ao requisitar o extrato da dotação",
-                                                extrato),
+        .Routes = {TRegisterResource::ListRoute(
+                       prefix + "/extrato", "[TTboDespesaController.doListExtratoDotacao]",
+                       "Falha ao requisitar o extrato da dotação", extrato),
                    TRegisterResource::GuardedRoute(TRouteMethod::Post, prefix + "/", saveTag,
                                                    kSaveFailure, &SaveDespesa),
                    TRegisterResource::GuardedRoute(TRouteMethod::Put, prefix + "/", saveTag,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -74,9 +75,8 @@ protected:
                         const httplib::Headers& AHeaders = {}) {
         auto client = Session->Client();
         const std::string body = ABody.dump();
-        return Answer(AMethod == "POST"
-                          ? client.Post(kDespesa, AHeaders, body, "application/json")
-                          : client.Put(kDespesa, AHeaders, body, "application/json"));
+        return Answer(AMethod == "POST" ? client.Post(kDespesa, AHeaders, body, "application/json")
+                                        : client.Put(kDespesa, AHeaders, body, "application/json"));
     }
     static TAnswer Get(const std::string& ARoute, const httplib::Headers& AHeaders = {}) {
         return Answer(Session->Client().Get(kDespesa + ARoute, AHeaders));
@@ -178,8 +178,7 @@ TEST_F(DespesaTest, SavesByReducedCodeListsAndDeletes) {
     EXPECT_EQ(Get("?desCodreduzido=2").Body["data"]["tboDespesas"][0]["dataCadastro"],
               "01/01/2024");
     EXPECT_EQ(Get("?desCodreduzido=99").Body["data"], TJson::object());
-    const TAnswer page =
-        Get("", {{"KV-Paginate", "true"}, {"offset", "1"}, {"page", "2"}});
+    const TAnswer page = Get("", {{"KV-Paginate", "true"}, {"offset", "1"}, {"page", "2"}});
     ASSERT_EQ(page.Status, 200) << page.Body.dump();
     EXPECT_EQ(Codes(page), (std::vector<int>{2}));
     EXPECT_EQ(page.Body["data"]["paginacao"]["totalReg"], "3") << page.Body.dump();
@@ -220,9 +219,9 @@ TEST_F(DespesaTest, ChecksOfASave) {
         int SistemaOrigem;
         std::vector<std::string> Paths;  // empty: saved
     };
-    const std::vector<std::string> blanks = {
-        "desOrgao",          "desUnidade",    "desFuncao",    "desSubfuncao",
-        "desProjat",         "desCaracterizacao", "fonteRecursos", "destrecCodigo"};
+    const std::vector<std::string> blanks = {"desOrgao",      "desUnidade",   "desFuncao",
+                                             "desSubfuncao",  "desProjat",    "desCaracterizacao",
+                                             "fonteRecursos", "destrecCodigo"};
     std::vector<std::string> blanksOrigin2 = blanks;
     blanksOrigin2.insert(blanksOrigin2.end(), {"desValorFixa", "reoEstmesTotal"});
     const auto with = [](TJson AChanges) {
@@ -233,25 +232,38 @@ TEST_F(DespesaTest, ChecksOfASave) {
     const std::vector<TCase> cases = {
         {"nothing", TJson::object(), 1, blanks},
         {"nothing, origin 2", TJson::object(), 2, blanksOrigin2},
-        {"blanks only", with({{"desOrgao", "  "}, {"destrecCodigo", " "}}), 1,
+        {"blanks only",
+         with({{"desOrgao", "  "}, {"destrecCodigo", " "}}),
+         1,
          {"desOrgao", "destrecCodigo"}},
         {"STN source -1", with({{"drgrpCodigo", -1}}), 1, {"drgrpCodigo"}},
         {"STN source absent", with({{"drgrpCodigo", nullptr}}), 1, {}},
-        {"origin 2, no values", with({{"desValorFixa", 0}, {"reoEstmesTotal", 0}}), 2,
+        {"origin 2, no values",
+         with({{"desValorFixa", 0}, {"reoEstmesTotal", 0}}),
+         2,
          {"desValorFixa", "reoEstmesTotal"}},
-        {"cut to cents alike", with({{"desValorFixa", 100.005}, {"reoEstmesTotal", 100.009}}), 1,
+        {"cut to cents alike",
+         with({{"desValorFixa", 100.005}, {"reoEstmesTotal", 100.009}}),
+         1,
          {}},
-        {"a cent apart", with({{"desValorFixa", 100.00}, {"reoEstmesTotal", 100.01}}), 1,
+        {"a cent apart",
+         with({{"desValorFixa", 100.00}, {"reoEstmesTotal", 100.01}}),
+         1,
          {"reoEstmesTotal"}},
         {"no fixed value", with({{"desValorFixa", 0}, {"reoEstmesTotal", 5}}), 1, {}},
         {"no monthly total", with({{"desValorFixa", 5}, {"reoEstmesTotal", 0}}), 1, {}},
         {"infant schooling without its kind",
-         with({{"desFuncao", "12"}, {"desSubfuncao", "365"}, {"tipoEnsino", 0}}), 1,
+         with({{"desFuncao", "12"}, {"desSubfuncao", "365"}, {"tipoEnsino", 0}}),
+         1,
          {"tipoEnsino"}},
-        {"infant schooling, kind absent", with({{"desFuncao", "12"}, {"desSubfuncao", "365"}}), 1,
+        {"infant schooling, kind absent",
+         with({{"desFuncao", "12"}, {"desSubfuncao", "365"}}),
+         1,
          {}},
         {"infant schooling with its kind",
-         with({{"desFuncao", "12"}, {"desSubfuncao", "365"}, {"tipoEnsino", 1}}), 1, {}},
+         with({{"desFuncao", "12"}, {"desSubfuncao", "365"}, {"tipoEnsino", 1}}),
+         1,
+         {}},
     };
     int saved = 0;
     for (const TCase& c : cases) {
@@ -320,8 +332,8 @@ TEST_F(DespesaTest, UsedAppropriationsAreNotDeleted) {
         int Id;
         std::vector<const char*> Errors;  // empty: deleted
     };
-    for (const TCase& c : {TCase{both, {kEmpenhada, kContrato}}, TCase{contract, {kContrato}},
-                           TCase{free, {}}}) {
+    for (const TCase& c :
+         {TCase{both, {kEmpenhada, kContrato}}, TCase{contract, {kContrato}}, TCase{free, {}}}) {
         SCOPED_TRACE(c.Id);
         const TAnswer answer = Delete(std::to_string(c.Id));
         if (c.Errors.empty()) {
@@ -369,6 +381,9 @@ TEST_F(DespesaTest, ListVariantsAndTheirParameters) {
         if (c.Status != 200) {
             EXPECT_EQ(answer.Body["data"], "Falha ao requisitar a despesa");
             EXPECT_EQ(answer.Body["error"], c.Error);
+            EXPECT_TRUE(Session->Server().WaitConsole("[TTboDespesaController.doList] " + c.Error,
+                                                      std::chrono::seconds(5)))
+                << Session->Server().Console();
             continue;
         }
         EXPECT_EQ(Codes(answer), c.Codes) << answer.Body.dump();
@@ -380,10 +395,12 @@ TEST_F(DespesaTest, ListVariantsAndTheirParameters) {
     EXPECT_EQ(integration["reoEstmes1"], 0);
 
     // The source key: up to 2021 it ends with the dot, from 2022 the breakdown follows it.
-    EXPECT_EQ(Get("empAnoRestos?empAno=2021").Body["data"]["tboDespesas"][0]["fonteRecursosDespesa"],
-              "1500.");
-    EXPECT_EQ(Get("empAnoRestos?empAno=2022").Body["data"]["tboDespesas"][0]["fonteRecursosDespesa"],
-              "1500.3");
+    EXPECT_EQ(
+        Get("empAnoRestos?empAno=2021").Body["data"]["tboDespesas"][0]["fonteRecursosDespesa"],
+        "1500.");
+    EXPECT_EQ(
+        Get("empAnoRestos?empAno=2022").Body["data"]["tboDespesas"][0]["fonteRecursosDespesa"],
+        "1500.3");
 }
 
 // The full list reads the request entity's own settings row, and lists without any.
