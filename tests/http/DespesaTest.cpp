@@ -23,6 +23,8 @@ class DespesaTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
         TSessionSuite::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
         auto db = Session->Database();
         // The classification the full list joins: a project/activity per exercise and an organ.
         for (const char* sql :
