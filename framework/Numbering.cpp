@@ -3,7 +3,9 @@
 namespace TNumbering {
 
 namespace {
-constexpr int kHoldAttempts = 5;
+// Each attempt waits for the transaction that holds the row, so a save among many concurrent
+// ones may lose the row to each of the others in turn before it holds it.
+constexpr int kHoldAttempts = 100;
 }
 
 int NextNumber(IConnection& AConnection, const std::string& ATable,

@@ -144,8 +144,8 @@ END^
 SET TERM ; ^
 
 -- Stand-ins of tables other subsystems own, with the columns the entity queries read: the
--- audit court's SICOM organs and the budget-unit types (lookups), the month status of the books
--- (book generation) and the budget appropriations (budget).
+-- audit court's SICOM organs and the budget-unit types (lookups) and the month status of the
+-- books (book generation). The budget appropriations are in 08_budget_expense.sql.
 CREATE TABLE TI_ORGAO_SICOM (
     CODIGO INTEGER NOT NULL,
     DESCRICAO VARCHAR(150),
@@ -171,30 +171,6 @@ CREATE TABLE CON_NCGERACAO_LIVROS (
     CONSTRAINT PK_CON_NCGERACAO_LIVROS PRIMARY KEY (EXE_ANO, ENT_CODIGO, MES)
 );
 
-CREATE TABLE TBO_DESPESA (
-    ID INTEGER NOT NULL,
-    ENT_CODIGO INTEGER,
-    EXE_ANO INTEGER,
-    DES_ORGAO VARCHAR(10),
-    DES_UNIDADE VARCHAR(10),
-    DES_C4 VARCHAR(10),
-    FONTE_IDUSO INTEGER,
-    FONTE_RECURSOS VARCHAR(3),
-    DESDOBRAMENTO_FONTE INTEGER,
-    DES_CODREDUZIDO INTEGER,
-    DES_FUNCAO VARCHAR(10),
-    DES_SUBFUNCAO VARCHAR(10),
-    DES_PROGRAMA VARCHAR(10),
-    DES_PROJAT VARCHAR(10),
-    DES_C1 VARCHAR(10),
-    DES_C2 VARCHAR(10),
-    DES_C3 VARCHAR(10),
-    DES_C5 VARCHAR(10),
-    DES_C6 VARCHAR(10),
-    DES_CARACTERIZACAO VARCHAR(100),
-    CONSTRAINT PK_TBO_DESPESA PRIMARY KEY (ID)
-);
-
 -- What the application users' logins (role SUBADMIN) may do with these tables.
 GRANT ALL ON CON_ENTIDADE TO ROLE SUBADMIN;
 GRANT ALL ON INFO_CLIENTE TO ROLE SUBADMIN;
@@ -204,4 +180,3 @@ GRANT USAGE ON GENERATOR GEN_ENTIDADE_TORVANE_ID TO ROLE SUBADMIN;
 GRANT ALL ON TI_ORGAO_SICOM TO ROLE SUBADMIN;
 GRANT ALL ON TI_TIPO_UNIDADE_ORCAMENTARIA TO ROLE SUBADMIN;
 GRANT ALL ON CON_NCGERACAO_LIVROS TO ROLE SUBADMIN;
-GRANT ALL ON TBO_DESPESA TO ROLE SUBADMIN;

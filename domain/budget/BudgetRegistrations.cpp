@@ -4,7 +4,6 @@
 
 void TConSaldoBloqueadoController::Registry() {}
 void TLeisAutorizativasController::Registry() {}
-void TTboDespesaController::Registry() {}
 void TConDecretosController::Registry() {}
 
 const TModelTable& TCondecretossDetalhesLote::ModelTable() {

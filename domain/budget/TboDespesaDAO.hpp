@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+
+#include "domain/budget/TboDespesa.hpp"
+#include "framework/Connection.hpp"
+#include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
+
+// The expense appropriations (TBO_DESPESA), on the request's connection; the caller owns the
+// transaction. Other subsystems read one appropriation by putting "id" or "desCodreduzido"
+// into the request's query and calling getTboDespesa.
+class TTboDespesaDAO {
+public:
+    explicit TTboDespesaDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+
+    // The appropriations of the request's exercise and entity that pass the query's filter
+    // ("tboDespesas"), nullptr for none. The path chooses: "integracao" the plain columns of
+    // the table alone; any other the full list with the classification's descriptions and the
+    // flags. On a path with "empAnoRestos" the exercise is the required query "empAno"; on
+    // "despesa/decretos" the query "decTipo" is required. "entCodigo" of 1 or more names
+    // another entity. Paged unless the path holds "/detalhe".
+    std::shared_ptr<TTboDespesasList> getTboDespesa(TRequestRef Req);
+    // Inserts (tpPost) or updates the appropriation matched by reduced code, exercise and
+    // entity; a new one without a reduced code takes the highest of its exercise and entity plus
+    // one, taken while the save holds the appropriations' numbering, so two saves never take
+    // the same. Sets "id" and "desCodreduzido" from the stored row. USUARIO is the request's
+    // user, DATAMOD today; the budget posting link is cleared; status, inactivation, protocol,
+    // journal link and balances are never written.
+    TTboDespesa& AppendEditRecord(TTboDespesa& ATboDespesa, TTipoAcaoGravar ATipoAcaoGravar,
+                                  TRequestRef Req);
+    bool DeleteRecordById(int Aid);
+    // AStatus 0 inactivates, any other value activates; both stamp today's date and the
+    // request's user name. True when the row changed.
+    bool setStatusDespesa(TRequestRef Req, int Aid, int AStatus);
+    // Why the appropriation may be neither deleted nor inactivated: used by a commitment, used by
+    // a contract (path "undefined", in that order). Never raises.
+    TReturnError VerificaInativacaoExclusao(int Aid);
+
+private:
+    IConnection& FConnection;
+};
