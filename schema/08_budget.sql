@@ -109,11 +109,11 @@ GRANT ALL ON TBO_FONTERECURSOS_STN TO ROLE SUBADMIN;
 GRANT ALL ON TBO_RECEITA TO ROLE SUBADMIN;
 GRANT ALL ON TBO_RECEITA_FONTE TO ROLE SUBADMIN;
 
--- The exercises (one row per fiscal year); the explanatory notes and the extra-budget types'
--- adjustment list read the year's PCASP convergence mark CONVERGENCIA_PCASP.
-CREATE TABLE CON_EXERCICIO (
+-- The breakdown links of the funding sources, as far as the delete of a funding-source breakdown
+-- removes them (its rows of the exercise, state version and breakdown code).
+CREATE TABLE TBO_FONTE_DESDOBRAMENTO (
     EXE_ANO INTEGER NOT NULL,
-    CONVERGENCIA_PCASP INTEGER,
-    CONSTRAINT PK_CON_EXERCICIO PRIMARY KEY (EXE_ANO)
+    VERSAO_ESTADO VARCHAR(2),
+    COD_DESDOBRAMENTO INTEGER
 );
-GRANT ALL ON CON_EXERCICIO TO ROLE SUBADMIN;
+GRANT ALL ON TBO_FONTE_DESDOBRAMENTO TO ROLE SUBADMIN;

@@ -6,6 +6,7 @@
 
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/budget/TboDesdobramentoFonteController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"

@@ -24,4 +24,3 @@ TReturnError TConDecretosController::doSaveLote(const TRequestContent& Req,
         "A alteração de decretos em lote ainda não está disponível nesta versão.");
 }
 void TPpaAcoesController::Registry() {}
-void TTboDesdobramentoFonteController::Registry() {}

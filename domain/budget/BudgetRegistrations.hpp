@@ -55,8 +55,3 @@ class TPpaAcoesController {
 public:
     static void Registry();
 };
-
-class TTboDesdobramentoFonteController {
-public:
-    static void Registry();
-};
