@@ -22,10 +22,11 @@ constexpr const char* kSelect =
     " PCASP_ALMOXARIFADO_TRN, FONTE_RETENCAO, ANEXO16_SALDOINICIAL, PCASP_RET_ORCAM_TRN,"
     " IMPORTAR_SALDOINI, ANEXO14_B_CONTAB, DEM_MDE_FONTE_101, GRUPO_FONTE,"
     " COALESCE(IPC_11, 0) IPC_11, DESCONSIDERARCONTASIPC04,"
-    " CASE EXE_FECHADO WHEN 0 THEN 'Aberto' WHEN 1 THEN 'Fechado' WHEN 2 THEN 'Encerrado' END"
-    " STATUS,"
-    " CASE EXE_ORC_ATIVO WHEN 0 THEN 'Orçamento Aberto' WHEN 1 THEN 'Orçamento Fechado'"
-    " WHEN 2 THEN 'Orçamento Encerrado' END STATUS_ORCAMENTO"
+    // The texts of the states, trimmed: a CASE of literals is a CHAR of the longest one.
+    " TRIM(CASE EXE_FECHADO WHEN 0 THEN 'Aberto' WHEN 1 THEN 'Fechado' WHEN 2 THEN 'Encerrado'"
+    " END) STATUS,"
+    " TRIM(CASE EXE_ORC_ATIVO WHEN 0 THEN 'Orçamento Aberto' WHEN 1 THEN 'Orçamento Fechado'"
+    " WHEN 2 THEN 'Orçamento Encerrado' END) STATUS_ORCAMENTO"
     " FROM CON_EXERCICIO";
 
 constexpr const char* kColumns =
@@ -131,8 +132,8 @@ std::shared_ptr<TConExerciciosList> TConExercicioDAO::List(TRequestRef Req) {
     // The newest year first: outside the derived table, so the page and the filter keep it.
     if (order.empty())
         order = " ORDER BY EXE_ANO DESC";
-    auto dataSet = getpaginateList(Req, FConnection, ConExercicioDAODetail::kSelect, condition,
-                                   order, values);
+    auto dataSet =
+        getpaginateList(Req, FConnection, ConExercicioDAODetail::kSelect, condition, order, values);
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())
         return nullptr;
@@ -148,8 +149,7 @@ std::shared_ptr<TConExerciciosList> TConExercicioDAO::getConExercicio(THorseRequ
     return List(Req);
 }
 
-std::shared_ptr<TConExerciciosList> TConExercicioDAO::getConExercicioRequest(
-    TRequestContent& Req) {
+std::shared_ptr<TConExerciciosList> TConExercicioDAO::getConExercicioRequest(TRequestContent& Req) {
     return List(Req);
 }
 

@@ -16,7 +16,9 @@ constexpr const char* kPrefix = "api/v1/torvane/contabil/desdobramentofonte";
 constexpr const char* kTag = "TTboDesdobramentoFonteController";
 constexpr const char* kSaveFailure = "Não foi possível salvar o desdobramento da fonte";
 
-std::string Tag(const char* AMethod) { return std::string("[") + kTag + "." + AMethod + "]"; }
+std::string Tag(const char* AMethod) {
+    return std::string("[") + kTag + "." + AMethod + "]";
+}
 
 const TRegisterTexts kTexts = {.ListFailure = "Falha ao requisitar o desdobramento da fonte",
                                .SaveFailure = kSaveFailure,
@@ -103,21 +105,18 @@ void TTboDesdobramentoFonteController::Registry() {
         .Prefix = prefix,
         .Tag = kTag,
         .Texts = kTexts,
-        .List = [](TTboDesdobramentoFonteDAO& ADAO, THorseRequest& Req) {
-            return ADAO.getTboTboDesdobramentoFonte(Req); },
+        .List = [](TTboDesdobramentoFonteDAO& ADAO,
+                   THorseRequest& Req) { return ADAO.getTboTboDesdobramentoFonte(Req); },
         .ListAlso = {{"/novoRegistro", "doList"}, {"/original", "doList"}},
         .Routes = {
-            TRegisterResource::GuardedRoute(TRouteMethod::Post, prefix + "/",
-                                            Tag("doInsertUpdate"), kSaveFailure,
-                                            SaveDesdobramento),
-            TRegisterResource::GuardedRoute(TRouteMethod::Put, prefix + "/",
-                                            Tag("doInsertUpdate"), kSaveFailure,
-                                            SaveDesdobramento),
+            TRegisterResource::GuardedRoute(TRouteMethod::Post, prefix + "/", Tag("doInsertUpdate"),
+                                            kSaveFailure, SaveDesdobramento),
+            TRegisterResource::GuardedRoute(TRouteMethod::Put, prefix + "/", Tag("doInsertUpdate"),
+                                            kSaveFailure, SaveDesdobramento),
             TRegisterResource::GuardedRoute(TRouteMethod::Delete, prefix + "/:codigo",
                                             Tag("doDeleteRecord"), kTexts.DeleteFailure,
                                             DeleteDesdobramento),
-            TRegisterResource::GuardedRoute(TRouteMethod::Delete,
-                                            prefix + "/novoRegistro/:codigo",
+            TRegisterResource::GuardedRoute(TRouteMethod::Delete, prefix + "/novoRegistro/:codigo",
                                             Tag("doDeleteRecord"), kTexts.DeleteFailure,
                                             DeleteDesdobramento)}});
 }

@@ -19,7 +19,9 @@ int Exercicio(TRequestRef Req) {
     return dados.exercicio;
 }
 
-std::string PathOf(TRequestRef Req) { return Req.View() != nullptr ? Req.View()->Path() : ""; }
+std::string PathOf(TRequestRef Req) {
+    return Req.View() != nullptr ? Req.View()->Path() : "";
+}
 
 // The version column of rows loaded without one compares as the empty version.
 constexpr const char* kVersao = "COALESCE(D.VERSAO_ESTADO, '') = :VERSAO";
@@ -121,11 +123,13 @@ TReturnError TTboDesdobramentoFonteDAO::VerificaExclusao(TRequestRef Req, int Ai
     try {
         errors.Clear();
         if (VerificaDesdobramento(Req, Aid) > 0)
-            errors.add(nullptr, "DELETE", "Este Desdobramento já foi utilizado não pode ser removido.");
+            errors.add(nullptr, "DELETE",
+                       "Este Desdobramento já foi utilizado não pode ser removido.");
         // The threshold itself is a standard code too, as the list of standard codes shows it.
         if (Aid <= DesdobramentoFonteLimite(TboDesdobramentoFonteDAODetail::Exercicio(Req)))
-            errors.add(nullptr, "DELETE",
-                       "Este Desdobramento não pode ser removido, pois é um registro padrão do TCE.");
+            errors.add(
+                nullptr, "DELETE",
+                "Este Desdobramento não pode ser removido, pois é um registro padrão do TCE.");
         errors.status = errors.errorCount() == 0;
     } catch (const std::exception& e) {
         errors.status = false;

@@ -20,8 +20,9 @@ const char* const kStandard =
     "Este Desdobramento não pode ser removido, pois é um registro padrão do TCE.";
 const char* const kUsedDelete = "Este Desdobramento já foi utilizado não pode ser removido.";
 const char* const kUsedSave = "Este Desdobramento já foi utilizado não pode ser alterado.";
-const std::string kAbove = "Para novos desdobramento do Detalhamento da Fonte, deve-se informar um "
-                           "código maior que ";
+const std::string kAbove =
+    "Para novos desdobramento do Detalhamento da Fonte, deve-se informar um "
+    "código maior que ";
 
 class DesdobramentoFonteTest : public testing_support::TSessionSuite {
 protected:
@@ -31,8 +32,7 @@ protected:
         TSessionSuite::SetUpTestSuite();
         auto db = Session->Database();
         for (const char* row : {"(1, 2022, 'Recursos livres', 1)", "(1000, 2022, 'Limite', 1)",
-                                "(1, 2023, 'Recursos livres', 1)",
-                                "(8999999, 2023, 'Limite', 1)"})
+                                "(1, 2023, 'Recursos livres', 1)", "(8999999, 2023, 'Limite', 1)"})
             db->ExecuteSql(
                 std::string("INSERT INTO TBO_DESDOBRAMENTO_FONTE (CODIGO, EXE_ANO, DESCRICAO,"
                             " DETALHAMENTO) VALUES ") +
@@ -160,7 +160,8 @@ TEST_F(DesdobramentoFonteTest, EveryRuleOfTheSaveAtOnce) {
         {"no detailed code",
          {{"codigo", 1500}, {"descricao", "Outro"}},
          {"detalhamento: O campo desdobramento de origem está em branco."}},
-        {"code 0", {{"codigo", 0}, {"descricao", "Outro"}, {"detalhamento", 1}},
+        {"code 0",
+         {{"codigo", 0}, {"descricao", "Outro"}, {"detalhamento", 1}},
          {"codigo: " + kAbove + "1000."}},
     };
     for (const TCase& c : cases) {
@@ -187,14 +188,16 @@ TEST_F(DesdobramentoFonteTest, ACodeInUseInTheExerciseIsKept) {
         std::string UseOf2022;
     };
     const TCase cases[] = {
-        {2001, "INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, DESDOBRAMENTO)"
-               " VALUES (901, 1, 1, 2021, 2001)",
+        {2001,
+         "INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, DESDOBRAMENTO)"
+         " VALUES (901, 1, 1, 2021, 2001)",
          "INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, DESDOBRAMENTO)"
          " VALUES (902, 1, 1, 2022, 2001)"},
         {2002, "INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, DESDOBRAMENTO_FONTE) VALUES (2021, 2002)",
          "INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, DESDOBRAMENTO_FONTE) VALUES (2022, 2002)"},
-        {2003, "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, COC_CODIGO, ENT_CODIGO, EXE_ANO,"
-               " DESDOBRAMENTO_FONTE) VALUES (901, 1, 1, 2021, 2003)",
+        {2003,
+         "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, COC_CODIGO, ENT_CODIGO, EXE_ANO,"
+         " DESDOBRAMENTO_FONTE) VALUES (901, 1, 1, 2021, 2003)",
          "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, COC_CODIGO, ENT_CODIGO, EXE_ANO,"
          " DESDOBRAMENTO_FONTE) VALUES (902, 1, 1, 2022, 2003)"},
     };
@@ -211,10 +214,12 @@ TEST_F(DesdobramentoFonteTest, ACodeInUseInTheExerciseIsKept) {
         changed["descricao"] = "Terceira";
         const TAnswer refused = Save(2022, changed, "PUT");
         EXPECT_EQ(refused.Status, 400);
-        EXPECT_EQ(Messages(refused), (std::vector<std::string>{std::string("codigo: ") + kUsedSave}));
+        EXPECT_EQ(Messages(refused),
+                  (std::vector<std::string>{std::string("codigo: ") + kUsedSave}));
         const TAnswer kept = Delete(2022, "novoRegistro/" + std::to_string(c.Codigo));
         EXPECT_EQ(kept.Status, 400);
-        EXPECT_EQ(Messages(kept), (std::vector<std::string>{std::string("DELETE: ") + kUsedDelete}));
+        EXPECT_EQ(Messages(kept),
+                  (std::vector<std::string>{std::string("DELETE: ") + kUsedDelete}));
         EXPECT_EQ(Count("TBO_DESDOBRAMENTO_FONTE WHERE EXE_ANO = 2022 AND CODIGO = " +
                         std::to_string(c.Codigo) + " AND DESCRICAO = 'Segunda'"),
                   1);
@@ -222,8 +227,9 @@ TEST_F(DesdobramentoFonteTest, ACodeInUseInTheExerciseIsKept) {
 }
 
 TEST_F(DesdobramentoFonteTest, DeleteRemovesTheCodeWithItsFundingSources) {
-    ASSERT_EQ(Save(2022, {{"codigo", 3001}, {"descricao", "Royalties"}, {"detalhamento", 1}}).Status,
-              200);
+    ASSERT_EQ(
+        Save(2022, {{"codigo", 3001}, {"descricao", "Royalties"}, {"detalhamento", 1}}).Status,
+        200);
     auto db = Session->Database();
     db->ExecuteSql(
         "INSERT INTO TBO_FONTERECURSOS_STN (ID, EXE_ANO, VERSAO_ESTADO, FONTE_RECURSOS,"
