@@ -31,3 +31,10 @@ CREATE TABLE CON_CONTA_CORRENTE_FONTE (
 );
 
 GRANT ALL ON CON_CONTA_CORRENTE_FONTE TO ROLE SUBADMIN;
+-- The bank postings, as far as the funding-source breakdown's use check reads them (a breakdown
+-- used here or in a bank account's sources in an exercise cannot change).
+CREATE TABLE CON_CC_LANCAMENTOS (
+    EXE_ANO INTEGER,
+    DESDOBRAMENTO_FONTE INTEGER
+);
+GRANT ALL ON CON_CC_LANCAMENTOS TO ROLE SUBADMIN;

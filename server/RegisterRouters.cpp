@@ -7,6 +7,7 @@
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
 #include "domain/budget/PpaAcoesController.hpp"
+#include "domain/budget/TboDesdobramentoFonteController.hpp"
 #include "domain/budget/TboDespesaController.hpp"
 #include "domain/budget/TboOrgaoController.hpp"
 #include "domain/budget/TboProjatController.hpp"

@@ -19,4 +19,3 @@ TReturnError TConDecretosController::doSaveLote(const TRequestContent& Req,
     throw std::runtime_error(
         "A alteração de decretos em lote ainda não está disponível nesta versão.");
 }
-void TTboDesdobramentoFonteController::Registry() {}

@@ -31,7 +31,3 @@ public:
                                    IConnection& Aconnection);
 };
 
-class TTboDesdobramentoFonteController {
-public:
-    static void Registry();
-};

@@ -1,0 +1,48 @@
+#include "domain/budget/ConExercicioModel.hpp"
+
+const TModelTable& TConExercicio::ModelTable() {
+    using T = TConExercicio;
+    static const TModelTable table = MakeModelTable<T>(
+        "TConExercicio", std::nullopt, std::nullopt,
+        {JsonField(&T::Fanexo14_b_contab, "anexo14_b_contab", "anexo14BContab"),
+         JsonField(&T::Fanexo16_saldoinicial, "anexo16_saldoinicial", "anexo16Saldoinicial"),
+         JsonField(&T::Fano_investimento, "ano_investimento", "anoInvestimento"),
+         JsonField(&T::Fbalanco, "balanco", "balanco"),
+         JsonField(&T::Fconvergencia_pcasp, "convergencia_pcasp", "convergenciaPcasp"),
+         JsonField(&T::Fcon_exportado, "con_exportado", "conExportado"),
+         JsonField(&T::Fdatamod, "datamod", "datamod"),
+         JsonField(&T::Fdem_mde_fonte_101, "dem_mde_fonte_101", "demMdeFonte101"),
+         JsonField(&T::Fdesconsiderarcontasipc04, "desconsiderarcontasipc04",
+                   "desconsiderarcontasipc04"),
+         JsonField(&T::Fexe_abrir_ano, "exe_abrir_ano", "exeAbrirAno"),
+         JsonField(&T::Fexe_ano, "exe_ano", "exeAno"),
+         JsonField(&T::Fexe_balanco_notas, "exe_balanco_notas", "exeBalancoNotas"),
+         JsonField(&T::Fexe_dt_fim, "exe_dt_fim", "exeDtFim"),
+         JsonField(&T::Fexe_dt_inicio, "exe_dt_inicio", "exeDtInicio"),
+         JsonField(&T::Fexe_fechado, "exe_fechado", "exeFechado"),
+         JsonField(&T::Fexe_habilitado, "exe_habilitado", "exeHabilitado"),
+         JsonField(&T::Fexe_orc_ativo, "exe_orc_ativo", "exeOrcAtivo"),
+         JsonField(&T::Fexe_orc_dtaprov, "exe_orc_dtaprov", "exeOrcDtaprov"),
+         JsonField(&T::Fexe_orc_dtenvio, "exe_orc_dtenvio", "exeOrcDtenvio"),
+         JsonField(&T::Fexe_orc_dt_fim, "exe_orc_dt_fim", "exeOrcDtFim"),
+         JsonField(&T::Fexe_orc_dt_inicio, "exe_orc_dt_inicio", "exeOrcDtInicio"),
+         JsonField(&T::Fexe_orc_nprojlei, "exe_orc_nprojlei", "exeOrcNprojlei"),
+         JsonField(&T::Fexe_orc_usuario_abriu, "exe_orc_usuario_abriu", "exeOrcUsuarioAbriu"),
+         JsonField(&T::Fexe_orc_usuario_encerrou, "exe_orc_usuario_encerrou",
+                   "exeOrcUsuarioEncerrou"),
+         JsonField(&T::Fexe_usuario_abriu, "exe_usuario_abriu", "exeUsuarioAbriu"),
+         JsonField(&T::Fexe_usuario_encerrou, "exe_usuario_encerrou", "exeUsuarioEncerrou"),
+         JsonField(&T::Fexe_usuario_fechou, "exe_usuario_fechou", "exeUsuarioFechou"),
+         JsonField(&T::Ffonte_retencao, "fonte_retencao", "fonteRetencao"),
+         JsonField(&T::Fgrupo_fonte, "grupo_fonte", "grupoFonte"),
+         JsonField(&T::Fimportar_saldoini, "importar_saldoini", "importarSaldoini"),
+         JsonField(&T::Fpcasp_almoxarifado_trn, "pcasp_almoxarifado_trn", "pcaspAlmoxarifadoTrn"),
+         JsonField(&T::Fpcasp_imoveis_trn, "pcasp_imoveis_trn", "pcaspImoveisTrn"),
+         JsonField(&T::Fpcasp_moveis_trn, "pcasp_moveis_trn", "pcaspMoveisTrn"),
+         JsonField(&T::Fpcasp_ret_orcam_trn, "pcasp_ret_orcam_trn", "pcaspRetOrcamTrn"),
+         JsonField(&T::Fusuario, "usuario", "usuario"),
+         JsonField(&T::Fstatus, "status", "status"),
+         JsonField(&T::Fstatus_orcamento, "status_orcamento", "statusOrcamento"),
+         JsonField(&T::Fipc_11, "ipc_11", "ipc11")});
+    return table;
+}

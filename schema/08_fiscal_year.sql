@@ -1,0 +1,47 @@
+-- The exercises: one row per fiscal year of the database, with the dates and state of the
+-- accounting year (EXE_FECHADO) and of the budget (EXE_ORC_ATIVO), both 0 open, 1 closed and
+-- 2 finished, the users who opened, closed and finished them, and the year's accounting
+-- settings: the PCASP accounts of asset and withholding transfers, the inclusion flags of legal
+-- annexes and the funding-source grouping. The explanatory notes and the extra-budget types'
+-- adjustment list read the year's PCASP convergence mark CONVERGENCIA_PCASP.
+CREATE TABLE CON_EXERCICIO (
+    EXE_ANO INTEGER NOT NULL,
+    CONVERGENCIA_PCASP INTEGER,
+    EXE_ORC_USUARIO_ABRIU VARCHAR(50),
+    EXE_ORC_DT_INICIO DATE,
+    EXE_ORC_DT_FIM DATE,
+    EXE_ORC_ATIVO INTEGER,
+    EXE_ORC_DTAPROV DATE,
+    EXE_ORC_DTENVIO DATE,
+    EXE_ORC_NPROJLEI VARCHAR(20),
+    EXE_DT_INICIO DATE,
+    EXE_USUARIO_ABRIU VARCHAR(50),
+    EXE_DT_FIM DATE,
+    EXE_FECHADO INTEGER,
+    EXE_USUARIO_FECHOU VARCHAR(50),
+    EXE_USUARIO_ENCERROU VARCHAR(50),
+    EXE_ORC_USUARIO_ENCERROU VARCHAR(50),
+    CON_EXPORTADO INTEGER,
+    BALANCO INTEGER,
+    USUARIO INTEGER,
+    DATAMOD DATE,
+    EXE_HABILITADO VARCHAR(1),
+    EXE_ABRIR_ANO VARCHAR(1),
+    EXE_BALANCO_NOTAS INTEGER,
+    PCASP_MOVEIS_TRN VARCHAR(20),
+    PCASP_IMOVEIS_TRN VARCHAR(20),
+    PCASP_ALMOXARIFADO_TRN VARCHAR(20),
+    FONTE_RETENCAO INTEGER,
+    ANEXO16_SALDOINICIAL INTEGER,
+    PCASP_RET_ORCAM_TRN VARCHAR(20),
+    IMPORTAR_SALDOINI INTEGER,
+    ANEXO14_B_CONTAB INTEGER,
+    DEM_MDE_FONTE_101 VARCHAR(10),
+    GRUPO_FONTE INTEGER,
+    IPC_11 INTEGER,
+    DESCONSIDERARCONTASIPC04 INTEGER,
+    ANO_INVESTIMENTO INTEGER,
+    CONSTRAINT PK_CON_EXERCICIO PRIMARY KEY (EXE_ANO)
+);
+
+GRANT ALL ON CON_EXERCICIO TO ROLE SUBADMIN;
