@@ -163,11 +163,12 @@ TEST_F(EntidadeTest, ListsByUserAndIntegration) {
     EXPECT_EQ(mine.Body["data"]["conEntidades"][0]["entCodigo"], 1);
 
     auto database = Session->Database();
-    for (const char* row : {"1, 1, 2024, '02', '01', '39'", "2, 1, 2024, '02', '01', '30'",
-                            "3, 1, 2023, '02', '02', '39'"})
+    // An appropriation is known by its reduced code within its exercise and entity.
+    for (const char* row : {"1, 1, 1, 2024, '02', '01', '39'", "2, 2, 1, 2024, '02', '01', '30'",
+                            "3, 3, 1, 2023, '02', '02', '39'"})
         database->ExecuteSql(
-            std::string("INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_ORGAO,"
-                        " DES_UNIDADE, DES_C4) VALUES (") +
+            std::string("INSERT INTO TBO_DESPESA (ID, DES_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
+                        " DES_ORGAO, DES_UNIDADE, DES_C4) VALUES (") +
             row + ")");
     struct TCase {
         std::string Query;
