@@ -215,10 +215,11 @@ TEST_F(TboReceitaTest, SourcesOfAnAccountShareTheValueExactly) {
             EXPECT_EQ(rows[i]["valorFonte"].get<double>(), c.Shares[i]) << rows[i].dump();
             cents += std::llround(rows[i]["valorFonte"].get<double>() * 100);
         }
-        if (std::string(c.Query).find("rateia=1") != std::string::npos && !rows.empty())
+        if (std::string(c.Query).find("rateia=1") != std::string::npos && !rows.empty()) {
             EXPECT_EQ(cents, std::string(c.Query).find("valor=100") != std::string::npos    ? 10000
                              : std::string(c.Query).find("valor=0.01") != std::string::npos ? 1
                                                                                             : 0);
+        }
     }
     // The account's view of each source: its link, description and account data.
     const TJson rows = Get("fontesconta/10/5/?valor=1&rateia=1").Body["data"]["tboReceitaFontes"];
