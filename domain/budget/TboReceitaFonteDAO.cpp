@@ -89,7 +89,7 @@ TTboReceitaFonte& TTboReceitaFonteDAO::AppendEditRecord(TTboReceitaFonte& ATboRe
                                                         TTipoAcaoGravar) {
     using namespace TCreditorValues;
     TTboReceitaFonte& m = ATboReceitaFonte;
-    // From 2023 the national code is the source itself: group = use, specification = source,
+    // From 2023 the national code is the source itself: group = use, detail code = source,
     // complement = the breakdown in seven digits.
     if (m.Fexe_ano != kNullInt && m.Fexe_ano > 2022) {
         m.Fdrgrp_codigo = m.Ffonte_iduso;

@@ -13,7 +13,7 @@ public:
     explicit TConNotasExplicativasDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
     // The notes of the request's exercise and entity that the query selects
-    // ("conNotasExplicativass"), paged, each with the specification text of its account in the
+    // ("conNotasExplicativass"), paged, each with the ESPECIFICACAO text of its account in the
     // chart of the installation's state: the chart of year 9999 before 2015 and for a converged
     // exercise outside Mato Grosso, else the exercise's. A note whose account the chart lacks is
     // listed too, without text. nullptr when none matches.
