@@ -37,26 +37,39 @@ private:
 
 namespace TLibFunctionsDatabase {
 
-// The list pattern of the data-access classes: AInnerSelect as a derived table, filtered,
-// ordered and paged by the request's query and headers (the query keys are T's JSON names),
-// one T per row filled by column name. nullptr when no row came back. The filter and paging
-// values are bound: every request of one shape runs one statement text.
-template <typename T>
-std::shared_ptr<TModelListOf<T>> OpenModelList(TRequestRef ARequest, IConnection& AConnection,
-                                               const std::string& AInnerSelect,
-                                               const std::string& AMemberName,
-                                               const TQueryDict* AQuery) {
-    const TModelTable& table = T::ModelTable();
-    TBoundValues values;
-    const std::string condition = getFilter(table, AQuery, false, values);
-    std::string order;
+// The ordering the query's "orderBy" (or "orderby") names, by T's JSON names; ADefault when it
+// names none.
+inline std::string QueryOrder(const TModelTable& ATable, const TQueryDict* AQuery,
+                              const std::string& ADefault = {}) {
     if (AQuery != nullptr) {
         auto it = AQuery->find("orderBy");
         if (it == AQuery->end())
             it = AQuery->find("orderby");
-        if (it != AQuery->end())
-            order = MakeOrder(table, it->second);
+        if (it != AQuery->end()) {
+            const std::string order = MakeOrder(ATable, it->second);
+            if (!order.empty())
+                return order;
+        }
     }
+    return ADefault;
+}
+
+// The list pattern of the data-access classes: AInnerSelect as a derived table, filtered,
+// ordered and paged by the request's query and headers (the query keys are T's JSON names),
+// one T per row filled by column name. nullptr when no row came back. The filter and paging
+// values are bound: every request of one shape runs one statement text. AScope holds the
+// values of the select's own parameters (":EXE_ANO", ...); ADefaultOrder (" ORDER BY ...")
+// orders the rows when the query names no order.
+template <typename T>
+std::shared_ptr<TModelListOf<T>> OpenModelList(TRequestRef ARequest, IConnection& AConnection,
+                                               const std::string& AInnerSelect,
+                                               const std::string& AMemberName,
+                                               const TQueryDict* AQuery, TBoundValues AScope = {},
+                                               const std::string& ADefaultOrder = {}) {
+    const TModelTable& table = T::ModelTable();
+    TBoundValues values = std::move(AScope);
+    const std::string condition = getFilter(table, AQuery, false, values);
+    const std::string order = QueryOrder(table, AQuery, ADefaultOrder);
     auto dataSet = getpaginateList(ARequest, AConnection, AInnerSelect, condition, order, values);
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())

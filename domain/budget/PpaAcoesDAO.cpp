@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/budget/ScopedListRead.hpp"
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Numbering.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
@@ -88,15 +88,15 @@ TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
 }  // namespace PpaAcoesDAODetail
 
 std::shared_ptr<TPpaAcoessList> TPpaAcoesDAO::getPpaAcoes(TRequestRef Req) {
-    return TScopedListRead::Read<TPpaAcoes>(Req, FConnection, PpaAcoesDAODetail::kStored,
-                                            PpaAcoesDAODetail::Scope(Req), kPpaAcoessMember,
-                                            TScopedListRead::TListPaging::Paged);
+    return TRegisterListRead::Read<TPpaAcoes>(
+        Req, FConnection, PpaAcoesDAODetail::kStored, kPpaAcoessMember,
+        TRegisterListRead::TListPaging::Paged, PpaAcoesDAODetail::Scope(Req));
 }
 
 std::shared_ptr<TPpaAcoessList> TPpaAcoesDAO::getAcoes(TRequestRef Req) {
-    return TScopedListRead::Read<TPpaAcoes>(Req, FConnection, PpaAcoesDAODetail::kClassified,
-                                            PpaAcoesDAODetail::Scope(Req), kPpaAcoessMember,
-                                            TScopedListRead::TListPaging::Paged);
+    return TRegisterListRead::Read<TPpaAcoes>(
+        Req, FConnection, PpaAcoesDAODetail::kClassified, kPpaAcoessMember,
+        TRegisterListRead::TListPaging::Paged, PpaAcoesDAODetail::Scope(Req));
 }
 
 TPpaAcoes& TPpaAcoesDAO::AppendEditRecord(TPpaAcoes& APpaAcoes, TTipoAcaoGravar ATipoAcaoGravar,

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/budget/ScopedListRead.hpp"
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -73,9 +73,9 @@ std::shared_ptr<TTboOrgaosList> TTboOrgaoDAO::getTboOrgaoDAO(TRequestRef Req) {
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXE_ANO", TFieldValue(dados.exercicio));
     scope.Set("ENT_CODIGO", TFieldValue(dados.entidade));
-    return TScopedListRead::Read<TTboOrgao>(
-        Req, FConnection, view ? TboOrgaoDAODetail::kView : TboOrgaoDAODetail::kRows, scope,
-        kTboOrgaosMember, TScopedListRead::TListPaging::UnpagedOnDetail);
+    return TRegisterListRead::Read<TTboOrgao>(
+        Req, FConnection, view ? TboOrgaoDAODetail::kView : TboOrgaoDAODetail::kRows,
+        kTboOrgaosMember, TRegisterListRead::TListPaging::UnpagedOnDetail, scope);
 }
 
 TTboOrgao& TTboOrgaoDAO::AppendEditRecord(TTboOrgao& AOrgao, TTipoAcaoGravar ATipoAcaoGravar,

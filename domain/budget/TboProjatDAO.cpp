@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "domain/budget/ScopedListRead.hpp"
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Numbering.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
@@ -35,9 +35,8 @@ std::shared_ptr<TTboProjatsList> TTboProjatDAO::getTboProjat(TRequestRef Req) {
     GetDadosCompetencia(Req, dados);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXE_ANO", TFieldValue(dados.exercicio));
-    return TScopedListRead::Read<TTboProjat>(Req, FConnection, getSQLProjat(), scope,
-                                             kTboProjatsMember,
-                                             TScopedListRead::TListPaging::Paged);
+    return TRegisterListRead::Read<TTboProjat>(Req, FConnection, getSQLProjat(), kTboProjatsMember,
+                                               TRegisterListRead::TListPaging::Paged, scope);
 }
 
 TTboProjat& TTboProjatDAO::AppendEditRecord(TTboProjat& ATboProjat, TTipoAcaoGravar ATipoAcaoGravar,

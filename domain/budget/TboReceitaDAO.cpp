@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "domain/budget/TboReceitaListRead.hpp"
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -75,8 +75,10 @@ TBoundValues ExerciseAndEntity(TRequestRef Req) {
 std::shared_ptr<TTboReceitasList> ReadRevenues(TRequestRef Req, IConnection& AConnection) {
     const bool detail =
         Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
-    return TboReceitaListRead::Read<TTboReceita>(Req, AConnection, BaseQuery(), kTboReceitasMember,
-                                                 !detail, ExerciseAndEntity(Req));
+    return TRegisterListRead::Read<TTboReceita>(
+        Req, AConnection, BaseQuery(), kTboReceitasMember,
+        detail ? TRegisterListRead::TListPaging::Unpaged : TRegisterListRead::TListPaging::Paged,
+        ExerciseAndEntity(Req));
 }
 
 // An integer or a date of the query, required.
@@ -151,8 +153,8 @@ std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getReceitaRecursos(TRequestRef
         values.Set("ENT_CODIGO", dados.entidade);
     values.Set("DATA_INICIAL", dataInicial);
     values.Set("DATA_FINAL", dataFinal);
-    return TboReceitaListRead::Read<TTboReceita>(Req, FConnection, sql, kTboReceitasMember, true,
-                                                 values);
+    return TRegisterListRead::Read<TTboReceita>(Req, FConnection, sql, kTboReceitasMember,
+                                                TRegisterListRead::TListPaging::Paged, values);
 }
 
 std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getReceitaRetencaoOrc(TRequestRef Req) {
@@ -167,8 +169,9 @@ std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getReceitaRetencaoOrc(TRequest
         " '.' || R.REO_DET5 || '.' || R.REO_DET6 END AS RUBRICA, R.REO_DESCRICAO"
         " FROM CON_LANC_RECEITA L INNER JOIN TBO_RECEITA R ON L.ID_RECEITA = R.ID"
         " WHERE L.EXE_ANO = :EXE_ANO AND L.ENT_CODIGO = :ENT_CODIGO AND L.REC_TIPO = 'C'";
-    return TboReceitaListRead::Read<TTboReceita>(Req, FConnection, kSql, kTboReceitasMember, true,
-                                                 ExerciseAndEntity(Req));
+    return TRegisterListRead::Read<TTboReceita>(Req, FConnection, kSql, kTboReceitasMember,
+                                                TRegisterListRead::TListPaging::Paged,
+                                                ExerciseAndEntity(Req));
 }
 
 TTboReceita& TTboReceitaDAO::AppendEditRecord(TTboReceita& ATboReceita,

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "domain/budget/TboReceitaListRead.hpp"
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Ascii.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
@@ -33,8 +33,8 @@ std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getTboReceitaFonte(T
     using namespace TboReceitaFonteDAODetail;
     static const std::string kSql =
         std::string("SELECT ") + kSourceColumns + ", ID FROM TBO_RECEITA_FONTE";
-    return TboReceitaListRead::Read<TTboReceitaFonte>(Req, FConnection, kSql,
-                                                      kTboReceitaFontesMember, true, {});
+    return TRegisterListRead::Read<TTboReceitaFonte>(
+        Req, FConnection, kSql, kTboReceitaFontesMember, TRegisterListRead::TListPaging::Paged);
 }
 
 std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getTboReceitaFonteLote(
@@ -81,8 +81,8 @@ std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getTboReceitaFonteLo
     values.Set("PERC", Aperc);
     values.Set("PERC1", Aperc1);
     values.Set("PERC2", Aperc2);
-    return TboReceitaListRead::Read<TTboReceitaFonte>(Req, FConnection, sql,
-                                                      kTboReceitaFontesMember, true, values);
+    return TRegisterListRead::Read<TTboReceitaFonte>(Req, FConnection, sql, kTboReceitaFontesMember,
+                                                     TRegisterListRead::TListPaging::Paged, values);
 }
 
 TTboReceitaFonte& TTboReceitaFonteDAO::AppendEditRecord(TTboReceitaFonte& ATboReceitaFonte,
@@ -192,8 +192,9 @@ std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getFonteReceitaConta
     values.Set("EXE_ANO", dados.exercicio);
     values.Set("REO_CODREDUZIDO", Aid);
     values.Set("ENT_CODIGO", dados.entidade);
-    auto list = TboReceitaListRead::Read<TTboReceitaFonte>(
-        Req, FConnection, sql, kTboReceitaFontesMember, true, values, order);
+    auto list = TRegisterListRead::Read<TTboReceitaFonte>(
+        Req, FConnection, sql, kTboReceitaFontesMember, TRegisterListRead::TListPaging::Paged,
+        values, order);
     if (!list)
         list = std::make_shared<TTboReceitaFontesList>(kTboReceitaFontesMember);
     return list;

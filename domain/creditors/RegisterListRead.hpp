@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/Connection.hpp"
 #include "framework/Filters.hpp"
@@ -25,23 +26,30 @@ inline bool DetailPath(TRequestRef ARequest) {
            ARequest.View()->Path().find("/detalhe") != std::string::npos;
 }
 
+// AScope holds the values of the select's own parameters (":EXE_ANO", ...), bound beside the
+// filter's; ADefaultOrder (" ORDER BY ...") orders the rows when the query names no order.
 template <typename T>
 std::shared_ptr<TModelListOf<T>> Read(TRequestRef ARequest, IConnection& AConnection,
                                       const std::string& AInnerSelect,
-                                      const std::string& AMemberName, TListPaging APaging) {
+                                      const std::string& AMemberName, TListPaging APaging,
+                                      TLibFunctionsDatabase::TBoundValues AScope = {},
+                                      const std::string& ADefaultOrder = {}) {
     const TQueryDict* query =
         ARequest.View() != nullptr ? &ARequest.View()->QueryValues() : nullptr;
     const bool paged = APaging == TListPaging::Paged ||
                        (APaging == TListPaging::UnpagedOnDetail && !DetailPath(ARequest));
     if (paged)
         return TLibFunctionsDatabase::OpenModelList<T>(ARequest, AConnection, AInnerSelect,
-                                                       AMemberName, query);
-    TLibFunctionsDatabase::TBoundValues values;
-    const std::string condition =
-        TLibFunctionsDatabase::getFilter(T::ModelTable(), query, true, values);
-    auto dataSet = AConnection.GetDataSet(" SELECT TMP.* FROM (" + AInnerSelect + ") AS TMP " +
-                                              (condition.empty() ? "" : " WHERE " + condition),
-                                          false);
+                                                       AMemberName, query, std::move(AScope),
+                                                       ADefaultOrder);
+    TLibFunctionsDatabase::TBoundValues values = std::move(AScope);
+    const TModelTable& table = T::ModelTable();
+    const std::string condition = TLibFunctionsDatabase::getFilter(table, query, false, values);
+    const std::string order = TLibFunctionsDatabase::QueryOrder(table, query, ADefaultOrder);
+    auto dataSet =
+        AConnection.GetDataSet(" SELECT TMP.* FROM (" + AInnerSelect + ") AS TMP " +
+                                   (condition.empty() ? "" : " WHERE " + condition) + order,
+                               false);
     values.BindTo(*dataSet);
     dataSet->open();
     TClientDataSet& rows = dataSet->DataSet();
