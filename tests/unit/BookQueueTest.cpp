@@ -2,6 +2,7 @@
 // builds, on a real database with fixture rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,38 @@ TEST_P(BookQueueDb, DeletingByIdAlsoRemovesFiltersBuiltFromEmptyValues) {
     // The other entity's malformed row stays.
     EXPECT_EQ(Db().GetValueFromSql("SELECT COUNT(*) AS N FROM CON_NCLISTA_GERACAO")["N"].AsInteger(),
               2);
+}
+
+TEST_P(BookQueueDb, PendingSelectionSkipsDoneAndMalformedRowsAndAddsTheBalanceSteps) {
+    Generated(2024, 3);
+    Db().ExecuteSql("UPDATE CON_NCGERACAO_LIVROS SET DATA_GERACAO = '2024-03-01'");
+    for (const auto& [filter, feito] : std::vector<std::pair<std::string, std::string>>{
+             {" and a.emp = 1", ""}, {" and a.emp = 2", "S"}, {" and a.emp = ", ""}})
+        Db().ExecuteSql(
+            "INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA, FEITO)"
+            " VALUES (2024, 1, 11, ?, '2024-03-01', ?)",
+            {filter, feito.empty() ? TFieldValue() : TFieldValue(feito)});
+    struct Case {
+        std::string Mes, Geracao, Encerra;
+        std::vector<std::string> Expected;  // "table|month|encerracarga"
+    } cases[] = {
+        {"3", "1", "0", {",11,|3|0"}},
+        {"3", "2", "0", {",1000,|3|0", ",11,|3|0"}},
+        {"0", "0", "1", {",1000,|0|0", ",1000,|0|2", ",11,|3|0"}},
+        {"0", "1", "1", {",11,|3|0"}},
+    };
+    for (const Case& c : cases) {
+        TRequestContent req = Snapshot();
+        auto list =
+            TConNclistaGeracaoDAO(&Db()).getlivro_atualiza(req, "1", "2024", c.Mes, c.Geracao, c.Encerra);
+        ASSERT_TRUE(list);
+        std::vector<std::string> got;
+        for (const auto& row : list->Items)
+            got.push_back(row->Flista_tabela + "|" + std::to_string(row->Fmes) + "|" +
+                          std::to_string(row->Fencerracarga));
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, c.Expected) << c.Mes << " " << c.Geracao;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BookQueueDb, ::testing::Values(TEngine::Embedded, TEngine::Server),
