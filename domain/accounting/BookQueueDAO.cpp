@@ -84,7 +84,8 @@ namespace BookQueueDAODetail {
 using namespace TBookQueryParams;
 
 // Whether a statement's first row exists.
-bool Any(IConnection& AConnection, const std::string& ASql, const std::vector<TFieldValue>& AParams) {
+bool Any(IConnection& AConnection, const std::string& ASql,
+         const std::vector<TFieldValue>& AParams) {
     auto dataSet = AConnection.GetDataSet(ASql, false);
     for (size_t i = 0; i < AParams.size(); ++i)
         dataSet->addParameter("P" + std::to_string(i + 1), AParams[i]);
@@ -235,8 +236,7 @@ bool TConNcgeracaoLivrosDAO::veriricaExcluirEncerramento(const TRequestView& Req
 bool TConNcgeracaoLivrosDAO::veriricarEncerrar(const TRequestView& Req) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
-    const std::string due =
-        " AND ((E.ENT_ABREV = 'RPPS' AND :C1 IN (6, 12)) OR (:C2 = 12)) ";
+    const std::string due = " AND ((E.ENT_ABREV = 'RPPS' AND :C1 IN (6, 12)) OR (:C2 = 12)) ";
     auto dataSet = Fconnection.GetDataSet(
         " SELECT L.EXE_ANO, L.PROTOCOLO FROM CON_NCGERACAO_LIVROS L"
         " JOIN CON_ENTIDADE E ON E.ENT_CODIGO = L.ENT_CODIGO"
@@ -294,9 +294,10 @@ bool TConNclistaGeracaoDAO::DeleteRecord(TRequestContent& Req) {
     const int entidade = RequiredInt(Req, "entidade");
     const int exercicio = RequiredInt(Req, "exercicio");
     const int competencia = RequiredInt(Req, "competencia");
-    return Connection(Req).ExecuteSql(" DELETE FROM CON_NCLISTA_GERACAO where ent_codigo = ?"
-                                      " and mes in (98, ?) and exe_ano = ?",
-                                      {entidade, competencia, exercicio}) > 0;
+    return Connection(Req).ExecuteSql(
+               " DELETE FROM CON_NCLISTA_GERACAO where ent_codigo = ?"
+               " and mes in (98, ?) and exe_ano = ?",
+               {entidade, competencia, exercicio}) > 0;
 }
 
 bool TConNclistaGeracaoDAO::DeleteRecordbyId(int Aid, TRequestContent& Req) {
@@ -367,10 +368,9 @@ std::shared_ptr<TConNclistaGeracaosList> TConNclistaGeracaoDAO::getlivro_atualiz
 }
 
 bool TConNclistaGeracaoDAO::getInserir_livros_tela(int AAno, int AEntcodigo, int Auser,
-                                                   const std::string& usuario,
-                                                   TRequestContent& Req, int mes_lancamento,
-                                                   const std::string& Data, int Tabela,
-                                                   const std::string& Filtro,
+                                                   const std::string& usuario, TRequestContent& Req,
+                                                   int mes_lancamento, const std::string& Data,
+                                                   int Tabela, const std::string& Filtro,
                                                    const std::string& FILTRO2, int entidade,
                                                    const std::string& livros) {
     IConnection& connection = Connection(Req);
@@ -398,8 +398,7 @@ bool TConNclistaGeracaoDAO::getInserir_livros_tela(int AAno, int AEntcodigo, int
                " MATCHING (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA)",
                {AAno, entidade, Tabela, filtro, date->DateOnly(),
                 blank(livros) ? TFieldValue() : TFieldValue(livros),
-                blank(FILTRO2) ? TFieldValue() : TFieldValue(FILTRO2), Auser, mes_lancamento}) >
-           0;
+                blank(FILTRO2) ? TFieldValue() : TFieldValue(FILTRO2), Auser, mes_lancamento}) > 0;
 }
 
 // ---- book catalogue --------------------------------------------------------------------------

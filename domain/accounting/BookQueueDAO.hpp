@@ -80,12 +80,9 @@ public:
     // The documents waiting for regeneration of the entity up to the exercise, plus the
     // balance-update step (table 1000) when intGeracao is 0 or 2 and the opening-load closing
     // step when also intMes is 0 and intencerra 1.
-    std::shared_ptr<TConNclistaGeracaosList> getlivro_atualiza(TRequestContent& Req,
-                                                               const std::string& intEntCodigo,
-                                                               const std::string& intExeano,
-                                                               const std::string& intMes,
-                                                               const std::string& intGeracao,
-                                                               const std::string& intencerra);
+    std::shared_ptr<TConNclistaGeracaosList> getlivro_atualiza(
+        TRequestContent& Req, const std::string& intEntCodigo, const std::string& intExeano,
+        const std::string& intMes, const std::string& intGeracao, const std::string& intencerra);
     // Queues one document when its month of the books was generated before; a month never
     // generated queues nothing (true). The same document on the same date meets its own row.
     // A date that is no pt-BR date fails with "Data inválida '<text>'".

@@ -4,7 +4,8 @@ const TModelTable& TConNclistaGeracao::ModelTable() {
     using T = TConNclistaGeracao;
     static const TModelTable table = MakeModelTable<T>(
         "TConNclistaGeracao", std::nullopt, std::nullopt,
-        {JsonField(&T::Fdata, "data", "data"), JsonField(&T::Fent_codigo, "ent_codigo", "entCodigo"),
+        {JsonField(&T::Fdata, "data", "data"),
+         JsonField(&T::Fent_codigo, "ent_codigo", "entCodigo"),
          JsonField(&T::Fexe_ano, "exe_ano", "exeAno"), JsonField(&T::Ffeito, "feito", "feito"),
          JsonField(&T::Ffiltro, "filtro", "filtro"), JsonField(&T::Fid, "id", "id"),
          JsonField(&T::Fid_tabela, "id_tabela", "idTabela"),
@@ -38,16 +39,17 @@ const TModelTable& TConNcgeracaoLivros::ModelTable() {
         "TConNcgeracaoLivros", std::nullopt, std::nullopt,
         {JsonField(&T::Falteracao, "alteracao", "alteracao"),
          JsonField(&T::Fcancelar_reenvio, "cancelar_reenvio", "cancelarReenvio"),
-         JsonField(&T::Fdata_desprotocolo, "data_desprotocolo", "dataDesprotocolo",
-                   pfSuppressZero),
+         JsonField(&T::Fdata_desprotocolo, "data_desprotocolo", "dataDesprotocolo", pfSuppressZero),
          JsonField(&T::Fdata_geracao, "data_geracao", "dataGeracao"),
          JsonField(&T::Fdata_protocolo, "data_protocolo", "dataProtocolo", pfSuppressZero),
          JsonField(&T::Fdt_geracao, "dt_geracao", "dtGeracao"),
          JsonField(&T::Fent_codigo, "ent_codigo", "entCodigo"),
-         JsonField(&T::Fexe_ano, "exe_ano", "exeAno"), JsonField(&T::Fgerando, "gerando", "gerando"),
+         JsonField(&T::Fexe_ano, "exe_ano", "exeAno"),
+         JsonField(&T::Fgerando, "gerando", "gerando"),
          JsonField(&T::Fgerar_saldo_inicial, "gerar_saldo_inicial", "gerarSaldoInicial"),
          JsonField(&T::Fmaquina_geracao, "maquina_geracao", "maquinaGeracao"),
-         JsonField(&T::Fmes, "mes", "mes"), JsonField(&T::Fprotocolo, "protocolo", "protocolo"),
+         JsonField(&T::Fmes, "mes", "mes"),
+         JsonField(&T::Fprotocolo, "protocolo", "protocolo"),
          JsonField(&T::Fstatus_mes, "status_mes", "statusMes"),
          JsonField(&T::Fusuario_desprotocolo, "usuario_desprotocolo", "usuarioDesprotocolo"),
          JsonField(&T::Fusuario_geracao, "usuario_geracao", "usuarioGeracao"),
@@ -55,6 +57,7 @@ const TModelTable& TConNcgeracaoLivros::ModelTable() {
          JsonField(&T::Fversao_protocolo, "versao_protocolo", "versaoProtocolo"),
          JsonField(&T::Fmes_descricao, "mes_descricao", "mesDescricao"),
          JsonField(&T::Fseleciona, "seleciona", "seleciona"),
-         JsonField(&T::Fordem, "ordem", "ordem"), JsonField(&T::Fdatamod, "datamod", "datamod")});
+         JsonField(&T::Fordem, "ordem", "ordem"),
+         JsonField(&T::Fdatamod, "datamod", "datamod")});
     return table;
 }

@@ -45,12 +45,11 @@ std::string Request(int AEntidade, const std::vector<int>& AMeses, const std::st
 }  // namespace LibValidaDetail
 
 std::string TLibValida::Gerar_livros_balanco(const std::string& Data, int Tabela,
-                                             const std::string& Filtro,
-                                             const std::string& FILTRO2, double /*valor*/,
-                                             int entidade, const std::string& livros,
-                                             TRequestContent& req, IConnection* Aconnection,
-                                             int AAno, int Aentcodigo, int Auser,
-                                             const std::string& usuario, bool geracao) {
+                                             const std::string& Filtro, const std::string& FILTRO2,
+                                             double /*valor*/, int entidade,
+                                             const std::string& livros, TRequestContent& req,
+                                             IConnection* Aconnection, int AAno, int Aentcodigo,
+                                             int Auser, const std::string& usuario, bool geracao) {
     const std::optional<TDateTime> date = TryStrToDate(Data);
     if (!date)
         throw std::invalid_argument("Data inválida '" + Data + "'");
@@ -102,15 +101,13 @@ std::string TLibValida::Gerar_RegistroContabilizacao(TRequestContent& req, int A
                                                      const std::string& mes, int entidade,
                                                      const std::string& Data, bool geracao) {
     std::shared_ptr<IConnection> connection = TLibFunctionsDatabase::newConnection(req);
-    return Gerar_RegistroContabilizacaoNaConexao(*connection, req, AAno, Auser, usuario, mes, entidade,
-                                        Data, geracao);
+    return Gerar_RegistroContabilizacaoNaConexao(*connection, req, AAno, Auser, usuario, mes,
+                                                 entidade, Data, geracao);
 }
 
-std::string TLibValida::Gerar_RegistroContabilizacaoNaConexao(IConnection& Aconnection,
-                                                     TRequestContent& req, int AAno, int Auser,
-                                                     const std::string& usuario,
-                                                     const std::string& mes, int entidade,
-                                                     const std::string& Data, bool geracao) {
+std::string TLibValida::Gerar_RegistroContabilizacaoNaConexao(
+    IConnection& Aconnection, TRequestContent& req, int AAno, int Auser, const std::string& usuario,
+    const std::string& mes, int entidade, const std::string& Data, bool geracao) {
     const std::vector<int> listed = TBookQueryParams::IntList(mes);
     if (listed.empty())
         return {};

@@ -41,8 +41,8 @@ public:
                                                     const std::string& Data, bool geracao);
     // The same on a connection of the caller's.
     static std::string Gerar_RegistroContabilizacaoNaConexao(IConnection& Aconnection,
-                                                    TRequestContent& req, int AAno, int Auser,
-                                                    const std::string& usuario,
-                                                    const std::string& mes, int entidade,
-                                                    const std::string& Data, bool geracao);
+                                                             TRequestContent& req, int AAno,
+                                                             int Auser, const std::string& usuario,
+                                                             const std::string& mes, int entidade,
+                                                             const std::string& Data, bool geracao);
 };

@@ -25,8 +25,7 @@ protected:
         for (const auto& [name, value] : AValues) AReq.query[name] = value;
     }
     TRequestContent Snapshot() {
-        THorseRequest live =
-            test_requests::LiveRequest({{"entidade", "1"}, {"exercicio", "2024"}});
+        THorseRequest live = test_requests::LiveRequest({{"entidade", "1"}, {"exercicio", "2024"}});
         return TRequestContent(&live);
     }
     // A generated month of entity 1 (a machine recorded, so the hook sees its date).
@@ -42,9 +41,8 @@ protected:
                      const std::string& AUser = "ana", int AUserId = 7,
                      const std::string& ALivros = "") {
         TRequestContent req = Snapshot();
-        return TLibValida::Gerar_livros_balanco(AData, ATabela, AFiltro, AFiltro2, 10.5, 0,
-                                                ALivros, req, &Db(), AYear, 1, AUserId, AUser,
-                                                AGeracao);
+        return TLibValida::Gerar_livros_balanco(AData, ATabela, AFiltro, AFiltro2, 10.5, 0, ALivros,
+                                                req, &Db(), AYear, 1, AUserId, AUser, AGeracao);
     }
     // The queue as "table|month|filter|type|user|books|date" lines, in id order.
     std::vector<std::string> Queue() {
@@ -54,7 +52,8 @@ protected:
             " FROM CON_NCLISTA_GERACAO ORDER BY ID");
         std::vector<std::string> rows;
         TClientDataSet& data = dataSet->DataSet();
-        for (data.First(); !data.Eof(); data.Next()) rows.push_back(data.ValueByName("V").AsString());
+        for (data.First(); !data.Eof(); data.Next())
+            rows.push_back(data.ValueByName("V").AsString());
         return rows;
     }
 };
@@ -116,12 +115,12 @@ TEST_P(BookQueueDb, RequestTextCarriesTheKindOfRunAndAnyUserName) {
         int Mes;
         bool Geracao;
         int Expected;
-    } cases[] = {{0, false, 2}, {99, false, 2}, {5, false, 1}, {12, false, 1}, {5, true, 0},
-                 {0, true, 0}};
+    } cases[] = {{0, false, 2},  {99, false, 2}, {5, false, 1},
+                 {12, false, 1}, {5, true, 0},   {0, true, 0}};
     for (const Case& c : cases) {
         TRequestContent req = Snapshot();
-        const std::string text = TLibValida::Gerar_livros_Tela(2024, 7, "Jo\"ão 'x'", req, c.Mes,
-                                                               0, "10/03/2024", c.Geracao);
+        const std::string text = TLibValida::Gerar_livros_Tela(2024, 7, "Jo\"ão 'x'", req, c.Mes, 0,
+                                                               "10/03/2024", c.Geracao);
         const TJson request = TJsonText::ParseStrict(text);
         EXPECT_EQ(request["Geracao"], c.Expected) << c.Mes << " " << c.Geracao;
         EXPECT_EQ(request["usuario"], "Jo\"ão 'x'");
@@ -176,20 +175,21 @@ TEST_P(BookQueueDb, MonthListRequestKeepsMonthsWithStatusBudgetFirst) {
     }
     TRequestContent req = Snapshot();
     EXPECT_THROW(TLibValida::Gerar_RegistroContabilizacaoNaConexao(Db(), req, 2024, 7, "ana",
-                                                                    "3) or (1=1", 0, "", false),
+                                                                   "3) or (1=1", 0, "", false),
                  std::invalid_argument);
 }
 
 TEST_P(BookQueueDb, GenerationDateAsTheHookSeesIt) {
     for (const char* row : {"1, '2024-02-01', 'S', 'M1'", "2, '2024-03-01', NULL, ''",
                             "3, '2024-04-01', NULL, 'M1'", "4, NULL, NULL, 'M1'"})
-        Db().ExecuteSql(
-            std::string("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
-                        " DATA_GERACAO, GERANDO, MAQUINA_GERACAO) VALUES (2024, 1, ") +
-            row + ")");
+        Db().ExecuteSql(std::string("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
+                                    " DATA_GERACAO, GERANDO, MAQUINA_GERACAO) VALUES (2024, 1, ") +
+                        row + ")");
     TRequestContent req = Snapshot();
     const auto date = [&](int AMonth) {
-        SetQuery(req, {{"entidade", "1"}, {"exercicio", "2024"}, {"competencia", std::to_string(AMonth)}});
+        SetQuery(
+            req,
+            {{"entidade", "1"}, {"exercicio", "2024"}, {"competencia", std::to_string(AMonth)}});
         return TConNcgeracaoLivrosDAO(Db()).verificaDataGeracao(req);
     };
     const TDateTime today = TDateTime::Today();
@@ -248,9 +248,12 @@ TEST_P(BookQueueDb, CatalogueOffersOnlyAutomaticTablesWithALink) {
 }
 
 TEST_P(BookQueueDb, DeletingByIdAlsoRemovesFiltersBuiltFromEmptyValues) {
-    for (const auto& [entity, filter] : std::vector<std::pair<int, std::string>>{
-             {1, " and a.emp = 1"}, {1, " and a.emp = 2"}, {1, " and a.emp = "},
-             {1, " and a.emp = and a.x = 1"}, {2, " and a.emp = "}})
+    for (const auto& [entity, filter] :
+         std::vector<std::pair<int, std::string>>{{1, " and a.emp = 1"},
+                                                  {1, " and a.emp = 2"},
+                                                  {1, " and a.emp = "},
+                                                  {1, " and a.emp = and a.x = 1"},
+                                                  {2, " and a.emp = "}})
         Db().ExecuteSql(
             "INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA, MES)"
             " VALUES (2024, ?, 11, ?, '2024-03-01', 3)",
@@ -265,8 +268,8 @@ TEST_P(BookQueueDb, DeletingByIdAlsoRemovesFiltersBuiltFromEmptyValues) {
     ASSERT_EQ(list->Count(), 1);
     EXPECT_EQ(list->Items[0]->Ffiltro, " and a.emp = 2");
     // The other entity's malformed row stays.
-    EXPECT_EQ(Db().GetValueFromSql("SELECT COUNT(*) AS N FROM CON_NCLISTA_GERACAO")["N"].AsInteger(),
-              2);
+    EXPECT_EQ(
+        Db().GetValueFromSql("SELECT COUNT(*) AS N FROM CON_NCLISTA_GERACAO")["N"].AsInteger(), 2);
 }
 
 TEST_P(BookQueueDb, PendingSelectionSkipsDoneAndMalformedRowsAndAddsTheBalanceSteps) {
@@ -289,8 +292,8 @@ TEST_P(BookQueueDb, PendingSelectionSkipsDoneAndMalformedRowsAndAddsTheBalanceSt
     };
     for (const Case& c : cases) {
         TRequestContent req = Snapshot();
-        auto list =
-            TConNclistaGeracaoDAO(&Db()).getlivro_atualiza(req, "1", "2024", c.Mes, c.Geracao, c.Encerra);
+        auto list = TConNclistaGeracaoDAO(&Db()).getlivro_atualiza(req, "1", "2024", c.Mes,
+                                                                   c.Geracao, c.Encerra);
         ASSERT_TRUE(list);
         std::vector<std::string> got;
         for (const auto& row : list->Items)
