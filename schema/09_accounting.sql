@@ -14,20 +14,9 @@ CREATE TABLE REGISTRO_GERACAO (
 GRANT ALL ON REGISTRO_GERACAO TO ROLE SUBADMIN;
 
 -- The books the extra-budget account types re-post when their PCASP code of an exercise changes:
--- the months waiting for generation, the journal entries and their per-class balance lines
--- (O: classes 5 and 6, C: 7 and 8, P: the others), and the PCASP journal notes with their lines.
-CREATE TABLE CON_NCLISTA_GERACAO (
-    EXE_ANO INTEGER,
-    ENT_CODIGO INTEGER,
-    ID_TABELA INTEGER,
-    FILTRO VARCHAR(500),
-    DATA DATE,
-    FEITO VARCHAR(1),
-    LIVROS VARCHAR(100),
-    TIPO INTEGER,
-    USUARIO INTEGER,
-    MES INTEGER
-);
+-- the journal entries and their per-class balance lines (O: classes 5 and 6, C: 7 and 8, P: the
+-- others), and the PCASP journal notes with their lines. The regeneration queue they fill is in
+-- 09_books_queue.sql.
 
 CREATE TABLE CON_NCLIVROS_DIARIO (
     ID_NCLIVRO INTEGER NOT NULL,
@@ -105,7 +94,6 @@ CREATE TABLE CON_SALDO_INICIAL (
     CONSTRAINT PK_CON_SALDO_INICIAL PRIMARY KEY (ID)
 );
 
-GRANT ALL ON CON_NCLISTA_GERACAO TO ROLE SUBADMIN;
 GRANT ALL ON CON_NCLIVROS_DIARIO TO ROLE SUBADMIN;
 GRANT ALL ON CON_NCLIVROS_DIARIO_CTAS_SALDOO TO ROLE SUBADMIN;
 GRANT ALL ON CON_NCLIVROS_DIARIO_CTAS_SALDOC TO ROLE SUBADMIN;

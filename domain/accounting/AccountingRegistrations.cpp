@@ -50,12 +50,3 @@ TReturnError TTransportaSaldoInicialController::doSaveImportacao(TRequestContent
     throw std::runtime_error(
         "A importação de saldos iniciais ainda não está disponível nesta versão.");
 }
-
-std::string TLibValida::Gerar_RegistroContabilizacao(TRequestContent& req, int AAno, int Auser,
-                                                     const std::string& usuario,
-                                                     const std::string& mes, int entidade,
-                                                     const std::string& Data, bool geracao) {
-    throw std::runtime_error(
-        "A preparação da geração dos livros ainda não está disponível nesta versão.");
-}
-

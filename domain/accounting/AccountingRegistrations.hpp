@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "domain/accounting/LibValida.hpp"
 #include "framework/Connection.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/ModelBase.hpp"
@@ -84,14 +85,3 @@ public:
     static TReturnError doSaveImportacao(TRequestContent& Req, TTransportaSaldoinicial& AModel,
                                          IConnection& Aconnection, const std::string& AidProtocol);
 };
-
-// The book-generation request of an entity's months. Not part of this version yet: raises a
-// clear message.
-class TLibValida {
-public:
-    static std::string Gerar_RegistroContabilizacao(TRequestContent& req, int AAno, int Auser,
-                                                    const std::string& usuario,
-                                                    const std::string& mes, int entidade,
-                                                    const std::string& Data, bool geracao);
-};
-

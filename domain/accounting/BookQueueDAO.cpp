@@ -1,0 +1,426 @@
+#include "domain/accounting/BookQueueDAO.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/Logs.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
+
+namespace TBookQueryParams {
+
+namespace {
+std::string Lower(std::string AText) {
+    std::transform(AText.begin(), AText.end(), AText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return AText;
+}
+
+const std::string* Find(const TRequestView& Req, const std::string& AName) {
+    const std::string wanted = Lower(AName);
+    for (const auto& [name, value] : Req.QueryValues())
+        if (Lower(name) == wanted)
+            return &value;
+    return nullptr;
+}
+
+std::string Trim(const std::string& AText) {
+    const auto first = AText.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return AText.substr(first, AText.find_last_not_of(" \t\r\n") - first + 1);
+}
+}  // namespace
+
+bool Has(const TRequestView& Req, const std::string& AName) {
+    const std::string* value = Find(Req, AName);
+    return value != nullptr && !Trim(*value).empty();
+}
+
+std::string Text(const TRequestView& Req, const std::string& AName) {
+    const std::string* value = Find(Req, AName);
+    return value ? *value : std::string();
+}
+
+int ToInt(const std::string& AText) {
+    const std::string text = Trim(AText);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument("Parâmetros inválidos");
+    return value;
+}
+
+int RequiredInt(const TRequestView& Req, const std::string& AName) {
+    if (!Has(Req, AName))
+        throw std::invalid_argument("O query params " + AName + " é obrigatório");
+    return ToInt(Text(Req, AName));
+}
+
+std::vector<int> IntList(const std::string& AText) {
+    std::vector<int> values;
+    size_t start = 0;
+    while (start <= AText.size()) {
+        const size_t comma = AText.find(',', start);
+        const std::string part =
+            AText.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!Trim(part).empty())
+            values.push_back(ToInt(part));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return values;
+}
+
+}  // namespace TBookQueryParams
+
+namespace BookQueueDAODetail {
+
+using namespace TBookQueryParams;
+
+// Whether a statement's first row exists.
+bool Any(IConnection& AConnection, const std::string& ASql,
+         const std::vector<TFieldValue>& AParams) {
+    auto dataSet = AConnection.GetDataSet(ASql, false);
+    for (size_t i = 0; i < AParams.size(); ++i)
+        dataSet->addParameter("P" + std::to_string(i + 1), AParams[i]);
+    dataSet->open();
+    return !dataSet->DataSet().IsEmpty();
+}
+
+// A queue filter built from an empty value: it ends in "=" or holds "=and" once blanks go.
+constexpr const char* kMalformedFilter =
+    "((substring(trim(filtro) from CHAR_LENGTH(trim(filtro)) for 1) = '=')"
+    " or (replace(FILTRO, ' ', '') CONTAINING '=and'))";
+
+}  // namespace BookQueueDAODetail
+
+// ---- month status ----------------------------------------------------------------------------
+
+std::shared_ptr<TConNcgeracaoLivrossList> TConNcgeracaoLivrosDAO::getConNcgeracaoLivros(
+    TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    const std::string inner =
+        "SELECT C.EXE_ANO, C.ENT_CODIGO, C.MES, C.DATA_GERACAO, C.ALTERACAO, C.PROTOCOLO,"
+        " C.STATUS_MES, C.CANCELAR_REENVIO, C.DATA_PROTOCOLO, C.VERSAO_PROTOCOLO,"
+        " C.USUARIO_PROTOCOLO, C.DATA_DESPROTOCOLO, C.USUARIO_DESPROTOCOLO, C.GERANDO,"
+        " C.DT_GERACAO, C.MAQUINA_GERACAO, C.USUARIO_GERACAO, C.GERAR_SALDO_INICIAL"
+        " FROM CON_NCGERACAO_LIVROS C WHERE C.EXE_ANO = " +
+        std::to_string(dados.exercicio) + " AND C.ENT_CODIGO = " + std::to_string(dados.entidade);
+    const TRequestView* view = Req.View();
+    return TLibFunctionsDatabase::OpenModelList<TConNcgeracaoLivros>(
+        Req, Fconnection, inner, kConNcgeracaoLivrossMember, view ? &view->QueryValues() : nullptr);
+}
+
+TConNcgeracaoLivros& TConNcgeracaoLivrosDAO::AppendEditRecord(
+    TConNcgeracaoLivros& AConNcgeracaoLivros, TTipoAcaoGravar) {
+    TConNcgeracaoLivros& m = AConNcgeracaoLivros;
+    auto dataSet = Fconnection.GetDataSet(
+        " UPDATE OR INSERT INTO CON_NCGERACAO_LIVROS ( EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO,"
+        " STATUS_MES ) VALUES ( :EXE_ANO, :ENT_CODIGO, :MES, CURRENT_DATE, :STATUS_MES )"
+        " MATCHING ( EXE_ANO, ENT_CODIGO, MES ) returning EXE_ANO, ENT_CODIGO, MES",
+        false);
+    dataSet->addParameter("EXE_ANO", m.Fexe_ano)
+        .addParameter("ENT_CODIGO", m.Fent_codigo)
+        .addParameter("MES", m.Fmes)
+        .addParameter("STATUS_MES", TFieldValue::TextOrNull(m.Fstatus_mes))
+        .open();
+    TClientDataSet& rows = dataSet->DataSet();
+    if (!rows.IsEmpty()) {
+        rows.First();
+        m.Fexe_ano = static_cast<int>(rows.ValueByName("EXE_ANO").AsInteger());
+        m.Fent_codigo = static_cast<int>(rows.ValueByName("ENT_CODIGO").AsInteger());
+        m.Fmes = static_cast<int>(rows.ValueByName("MES").AsInteger());
+    }
+    return m;
+}
+
+TDateTime TConNcgeracaoLivrosDAO::verificaDataGeracao(const TRequestView& Req) {
+    using namespace TBookQueryParams;
+    const int entidade = RequiredInt(Req, "entidade");
+    const int exercicio = RequiredInt(Req, "exercicio");
+    const int competencia = RequiredInt(Req, "competencia");
+    auto dataSet = Fconnection.GetDataSet(
+        " select CASE WHEN COALESCE(L.GERANDO,'') = 'S' THEN CURRENT_DATE"
+        " ELSE CASE WHEN COALESCE(L.MAQUINA_GERACAO, '') = '' THEN CURRENT_DATE"
+        " else L.DATA_GERACAO END END DATA_GERACAO"
+        " from CON_NCGERACAO_LIVROS L"
+        " where L.EXE_ANO = :EXE_ANO and L.ENT_CODIGO = :ENT_CODIGO and L.MES = :MES",
+        false);
+    dataSet->addParameter("EXE_ANO", exercicio)
+        .addParameter("ENT_CODIGO", entidade)
+        .addParameter("MES", competencia)
+        .open();
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return TDateTime();
+    rows.First();
+    return rows.ValueByName("DATA_GERACAO").AsDateTime();
+}
+
+bool TConNcgeracaoLivrosDAO::setAlteracaoGeracaoLivros(const TRequestView& Req) {
+    using namespace TBookQueryParams;
+    const int entidade = RequiredInt(Req, "entidade");
+    const int exercicio = RequiredInt(Req, "exercicio");
+    const int competencia = RequiredInt(Req, "competencia");
+    return Fconnection.ExecuteSql(
+               " update CON_NCGERACAO_LIVROS SET ALTERACAO = 'S'"
+               " where EXE_ANO = ? and ENT_CODIGO = ? and MES = ?"
+               " and COALESCE(GERANDO, '') <> 'S'",
+               {exercicio, entidade, competencia}) > 0;
+}
+
+bool TConNcgeracaoLivrosDAO::setGeracaoLivros(const TRequestView& Req) {
+    using namespace TBookQueryParams;
+    const int entidade = RequiredInt(Req, "entidade");
+    const int exercicio = RequiredInt(Req, "exercicio");
+    if (!Has(Req, "NomedaMaquina"))
+        throw std::invalid_argument("O query params NomedaMaquina é obrigatório");
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
+    return Fconnection.ExecuteSql(
+               " UPDATE CON_NCGERACAO_LIVROS SET DT_GERACAO = CURRENT_DATE,"
+               " MAQUINA_GERACAO = ?, USUARIO_GERACAO = ?"
+               " WHERE ENT_CODIGO = ? AND EXE_ANO = ? and coalesce(MAQUINA_GERACAO,'') = ''",
+               {Text(Req, "NomedaMaquina"), std::to_string(dados.idusuario), entidade, exercicio}) >
+           0;
+}
+
+bool TConNcgeracaoLivrosDAO::setLimpaGeracaoLivros(const TRequestView& Req) {
+    using namespace TBookQueryParams;
+    const int entidade = RequiredInt(Req, "entidade");
+    const int exercicio = RequiredInt(Req, "exercicio");
+    // A sent month (with a protocol) keeps its generation date: its books are the ones the
+    // audit court received, and no run regenerates them.
+    return Fconnection.ExecuteSql(
+               " Update CON_NCGERACAO_LIVROS l set l.DATA_GERACAO = null,"
+               " l.USUARIO_GERACAO = null, l.MAQUINA_GERACAO = null"
+               " where l.EXE_ANO = ? and l.ENT_CODIGO = ? and coalesce(l.PROTOCOLO, '') = ''",
+               {exercicio, entidade}) > 0;
+}
+
+std::string TConNcgeracaoLivrosDAO::getVerificaGeracaoLivros(const TRequestView& Req) {
+    using namespace TBookQueryParams;
+    const int entidade = RequiredInt(Req, "entidade");
+    const int exercicio = RequiredInt(Req, "exercicio");
+    auto dataSet = Fconnection.GetDataSet(
+        " SELECT MAQUINA_GERACAO FROM CON_NCGERACAO_LIVROS"
+        " WHERE ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
+        " and coalesce(MAQUINA_GERACAO,'') = ''",
+        false);
+    dataSet->addParameter("ENT_CODIGO", entidade).addParameter("EXE_ANO", exercicio).open();
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return {};
+    rows.First();
+    return rows.ValueByName("MAQUINA_GERACAO").AsString();
+}
+
+bool TConNcgeracaoLivrosDAO::veriricaExcluirEncerramento(const TRequestView& Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
+    return BookQueueDAODetail::Any(
+        Fconnection,
+        " SELECT FIRST 1 EXE_ANO, PROTOCOLO FROM CON_NCGERACAO_LIVROS"
+        " WHERE DATA_GERACAO is not NULL and MES = 98 and coalesce(PROTOCOLO,'') = ''"
+        " AND EXE_ANO = :P1 AND ENT_CODIGO = :P2",
+        {dados.exercicio, dados.entidade});
+}
+
+bool TConNcgeracaoLivrosDAO::veriricarEncerrar(const TRequestView& Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
+    const std::string due = " AND ((E.ENT_ABREV = 'RPPS' AND :C1 IN (6, 12)) OR (:C2 = 12)) ";
+    auto dataSet = Fconnection.GetDataSet(
+        " SELECT L.EXE_ANO, L.PROTOCOLO FROM CON_NCGERACAO_LIVROS L"
+        " JOIN CON_ENTIDADE E ON E.ENT_CODIGO = L.ENT_CODIGO"
+        " WHERE L.EXE_ANO = :X1 AND L.ENT_CODIGO = :E1 AND L.MES = 98"
+        " AND L.DATA_GERACAO IS NULL" +
+            std::string(due) +
+            " UNION "
+            " SELECT L.EXE_ANO, L.PROTOCOLO FROM CON_NCGERACAO_LIVROS L"
+            " JOIN CON_ENTIDADE E ON E.ENT_CODIGO = L.ENT_CODIGO"
+            " WHERE L.EXE_ANO = :X2 AND L.ENT_CODIGO = :E2 AND L.MES = 12"
+            " AND NOT EXISTS (SELECT 1 FROM CON_NCGERACAO_LIVROS F WHERE F.EXE_ANO = L.EXE_ANO"
+            " AND F.ENT_CODIGO = L.ENT_CODIGO AND F.MES = 98)" +
+            " AND ((E.ENT_ABREV = 'RPPS' AND :C3 IN (6, 12)) OR (:C4 = 12)) ",
+        false);
+    dataSet->addParameter("X1", dados.exercicio)
+        .addParameter("E1", dados.entidade)
+        .addParameter("C1", dados.competencia)
+        .addParameter("C2", dados.competencia)
+        .addParameter("X2", dados.exercicio)
+        .addParameter("E2", dados.entidade)
+        .addParameter("C3", dados.competencia)
+        .addParameter("C4", dados.competencia)
+        .open();
+    return !dataSet->DataSet().IsEmpty();
+}
+
+// ---- regeneration queue ----------------------------------------------------------------------
+
+IConnection& TConNclistaGeracaoDAO::Connection(TRequestContent& Req) {
+    if (Fconnection == nullptr) {
+        Fowned = TLibFunctionsDatabase::newConnection(Req);
+        Fconnection = Fowned.get();
+    }
+    return *Fconnection;
+}
+
+std::shared_ptr<TConNclistaGeracaosList> TConNclistaGeracaoDAO::getConNclistaGeracao(
+    TRequestContent& Req, const std::string& intEntCodigo, const std::string& intExeano) {
+    using namespace TBookQueryParams;
+    const int entidade = ToInt(intEntCodigo);
+    const int exercicio = ToInt(intExeano);
+    TLibFunctions::PrintLogs(
+        Tlogs{"[TConNclistaGeracaoDAO.getConNclistaGeracao]", "Inserir a lista de geração"},
+        Settings().ShowLogs);
+    const std::string inner =
+        "SELECT ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA, FEITO, LIVROS, TIPO, USUARIO,"
+        " MES FROM CON_NCLISTA_GERACAO where ent_codigo = " +
+        std::to_string(entidade) + " and exe_ano = " + std::to_string(exercicio);
+    return TLibFunctionsDatabase::OpenModelList<TConNclistaGeracao>(
+        Req, Connection(Req), inner, kConNclistaGeracaosMember, &Req.query);
+}
+
+bool TConNclistaGeracaoDAO::DeleteRecord(TRequestContent& Req) {
+    using namespace TBookQueryParams;
+    const int entidade = RequiredInt(Req, "entidade");
+    const int exercicio = RequiredInt(Req, "exercicio");
+    const int competencia = RequiredInt(Req, "competencia");
+    return Connection(Req).ExecuteSql(
+               " DELETE FROM CON_NCLISTA_GERACAO where ent_codigo = ?"
+               " and mes in (98, ?) and exe_ano = ?",
+               {entidade, competencia, exercicio}) > 0;
+}
+
+bool TConNclistaGeracaoDAO::DeleteRecordbyId(int Aid, TRequestContent& Req) {
+    using namespace TBookQueryParams;
+    const std::string entityName = Has(Req, "entidade") ? "entidade" : "entCodigo";
+    const std::string exerciseName = Has(Req, "exercicio") ? "exercicio" : "exeAno";
+    if (!Has(Req, entityName))
+        throw std::invalid_argument("O query params entidade é obrigatório");
+    if (!Has(Req, exerciseName))
+        throw std::invalid_argument("O query params exercicio é obrigatório");
+    const int entidade = ToInt(Text(Req, entityName));
+    const int exercicio = ToInt(Text(Req, exerciseName));
+    return Connection(Req).ExecuteSql(
+               std::string(" DELETE FROM CON_NCLISTA_GERACAO WHERE EXE_ANO = ? AND"
+                           " ENT_CODIGO = ? AND ((ID = ?) or ") +
+                   BookQueueDAODetail::kMalformedFilter + ")",
+               {exercicio, entidade, Aid}) > 0;
+}
+
+std::shared_ptr<TConNclistaGeracaosList> TConNclistaGeracaoDAO::getlivro_atualiza(
+    TRequestContent& Req, const std::string& intEntCodigo, const std::string& intExeano,
+    const std::string& intMes, const std::string& intGeracao, const std::string& intencerra) {
+    using namespace TBookQueryParams;
+    const std::string ent = std::to_string(ToInt(intEntCodigo));
+    const std::string exe = std::to_string(ToInt(intExeano));
+    const int mes = ToInt(intMes);
+    const int geracao = ToInt(intGeracao);
+    const int encerra = intencerra.empty() ? 0 : ToInt(intencerra);
+    const std::string queued =
+        "SELECT ',' || Q.ID_TABELA || ',' AS LISTA_TABELA,"
+        " coalesce(Q.MES, extract(month from Q.DATA)) AS MES, Q.FILTRO,"
+        " coalesce(Q.LIVROS, '0') AS LIVROS, Q.ID, 1 AS LIVRO_GERADO, Q.DATA, Q.EXE_ANO,"
+        " Q.ENT_CODIGO, 0 AS ENCERRACARGA FROM CON_NCLISTA_GERACAO Q";
+    const std::string wellFormed =
+        std::string(" AND NOT ") +
+        "((substring(trim(Q.filtro) from CHAR_LENGTH(trim(Q.filtro)) for 1) = '=')"
+        " or (replace(Q.FILTRO, ' ', '') CONTAINING '=and'))";
+    std::string sql =
+        "SELECT LISTA_TABELA, MES, FILTRO, LIVROS, ID, LIVRO_GERADO, DATA, EXE_ANO, ENT_CODIGO,"
+        " ENCERRACARGA FROM (" +
+        queued + " WHERE Q.ENT_CODIGO = " + ent + " AND Q.EXE_ANO <= " + exe +
+        " AND coalesce(Q.FEITO, '') <> 'S'" + wellFormed + " UNION " + queued +
+        " JOIN CON_NCGERACAO_LIVROS G ON G.ENT_CODIGO = Q.ENT_CODIGO AND G.EXE_ANO = Q.EXE_ANO"
+        " WHERE Q.ENT_CODIGO = " +
+        ent + " AND Q.EXE_ANO <= " + exe + wellFormed +
+        " AND (G.DATA_GERACAO IS DISTINCT FROM Q.DATA OR coalesce(G.MAQUINA_GERACAO, '') = ''))";
+    const std::string constant = [&](int AEncerraCarga) {
+        return " UNION SELECT CAST(',1000,' AS VARCHAR(20)), CAST(" + std::to_string(mes) +
+               " AS DM_INTEGER), CAST(NULL AS VARCHAR(500)), CAST('0' AS VARCHAR(100)),"
+               " CAST(NULL AS INTEGER), 0, CAST(NULL AS DATE), " +
+               exe + ", " + ent + ", " + std::to_string(AEncerraCarga) + " FROM RDB$DATABASE";
+    }(0);
+    if (geracao == 0 || geracao == 2) {
+        sql += constant;
+        if (mes == 0 && encerra == 1) {
+            std::string closing = constant;
+            closing.replace(closing.rfind(", 0 FROM"), 8, ", 2 FROM");
+            sql += closing;
+        }
+    }
+    auto dataSet = Connection(Req).GetDataSet(sql);
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return nullptr;
+    auto list = std::make_shared<TConNclistaGeracaosList>(kConNclistaGeracaosMember);
+    FillRecordArray(rows, list->Items);
+    return list;
+}
+
+bool TConNclistaGeracaoDAO::getInserir_livros_tela(int AAno, int AEntcodigo, int Auser,
+                                                   const std::string& usuario, TRequestContent& Req,
+                                                   int mes_lancamento, const std::string& Data,
+                                                   int Tabela, const std::string& Filtro,
+                                                   const std::string& FILTRO2, int entidade,
+                                                   const std::string& livros) {
+    IConnection& connection = Connection(Req);
+    if (entidade <= 0)
+        entidade = AEntcodigo;
+    Req.query.clear();
+    Req.query["entidade"] = std::to_string(entidade);
+    Req.query["exercicio"] = std::to_string(AAno);
+    Req.query["competencia"] = std::to_string(mes_lancamento);
+    if (TConNcgeracaoLivrosDAO(connection).verificaDataGeracao(Req).IsEmpty())
+        return true;  // the month was never generated: its first run takes the document in
+
+    std::string filtro = Filtro + FILTRO2;
+    if (filtro.find_first_not_of(" \t\r\n") == std::string::npos)
+        filtro += " and a.ent_Codigo = " + std::to_string(entidade);
+    const std::optional<TDateTime> date = TryStrToDate(Data);
+    if (!date)
+        throw std::invalid_argument("Data inválida '" + Data + "'");
+    const auto blank = [](const std::string& AText) {
+        return AText.find_first_not_of(" \t\r\n") == std::string::npos;
+    };
+    return connection.ExecuteSql(
+               " update or INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
+               " FILTRO, DATA, LIVROS, TIPO, USUARIO, MES) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"
+               " MATCHING (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA)",
+               {AAno, entidade, Tabela, filtro, date->DateOnly(),
+                blank(livros) ? TFieldValue() : TFieldValue(livros),
+                blank(FILTRO2) ? TFieldValue() : TFieldValue(FILTRO2), Auser, mes_lancamento}) > 0;
+}
+
+// ---- book catalogue --------------------------------------------------------------------------
+
+std::shared_ptr<TTiGeracaoLivrossList> TTiGeracaoLivrosDAO::getTiGeracaoLivros(TRequestRef Req) {
+    const TRequestView* view = Req.View();
+    return TLibFunctionsDatabase::OpenModelList<TTiGeracaoLivros>(
+        Req, Fconnection,
+        "SELECT C.CODIGO, C.TABELA, C.DESCRICAO, C.AUTOMATICA, C.DESCRICAO_TABELA_LIVROS,"
+        " C.DESC_LIVRO, C.DESC_LIVRO_2, C.DESC_MES, C.ORDEM, C.ENUM FROM TI_GERACAO_LIVROS C",
+        kTiGeracaoLivrossMember, view ? &view->QueryValues() : nullptr);
+}
+
+std::shared_ptr<TTiGeracaoLivrossList> TTiGeracaoLivrosDAO::getTiGeracaoLivrosContabilizacao(
+    TRequestRef Req) {
+    const TRequestView* view = Req.View();
+    // The link columns are selected under other names, so the rows carry code, table, enum
+    // and description only.
+    return TLibFunctionsDatabase::OpenModelList<TTiGeracaoLivros>(
+        Req, Fconnection,
+        "SELECT CODIGO, TABELA, ENUM, DESCRICAO, DESC_LIVRO AS LIVRO, DESC_LIVRO_2 AS LIVRO_2,"
+        " DESC_MES AS MES FROM TI_GERACAO_LIVROS WHERE AUTOMATICA = 'S'"
+        " AND COALESCE(TABELA, '') <> '' AND COALESCE(DESC_LIVRO, '') <> '' ORDER BY ORDEM",
+        kTiGeracaoLivrossMember, view ? &view->QueryValues() : nullptr);
+}

@@ -1,0 +1,58 @@
+-- The regeneration queue and the book catalogue of the accounting books.
+--
+-- CON_NCLISTA_GERACAO: one row per posted document whose month's books were already generated
+-- and must be generated again for it. FILTRO is the condition (alias "a" of the posting table)
+-- that selects the document, TIPO its second condition alone, MES the month code of the books
+-- (99 budget, 0 opening load, 1-12, 98 closing), LIVROS the document's journal entry, FEITO 'S'
+-- once processed. Postings of one document on one date meet in one row (upsert on EXE_ANO,
+-- ENT_CODIGO, ID_TABELA, FILTRO, DATA).
+CREATE DOMAIN DM_INTEGER AS INTEGER;
+
+CREATE GENERATOR GEN_CON_NCLISTA_GERACAO_ID;
+
+CREATE TABLE CON_NCLISTA_GERACAO (
+    ID INTEGER,
+    EXE_ANO INTEGER,
+    ENT_CODIGO INTEGER,
+    ID_TABELA INTEGER,
+    FILTRO VARCHAR(500),
+    DATA DATE,
+    FEITO VARCHAR(1),
+    LIVROS VARCHAR(100),
+    TIPO VARCHAR(100),
+    USUARIO INTEGER,
+    MES INTEGER
+);
+
+CREATE INDEX IDX_CON_NCLISTA_GERACAO_ENT ON CON_NCLISTA_GERACAO (ENT_CODIGO, EXE_ANO);
+
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER CON_NCLISTA_GERACAO_BI FOR CON_NCLISTA_GERACAO
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = GEN_ID(GEN_CON_NCLISTA_GERACAO_ID, 1);
+END^
+SET TERM ; ^
+
+-- TI_GERACAO_LIVROS: the posting tables whose documents become books, one row per code (ENUM is
+-- the code the generation request and the queue use). Its rows are the customer's data: the
+-- table ships empty.
+CREATE TABLE TI_GERACAO_LIVROS (
+    CODIGO INTEGER NOT NULL,
+    TABELA VARCHAR(100),
+    DESCRICAO VARCHAR(200),
+    AUTOMATICA VARCHAR(1),
+    DESCRICAO_TABELA_LIVROS VARCHAR(200),
+    DESC_LIVRO VARCHAR(100),
+    DESC_LIVRO_2 VARCHAR(100),
+    DESC_MES VARCHAR(100),
+    ORDEM INTEGER,
+    ENUM INTEGER,
+    CONSTRAINT PK_TI_GERACAO_LIVROS PRIMARY KEY (CODIGO)
+);
+
+GRANT ALL ON CON_NCLISTA_GERACAO TO ROLE SUBADMIN;
+GRANT USAGE ON GENERATOR GEN_CON_NCLISTA_GERACAO_ID TO ROLE SUBADMIN;
+GRANT ALL ON TI_GERACAO_LIVROS TO ROLE SUBADMIN;
