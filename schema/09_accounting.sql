@@ -1,6 +1,7 @@
 -- The book-generation lock: one row per exercise, entity and user while a generation or a
 -- balance update runs. The running job refreshes DATA every few seconds; a row older than two
--- minutes counts as left behind by a run that died.
+-- minutes counts as left behind by a run that died. One row per exercise and entity holds the
+-- lock: the unique index refuses a second start's row, also one of the same moment.
 
 CREATE TABLE REGISTRO_GERACAO (
     EXE_ANO INTEGER NOT NULL,
@@ -10,6 +11,8 @@ CREATE TABLE REGISTRO_GERACAO (
     ID_PROTOCOLO VARCHAR(32),
     CONSTRAINT PK_REGISTRO_GERACAO PRIMARY KEY (EXE_ANO, ENT_CODIGO, USUARIO)
 );
+
+CREATE UNIQUE INDEX UQ_REGISTRO_GERACAO_LOCK ON REGISTRO_GERACAO (EXE_ANO, ENT_CODIGO);
 
 GRANT ALL ON REGISTRO_GERACAO TO ROLE SUBADMIN;
 
