@@ -1,0 +1,94 @@
+// The journal's save and delete on a real database.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestRequests.hpp"
+#include "domain/accounting/ConNclivrosDiarioDAO.hpp"
+#include "support/SchemaDatabaseTest.hpp"
+
+namespace con_nclivros_diario_dao_tests {
+
+using test_database::TEngine;
+
+class JournalDb : public test_database::TSchemaDatabaseTest {
+protected:
+    static THorseRequest Request() {
+        return test_requests::LiveRequest(
+            {{"exercicio", "2024"}, {"entidade", "1"}, {"idusuario", "7"}});
+    }
+    static TConNclivrosDiario Entry(int AId) {
+        TConNclivrosDiario e;
+        e.Fid_nclivro = AId;
+        e.Fent_codigo = 1;
+        e.Fexe_ano = 2024;
+        e.Fmes = 3;
+        e.Fdata = "15/03/2024";
+        e.Fhistorico = "Empenho 12";
+        e.Fvalor = 10.5;
+        e.Fcdevento = -1;
+        e.Ftabela = "CON_EMPENHO";
+        e.Fid_tabela = 2;
+        e.Fusuario = 99;
+        e.Fent_codigo2 = 0;
+        e.Fnclvr_lcto2 = -3;
+        e.Fid_livroseq = 55;
+        e.Fconta_gerada = "S";
+        return e;
+    }
+    std::map<std::string, TFieldValue> Row(int AId) {
+        return Db().GetValueFromSql(
+            "SELECT HISTORICO, CDEVENTO, USUARIO, ENT_CODIGO2, NCLVR_LCTO2, ID_LIVROSEQ,"
+            " CONTA_GERADA, DATA FROM CON_NCLIVROS_DIARIO WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024"
+            " AND ID_NCLIVRO = " + std::to_string(AId));
+    }
+};
+
+TEST_P(JournalDb, ANewEntryTakesAFreshIdAndNeverOverwritesAnother) {
+    // Rows written with ids the generator has not given yet, as the book procedures may.
+    for (int id = 1; id <= 3; ++id)
+        Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, HISTORICO)"
+                        " VALUES (?, 2024, 1, 'antigo')", {id});
+    THorseRequest request = Request();
+    TConNclivrosDiarioDAO dao(Db());
+    for (int given : {0, -5}) {
+        auto entry = Entry(given);
+        dao.AppendEditRecord(entry, TTipoAcaoGravar::tpPost, request);
+        EXPECT_GT(entry.Fid_nclivro, 3) << given;
+    }
+    EXPECT_EQ(Db().GetValueFromSql("SELECT COUNT(*) N FROM CON_NCLIVROS_DIARIO WHERE"
+                                   " HISTORICO = 'antigo'")["N"].AsInteger(), 3);
+    EXPECT_EQ(Db().GetValueFromSql("SELECT COUNT(*) N FROM CON_NCLIVROS_DIARIO")["N"].AsInteger(), 5);
+}
+
+TEST_P(JournalDb, TheSaveWritesItsFixedValuesAlsoOnAnUpdate) {
+    Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, ID_LIVROSEQ,"
+                    " CONTA_GERADA) VALUES (40, 2024, 1, 9, 'S')");
+    THorseRequest request = Request();
+    auto entry = Entry(40);
+    TConNclivrosDiarioDAO(Db()).AppendEditRecord(entry, TTipoAcaoGravar::tpPut, request);
+    EXPECT_EQ(entry.Fid_nclivro, 40);
+    auto row = Row(40);
+    EXPECT_EQ(row["HISTORICO"].AsString(), "Empenho 12");
+    EXPECT_EQ(row["CDEVENTO"].AsInteger(), 0);
+    EXPECT_EQ(row["USUARIO"].AsInteger(), 7);
+    EXPECT_TRUE(row["ENT_CODIGO2"].IsNull());
+    EXPECT_TRUE(row["NCLVR_LCTO2"].IsNull());
+    EXPECT_EQ(row["ID_LIVROSEQ"].AsInteger(), 0);
+    EXPECT_EQ(row["CONTA_GERADA"].AsString(), "N");
+
+    auto bad = Entry(41);
+    bad.Fdata = "31/02/2024x";
+    EXPECT_THROW(TConNclivrosDiarioDAO(Db()).AppendEditRecord(bad, TTipoAcaoGravar::tpPut, request),
+                 std::exception);
+
+    EXPECT_TRUE(TConNclivrosDiarioDAO(Db()).DeleteRecordById(request, 40));
+    EXPECT_FALSE(TConNclivrosDiarioDAO(Db()).DeleteRecordById(request, 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, JournalDb, ::testing::Values(TEngine::Embedded, TEngine::Server),
+                         [](const auto& info) {
+                             return std::string(test_database::EngineName(info.param));
+                         });
+
+}  // namespace con_nclivros_diario_dao_tests
