@@ -1,5 +1,6 @@
 #include "domain/accounting/ConNclivrosDiarioDAO.hpp"
 
+#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -87,4 +88,125 @@ bool TConNclivrosDiarioDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
+}
+
+namespace ConNclivrosDiarioDAODetail {
+
+// The month of the books a row counts in: 0 and 99 are January, 98 December.
+std::string MonthOf(const std::string& AColumn) {
+    return " (CASE WHEN " + AColumn + " IN (0, 99) THEN 1 WHEN " + AColumn +
+           " = 98 THEN 12 ELSE " + AColumn + " END) ";
+}
+
+// A column or table name the catalogue gives: only letters, digits and "_" go into a statement.
+bool IsIdentifier(const std::string& AName) {
+    if (AName.empty())
+        return false;
+    for (unsigned char c : AName)
+        if (!std::isalnum(c) && c != '_')
+            return false;
+    return true;
+}
+
+std::string Trimmed(const std::string& AText) {
+    const auto first = AText.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return "";
+    return AText.substr(first, AText.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace ConNclivrosDiarioDAODetail
+
+void TConNclivrosDiarioDAO::setIdRemessa(int AIdRemessa, int AexeAno, int AMes, int AEntCodigo,
+                                         const std::string& AUsuario) {
+    using namespace ConNclivrosDiarioDAODetail;
+    const int month = AMes == 0 || AMes == 99 ? 1 : AMes == 98 ? 12 : AMes;
+    const std::string user = Trimmed(AUsuario);
+    std::string errors;
+    auto step = [&](const std::string& ASql, const std::vector<TFieldValue>& AValues) {
+        try {
+            Fconnection.ExecuteSql(ASql, AValues);
+        } catch (const std::exception& e) {
+            errors += e.what();
+        }
+    };
+    step(" UPDATE CON_CONTA_CORRENTE CC SET CC.ID_REMESSA = ? WHERE CC.ID_REMESSA IS NULL"
+         " AND CC.ENT_CODIGO = ? AND EXISTS (SELECT 1 FROM CON_CONTA_CORRENTE_FONTE F"
+         " WHERE F.COC_CODIGO = CC.COC_CODIGO AND F.ENT_CODIGO = CC.ENT_CODIGO AND F.EXE_ANO = ?)",
+         {AIdRemessa, AEntCodigo, AexeAno});
+    step(" UPDATE CON_CONTRATO CT SET CT.ID_REMESSA = ? WHERE COALESCE(CT.CONT_DIVIDA,0) = 1"
+         " AND CT.ID_REMESSA IS NULL AND EXISTS (SELECT 1 FROM CON_NOTAS_LANCAMENTOS_PCASP NLP"
+         " JOIN CON_NOTAS_LANCAMENTOS_PCASP_DET NLD ON NLP.ID = NLD.ID_NOTALANC"
+         " WHERE NLD.ID_CONTRATO = CT.ID AND NLD.EXE_ANO = ? AND NLD.ENT_CODIGO = ?)",
+         {AIdRemessa, AexeAno, AEntCodigo});
+    for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOO", "CON_NCLIVROS_DIARIO_CTAS_SALDOP",
+                              "CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO"})
+        step(std::string(" UPDATE ") + table + " C SET C.ID_REMESSA = ? WHERE C.ID_REMESSA IS NULL"
+                 " AND C.ENT_CODIGO = ? AND C.EXE_ANO = ? AND" + MonthOf("C.MES") + "= ?",
+             {AIdRemessa, AEntCodigo, AexeAno, month});
+    step(" UPDATE CON_NCGERACAO_LIVROS SET PROTOCOLO = ?, DATA_PROTOCOLO = CURRENT_TIMESTAMP,"
+         " VERSAO_PROTOCOLO = '1.5.1', USUARIO_PROTOCOLO = ?, DATA_DESPROTOCOLO = NULL,"
+         " USUARIO_DESPROTOCOLO = NULL WHERE EXE_ANO = ? AND ENT_CODIGO = ? AND" +
+             MonthOf("MES") + "= ?",
+         {std::to_string(AIdRemessa), user, AexeAno, AEntCodigo, month});
+    step(" UPDATE CON_COMPETENCIA SET PROTOCOLO = ?, ID_REMESSA = ?,"
+         " DATA_PROTOCOLO = CURRENT_TIMESTAMP, VERSAO_PROTOCOLO = '1.5.1', USUARIO_PROTOCOLO = ?,"
+         " COM_USER_FECHA = ?, COM_USER_ENCERRA = ?, DATA_DESPROTOCOLO = NULL,"
+         " USUARIO_DESPROTOCOLO = NULL, COM_STATUS = 2 WHERE EXE_ANO = ?"
+         " AND COALESCE(PROTOCOLO, '') = '' AND ENT_CODIGO = ? AND COM_CODIGO = ?",
+         {std::to_string(AIdRemessa), AIdRemessa, user, user, user, AexeAno, AEntCodigo, month});
+    step(" update CON_NCLIVROS_DIARIO d set D.LIVRO_PROTOCOLO = D.ID_NCLIVRO, d.PROTOCOLO = ?"
+         " where d.EXE_ANO = ? and d.ent_codigo = ? and" + MonthOf("d.MES") + "= ?",
+         {std::to_string(AIdRemessa), AexeAno, AEntCodigo, month});
+    // The posting tables of the catalogue; a failure ends the loop.
+    try {
+        auto books = Fconnection.GetDataSet(
+            " select L.CODIGO, l.tabela, case when l.codigo =2 then null else desc_mes end desc_mes,"
+            " L.DESC_LIVRO,REPLACE(L.DESC_LIVRO,'NCLVR_LCTO','PROTOCOLO')PROTOCOLO ,"
+            "REPLACE(L.DESC_LIVRO_2,'NCLVR_LCTO','PROTOCOLO') PROTOCOLO2"
+            " from ti_geracao_livros l where DESC_LIVRO is not null "
+            "   AND CODIGO NOT IN (1,4,10,23,24,25,26,31,36,37,43,44)");
+        auto& rows = books->DataSet();
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const int code = static_cast<int>(rows.ValueByName("CODIGO").AsInteger());
+            const std::string table = Trimmed(rows.ValueByName("TABELA").AsString());
+            const std::string monthColumn = Trimmed(rows.ValueByName("DESC_MES").AsString());
+            const std::string protocol = Trimmed(rows.ValueByName("PROTOCOLO").AsString());
+            const std::string protocol2 = Trimmed(rows.ValueByName("PROTOCOLO2").AsString());
+            for (const auto& name : {table, protocol})
+                if (!IsIdentifier(name))
+                    throw std::runtime_error("Nome inválido no catálogo de livros: '" + name + "'");
+            if (!monthColumn.empty() && !IsIdentifier(monthColumn))
+                throw std::runtime_error("Nome inválido no catálogo de livros: '" + monthColumn +
+                                         "'");
+            std::string conditions;
+            std::vector<TFieldValue> values;
+            if (code == 2 || code == 19)
+                conditions += " and 0 = " + std::to_string(AMes);
+            if (code == 5 || code == 6)
+                conditions += " and 99 = " + std::to_string(AMes);
+            if (!monthColumn.empty())
+                conditions += " AND " + monthColumn + " IN (" +
+                              std::to_string(code == 3 ? 1 : AMes) + (AMes == 12 ? ",98" : "") +
+                              ")";
+            if (code == 3)
+                conditions += " and tipo_periodo = " + std::to_string(AMes);
+            auto stamp = [&](const std::string& AColumn, const std::string& AEntityColumn) {
+                Fconnection.ExecuteSql("UPDATE  " + table + " SET " + AColumn +
+                                           " = ? where exe_ano = ?" + conditions + " and " +
+                                           AEntityColumn + " = ?",
+                                       {std::to_string(AIdRemessa), AexeAno, AEntCodigo});
+            };
+            stamp(protocol, "ent_codigo");
+            if (protocol2.empty())
+                continue;
+            if (!IsIdentifier(protocol2))
+                throw std::runtime_error("Nome inválido no catálogo de livros: '" + protocol2 + "'");
+            stamp(protocol2, code == 7 ? "ent_codigo2" : code == 21 ? "ent_codigo_trans" : "ent_codigo");
+        }
+    } catch (const std::exception& e) {
+        errors += e.what();
+    }
+    if (!Trimmed(errors).empty())
+        throw std::runtime_error(errors);
 }

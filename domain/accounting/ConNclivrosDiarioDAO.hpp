@@ -21,6 +21,14 @@ public:
     // Deletes the entry Aid of the request's entity and exercise (its account lines are the
     // caller's to delete first); true when it was there.
     bool DeleteRecordById(TRequestRef Req, int Aid);
+    // Stamps month AMes of the books as sent to the audit court with remittance AIdRemessa:
+    // ID_REMESSA where still empty (current accounts used in the exercise, debt contracts moved
+    // by journal notes, the month's rows of the four journal tables, the competência), the
+    // protocol on the month status, the month's journal rows and the catalogue's posting
+    // tables. Months 0 and 99 count as 1, 98 as 12. Each step runs even when an earlier one
+    // failed; the failures' messages, joined, are raised at the end as one exception.
+    void setIdRemessa(int AIdRemessa, int AexeAno, int AMes, int AEntCodigo,
+                      const std::string& AUsuario);
 
 private:
     IConnection& Fconnection;

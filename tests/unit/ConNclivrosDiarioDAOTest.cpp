@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TestRequests.hpp"
 #include "domain/accounting/ConNclivrosDiarioDAO.hpp"
@@ -84,6 +86,36 @@ TEST_P(JournalDb, TheSaveWritesItsFixedValuesAlsoOnAnUpdate) {
 
     EXPECT_TRUE(TConNclivrosDiarioDAO(Db()).DeleteRecordById(request, 40));
     EXPECT_FALSE(TConNclivrosDiarioDAO(Db()).DeleteRecordById(request, 40));
+}
+
+TEST_P(JournalDb, TheRemittanceStampOfDecemberTakesTheClosingAndKeepsTheFirstNumber) {
+    for (auto [id, month] : {std::pair{1, 11}, {2, 12}, {3, 98}})
+        Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES)"
+                        " VALUES (?, 2024, 1, ?)", {id, month});
+    Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDOP (ID_NCLIVRO, EXE_ANO, ENT_CODIGO,"
+                    " MES) VALUES (3, 2024, 1, 98)");
+    // A posting table of the catalogue without its protocol column: that statement fails, the
+    // others still run and the caller gets one exception.
+    if (Db().GetValueFromSql("SELECT COUNT(*) N FROM RDB$RELATIONS WHERE RDB$RELATION_NAME ="
+                              " 'TI_GERACAO_LIVROS'")["N"].AsInteger() > 0)
+        Db().ExecuteSql("INSERT INTO TI_GERACAO_LIVROS (CODIGO, TABELA, DESC_LIVRO)"
+                        " VALUES (50, 'CON_NCLIVROS_DIARIO', 'NCLVR_LCTO_X')");
+    TConNclivrosDiarioDAO dao(Db());
+    for (int number : {500, 600})
+        EXPECT_THROW(dao.setIdRemessa(number, 2024, 12, 1, " ana "), std::runtime_error);
+    const std::vector<std::string> expected = {"1 - - -", "2 500 600 2", "3 500 600 3"};
+    std::vector<std::string> got;
+    auto rows = Db().GetDataSet(
+        "SELECT ID_NCLIVRO, ID_REMESSA, PROTOCOLO, LIVRO_PROTOCOLO FROM CON_NCLIVROS_DIARIO"
+        " ORDER BY ID_NCLIVRO");
+    auto text = [](const TFieldValue& v) { return v.IsNull() ? std::string("-") : v.AsString(); };
+    for (auto& r = rows->DataSet(); !r.Eof(); r.Next())
+        got.push_back(text(r.ValueByName("ID_NCLIVRO")) + " " + text(r.ValueByName("ID_REMESSA")) +
+                      " " + text(r.ValueByName("PROTOCOLO")) + " " +
+                      text(r.ValueByName("LIVRO_PROTOCOLO")));
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(Db().GetValueFromSql("SELECT ID_REMESSA FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP")
+                  ["ID_REMESSA"].AsInteger(), 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journal, JournalDb, ::testing::Values(TEngine::Embedded, TEngine::Server),
