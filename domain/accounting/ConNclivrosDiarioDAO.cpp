@@ -210,3 +210,99 @@ void TConNclivrosDiarioDAO::setIdRemessa(int AIdRemessa, int AexeAno, int AMes, 
     if (!Trimmed(errors).empty())
         throw std::runtime_error(errors);
 }
+
+namespace ConNclivrosDiarioDAODetail {
+
+// One line table's lines of the month, joined to their journal entries; three markers each:
+// exercise, entity, competência.
+std::string MonthLines(const std::string& ATable, const std::string& AColumns) {
+    return " SELECT " + AColumns + " FROM " + ATable +
+           " C JOIN CON_NCLIVROS_DIARIO D ON D.ID_NCLIVRO = C.ID_NCLIVRO"
+           " AND D.ENT_CODIGO = C.ENT_CODIGO AND D.EXE_ANO = C.EXE_ANO"
+           " WHERE C.EXE_ANO = ? AND C.ENT_CODIGO = ? AND" + MonthOf("C.MES") + "= ? ";
+}
+
+constexpr const char* kEntryColumns =
+    "D.ID_LIVROSEQ AS NUMEROCONTROLE, C.ID_NCLIVROCONTA AS NUMEROSEQUENCIAL,"
+    " CASE WHEN CAST(SUBSTRING(CAST(C.MCC_DATA AS VARCHAR(24)) FROM 1 FOR 4) AS INTEGER) <"
+    " C.EXE_ANO THEN CAST('01/01/' || C.EXE_ANO AS DATE) ELSE C.MCC_DATA END AS DATALANCAMENTO,"
+    " SUBSTRING(C.ECTCE_CODIGO FROM 1 FOR 9) AS CONTACONTABIL,"
+    " C.CDTCE_CONTACORRENTE AS CONTACORRENTECONTABIL,"
+    " CASE WHEN COALESCE(C.CREDITO, 0) <> 0.00 THEN 1 ELSE 2 END AS TIPOLANCAMENTO,"
+    " CASE WHEN C.TMC_CODIGO = '6' THEN '2' WHEN C.TMC_CODIGO = '4' THEN '3'"
+    " ELSE C.TMC_CODIGO END AS MOVIMENTOCONTABIL,"
+    " SUBSTRING(C.HISTORICO FROM 1 FOR 150) AS HISTORICO,"
+    " COALESCE(C.CREDITO, 0) + COALESCE(C.DEBITO, 0) AS VALORLANCAMENTO,"
+    " CASE WHEN C.TMC_CODIGO = '6' THEN 'S' ELSE 'N' END AS ESTORNOLANCAMENTO,"
+    " C.TIPO_CALCULO_FINANC,"
+    " CASE WHEN (SELECT FIRST 1 COALESCE(P.TIPO_CALC_FINAN_MISTA, '') FROM PLANO_CONTASPCASP P"
+    " WHERE P.EXE_ANO = C.EXE_ANO AND P.ETCE_CODIGO = C.ECTCE_CODIGO) = 'X'"
+    " THEN C.TIPO_CALCULO_FINANC END AS ATRIBUTOFINANC";
+
+}  // namespace ConNclivrosDiarioDAODetail
+
+std::shared_ptr<IDataSet> TConNclivrosDiarioDAO::getLancamentoContabilPlanoUnicoDTO(
+    TRequestRef Req) {
+    using namespace ConNclivrosDiarioDAODetail;
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    try {
+        const std::string sql =
+            "SELECT * FROM (" + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOC", kEntryColumns) +
+            " UNION ALL " + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOO", kEntryColumns) +
+            " UNION ALL " + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOP", kEntryColumns) +
+            ") ORDER BY NUMEROCONTROLE, NUMEROSEQUENCIAL";
+        // The markers are positional: named in order, three per line table.
+        std::string named;
+        int n = 0;
+        for (char c : sql)
+            named += c == '?' ? ":P" + std::to_string(++n) : std::string(1, c);
+        auto dataSet = Fconnection.GetDataSet(named, false);
+        n = 0;
+        for (int part = 0; part < 3; ++part)
+            for (const int value : {dados.exercicio, dados.entidade, dados.competencia})
+                dataSet->addParameter("P" + std::to_string(++n), value);
+        dataSet->open();
+        return dataSet;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+std::shared_ptr<IDataSet> TConNclivrosDiarioDAO::getAplicacaoFinanceiraPlanoUnicoDTO(
+    TRequestRef Req) {
+    using namespace ConNclivrosDiarioDAODetail;
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    const std::string columns =
+        "SUBSTRING(C.ECTCE_CODIGO FROM 1 FOR 9) AS CONTACONTABIL,"
+        " C.CDTCE_CONTACORRENTE AS CONTACORRENTECONTABIL,"
+        " CASE WHEN C.INVAR_TIPOOPERACAO = 2 THEN COALESCE(C.CREDITO, 0) + COALESCE(C.DEBITO, 0)"
+        " ELSE 0 END AS VALOR_APLICADO,"
+        " CASE WHEN C.INVAR_TIPOOPERACAO = 3 THEN COALESCE(C.CREDITO, 0) + COALESCE(C.DEBITO, 0)"
+        " ELSE 0 END AS VALOR_RESGATE,"
+        " CASE WHEN C.INVAR_TIPOOPERACAO IN (4, 5) THEN COALESCE(C.DEBITO, 0) -"
+        " COALESCE(C.CREDITO, 0) ELSE 0 END AS VALOR_RENDIMENTO";
+    try {
+        std::string sql =
+            "SELECT CONTACONTABIL, CONTACORRENTECONTABIL, SUM(VALOR_APLICADO) VALOR_APLICADO,"
+            " SUM(VALOR_RESGATE) VALOR_RESGATE, SUM(VALOR_RENDIMENTO) VALOR_RENDIMENTO FROM (" +
+            MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOP", columns) +
+            " AND C.ID_TABELA = 39 AND SUBSTRING(C.ECTCE_CODIGO FROM 1 FOR 5) IN"
+            " ('11111', '11441', '11444') AND C.TIPO_CALCULO_FINANC = 'F') T WHERE 1=2"
+            " GROUP BY CONTACONTABIL, CONTACORRENTECONTABIL"
+            " HAVING SUM(VALOR_APLICADO) + SUM(VALOR_RESGATE) + SUM(VALOR_RENDIMENTO) > 0 ";
+        std::string named;
+        int n = 0;
+        for (char c : sql)
+            named += c == '?' ? ":P" + std::to_string(++n) : std::string(1, c);
+        auto dataSet = Fconnection.GetDataSet(named, false);
+        dataSet->addParameter("P1", dados.exercicio)
+            .addParameter("P2", dados.entidade)
+            .addParameter("P3", dados.competencia)
+            .open();
+        return dataSet;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <string>
+
 #include "domain/accounting/ConNclivrosDiario.hpp"
 #include "framework/Connection.hpp"
 #include "framework/RequestRef.hpp"
@@ -21,6 +24,14 @@ public:
     // Deletes the entry Aid of the request's entity and exercise (its account lines are the
     // caller's to delete first); true when it was there.
     bool DeleteRecordById(TRequestRef Req, int Aid);
+    // The account lines of the request's entity, exercise and competência (months 0 and 99
+    // count as 1, 98 as 12) as the audit court's accounting entries, ordered by control and
+    // sequence number: a date before the exercise is 1 January of it, the account its first 9
+    // characters, credit 1 / debit 2, reversals (movement 6) movement 2 with the mark 'S'.
+    std::shared_ptr<IDataSet> getLancamentoContabilPlanoUnicoDTO(TRequestRef Req);
+    // The financial applications of the month in the audit court's columns; the export sends
+    // none, so the dataset is always empty.
+    std::shared_ptr<IDataSet> getAplicacaoFinanceiraPlanoUnicoDTO(TRequestRef Req);
     // Stamps month AMes of the books as sent to the audit court with remittance AIdRemessa:
     // ID_REMESSA where still empty (current accounts used in the exercise, debt contracts moved
     // by journal notes, the month's rows of the four journal tables, the competência), the

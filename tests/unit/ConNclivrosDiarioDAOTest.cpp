@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestRequests.hpp"
+#include "framework/DateTime.hpp"
 #include "domain/accounting/ConNclivrosDiarioDAO.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 
@@ -116,6 +117,42 @@ TEST_P(JournalDb, TheRemittanceStampOfDecemberTakesTheClosingAndKeepsTheFirstNum
     EXPECT_EQ(got, expected);
     EXPECT_EQ(Db().GetValueFromSql("SELECT ID_REMESSA FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP")
                   ["ID_REMESSA"].AsInteger(), 500);
+}
+
+TEST_P(JournalDb, TheMonthsEntriesForTheAuditCourt) {
+    for (auto [id, month] : {std::pair{1, 0}, {2, 1}, {3, 98}})
+        Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES,"
+                        " ID_LIVROSEQ) VALUES (?, 2024, 1, ?, ?)", {id, month, id * 10});
+    // Line: entry, table, month, date, credit, debit, movement, posting code.
+    struct Line { int Entry; const char* Table; int Month; const char* Date; TFieldValue Credit, Debit; const char* Movement; int Code; };
+    const std::vector<Line> lines = {
+        {1, "P", 0, "2023-12-31", TFieldValue(), 10.0, "1", 39},
+        {2, "O", 1, "2024-01-20", 5.0, TFieldValue(), "6", 2},
+        {3, "C", 98, "2024-12-31", 7.0, TFieldValue(), "1", 2},
+    };
+    for (const auto& l : lines)
+        Db().ExecuteSql(std::string("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDO") + l.Table +
+                            " (ID_NCLIVRO, ID_NCLIVROCONTA, EXE_ANO, ENT_CODIGO, MES, MCC_DATA,"
+                            " ECTCE_CODIGO, CREDITO, DEBITO, TMC_CODIGO, ID_TABELA,"
+                            " TIPO_CALCULO_FINANC) VALUES (?, 1, 2024, 1, ?, CAST(? AS DATE),"
+                            " '111110101000', ?, ?, ?, ?, 'F')",
+                        {l.Entry, l.Month, std::string(l.Date), l.Credit, l.Debit,
+                         std::string(l.Movement), l.Code});
+    THorseRequest request = test_requests::LiveRequest(
+        {{"exercicio", "2024"}, {"entidade", "1"}, {"competencia", "1"}});
+    TConNclivrosDiarioDAO dao(Db());
+    auto entries = dao.getLancamentoContabilPlanoUnicoDTO(request);
+    std::vector<std::string> got;
+    for (auto& r = entries->DataSet(); !r.Eof(); r.Next())
+        got.push_back(r.ValueByName("NUMEROCONTROLE").AsString() + " " +
+                      FormatDateTime("dd/mm/yyyy", r.ValueByName("DATALANCAMENTO").AsDateTime()) + " " +
+                      r.ValueByName("CONTACONTABIL").AsString() + " " +
+                      r.ValueByName("TIPOLANCAMENTO").AsString() + " " +
+                      r.ValueByName("MOVIMENTOCONTABIL").AsString() + " " +
+                      r.ValueByName("ESTORNOLANCAMENTO").AsString());
+    EXPECT_EQ(got, (std::vector<std::string>{"10 01/01/2024 111110101 2 1 N",
+                                             "20 20/01/2024 111110101 1 2 S"}));
+    EXPECT_TRUE(dao.getAplicacaoFinanceiraPlanoUnicoDTO(request)->DataSet().IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Journal, JournalDb, ::testing::Values(TEngine::Embedded, TEngine::Server),
