@@ -2,6 +2,7 @@
 #include <string>
 
 #include "framework/ModelBase.hpp"
+#include "framework/ModelList.hpp"
 
 // A journal entry (CON_NCLIVROS_DIARIO) of an entity and exercise: a posting turned into a book
 // entry of month MES (99 budget, 0 opening load, 1 to 12, 98 closing). Dates are pt-BR text.
@@ -29,3 +30,6 @@ struct TConNclivrosDiario : TModel<TConNclivrosDiario> {
 
     static const TModelTable& ModelTable();
 };
+
+using TConNclivrosDiariosList = TModelListOf<TConNclivrosDiario>;
+inline constexpr const char* kConNclivrosDiariosMember = "conNclivrosDiarios";

@@ -306,3 +306,20 @@ std::shared_ptr<IDataSet> TConNclivrosDiarioDAO::getAplicacaoFinanceiraPlanoUnic
         throw std::runtime_error(e.what());
     }
 }
+
+std::shared_ptr<TConNclivrosDiariosList> TConNclivrosDiarioDAO::getConNclivrosDiario(
+    TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    // Entity and exercise are the request's parsed integers.
+    const std::string inner =
+        " SELECT C.ID_NCLIVRO, C.ENT_CODIGO, C.EXE_ANO, C.MES, C.DATA, C.HISTORICO, C.VALOR,"
+        " C.CDEVENTO, C.TABELA, C.CONTA_GERADA, C.DATAMOD, C.USUARIO, C.ID_TABELA, C.ID_LIVROSEQ,"
+        " C.ENT_CODIGO2, C.NCLVR_LCTO2, C.PROTOCOLO, C.LIVRO_PROTOCOLO, C.LVR_LANC_RAZAO,"
+        " C.TMC_CODIGO_ENC FROM CON_NCLIVROS_DIARIO C WHERE C.ENT_CODIGO = " +
+        std::to_string(dados.entidade) + " and C.EXE_ANO = " + std::to_string(dados.exercicio) +
+        " order by ID_NCLIVRO ";
+    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    return TLibFunctionsDatabase::OpenModelList<TConNclivrosDiario>(
+        Req, Fconnection, inner, kConNclivrosDiariosMember, query);
+}

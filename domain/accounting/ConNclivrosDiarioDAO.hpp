@@ -13,6 +13,9 @@ class TConNclivrosDiarioDAO {
 public:
     explicit TConNclivrosDiarioDAO(IConnection& Aconnection) : Fconnection(Aconnection) {}
 
+    // The journal entries of the request's entity and exercise, filtered, ordered and paged by
+    // the query (the model's JSON names); nullptr when none.
+    std::shared_ptr<TConNclivrosDiariosList> getConNclivrosDiario(TRequestRef Req);
     // Stores the entry with CONTA_GERADA 'N', ID_LIVROSEQ 0, DATAMOD today and the request's
     // user (not the record's); CDEVENTO 0 when not above 0, ENT_CODIGO2 and NCLVR_LCTO2 null
     // when not above 0. An id below 1 is a new entry: it takes a fresh id from the generator

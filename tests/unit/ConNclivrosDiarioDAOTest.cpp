@@ -85,7 +85,14 @@ TEST_P(JournalDb, TheSaveWritesItsFixedValuesAlsoOnAnUpdate) {
     EXPECT_THROW(TConNclivrosDiarioDAO(Db()).AppendEditRecord(bad, TTipoAcaoGravar::tpPut, request),
                  std::exception);
 
+    auto list = TConNclivrosDiarioDAO(Db()).getConNclivrosDiario(request);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Items[0]->Fhistorico, "Empenho 12");
+    EXPECT_EQ(list->Items[0]->Fdata, "15/03/2024");
+
     EXPECT_TRUE(TConNclivrosDiarioDAO(Db()).DeleteRecordById(request, 40));
+    EXPECT_FALSE(TConNclivrosDiarioDAO(Db()).getConNclivrosDiario(request));
     EXPECT_FALSE(TConNclivrosDiarioDAO(Db()).DeleteRecordById(request, 40));
 }
 
