@@ -1,6 +1,7 @@
 -- The book-generation lock: one row per exercise, entity and user while a generation or a
 -- balance update runs. The running job refreshes DATA every few seconds; a row older than two
--- minutes counts as left behind by a run that died.
+-- minutes counts as left behind by a run that died. One row per exercise and entity holds the
+-- lock: the unique index refuses a second start's row, also one of the same moment.
 
 CREATE TABLE REGISTRO_GERACAO (
     EXE_ANO INTEGER NOT NULL,
@@ -11,53 +12,13 @@ CREATE TABLE REGISTRO_GERACAO (
     CONSTRAINT PK_REGISTRO_GERACAO PRIMARY KEY (EXE_ANO, ENT_CODIGO, USUARIO)
 );
 
+CREATE UNIQUE INDEX UQ_REGISTRO_GERACAO_LOCK ON REGISTRO_GERACAO (EXE_ANO, ENT_CODIGO);
+
 GRANT ALL ON REGISTRO_GERACAO TO ROLE SUBADMIN;
 
 -- The books the extra-budget account types re-post when their PCASP code of an exercise changes:
--- the journal entries and their per-class balance lines (O: classes 5 and 6, C: 7 and 8, P: the
--- others), and the PCASP journal notes with their lines. The regeneration queue they fill is in
--- 09_books_queue.sql.
-
-CREATE TABLE CON_NCLIVROS_DIARIO (
-    ID_NCLIVRO INTEGER NOT NULL,
-    EXE_ANO INTEGER NOT NULL,
-    ENT_CODIGO INTEGER NOT NULL,
-    PROTOCOLO VARCHAR(50),
-    CONSTRAINT PK_CON_NCLIVROS_DIARIO PRIMARY KEY (ID_NCLIVRO, EXE_ANO, ENT_CODIGO)
-);
-
-CREATE TABLE CON_NCLIVROS_DIARIO_CTAS_SALDOO (
-    ID_NCLIVRO INTEGER,
-    EXE_ANO INTEGER,
-    ENT_CODIGO INTEGER,
-    MES INTEGER,
-    TCE_CODIGO INTEGER,
-    ECTCE_CODIGO VARCHAR(30),
-    ID_TABELA INTEGER,
-    MCC_DATA DATE
-);
-
-CREATE TABLE CON_NCLIVROS_DIARIO_CTAS_SALDOC (
-    ID_NCLIVRO INTEGER,
-    EXE_ANO INTEGER,
-    ENT_CODIGO INTEGER,
-    MES INTEGER,
-    TCE_CODIGO INTEGER,
-    ECTCE_CODIGO VARCHAR(30),
-    ID_TABELA INTEGER,
-    MCC_DATA DATE
-);
-
-CREATE TABLE CON_NCLIVROS_DIARIO_CTAS_SALDOP (
-    ID_NCLIVRO INTEGER,
-    EXE_ANO INTEGER,
-    ENT_CODIGO INTEGER,
-    MES INTEGER,
-    TCE_CODIGO INTEGER,
-    ECTCE_CODIGO VARCHAR(30),
-    ID_TABELA INTEGER,
-    MCC_DATA DATE
-);
+-- the PCASP journal notes with their lines (the journal and its account lines are in
+-- 09_books_journal.sql, the regeneration queue they fill in 09_books_queue.sql).
 
 CREATE TABLE CON_NOTAS_LANCAMENTOS_PCASP (
     CODIGO INTEGER NOT NULL,
@@ -94,10 +55,6 @@ CREATE TABLE CON_SALDO_INICIAL (
     CONSTRAINT PK_CON_SALDO_INICIAL PRIMARY KEY (ID)
 );
 
-GRANT ALL ON CON_NCLIVROS_DIARIO TO ROLE SUBADMIN;
-GRANT ALL ON CON_NCLIVROS_DIARIO_CTAS_SALDOO TO ROLE SUBADMIN;
-GRANT ALL ON CON_NCLIVROS_DIARIO_CTAS_SALDOC TO ROLE SUBADMIN;
-GRANT ALL ON CON_NCLIVROS_DIARIO_CTAS_SALDOP TO ROLE SUBADMIN;
 GRANT ALL ON CON_NOTAS_LANCAMENTOS_PCASP TO ROLE SUBADMIN;
 GRANT ALL ON CON_NOTAS_LANCAMENTOS_PCASP_DET TO ROLE SUBADMIN;
 GRANT ALL ON CON_PLN_CONTAS TO ROLE SUBADMIN;

@@ -51,16 +51,22 @@ int WordAsInteger(size_t APosition) {
     return static_cast<int>(*value);
 }
 
-// One beat: the lock row of the exercise, entity and user, and the current queue row.
-void Beat() {
+// The job's lock row: its exercise, entity, user and protocol.
+TRegistroGeracao JobLock() {
     TRegistroGeracao lock;
     lock.Fexe_ano = WordAsInteger(TJobState::kExercise);
     lock.Fent_codigo = WordAsInteger(TJobState::kEntity);
     lock.Fusuario = WordAsInteger(TJobState::kUser);
     lock.Fdata = TDateTime::Now();
     lock.Fid_protocolo = TJobState::Word(TJobState::kProtocol);
+    return lock;
+}
+
+// One beat: the lock row is refreshed, never written back once the run deleted it (a finished
+// run leaves no lock), and the current queue row too.
+void Beat() {
     auto connection = TLibFunctionsDatabase::newConnection();
-    TRegistroGeracaoDAO(*connection).AppendEditRecord(lock, TTipoAcaoGravar::tpPost);
+    TRegistroGeracaoDAO(*connection).Refresh(JobLock());
     const std::string queueRow = TJobState::CurrentQueueRow();
     if (!queueRow.empty())
         TLocalStorage("").update(queueRow, 1);
@@ -103,6 +109,15 @@ void TCheckParams::SetHeartbeatInterval(std::chrono::milliseconds AInterval) {
 
 void TCheckParams::onTimerExecute() {
     StopHeartbeat();
+    // The run holds its lock from its start: the row is written once here, before the run,
+    // and the beats only refresh it.
+    try {
+        auto lock = CheckParamsQueue::JobLock();
+        auto connection = TLibFunctionsDatabase::newConnection();
+        TRegistroGeracaoDAO(*connection).AppendEditRecord(lock, TTipoAcaoGravar::tpPost);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.onTimerExecute]", e.what()}, true);
+    }
     auto& heartbeat = CheckParamsQueue::Heartbeat();
     std::lock_guard lock(heartbeat.Lock);
     heartbeat.Running = true;

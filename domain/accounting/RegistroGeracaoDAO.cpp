@@ -1,7 +1,66 @@
 #include "domain/accounting/RegistroGeracaoDAO.hpp"
 
+#include <stdexcept>
+#include <string>
+
+#include "framework/StrictNumber.hpp"
+
+namespace RegistroGeracaoDAODetail {
+
+// An integer query parameter the lock operations need; the entity is asked for first.
+int Required(TRequestRef Req, const std::string& AName) {
+    if (Req.View() == nullptr)
+        throw std::invalid_argument("O query params " + AName + " é obrigatório");
+    const auto& query = Req.View()->QueryValues();
+    const auto it = query.find(AName);
+    if (it == query.end() || it->second.empty())
+        throw std::invalid_argument("O query params " + AName + " é obrigatório");
+    const auto value = TStrictNumber::ToInt64(it->second);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX)
+        throw std::invalid_argument("'" + it->second + "' não é um valor inteiro válido");
+    return static_cast<int>(*value);
+}
+
+// A row stops being refreshed for more than 2 whole minutes: stale. In seconds, so that 2:59
+// still holds and 3:00 does not.
+constexpr const char* kStale = " DATEDIFF(SECOND FROM DATA TO CURRENT_TIMESTAMP) >= 180 ";
+
+}  // namespace RegistroGeracaoDAODetail
+
+std::vector<TRegistroGeracao> TRegistroGeracaoDAO::List(int AExercicio, int AEntidade) {
+    // LEFT JOIN: a lock holds whoever wrote it, also a user CON_SYS_USERS does not know.
+    auto dataSet = Fconnection.GetDataSet(
+        " SELECT R.EXE_ANO, R.ENT_CODIGO, R.USUARIO, R.DATA, R.ID_PROTOCOLO, U.USER_NAME,"
+        " CURRENT_TIMESTAMP AS DATA_SERVIDOR, CAST(R.DATA AS TIME) AS HORA"
+        " FROM REGISTRO_GERACAO R LEFT JOIN CON_SYS_USERS U ON U.USER_ID = R.USUARIO"
+        " WHERE R.EXE_ANO = :EXE_ANO AND R.ENT_CODIGO = :ENT_CODIGO ORDER BY R.DATA DESC",
+        false);
+    dataSet->addParameter("EXE_ANO", AExercicio).addParameter("ENT_CODIGO", AEntidade).open();
+    std::vector<TRegistroGeracao> rows;
+    auto& data = dataSet->DataSet();
+    for (data.First(); !data.Eof(); data.Next()) {
+        TRegistroGeracao row;
+        row.Fexe_ano = static_cast<int>(data.ValueByName("EXE_ANO").AsInteger());
+        row.Fent_codigo = static_cast<int>(data.ValueByName("ENT_CODIGO").AsInteger());
+        row.Fusuario = static_cast<int>(data.ValueByName("USUARIO").AsInteger());
+        row.Fdata = data.ValueByName("DATA").AsDateTime();
+        row.Fid_protocolo = data.ValueByName("ID_PROTOCOLO").AsString();
+        row.Fuser_name = data.ValueByName("USER_NAME").AsString();
+        row.Fdata_servidor = data.ValueByName("DATA_SERVIDOR").AsDateTime();
+        row.Fhora = row.Fdata;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<TRegistroGeracao> TRegistroGeracaoDAO::getRegistroGeracao(TRequestRef Req) {
+    using namespace RegistroGeracaoDAODetail;
+    const int entity = Required(Req, "entidade");
+    return List(Required(Req, "exercicio"), entity);
+}
+
 TRegistroGeracao& TRegistroGeracaoDAO::AppendEditRecord(TRegistroGeracao& ARegistroGeracao,
-                                                        TTipoAcaoGravar ATipoAcaoGravar) {
+                                                        TTipoAcaoGravar) {
     auto dataSet = Fconnection.GetDataSet(
         " UPDATE OR INSERT INTO REGISTRO_GERACAO ( EXE_ANO, ENT_CODIGO, DATA, USUARIO, "
         "ID_PROTOCOLO ) VALUES ( :EXE_ANO, :ENT_CODIGO, CURRENT_TIMESTAMP, :USUARIO, "
@@ -19,4 +78,61 @@ TRegistroGeracao& TRegistroGeracaoDAO::AppendEditRecord(TRegistroGeracao& ARegis
         ARegistroGeracao.Fent_codigo = static_cast<int>(rows.ValueByName("ENT_CODIGO").AsInteger());
     }
     return ARegistroGeracao;
+}
+
+bool TRegistroGeracaoDAO::Refresh(const TRegistroGeracao& ARegistroGeracao) {
+    const TFieldValue protocol = ARegistroGeracao.Fid_protocolo.empty()
+                                     ? TFieldValue()
+                                     : TFieldValue(ARegistroGeracao.Fid_protocolo);
+    return Fconnection.ExecuteSql(
+               "UPDATE REGISTRO_GERACAO SET DATA = CURRENT_TIMESTAMP WHERE EXE_ANO = ?"
+               " AND ENT_CODIGO = ? AND USUARIO = ?"
+               " AND (CAST(? AS VARCHAR(32)) IS NULL OR ID_PROTOCOLO = CAST(? AS VARCHAR(32)))",
+               {ARegistroGeracao.Fexe_ano, ARegistroGeracao.Fent_codigo,
+                ARegistroGeracao.Fusuario, protocol, protocol}) > 0;
+}
+
+bool TRegistroGeracaoDAO::DeleteLock(int AExercicio, int AEntidade) {
+    return Fconnection.ExecuteSql(
+               "DELETE FROM REGISTRO_GERACAO WHERE EXE_ANO = ? AND ENT_CODIGO = ?",
+               {AExercicio, AEntidade}) > 0;
+}
+
+bool TRegistroGeracaoDAO::DeleteRecord(TRequestRef Req) {
+    using namespace RegistroGeracaoDAODetail;
+    const int entity = Required(Req, "entidade");
+    return DeleteLock(Required(Req, "exercicio"), entity);
+}
+
+void TRegistroGeracaoDAO::DeleteRecordAntigos() {
+    Fconnection.ExecuteSql(
+        " DELETE FROM REGISTRO_GERACAO WHERE  ((ID_PROTOCOLO is null )or (DATA < current_date)) ");
+}
+
+TRegistroGeracaoDAO::TAdmission TRegistroGeracaoDAO::Admit(TRegistroGeracao& ARegistroGeracao) {
+    TAdmission admission;
+    DeleteRecordAntigos();
+    admission.ClearedStale =
+        Fconnection.ExecuteSql(std::string("DELETE FROM REGISTRO_GERACAO WHERE EXE_ANO = ?"
+                                           " AND ENT_CODIGO = ? AND") +
+                                   RegistroGeracaoDAODetail::kStale,
+                               {ARegistroGeracao.Fexe_ano, ARegistroGeracao.Fent_codigo}) > 0;
+    try {
+        Fconnection.ExecuteSql(
+            "INSERT INTO REGISTRO_GERACAO (EXE_ANO, ENT_CODIGO, DATA, USUARIO, ID_PROTOCOLO)"
+            " VALUES (?, ?, CURRENT_TIMESTAMP, ?, ?)",
+            {ARegistroGeracao.Fexe_ano, ARegistroGeracao.Fent_codigo, ARegistroGeracao.Fusuario,
+             ARegistroGeracao.Fid_protocolo});
+        admission.Admitted = true;
+        admission.Holder = ARegistroGeracao;
+        return admission;
+    } catch (const TDatabaseError& e) {
+        if (!e.IsUniqueViolation() && !e.IsLockConflict())
+            throw;
+    }
+    const auto rows = List(ARegistroGeracao.Fexe_ano, ARegistroGeracao.Fent_codigo);
+    // No row to show: the holder is a start of the same moment whose row is not committed yet.
+    if (!rows.empty())
+        admission.Holder = rows.front();
+    return admission;
 }
