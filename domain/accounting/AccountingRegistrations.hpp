@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "domain/accounting/AccountingValidation.hpp"
 #include "framework/Connection.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/ModelBase.hpp"
@@ -85,9 +86,9 @@ public:
                                          IConnection& Aconnection, const std::string& AidProtocol);
 };
 
-// The book-generation request of an entity's months. Not part of this version yet: raises a
-// clear message.
-class TLibValida {
+// The book-generation request of an entity's months (not part of this version yet: raises a
+// clear message), with the accounting checks and text helpers of TLibValidaChecks.
+class TLibValida : public TLibValidaChecks {
 public:
     static std::string Gerar_RegistroContabilizacao(TRequestContent& req, int AAno, int Auser,
                                                     const std::string& usuario,
