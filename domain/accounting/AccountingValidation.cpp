@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/Documents.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/TextHelpers.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
