@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "domain/accounting/AccountingValidation.hpp"
 #include "framework/Connection.hpp"
 
 class TRequestContent;
@@ -8,7 +9,7 @@ class TRequestContent;
 // The book-generation request that the postings answer as "processoContabilizacao" and that
 // the client sends back to "contabilizar/", and the posting hook that queues a posted document
 // for the regeneration of its month. No state: class operations only.
-class TLibValida {
+class TLibValida : public TLibValidaChecks {
 public:
     // The posting hook, called by every posting after it saved its document. Data is the
     // posting date ("dd/mm/yyyy"), Tabela the posting code, Filtro the document's condition and
