@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/creditors/CreditorValues.hpp"
+#include "framework/Ascii.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
 namespace ConNclivrosDiarioDAODetail {
@@ -108,20 +109,13 @@ bool IsIdentifier(const std::string& AName) {
     return true;
 }
 
-std::string Trimmed(const std::string& AText) {
-    const auto first = AText.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return "";
-    return AText.substr(first, AText.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 }  // namespace ConNclivrosDiarioDAODetail
 
 void TConNclivrosDiarioDAO::setIdRemessa(int AIdRemessa, int AexeAno, int AMes, int AEntCodigo,
                                          const std::string& AUsuario) {
     using namespace ConNclivrosDiarioDAODetail;
     const int month = AMes == 0 || AMes == 99 ? 1 : AMes == 98 ? 12 : AMes;
-    const std::string user = Trimmed(AUsuario);
+    const std::string user = TAscii::Trim(AUsuario);
     std::string errors;
     auto step = [&](const std::string& ASql, const std::vector<TFieldValue>& AValues) {
         try {
@@ -169,10 +163,10 @@ void TConNclivrosDiarioDAO::setIdRemessa(int AIdRemessa, int AexeAno, int AMes, 
         auto& rows = books->DataSet();
         for (rows.First(); !rows.Eof(); rows.Next()) {
             const int code = static_cast<int>(rows.ValueByName("CODIGO").AsInteger());
-            const std::string table = Trimmed(rows.ValueByName("TABELA").AsString());
-            const std::string monthColumn = Trimmed(rows.ValueByName("DESC_MES").AsString());
-            const std::string protocol = Trimmed(rows.ValueByName("PROTOCOLO").AsString());
-            const std::string protocol2 = Trimmed(rows.ValueByName("PROTOCOLO2").AsString());
+            const std::string table = TAscii::Trim(rows.ValueByName("TABELA").AsString());
+            const std::string monthColumn = TAscii::Trim(rows.ValueByName("DESC_MES").AsString());
+            const std::string protocol = TAscii::Trim(rows.ValueByName("PROTOCOLO").AsString());
+            const std::string protocol2 = TAscii::Trim(rows.ValueByName("PROTOCOLO2").AsString());
             for (const auto& name : {table, protocol})
                 if (!IsIdentifier(name))
                     throw std::runtime_error("Nome inválido no catálogo de livros: '" + name + "'");
@@ -207,7 +201,7 @@ void TConNclivrosDiarioDAO::setIdRemessa(int AIdRemessa, int AexeAno, int AMes, 
     } catch (const std::exception& e) {
         errors += e.what();
     }
-    if (!Trimmed(errors).empty())
+    if (!TAscii::Trim(errors).empty())
         throw std::runtime_error(errors);
 }
 
