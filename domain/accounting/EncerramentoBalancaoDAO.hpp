@@ -1,0 +1,144 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Connection.hpp"
+#include "framework/DateTime.hpp"
+#include "server/core/RequestContent.hpp"
+
+// The records of one book-generation run and the data-access class that does every database
+// step of it. Month codes: 99 the budget opening ("Orçamento"), 0 the opening load ("Carga
+// Inicial"), 1 to 12 the months, 98 the year-end closing ("Encerramento").
+
+// The kind of generation of one month of a run; it chooses the book procedure.
+enum class TTypeGeracao { tgOrcamento, tgInicial, tgInicialEncerra, tgMensal, tgEncerramento };
+
+// One month (step) of a run.
+struct Tmes {
+    int mes = 0;
+    std::string mes_descricao;
+    TTypeGeracao tipoGeracao = TTypeGeracao::tgOrcamento;
+    // The step closes the competência: book rows asked for with the closing flag, balance
+    // update in closing mode, month 98 stamped generated with it.
+    bool EncerrarCompetencia = false;
+};
+using Tmeses = std::vector<Tmes>;
+
+// Documents named by a requested book; carried along, read by no operation.
+struct TLancamento {
+    std::vector<int> empenho;
+    std::vector<int> receita;
+};
+
+// One book the client asked to regenerate: its posting code (the catalogue's ENUM) and filter.
+struct TTabela {
+    std::uint8_t tabela = 0;
+    std::string filtro;
+    TLancamento lancamento;
+};
+using TparamsTabelas = std::vector<TTabela>;
+
+// The parameters of one run.
+struct TparamsStart {
+    int entidade = 0;
+    int mesSelecionado = 0;
+    Tmeses meses;
+    int ultimoMes = 0;
+    int ano = 0;
+    std::string usuario;        // written as USUARIO_GERACAO
+    std::string NomeDaMaquima;  // written as MAQUINA_GERACAO
+    bool checkInconsistencia = false;
+    bool removerEncerramento = false;
+    TDateTime dataEncerramento;
+    bool Initial = false;
+    int mesEncerramento = 0;  // -1 for none
+    int mapa = 0;             // 1 asks for the closing notes of December
+    // 0 a full run; 1 only the queued documents; 2 the full-month rows without the steps that
+    // belong to a full run.
+    int Geracao = 0;
+    bool FirstStep = false;
+    TRequestContent request;  // the starting request; its context gives the user id
+    std::string protocolID;
+};
+
+// One row of the book catalogue TI_GERACAO_LIVROS as the cleaning reads it.
+struct TTabelaDetalhe {
+    int codigo = 0;
+    std::string tabela;    // the posting table
+    std::string campo1;    // DESC_LIVRO: the column linking a posting to its journal entry
+    std::string campo2;    // DESC_LIVRO_2: a second link column, empty when none
+    std::string campoMes;  // DESC_MES: the posting table's month column, empty when none
+};
+
+struct TConNcLivrosDiarioDetalhe;
+
+// Every database step of a run, on the connection it is given; each statement stands on its
+// own (no transaction of its own). The job (TEncerramentoBalancoController) owns the order.
+class TEncerramentoBalancaoDAO {
+public:
+    TEncerramentoBalancaoDAO(const TparamsStart& AStartParams, const TparamsTabelas& ATabelas,
+                             const TLancamento& ALancamento, IConnection& AConnection);
+
+    // Months.
+    Tmeses GetMesesNaoGerados(const TparamsStart& AParams, int TIPO);
+    static void addMes(int mes, const std::string& mes_descricao, TTypeGeracao tipogeracao,
+                       bool encerramento, Tmeses& arrmeses);
+    Tmeses getMesesInconsistencia();
+
+    // Generation marks.
+    void setUsuarioGeracao();
+    void setRemoveUsuarioGeracao();
+    void setMesGeracao(bool remove, const TparamsStart& AParams, int aMes);
+    bool setGeracaoCompetencia(int aMes, bool Gera);
+    bool setCompetenciaGerada(const Tmes& aMes);
+
+    // Cleaning before a full run.
+    void Remove_lista_geracaoEntidade(int entidade, int EXE_ANO);
+    void LimpaDadosTabela(const Tmes& aMes);
+    void LimpaGeracaoLRF(const Tmes& aMes);
+    void encerraInvestimento(const Tmes& aMes);
+    void getNameTable(std::uint8_t code, TTabelaDetalhe& detail);
+    bool ApagaLivro(std::uint8_t code);
+    bool ApagaSegundoLivro(std::uint8_t code);
+    bool SetLivroNaoGerado(std::uint8_t code);
+    bool SetGenerators();
+    bool RemoveEncerramento();
+
+    // Book rows.
+    std::shared_ptr<IDataSet> getlivro_atualiza(const Tmes& mes, int encerra, int ENCERRACARGA);
+    std::shared_ptr<IDataSet> getlivro(const Tmes& mes, int encerra, int ano, int entidade,
+                                       TDateTime Data, const std::string& filtro,
+                                       const std::string& relacao, int livroGerado, int mes_lanc,
+                                       int ENCERRACARGA);
+    // The journal entry of the current book row; nullptr when none could be made.
+    std::shared_ptr<TConNcLivrosDiarioDetalhe> insereLivroPrincipal(
+        const TparamsStart& AStartParams, IDataSet& qryLivros, int idnclivro);
+    bool removeContasFilhas(IDataSet& qryLivros, int idnclivro);
+    bool insereContasFilhas(IDataSet& qryLivros, int id_livro, int& ID_NCLIVROCONTA);
+    void Remove_lista_geracao(const std::string& id, int entidade, int EXE_ANO);
+    bool RemoveLivrosNaoGerados(int aMes);
+
+    // Balances and closing.
+    bool AtualizaSaldo(const Tmes& aMes, int aUltimoMes, TDateTime DataEncerramento, int entidade,
+                       int ano, int mes_lanc);
+    bool AtualizaSaldolivros(int entidade, int ano, int mes_lanc, int tabela,
+                             const std::string& filtro);
+    bool AtualizaSaldoGeral(int entidade, int ano, int mes_lanc, const std::string& Data);
+    bool ajusta_mapa(const Tmes& aMes);
+    void remove_registro_contabilizacao();
+
+    // Consistency.
+    bool ValidaInconsistencia();
+    bool VerificaInconsistenciaAposGeracao(int aMes);
+    bool checkInconsistencia();
+
+    const TparamsStart& StartParams() const { return FStartParams; }
+
+private:
+    TparamsStart FStartParams;
+    TparamsTabelas FTabelas;
+    TLancamento FLancamento;
+    IConnection& Fconnection;
+};
