@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/LibValida.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
 #include "domain/budget/PpaAcoesController.hpp"
 #include "domain/budget/TboDesdobramentoFonteController.hpp"
@@ -41,6 +43,7 @@
 #include "domain/registers/DecretosController.hpp"
 #include "domain/registers/LeiController.hpp"
 #include "domain/registers/TboRecursosFederaisDestController.hpp"
+#include "domain/registries/LaterSearches.hpp"
 #include "domain/registries/RegistriesRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
 #include "domain/restos/RestosRegistrations.hpp"
@@ -347,6 +350,12 @@ void TRegisterRouters::BindEntryPoints() {
         }
     });
     TLocalStorage::SetRepositoryFolder([] { return TKvServer::pathRepositorio(); });
+    TLaterSearches::TiGeracaoLivros.Bind(
+        [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
+            return TTiGeracaoLivrosDAO(AConnection).getTiGeracaoLivros(Req);
+        });
+    TLaterSearches::StatusReinf.Bind(TLibValida::VerificaStatusReinf);
+    TLaterSearches::ReinfFiltroByStatus.Bind(TLibValida::ReinfFiltroByStatus);
     RegisterReportOperations();
 }
 

@@ -16,10 +16,14 @@ namespace TLaterSearches {
 
 using TListRead = std::shared_ptr<const IJsonMarshal>(THorseRequest&, IConnection&);
 
-// The accounting engine: the book-generation tables (TTiGeracaoLivrosDAO) and a creditor's
-// EFD-Reinf status for a month (TLibValida::VerificaStatusReinf: creditor, "competencia").
+// The accounting engine: the book-generation tables (TTiGeracaoLivrosDAO), a creditor's
+// EFD-Reinf status from a period on (TLibValida::VerificaStatusReinf: creditor, period
+// "yyyy-mm") and whether such a status counts as sent (TLibValida::ReinfFiltroByStatus:
+// status, inserting).
 inline TEntryPoint<TListRead> TiGeracaoLivros{"A consulta das tabelas de geração dos livros"};
 inline TEntryPoint<int(int, const std::string&, THorseRequest&)> StatusReinf{
+    "A consulta do status do credor no EFD-Reinf"};
+inline TEntryPoint<bool(int, bool)> ReinfFiltroByStatus{
     "A consulta do status do credor no EFD-Reinf"};
 
 // Treasury: a current account's breakdown and final balance (TConContaCorrenteFonteDAO).

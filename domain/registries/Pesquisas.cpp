@@ -63,6 +63,7 @@
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/TextHelpers.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -88,11 +89,6 @@ TSearchAnswer ContaDesdobramento(THorseRequest& Req, IConnection& AConnection) {
 }
 TSearchAnswer SaldoFinal(THorseRequest& Req, IConnection& AConnection) {
     TLaterSearches::SaldoFinal(Req, AConnection);
-    return nullptr;
-}
-TSearchAnswer StatusReinf(THorseRequest& Req, IConnection&) {
-    TLaterSearches::StatusReinf(TStrictNumber::ToIntOrRaise(Req.Param("creCodigo")),
-                                Req.QueryValue("competencia"), Req);
     return nullptr;
 }
 
@@ -292,8 +288,8 @@ std::vector<TSearchRoute> MakeRoutes() {
               Call<TTiTipoInvestimentoDAO, &TTiTipoInvestimentoDAO::getTiTipo>),
         Plain("rppsinvestajustes/", "doListConRppsInvestAjustes", AnswerEmpty, "",
               "Falha ao requisitar os ajustes do investimento", Later<TLaterSearches::RppsInvestAjustes>),
-        Plain("statusReinfCredor/:creCodigo", "doListStatusReinf", Answer400, "",
-              "Falha ao requisitar o status do credor ", StatusReinf),
+        Own("statusReinfCredor/:creCodigo", "doListStatusReinf",
+            "Falha ao requisitar o status do credor ", TPesquisas::doListStatusReinf),
         Plain("tipodividapublica/", "doListTipoDividaPublica", AnswerEmpty, "",
               "Falha ao requisitar o Tipo da Dívida Pública",
               Call<TTipoDividaPublicaDAO, &TTipoDividaPublicaDAO::getTipoDividaPublica>),
@@ -393,6 +389,29 @@ void TPesquisas::doListEntidadeReinf(const TSearchRoute& ARoute, THorseRequest& 
                 TJson{{"entCnpj", ""}, {"entCodigo", 0}, {"entNome", ""}, {"entidades", ""}});
         Res.Status(200).Send(
             TReturnDefault::getReturn(Req, true, TJson{{"entidadeReinf", entities}}, ""));
+    });
+}
+
+// Whether new information may still be entered for a creditor in the request's month: the
+// status of its first EFD-Reinf event of that month or later (0 without one) and a message that
+// asks for the event to be rectified first when it was already sent.
+void TPesquisas::doListStatusReinf(const TSearchRoute& ARoute, THorseRequest& Req,
+                                   THorseResponse& Res) {
+    TResourceHandler::Guarded(Res, TSearchRoutes::Tag(ARoute), ARoute.FailureText, [&] {
+        TKvDadosCompetencia context;
+        GetDadosCompetencia(Req, context);
+        const std::string period = std::to_string(context.exercicio) + "-" +
+                                   TLibFunctions::LPad(std::to_string(context.competencia), 2, '0');
+        const int creditor = TStrictNumber::ToIntOrRaise(Req.Param("creCodigo"));
+        const int status = TLaterSearches::StatusReinf(creditor, period, Req);
+        std::string message = "Tudo Certo.";
+        if (TLaterSearches::ReinfFiltroByStatus(status, false))
+            message = "Não é possível inserir novas informações para o Credor " +
+                      std::to_string(creditor) +
+                      ", pois já existe informação enviada para o EFD Reinf. Para realizar esse "
+                      "processo, é necessário retificar o evento para este credor.";
+        Res.Status(200).Send(TReturnDefault::getReturn(
+            Req, true, TJson{{"statusReinf", status}, {"mensagem", message}}, ""));
     });
 }
 

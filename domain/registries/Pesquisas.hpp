@@ -15,6 +15,8 @@ public:
                                THorseResponse& Res);
     static void doListEntidadeReinf(const TSearchRoute& ARoute, THorseRequest& Req,
                                     THorseResponse& Res);
+    static void doListStatusReinf(const TSearchRoute& ARoute, THorseRequest& Req,
+                                  THorseResponse& Res);
     static void doListSenhaPelvo(const TSearchRoute& ARoute, THorseRequest& Req,
                                  THorseResponse& Res);
 };

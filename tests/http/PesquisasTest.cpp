@@ -138,6 +138,18 @@ protected:
             "INSERT INTO TBO_RECEITA_FONTE (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, FONTE_IDUSO,"
             " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, PERC_FONTE) VALUES (1, 10, 1, 2024, 1, '759',"
             " 0, 100)",
+            // Creditor 15 (a company) has an event sent from the request's month on; creditor
+            // 16 (a person) only one of a company's kind and one before the month.
+            "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA) VALUES (15, 'Empresa', 'J')",
+            "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA) VALUES (16, 'Pessoa', 'F')",
+            "INSERT INTO REINF_R4020 (ID, CRE_CODIGO, EVE_PERAPUR, STATUS) VALUES (1, 15,"
+            " '2024-03', 1070)",
+            "INSERT INTO REINF_R4020 (ID, CRE_CODIGO, EVE_PERAPUR, STATUS) VALUES (2, 16,"
+            " '2024-02', 1090)",
+            "INSERT INTO REINF_R4010 (ID, CRE_CODIGO, EVE_PERAPUR, STATUS) VALUES (1, 16,"
+            " '2023-12', 1090)",
+            "INSERT INTO TI_GERACAO_LIVROS (CODIGO, TABELA, DESCRICAO, AUTOMATICA, DESC_LIVRO,"
+            " ORDEM, ENUM) VALUES (7, 'CON_EMPENHO', 'Empenhos', 'S', 'NCLVR_LCTO', 1, 7)",
         };
         for (const char* sql : rows) ADb.ExecuteSql(sql);
     }
@@ -209,13 +221,39 @@ TEST_F(PesquisasTest, RoutesWithAnswersOfTheirOwn) {
     EXPECT_EQ(senha.Status, 400);
     EXPECT_EQ(senha.Body["data"], "Falha ao validar a senha pelvo ");
     EXPECT_EQ(senha.Body["error"], "A Pelvo.dll não foi encontrada.");
+
+    // The creditor's EFD-Reinf status from the request's month (2024-01) on: a sent event asks
+    // for a rectification first; events of another kind of person or of earlier months count
+    // for nothing; a code that is no number fails.
+    const TAnswer sent = Get("statusReinfCredor/15");
+    EXPECT_EQ(sent.Status, 200) << sent.Body.dump();
+    EXPECT_EQ(sent.Body["data"]["statusReinf"], 1070);
+    EXPECT_EQ(sent.Body["data"]["mensagem"],
+              "Não é possível inserir novas informações para o Credor 15, pois já existe "
+              "informação enviada para o EFD Reinf. Para realizar esse processo, é necessário "
+              "retificar o evento para este credor.");
+    const TAnswer clear = Get("statusReinfCredor/16");
+    EXPECT_EQ(clear.Status, 200) << clear.Body.dump();
+    EXPECT_EQ(clear.Body["data"]["statusReinf"], 0);
+    EXPECT_EQ(clear.Body["data"]["mensagem"], "Tudo Certo.");
+    const TAnswer bad = Get("statusReinfCredor/abc");
+    EXPECT_EQ(bad.Status, 400);
+    EXPECT_EQ(bad.Body["data"], "Falha ao requisitar o status do credor ");
+
+    const TAnswer books = Get("tabelasGeracaoLivros/");
+    EXPECT_EQ(books.Status, 200) << books.Body.dump();
+    ASSERT_EQ(books.Body["data"]["tiGeracaoLivross"].size(), 1u) << books.Body.dump();
+    EXPECT_EQ(books.Body["data"]["tiGeracaoLivross"][0]["tabela"], "CON_EMPENHO");
+    const TAnswer none = Get("tabelasGeracaoLivros/", "codigo=99");
+    EXPECT_EQ(none.Status, 400) << none.Body.dump();
+    EXPECT_EQ(none.Body["error"],
+              "Falha ao requisitar a tabela de geração dos livros");
 }
 
 // Operations of subsystems this version lacks: the route answers its failure text and says what is
 // missing.
 TEST_F(PesquisasTest, RoutesOfLookupsThisVersionLacksSayWhy) {
     const std::pair<const char*, const char*> routes[] = {
-        {"tabelasGeracaoLivros/", "Falha ao requisitar a tabela de geração dos livros"},
         {"desdobramentoConta/", "Falha ao requisitar o desdobramento vinculado na conta "},
         {"saldoFinalConta/",
          "Falha ao requisitar o saldo do desdobramento da fonte na conta corrente "},
@@ -223,7 +261,6 @@ TEST_F(PesquisasTest, RoutesOfLookupsThisVersionLacksSayWhy) {
         {"restos/pagamentoliquidacao/123/2023/4",
          "Falha ao requisitar o saldo das liquidações do pagamento de restos"},
         {"rppsinvestajustes/", "Falha ao requisitar os ajustes do investimento"},
-        {"statusReinfCredor/15", "Falha ao requisitar o status do credor "},
     };
     for (const auto& [path, failure] : routes) {
         const TAnswer answer = Get(path);
