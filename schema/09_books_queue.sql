@@ -24,6 +24,23 @@ CREATE TABLE CON_NCLISTA_GERACAO (
     MES INTEGER
 );
 
+-- Databases made before the queue kept second conditions had TIPO as an integer: it becomes
+-- text once (the check keeps later starts from altering the table again, which would use up
+-- the table's format versions).
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+    IF (EXISTS(SELECT 1 FROM RDB$RELATION_FIELDS RF
+               JOIN RDB$FIELDS F ON (F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE)
+               WHERE RF.RDB$RELATION_NAME = 'CON_NCLISTA_GERACAO'
+                 AND RF.RDB$FIELD_NAME = 'TIPO' AND F.RDB$FIELD_TYPE = 8)) THEN
+        EXECUTE STATEMENT 'ALTER TABLE CON_NCLISTA_GERACAO ALTER COLUMN TIPO TYPE VARCHAR(100)';
+END^
+SET TERM ; ^
+
+-- Rows queued before the queue had its ID take one, so they can be deleted one by one.
+UPDATE CON_NCLISTA_GERACAO SET ID = GEN_ID(GEN_CON_NCLISTA_GERACAO_ID, 1) WHERE ID IS NULL;
+
 CREATE INDEX IDX_CON_NCLISTA_GERACAO_ENT ON CON_NCLISTA_GERACAO (ENT_CODIGO, EXE_ANO);
 
 SET TERM ^ ;
