@@ -49,6 +49,17 @@ const char* BookProcedure(TTypeGeracao AKind) {
     }
 }
 
+// Runs an executable procedure; true when it ran. Firebird counts no rows for EXECUTE
+// PROCEDURE, whatever the procedure wrote, so the count cannot tell success.
+bool Executed(IConnection& AConnection, const std::string& ASql) {
+    try {
+        AConnection.ExecuteSql(ASql);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // The month mode of the book procedures: 1 the opening load, -1 the budget, 0 a month.
 int MonthMode(int AMesLanc) { return AMesLanc == 0 ? 1 : AMesLanc == 99 ? -1 : 0; }
 
@@ -604,11 +615,7 @@ bool TEncerramentoBalancaoDAO::AtualizaSaldo(const Tmes& aMes, int, TDateTime Da
     } catch (const std::exception&) {
         // The sequence numbers are renumbered by any later run.
     }
-    try {
-        return Fconnection.ExecuteSql(" execute procedure NCSP_ATUALIZA_CONTAS_DIARIO(" + values) > 0;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Executed(Fconnection, " execute procedure NCSP_ATUALIZA_CONTAS_DIARIO(" + values);
 }
 
 bool TEncerramentoBalancaoDAO::AtualizaSaldolivros(int entidade, int ano, int mes_lanc, int tabela,
@@ -618,13 +625,10 @@ bool TEncerramentoBalancaoDAO::AtualizaSaldolivros(int entidade, int ano, int me
         ano = FStartParams.ano;
         entidade = FStartParams.entidade;
     }
-    try {
-        return Fconnection.ExecuteSql(" execute procedure NCSP_ATUALIZA_CONTAS_LIVROS(" + Int(ano) +
-                                      " , " + Int(entidade) + ", " + Int(mes_lanc) + ", 'L' ,  null ,1," +
-                                      Int(tabela) + "," + QuotedStr(Cut(filtro, 200)) + ")") > 0;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Executed(Fconnection, " execute procedure NCSP_ATUALIZA_CONTAS_LIVROS(" + Int(ano) +
+                                     " , " + Int(entidade) + ", " + Int(mes_lanc) +
+                                     ", 'L' ,  null ,1," + Int(tabela) + "," +
+                                     QuotedStr(Cut(filtro, 200)) + ")");
 }
 
 bool TEncerramentoBalancaoDAO::AtualizaSaldoGeral(int entidade, int ano, int mes_lanc,
@@ -632,27 +636,19 @@ bool TEncerramentoBalancaoDAO::AtualizaSaldoGeral(int entidade, int ano, int mes
     using namespace EncerramentoRunDetail;
     const std::string date = DateToFBDate(std::string_view(Data), false, true);
     const bool december = mes_lanc == 12;
-    try {
-        return Fconnection.ExecuteSql(" execute procedure NCSP_ATUALIZA_CONTAS(" + Int(ano) +
-                                      " , " + Int(entidade) + ", " + Int(mes_lanc) + ", " +
-                                      (december ? "'G'" : "'L'") + " , " + date + "," +
-                                      (december ? "0" : "1") + ")") > 0;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Executed(Fconnection, " execute procedure NCSP_ATUALIZA_CONTAS(" + Int(ano) + " , " +
+                                     Int(entidade) + ", " + Int(mes_lanc) + ", " +
+                                     (december ? "'G'" : "'L'") + " , " + date + "," +
+                                     (december ? "0" : "1") + ")");
 }
 
 bool TEncerramentoBalancaoDAO::ajusta_mapa(const Tmes& aMes) {
     using namespace EncerramentoRunDetail;
     if (aMes.mes != 12)
         return true;
-    try {
-        return Fconnection.ExecuteSql(" execute procedure GERAR_NOTAS_ENCERRAMENTO(" +
-                                      Int(FStartParams.ano) + "," + Int(12) + ", " +
-                                      Int(FStartParams.entidade) + ") ") > 0;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Executed(Fconnection, " execute procedure GERAR_NOTAS_ENCERRAMENTO(" +
+                                     Int(FStartParams.ano) + "," + Int(12) + ", " +
+                                     Int(FStartParams.entidade) + ") ");
 }
 
 void TEncerramentoBalancaoDAO::remove_registro_contabilizacao() {
