@@ -13,6 +13,7 @@
 #include "domain/accounting/ConNclivrosDiario.hpp"
 #include "domain/accounting/EncerramentoBalancaoDAO.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/LibRtti.hpp"
 #include "server/core/RequestContent.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 
@@ -589,6 +590,59 @@ TEST_P(RunDb, AnEntryNeedsARequestBodyToStartFrom) {
     params.request.body = "não é JSON";
     EXPECT_EQ(dao.insereLivroPrincipal(params, *books, 0), nullptr);
     EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO"), std::vector<std::string>{"1"});
+}
+
+TEST_P(RunDb, DoneQueueRowsCountWhileTheirDateDiffersFromTheMonthsGeneration) {
+    Db().ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO,"
+                    " DATA, FEITO, MES) VALUES (5, 2024, 1, 11, ' and a.emp = 5', '2024-03-10', 'S', 3)");
+    struct Case {
+        const char* Generated;  // DATA_GERACAO of the status row
+        const char* Machine;
+        size_t Rows;            // queue rows in the list
+    } cases[] = {{"2024-03-10", "MAQ", 0}, {"2024-03-11", "MAQ", 1}, {"2024-03-10", "", 1}};
+    for (const Case& c : cases) {
+        Db().ExecuteSql("DELETE FROM CON_NCGERACAO_LIVROS");
+        for (int mes : {3, 4})
+            Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
+                            " DATA_GERACAO, MAQUINA_GERACAO) VALUES (2024, 1, ?, ?, ?)",
+                            {mes, c.Generated, c.Machine});
+        auto list = Dao(Params(1)).getlivro_atualiza(Month(3), 0, 0);
+        EXPECT_EQ(static_cast<size_t>(list->DataSet().RecordCount()), c.Rows)
+            << c.Generated << " " << c.Machine;
+    }
+}
+
+TEST_P(RunDb, LineModelsNameTheColumnsOfTheirTables) {
+    const std::pair<const TModelTable*, const char*> models[] = {
+        {&TConNclivrosDiarioCtasSaldoC::ModelTable(), "CON_NCLIVROS_DIARIO_CTAS_SALDOC"},
+        {&TConNclivrosDiarioCtasSaldoO::ModelTable(), "CON_NCLIVROS_DIARIO_CTAS_SALDOO"},
+        {&TConNclivrosDiarioCtasSaldoP::ModelTable(), "CON_NCLIVROS_DIARIO_CTAS_SALDOP"}};
+    for (const auto& [table, name] : models) {
+        ASSERT_EQ(table->Fields.size(), 83u) << name;
+        std::string columns;
+        for (const TModelField& field : table->Fields)
+            columns += (columns.empty() ? "" : ", ") + field.Column;
+        EXPECT_NO_THROW(Db().GetDataSet("SELECT " + columns + " FROM " + std::string(name)))
+            << name;
+    }
+    EXPECT_EQ(TConNclivrosDiarioCtasSaldoO::ModelTable().ClassName, "TConNclivrosDiarioCtasSaldoO");
+    // A line read from its table fills the model by column name; JSON uses the camel-case names.
+    Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDOO (ID_NCLIVRO, ID_NCLIVROCONTA,"
+                    " ECTCE_CODIGO, CDTCE_CONTACORRENTE, DEBITO, MCC_DATA) VALUES (9, 2, '522110000',"
+                    " 'CC1', 12.5, '2024-03-10')");
+    auto dataSet = Db().GetDataSet("SELECT * FROM CON_NCLIVROS_DIARIO_CTAS_SALDOO");
+    TConNcLivrosDiarioDetalhe detail;
+    auto& line = *detail.FConNclivrosDiarioCtasSaldoO[detail.addConNclivrosDiarioCtasSaldoO()];
+    dataSet->DataSet().First();
+    TDAOFunctions::FillRecord(line, dataSet->DataSet());
+    EXPECT_EQ(line.Fid_nclivroconta, 2);
+    EXPECT_DOUBLE_EQ(line.Fdebito, 12.5);
+    const TJson json = detail.Marshal();
+    EXPECT_EQ(json["conNclivrosDiarioCtasSaldoO"][0]["cdtceContacorrente"], "CC1");
+    EXPECT_EQ(json["conNclivrosDiarioCtasSaldoO"][0]["idNclivro"], 9);
+    EXPECT_EQ(json["conNclivrosDiarioCtasSaldoC"].size(), 0u);
+    detail.clearConNclivrosDiarioCtasSaldoO();
+    EXPECT_TRUE(detail.FConNclivrosDiarioCtasSaldoO.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, RunDb, ::testing::Values(TEngine::Embedded, TEngine::Server),
