@@ -332,6 +332,19 @@ TEST_P(RunDb, BookProceduresAreCalledByTheKindOfTheWorkRow) {
         EXPECT_EQ(books->DataSet().RecordCount(), c.Rows);
         EXPECT_EQ(Calls(), std::vector<std::string>{c.Call});
     }
+    // A stand-in listed to fail raises after logging its call.
+    Db().ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+    Db().ExecuteSql("INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_LIVROS_DIARIO_ENCERRA')");
+    try {
+        dao.getlivro(Month(12, TTypeGeracao::tgEncerramento, true), 1, 2024, 1, TDateTime(), "", "",
+                     0, 12, 0);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Falha do procedimento NCSP_LIVROS_DIARIO_ENCERRA"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(Calls().size(), 1u);
 }
 
 TEST_P(RunDb, WorkListHoldsWellFormedQueueRowsAndTheFullMonth) {
