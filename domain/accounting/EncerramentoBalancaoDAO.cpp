@@ -1,8 +1,248 @@
 #include "domain/accounting/EncerramentoBalancaoDAO.hpp"
 
+#include <algorithm>
+#include <map>
+#include <cctype>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "domain/accounting/ConNclivrosDiario.hpp"
+#include "domain/accounting/ConNclivrosDiarioDAO.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/StrictNumber.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 
 // ===== The run: months, marks, book rows, journal entries and their account lines, balances =====
+
+namespace EncerramentoRunDetail {
+
+using TLibFunctions::DateToFBDate;
+using TLibFunctions::QuotedStr;
+
+std::string Int(int64_t AValue) { return std::to_string(AValue); }
+
+// The user id of the request context of a run's request.
+int RequestUserId(const TRequestContent& ARequest) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(ARequest, dados);
+    return dados.idusuario;
+}
+
+// The month codes of a run as an IN list that is never empty: AFirst, then each code.
+std::string MonthList(const char* AFirst, const Tmeses& AMonths) {
+    std::string list = AFirst;
+    for (const Tmes& month : AMonths) list += "," + Int(month.mes);
+    return list;
+}
+
+// The book procedure of a kind of generation.
+const char* BookProcedure(TTypeGeracao AKind) {
+    switch (AKind) {
+        case TTypeGeracao::tgInicialEncerra: return "NCSP_LIVROS_ABERTURA_APLIC";
+        case TTypeGeracao::tgEncerramento: return "NCSP_LIVROS_DIARIO_ENCERRA";
+        default: return "NCSP_LIVROS_DIARIO";
+    }
+}
+
+// Runs an executable procedure; true when it ran. Firebird counts no rows for EXECUTE
+// PROCEDURE, whatever the procedure wrote, so the count cannot tell success.
+bool Executed(IConnection& AConnection, const std::string& ASql) {
+    try {
+        AConnection.ExecuteSql(ASql);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The month mode of the book procedures: 1 the opening load, -1 the budget, 0 a month.
+int MonthMode(int AMesLanc) { return AMesLanc == 0 ? 1 : AMesLanc == 99 ? -1 : 0; }
+
+// A text without its line breaks (CR LF, CR and LF).
+std::string WithoutLineBreaks(const std::string& AText) {
+    std::string out;
+    out.reserve(AText.size());
+    for (char c : AText)
+        if (c != '\r' && c != '\n')
+            out += c;
+    return out;
+}
+
+// At most AMax characters (UTF-8 letters are not split).
+std::string Cut(const std::string& AText, size_t AMax) {
+    size_t bytes = 0, letters = 0;
+    while (bytes < AText.size() && letters < AMax) {
+        const unsigned char c = static_cast<unsigned char>(AText[bytes]);
+        bytes += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        ++letters;
+    }
+    return AText.substr(0, std::min(bytes, AText.size()));
+}
+
+// The text of a column of the current book row.
+std::string Text(const TClientDataSet& ARow, const char* AColumn) {
+    return ARow.ValueByName(AColumn).AsString();
+}
+
+// An amount of a book row: a number column as it is, a text in either form ("1234.56" or the
+// pt-BR "1.234,56"). Blank gives nothing.
+std::optional<double> Amount(const TClientDataSet& ARow, const char* AColumn) {
+    const TFieldValue value = ARow.ValueByName(AColumn);
+    if (value.IsNull())
+        return std::nullopt;
+    if (const auto* number = std::get_if<double>(&value.Variant()))
+        return *number;
+    if (const auto* number = std::get_if<int64_t>(&value.Variant()))
+        return static_cast<double>(*number);
+    const std::string text = TAscii::Trim(value.AsString());
+    if (text.empty())
+        return std::nullopt;
+    const auto parsed = TStrictNumber::ToDecimal(text);
+    if (!parsed)
+        throw std::invalid_argument(std::string("Valor inválido '") + text + "' na coluna " +
+                                    AColumn + " do livro.");
+    return *parsed;
+}
+
+// A required value of a book row: blank fails the line.
+void Require(const TClientDataSet& ARow, const char* AColumn) {
+    if (TAscii::Trim(Text(ARow, AColumn)).empty())
+        throw std::invalid_argument(std::string("A coluna ") + AColumn +
+                                    " do livro está vazia.");
+}
+
+// The value forms of an account line: the text, null when empty.
+TFieldValue OrNull(const std::string& AText) {
+    return AText.empty() ? TFieldValue() : TFieldValue(AText);
+}
+TFieldValue Column(const TClientDataSet& ARow, const char* AColumn) {
+    return OrNull(Text(ARow, AColumn));
+}
+TFieldValue AmountOrNull(const TClientDataSet& ARow, const char* AColumn) {
+    const auto amount = Amount(ARow, AColumn);
+    return amount ? TFieldValue(*amount) : TFieldValue();
+}
+
+// The class of a PCASP account: its first digit.
+int AccountClass(const std::string& AAccount) {
+    if (AAccount.empty() || !std::isdigit(static_cast<unsigned char>(AAccount[0])))
+        throw std::invalid_argument("'" + AAccount + "' não é um valor inteiro válido.");
+    return AAccount[0] - '0';
+}
+
+// How an account line takes each column's value: worked out by insereContasFilhas, the book
+// row's text (null when empty), the book row's amount (null when empty), or the database's date.
+enum TLineValue { lvWorked, lvText, lvAmount, lvToday };
+
+struct TLineColumn {
+    const char* Name;
+    TLineValue Value;
+};
+
+// The columns of an account line, in the order of the statement.
+constexpr TLineColumn kLineColumns[] = {
+    {"ID_NCLIVROCONTA", lvWorked},
+    {"ID_NCLIVRO", lvWorked},
+    {"ENT_CODIGO", lvWorked},
+    {"EXE_ANO", lvWorked},
+    {"ID_TABELA", lvWorked},
+    {"ECTCE_CODIGO", lvWorked},
+    {"DESCRICAO_TABELA", lvWorked},
+    {"CONTA_DO_APLIC", lvText},
+    {"TIPO_LIVRO", lvWorked},
+    {"TIPO_SALDO", lvWorked},
+    {"MES", lvWorked},
+    {"MCC_DATA", lvWorked},
+    {"TMC_CODIGO", lvWorked},
+    {"DEBITO", lvWorked},
+    {"CREDITO", lvWorked},
+    {"LANCAMENTO_SALDO_ANTERIOR", lvText},
+    {"SALDOANTERIOR_DEBITO", lvAmount},
+    {"SALDOANTERIOR_CREDITO", lvAmount},
+    {"CONTANATUREZA", lvText},
+    {"CDEVENTOCONTABIL", lvText},
+    {"CPF_CNPJ_CREDOR", lvText},
+    {"FONTERECURSOS", lvText},
+    {"CONTACORRENTE", lvText},
+    {"DESTINACAO", lvText},
+    {"DOTACAO_ORCAMENTARIO", lvText},
+    {"PROGRAMATRABALHO", lvText},
+    {"ESPRC_CODIGO", lvText},
+    {"ORG_ORGAO", lvText},
+    {"NRCONTRATO", lvText},
+    {"NRCONVENIO", lvText},
+    {"EMP_N_EMPENHO", lvText},
+    {"EMP_ANO", lvText},
+    {"OBRA", lvText},
+    {"PAGAMENTO_DOC", lvText},
+    {"DES_SUBELEMENTO", lvText},
+    {"DESDOBRAMENTO", lvText},
+    {"AJUS_VP", lvText},
+    {"AJUS_TIPO_VP", lvText},
+    {"ENT_INTERFINAN", lvText},
+    {"HISTORICO", lvWorked},
+    {"DES_FUNCAO", lvText},
+    {"CDTCE_CONTACORRENTE", lvText},
+    {"TIPO_COD_CONTACORRENTE", lvText},
+    {"TIPO_CALCULO_FINANC", lvText},
+    {"ENCERRA", lvText},
+    {"USUARIO", lvWorked},
+    {"DATAMOD", lvToday},
+    {"TRANS_TIPO", lvText},
+    {"COC_CODIGO", lvText},
+    {"BANCO", lvText},
+    {"AGENCIA", lvText},
+    {"COC_TIPO_CONTA", lvText},
+    {"CONTACOR", lvText},
+    {"TIPO_ARQUIVO", lvText},
+    {"NOME_ARQUIVO", lvText},
+    {"CHAVE_SICOM", lvText},
+    {"TCE_CODIGO", lvText},
+    {"SUBLIVRO", lvWorked},
+    {"CODIGO_UG", lvText},
+    {"TOPR_CODIGO", lvText},
+    {"TMOVF_CODIGO", lvText},
+    {"CONTANATUREZA_ORIGINAL", lvText},
+    {"ESPRC_CODIGO_ORIGINAL", lvText},
+    {"INVAR_TIPOOPERACAO", lvText},
+    {"INVAR_CORTE", lvText},
+    {"INVAR_INICIAL", lvText},
+    {"INVAR_PERDA", lvText},
+    {"DESPESA_MDE_ASP", lvText},
+    {"COMPOE_DC", lvText},
+    {"EM_LIQUIDACAO", lvText},
+    {"RESTO_SEM_DISP_CAIXA", lvText},
+    {"PARC_CODIGO", lvText},
+    {"PARCMOV_NUMPARCELA", lvText},
+    {"PARC_ANO", lvText},
+    {"MDIV_TIPO", lvText},
+    {"MDIV_TIPO_ATUALIZACAO", lvText},
+    {"CONT_NUMERO", lvWorked},
+    {"CONT_ANO", lvWorked},
+    {"DRGRP_CODIGO", lvText},
+    {"DRESP_CODIGO", lvText},
+    {"DESTREC_CODIGO", lvText},
+    {"ID_CONTRATO", lvText},
+};
+
+// A queued posting's filter is malformed when it ends with "=" or holds "=and" (a value left
+// out); such rows are never worked and are deleted with the processed ones.
+std::string WellFormed(const char* AFilter) {
+    const std::string f = std::string("COALESCE(") + AFilter + ", '')";
+    return " TRIM(" + f + ") NOT LIKE '%=' AND UPPER(REPLACE(" + f +
+           ", ' ', '')) NOT LIKE '%=AND%' ";
+}
+std::string Malformed(const char* AFilter) {
+    const std::string f = std::string("COALESCE(") + AFilter + ", '')";
+    return " TRIM(" + f + ") LIKE '%=' or UPPER(REPLACE(" + f + ", ' ', '')) LIKE '%=AND%' ";
+}
+
+}  // namespace EncerramentoRunDetail
 
 TEncerramentoBalancaoDAO::TEncerramentoBalancaoDAO(const TparamsStart& AStartParams,
                                                    const TparamsTabelas& ATabelas,
@@ -14,150 +254,788 @@ TEncerramentoBalancaoDAO::TEncerramentoBalancaoDAO(const TparamsStart& AStartPar
       Fconnection(AConnection) {}
 
 Tmeses TEncerramentoBalancaoDAO::GetMesesNaoGerados(const TparamsStart& AParams, int TIPO) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    auto dataSet = Fconnection.GetDataSet(
+        " SELECT    DISTINCT  MES,ENCERRA,MES_DESCRICAO,TIPO  FROM NCSP_VERIFICA_LIVROS( " +
+        Int(AParams.ano) + ", " + Int(AParams.entidade) + ", " +
+        Int(RequestUserId(AParams.request)) + ", " + Int(AParams.mesEncerramento) + ", " +
+        Int(TIPO) + "      ); ");
+    Tmeses months;
+    auto& rows = dataSet->DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const std::string description = TAscii::Trim(Text(rows, "MES_DESCRICAO"));
+        const std::string kind = TAscii::Trim(Text(rows, "TIPO"));
+        TTypeGeracao generation = TTypeGeracao::tgEncerramento;
+        if (kind == "Orcamento")
+            generation = TTypeGeracao::tgOrcamento;
+        else if (description == "Carga Inicial" && kind == "mensal")
+            generation = TTypeGeracao::tgInicial;
+        else if (description == "Abertura" && kind == "encerra_abertura")
+            generation = TTypeGeracao::tgInicialEncerra;
+        else if (kind == "mensal")
+            generation = TTypeGeracao::tgMensal;
+        addMes(static_cast<int>(rows.ValueByName("MES").AsInteger()), description, generation,
+               rows.ValueByName("ENCERRA").AsInteger() == 1, months);
+    }
+    return months;
 }
 
 void TEncerramentoBalancaoDAO::addMes(int mes, const std::string& mes_descricao, TTypeGeracao tipogeracao,
                                       bool encerramento, Tmeses& arrmeses) {
-    throw std::logic_error("not written yet");
+    Tmes month;
+    month.mes = mes;
+    month.mes_descricao = mes_descricao;
+    month.tipoGeracao = tipogeracao;
+    month.EncerrarCompetencia = encerramento;
+    arrmeses.push_back(std::move(month));
 }
 
 Tmeses TEncerramentoBalancaoDAO::getMesesInconsistencia() {
-    throw std::logic_error("not written yet");
+    return FStartParams.meses;
 }
 
 void TEncerramentoBalancaoDAO::setUsuarioGeracao() {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    Fconnection.ExecuteSql("UPDATE CON_ENTIDADE SET DATA_GERACAO=CURRENT_DATE,  MAQUINA_GERACAO = " +
+                           QuotedStr(FStartParams.NomeDaMaquima) + ", USUARIO_GERACAO = " +
+                           QuotedStr(FStartParams.usuario) +
+                           " WHERE ENT_CODIGO = " + Int(FStartParams.entidade) +
+                           " and coalesce(MAQUINA_GERACAO,'') = '' ");
 }
 
 void TEncerramentoBalancaoDAO::setRemoveUsuarioGeracao() {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    Fconnection.ExecuteSql(
+        "UPDATE CON_ENTIDADE SET DATA_GERACAO=NULL,  MAQUINA_GERACAO = NULL, USUARIO_GERACAO = NULL"
+        " WHERE ENT_CODIGO = " + Int(FStartParams.entidade));
 }
 
-void TEncerramentoBalancaoDAO::setMesGeracao(bool remove, const TparamsStart& AParams, int aMes) {
-    throw std::logic_error("not written yet");
+void TEncerramentoBalancaoDAO::setMesGeracao(bool remove, const TparamsStart&, int) {
+    using namespace EncerramentoRunDetail;
+    const std::string where = " WHERE ENT_CODIGO = " + Int(FStartParams.entidade) +
+                              " AND EXE_ANO = " + Int(FStartParams.ano);
+    try {
+        if (remove)
+            Fconnection.ExecuteSql("UPDATE CON_NCGERACAO_LIVROS SET DT_GERACAO= null, "
+                                   " MAQUINA_GERACAO = null, USUARIO_GERACAO = null" + where);
+        else
+            Fconnection.ExecuteSql("UPDATE CON_NCGERACAO_LIVROS SET DT_GERACAO=CURRENT_DATE, "
+                                   " MAQUINA_GERACAO = " + QuotedStr(FStartParams.NomeDaMaquima) +
+                                   ", USUARIO_GERACAO = " + QuotedStr(FStartParams.usuario) + where);
+    } catch (const std::exception&) {
+        // The month marks only show who is generating; a failure to write them stops nothing.
+    }
 }
 
 bool TEncerramentoBalancaoDAO::setGeracaoCompetencia(int aMes, bool Gera) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    return Fconnection.ExecuteSql(
+               "update or insert into CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, "
+               "GERANDO,DT_GERACAO,MAQUINA_GERACAO, USUARIO_GERACAO) values (" +
+               Int(FStartParams.ano) + ", " + Int(FStartParams.entidade) + ", " + Int(aMes) +
+               ", " + (Gera ? "'S'" : "null") + ", current_Date, " +
+               QuotedStr(FStartParams.NomeDaMaquima) + ", " + QuotedStr(FStartParams.usuario) +
+               ") matching (EXE_ANO, ENT_CODIGO, MES)") > 0;
 }
 
 bool TEncerramentoBalancaoDAO::setCompetenciaGerada(const Tmes& aMes) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    Fconnection.ExecuteSql(" DELETE from CON_NCORDEM_GERACAO  where (DATA < CURRENT_DATE) OR "
+                           " (USUARIO = " + Int(RequestUserId(FStartParams.request)) + ")OR "
+                           " (ent_codigo = " + Int(FStartParams.entidade) + " and exe_ano = " +
+                           Int(FStartParams.ano) + ")");
+    auto generated = [&](int AMonth) {
+        return Fconnection.ExecuteSql(
+            "update or insert into CON_NCGERACAO_LIVROS ( EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO,"
+            " ALTERACAO, GERANDO) values (" + Int(FStartParams.ano) + ", " +
+            Int(FStartParams.entidade) + ", " + Int(AMonth) +
+            ",CURRENT_DATE, NULL, NULL ) matching (EXE_ANO, ENT_CODIGO, MES)");
+    };
+    int affected = generated(aMes.mes);
+    if (aMes.EncerrarCompetencia)
+        affected = generated(98);
+    return affected > 0;
 }
 
-std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro_atualiza(const Tmes& mes, int encerra,
+std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro_atualiza(const Tmes& mes, int,
                                                                    int ENCERRACARGA) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    const std::string e = Int(FStartParams.entidade), y = Int(FStartParams.ano);
+    const std::string queued =
+        " ','||G.ID_TABELA||',' AS ID_TABELA, COALESCE(G.MES, EXTRACT(MONTH FROM G.DATA)) AS MES,"
+        " G.FILTRO, COALESCE(G.LIVROS, '0') AS LIVROS, G.ID, 1 AS LIVRO_GERADO, G.DATA,"
+        " G.EXE_ANO, G.ENT_CODIGO, 0 AS ENCERRACARGA ";
+    std::string sql =
+        " SELECT DISTINCT Q.ID_TABELA, Q.MES, Q.FILTRO, Q.LIVROS, Q.ID, Q.LIVRO_GERADO, Q.DATA,"
+        " Q.EXE_ANO, Q.ENT_CODIGO, Q.ENCERRACARGA FROM ("
+        " SELECT" + queued + "FROM CON_NCLISTA_GERACAO G WHERE G.ENT_CODIGO = " + e +
+        " AND G.EXE_ANO <= " + y + " AND COALESCE(G.FEITO, '') <> 'S' AND" + WellFormed("G.FILTRO") +
+        " UNION ALL SELECT" + queued +
+        "FROM CON_NCLISTA_GERACAO G JOIN CON_NCGERACAO_LIVROS E ON E.ENT_CODIGO = G.ENT_CODIGO"
+        " AND E.EXE_ANO = G.EXE_ANO WHERE G.ENT_CODIGO = " + e + " AND G.EXE_ANO <= " + y +
+        " AND" + WellFormed("G.FILTRO") +
+        " AND (G.DATA <> E.DATA_GERACAO OR COALESCE(E.MAQUINA_GERACAO, '') = '')) Q ";
+    auto fullMonth = [&](int AEncerraCarga) {
+        return " UNION ALL SELECT CAST(',1000,' AS VARCHAR(20)), CAST(" + Int(mes.mes) +
+               " AS DM_INTEGER), CAST(NULL AS VARCHAR(500)), CAST('0' AS VARCHAR(100)),"
+               " CAST(NULL AS INTEGER), 0, CAST(NULL AS DATE), " + y + ", " + e + ", " +
+               Int(AEncerraCarga) + " FROM RDB$DATABASE ";
+    };
+    if (FStartParams.Geracao == 0 || FStartParams.Geracao == 2) {
+        sql += fullMonth(0);
+        if (mes.mes == 0 && ENCERRACARGA == 1)
+            sql += fullMonth(2);
+    }
+    return Fconnection.GetDataSet(sql);
 }
 
 std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro(const Tmes& mes, int encerra, int ano,
                                                           int entidade, TDateTime Data,
                                                           const std::string& filtro,
                                                           const std::string& relacao,
-                                                          int livroGerado, int mes_lanc,
+                                                          int, int mes_lanc,
                                                           int ENCERRACARGA) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    const std::string closing = Int(ENCERRACARGA == 0 ? encerra : 2);
+    std::string call;
+    if (!filtro.empty()) {
+        const std::string f = TAscii::Trim(filtro), r = TAscii::Trim(relacao);
+        call = "  from NCSP_LIVROS_DIARIO (" + DateToFBDate(Data) + ", " + DateToFBDate(Data) +
+               ", " + Int(ano) + ", " + Int(MonthMode(mes_lanc)) + ", " +
+               QuotedStr("," + Int(entidade) + ",") + ", 1, 0, '0', " + closing + ", " +
+               (f.empty() ? "null" : QuotedStr(filtro)) + ", " +
+               (r.empty() ? "null" : QuotedStr(relacao)) + ", 1";
+    } else {
+        const int year = FStartParams.ano;
+        const int month = mes.mes == 0 || mes.mes == 99 ? 1 : mes.mes;
+        call = std::string("  from ") + BookProcedure(mes.tipoGeracao) + "(" +
+               DateToFBDate(TDateTime::Encode(year, month, 1)) + ", " +
+               DateToFBDate(TDateTime::Encode(year, month, DaysInMonth(year, month))) + ", " +
+               Int(year) + ", " + Int(MonthMode(mes_lanc)) + ", " +
+               QuotedStr("," + Int(FStartParams.entidade) + ",") + ", 1, 0, '0', " + closing;
+    }
+    return Fconnection.GetDataSet(" select  *  from ( select * " + call +
+                                  ") )    where coalesce(ECTCE_CODIGO, '') <> ''"
+                                  " order by MCC_DATA, ID_TABELA, LANCAMENTO, TIPO_LIVRO");
 }
 
 std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::insereLivroPrincipal(
     const TparamsStart& AStartParams, IDataSet& qryLivros, int idnclivro) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    const TClientDataSet& row = qryLivros.DataSet();
+    // The entry starts from the run's request body; members of the body that do not fit the
+    // entry are left out (the named members below are set whatever the body held).
+    const TJson body = TJsonText::Parse(AStartParams.request.body);
+    if (body.is_discarded() || !body.is_object())
+        return nullptr;
+    auto detail = std::make_shared<TConNcLivrosDiarioDetalhe>();
+    for (const auto& item : body.items()) {
+        try {
+            TLibRtti::JsonToFields(*detail, TJson{{item.key(), item.value()}});
+        } catch (const std::invalid_argument&) {
+        }
+    }
+    const auto mcc = row.ValueByName("MCC_DATA");
+    const std::string event = TAscii::Trim(Text(row, "CDEVENTOCONTABIL"));
+    const std::string entity2 = TAscii::Trim(Text(row, "ENT_CODIGO2"));
+    const std::string link2 = TAscii::Trim(Text(row, "NCLVR_LCTO2"));
+    detail->Fid_nclivro =
+        idnclivro == -1 ? static_cast<int>(row.ValueByName("NCLVR_LCTO").AsInteger()) : 0;
+    detail->Fexe_ano = static_cast<int>(row.ValueByName("EXE_ANO").AsInteger());
+    detail->Fent_codigo = static_cast<int>(row.ValueByName("ENT_CODIGO").AsInteger());
+    detail->Fmes = row.ValueByName("TMC_CODIGO").AsInteger() == 3
+                       ? 98
+                       : static_cast<int>(row.ValueByName("MES").AsInteger());
+    detail->Fdata = mcc.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", mcc.AsDateTime());
+    detail->Fhistorico = Cut(WithoutLineBreaks(Text(row, "HISTORICO")), 500);
+    detail->Fvalor = Amount(row, "CREDITO").value_or(0) + Amount(row, "DEBITO").value_or(0);
+    detail->Fcdevento = event.empty() ? 0 : TStrictNumber::ToIntOrRaise(event);
+    detail->Fusuario = RequestUserId(AStartParams.request);
+    detail->Ftabela = Cut(TAscii::Trim(Text(row, "DESCRICAO_TABELA")), 50);
+    detail->Fconta_gerada = "N";
+    detail->Fid_tabela = TStrictNumber::ToIntOrRaise(Text(row, "ID_TABELA"));
+    detail->Fent_codigo2 = entity2.empty() ? kNullInt : TStrictNumber::ToIntOrRaise(entity2);
+    detail->Fnclvr_lcto2 = link2.empty() ? kNullInt : TStrictNumber::ToIntOrRaise(link2);
+    detail->addConNclivrosDiarioCtasSaldoC();
+    TRequestContent request = AStartParams.request;
+    TConNclivrosDiarioDAO(Fconnection)
+        .AppendEditRecord(*detail,
+                          detail->Fid_nclivro < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut,
+                          TRequestRef(request));
+    return detail;
 }
 
 bool TEncerramentoBalancaoDAO::removeContasFilhas(IDataSet& qryLivros, int idnclivro) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    const TClientDataSet& row = qryLivros.DataSet();
+    int affected = 0;
+    for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                              "CON_NCLIVROS_DIARIO_CTAS_SALDOP"})
+        affected = Fconnection.ExecuteSql(
+            std::string(" DELETE FROM ") + table + " L  WHERE L.EXE_ANO = ? AND L.ENT_CODIGO = ?"
+            " AND L.ID_NCLIVRO = ?",
+            {row.ValueByName("EXE_ANO").AsInteger(), row.ValueByName("ENT_CODIGO").AsInteger(),
+             idnclivro});
+    return affected > 0;
 }
 
 bool TEncerramentoBalancaoDAO::insereContasFilhas(IDataSet& qryLivros, int id_livro,
                                                   int& ID_NCLIVROCONTA) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    const TClientDataSet& row = qryLivros.DataSet();
+    const std::string account = Text(row, "ECTCE_CODIGO");
+    const int accountClass = AccountClass(account);
+    const std::string bookKind = TAscii::Trim(Text(row, "TIPO_LIVRO"));
+    std::string book = bookKind == "O" || bookKind == "P" || bookKind == "C" ? bookKind : "";
+    if (book.empty()) {
+        if (accountClass >= 1 && accountClass <= 4)
+            book = "P";
+        else if (accountClass == 5 || accountClass == 6)
+            book = "O";
+        else if (accountClass == 7 || accountClass == 8)
+            book = "C";
+        else
+            throw std::invalid_argument("A conta '" + account +
+                                        "' não pertence a nenhum livro (classe " +
+                                        Int(accountClass) + ").");
+    }
+    const std::string balanceKind = TAscii::Trim(Text(row, "TIPO_SALDO"));
+    const std::string balance = balanceKind == "C" || balanceKind == "D" ? balanceKind
+                                : accountClass % 2 == 0                  ? "C"
+                                                                         : "D";
+    const std::string contract = Text(row, "NRCONTRATO");
+    std::string contractNumber = "0";
+    int contractYear = 0;
+    if (!TAscii::Trim(contract).empty()) {
+        contractNumber = contract.substr(0, 11);
+        if (contract.size() < 16)
+            throw std::invalid_argument("'" + contract + "' não é um número de contrato válido.");
+        contractYear = TStrictNumber::ToIntOrRaise(contract.substr(12, 4));
+    }
+    ++ID_NCLIVROCONTA;
+    for (const char* required : {"ID_TABELA", "TMC_CODIGO", "DEBITO", "CREDITO"})
+        Require(row, required);
+    const auto mcc = row.ValueByName("MCC_DATA");
+    const std::string history = WithoutLineBreaks(Text(row, "HISTORICO"));
+    const std::string sublivro = Text(row, "SUBLIVRO");
+    const std::map<std::string, TFieldValue> worked = {
+        {"ID_NCLIVROCONTA", ID_NCLIVROCONTA},
+        {"ID_NCLIVRO", id_livro},
+        {"ENT_CODIGO", row.ValueByName("ENT_CODIGO").AsInteger()},
+        {"EXE_ANO", row.ValueByName("EXE_ANO").AsInteger()},
+        {"ID_TABELA", Text(row, "ID_TABELA")},
+        {"ECTCE_CODIGO", account},
+        {"DESCRICAO_TABELA", TAscii::Trim(Text(row, "DESCRICAO_TABELA"))},
+        {"TIPO_LIVRO", book},
+        {"TIPO_SALDO", balance},
+        {"MES", row.ValueByName("TMC_CODIGO").AsInteger() == 3 ? 98
+                                                             : row.ValueByName("MES").AsInteger()},
+        {"MCC_DATA", mcc.IsNull() ? TFieldValue() : TFieldValue(mcc.AsDateTime().DateOnly())},
+        {"TMC_CODIGO", Text(row, "TMC_CODIGO")},
+        {"DEBITO", AmountOrNull(row, "DEBITO")},
+        {"CREDITO", AmountOrNull(row, "CREDITO")},
+        {"HISTORICO", OrNull(history)},
+        {"USUARIO", RequestUserId(FStartParams.request)},
+        {"SUBLIVRO", sublivro.empty() ? TFieldValue(1) : TFieldValue(sublivro)},
+        {"CONT_NUMERO", contractNumber == "0" ? TFieldValue() : TFieldValue(contractNumber)},
+        {"CONT_ANO", contractYear == 0 ? TFieldValue() : TFieldValue(contractYear)}};
+    std::string columns, marks;
+    std::vector<TFieldValue> values;
+    for (const TLineColumn& column : kLineColumns) {
+        columns += std::string(columns.empty() ? "" : ", ") + column.Name;
+        marks += marks.empty() ? "" : ", ";
+        switch (column.Value) {
+            case lvWorked: values.push_back(worked.at(column.Name)); break;
+            case lvText: values.push_back(Column(row, column.Name)); break;
+            case lvAmount: values.push_back(AmountOrNull(row, column.Name)); break;
+            case lvToday: marks += "CURRENT_DATE"; continue;
+        }
+        marks += "?";
+    }
+    Fconnection.ExecuteSql(" INSERT  into CON_NCLIVROS_DIARIO_CTAS_SALDO" + book + "(" + columns +
+                               ")  values ( " + marks + " )   ",
+                           values);
+    return true;
 }
 
 void TEncerramentoBalancaoDAO::Remove_lista_geracao(const std::string& id, int entidade, int EXE_ANO) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    std::string ids;
+    const std::string list = TAscii::Trim(id);
+    if (list.empty()) {
+        ids = "0";
+    } else {
+        size_t start = 0;
+        while (start <= list.size()) {
+            const size_t comma = std::min(list.find(',', start), list.size());
+            ids += (ids.empty() ? "" : ",") +
+                   Int(TStrictNumber::ToIntOrRaise(list.substr(start, comma - start)));
+            start = comma + 1;
+        }
+    }
+    Fconnection.ExecuteSql(" DELETE FROM CON_NCLISTA_GERACAO  WHERE EXE_ANO = " + Int(EXE_ANO) +
+                           " AND  ENT_CODIGO = " + Int(entidade) + " AND ((ID IN (" + ids +
+                           ")) or" + Malformed("FILTRO") + ")");
 }
 
 bool TEncerramentoBalancaoDAO::RemoveLivrosNaoGerados(int aMes) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    if (FStartParams.Geracao != 0)
+        return false;
+    return Fconnection.ExecuteSql(
+               "DELETE FROM CON_NCLIVROS_DIARIO O   WHERE O.ENT_CODIGO = " +
+               Int(FStartParams.entidade) + " AND O.EXE_ANO = " + Int(FStartParams.ano) +
+               " AND  O.CONTA_GERADA = 'N' AND  coalesce(protocolo,'') = '' and " +
+               (aMes == -1 ? "  mes IN (" + MonthList("98", FStartParams.meses) + ")"
+                           : "  mes  = " + Int(aMes))) > 0;
 }
 
-bool TEncerramentoBalancaoDAO::AtualizaSaldo(const Tmes& aMes, int aUltimoMes,
-                                             TDateTime DataEncerramento, int entidade, int ano,
-                                             int mes_lanc) {
-    throw std::logic_error("not written yet");
+bool TEncerramentoBalancaoDAO::AtualizaSaldo(const Tmes& aMes, int, TDateTime DataEncerramento,
+                                             int entidade, int ano, int mes_lanc) {
+    using namespace EncerramentoRunDetail;
+    bool closing = false;
+    if (ano == 0) {
+        ano = FStartParams.ano;
+        entidade = FStartParams.entidade;
+        mes_lanc = aMes.mes;
+        closing = aMes.EncerrarCompetencia;
+    }
+    const std::string values = Int(ano) + " , " + Int(entidade) + ", " + Int(mes_lanc) + ", " +
+                               (closing ? "'G'" : "'L'") + " , " +
+                               (closing ? DateToFBDate(DataEncerramento) : " null ") + "," +
+                               (closing ? "0" : "1") + ")";
+    try {
+        Fconnection.ExecuteSql(" execute procedure NCSP_ATUALIZA_CONTAS(" + values);
+    } catch (const std::exception&) {
+        // The balance of the accounts is brought up to date again by the next step's procedure.
+    }
+    try {
+        Fconnection.ExecuteSql(" EXECUTE PROCEDURE ncsp_altera_sequencial(" + Int(ano) + "," +
+                               Int(entidade) + ");");
+    } catch (const std::exception&) {
+        // The sequence numbers are renumbered by any later run.
+    }
+    return Executed(Fconnection, " execute procedure NCSP_ATUALIZA_CONTAS_DIARIO(" + values);
 }
 
 bool TEncerramentoBalancaoDAO::AtualizaSaldolivros(int entidade, int ano, int mes_lanc, int tabela,
                                                    const std::string& filtro) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    if (ano == 0) {
+        ano = FStartParams.ano;
+        entidade = FStartParams.entidade;
+    }
+    return Executed(Fconnection, " execute procedure NCSP_ATUALIZA_CONTAS_LIVROS(" + Int(ano) +
+                                     " , " + Int(entidade) + ", " + Int(mes_lanc) +
+                                     ", 'L' ,  null ,1," + Int(tabela) + "," +
+                                     QuotedStr(Cut(filtro, 200)) + ")");
 }
 
 bool TEncerramentoBalancaoDAO::AtualizaSaldoGeral(int entidade, int ano, int mes_lanc,
                                                   const std::string& Data) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    const std::string date = DateToFBDate(std::string_view(Data), false, true);
+    const bool december = mes_lanc == 12;
+    return Executed(Fconnection, " execute procedure NCSP_ATUALIZA_CONTAS(" + Int(ano) + " , " +
+                                     Int(entidade) + ", " + Int(mes_lanc) + ", " +
+                                     (december ? "'G'" : "'L'") + " , " + date + "," +
+                                     (december ? "0" : "1") + ")");
 }
 
 bool TEncerramentoBalancaoDAO::ajusta_mapa(const Tmes& aMes) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    if (aMes.mes != 12)
+        return true;
+    return Executed(Fconnection, " execute procedure GERAR_NOTAS_ENCERRAMENTO(" +
+                                     Int(FStartParams.ano) + "," + Int(12) + ", " +
+                                     Int(FStartParams.entidade) + ") ");
 }
 
 void TEncerramentoBalancaoDAO::remove_registro_contabilizacao() {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoRunDetail;
+    Fconnection.ExecuteSql("  delete from REGISTRO_GERACAO   where EXE_ANO = " +
+                           Int(FStartParams.ano) + " and  ENT_CODIGO = " +
+                           Int(FStartParams.entidade));
 }
 
 // ===== Cleaning before a full run =====
 
+#include <cctype>
+
+#include "domain/accounting/BookQueueDAO.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+
+namespace EncerramentoLimpezaDetail {
+
+// A table or column name of the book catalogue: only letters, digits and "_" go into a
+// statement.
+bool IsIdentifier(const std::string& AName) {
+    if (AName.empty())
+        return false;
+    for (unsigned char c : AName)
+        if (!std::isalnum(c) && c != '_')
+            return false;
+    return true;
+}
+
+std::string Identifier(const std::string& AName) {
+    if (!IsIdentifier(AName))
+        throw std::runtime_error("Nome inválido no catálogo de livros: '" + AName + "'");
+    return AName;
+}
+
+// ",m1,m2..." of the run's month codes, for lists that start with -1 or 98.
+std::string MonthList(const Tmeses& AMeses) {
+    std::string list;
+    for (const Tmes& m : AMeses) list += "," + std::to_string(m.mes);
+    return list;
+}
+
+// The quoted periods of the fiscal-responsibility annexes that a regenerated month 3 to 12
+// feeds: those that end with or after it.
+const char* PeriodsFedBy(int AMes) {
+    switch (AMes) {
+        case 3:
+        case 4:
+            return "'1_SEMESTRE','1_QUADRIMESTRE','2_QUADRIMESTRE','3_QUADRIMESTRE','2_SEMESTRE',"
+                   "'2_BIMESTRE','3_BIMESTRE','4_BIMESTRE','5_BIMESTRE','6_BIMESTRE','ANUAL'";
+        case 5:
+        case 6:
+            return "'1_SEMESTRE','2_QUADRIMESTRE','3_QUADRIMESTRE','2_SEMESTRE','3_BIMESTRE',"
+                   "'4_BIMESTRE','5_BIMESTRE','6_BIMESTRE','ANUAL'";
+        case 7:
+        case 8:
+            return "'2_QUADRIMESTRE','3_QUADRIMESTRE','2_SEMESTRE','4_BIMESTRE','5_BIMESTRE',"
+                   "'6_BIMESTRE','ANUAL'";
+        case 9:
+        case 10:
+            return "'2_SEMESTRE','3_QUADRIMESTRE','5_BIMESTRE','6_BIMESTRE','ANUAL'";
+        default:
+            return "'2_SEMESTRE','3_QUADRIMESTRE','6_BIMESTRE','ANUAL'";
+    }
+}
+
+}  // namespace EncerramentoLimpezaDetail
+
 void TEncerramentoBalancaoDAO::Remove_lista_geracaoEntidade(int entidade, int EXE_ANO) {
-    throw std::logic_error("not written yet");
+    const std::string e = std::to_string(entidade);
+    const std::string y = std::to_string(EXE_ANO);
+    // The queued changes become month-changed marks before the queue is emptied.
+    Fconnection.ExecuteSql(
+        " UPDATE CON_NCGERACAO_LIVROS C  SET C.ALTERACAO = 'S'  WHERE C.ENT_CODIGO = " + e +
+        " AND C.EXE_ANO = " + y +
+        " AND EXISTS (SELECT 1 FROM CON_NCLISTA_GERACAO L WHERE L.EXE_ANO = C.EXE_ANO"
+        " AND L.ENT_CODIGO = C.ENT_CODIGO AND L.MES = C.MES)");
+    Fconnection.ExecuteSql(" DELETE FROM CON_NCLISTA_GERACAO  WHERE ENT_CODIGO = " + e +
+                           " AND EXE_ANO = " + y);
 }
 
 void TEncerramentoBalancaoDAO::LimpaDadosTabela(const Tmes& aMes) {
-    throw std::logic_error("not written yet");
+    const std::string scope = " ENT_CODIGO = " + std::to_string(FStartParams.entidade) +
+                              " AND EXE_ANO = " + std::to_string(FStartParams.ano);
+    const std::string m = std::to_string(aMes.mes);
+    Fconnection.ExecuteSql(" DELETE FROM CON_NCLIVROS_DIARIO_SALDO WHERE" + scope +
+                           " AND COALESCE(MES_ENCERRAMENTO, MES) = " + m);
+    Fconnection.ExecuteSql(" DELETE FROM CON_NCLIVROS_DIARIO WHERE" + scope +
+                           " AND CONTA_GERADA = 'N' AND MES IN (98, " + m +
+                           ") AND COALESCE(PROTOCOLO,'') = ''");
+    Fconnection.ExecuteSql(" DELETE FROM CON_NCLISTA_GERACAO WHERE" + scope + " AND MES IN (98, " +
+                           m + ")");
+    Fconnection.ExecuteSql(
+        " UPDATE CON_NCGERACAO_LIVROS SET DATA_GERACAO = NULL, ALTERACAO = NULL WHERE" + scope +
+        " AND MES IN (98, " + m + ") AND COALESCE(PROTOCOLO,'') = ''");
 }
 
 void TEncerramentoBalancaoDAO::LimpaGeracaoLRF(const Tmes& aMes) {
-    throw std::logic_error("not written yet");
+    if (FStartParams.Geracao != 0 || TLibFunctions::getVersaoEstado() != "MS")
+        return;
+    const int m = aMes.mes;
+    std::string condition;
+    if (m == 99)
+        condition.clear();  // the budget feeds every annex
+    else if (m == 0 || m == 1 || m == 2)
+        condition = " AND TIPO_ANEXO <> 4";
+    else if (m >= 3 && m <= 12)
+        condition = std::string(" AND TIPO_ANEXO <> 4 AND POSITION(','''||PERIODO||''',' IN ',") +
+                    EncerramentoLimpezaDetail::PeriodsFedBy(m) + ",') > 0";
+    else
+        return;  // the closing (98) feeds no annex
+    Fconnection.ExecuteSql(
+        " UPDATE LRF_GERACAO_ANEXOS  SET DATA_GERACAO = NULL  WHERE ENT_CODIGO = " +
+        std::to_string(FStartParams.entidade) + " AND EXE_ANO = " +
+        std::to_string(FStartParams.ano) + " AND COALESCE(PROTOCOLO, '') = '' " + condition);
 }
 
 void TEncerramentoBalancaoDAO::encerraInvestimento(const Tmes& aMes) {
-    throw std::logic_error("not written yet");
+    if (FStartParams.Geracao != 0 || aMes.mes != 12)
+        return;
+    Fconnection.ExecuteSql(" EXECUTE PROCEDURE SP_NOTA_INICIAL_INVESTIMENTO(" +
+                           std::to_string(FStartParams.entidade) + "," +
+                           std::to_string(FStartParams.ano) + ",'S') ");
 }
 
 void TEncerramentoBalancaoDAO::getNameTable(std::uint8_t code, TTabelaDetalhe& detail) {
-    throw std::logic_error("not written yet");
+    auto dataSet = Fconnection.GetDataSet(
+        " SELECT L.CODIGO, L.TABELA, COALESCE(L.DESC_LIVRO, '') DESC_LIVRO,"
+        " COALESCE(L.DESC_LIVRO_2, '') DESC_LIVRO_2, COALESCE(L.DESC_MES, '') DESC_MES"
+        " FROM TI_GERACAO_LIVROS L WHERE L.ENUM = " +
+        std::to_string(static_cast<int>(code)));
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return;
+    rows.First();
+    detail.codigo = static_cast<int>(rows.ValueByName("CODIGO").AsInteger());
+    detail.tabela = TAscii::Trim(rows.ValueByName("TABELA").AsString());
+    detail.campo1 = TAscii::Trim(rows.ValueByName("DESC_LIVRO").AsString());
+    detail.campo2 = TAscii::Trim(rows.ValueByName("DESC_LIVRO_2").AsString());
+    detail.campoMes = TAscii::Trim(rows.ValueByName("DESC_MES").AsString());
 }
 
 bool TEncerramentoBalancaoDAO::ApagaLivro(std::uint8_t code) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoLimpezaDetail;
+    try {
+        TTabelaDetalhe t;
+        getNameTable(code, t);
+        const std::string tabela = Identifier(t.tabela);
+        const std::string campo1 = Identifier(t.campo1);
+        const bool both = !t.campo2.empty() && code != 7 && code != 20;
+        const std::string campo2 = both ? Identifier(t.campo2) : std::string();
+        const std::string protocolo = campo1 == "NCLVR_LCTO_ANU" ? "PROTOCOLO_ANU" : "PROTOCOLO";
+        const std::string months = MonthList(FStartParams.meses);
+        const std::string status =
+            " AND EXISTS (SELECT C.MES FROM CON_NCGERACAO_LIVROS C WHERE C.EXE_ANO = S.EXE_ANO"
+            " AND C.ENT_CODIGO = S.ENT_CODIGO AND COALESCE(C.PROTOCOLO,'') = '' AND ";
+        std::string sql = "UPDATE " + tabela + " S  SET S." + campo1 + " = null ";
+        if (both)
+            sql += ", " + campo2 + " = null ";
+        sql += " WHERE S.EXE_ANO = " + std::to_string(FStartParams.ano) +
+               " AND S.ENT_CODIGO = " + std::to_string(FStartParams.entidade);
+        if (!t.campoMes.empty()) {
+            const std::string campoMes = Identifier(t.campoMes);
+            if (code == 3) {
+                // The opening PCASP notes belong to the opening load (month 0).
+                sql += status + "C.MES =  0 ) AND S.TIPO_PERIODO = 0 AND S." + campoMes +
+                       " IN (98,0,1) and 0  IN (-1 " + months + ")";
+            } else {
+                sql += status + "C.MES = S." + campoMes + ") AND S." + campoMes + " IN (98" +
+                       months + ")";
+                if (code == 33)
+                    sql += " AND S.TIPO_PERIODO = 1";
+            }
+        } else if (code == 5 || code == 6) {
+            sql += status + "C.MES = 99 ) and 99  IN (-1 " + months + ")";
+        }
+        // A sent posting keeps both its links: the protocol test covers either link.
+        sql += " and ((S." + campo1 + " is not null) ";
+        if (both)
+            sql += " or  (s." + campo2 + " is not null) ";
+        sql += ") AND COALESCE(S." + protocolo + ",'')='' ";
+        return Fconnection.ExecuteSql(sql) > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool TEncerramentoBalancaoDAO::ApagaSegundoLivro(std::uint8_t code) {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoLimpezaDetail;
+    if (code != 7 && code != 20)
+        return true;
+    try {
+        TTabelaDetalhe t;
+        getNameTable(code, t);
+        const std::string tabela = Identifier(t.tabela);
+        const std::string campo2 = Identifier(t.campo2);
+        std::string sql = "UPDATE " + tabela + " S  SET S." + campo2 + " = null " +
+                          " WHERE S.EXE_ANO = " + std::to_string(FStartParams.ano) +
+                          (code == 7 ? " AND S.ENT_CODIGO2 = " : " AND S.ENT_CODIGO_TRANS = ") +
+                          std::to_string(FStartParams.entidade);
+        if (!t.campoMes.empty()) {
+            const std::string campoMes = Identifier(t.campoMes);
+            sql += " AND EXISTS (SELECT C.MES FROM CON_NCGERACAO_LIVROS C WHERE C.MES = S." +
+                   campoMes + " AND C.EXE_ANO = S.EXE_ANO) AND S." + campoMes + " IN (98" +
+                   MonthList(FStartParams.meses) + ")";
+        }
+        sql += " and S." + campo2 + " is not null AND COALESCE(protocolo2,'')=''  ";
+        return Fconnection.ExecuteSql(sql) > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool TEncerramentoBalancaoDAO::SetLivroNaoGerado(std::uint8_t code) {
-    throw std::logic_error("not written yet");
+    TTabelaDetalhe t;
+    getNameTable(code, t);
+    const std::string e = std::to_string(FStartParams.entidade);
+    const std::string y = std::to_string(FStartParams.ano);
+    const std::string months = "98" + EncerramentoLimpezaDetail::MonthList(FStartParams.meses);
+    const std::string codigo = std::to_string(t.codigo);
+    Fconnection.ExecuteSql(
+        " update CON_NCLIVROS_DIARIO set CONTA_GERADA = 'N' where  ent_codigo = " + e +
+        " and exe_ano = " + y + " and  mes IN (" + months + ") and id_tabela IN( " + codigo +
+        ")  AND COALESCE(PROTOCOLO,'')= '' ");
+    return Fconnection.ExecuteSql(
+               " UPDATE CON_NCLIVROS_DIARIO  S SET S.NCLVR_LCTO2 = null  WHERE S.EXE_ANO = " + y +
+               " AND S.ENT_CODIGO2 = " + e + " AND S.MES IN (" + months +
+               ") AND S.NCLVR_LCTO2 IS NOT NULL AND S.ID_TABELA IN (" + codigo +
+               ") AND EXISTS (SELECT C.MES FROM CON_NCGERACAO_LIVROS C"
+               " WHERE C.ENT_CODIGO = S.ENT_CODIGO2 AND C.EXE_ANO = S.EXE_ANO AND C.MES = S.MES"
+               " AND COALESCE(C.PROTOCOLO,'') = '')") > 0;
 }
 
 bool TEncerramentoBalancaoDAO::SetGenerators() {
-    throw std::logic_error("not written yet");
+    Fconnection.ExecuteSql("EXECUTE PROCEDURE SP_CRIA_GENERATIONS(" +
+                           std::to_string(FStartParams.ano) + "," +
+                           std::to_string(FStartParams.entidade) + ")");
+    return true;
 }
 
 bool TEncerramentoBalancaoDAO::RemoveEncerramento() {
-    throw std::logic_error("not written yet");
+    const std::string e = std::to_string(FStartParams.entidade);
+    const std::string y = std::to_string(FStartParams.ano);
+    const auto row =
+        Fconnection.GetValueFromSql(" select ENT_ABREV FROM CON_ENTIDADE  WHERE ENT_CODIGO = " + e);
+    const auto found = row.find("ENT_ABREV");
+    const std::string abrev =
+        found == row.end() ? std::string() : TAscii::Trim(found->second.AsString());
+    if (FStartParams.Geracao != 0)
+        return true;
+    const std::string scope = " WHERE L.EXE_ANO = " + y + " AND L.ENT_CODIGO = " + e;
+    Fconnection.ExecuteSql(" DELETE FROM CON_NCLIVROS_DIARIO L " + scope +
+                           " AND (L.MES = 98 OR l.id_tabela >=100) AND COALESCE(PROTOCOLO,'')='' ");
+    Fconnection.ExecuteSql(
+        " UPDATE CON_NCGERACAO_LIVROS L SET L.DATA_GERACAO=NULL,  L.ALTERACAO='S' " + scope +
+        " AND L.MES in (98,12) AND COALESCE(PROTOCOLO,'')=''  ");
+    bool result =
+        Fconnection.ExecuteSql(
+            " DELETE FROM CON_NCLIVROS_DIARIO_SALDO S  WHERE S.EXE_ANO = " + y +
+            " AND S.ENT_CODIGO = " + e +
+            " AND S.MES = 98 AND EXISTS (SELECT C.MES FROM CON_NCGERACAO_LIVROS C"
+            " WHERE C.EXE_ANO = S.EXE_ANO AND C.ENT_CODIGO = S.ENT_CODIGO AND C.MES = S.MES"
+            " AND COALESCE(C.PROTOCOLO,'') = '')") > 0;
+    // The entity of the own pension regime closes also at June.
+    if (abrev == "RPPS" && FStartParams.mesSelecionado == 6)
+        result = Fconnection.ExecuteSql(" delete from CON_NCGERACAO_LIVROS L " + scope +
+                                        " AND L.MES in (98) AND COALESCE(PROTOCOLO,'')=''  ") > 0;
+    return result;
 }
 
 // ===== Consistency of the books =====
 
+namespace EncerramentoConsistenciaDetail {
+
+// The month names of the list of months to regenerate (99 is the budget, "Orçamento").
+std::string MonthNameCase() {
+    return " CASE  MES WHEN 0 THEN 'Carga Inicial' WHEN 99 THEN 'Orçamento'"
+           " WHEN 1 THEN 'Janeiro' WHEN 2 THEN 'Fevereiro' WHEN 3 THEN 'Março' WHEN 4 THEN 'Abril'"
+           " WHEN 5 THEN 'Maio' WHEN 6 THEN 'Junho' WHEN 7 THEN 'Julho' WHEN 8 THEN 'Agosto'"
+           " WHEN 9 THEN 'Setembro' WHEN 10 THEN 'Outubro' WHEN 11 THEN 'Novembro'"
+           " WHEN 12 THEN 'Dezembro' END MES_DESCRICAO";
+}
+
+void Append(int AMes, const std::string& ADescricao, TTypeGeracao ATipo, bool AEncerrar,
+            Tmeses& AMeses) {
+    Tmes m;
+    m.mes = AMes;
+    m.mes_descricao = ADescricao;
+    m.tipoGeracao = ATipo;
+    m.EncerrarCompetencia = AEncerrar;
+    AMeses.push_back(m);
+}
+
+}  // namespace EncerramentoConsistenciaDetail
+
 bool TEncerramentoBalancaoDAO::ValidaInconsistencia() {
-    throw std::logic_error("not written yet");
+    using namespace EncerramentoConsistenciaDetail;
+    bool result = false;
+    try {
+        const std::string e = std::to_string(FStartParams.entidade);
+        const std::string y = std::to_string(FStartParams.ano);
+        Fconnection.ExecuteSql("EXECUTE PROCEDURE NCSP_INCONSISTENCIA_LIVROS(" + e + "," + y + ")");
+        // The run's months as ",m1,m2,", closings left out: they are added by name below.
+        std::string months;
+        std::string closings;
+        for (const Tmes& m : FStartParams.meses) {
+            const std::string mes = std::to_string(m.mes);
+            if (m.tipoGeracao != TTypeGeracao::tgEncerramento)
+                months += mes + ",";
+            if (m.tipoGeracao == TTypeGeracao::tgInicialEncerra)
+                closings += " union all select " + mes +
+                            " mes, 'Encerramento da Carga Inicial',0 from  rdb$database ";
+            else if (m.tipoGeracao == TTypeGeracao::tgEncerramento && !m.EncerrarCompetencia)
+                closings += " union all select " + mes + " mes, 'Encerramento' ,13 from  rdb$database ";
+            else if (m.tipoGeracao == TTypeGeracao::tgEncerramento)
+                closings +=
+                    " union all select " + mes + " mes, 'Encerramento dos Restos',14 from  rdb$database ";
+        }
+        const std::string sql =
+            "SELECT DISTINCT  MES,MES_DESCRICAO,ORDEM  from ( SELECT DISTINCT  MES," +
+            MonthNameCase() +
+            ",CASE  MES when 99 then -2 when 0 then -1 else mes end ordem  from ( "
+            " select distinct n.mes FROM CON_NCLIVROS_INCONSISTENCIAS N"
+            " JOIN CON_NCGERACAO_LIVROS C ON (N.MES = C.MES AND N.ENT_CODIGO = C.ENT_CODIGO AND"
+            " N.EXE_ANO = C.EXE_ANO) WHERE N.ENT_CODIGO = " +
+            e + " AND n.CODIGO >= 0 AND COALESCE(C.PROTOCOLO,'')=''  AND N.EXE_ANO = " + y +
+            " AND POSITION(','||N.MES||',' , ',-1," + months + "') = 0  AND N.MES <= " +
+            std::to_string(FStartParams.mesSelecionado) +
+            " UNION ALL select m.mes FROM CON_NCGERACAO_LIVROS M WHERE M.ENT_CODIGO = " + e +
+            " AND M.EXE_ANO = " + y +
+            " AND COALESCE(M.PROTOCOLO,'')='' AND POSITION(','||m.MES||',' , ',-1," + months +
+            "') <> 0 ) " + closings + ") order by ordem ";
+        auto dataSet = Fconnection.GetDataSet(sql);
+        TClientDataSet& rows = dataSet->DataSet();
+        result = !rows.IsEmpty();
+        Tmeses meses;
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const int mes = static_cast<int>(rows.ValueByName("MES").AsInteger());
+            const std::string descricao = TAscii::Trim(rows.ValueByName("MES_DESCRICAO").AsString());
+            if (descricao.empty())
+                continue;  // a month without a name (a finding of the closing) is not regenerated
+            if (mes == 99)
+                Append(mes, descricao, TTypeGeracao::tgOrcamento, false, meses);
+            else if (mes == 0 && descricao != "Encerramento da Carga Inicial")
+                Append(mes, descricao, TTypeGeracao::tgInicial, false, meses);
+            else if (mes == 0)
+                Append(mes, descricao, TTypeGeracao::tgInicialEncerra, false, meses);
+            else if (descricao != "Encerramento" && descricao != "Encerramento dos Restos")
+                Append(mes, descricao, TTypeGeracao::tgMensal, false, meses);
+            else if (descricao == "Encerramento dos Restos")
+                Append(mes, descricao, TTypeGeracao::tgEncerramento, true, meses);
+            else
+                Append(mes, descricao, TTypeGeracao::tgEncerramento, false, meses);
+        }
+        FStartParams.meses = meses;
+    } catch (const std::exception&) {
+        // What was known so far stands; the run keeps its months.
+    }
+    return result;
 }
 
 bool TEncerramentoBalancaoDAO::VerificaInconsistenciaAposGeracao(int aMes) {
-    throw std::logic_error("not written yet");
+    if (FStartParams.Geracao != 0)
+        return false;
+    const std::string e = std::to_string(FStartParams.entidade);
+    const std::string y = std::to_string(FStartParams.ano);
+    const std::string m = std::to_string(aMes);
+    Fconnection.GetDataSet(" select * from NCSP_INCONSISTENCIA_PCASP(" + y + "," + m + "," + e +
+                           ",0)");
+    auto findings = Fconnection.GetDataSet(
+        " SELECT DISTINCT *  FROM CON_NCLIVROS_INCONSISTENCIAS  where codigo > 0 and exe_ano =" +
+        y + " and case mes when 99 then 0 when 98 then 12 else mes end <= " + m +
+        " and ent_codigo = " + e +
+        " and coalesce(tipo_rel_pcasp,0) in (0,1,2,3)  ORDER BY TIPO, ERRO ,REFERENCIA ");
+    return !findings->DataSet().IsEmpty();
 }
 
 bool TEncerramentoBalancaoDAO::checkInconsistencia() {
-    throw std::logic_error("not written yet");
+    Fconnection.ExecuteSql(
+        TBookFindings::MonthFindingsInsert(FStartParams.ano, FStartParams.entidade, false));
+    auto dataSet = Fconnection.GetDataSet(
+        TBookFindings::FirstFindingSelect(FStartParams.ano, FStartParams.entidade, 0,
+                                          FStartParams.mesSelecionado));
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return true;
+    rows.First();
+    return !TAscii::Trim(rows.ValueByName("DESCRICAO").AsString()).empty();
 }

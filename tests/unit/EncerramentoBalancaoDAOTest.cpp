@@ -1,0 +1,653 @@
+// The book-generation run's data access on a real database, with book rows in the stand-in
+// procedures' table and their calls read back from the call log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestRequests.hpp"
+#include "domain/accounting/ConNclivrosDiario.hpp"
+#include "domain/accounting/EncerramentoBalancaoDAO.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/LibRtti.hpp"
+#include "server/core/RequestContent.hpp"
+#include "support/SchemaDatabaseTest.hpp"
+
+namespace encerramento_balancao_dao_tests {
+
+using test_database::TEngine;
+using TColumns = std::vector<std::pair<std::string, TFieldValue>>;
+
+class RunDb : public test_database::TSchemaDatabaseTest {
+protected:
+    void SetUp() override {
+        TSchemaDatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        Db().ExecuteSql("INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (1, 'Prefeitura')");
+    }
+    TparamsStart Params(int AGeracao = 0, Tmeses AMeses = {}) {
+        THorseRequest live = test_requests::LiveRequest(
+            {{"entidade", "1"}, {"exercicio", "2024"}, {"idusuario", "7"}});
+        TparamsStart params;
+        params.entidade = 1;
+        params.ano = 2024;
+        params.usuario = "O'Neil";
+        params.NomeDaMaquima = "MAQ-1";
+        params.Geracao = AGeracao;
+        params.meses = std::move(AMeses);
+        params.request = TRequestContent(&live);
+        // The generation request as the client sends it: its "usuario" is a name.
+        params.request.body = R"({"entidade":1,"exercicio":2024,"usuario":"O'Neil","Geracao":0})";
+        return params;
+    }
+    TEncerramentoBalancaoDAO Dao(const TparamsStart& AParams) {
+        return TEncerramentoBalancaoDAO(AParams, {}, {}, Db());
+    }
+    // One book row of the stand-ins: PROCEDIMENTO NCSP_LIVROS_DIARIO of entity 1 / 2024 unless
+    // the columns say otherwise.
+    void Book(const TColumns& AColumns) {
+        std::map<std::string, TFieldValue> row = {
+            {"PROCEDIMENTO", "NCSP_LIVROS_DIARIO"}, {"EXE_ANO", 2024}, {"ENT_CODIGO", 1},
+            {"MES", 3}, {"TMC_CODIGO", 1}, {"MCC_DATA", "2024-03-10"}, {"DEBITO", "0"},
+            {"CREDITO", "0"}, {"ID_TABELA", 11}, {"LANCAMENTO", 1},
+            {"DESCRICAO_TABELA", " CON_EMPENHO "}, {"HISTORICO", "Empenho"}};
+        for (const auto& [name, value] : AColumns) row[name] = value;
+        std::string names, marks;
+        std::vector<TFieldValue> values;
+        for (const auto& [name, value] : row) {
+            names += (names.empty() ? "" : ", ") + name;
+            marks += marks.empty() ? "?" : ", ?";
+            values.push_back(value);
+        }
+        Db().ExecuteSql("INSERT INTO NCSP_LIVROS_DIARIO_DADOS (" + names + ") VALUES (" + marks +
+                            ")",
+                        values);
+    }
+    // The stand-ins' calls, "NAME(arguments)", in call order.
+    std::vector<std::string> Calls() {
+        std::vector<std::string> calls;
+        auto dataSet = Db().GetDataSet(
+            "SELECT NOME || '(' || COALESCE(ARGUMENTOS, '') || ')' AS C"
+            " FROM TORVANE_CHAMADAS_SUBSTITUTAS ORDER BY ID");
+        auto& rows = dataSet->DataSet();
+        for (rows.First(); !rows.Eof(); rows.Next()) calls.push_back(rows.ValueByName("C").AsString());
+        return calls;
+    }
+    std::vector<std::string> Texts(const std::string& ASql) {
+        std::vector<std::string> out;
+        auto dataSet = Db().GetDataSet(ASql);
+        auto& rows = dataSet->DataSet();
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            std::string text = rows.Value(0).AsString();
+            text.erase(text.find_last_not_of(' ') + 1);  // CHAR results come padded
+            out.push_back(text);
+        }
+        return out;
+    }
+    static Tmes Month(int AMes, TTypeGeracao AKind = TTypeGeracao::tgMensal, bool AClose = false) {
+        Tmes month;
+        month.mes = AMes;
+        month.tipoGeracao = AKind;
+        month.EncerrarCompetencia = AClose;
+        return month;
+    }
+    // The walk of the book rows of one work-list row: a new entry for each posting
+    // (ID_TABELA and LANCAMENTO), then one line per row, numbered from 1 for the work row.
+    std::vector<int> Walk(TEncerramentoBalancaoDAO& ADao, const TparamsStart& AParams,
+                          IDataSet& ABooks) {
+        std::vector<int> entries;
+        std::string posting;
+        int entry = 0, counter = 0;
+        auto& rows = ABooks.DataSet();
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const std::string key =
+                rows.ValueByName("ID_TABELA").AsString() + "|" + rows.ValueByName("LANCAMENTO").AsString();
+            if (key != posting) {
+                posting = key;
+                auto detail = ADao.insereLivroPrincipal(AParams, ABooks, 0);
+                EXPECT_NE(detail, nullptr);
+                entry = detail ? detail->Fid_nclivro : 0;
+                EXPECT_GT(entry, 0);
+                ADao.removeContasFilhas(ABooks, entry);
+                entries.push_back(entry);
+            }
+            ADao.insereContasFilhas(ABooks, entry, counter);
+        }
+        return entries;
+    }
+};
+
+TEST_P(RunDb, BookRowsBecomeEntriesAndLinesInTheTableOfTheirLetter) {
+    struct Case {
+        std::string TipoLivro, Conta, TipoSaldo;
+        std::string Table, Saldo;  // expected
+    } cases[] = {
+        {"X", "311110000", "", "P", "D"},  {"", "622110000", "", "O", "C"},
+        {"X", "811110000", "D", "C", "D"}, {"O", "211110000", "", "O", "C"},
+        {"P", "522110000", "", "P", "D"},  {"C", "411110000", "C", "C", "C"},
+        {"", "711110000", "Z", "C", "D"},  {"P", "111110000", "C", "P", "C"},
+    };
+    int lancamento = 0;
+    for (const Case& c : cases)
+        Book({{"LANCAMENTO", ++lancamento}, {"TIPO_LIVRO", c.TipoLivro}, {"ECTCE_CODIGO", c.Conta},
+              {"TIPO_SALDO", c.TipoSaldo}, {"HISTORICO", "linha " + std::to_string(lancamento)}});
+    TparamsStart params = Params();
+    auto dao = Dao(params);
+    auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+    ASSERT_EQ(books->DataSet().RecordCount(), 8);
+    const std::vector<int> entries = Walk(dao, params, *books);
+    ASSERT_EQ(entries.size(), 8u);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.TipoLivro + " " + c.Conta + " " + c.TipoSaldo);
+        std::vector<std::string> found;
+        for (const char* letter : {"C", "O", "P"})
+            for (const std::string& line : Texts(
+                     std::string("SELECT TIPO_LIVRO || '|' || TIPO_SALDO || '|' || ID_NCLIVROCONTA"
+                                 " FROM CON_NCLIVROS_DIARIO_CTAS_SALDO") + letter +
+                     " WHERE ID_NCLIVRO = " + std::to_string(entries[i])))
+                found.push_back(std::string(letter) + ":" + line);
+        EXPECT_EQ(found, std::vector<std::string>{c.Table + ":" + c.Table + "|" + c.Saldo + "|" +
+                                                  std::to_string(i + 1)});
+    }
+}
+
+TEST_P(RunDb, EntryAndLineValuesFollowTheBookRow) {
+    Book({{"LANCAMENTO", 1}, {"ECTCE_CODIGO", "111110100"}, {"DEBITO", "1234.56"},
+          {"CREDITO", "0"}, {"TMC_CODIGO", 3}, {"HISTORICO", "Linha 1\r\nLinha 2\rLinha 3\nfim"},
+          {"NRCONTRATO", "00000000012/2024"}, {"CDEVENTOCONTABIL", "501"},
+          {"SALDOANTERIOR_DEBITO", "1.234,56"}, {"SALDOANTERIOR_CREDITO", "1234,56"},
+          {"EMP_N_EMPENHO", "77"}, {"NCLVR_LCTO2", 5}, {"CPF_CNPJ_CREDOR", "O'Brien"}});
+    Book({{"LANCAMENTO", 2}, {"ECTCE_CODIGO", "511110100"}, {"DEBITO", "0"},
+          {"CREDITO", "2.000,10"}, {"HISTORICO", std::string(600, 'h')}, {"ENT_CODIGO2", 4},
+          {"TIPO_CALCULO_FINANC", ""}, {"SUBLIVRO", ""}, {"CDEVENTOCONTABIL", ""},
+          {"NRCONTRATO", "   "}, {"TIPO_LIVRO", "O"}});
+    TparamsStart params = Params();
+    auto dao = Dao(params);
+    auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+    const std::vector<int> entries = Walk(dao, params, *books);
+    ASSERT_EQ(entries.size(), 2u);
+    auto entry = [&](int AId) {
+        return Db().GetValueFromSql(
+            "SELECT MES, HISTORICO, VALOR, CDEVENTO, USUARIO, TABELA, CONTA_GERADA, ID_TABELA,"
+            " ENT_CODIGO2, NCLVR_LCTO2, DATA FROM CON_NCLIVROS_DIARIO WHERE ID_NCLIVRO = " +
+            std::to_string(AId));
+    };
+    auto first = entry(entries[0]);
+    EXPECT_EQ(first["MES"].AsInteger(), 98);
+    EXPECT_EQ(first["HISTORICO"].AsString(), "Linha 1Linha 2Linha 3fim");
+    EXPECT_DOUBLE_EQ(first["VALOR"].AsFloat(), 1234.56);
+    EXPECT_EQ(first["CDEVENTO"].AsInteger(), 501);
+    EXPECT_EQ(first["USUARIO"].AsInteger(), 7);
+    EXPECT_EQ(first["TABELA"].AsString(), "CON_EMPENHO");
+    EXPECT_EQ(first["CONTA_GERADA"].AsString(), "N");
+    EXPECT_EQ(first["ID_TABELA"].AsInteger(), 11);
+    EXPECT_TRUE(first["ENT_CODIGO2"].IsNull());  // the sentinel is written as null
+    EXPECT_EQ(first["NCLVR_LCTO2"].AsInteger(), 5);
+    EXPECT_EQ(first["DATA"].AsDateTime(), TDateTime::Encode(2024, 3, 10));
+    auto second = entry(entries[1]);
+    EXPECT_EQ(second["MES"].AsInteger(), 3);
+    EXPECT_EQ(second["HISTORICO"].AsString(), std::string(500, 'h'));
+    EXPECT_DOUBLE_EQ(second["VALOR"].AsFloat(), 2000.10);
+    EXPECT_EQ(second["CDEVENTO"].AsInteger(), 0);
+    EXPECT_EQ(second["ENT_CODIGO2"].AsInteger(), 4);
+    EXPECT_TRUE(second["NCLVR_LCTO2"].IsNull());
+
+    auto p = Db().GetValueFromSql(
+        "SELECT MES, DEBITO, CREDITO, SALDOANTERIOR_DEBITO, SALDOANTERIOR_CREDITO, HISTORICO,"
+        " NRCONTRATO, CONT_NUMERO, CONT_ANO, SUBLIVRO, TIPO_CALCULO_FINANC, MCC_DATA, USUARIO,"
+        " EMP_N_EMPENHO, CPF_CNPJ_CREDOR, DESCRICAO_TABELA, DATAMOD"
+        " FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP");
+    EXPECT_EQ(p["MES"].AsInteger(), 98);
+    EXPECT_DOUBLE_EQ(p["DEBITO"].AsFloat(), 1234.56);
+    EXPECT_DOUBLE_EQ(p["CREDITO"].AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(p["SALDOANTERIOR_DEBITO"].AsFloat(), 1234.56);
+    EXPECT_DOUBLE_EQ(p["SALDOANTERIOR_CREDITO"].AsFloat(), 1234.56);
+    EXPECT_EQ(p["HISTORICO"].AsString(), "Linha 1Linha 2Linha 3fim");
+    EXPECT_EQ(p["NRCONTRATO"].AsString(), "00000000012/2024");
+    EXPECT_EQ(p["CONT_NUMERO"].AsString(), "00000000012");
+    EXPECT_EQ(p["CONT_ANO"].AsInteger(), 2024);
+    EXPECT_EQ(p["SUBLIVRO"].AsInteger(), 1);
+    EXPECT_EQ(p["MCC_DATA"].AsDateTime(), TDateTime::Encode(2024, 3, 10));
+    EXPECT_EQ(p["USUARIO"].AsInteger(), 7);
+    EXPECT_EQ(p["EMP_N_EMPENHO"].AsInteger(), 77);
+    EXPECT_EQ(p["CPF_CNPJ_CREDOR"].AsString(), "O'Brien");
+    EXPECT_EQ(p["DESCRICAO_TABELA"].AsString(), "CON_EMPENHO");
+    EXPECT_EQ(p["DATAMOD"].AsDateTime(), TDateTime::Today());
+    auto o = Db().GetValueFromSql(
+        "SELECT CREDITO, SUBLIVRO, TIPO_CALCULO_FINANC, NRCONTRATO, CONT_NUMERO, CONT_ANO,"
+        " HISTORICO FROM CON_NCLIVROS_DIARIO_CTAS_SALDOO");
+    EXPECT_DOUBLE_EQ(o["CREDITO"].AsFloat(), 2000.10);
+    EXPECT_EQ(o["SUBLIVRO"].AsInteger(), 1);
+    EXPECT_TRUE(o["TIPO_CALCULO_FINANC"].IsNull());
+    EXPECT_EQ(o["NRCONTRATO"].AsString(), "   ");
+    EXPECT_TRUE(o["CONT_NUMERO"].IsNull());
+    EXPECT_TRUE(o["CONT_ANO"].IsNull());
+    EXPECT_EQ(o["HISTORICO"].AsString(), std::string(600, 'h'));
+}
+
+TEST_P(RunDb, LinesOfOneWorkRowAreNumberedAcrossItsEntries) {
+    // Three postings whose rows are 2, 3 and 1.
+    const int postings[] = {1, 1, 2, 2, 2, 3};
+    for (int lancamento : postings)
+        Book({{"LANCAMENTO", lancamento}, {"ECTCE_CODIGO", "311110000"}, {"DEBITO", "1,00"}});
+    TparamsStart params = Params();
+    auto dao = Dao(params);
+    auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+    const std::vector<int> entries = Walk(dao, params, *books);
+    ASSERT_EQ(entries.size(), 3u);
+    std::vector<std::string> lines;
+    for (int id : entries)
+        for (const std::string& n :
+             Texts("SELECT ID_NCLIVROCONTA FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP WHERE ID_NCLIVRO = " +
+                   std::to_string(id) + " ORDER BY ID_NCLIVROCONTA"))
+            lines.push_back(std::to_string(id - entries[0]) + ":" + n);
+    const int d1 = entries[1] - entries[0], d2 = entries[2] - entries[0];
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "0:1", "0:2", std::to_string(d1) + ":3", std::to_string(d1) + ":4",
+                         std::to_string(d1) + ":5", std::to_string(d2) + ":6"}));
+    // Rewriting an entry first removes its lines.
+    books->DataSet().First();
+    EXPECT_TRUE(dao.removeContasFilhas(*books, entries[1]));
+    EXPECT_FALSE(dao.removeContasFilhas(*books, entries[1]));
+    EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP"),
+              std::vector<std::string>{"3"});
+}
+
+TEST_P(RunDb, BadBookRowsFailTheLine) {
+    struct Case {
+        TColumns Columns;
+        std::string Message;  // a part of the message
+        int Counter;          // the counter after the failure
+    } cases[] = {
+        {{{"ECTCE_CODIGO", "X11110000"}}, "não é um valor inteiro válido", 0},
+        {{{"ECTCE_CODIGO", "911110000"}}, "não pertence a nenhum livro", 0},
+        {{{"NRCONTRATO", "123/2024"}}, "não é um número de contrato válido", 0},
+        {{{"NRCONTRATO", "00000000012/20x4"}}, "não é um valor inteiro válido", 0},
+        {{{"DEBITO", TFieldValue()}}, "DEBITO", 1},
+        {{{"CREDITO", "12,3,4"}}, "Valor inválido '12,3,4'", 1},
+    };
+    TparamsStart params = Params();
+    auto dao = Dao(params);
+    for (const Case& c : cases) {
+        Db().ExecuteSql("DELETE FROM NCSP_LIVROS_DIARIO_DADOS");
+        TColumns columns = {{"ECTCE_CODIGO", "311110000"}};
+        columns.insert(columns.end(), c.Columns.begin(), c.Columns.end());
+        Book(columns);
+        auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+        ASSERT_EQ(books->DataSet().RecordCount(), 1);
+        int counter = 0;
+        try {
+            dao.insereContasFilhas(*books, 1, counter);
+            ADD_FAILURE() << c.Message;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(counter, c.Counter) << c.Message;
+    }
+    EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP"),
+              std::vector<std::string>{"0"});
+}
+
+TEST_P(RunDb, BookProceduresAreCalledByTheKindOfTheWorkRow) {
+    Book({{"ECTCE_CODIGO", "311110000"}, {"MES", 99}, {"MCC_DATA", "2024-01-02"}});
+    Book({{"ECTCE_CODIGO", "311110000"}, {"MES", 12}, {"MCC_DATA", "2024-12-31"},
+          {"PROCEDIMENTO", "NCSP_LIVROS_DIARIO_ENCERRA"}});
+    Book({{"ECTCE_CODIGO", "311110000"}, {"FILTRO", " and a.emp = 1"}, {"ID_TABELA", 11}});
+    Book({{"ECTCE_CODIGO", ""}, {"FILTRO", " and a.emp = 1"}, {"ID_TABELA", 11}});
+    Book({{"ECTCE_CODIGO", "311110000"}, {"FILTRO", " and a.emp = 1"}, {"ID_TABELA", 12}});
+    auto dao = Dao(Params());
+    struct Case {
+        Tmes Mes;
+        std::string Filtro, Relacao;
+        int MesLanc, Encerra, EncerraCarga, Rows;
+        std::string Call;
+    } cases[] = {
+        {Month(99, TTypeGeracao::tgOrcamento), "", "", 99, 0, 0, 1,
+         "NCSP_LIVROS_DIARIO(2024-01-01, 2024-01-31, 2024, -1, ,1,, 1, 0, 0, 0, null, null, null)"},
+        {Month(0, TTypeGeracao::tgInicial), "", "", 0, 0, 0, 1,
+         "NCSP_LIVROS_DIARIO(2024-01-01, 2024-01-31, 2024, 1, ,1,, 1, 0, 0, 0, null, null, null)"},
+        {Month(0, TTypeGeracao::tgInicialEncerra), "", "", 0, 1, 2, 0,
+         "NCSP_LIVROS_ABERTURA_APLIC(2024-01-01, 2024-01-31, 2024, 1, ,1,, 1, 0, 0, 2)"},
+        {Month(2, TTypeGeracao::tgMensal), "", "", 2, 0, 0, 0,
+         "NCSP_LIVROS_DIARIO(2024-02-01, 2024-02-29, 2024, 0, ,1,, 1, 0, 0, 0, null, null, null)"},
+        {Month(12, TTypeGeracao::tgEncerramento, true), "", "", 12, 1, 0, 1,
+         "NCSP_LIVROS_DIARIO_ENCERRA(2024-12-01, 2024-12-31, 2024, 0, ,1,, 1, 0, 0, 1)"},
+        {Month(3), " and a.emp = 1", ",11,", 3, 0, 0, 1,
+         "NCSP_LIVROS_DIARIO(2024-03-10, 2024-03-10, 2024, 0, ,1,, 1, 0, 0, 0,  and a.emp = 1, ,11,, 1)"},
+        // A blank filter: the rows of the posting code without a document.
+        {Month(3), "   ", ",11,", 0, 0, 0, 2,
+         "NCSP_LIVROS_DIARIO(2024-03-10, 2024-03-10, 2024, 1, ,1,, 1, 0, 0, 0, null, ,11,, 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Call);
+        Db().ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+        auto books = dao.getlivro(c.Mes, c.Encerra, 2024, 1, TDateTime::Encode(2024, 3, 10),
+                                  c.Filtro, c.Relacao, 1, c.MesLanc, c.EncerraCarga);
+        EXPECT_EQ(books->DataSet().RecordCount(), c.Rows);
+        EXPECT_EQ(Calls(), std::vector<std::string>{c.Call});
+    }
+}
+
+TEST_P(RunDb, WorkListHoldsWellFormedQueueRowsAndTheFullMonth) {
+    auto queue = [&](int AId, const std::string& AFiltro, const std::string& AFeito, int AMes) {
+        Db().ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO,"
+                        " DATA, FEITO, MES) VALUES (?, 2024, 1, 11, ?, '2024-03-10', ?, ?)",
+                        {AId, AFiltro, AFeito.empty() ? TFieldValue() : TFieldValue(AFeito),
+                         AMes < 0 ? TFieldValue() : TFieldValue(AMes)});
+    };
+    queue(1, " and a.emp = 1", "", 3);
+    queue(2, " and a.emp = 2", "", -1);          // month of its date
+    queue(3, " and a.emp = ", "", 3);            // malformed
+    queue(4, " and a.emp = and b = 1", "", 3);   // malformed
+    queue(5, " and a.emp = 5", "S", 3);          // done, and no status row to meet
+    struct Case {
+        int Geracao, Mes, EncerraCarga;
+        std::vector<std::string> Rows;
+    } cases[] = {
+        {0, 3, 0, {",1000,|3||0||0|0", ",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
+        {1, 3, 0, {",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
+        {2, 0, 1, {",1000,|0||0||0|0", ",1000,|0||0||0|2", ",11,|3| and a.emp = 1|0|1|1|0",
+                   ",11,|3| and a.emp = 2|0|2|1|0"}},
+        {0, 0, 0, {",1000,|0||0||0|0", ",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
+    };
+    for (const Case& c : cases) {
+        auto dao = Dao(Params(c.Geracao));
+        auto list = dao.getlivro_atualiza(Month(c.Mes), 0, c.EncerraCarga);
+        std::vector<std::string> rows;
+        auto& data = list->DataSet();
+        for (data.First(); !data.Eof(); data.Next()) {
+            std::string row;
+            for (const char* column : {"ID_TABELA", "MES", "FILTRO", "LIVROS", "ID", "LIVRO_GERADO",
+                                       "ENCERRACARGA"})
+                row += (row.empty() ? "" : "|") + data.ValueByName(column).AsString();
+            rows.push_back(row);
+        }
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.Rows) << c.Geracao << " " << c.Mes;
+    }
+}
+
+TEST_P(RunDb, QueueCleanUpDeletesTheGivenAndTheMalformedRows) {
+    auto fill = [&] {
+        Db().ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
+        int id = 0;
+        for (const char* filtro : {" and a = 1", " and a = 2", " and a = ", "and a= AND b = 2",
+                                   " and a = 3"})
+            Db().ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA,"
+                            " FILTRO) VALUES (?, 2024, 1, 11, ?)",
+                            {++id, filtro});
+        Db().ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO)"
+                        " VALUES (9, 2024, 2, 11, ' and a = ')");
+    };
+    auto dao = Dao(Params());
+    struct Case {
+        std::string Ids;
+        std::vector<std::string> Left;
+    } cases[] = {
+        {"", {"1", "2", "5", "9"}},
+        {"  ", {"1", "2", "5", "9"}},
+        {"2", {"1", "5", "9"}},
+        {" 1, 5 ", {"2", "9"}},
+    };
+    for (const Case& c : cases) {
+        fill();
+        dao.Remove_lista_geracao(c.Ids, 1, 2024);
+        EXPECT_EQ(Texts("SELECT ID FROM CON_NCLISTA_GERACAO ORDER BY ID"), c.Left) << c.Ids;
+    }
+    fill();
+    EXPECT_THROW(dao.Remove_lista_geracao("1, 2) or (1=1", 1, 2024), std::invalid_argument);
+    EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO"), std::vector<std::string>{"6"});
+}
+
+TEST_P(RunDb, BalanceUpdatesPassTheirModeAndWriteTheMonthsSums) {
+    Book({{"LANCAMENTO", 1}, {"ECTCE_CODIGO", "311110000"}, {"DEBITO", "10,50"}});
+    Book({{"LANCAMENTO", 1}, {"ECTCE_CODIGO", "311110000"}, {"DEBITO", "1.000,00"}});
+    Book({{"LANCAMENTO", 2}, {"ECTCE_CODIGO", "521110000"}, {"CREDITO", "7.25"}});
+    TparamsStart params = Params(0, {Month(3, TTypeGeracao::tgMensal, true)});
+    params.dataEncerramento = TDateTime::Encode(2024, 12, 31);
+    auto dao = Dao(params);
+    auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+    Walk(dao, params, *books);
+    Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_SALDO (EXE_ANO, ENT_CODIGO, MES, ECTE_CODIGO,"
+                    " DEBITO) VALUES (2024, 1, 3, 'antiga', 1)");
+    Db().ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+
+    EXPECT_TRUE(dao.AtualizaSaldo(params.meses[0], 3, params.dataEncerramento, 0, 0, 0));
+    EXPECT_EQ(Texts("SELECT ECTE_CODIGO || '|' || DEBITO || '|' || CREDITO || '|' ||"
+                    " COALESCE(MES_ENCERRAMENTO, -1) FROM CON_NCLIVROS_DIARIO_SALDO"
+                    " ORDER BY ECTE_CODIGO"),
+              (std::vector<std::string>{"311110000|1010.50|0.00|3", "521110000|0.00|7.25|3"}));
+    EXPECT_EQ(Texts("SELECT DISTINCT CONTA_GERADA FROM CON_NCLIVROS_DIARIO"),
+              std::vector<std::string>{"S"});
+    // Explicit values: not closing. A failing first procedure does not stop the others.
+    Db().ExecuteSql("INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_ATUALIZA_CONTAS')");
+    EXPECT_TRUE(dao.AtualizaSaldo(params.meses[0], 3, params.dataEncerramento, 1, 2024, 4));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "NCSP_ATUALIZA_CONTAS(2024, 1, 3, G, 2024-12-31, 0)",
+                           "NCSP_ALTERA_SEQUENCIAL(2024, 1)",
+                           "NCSP_ATUALIZA_CONTAS_DIARIO(2024, 1, 3, G, 2024-12-31, 0)",
+                           "NCSP_ATUALIZA_CONTAS(2024, 1, 4, L, null, 1)",
+                           "NCSP_ALTERA_SEQUENCIAL(2024, 1)",
+                           "NCSP_ATUALIZA_CONTAS_DIARIO(2024, 1, 4, L, null, 1)"}));
+    Db().ExecuteSql("INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_ATUALIZA_CONTAS_DIARIO')");
+    EXPECT_FALSE(dao.AtualizaSaldo(params.meses[0], 3, params.dataEncerramento, 1, 2024, 4));
+
+    // The general update: December closes; a bad date raises before any call.
+    Db().ExecuteSql("DELETE FROM TORVANE_FALHAS_SUBSTITUTAS");
+    Db().ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+    dao.AtualizaSaldoGeral(1, 2024, 99, "01/01/2024");
+    dao.AtualizaSaldoGeral(1, 2024, 12, "31/12/2024");
+    EXPECT_THROW(dao.AtualizaSaldoGeral(1, 2024, 5, "31/02/2024"), std::exception);
+    dao.AtualizaSaldolivros(0, 0, 3, 11, std::string(250, 'f'));
+    EXPECT_TRUE(dao.ajusta_mapa(Month(11)));
+    dao.ajusta_mapa(Month(12));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "NCSP_ATUALIZA_CONTAS(2024, 1, 99, L, 2024-01-01, 1)",
+                           "NCSP_ATUALIZA_CONTAS(2024, 1, 12, G, 2024-12-31, 0)",
+                           "NCSP_ATUALIZA_CONTAS_LIVROS(2024, 1, 3, L, null, 1, 11, " +
+                               std::string(200, 'f') + ")",
+                           "GERAR_NOTAS_ENCERRAMENTO(2024, 12, 1)"}));
+}
+
+TEST_P(RunDb, GenerationMarksOfTheEntityAndItsMonths) {
+    Db().ExecuteSql("INSERT INTO CON_ENTIDADE (ENT_CODIGO, MAQUINA_GERACAO, USUARIO_GERACAO)"
+                    " VALUES (2, 'OUTRA', 'bia')");
+    for (int mes : {1, 2})
+        Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, ?)",
+                        {mes});
+    Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2023, 1, 1)");
+    TparamsStart params = Params();
+    auto dao = Dao(params);
+    TparamsStart other = Params();
+    other.entidade = 2;
+    auto otherDao = Dao(other);
+
+    dao.setUsuarioGeracao();
+    otherDao.setUsuarioGeracao();  // another machine holds entity 2
+    EXPECT_EQ(Texts("SELECT ENT_CODIGO || '|' || COALESCE(MAQUINA_GERACAO, '-') || '|' ||"
+                    " COALESCE(USUARIO_GERACAO, '-') || '|' || IIF(DATA_GERACAO = CURRENT_DATE,"
+                    " 'hoje', '-') FROM CON_ENTIDADE ORDER BY ENT_CODIGO"),
+              (std::vector<std::string>{"1|MAQ-1|O'Neil|hoje", "2|OUTRA|bia|-"}));
+    otherDao.setRemoveUsuarioGeracao();
+    EXPECT_EQ(Texts("SELECT COALESCE(MAQUINA_GERACAO, '-') FROM CON_ENTIDADE ORDER BY ENT_CODIGO"),
+              (std::vector<std::string>{"MAQ-1", "-"}));
+
+    auto months = [&] {
+        return Texts("SELECT EXE_ANO || '/' || MES || '|' || COALESCE(MAQUINA_GERACAO, '-') || '|'"
+                     " || COALESCE(USUARIO_GERACAO, '-') || '|' || COALESCE(GERANDO, '-') || '|' ||"
+                     " TRIM(IIF(DT_GERACAO IS NULL, '-', 'dt')) || '|' || IIF(DATA_GERACAO IS NULL, '-',"
+                     " 'gerado') FROM CON_NCGERACAO_LIVROS ORDER BY EXE_ANO, MES");
+    };
+    dao.setMesGeracao(false, params, 0);
+    EXPECT_TRUE(dao.setGeracaoCompetencia(3, true));
+    EXPECT_EQ(months(), (std::vector<std::string>{"2023/1|-|-|-|-|-", "2024/1|MAQ-1|O'Neil|-|dt|-",
+                                                  "2024/2|MAQ-1|O'Neil|-|dt|-",
+                                                  "2024/3|MAQ-1|O'Neil|S|dt|-"}));
+    EXPECT_TRUE(dao.setGeracaoCompetencia(3, false));
+    dao.setMesGeracao(true, params, 0);
+    EXPECT_EQ(months(), (std::vector<std::string>{"2023/1|-|-|-|-|-", "2024/1|-|-|-|-|-",
+                                                  "2024/2|-|-|-|-|-", "2024/3|-|-|-|-|-"}));
+
+    // Generated: the month, and 98 only when the month closes the competência.
+    Db().ExecuteSql("UPDATE CON_NCGERACAO_LIVROS SET ALTERACAO = 'S', GERANDO = 'S'");
+    for (const auto& [user, entity, date] :
+         std::vector<std::tuple<int, int, std::string>>{{7, 5, "2099-01-01"},
+                                                        {8, 1, "2099-01-01"},
+                                                        {8, 5, "2020-01-01"},
+                                                        {8, 5, "2099-01-01"}})
+        Db().ExecuteSql("INSERT INTO CON_NCORDEM_GERACAO (DATA, USUARIO, ENT_CODIGO, EXE_ANO)"
+                        " VALUES (?, ?, ?, 2024)",
+                        {date, user, entity});
+    EXPECT_TRUE(dao.setCompetenciaGerada(Month(1)));
+    EXPECT_TRUE(dao.setCompetenciaGerada(Month(2, TTypeGeracao::tgMensal, true)));
+    EXPECT_EQ(Texts("SELECT EXE_ANO || '/' || MES || '|' || COALESCE(ALTERACAO, '-') || '|' ||"
+                    " COALESCE(GERANDO, '-') || '|' || IIF(DATA_GERACAO = CURRENT_DATE, 'hoje', '-')"
+                    " FROM CON_NCGERACAO_LIVROS ORDER BY EXE_ANO, MES"),
+              (std::vector<std::string>{"2023/1|S|S|-", "2024/1|-|-|hoje", "2024/2|-|-|hoje",
+                                        "2024/3|S|S|-", "2024/98|-|-|hoje"}));
+    EXPECT_EQ(Texts("SELECT USUARIO || '|' || ENT_CODIGO FROM CON_NCORDEM_GERACAO"),
+              std::vector<std::string>{"8|5"});
+
+    Db().ExecuteSql("INSERT INTO REGISTRO_GERACAO (EXE_ANO, ENT_CODIGO, USUARIO, DATA)"
+                    " VALUES (2024, 1, 7, CURRENT_TIMESTAMP)");
+    Db().ExecuteSql("INSERT INTO REGISTRO_GERACAO (EXE_ANO, ENT_CODIGO, USUARIO, DATA)"
+                    " VALUES (2023, 1, 7, CURRENT_TIMESTAMP)");
+    dao.remove_registro_contabilizacao();
+    EXPECT_EQ(Texts("SELECT EXE_ANO FROM REGISTRO_GERACAO"), std::vector<std::string>{"2023"});
+}
+
+TEST_P(RunDb, MonthsNotGeneratedAndTheIncompleteEntriesOfTheRun) {
+    struct Status {
+        int Mes;
+        const char* Protocolo;
+        bool Gerado;
+        const char* Alteracao;
+    } status[] = {{99, nullptr, false, nullptr}, {0, nullptr, true, "S"}, {1, nullptr, true, nullptr},
+                  {2, "55", false, nullptr},     {3, nullptr, false, nullptr}, {98, nullptr, false, nullptr}};
+    for (const Status& s : status)
+        Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, PROTOCOLO,"
+                        " DATA_GERACAO, ALTERACAO) VALUES (2024, 1, ?, ?, ?, ?)",
+                        {s.Mes, s.Protocolo ? TFieldValue(s.Protocolo) : TFieldValue(),
+                         s.Gerado ? TFieldValue("2024-05-02") : TFieldValue(),
+                         s.Alteracao ? TFieldValue(s.Alteracao) : TFieldValue()});
+    auto dao = Dao(Params());
+    std::vector<std::string> got;
+    for (const Tmes& m : dao.GetMesesNaoGerados(Params(), 0))
+        got.push_back(std::to_string(m.mes) + "|" + m.mes_descricao + "|" +
+                      std::to_string(static_cast<int>(m.tipoGeracao)) + "|" +
+                      (m.EncerrarCompetencia ? "E" : "-"));
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"0|Carga Inicial|1|-", "3|Março|3|-",
+                                             "98|Encerramento|4|E", "99|Orçamento|0|-"}));
+    Tmeses added;
+    TEncerramentoBalancaoDAO::addMes(5, "Maio", TTypeGeracao::tgMensal, true, added);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].mes_descricao, "Maio");
+    EXPECT_TRUE(added[0].EncerrarCompetencia);
+
+    // A run of months 99 and 0: the deletion takes 98, 99 and 0; unsent, not generated only.
+    auto entry = [&](int AId, int AMes, const char* AGerada, const char* AProtocolo) {
+        Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES,"
+                        " CONTA_GERADA, PROTOCOLO) VALUES (?, 2024, 1, ?, ?, ?)",
+                        {AId, AMes, AGerada, AProtocolo ? TFieldValue(AProtocolo) : TFieldValue()});
+    };
+    entry(1, 99, "N", nullptr);
+    entry(2, 0, "N", nullptr);
+    entry(3, 98, "N", nullptr);
+    entry(4, 1, "N", nullptr);
+    entry(5, 0, "S", nullptr);
+    entry(6, 99, "N", "77");
+    const Tmeses run = {Month(99, TTypeGeracao::tgOrcamento), Month(0, TTypeGeracao::tgInicial)};
+    EXPECT_FALSE(Dao(Params(1, run)).RemoveLivrosNaoGerados(-1));
+    EXPECT_FALSE(Dao(Params(2, run)).RemoveLivrosNaoGerados(-1));
+    EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO"), std::vector<std::string>{"6"});
+    auto full = Dao(Params(0, run));
+    EXPECT_EQ(full.getMesesInconsistencia().size(), 2u);
+    EXPECT_TRUE(full.RemoveLivrosNaoGerados(-1));
+    EXPECT_EQ(Texts("SELECT ID_NCLIVRO FROM CON_NCLIVROS_DIARIO ORDER BY 1"),
+              (std::vector<std::string>{"4", "5", "6"}));
+    EXPECT_TRUE(full.RemoveLivrosNaoGerados(1));
+    EXPECT_FALSE(full.RemoveLivrosNaoGerados(1));
+}
+
+TEST_P(RunDb, AnEntryNeedsARequestBodyToStartFrom) {
+    Book({{"ECTCE_CODIGO", "311110000"}, {"NCLVR_LCTO", 40}});
+    TparamsStart params = Params();
+    auto dao = Dao(params);
+    auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+    // A posting already linked to entry 40 rewrites it.
+    auto linked = dao.insereLivroPrincipal(params, *books, -1);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->Fid_nclivro, 40);
+    EXPECT_EQ(linked->FConNclivrosDiarioCtasSaldoC.size(), 1u);
+    EXPECT_EQ(Texts("SELECT ID_NCLIVRO FROM CON_NCLIVROS_DIARIO"), std::vector<std::string>{"40"});
+    params.request.body = "não é JSON";
+    EXPECT_EQ(dao.insereLivroPrincipal(params, *books, 0), nullptr);
+    EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO"), std::vector<std::string>{"1"});
+}
+
+TEST_P(RunDb, DoneQueueRowsCountWhileTheirDateDiffersFromTheMonthsGeneration) {
+    Db().ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO,"
+                    " DATA, FEITO, MES) VALUES (5, 2024, 1, 11, ' and a.emp = 5', '2024-03-10', 'S', 3)");
+    struct Case {
+        const char* Generated;  // DATA_GERACAO of the status row
+        const char* Machine;
+        size_t Rows;            // queue rows in the list
+    } cases[] = {{"2024-03-10", "MAQ", 0}, {"2024-03-11", "MAQ", 1}, {"2024-03-10", "", 1}};
+    for (const Case& c : cases) {
+        Db().ExecuteSql("DELETE FROM CON_NCGERACAO_LIVROS");
+        for (int mes : {3, 4})
+            Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
+                            " DATA_GERACAO, MAQUINA_GERACAO) VALUES (2024, 1, ?, ?, ?)",
+                            {mes, c.Generated, c.Machine});
+        auto list = Dao(Params(1)).getlivro_atualiza(Month(3), 0, 0);
+        EXPECT_EQ(static_cast<size_t>(list->DataSet().RecordCount()), c.Rows)
+            << c.Generated << " " << c.Machine;
+    }
+}
+
+TEST_P(RunDb, LineModelsNameTheColumnsOfTheirTables) {
+    const std::pair<const TModelTable*, const char*> models[] = {
+        {&TConNclivrosDiarioCtasSaldoC::ModelTable(), "CON_NCLIVROS_DIARIO_CTAS_SALDOC"},
+        {&TConNclivrosDiarioCtasSaldoO::ModelTable(), "CON_NCLIVROS_DIARIO_CTAS_SALDOO"},
+        {&TConNclivrosDiarioCtasSaldoP::ModelTable(), "CON_NCLIVROS_DIARIO_CTAS_SALDOP"}};
+    for (const auto& [table, name] : models) {
+        ASSERT_EQ(table->Fields.size(), 83u) << name;
+        std::string columns;
+        for (const TModelField& field : table->Fields)
+            columns += (columns.empty() ? "" : ", ") + field.Column;
+        EXPECT_NO_THROW(Db().GetDataSet("SELECT " + columns + " FROM " + std::string(name)))
+            << name;
+    }
+    EXPECT_EQ(TConNclivrosDiarioCtasSaldoO::ModelTable().ClassName, "TConNclivrosDiarioCtasSaldoO");
+    // A line read from its table fills the model by column name; JSON uses the camel-case names.
+    Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDOO (ID_NCLIVRO, ID_NCLIVROCONTA,"
+                    " ECTCE_CODIGO, CDTCE_CONTACORRENTE, DEBITO, MCC_DATA) VALUES (9, 2, '522110000',"
+                    " 'CC1', 12.5, '2024-03-10')");
+    auto dataSet = Db().GetDataSet("SELECT * FROM CON_NCLIVROS_DIARIO_CTAS_SALDOO");
+    TConNcLivrosDiarioDetalhe detail;
+    auto& line = *detail.FConNclivrosDiarioCtasSaldoO[detail.addConNclivrosDiarioCtasSaldoO()];
+    dataSet->DataSet().First();
+    TDAOFunctions::FillRecord(line, dataSet->DataSet());
+    EXPECT_EQ(line.Fid_nclivroconta, 2);
+    EXPECT_DOUBLE_EQ(line.Fdebito, 12.5);
+    const TJson json = detail.Marshal();
+    EXPECT_EQ(json["conNclivrosDiarioCtasSaldoO"][0]["cdtceContacorrente"], "CC1");
+    EXPECT_EQ(json["conNclivrosDiarioCtasSaldoO"][0]["idNclivro"], 9);
+    EXPECT_EQ(json["conNclivrosDiarioCtasSaldoC"].size(), 0u);
+    detail.clearConNclivrosDiarioCtasSaldoO();
+    EXPECT_TRUE(detail.FConNclivrosDiarioCtasSaldoO.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, RunDb, ::testing::Values(TEngine::Embedded, TEngine::Server),
+                         [](const auto& info) {
+                             return std::string(test_database::EngineName(info.param));
+                         });
+
+}  // namespace encerramento_balancao_dao_tests
