@@ -56,8 +56,7 @@ std::string Characters(const std::string& AText, size_t AStart, size_t ACount) {
 
 // The id of a journal entry the run wrote; 0 when none was made.
 int EntryIdOf(const std::shared_ptr<TConNcLivrosDiarioDetalhe>& AEntry) {
-    const auto* entry = reinterpret_cast<const TConNclivrosDiario*>(AEntry.get());
-    return entry && entry->Fid_nclivro != kNullInt ? entry->Fid_nclivro : 0;
+    return AEntry && AEntry->Fid_nclivro != kNullInt ? AEntry->Fid_nclivro : 0;
 }
 
 bool StartsWith(const std::string& AText, const std::string& APrefix) {
@@ -297,11 +296,14 @@ void TEncerramentoBalancoController::doListInconsistencia(THorseRequest& Req,
             snapshot.RequestReference = nullptr;
             auto connection = TLibFunctionsDatabase::newConnection(Req);
             TConNcgeracaoLivrosDAO months(*connection);
-            // The findings of the months and of the map are read by checks this version does
-            // not have yet.
-            throw std::runtime_error(
-                "A verificação de inconsistências dos livros ainda não está disponível nesta "
-                "versão.");
+            bool open = months.atualiza_inconsistencia(snapshot, -1);
+            if (!open)
+                open = months.atualiza_inconsistencia(snapshot, 0);
+            const TJson data{{"possuiInconsistencia", open},
+                             {"possuiInconsistenciaMapa", months.veriricaIconsistenciaMapa(snapshot)},
+                             {"removerEncerramento", months.veriricaExcluirEncerramento(snapshot)},
+                             {"encerraBalanco", months.veriricarEncerrar(snapshot)}};
+            Res.Status(200).Send(TReturnDefault::getReturn(Req, true, data, ""));
         });
 }
 
@@ -311,8 +313,11 @@ void TEncerramentoBalancoController::doListCompetenciaContabilizacao(THorseReque
     TResourceHandler::Guarded(
         Res, kTag + "doListCompetenciaContabilizacao]",
         "Falha ao requisitar os meses para a contabilização", [&] {
-            throw std::runtime_error(
-                "A lista dos meses da contabilização ainda não está disponível nesta versão.");
+            TRequestContent snapshot(&Req);
+            snapshot.RequestReference = nullptr;
+            auto connection = TLibFunctionsDatabase::newConnection(Req);
+            auto list = TConNcgeracaoLivrosDAO(*connection).carregaMeses(snapshot);
+            TResourceHandler::AnswerModel(Req, Res, list.get());
         });
 }
 
@@ -417,7 +422,9 @@ void TEncerramentoBalancoController::ReadRequest(TRequestContent& AStartParams,
     P.dataEncerramento = TDateTime();
     P.removerEncerramento = false;
     P.FirstStep = false;
-    P.protocolID = AStartParams.params.Value("protocolid");
+    for (const auto& [name, value] : AStartParams.params)
+        if (TAscii::EqualsNoCase(name, "protocolID"))
+            P.protocolID = value;
 }
 
 std::unique_ptr<TEncerramentoBalancoController> TEncerramentoBalancoController::create(

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -28,6 +29,66 @@ protected:
         db->ExecuteSql("DELETE FROM CON_NCGERACAO_LIVROS");
         db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, IMPORTACAO)"
                        " VALUES (1, 'Prefeitura', 'N') MATCHING (ENT_CODIGO)");
+        for (const char* table :
+             {"TORVANE_CHAMADAS_SUBSTITUTAS", "TORVANE_FALHAS_SUBSTITUTAS", "NCSP_LIVROS_DIARIO_DADOS",
+              "CON_NCLISTA_GERACAO", "CON_NCLIVROS_INCONSISTENCIAS", "CON_NCLIVROS_DIARIO_CTAS_SALDOC",
+              "CON_NCLIVROS_DIARIO_CTAS_SALDOO", "CON_NCLIVROS_DIARIO_CTAS_SALDOP",
+              "CON_NCLIVROS_DIARIO"})
+            db->ExecuteSql(std::string("DELETE FROM ") + table);
+    }
+
+    // The stand-ins' calls, "NAME(arguments)", in call order; only those named in AOnly when
+    // given.
+    static std::vector<std::string> Calls(const std::vector<std::string>& AOnly = {}) {
+        std::vector<std::string> calls;
+        auto dataSet = Session->Database()->GetDataSet(
+            "SELECT NOME, COALESCE(ARGUMENTOS, '') AS A FROM TORVANE_CHAMADAS_SUBSTITUTAS ORDER BY ID");
+        auto& rows = dataSet->DataSet();
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const std::string name = rows.ValueByName("NOME").AsString();
+            if (AOnly.empty() || std::find(AOnly.begin(), AOnly.end(), name) != AOnly.end())
+                calls.push_back(name + "(" + rows.ValueByName("A").AsString() + ")");
+        }
+        return calls;
+    }
+    static std::vector<std::string> Names(const std::vector<std::string>& ACalls) {
+        std::vector<std::string> names;
+        for (const auto& call : ACalls) names.push_back(call.substr(0, call.find('(')));
+        return names;
+    }
+
+    // A book row of the stand-ins' full-month procedure for entity 1, January 2024.
+    static void Book(int ATabela, int ALancamento, const std::string& AConta,
+                     const std::string& ADebito, const std::string& ACredito, int AMes = 1) {
+        const std::string date = "2024-" + std::string(AMes < 10 ? "0" : "") + std::to_string(AMes) + "-15";
+        Session->Database()->ExecuteSql(
+            "INSERT INTO NCSP_LIVROS_DIARIO_DADOS (PROCEDIMENTO, EXE_ANO, ENT_CODIGO, MES, TMC_CODIGO,"
+            " MCC_DATA, DEBITO, CREDITO, ID_TABELA, LANCAMENTO, DESCRICAO_TABELA, HISTORICO,"
+            " ECTCE_CODIGO) VALUES ('NCSP_LIVROS_DIARIO', 2024, 1, ?, 1, ?, ?, ?, ?, ?, ' CON_EMPENHO ',"
+            " ?, ?)",
+            {AMes, date, ADebito, ACredito, ATabela, ALancamento,
+             "Lancamento " + std::to_string(ALancamento), AConta});
+    }
+    // A status row of a month of entity 1 / 2024 that is not generated.
+    static void MonthToGenerate(int AMes) {
+        Session->Database()->ExecuteSql(
+            "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, ?)", {AMes});
+    }
+    static void QueueRow(int AId, int ATabela, const std::string& AFiltro) {
+        Session->Database()->ExecuteSql(
+            "INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA, MES,"
+            " USUARIO) VALUES (?, 2024, 1, ?, ?, '2024-01-15', 1, 1)",
+            {AId, ATabela, AFiltro});
+    }
+    // Starts a generation of January 2024 and waits for its end.
+    static TJson Generate(const TJson& AMembers = TJson::object(), const std::string& AContains = "") {
+        TJson body = {{"entidade", 1},  {"exercicio", 2024}, {"mesSelecionado", 1},
+                      {"ultimoMes", 1}, {"Geracao", 0},      {"usuario", "ana"},
+                      {"meses", TJson::array({{{"mes", 1}}})}};
+        for (const auto& [name, value] : AMembers.items()) body[name] = value;
+        const TAnswer answer = Post("contabilizar/?entidade=1&exercicio=2024&idusuario=1", body);
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        return WaitEnd(answer.Body["data"].value("id", ""), AContains);
     }
 
     static int Count(const std::string& ATable, const std::string& AWhere = "1 = 1") {
@@ -182,6 +243,122 @@ TEST_F(BookGenerationTest, TheTablesOfTheScreenAreTheAutomaticBooksOfTheCatalogu
     const std::string body = answer.Body.dump();
     EXPECT_NE(body.find("Empenhos"), std::string::npos) << body;
     EXPECT_EQ(body.find("Liquidações"), std::string::npos) << body;
+}
+
+TEST_F(BookGenerationTest, ABalanceUpdateWalksFromTheBudgetToTheSelectedMonthAndStopsAtDecember) {
+    struct TCase {
+        int MesSelecionado;
+        std::vector<std::string> Calls;
+    };
+    auto month = [](int AMes, const char* ADate) {
+        return "NCSP_ATUALIZA_CONTAS(2024, 1, " + std::to_string(AMes) + ", " +
+               (AMes == 12 ? "G" : "L") + ", " + ADate + ", " + (AMes == 12 ? "0" : "1") + ")";
+    };
+    std::vector<std::string> wholeYear = {month(99, "2024-01-01"), month(0, "2024-01-01")};
+    for (int m = 1; m <= 12; ++m) wholeYear.push_back(month(m, "2024-12-31"));
+    const std::vector<TCase> cases = {
+        {3,
+         {month(99, "2024-01-01"), month(0, "2024-01-01"), month(1, "2024-12-31"),
+          month(2, "2024-12-31"), month(3, "2024-12-31")}},
+        {14, wholeYear},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const TAnswer answer = Post("atualizarsaldos/?entidade=1&exercicio=2024&idusuario=1",
+                                    {{"entidade", 1}, {"exercicio", 2024},
+                                     {"mesSelecionado", c.MesSelecionado}});
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+        const TJson row = WaitEnd(answer.Body["data"].value("id", ""));
+        EXPECT_EQ(row.value("status", -1), 2) << c.MesSelecionado;
+        EXPECT_EQ(row.value("responseContent", ""),
+                  "O processo de Atualização de Saldos foi realizado com Sucesso.");
+        EXPECT_EQ(Calls({"NCSP_ATUALIZA_CONTAS"}), c.Calls) << c.MesSelecionado;
+        EXPECT_EQ(Count("REGISTRO_GERACAO"), 0) << "a finished run leaves no lock";
+    }
+}
+
+TEST_F(BookGenerationTest, AFullMonthRunWritesTheBooksEmptiesTheQueueAndMarksTheMonth) {
+    MonthToGenerate(1);
+    Book(5, 10, "1.1.1.1", "100.50", "0");
+    Book(5, 10, "5.2.1.1", "0", "100.50");
+    Book(10, 20, "7.1.1.1", "7", "0");  // a posting code without balances of its own
+    QueueRow(1, 5, "EMP_NUMERO = 1");
+    const TJson row = Generate();
+    EXPECT_EQ(row.value("status", -1), 2) << row.dump();
+    EXPECT_EQ(row.value("responseContent", ""), "O processo de Contabilização foi realizado com Sucesso.");
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO", "ENT_CODIGO = 1 AND EXE_ANO = 2024 AND MES = 1"), 2);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '1.1.1.1' AND DEBITO = 100.5"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOO", "ECTCE_CODIGO = '5.2.1.1' AND CREDITO = 100.5"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOC", "ECTCE_CODIGO = '7.1.1.1'"), 1);
+    EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 0);
+    EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "MES = 1 AND DATA_GERACAO IS NOT NULL"), 1);
+    EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "COALESCE(MAQUINA_GERACAO, '') <> ''"), 0);
+    EXPECT_EQ(Count("REGISTRO_GERACAO"), 0);
+    // Clean-up first, then the month's books, the balances of the posting code that has them,
+    // and the month's balance; no month is left, so no second pass reads the books again.
+    const std::vector<std::string> calls = Calls({"SP_CRIA_GENERATIONS", "NCSP_LIVROS_DIARIO",
+                                                  "NCSP_ATUALIZA_CONTAS_LIVROS", "NCSP_ATUALIZA_CONTAS"});
+    EXPECT_EQ(Names(calls),
+              (std::vector<std::string>{"SP_CRIA_GENERATIONS", "NCSP_LIVROS_DIARIO",
+                                        "NCSP_ATUALIZA_CONTAS_LIVROS", "NCSP_ATUALIZA_CONTAS"}))
+        << testing::PrintToString(Calls());
+}
+
+TEST_F(BookGenerationTest, AMonthLeftUngeneratedIsGeneratedByAReprocessingPass) {
+    MonthToGenerate(1);
+    MonthToGenerate(2);
+    Book(11, 20, "7.1.1.1", "7", "0");
+    Book(11, 21, "7.1.1.1", "9", "0", 2);
+    const TJson row = Generate();
+    EXPECT_EQ(row.value("status", -1), 2) << row.dump();
+    EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "MES IN (1, 2) AND DATA_GERACAO IS NOT NULL"), 2);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO", "MES = 2"), 1);
+    const auto books = Calls({"NCSP_LIVROS_DIARIO"});
+    ASSERT_EQ(books.size(), 2u) << testing::PrintToString(Calls());
+    EXPECT_NE(books[1].find("2024-02-01, 2024-02-29"), std::string::npos) << books[1];
+}
+
+TEST_F(BookGenerationTest, AFailedRunEndsWithStatus4) {
+    struct TCase {
+        const char* Name;
+        int Geracao;
+        std::string Response;  // contained in the final response
+        int QueueRowsLeft;
+    };
+    const std::vector<TCase> cases = {
+        {"full run", 0, "O Sistema encontrou inconsistências no encerramento", 0},
+        // A regeneration of queued documents tells its failure and keeps the queue rows.
+        {"regeneration", 1, "Erro ao contabilizar Janeiro: ", 1},
+        {"regeneration of a full month", 2, "Erro ao contabilizar Janeiro: ", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        MonthToGenerate(1);
+        QueueRow(1, 5, "EMP_NUMERO = 1");
+        Session->Database()->ExecuteSql(
+            "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_LIVROS_DIARIO')");
+        Book(5, 10, "1.1.1.1", "1", "0");
+        const TJson row = Generate({{"Geracao", c.Geracao}}, c.Response);
+        EXPECT_EQ(row.value("status", -1), 4);
+        EXPECT_NE(row.value("responseContent", "").find(c.Response), std::string::npos) << row.dump();
+        EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), c.QueueRowsLeft);
+        EXPECT_EQ(Count("REGISTRO_GERACAO"), 0);
+        EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "COALESCE(MAQUINA_GERACAO, '') <> ''"), 0);
+    }
+}
+
+TEST_F(BookGenerationTest, AFindingAfterTheRunHandsTheClientThePcaspReport) {
+    MonthToGenerate(1);
+    Book(11, 20, "7.1.1.1", "7", "0");
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (ID, EXE_ANO, ENT_CODIGO, MES, TIPO, DESCRICAO,"
+        " CODIGO, TIPO_REL_PCASP) VALUES (1, 2024, 1, 1, 'PCASP', 'Conta sem saldo', 5, 0)");
+    const TJson row = Generate(TJson::object(), "tagRelatorio");
+    EXPECT_EQ(row.value("status", -1), 4);
+    const TJson report = TJson::parse(row.value("responseContent", ""), nullptr, false);
+    EXPECT_EQ(report["tagRelatorio"], 283) << row.dump();
+    EXPECT_EQ(report["titleRelatorio"], "Relatório de Inconsistencia PCASP");
 }
 
 }  // namespace book_generation_tests

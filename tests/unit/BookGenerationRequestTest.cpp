@@ -20,7 +20,7 @@ TRead Read(const std::string& ABody) {
     snapshot.header["entidade"] = "4";
     snapshot.header["exercicio"] = "2025";
     snapshot.header["competencia"] = "07";
-    snapshot.params["protocolid"] = "PROT-9";
+    snapshot.params["protocolID"] = "PROT-9";
     TRead read;
     TEncerramentoBalancoController::ReadRequest(snapshot, read.Params, read.Tabelas);
     return read;
