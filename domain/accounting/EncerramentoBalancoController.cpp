@@ -164,7 +164,8 @@ void Start(THorseRequest& Req, THorseResponse& Res, int AExercicio, int AEntidad
         locks.DeleteLock(AExercicio, AEntidade);
         throw;
     }
-    TLibFunctions::PrintLogs(Tlogs{kTag + "doEncerraBalanco]", ASwitch + " " + protocol->Fid +
+    const std::string tag = kTag + (ASwitch == "-contabilizar" ? "doEncerraBalanco]" : "doAtualizarSaldos]");
+    TLibFunctions::PrintLogs(Tlogs{tag, ASwitch + " " + protocol->Fid +
                                                                    " -e " + std::to_string(AEntidade) +
                                                                    " -y " + std::to_string(AExercicio) +
                                                                    " -u " + std::to_string(AUser) +
