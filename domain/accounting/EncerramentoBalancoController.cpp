@@ -133,8 +133,8 @@ std::string TokenOf(const THorseRequest& Req) {
 }
 
 // Admits a start under the generation lock and launches its child. The lock row goes in first
-// (check and write are one step); the child's protocol then takes its place in it. A start
-// that cannot launch gives its lock back.
+// (check and write are one step), without a protocol; the child's protocol then takes its
+// place in it. A start that cannot launch gives its lock back.
 void Start(THorseRequest& Req, THorseResponse& Res, int AExercicio, int AEntidade, int AUser,
            const std::string& ASwitch, const std::string& AFlag, const std::string& AValue) {
     TRequestContent snapshot(&Req);
@@ -158,8 +158,8 @@ void Start(THorseRequest& Req, THorseResponse& Res, int AExercicio, int AEntidad
     std::shared_ptr<TTblProtocoloRequisicoes> protocol;
     try {
         protocol = TJobLauncher::Launch(Req, ASwitch, AFlag, AValue);
-        lock.Fid_protocolo = protocol->Fid;
-        locks.AppendEditRecord(lock, TTipoAcaoGravar::tpPost);
+        // Only the row of this admission: a run that already ended left no lock to write back.
+        locks.SetProtocol(AExercicio, AEntidade, "", protocol->Fid);
     } catch (...) {
         locks.DeleteLock(AExercicio, AEntidade);
         throw;

@@ -94,6 +94,13 @@ bool TRegistroGeracaoDAO::Refresh(const TRegistroGeracao& ARegistroGeracao) {
                 ARegistroGeracao.Fusuario, protocol}) > 0;
 }
 
+bool TRegistroGeracaoDAO::SetProtocol(int AExercicio, int AEntidade, const std::string& AFrom,
+                                      const std::string& ATo) {
+    return Fconnection.ExecuteSql("UPDATE REGISTRO_GERACAO SET ID_PROTOCOLO = ? WHERE EXE_ANO = ?"
+                                  " AND ENT_CODIGO = ? AND ID_PROTOCOLO = ?",
+                                  {ATo, AExercicio, AEntidade, AFrom}) > 0;
+}
+
 bool TRegistroGeracaoDAO::DeleteLock(int AExercicio, int AEntidade) {
     return Fconnection.ExecuteSql(
                "DELETE FROM REGISTRO_GERACAO WHERE EXE_ANO = ? AND ENT_CODIGO = ?",

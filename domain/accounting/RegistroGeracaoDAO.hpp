@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "domain/accounting/RegistroGeracao.hpp"
@@ -37,6 +38,11 @@ public:
     // so a beat landing after the run deleted its lock leaves the lock free. The protocol names
     // the run whoever started it. True when the row was there.
     bool Refresh(const TRegistroGeracao& ARegistroGeracao);
+    // Gives the lock row of an exercise and entity that an admission wrote before its run had a
+    // protocol (AFrom) the run's protocol. A row that is gone stays gone (the run may already
+    // have ended); true when the row was there.
+    bool SetProtocol(int AExercicio, int AEntidade, const std::string& AFrom,
+                     const std::string& ATo);
     // Deletes the lock rows of the query's "entidade" and "exercicio"; true when one went.
     bool DeleteRecord(TRequestRef Req);
     // Deletes the lock rows of an exercise and entity; true when one went.

@@ -157,6 +157,20 @@ TEST_P(LockDb, TheHeartbeatOfARunRefreshesItsLockWhoeverStartedIt) {
     EXPECT_FALSE(TRegistroGeracaoDAO(Db()).Refresh(beat)) << "another run's protocol";
 }
 
+TEST_P(LockDb, TheProtocolOfAStartGoesOnlyIntoItsOwnRowWhileItIsThere) {
+    // The start route admits without a protocol, launches, then names the run's protocol.
+    auto lock = Start(1, "");
+    TRegistroGeracaoDAO dao(Db());
+    ASSERT_TRUE(dao.Admit(lock).Admitted);
+    EXPECT_TRUE(dao.SetProtocol(2024, 1, "", "P1"));
+    EXPECT_EQ(Rows("ID_PROTOCOLO = 'P1'"), 1);
+    EXPECT_FALSE(dao.SetProtocol(2024, 1, "", "P2")) << "the row already names its run";
+    // A run that ended before the start named it left no lock: none is written back.
+    ASSERT_TRUE(dao.DeleteLock(2024, 1));
+    EXPECT_FALSE(dao.SetProtocol(2024, 1, "P1", "P1"));
+    EXPECT_EQ(Rows(), 0);
+}
+
 TEST_P(LockDb, TheListAndTheDeleteNeedEntityAndExercise) {
     const std::vector<std::pair<TQueryDict, std::string>> cases = {
         {{}, "O query params entidade é obrigatório"},
