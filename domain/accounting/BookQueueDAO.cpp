@@ -307,7 +307,8 @@ std::string MonthFindingsInsert(int AExercicio, int AEntidade, bool AOnlyUnsent)
     return "INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (EXE_ANO, ENT_CODIGO, MES, TIPO,"
            " DESCRICAO_REFERENCIA, DESCRICAO, CAMINHO, ERRO, CODIGO_ERRO, TIPO_REL_PCASP) "
            " SELECT DISTINCT C.EXE_ANO, C.ENT_CODIGO, C.COM_CODIGO,"
-           " IIF(COALESCE(C.ALTERACAO, '') <> '', 'MES_ALTERADO', 'MES_SEM_CONTABILIZAR') TIPO,"
+           " IIF(COALESCE(C.ALTERACAO, '') <> '', CAST('MES_ALTERADO' AS VARCHAR(20)),"
+           " CAST('MES_SEM_CONTABILIZAR' AS VARCHAR(20))) TIPO,"
            " 'MÊS '||C.COM_CODIGO DESCRICAO_REFERENCIA,"
            " REPLACE(N.DESCRICAO, ':COMPETENCIA', TRIM(" +
            MonthName("C.COM_CODIGO") +
@@ -410,7 +411,8 @@ std::shared_ptr<TConNcgeracaoLivrossList> TConNcgeracaoLivrosDAO::carregaMeses(T
     const std::string c = std::to_string(dados.competencia);
     const std::string scope = " WHERE EXE_ANO = " + x + " AND ENT_CODIGO = " + e;
     const std::string upTo = " AND (MES <= " + c + " OR MES IN (0, 99))";
-    const std::string none = ", 'S', CAST(NULL AS DATE), CAST(NULL AS VARCHAR(50))";
+    const std::string none =
+        ", 'S' SELECIONA, CAST(NULL AS DATE) DATAMOD, CAST(NULL AS VARCHAR(50)) PROTOCOLO";
     const std::string months =
         "SELECT COM_CODIGO MES" + none + " FROM CON_COMPETENCIA" + scope + " AND COM_CODIGO <= " +
         c + " UNION ALL SELECT 0" + none +
@@ -419,10 +421,10 @@ std::shared_ptr<TConNcgeracaoLivrossList> TConNcgeracaoLivrosDAO::carregaMeses(T
         " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCGERACAO_LIVROS" + scope +
         " AND MES = 99)"
         " UNION ALL SELECT MES, COALESCE(ALTERACAO, 'N'),"
-        " CAST(COALESCE(DATA_GERACAO, DATA_PROTOCOLO) AS DATE), MAX(PROTOCOLO)"
+        " COALESCE(DATA_GERACAO, CAST(DATA_PROTOCOLO AS DATE)), MAX(PROTOCOLO)"
         " FROM CON_NCGERACAO_LIVROS" +
         scope + upTo +
-        " GROUP BY MES, CAST(COALESCE(DATA_GERACAO, DATA_PROTOCOLO) AS DATE), ALTERACAO"
+        " GROUP BY MES, COALESCE(DATA_GERACAO, CAST(DATA_PROTOCOLO AS DATE)), ALTERACAO"
         " UNION ALL SELECT MES" + none + " FROM CON_NCLIVROS_INCONSISTENCIAS" + scope +
         " AND CODIGO <> -1" + upTo;
     // One row per month: 'N' sorts before 'S', so a generated month that is not changed is

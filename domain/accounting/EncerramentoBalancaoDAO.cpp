@@ -113,6 +113,7 @@ void TEncerramentoBalancaoDAO::remove_registro_contabilizacao() {
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
+#include "framework/FirebirdLiterals.hpp"
 
 namespace EncerramentoLimpezaDetail {
 
@@ -205,8 +206,10 @@ void TEncerramentoBalancaoDAO::LimpaGeracaoLRF(const Tmes& aMes) {
     else if (m == 0 || m == 1 || m == 2)
         condition = " AND TIPO_ANEXO <> 4";
     else if (m >= 3 && m <= 12)
-        condition = std::string(" AND TIPO_ANEXO <> 4 AND POSITION(','''||PERIODO||''',' IN ',") +
-                    EncerramentoLimpezaDetail::PeriodsFedBy(m) + ",') > 0";
+        condition = " AND TIPO_ANEXO <> 4 AND POSITION(','''||PERIODO||''',' IN " +
+                    TLibFunctions::QuotedStr(std::string(",") +
+                                             EncerramentoLimpezaDetail::PeriodsFedBy(m) + ",") +
+                    ") > 0";
     else
         return;  // the closing (98) feeds no annex
     Fconnection.ExecuteSql(

@@ -127,8 +127,8 @@ TEST_P(BookConsistencyDb, MonthsToRegenerateAreTheRunsMonthsAndThoseWithFindings
          12, true,
          "99:Orçamento:O,0:Carga Inicial:I,0:Encerramento da Carga Inicial:IE,1:Janeiro:M,"
          "6:Junho:M,12:Dezembro:M,98:Encerramento:E"},
-        // A sent month and nothing found: the run keeps its months.
-        {"nothing to regenerate", {Month(2, T::tgMensal)}, 0, false, "2::M"},
+        // A sent month and nothing found: nothing to regenerate.
+        {"nothing to regenerate", {Month(2, T::tgMensal)}, 0, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
