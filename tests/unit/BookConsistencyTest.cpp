@@ -186,6 +186,7 @@ TEST_P(BookConsistencyDb, RefreshDerivesMonthFindingsOnceAndDropsThoseOfSentMont
     Status(2024, 1, true, true, "");   // changed after its generation
     Status(2024, 2, false, false, "");  // not generated
     Status(2024, 3, true, true, "R1");  // sent
+    Status(2024, 4, false, false, "R2");  // sent without books
     Finding(3, 7, "Antigo");
     Finding(3, -1, "Fixo");
     const std::vector<std::string> expected = {
@@ -210,6 +211,12 @@ TEST_P(BookConsistencyDb, RefreshDerivesMonthFindingsOnceAndDropsThoseOfSentMont
     // The sent month is no longer marked changed.
     EXPECT_EQ(Lines("SELECT COALESCE(ALTERACAO, '-') V FROM CON_NCGERACAO_LIVROS WHERE MES = 3"),
               std::vector<std::string>{"-"});
+    // The run's own check also derives the findings of sent months.
+    EXPECT_TRUE(Dao({}, 4).checkInconsistencia());
+    std::vector<std::string> withSent = expected;
+    withSent.insert(withSent.begin() + 3,
+                    "4|MES_SEM_CONTABILIZAR|MÊS 4|O mês de Abril não está contabilizado.|27|2");
+    EXPECT_EQ(findings(2024), withSent);
     THorseRequest old = Context(2013, 1);
     EXPECT_FALSE(dao.atualiza_inconsistencia(old, 0));
     EXPECT_TRUE(findings(2013).empty());
