@@ -414,10 +414,11 @@ bool TEncerramentoBalancaoDAO::ValidaInconsistencia() {
                 closings += " union all select " + mes +
                             " mes, 'Encerramento da Carga Inicial',0 from  rdb$database ";
             else if (m.tipoGeracao == TTypeGeracao::tgEncerramento && !m.EncerrarCompetencia)
-                closings += " union all select " + mes + " mes, 'Encerramento' ,13 from  rdb$database ";
-            else if (m.tipoGeracao == TTypeGeracao::tgEncerramento)
                 closings +=
-                    " union all select " + mes + " mes, 'Encerramento dos Restos',14 from  rdb$database ";
+                    " union all select " + mes + " mes, 'Encerramento' ,13 from  rdb$database ";
+            else if (m.tipoGeracao == TTypeGeracao::tgEncerramento)
+                closings += " union all select " + mes +
+                            " mes, 'Encerramento dos Restos',14 from  rdb$database ";
         }
         const std::string sql =
             "SELECT DISTINCT  MES,MES_DESCRICAO,ORDEM  from ( SELECT DISTINCT  MES," +
@@ -427,8 +428,8 @@ bool TEncerramentoBalancaoDAO::ValidaInconsistencia() {
             " JOIN CON_NCGERACAO_LIVROS C ON (N.MES = C.MES AND N.ENT_CODIGO = C.ENT_CODIGO AND"
             " N.EXE_ANO = C.EXE_ANO) WHERE N.ENT_CODIGO = " +
             e + " AND n.CODIGO >= 0 AND COALESCE(C.PROTOCOLO,'')=''  AND N.EXE_ANO = " + y +
-            " AND POSITION(','||N.MES||',' , ',-1," + months + "') = 0  AND N.MES <= " +
-            std::to_string(FStartParams.mesSelecionado) +
+            " AND POSITION(','||N.MES||',' , ',-1," + months +
+            "') = 0  AND N.MES <= " + std::to_string(FStartParams.mesSelecionado) +
             " UNION ALL select m.mes FROM CON_NCGERACAO_LIVROS M WHERE M.ENT_CODIGO = " + e +
             " AND M.EXE_ANO = " + y +
             " AND COALESCE(M.PROTOCOLO,'')='' AND POSITION(','||m.MES||',' , ',-1," + months +
@@ -439,7 +440,8 @@ bool TEncerramentoBalancaoDAO::ValidaInconsistencia() {
         Tmeses meses;
         for (rows.First(); !rows.Eof(); rows.Next()) {
             const int mes = static_cast<int>(rows.ValueByName("MES").AsInteger());
-            const std::string descricao = TAscii::Trim(rows.ValueByName("MES_DESCRICAO").AsString());
+            const std::string descricao =
+                TAscii::Trim(rows.ValueByName("MES_DESCRICAO").AsString());
             if (descricao.empty())
                 continue;  // a month without a name (a finding of the closing) is not regenerated
             if (mes == 99)
@@ -481,9 +483,8 @@ bool TEncerramentoBalancaoDAO::VerificaInconsistenciaAposGeracao(int aMes) {
 bool TEncerramentoBalancaoDAO::checkInconsistencia() {
     Fconnection.ExecuteSql(
         TBookFindings::MonthFindingsInsert(FStartParams.ano, FStartParams.entidade, false));
-    auto dataSet = Fconnection.GetDataSet(
-        TBookFindings::FirstFindingSelect(FStartParams.ano, FStartParams.entidade, 0,
-                                          FStartParams.mesSelecionado));
+    auto dataSet = Fconnection.GetDataSet(TBookFindings::FirstFindingSelect(
+        FStartParams.ano, FStartParams.entidade, 0, FStartParams.mesSelecionado));
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())
         return true;
