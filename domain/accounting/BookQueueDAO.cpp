@@ -290,7 +290,8 @@ std::string MonthFindingsInsert(int AExercicio, int AEntidade, bool AOnlyUnsent)
         " CON_ENTIDADE EN"
         " UNION ALL SELECT X.EXE_ANO, EN.ENT_CODIGO, 99 FROM CON_EXERCICIO X CROSS JOIN"
         " CON_ENTIDADE EN"
-        " UNION ALL SELECT P.EXE_ANO, P.ENT_CODIGO, 98 FROM CON_COMPETENCIA P WHERE P.COM_CODIGO = 12"
+        " UNION ALL SELECT P.EXE_ANO, P.ENT_CODIGO, 98 FROM CON_COMPETENCIA P WHERE P.COM_CODIGO = "
+        "12"
         " UNION ALL SELECT P.EXE_ANO, P.ENT_CODIGO, P.COM_CODIGO FROM CON_COMPETENCIA P";
     const std::string candidates =
         "SELECT M.EXE_ANO, M.ENT_CODIGO, M.COM_CODIGO, CAST(NULL AS VARCHAR(1)) ALTERACAO,"
@@ -307,18 +308,20 @@ std::string MonthFindingsInsert(int AExercicio, int AEntidade, bool AOnlyUnsent)
     return "INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (EXE_ANO, ENT_CODIGO, MES, TIPO,"
            " DESCRICAO_REFERENCIA, DESCRICAO, CAMINHO, ERRO, CODIGO_ERRO, TIPO_REL_PCASP) "
            " SELECT DISTINCT C.EXE_ANO, C.ENT_CODIGO, C.COM_CODIGO,"
-           " IIF(COALESCE(C.ALTERACAO, '') <> '', 'MES_ALTERADO', 'MES_SEM_CONTABILIZAR') TIPO,"
+           " IIF(COALESCE(C.ALTERACAO, '') <> '', CAST('MES_ALTERADO' AS VARCHAR(20)),"
+           " CAST('MES_SEM_CONTABILIZAR' AS VARCHAR(20))) TIPO,"
            " 'MÊS '||C.COM_CODIGO DESCRICAO_REFERENCIA,"
            " REPLACE(N.DESCRICAO, ':COMPETENCIA', TRIM(" +
-           MonthName("C.COM_CODIGO") +
-           ")) DESCRICAO, n.CAMINHO, n.ERRO, N.CODIGO, 2 FROM (" + candidates +
+           MonthName("C.COM_CODIGO") + ")) DESCRICAO, n.CAMINHO, n.ERRO, N.CODIGO, 2 FROM (" +
+           candidates +
            ") C join CON_NCINCONSISTENCIAS n on (c.tipoerro = n.CODIGO) "
            " JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = C.ENT_CODIGO)"
            " WHERE c.exe_ano =" +
            x + " AND C.ENT_CODIGO = " + e +
            " AND E.FILTRO_ENTIDADES_MARCADO = 'S' AND COALESCE(E.ENVIAR_DADOS_APLIC, '') ='S' and "
            " not EXISTS (SELECT 1 FROM CON_NCLIVROS_INCONSISTENCIAS I WHERE I.EXE_ANO = C.EXE_ANO"
-           " AND I.ENT_CODIGO = C.ENT_CODIGO AND I.MES = C.COM_CODIGO AND I.CODIGO_ERRO = N.CODIGO)";
+           " AND I.ENT_CODIGO = C.ENT_CODIGO AND I.MES = C.COM_CODIGO AND I.CODIGO_ERRO = "
+           "N.CODIGO)";
 }
 
 std::string FirstFindingSelect(int AExercicio, int AEntidade, int AErro, int ACompetencia) {
@@ -330,8 +333,8 @@ std::string FirstFindingSelect(int AExercicio, int AEntidade, int AErro, int ACo
            " and case WHEN mes in (0,99)  THEN 0 else  CASE WHEN N.MES = 98 THEN"
            " (SELECT FIRST 1 S.MES_ENCERRAMENTO FROM CON_NCLIVROS_DIARIO_SALDO S"
            " WHERE S.MES = 98 AND S.EXE_ANO = " +
-           x + " AND S.ENT_CODIGO = " + e + ") else N.MES end  end <= " +
-           std::to_string(ACompetencia);
+           x + " AND S.ENT_CODIGO = " + e +
+           ") else N.MES end  end <= " + std::to_string(ACompetencia);
 }
 
 }  // namespace TBookFindings
@@ -351,21 +354,22 @@ bool TConNcgeracaoLivrosDAO::atualiza_inconsistencia(const TRequestView& Req, in
                 Settings().ShowLogs);
         }
     };
-    attempt("update CON_NCGERACAO_LIVROS r set r.ALTERACAO = null"
-            " where coalesce(r.PROTOCOLO,'')<>'' and coalesce(r.ALTERACAO,'')<>''");
-    attempt("delete FROM CON_NCLIVROS_INCONSISTENCIAS A WHERE A.CODIGO <> -1 AND exe_ano =" + x +
-            "  AND  ENT_CODIGO = " + e +
-            " AND EXISTS(SELECT R.MES FROM CON_NCGERACAO_LIVROS R WHERE R.EXE_ANO = A.EXE_ANO"
-            " AND R.ENT_CODIGO = A.ENT_CODIGO AND R.MES = A.MES AND COALESCE(R.PROTOCOLO, '') <> '')");
+    attempt(
+        "update CON_NCGERACAO_LIVROS r set r.ALTERACAO = null"
+        " where coalesce(r.PROTOCOLO,'')<>'' and coalesce(r.ALTERACAO,'')<>''");
+    attempt(
+        "delete FROM CON_NCLIVROS_INCONSISTENCIAS A WHERE A.CODIGO <> -1 AND exe_ano =" + x +
+        "  AND  ENT_CODIGO = " + e +
+        " AND EXISTS(SELECT R.MES FROM CON_NCGERACAO_LIVROS R WHERE R.EXE_ANO = A.EXE_ANO"
+        " AND R.ENT_CODIGO = A.ENT_CODIGO AND R.MES = A.MES AND COALESCE(R.PROTOCOLO, '') <> '')");
     attempt(TBookFindings::MonthFindingsInsert(dados.exercicio, dados.entidade, true));
     const auto open = [](const std::string& ADescricao) {
         const std::string text = TAscii::Trim(ADescricao);
         return !text.empty() && text != "*****";
     };
     try {
-        auto first = Fconnection.GetDataSet(
-            TBookFindings::FirstFindingSelect(dados.exercicio, dados.entidade, erro,
-                                              dados.competencia));
+        auto first = Fconnection.GetDataSet(TBookFindings::FirstFindingSelect(
+            dados.exercicio, dados.entidade, erro, dados.competencia));
         TClientDataSet& rows = first->DataSet();
         if (!rows.IsEmpty()) {
             rows.First();
@@ -393,8 +397,8 @@ bool TConNcgeracaoLivrosDAO::veriricaIconsistenciaMapa(const TRequestView& Req) 
     auto dataSet = Fconnection.GetDataSet(
         " select first 1  i.DESCRICAO  from CON_NClivros_inconsistencias i "
         " where i.CODIGO_ERRO = -2  and i.ENT_CODIGO = " +
-        std::to_string(dados.entidade) + " and i.EXE_ANO = " + x + " and 12 = " +
-        std::to_string(dados.competencia) + " and " + x + " >= 2023 ");
+        std::to_string(dados.entidade) + " and i.EXE_ANO = " + x +
+        " and 12 = " + std::to_string(dados.competencia) + " and " + x + " >= 2023 ");
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())
         return false;
@@ -410,21 +414,22 @@ std::shared_ptr<TConNcgeracaoLivrossList> TConNcgeracaoLivrosDAO::carregaMeses(T
     const std::string c = std::to_string(dados.competencia);
     const std::string scope = " WHERE EXE_ANO = " + x + " AND ENT_CODIGO = " + e;
     const std::string upTo = " AND (MES <= " + c + " OR MES IN (0, 99))";
-    const std::string none = ", 'S', CAST(NULL AS DATE), CAST(NULL AS VARCHAR(50))";
+    const std::string none =
+        ", 'S' SELECIONA, CAST(NULL AS DATE) DATAMOD, CAST(NULL AS VARCHAR(50)) PROTOCOLO";
     const std::string months =
-        "SELECT COM_CODIGO MES" + none + " FROM CON_COMPETENCIA" + scope + " AND COM_CODIGO <= " +
-        c + " UNION ALL SELECT 0" + none +
+        "SELECT COM_CODIGO MES" + none + " FROM CON_COMPETENCIA" + scope +
+        " AND COM_CODIGO <= " + c + " UNION ALL SELECT 0" + none +
         " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCGERACAO_LIVROS" + scope +
         " AND MES = 0) UNION ALL SELECT 99" + none +
         " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCGERACAO_LIVROS" + scope +
         " AND MES = 99)"
         " UNION ALL SELECT MES, COALESCE(ALTERACAO, 'N'),"
-        " CAST(COALESCE(DATA_GERACAO, DATA_PROTOCOLO) AS DATE), MAX(PROTOCOLO)"
+        " COALESCE(DATA_GERACAO, CAST(DATA_PROTOCOLO AS DATE)), MAX(PROTOCOLO)"
         " FROM CON_NCGERACAO_LIVROS" +
         scope + upTo +
-        " GROUP BY MES, CAST(COALESCE(DATA_GERACAO, DATA_PROTOCOLO) AS DATE), ALTERACAO"
-        " UNION ALL SELECT MES" + none + " FROM CON_NCLIVROS_INCONSISTENCIAS" + scope +
-        " AND CODIGO <> -1" + upTo;
+        " GROUP BY MES, COALESCE(DATA_GERACAO, CAST(DATA_PROTOCOLO AS DATE)), ALTERACAO"
+        " UNION ALL SELECT MES" +
+        none + " FROM CON_NCLIVROS_INCONSISTENCIAS" + scope + " AND CODIGO <> -1" + upTo;
     // One row per month: 'N' sorts before 'S', so a generated month that is not changed is
     // not pre-selected.
     const std::string grouped =

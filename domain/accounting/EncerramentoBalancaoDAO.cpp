@@ -24,7 +24,9 @@ namespace EncerramentoRunDetail {
 using TLibFunctions::DateToFBDate;
 using TLibFunctions::QuotedStr;
 
-std::string Int(int64_t AValue) { return std::to_string(AValue); }
+std::string Int(int64_t AValue) {
+    return std::to_string(AValue);
+}
 
 // The user id of the request context of a run's request.
 int RequestUserId(const TRequestContent& ARequest) {
@@ -43,9 +45,12 @@ std::string MonthList(const char* AFirst, const Tmeses& AMonths) {
 // The book procedure of a kind of generation.
 const char* BookProcedure(TTypeGeracao AKind) {
     switch (AKind) {
-        case TTypeGeracao::tgInicialEncerra: return "NCSP_LIVROS_ABERTURA_APLIC";
-        case TTypeGeracao::tgEncerramento: return "NCSP_LIVROS_DIARIO_ENCERRA";
-        default: return "NCSP_LIVROS_DIARIO";
+        case TTypeGeracao::tgInicialEncerra:
+            return "NCSP_LIVROS_ABERTURA_APLIC";
+        case TTypeGeracao::tgEncerramento:
+            return "NCSP_LIVROS_DIARIO_ENCERRA";
+        default:
+            return "NCSP_LIVROS_DIARIO";
     }
 }
 
@@ -61,7 +66,9 @@ bool Executed(IConnection& AConnection, const std::string& ASql) {
 }
 
 // The month mode of the book procedures: 1 the opening load, -1 the budget, 0 a month.
-int MonthMode(int AMesLanc) { return AMesLanc == 0 ? 1 : AMesLanc == 99 ? -1 : 0; }
+int MonthMode(int AMesLanc) {
+    return AMesLanc == 0 ? 1 : AMesLanc == 99 ? -1 : 0;
+}
 
 // A text without its line breaks (CR LF, CR and LF).
 std::string WithoutLineBreaks(const std::string& AText) {
@@ -112,8 +119,7 @@ std::optional<double> Amount(const TClientDataSet& ARow, const char* AColumn) {
 // A required value of a book row: blank fails the line.
 void Require(const TClientDataSet& ARow, const char* AColumn) {
     if (TAscii::Trim(Text(ARow, AColumn)).empty())
-        throw std::invalid_argument(std::string("A coluna ") + AColumn +
-                                    " do livro está vazia.");
+        throw std::invalid_argument(std::string("A coluna ") + AColumn + " do livro está vazia.");
 }
 
 // The value forms of an account line: the text, null when empty.
@@ -280,8 +286,9 @@ Tmeses TEncerramentoBalancaoDAO::GetMesesNaoGerados(const TparamsStart& AParams,
     return months;
 }
 
-void TEncerramentoBalancaoDAO::addMes(int mes, const std::string& mes_descricao, TTypeGeracao tipogeracao,
-                                      bool encerramento, Tmeses& arrmeses) {
+void TEncerramentoBalancaoDAO::addMes(int mes, const std::string& mes_descricao,
+                                      TTypeGeracao tipogeracao, bool encerramento,
+                                      Tmeses& arrmeses) {
     Tmes month;
     month.mes = mes;
     month.mes_descricao = mes_descricao;
@@ -296,18 +303,19 @@ Tmeses TEncerramentoBalancaoDAO::getMesesInconsistencia() {
 
 void TEncerramentoBalancaoDAO::setUsuarioGeracao() {
     using namespace EncerramentoRunDetail;
-    Fconnection.ExecuteSql("UPDATE CON_ENTIDADE SET DATA_GERACAO=CURRENT_DATE,  MAQUINA_GERACAO = " +
-                           QuotedStr(FStartParams.NomeDaMaquima) + ", USUARIO_GERACAO = " +
-                           QuotedStr(FStartParams.usuario) +
-                           " WHERE ENT_CODIGO = " + Int(FStartParams.entidade) +
-                           " and coalesce(MAQUINA_GERACAO,'') = '' ");
+    Fconnection.ExecuteSql(
+        "UPDATE CON_ENTIDADE SET DATA_GERACAO=CURRENT_DATE,  MAQUINA_GERACAO = " +
+        QuotedStr(FStartParams.NomeDaMaquima) + ", USUARIO_GERACAO = " +
+        QuotedStr(FStartParams.usuario) + " WHERE ENT_CODIGO = " + Int(FStartParams.entidade) +
+        " and coalesce(MAQUINA_GERACAO,'') = '' ");
 }
 
 void TEncerramentoBalancaoDAO::setRemoveUsuarioGeracao() {
     using namespace EncerramentoRunDetail;
     Fconnection.ExecuteSql(
         "UPDATE CON_ENTIDADE SET DATA_GERACAO=NULL,  MAQUINA_GERACAO = NULL, USUARIO_GERACAO = NULL"
-        " WHERE ENT_CODIGO = " + Int(FStartParams.entidade));
+        " WHERE ENT_CODIGO = " +
+        Int(FStartParams.entidade));
 }
 
 void TEncerramentoBalancaoDAO::setMesGeracao(bool remove, const TparamsStart&, int) {
@@ -316,12 +324,16 @@ void TEncerramentoBalancaoDAO::setMesGeracao(bool remove, const TparamsStart&, i
                               " AND EXE_ANO = " + Int(FStartParams.ano);
     try {
         if (remove)
-            Fconnection.ExecuteSql("UPDATE CON_NCGERACAO_LIVROS SET DT_GERACAO= null, "
-                                   " MAQUINA_GERACAO = null, USUARIO_GERACAO = null" + where);
+            Fconnection.ExecuteSql(
+                "UPDATE CON_NCGERACAO_LIVROS SET DT_GERACAO= null, "
+                " MAQUINA_GERACAO = null, USUARIO_GERACAO = null" +
+                where);
         else
-            Fconnection.ExecuteSql("UPDATE CON_NCGERACAO_LIVROS SET DT_GERACAO=CURRENT_DATE, "
-                                   " MAQUINA_GERACAO = " + QuotedStr(FStartParams.NomeDaMaquima) +
-                                   ", USUARIO_GERACAO = " + QuotedStr(FStartParams.usuario) + where);
+            Fconnection.ExecuteSql(
+                "UPDATE CON_NCGERACAO_LIVROS SET DT_GERACAO=CURRENT_DATE, "
+                " MAQUINA_GERACAO = " +
+                QuotedStr(FStartParams.NomeDaMaquima) +
+                ", USUARIO_GERACAO = " + QuotedStr(FStartParams.usuario) + where);
     } catch (const std::exception&) {
         // The month marks only show who is generating; a failure to write them stops nothing.
     }
@@ -332,23 +344,26 @@ bool TEncerramentoBalancaoDAO::setGeracaoCompetencia(int aMes, bool Gera) {
     return Fconnection.ExecuteSql(
                "update or insert into CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, "
                "GERANDO,DT_GERACAO,MAQUINA_GERACAO, USUARIO_GERACAO) values (" +
-               Int(FStartParams.ano) + ", " + Int(FStartParams.entidade) + ", " + Int(aMes) +
-               ", " + (Gera ? "'S'" : "null") + ", current_Date, " +
+               Int(FStartParams.ano) + ", " + Int(FStartParams.entidade) + ", " + Int(aMes) + ", " +
+               (Gera ? "'S'" : "null") + ", current_Date, " +
                QuotedStr(FStartParams.NomeDaMaquima) + ", " + QuotedStr(FStartParams.usuario) +
                ") matching (EXE_ANO, ENT_CODIGO, MES)") > 0;
 }
 
 bool TEncerramentoBalancaoDAO::setCompetenciaGerada(const Tmes& aMes) {
     using namespace EncerramentoRunDetail;
-    Fconnection.ExecuteSql(" DELETE from CON_NCORDEM_GERACAO  where (DATA < CURRENT_DATE) OR "
-                           " (USUARIO = " + Int(RequestUserId(FStartParams.request)) + ")OR "
-                           " (ent_codigo = " + Int(FStartParams.entidade) + " and exe_ano = " +
-                           Int(FStartParams.ano) + ")");
+    Fconnection.ExecuteSql(
+        " DELETE from CON_NCORDEM_GERACAO  where (DATA < CURRENT_DATE) OR "
+        " (USUARIO = " +
+        Int(RequestUserId(FStartParams.request)) +
+        ")OR "
+        " (ent_codigo = " +
+        Int(FStartParams.entidade) + " and exe_ano = " + Int(FStartParams.ano) + ")");
     auto generated = [&](int AMonth) {
         return Fconnection.ExecuteSql(
             "update or insert into CON_NCGERACAO_LIVROS ( EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO,"
-            " ALTERACAO, GERANDO) values (" + Int(FStartParams.ano) + ", " +
-            Int(FStartParams.entidade) + ", " + Int(AMonth) +
+            " ALTERACAO, GERANDO) values (" +
+            Int(FStartParams.ano) + ", " + Int(FStartParams.entidade) + ", " + Int(AMonth) +
             ",CURRENT_DATE, NULL, NULL ) matching (EXE_ANO, ENT_CODIGO, MES)");
     };
     int affected = generated(aMes.mes);
@@ -358,7 +373,7 @@ bool TEncerramentoBalancaoDAO::setCompetenciaGerada(const Tmes& aMes) {
 }
 
 std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro_atualiza(const Tmes& mes, int,
-                                                                   int ENCERRACARGA) {
+                                                                      int ENCERRACARGA) {
     using namespace EncerramentoRunDetail;
     const std::string e = Int(FStartParams.entidade), y = Int(FStartParams.ano);
     const std::string queued =
@@ -368,18 +383,19 @@ std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro_atualiza(const Tmes
     std::string sql =
         " SELECT DISTINCT Q.ID_TABELA, Q.MES, Q.FILTRO, Q.LIVROS, Q.ID, Q.LIVRO_GERADO, Q.DATA,"
         " Q.EXE_ANO, Q.ENT_CODIGO, Q.ENCERRACARGA FROM ("
-        " SELECT" + queued + "FROM CON_NCLISTA_GERACAO G WHERE G.ENT_CODIGO = " + e +
-        " AND G.EXE_ANO <= " + y + " AND COALESCE(G.FEITO, '') <> 'S' AND" + WellFormed("G.FILTRO") +
-        " UNION ALL SELECT" + queued +
+        " SELECT" +
+        queued + "FROM CON_NCLISTA_GERACAO G WHERE G.ENT_CODIGO = " + e + " AND G.EXE_ANO <= " + y +
+        " AND COALESCE(G.FEITO, '') <> 'S' AND" + WellFormed("G.FILTRO") + " UNION ALL SELECT" +
+        queued +
         "FROM CON_NCLISTA_GERACAO G JOIN CON_NCGERACAO_LIVROS E ON E.ENT_CODIGO = G.ENT_CODIGO"
-        " AND E.EXE_ANO = G.EXE_ANO WHERE G.ENT_CODIGO = " + e + " AND G.EXE_ANO <= " + y +
-        " AND" + WellFormed("G.FILTRO") +
+        " AND E.EXE_ANO = G.EXE_ANO WHERE G.ENT_CODIGO = " +
+        e + " AND G.EXE_ANO <= " + y + " AND" + WellFormed("G.FILTRO") +
         " AND (G.DATA <> E.DATA_GERACAO OR COALESCE(E.MAQUINA_GERACAO, '') = '')) Q ";
     auto fullMonth = [&](int AEncerraCarga) {
         return " UNION ALL SELECT CAST(',1000,' AS VARCHAR(20)), CAST(" + Int(mes.mes) +
                " AS DM_INTEGER), CAST(NULL AS VARCHAR(500)), CAST('0' AS VARCHAR(100)),"
-               " CAST(NULL AS INTEGER), 0, CAST(NULL AS DATE), " + y + ", " + e + ", " +
-               Int(AEncerraCarga) + " FROM RDB$DATABASE ";
+               " CAST(NULL AS INTEGER), 0, CAST(NULL AS DATE), " +
+               y + ", " + e + ", " + Int(AEncerraCarga) + " FROM RDB$DATABASE ";
     };
     if (FStartParams.Geracao == 0 || FStartParams.Geracao == 2) {
         sql += fullMonth(0);
@@ -390,11 +406,10 @@ std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro_atualiza(const Tmes
 }
 
 std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro(const Tmes& mes, int encerra, int ano,
-                                                          int entidade, TDateTime Data,
-                                                          const std::string& filtro,
-                                                          const std::string& relacao,
-                                                          int, int mes_lanc,
-                                                          int ENCERRACARGA) {
+                                                             int entidade, TDateTime Data,
+                                                             const std::string& filtro,
+                                                             const std::string& relacao, int,
+                                                             int mes_lanc, int ENCERRACARGA) {
     using namespace EncerramentoRunDetail;
     const std::string closing = Int(ENCERRACARGA == 0 ? encerra : 2);
     std::string call;
@@ -459,9 +474,9 @@ std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::insereLivro
     detail->addConNclivrosDiarioCtasSaldoC();
     TRequestContent request = AStartParams.request;
     TConNclivrosDiarioDAO(Fconnection)
-        .AppendEditRecord(*detail,
-                          detail->Fid_nclivro < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut,
-                          TRequestRef(request));
+        .AppendEditRecord(
+            *detail, detail->Fid_nclivro < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut,
+            TRequestRef(request));
     return detail;
 }
 
@@ -471,11 +486,11 @@ bool TEncerramentoBalancaoDAO::removeContasFilhas(IDataSet& qryLivros, int idncl
     int affected = 0;
     for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
                               "CON_NCLIVROS_DIARIO_CTAS_SALDOP"})
-        affected = Fconnection.ExecuteSql(
-            std::string(" DELETE FROM ") + table + " L  WHERE L.EXE_ANO = ? AND L.ENT_CODIGO = ?"
-            " AND L.ID_NCLIVRO = ?",
-            {row.ValueByName("EXE_ANO").AsInteger(), row.ValueByName("ENT_CODIGO").AsInteger(),
-             idnclivro});
+        affected = Fconnection.ExecuteSql(std::string(" DELETE FROM ") + table +
+                                              " L  WHERE L.EXE_ANO = ? AND L.ENT_CODIGO = ?"
+                                              " AND L.ID_NCLIVRO = ?",
+                                          {row.ValueByName("EXE_ANO").AsInteger(),
+                                           row.ValueByName("ENT_CODIGO").AsInteger(), idnclivro});
     return affected > 0;
 }
 
@@ -528,8 +543,8 @@ bool TEncerramentoBalancaoDAO::insereContasFilhas(IDataSet& qryLivros, int id_li
         {"DESCRICAO_TABELA", TAscii::Trim(Text(row, "DESCRICAO_TABELA"))},
         {"TIPO_LIVRO", book},
         {"TIPO_SALDO", balance},
-        {"MES", row.ValueByName("TMC_CODIGO").AsInteger() == 3 ? 98
-                                                             : row.ValueByName("MES").AsInteger()},
+        {"MES",
+         row.ValueByName("TMC_CODIGO").AsInteger() == 3 ? 98 : row.ValueByName("MES").AsInteger()},
         {"MCC_DATA", mcc.IsNull() ? TFieldValue() : TFieldValue(mcc.AsDateTime().DateOnly())},
         {"TMC_CODIGO", Text(row, "TMC_CODIGO")},
         {"DEBITO", AmountOrNull(row, "DEBITO")},
@@ -545,10 +560,18 @@ bool TEncerramentoBalancaoDAO::insereContasFilhas(IDataSet& qryLivros, int id_li
         columns += std::string(columns.empty() ? "" : ", ") + column.Name;
         marks += marks.empty() ? "" : ", ";
         switch (column.Value) {
-            case lvWorked: values.push_back(worked.at(column.Name)); break;
-            case lvText: values.push_back(Column(row, column.Name)); break;
-            case lvAmount: values.push_back(AmountOrNull(row, column.Name)); break;
-            case lvToday: marks += "CURRENT_DATE"; continue;
+            case lvWorked:
+                values.push_back(worked.at(column.Name));
+                break;
+            case lvText:
+                values.push_back(Column(row, column.Name));
+                break;
+            case lvAmount:
+                values.push_back(AmountOrNull(row, column.Name));
+                break;
+            case lvToday:
+                marks += "CURRENT_DATE";
+                continue;
         }
         marks += "?";
     }
@@ -558,7 +581,8 @@ bool TEncerramentoBalancaoDAO::insereContasFilhas(IDataSet& qryLivros, int id_li
     return true;
 }
 
-void TEncerramentoBalancaoDAO::Remove_lista_geracao(const std::string& id, int entidade, int EXE_ANO) {
+void TEncerramentoBalancaoDAO::Remove_lista_geracao(const std::string& id, int entidade,
+                                                    int EXE_ANO) {
     using namespace EncerramentoRunDetail;
     std::string ids;
     const std::string list = TAscii::Trim(id);
@@ -653,9 +677,9 @@ bool TEncerramentoBalancaoDAO::ajusta_mapa(const Tmes& aMes) {
 
 void TEncerramentoBalancaoDAO::remove_registro_contabilizacao() {
     using namespace EncerramentoRunDetail;
-    Fconnection.ExecuteSql("  delete from REGISTRO_GERACAO   where EXE_ANO = " +
-                           Int(FStartParams.ano) + " and  ENT_CODIGO = " +
-                           Int(FStartParams.entidade));
+    Fconnection.ExecuteSql(
+        "  delete from REGISTRO_GERACAO   where EXE_ANO = " + Int(FStartParams.ano) +
+        " and  ENT_CODIGO = " + Int(FStartParams.entidade));
 }
 
 // ===== Cleaning before a full run =====
@@ -665,6 +689,7 @@ void TEncerramentoBalancaoDAO::remove_registro_contabilizacao() {
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
+#include "framework/FirebirdLiterals.hpp"
 
 namespace EncerramentoLimpezaDetail {
 
@@ -757,8 +782,10 @@ void TEncerramentoBalancaoDAO::LimpaGeracaoLRF(const Tmes& aMes) {
     else if (m == 0 || m == 1 || m == 2)
         condition = " AND TIPO_ANEXO <> 4";
     else if (m >= 3 && m <= 12)
-        condition = std::string(" AND TIPO_ANEXO <> 4 AND POSITION(','''||PERIODO||''',' IN ',") +
-                    EncerramentoLimpezaDetail::PeriodsFedBy(m) + ",') > 0";
+        condition = " AND TIPO_ANEXO <> 4 AND POSITION(','''||PERIODO||''',' IN " +
+                    TLibFunctions::QuotedStr(std::string(",") +
+                                             EncerramentoLimpezaDetail::PeriodsFedBy(m) + ",") +
+                    ") > 0";
     else
         return;  // the closing (98) feeds no annex
     Fconnection.ExecuteSql(
@@ -963,10 +990,11 @@ bool TEncerramentoBalancaoDAO::ValidaInconsistencia() {
                 closings += " union all select " + mes +
                             " mes, 'Encerramento da Carga Inicial',0 from  rdb$database ";
             else if (m.tipoGeracao == TTypeGeracao::tgEncerramento && !m.EncerrarCompetencia)
-                closings += " union all select " + mes + " mes, 'Encerramento' ,13 from  rdb$database ";
-            else if (m.tipoGeracao == TTypeGeracao::tgEncerramento)
                 closings +=
-                    " union all select " + mes + " mes, 'Encerramento dos Restos',14 from  rdb$database ";
+                    " union all select " + mes + " mes, 'Encerramento' ,13 from  rdb$database ";
+            else if (m.tipoGeracao == TTypeGeracao::tgEncerramento)
+                closings += " union all select " + mes +
+                            " mes, 'Encerramento dos Restos',14 from  rdb$database ";
         }
         const std::string sql =
             "SELECT DISTINCT  MES,MES_DESCRICAO,ORDEM  from ( SELECT DISTINCT  MES," +
@@ -976,8 +1004,8 @@ bool TEncerramentoBalancaoDAO::ValidaInconsistencia() {
             " JOIN CON_NCGERACAO_LIVROS C ON (N.MES = C.MES AND N.ENT_CODIGO = C.ENT_CODIGO AND"
             " N.EXE_ANO = C.EXE_ANO) WHERE N.ENT_CODIGO = " +
             e + " AND n.CODIGO >= 0 AND COALESCE(C.PROTOCOLO,'')=''  AND N.EXE_ANO = " + y +
-            " AND POSITION(','||N.MES||',' , ',-1," + months + "') = 0  AND N.MES <= " +
-            std::to_string(FStartParams.mesSelecionado) +
+            " AND POSITION(','||N.MES||',' , ',-1," + months +
+            "') = 0  AND N.MES <= " + std::to_string(FStartParams.mesSelecionado) +
             " UNION ALL select m.mes FROM CON_NCGERACAO_LIVROS M WHERE M.ENT_CODIGO = " + e +
             " AND M.EXE_ANO = " + y +
             " AND COALESCE(M.PROTOCOLO,'')='' AND POSITION(','||m.MES||',' , ',-1," + months +
@@ -988,7 +1016,8 @@ bool TEncerramentoBalancaoDAO::ValidaInconsistencia() {
         Tmeses meses;
         for (rows.First(); !rows.Eof(); rows.Next()) {
             const int mes = static_cast<int>(rows.ValueByName("MES").AsInteger());
-            const std::string descricao = TAscii::Trim(rows.ValueByName("MES_DESCRICAO").AsString());
+            const std::string descricao =
+                TAscii::Trim(rows.ValueByName("MES_DESCRICAO").AsString());
             if (descricao.empty())
                 continue;  // a month without a name (a finding of the closing) is not regenerated
             if (mes == 99)
@@ -1030,9 +1059,8 @@ bool TEncerramentoBalancaoDAO::VerificaInconsistenciaAposGeracao(int aMes) {
 bool TEncerramentoBalancaoDAO::checkInconsistencia() {
     Fconnection.ExecuteSql(
         TBookFindings::MonthFindingsInsert(FStartParams.ano, FStartParams.entidade, false));
-    auto dataSet = Fconnection.GetDataSet(
-        TBookFindings::FirstFindingSelect(FStartParams.ano, FStartParams.entidade, 0,
-                                          FStartParams.mesSelecionado));
+    auto dataSet = Fconnection.GetDataSet(TBookFindings::FirstFindingSelect(
+        FStartParams.ano, FStartParams.entidade, 0, FStartParams.mesSelecionado));
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())
         return true;

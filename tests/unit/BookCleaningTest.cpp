@@ -35,8 +35,9 @@ protected:
         if (Db().GetValueFromSql("SELECT COUNT(*) N FROM RDB$RELATIONS WHERE RDB$RELATION_NAME ="
                                  " 'CON_NCLIVROS_DIARIO_SALDO'")["N"]
                 .AsInteger() == 0)
-            Db().ExecuteSql("CREATE TABLE CON_NCLIVROS_DIARIO_SALDO (EXE_ANO INTEGER,"
-                            " ENT_CODIGO INTEGER, MES INTEGER, MES_ENCERRAMENTO INTEGER)");
+            Db().ExecuteSql(
+                "CREATE TABLE CON_NCLIVROS_DIARIO_SALDO (EXE_ANO INTEGER,"
+                " ENT_CODIGO INTEGER, MES INTEGER, MES_ENCERRAMENTO INTEGER)");
     }
 
     static Tmeses Months(const std::vector<int>& ACodes) {
@@ -64,23 +65,27 @@ protected:
         auto dataSet = Db().GetDataSet(ASql);
         std::vector<std::string> lines;
         TClientDataSet& rows = dataSet->DataSet();
-        for (rows.First(); !rows.Eof(); rows.Next()) lines.push_back(rows.ValueByName("V").AsString());
+        for (rows.First(); !rows.Eof(); rows.Next())
+            lines.push_back(rows.ValueByName("V").AsString());
         return lines;
     }
     std::vector<std::string> Calls() {
-        return Lines("SELECT NOME || '(' || ARGUMENTOS || ')' V FROM TORVANE_CHAMADAS_SUBSTITUTAS"
-                     " ORDER BY ID");
+        return Lines(
+            "SELECT NOME || '(' || ARGUMENTOS || ')' V FROM TORVANE_CHAMADAS_SUBSTITUTAS"
+            " ORDER BY ID");
     }
     // Month status of entity 1 in 2024: every month unsent except those given.
     void Status(const std::vector<int>& AMonths, const std::vector<int>& ASent = {}) {
         for (int m : AMonths)
-            Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
-                            " DATA_GERACAO, ALTERACAO) VALUES (2024, 1, ?, '2024-05-02', 'S')",
-                            {m});
+            Db().ExecuteSql(
+                "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
+                " DATA_GERACAO, ALTERACAO) VALUES (2024, 1, ?, '2024-05-02', 'S')",
+                {m});
         for (int m : ASent)
-            Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
-                            " DATA_GERACAO, PROTOCOLO) VALUES (2024, 1, ?, '2024-05-02', 'R1')",
-                            {m});
+            Db().ExecuteSql(
+                "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
+                " DATA_GERACAO, PROTOCOLO) VALUES (2024, 1, ?, '2024-05-02', 'R1')",
+                {m});
     }
 };
 
@@ -130,9 +135,10 @@ protected:
         const auto orNull = [](const std::string& AText) {
             return AText.empty() ? TFieldValue() : TFieldValue(AText);
         };
-        Db().ExecuteSql("INSERT INTO TI_GERACAO_LIVROS (CODIGO, TABELA, DESC_LIVRO, DESC_LIVRO_2,"
-                        " DESC_MES, ENUM) VALUES (?, 'TST_LANCAMENTOS', ?, ?, ?, ?)",
-                        {ACode, orNull(ALink), orNull(ALink2), orNull(AMonth), ACode});
+        Db().ExecuteSql(
+            "INSERT INTO TI_GERACAO_LIVROS (CODIGO, TABELA, DESC_LIVRO, DESC_LIVRO_2,"
+            " DESC_MES, ENUM) VALUES (?, 'TST_LANCAMENTOS', ?, ?, ?, ?)",
+            {ACode, orNull(ALink), orNull(ALink2), orNull(AMonth), ACode});
     }
     // "id.L1", "id.L2", "id.LANU": the links the cleaning cleared since the fixture was written.
     std::vector<std::string> Cleared() {
@@ -143,10 +149,11 @@ protected:
         return cleared;
     }
     void Restore() {
-        Db().ExecuteSql("UPDATE TST_LANCAMENTOS SET NCLVR_LCTO = CASE WHEN ID IN (8, 11, 12)"
-                        " THEN NULL ELSE 100 + ID END, NCLVR_LCTO2 = CASE WHEN ID IN (1, 5, 7, 8,"
-                        " 11, 12) THEN 200 + ID END, NCLVR_LCTO_ANU = CASE WHEN ID IN (1, 2, 5)"
-                        " THEN 300 + ID END");
+        Db().ExecuteSql(
+            "UPDATE TST_LANCAMENTOS SET NCLVR_LCTO = CASE WHEN ID IN (8, 11, 12)"
+            " THEN NULL ELSE 100 + ID END, NCLVR_LCTO2 = CASE WHEN ID IN (1, 5, 7, 8,"
+            " 11, 12) THEN 200 + ID END, NCLVR_LCTO_ANU = CASE WHEN ID IN (1, 2, 5)"
+            " THEN 300 + ID END");
         ASSERT_EQ(Links(), FBefore);
     }
 
@@ -177,14 +184,41 @@ TEST_P(BookUnlinkDb, UnlinksThePostingsOfTheRunsMonthsThatAreNotSent) {
     } cases[] = {
         // Both links, within the months 98, 1, 2 and 4 whose status is not sent (4 is): the sent
         // posting 5 keeps its links although it has a second one.
-        {"month column", false, 11, "NCLVR_LCTO", "NCLVR_LCTO2", "MES_LANC", {1, 2, 4},
+        {"month column",
+         false,
+         11,
+         "NCLVR_LCTO",
+         "NCLVR_LCTO2",
+         "MES_LANC",
+         {1, 2, 4},
          {"1.L1", "1.L2", "2.L1", "4.L1", "8.L2"}},
-        {"no month column", false, 12, "NCLVR_LCTO", "", "", {1}, {"1.L1", "2.L1", "3.L1", "4.L1", "6.L1", "9.L1"}},
+        {"no month column",
+         false,
+         12,
+         "NCLVR_LCTO",
+         "",
+         "",
+         {1},
+         {"1.L1", "2.L1", "3.L1", "4.L1", "6.L1", "9.L1"}},
         // Codes 7 and 20 keep their second link for ApagaSegundoLivro.
-        {"code 7", false, 7, "NCLVR_LCTO", "NCLVR_LCTO2", "MES_LANC", {1, 2, 4}, {"1.L1", "2.L1", "4.L1"}},
+        {"code 7",
+         false,
+         7,
+         "NCLVR_LCTO",
+         "NCLVR_LCTO2",
+         "MES_LANC",
+         {1, 2, 4},
+         {"1.L1", "2.L1", "4.L1"}},
         {"annulment", false, 13, "NCLVR_LCTO_ANU", "", "", {1}, {"1.LANU", "5.LANU"}},
         {"budget out of the run", false, 5, "NCLVR_LCTO", "", "", {1, 2}, {}},
-        {"budget in the run", false, 6, "NCLVR_LCTO", "", "", {99}, {"1.L1", "2.L1", "3.L1", "4.L1", "6.L1", "9.L1"}},
+        {"budget in the run",
+         false,
+         6,
+         "NCLVR_LCTO",
+         "",
+         "",
+         {99},
+         {"1.L1", "2.L1", "3.L1", "4.L1", "6.L1", "9.L1"}},
         {"opening notes", false, 3, "NCLVR_LCTO", "", "MES_LANC", {0}, {"1.L1", "9.L1"}},
         {"opening notes without month 0", false, 3, "NCLVR_LCTO", "", "MES_LANC", {1, 2}, {}},
         {"journal notes", false, 33, "NCLVR_LCTO", "", "MES_LANC", {1, 2, 4}, {"2.L1", "4.L1"}},
@@ -224,12 +258,14 @@ TEST_P(BookUnlinkDb, ACodeOutsideTheCatalogueOrWithoutASecondEntityChangesNothin
 TEST_P(BookCleaningDb, MonthCleaningClearsWhatTheRunWritesAgainAndLeavesSentRowsAlone) {
     Status({3, 4, 5});
     Status({}, {98});
-    Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO)"
-                    " VALUES (2024, 2, 3, '2024-05-02')");
-    for (const char* row : {"2024, 1, 3, NULL", "2024, 1, 98, 3", "2024, 1, 98, 12", "2024, 1, 4, NULL",
-                            "2024, 2, 3, NULL", "2023, 1, 3, NULL"})
+    Db().ExecuteSql(
+        "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO)"
+        " VALUES (2024, 2, 3, '2024-05-02')");
+    for (const char* row : {"2024, 1, 3, NULL", "2024, 1, 98, 3", "2024, 1, 98, 12",
+                            "2024, 1, 4, NULL", "2024, 2, 3, NULL", "2023, 1, 3, NULL"})
         Db().ExecuteSql(std::string("INSERT INTO CON_NCLIVROS_DIARIO_SALDO (EXE_ANO, ENT_CODIGO,"
-                                    " MES, MES_ENCERRAMENTO) VALUES (") + row + ")");
+                                    " MES, MES_ENCERRAMENTO) VALUES (") +
+                        row + ")");
     // id, month, generated mark, protocol
     for (const char* row : {"1, 3, 'N', NULL", "2, 98, 'N', NULL", "3, 3, 'S', NULL",
                             "4, 3, 'N', 'R1'", "5, 4, 'N', NULL"})
@@ -239,23 +275,30 @@ TEST_P(BookCleaningDb, MonthCleaningClearsWhatTheRunWritesAgainAndLeavesSentRows
     // Queued documents of months 3, 98 and 5 of entity 1, and of month 3 of entity 2.
     for (const char* row : {"1, 3", "1, 98", "1, 5", "2, 3"})
         Db().ExecuteSql(std::string("INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, MES)"
-                                    " VALUES (2024, ") + row + ")");
+                                    " VALUES (2024, ") +
+                        row + ")");
 
     Tmes march;
     march.mes = 3;
     Dao({3}).LimpaDadosTabela(march);
-    EXPECT_EQ(Lines("SELECT EXE_ANO || '/' || ENT_CODIGO || '/' || MES || '/' ||"
-                    " COALESCE(CAST(MES_ENCERRAMENTO AS VARCHAR(10)), '-') V FROM CON_NCLIVROS_DIARIO_SALDO"
-                    " ORDER BY EXE_ANO, ENT_CODIGO, MES, MES_ENCERRAMENTO"),
-              (std::vector<std::string>{"2023/1/3/-", "2024/1/4/-", "2024/1/98/12", "2024/2/3/-"}));
+    EXPECT_EQ(
+        Lines(
+            "SELECT EXE_ANO || '/' || ENT_CODIGO || '/' || MES || '/' ||"
+            " COALESCE(CAST(MES_ENCERRAMENTO AS VARCHAR(10)), '-') V FROM CON_NCLIVROS_DIARIO_SALDO"
+            " ORDER BY EXE_ANO, ENT_CODIGO, MES, MES_ENCERRAMENTO"),
+        (std::vector<std::string>{"2023/1/3/-", "2024/1/4/-", "2024/1/98/12", "2024/2/3/-"}));
     EXPECT_EQ(Lines("SELECT ID_NCLIVRO V FROM CON_NCLIVROS_DIARIO ORDER BY 1"),
               (std::vector<std::string>{"3", "4", "5"}));
-    EXPECT_EQ(Lines("SELECT ENT_CODIGO || '/' || MES V FROM CON_NCLISTA_GERACAO ORDER BY ENT_CODIGO, MES"),
-              (std::vector<std::string>{"1/5", "2/3"}));
-    EXPECT_EQ(Lines("SELECT ENT_CODIGO || '/' || MES || '/' || COALESCE(CAST(DATA_GERACAO AS VARCHAR(10)), '-') || '/'"
-                    " || COALESCE(ALTERACAO, '-') V FROM CON_NCGERACAO_LIVROS ORDER BY ENT_CODIGO, MES"),
-              (std::vector<std::string>{"1/3/-/-", "1/4/2024-05-02/S", "1/5/2024-05-02/S",
-                                        "1/98/2024-05-02/-", "2/3/2024-05-02/-"}));
+    EXPECT_EQ(
+        Lines(
+            "SELECT ENT_CODIGO || '/' || MES V FROM CON_NCLISTA_GERACAO ORDER BY ENT_CODIGO, MES"),
+        (std::vector<std::string>{"1/5", "2/3"}));
+    EXPECT_EQ(
+        Lines("SELECT ENT_CODIGO || '/' || MES || '/' || COALESCE(CAST(DATA_GERACAO AS "
+              "VARCHAR(10)), '-') || '/'"
+              " || COALESCE(ALTERACAO, '-') V FROM CON_NCGERACAO_LIVROS ORDER BY ENT_CODIGO, MES"),
+        (std::vector<std::string>{"1/3/-/-", "1/4/2024-05-02/S", "1/5/2024-05-02/S",
+                                  "1/98/2024-05-02/-", "2/3/2024-05-02/-"}));
 }
 
 TEST_P(BookCleaningDb, EmptyingTheQueueMarksTheQueuedMonthsChanged) {
@@ -263,33 +306,40 @@ TEST_P(BookCleaningDb, EmptyingTheQueueMarksTheQueuedMonthsChanged) {
     Db().ExecuteSql("UPDATE CON_NCGERACAO_LIVROS SET ALTERACAO = NULL");
     for (const char* row : {"2024, 1, 5", "2024, 1, 6", "2024, 2, 7", "2023, 1, 7"})
         Db().ExecuteSql(std::string("INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, MES)"
-                                    " VALUES (") + row + ")");
+                                    " VALUES (") +
+                        row + ")");
     Dao({5}).Remove_lista_geracaoEntidade(1, 2024);
     // Sent months are marked too: the mark says the postings changed.
     EXPECT_EQ(Lines("SELECT MES || '/' || COALESCE(ALTERACAO, '-') V FROM CON_NCGERACAO_LIVROS"
                     " ORDER BY MES"),
               (std::vector<std::string>{"5/S", "6/S", "7/-"}));
-    EXPECT_EQ(Lines("SELECT EXE_ANO || '/' || ENT_CODIGO V FROM CON_NCLISTA_GERACAO ORDER BY EXE_ANO, ENT_CODIGO"),
+    EXPECT_EQ(Lines("SELECT EXE_ANO || '/' || ENT_CODIGO V FROM CON_NCLISTA_GERACAO ORDER BY "
+                    "EXE_ANO, ENT_CODIGO"),
               (std::vector<std::string>{"2023/1", "2024/2"}));
 }
 
 TEST_P(BookCleaningDb, AnnexesOfThePeriodsThatEndWithOrAfterTheMonthAreToBeGeneratedAgain) {
-    const char* periods[] = {"1_BIMESTRE", "2_BIMESTRE", "3_BIMESTRE", "4_BIMESTRE", "5_BIMESTRE",
-                             "6_BIMESTRE", "1_QUADRIMESTRE", "2_QUADRIMESTRE", "1_SEMESTRE",
-                             "2_SEMESTRE", "ANUAL"};
+    const char* periods[] = {"1_BIMESTRE", "2_BIMESTRE", "3_BIMESTRE",     "4_BIMESTRE",
+                             "5_BIMESTRE", "6_BIMESTRE", "1_QUADRIMESTRE", "2_QUADRIMESTRE",
+                             "1_SEMESTRE", "2_SEMESTRE", "ANUAL"};
     const auto reset = [&] {
         Db().ExecuteSql("DELETE FROM LRF_GERACAO_ANEXOS");
         for (const char* period : periods)
-            Db().ExecuteSql("INSERT INTO LRF_GERACAO_ANEXOS (ENT_CODIGO, EXE_ANO, TIPO_ANEXO,"
-                            " PERIODO, DATA_GERACAO) VALUES (1, 2024, 1, ?, '2024-05-02')",
-                            {std::string(period)});
-        Db().ExecuteSql("INSERT INTO LRF_GERACAO_ANEXOS VALUES (1, 2024, 4, 'ANUAL', '2024-05-02', NULL)");
-        Db().ExecuteSql("INSERT INTO LRF_GERACAO_ANEXOS VALUES (1, 2024, 2, 'ANUAL', '2024-05-02', 'R1')");
-        Db().ExecuteSql("INSERT INTO LRF_GERACAO_ANEXOS VALUES (2, 2024, 1, 'ANUAL', '2024-05-02', NULL)");
+            Db().ExecuteSql(
+                "INSERT INTO LRF_GERACAO_ANEXOS (ENT_CODIGO, EXE_ANO, TIPO_ANEXO,"
+                " PERIODO, DATA_GERACAO) VALUES (1, 2024, 1, ?, '2024-05-02')",
+                {std::string(period)});
+        Db().ExecuteSql(
+            "INSERT INTO LRF_GERACAO_ANEXOS VALUES (1, 2024, 4, 'ANUAL', '2024-05-02', NULL)");
+        Db().ExecuteSql(
+            "INSERT INTO LRF_GERACAO_ANEXOS VALUES (1, 2024, 2, 'ANUAL', '2024-05-02', 'R1')");
+        Db().ExecuteSql(
+            "INSERT INTO LRF_GERACAO_ANEXOS VALUES (2, 2024, 1, 'ANUAL', '2024-05-02', NULL)");
     };
-    const std::vector<std::string> allOfKind1 = {
-        "1/1_BIMESTRE", "1/1_QUADRIMESTRE", "1/1_SEMESTRE", "1/2_BIMESTRE", "1/2_QUADRIMESTRE",
-        "1/2_SEMESTRE", "1/3_BIMESTRE", "1/4_BIMESTRE", "1/5_BIMESTRE", "1/6_BIMESTRE", "1/ANUAL"};
+    const std::vector<std::string> allOfKind1 = {"1/1_BIMESTRE", "1/1_QUADRIMESTRE", "1/1_SEMESTRE",
+                                                 "1/2_BIMESTRE", "1/2_QUADRIMESTRE", "1/2_SEMESTRE",
+                                                 "1/3_BIMESTRE", "1/4_BIMESTRE",     "1/5_BIMESTRE",
+                                                 "1/6_BIMESTRE", "1/ANUAL"};
     std::vector<std::string> withKind4 = allOfKind1;
     withKind4.push_back("4/ANUAL");
     struct Case {
@@ -299,13 +349,21 @@ TEST_P(BookCleaningDb, AnnexesOfThePeriodsThatEndWithOrAfterTheMonthAreToBeGener
         {50, 0, 1, allOfKind1},
         {50, 0, 0, allOfKind1},
         {50, 0, 99, withKind4},
-        {50, 0, 3, {"1/1_QUADRIMESTRE", "1/1_SEMESTRE", "1/2_BIMESTRE", "1/2_QUADRIMESTRE",
-                    "1/2_SEMESTRE", "1/3_BIMESTRE", "1/4_BIMESTRE", "1/5_BIMESTRE", "1/6_BIMESTRE",
-                    "1/ANUAL"}},
-        {50, 0, 6, {"1/1_SEMESTRE", "1/2_QUADRIMESTRE", "1/2_SEMESTRE", "1/3_BIMESTRE",
-                    "1/4_BIMESTRE", "1/5_BIMESTRE", "1/6_BIMESTRE", "1/ANUAL"}},
-        {50, 0, 7, {"1/2_QUADRIMESTRE", "1/2_SEMESTRE", "1/4_BIMESTRE", "1/5_BIMESTRE",
-                    "1/6_BIMESTRE", "1/ANUAL"}},
+        {50,
+         0,
+         3,
+         {"1/1_QUADRIMESTRE", "1/1_SEMESTRE", "1/2_BIMESTRE", "1/2_QUADRIMESTRE", "1/2_SEMESTRE",
+          "1/3_BIMESTRE", "1/4_BIMESTRE", "1/5_BIMESTRE", "1/6_BIMESTRE", "1/ANUAL"}},
+        {50,
+         0,
+         6,
+         {"1/1_SEMESTRE", "1/2_QUADRIMESTRE", "1/2_SEMESTRE", "1/3_BIMESTRE", "1/4_BIMESTRE",
+          "1/5_BIMESTRE", "1/6_BIMESTRE", "1/ANUAL"}},
+        {50,
+         0,
+         7,
+         {"1/2_QUADRIMESTRE", "1/2_SEMESTRE", "1/4_BIMESTRE", "1/5_BIMESTRE", "1/6_BIMESTRE",
+          "1/ANUAL"}},
         {50, 0, 10, {"1/2_SEMESTRE", "1/5_BIMESTRE", "1/6_BIMESTRE", "1/ANUAL"}},
         {50, 0, 12, {"1/2_SEMESTRE", "1/6_BIMESTRE", "1/ANUAL"}},
         {50, 0, 98, {}},
@@ -357,21 +415,23 @@ TEST_P(BookCleaningDb, TheProceduresOfAFullRunAreCalledWithTheRunsEntityAndExerc
 
 TEST_P(BookCleaningDb, JournalEntriesOfTheBookAreMarkedNotGeneratedAndLoseTheirSecondLink) {
     Status({1, 98}, {2});
-    Db().ExecuteSql("INSERT INTO TI_GERACAO_LIVROS (CODIGO, TABELA, DESC_LIVRO, ENUM)"
-                    " VALUES (11, 'CON_EMPENHO', 'NCLVR_LCTO', 11)");
+    Db().ExecuteSql(
+        "INSERT INTO TI_GERACAO_LIVROS (CODIGO, TABELA, DESC_LIVRO, ENUM)"
+        " VALUES (11, 'CON_EMPENHO', 'NCLVR_LCTO', 11)");
     // id, entity, month, book, protocol, other entity, its entry
-    for (const char* row : {"1, 1, 1, 11, NULL, NULL, NULL", "2, 1, 98, 11, NULL, NULL, NULL",
-                            "3, 1, 1, 11, 'R1', NULL, NULL", "4, 1, 3, 11, NULL, NULL, NULL",
-                            "5, 1, 1, 12, NULL, NULL, NULL", "6, 2, 1, 11, NULL, NULL, NULL",
-                            // entries of entity 3 that name entity 1 as their other entity
-                            "7, 3, 1, 11, NULL, 1, 70", "8, 3, 2, 11, NULL, 1, 80",
-                            "9, 3, 1, 12, NULL, 1, 90"})
+    for (const char* row :
+         {"1, 1, 1, 11, NULL, NULL, NULL", "2, 1, 98, 11, NULL, NULL, NULL",
+          "3, 1, 1, 11, 'R1', NULL, NULL", "4, 1, 3, 11, NULL, NULL, NULL",
+          "5, 1, 1, 12, NULL, NULL, NULL", "6, 2, 1, 11, NULL, NULL, NULL",
+          // entries of entity 3 that name entity 1 as their other entity
+          "7, 3, 1, 11, NULL, 1, 70", "8, 3, 2, 11, NULL, 1, 80", "9, 3, 1, 12, NULL, 1, 90"})
         Db().ExecuteSql(std::string("INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, ENT_CODIGO, MES,"
                                     " ID_TABELA, PROTOCOLO, ENT_CODIGO2, NCLVR_LCTO2, EXE_ANO,"
                                     " CONTA_GERADA) VALUES (") +
                         row + ", 2024, 'S')");
     EXPECT_TRUE(Dao({1, 2}).SetLivroNaoGerado(11));
-    EXPECT_EQ(Lines("SELECT ID_NCLIVRO || '/' || CONTA_GERADA || '/' || COALESCE(CAST(NCLVR_LCTO2 AS VARCHAR(10)), '-') V"
+    EXPECT_EQ(Lines("SELECT ID_NCLIVRO || '/' || CONTA_GERADA || '/' || COALESCE(CAST(NCLVR_LCTO2 "
+                    "AS VARCHAR(10)), '-') V"
                     " FROM CON_NCLIVROS_DIARIO ORDER BY ID_NCLIVRO"),
               (std::vector<std::string>{"1/N/-", "2/N/-", "3/S/-", "4/S/-", "5/S/-", "6/S/-",
                                         "7/S/-", "8/S/80", "9/S/90"}));
@@ -388,8 +448,13 @@ TEST_P(BookCleaningDb, RemovingTheClosingClearsItsBooksUnlessTheRunIsNotFull) {
         {"PM", 0, 12, true, {"3", "4"}, {"12/-/S", "98/-/S", "99/2024-05-02/-"}, {"5"}},
         {"RPPS", 0, 6, true, {"3", "4"}, {"12/-/S", "99/2024-05-02/-"}, {"5"}},
         {"RPPS", 0, 12, true, {"3", "4"}, {"12/-/S", "98/-/S", "99/2024-05-02/-"}, {"5"}},
-        {"PM", 1, 12, true, {"1", "2", "3", "4"},
-         {"12/2024-05-02/-", "98/2024-05-02/-", "99/2024-05-02/-"}, {"5", "98"}},
+        {"PM",
+         1,
+         12,
+         true,
+         {"1", "2", "3", "4"},
+         {"12/2024-05-02/-", "98/2024-05-02/-", "99/2024-05-02/-"},
+         {"5", "98"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Abrev) + " " + std::to_string(c.Geracao) + " " +
@@ -400,28 +465,34 @@ TEST_P(BookCleaningDb, RemovingTheClosingClearsItsBooksUnlessTheRunIsNotFull) {
         Db().ExecuteSql("INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_ABREV) VALUES (1, ?)",
                         {std::string(c.Abrev)});
         for (int m : {12, 98, 99})
-            Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
-                            " DATA_GERACAO) VALUES (2024, 1, ?, '2024-05-02')",
-                            {m});
+            Db().ExecuteSql(
+                "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
+                " DATA_GERACAO) VALUES (2024, 1, ?, '2024-05-02')",
+                {m});
         // id, month, book, protocol: the closing's entries and those of the closing books (100+)
-        for (const char* row : {"1, 98, 2, NULL", "2, 5, 100, NULL", "3, 98, 2, 'R1'", "4, 5, 2, NULL"})
-            Db().ExecuteSql(std::string("INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, MES, ID_TABELA,"
-                                        " PROTOCOLO, EXE_ANO, ENT_CODIGO) VALUES (") +
-                            row + ", 2024, 1)");
+        for (const char* row :
+             {"1, 98, 2, NULL", "2, 5, 100, NULL", "3, 98, 2, 'R1'", "4, 5, 2, NULL"})
+            Db().ExecuteSql(
+                std::string("INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, MES, ID_TABELA,"
+                            " PROTOCOLO, EXE_ANO, ENT_CODIGO) VALUES (") +
+                row + ", 2024, 1)");
         for (int m : {5, 98})
-            Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_SALDO (EXE_ANO, ENT_CODIGO, MES)"
-                            " VALUES (2024, 1, ?)",
-                            {m});
+            Db().ExecuteSql(
+                "INSERT INTO CON_NCLIVROS_DIARIO_SALDO (EXE_ANO, ENT_CODIGO, MES)"
+                " VALUES (2024, 1, ?)",
+                {m});
         EXPECT_EQ(Dao({12}, c.Geracao, c.MesSelecionado).RemoveEncerramento(), c.Result);
         EXPECT_EQ(Lines("SELECT ID_NCLIVRO V FROM CON_NCLIVROS_DIARIO ORDER BY 1"), c.Journal);
-        EXPECT_EQ(Lines("SELECT MES || '/' || COALESCE(CAST(DATA_GERACAO AS VARCHAR(10)), '-') || '/' ||"
-                        " COALESCE(ALTERACAO, '-') V FROM CON_NCGERACAO_LIVROS ORDER BY MES"),
-                  c.Status);
+        EXPECT_EQ(
+            Lines("SELECT MES || '/' || COALESCE(CAST(DATA_GERACAO AS VARCHAR(10)), '-') || '/' ||"
+                  " COALESCE(ALTERACAO, '-') V FROM CON_NCGERACAO_LIVROS ORDER BY MES"),
+            c.Status);
         EXPECT_EQ(Lines("SELECT MES V FROM CON_NCLIVROS_DIARIO_SALDO ORDER BY MES"), c.Balance);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, BookCleaningDb, ::testing::Values(TEngine::Embedded, TEngine::Server),
+INSTANTIATE_TEST_SUITE_P(Books, BookCleaningDb,
+                         ::testing::Values(TEngine::Embedded, TEngine::Server),
                          [](const auto& info) {
                              return std::string(test_database::EngineName(info.param));
                          });

@@ -27,38 +27,43 @@ protected:
         if (Db().GetValueFromSql("SELECT COUNT(*) N FROM RDB$RELATIONS WHERE RDB$RELATION_NAME ="
                                  " 'CON_NCLIVROS_DIARIO_SALDO'")["N"]
                 .AsInteger() == 0)
-            Db().ExecuteSql("CREATE TABLE CON_NCLIVROS_DIARIO_SALDO (EXE_ANO INTEGER,"
-                            " ENT_CODIGO INTEGER, MES INTEGER, MES_ENCERRAMENTO INTEGER)");
+            Db().ExecuteSql(
+                "CREATE TABLE CON_NCLIVROS_DIARIO_SALDO (EXE_ANO INTEGER,"
+                " ENT_CODIGO INTEGER, MES INTEGER, MES_ENCERRAMENTO INTEGER)");
     }
 
     std::vector<std::string> Lines(const std::string& ASql) {
         auto dataSet = Db().GetDataSet(ASql);
         std::vector<std::string> lines;
         TClientDataSet& rows = dataSet->DataSet();
-        for (rows.First(); !rows.Eof(); rows.Next()) lines.push_back(rows.ValueByName("V").AsString());
+        for (rows.First(); !rows.Eof(); rows.Next())
+            lines.push_back(rows.ValueByName("V").AsString());
         return lines;
     }
     std::vector<std::string> Calls() {
-        return Lines("SELECT NOME || '(' || ARGUMENTOS || ')' V FROM TORVANE_CHAMADAS_SUBSTITUTAS"
-                     " ORDER BY ID");
+        return Lines(
+            "SELECT NOME || '(' || ARGUMENTOS || ')' V FROM TORVANE_CHAMADAS_SUBSTITUTAS"
+            " ORDER BY ID");
     }
     // A month status row of entity 1: generated (a date) or not, changed or not, sent or not.
-    void Status(int AYear, int AMonth, bool AGenerated, bool AChanged, const std::string& AProtocol) {
-        Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO,"
-                        " ALTERACAO, PROTOCOLO) VALUES (?, 1, ?, ?, ?, ?)",
-                        {AYear, AMonth,
-                         AGenerated ? TFieldValue(TDateTime::Encode(2024, 5, 2)) : TFieldValue(),
-                         AChanged ? TFieldValue(std::string("S")) : TFieldValue(),
-                         AProtocol.empty() ? TFieldValue() : TFieldValue(AProtocol)});
+    void Status(int AYear, int AMonth, bool AGenerated, bool AChanged,
+                const std::string& AProtocol) {
+        Db().ExecuteSql(
+            "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO,"
+            " ALTERACAO, PROTOCOLO) VALUES (?, 1, ?, ?, ?, ?)",
+            {AYear, AMonth, AGenerated ? TFieldValue(TDateTime::Encode(2024, 5, 2)) : TFieldValue(),
+             AChanged ? TFieldValue(std::string("S")) : TFieldValue(),
+             AProtocol.empty() ? TFieldValue() : TFieldValue(AProtocol)});
     }
     // A finding of entity 1 in 2024; ACodigo -100 leaves CODIGO to the database.
     void Finding(int AMonth, int ACodigo, const std::string& ADescricao = "Achado",
                  int ATipoRel = 0, int AEntidade = 1, int ACodigoErro = 1, int AYear = 2024) {
-        Db().ExecuteSql("INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (EXE_ANO, ENT_CODIGO, MES,"
-                        " DESCRICAO, CODIGO, TIPO_REL_PCASP, CODIGO_ERRO) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                        {AYear, AEntidade, AMonth, ADescricao,
-                         ACodigo == -100 ? TFieldValue() : TFieldValue(ACodigo),
-                         ATipoRel < 0 ? TFieldValue() : TFieldValue(ATipoRel), ACodigoErro});
+        Db().ExecuteSql(
+            "INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (EXE_ANO, ENT_CODIGO, MES,"
+            " DESCRICAO, CODIGO, TIPO_REL_PCASP, CODIGO_ERRO) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {AYear, AEntidade, AMonth, ADescricao,
+             ACodigo == -100 ? TFieldValue() : TFieldValue(ACodigo),
+             ATipoRel < 0 ? TFieldValue() : TFieldValue(ATipoRel), ACodigoErro});
     }
     static THorseRequest Context(int AYear, int ACompetencia) {
         return test_requests::LiveRequest({{"entidade", "1"},
@@ -87,11 +92,21 @@ protected:
         for (const Tmes& m : AMonths) {
             const char* kind = "";
             switch (m.tipoGeracao) {
-                case TTypeGeracao::tgOrcamento: kind = "O"; break;
-                case TTypeGeracao::tgInicial: kind = "I"; break;
-                case TTypeGeracao::tgInicialEncerra: kind = "IE"; break;
-                case TTypeGeracao::tgMensal: kind = "M"; break;
-                case TTypeGeracao::tgEncerramento: kind = m.EncerrarCompetencia ? "R" : "E"; break;
+                case TTypeGeracao::tgOrcamento:
+                    kind = "O";
+                    break;
+                case TTypeGeracao::tgInicial:
+                    kind = "I";
+                    break;
+                case TTypeGeracao::tgInicialEncerra:
+                    kind = "IE";
+                    break;
+                case TTypeGeracao::tgMensal:
+                    kind = "M";
+                    break;
+                case TTypeGeracao::tgEncerramento:
+                    kind = m.EncerrarCompetencia ? "R" : "E";
+                    break;
             }
             text += (text.empty() ? "" : ",") + std::to_string(m.mes) + ":" + m.mes_descricao +
                     ":" + kind;
@@ -116,19 +131,25 @@ TEST_P(BookConsistencyDb, MonthsToRegenerateAreTheRunsMonthsAndThoseWithFindings
         bool Result;
         std::string Expected;
     } cases[] = {
-        {"findings up to the selected month", {Month(3, T::tgMensal), Month(4, T::tgMensal)}, 5,
-         true, "1:Janeiro:M,3:Março:M,4:Abril:M"},
+        {"findings up to the selected month",
+         {Month(3, T::tgMensal), Month(4, T::tgMensal)},
+         5,
+         true,
+         "1:Janeiro:M,3:Março:M,4:Abril:M"},
         {"the closing of the restos stays last",
-         {Month(3, T::tgMensal), Month(98, T::tgEncerramento, true)}, 12, true,
+         {Month(3, T::tgMensal), Month(98, T::tgEncerramento, true)},
+         12,
+         true,
          "1:Janeiro:M,3:Março:M,6:Junho:M,98:Encerramento dos Restos:R"},
         {"every kind in generation order",
          {Month(99, T::tgOrcamento), Month(0, T::tgInicial), Month(0, T::tgInicialEncerra),
           Month(12, T::tgMensal), Month(98, T::tgEncerramento)},
-         12, true,
+         12,
+         true,
          "99:Orçamento:O,0:Carga Inicial:I,0:Encerramento da Carga Inicial:IE,1:Janeiro:M,"
          "6:Junho:M,12:Dezembro:M,98:Encerramento:E"},
-        // A sent month and nothing found: the run keeps its months.
-        {"nothing to regenerate", {Month(2, T::tgMensal)}, 0, false, "2::M"},
+        // A sent month and nothing found: nothing to regenerate.
+        {"nothing to regenerate", {Month(2, T::tgMensal)}, 0, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -139,7 +160,8 @@ TEST_P(BookConsistencyDb, MonthsToRegenerateAreTheRunsMonthsAndThoseWithFindings
         EXPECT_EQ(Calls(), std::vector<std::string>{"NCSP_INCONSISTENCIA_LIVROS(1,2024)"});
     }
     // A failing check is swallowed: false, and the run keeps its months.
-    Db().ExecuteSql("INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_INCONSISTENCIA_LIVROS')");
+    Db().ExecuteSql(
+        "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_INCONSISTENCIA_LIVROS')");
     TEncerramentoBalancaoDAO dao = Dao({Month(3, T::tgMensal)}, 5);
     EXPECT_FALSE(dao.ValidaInconsistencia());
     EXPECT_EQ(Describe(dao.StartParams().meses), "3::M");
@@ -150,9 +172,9 @@ TEST_P(BookConsistencyDb, FindingsAfterARunCountUpToTheMonthWithTheClosingAsDece
         int Mes, Codigo, TipoRel, Entidade, UpTo;
         bool Expected;
     } cases[] = {
-        {98, 5, 0, 1, 12, true}, {98, 5, 0, 1, 11, false}, {99, 5, 2, 1, 0, true},
-        {3, 5, 3, 1, 2, false},  {3, 5, 1, 1, 3, true},    {3, 0, 0, 1, 12, false},
-        {3, -1, 0, 1, 12, false}, {3, 5, 4, 1, 12, false}, {3, 5, -1, 1, 12, true},
+        {98, 5, 0, 1, 12, true},  {98, 5, 0, 1, 11, false}, {99, 5, 2, 1, 0, true},
+        {3, 5, 3, 1, 2, false},   {3, 5, 1, 1, 3, true},    {3, 0, 0, 1, 12, false},
+        {3, -1, 0, 1, 12, false}, {3, 5, 4, 1, 12, false},  {3, 5, -1, 1, 12, true},
         {3, 5, 0, 2, 12, false},
     };
     for (const Case& c : cases) {
@@ -172,20 +194,24 @@ TEST_P(BookConsistencyDb, FindingsAfterARunCountUpToTheMonthWithTheClosingAsDece
 }
 
 TEST_P(BookConsistencyDb, RefreshDerivesMonthFindingsOnceAndDropsThoseOfSentMonths) {
-    Db().ExecuteSql("INSERT INTO CON_ENTIDADE (ENT_CODIGO, FILTRO_ENTIDADES_MARCADO,"
-                    " ENVIAR_DADOS_APLIC) VALUES (1, 'S', 'S')");
+    Db().ExecuteSql(
+        "INSERT INTO CON_ENTIDADE (ENT_CODIGO, FILTRO_ENTIDADES_MARCADO,"
+        " ENVIAR_DADOS_APLIC) VALUES (1, 'S', 'S')");
     for (int year : {2013, 2024})
         Db().ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (?)", {year});
     for (int m : {1, 2, 3, 12})
-        Db().ExecuteSql("INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO)"
-                        " VALUES (2024, 1, ?)",
-                        {m});
-    Db().ExecuteSql("INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO) VALUES (2013, 1, 1)");
+        Db().ExecuteSql(
+            "INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO)"
+            " VALUES (2024, 1, ?)",
+            {m});
+    Db().ExecuteSql(
+        "INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO) VALUES (2013, 1, 1)");
     Status(2024, 0, true, false, "");
     Status(2024, 99, true, false, "");
-    Status(2024, 1, true, true, "");   // changed after its generation
-    Status(2024, 2, false, false, "");  // not generated
-    Status(2024, 3, true, true, "R1");  // sent
+    Status(2024, 1, true, true, "");      // changed after its generation
+    Status(2024, 2, false, false, "");    // not generated
+    Status(2024, 3, true, true, "R1");    // sent
+    Status(2024, 4, false, false, "R2");  // sent without books
     Finding(3, 7, "Antigo");
     Finding(3, -1, "Fixo");
     const std::vector<std::string> expected = {
@@ -196,10 +222,12 @@ TEST_P(BookConsistencyDb, RefreshDerivesMonthFindingsOnceAndDropsThoseOfSentMont
         "98|MES_SEM_CONTABILIZAR|MÊS 98|O Encerramento do exercício não está contabilizado.|29|2",
     };
     const auto findings = [&](int AYear) {
-        return Lines("SELECT MES || '|' || COALESCE(TIPO, '-') || '|' ||"
-                     " COALESCE(DESCRICAO_REFERENCIA, '-') || '|' || DESCRICAO || '|' ||"
-                     " CODIGO_ERRO || '|' || TIPO_REL_PCASP V FROM CON_NCLIVROS_INCONSISTENCIAS"
-                     " WHERE EXE_ANO = " + std::to_string(AYear) + " ORDER BY MES");
+        return Lines(
+            "SELECT MES || '|' || COALESCE(TIPO, '-') || '|' ||"
+            " COALESCE(DESCRICAO_REFERENCIA, '-') || '|' || DESCRICAO || '|' ||"
+            " CODIGO_ERRO || '|' || TIPO_REL_PCASP V FROM CON_NCLIVROS_INCONSISTENCIAS"
+            " WHERE EXE_ANO = " +
+            std::to_string(AYear) + " ORDER BY MES");
     };
     THorseRequest request = Context(2024, 2);
     TConNcgeracaoLivrosDAO dao(Db());
@@ -210,6 +238,12 @@ TEST_P(BookConsistencyDb, RefreshDerivesMonthFindingsOnceAndDropsThoseOfSentMont
     // The sent month is no longer marked changed.
     EXPECT_EQ(Lines("SELECT COALESCE(ALTERACAO, '-') V FROM CON_NCGERACAO_LIVROS WHERE MES = 3"),
               std::vector<std::string>{"-"});
+    // The run's own check also derives the findings of sent months.
+    EXPECT_TRUE(Dao({}, 4).checkInconsistencia());
+    std::vector<std::string> withSent = expected;
+    withSent.insert(withSent.begin() + 3,
+                    "4|MES_SEM_CONTABILIZAR|MÊS 4|O mês de Abril não está contabilizado.|27|2");
+    EXPECT_EQ(findings(2024), withSent);
     THorseRequest old = Context(2013, 1);
     EXPECT_FALSE(dao.atualiza_inconsistencia(old, 0));
     EXPECT_TRUE(findings(2013).empty());
@@ -238,9 +272,19 @@ TEST_P(BookConsistencyDb, AnOpenFindingIsTheFirstOneUpToTheCompetencia) {
         {"closing before December", {{98, 5, "Achado"}}, true, 11, 0, false, {}},
         {"fixed finding", {{2, -1, "Fixo"}}, false, 2, 0, false, {}},
         {"fixed finding seen by -1", {{2, -1, "Fixo"}}, false, 2, -1, true, {}},
-        {"the PCASP check", {{98, 5, "Mapa"}}, false, 12, -1, true,
+        {"the PCASP check",
+         {{98, 5, "Mapa"}},
+         false,
+         12,
+         -1,
+         true,
          {"NCSP_INCONSISTENCIA_PCASP(2024,12,1,0)"}},
-        {"the PCASP check finds nothing", {}, false, 12, -1, false,
+        {"the PCASP check finds nothing",
+         {},
+         false,
+         12,
+         -1,
+         false,
          {"NCSP_INCONSISTENCIA_PCASP(2024,12,1,0)"}},
     };
     for (const Case& c : cases) {
@@ -250,14 +294,17 @@ TEST_P(BookConsistencyDb, AnOpenFindingIsTheFirstOneUpToTheCompetencia) {
             Db().ExecuteSql(std::string("DELETE FROM ") + table);
         for (const Finding_& f : c.Findings) Finding(f.Mes, f.Codigo, f.Descricao);
         if (c.ClosingInDecember)
-            Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_SALDO (EXE_ANO, ENT_CODIGO, MES,"
-                            " MES_ENCERRAMENTO) VALUES (2024, 1, 98, 12)");
+            Db().ExecuteSql(
+                "INSERT INTO CON_NCLIVROS_DIARIO_SALDO (EXE_ANO, ENT_CODIGO, MES,"
+                " MES_ENCERRAMENTO) VALUES (2024, 1, 98, 12)");
         THorseRequest request = Context(2024, c.Competencia);
-        EXPECT_EQ(TConNcgeracaoLivrosDAO(Db()).atualiza_inconsistencia(request, c.Erro), c.Expected);
+        EXPECT_EQ(TConNcgeracaoLivrosDAO(Db()).atualiza_inconsistencia(request, c.Erro),
+                  c.Expected);
         EXPECT_EQ(Calls(), c.Calls);
     }
     // A failing check answers false and raises nothing.
-    Db().ExecuteSql("INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_INCONSISTENCIA_PCASP')");
+    Db().ExecuteSql(
+        "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_INCONSISTENCIA_PCASP')");
     THorseRequest request = Context(2024, 12);
     EXPECT_FALSE(TConNcgeracaoLivrosDAO(Db()).atualiza_inconsistencia(request, -1));
 }
@@ -270,7 +317,7 @@ TEST_P(BookConsistencyDb, TheMapFindingCountsInDecemberFrom2023) {
     struct Case {
         int Year, Competencia;
         bool Expected;
-    } cases[] = {{2023, 12, true}, {2023, 11, false}, {2022, 12, false},
+    } cases[] = {{2023, 12, true},  {2023, 11, false}, {2022, 12, false},
                  {2024, 12, false}, {2025, 12, false}, {2026, 12, false}};
     for (const Case& c : cases) {
         THorseRequest request = Context(c.Year, c.Competencia);
@@ -281,9 +328,10 @@ TEST_P(BookConsistencyDb, TheMapFindingCountsInDecemberFrom2023) {
 
 TEST_P(BookConsistencyDb, TheScreenOffersMonthsNotSentNeverGeneratedOrChanged) {
     for (int m : {1, 2, 3, 4})
-        Db().ExecuteSql("INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO)"
-                        " VALUES (2024, 1, ?)",
-                        {m});
+        Db().ExecuteSql(
+            "INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO)"
+            " VALUES (2024, 1, ?)",
+            {m});
     Status(2024, 0, true, false, "");
     Status(2024, 99, true, false, "R1");
     Status(2024, 1, true, false, "R1");  // sent, generated, not changed: not offered

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,11 +51,18 @@ protected:
     // One book row of the stand-ins: PROCEDIMENTO NCSP_LIVROS_DIARIO of entity 1 / 2024 unless
     // the columns say otherwise.
     void Book(const TColumns& AColumns) {
-        std::map<std::string, TFieldValue> row = {
-            {"PROCEDIMENTO", "NCSP_LIVROS_DIARIO"}, {"EXE_ANO", 2024}, {"ENT_CODIGO", 1},
-            {"MES", 3}, {"TMC_CODIGO", 1}, {"MCC_DATA", "2024-03-10"}, {"DEBITO", "0"},
-            {"CREDITO", "0"}, {"ID_TABELA", 11}, {"LANCAMENTO", 1},
-            {"DESCRICAO_TABELA", " CON_EMPENHO "}, {"HISTORICO", "Empenho"}};
+        std::map<std::string, TFieldValue> row = {{"PROCEDIMENTO", "NCSP_LIVROS_DIARIO"},
+                                                  {"EXE_ANO", 2024},
+                                                  {"ENT_CODIGO", 1},
+                                                  {"MES", 3},
+                                                  {"TMC_CODIGO", 1},
+                                                  {"MCC_DATA", "2024-03-10"},
+                                                  {"DEBITO", "0"},
+                                                  {"CREDITO", "0"},
+                                                  {"ID_TABELA", 11},
+                                                  {"LANCAMENTO", 1},
+                                                  {"DESCRICAO_TABELA", " CON_EMPENHO "},
+                                                  {"HISTORICO", "Empenho"}};
         for (const auto& [name, value] : AColumns) row[name] = value;
         std::string names, marks;
         std::vector<TFieldValue> values;
@@ -64,9 +71,8 @@ protected:
             marks += marks.empty() ? "?" : ", ?";
             values.push_back(value);
         }
-        Db().ExecuteSql("INSERT INTO NCSP_LIVROS_DIARIO_DADOS (" + names + ") VALUES (" + marks +
-                            ")",
-                        values);
+        Db().ExecuteSql(
+            "INSERT INTO NCSP_LIVROS_DIARIO_DADOS (" + names + ") VALUES (" + marks + ")", values);
     }
     // The stand-ins' calls, "NAME(arguments)", in call order.
     std::vector<std::string> Calls() {
@@ -75,7 +81,8 @@ protected:
             "SELECT NOME || '(' || COALESCE(ARGUMENTOS, '') || ')' AS C"
             " FROM TORVANE_CHAMADAS_SUBSTITUTAS ORDER BY ID");
         auto& rows = dataSet->DataSet();
-        for (rows.First(); !rows.Eof(); rows.Next()) calls.push_back(rows.ValueByName("C").AsString());
+        for (rows.First(); !rows.Eof(); rows.Next())
+            calls.push_back(rows.ValueByName("C").AsString());
         return calls;
     }
     std::vector<std::string> Texts(const std::string& ASql) {
@@ -105,8 +112,8 @@ protected:
         int entry = 0, counter = 0;
         auto& rows = ABooks.DataSet();
         for (rows.First(); !rows.Eof(); rows.Next()) {
-            const std::string key =
-                rows.ValueByName("ID_TABELA").AsString() + "|" + rows.ValueByName("LANCAMENTO").AsString();
+            const std::string key = rows.ValueByName("ID_TABELA").AsString() + "|" +
+                                    rows.ValueByName("LANCAMENTO").AsString();
             if (key != posting) {
                 posting = key;
                 auto detail = ADao.insereLivroPrincipal(AParams, ABooks, 0);
@@ -134,8 +141,11 @@ TEST_P(RunDb, BookRowsBecomeEntriesAndLinesInTheTableOfTheirLetter) {
     };
     int lancamento = 0;
     for (const Case& c : cases)
-        Book({{"LANCAMENTO", ++lancamento}, {"TIPO_LIVRO", c.TipoLivro}, {"ECTCE_CODIGO", c.Conta},
-              {"TIPO_SALDO", c.TipoSaldo}, {"HISTORICO", "linha " + std::to_string(lancamento)}});
+        Book({{"LANCAMENTO", ++lancamento},
+              {"TIPO_LIVRO", c.TipoLivro},
+              {"ECTCE_CODIGO", c.Conta},
+              {"TIPO_SALDO", c.TipoSaldo},
+              {"HISTORICO", "linha " + std::to_string(lancamento)}});
     TparamsStart params = Params();
     auto dao = Dao(params);
     auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
@@ -149,8 +159,8 @@ TEST_P(RunDb, BookRowsBecomeEntriesAndLinesInTheTableOfTheirLetter) {
         for (const char* letter : {"C", "O", "P"})
             for (const std::string& line : Texts(
                      std::string("SELECT TIPO_LIVRO || '|' || TIPO_SALDO || '|' || ID_NCLIVROCONTA"
-                                 " FROM CON_NCLIVROS_DIARIO_CTAS_SALDO") + letter +
-                     " WHERE ID_NCLIVRO = " + std::to_string(entries[i])))
+                                 " FROM CON_NCLIVROS_DIARIO_CTAS_SALDO") +
+                     letter + " WHERE ID_NCLIVRO = " + std::to_string(entries[i])))
                 found.push_back(std::string(letter) + ":" + line);
         EXPECT_EQ(found, std::vector<std::string>{c.Table + ":" + c.Table + "|" + c.Saldo + "|" +
                                                   std::to_string(i + 1)});
@@ -158,15 +168,30 @@ TEST_P(RunDb, BookRowsBecomeEntriesAndLinesInTheTableOfTheirLetter) {
 }
 
 TEST_P(RunDb, EntryAndLineValuesFollowTheBookRow) {
-    Book({{"LANCAMENTO", 1}, {"ECTCE_CODIGO", "111110100"}, {"DEBITO", "1234.56"},
-          {"CREDITO", "0"}, {"TMC_CODIGO", 3}, {"HISTORICO", "Linha 1\r\nLinha 2\rLinha 3\nfim"},
-          {"NRCONTRATO", "00000000012/2024"}, {"CDEVENTOCONTABIL", "501"},
-          {"SALDOANTERIOR_DEBITO", "1.234,56"}, {"SALDOANTERIOR_CREDITO", "1234,56"},
-          {"EMP_N_EMPENHO", "77"}, {"NCLVR_LCTO2", 5}, {"CPF_CNPJ_CREDOR", "O'Brien"}});
-    Book({{"LANCAMENTO", 2}, {"ECTCE_CODIGO", "511110100"}, {"DEBITO", "0"},
-          {"CREDITO", "2.000,10"}, {"HISTORICO", std::string(600, 'h')}, {"ENT_CODIGO2", 4},
-          {"TIPO_CALCULO_FINANC", ""}, {"SUBLIVRO", ""}, {"CDEVENTOCONTABIL", ""},
-          {"NRCONTRATO", "   "}, {"TIPO_LIVRO", "O"}});
+    Book({{"LANCAMENTO", 1},
+          {"ECTCE_CODIGO", "111110100"},
+          {"DEBITO", "1234.56"},
+          {"CREDITO", "0"},
+          {"TMC_CODIGO", 3},
+          {"HISTORICO", "Linha 1\r\nLinha 2\rLinha 3\nfim"},
+          {"NRCONTRATO", "00000000012/2024"},
+          {"CDEVENTOCONTABIL", "501"},
+          {"SALDOANTERIOR_DEBITO", "1.234,56"},
+          {"SALDOANTERIOR_CREDITO", "1234,56"},
+          {"EMP_N_EMPENHO", "77"},
+          {"NCLVR_LCTO2", 5},
+          {"CPF_CNPJ_CREDOR", "O'Brien"}});
+    Book({{"LANCAMENTO", 2},
+          {"ECTCE_CODIGO", "511110100"},
+          {"DEBITO", "0"},
+          {"CREDITO", "2.000,10"},
+          {"HISTORICO", std::string(600, 'h')},
+          {"ENT_CODIGO2", 4},
+          {"TIPO_CALCULO_FINANC", ""},
+          {"SUBLIVRO", ""},
+          {"CDEVENTOCONTABIL", ""},
+          {"NRCONTRATO", "   "},
+          {"TIPO_LIVRO", "O"}});
     TparamsStart params = Params();
     auto dao = Dao(params);
     auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
@@ -243,14 +268,14 @@ TEST_P(RunDb, LinesOfOneWorkRowAreNumberedAcrossItsEntries) {
     ASSERT_EQ(entries.size(), 3u);
     std::vector<std::string> lines;
     for (int id : entries)
-        for (const std::string& n :
-             Texts("SELECT ID_NCLIVROCONTA FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP WHERE ID_NCLIVRO = " +
-                   std::to_string(id) + " ORDER BY ID_NCLIVROCONTA"))
+        for (const std::string& n : Texts(
+                 "SELECT ID_NCLIVROCONTA FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP WHERE ID_NCLIVRO = " +
+                 std::to_string(id) + " ORDER BY ID_NCLIVROCONTA"))
             lines.push_back(std::to_string(id - entries[0]) + ":" + n);
     const int d1 = entries[1] - entries[0], d2 = entries[2] - entries[0];
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "0:1", "0:2", std::to_string(d1) + ":3", std::to_string(d1) + ":4",
-                         std::to_string(d1) + ":5", std::to_string(d2) + ":6"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"0:1", "0:2", std::to_string(d1) + ":3",
+                                               std::to_string(d1) + ":4", std::to_string(d1) + ":5",
+                                               std::to_string(d2) + ":6"}));
     // Rewriting an entry first removes its lines.
     books->DataSet().First();
     EXPECT_TRUE(dao.removeContasFilhas(*books, entries[1]));
@@ -296,7 +321,9 @@ TEST_P(RunDb, BadBookRowsFailTheLine) {
 
 TEST_P(RunDb, BookProceduresAreCalledByTheKindOfTheWorkRow) {
     Book({{"ECTCE_CODIGO", "311110000"}, {"MES", 99}, {"MCC_DATA", "2024-01-02"}});
-    Book({{"ECTCE_CODIGO", "311110000"}, {"MES", 12}, {"MCC_DATA", "2024-12-31"},
+    Book({{"ECTCE_CODIGO", "311110000"},
+          {"MES", 12},
+          {"MCC_DATA", "2024-12-31"},
           {"PROCEDIMENTO", "NCSP_LIVROS_DIARIO_ENCERRA"}});
     Book({{"ECTCE_CODIGO", "311110000"}, {"FILTRO", " and a.emp = 1"}, {"ID_TABELA", 11}});
     Book({{"ECTCE_CODIGO", ""}, {"FILTRO", " and a.emp = 1"}, {"ID_TABELA", 11}});
@@ -319,7 +346,8 @@ TEST_P(RunDb, BookProceduresAreCalledByTheKindOfTheWorkRow) {
         {Month(12, TTypeGeracao::tgEncerramento, true), "", "", 12, 1, 0, 1,
          "NCSP_LIVROS_DIARIO_ENCERRA(2024-12-01, 2024-12-31, 2024, 0, ,1,, 1, 0, 0, 1)"},
         {Month(3), " and a.emp = 1", ",11,", 3, 0, 0, 1,
-         "NCSP_LIVROS_DIARIO(2024-03-10, 2024-03-10, 2024, 0, ,1,, 1, 0, 0, 0,  and a.emp = 1, ,11,, 1)"},
+         "NCSP_LIVROS_DIARIO(2024-03-10, 2024-03-10, 2024, 0, ,1,, 1, 0, 0, 0,  and a.emp = 1, "
+         ",11,, 1)"},
         // A blank filter: the rows of the posting code without a document.
         {Month(3), "   ", ",11,", 0, 0, 0, 2,
          "NCSP_LIVROS_DIARIO(2024-03-10, 2024-03-10, 2024, 1, ,1,, 1, 0, 0, 0, null, ,11,, 1)"},
@@ -332,29 +360,53 @@ TEST_P(RunDb, BookProceduresAreCalledByTheKindOfTheWorkRow) {
         EXPECT_EQ(books->DataSet().RecordCount(), c.Rows);
         EXPECT_EQ(Calls(), std::vector<std::string>{c.Call});
     }
+    // A stand-in listed to fail raises after logging its call.
+    Db().ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+    Db().ExecuteSql(
+        "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_LIVROS_DIARIO_ENCERRA')");
+    try {
+        dao.getlivro(Month(12, TTypeGeracao::tgEncerramento, true), 1, 2024, 1, TDateTime(), "", "",
+                     0, 12, 0);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Falha do procedimento NCSP_LIVROS_DIARIO_ENCERRA"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(Calls().size(), 1u);
 }
 
 TEST_P(RunDb, WorkListHoldsWellFormedQueueRowsAndTheFullMonth) {
     auto queue = [&](int AId, const std::string& AFiltro, const std::string& AFeito, int AMes) {
-        Db().ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO,"
-                        " DATA, FEITO, MES) VALUES (?, 2024, 1, 11, ?, '2024-03-10', ?, ?)",
-                        {AId, AFiltro, AFeito.empty() ? TFieldValue() : TFieldValue(AFeito),
-                         AMes < 0 ? TFieldValue() : TFieldValue(AMes)});
+        Db().ExecuteSql(
+            "INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO,"
+            " DATA, FEITO, MES) VALUES (?, 2024, 1, 11, ?, '2024-03-10', ?, ?)",
+            {AId, AFiltro, AFeito.empty() ? TFieldValue() : TFieldValue(AFeito),
+             AMes < 0 ? TFieldValue() : TFieldValue(AMes)});
     };
     queue(1, " and a.emp = 1", "", 3);
-    queue(2, " and a.emp = 2", "", -1);          // month of its date
-    queue(3, " and a.emp = ", "", 3);            // malformed
-    queue(4, " and a.emp = and b = 1", "", 3);   // malformed
-    queue(5, " and a.emp = 5", "S", 3);          // done, and no status row to meet
+    queue(2, " and a.emp = 2", "", -1);         // month of its date
+    queue(3, " and a.emp = ", "", 3);           // malformed
+    queue(4, " and a.emp = and b = 1", "", 3);  // malformed
+    queue(5, " and a.emp = 5", "S", 3);         // done, and no status row to meet
     struct Case {
         int Geracao, Mes, EncerraCarga;
         std::vector<std::string> Rows;
     } cases[] = {
-        {0, 3, 0, {",1000,|3||0||0|0", ",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
+        {0,
+         3,
+         0,
+         {",1000,|3||0||0|0", ",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
         {1, 3, 0, {",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
-        {2, 0, 1, {",1000,|0||0||0|0", ",1000,|0||0||0|2", ",11,|3| and a.emp = 1|0|1|1|0",
-                   ",11,|3| and a.emp = 2|0|2|1|0"}},
-        {0, 0, 0, {",1000,|0||0||0|0", ",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
+        {2,
+         0,
+         1,
+         {",1000,|0||0||0|0", ",1000,|0||0||0|2", ",11,|3| and a.emp = 1|0|1|1|0",
+          ",11,|3| and a.emp = 2|0|2|1|0"}},
+        {0,
+         0,
+         0,
+         {",1000,|0||0||0|0", ",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
     };
     for (const Case& c : cases) {
         auto dao = Dao(Params(c.Geracao));
@@ -363,8 +415,8 @@ TEST_P(RunDb, WorkListHoldsWellFormedQueueRowsAndTheFullMonth) {
         auto& data = list->DataSet();
         for (data.First(); !data.Eof(); data.Next()) {
             std::string row;
-            for (const char* column : {"ID_TABELA", "MES", "FILTRO", "LIVROS", "ID", "LIVRO_GERADO",
-                                       "ENCERRACARGA"})
+            for (const char* column :
+                 {"ID_TABELA", "MES", "FILTRO", "LIVROS", "ID", "LIVRO_GERADO", "ENCERRACARGA"})
                 row += (row.empty() ? "" : "|") + data.ValueByName(column).AsString();
             rows.push_back(row);
         }
@@ -377,13 +429,15 @@ TEST_P(RunDb, QueueCleanUpDeletesTheGivenAndTheMalformedRows) {
     auto fill = [&] {
         Db().ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
         int id = 0;
-        for (const char* filtro : {" and a = 1", " and a = 2", " and a = ", "and a= AND b = 2",
-                                   " and a = 3"})
-            Db().ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA,"
-                            " FILTRO) VALUES (?, 2024, 1, 11, ?)",
-                            {++id, filtro});
-        Db().ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO)"
-                        " VALUES (9, 2024, 2, 11, ' and a = ')");
+        for (const char* filtro :
+             {" and a = 1", " and a = 2", " and a = ", "and a= AND b = 2", " and a = 3"})
+            Db().ExecuteSql(
+                "INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA,"
+                " FILTRO) VALUES (?, 2024, 1, 11, ?)",
+                {++id, filtro});
+        Db().ExecuteSql(
+            "INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO)"
+            " VALUES (9, 2024, 2, 11, ' and a = ')");
     };
     auto dao = Dao(Params());
     struct Case {
@@ -414,8 +468,9 @@ TEST_P(RunDb, BalanceUpdatesPassTheirModeAndWriteTheMonthsSums) {
     auto dao = Dao(params);
     auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
     Walk(dao, params, *books);
-    Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_SALDO (EXE_ANO, ENT_CODIGO, MES, ECTE_CODIGO,"
-                    " DEBITO) VALUES (2024, 1, 3, 'antiga', 1)");
+    Db().ExecuteSql(
+        "INSERT INTO CON_NCLIVROS_DIARIO_SALDO (EXE_ANO, ENT_CODIGO, MES, ECTE_CODIGO,"
+        " DEBITO) VALUES (2024, 1, 3, 'antiga', 1)");
     Db().ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
 
     EXPECT_TRUE(dao.AtualizaSaldo(params.meses[0], 3, params.dataEncerramento, 0, 0, 0));
@@ -426,16 +481,18 @@ TEST_P(RunDb, BalanceUpdatesPassTheirModeAndWriteTheMonthsSums) {
     EXPECT_EQ(Texts("SELECT DISTINCT CONTA_GERADA FROM CON_NCLIVROS_DIARIO"),
               std::vector<std::string>{"S"});
     // Explicit values: not closing. A failing first procedure does not stop the others.
-    Db().ExecuteSql("INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_ATUALIZA_CONTAS')");
+    Db().ExecuteSql(
+        "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_ATUALIZA_CONTAS')");
     EXPECT_TRUE(dao.AtualizaSaldo(params.meses[0], 3, params.dataEncerramento, 1, 2024, 4));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{
-                           "NCSP_ATUALIZA_CONTAS(2024, 1, 3, G, 2024-12-31, 0)",
-                           "NCSP_ALTERA_SEQUENCIAL(2024, 1)",
-                           "NCSP_ATUALIZA_CONTAS_DIARIO(2024, 1, 3, G, 2024-12-31, 0)",
-                           "NCSP_ATUALIZA_CONTAS(2024, 1, 4, L, null, 1)",
-                           "NCSP_ALTERA_SEQUENCIAL(2024, 1)",
-                           "NCSP_ATUALIZA_CONTAS_DIARIO(2024, 1, 4, L, null, 1)"}));
-    Db().ExecuteSql("INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_ATUALIZA_CONTAS_DIARIO')");
+    EXPECT_EQ(
+        Calls(),
+        (std::vector<std::string>{
+            "NCSP_ATUALIZA_CONTAS(2024, 1, 3, G, 2024-12-31, 0)", "NCSP_ALTERA_SEQUENCIAL(2024, 1)",
+            "NCSP_ATUALIZA_CONTAS_DIARIO(2024, 1, 3, G, 2024-12-31, 0)",
+            "NCSP_ATUALIZA_CONTAS(2024, 1, 4, L, null, 1)", "NCSP_ALTERA_SEQUENCIAL(2024, 1)",
+            "NCSP_ATUALIZA_CONTAS_DIARIO(2024, 1, 4, L, null, 1)"}));
+    Db().ExecuteSql(
+        "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_ATUALIZA_CONTAS_DIARIO')");
     EXPECT_FALSE(dao.AtualizaSaldo(params.meses[0], 3, params.dataEncerramento, 1, 2024, 4));
 
     // The general update: December closes; a bad date raises before any call.
@@ -447,21 +504,24 @@ TEST_P(RunDb, BalanceUpdatesPassTheirModeAndWriteTheMonthsSums) {
     dao.AtualizaSaldolivros(0, 0, 3, 11, std::string(250, 'f'));
     EXPECT_TRUE(dao.ajusta_mapa(Month(11)));
     dao.ajusta_mapa(Month(12));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{
-                           "NCSP_ATUALIZA_CONTAS(2024, 1, 99, L, 2024-01-01, 1)",
-                           "NCSP_ATUALIZA_CONTAS(2024, 1, 12, G, 2024-12-31, 0)",
-                           "NCSP_ATUALIZA_CONTAS_LIVROS(2024, 1, 3, L, null, 1, 11, " +
-                               std::string(200, 'f') + ")",
-                           "GERAR_NOTAS_ENCERRAMENTO(2024, 12, 1)"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"NCSP_ATUALIZA_CONTAS(2024, 1, 99, L, 2024-01-01, 1)",
+                                        "NCSP_ATUALIZA_CONTAS(2024, 1, 12, G, 2024-12-31, 0)",
+                                        "NCSP_ATUALIZA_CONTAS_LIVROS(2024, 1, 3, L, null, 1, 11, " +
+                                            std::string(200, 'f') + ")",
+                                        "GERAR_NOTAS_ENCERRAMENTO(2024, 12, 1)"}));
 }
 
 TEST_P(RunDb, GenerationMarksOfTheEntityAndItsMonths) {
-    Db().ExecuteSql("INSERT INTO CON_ENTIDADE (ENT_CODIGO, MAQUINA_GERACAO, USUARIO_GERACAO)"
-                    " VALUES (2, 'OUTRA', 'bia')");
+    Db().ExecuteSql(
+        "INSERT INTO CON_ENTIDADE (ENT_CODIGO, MAQUINA_GERACAO, USUARIO_GERACAO)"
+        " VALUES (2, 'OUTRA', 'bia')");
     for (int mes : {1, 2})
-        Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, ?)",
-                        {mes});
-    Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2023, 1, 1)");
+        Db().ExecuteSql(
+            "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, ?)",
+            {mes});
+    Db().ExecuteSql(
+        "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2023, 1, 1)");
     TparamsStart params = Params();
     auto dao = Dao(params);
     TparamsStart other = Params();
@@ -479,10 +539,11 @@ TEST_P(RunDb, GenerationMarksOfTheEntityAndItsMonths) {
               (std::vector<std::string>{"MAQ-1", "-"}));
 
     auto months = [&] {
-        return Texts("SELECT EXE_ANO || '/' || MES || '|' || COALESCE(MAQUINA_GERACAO, '-') || '|'"
-                     " || COALESCE(USUARIO_GERACAO, '-') || '|' || COALESCE(GERANDO, '-') || '|' ||"
-                     " TRIM(IIF(DT_GERACAO IS NULL, '-', 'dt')) || '|' || IIF(DATA_GERACAO IS NULL, '-',"
-                     " 'gerado') FROM CON_NCGERACAO_LIVROS ORDER BY EXE_ANO, MES");
+        return Texts(
+            "SELECT EXE_ANO || '/' || MES || '|' || COALESCE(MAQUINA_GERACAO, '-') || '|'"
+            " || COALESCE(USUARIO_GERACAO, '-') || '|' || COALESCE(GERANDO, '-') || '|' ||"
+            " TRIM(IIF(DT_GERACAO IS NULL, '-', 'dt')) || '|' || IIF(DATA_GERACAO IS NULL, '-',"
+            " 'gerado') FROM CON_NCGERACAO_LIVROS ORDER BY EXE_ANO, MES");
     };
     dao.setMesGeracao(false, params, 0);
     EXPECT_TRUE(dao.setGeracaoCompetencia(3, true));
@@ -501,23 +562,27 @@ TEST_P(RunDb, GenerationMarksOfTheEntityAndItsMonths) {
                                                         {8, 1, "2099-01-01"},
                                                         {8, 5, "2020-01-01"},
                                                         {8, 5, "2099-01-01"}})
-        Db().ExecuteSql("INSERT INTO CON_NCORDEM_GERACAO (DATA, USUARIO, ENT_CODIGO, EXE_ANO)"
-                        " VALUES (?, ?, ?, 2024)",
-                        {date, user, entity});
+        Db().ExecuteSql(
+            "INSERT INTO CON_NCORDEM_GERACAO (DATA, USUARIO, ENT_CODIGO, EXE_ANO)"
+            " VALUES (?, ?, ?, 2024)",
+            {date, user, entity});
     EXPECT_TRUE(dao.setCompetenciaGerada(Month(1)));
     EXPECT_TRUE(dao.setCompetenciaGerada(Month(2, TTypeGeracao::tgMensal, true)));
-    EXPECT_EQ(Texts("SELECT EXE_ANO || '/' || MES || '|' || COALESCE(ALTERACAO, '-') || '|' ||"
-                    " COALESCE(GERANDO, '-') || '|' || IIF(DATA_GERACAO = CURRENT_DATE, 'hoje', '-')"
-                    " FROM CON_NCGERACAO_LIVROS ORDER BY EXE_ANO, MES"),
-              (std::vector<std::string>{"2023/1|S|S|-", "2024/1|-|-|hoje", "2024/2|-|-|hoje",
-                                        "2024/3|S|S|-", "2024/98|-|-|hoje"}));
+    EXPECT_EQ(
+        Texts("SELECT EXE_ANO || '/' || MES || '|' || COALESCE(ALTERACAO, '-') || '|' ||"
+              " COALESCE(GERANDO, '-') || '|' || IIF(DATA_GERACAO = CURRENT_DATE, 'hoje', '-')"
+              " FROM CON_NCGERACAO_LIVROS ORDER BY EXE_ANO, MES"),
+        (std::vector<std::string>{"2023/1|S|S|-", "2024/1|-|-|hoje", "2024/2|-|-|hoje",
+                                  "2024/3|S|S|-", "2024/98|-|-|hoje"}));
     EXPECT_EQ(Texts("SELECT USUARIO || '|' || ENT_CODIGO FROM CON_NCORDEM_GERACAO"),
               std::vector<std::string>{"8|5"});
 
-    Db().ExecuteSql("INSERT INTO REGISTRO_GERACAO (EXE_ANO, ENT_CODIGO, USUARIO, DATA)"
-                    " VALUES (2024, 1, 7, CURRENT_TIMESTAMP)");
-    Db().ExecuteSql("INSERT INTO REGISTRO_GERACAO (EXE_ANO, ENT_CODIGO, USUARIO, DATA)"
-                    " VALUES (2023, 1, 7, CURRENT_TIMESTAMP)");
+    Db().ExecuteSql(
+        "INSERT INTO REGISTRO_GERACAO (EXE_ANO, ENT_CODIGO, USUARIO, DATA)"
+        " VALUES (2024, 1, 7, CURRENT_TIMESTAMP)");
+    Db().ExecuteSql(
+        "INSERT INTO REGISTRO_GERACAO (EXE_ANO, ENT_CODIGO, USUARIO, DATA)"
+        " VALUES (2023, 1, 7, CURRENT_TIMESTAMP)");
     dao.remove_registro_contabilizacao();
     EXPECT_EQ(Texts("SELECT EXE_ANO FROM REGISTRO_GERACAO"), std::vector<std::string>{"2023"});
 }
@@ -528,14 +593,16 @@ TEST_P(RunDb, MonthsNotGeneratedAndTheIncompleteEntriesOfTheRun) {
         const char* Protocolo;
         bool Gerado;
         const char* Alteracao;
-    } status[] = {{99, nullptr, false, nullptr}, {0, nullptr, true, "S"}, {1, nullptr, true, nullptr},
-                  {2, "55", false, nullptr},     {3, nullptr, false, nullptr}, {98, nullptr, false, nullptr}};
+    } status[] = {{99, nullptr, false, nullptr}, {0, nullptr, true, "S"},
+                  {1, nullptr, true, nullptr},   {2, "55", false, nullptr},
+                  {3, nullptr, false, nullptr},  {98, nullptr, false, nullptr}};
     for (const Status& s : status)
-        Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, PROTOCOLO,"
-                        " DATA_GERACAO, ALTERACAO) VALUES (2024, 1, ?, ?, ?, ?)",
-                        {s.Mes, s.Protocolo ? TFieldValue(s.Protocolo) : TFieldValue(),
-                         s.Gerado ? TFieldValue("2024-05-02") : TFieldValue(),
-                         s.Alteracao ? TFieldValue(s.Alteracao) : TFieldValue()});
+        Db().ExecuteSql(
+            "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, PROTOCOLO,"
+            " DATA_GERACAO, ALTERACAO) VALUES (2024, 1, ?, ?, ?, ?)",
+            {s.Mes, s.Protocolo ? TFieldValue(s.Protocolo) : TFieldValue(),
+             s.Gerado ? TFieldValue("2024-05-02") : TFieldValue(),
+             s.Alteracao ? TFieldValue(s.Alteracao) : TFieldValue()});
     auto dao = Dao(Params());
     std::vector<std::string> got;
     for (const Tmes& m : dao.GetMesesNaoGerados(Params(), 0))
@@ -553,9 +620,10 @@ TEST_P(RunDb, MonthsNotGeneratedAndTheIncompleteEntriesOfTheRun) {
 
     // A run of months 99 and 0: the deletion takes 98, 99 and 0; unsent, not generated only.
     auto entry = [&](int AId, int AMes, const char* AGerada, const char* AProtocolo) {
-        Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES,"
-                        " CONTA_GERADA, PROTOCOLO) VALUES (?, 2024, 1, ?, ?, ?)",
-                        {AId, AMes, AGerada, AProtocolo ? TFieldValue(AProtocolo) : TFieldValue()});
+        Db().ExecuteSql(
+            "INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES,"
+            " CONTA_GERADA, PROTOCOLO) VALUES (?, 2024, 1, ?, ?, ?)",
+            {AId, AMes, AGerada, AProtocolo ? TFieldValue(AProtocolo) : TFieldValue()});
     };
     entry(1, 99, "N", nullptr);
     entry(2, 0, "N", nullptr);
@@ -593,19 +661,21 @@ TEST_P(RunDb, AnEntryNeedsARequestBodyToStartFrom) {
 }
 
 TEST_P(RunDb, DoneQueueRowsCountWhileTheirDateDiffersFromTheMonthsGeneration) {
-    Db().ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO,"
-                    " DATA, FEITO, MES) VALUES (5, 2024, 1, 11, ' and a.emp = 5', '2024-03-10', 'S', 3)");
+    Db().ExecuteSql(
+        "INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO,"
+        " DATA, FEITO, MES) VALUES (5, 2024, 1, 11, ' and a.emp = 5', '2024-03-10', 'S', 3)");
     struct Case {
         const char* Generated;  // DATA_GERACAO of the status row
         const char* Machine;
-        size_t Rows;            // queue rows in the list
+        size_t Rows;  // queue rows in the list
     } cases[] = {{"2024-03-10", "MAQ", 0}, {"2024-03-11", "MAQ", 1}, {"2024-03-10", "", 1}};
     for (const Case& c : cases) {
         Db().ExecuteSql("DELETE FROM CON_NCGERACAO_LIVROS");
         for (int mes : {3, 4})
-            Db().ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
-                            " DATA_GERACAO, MAQUINA_GERACAO) VALUES (2024, 1, ?, ?, ?)",
-                            {mes, c.Generated, c.Machine});
+            Db().ExecuteSql(
+                "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
+                " DATA_GERACAO, MAQUINA_GERACAO) VALUES (2024, 1, ?, ?, ?)",
+                {mes, c.Generated, c.Machine});
         auto list = Dao(Params(1)).getlivro_atualiza(Month(3), 0, 0);
         EXPECT_EQ(static_cast<size_t>(list->DataSet().RecordCount()), c.Rows)
             << c.Generated << " " << c.Machine;
@@ -627,9 +697,10 @@ TEST_P(RunDb, LineModelsNameTheColumnsOfTheirTables) {
     }
     EXPECT_EQ(TConNclivrosDiarioCtasSaldoO::ModelTable().ClassName, "TConNclivrosDiarioCtasSaldoO");
     // A line read from its table fills the model by column name; JSON uses the camel-case names.
-    Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDOO (ID_NCLIVRO, ID_NCLIVROCONTA,"
-                    " ECTCE_CODIGO, CDTCE_CONTACORRENTE, DEBITO, MCC_DATA) VALUES (9, 2, '522110000',"
-                    " 'CC1', 12.5, '2024-03-10')");
+    Db().ExecuteSql(
+        "INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDOO (ID_NCLIVRO, ID_NCLIVROCONTA,"
+        " ECTCE_CODIGO, CDTCE_CONTACORRENTE, DEBITO, MCC_DATA) VALUES (9, 2, '522110000',"
+        " 'CC1', 12.5, '2024-03-10')");
     auto dataSet = Db().GetDataSet("SELECT * FROM CON_NCLIVROS_DIARIO_CTAS_SALDOO");
     TConNcLivrosDiarioDetalhe detail;
     auto& line = *detail.FConNclivrosDiarioCtasSaldoO[detail.addConNclivrosDiarioCtasSaldoO()];
