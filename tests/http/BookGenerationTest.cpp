@@ -348,17 +348,42 @@ TEST_F(BookGenerationTest, AFailedRunEndsWithStatus4) {
     }
 }
 
-TEST_F(BookGenerationTest, AFindingAfterTheRunHandsTheClientThePcaspReport) {
-    MonthToGenerate(1);
-    Book(11, 20, "7.1.1.1", "7", "0");
-    Session->Database()->ExecuteSql(
-        "INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (ID, EXE_ANO, ENT_CODIGO, MES, TIPO, DESCRICAO,"
-        " CODIGO, TIPO_REL_PCASP) VALUES (1, 2024, 1, 1, 'PCASP', 'Conta sem saldo', 5, 0)");
-    const TJson row = Generate(TJson::object(), "tagRelatorio");
-    EXPECT_EQ(row.value("status", -1), 4);
-    const TJson report = TJson::parse(row.value("responseContent", ""), nullptr, false);
-    EXPECT_EQ(report["tagRelatorio"], 283) << row.dump();
-    EXPECT_EQ(report["titleRelatorio"], "Relatório de Inconsistencia PCASP");
+TEST_F(BookGenerationTest, AFindingAfterTheRunHandsTheClientThePcaspReportUnlessTurnedOff) {
+    struct TCase {
+        std::string Query;  // after the entity, exercise and user
+        std::string Response;
+    };
+    const std::vector<TCase> cases = {
+        {"", "\"tagRelatorio\":283"},
+        {"&imprimerelatorio=n", "O Sistema encontrou inconsistências no encerramento"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Query);
+        SetUp();
+        MonthToGenerate(1);
+        Book(10, 20, "7.1.1.1", "7", "0");
+        Session->Database()->ExecuteSql(
+            "INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (ID, EXE_ANO, ENT_CODIGO, MES, TIPO, DESCRICAO,"
+            " CODIGO, TIPO_REL_PCASP) VALUES (1, 2024, 1, 1, 'PCASP', 'Conta sem saldo', 5, 0)");
+        const TJson body = {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1},
+                            {"ultimoMes", 1}, {"meses", TJson::array({{{"mes", 1}}})}};
+        const TAnswer answer =
+            Post("contabilizar/?entidade=1&exercicio=2024&idusuario=1" + c.Query, body);
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+        const std::string id = answer.Body["data"].value("id", "");
+        WaitEnd(id, c.Response);
+        // The report request follows the run's own end: the protocol is read once the child
+        // is done with it.
+        std::this_thread::sleep_for(1500ms);
+        const TJson row = Protocol(id);
+        EXPECT_EQ(row.value("status", -1), 4);
+        EXPECT_NE(row.value("responseContent", "").find(c.Response), std::string::npos)
+            << row.dump();
+        if (c.Query.empty()) {
+            const TJson report = TJson::parse(row.value("responseContent", ""), nullptr, false);
+            EXPECT_EQ(report["titleRelatorio"], "Relatório de Inconsistencia PCASP");
+        }
+    }
 }
 
 }  // namespace book_generation_tests
