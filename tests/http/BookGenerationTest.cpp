@@ -318,6 +318,24 @@ TEST_F(BookGenerationTest, AMonthLeftUngeneratedIsGeneratedByAReprocessingPass) 
     EXPECT_NE(books[1].find("2024-02-01, 2024-02-29"), std::string::npos) << books[1];
 }
 
+TEST_F(BookGenerationTest, ARegenerationWritesTheQueuedDocumentsBooksAndTakesThemOffTheQueue) {
+    MonthToGenerate(1);
+    QueueRow(7, 5, "EMP_NUMERO = 1");
+    QueueRow(8, 5, "EMP_NUMERO = 2");
+    Book(5, 10, "1.1.1.1", "30", "0");
+    // The queued documents' rows: only the queued call gives them.
+    Session->Database()->ExecuteSql(
+        "UPDATE NCSP_LIVROS_DIARIO_DADOS SET PROCEDIMENTO = 'FILA', FILTRO = 'EMP_NUMERO = 1'");
+    const TJson row = Generate({{"Geracao", 1}});
+    EXPECT_EQ(row.value("status", -1), 2) << row.dump();
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO", "ID_TABELA = 5 AND MES = 1"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '1.1.1.1' AND DEBITO = 30"), 1);
+    // Each queued document leaves the queue once its books are written.
+    EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 0);
+    const auto books = Calls({"NCSP_LIVROS_DIARIO"});
+    EXPECT_EQ(books.size(), 2u) << testing::PrintToString(Calls());
+}
+
 TEST_F(BookGenerationTest, AFailedRunEndsWithStatus4) {
     struct TCase {
         const char* Name;
