@@ -4,9 +4,11 @@
 --
 -- CON_NCLIVROS_INCONSISTENCIAS: one row per finding of an entity's exercise and month (month
 -- codes of the books: 99 budget, 0 opening load, 1-12, 98 closing). CODIGO_ERRO is the kind of
--- the finding (a row of CON_NCINCONSISTENCIAS, or -2 for the map finding of December); CODIGO is
--- set by the database (a number above 0 unless the writer gives one: -1 marks rows the refresh
--- of the month-level findings never deletes). TIPO_REL_PCASP is 2 for the month-level findings.
+-- the finding (a row of CON_NCINCONSISTENCIAS, or -2 for the map finding of December). CODIGO is
+-- set by the database: 0 for the findings written without one (the month-level findings the
+-- program derives), above 0 for those of the PCASP check, which are the ones a finished run
+-- still reports; -1 marks rows the refresh of the month-level findings never deletes.
+-- TIPO_REL_PCASP is 2 for the month-level findings.
 CREATE GENERATOR GEN_CON_NCLIVROS_INCONSIST_ID;
 
 CREATE TABLE CON_NCLIVROS_INCONSISTENCIAS (
@@ -36,7 +38,7 @@ BEGIN
     IF (NEW.ID IS NULL) THEN
         NEW.ID = GEN_ID(GEN_CON_NCLIVROS_INCONSIST_ID, 1);
     IF (NEW.CODIGO IS NULL) THEN
-        NEW.CODIGO = NEW.ID;
+        NEW.CODIGO = 0;
 END^
 SET TERM ; ^
 

@@ -235,6 +235,8 @@ TEST_P(BookConsistencyDb, RefreshDerivesMonthFindingsOnceAndDropsThoseOfSentMont
     EXPECT_EQ(findings(2024), expected);
     EXPECT_TRUE(dao.atualiza_inconsistencia(request, 0));
     EXPECT_EQ(findings(2024), expected);  // inserted once
+    // Month-level findings are for the screen: a finished run reports only the PCASP check's.
+    EXPECT_FALSE(Dao({}, 12).VerificaInconsistenciaAposGeracao(12));
     // The sent month is no longer marked changed.
     EXPECT_EQ(Lines("SELECT COALESCE(ALTERACAO, '-') V FROM CON_NCGERACAO_LIVROS WHERE MES = 3"),
               std::vector<std::string>{"-"});
