@@ -109,12 +109,14 @@ void TCheckParams::SetHeartbeatInterval(std::chrono::milliseconds AInterval) {
 
 void TCheckParams::onTimerExecute() {
     StopHeartbeat();
-    // The run holds its lock from its start: the row is written once here, before the run,
-    // and the beats only refresh it.
+    // The run holds its lock from its start: the start route wrote the row under its protocol
+    // (it is written here only when it is not there), and the beats only refresh it.
     try {
         auto lock = CheckParamsQueue::JobLock();
         auto connection = TLibFunctionsDatabase::newConnection();
-        TRegistroGeracaoDAO(*connection).AppendEditRecord(lock, TTipoAcaoGravar::tpPost);
+        TRegistroGeracaoDAO locks(*connection);
+        if (!locks.Refresh(lock))
+            locks.AppendEditRecord(lock, TTipoAcaoGravar::tpPost);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.onTimerExecute]", e.what()}, true);
     }

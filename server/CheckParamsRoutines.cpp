@@ -200,10 +200,10 @@ std::string TCheckParams::Today() {
 TJobDomainCalls& TCheckParams::DomainCalls() {
     static TJobDomainCalls calls{
         [](TRequestContent& req, const std::string& id) {
-            TEncerramentoBalancoController(req).EncerraBalanco(req, id);
+            TEncerramentoBalancoController::create(req)->EncerraBalanco(req, id);
         },
         [](TRequestContent& req, const std::string& id) {
-            TEncerramentoBalancoController(req).AtualizaSaldo(req, id);
+            TEncerramentoBalancoController::create(req)->AtualizaSaldo(req, id);
         },
         TReinfR4000Controller::doSave,
         TConCcLancamentosController::doSaveConciliacao,

@@ -7,19 +7,6 @@ void TExercicioController::Registry() {}
 void TNcspDemonstraLivrosController::Registry() {}
 void TPlanoContasPcaspController::Registry() {}
 void TConNcLivrosDiarioController::Registry() {}
-void TEncerramentoBalancoController::Registry() {}
-
-TEncerramentoBalancoController::TEncerramentoBalancoController(TRequestContent& AStartParams) {}
-
-void TEncerramentoBalancoController::EncerraBalanco(TRequestContent& req,
-                                                    const std::string& AidProtocol) {
-    throw std::runtime_error("A geração dos livros contábeis ainda não está disponível nesta versão.");
-}
-
-void TEncerramentoBalancoController::AtualizaSaldo(TRequestContent& req,
-                                                   const std::string& AidProtocol) {
-    throw std::runtime_error("A atualização de saldos ainda não está disponível nesta versão.");
-}
 void TPlanoContasAssociativaController::Registry() {}
 void TConNotasLancamentosPcaspController::Registry() {}
 void TtransportaRestosSelController::Registry() {}

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "domain/accounting/EncerramentoBalancoController.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "framework/Connection.hpp"
 #include "framework/JsonMarshal.hpp"
@@ -36,18 +37,6 @@ public:
 class TConNcLivrosDiarioController {
 public:
     static void Registry();
-};
-
-// The book generation and the account-balance update, run by the "-contabilizar" and
-// "-atualizarsaldos" jobs. Not part of this version yet: both raise a clear message.
-class TEncerramentoBalancoController {
-public:
-    static void Registry();
-    // Reads the generation request of the job's snapshot.
-    explicit TEncerramentoBalancoController(TRequestContent& AStartParams);
-    // Run the months of the request, writing progress and result into the protocol.
-    void EncerraBalanco(TRequestContent& req, const std::string& AidProtocol);
-    void AtualizaSaldo(TRequestContent& req, const std::string& AidProtocol);
 };
 
 class TPlanoContasAssociativaController {

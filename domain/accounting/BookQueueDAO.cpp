@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
@@ -261,6 +262,214 @@ bool TConNcgeracaoLivrosDAO::veriricarEncerrar(const TRequestView& Req) {
         .addParameter("C4", dados.competencia)
         .open();
     return !dataSet->DataSet().IsEmpty();
+}
+
+// ---- findings of the books -------------------------------------------------------------------
+
+namespace TBookFindings {
+
+namespace {
+// The month name of a finding's description: ":COMPETENCIA" stands for it.
+std::string MonthName(const std::string& AColumn) {
+    return "CASE " + AColumn +
+           " WHEN 99 THEN 'Planejamento' WHEN 0 THEN 'Carga Inicial' WHEN 1 THEN 'Janeiro'"
+           " WHEN 2 THEN 'Fevereiro' WHEN 3 THEN 'Março' WHEN 4 THEN 'Abril' WHEN 5 THEN 'Maio'"
+           " WHEN 6 THEN 'Junho' WHEN 7 THEN 'Julho' WHEN 8 THEN 'Agosto' WHEN 9 THEN 'Setembro'"
+           " WHEN 10 THEN 'Outubro' WHEN 11 THEN 'Novembro' WHEN 12 THEN 'Dezembro'"
+           " WHEN 98 THEN 'Encerramento' END";
+}
+}  // namespace
+
+std::string MonthFindingsInsert(int AExercicio, int AEntidade, bool AOnlyUnsent) {
+    const std::string x = std::to_string(AExercicio);
+    const std::string e = std::to_string(AEntidade);
+    // Months that should have a status row: 0 and 99 of every exercise and entity, the closing
+    // (98) of an exercise whose December is opened, and every opened competência.
+    const std::string expected =
+        "SELECT X.EXE_ANO, EN.ENT_CODIGO, 0 COM_CODIGO FROM CON_EXERCICIO X CROSS JOIN"
+        " CON_ENTIDADE EN"
+        " UNION ALL SELECT X.EXE_ANO, EN.ENT_CODIGO, 99 FROM CON_EXERCICIO X CROSS JOIN"
+        " CON_ENTIDADE EN"
+        " UNION ALL SELECT P.EXE_ANO, P.ENT_CODIGO, 98 FROM CON_COMPETENCIA P WHERE P.COM_CODIGO = "
+        "12"
+        " UNION ALL SELECT P.EXE_ANO, P.ENT_CODIGO, P.COM_CODIGO FROM CON_COMPETENCIA P";
+    const std::string candidates =
+        "SELECT M.EXE_ANO, M.ENT_CODIGO, M.COM_CODIGO, CAST(NULL AS VARCHAR(1)) ALTERACAO,"
+        " IIF(M.COM_CODIGO = 98, 29, 27) TIPOERRO FROM (" +
+        expected +
+        ") M LEFT JOIN CON_NCGERACAO_LIVROS G ON (G.MES = M.COM_CODIGO AND G.EXE_ANO = M.EXE_ANO"
+        " AND G.ENT_CODIGO = M.ENT_CODIGO) WHERE G.MES IS NULL AND M.EXE_ANO > 2013"
+        " UNION ALL SELECT G.EXE_ANO, G.ENT_CODIGO, G.MES, G.ALTERACAO,"
+        " CASE WHEN G.MES = 98 THEN 29"
+        " WHEN COALESCE(G.ALTERACAO, '') <> '' AND G.DATA_GERACAO IS NOT NULL THEN 28 ELSE 27 END"
+        " FROM CON_NCGERACAO_LIVROS G WHERE G.EXE_ANO > 2013"
+        " AND (G.DATA_GERACAO IS NULL OR G.ALTERACAO = 'S')" +
+        std::string(AOnlyUnsent ? " AND COALESCE(G.PROTOCOLO, '') = ''" : "");
+    return "INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (EXE_ANO, ENT_CODIGO, MES, TIPO,"
+           " DESCRICAO_REFERENCIA, DESCRICAO, CAMINHO, ERRO, CODIGO_ERRO, TIPO_REL_PCASP) "
+           " SELECT DISTINCT C.EXE_ANO, C.ENT_CODIGO, C.COM_CODIGO,"
+           " IIF(COALESCE(C.ALTERACAO, '') <> '', CAST('MES_ALTERADO' AS VARCHAR(20)),"
+           " CAST('MES_SEM_CONTABILIZAR' AS VARCHAR(20))) TIPO,"
+           " 'MÊS '||C.COM_CODIGO DESCRICAO_REFERENCIA,"
+           " REPLACE(N.DESCRICAO, ':COMPETENCIA', TRIM(" +
+           MonthName("C.COM_CODIGO") + ")) DESCRICAO, n.CAMINHO, n.ERRO, N.CODIGO, 2 FROM (" +
+           candidates +
+           ") C join CON_NCINCONSISTENCIAS n on (c.tipoerro = n.CODIGO) "
+           " JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = C.ENT_CODIGO)"
+           " WHERE c.exe_ano =" +
+           x + " AND C.ENT_CODIGO = " + e +
+           " AND E.FILTRO_ENTIDADES_MARCADO = 'S' AND COALESCE(E.ENVIAR_DADOS_APLIC, '') ='S' and "
+           " not EXISTS (SELECT 1 FROM CON_NCLIVROS_INCONSISTENCIAS I WHERE I.EXE_ANO = C.EXE_ANO"
+           " AND I.ENT_CODIGO = C.ENT_CODIGO AND I.MES = C.COM_CODIGO AND I.CODIGO_ERRO = "
+           "N.CODIGO)";
+}
+
+std::string FirstFindingSelect(int AExercicio, int AEntidade, int AErro, int ACompetencia) {
+    const std::string x = std::to_string(AExercicio);
+    const std::string e = std::to_string(AEntidade);
+    return "select trim(DESCRICAO)DESCRICAO  from CON_NCLIVROS_INCONSISTENCIAS n "
+           " where ent_codigo = " +
+           e + "  and codigo >= " + std::to_string(AErro) + " and exe_ano = " + x +
+           " and case WHEN mes in (0,99)  THEN 0 else  CASE WHEN N.MES = 98 THEN"
+           " (SELECT FIRST 1 S.MES_ENCERRAMENTO FROM CON_NCLIVROS_DIARIO_SALDO S"
+           " WHERE S.MES = 98 AND S.EXE_ANO = " +
+           x + " AND S.ENT_CODIGO = " + e +
+           ") else N.MES end  end <= " + std::to_string(ACompetencia);
+}
+
+}  // namespace TBookFindings
+
+bool TConNcgeracaoLivrosDAO::atualiza_inconsistencia(const TRequestView& Req, int erro) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
+    const std::string x = std::to_string(dados.exercicio);
+    const std::string e = std::to_string(dados.entidade);
+    // The refresh is best effort: a failing step leaves the findings as they were.
+    const auto attempt = [&](const std::string& ASql) {
+        try {
+            Fconnection.ExecuteSql(ASql);
+        } catch (const std::exception& ex) {
+            TLibFunctions::PrintLogs(
+                Tlogs{"[TConNcgeracaoLivrosDAO.atualiza_inconsistencia]", ex.what()},
+                Settings().ShowLogs);
+        }
+    };
+    attempt(
+        "update CON_NCGERACAO_LIVROS r set r.ALTERACAO = null"
+        " where coalesce(r.PROTOCOLO,'')<>'' and coalesce(r.ALTERACAO,'')<>''");
+    attempt(
+        "delete FROM CON_NCLIVROS_INCONSISTENCIAS A WHERE A.CODIGO <> -1 AND exe_ano =" + x +
+        "  AND  ENT_CODIGO = " + e +
+        " AND EXISTS(SELECT R.MES FROM CON_NCGERACAO_LIVROS R WHERE R.EXE_ANO = A.EXE_ANO"
+        " AND R.ENT_CODIGO = A.ENT_CODIGO AND R.MES = A.MES AND COALESCE(R.PROTOCOLO, '') <> '')");
+    attempt(TBookFindings::MonthFindingsInsert(dados.exercicio, dados.entidade, true));
+    const auto open = [](const std::string& ADescricao) {
+        const std::string text = TAscii::Trim(ADescricao);
+        return !text.empty() && text != "*****";
+    };
+    try {
+        auto first = Fconnection.GetDataSet(TBookFindings::FirstFindingSelect(
+            dados.exercicio, dados.entidade, erro, dados.competencia));
+        TClientDataSet& rows = first->DataSet();
+        if (!rows.IsEmpty()) {
+            rows.First();
+            return open(rows.ValueByName("DESCRICAO").AsString());
+        }
+        if (erro != -1)
+            return false;
+        auto pcasp = Fconnection.GetDataSet("select  *  from NCSP_INCONSISTENCIA_PCASP(" + x + "," +
+                                            std::to_string(dados.competencia) + "," + e +
+                                            " ,0)  WHERE ENT_CODIGO =" + e);
+        TClientDataSet& found = pcasp->DataSet();
+        if (found.IsEmpty())
+            return false;
+        found.First();
+        return open(found.ValueByName("DESCRICAO").AsString());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TConNcgeracaoLivrosDAO::veriricaIconsistenciaMapa(const TRequestView& Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
+    const std::string x = std::to_string(dados.exercicio);
+    auto dataSet = Fconnection.GetDataSet(
+        " select first 1  i.DESCRICAO  from CON_NClivros_inconsistencias i "
+        " where i.CODIGO_ERRO = -2  and i.ENT_CODIGO = " +
+        std::to_string(dados.entidade) + " and i.EXE_ANO = " + x +
+        " and 12 = " + std::to_string(dados.competencia) + " and " + x + " >= 2023 ");
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return false;
+    rows.First();
+    return !TAscii::Trim(rows.ValueByName("DESCRICAO").AsString()).empty();
+}
+
+std::shared_ptr<TConNcgeracaoLivrossList> TConNcgeracaoLivrosDAO::carregaMeses(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    const std::string x = std::to_string(dados.exercicio);
+    const std::string e = std::to_string(dados.entidade);
+    const std::string c = std::to_string(dados.competencia);
+    const std::string scope = " WHERE EXE_ANO = " + x + " AND ENT_CODIGO = " + e;
+    const std::string upTo = " AND (MES <= " + c + " OR MES IN (0, 99))";
+    const std::string none =
+        ", 'S' SELECIONA, CAST(NULL AS DATE) DATAMOD, CAST(NULL AS VARCHAR(50)) PROTOCOLO";
+    const std::string months =
+        "SELECT COM_CODIGO MES" + none + " FROM CON_COMPETENCIA" + scope +
+        " AND COM_CODIGO <= " + c + " UNION ALL SELECT 0" + none +
+        " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCGERACAO_LIVROS" + scope +
+        " AND MES = 0) UNION ALL SELECT 99" + none +
+        " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCGERACAO_LIVROS" + scope +
+        " AND MES = 99)"
+        " UNION ALL SELECT MES, COALESCE(ALTERACAO, 'N'),"
+        " COALESCE(DATA_GERACAO, CAST(DATA_PROTOCOLO AS DATE)), MAX(PROTOCOLO)"
+        " FROM CON_NCGERACAO_LIVROS" +
+        scope + upTo +
+        " GROUP BY MES, COALESCE(DATA_GERACAO, CAST(DATA_PROTOCOLO AS DATE)), ALTERACAO"
+        " UNION ALL SELECT MES" +
+        none + " FROM CON_NCLIVROS_INCONSISTENCIAS" + scope + " AND CODIGO <> -1" + upTo;
+    // One row per month: 'N' sorts before 'S', so a generated month that is not changed is
+    // not pre-selected.
+    const std::string grouped =
+        "SELECT CASE MES WHEN 99 THEN -1 WHEN 0 THEN 0 ELSE MES END ORDEM, MES,"
+        " TRIM(CASE MES WHEN 99 THEN 'Orçamento' WHEN 0 THEN 'Carga Inicial' WHEN 1 THEN 'Janeiro'"
+        " WHEN 2 THEN 'Fevereiro' WHEN 3 THEN 'Março' WHEN 4 THEN 'Abril' WHEN 5 THEN 'Maio'"
+        " WHEN 6 THEN 'Junho' WHEN 7 THEN 'Julho' WHEN 8 THEN 'Agosto' WHEN 9 THEN 'Setembro'"
+        " WHEN 10 THEN 'Outubro' WHEN 11 THEN 'Novembro' WHEN 12 THEN 'Dezembro' ELSE '' END)"
+        " DESCRICAO, MIN(SELECIONA) SELECIONA , MAX(DATAMOD) DATAMOD , MAX(PROTOCOLO) PROTOCOLO"
+        " FROM (" +
+        months + ") U GROUP BY MES";
+    const std::string selection =
+        "( select ORDEM, MES, CAST(" + x + " AS DM_INTEGER) as Exe_ano, CAST(" + e +
+        " AS DM_INTEGER) as Ent_codigo, null data_Desprotocolo, null data_Protocolo,"
+        " DESCRICAO AS MES_DESCRICAO, iif(DATAMOD IS NULL,'S', SELECIONA) SELECIONA, DATAMOD,"
+        " DATAMOD DATA_GERACAO, PROTOCOLO from (" +
+        grouped +
+        ") G where (coalesce(protocolo,'') = '') or (DATAMOD IS NULL) or (SELECIONA = 'S') )";
+    const TRequestView* view = Req.View();
+    const TQueryDict* query = view ? &view->QueryValues() : nullptr;
+    const TModelTable& table = TConNcgeracaoLivros::ModelTable();
+    TLibFunctionsDatabase::TBoundValues values;
+    const std::string condition = TLibFunctionsDatabase::getFilter(table, query, false, values);
+    const std::string order = TLibFunctionsDatabase::QueryOrder(table, query);
+    auto dataSet = Fconnection.GetDataSet(
+        " SELECT  TMP.* FROM " + selection + " AS TMP " +
+            (condition.empty() ? std::string() : " WHERE " + condition) + order,
+        false);
+    values.BindTo(*dataSet);
+    dataSet->open();
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return nullptr;
+    TLibFunctionsDatabase::getpaginateCount(Req, rows.RecordCount());
+    auto list = std::make_shared<TConNcgeracaoLivrossList>(kConNcgeracaoLivrossMember);
+    FillRecordArray(rows, list->Items);
+    const TKvpaginate paginate = GetPaginate(Req);
+    list->Paginacao.Ftotal = paginate.Ftotal;
+    list->Paginacao.Fpage = paginate.Fpage;
+    return list;
 }
 
 // ---- regeneration queue ----------------------------------------------------------------------

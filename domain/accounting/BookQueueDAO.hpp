@@ -23,6 +23,18 @@ int ToInt(const std::string& AText);
 std::vector<int> IntList(const std::string& AText);
 }  // namespace TBookQueryParams
 
+// The month-level findings of the books (CON_NCLIVROS_INCONSISTENCIAS), shared by the month
+// status and the generation run.
+namespace TBookFindings {
+// The insert of the missing month-level findings (kinds 27 to 29, TIPO_REL_PCASP 2) of an
+// entity's exercise: months without a status row and months not generated or changed; with
+// AOnlyUnsent, changed or ungenerated months that are sent are left out.
+std::string MonthFindingsInsert(int AExercicio, int AEntidade, bool AOnlyUnsent);
+// trim(DESCRICAO) of the findings of an entity's exercise with CODIGO >= AErro whose month
+// (0 and 99 as 0, the closing as its closing month) is at most ACompetencia.
+std::string FirstFindingSelect(int AExercicio, int AEntidade, int AErro, int ACompetencia);
+}  // namespace TBookFindings
+
 // The generation status of each entity, exercise and month (CON_NCGERACAO_LIVROS). Database
 // failures reach the caller.
 class TConNcgeracaoLivrosDAO {
@@ -57,6 +69,18 @@ public:
     // Whether the closing is due: the context's competência is 12 (or 6 for the pension-regime
     // entity, abbreviation 'RPPS'), and month 98 is not generated or month 12 has no closing row.
     bool veriricarEncerrar(const TRequestView& Req);
+    // Refreshes the month-level findings of the context's entity and exercise (months not
+    // generated, changed after their generation, the closing not generated; sent months lose
+    // theirs) and tells whether a finding with CODIGO >= erro is open up to the context's
+    // competência. With erro -1 and no such finding, the PCASP check is asked. Never raises.
+    bool atualiza_inconsistencia(const TRequestView& Req, int erro);
+    // Whether the map finding (kind -2) of the context's entity and exercise is open: counted
+    // only for December of exercises from 2023.
+    bool veriricaIconsistenciaMapa(const TRequestView& Req);
+    // The months of the generation screen up to the context's competência (0 and 99 always):
+    // those not sent, never generated or changed, pre-selected ('S') when never generated or
+    // changed. Filtered and ordered by the request, not paged. nullptr without rows.
+    std::shared_ptr<TConNcgeracaoLivrossList> carregaMeses(TRequestRef Req);
 
 private:
     IConnection& Fconnection;

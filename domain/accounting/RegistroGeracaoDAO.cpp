@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/Ascii.hpp"
 #include "framework/StrictNumber.hpp"
 
 namespace RegistroGeracaoDAODetail {
@@ -86,10 +87,18 @@ bool TRegistroGeracaoDAO::Refresh(const TRegistroGeracao& ARegistroGeracao) {
                                      : TFieldValue(ARegistroGeracao.Fid_protocolo);
     return Fconnection.ExecuteSql(
                "UPDATE REGISTRO_GERACAO SET DATA = CURRENT_TIMESTAMP WHERE EXE_ANO = ?"
-               " AND ENT_CODIGO = ? AND USUARIO = ?"
-               " AND (CAST(? AS VARCHAR(32)) IS NULL OR ID_PROTOCOLO = CAST(? AS VARCHAR(32)))",
-               {ARegistroGeracao.Fexe_ano, ARegistroGeracao.Fent_codigo,
-                ARegistroGeracao.Fusuario, protocol, protocol}) > 0;
+               " AND ENT_CODIGO = ?"
+               " AND ((CAST(? AS VARCHAR(32)) IS NULL AND USUARIO = ?)"
+               " OR ID_PROTOCOLO = CAST(? AS VARCHAR(32)))",
+               {ARegistroGeracao.Fexe_ano, ARegistroGeracao.Fent_codigo, protocol,
+                ARegistroGeracao.Fusuario, protocol}) > 0;
+}
+
+bool TRegistroGeracaoDAO::SetProtocol(int AExercicio, int AEntidade, const std::string& AFrom,
+                                      const std::string& ATo) {
+    return Fconnection.ExecuteSql("UPDATE REGISTRO_GERACAO SET ID_PROTOCOLO = ? WHERE EXE_ANO = ?"
+                                  " AND ENT_CODIGO = ? AND ID_PROTOCOLO = ?",
+                                  {ATo, AExercicio, AEntidade, AFrom}) > 0;
 }
 
 bool TRegistroGeracaoDAO::DeleteLock(int AExercicio, int AEntidade) {
@@ -109,14 +118,56 @@ void TRegistroGeracaoDAO::DeleteRecordAntigos() {
         " DELETE FROM REGISTRO_GERACAO WHERE  ((ID_PROTOCOLO is null )or (DATA < current_date)) ");
 }
 
+bool TRegistroGeracaoDAO::ClearStale(int AExercicio, int AEntidade) {
+    return Fconnection.ExecuteSql(std::string("DELETE FROM REGISTRO_GERACAO WHERE EXE_ANO = ?"
+                                              " AND ENT_CODIGO = ? AND") +
+                                      RegistroGeracaoDAODetail::kStale,
+                                  {AExercicio, AEntidade}) > 0;
+}
+
+bool TRegistroGeracaoDAO::verificaContabilizacao(TRequestRef Req) {
+    using namespace RegistroGeracaoDAODetail;
+    const int entity = Required(Req, "entidade");
+    const int exercise = Required(Req, "exercicio");
+    const TDateTime today = TDateTime::Today();
+    // The lock row counts for whoever wrote it: a user CON_SYS_USERS does not know is named by
+    // its id.
+    auto dataSet = Fconnection.GetDataSet(
+        " select max(MAQUINA_GERACAO)MAQUINA_GERACAO, max(USUARIO_GERACAO)USUARIO_GERACAO, "
+        " max(IMPORTACAO) IMPORTACAO, max(ID_PROTOCOLO) ID_PROTOCOLO from ("
+        " select MAX(l.MAQUINA_GERACAO) MAQUINA_GERACAO, MAX(l.USUARIO_GERACAO) USUARIO_GERACAO,"
+        " MAX(COALESCE(e.IMPORTACAO,'N')) IMPORTACAO, CAST(null AS VARCHAR(60)) ID_PROTOCOLO"
+        " from CON_NCGERACAO_LIVROS l JOIN CON_ENTIDADE e ON (e.ENT_CODIGO = l.ENT_CODIGO)"
+        " where l.DT_GERACAO >= :HOJE1 and l.ENT_CODIGO = :ENT1 and l.EXE_ANO = :EXE1"
+        " having not(max(l.MAQUINA_GERACAO) ='' and max(l.USUARIO_GERACAO) = '')"
+        " union all"
+        " select first 1 CAST(COALESCE(U.USER_NAME, CAST(R.USUARIO AS VARCHAR(20))) AS VARCHAR(100)),"
+        " CAST(COALESCE(U.USER_NAME, CAST(R.USUARIO AS VARCHAR(20))) AS VARCHAR(100)), COALESCE(e.IMPORTACAO,'N'),"
+        " CAST(R.ID_PROTOCOLO AS VARCHAR(60))"
+        " from REGISTRO_GERACAO R LEFT JOIN CON_ENTIDADE e ON (e.ENT_CODIGO = R.ENT_CODIGO)"
+        " LEFT JOIN CON_SYS_USERS U ON (U.USER_ID = R.USUARIO)"
+        " where R.EXE_ANO = :EXE2 and R.DATA >= :HOJE2 and R.ENT_CODIGO = :ENT2 )",
+        false);
+    dataSet->addParameter("HOJE1", today)
+        .addParameter("ENT1", entity)
+        .addParameter("EXE1", exercise)
+        .addParameter("EXE2", exercise)
+        .addParameter("HOJE2", today)
+        .addParameter("ENT2", entity)
+        .open();
+    auto& rows = dataSet->DataSet();
+    rows.First();
+    if (rows.Eof())
+        return false;
+    if (!TAscii::Trim(rows.ValueByName("MAQUINA_GERACAO").AsString()).empty())
+        return true;
+    return TAscii::Trim(rows.ValueByName("IMPORTACAO").AsString()) == "S";
+}
+
 TRegistroGeracaoDAO::TAdmission TRegistroGeracaoDAO::Admit(TRegistroGeracao& ARegistroGeracao) {
     TAdmission admission;
     DeleteRecordAntigos();
-    admission.ClearedStale =
-        Fconnection.ExecuteSql(std::string("DELETE FROM REGISTRO_GERACAO WHERE EXE_ANO = ?"
-                                           " AND ENT_CODIGO = ? AND") +
-                                   RegistroGeracaoDAODetail::kStale,
-                               {ARegistroGeracao.Fexe_ano, ARegistroGeracao.Fent_codigo}) > 0;
+    admission.ClearedStale = ClearStale(ARegistroGeracao.Fexe_ano, ARegistroGeracao.Fent_codigo);
     try {
         Fconnection.ExecuteSql(
             "INSERT INTO REGISTRO_GERACAO (EXE_ANO, ENT_CODIGO, DATA, USUARIO, ID_PROTOCOLO)"

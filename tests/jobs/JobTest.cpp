@@ -172,7 +172,8 @@ TEST_F(JobTest, EveryEndOfAGenerationLeavesTheProtocolFinishedOrFailed) {
          "terminou de forma inesperada"},
         {"the generation leaves it open", {{"duble", true}, {"resultado", "aberto"}}, "",
          "terminou sem informar o resultado"},
-        {"the subsystem is not in this version", TJson::object(), "", "ainda não está disponível"},
+        {"the stored request is no generation request", TJson::array({1}), "",
+         "A requisição da contabilização não é um objeto JSON."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

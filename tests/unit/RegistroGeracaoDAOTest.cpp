@@ -99,6 +99,78 @@ TEST_P(LockDb, TheHeartbeatNeverWritesBackADeletedLock) {
     EXPECT_EQ(Rows(), 0);
 }
 
+TEST_P(LockDb, ARunCountsAsInProgressByLockMonthMarkOrImport) {
+    struct Case {
+        const char* Name;
+        const char* Setup;  // one statement, or empty
+        bool Running;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", "", false},
+        {"a lock row of today", "INSERT INTO REGISTRO_GERACAO VALUES (2024, 1, 1, CURRENT_TIMESTAMP, 'P1')",
+         true},
+        // User 0 (a start without "idusuario") is no user of CON_SYS_USERS: its lock still holds.
+        {"a lock row of an unknown user",
+         "INSERT INTO REGISTRO_GERACAO VALUES (2024, 1, 0, CURRENT_TIMESTAMP, 'P1')", true},
+        {"a lock row of yesterday",
+         "INSERT INTO REGISTRO_GERACAO VALUES (2024, 1, 1, DATEADD(-1 DAY TO CURRENT_TIMESTAMP), 'P1')",
+         false},
+        {"a lock row of another exercise",
+         "INSERT INTO REGISTRO_GERACAO VALUES (2023, 1, 1, CURRENT_TIMESTAMP, 'P1')", false},
+        {"a month marked today by a machine",
+         "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DT_GERACAO, MAQUINA_GERACAO,"
+         " USUARIO_GERACAO) VALUES (2024, 1, 3, CURRENT_DATE, 'PC-1', 'ana')",
+         true},
+        {"a month marked yesterday",
+         "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DT_GERACAO, MAQUINA_GERACAO,"
+         " USUARIO_GERACAO) VALUES (2024, 1, 3, CURRENT_DATE - 1, 'PC-1', 'ana')",
+         false},
+        {"an importing entity with a month of today without machine",
+         "EXECUTE BLOCK AS BEGIN UPDATE CON_ENTIDADE SET IMPORTACAO = 'S' WHERE ENT_CODIGO = 1;"
+         " INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DT_GERACAO, MAQUINA_GERACAO,"
+         " USUARIO_GERACAO) VALUES (2024, 1, 3, CURRENT_DATE, '', 'ana'); END",
+         true},
+    };
+    THorseRequest request = test_requests::LiveRequest({});
+    request.Query = {{"entidade", "1"}, {"exercicio", "2024"}};
+    for (const auto& c : cases) {
+        Db().ExecuteSql("DELETE FROM REGISTRO_GERACAO");
+        Db().ExecuteSql("DELETE FROM CON_NCGERACAO_LIVROS");
+        Db().ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, IMPORTACAO)"
+                        " VALUES (1, 'Prefeitura', 'N') MATCHING (ENT_CODIGO)");
+        Db().ExecuteSql("UPDATE OR INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME) VALUES (1, 'ana')"
+                        " MATCHING (USER_ID)");
+        if (*c.Setup)
+            Db().ExecuteSql(c.Setup);
+        EXPECT_EQ(TRegistroGeracaoDAO(Db()).verificaContabilizacao(request), c.Running) << c.Name;
+    }
+}
+
+TEST_P(LockDb, TheHeartbeatOfARunRefreshesItsLockWhoeverStartedIt) {
+    // The route writes the lock with its user; the child beats with its own under the
+    // protocol of the run.
+    Row(1, 7, 170, "P1");
+    TRegistroGeracao beat = Start(1, "P1");
+    EXPECT_TRUE(TRegistroGeracaoDAO(Db()).Refresh(beat));
+    EXPECT_EQ(Rows("DATEDIFF(SECOND FROM DATA TO CURRENT_TIMESTAMP) < 60"), 1);
+    beat.Fid_protocolo = "P2";
+    EXPECT_FALSE(TRegistroGeracaoDAO(Db()).Refresh(beat)) << "another run's protocol";
+}
+
+TEST_P(LockDb, TheProtocolOfAStartGoesOnlyIntoItsOwnRowWhileItIsThere) {
+    // The start route admits without a protocol, launches, then names the run's protocol.
+    auto lock = Start(1, "");
+    TRegistroGeracaoDAO dao(Db());
+    ASSERT_TRUE(dao.Admit(lock).Admitted);
+    EXPECT_TRUE(dao.SetProtocol(2024, 1, "", "P1"));
+    EXPECT_EQ(Rows("ID_PROTOCOLO = 'P1'"), 1);
+    EXPECT_FALSE(dao.SetProtocol(2024, 1, "", "P2")) << "the row already names its run";
+    // A run that ended before the start named it left no lock: none is written back.
+    ASSERT_TRUE(dao.DeleteLock(2024, 1));
+    EXPECT_FALSE(dao.SetProtocol(2024, 1, "P1", "P1"));
+    EXPECT_EQ(Rows(), 0);
+}
+
 TEST_P(LockDb, TheListAndTheDeleteNeedEntityAndExercise) {
     const std::vector<std::pair<TQueryDict, std::string>> cases = {
         {{}, "O query params entidade é obrigatório"},

@@ -28,6 +28,7 @@
 #include "domain/reinf/ReinfRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
+#include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "reports/ReportsRegistrations.hpp"
@@ -125,8 +126,15 @@ TReturnError PaymentLot(const TRequestContent& req, int& opInicial, int& OpFinal
     return result;
 }
 
-// The book-generation route the batch jobs call: records the call.
-void RecordGeneration(THorseRequest& Req, THorseResponse& Res) {
+// The book-generation route the batch jobs call: the call is recorded and answered here, in
+// front of the program's own route, so that the batch tests start no generation.
+void RecordGeneration(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
+    const auto path = SplitPath(Req.PathInfo);
+    const bool generation = path.size() == 5 && TAscii::Lower(path[3]) == "contabil" &&
+                            TAscii::Lower(path[4]) == "contabilizar" &&
+                            TAscii::Upper(Req.Method) == "POST";
+    if (!generation)
+        return Next();
     Record("geracao " + Req.Header("competencia") + " " + Req.QueryValue("entidade") + " " +
            Req.RawBody);
     Res.Send("{}");
@@ -248,7 +256,7 @@ int main(int argc, char** argv) {
     TRegisterRouters::AddReportOperations(RegisterTestReport);
     Tserver::AddRoutes([] {
         THorse::Post("api/v1/torvane/testes/job/:job", JobTestServer::StartJob);
-        THorse::Post("api/v1/torvane/contabil/contabilizar", JobTestServer::RecordGeneration);
+        THorse::Use(JobTestServer::RecordGeneration);
         RegisterUploadTestRoute();
     });
     return Tserver::runApplication(std::vector<std::string>(argv + 1, argv + argc));
