@@ -730,18 +730,20 @@ void TEncerramentoBalancoController::AtualizaSaldo(TRequestContent&, const std::
             const std::string date = (i < 1 ? "01/01/" : "31/12/") + year;
             const int month = i == -1 ? 99 : i;
             Report(TExecuteAction::eaUploading, "Geral-" + label);
+            // A month whose balances the database did not update fails the update, whatever
+            // the kind of run: the protocol must not report success for balances not written.
+            bool updated = false;
             try {
-                FDAO->AtualizaSaldoGeral(Frequest.entidade, Frequest.ano, month, date);
+                updated = FDAO->AtualizaSaldoGeral(Frequest.entidade, Frequest.ano, month, date);
             } catch (const std::exception& e) {
                 TLibFunctions::PrintLogs(Tlogs{"[TEncerramentoBalancoController.AtualizaSaldo]",
                                                e.what()},
                                          true);
+            }
+            if (!updated) {
                 endCalls();
                 FSucess = false;
-                if (Frequest.Geracao == 0)
-                    throw std::runtime_error("Erro ao atualizar os saldos ");
-                FSucess = true;
-                break;
+                throw std::runtime_error("Erro ao atualizar os saldos ");
             }
         }
     } catch (...) {

@@ -277,6 +277,25 @@ TEST_F(BookGenerationTest, ABalanceUpdateWalksFromTheBudgetToTheSelectedMonthAnd
     }
 }
 
+// A month whose balances the database refuses to update ends the update as failed, also for
+// a regeneration's kind of run, and the walk goes no further.
+TEST_F(BookGenerationTest, ABalanceUpdateTheDatabaseRefusesEndsAsFailed) {
+    for (const int geracao : {0, 1}) {
+        SCOPED_TRACE(geracao);
+        SetUp();
+        Session->Database()->ExecuteSql(
+            "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_ATUALIZA_CONTAS')");
+        const TAnswer answer = Post("atualizarsaldos/?entidade=1&exercicio=2024&idusuario=1",
+                                    {{"entidade", 1}, {"exercicio", 2024},
+                                     {"mesSelecionado", 3}, {"Geracao", geracao}});
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+        const TJson row = WaitEnd(answer.Body["data"].value("id", ""));
+        EXPECT_EQ(row.value("status", -1), 4) << row.dump();
+        EXPECT_EQ(Calls({"NCSP_ATUALIZA_CONTAS"}).size(), 1u);
+        EXPECT_EQ(Count("REGISTRO_GERACAO"), 0);
+    }
+}
+
 TEST_F(BookGenerationTest, AFullMonthRunWritesTheBooksEmptiesTheQueueAndMarksTheMonth) {
     MonthToGenerate(1);
     Book(5, 10, "1.1.1.1", "100.50", "0");
