@@ -15,6 +15,7 @@
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ProtocolRequest.hpp"
@@ -135,10 +136,30 @@ std::string TokenOf(const THorseRequest& Req) {
 // Admits a start under the generation lock and launches its child. The lock row goes in first
 // (check and write are one step), without a protocol; the child's protocol then takes its
 // place in it. A start that cannot launch gives its lock back.
+// The entity the run's request names in its body ("entidade", bare or wrapped), 0 when none.
+int BodyEntity(const TRequestContent& ASnapshot) {
+    const TJson body = TJson::parse(ASnapshot.body, nullptr, false);
+    if (!body.is_object())
+        return 0;
+    const TJson& request =
+        body.contains("processoContabilizacao") && body["processoContabilizacao"].is_object()
+            ? body["processoContabilizacao"]
+            : body;
+    const auto entity = request.find("entidade");
+    return entity != request.end() && entity->is_number_integer() ? entity->get<int>() : 0;
+}
+
 void Start(THorseRequest& Req, THorseResponse& Res, int AExercicio, int AEntidade, int AUser,
            const std::string& ASwitch, const std::string& AFlag, const std::string& AValue) {
     TRequestContent snapshot(&Req);
     snapshot.RequestReference = nullptr;
+    // The lock's entity (query) and the run's entity (body) are the user's to act on, like the
+    // entity of the request context.
+    if (!TEntityAccess::RequireEntity(Req, Res, AEntidade))
+        return;
+    if (const int bodyEntity = BodyEntity(snapshot);
+        bodyEntity != 0 && !TEntityAccess::RequireEntity(Req, Res, bodyEntity))
+        return;
     auto connection = TLibFunctionsDatabase::newConnection(Req);
     TRegistroGeracaoDAO locks(*connection);
     TRegistroGeracao lock;

@@ -914,8 +914,19 @@ TEST_F(SecurityAccessTest, AnOrdinaryUserIsRefusedWhatBelongsToOthers) {
          "Acesso negado: somente administradores consultam as entidades de outro usuário."},
         {"the administrator's row and entities", "GET", kV1 + "userEntidade/1", nullptr, 403,
          "Acesso negado: somente administradores consultam as entidades de outro usuário."},
+        {"the books of entity 1 by query", "POST",
+         kV1 + "contabilizar/?entidade=1&exercicio=2024&idusuario=1", TJson::object(), 403,
+         kNotLinked1},
+        {"the books of entity 1 by the request", "POST",
+         kV1 + "contabilizar/?entidade=2&exercicio=2024&idusuario=1",
+         {{"processoContabilizacao", {{"entidade", 1}, {"exercicio", 2024}}}}, 403, kNotLinked1},
+        {"the balances of entity 1", "POST",
+         kV1 + "atualizarsaldos/?entidade=2&exercicio=2024&idusuario=1",
+         {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1}}, 403, kNotLinked1},
     };
     Check(BobToken, cases);
+    // No run was admitted for them.
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM REGISTRO_GERACAO"), "0");
 
     EXPECT_EQ(Column("SELECT USER_PWSHASH AS V FROM CON_SYS_USERS WHERE USER_ID = 1"), adminHash);
     EXPECT_EQ(Column("SELECT GRU_CODIGO AS V FROM CON_SYS_USERS WHERE USER_ID = " + bob), "2");
