@@ -7,6 +7,7 @@
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/LibValida.hpp"
+#include "domain/budget/BookCalls.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
 #include "domain/budget/PpaAcoesController.hpp"
 #include "domain/budget/TboDesdobramentoFonteController.hpp"
@@ -356,6 +357,8 @@ void TRegisterRouters::BindEntryPoints() {
         });
     TLaterSearches::StatusReinf.Bind(TLibValida::VerificaStatusReinf);
     TLaterSearches::ReinfFiltroByStatus.Bind(TLibValida::ReinfFiltroByStatus);
+    TBookCalls::GerarLivrosBalanco.Bind(TLibValida::Gerar_livros_balanco);
+    TBookCalls::VerificaProtocolo.Bind(TLibValida::verifica_protocolo);
     RegisterReportOperations();
 }
 
