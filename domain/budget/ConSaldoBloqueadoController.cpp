@@ -116,8 +116,14 @@ void ListDesbloqueio(THorseRequest& Req, THorseResponse& Res) {
         throw std::invalid_argument("Informe o query params sblData.");
     auto connection = TRegisterResource::RequestConnection(Req);
     TConSaldoBloqueadoDAO dao(*connection);
-    auto list = dao.getConSaldoDesBloqueio(Req, data, QueryCode(Req, "sblCodigo"),
-                                           QueryCode(Req, "sblCoddesbloq"));
+    // "sblData" is the date the blocks may not be later than, not a filter of equal dates.
+    TQueryDict query = Req.Query;
+    query.erase("sblData");
+    std::shared_ptr<TConSaldoBloqueadosList> list;
+    WithLookupQuery(Req, query, [&] {
+        list = dao.getConSaldoDesBloqueio(Req, data, QueryCode(Req, "sblCodigo"),
+                                          QueryCode(Req, "sblCoddesbloq"));
+    });
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 

@@ -92,7 +92,8 @@ std::string SourceDesBloqueio(TRequestRef Req, const std::string& AData, int ACo
     const TKvDadosCompetencia dados = Context(Req);
     AValues.Set("SBL_EXE", dados.exercicio);
     AValues.Set("SBL_ENT", dados.entidade);
-    AValues.Set("SBL_EDITADO", ACodBloqueio);
+    // A code without a value (a new release) leaves nothing out.
+    AValues.Set("SBL_EDITADO", ACodBloqueio > 0 ? ACodBloqueio : 0);
     std::string only;
     if (ACodDesBloqueio > 0) {
         AValues.Set("SBL_BLOQUEIO", ACodDesBloqueio);
@@ -314,7 +315,12 @@ bool TConSaldoBloqueadoDAO::DeleteRecordById(TRequestRef Req, int Aid) {
         auto statement = FConnection.GetDataSet(sql, false);
         values.BindTo(*statement);
         statement->open();
-        return !statement->DataSet().IsEmpty();
+        // A DELETE ... RETURNING that removed nothing still gives one row of nulls.
+        TClientDataSet& rows = statement->DataSet();
+        if (rows.IsEmpty())
+            return false;
+        rows.First();
+        return !rows.ValueByName("ID").IsNull();
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }

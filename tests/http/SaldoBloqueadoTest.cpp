@@ -46,7 +46,7 @@ protected:
                             {"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000"},
                             {"desValorFixa", AValue}, {"reoEstmesTotal", AValue},
                             {"reoEstmes1", AValue}, {"idOrgao", 10}};
-        const TAnswer answer = Answer(Session->Client().Put(kRoot + "despesa/", body.dump(),
+        TAnswer answer = Answer(Session->Client().Put(kRoot + "despesa/", body.dump(),
                                                             "application/json"));
         EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
         return answer.Body["data"].value("id", 0);
@@ -110,16 +110,17 @@ TEST_F(SaldoBloqueadoTest, SaveChecksEveryRuleAtOnce) {
     const int idTwo = Appropriation(2, 100.00);
     Appropriation(3, 149.99);
     Appropriation(4, 150.00);
-    // Stored blocks of 100.00 on 3 and 4 (available then 49.99 and 50.00), and on 2 a block of
+    const int idFive = Appropriation(5, 5000.00);
+    // Stored blocks of 100.00 on 3 and 4 (available then 49.99 and 50.00), and on 5 a block of
     // 1000 with 200 used and 300 released: 500 still releasable, 700 pending.
     const int storedThree = Row("B", 1, 3, 0, 100.00);
     const int storedFour = Row("B", 2, 4, 0, 100.00);
-    Row("B", 3, 2, idTwo, 1000.00, 200.00);
-    Row("L", 1, 2, idTwo, 300.00, 0, 3);
+    Row("B", 3, 5, idFive, 1000.00, 200.00);
+    Row("L", 1, 5, idFive, 300.00, 0, 3);
     const auto release = [](double AValor) {
         return TJson{{"exeAno", 2024}, {"entCodigo", 1}, {"sblBloquiado", "L"},
                      {"sblData", "15/01/2024"}, {"sblValor", AValor}, {"sblHistorico", "Lib"},
-                     {"desCodigo", 2}, {"desdobramento", 0}, {"sblCoddesbloq", 3}};
+                     {"desCodigo", 5}, {"desdobramento", 0}, {"sblCoddesbloq", 3}};
     };
     const std::string tooHigh =
         "sblValor:  O valor do bloqueio não pode ser maior que o valor disponível para bloqueio.";
@@ -136,11 +137,11 @@ TEST_F(SaldoBloqueadoTest, SaveChecksEveryRuleAtOnce) {
     TJson raiseFour = Block(4, 150.00);
     raiseFour["id"] = storedFour;
     raiseFour["sblCodigo"] = 2;
-    TJson march = Block(4, 10.00);
+    TJson march = Block(5, 10.00);
     march["sblData"] = "15/03/2024";
-    TJson blank = Block(4, 10.00);
+    TJson blank = Block(5, 10.00);
     blank["sblData"] = "";
-    TJson used = Block(4, 10.00);
+    TJson used = Block(5, 10.00);
     used["sblSaldoUtilizado"] = 10.01;
     struct TCase {
         const char* Name;
@@ -175,7 +176,7 @@ TEST_F(SaldoBloqueadoTest, SaveChecksEveryRuleAtOnce) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TAnswer answer = Save(c.Family, c.Body);
+        TAnswer answer = Save(c.Family, c.Body);
         if (c.Messages.empty()) {
             EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
             EXPECT_GT(answer.Body["data"].value("id", 0), 0) << answer.Body.dump();
@@ -232,7 +233,7 @@ TEST_F(SaldoBloqueadoTest, DeleteRefusesAndRemovesOnlyWhatTheFamilyLists) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Route);
-        const TAnswer answer = Delete(c.Route, c.Headers);
+        TAnswer answer = Delete(c.Route, c.Headers);
         EXPECT_EQ(answer.Status, c.Status) << answer.Body.dump();
         if (!c.Refusals.empty())
             EXPECT_EQ(Messages(answer), c.Refusals) << answer.Body.dump();
@@ -240,7 +241,7 @@ TEST_F(SaldoBloqueadoTest, DeleteRefusesAndRemovesOnlyWhatTheFamilyLists) {
             EXPECT_EQ(answer.Body["data"], "Bloqueio/Liberação excluído.") << answer.Body.dump();
         else
             EXPECT_EQ(answer.Body["error"], "Bloqueio/Liberação não encontrado.")
-                << answer.Body.dump();
+                << answer.Body.dump() << " " << answer.Status;
         EXPECT_EQ(Count("ID = " + id(c.Id)), c.Deleted ? 0 : 1);
     }
 }
@@ -250,7 +251,7 @@ TEST_F(SaldoBloqueadoTest, ReleaseDetailAndBalancesCountReleasesAgainstTheirBloc
     Row("B", 1, 1, idOne, 1000.00, 200.00, 0, 0, 0, 1, "Bloqueio da reforma");
     const int release = Row("L", 1, 1, idOne, 300.00, 0, 1, 0, 0, 1, "Liberação parcial");
 
-    const TAnswer detail = Get("desbloqueiodotacao/detalhe?id=" + std::to_string(release));
+    TAnswer detail = Get("desbloqueiodotacao/detalhe?id=" + std::to_string(release));
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
     EXPECT_EQ(detail.Body["data"]["sblHistoricodesbloqueio"], "Bloqueio da reforma");
     EXPECT_EQ(detail.Body["data"]["saldoDesbloqueio"], 800.0);  // without the release itself
@@ -258,16 +259,16 @@ TEST_F(SaldoBloqueadoTest, ReleaseDetailAndBalancesCountReleasesAgainstTheirBloc
     EXPECT_EQ(detail.Body["data"]["bloqueio"], 700.0);
     EXPECT_EQ(detail.Body["data"]["valorDisponivel"], 4300.0);
 
-    const TAnswer balances = Get("bloqueio/dotacaodesbloqueio/?sblData=31/01/2024");
+    TAnswer balances = Get("bloqueio/dotacaodesbloqueio/?sblData=31/01/2024");
     ASSERT_EQ(balances.Status, 200) << balances.Body.dump();
     ASSERT_EQ(balances.Body["data"]["conSaldoBloqueados"].size(), 1u) << balances.Body.dump();
     EXPECT_EQ(balances.Body["data"]["conSaldoBloqueados"][0]["saldoDesbloqueio"], 500.0);
 
     // A commitment may draw on the 500 the block still holds, not on what was released.
-    const TAnswer reserve =
+    TAnswer reserve =
         Get("bloqueio/empenho/?emp_data=31/01/2024&id_despesa=" + std::to_string(idOne));
     ASSERT_EQ(reserve.Status, 200) << reserve.Body.dump();
-    const TJson& rows = reserve.Body["data"]["conSaldoBloqueados"];
+    TJson rows = reserve.Body["data"]["conSaldoBloqueados"];
     ASSERT_EQ(rows.size(), 1u) << reserve.Body.dump();
     EXPECT_EQ(rows[0]["sblValor"].get<double>() - rows[0]["sblSaldoUtilizado"].get<double>(),
               500.0);
@@ -289,7 +290,7 @@ TEST_F(SaldoBloqueadoTest, ReleaseDetailAndBalancesCountReleasesAgainstTheirBloc
              {"bloqueio/empenho/?id_despesa=1", "Falha ao requisitar o Bloqueio/Liberação",
               "O filtro emp_data é obrigatório."}}) {
         SCOPED_TRACE(c.Route);
-        const TAnswer answer = Get(c.Route);
+        TAnswer answer = Get(c.Route);
         EXPECT_EQ(answer.Status, 400);
         EXPECT_EQ(answer.Body["data"], c.Data);
         EXPECT_EQ(answer.Body["error"], c.Error);
@@ -332,7 +333,7 @@ TEST_F(SaldoBloqueadoTest, DetailReadsTheQuotationOfTheIntegrationServer) {
              {9, 400, "Cotação indisponível"}}) {
         SCOPED_TRACE(c.Quotation);
         const int id = Row("B", c.Quotation, 1, idOne, 100.00, 0, 0, c.Quotation);
-        const TAnswer answer = Get("bloqueiodotacao/detalhe?id=" + std::to_string(id));
+        TAnswer answer = Get("bloqueiodotacao/detalhe?id=" + std::to_string(id));
         EXPECT_EQ(answer.Status, c.Status) << answer.Body.dump();
         if (c.Status == 200) {
             EXPECT_EQ(answer.Body["data"]["nrcotacao"], c.Text);
