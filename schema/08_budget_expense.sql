@@ -125,7 +125,8 @@ SET TERM ; ^
 -- three-digit code: "0000" to "9999") and the breakdown range; the last five may be left out.
 -- ATUAL is the fixed value with its supplements, special and extraordinary credits, less the
 -- reductions; EMP the commitments of the range; BLOQUEIO the blocked amount not yet released
--- (no blocks are kept yet: 0); A_EMP what is still available to commit.
+-- (the blocks of the appropriation up to the end date less their releases, DESBLOQUEIO);
+-- A_EMP what is still available to commit.
 -- The commitments are read through EXECUTE STATEMENT: their table comes later in the schema.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_EXTRATO_DOTACAO_VALORES (
@@ -208,8 +209,13 @@ BEGIN
              P_FIM := DATA2)
             INTO :EMP;
         EMP_ANUL = 0;
-        BLOQUEIO = 0;
-        DESBLOQUEIO = 0;
+        SELECT COALESCE(SUM(IIF(S.SBL_BLOQUIADO = 'B', S.SBL_VALOR, 0)), 0),
+               COALESCE(SUM(IIF(S.SBL_BLOQUIADO = 'L', S.SBL_VALOR, 0)), 0)
+          FROM CON_SALDO_BLOQUEADO S
+         WHERE S.EXE_ANO = :EXERCICIO AND S.ENT_CODIGO = :ENTIDADE
+           AND S.DES_CODIGO = :COD_REDUZIDO AND S.SBL_DATA <= :DATA2
+          INTO :BLOQUEIO, :DESBLOQUEIO;
+        BLOQUEIO = BLOQUEIO - DESBLOQUEIO;
         A_EMP = ATUAL - EMP - BLOQUEIO;
         A_PAGAR = EMP - EMP_ANUL - PAGO;
         SUSPEND;

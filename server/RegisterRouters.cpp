@@ -9,6 +9,9 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/BookCalls.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/budget/ConSaldoBloqueadoController.hpp"
+#include "domain/budget/IntegrationCalls.hpp"
+#include "server/LibCallHorse.hpp"
 #include "domain/budget/PpaAcoesController.hpp"
 #include "domain/budget/TboDesdobramentoFonteController.hpp"
 #include "domain/budget/TboDespesaController.hpp"
@@ -359,6 +362,12 @@ void TRegisterRouters::BindEntryPoints() {
     TLaterSearches::ReinfFiltroByStatus.Bind(TLibValida::ReinfFiltroByStatus);
     TBookCalls::GerarLivrosBalanco.Bind(TLibValida::Gerar_livros_balanco);
     TBookCalls::VerificaProtocolo.Bind(TLibValida::verifica_protocolo);
+    TIntegrationCalls::MakeParams.Bind(
+        [](TTipoRequisicao AKind, const std::string& AEndPoint, const std::string& ABody,
+           IConnection& AConnection, int AEntidade, int AidSistema, const THorseRequest& Req) {
+            return TLibCallHorse::makeParams(AKind, AEndPoint, ABody, AConnection, AEntidade,
+                                             AidSistema, Req);
+        });
     RegisterReportOperations();
 }
 

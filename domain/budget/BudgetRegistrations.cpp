@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-void TConSaldoBloqueadoController::Registry() {}
 void TLeisAutorizativasController::Registry() {}
 void TConDecretosController::Registry() {}
 

@@ -7,11 +7,6 @@ class TRequestContent;
 // Budget structure and alterations: the controllers of this area whose resources are not built yet.
 // When a resource is built, its controller moves to a module of its own and leaves this file.
 
-class TConSaldoBloqueadoController {
-public:
-    static void Registry();
-};
-
 class TLeisAutorizativasController {
 public:
     static void Registry();

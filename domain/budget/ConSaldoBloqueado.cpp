@@ -1,0 +1,50 @@
+#include "domain/budget/ConSaldoBloqueado.hpp"
+
+const TModelTable& TConSaldoBloqueado::ModelTable() {
+    using T = TConSaldoBloqueado;
+    static const TModelTable table = MakeModelTable<T>(
+        "TConSaldoBloqueado", std::nullopt, std::nullopt,
+        {JsonField(&T::Fcdcotacao, "cdcotacao", "cdcotacao"),
+         JsonField(&T::Fcd_requisicao, "cd_requisicao", "cdRequisicao"),
+         JsonField(&T::Fcre_codigo, "cre_codigo", "creCodigo"),
+         JsonField(&T::Fdatamod, "datamod", "datamod"),
+         JsonField(&T::Fdesdobramento, "desdobramento", "desdobramento"),
+         JsonField(&T::Fdes_codigo, "des_codigo", "desCodigo"),
+         JsonField(&T::Fdes_subelemento, "des_subelemento", "desSubelemento"),
+         JsonField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho"),
+         JsonField(&T::Fent_codigo, "ent_codigo", "entCodigo"),
+         JsonField(&T::Fexe_ano, "exe_ano", "exeAno"),
+         JsonField(&T::Fid, "id", "id"),
+         JsonField(&T::Fid_despesa, "id_despesa", "idDespesa"),
+         JsonField(&T::Fid_empenho, "id_empenho", "idEmpenho"),
+         JsonField(&T::Fnrcotacao, "nrcotacao", "nrcotacao"),
+         JsonField(&T::Fsbl_bloquiado, "sbl_bloquiado", "sblBloquiado"),
+         JsonField(&T::Fsbl_coddesbloq, "sbl_coddesbloq", "sblCoddesbloq"),
+         JsonField(&T::Fsbl_codigo, "sbl_codigo", "sblCodigo"),
+         // A date for the query filters and the JSON binder.
+         Field(&T::Fsbl_data, "sbl_data", "sblData", fstDate),
+         JsonField(&T::Fsbl_historico, "sbl_historico", "sblHistorico"),
+         JsonField(&T::Fsbl_saldo_utilizado, "sbl_saldo_utilizado", "sblSaldoUtilizado"),
+         JsonField(&T::Fsbl_usuario, "sbl_usuario", "sblUsuario"),
+         JsonField(&T::Fsbl_valor, "sbl_valor", "sblValor"),
+         JsonField(&T::Fusuario, "usuario", "usuario"),
+         JsonField(&T::Fdotacao, "dotacao", "dotacao"),
+         JsonField(&T::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao"),
+         JsonField(&T::Ffonte_recursos, "fonte_recursos", "fonteRecursos"),
+         JsonField(&T::Ffonte_stn, "fonte_stn", "fonteStn"),
+         JsonField(&T::Ffonte_descricao, "fonte_descricao", "fonteDescricao"),
+         JsonField(&T::Fvalor_dotacao, "valor_dotacao", "valorDotacao"),
+         JsonField(&T::Fvalor_disponivel, "valor_disponivel", "valorDisponivel"),
+         JsonField(&T::Fsub_descricao, "sub_descricao", "subDescricao"),
+         JsonField(&T::Fdesdobramento_descricao, "desdobramento_descricao",
+                   "desdobramentoDescricao"),
+         JsonField(&T::Fobs, "obs", "obs"),
+         JsonField(&T::Fdtcotacao, "dtcotacao", "dtcotacao"),
+         JsonField(&T::FnotificacaoIntegracao, "notificacao_Integracao",
+                   "notificacaoIntegracao"),
+         JsonField(&T::Fsaldo_desbloqueio, "saldo_desbloqueio", "saldoDesbloqueio"),
+         JsonField(&T::Fbloqueio, "bloqueio", "bloqueio"),
+         JsonField(&T::Fsbl_historicodesbloqueio, "sbl_historicodesbloqueio",
+                   "sblHistoricodesbloqueio")});
+    return table;
+}

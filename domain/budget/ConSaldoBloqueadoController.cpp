@@ -1,0 +1,395 @@
+#include "domain/budget/ConSaldoBloqueadoController.hpp"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "domain/budget/ConExtratoDotacaoValoresDAO.hpp"
+#include "domain/budget/IntegrationCalls.hpp"
+#include "domain/budget/TboDespesaDAO.hpp"
+#include "domain/registries/FonterecursosDAO.hpp"
+#include "domain/registries/LookupPattern.hpp"
+#include "domain/registries/TiSubelementoDAO.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/HttpClient.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "framework/StrictNumber.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace ConSaldoBloqueadoControllerDetail {
+
+constexpr const char* kRoot = "api/v1/torvane/contabil/";
+constexpr const char* kListFailure = "Falha ao requisitar o Bloqueio/Liberação";
+constexpr const char* kDesbloqueioFailure = "Falha ao requisitar os dados para o desbloqueio";
+constexpr const char* kSaveFailure = "Não foi possível salvar o Bloqueio/Liberação";
+constexpr const char* kDeleteFailure = "Falha ao excluir o Bloqueio/Liberação.";
+constexpr const char* kDeleted = "Bloqueio/Liberação excluído.";
+constexpr const char* kNotFound = "Bloqueio/Liberação não encontrado.";
+constexpr const char* kQuotationRoute = "api/v1/torvane/integracao/share/contabil/gcotacao";
+constexpr int kIntegrationSystem = 8;
+
+std::string Tag(const char* AMethod) {
+    return std::string("[TConSaldoBloqueadoController.") + AMethod + "]";
+}
+
+std::string Money(double AValue) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", AValue);
+    std::string result = text;
+    for (char& c : result)
+        if (c == '.')
+            c = ',';
+    return result;
+}
+
+double Cut(double AValue, int ADecimals) {
+    return TLibFunctions::TotalSemArredondar(AValue, ADecimals);
+}
+
+std::string Decimal(int AValue) {
+    return AValue == kNullInt ? "" : std::to_string(AValue);
+}
+
+// The statement values of the appropriation of reduced code ACode over the whole exercise into
+// the record; the statement's first row, or nullptr.
+std::shared_ptr<TConExtratoDotacaoValores> Statement(THorseRequest& Req, IConnection& AConnection,
+                                                     TConSaldoBloqueado& ARecord) {
+    std::shared_ptr<TConExtratoDotacaoValores> row;
+    WithLookupQuery(Req, {{"desCodreduzido", std::to_string(ARecord.Fdes_codigo)}}, [&] {
+        TConExtratoDotacaoValoresDAO dao(AConnection);
+        auto list = dao.getConExtratoDotacaoValores(Req);
+        if (list && !list->Items.empty())
+            row = list->Items.front();
+    });
+    if (row) {
+        ARecord.Ffonte_recursos = Decimal(row->Ffonte_iduso) + Decimal(row->Ffonte_recursos);
+        ARecord.Ffonte_stn = Decimal(row->Fdrgrp_codigo) + Decimal(row->Fdresp_codigo);
+        ARecord.Ffonte_descricao = row->Ffonte_descricao;
+        ARecord.Fvalor_dotacao = row->Fatual;
+        ARecord.Fvalor_disponivel = row->Fa_emp;
+        ARecord.Fbloqueio = row->Fbloqueio;
+    }
+    return row;
+}
+
+// The appropriation of reduced code ACode (first row), or nullptr.
+std::shared_ptr<TTboDespesa> Appropriation(THorseRequest& Req, IConnection& AConnection,
+                                           const std::string& AKey, const std::string& AValue) {
+    std::shared_ptr<TTboDespesa> row;
+    WithLookupQuery(Req, {{AKey, AValue}}, [&] {
+        TTboDespesaDAO dao(AConnection);
+        auto list = dao.getTboDespesa(Req);
+        if (list && !list->Items.empty())
+            row = list->Items.front();
+    });
+    return row;
+}
+
+void List(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    TConSaldoBloqueadoDAO dao(*connection);
+    auto list = dao.getConSaldoBloqueado(Req, false);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void ListReservaEmpenho(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    TConSaldoBloqueadoDAO dao(*connection);
+    auto list = dao.getConSaldoBloqueadoEmpenho(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+int QueryCode(const THorseRequest& Req, const char* AName) {
+    const auto value = TStrictNumber::ToInt64(TAscii::Trim(Req.QueryValue(AName)));
+    return value && *value > 0 && *value <= 2147483647 ? static_cast<int>(*value) : 0;
+}
+
+void ListDesbloqueio(THorseRequest& Req, THorseResponse& Res) {
+    const std::string data = TAscii::Trim(Req.QueryValue("sblData"));
+    if (data.empty())
+        throw std::invalid_argument("Informe o query params sblData.");
+    auto connection = TRegisterResource::RequestConnection(Req);
+    TConSaldoBloqueadoDAO dao(*connection);
+    // "sblData" is the date the blocks may not be later than, not a filter of equal dates.
+    TQueryDict query = Req.Query;
+    query.erase("sblData");
+    std::shared_ptr<TConSaldoBloqueadosList> list;
+    WithLookupQuery(Req, query, [&] {
+        list = dao.getConSaldoDesBloqueio(Req, data, QueryCode(Req, "sblCodigo"),
+                                          QueryCode(Req, "sblCoddesbloq"));
+    });
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+// The quotation ACode of the integration server's internal-control module into the record.
+void Quotation(THorseRequest& Req, IConnection& AConnection, TConSaldoBloqueado& ARecord) {
+    TRecSendRequest params = TIntegrationCalls::MakeParams(
+        TTipoRequisicao::trGet,
+        std::string(kQuotationRoute) + "?cdcotacao=" + std::to_string(ARecord.Fcdcotacao), "",
+        AConnection, ARecord.Fent_codigo, kIntegrationSystem, Req);
+    params.TerminarComBarra = false;
+    if (!params.FHeader)
+        params.FHeader = TNameValueLines{};
+    params.FHeader->push_back("exercicio=" + std::to_string(ARecord.Fexe_ano));
+    TClientDataSet quotations;
+    TLibFunctions::get(params, quotations);
+    if (quotations.IsEmpty())
+        throw std::runtime_error("Não foi encontrado a cotação no Sistema do Integração.");
+    quotations.First();
+    const auto text = [&](const char* AName) {
+        const int index = quotations.FieldIndex(AName);
+        if (index < 0)
+            return std::string();
+        const TFieldValue value = quotations.Value(index);
+        return value.IsNull() ? std::string() : value.AsString();
+    };
+    ARecord.Fnrcotacao = text("NRCOTACAO");
+    ARecord.Fdtcotacao = text("DTCOTACAO");
+    ARecord.Fobs = text("OBS");
+    ARecord.FnotificacaoIntegracao =
+        "Registro referente a uma Cotação do Módulo do Controle Interno.";
+}
+
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    TConSaldoBloqueadoDAO dao(*connection);
+    auto found = dao.getConSaldoBloqueado(Req, false);
+    if (!found || found->Items.empty())
+        throw std::runtime_error("Bloqueio/Liberação não localizado.");
+    TConSaldoBloqueado detail = *found->Items.front();
+
+    if (auto despesa = Appropriation(Req, *connection, "id", std::to_string(detail.Fid_despesa))) {
+        detail.Fdes_caracterizacao = despesa->Fdes_caracterizacao;
+        detail.Fdotacao = despesa->Fdotacao;
+        if (!TAscii::Trim(detail.Fdes_subelemento).empty())
+            WithLookupQuery(Req,
+                            {{"subElemento", despesa->Fdes_c4},
+                             {"subSubelemento", detail.Fdes_subelemento}},
+                            [&] {
+                                TTiSubelementoDAO subelementos(*connection);
+                                auto list = subelementos.getTiSubelemento(Req);
+                                if (list && !list->Items.empty())
+                                    detail.Fsub_descricao = list->Items.front()->Fsub_descricao;
+                            });
+    }
+    const bool release = detail.Fsbl_coddesbloq > 0;
+    if (release)
+        WithLookupQuery(Req, {{"sblCodigo", std::to_string(detail.Fsbl_coddesbloq)}}, [&] {
+            // Both types bear that number: the block's row is the one asked for.
+            auto blocks = dao.getConSaldoBloqueado(Req, true);
+            if (blocks)
+                for (const auto& row : blocks->Items)
+                    if (TAscii::Trim(row->Fsbl_bloquiado) == "B") {
+                        detail.Fsbl_historicodesbloqueio = row->Fsbl_historico;
+                        break;
+                    }
+        });
+    // The releasable balance of the block: a release's block without the release itself, a
+    // block's own.
+    WithLookupQuery(Req, {}, [&] {
+        auto balance = release ? dao.getConSaldoDesBloqueio(Req, detail.Fsbl_data,
+                                                            detail.Fsbl_codigo,
+                                                            detail.Fsbl_coddesbloq)
+                               : dao.getConSaldoDesBloqueio(Req, detail.Fsbl_data, 0,
+                                                            detail.Fsbl_codigo);
+        if (balance && !balance->Items.empty())
+            detail.Fsaldo_desbloqueio = balance->Items.front()->Fsaldo_desbloqueio;
+    });
+    if (detail.Fcdcotacao > 0)
+        Quotation(Req, *connection, detail);
+    Statement(Req, *connection, detail);
+    WithLookupQuery(Req,
+                    {{"fonte", detail.Ffonte_recursos},
+                     {"codDesdobramento", Decimal(detail.Fdesdobramento)}},
+                    [&] {
+                        TFonterecursosDAO fontes(*connection);
+                        auto list = fontes.getTboFonterecursos(Req);
+                        if (list && !list->Items.empty())
+                            detail.Fdesdobramento_descricao =
+                                list->Items.front()->Fdesc_desdobramento;
+                    });
+    TResourceHandler::AnswerModel(Req, Res, &detail);
+}
+
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    if (body == nullptr)
+        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    auto record = JsonToModel<TConSaldoBloqueado>(*body);
+    if (!record)
+        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    TConSaldoBloqueadoDAO dao(*connection);
+    const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Fid);
+    const TReturnError errors = validaSaldoBloqueado(*record, dao, Req, action, *connection);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    TResourceHandler::InTransaction(*connection,
+                                    [&] { dao.AppendEditRecord(*record, action, Req); });
+    TResourceHandler::AnswerModel(Req, Res, record.get());
+}
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    const int id = TResourceHandler::IntParam(Req, "id", "Bloqueio/Liberação");
+    auto connection = TRegisterResource::RequestConnection(Req);
+    TConSaldoBloqueadoDAO dao(*connection);
+    const TReturnError errors = dao.VerificaExclusaoBloqueio(Req, id);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    bool deleted = false;
+    TResourceHandler::InTransaction(*connection, [&] { deleted = dao.DeleteRecordById(Req, id); });
+    if (!deleted)
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    Res.Status(200).Send(TReturnDefault::getReturn(true, kDeleted, ""));
+}
+
+}  // namespace ConSaldoBloqueadoControllerDetail
+
+TReturnError validaSaldoBloqueado(TConSaldoBloqueado& AModel, TConSaldoBloqueadoDAO& ADAO,
+                                  THorseRequest& Req, TTipoAcaoGravar AAction,
+                                  IConnection& AConnection) {
+    using namespace ConSaldoBloqueadoControllerDetail;
+    TReturnError errors;
+    TConSaldoBloqueado& m = AModel;
+    try {
+        TKvDadosCompetencia dados;
+        GetDadosCompetencia(Req, dados);
+        int year = 0;
+        int month = 0;
+        const std::string date = TAscii::Trim(m.Fsbl_data);
+        if (!date.empty()) {
+            const auto parsed = TryStrToDate(date);
+            if (!parsed)
+                throw std::invalid_argument("Data inválida '" + date + "'");
+            const TDateTime::TParts parts = parsed->Decode();
+            year = parts.Year;
+            month = parts.Month;
+        }
+        // The stored movement, as the route's family lists it.
+        int storedCodigo = 0;
+        double storedValor = 0;
+        if (m.Fid != 0 && m.Fid != kNullInt)
+            WithLookupQuery(Req, {{"id", std::to_string(m.Fid)}}, [&] {
+                auto stored = ADAO.getConSaldoBloqueado(Req, false);
+                if (stored && !stored->Items.empty()) {
+                    storedCodigo = stored->Items.front()->Fdes_codigo;
+                    storedValor = stored->Items.front()->Fsbl_valor;
+                }
+            });
+        if (m.Fdes_codigo == kNullInt)
+            errors.add(&m, "des_codigo", "O campo Dotação está em branco.");
+        const std::string tipo = TAscii::Trim(m.Fsbl_bloquiado);
+        if (tipo.empty())
+            errors.add(&m, "sbl_bloquiado", "O campo Tipo do Lançamento  está em branco.");
+        if (auto despesa =
+                Appropriation(Req, AConnection, "desCodreduzido", std::to_string(m.Fdes_codigo)))
+            m.Fid_despesa = despesa->Fid;
+        double available = 0;
+        double pending = 0;
+        if (auto row = Statement(Req, AConnection, m)) {
+            available = row->Fa_emp;
+            pending = row->Fbloqueio;
+        }
+        if (m.Fdesdobramento < 0)
+            errors.add(&m, "desdobramento", "O campo desdobramento está em branco.");
+        if (TAscii::Trim(m.Fsbl_historico).empty())
+            errors.add(&m, "sbl_historico", "O campo Histórico está em branco.");
+        if (date.empty())
+            errors.add(&m, "sbl_data", "O campo Data está em branco.");
+        if (m.Fsbl_valor <= 0)
+            errors.add(&m, "sbl_valor", "O campo valor está em branco.");
+        if (tipo == "B") {
+            const char* const tooHigh =
+                " O valor do bloqueio não pode ser maior que o valor disponível para bloqueio.";
+            if (TAscii::Trim(m.Fdes_subelemento).empty())
+                errors.add(&m, "des_subelemento", "O campo SubElemento está em branco.");
+            if (storedCodigo != m.Fdes_codigo) {
+                if (available < m.Fsbl_valor)
+                    errors.add(&m, "sbl_valor", tooHigh);
+            } else if (AAction == TTipoAcaoGravar::tpPut &&
+                       Cut(m.Fsbl_valor - storedValor, 4) > Cut(available, 4)) {
+                errors.add(&m, "sbl_valor", tooHigh);
+            }
+            if (Cut(m.Fsbl_saldo_utilizado, 2) > Cut(m.Fsbl_valor, 2))
+                errors.add(&m, "sbl_saldo_utilizado",
+                           "O valor do bloqueio não pode ser menor que o já utilizado em "
+                           "empenhos.");
+        } else if (tipo == "L") {
+            if (m.Fsbl_coddesbloq < 1)
+                errors.add(&m, "sbl_coddesbloq",
+                           "É necessário informar o bloqueio no qual será liberado o valor.");
+            if (Cut(m.Fsbl_valor, 2) > Cut(pending, 2))
+                errors.add(&m, "sbl_valor",
+                           " O valor do desbloqueio não pode ser maior que o valor pendente de "
+                           "liberação.");
+            if (Cut(m.Fsbl_valor, 2) == 0)
+                errors.add(&m, "sbl_valor",
+                           " O Valor do desbloqueio deve ser maior que \"Zero\".");
+            std::shared_ptr<TConSaldoBloqueadosList> balance;
+            WithLookupQuery(Req, {{"desCodreduzido", std::to_string(m.Fdes_codigo)}}, [&] {
+                balance = ADAO.getConSaldoDesBloqueio(Req, m.Fsbl_data, m.Fsbl_codigo,
+                                                      m.Fsbl_coddesbloq);
+            });
+            if (balance && !balance->Items.empty()) {
+                const double saldo = balance->Items.front()->Fsaldo_desbloqueio;
+                if (Cut(m.Fsbl_valor, 2) > Cut(saldo, 2))
+                    errors.add(&m, "sbl_valor",
+                               "O valor do desbloqueio não pode ser maior que valor a ser "
+                               "liberado. R$" +
+                                   Money(saldo));
+            }
+        }
+        if (year != dados.exercicio)
+            errors.add(&m, "sbl_data",
+                       "Você está tentando lançar um Registro com a data fora do exercício "
+                       "selecionado. Não é permitido o lançamento fora do exercício selecionado "
+                       "no momento");
+        if (month != dados.competencia)
+            errors.add(&m, "sbl_data",
+                       std::string("Você está tentando lançar um Registro com a data no mês de ") +
+                           MonthName(month) +
+                           ". Não é permitido o lançamento fora do mês selecionado no momento");
+        errors.status = errors.errorCount() == 0;
+    } catch (const std::exception& e) {
+        errors.status = false;
+        errors.add(nullptr, "undefined", e.what());
+    }
+    return errors;
+}
+
+void TConSaldoBloqueadoController::Registry() {
+    using namespace ConSaldoBloqueadoControllerDetail;
+    using TRegisterResource::AddRoute;
+    using TRegisterResource::GuardedRoute;
+    std::vector<TRegisterRoute> routes;
+    const auto add = [&](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
+                         const char* AFailure, TRegisterHandler AWork) {
+        routes.push_back(GuardedRoute(AMethod, std::string(kRoot) + APath, Tag(AMethodName),
+                                      AFailure, std::move(AWork)));
+    };
+    add(TRouteMethod::Get, "bloqueio/", "doList", kListFailure, List);
+    add(TRouteMethod::Get, "bloqueio/extratodotacao", "doList", kListFailure, List);
+    add(TRouteMethod::Get, "bloqueio/detalhe", "doListDetalhe", kListFailure, ListDetalhe);
+    add(TRouteMethod::Get, "bloqueio/empenho/", "doListReservaEmpenho", kListFailure,
+        ListReservaEmpenho);
+    add(TRouteMethod::Get, "bloqueio/dotacaodesbloqueio/", "doListDesbloqueio",
+        kDesbloqueioFailure, ListDesbloqueio);
+    add(TRouteMethod::Post, "bloqueio/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Put, "bloqueio/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Delete, "bloqueio/:id", "doDeleteRecord", kDeleteFailure, DeleteRecord);
+    for (const char* family : {"bloqueiodotacao", "desbloqueiodotacao"}) {
+        const std::string f = family;
+        add(TRouteMethod::Get, f + "/", "doList", kListFailure, List);
+        add(TRouteMethod::Get, f + "/detalhe", "doListDetalhe", kListFailure, ListDetalhe);
+        add(TRouteMethod::Post, f + "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+        add(TRouteMethod::Put, f + "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+        add(TRouteMethod::Delete, f + "/:id", "doDeleteRecord", kDeleteFailure, DeleteRecord);
+    }
+    for (const TRegisterRoute& route : routes) AddRoute(route.Method, route.Path, route.Handler);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "framework/Connection.hpp"
+#include "framework/EntryPoint.hpp"
+#include "framework/HttpClient.hpp"
+
+class THorseRequest;
+
+// What the budget asks of the host to call another server of the installation (the
+// integration server's quotations): the host binds it at start-up
+// (TRegisterRouters::BindEntryPoints) to TLibCallHorse::makeParams.
+namespace TIntegrationCalls {
+
+// The prepared call of AEndPoint on the server of system AidSistema that serves AEntidade,
+// with the request's token.
+inline TEntryPoint<TRecSendRequest(TTipoRequisicao ATipoRequisicao, const std::string& AEndPoint,
+                                   const std::string& ABody, IConnection& AConnection,
+                                   int AEntidade, int AidSistema, const THorseRequest& Req)>
+    MakeParams{"A chamada aos servidores da instalação"};
+
+}  // namespace TIntegrationCalls
