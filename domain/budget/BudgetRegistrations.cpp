@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 void TConSaldoBloqueadoController::Registry() {}
-void TLeisAutorizativasController::Registry() {}
 void TConDecretosController::Registry() {}
 
 const TModelTable& TCondecretossDetalhesLote::ModelTable() {

@@ -12,11 +12,6 @@ public:
     static void Registry();
 };
 
-class TLeisAutorizativasController {
-public:
-    static void Registry();
-};
-
 // A lot of decree alterations, as the "-decretolotes" job binds it from the stored request.
 // Its members come with the decree resource.
 struct TCondecretossDetalhesLote : TModel<TCondecretossDetalhesLote> {
