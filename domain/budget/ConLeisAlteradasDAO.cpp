@@ -15,8 +15,7 @@ const char* const kInnerSelect =
 
 }  // namespace ConLeisAlteradasDAODetail
 
-std::shared_ptr<TConLeisAlteradassList> TConLeisAlteradasDAO::getConLeisAlteradas(
-    TRequestRef Req) {
+std::shared_ptr<TConLeisAlteradassList> TConLeisAlteradasDAO::getConLeisAlteradas(TRequestRef Req) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TLibFunctionsDatabase::TBoundValues scope;

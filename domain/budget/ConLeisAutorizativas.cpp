@@ -14,18 +14,17 @@ const TModelTable& TConLeisAutorizativas::ModelTable() {
          JsonField(&T::Fdescricao, "descricao", "descricao"),
          JsonField(&T::Fenvio_legislativo, "envio_legislativo", "envioLegislativo"),
          JsonField(&T::Fprotocolo_legislativo, "protocolo_legislativo", "protocoloLegislativo"),
-         JsonField(&T::Fdevolucao_legislativo, "devolucao_legislativo",
-                   "devolucaoLegislativo")});
+         JsonField(&T::Fdevolucao_legislativo, "devolucao_legislativo", "devolucaoLegislativo")});
     return table;
 }
 
 const TModelTable& TConLeisAutorizativasIncisos::ModelTable() {
     using T = TConLeisAutorizativasIncisos;
-    static const TModelTable table = MakeModelTable<T>(
-        "TConLeisAutorizativasIncisos", std::nullopt, std::nullopt,
-        {TORVANE_LEI_AUTORIZATIVA_FIELDS(TORVANE_LEI_FIELD)
-             JsonField(&T::Fperc_utilizado, "perc_utilizado", "percUtilizado"),
-         JsonField(&T::Fvinc_decreto, "vinc_decreto", "vincDecreto")});
+    static const TModelTable table =
+        MakeModelTable<T>("TConLeisAutorizativasIncisos", std::nullopt, std::nullopt,
+                          {TORVANE_LEI_AUTORIZATIVA_FIELDS(TORVANE_LEI_FIELD)
+                               JsonField(&T::Fperc_utilizado, "perc_utilizado", "percUtilizado"),
+                           JsonField(&T::Fvinc_decreto, "vinc_decreto", "vincDecreto")});
     return table;
 }
 

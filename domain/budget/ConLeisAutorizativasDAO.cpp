@@ -131,9 +131,10 @@ std::string FirstText(IConnection& AConnection, const std::string& ASql,
 // followed by the value found.
 TReturnError CheckReferences(IConnection& AConnection, const std::string (&AConditions)[3],
                              const std::vector<std::pair<std::string, TFieldValue>>& AValues) {
-    static const char* const kSources[3] = {"SELECT FIRST 1 C.CONV_NUMERO AS V FROM CON_CONVENIO C",
-                                            "SELECT FIRST 1 C.AB_CODIGO AS V FROM CON_ABERTURA_CREDITO C",
-                                            "SELECT FIRST 1 C.DEC_NDECRETO AS V FROM CON_DECRETOS C"};
+    static const char* const kSources[3] = {
+        "SELECT FIRST 1 C.CONV_NUMERO AS V FROM CON_CONVENIO C",
+        "SELECT FIRST 1 C.AB_CODIGO AS V FROM CON_ABERTURA_CREDITO C",
+        "SELECT FIRST 1 C.DEC_NDECRETO AS V FROM CON_DECRETOS C"};
     static const char* const kMessages[3] = {
         "Esta Lei não pode ser excluída, pois o lançamento possui vinculos com o convênio ",
         "Esta Lei não pode ser excluída, pois o lançamento possui vinculos com a abertura de "
@@ -142,8 +143,8 @@ TReturnError CheckReferences(IConnection& AConnection, const std::string (&ACond
     TReturnError result = TReturnError::New();
     try {
         for (int i = 0; i < 3; ++i) {
-            auto dataSet =
-                AConnection.GetDataSet(std::string(kSources[i]) + " WHERE " + AConditions[i], false);
+            auto dataSet = AConnection.GetDataSet(
+                std::string(kSources[i]) + " WHERE " + AConditions[i], false);
             for (const auto& [name, value] : AValues) dataSet->addParameter(name, value);
             dataSet->open();
             TClientDataSet& rows = dataSet->DataSet();
@@ -177,8 +178,9 @@ struct TTipoInciso {
 // Each decree kind with its one-letter code, its credit kind (0 supplementary, 1 special,
 // 2 extraordinary) and the source group of its resources (I to IV as 0 to 3).
 const TTipoInciso kTiposIncisos[] = {
-    {1, "S", 0, 2}, {2, "O", 1, 3}, {3, "X", 2, 1}, {4, "R", 0, 3},  {5, "A", 1, 2},  {6, "E", 1, 1},
-    {7, "F", 1, 0}, {8, "C", 0, 1}, {9, "T", 0, 0}, {10, "L", 2, 0}, {11, "M", 2, 2},
+    {1, "S", 0, 2}, {2, "O", 1, 3},  {3, "X", 2, 1},  {4, "R", 0, 3},
+    {5, "A", 1, 2}, {6, "E", 1, 1},  {7, "F", 1, 0},  {8, "C", 0, 1},
+    {9, "T", 0, 0}, {10, "L", 2, 0}, {11, "M", 2, 2},
 };
 const char* const kCreditKinds[] = {"Créditos Suplementares", "Créditos Especiais",
                                     "Créditos Extraordinários"};
@@ -353,7 +355,9 @@ void TConLeisAutorizativasDAO::getSaldoLei(int Anlei, int Atipo_decreto, int Aan
         "SELECT LEI_TOTAL_ORCAMENTO, LEI_TOTAL_LIBERADO, LEI_TOTAL_UTILIZADO,"
         " LEI_TOTAL_DISPONIVEL FROM SP_LEI_SALDO(:LEI, :ANO, :TIPO, 0)",
         false);
-    dataSet->addParameter("LEI", Anlei).addParameter("ANO", Aano).addParameter("TIPO", Atipo_decreto);
+    dataSet->addParameter("LEI", Anlei)
+        .addParameter("ANO", Aano)
+        .addParameter("TIPO", Atipo_decreto);
     dataSet->open();
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())
@@ -418,9 +422,10 @@ TJson TConLeisAutorizativasDAO::getInsereNovo(int AAno) {
 }
 
 bool TConLeisAutorizativasDAO::Upload(int AId, const std::string& Aarquivo) {
-    return FConnection.ExecuteSql("UPDATE CON_LEIS_AUTORIZATIVAS SET ARQ_REPOSITORIO = ?"
-                                  " WHERE ID = ?",
-                                  {ConLeisAutorizativasDAODetail::Text(Aarquivo), AId}) > 0;
+    return FConnection.ExecuteSql(
+               "UPDATE CON_LEIS_AUTORIZATIVAS SET ARQ_REPOSITORIO = ?"
+               " WHERE ID = ?",
+               {ConLeisAutorizativasDAODetail::Text(Aarquivo), AId}) > 0;
 }
 
 bool TConLeisAutorizativasDAO::Exists(int AId) {

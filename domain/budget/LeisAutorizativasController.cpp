@@ -109,7 +109,8 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 void AnswerJson(THorseRequest& Req, THorseResponse& Res, const char* AMember, TJson AValue) {
     TJson data = TJson::object();
     data[AMember] = std::move(AValue);
-    Res.Status(200).Send(TReturnDefault::getReturn(Req, true, std::optional<TJson>(std::move(data)), ""));
+    Res.Status(200).Send(
+        TReturnDefault::getReturn(Req, true, std::optional<TJson>(std::move(data)), ""));
 }
 
 void doListTipoInciso(THorseRequest& Req, THorseResponse& Res) {
@@ -142,8 +143,8 @@ void doGetPDF(THorseRequest& Req, THorseResponse& Res) {
     if (row.Farq_repositorio == "N")
         throw std::runtime_error(TRegisterDocument::kNoFile);
     TRegisterDocument::SendDocument(
-        Res, TRegisterDocument::RelativePath("LEIS", "LEI_", Context(Req).exercicio,
-                                             row.Flei_mes, row.Fseq_arquivo));
+        Res, TRegisterDocument::RelativePath("LEIS", "LEI_", Context(Req).exercicio, row.Flei_mes,
+                                             row.Fseq_arquivo));
 }
 
 // The clauses of the body under the head's data, each upserted on (law, year, kind); the head
@@ -223,8 +224,8 @@ void doSetConsomeMargem(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::InTransaction(*connection, [&] {
         TConLeisAutorizativasDAO(*connection).setConsomeMargem(Req, lei, consome);
     });
-    Res.Status(200).Send(TReturnDefault::getReturn(
-        true, "A lei foi alterada a margem orçamentária-BG.", ""));
+    Res.Status(200).Send(
+        TReturnDefault::getReturn(true, "A lei foi alterada a margem orçamentária-BG.", ""));
 }
 
 void doDeleteRecordllei(THorseRequest& Req, THorseResponse& Res) {
@@ -291,7 +292,8 @@ TReturnError TLeisAutorizativasController::validaLeiAutorizativa(
             add("leiVeiccomunicacao", "O campo Veículo de Comunicação está em branco.");
         const bool alters = !ALei.Flei_tipoaplic.empty() && ALei.Flei_tipoaplic != "0";
         if (alters && ALei.FleisAlteradas.empty())
-            add("undefined", "Quando o tipo da Lei for Alterada, é obrigatório informar a lei/ano.");
+            add("undefined",
+                "Quando o tipo da Lei for Alterada, é obrigatório informar a lei/ano.");
         if (alters) {
             TLeiAlteracaoppaDAO alteracoes(AConnection);
             for (const auto& altered : ALei.FleisAlteradas) {
@@ -334,27 +336,29 @@ void TLeisAutorizativasController::Registry() {
                    THorseRequest& Req) { return ADAO.getConLeisAutorizativas(Req); },
         .ValidateDelete = [](TConLeisAutorizativasDAO& ADAO,
                              int AId) { return ADAO.ValidaExclusao(AId); },
-        .Delete = [](TConLeisAutorizativasDAO& ADAO, int AId) { return ADAO.DeleteRecordById(AId); },
-        .Routes = {
-            GuardedRoute(TRouteMethod::Get, Path("detalhe/"), TagOf("doListDetalhe"),
-                         "Falha ao requisitar a lei detalhada", &doListDetalhe),
-            GuardedRoute(TRouteMethod::Get, Path("tiposincisos/"), TagOf("doListTipoInciso"),
-                         "Falha ao requisitar os tipos do inciso", &doListTipoInciso),
-            GuardedRoute(TRouteMethod::Get, Path("novoregistro/"), TagOf("doListNovo"),
-                         "Falha ao requisitar o código do novo registro", &doListNovo),
-            GuardedRoute(TRouteMethod::Get, Path("preview/:id"), TagOf("doGetPdf"),
-                         "Falha ao requisitar o pdf da Lei.", &doGetPDF),
-            GuardedRoute(TRouteMethod::Post, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
-                         &doInsertUpdate),
-            {TRouteMethod::Post, Path("upload/:id"),
-             [documentRoutes](THorseRequest& Req, THorseResponse& Res) {
-                 TRegisterDocument::Upload(*documentRoutes, Req, Res);
-             }},
-            GuardedRoute(TRouteMethod::Post, Path("consomemargem/:lei/:consomemargem"),
-                         TagOf("doSetConsomeMargem"),
-                         "Falha ao alterar a margem orçamentária da Lei.", &doSetConsomeMargem),
-            GuardedRoute(TRouteMethod::Put, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
-                         &doInsertUpdate),
-            GuardedRoute(TRouteMethod::Delete, Path("leis/:leiNlei"), TagOf("doDeleteRecordllei"),
-                         kDeleteFailure, &doDeleteRecordllei)}});
+        .Delete = [](TConLeisAutorizativasDAO& ADAO,
+                     int AId) { return ADAO.DeleteRecordById(AId); },
+        .Routes = {GuardedRoute(TRouteMethod::Get, Path("detalhe/"), TagOf("doListDetalhe"),
+                                "Falha ao requisitar a lei detalhada", &doListDetalhe),
+                   GuardedRoute(TRouteMethod::Get, Path("tiposincisos/"), TagOf("doListTipoInciso"),
+                                "Falha ao requisitar os tipos do inciso", &doListTipoInciso),
+                   GuardedRoute(TRouteMethod::Get, Path("novoregistro/"), TagOf("doListNovo"),
+                                "Falha ao requisitar o código do novo registro", &doListNovo),
+                   GuardedRoute(TRouteMethod::Get, Path("preview/:id"), TagOf("doGetPdf"),
+                                "Falha ao requisitar o pdf da Lei.", &doGetPDF),
+                   GuardedRoute(TRouteMethod::Post, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
+                                &doInsertUpdate),
+                   {TRouteMethod::Post, Path("upload/:id"),
+                    [documentRoutes](THorseRequest& Req, THorseResponse& Res) {
+                        TRegisterDocument::Upload(*documentRoutes, Req, Res);
+                    }},
+                   GuardedRoute(TRouteMethod::Post, Path("consomemargem/:lei/:consomemargem"),
+                                TagOf("doSetConsomeMargem"),
+                                "Falha ao alterar a margem orçamentária da Lei.",
+                                &doSetConsomeMargem),
+                   GuardedRoute(TRouteMethod::Put, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
+                                &doInsertUpdate),
+                   GuardedRoute(TRouteMethod::Delete, Path("leis/:leiNlei"),
+                                TagOf("doDeleteRecordllei"), kDeleteFailure,
+                                &doDeleteRecordllei)}});
 }

@@ -106,35 +106,45 @@ TEST_F(LeisAutorizativasTest, ValidationReportsEveryFailingCheckInOrder) {
         TEntries Expected;  // empty: saved
     } cases[] = {
         {"no number", {{"leiNlei", 0}}, {{"", "O campo Número da Lei está em branco."}}},
-        {"no year, month, nature", {{"leiAno", 0}, {"leiMes", 0}, {"leiNatureza", 0}},
+        {"no year, month, nature",
+         {{"leiAno", 0}, {"leiMes", 0}, {"leiNatureza", 0}},
          {{"leiAno", "O campo Ano está em branco."},
           {"leiMes", "O campo lei_mes está em branco."},
           {"leiNatureza", "O campo Natureza da Lei está em branco."}}},
-        {"amount of 0", {{"leiValor", 0}},
+        {"amount of 0",
+         {{"leiValor", 0}},
          {{"leiValor", "O campo Valor Autorizado está em branco."}}},
-        {"percentage of 0", {{"leiTipoValor", 1}, {"leiValor", 0}},
+        {"percentage of 0",
+         {{"leiTipoValor", 1}, {"leiValor", 0}},
          {{"leiValor", "O campo Percentual Autorizado está em branco."}}},
-        {"percentage of 100.01", {{"leiTipoValor", 1}, {"leiValor", 100.01}},
+        {"percentage of 100.01",
+         {{"leiTipoValor", 1}, {"leiValor", 100.01}},
          {{"leiValor", "O valor do percentual autorizado não pode ser maior que 100%."}}},
         {"percentage of 100", {{"leiNlei", 601}, {"leiTipoValor", 1}, {"leiValor", 100}}, {}},
-        {"origin 3 without approval", {{"leiEsferaorigem", "3"}},
+        {"origin 3 without approval",
+         {{"leiEsferaorigem", "3"}},
          {{"leiDataaprovacao", "O campo Data da Aprovação está em branco."}}},
         {"origin 2 without approval", {{"leiNlei", 602}, {"leiEsferaorigem", "2"}}, {}},
         {"blank texts and dates",
-         {{"leiDescricao", "  "}, {"leiEsferaorigem", " "}, {"leiData", ""},
+         {{"leiDescricao", "  "},
+          {"leiEsferaorigem", " "},
+          {"leiData", ""},
           {"leiVeiccomunicacao", " "}},
          {{"leiDescricao", "O campo Descrição está em branco."},
           {"leiEsferaorigem", "O campo Origem da Lei está em branco."},
           {"leiData", "O campo Data da Lei está em branco."},
           {"leiVeiccomunicacao", "O campo Veículo de Comunicação está em branco."}}},
-        {"no vehicle kind", {{"leiCodveiccomunicacao", -1}},
+        {"no vehicle kind",
+         {{"leiCodveiccomunicacao", -1}},
          {{"leiCodveiccomunicacao", "O campo Tipo de Veículo de Comunicação está em branco."}}},
-        {"altering law without laws", {{"leiTipoaplic", "1"}},
+        {"altering law without laws",
+         {{"leiTipoaplic", "1"}},
          {{"undefined", "Quando o tipo da Lei for Alterada, é obrigatório informar a lei/ano."}}},
         {"altering an unknown law",
          {{"leiTipoaplic", "1"},
-          {"leisAlteradas", {{{"leiAlterada", 77}, {"leiAnoAlterada", 2023}},
-                             {{"leiAlterada", 78}, {"leiAnoAlterada", 2023}}}}},
+          {"leisAlteradas",
+           {{{"leiAlterada", 77}, {"leiAnoAlterada", 2023}},
+            {{"leiAlterada", 78}, {"leiAnoAlterada", 2023}}}}},
          {{"leiAlterada", "Lei Inválida."}}},
         {"altering a plan's law",
          {{"leiNlei", 603},
@@ -142,10 +152,10 @@ TEST_F(LeisAutorizativasTest, ValidationReportsEveryFailingCheckInOrder) {
           {"leisAlteradas", {{{"leiAlterada", 77}, {"leiAnoAlterada", 2023}}}}},
          {}},
         {"ordinary law altering anything",
-         {{"leiNlei", 604},
-          {"leisAlteradas", {{{"leiAlterada", 5}, {"leiAnoAlterada", 1990}}}}},
+         {{"leiNlei", 604}, {"leisAlteradas", {{{"leiAlterada", 5}, {"leiAnoAlterada", 1990}}}}},
          {}},
-        {"no clause", {{"incisos", TJson::array()}},
+        {"no clause",
+         {{"incisos", TJson::array()}},
          {{"undefined", "Por favor, preencha o Inciso da Lei."}}},
     };
     for (const auto& c : cases) {
@@ -164,8 +174,7 @@ TEST_F(LeisAutorizativasTest, ValidationReportsEveryFailingCheckInOrder) {
         }
     }
     // Nothing of a refused law was written.
-    EXPECT_EQ(Value("SELECT COUNT(*) V FROM CON_LEIS_AUTORIZATIVAS WHERE LEI_NLEI IN (0, 600)"),
-              0);
+    EXPECT_EQ(Value("SELECT COUNT(*) V FROM CON_LEIS_AUTORIZATIVAS WHERE LEI_NLEI IN (0, 600)"), 0);
     // A body without the members counts them as absent: only the null-sensitive checks fire.
     const TAnswer empty = Save(TJson::object());
     EXPECT_EQ(Entries(empty.Body["data"]),
@@ -260,7 +269,7 @@ TEST_F(LeisAutorizativasTest, ClauseTypesAreFilteredBySourceGroupAndCreditKind) 
                                    {"codInciso", 0},
                                    {"codTipo", 0},
                                    {"tipoInciso", "Créditos Suplementares"}})
-                                 .dump());
+                                .dump());
 }
 
 // A new law's clauses each take a document number of their own after those of the register of
@@ -274,8 +283,10 @@ TEST_F(LeisAutorizativasTest, ClausesKeepTheirDocumentsAcrossSaves) {
     const TAnswer first = Save(Law(800, {Clause(1), Clause(2), Clause(3)}));
     ASSERT_EQ(first.Status, 200) << first.Body.dump();
     const auto seqOf = [](int AKind) {
-        return Value("SELECT SEQ_ARQUIVO V FROM CON_LEIS_AUTORIZATIVAS WHERE LEI_NLEI = 800"
-                     " AND LEI_TIPO_DECRETO = " + std::to_string(AKind));
+        return Value(
+            "SELECT SEQ_ARQUIVO V FROM CON_LEIS_AUTORIZATIVAS WHERE LEI_NLEI = 800"
+            " AND LEI_TIPO_DECRETO = " +
+            std::to_string(AKind));
     };
     EXPECT_EQ(seqOf(1), base + 1);
     EXPECT_EQ(seqOf(2), base + 2);
@@ -294,10 +305,9 @@ TEST_F(LeisAutorizativasTest, ClausesKeepTheirDocumentsAcrossSaves) {
     const std::string content = "%PDF-1.4 lei 800";
     std::string number = std::to_string(base + 1);
     number.insert(0, number.size() < 5 ? 5 - number.size() : 0, '0');
-    httplib::MultipartFormDataItems items = {
-        {"internalPath", "ARQUIVOS\\S1\\2024\\LEIS", "", ""},
-        {"FileNames", "LEI_202403_" + number + ".PDF", "", ""},
-        {"arquivos", content, "lei.pdf", "application/pdf"}};
+    httplib::MultipartFormDataItems items = {{"internalPath", "ARQUIVOS\\S1\\2024\\LEIS", "", ""},
+                                             {"FileNames", "LEI_202403_" + number + ".PDF", "", ""},
+                                             {"arquivos", content, "lei.pdf", "application/pdf"}};
     const TAnswer uploaded =
         Answer(Session->Client().Post(kLeis + "upload/" + std::to_string(id), items));
     ASSERT_EQ(uploaded.Status, 200) << uploaded.Body.dump();
@@ -367,11 +377,13 @@ TEST_F(LeisAutorizativasTest, DeletesRefuseLawsThatOthersName) {
     const int id = static_cast<int>(Value(
         "SELECT ID V FROM CON_LEIS_AUTORIZATIVAS WHERE LEI_NLEI = 1000 AND LEI_TIPO_DECRETO = 1"));
     Sql("INSERT INTO CON_CONVENIO (ID, CONV_NUMERO, CONV_ANO, ENT_CODIGO, ID_LEI, LEI_NLEI,"
-        " LEI_ANO) VALUES (9901, '55', 2024, 1, " + std::to_string(id) + ", 1000, 2024)");
+        " LEI_ANO) VALUES (9901, '55', 2024, 1, " +
+        std::to_string(id) + ", 1000, 2024)");
     Sql("INSERT INTO CON_ABERTURA_CREDITO (AB_CODIGO, ID_LEI, LEI_NLEI, LEI_ANO) VALUES (66, " +
         std::to_string(id) + ", 1000, 2024)");
     Sql("INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, DEC_NLEI, DEC_TIPO, ID_LEI)"
-        " VALUES (9903, 77, 2024, 1000, 1, " + std::to_string(id) + ")");
+        " VALUES (9903, 77, 2024, 1000, 1, " +
+        std::to_string(id) + ")");
     const std::string prefix = "Esta Lei não pode ser excluída, pois o lançamento possui vinculos ";
     const TEntries all = {{"DELETE", prefix + "com o convênio 55."},
                           {"DELETE", prefix + "com a abertura de créditos 66."},

@@ -22,10 +22,12 @@ TEST_P(LawsSchemaTest, AnOldDatabaseKeepsItsLawsUnderTheNewKeys) {
         "CREATE TABLE CON_LEIS_AUTORIZATIVAS (EXE_ANO INTEGER NOT NULL, LEI_NLEI VARCHAR(20)"
         " NOT NULL, LEI_ANO INTEGER, LEI_TIPO_DECRETO INTEGER, LEI_DATA DATE, SEQ_ARQUIVO INTEGER,"
         " CONSTRAINT PK_CON_LEIS_AUTORIZATIVAS PRIMARY KEY (EXE_ANO, LEI_NLEI))");
-    db->ExecuteSql("INSERT INTO CON_LEIS_AUTORIZATIVAS (EXE_ANO, LEI_NLEI, LEI_ANO,"
-                   " LEI_TIPO_DECRETO, SEQ_ARQUIVO) VALUES (2023, '10', 2023, 1, 4)");
-    db->ExecuteSql("INSERT INTO CON_LEIS_AUTORIZATIVAS (EXE_ANO, LEI_NLEI, LEI_ANO,"
-                   " LEI_TIPO_DECRETO, SEQ_ARQUIVO) VALUES (2024, '10', 2024, 1, 5)");
+    db->ExecuteSql(
+        "INSERT INTO CON_LEIS_AUTORIZATIVAS (EXE_ANO, LEI_NLEI, LEI_ANO,"
+        " LEI_TIPO_DECRETO, SEQ_ARQUIVO) VALUES (2023, '10', 2023, 1, 4)");
+    db->ExecuteSql(
+        "INSERT INTO CON_LEIS_AUTORIZATIVAS (EXE_ANO, LEI_NLEI, LEI_ANO,"
+        " LEI_TIPO_DECRETO, SEQ_ARQUIVO) VALUES (2024, '10', 2024, 1, 5)");
 
     TSchemaUpdater::Apply(*db);
     TSchemaUpdater::Apply(*db);
@@ -41,7 +43,8 @@ TEST_P(LawsSchemaTest, AnOldDatabaseKeepsItsLawsUnderTheNewKeys) {
                 "SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') V FROM RDB$RELATION_CONSTRAINTS C"
                 " JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"
                 " WHERE C.RDB$RELATION_NAME = 'CON_LEIS_AUTORIZATIVAS'"
-                " AND C.RDB$CONSTRAINT_TYPE = '" + AType + "'")
+                " AND C.RDB$CONSTRAINT_TYPE = '" +
+                AType + "'")
             .at("V")
             .AsString();
     };
@@ -50,8 +53,9 @@ TEST_P(LawsSchemaTest, AnOldDatabaseKeepsItsLawsUnderTheNewKeys) {
 
     // The saves no longer write the exercise; a new clause is numbered past the old rows, and a
     // second row of the same law, year and kind is refused.
-    db->ExecuteSql("INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO)"
-                   " VALUES (10, 2024, 2)");
+    db->ExecuteSql(
+        "INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO)"
+        " VALUES (10, 2024, 2)");
     EXPECT_EQ(value("SELECT COUNT(DISTINCT ID) V FROM CON_LEIS_AUTORIZATIVAS"), 3);
     EXPECT_THROW(db->ExecuteSql("INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO,"
                                 " LEI_TIPO_DECRETO) VALUES (10, 2024, 2)"),
