@@ -1,17 +1,7 @@
--- Authorising laws of an exercise and their decrees: a decree names its law (DEC_NLEI), the
--- law's year (EXE_ANO = LEI_ANO) and the decree type the law authorises (DEC_TIPO). Their
--- documents share the folders of the laws (LEI) and decrees (DECRETOS) below, and SEQ_ARQUIVO
--- one sequence per year with them.
-CREATE TABLE CON_LEIS_AUTORIZATIVAS (
-    EXE_ANO INTEGER NOT NULL,
-    LEI_NLEI VARCHAR(20) NOT NULL,
-    LEI_ANO INTEGER,
-    LEI_TIPO_DECRETO INTEGER,
-    LEI_DATA DATE,
-    SEQ_ARQUIVO INTEGER,
-    CONSTRAINT PK_CON_LEIS_AUTORIZATIVAS PRIMARY KEY (EXE_ANO, LEI_NLEI)
-);
-
+-- The budget's decrees: a decree names its authorising law (DEC_NLEI, CON_LEIS_AUTORIZATIVAS
+-- of schema/08_laws.sql), the law's year (EXE_ANO = LEI_ANO) and the decree type the law
+-- authorises (DEC_TIPO). Their documents share the folders of the laws (LEI) and decrees
+-- (DECRETOS) below, and SEQ_ARQUIVO one sequence per year with them.
 CREATE TABLE CON_DECRETOS (
     DEC_NDECRETO INTEGER NOT NULL,
     EXE_ANO INTEGER NOT NULL,
@@ -111,7 +101,6 @@ BEGIN
 END^
 SET TERM ; ^
 
-GRANT ALL ON CON_LEIS_AUTORIZATIVAS TO ROLE SUBADMIN;
 GRANT ALL ON CON_DECRETOS TO ROLE SUBADMIN;
 GRANT ALL ON LEI TO ROLE SUBADMIN;
 GRANT ALL ON DECRETOS TO ROLE SUBADMIN;

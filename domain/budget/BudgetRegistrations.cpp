@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-void TLeisAutorizativasController::Registry() {}
 void TConDecretosController::Registry() {}
 
 const TModelTable& TCondecretossDetalhesLote::ModelTable() {

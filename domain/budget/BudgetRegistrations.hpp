@@ -7,11 +7,6 @@ class TRequestContent;
 // Budget structure and alterations: the controllers of this area whose resources are not built yet.
 // When a resource is built, its controller moves to a module of its own and leaves this file.
 
-class TLeisAutorizativasController {
-public:
-    static void Registry();
-};
-
 // A lot of decree alterations, as the "-decretolotes" job binds it from the stored request.
 // Its members come with the decree resource.
 struct TCondecretossDetalhesLote : TModel<TCondecretossDetalhesLote> {

@@ -52,7 +52,7 @@ std::string Source(int AExercise) {
            " FROM CON_LEIS_AUTORIZATIVAS L"
            " INNER JOIN CON_DECRETOS D ON D.DEC_NLEI = L.LEI_NLEI AND D.EXE_ANO = L.LEI_ANO"
            " AND D.DEC_TIPO = L.LEI_TIPO_DECRETO"
-           " WHERE L.EXE_ANO = :EXE_ANO AND CAST(:NUMERO AS INTEGER) = 9"
+           " WHERE L.LEI_ANO = :EXE_ANO AND CAST(:NUMERO AS INTEGER) = 9"
            " AND CAST(:TIPO AS INTEGER) = 3"
            " UNION ALL"
            " SELECT CAST('Nome do Banco:' || C.BAN_NOME || '@Código do Banco:' || C.FEBRABAN"

@@ -339,10 +339,10 @@ TEST_F(LeiDecretosTest, DocumentNumbersAreSharedAndTakenOneAfterTheOther) {
         TJson Body;
     } sequences[] = {
         {"laws", "LEI_DOCUMENTO",
-         "INSERT INTO CON_LEIS_AUTORIZATIVAS (EXE_ANO, LEI_NLEI, LEI_ANO, SEQ_ARQUIVO)"
-         " VALUES (2030, '1', 2030, 7)",
-         "INSERT INTO CON_LEIS_AUTORIZATIVAS (EXE_ANO, LEI_NLEI, LEI_ANO, SEQ_ARQUIVO)"
-         " VALUES (2030, '2', 2030, 8)",
+         "INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO, SEQ_ARQUIVO)"
+         " VALUES (1, 2030, 1, 7)",
+         "INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO, SEQ_ARQUIVO)"
+         " VALUES (2, 2030, 1, 8)",
          "lei/", Lei(70, 2030, "10/01/2030")},
         {"decrees", "DECRETO_DOCUMENTO",
          "INSERT INTO CON_DECRETOS (DEC_NDECRETO, EXE_ANO, SEQ_ARQUIVO) VALUES (1, 2030, 7)",
