@@ -9,6 +9,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/BookCalls.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/budget/ConDecretosDocumentos.hpp"
 #include "domain/budget/PpaAcoesController.hpp"
 #include "domain/budget/TboDesdobramentoFonteController.hpp"
 #include "domain/budget/TboDespesaController.hpp"
@@ -364,10 +365,9 @@ void TRegisterRouters::BindEntryPoints() {
 
 namespace RegisterRoutersDetail {
 
-// The areas' registrations of report print operations, in subsystem order. No area of this
-// version prints yet.
+// The areas' registrations of report print operations, in subsystem order.
 const std::vector<void (*)()> kReportOperationRegistrations = {
-    TCredorController::RegisterReportOperations};
+    TCredorController::RegisterReportOperations, TConDecretosDocumentos::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Connection.hpp"
 #include "framework/ModelBase.hpp"
+#include "domain/budget/ConDecretosLote.hpp"
 
 class TRequestContent;
 
@@ -17,16 +18,12 @@ public:
     static void Registry();
 };
 
-// A lot of decree alterations, as the "-decretolotes" job binds it from the stored request.
-// Its members come with the decree resource.
-struct TCondecretossDetalhesLote : TModel<TCondecretossDetalhesLote> {
-    static const TModelTable& ModelTable();
-};
 
 class TConDecretosController {
 public:
     static void Registry();
-    // Validates and stores a decree lot. Not part of this version yet: raises a clear message.
+    // The batch change of publication data, in the "-decretolotes" child (ConDecretosLote):
+    // checks every decree, then writes them all in one transaction.
     static TReturnError doSaveLote(const TRequestContent& Req, TCondecretossDetalhesLote& AModel,
                                    IConnection& Aconnection);
 };
