@@ -51,14 +51,14 @@ CREATE TABLE CON_DECRETO_RED (
 -- read. An appropriation is the line's reduced code in TBO_DESPESA of the line's exercise and
 -- entity; its unit's name comes from TBO_ORGAO and its action's from TBO_PROJAT.
 
--- The decrees NDECRETO1 to NDECRETO2 of the exercise (of kind TIPO, any kind with 0), dated
+-- The decrees DECRETO1 to DECRETO2 of the exercise (of kind TIPO, any kind with 0), dated
 -- within DATA1 to DATA2 when given, of the entities of ENTIDADES.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_SEL_DECRETO (
     ENTIDADE INTEGER,
     EXERCICIO INTEGER,
-    NDECRETO1 INTEGER,
-    NDECRETO2 INTEGER,
+    DECRETO1 INTEGER,
+    DECRETO2 INTEGER,
     DATA1 DATE,
     DATA2 DATE,
     TIPO INTEGER,
@@ -90,7 +90,7 @@ BEGIN
           FROM CON_DECRETOS D
           LEFT JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = D.ENT_CODIGO)
          WHERE D.EXE_ANO = :EXERCICIO
-           AND D.DEC_NDECRETO BETWEEN :NDECRETO1 AND :NDECRETO2
+           AND D.DEC_NDECRETO BETWEEN :DECRETO1 AND :DECRETO2
            AND (:TIPO = 0 OR D.DEC_TIPO = :TIPO)
            AND (:DATA1 IS NULL OR D.DEC_DATA >= :DATA1)
            AND (:DATA2 IS NULL OR D.DEC_DATA <= :DATA2)

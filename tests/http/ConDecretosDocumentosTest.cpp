@@ -118,6 +118,9 @@ protected:
         TJson json;
         for (const auto& [name, value] : row)
             json[name] = value.IsNull() ? TJson() : TJson(value.AsString());
+        // The date without its time of day.
+        if (json["DATA_PUBLICACAO"].is_string())
+            json["DATA_PUBLICACAO"] = json["DATA_PUBLICACAO"].get<std::string>().substr(0, 10);
         return json;
     }
 
