@@ -1,0 +1,24 @@
+#pragma once
+#include "domain/budget/ConDecretos.hpp"
+#include "domain/budget/ConDecretosDAO.hpp"
+#include "framework/Connection.hpp"
+#include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
+
+class TRequestContent;
+
+// The decrees of additional credit ("api/v1/torvane/contabil/condecretos"): lists, detail,
+// the save with its lines posted to the books (posting code 7), the delete and the lookups of
+// the decree form.
+class TConDecretosController {
+public:
+    static void Registry();
+    // Every rule a decree breaks, at once; completes the model (decree value, the lines' source
+    // keys and revenue estimate). tpPut (an update) skips the checks of a new decree.
+    static TReturnError validaDecreto(TCondecretosDetalhe& AModel, TConDecretosDAO& ADao,
+                                      IConnection& AConnection, TTipoAcaoGravar ATipoAcaoGravar,
+                                      TRequestRef Req);
+    // Validates and stores a decree lot. Not part of this version yet: raises a clear message.
+    static TReturnError doSaveLote(const TRequestContent& Req, TCondecretossDetalhesLote& AModel,
+                                   IConnection& Aconnection);
+};
