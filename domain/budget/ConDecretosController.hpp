@@ -5,6 +5,7 @@
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
 
+class THorseRequest;
 class TRequestContent;
 
 // The decrees of additional credit ("api/v1/torvane/contabil/condecretos"): lists, detail,
@@ -17,7 +18,10 @@ public:
     // keys and revenue estimate). tpPut (an update) skips the checks of a new decree.
     static TReturnError validaDecreto(TCondecretosDetalhe& AModel, TConDecretosDAO& ADao,
                                       IConnection& AConnection, TTipoAcaoGravar ATipoAcaoGravar,
-                                      TRequestRef Req);
+                                      THorseRequest& Req);
+    // The batch change of publication data: it holds decrees, each with its id, publication
+    // date and vehicle. Reads nothing from the database.
+    static TReturnError validaDecretoLote(const TCondecretossDetalhesLote& AModel);
     // Validates and stores a decree lot. Not part of this version yet: raises a clear message.
     static TReturnError doSaveLote(const TRequestContent& Req, TCondecretossDetalhesLote& AModel,
                                    IConnection& Aconnection);
