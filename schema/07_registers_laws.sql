@@ -1,7 +1,7 @@
--- Authorising laws of an exercise and their decrees: a decree names its law (DEC_NLEI), the
--- law's year (EXE_ANO = LEI_ANO) and the decree type the law authorises (DEC_TIPO). Their
--- documents share the folders of the laws (LEI) and decrees (DECRETOS) below, and SEQ_ARQUIVO
--- one sequence per year with them.
+-- Authorising laws of an exercise: the budget decrees (CON_DECRETOS, schema/08_decrees.sql)
+-- name their law (DEC_NLEI), the law's year (EXE_ANO = LEI_ANO) and the decree type the law
+-- authorises (DEC_TIPO). Their documents share the folders of the laws (LEI) and decrees
+-- (DECRETOS) below, and SEQ_ARQUIVO one sequence per year with them.
 CREATE TABLE CON_LEIS_AUTORIZATIVAS (
     EXE_ANO INTEGER NOT NULL,
     LEI_NLEI VARCHAR(20) NOT NULL,
@@ -10,20 +10,6 @@ CREATE TABLE CON_LEIS_AUTORIZATIVAS (
     LEI_DATA DATE,
     SEQ_ARQUIVO INTEGER,
     CONSTRAINT PK_CON_LEIS_AUTORIZATIVAS PRIMARY KEY (EXE_ANO, LEI_NLEI)
-);
-
-CREATE TABLE CON_DECRETOS (
-    DEC_NDECRETO INTEGER NOT NULL,
-    EXE_ANO INTEGER NOT NULL,
-    NDECRETO2 VARCHAR(20),
-    DEC_NLEI VARCHAR(20),
-    DEC_TIPO INTEGER,
-    DEC_DATA DATE,
-    DATA_PUBLICACAO DATE,
-    SEQ_ARQUIVO INTEGER,
-    CONV_NUMERO INTEGER,
-    CONV_ANO INTEGER,
-    CONSTRAINT PK_CON_DECRETOS PRIMARY KEY (DEC_NDECRETO, EXE_ANO)
 );
 
 -- The entity's laws, each with an optional PDF document in the repository named after the year
@@ -112,7 +98,6 @@ END^
 SET TERM ; ^
 
 GRANT ALL ON CON_LEIS_AUTORIZATIVAS TO ROLE SUBADMIN;
-GRANT ALL ON CON_DECRETOS TO ROLE SUBADMIN;
 GRANT ALL ON LEI TO ROLE SUBADMIN;
 GRANT ALL ON DECRETOS TO ROLE SUBADMIN;
 GRANT USAGE ON GENERATOR GEN_LEI_ID TO ROLE SUBADMIN;

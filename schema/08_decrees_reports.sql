@@ -1,50 +1,6 @@
 -- The printed decree of additional credit and its publication data.
 --
--- The decree tables as the prints, the documents and the batch change of publication data read
--- them. Their owner's file defines them whole; here they only gain what these readers need
--- when that file has not added it (a CREATE TABLE of an existing table adds missing columns).
-CREATE TABLE CON_DECRETOS (
-    ID INTEGER,
-    DEC_NDECRETO INTEGER NOT NULL,
-    EXE_ANO INTEGER NOT NULL,
-    ENT_CODIGO INTEGER,
-    ENT_CODIGO2 INTEGER,
-    MES_MES INTEGER,
-    DEC_VALOR NUMERIC(15, 2),
-    JUSTIFICATIVA VARCHAR(1000),
-    ARQ_REPOSITORIO VARCHAR(1),
-    VEIC_COMUNICACAO VARCHAR(200),
-    ID_TIPO_COMUNICACAO INTEGER,
-    URL VARCHAR(500),
-    USUARIO INTEGER,
-    DATAMOD DATE
-);
-
-CREATE TABLE CON_DECRETO_SUP (
-    ID INTEGER NOT NULL,
-    ID_DECRETO INTEGER,
-    DEC_NDECRETO INTEGER,
-    EXE_ANO INTEGER,
-    ENT_CODIGO INTEGER,
-    SUP_NLANC INTEGER,
-    SUP_CODRED INTEGER,
-    SUP_VALOR NUMERIC(15, 2),
-    CONSTRAINT PK_CON_DECRETO_SUP PRIMARY KEY (ID)
-);
-
-CREATE TABLE CON_DECRETO_RED (
-    ID INTEGER NOT NULL,
-    ID_DECRETO INTEGER,
-    DEC_NDECRETO INTEGER,
-    EXE_ANO INTEGER,
-    ENT_CODIGO INTEGER,
-    SUP_NLANC INTEGER,
-    SUP_CODRED INTEGER,
-    SUP_VALOR NUMERIC(15, 2),
-    CONSTRAINT PK_CON_DECRETO_RED PRIMARY KEY (ID)
-);
-
--- The decree procedures of the customer's database, as small stand-ins over the tables above.
+-- The decree procedures of the customer's database, as small stand-ins over the decree tables.
 -- Common arguments: ENTIDADE and EXERCICIO, the decree NDECRETO (its DEC_NDECRETO; -1 brings no
 -- line), CONSOLIDADO, and ENTIDADES, the entities taking part as ",1,2," (a decree or line
 -- counts when its entity is in it). The constant arguments the callers pass are taken and not
@@ -344,8 +300,6 @@ BEGIN
 END^
 SET TERM ; ^
 
-GRANT ALL ON CON_DECRETO_SUP TO ROLE SUBADMIN;
-GRANT ALL ON CON_DECRETO_RED TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_SEL_DECRETO TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_REL_DECRETO_SUP TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_REL_DECRETO_RED TO ROLE SUBADMIN;

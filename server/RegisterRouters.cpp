@@ -9,6 +9,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/BookCalls.hpp"
 #include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/budget/ConDecretosController.hpp"
 #include "domain/budget/ConDecretosDocumentos.hpp"
 #include "domain/budget/PpaAcoesController.hpp"
 #include "domain/budget/TboDesdobramentoFonteController.hpp"

@@ -57,17 +57,18 @@ protected:
             "MATCHING (ID)");
         db->ExecuteSql(
             "UPDATE CON_ENTIDADE SET ENT_NOME = 'Prefeitura Municipal de Teste' WHERE ENT_CODIGO = 1");
-        // Two appropriations of units of organ 02: one supplemented, one reduced.
+        // Two appropriations of units of organ 02: one supplemented, one reduced (its unit's
+        // code holds an apostrophe).
         db->ExecuteSql(
             "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
             " ORG_DESCRICAO) VALUES (9101, 9101, 2024, 1, '02', '001', 'Secretaria de Obras')");
         db->ExecuteSql(
             "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
-            " ORG_DESCRICAO) VALUES (9102, 9102, 2024, 1, '02', '002', 'Departamento d''Agua')");
+            " ORG_DESCRICAO) VALUES (9102, 9102, 2024, 1, '02', '0''2', 'Departamento d''Agua')");
         for (const char* row :
              {"(9201, 1, 2024, '02', '001', 701, '04', '122', '0002', '2001', '3', '3', '90', "
               "'39', '00', 'Servicos de terceiros', 1, '500')",
-              "(9202, 1, 2024, '02', '002', 702, '17', '512', '0003', '2002', '4', '4', '90', "
+              "(9202, 1, 2024, '02', '0''2', 702, '17', '512', '0003', '2002', '4', '4', '90', "
               "'51', '00', 'Obras e instalacoes', 2, '700')"})
             db->ExecuteSql(
                 std::string("INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_ORGAO, "
@@ -102,12 +103,12 @@ protected:
              ARepositorio.empty() ? TFieldValue() : TFieldValue(ARepositorio)});
         db->ExecuteSql(
             "INSERT INTO CON_DECRETO_SUP (ID, ID_DECRETO, DEC_NDECRETO, EXE_ANO, ENT_CODIGO,"
-            " SUP_NLANC, SUP_CODRED, SUP_VALOR) VALUES (?, ?, ?, 2024, 1, 1, 701, 1500)",
-            {AId, AId, ANumero});
+            " SUP_NLANC, SUP_CODRED, SUP_VALOR) VALUES (?, ?, ?, 2024, 1, ?, 701, 1500)",
+            {AId, AId, ANumero, ANumero});
         db->ExecuteSql(
             "INSERT INTO CON_DECRETO_RED (ID, ID_DECRETO, DEC_NDECRETO, EXE_ANO, ENT_CODIGO,"
-            " SUP_NLANC, SUP_CODRED, SUP_VALOR) VALUES (?, ?, ?, 2024, 1, 1, 702, 1500)",
-            {AId, AId, ANumero});
+            " SUP_NLANC, SUP_CODRED, SUP_VALOR) VALUES (?, ?, ?, 2024, 1, ?, 702, 1500)",
+            {AId, AId, ANumero, ANumero});
     }
 
     static TJson Row(int AId) {
@@ -326,25 +327,29 @@ TEST_F(ConDecretosDocumentosTest, ThePrintFollowsTheKindOfCredit) {
         int DecTipo;
         const char* Separar;
         const char* Veiculo;
+        const char* Tela;  // TipoDecretoTela; with "R" the reducing entity is entity 1 itself
         std::vector<std::string> Shown;
         std::vector<std::string> Hidden;
     } cases[] = {
-        {401, 5, "S", "S",
+        {401, 5, "S", "S", "",
          {"DECRETO Nº 8401", "CRÉDITO ADICIONAL SUPLEMENTAR", "crédito adicional Suplementar",
           "Suplementação por fonte de recursos", "Fonte 1500", "Fonte 2700", "1.500,00",
           "02.001", "04.122.0002.2001", "Diario Oficial"},
          {"Credito Especial", "Suplementação por unidade"}},
-        {401, 5, "N", "N", {"CRÉDITO ADICIONAL SUPLEMENTAR", "04.122.0002.2001"},
+        {401, 5, "N", "N", "T", {"CRÉDITO ADICIONAL SUPLEMENTAR", "04.122.0002.2001"},
          {"Fonte 1500", "Diario Oficial"}},
-        {402, 6, "", "",
+        // Supplements only, then reductions only.
+        {401, 5, "S", "", "S", {"04.122.0002.2001", "Fonte 1500"}, {"17.512.0003.2002", "Fonte 2700"}},
+        {401, 5, "S", "", "R", {"17.512.0003.2002", "Fonte 2700"}, {"04.122.0002.2001", "Fonte 1500"}},
+        {402, 6, "", "", "",
          {"DECRETO Nº 8402", "Credito Especial - CRÉDITO ADICIONAL ESPECIAL",
           "crédito adicional Especial", "Suplementação por unidade",
-          "02.001 - Secretaria de Obras", "Redução por unidade", "02.002 - Departamento d'Agua",
+          "02.001 - Secretaria de Obras", "Redução por unidade", "02.0'2 - Departamento d'Agua",
           "04.122.0002.2001", "17.512.0003.2002", "1.500,00"},
          {"CRÉDITO ADICIONAL SUPLEMENTAR", "Fonte 1500"}},
-        {403, 0, "", "",
+        {403, 0, "", "", "",
          {"DECRETO Nº 8403", "CRÉDITO EXTRAORDINÁRIO", "crédito adicional Especial",
-          "02.002 - Departamento d'Agua", "17.512.0003.2002"},
+          "02.0'2 - Departamento d'Agua", "17.512.0003.2002"},
          {"Credito Especial", "SUPLEMENTAR"}},
     };
     for (const TCase& c : cases) {
@@ -352,6 +357,7 @@ TEST_F(ConDecretosDocumentosTest, ThePrintFollowsTheKindOfCredit) {
                          {"entidadeSelecionada", 1}, {"strentidadesselecionadas", "1"},
                          {"ndecreto", c.Ndecreto},   {"decTipo", c.DecTipo},
                          {"separarfonterecursos", c.Separar}, {"imprimirVeiculo", c.Veiculo},
+                         {"TipoDecretoTela", c.Tela}, {"entCodigo2", 1}, {"decNdecreto", c.Ndecreto},
                          {"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"}};
         const TAnswer launched = Answer(
             Session->Client().Post(kRoot + "print/", body.dump(), "application/json"));
@@ -364,7 +370,7 @@ TEST_F(ConDecretosDocumentosTest, ThePrintFollowsTheKindOfCredit) {
                                      "&arquivo=" +
                                      TLibFunctions::EncodeBase64(row.value("responseContent", "")));
         ASSERT_TRUE(file);
-        const fs::path pdf = Root() / ("decreto-" + std::to_string(c.Ndecreto) + ".pdf");
+        const fs::path pdf = Root() / ("decreto-" + std::to_string(c.Ndecreto) + c.Tela + ".pdf");
         std::ofstream(pdf, std::ios::binary) << file->body;
         const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
         for (const std::string& shown : c.Shown)
