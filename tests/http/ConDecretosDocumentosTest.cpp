@@ -380,6 +380,18 @@ TEST_F(ConDecretosDocumentosTest, ThePrintFollowsTheKindOfCredit) {
             EXPECT_EQ(text.find(hidden), std::string::npos)
                 << c.Ndecreto << " " << c.DecTipo << ": " << hidden << "\n" << text;
     }
+
+    // A date of the filter that does not read fails the print with its message.
+    const TAnswer launched = Answer(Session->Client().Post(
+        kRoot + "print/",
+        TJson{{"tagRelatorio", 45}, {"ndecreto", 401}, {"decTipo", 5},
+              {"dataInicial", "31/02/2024"}}.dump(),
+        "application/json"));
+    ASSERT_EQ(launched.Status, 200) << launched.Body.dump();
+    const TJson failed = WaitEnd(launched.Body["data"].value("id", ""));
+    EXPECT_EQ(failed.value("status", -1), 4) << failed.dump();
+    EXPECT_NE(failed.value("responseContent", "").find("31/02/2024"), std::string::npos)
+        << failed.dump();
 }
 
 }  // namespace con_decretos_documentos_tests
