@@ -269,11 +269,11 @@ TEST_F(ConDecretosDocumentosTest, UploadAndPreviewOfTheDecreeDocument) {
     Decreto(5302, 302, 1, 11, 8);
     const std::string folder = "ARQUIVOS\\S1\\2024\\DECRETOS\\";
     const std::string content = "%PDF-1.4 decreto 301";
-    const auto upload = [&](const std::string& AQuery) {
+    const auto upload = [&](const std::string& AQuery, const std::string& AContent) {
         httplib::MultipartFormDataItems items = {
             {"internalPath", folder, "", ""},
             {"FileNames", "DECR_202411_00007.pdf", "", ""},
-            {"arquivos", content, "documento.pdf", "application/pdf"}};
+            {"arquivos", AContent, "documento.pdf", "application/pdf"}};
         return Answer(Session->Client().Post(kRoot + "condecretos/upload/0" + AQuery, items));
     };
     const auto preview = [](const std::string& AId) {
@@ -285,11 +285,19 @@ TEST_F(ConDecretosDocumentosTest, UploadAndPreviewOfTheDecreeDocument) {
     EXPECT_EQ(before.Body["data"], "Falha ao requisitar o pdf do documento da dívida.");
     EXPECT_EQ(before.Body["error"], "Não existe arquivo vinculado.");
 
-    const TAnswer noIds = upload("");
+    const TAnswer noIds = upload("", content);
     EXPECT_EQ(noIds.Status, 400) << noIds.Body.dump();
     EXPECT_EQ(noIds.Body["error"], "O Query Parmas ids é obrigatório");
 
-    const TAnswer uploaded = upload("?ids=5301;5302");
+    // A file that cannot be saved (empty) is reported by its name and flags nothing.
+    const TAnswer empty = upload("?ids=5301", "");
+    EXPECT_EQ(empty.Status, 400) << empty.Body.dump();
+    ASSERT_TRUE(empty.Body["data"].is_array()) << empty.Body.dump();
+    EXPECT_EQ(empty.Body["data"][0]["path"], "DECR_202411_00007.pdf") << empty.Body.dump();
+    EXPECT_EQ(empty.Body["data"][0]["message"], "arquivo com tamnaho zero.") << empty.Body.dump();
+    EXPECT_TRUE(Row(5301)["ARQ_REPOSITORIO"].is_null());
+
+    const TAnswer uploaded = upload("?ids=5301;5302", content);
     ASSERT_EQ(uploaded.Status, 200) << uploaded.Body.dump();
     EXPECT_EQ(uploaded.Body["items"][0]["fileName"], "DECR_202411_00007.pdf");
     EXPECT_TRUE(fs::exists(Repository() / "ARQUIVOS" / "S1" / "2024" / "DECRETOS" /
