@@ -59,6 +59,8 @@ protected:
                 " LEI_TOTAL_DISPONIVEL NUMERIC(15, 2)) AS BEGIN"
                 " FOR SELECT DISPONIVEL FROM TESTE_SALDO_LEI WHERE LEI = :LEI"
                 " INTO :LEI_TOTAL_DISPONIVEL DO SUSPEND; END");
+        db->ExecuteSql("GRANT SELECT ON TESTE_SALDO_LEI TO ROLE SUBADMIN");
+        db->ExecuteSql("GRANT EXECUTE ON PROCEDURE SP_LEI_SALDO TO ROLE SUBADMIN");
         // Appropriations of 2024: code, entity, element C3 (the classification), source, fixed
         // value and what is available.
         struct TAppropriation {
