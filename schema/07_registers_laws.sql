@@ -1,21 +1,3 @@
--- The budget's decrees: a decree names its authorising law (DEC_NLEI, CON_LEIS_AUTORIZATIVAS
--- of schema/08_laws.sql), the law's year (EXE_ANO = LEI_ANO) and the decree type the law
--- authorises (DEC_TIPO). Their documents share the folders of the laws (LEI) and decrees
--- (DECRETOS) below, and SEQ_ARQUIVO one sequence per year with them.
-CREATE TABLE CON_DECRETOS (
-    DEC_NDECRETO INTEGER NOT NULL,
-    EXE_ANO INTEGER NOT NULL,
-    NDECRETO2 VARCHAR(20),
-    DEC_NLEI VARCHAR(20),
-    DEC_TIPO INTEGER,
-    DEC_DATA DATE,
-    DATA_PUBLICACAO DATE,
-    SEQ_ARQUIVO INTEGER,
-    CONV_NUMERO INTEGER,
-    CONV_ANO INTEGER,
-    CONSTRAINT PK_CON_DECRETOS PRIMARY KEY (DEC_NDECRETO, EXE_ANO)
-);
-
 -- The entity's laws, each with an optional PDF document in the repository named after the year
 -- and month of LEI_DATA and SEQ_ARQUIVO (ARQ_REPOSITORIO "S" once uploaded, "N" without one).
 -- No key guards SEQ_ARQUIVO: a new one is taken while holding the row "LEI_DOCUMENTO" of
@@ -101,7 +83,6 @@ BEGIN
 END^
 SET TERM ; ^
 
-GRANT ALL ON CON_DECRETOS TO ROLE SUBADMIN;
 GRANT ALL ON LEI TO ROLE SUBADMIN;
 GRANT ALL ON DECRETOS TO ROLE SUBADMIN;
 GRANT USAGE ON GENERATOR GEN_LEI_ID TO ROLE SUBADMIN;

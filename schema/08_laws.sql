@@ -146,23 +146,7 @@ GRANT ALL ON CON_LEIS_ALTERADAS TO ROLE SUBADMIN;
 GRANT ALL ON CON_ABERTURA_CREDITO TO ROLE SUBADMIN;
 GRANT USAGE ON GENERATOR GEN_CON_LEIS_AUTORIZATIVAS_ID TO ROLE SUBADMIN;
 
--- What the balance of a clause reads of the decrees: the decree's key, its clause row and the
--- supplement lines that point to it (the decree tables are the decrees' own; here only the
--- columns the procedure below and the delete checks read).
-CREATE TABLE CON_DECRETOS (
-    ID INTEGER,
-    ID_LEI INTEGER
-);
-
-CREATE TABLE CON_DECRETO_SUP (
-    ID INTEGER NOT NULL,
-    ID_DECRETO INTEGER,
-    SUP_VALOR NUMERIC(15,2)
-);
-
-GRANT ALL ON CON_DECRETO_SUP TO ROLE SUBADMIN;
-
--- The balance of one clause: the budget is the year's fixed expense values, the released
+-- The balance of one clause (the decree tables are in schema/08_decrees.sql): the budget is the year's fixed expense values, the released
 -- amount the clause's LEI_TOTAL_LIBERADO, the used amount the supplements of the decrees of
 -- that law, year and kind; available is released less used. The flag (0 for the law's
 -- detail, 1 for the decrees' check) does not change the figures.

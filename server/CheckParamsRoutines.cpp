@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "domain/accounting/AccountingRegistrations.hpp"
-#include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/budget/ConDecretosController.hpp"
+#include "domain/budget/ConDecretosLote.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"

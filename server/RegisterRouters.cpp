@@ -8,7 +8,8 @@
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/BookCalls.hpp"
-#include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/budget/ConDecretosController.hpp"
+#include "domain/budget/ConDecretosDocumentos.hpp"
 #include "domain/budget/ConSaldoBloqueadoController.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/budget/LeisAutorizativasController.hpp"
@@ -374,10 +375,9 @@ void TRegisterRouters::BindEntryPoints() {
 
 namespace RegisterRoutersDetail {
 
-// The areas' registrations of report print operations, in subsystem order. No area of this
-// version prints yet.
+// The areas' registrations of report print operations, in subsystem order.
 const std::vector<void (*)()> kReportOperationRegistrations = {
-    TCredorController::RegisterReportOperations};
+    TCredorController::RegisterReportOperations, TConDecretosDocumentos::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -153,11 +153,11 @@ const char* const kFixture[] = {
     "INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO, LEI_DATA)"
     " VALUES (100, 2024, 1, '2024-02-10')",
     "INSERT INTO CON_DECRETOS (DEC_NDECRETO, EXE_ANO, NDECRETO2, DEC_NLEI, DEC_TIPO, DEC_DATA)"
-    " VALUES (7, 2024, '7/2024', '100', 1, '2024-03-01')",
+    " VALUES (7, 2024, 7, 100, 1, '2024-03-01')",
     "INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO, LEI_DATA)"
     " VALUES (200, 2017, 1, '2017-05-02')",
     "INSERT INTO CON_DECRETOS (DEC_NDECRETO, EXE_ANO, NDECRETO2, DEC_NLEI, DEC_TIPO, DEC_DATA)"
-    " VALUES (8, 2017, '8/2017', '200', 1, '2017-06-01')",
+    " VALUES (8, 2017, 8, 200, 1, '2017-06-01')",
     "INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN) VALUES (1, 'Banco do Brasil', '001')",
     "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_AGENCIA,"
     " COC_CONTA, BAN_CODIGO) VALUES (5, 1, 'Conta movimento', '12.3-45', '45.678-9', 1)",
@@ -566,13 +566,13 @@ TEST_F(PesquisasRegistriesTest, AdditionalInformationTexts) {
           "@Número da Conta:0000000456789@Tipo da Conta:01"},
          {"Conta movimento"}},
         {"2024", "9", "3",
-         {"Lei nº:100@Data de Publicação da Lei:10/02/2024@Decreto nº:7/2024"
+         {"Lei nº:100@Data de Publicação da Lei:10/02/2024@Decreto nº:7"
           "@Data de Publicação do Decreto:01/03/2024"},
-         {"Lei nº: 100 Decreto nº: 7/2024"}},
+         {"Lei nº: 100 Decreto nº: 7"}},
         {"2017", "9", "3",
          {"Tipo do Ato Legal:1@Número do Ato Legal:200/2017@Data Publicação do Ato Legal:"
           "02/05/2017"},
-         {"Lei nº: 200 Decreto nº: 8/2017"}},
+         {"Lei nº: 200 Decreto nº: 8"}},
         {"2024", "100001", "4",
          {"Título da Ação:Administração Geral@Código e Nome do Programa:0001-Gestão"
           "@Objetivo:Administrar@Público Alvo:Sem Informações @Justificativa:Sem Informações"},

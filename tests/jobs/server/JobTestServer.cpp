@@ -22,7 +22,7 @@
 
 #include "TestRoutes.hpp"
 #include "domain/accounting/AccountingRegistrations.hpp"
-#include "domain/budget/BudgetRegistrations.hpp"
+#include "domain/budget/ConDecretosController.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
