@@ -42,25 +42,16 @@ protected:
                  " EST_TIPO, VALOR_ESTIMADO, PERC_FONTE, FONTE_IDUSO, FONTE_RECURSOS,"
                  " DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO)"
                  " VALUES (1, 1, 2024, 1, 1, 150, 0, 1, '500', 0, 1, 500, '0000')",
-                 // What the authorising laws have available: law 10 1,000, law 20 nothing.
-                 "CREATE TABLE TESTE_SALDO_LEI (LEI INTEGER, DISPONIVEL NUMERIC(15, 2))",
-                 "INSERT INTO TESTE_SALDO_LEI VALUES (10, 1000)",
-                 "INSERT INTO TESTE_SALDO_LEI VALUES (11, 1000)",
-                 "INSERT INTO TESTE_SALDO_LEI VALUES (20, 0)",
              })
             db->ExecuteSql(sql);
-        if (db->GetValueFromSql("SELECT COUNT(*) N FROM RDB$PROCEDURES"
-                                " WHERE RDB$PROCEDURE_NAME = 'SP_LEI_SALDO'")["N"]
-                .AsInteger() == 0)
-            db->ExecuteSql(
-                "CREATE PROCEDURE SP_LEI_SALDO (LEI INTEGER, ANO INTEGER, TIPO INTEGER,"
-                " FLAG INTEGER) RETURNS (LEI_TOTAL_ORCAMENTO NUMERIC(15, 2),"
-                " LEI_TOTAL_LIBERADO NUMERIC(15, 2), LEI_TOTAL_UTILIZADO NUMERIC(15, 2),"
-                " LEI_TOTAL_DISPONIVEL NUMERIC(15, 2)) AS BEGIN"
-                " FOR SELECT DISPONIVEL FROM TESTE_SALDO_LEI WHERE LEI = :LEI"
-                " INTO :LEI_TOTAL_DISPONIVEL DO SUSPEND; END");
-        db->ExecuteSql("GRANT SELECT ON TESTE_SALDO_LEI TO ROLE SUBADMIN");
-        db->ExecuteSql("GRANT EXECUTE ON PROCEDURE SP_LEI_SALDO TO ROLE SUBADMIN");
+        // What the authorising laws of 2024 release for every kind of decree: laws 10 and 11
+        // 1,000 each, law 20 nothing.
+        for (int kind = 1; kind <= 11; ++kind)
+            for (const auto& [law, released] : {std::pair{10, 1000}, std::pair{11, 1000}, std::pair{20, 0}})
+                db->ExecuteSql(
+                    "INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO,"
+                    " LEI_DATA, LEI_TOTAL_LIBERADO) VALUES (?, 2024, ?, '2024-01-02', ?)",
+                    {law, kind, released});
         // Appropriations of 2024: code, entity, element C3 (the classification), source, fixed
         // value and what is available.
         struct TAppropriation {
@@ -451,7 +442,8 @@ TEST_F(ConDecretosTest, LookupsOfTheDecreeForm) {
         {"decretoRepetido/10/1/5?decData=10/01/2024", 200, {{"decreto", 0}}, ""},
         {"decretoRepetido/0/1/5?decData=10/01/2024", 400, nullptr,
          "O query params decNlei é obrigatório"},
-        {"saldodisponivel/10/9", 200, {{"saldodisponivel", 1000.0}}, ""},
+        // Law 10 releases 1,000 for kind 9, of which the decree saved above uses 100.
+        {"saldodisponivel/10/9", 200, {{"saldodisponivel", 900.0}}, ""},
         {"saldodisponivel/10/0", 400, nullptr, "O query params leiTipoDecreto é obrigatório"},
         {"saldoestimativa/1500.0000000/1500.0000?decData=31/01/2024", 200,
          {{"saldoEstimativa", 150.0}}, ""},
