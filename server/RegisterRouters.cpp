@@ -11,6 +11,7 @@
 #include "domain/budget/ConDecretosController.hpp"
 #include "domain/budget/ConDecretosDocumentos.hpp"
 #include "domain/budget/ConSaldoBloqueadoController.hpp"
+#include "domain/budget/ConSaldoBloqueadoPrint.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/budget/LeisAutorizativasController.hpp"
 #include "domain/budget/PpaAcoesController.hpp"
@@ -364,9 +365,15 @@ void TRegisterRouters::BindEntryPoints() {
     TLaterSearches::ReinfFiltroByStatus.Bind(TLibValida::ReinfFiltroByStatus);
     TBookCalls::GerarLivrosBalanco.Bind(TLibValida::Gerar_livros_balanco);
     TBookCalls::VerificaProtocolo.Bind(TLibValida::verifica_protocolo);
-    TIntegrationCalls::MakeParams.Bind(
+    TIntegrationCalls::MakeParams.Bind([](TTipoRequisicao AKind, const std::string& AEndPoint,
+                                          const std::string& ABody, IConnection& AConnection,
+                                          int AEntidade, int AidSistema, const THorseRequest& Req) {
+        return TLibCallHorse::makeParams(AKind, AEndPoint, ABody, AConnection, AEntidade,
+                                         AidSistema, Req);
+    });
+    TIntegrationCalls::MakeParamsStored.Bind(
         [](TTipoRequisicao AKind, const std::string& AEndPoint, const std::string& ABody,
-           IConnection& AConnection, int AEntidade, int AidSistema, const THorseRequest& Req) {
+           IConnection& AConnection, int AEntidade, int AidSistema, const TRequestContent& Req) {
             return TLibCallHorse::makeParams(AKind, AEndPoint, ABody, AConnection, AEntidade,
                                              AidSistema, Req);
         });
@@ -377,7 +384,8 @@ namespace RegisterRoutersDetail {
 
 // The areas' registrations of report print operations, in subsystem order.
 const std::vector<void (*)()> kReportOperationRegistrations = {
-    TCredorController::RegisterReportOperations, TConDecretosDocumentos::RegisterReportOperations};
+    TCredorController::RegisterReportOperations, TConDecretosDocumentos::RegisterReportOperations,
+    TConSaldoBloqueadoPrint::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -11,6 +11,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/StrictNumber.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
@@ -252,6 +253,9 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     if (body == nullptr)
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
     auto decree = TCondecretosDetalhe::FromJson(*body);
+    // The decree is written under the body's entity: one the user may act on.
+    if (decree->Fent_codigo != 0 && !TEntityAccess::RequireEntity(Req, Res, decree->Fent_codigo))
+        return;
     auto connection = TRegisterResource::RequestConnection(Req);
     TConDecretosDAO dao(*connection);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(decree->Fid);

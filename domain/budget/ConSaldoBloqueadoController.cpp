@@ -5,6 +5,7 @@
 #include <string>
 
 #include "domain/budget/ConExtratoDotacaoValoresDAO.hpp"
+#include "domain/budget/ConSaldoBloqueadoPrint.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/budget/TboDespesaDAO.hpp"
 #include "domain/registries/FonterecursosDAO.hpp"
@@ -16,6 +17,7 @@
 #include "framework/HttpClient.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -31,8 +33,6 @@ constexpr const char* kSaveFailure = "Não foi possível salvar o Bloqueio/Liber
 constexpr const char* kDeleteFailure = "Falha ao excluir o Bloqueio/Liberação.";
 constexpr const char* kDeleted = "Bloqueio/Liberação excluído.";
 constexpr const char* kNotFound = "Bloqueio/Liberação não encontrado.";
-constexpr const char* kQuotationRoute = "api/v1/torvane/integracao/share/contabil/gcotacao";
-constexpr int kIntegrationSystem = 8;
 
 std::string Tag(const char* AMethod) {
     return std::string("[TConSaldoBloqueadoController.") + AMethod + "]";
@@ -129,16 +129,14 @@ void ListDesbloqueio(THorseRequest& Req, THorseResponse& Res) {
 
 // The quotation ACode of the integration server's internal-control module into the record.
 void Quotation(THorseRequest& Req, IConnection& AConnection, TConSaldoBloqueado& ARecord) {
-    TRecSendRequest params = TIntegrationCalls::MakeParams(
-        TTipoRequisicao::trGet,
-        std::string(kQuotationRoute) + "?cdcotacao=" + std::to_string(ARecord.Fcdcotacao), "",
-        AConnection, ARecord.Fent_codigo, kIntegrationSystem, Req);
-    params.TerminarComBarra = false;
-    if (!params.FHeader)
-        params.FHeader = TNameValueLines{};
-    params.FHeader->push_back("exercicio=" + std::to_string(ARecord.Fexe_ano));
     TClientDataSet quotations;
-    TLibFunctions::get(params, quotations);
+    TConSaldoBloqueadoPrint::GetCotacoes(
+        TIntegrationCalls::MakeParams(TTipoRequisicao::trGet,
+                                      std::string(TConSaldoBloqueadoPrint::kQuotationRoute) +
+                                          "?cdcotacao=" + std::to_string(ARecord.Fcdcotacao),
+                                      "", AConnection, ARecord.Fent_codigo,
+                                      TConSaldoBloqueadoPrint::kIntegrationSystem, Req),
+        ARecord.Fexe_ano, quotations);
     if (quotations.IsEmpty())
         throw std::runtime_error("Não foi encontrado a cotação no Sistema do Integração.");
     quotations.First();
@@ -168,15 +166,15 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         detail.Fdes_caracterizacao = despesa->Fdes_caracterizacao;
         detail.Fdotacao = despesa->Fdotacao;
         if (!TAscii::Trim(detail.Fdes_subelemento).empty())
-            WithLookupQuery(Req,
-                            {{"subElemento", despesa->Fdes_c4},
-                             {"subSubelemento", detail.Fdes_subelemento}},
-                            [&] {
-                                TTiSubelementoDAO subelementos(*connection);
-                                auto list = subelementos.getTiSubelemento(Req);
-                                if (list && !list->Items.empty())
-                                    detail.Fsub_descricao = list->Items.front()->Fsub_descricao;
-                            });
+            WithLookupQuery(
+                Req,
+                {{"subElemento", despesa->Fdes_c4}, {"subSubelemento", detail.Fdes_subelemento}},
+                [&] {
+                    TTiSubelementoDAO subelementos(*connection);
+                    auto list = subelementos.getTiSubelemento(Req);
+                    if (list && !list->Items.empty())
+                        detail.Fsub_descricao = list->Items.front()->Fsub_descricao;
+                });
     }
     const bool release = detail.Fsbl_coddesbloq > 0;
     if (release)
@@ -193,27 +191,25 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     // The releasable balance of the block: a release's block without the release itself, a
     // block's own.
     WithLookupQuery(Req, {}, [&] {
-        auto balance = release ? dao.getConSaldoDesBloqueio(Req, detail.Fsbl_data,
-                                                            detail.Fsbl_codigo,
-                                                            detail.Fsbl_coddesbloq)
-                               : dao.getConSaldoDesBloqueio(Req, detail.Fsbl_data, 0,
-                                                            detail.Fsbl_codigo);
+        auto balance =
+            release ? dao.getConSaldoDesBloqueio(Req, detail.Fsbl_data, detail.Fsbl_codigo,
+                                                 detail.Fsbl_coddesbloq)
+                    : dao.getConSaldoDesBloqueio(Req, detail.Fsbl_data, 0, detail.Fsbl_codigo);
         if (balance && !balance->Items.empty())
             detail.Fsaldo_desbloqueio = balance->Items.front()->Fsaldo_desbloqueio;
     });
     if (detail.Fcdcotacao > 0)
         Quotation(Req, *connection, detail);
     Statement(Req, *connection, detail);
-    WithLookupQuery(Req,
-                    {{"fonte", detail.Ffonte_recursos},
-                     {"codDesdobramento", Decimal(detail.Fdesdobramento)}},
-                    [&] {
-                        TFonterecursosDAO fontes(*connection);
-                        auto list = fontes.getTboFonterecursos(Req);
-                        if (list && !list->Items.empty())
-                            detail.Fdesdobramento_descricao =
-                                list->Items.front()->Fdesc_desdobramento;
-                    });
+    WithLookupQuery(
+        Req,
+        {{"fonte", detail.Ffonte_recursos}, {"codDesdobramento", Decimal(detail.Fdesdobramento)}},
+        [&] {
+            TFonterecursosDAO fontes(*connection);
+            auto list = fontes.getTboFonterecursos(Req);
+            if (list && !list->Items.empty())
+                detail.Fdesdobramento_descricao = list->Items.front()->Fdesc_desdobramento;
+        });
     TResourceHandler::AnswerModel(Req, Res, &detail);
 }
 
@@ -224,6 +220,9 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     auto record = JsonToModel<TConSaldoBloqueado>(*body);
     if (!record)
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    // The movement is written under the body's entity: one the user may act on.
+    if (record->Fent_codigo != 0 && !TEntityAccess::RequireEntity(Req, Res, record->Fent_codigo))
+        return;
     auto connection = TRegisterResource::RequestConnection(Req);
     TConSaldoBloqueadoDAO dao(*connection);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Fid);
@@ -329,12 +328,11 @@ TReturnError validaSaldoBloqueado(TConSaldoBloqueado& AModel, TConSaldoBloqueado
                            " O valor do desbloqueio não pode ser maior que o valor pendente de "
                            "liberação.");
             if (Cut(m.Fsbl_valor, 2) == 0)
-                errors.add(&m, "sbl_valor",
-                           " O Valor do desbloqueio deve ser maior que \"Zero\".");
+                errors.add(&m, "sbl_valor", " O Valor do desbloqueio deve ser maior que \"Zero\".");
             std::shared_ptr<TConSaldoBloqueadosList> balance;
             WithLookupQuery(Req, {{"desCodreduzido", std::to_string(m.Fdes_codigo)}}, [&] {
-                balance = ADAO.getConSaldoDesBloqueio(Req, m.Fsbl_data, m.Fsbl_codigo,
-                                                      m.Fsbl_coddesbloq);
+                balance =
+                    ADAO.getConSaldoDesBloqueio(Req, m.Fsbl_data, m.Fsbl_codigo, m.Fsbl_coddesbloq);
             });
             if (balance && !balance->Items.empty()) {
                 const double saldo = balance->Items.front()->Fsaldo_desbloqueio;
@@ -378,8 +376,8 @@ void TConSaldoBloqueadoController::Registry() {
     add(TRouteMethod::Get, "bloqueio/detalhe", "doListDetalhe", kListFailure, ListDetalhe);
     add(TRouteMethod::Get, "bloqueio/empenho/", "doListReservaEmpenho", kListFailure,
         ListReservaEmpenho);
-    add(TRouteMethod::Get, "bloqueio/dotacaodesbloqueio/", "doListDesbloqueio",
-        kDesbloqueioFailure, ListDesbloqueio);
+    add(TRouteMethod::Get, "bloqueio/dotacaodesbloqueio/", "doListDesbloqueio", kDesbloqueioFailure,
+        ListDesbloqueio);
     add(TRouteMethod::Post, "bloqueio/", "doInsertUpdate", kSaveFailure, InsertUpdate);
     add(TRouteMethod::Put, "bloqueio/", "doInsertUpdate", kSaveFailure, InsertUpdate);
     add(TRouteMethod::Delete, "bloqueio/:id", "doDeleteRecord", kDeleteFailure, DeleteRecord);

@@ -77,13 +77,7 @@ std::string SourceBloqueio(TRequestRef Req, bool AIgnoraPath, db::TBoundValues& 
 
 // The appropriation's classification: organ.unit-function.subfunction.programme.projat-
 // c1.c2.c3.c4.c5.c6.
-const char* const kDotacao =
-    "COALESCE(D.DES_ORGAO, '') || '.' || COALESCE(D.DES_UNIDADE, '') || '-' ||"
-    " COALESCE(D.DES_FUNCAO, '') || '.' || COALESCE(D.DES_SUBFUNCAO, '') || '.' ||"
-    " COALESCE(D.DES_PROGRAMA, '') || '.' || COALESCE(D.DES_PROJAT, '') || '-' ||"
-    " COALESCE(D.DES_C1, '') || '.' || COALESCE(D.DES_C2, '') || '.' || COALESCE(D.DES_C3, '')"
-    " || '.' || COALESCE(D.DES_C4, '') || '.' || COALESCE(D.DES_C5, '') || '.' ||"
-    " COALESCE(D.DES_C6, '')";
+const char* const kDotacao = TConSaldoBloqueadoDAO::kDotacaoSql;
 
 // The blocks with their releasable balance: amount less used less every release of the
 // block (the release ACodBloqueio left out).
@@ -100,8 +94,8 @@ std::string SourceDesBloqueio(TRequestRef Req, const std::string& AData, int ACo
         only = " AND X.SBL_CODIGO = :SBL_BLOQUEIO";
     }
     std::string sql =
-        std::string(" SELECT") + kColumns +
-        ", A.SALDO AS SALDO_DESBLOQUEIO, CSB.ID_BLOQUEADO, " + kDotacao +
+        std::string(" SELECT") + kColumns + ", A.SALDO AS SALDO_DESBLOQUEIO, CSB.ID_BLOQUEADO, " +
+        kDotacao +
         " AS DOTACAO, D.DES_CARACTERIZACAO FROM ("
         " SELECT X.SBL_CODIGO, X.ENT_CODIGO, X.EXE_ANO, CAST(SUM(X.SALDO) AS DM_NUM18_2) SALDO"
         " FROM ("
@@ -194,10 +188,10 @@ std::shared_ptr<TConSaldoBloqueadosList> OpenList(IConnection& AConnection, TReq
     const std::string order = db::QueryOrder(table, query, ADefaultOrder);
     std::shared_ptr<IDataSet> dataSet;
     if (detail) {
-        dataSet = AConnection.GetDataSet(" SELECT TMP.* FROM (" + ASource + ") AS TMP " +
-                                             (condition.empty() ? "" : " WHERE " + condition) +
-                                             order,
-                                         false);
+        dataSet =
+            AConnection.GetDataSet(" SELECT TMP.* FROM (" + ASource + ") AS TMP " +
+                                       (condition.empty() ? "" : " WHERE " + condition) + order,
+                                   false);
         AValues.BindTo(*dataSet);
         dataSet->open();
     } else {
@@ -292,9 +286,9 @@ TConSaldoBloqueado& TConSaldoBloqueadoDAO::AppendEditRecord(TConSaldoBloqueado& 
         const std::string scope = "EXE_ANO = " + std::to_string(m.Fexe_ano) +
                                   " AND ENT_CODIGO = " + std::to_string(m.Fent_codigo) +
                                   " AND SBL_BLOQUIADO = " + TLibFunctions::StringToFBValue(tipo);
-        TNumbering::InsertWithNextNumber(FConnection, "CON_SALDO_BLOQUEADO", "SBL_CODIGO",
-                                         [&](int ANumber) { write("INSERT INTO", ANumber); },
-                                         scope);
+        TNumbering::InsertWithNextNumber(
+            FConnection, "CON_SALDO_BLOQUEADO", "SBL_CODIGO",
+            [&](int ANumber) { write("INSERT INTO", ANumber); }, scope);
     } else {
         write("UPDATE OR INSERT INTO", m.Fsbl_codigo);
     }
@@ -376,10 +370,9 @@ bool TConSaldoBloqueadoDAO::setNumeroEmpenhoReserva(TRequestRef Req, int Aid, in
     using namespace ConSaldoBloqueadoDAODetail;
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        const std::string history = "LIBERAÇÃO DE RECURSOS PARA O EMPENHO N.º " +
-                                    std::to_string(AEmpNumero) + "/" +
-                                    std::to_string(dados.exercicio) +
-                                    " - Entidade: " + std::to_string(dados.entidade);
+        const std::string history =
+            "LIBERAÇÃO DE RECURSOS PARA O EMPENHO N.º " + std::to_string(AEmpNumero) + "/" +
+            std::to_string(dados.exercicio) + " - Entidade: " + std::to_string(dados.entidade);
         FConnection.ExecuteSql(
             "UPDATE CON_SALDO_BLOQUEADO SET EMP_N_EMPENHO = ?, ID_EMPENHO = ?, SBL_HISTORICO = ?"
             " WHERE ID = ?",
@@ -394,7 +387,6 @@ std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::getConSaldoDesBl
     TRequestRef Req, const std::string& AData, int ACodBloqueio, int ACodDesBloqueio) {
     using namespace ConSaldoBloqueadoDAODetail;
     db::TBoundValues values;
-    const std::string source =
-        SourceDesBloqueio(Req, AData, ACodBloqueio, ACodDesBloqueio, values);
+    const std::string source = SourceDesBloqueio(Req, AData, ACodBloqueio, ACodDesBloqueio, values);
     return OpenList(FConnection, Req, source, values, "");
 }

@@ -19,6 +19,16 @@ class TConSaldoBloqueadoDAO {
 public:
     explicit TConSaldoBloqueadoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
+    // The classification code of the appropriation D of a statement:
+    // "organ.unit-function.subfunction.program.project-c1.c2.c3.c4.c5.c6".
+    static constexpr const char* kDotacaoSql =
+        "COALESCE(D.DES_ORGAO, '') || '.' || COALESCE(D.DES_UNIDADE, '') || '-' ||"
+        " COALESCE(D.DES_FUNCAO, '') || '.' || COALESCE(D.DES_SUBFUNCAO, '') || '.' ||"
+        " COALESCE(D.DES_PROGRAMA, '') || '.' || COALESCE(D.DES_PROJAT, '') || '-' ||"
+        " COALESCE(D.DES_C1, '') || '.' || COALESCE(D.DES_C2, '') || '.' || COALESCE(D.DES_C3, '')"
+        " || '.' || COALESCE(D.DES_C4, '') || '.' || COALESCE(D.DES_C5, '') || '.' ||"
+        " COALESCE(D.DES_C6, '')";
+
     // The movements of the family ("conSaldoBloqueados"), filtered and ordered by the query's
     // keys that are the record's JSON names; paged unless the path holds "/detalhe".
     // AIgnoraPath reads every movement whatever the path. nullptr when none.

@@ -6,6 +6,7 @@
 #include "framework/HttpClient.hpp"
 
 class THorseRequest;
+class TRequestContent;
 
 // What the budget asks of the host to call another server of the installation (the
 // integration server's quotations): the host binds it at start-up
@@ -18,5 +19,11 @@ inline TEntryPoint<TRecSendRequest(TTipoRequisicao ATipoRequisicao, const std::s
                                    const std::string& ABody, IConnection& AConnection,
                                    int AEntidade, int AidSistema, const THorseRequest& Req)>
     MakeParams{"A chamada aos servidores da instalação"};
+
+// The same for a stored request (a print in the report job).
+inline TEntryPoint<TRecSendRequest(TTipoRequisicao ATipoRequisicao, const std::string& AEndPoint,
+                                   const std::string& ABody, IConnection& AConnection,
+                                   int AEntidade, int AidSistema, const TRequestContent& Req)>
+    MakeParamsStored{"A chamada aos servidores da instalação"};
 
 }  // namespace TIntegrationCalls

@@ -322,7 +322,9 @@ void TLeisAutorizativasController::Registry() {
         documents{.PreviewTag = TagOf("doGetPdf"),
                   .UploadTag = TagOf("uploadPDF"),
                   .UploadFailure = "Falha ao enviar o pdf da Lei.",
-                  .NotFound = "Lei não encontrada."};
+                  .NotFound = "Lei não encontrada.",
+                  .List = {},  // the upload only: the preview is the law's own route
+                  .Path = {}};
     const auto documentRoutes = std::make_shared<const decltype(documents)>(documents);
     TRegisterResource::Register(TRegisterSpec<TConLeisAutorizativas, TConLeisAutorizativasDAO>{
         .Prefix = kPrefix,

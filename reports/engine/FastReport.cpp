@@ -29,12 +29,12 @@ TLibFastReport::TValidationStamp& Stamp() {
     return stamp;
 }
 
-
 bool EndsWithPdf(const std::string& AName) {
     if (AName.size() < 4)
         return false;
     std::string tail = AName.substr(AName.size() - 4);
-    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return tail == ".pdf";
 }
 
@@ -58,6 +58,7 @@ struct TLibFastReport::TData : report::ILayoutData {
         std::shared_ptr<TClientDataSet> Rows;
         std::string Master;
         TDetailRefresh Refresh;
+        TAfterScroll AfterScroll;
         bool Opened = false;
         bool Stale = true;  // a detail whose master moved since its last refresh
         std::unordered_map<std::string, int> Index;
@@ -98,6 +99,10 @@ struct TLibFastReport::TData : report::ILayoutData {
                 if (entry->Master == Name)
                     entry->MarkStale();
         }
+        void Scrolled() {
+            if (AfterScroll && !Rowset().Eof())
+                AfterScroll(Rowset());
+        }
         void MarkStale() {
             Stale = true;
             Moved();
@@ -107,6 +112,7 @@ struct TLibFastReport::TData : report::ILayoutData {
             Ensure();
             Rowset().First();
             Moved();
+            Scrolled();
         }
         bool Eof() override {
             Ensure();
@@ -116,6 +122,7 @@ struct TLibFastReport::TData : report::ILayoutData {
             Ensure();
             Rowset().Next();
             Moved();
+            Scrolled();
         }
         int RecNo() override {
             Ensure();
@@ -127,6 +134,7 @@ struct TLibFastReport::TData : report::ILayoutData {
                 return;
             Rowset().MoveTo(ARecNo);
             Moved();
+            Scrolled();
         }
         TReportValue Field(const std::string& AField) override {
             Ensure();
@@ -223,6 +231,14 @@ TLibFastReport& TLibFastReport::AddDetailDataSet(const std::string& AName,
     return *this;
 }
 
+TLibFastReport& TLibFastReport::AfterScroll(const std::string& AName, TAfterScroll AHandler) {
+    TData::TEntry* entry = FData->Find(AName);
+    if (entry == nullptr)
+        throw TReportError("Dataset desconhecido: " + AName);
+    entry->AfterScroll = std::move(AHandler);
+    return *this;
+}
+
 TLibFastReport& TLibFastReport::addVariable(const std::string& AName, const TFieldValue& AValue) {
     FData->Variables[AName] = TReportValue::FromVariant(AValue);
     return *this;
@@ -248,7 +264,9 @@ IDataSet* TLibFastReport::getDataSet(const std::string& AName) const {
     return entry ? entry->Query.get() : nullptr;
 }
 
-nlohmann::ordered_json& TLibFastReport::getReport() { return FTemplate; }
+nlohmann::ordered_json& TLibFastReport::getReport() {
+    return FTemplate;
+}
 
 std::filesystem::path TLibFastReport::TemplatesFolder() {
     return TProgramFolder::File("Relatorios/VelmoraWeb");
@@ -267,7 +285,8 @@ void TLibFastReport::CheckOutputPath(const std::string& APath) {
     size_t start = 0;
     while (!bad) {
         const size_t end = path.find('/', start);
-        bad = TAscii::Trim(path.substr(start, end == std::string::npos ? std::string::npos : end - start)) == "..";
+        bad = TAscii::Trim(path.substr(
+                  start, end == std::string::npos ? std::string::npos : end - start)) == "..";
         if (end == std::string::npos)
             break;
         start = end + 1;
@@ -361,7 +380,9 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
     }
 
     const std::filesystem::path folder = PastaArquivos(AReportParams.Path);
-    const char* extension = type == TExportType::etXLS ? ".xlsx" : type == TExportType::etRTF ? ".rtf" : ".pdf";
+    const char* extension = type == TExportType::etXLS   ? ".xlsx"
+                            : type == TExportType::etRTF ? ".rtf"
+                                                         : ".pdf";
     const std::filesystem::path full = folder / (AReportParams.Name + extension);
     const std::string tag = type == TExportType::etXLS   ? "TLibFastReport.ExportaXLS"
                             : type == TExportType::etRTF ? "TLibFastReport.ExportaRTF"

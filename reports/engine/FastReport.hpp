@@ -31,6 +31,9 @@ public:
     // Called with the loaded template tree (its parent merged in) before the report is laid
     // out; it may add bands, objects and datasets.
     using TOnLoadReport = std::function<void(nlohmann::ordered_json& ATemplate)>;
+    // A dataset's after-scroll handler: runs with the dataset each time the layout makes another
+    // of its rows current (never at its end). It may change variables and in-memory datasets.
+    using TAfterScroll = std::function<void(const IDataSetCursor& ADataSet)>;
     // The validation stamp of a PDF: prepares the loaded tree before the layout and runs on the
     // written file. Until one is installed, a report that asks for the stamp fails.
     struct TValidationStamp {
@@ -60,6 +63,10 @@ public:
                                      const std::string& AMaster, TDetailRefresh ARefresh);
 
     // A variable with its own type (a text stays a text, a number a number).
+    // Installs AHandler as the after-scroll handler of the dataset added under AName; throws
+    // TReportError("Dataset desconhecido: " + AName) when there is none.
+    TLibFastReport& AfterScroll(const std::string& AName, TAfterScroll AHandler);
+
     TLibFastReport& addVariable(const std::string& AName, const TFieldValue& AValue);
     // A variable whose value is the text as given, applied when PrintReport runs.
     TLibFastReport& SetVariable(const std::string& AName, const std::string& AValue);

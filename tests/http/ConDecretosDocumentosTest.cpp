@@ -27,16 +27,6 @@ using namespace std::chrono_literals;
 
 const std::string kRoot = "/api/v1/torvane/contabil/";
 
-std::string Output(const std::string& ACommand) {
-    std::string text;
-    if (FILE* pipe = popen(ACommand.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        pclose(pipe);
-    }
-    return text;
-}
-
 class ConDecretosDocumentosTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
@@ -56,7 +46,8 @@ protected:
             "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0) "
             "MATCHING (ID)");
         db->ExecuteSql(
-            "UPDATE CON_ENTIDADE SET ENT_NOME = 'Prefeitura Municipal de Teste' WHERE ENT_CODIGO = 1");
+            "UPDATE CON_ENTIDADE SET ENT_NOME = 'Prefeitura Municipal de Teste' WHERE ENT_CODIGO = "
+            "1");
         // Two appropriations of units of organ 02: one supplemented, one reduced (its unit's
         // code holds an apostrophe).
         db->ExecuteSql(
@@ -136,35 +127,12 @@ protected:
         return Answer(Session->Client().Post(kRoot + APath, ABody, "application/json"));
     }
 
-    static TJson Protocol(const std::string& AId) {
-        const TAnswer answer =
-            Answer(Session->Client().Get("/api/v1/torvane/statusprotocol/" + AId));
-        const TJson& list = answer.Body["data"]["protocoloRequisicoes"];
-        return list.is_array() && !list.empty() ? list[0] : TJson();
-    }
-
-    // Polls until the protocol ends (2 or 4).
-    static TJson WaitEnd(const std::string& AId) {
-        const auto until = std::chrono::steady_clock::now() + 60s;
-        TJson row;
-        while (std::chrono::steady_clock::now() < until) {
-            row = Protocol(AId);
-            const int status = row.value("status", -1);
-            if (status == 2 || status == 4)
-                return row;
-            std::this_thread::sleep_for(50ms);
-        }
-        ADD_FAILURE() << "o protocolo " << AId << " não terminou: " << row.dump() << "\n"
-                      << Session->Server().Console();
-        return row;
-    }
-
     // The batch's protocol once it ended.
     static TJson Lote(const TJson& ABody) {
         const TAnswer launched = Post("condecretos/decretolote", ABody.dump());
         EXPECT_EQ(launched.Status, 200) << launched.Body.dump();
         EXPECT_EQ(launched.Body["status"], true) << launched.Body.dump();
-        return WaitEnd(launched.Body["data"].value("id", ""));
+        return WaitProtocol(launched.Body["data"].value("id", ""));
     }
 };
 
@@ -195,7 +163,8 @@ TEST_F(ConDecretosDocumentosTest, PublicationOfOneDecree) {
         EXPECT_EQ(answer.Status, c.Status) << c.Query << " " << answer.Body.dump();
         EXPECT_EQ(answer.Body["status"], c.Ok) << c.Query;
         if (c.Status == 400)
-            EXPECT_EQ(answer.Body["data"], "Falha ao realizar a alteração da publicação.") << c.Query;
+            EXPECT_EQ(answer.Body["data"], "Falha ao realizar a alteração da publicação.")
+                << c.Query;
         if (!c.Text.empty())
             EXPECT_EQ(c.Ok ? answer.Body["data"] : answer.Body["error"], c.Text)
                 << c.Query << " " << answer.Body.dump();
@@ -213,10 +182,13 @@ TEST_F(ConDecretosDocumentosTest, BatchOfPublicationData) {
     Decreto(5201, 201, 1, 3, 4);
     Decreto(5202, 202, 1, 3, 5);
     const auto item = [](int AId, const std::string& AData, int ASeq) {
-        return TJson{{"id", AId},          {"dataPublicacao", AData},
+        return TJson{{"id", AId},
+                     {"dataPublicacao", AData},
                      {"veicComunicacao", "Diario Oficial do Municipio"},
-                     {"idTipoComunicacao", 1}, {"url", "https://diario.example/ed/7"},
-                     {"usuario", 999},     {"seqArquivo", ASeq}};
+                     {"idTipoComunicacao", 1},
+                     {"url", "https://diario.example/ed/7"},
+                     {"usuario", 999},
+                     {"seqArquivo", ASeq}};
     };
     struct TCase {
         const char* Name;
@@ -224,14 +196,19 @@ TEST_F(ConDecretosDocumentosTest, BatchOfPublicationData) {
         int Status;
         std::string Message;  // part of the protocol's answer
     } cases[] = {
-        {"vazio", {{"condecretosLote", TJson::array()}}, 4,
+        {"vazio",
+         {{"condecretosLote", TJson::array()}},
+         4,
          "É necessário os itens da alteração em lote dos decretos."},
         {"sem lista", TJson::object(), 4,
          "É necessário os itens da alteração em lote dos decretos."},
         {"uma data em branco",
-         {{"condecretosLote", {item(5201, "25/04/2024", 0), item(5202, "  ", 0)}}}, 4,
+         {{"condecretosLote", {item(5201, "25/04/2024", 0), item(5202, "  ", 0)}}},
+         4,
          "O campo Data de publicação está em branco."},
-        {"sem id", {{"condecretosLote", {item(0, "25/04/2024", 0)}}}, 4,
+        {"sem id",
+         {{"condecretosLote", {item(0, "25/04/2024", 0)}}},
+         4,
          "O campo id está em branco."},
     };
     for (const TCase& c : cases) {
@@ -313,7 +290,8 @@ TEST_F(ConDecretosDocumentosTest, UploadAndPreviewOfTheDecreeDocument) {
 
     // Flagged but without its own file (sequence 8), flagged "N", id 0 and an unknown id.
     EXPECT_EQ(Answer(preview("5302")).Body["error"], "Não existe arquivo vinculado.");
-    Session->Database()->ExecuteSql("UPDATE CON_DECRETOS SET ARQ_REPOSITORIO = 'N' WHERE ID = 5301");
+    Session->Database()->ExecuteSql(
+        "UPDATE CON_DECRETOS SET ARQ_REPOSITORIO = 'N' WHERE ID = 5301");
     EXPECT_EQ(Answer(preview("5301")).Body["error"], "Não existe arquivo vinculado.");
     for (const char* nothing : {"0", "987654"}) {
         const auto res = preview(nothing);
@@ -339,64 +317,90 @@ TEST_F(ConDecretosDocumentosTest, ThePrintFollowsTheKindOfCredit) {
         std::vector<std::string> Shown;
         std::vector<std::string> Hidden;
     } cases[] = {
-        {401, 5, "S", "S", "",
+        {401,
+         5,
+         "S",
+         "S",
+         "",
          {"DECRETO Nº 8401", "CRÉDITO ADICIONAL SUPLEMENTAR", "crédito adicional Suplementar",
-          "Suplementação por fonte de recursos", "Fonte 1500", "Fonte 2700", "1.500,00",
-          "02.001", "04.122.0002.2001", "Diario Oficial"},
+          "Suplementação por fonte de recursos", "Fonte 1500", "Fonte 2700", "1.500,00", "02.001",
+          "04.122.0002.2001", "Diario Oficial"},
          {"Credito Especial", "Suplementação por unidade"}},
-        {401, 5, "N", "N", "T", {"CRÉDITO ADICIONAL SUPLEMENTAR", "04.122.0002.2001"},
+        {401,
+         5,
+         "N",
+         "N",
+         "T",
+         {"CRÉDITO ADICIONAL SUPLEMENTAR", "04.122.0002.2001"},
          {"Fonte 1500", "Diario Oficial"}},
         // Supplements only, then reductions only.
-        {401, 5, "S", "", "S", {"04.122.0002.2001", "Fonte 1500"}, {"17.512.0003.2002", "Fonte 2700"}},
-        {401, 5, "S", "", "R", {"17.512.0003.2002", "Fonte 2700"}, {"04.122.0002.2001", "Fonte 1500"}},
-        {402, 6, "", "", "",
+        {401,
+         5,
+         "S",
+         "",
+         "S",
+         {"04.122.0002.2001", "Fonte 1500"},
+         {"17.512.0003.2002", "Fonte 2700"}},
+        {401,
+         5,
+         "S",
+         "",
+         "R",
+         {"17.512.0003.2002", "Fonte 2700"},
+         {"04.122.0002.2001", "Fonte 1500"}},
+        {402,
+         6,
+         "",
+         "",
+         "",
          {"DECRETO Nº 8402", "Credito Especial - CRÉDITO ADICIONAL ESPECIAL",
-          "crédito adicional Especial", "Suplementação por unidade",
-          "02.001 - Secretaria de Obras", "Redução por unidade", "02.0'2 - Departamento d'Agua",
-          "04.122.0002.2001", "17.512.0003.2002", "1.500,00"},
+          "crédito adicional Especial", "Suplementação por unidade", "02.001 - Secretaria de Obras",
+          "Redução por unidade", "02.0'2 - Departamento d'Agua", "04.122.0002.2001",
+          "17.512.0003.2002", "1.500,00"},
          {"CRÉDITO ADICIONAL SUPLEMENTAR", "Fonte 1500"}},
-        {403, 0, "", "", "",
+        {403,
+         0,
+         "",
+         "",
+         "",
          {"DECRETO Nº 8403", "CRÉDITO EXTRAORDINÁRIO", "crédito adicional Especial",
           "02.0'2 - Departamento d'Agua", "17.512.0003.2002"},
          {"Credito Especial", "SUPLEMENTAR"}},
     };
     for (const TCase& c : cases) {
-        const TJson body{{"tagRelatorio", 45},       {"titleRelatorio", "Decreto"},
-                         {"entidadeSelecionada", 1}, {"strentidadesselecionadas", "1"},
-                         {"ndecreto", c.Ndecreto},   {"decTipo", c.DecTipo},
-                         {"separarfonterecursos", c.Separar}, {"imprimirVeiculo", c.Veiculo},
-                         {"TipoDecretoTela", c.Tela}, {"entCodigo2", 1}, {"decNdecreto", c.Ndecreto},
-                         {"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"}};
-        const TAnswer launched = Answer(
-            Session->Client().Post(kRoot + "print/", body.dump(), "application/json"));
-        ASSERT_EQ(launched.Status, 200) << launched.Body.dump();
-        const TJson row = WaitEnd(launched.Body["data"].value("id", ""));
-        ASSERT_EQ(row.value("status", -1), 2)
-            << c.Ndecreto << " " << row.dump() << Session->Server().Console();
-        httplib::Client client("127.0.0.1", Session->Server().Port);
-        const auto file = client.Get("/api/v1/torvane/getFile?token=" + Session->Token() +
-                                     "&arquivo=" +
-                                     TLibFunctions::EncodeBase64(row.value("responseContent", "")));
-        ASSERT_TRUE(file);
-        const fs::path pdf = Root() / ("decreto-" + std::to_string(c.Ndecreto) + c.Tela + ".pdf");
-        std::ofstream(pdf, std::ios::binary) << file->body;
-        const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
+        const TJson body{{"tagRelatorio", 45},
+                         {"titleRelatorio", "Decreto"},
+                         {"entidadeSelecionada", 1},
+                         {"strentidadesselecionadas", "1"},
+                         {"ndecreto", c.Ndecreto},
+                         {"decTipo", c.DecTipo},
+                         {"separarfonterecursos", c.Separar},
+                         {"imprimirVeiculo", c.Veiculo},
+                         {"TipoDecretoTela", c.Tela},
+                         {"entCodigo2", 1},
+                         {"decNdecreto", c.Ndecreto},
+                         {"dataInicial", "01/01/2024"},
+                         {"dataFinal", "31/12/2024"}};
+        const TPrinted printed = Print(body);
+        ASSERT_EQ(printed.Protocol.value("status", -1), 2)
+            << c.Ndecreto << " " << printed.Protocol.dump() << Session->Server().Console();
+        const std::string& text = printed.Text;
         for (const std::string& shown : c.Shown)
             EXPECT_NE(text.find(shown), std::string::npos)
-                << c.Ndecreto << " " << c.DecTipo << ": " << shown << "\n" << text;
+                << c.Ndecreto << " " << c.DecTipo << ": " << shown << "\n"
+                << text;
         for (const std::string& hidden : c.Hidden)
             EXPECT_EQ(text.find(hidden), std::string::npos)
-                << c.Ndecreto << " " << c.DecTipo << ": " << hidden << "\n" << text;
+                << c.Ndecreto << " " << c.DecTipo << ": " << hidden << "\n"
+                << text;
     }
 
     // A date of the filter that does not read fails the print with its message.
-    const TAnswer launched = Answer(Session->Client().Post(
-        kRoot + "print/",
-        TJson{{"tagRelatorio", 45}, {"ndecreto", 401}, {"decTipo", 5},
-              {"dataInicial", "31/02/2024"}}.dump(),
-        "application/json"));
-    ASSERT_EQ(launched.Status, 200) << launched.Body.dump();
-    const TJson failed = WaitEnd(launched.Body["data"].value("id", ""));
+    const TJson failed = Print(TJson{{"tagRelatorio", 45},
+                                     {"ndecreto", 401},
+                                     {"decTipo", 5},
+                                     {"dataInicial", "31/02/2024"}})
+                             .Protocol;
     EXPECT_EQ(failed.value("status", -1), 4) << failed.dump();
     EXPECT_NE(failed.value("responseContent", "").find("31/02/2024"), std::string::npos)
         << failed.dump();

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -47,7 +48,8 @@ protected:
         // What the authorising laws of 2024 release for every kind of decree: laws 10 and 11
         // 1,000 each, law 20 nothing.
         for (int kind = 1; kind <= 11; ++kind)
-            for (const auto& [law, released] : {std::pair{10, 1000}, std::pair{11, 1000}, std::pair{20, 0}})
+            for (const auto& [law, released] :
+                 {std::pair{10, 1000}, std::pair{11, 1000}, std::pair{20, 0}})
                 db->ExecuteSql(
                     "INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO,"
                     " LEI_DATA, LEI_TOTAL_LIBERADO) VALUES (?, 2024, ?, '2024-01-02', ?)",
@@ -243,8 +245,7 @@ TEST_F(ConDecretosTest, SourceDifferenceIsReportedOncePerDecree) {
         db->ExecuteSql("INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO) VALUES (901, 1)");
     db->ExecuteSql("UPDATE CON_CONFIGURACOES SET DECRETO_FONTE_DIFERENTE = 1 WHERE ENT_CODIGO = 1");
     // Appropriation 3 is of source 1/501: both reductions differ from the supplement's source.
-    const TAnswer answer =
-        Send("POST", Annulment({{"conDecretoRed", {Red(3, 50), Red(3, 50)}}}));
+    const TAnswer answer = Send("POST", Annulment({{"conDecretoRed", {Red(3, 50), Red(3, 50)}}}));
     EXPECT_EQ(answer.Status, 400);
     EXPECT_EQ(Messages(answer),
               std::vector<std::string>{"undefined: A fonte de recurso vinculada na dotação de "
@@ -303,8 +304,10 @@ TEST_F(ConDecretosTest, AnUpdateChangesTheDecreeOfTheIdWithTheLinesOfTheBody) {
     const int idA = a["id"];
     const int idB = b["id"];
     const int lineA = Session->Database()
-                          ->GetValueFromSql("SELECT MIN(ID) N FROM CON_DECRETO_SUP WHERE"
-                                            " ID_DECRETO = " + std::to_string(idA))["N"]
+                          ->GetValueFromSql(
+                              "SELECT MIN(ID) N FROM CON_DECRETO_SUP WHERE"
+                              " ID_DECRETO = " +
+                              std::to_string(idA))["N"]
                           .AsInteger();
     const int lineB = Session->Database()
                           ->GetValueFromSql("SELECT ID N FROM CON_DECRETO_SUP WHERE ID_DECRETO = " +
@@ -331,12 +334,13 @@ TEST_F(ConDecretosTest, AnUpdateChangesTheDecreeOfTheIdWithTheLinesOfTheBody) {
               1);
 
     // A line naming another decree's line (its id, or its number) is a new line of this one.
-    TJson stale = Valid({{"id", idA},
-                         {"conDecretoSup",
-                          {Sup(1, 70, lineB), {{"supNlanc", 1}, {"supCodred", 2}, {"supValor", 30}}}}});
+    TJson stale =
+        Valid({{"id", idA},
+               {"conDecretoSup",
+                {Sup(1, 70, lineB), {{"supNlanc", 1}, {"supCodred", 2}, {"supValor", 30}}}}});
     Saved(stale);
-    EXPECT_EQ(Count("CON_DECRETO_SUP WHERE ID = " + std::to_string(lineB) + " AND ID_DECRETO = " +
-                    std::to_string(idB) + " AND SUP_VALOR = 100"),
+    EXPECT_EQ(Count("CON_DECRETO_SUP WHERE ID = " + std::to_string(lineB) +
+                    " AND ID_DECRETO = " + std::to_string(idB) + " AND SUP_VALOR = 100"),
               1);
     EXPECT_EQ(Count("CON_DECRETO_SUP WHERE ID_DECRETO = " + std::to_string(idA)), 2);
     EXPECT_EQ(Count("CON_DECRETO_SUP"), 3);
@@ -353,11 +357,10 @@ TEST_F(ConDecretosTest, AReductionMovedToAnotherEntityIsANewLineThere) {
     const TJson other = Saved(Annulment({{"ndecreto2", 7}, {"entCodigo2", 2}}));
     const TJson decree = Saved(Annulment());
     const int id = decree["id"];
-    const int line =
-        Session->Database()
-            ->GetValueFromSql("SELECT ID N FROM CON_DECRETO_RED WHERE ID_DECRETO = " +
-                              std::to_string(id))["N"]
-            .AsInteger();
+    const int line = Session->Database()
+                         ->GetValueFromSql("SELECT ID N FROM CON_DECRETO_RED WHERE ID_DECRETO = " +
+                                           std::to_string(id))["N"]
+                         .AsInteger();
     Saved(Annulment({{"id", id}, {"entCodigo2", 2}, {"conDecretoRed", {Red(2, 100, line)}}}));
     EXPECT_EQ(Count("CON_DECRETO_RED WHERE ID_DECRETO = " + std::to_string(other["id"].get<int>()) +
                     " AND ENT_CODIGO = 2 AND SUP_NLANC = 1"),
@@ -383,7 +386,9 @@ TEST_F(ConDecretosTest, AnUpdateSkipsTheChecksOfANewDecreeButNotItself) {
     EXPECT_EQ(Messages(otherLaw),
               std::vector<std::string>{"decNlei: Este decreto já está vinculado a Lei n.º11."});
     // The balance checks of a new decree are skipped: a margin above the law's balance.
-    Saved(Valid({{"id", id}, {"decData", "12/01/2024"}, {"decNlei", 20},
+    Saved(Valid({{"id", id},
+                 {"decData", "12/01/2024"},
+                 {"decNlei", 20},
                  {"conDecretoSup", {Sup(1, 2000)}}}));
     EXPECT_EQ(Count("CON_DECRETOS WHERE DEC_NLEI = 20 AND DEC_VALOR = 2000"), 1);
 }
@@ -421,21 +426,28 @@ TEST_F(ConDecretosTest, LookupsOfTheDecreeForm) {
     struct TCase {
         std::string Route;
         int Status;
-        TJson Data;          // the answer's "data" (when 200)
-        std::string Error;   // the answer's "error" (when 400)
+        TJson Data;         // the answer's "data" (when 200)
+        std::string Error;  // the answer's "error" (when 400)
     };
     const TCase cases[] = {
-        {"decretoperiodo/10/5?decData=10/01/2024", 200,
-         {{"decreto", 0}, {"status", true}, {"mensagem", "Ok"}}, ""},
-        {"decretoperiodo/10/5?decData=11/01/2024", 200,
+        {"decretoperiodo/10/5?decData=10/01/2024",
+         200,
+         {{"decreto", 0}, {"status", true}, {"mensagem", "Ok"}},
+         ""},
+        {"decretoperiodo/10/5?decData=11/01/2024",
+         200,
          {{"decreto", 5},
           {"status", false},
-          {"mensagem", "Este número de decreto já se encontra cadastrado para esta lei em outra "
-                       "data."}},
+          {"mensagem",
+           "Este número de decreto já se encontra cadastrado para esta lei em outra "
+           "data."}},
          ""},
         {"decretoperiodo/10/5", 400, nullptr, "O query params decData é obrigatório"},
-        {"decretoLei/5/11", 200,
-         {{"lei", 10}, {"status", false}, {"mensagem", "Este decreto já está vinculado a Lei n.º10"}},
+        {"decretoLei/5/11",
+         200,
+         {{"lei", 10},
+          {"status", false},
+          {"mensagem", "Este decreto já está vinculado a Lei n.º10"}},
          ""},
         {"decretoLei/5/10", 200, {{"lei", 0}, {"status", true}, {"mensagem", "Ok"}}, ""},
         {"decretoLei/0/10", 400, nullptr, "O query params ndecreto2 é obrigatório"},
@@ -445,22 +457,31 @@ TEST_F(ConDecretosTest, LookupsOfTheDecreeForm) {
         // Law 10 releases 1,000 for kind 9, of which the decree saved above uses 100.
         {"saldodisponivel/10/9", 200, {{"saldodisponivel", 900.0}}, ""},
         {"saldodisponivel/10/0", 400, nullptr, "O query params leiTipoDecreto é obrigatório"},
-        {"saldoestimativa/1500.0000000/1500.0000?decData=31/01/2024", 200,
-         {{"saldoEstimativa", 150.0}}, ""},
-        {"saldoestimativa/1500.0000000/1500.0000?decData=01/01/2024", 200,
-         {{"saldoEstimativa", 0.0}}, ""},
+        {"saldoestimativa/1500.0000000/1500.0000?decData=31/01/2024",
+         200,
+         {{"saldoEstimativa", 150.0}},
+         ""},
+        {"saldoestimativa/1500.0000000/1500.0000?decData=01/01/2024",
+         200,
+         {{"saldoEstimativa", 0.0}},
+         ""},
         {"saldoestimativa/1500.0000000/1500.0000", 400, nullptr,
          "É necessário informar no query a decdata."},
-        {"dotacaoorcamento/3/1", 200,
-         {{"desCodreduzido", "1"}, {"status", true}, {"Mensagem", "Ok"}}, ""},
-        {"dotacaoorcamento/3/999", 200,
+        {"dotacaoorcamento/3/1",
+         200,
+         {{"desCodreduzido", "1"}, {"status", true}, {"Mensagem", "Ok"}},
+         ""},
+        {"dotacaoorcamento/3/999",
+         200,
          {{"desCodreduzido", "999"}, {"status", false}, {"Mensagem", "Despesa não encontrada."}},
          ""},
-        {"dotacaoorcamento/9/1", 200,
+        {"dotacaoorcamento/9/1",
+         200,
          {{"desCodreduzido", "1"},
           {"status", false},
-          {"Mensagem", "Quando a dotação não for prevista no orçamento a mesma deve ser "
-                       "suplementada através de um Crédito Especial."}},
+          {"Mensagem",
+           "Quando a dotação não for prevista no orçamento a mesma deve ser "
+           "suplementada através de um Crédito Especial."}},
          ""},
         {"dotacaoorcamento/0/1", 400, nullptr, "O query params decTipo é obrigatório"},
         {"dotacaoorcamento/3/0", 400, nullptr, "O query params desCodreduzido é obrigatório"},
@@ -475,6 +496,79 @@ TEST_F(ConDecretosTest, LookupsOfTheDecreeForm) {
         else
             EXPECT_EQ(answer.Body["error"], c.Error);
     }
+}
+
+// The checks of one state only. The server reads the installation's state (the client
+// information, INFO_CLIENTE row 1) when it starts, so each state has a server of its own,
+// started again once the state is stored.
+class ConDecretosStateTest : public ConDecretosTest {
+protected:
+    static void UseState(const char* AState) {
+        if (Session == nullptr)
+            return;
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO INFO_CLIENTE (ID, VERSAO_ESTADO) VALUES (1, ?) MATCHING (ID)",
+            {TFieldValue(std::string(AState))});
+        testing_support::TServerProcess& server = Session->Server();
+        server.Signal(SIGTERM);
+        ASSERT_EQ(server.WaitExit(), 0) << server.Console();
+        ASSERT_TRUE(server.StartListening()) << server.Console();
+    }
+    // Whether the messages of a save hold one that starts with APrefix.
+    static bool Has(const std::vector<std::string>& AMessages, const std::string& APrefix) {
+        return std::any_of(AMessages.begin(), AMessages.end(),
+                           [&](const std::string& AText) { return AText.rfind(APrefix, 0) == 0; });
+    }
+    // Another kind of decree with the number, law and date of a stored one, first without its
+    // publication, then with it; AMs and AMt tell which state's checks must answer.
+    static void CheckState(bool AMs, bool AMt) {
+        Saved(Valid({{"dataPublicacao", "12/01/2024"}, {"veicComunicacao", "Diário Oficial"}}));
+        const std::string sameNumber =
+            "decNdecreto: Já existe um decreto cadastrado para lei no período informado.";
+        const std::vector<std::string> unpublished =
+            Messages(Send("POST", Valid({{"decTipo", 8}})));
+        EXPECT_EQ(Has(unpublished, sameNumber), AMs) << ::testing::PrintToString(unpublished);
+        EXPECT_EQ(Has(unpublished, "dataPublicacao: O campo data da publicação está em branco."),
+                  AMt)
+            << ::testing::PrintToString(unpublished);
+        EXPECT_EQ(
+            Has(unpublished, "veicComunicacao: O campo veículo de comunicação está em branco."),
+            AMt)
+            << ::testing::PrintToString(unpublished);
+        const std::vector<std::string> published =
+            Messages(Send("POST", Valid({{"decTipo", 8},
+                                         {"dataPublicacao", "12/01/2024"},
+                                         {"veicComunicacao", "Diário Oficial"}})));
+        EXPECT_EQ(Has(published, sameNumber), AMs) << ::testing::PrintToString(published);
+        EXPECT_FALSE(Has(published, "dataPublicacao:")) << ::testing::PrintToString(published);
+        EXPECT_FALSE(Has(published, "veicComunicacao:")) << ::testing::PrintToString(published);
+    }
+};
+
+class ConDecretosMsTest : public ConDecretosStateTest {
+protected:
+    static void SetUpTestSuite() {
+        ConDecretosTest::SetUpTestSuite();
+        UseState("MS");
+    }
+};
+
+class ConDecretosMtTest : public ConDecretosStateTest {
+protected:
+    static void SetUpTestSuite() {
+        ConDecretosTest::SetUpTestSuite();
+        UseState("MT");
+    }
+};
+
+// "MS": another kind of decree may not take the number, law and date of a stored one.
+TEST_F(ConDecretosMsTest, TheNumberOfAnotherKindIsRefused) {
+    CheckState(true, false);
+}
+
+// "MT": a decree names its publication.
+TEST_F(ConDecretosMtTest, TheDecreeNamesItsPublication) {
+    CheckState(false, true);
 }
 
 }  // namespace condecretos_tests

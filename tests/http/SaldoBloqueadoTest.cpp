@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -17,6 +18,30 @@ namespace saldo_bloqueado_tests {
 using TJson = nlohmann::ordered_json;
 
 const std::string kRoot = "/api/v1/torvane/contabil/";
+
+// The integration server's quotation route on a local port, registered in ENTIDADE_TORVANE as
+// system 8 of entity 1; stopped when it goes out of scope.
+class TIntegrationStandIn {
+public:
+    TIntegrationStandIn(httplib::Server::Handler AQuotations,
+                        const std::shared_ptr<IConnection>& ADatabase) {
+        FServer.Get("/api/v1/torvane/integracao/share/contabil/gcotacao", std::move(AQuotations));
+        const int port = FServer.bind_to_any_port("127.0.0.1");
+        FServing = std::thread([this] { FServer.listen_after_bind(); });
+        ADatabase->ExecuteSql(
+            "INSERT INTO ENTIDADE_TORVANE (ENT_CODIGO, ID_SISTEMA, IP, PORTA) VALUES (1, 8,"
+            " '127.0.0.1', ?)",
+            {TFieldValue(static_cast<int64_t>(port))});
+    }
+    ~TIntegrationStandIn() {
+        FServer.stop();
+        FServing.join();
+    }
+
+private:
+    httplib::Server FServer;
+    std::thread FServing;
+};
 
 class SaldoBloqueadoTest : public testing_support::TSessionSuite {
 protected:
@@ -36,18 +61,34 @@ protected:
     // An appropriation of 2024 and entity 1 under ACode with the fixed value AValue (so its
     // available amount before blocks); its ID.
     static int Appropriation(int ACode, double AValue) {
-        const TJson body = {{"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", ACode},
-                            {"desOrgao", "02"}, {"desUnidade", "01"}, {"desFuncao", "04"},
-                            {"desSubfuncao", "122"}, {"desPrograma", "0001"},
-                            {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
-                            {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
-                            {"desCaracterizacao", "Material de consumo"}, {"fonteIduso", 1},
-                            {"fonteRecursos", "500"}, {"desdobramentoFonte", 0},
-                            {"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000"},
-                            {"desValorFixa", AValue}, {"reoEstmesTotal", AValue},
-                            {"reoEstmes1", AValue}, {"idOrgao", 10}};
-        TAnswer answer = Answer(Session->Client().Put(kRoot + "despesa/", body.dump(),
-                                                            "application/json"));
+        const TJson body = {{"exeAno", 2024},
+                            {"entCodigo", 1},
+                            {"desCodreduzido", ACode},
+                            {"desOrgao", "02"},
+                            {"desUnidade", "01"},
+                            {"desFuncao", "04"},
+                            {"desSubfuncao", "122"},
+                            {"desPrograma", "0001"},
+                            {"desProjat", "2001"},
+                            {"desC1", "3"},
+                            {"desC2", "3"},
+                            {"desC3", "90"},
+                            {"desC4", "30"},
+                            {"desC5", "00"},
+                            {"desC6", "00"},
+                            {"desCaracterizacao", "Material de consumo"},
+                            {"fonteIduso", 1},
+                            {"fonteRecursos", "500"},
+                            {"desdobramentoFonte", 0},
+                            {"drgrpCodigo", 1},
+                            {"drespCodigo", 500},
+                            {"destrecCodigo", "0000"},
+                            {"desValorFixa", AValue},
+                            {"reoEstmesTotal", AValue},
+                            {"reoEstmes1", AValue},
+                            {"idOrgao", 10}};
+        TAnswer answer =
+            Answer(Session->Client().Put(kRoot + "despesa/", body.dump(), "application/json"));
         EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
         return answer.Body["data"].value("id", 0);
     }
@@ -66,14 +107,14 @@ protected:
             " ?)",
             {ACodigo, AEntidade, ATipo, AValor, AHistorico, ADesCodigo, AIdDespesa, AUsado,
              nullable(ACoddesbloq), nullable(ACotacao), nullable(AEmpenho), nullable(AEmpenho)});
-        return static_cast<int>(Session->Database()
-                                    ->GetValueFromSql("SELECT MAX(ID) ID FROM CON_SALDO_BLOQUEADO")
-                                        ["ID"]
-                                    .AsInteger());
+        return static_cast<int>(
+            Session->Database()
+                ->GetValueFromSql("SELECT MAX(ID) ID FROM CON_SALDO_BLOQUEADO")["ID"]
+                .AsInteger());
     }
     static TAnswer Save(const std::string& AFamily, const TJson& ABody) {
-        return Answer(Session->Client().Post(kRoot + AFamily + "/", ABody.dump(),
-                                             "application/json"));
+        return Answer(
+            Session->Client().Post(kRoot + AFamily + "/", ABody.dump(), "application/json"));
     }
     static TAnswer Get(const std::string& ARoute, const httplib::Headers& AHeaders = {}) {
         return Answer(Session->Client().Get(kRoot + ARoute, AHeaders));
@@ -94,7 +135,7 @@ protected:
         return messages;
     }
     static TJson Block(int ADesCodigo, double AValor) {
-        return {{"exeAno", 2024}, {"entCodigo", 1}, {"sblBloquiado", "B"},
+        return {{"exeAno", 2024},          {"entCodigo", 1},     {"sblBloquiado", "B"},
                 {"sblData", "10/01/2024"}, {"sblValor", AValor}, {"sblHistorico", "Reserva"},
                 {"desCodigo", ADesCodigo}, {"desdobramento", 0}, {"desSubelemento", "01"}};
     }
@@ -118,9 +159,9 @@ TEST_F(SaldoBloqueadoTest, SaveChecksEveryRuleAtOnce) {
     Row("B", 3, 5, idFive, 1000.00, 200.00);
     Row("L", 1, 5, idFive, 300.00, 0, 3);
     const auto release = [](double AValor) {
-        return TJson{{"exeAno", 2024}, {"entCodigo", 1}, {"sblBloquiado", "L"},
+        return TJson{{"exeAno", 2024},          {"entCodigo", 1},     {"sblBloquiado", "L"},
                      {"sblData", "15/01/2024"}, {"sblValor", AValor}, {"sblHistorico", "Lib"},
-                     {"desCodigo", 5}, {"desdobramento", 0}, {"sblCoddesbloq", 3}};
+                     {"desCodigo", 5},          {"desdobramento", 0}, {"sblCoddesbloq", 3}};
     };
     const std::string tooHigh =
         "sblValor:  O valor do bloqueio não pode ser maior que o valor disponível para bloqueio.";
@@ -154,19 +195,29 @@ TEST_F(SaldoBloqueadoTest, SaveChecksEveryRuleAtOnce) {
         {"new block of all 100.00", "bloqueiodotacao", Block(2, 100.00), {}},
         {"raise by 50 with 49.99 left", "bloqueiodotacao", raiseThree, {tooHigh}},
         {"raise by 50 with 50.00 left", "bloqueiodotacao", raiseFour, {}},
-        {"block below its used part", "bloqueio", used,
+        {"block below its used part",
+         "bloqueio",
+         used,
          {"sblSaldoUtilizado: O valor do bloqueio não pode ser menor que o já utilizado em "
           "empenhos."}},
-        {"release of 0.001", "desbloqueiodotacao", release(0.001),
+        {"release of 0.001",
+         "desbloqueiodotacao",
+         release(0.001),
          {"sblValor:  O Valor do desbloqueio deve ser maior que \"Zero\"."}},
-        {"release above the releasable 500", "desbloqueiodotacao", release(500.01),
+        {"release above the releasable 500",
+         "desbloqueiodotacao",
+         release(500.01),
          {"sblValor: O valor do desbloqueio não pode ser maior que valor a ser liberado. "
           "R$500,00"}},
         {"release of the releasable 500", "desbloqueiodotacao", release(500.00), {}},
         {"block dated in March", "bloqueiodotacao", march, {month("Março")}},
-        {"block without date", "bloqueiodotacao", blank,
+        {"block without date",
+         "bloqueiodotacao",
+         blank,
          {"sblData: O campo Data está em branco.", outsideYear, month("")}},
-        {"blank record", "bloqueio", {{"desdobramento", -1}},
+        {"blank record",
+         "bloqueio",
+         {{"desdobramento", -1}},
          {"desCodigo: O campo Dotação está em branco.",
           "sblBloquiado: O campo Tipo do Lançamento  está em branco.",
           "desdobramento: O campo desdobramento está em branco.",
@@ -218,8 +269,12 @@ TEST_F(SaldoBloqueadoTest, DeleteRefusesAndRemovesOnlyWhatTheFamilyLists) {
     const std::vector<TCase> cases = {
         {"bloqueiodotacao/" + id(usedBlock), {}, 400, {"undefined: " + usedText}, false, usedBlock},
         {"bloqueiodotacao/" + id(quoted), {}, 400, {"undefined: " + quotedText}, false, quoted},
-        {"bloqueio/" + id(both), {}, 400,
-         {"undefined: " + usedText, "undefined: " + quotedText}, false, both},
+        {"bloqueio/" + id(both),
+         {},
+         400,
+         {"undefined: " + usedText, "undefined: " + quotedText},
+         false,
+         both},
         // A block is no release, a reserve is no plain release, another entity's row is not
         // this entity's.
         {"desbloqueiodotacao/" + id(plain), {}, 200, {}, false, plain},
@@ -285,8 +340,8 @@ TEST_F(SaldoBloqueadoTest, ReleaseDetailAndBalancesCountReleasesAgainstTheirBloc
     for (const TCase& c : std::vector<TCase>{
              {"bloqueio/extratodotacao", "Falha ao requisitar o Bloqueio/Liberação",
               "O Query Params desCodigo é obrigatório"},
-             {"bloqueio/dotacaodesbloqueio/?sblData=%20", "Falha ao requisitar os dados para o desbloqueio",
-              "Informe o query params sblData."},
+             {"bloqueio/dotacaodesbloqueio/?sblData=%20",
+              "Falha ao requisitar os dados para o desbloqueio", "Informe o query params sblData."},
              {"bloqueio/empenho/?id_despesa=1", "Falha ao requisitar o Bloqueio/Liberação",
               "O filtro emp_data é obrigatório."}}) {
         SCOPED_TRACE(c.Route);
@@ -298,39 +353,32 @@ TEST_F(SaldoBloqueadoTest, ReleaseDetailAndBalancesCountReleasesAgainstTheirBloc
 }
 
 TEST_F(SaldoBloqueadoTest, DetailReadsTheQuotationOfTheIntegrationServer) {
-    httplib::Server integration;
-    integration.Get("/api/v1/torvane/integracao/share/contabil/gcotacao",
-                    [](const httplib::Request& Req, httplib::Response& Res) {
-                        const std::string code = Req.get_param_value("cdcotacao");
-                        if (Req.get_header_value("exercicio") != "2024" || code == "9") {
-                            Res.status = 500;
-                            Res.set_content("Cotação indisponível", "text/plain");
-                            return;
-                        }
-                        const TJson rows =
-                            code == "7" ? TJson::array({{{"cdcotacao", 7},
-                                                         {"NRCOTACAO", "12/2024"},
-                                                         {"DTCOTACAO", "05/01/2024"},
-                                                         {"OBS", "Material escolar"}}})
-                                        : TJson::array();
-                        Res.set_content(TJson{{"data", rows}}.dump(), "application/json");
-                    });
-    const int port = integration.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { integration.listen_after_bind(); });
-    Session->Database()->ExecuteSql(
-        "INSERT INTO ENTIDADE_TORVANE (ENT_CODIGO, ID_SISTEMA, IP, PORTA) VALUES (1, 8,"
-        " '127.0.0.1', ?)",
-        {TFieldValue(static_cast<int64_t>(port))});
+    const TIntegrationStandIn integration(
+        [](const httplib::Request& Req, httplib::Response& Res) {
+            const std::string code = Req.get_param_value("cdcotacao");
+            if (Req.get_header_value("exercicio") != "2024" || code == "9") {
+                Res.status = 500;
+                Res.set_content("Cotação indisponível", "text/plain");
+                return;
+            }
+            const TJson rows = code == "7" ? TJson::array({{{"cdcotacao", 7},
+                                                            {"NRCOTACAO", "12/2024"},
+                                                            {"DTCOTACAO", "05/01/2024"},
+                                                            {"OBS", "Material escolar"}}})
+                                           : TJson::array();
+            Res.set_content(TJson{{"data", rows}}.dump(), "application/json");
+        },
+        Session->Database());
     const int idOne = Appropriation(1, 5000.00);
     struct TCase {
         int Quotation;
         int Status;
         std::string Text;  // nrcotacao when found, the error otherwise
     };
-    for (const TCase& c : std::vector<TCase>{
-             {7, 200, "12/2024"},
-             {8, 400, "Não foi encontrado a cotação no Sistema do Integração."},
-             {9, 400, "Cotação indisponível"}}) {
+    for (const TCase& c :
+         std::vector<TCase>{{7, 200, "12/2024"},
+                            {8, 400, "Não foi encontrado a cotação no Sistema do Integração."},
+                            {9, 400, "Cotação indisponível"}}) {
         SCOPED_TRACE(c.Quotation);
         const int id = Row("B", c.Quotation, 1, idOne, 100.00, 0, 0, c.Quotation);
         TAnswer answer = Get("bloqueiodotacao/detalhe?id=" + std::to_string(id));
@@ -347,8 +395,121 @@ TEST_F(SaldoBloqueadoTest, DetailReadsTheQuotationOfTheIntegrationServer) {
                 << answer.Body.dump();
         }
     }
-    integration.stop();
-    serving.join();
+}
+
+// Tag 125 prints the receipt of one movement and tells whether it came from a quotation of the
+// internal-control module (a release shows its block's); tag 218 prints an appropriation's
+// statement with its movements whose amount is not 0.
+TEST_F(SaldoBloqueadoTest, PrintsTheReceiptAndTheStatement) {
+    std::atomic<bool> failing{false};
+    const TIntegrationStandIn integration(
+        [&failing](const httplib::Request& Req, httplib::Response& Res) {
+            if (failing || Req.get_header_value("exercicio") != "2024" ||
+                Req.has_param("cdcotacao")) {
+                Res.status = 500;
+                Res.set_content("Cotação indisponível", "text/plain");
+                return;
+            }
+            const TJson rows =
+                TJson::array({{{"cdcotacao", 7}, {"NRCOTACAO", "12/2024"}, {"OBS", "Material"}},
+                              {{"cdcotacao", 5}, {"NRCOTACAO", "99/2031"}, {"OBS", "Outra"}}});
+            Res.set_content(TJson{{"data", rows}}.dump(), "application/json");
+        },
+        Session->Database());
+    auto db = Session->Database();
+    for (const char* sql :
+         {"UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
+          " MATCHING (ID)",
+          "UPDATE OR INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO)"
+          " VALUES (4, '04', 'Administração') MATCHING (FUN_CODIGO)",
+          "UPDATE OR INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO,"
+          " FUN_CODIGO) VALUES (122, '122', 'Administração Geral', 4) MATCHING (SUB_CODIGO)",
+          "UPDATE OR INSERT INTO TBO_PROGRAMA (PRO_CODIGO, EXE_ANO, ENT_CODIGO, PRO_PROGRAMA,"
+          " PRO_DESCRICAO) VALUES (1, 2024, 1, '0001', 'Gestão') MATCHING (PRO_CODIGO)",
+          "UPDATE OR INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
+          " COD_DESDOBRAMENTO, DESCRICAO, DESC_DESDOBRAMENTO) VALUES (9001, 2024, 1, '500', 0,"
+          " 'Recursos livres', 'Sem desdobramento') MATCHING (ID)"})
+        db->ExecuteSql(sql);
+    for (const char* version : {"", "MS", "MT"})
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO TI_SUBELEMENTO (SUB_ELEMENTO, SUB_SUBELEMENTO, EXE_ANO,"
+            " VERSAO_ESTADO, SUB_DESCRICAO) VALUES ('30', '01', 2024, ?, 'Gêneros de"
+            " alimentação') MATCHING (SUB_ELEMENTO, SUB_SUBELEMENTO, EXE_ANO, VERSAO_ESTADO)",
+            {TFieldValue(std::string(version))});
+    const int idOne = Appropriation(1, 5000.00);
+    const int idTwo = Appropriation(2, 800.00);
+    Row("B", 11, 1, idOne, 100.00, 0, 0, 7, 0, 1, "Reserva da cotação");
+    Row("L", 1, 1, idOne, 40.00, 0, 11, 0, 0, 1, "Liberação parcial");
+    Row("B", 12, 1, idOne, 50.00, 0, 0, 8);
+    Row("B", 13, 1, idOne, 30.00);
+    Row("B", 14, 1, idOne, 0.00, 0, 0, 0, 0, 1, "Sem valor");
+    Row("B", 15, 2, idTwo, 25.00, 0, 0, 0, 0, 1, "Outra dotação");
+
+    const std::string note = "Registro referente à Cotação nº 12/2024 do Módulo do Controle";
+    struct TCase {
+        const char* Tipo;
+        int Numero;
+        bool Quotation;  // INTEGRACAO_INTERNO
+        std::vector<std::string> Shown;
+    } cases[] = {
+        {"B",
+         11,
+         true,
+         {"COMPROVANTE DE BLOQUEIO DE SALDO Nº 11/2024", "10/01/2024", "R$ 100,00",
+          "1 - Material de consumo", "02.01 - Secretaria", "04 - Administração",
+          "122 - Administração Geral", "0001 - Gestão", "2001 - Manutenção", "3.3.90.30.00.00",
+          "01 - Gêneros de alimentação", "1500 - Recursos livres", "0 - Sem desdobramento",
+          "Reserva da cotação"}},
+        {"L", 1, true, {"COMPROVANTE DE LIBERAÇÃO DE SALDO Nº 1/2024", "R$ 40,00"}},
+        {"B", 12, false, {"Nº 12/2024", "R$ 50,00"}},
+        {"B", 13, false, {"Nº 13/2024", "R$ 30,00"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Tipo) + std::to_string(c.Numero));
+        const TPrinted printed = Print({{"tagRelatorio", 125},
+                                        {"titleRelatorio", "Comprovante"},
+                                        {"entidadeSelecionada", 1},
+                                        {"tipoBloqueio", c.Tipo},
+                                        {"nlanc1", c.Numero}});
+        ASSERT_EQ(printed.Protocol.value("status", -1), 2)
+            << printed.Protocol.dump() << Session->Server().Console();
+        for (const std::string& shown : c.Shown)
+            EXPECT_NE(printed.Text.find(shown), std::string::npos) << shown << "\n" << printed.Text;
+        EXPECT_EQ(printed.Text.find(note) != std::string::npos, c.Quotation) << printed.Text;
+        EXPECT_EQ(printed.Text.find("99/2031"), std::string::npos) << printed.Text;
+    }
+
+    // A failing quotation call fails the receipt with its message.
+    failing = true;
+    const TJson failed = Print({{"tagRelatorio", 125},
+                                {"entidadeSelecionada", 1},
+                                {"tipoBloqueio", "B"},
+                                {"nlanc1", 11}})
+                             .Protocol;
+    EXPECT_EQ(failed.value("status", -1), 4) << failed.dump();
+    EXPECT_NE(failed.value("responseContent", "").find("Cotação indisponível"), std::string::npos)
+        << failed.dump();
+
+    // The statement: blocks less releases up to the end date; every movement of the
+    // appropriation but the one of 0,00, by date and number.
+    Session->Database()->ExecuteSql(
+        "UPDATE CON_SALDO_BLOQUEADO SET SBL_DATA = '2024-02-01' WHERE SBL_CODIGO = 13");
+    const TPrinted statement = Print({{"tagRelatorio", 218},
+                                      {"titleRelatorio", "Extrato"},
+                                      {"entidadeSelecionada", 1},
+                                      {"desp1", 1},
+                                      {"dataInicial", "01/01/2024"},
+                                      {"dataFinal", "31/01/2024"}});
+    ASSERT_EQ(statement.Protocol.value("status", -1), 2)
+        << statement.Protocol.dump() << Session->Server().Console();
+    const std::string& text = statement.Text;
+    for (const char* shown :
+         {"Dotação 1 - 02.01-04.122.0001.2001-3.3.90.30.00.00", "Material de consumo", "5.000,00",
+          "110,00", "4.890,00", "Reserva da cotação", "Liberação parcial", "01/02/2024"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    for (const char* hidden : {"Sem valor", "Outra dotação"})
+        EXPECT_EQ(text.find(hidden), std::string::npos) << hidden << "\n" << text;
+    EXPECT_LT(text.find("Reserva da cotação"), text.find("01/02/2024")) << text;
 }
 
 }  // namespace saldo_bloqueado_tests

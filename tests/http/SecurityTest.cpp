@@ -923,6 +923,13 @@ TEST_F(SecurityAccessTest, AnOrdinaryUserIsRefusedWhatBelongsToOthers) {
         {"the balances of entity 1", "POST",
          kV1 + "atualizarsaldos/?entidade=2&exercicio=2024&idusuario=1",
          {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1}}, 403, kNotLinked1},
+        {"a block of entity 1", "POST", kV1 + "bloqueio/",
+         {{"exeAno", 2024}, {"entCodigo", 1}, {"sblBloquiado", "B"}, {"sblData", "10/01/2024"},
+          {"sblValor", 10}, {"desCodigo", 1}},
+         403, kNotLinked1},
+        {"a decree of entity 1", "POST", kV1 + "condecretos/",
+         {{"exeAno", 2024}, {"entCodigo", 1}, {"decNdecreto", 1}, {"decTipo", 1}}, 403,
+         kNotLinked1},
     };
     Check(BobToken, cases);
     // No run was admitted for them.
@@ -935,6 +942,8 @@ TEST_F(SecurityAccessTest, AnOrdinaryUserIsRefusedWhatBelongsToOthers) {
     EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_SYS_USERS WHERE USER_NAME = 'INTRUSO'"), "0");
     EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_GRUPOUSUARIO WHERE GRU_NOME = 'INTRUSOS'"), "0");
     EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_CONFIGURACOES WHERE ENT_CODIGO = 1"), "0");
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_SALDO_BLOQUEADO"), "0");
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_DECRETOS"), "0");
 }
 
 // What needs no other entity than the user's own keeps working, and the administrator acts on

@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 
 #include "ServerProcess.hpp"
 #include "framework/Ascii.hpp"
@@ -77,8 +84,8 @@ public:
         httplib::Client client("127.0.0.1", FServer.Port);
         client.set_read_timeout(10, 0);
         client.set_bearer_token_auth(Token());
-        client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"},
-                                    {"competencia", "1"}});
+        client.set_default_headers(
+            {{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"}, {"competencia", "1"}});
         return client;
     }
 
@@ -113,6 +120,60 @@ protected:
         if (!ARes)
             return {};
         return {ARes->status, nlohmann::ordered_json::parse(ARes->body, nullptr, false)};
+    }
+
+    // The protocol row of AId once it ended (status 2 or 4), polled for up to a minute; the
+    // last row read (and a failure) when it did not end.
+    static nlohmann::ordered_json WaitProtocol(const std::string& AId) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        nlohmann::ordered_json row;
+        while (std::chrono::steady_clock::now() < until) {
+            const TAnswer answer =
+                Answer(Session->Client().Get("/api/v1/torvane/statusprotocol/" + AId));
+            const auto& list = answer.Body["data"]["protocoloRequisicoes"];
+            row = list.is_array() && !list.empty() ? list[0] : nlohmann::ordered_json();
+            const int status = row.value("status", -1);
+            if (status == 2 || status == 4)
+                return row;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ADD_FAILURE() << "o protocolo " << AId << " não terminou: " << row.dump() << "\n"
+                      << Session->Server().Console();
+        return row;
+    }
+
+    // A print through "print/": the ended protocol row and, when the print wrote its file, the
+    // PDF's text as pdftotext lays it out.
+    struct TPrinted {
+        nlohmann::ordered_json Protocol;
+        std::string Text;
+    };
+    static TPrinted Print(const nlohmann::ordered_json& ABody) {
+        const TAnswer launched = Answer(Session->Client().Post("/api/v1/torvane/contabil/print/",
+                                                               ABody.dump(), "application/json"));
+        EXPECT_EQ(launched.Status, 200) << launched.Body.dump();
+        TPrinted printed;
+        printed.Protocol = WaitProtocol(launched.Body["data"].value("id", ""));
+        if (printed.Protocol.value("status", -1) != 2)
+            return printed;
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        const auto file =
+            client.Get("/api/v1/torvane/getFile?token=" + Session->Token() + "&arquivo=" +
+                       TLibFunctions::EncodeBase64(printed.Protocol.value("responseContent", "")));
+        EXPECT_TRUE(file && file->status == 200);
+        if (!file)
+            return printed;
+        const std::filesystem::path pdf = std::filesystem::temp_directory_path() /
+                                          ("torvane-print-" + std::to_string(getpid()) + ".pdf");
+        std::ofstream(pdf, std::ios::binary) << file->body;
+        if (FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                printed.Text.append(buffer, n);
+            pclose(pipe);
+        }
+        std::filesystem::remove(pdf);
+        return printed;
     }
 
     inline static TSession* Session = nullptr;

@@ -12,6 +12,7 @@
 
 #include "framework/PoolManager.hpp"
 #include "reports/engine/FastReport.hpp"
+#include "reports/engine/ReportValue.hpp"
 #include "support/Files.hpp"
 #include "support/ScopedEnv.hpp"
 #include "support/TestDatabase.hpp"
@@ -227,6 +228,36 @@ TEST_F(ReportEngineTest, DetailsRefreshLazilyOncePerMasterRow) {
     unused.reset();
     connection.reset();
     TPoolManager::finalize();
+}
+
+// An after-scroll handler sets a variable per row of its dataset: each row's band shows the
+// value set for that row, in both passes; an unknown dataset is refused.
+TEST_F(ReportEngineTest, AfterScrollSetsAVariablePerRow) {
+    auto rows = std::make_shared<TClientDataSet>();
+    rows->SetFieldDefs({Def("CODIGO", TFieldType::ftInteger)});
+    for (int code : {7, 8, 7}) rows->Append({code});
+    int calls = 0;
+    TLibFastReport report;
+    Common(report);
+    report.AddDataSet("frxDB", rows);
+    report.AfterScroll("frxDB", [&](const IDataSetCursor& ARow) {
+        ++calls;
+        report.addVariable("MARCADO", ARow.ValueByName("CODIGO").AsInteger() == 7);
+    });
+    EXPECT_THROW(report.AfterScroll("frxDBNenhum", [](const IDataSetCursor&) {}), TReportError);
+    report.LoadFastReport(Template("marcas.fr3", R"({
+      "format": "torvane-report/1", "parent": "Padrao/frxPadraoRetrato.fr3",
+      "bands": [
+        {"name": "Linha", "type": "masterData", "height": 6, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 90, "height": 6,
+           "text": "Linha [Line]: [frxDB.CODIGO] [IIF(MARCADO, 'marcada', 'livre')]"}]}]})"));
+    TReportParams params = Params();
+    report.PrintReport(params);
+    const std::string text = PdfText(Output("saida.pdf"));
+    EXPECT_TRUE(std::regex_search(
+        text, std::regex("Linha 1: 7 marcada\\s+Linha 2: 8 livre\\s+Linha 3: 7 marcada")))
+        << text;
+    EXPECT_GE(calls, 6);
 }
 
 // A stretching text longer than the page continues on the next one; a group kept together moves
