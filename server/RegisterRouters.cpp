@@ -6,7 +6,11 @@
 
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/ExercicioController.hpp"
 #include "domain/accounting/LibValida.hpp"
+#include "domain/accounting/NcspDemonstraLivrosController.hpp"
+#include "domain/accounting/PlanoContasAssociativaController.hpp"
+#include "domain/accounting/PlanoContasPcaspController.hpp"
 #include "domain/budget/BookCalls.hpp"
 #include "domain/budget/ConDecretosController.hpp"
 #include "domain/budget/ConDecretosDocumentos.hpp"

@@ -3,11 +3,7 @@
 #include <stdexcept>
 
 void TCompetenciaController::Registry() {}
-void TExercicioController::Registry() {}
-void TNcspDemonstraLivrosController::Registry() {}
-void TPlanoContasPcaspController::Registry() {}
 void TConNcLivrosDiarioController::Registry() {}
-void TPlanoContasAssociativaController::Registry() {}
 void TConNotasLancamentosPcaspController::Registry() {}
 void TtransportaRestosSelController::Registry() {}
 void TTransportaSaldoInicialController::Registry() {}

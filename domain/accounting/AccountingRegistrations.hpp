@@ -19,27 +19,7 @@ public:
     static void Registry();
 };
 
-class TExercicioController {
-public:
-    static void Registry();
-};
-
-class TNcspDemonstraLivrosController {
-public:
-    static void Registry();
-};
-
-class TPlanoContasPcaspController {
-public:
-    static void Registry();
-};
-
 class TConNcLivrosDiarioController {
-public:
-    static void Registry();
-};
-
-class TPlanoContasAssociativaController {
 public:
     static void Registry();
 };
