@@ -44,8 +44,12 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
                                {"etceCodigo", detail->Fetce_codigo}},
                     [&] {
                         auto rows = TTiContacorrenteDAO(*connection).getTiContaCorrente(Req);
-                        if (rows)
-                            detail->FContaCorrente = rows->Items;
+                        if (!rows)
+                            return;
+                        // The combined row of no attribute rows at all has no type code.
+                        for (const auto& row : rows->Items)
+                            if (row->Fcodigo != kNullInt)
+                                detail->FContaCorrente.push_back(row);
                     });
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }

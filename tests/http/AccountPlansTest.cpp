@@ -134,6 +134,12 @@ TEST_F(AccountPlansTest, PcaspDetailChoosesTheCurrentAccountTypeByTheKindOfCalcu
     }
     EXPECT_EQ(Get("planocontaspcasp/detalhe/?etceCodigo=821110101").Body["data"]["etceCodigo"],
               "821110101");
+    // A type without attribute rows: the account with no entries.
+    db->ExecuteSql(account, {"622130200", "Sem atributos", "N", 98, 0, 0});
+    const TAnswer bare = Get("planocontaspcasp/detalhe/?etceCodigo=622130200");
+    ASSERT_EQ(bare.Status, 200) << bare.Body.dump();
+    EXPECT_EQ(bare.Body["data"]["tipoCodContacorrente"], 98);
+    EXPECT_EQ(bare.Body["data"]["contaCorrente"], TJson::array()) << bare.Body.dump();
 
     const TAnswer missing = Get("planocontaspcasp/detalhe/?etceCodigo=999");
     EXPECT_EQ(missing.Status, 400);
