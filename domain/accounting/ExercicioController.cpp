@@ -8,7 +8,7 @@ void TExercicioController::Registry() {
     TRegisterResource::Register(TRegisterSpec<TConExercicio, TConExercicioDAO>{
         .Prefix = "api/v1/torvane/contabil/exercicio",
         .Tag = "TExercicioController",
-        // The save logs under the tag the front-end's support tools search for.
+        // The save keeps the log tag it has always had.
         .SaveTag = "[TExercicioController.doUpdate]",
         .Texts = {.ListFailure = "Falha ao requisitar o Exercício",
                   .SaveFailure = "Não foi possível salvar o Exercício"},

@@ -61,8 +61,8 @@ void TPlanoContasPcaspController::Registry() {
     TRegisterResource::Register(TRegisterSpec<TPlanoContaspcasp, TPlanoContasPcaspDAO>{
         .Prefix = kPrefix,
         .Tag = "TPlanoContasPcaspController",
-        // The delete logs under the tag of the extra-budget types' adjustments, as the support
-        // tools expect.
+        // The delete keeps the log tag it has always had: that of the extra-budget types'
+        // adjustments.
         .DeleteTag = "[TConTipoContaExtraController.doDeleteRecordAjustes]",
         .Texts = {.ListFailure = kListFailure,
                   .SaveFailure = "Não foi possível salvar o Plano de Contas PCASP",
