@@ -113,11 +113,10 @@ TReturnError TTransportaSaldoInicialController::validaImportacaoSaldos(
     try {
         TKvDadosCompetencia context;
         GetDadosCompetencia(Req, context);
-        const auto entities =
-            TConEntidadeDAO(Aconnection).getEntidadesByConsolidacao(Req, Aconsolidado);
-        if (entities) {
-            for (const auto& entity : entities->Items) {
-                const int code = entity->Fent_codigo;
+        // The entities the import locks, those whose opening month was sent included: the
+        // walk's list leaves those out, and they must refuse the import, not be skipped.
+        {
+            for (const int code : ADAO.Lock().Entidades(Aconsolidado, context.entidade)) {
                 if (!TLibValida::verifica_protocolo("CON_NCGERACAO_LIVROS",
                                                     OpeningMonth(code, context.exercicio), "",
                                                     Aconnection))

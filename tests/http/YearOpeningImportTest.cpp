@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Session.hpp"
@@ -29,6 +31,9 @@ protected:
                        " TRANSPORTA_SALDO) VALUES (1, 'Prefeitura', 1, 'N') MATCHING (ENT_CODIGO)");
         // The opening month of 2024, generated and not sent to the audit court.
         db->ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 0)");
+        // The prints need the entity's settings.
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES"
+                       " (1, 1, 0) MATCHING (ID)");
         db->ExecuteSql("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES"
                        " (7, 'Papelaria Central') MATCHING (CRE_CODIGO)");
         db->ExecuteSql("DELETE FROM TBO_FONTERECURSOS WHERE ID = 9001");
@@ -47,12 +52,24 @@ protected:
     static TAnswer Get(const std::string& APath) {
         return Answer(Session->Client().Get(kBase + APath));
     }
-    // Starts an import and waits for its protocol's end.
-    static TJson Import(const std::string& APath, const TJson& ABody) {
+    // Starts an import and waits for its protocol's end and, after it, for the response that
+    // holds AText (a job goes on writing its report and book-generation requests).
+    static TJson Import(const std::string& APath, const TJson& ABody, const std::string& AText = "") {
         const TAnswer started = Answer(
             Session->Client().Post(kBase + APath, ABody.dump(), "application/json"));
         EXPECT_EQ(started.Status, 200) << started.Body.dump();
-        return WaitProtocol(started.Body["data"].value("id", ""));
+        const std::string id = started.Body["data"].value("id", "");
+        TJson row = WaitProtocol(id);
+        for (int i = 0; i < 200 && row.value("responseContent", "").find(AText) == std::string::npos;
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const auto& list =
+                Answer(Session->Client().Get("/api/v1/torvane/statusprotocol/" + id))
+                    .Body["data"]["protocoloRequisicoes"];
+            if (list.is_array() && !list.empty())
+                row = list[0];
+        }
+        return row;
     }
     static TJson Commitment(int ANumber, int AYear = 2023, int AEntity = 1) {
         return {{"empNEmpenho", ANumber}, {"empAno", AYear},     {"entCodigo", AEntity},
@@ -137,7 +154,7 @@ TEST_F(YearOpeningImportTest, TheCarryOverEndsAtTwoOrFourAndLeavesNoLock) {
         Session->Database()->ExecuteSql("UPDATE CON_ENTIDADE SET TRANSPORTA_SALDO = 'N'");
         if (c.LockMinutes >= 0)
             HeldBy(c.LockMinutes);
-        const TJson row = Import("importacaorestos/?consolidado=N", c.Body);
+        const TJson row = Import("importacaorestos/?consolidado=N", c.Body, c.Texts.front());
         EXPECT_EQ(row.value("status", -1), c.Status) << row.dump();
         for (const std::string& text : c.Texts)
             EXPECT_NE(row.value("responseContent", "").find(text), std::string::npos)
@@ -202,7 +219,8 @@ TEST_F(YearOpeningImportTest, TheOpeningBalanceImportEndsAtTwoOrFourAndGivesItsL
             HeldBy(c.LockMinutes);
         EXPECT_EQ(Get("importacaosaldosiniciais/verificaProtocolo").Body["data"]["protocolo"],
                   *c.Protocolo != 0);
-        const TJson row = Import("importacaosaldosiniciais/?consolidado=N", {{"exeAno", 2024}});
+        const TJson row =
+            Import("importacaosaldosiniciais/?consolidado=N", {{"exeAno", 2024}}, c.Text);
         EXPECT_EQ(row.value("status", -1), c.Status) << row.dump();
         EXPECT_NE(row.value("responseContent", "").find(c.Text), std::string::npos) << row.dump();
         EXPECT_EQ(Flag(), c.FlagAfter);
