@@ -4,6 +4,8 @@
 // protocol and asks the program's own book-generation route to regenerate the books.
 
 #include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/accounting/TransportaRestosSelController.hpp"
+#include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"

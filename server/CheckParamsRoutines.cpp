@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/accounting/TransportaRestosSelController.hpp"
+#include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/budget/ConDecretosController.hpp"
 #include "domain/budget/ConDecretosLote.hpp"
 #include "domain/lots/LotsRegistrations.hpp"

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/accounting/TransportaRestosSelController.hpp"
+#include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/ExercicioController.hpp"
 #include "domain/accounting/LibValida.hpp"
@@ -389,7 +391,9 @@ namespace RegisterRoutersDetail {
 // The areas' registrations of report print operations, in subsystem order.
 const std::vector<void (*)()> kReportOperationRegistrations = {
     TCredorController::RegisterReportOperations, TConDecretosDocumentos::RegisterReportOperations,
-    TConSaldoBloqueadoPrint::RegisterReportOperations};
+    TConSaldoBloqueadoPrint::RegisterReportOperations,
+    TtransportaRestosSelController::RegisterReportOperations,
+    TTransportaSaldoInicialController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -28,29 +28,3 @@ class TConNotasLancamentosPcaspController {
 public:
     static void Registry();
 };
-
-// The selections of the two year-opening imports, as their jobs bind them from the stored
-// request. Their members come with the import resources.
-struct TTransportaRestosselsDetalhesConciliacao : TModel<TTransportaRestosselsDetalhesConciliacao> {
-    static const TModelTable& ModelTable();
-};
-struct TTransportaSaldoinicial : TModel<TTransportaSaldoinicial> {
-    static const TModelTable& ModelTable();
-};
-
-// The restos carry-over and the opening-balance import. Not part of this version yet: both
-// raise a clear message.
-class TtransportaRestosSelController {
-public:
-    static void Registry();
-    static TReturnError doSaveImportacao(TRequestContent& Req,
-                                         TTransportaRestosselsDetalhesConciliacao& AModel,
-                                         IConnection& Aconnection);
-};
-
-class TTransportaSaldoInicialController {
-public:
-    static void Registry();
-    static TReturnError doSaveImportacao(TRequestContent& Req, TTransportaSaldoinicial& AModel,
-                                         IConnection& Aconnection, const std::string& AidProtocol);
-};

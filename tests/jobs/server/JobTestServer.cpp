@@ -22,6 +22,8 @@
 
 #include "TestRoutes.hpp"
 #include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/accounting/TransportaRestosSelController.hpp"
+#include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/budget/ConDecretosController.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"

@@ -1,0 +1,219 @@
+#include "domain/accounting/TransportaRestosSelController.hpp"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "domain/accounting/LibValida.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "framework/SystemConfig.hpp"
+#include "reports/engine/FastReport.hpp"
+#include "reports/engine/ReportOperations.hpp"
+#include "reports/engine/ReportPrint.hpp"
+#include "reports/engine/ReportValue.hpp"
+#include "server/core/JobLauncher.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ProtocolRequest.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/core/StatusProtocol.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace TransportaRestosSelDetail {
+
+const std::string kPrefix = "api/v1/torvane/contabil/importacaorestos";
+const std::string kJobTag = "[TCheckParams.importacaorestos]";
+
+void Log(const std::string& ATag, const std::string& AText) {
+    TLibFunctions::PrintLogs(Tlogs{ATag, AText}, Settings().ShowLogs);
+}
+
+void doList(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TLibFunctionsDatabase::newConnection(Req);
+    const auto list = TTransportaRestosselDAO(*connection).getTransportaRestossel(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void doInsertUpdateConciliacao(THorseRequest& Req, THorseResponse& Res) {
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    if (body == nullptr)
+        throw std::runtime_error("O corpo da requisição não é um objeto JSON.");
+    JsonToModel<TTransportaRestosselsDetalhesConciliacao>(*body);
+    const std::string consolidado = Req.QueryValue("consolidado");
+    const auto protocol = TJobLauncher::Launch(Req, "-importacaorestos", "-t", consolidado);
+    Log(kJobTag, TImportacaoTexts::LoggedCommandLine(
+                     "-importacaorestos", protocol->Fid, Req.Header("sistema"),
+                     Req.Header("entidade"), Req.Header("competencia"), Req.Header("exercicio"),
+                     Req.Header("idusuario"), consolidado));
+    Log(kJobTag, "chamou a função");
+    TResourceHandler::AnswerModel(Req, Res, protocol.get());
+}
+
+std::string Print(TReportPrint::TContext& AContext) {
+    TTransportaRestosselDAO dao(AContext.Connection);
+    AContext.Report.AddDataSet("frxCds_Padrao", dao.getDatasetMaster(AContext.Params), true);
+    return "Rel_RestosInscritosFonte.fr3";
+}
+
+}  // namespace TransportaRestosSelDetail
+
+std::string TImportacaoTexts::EntidadeOcupada(TImportLockDAO& ALock, TRequestContent& Req,
+                                              int AEntidade) {
+    std::string text = ALock.verificaImportacao(Req, AEntidade);
+    if (TAscii::Trim(text).empty())
+        text = "O sistema verificou que outra importação desta entidade está em andamento";
+    return text + ".Entidade " + std::to_string(AEntidade);
+}
+
+std::string TImportacaoTexts::LoggedCommandLine(
+    const std::string& ASwitch, const std::string& AProtocolId, const std::string& ASistema,
+    const std::string& AEntidade, const std::string& ACompetencia, const std::string& AExercicio,
+    const std::string& AUsuario, const std::string& AConsolidado) {
+    return ASwitch + " " + AProtocolId + " -s " + ASistema + " -e " + AEntidade + " -c " +
+           ACompetencia + " -y " + AExercicio + " -u " + AUsuario + " -t " + AConsolidado;
+}
+
+void TtransportaRestosSelController::Registry() {
+    using namespace TransportaRestosSelDetail;
+    for (const TRegisterRoute& route :
+         {TRegisterResource::GuardedRoute(TRouteMethod::Get, kPrefix + "/",
+                                          "[TtransportaRestosSelController.doList]",
+                                          "Falha ao requisitar a Agência", doList),
+          TRegisterResource::GuardedRoute(
+              TRouteMethod::Post, kPrefix + "/",
+              "[TtransportaRestosSelController.doInsertUpdateConciliacao]",
+              "Não foi possível importar os restos.", doInsertUpdateConciliacao)})
+        TRegisterResource::AddRoute(route.Method, route.Path, route.Handler);
+}
+
+TReturnError TtransportaRestosSelController::validaImportacaoRestos(
+    TTransportaRestosselDAO& ADAO, const TTransportaRestosselsDetalhesConciliacao& AModel,
+    TRequestContent& Req, IConnection& Aconnection, const std::string& Aconsolidado) {
+    TReturnError result;
+    try {
+        TKvDadosCompetencia context;
+        GetDadosCompetencia(Req, context);
+        const std::vector<int> own = ADAO.Lock().Entidades(Aconsolidado, context.entidade);
+        const std::set<int> importEntities(own.begin(), own.end());
+        std::vector<int> entities;
+        for (const auto& item : AModel.FTransportaRestosselImportacao) {
+            if (item->Femp_ano < 1)
+                result.add(item.get(), "emp_ano", "O campo emp_ano está em branco.");
+            if (item->Femp_n_empenho < 1)
+                result.add(item.get(), "emp_n_empenho", "O campo emp_n_empenho está em branco.");
+            if (item->Fent_codigo < 1)
+                result.add(item.get(), "ent_codigo", "O campo ent_codigo está em branco.");
+            if (item->Fexe_ano < 1)
+                result.add(item.get(), "exe_ano", "O campo exe_ano está em branco.");
+            if (item->Fent_codigo >= 1 && !importEntities.count(item->Fent_codigo))
+                // The commitment must belong to an entity this import locks and may act on.
+                result.add(item.get(), "ent_codigo",
+                           "A entidade " + std::to_string(item->Fent_codigo) +
+                               " não faz parte desta importação.");
+            if (item->Femp_n_empenho >= 1 && item->Femp_ano >= 1 &&
+                TLibValida::VerificaTemEmpenhoTransportadoRestosNoExercicio(
+                    item->Femp_n_empenho, item->Femp_ano, Aconnection, Req, item->Fent_codigo))
+                result.add(item.get(), "emp_n_empenho",
+                           "Este empenho " + std::to_string(item->Femp_n_empenho) + "/" +
+                               std::to_string(item->Femp_ano) +
+                               " já foi transportado para restos na entidade " +
+                               item->Fent_nome + " e não é possível realizar esta operação");
+            if (item->Fent_codigo >= 1 &&
+                std::find(entities.begin(), entities.end(), item->Fent_codigo) == entities.end())
+                entities.push_back(item->Fent_codigo);
+        }
+        for (int entity : entities) {
+            const auto flag = Aconnection.GetDataSet(
+                "SELECT COALESCE(TRANSPORTA_SALDO, 'N') AS TRANSPORTA_SALDO FROM CON_ENTIDADE"
+                " WHERE ENT_CODIGO = :ENT_CODIGO",
+                false);
+            flag->addParameter("ENT_CODIGO", entity).open();
+            auto& rows = flag->DataSet();
+            if (rows.IsEmpty() || rows.ValueByName("TRANSPORTA_SALDO").AsString() != "S")
+                continue;
+            const std::string text = ADAO.Lock().verificaImportacao(Req, entity);
+            if (!TAscii::Trim(text).empty())
+                result.add(nullptr, "transportaSaldo",
+                           text + ".Entidade " + std::to_string(entity));
+        }
+        result.status = result.errorCount() == 0;
+    } catch (const std::exception& e) {
+        result.status = false;
+        result.add(nullptr, "undefined", e.what());
+    }
+    return result;
+}
+
+TReturnError TtransportaRestosSelController::doSaveImportacao(
+    TRequestContent& Req, TTransportaRestosselsDetalhesConciliacao& AModel,
+    IConnection& Aconnection) {
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(Req, context);
+    TTransportaRestosselDAO dao(Aconnection);
+    TReturnError result;
+    if (AModel.FTransportaRestosselImportacao.empty()) {
+        // Nothing chosen: the job ends refused, with no entry.
+        result.status = false;
+        return result;
+    }
+    const std::string consolidado = Req.query.Value("consolidado");
+    result = validaImportacaoRestos(dao, AModel, Req, Aconnection, consolidado);
+    if (!result.status)
+        return result;
+    TImportLockDAO& lock = dao.Lock();
+    const int exercicio = context.exercicio;
+    bool locked = false;
+    try {
+        TransportaRestosSelDetail::Log("[TTransportaRestosselsDetalhesConciliacao.conciliacao]",
+                                       "Iniciando os lançamentos da conciliação");
+        dao.dosetAtualizacao(exercicio);
+        if (const int busy = lock.Take(consolidado, context.entidade)) {
+            result.status = false;
+            result.add(nullptr, "transportaSaldo",
+                       TImportacaoTexts::EntidadeOcupada(lock, Req, busy));
+            return result;
+        }
+        locked = true;
+        lock.doInsereHistorico(exercicio, consolidado, context.idusuario, context.entidade);
+        for (const auto& item : AModel.FTransportaRestosselImportacao) {
+            lock.doSetHistorico(exercicio, consolidado, context.idusuario, context.entidade);
+            dao.doTransportaRestos(*item, exercicio, context.idusuario);
+        }
+        lock.dosetEntidade(consolidado, context.entidade, "N");
+        locked = false;
+        lock.dodeleteHistorico(exercicio, consolidado, context.idusuario, context.entidade);
+        result.messageSucesso = TLibValida::Gerar_livros_balanco(
+            "01/01/" + std::to_string(exercicio), 4, "", "INICIO", 0, context.entidade, "", Req,
+            &Aconnection, exercicio, context.entidade, context.idusuario, context.user, true);
+    } catch (const std::exception& e) {
+        if (locked) {
+            try {
+                lock.dosetEntidade(consolidado, context.entidade, "N");
+            } catch (const std::exception& release) {
+                TransportaRestosSelDetail::Log("[TtransportaRestosSelController.doSaveImportacao]",
+                                               release.what());
+            }
+        }
+        Aconnection.RollBackTransaction();
+        throw std::runtime_error(e.what());
+    }
+    return result;
+}
+
+void TtransportaRestosSelController::doPrint(TLibFastReport& objReport,
+                                             TReportParams& AReportParams) {
+    try {
+        TReportPrint::Run(objReport, AReportParams, TransportaRestosSelDetail::Print);
+    } catch (const std::exception& e) {
+        throw TReportError(e.what());
+    }
+}
+
+void TtransportaRestosSelController::RegisterReportOperations() {
+    TReportOperations::Register("TtransportaRestosSelController.doPrint", doPrint);
+}

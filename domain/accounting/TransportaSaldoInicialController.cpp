@@ -1,0 +1,226 @@
+#include "domain/accounting/TransportaSaldoInicialController.hpp"
+
+#include <stdexcept>
+
+#include "domain/accounting/LibValida.hpp"
+#include "domain/accounting/TransportaRestosSelController.hpp"
+#include "domain/entities/ConEntidadeDAO.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/Json.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "framework/SystemConfig.hpp"
+#include "reports/engine/FastReport.hpp"
+#include "reports/engine/ReportOperations.hpp"
+#include "reports/engine/ReportPrint.hpp"
+#include "reports/engine/ReportValue.hpp"
+#include "server/core/JobLauncher.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ProtocolRequest.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/core/StatusProtocol.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace TransportaSaldoInicialDetail {
+
+const std::string kPrefix = "api/v1/torvane/contabil/importacaosaldosiniciais";
+const std::string kJobTag = "[TCheckParams.importacaosaldosiniciais]";
+const std::string kSaveTag = "[TTransportaSaldoInicialController.doSaveImportacao]";
+
+void Log(const std::string& ATag, const std::string& AText) {
+    TLibFunctions::PrintLogs(Tlogs{ATag, AText}, Settings().ShowLogs);
+}
+
+// The filter of the opening month's status row of an entity and exercise.
+std::string OpeningMonth(int AEntidade, int AExercicio) {
+    return " AND ENT_CODIGO=" + std::to_string(AEntidade) + " AND  mes = 0  " +
+           " AND EXE_ANO = " + std::to_string(AExercicio);
+}
+
+void doListProtocolo(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TLibFunctionsDatabase::newConnection(Req);
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(Req, context);
+    const bool sent = !TLibValida::verifica_protocolo(
+        "CON_NCGERACAO_LIVROS", OpeningMonth(context.entidade, context.exercicio), "",
+        *connection);
+    Res.Status(200).Send(TReturnDefault::getReturn(Req, true, TJson{{"protocolo", sent}}, ""));
+}
+
+void doInsertUpdateConciliacao(THorseRequest& Req, THorseResponse& Res) {
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    if (body == nullptr)
+        throw std::runtime_error("O corpo da requisição não é um objeto JSON.");
+    JsonToModel<TTransportaSaldoinicial>(*body);
+    const std::string consolidado = Req.QueryValue("consolidado");
+    const auto protocol =
+        TJobLauncher::Launch(Req, "-importacaosaldosiniciais", "-t", consolidado);
+    Log(kJobTag, TImportacaoTexts::LoggedCommandLine(
+                     "-importacaosaldosiniciais", protocol->Fid, Req.Header("sistema"),
+                     Req.Header("entidade"), Req.Header("competencia"), Req.Header("exercicio"),
+                     Req.Header("idusuario"), consolidado));
+    Log(kJobTag, "chamou a função");
+    TResourceHandler::AnswerModel(Req, Res, protocol.get());
+}
+
+std::string Print(TReportPrint::TContext& AContext) {
+    TTransportaSaldoInicialDAO dao(AContext.Connection);
+    AContext.Report.AddDataSet("frxCds_Padrao_1", dao.getDatasetMasterData(AContext.Params))
+        .AddDataSet("frxCds_Padrao", dao.getDatasetMaster(AContext.Params), true);
+    return "Rel_Saldo_Inicial_Inconsistente.fr3";
+}
+
+// The report request of the inconsistencies of the import's exercise.
+std::string InconsistencyReport(const TKvDadosCompetencia& AContext) {
+    const std::string year = std::to_string(AContext.exercicio);
+    return TJson{{"tagRelatorio", 367},
+                 {"titleRelatorio", "Importação de saldos iniciais"},
+                 {"entidadeSelecionada", AContext.entidade},
+                 {"mesSelecionado", AContext.competencia},
+                 {"path", "Importacao"},
+                 {"dataInicial", "01/01/" + year},
+                 {"dataFinal", "31/01/" + year},
+                 {"anoSelecionado", AContext.exercicio}}
+        .dump();
+}
+
+}  // namespace TransportaSaldoInicialDetail
+
+void TTransportaSaldoInicialController::Registry() {
+    using namespace TransportaSaldoInicialDetail;
+    for (const TRegisterRoute& route :
+         {TRegisterResource::GuardedRoute(TRouteMethod::Get, kPrefix + "/verificaProtocolo",
+                                          "[TTransportaSaldoInicialController.doListProtocolo]",
+                                          "Falha ao verificar o protocolo da Carga Inicial ",
+                                          doListProtocolo),
+          TRegisterResource::GuardedRoute(
+              TRouteMethod::Post, kPrefix + "/",
+              "[TTransportaSaldoInicialController.doInsertUpdateConciliacao]",
+              "Não foi possível importar os saldos iniciais.", doInsertUpdateConciliacao)})
+        TRegisterResource::AddRoute(route.Method, route.Path, route.Handler);
+}
+
+TReturnError TTransportaSaldoInicialController::validaImportacaoSaldos(
+    TTransportaSaldoInicialDAO& ADAO, IConnection& Aconnection, const std::string& Aconsolidado,
+    TRequestContent& Req) {
+    using namespace TransportaSaldoInicialDetail;
+    TReturnError result;
+    try {
+        TKvDadosCompetencia context;
+        GetDadosCompetencia(Req, context);
+        // The entities the import locks, those whose opening month was sent included: the
+        // walk's list leaves those out, and they must refuse the import, not be skipped.
+        {
+            for (const int code : ADAO.Lock().Entidades(Aconsolidado, context.entidade)) {
+                if (!TLibValida::verifica_protocolo("CON_NCGERACAO_LIVROS",
+                                                    OpeningMonth(code, context.exercicio), "",
+                                                    Aconnection))
+                    result.add(nullptr, "protocolo",
+                               "Não é possível realizar esta operação, pois a competência da "
+                               "carga inicial da entidade " +
+                                   std::to_string(code) + " já foi protocolada no TCE. ");
+                const auto flag = Aconnection.GetDataSet(
+                    "SELECT COALESCE(TRANSPORTA_SALDO, 'N') AS TRANSPORTA_SALDO"
+                    " FROM CON_ENTIDADE WHERE ENT_CODIGO = :ENT_CODIGO",
+                    false);
+                flag->addParameter("ENT_CODIGO", code).open();
+                auto& rows = flag->DataSet();
+                if (rows.IsEmpty() || rows.ValueByName("TRANSPORTA_SALDO").AsString() != "S")
+                    continue;
+                const std::string text = ADAO.Lock().verificaImportacao(Req, code);
+                if (!TAscii::Trim(text).empty())
+                    result.add(nullptr, "transportaSaldo",
+                               text + ".Entidade " + std::to_string(code));
+            }
+        }
+        result.status = result.errorCount() == 0;
+    } catch (const std::exception& e) {
+        result.status = false;
+        result.add(nullptr, "undefined", e.what());
+    }
+    return result;
+}
+
+TReturnError TTransportaSaldoInicialController::doSaveImportacao(TRequestContent& Req,
+                                                                 TTransportaSaldoinicial&,
+                                                                 IConnection& Aconnection,
+                                                                 const std::string& AidProtocol) {
+    using namespace TransportaSaldoInicialDetail;
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(Req, context);
+    TTransportaSaldoInicialDAO dao(Aconnection);
+    auto protocol = TProtocolRequestController::GetProtocol(AidProtocol, nullptr);
+    if (protocol)
+        protocol->Fstatus = kProtocolRunning;
+    const std::string consolidado = Req.query.Value("consolidado");
+    TReturnError result = validaImportacaoSaldos(dao, Aconnection, consolidado, Req);
+    if (!result.status)
+        return result;
+    TImportLockDAO& lock = dao.Lock();
+    const int exercicio = context.exercicio;
+    bool locked = false;
+    try {
+        const auto entities =
+            TConEntidadeDAO(Aconnection).getEntidadesByConsolidacao(Req, consolidado);
+        Log(kSaveTag, "Iniciando os lançamentos da conciliação");
+        dao.dosetAtualizacao(exercicio);
+        if (const int busy = lock.Take(consolidado, context.entidade)) {
+            result.status = false;
+            result.add(nullptr, "transportaSaldo",
+                       TImportacaoTexts::EntidadeOcupada(lock, Req, busy));
+            return result;
+        }
+        locked = true;
+        lock.doInsereHistorico(exercicio, consolidado, context.idusuario, context.entidade);
+        if (entities) {
+            for (const auto& entity : entities->Items) {
+                lock.doSetHistorico(exercicio, consolidado, context.idusuario, context.entidade);
+                if (protocol) {
+                    protocol->Fresponse_content =
+                        "Importanto os saldos iniciais da entidade " + entity->Fent_nome;
+                    TProtocolRequestController::UpdateProtocol(Req, *protocol, nullptr,
+                                                               TtypeProcesso::tpInfo,
+                                                               TtypeMessage::tmGroup, false);
+                }
+                dao.doTransportaSaldoInicial(Req, entity->Fent_codigo);
+            }
+        }
+        lock.dosetEntidade(consolidado, context.entidade, "N");
+        locked = false;
+        lock.dodeleteHistorico(exercicio, consolidado, context.idusuario, context.entidade);
+        result.messageSucesso = dao.doImprimeRelatorios(exercicio, context.entidade, consolidado)
+                                    ? InconsistencyReport(context)
+                                    : std::string();
+    } catch (const std::exception& e) {
+        // A failed import gives its entities back at once, as the carry-over does: the next
+        // import need not wait for the lock to turn stale.
+        if (locked) {
+            try {
+                lock.dosetEntidade(consolidado, context.entidade, "N");
+            } catch (const std::exception& release) {
+                Log(kSaveTag, release.what());
+            }
+        }
+        Aconnection.RollBackTransaction();
+        throw std::runtime_error(e.what());
+    }
+    return result;
+}
+
+void TTransportaSaldoInicialController::doPrint(TLibFastReport& objReport,
+                                                TReportParams& AReportParams) {
+    try {
+        TReportPrint::Run(objReport, AReportParams, TransportaSaldoInicialDetail::Print);
+    } catch (const std::exception& e) {
+        throw TReportError(e.what());
+    }
+}
+
+void TTransportaSaldoInicialController::RegisterReportOperations() {
+    TReportOperations::Register("TTransportaSaldoInicialController.doPrint", doPrint);
+}

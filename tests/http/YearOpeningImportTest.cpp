@@ -1,0 +1,259 @@
+// The year-opening imports over HTTP: the restos carry-over's selection list, both import jobs
+// in their real child up to status 2 or 4 (validation, the shared lock held by the other import,
+// a stale lock, a failing import that gives its lock back) and their two prints.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Session.hpp"
+
+namespace year_opening_import_tests {
+
+using TJson = nlohmann::ordered_json;
+
+const std::string kBase = "/api/v1/torvane/contabil/";
+
+class YearOpeningImportTest : public testing_support::TSessionSuite {
+protected:
+    void SetUp() override {
+        auto db = Session->Database();
+        for (const char* table :
+             {"CON_HISTORICOSALDO_INICIAL", "CON_EMPENHO_RESTOS", "CON_EMPENHO_RESTOS_FONTE",
+              "TRANSPORTA_RESTOS_SEL_DADOS", "CON_NCGERACAO_LIVROS", "TORVANE_CHAMADAS_SUBSTITUTAS",
+              "TORVANE_FALHAS_SUBSTITUTAS", "CON_CC_LANCAMENTOS", "TBO_FONTE_DESDOBRAMENTO"})
+            db->ExecuteSql(std::string("DELETE FROM ") + table);
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, TIPO_UNIDADEG,"
+                       " TRANSPORTA_SALDO) VALUES (1, 'Prefeitura', 1, 'N') MATCHING (ENT_CODIGO)");
+        // The opening month of 2024, generated and not sent to the audit court.
+        db->ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 0)");
+        // The prints need the entity's settings.
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES"
+                       " (1, 1, 0) MATCHING (ID)");
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES"
+                       " (7, 'Papelaria Central') MATCHING (CRE_CODIGO)");
+        db->ExecuteSql("DELETE FROM TBO_FONTERECURSOS WHERE ID = 9001");
+        db->ExecuteSql("INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
+                       " COD_DESDOBRAMENTO, DESCRICAO, DESC_DESDOBRAMENTO) VALUES"
+                       " (9001, 2024, 1, '500', 0, 'Recursos livres', 'Sem desdobramento')");
+        for (int number : {10, 11})
+            db->ExecuteSql(
+                "INSERT INTO TRANSPORTA_RESTOS_SEL_DADOS (EXE_ANO, EMP_N_EMPENHO, EMP_DIA, MES_MES,"
+                " EMP_ANO, CRE_CODIGO, CRE_NOME, ENT_CODIGO, ENT_NOME, EMP_VALOR_RES, TIPO_EMPENHO,"
+                " DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO) VALUES (2024, ?, 5, 3, 2023, 7,"
+                " 'Papelaria Central', 1, 'Prefeitura', ?, 'O', 1, 500, '0')",
+                {number, number * 10.5});
+    }
+
+    static TAnswer Get(const std::string& APath) {
+        return Answer(Session->Client().Get(kBase + APath));
+    }
+    // Starts an import and waits for its protocol's end and, after it, for the response that
+    // holds AText (a job goes on writing its report and book-generation requests).
+    static TJson Import(const std::string& APath, const TJson& ABody, const std::string& AText = "") {
+        const TAnswer started = Answer(
+            Session->Client().Post(kBase + APath, ABody.dump(), "application/json"));
+        EXPECT_EQ(started.Status, 200) << started.Body.dump();
+        const std::string id = started.Body["data"].value("id", "");
+        TJson row = WaitProtocol(id);
+        for (int i = 0; i < 200 && row.value("responseContent", "").find(AText) == std::string::npos;
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const auto& list =
+                Answer(Session->Client().Get("/api/v1/torvane/statusprotocol/" + id))
+                    .Body["data"]["protocoloRequisicoes"];
+            if (list.is_array() && !list.empty())
+                row = list[0];
+        }
+        return row;
+    }
+    static TJson Commitment(int ANumber, int AYear = 2023, int AEntity = 1) {
+        return {{"empNEmpenho", ANumber}, {"empAno", AYear},     {"entCodigo", AEntity},
+                {"exeAno", 2024},         {"tipoEmpenho", "O"},  {"entNome", "Prefeitura"}};
+    }
+    static TJson Selection(const std::vector<TJson>& AItems) {
+        return {{"transportaRestosselImportacao", AItems}};
+    }
+    static std::string Flag() {
+        return Session->Database()
+            ->GetValueFromSql("SELECT COALESCE(TRANSPORTA_SALDO, 'N') AS F FROM CON_ENTIDADE"
+                              " WHERE ENT_CODIGO = 1")["F"]
+            .AsString();
+    }
+    static int Count(const std::string& ATable) {
+        return static_cast<int>(
+            Session->Database()->GetValueFromSql("SELECT COUNT(*) AS N FROM " + ATable)["N"].AsInteger());
+    }
+    // The other import's lock on entity 1: its flag and a heart-beat AMinutes old.
+    static void HeldBy(int AMinutes) {
+        auto db = Session->Database();
+        db->ExecuteSql("UPDATE CON_ENTIDADE SET TRANSPORTA_SALDO = 'S' WHERE ENT_CODIGO = 1");
+        db->ExecuteSql("INSERT INTO CON_HISTORICOSALDO_INICIAL (EXE_ANO, ENT_CODIGO, DESCRICAO,"
+                       " USUARIO, DATAMOD) VALUES (2024, 1, 'Importação de Saldos - verificacao', 1,"
+                       " DATEADD(? MINUTE TO CURRENT_TIMESTAMP))",
+                       {-AMinutes});
+    }
+};
+
+TEST_F(YearOpeningImportTest, TheSelectionListNeedsItsConsolidationAndAnOpenOpeningMonth) {
+    const TAnswer list = Get("importacaorestos/?consolidado=N");
+    ASSERT_EQ(list.Status, 200) << list.Body.dump();
+    const auto& rows = list.Body["data"]["transportaRestosselArray"];
+    ASSERT_EQ(rows.size(), 2u) << list.Body.dump();
+    EXPECT_EQ(rows[0]["empNEmpenho"], 10);
+    EXPECT_EQ(rows[0]["exeAno"], 2024);
+    EXPECT_EQ(rows[1]["creNome"], "Papelaria Central");
+
+    const TAnswer missing = Get("importacaorestos/");
+    EXPECT_EQ(missing.Status, 400);
+    EXPECT_EQ(missing.Body["data"], "Falha ao requisitar a Agência");
+    EXPECT_NE(missing.Body.dump().find("O query params consolidado é obrigatório."), std::string::npos);
+
+    // Once the opening month is sent to the audit court, nothing is listed.
+    Session->Database()->ExecuteSql("UPDATE CON_NCGERACAO_LIVROS SET PROTOCOLO = 'TCE-1'");
+    EXPECT_TRUE(Get("importacaorestos/?consolidado=N").Body["data"].empty());
+}
+
+TEST_F(YearOpeningImportTest, TheCarryOverEndsAtTwoOrFourAndLeavesNoLock) {
+    struct TCase {
+        const char* What;
+        int LockMinutes;  // the other import's heart-beat age; -1: none
+        TJson Body;
+        int Status;
+        std::vector<std::string> Texts;
+        int Restos;  // restos commitments after the run
+    };
+    const std::vector<TCase> cases = {
+        {"carries two commitments", -1, Selection({Commitment(10), Commitment(11)}), 2,
+         {"\"tagRelatorio\":402", "\"consolidadorestos\":\"N\""}, 2},
+        {"refuses one carried over already", -1, Selection({Commitment(10)}), 4,
+         {"Este empenho 10/2023 já foi transportado para restos na entidade Prefeitura"}, 2},
+        {"refuses missing fields", -1,
+         Selection({{{"empNEmpenho", 0}, {"entCodigo", 1}, {"exeAno", 2024}}}), 4,
+         {"O campo emp_ano está em branco.", "O campo emp_n_empenho está em branco.", "empAno"}, 2},
+        {"refuses another entity's commitment", -1, Selection({Commitment(10, 2023, 2)}), 4,
+         {"A entidade 2 não faz parte desta importação."}, 2},
+        {"refuses an empty selection", -1, Selection({}), 4, {"[]"}, 2},
+        {"waits for the other import's fresh lock", 2, Selection({Commitment(11, 2022)}), 4,
+         {"está realizando a importação", ".Entidade 1"}, 2},
+        {"takes over a stale lock", 9, Selection({Commitment(11, 2022)}), 2,
+         {"\"tagRelatorio\":402"}, 2},
+    };
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TRANSPORTA_RESTOS_SEL_DADOS (EXE_ANO, EMP_N_EMPENHO, EMP_ANO, CRE_CODIGO,"
+        " ENT_CODIGO, EMP_VALOR_RES, TIPO_EMPENHO, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO)"
+        " VALUES (2024, 11, 2022, 7, 1, 3, 'O', 1, 500, '0')");
+    int restos = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Session->Database()->ExecuteSql("DELETE FROM CON_HISTORICOSALDO_INICIAL");
+        Session->Database()->ExecuteSql("UPDATE CON_ENTIDADE SET TRANSPORTA_SALDO = 'N'");
+        if (c.LockMinutes >= 0)
+            HeldBy(c.LockMinutes);
+        const TJson row = Import("importacaorestos/?consolidado=N", c.Body, c.Texts.front());
+        EXPECT_EQ(row.value("status", -1), c.Status) << row.dump();
+        for (const std::string& text : c.Texts)
+            EXPECT_NE(row.value("responseContent", "").find(text), std::string::npos)
+                << text << "\n" << row.dump();
+        restos += c.Status == 2 ? static_cast<int>(c.Body["transportaRestosselImportacao"].size()) : 0;
+        EXPECT_EQ(Count("CON_EMPENHO_RESTOS"), restos);
+        if (c.Status == 2) {
+            EXPECT_EQ(Flag(), "N");
+            EXPECT_EQ(Count("CON_HISTORICOSALDO_INICIAL"), 0);
+        } else if (c.LockMinutes >= 0) {
+            EXPECT_EQ(Flag(), "S") << "the other import keeps its lock";
+        }
+    }
+
+    // The restos inscribed by source, of the entity alone.
+    const TPrinted printed = Print({{"tagRelatorio", 402},
+                                    {"titleRelatorio", "Importação de Restos"},
+                                    {"entidadeSelecionada", 1},
+                                    {"anoSelecionado", 2024},
+                                    {"consolidadorestos", "N"}});
+    ASSERT_EQ(printed.Protocol.value("status", -1), 2) << printed.Protocol.dump();
+    for (const std::string& shown :
+         {"1500.0 - Recursos livres", "10/2023", "11/2023", "11/2022", "7 - Papelaria Central",
+          "105,00", "115,50", "223,50"})
+        EXPECT_NE(printed.Text.find(shown), std::string::npos) << shown << "\n" << printed.Text;
+}
+
+TEST_F(YearOpeningImportTest, TheOpeningBalanceImportEndsAtTwoOrFourAndGivesItsLockBack) {
+    struct TCase {
+        const char* What;
+        int LockMinutes;
+        const char* Protocolo;  // of the opening month
+        const char* Failing;    // a stand-in that raises
+        int Status;
+        std::string Text;
+        const char* FlagAfter;
+    };
+    const std::vector<TCase> cases = {
+        {"imports the entity", -1, "", "", 2, "processoContabilizacao", "N"},
+        {"refuses a sent opening month", -1, "TCE-9", "", 4,
+         "Não é possível realizar esta operação, pois a competência da carga inicial da entidade 1"
+         " já foi protocolada no TCE. ",
+         "N"},
+        {"waits for the other import's fresh lock", 8, "", "", 4,
+         "está realizando a importação", "S"},
+        {"takes over a stale lock", 9, "", "", 2, "processoContabilizacao", "N"},
+        {"gives the lock back when the import fails", -1, "", "TRANSPORTA_SALDO_INICIAL", 4,
+         "Falha do procedimento TRANSPORTA_SALDO_INICIAL", "N"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto db = Session->Database();
+        db->ExecuteSql("DELETE FROM CON_HISTORICOSALDO_INICIAL");
+        db->ExecuteSql("DELETE FROM TORVANE_FALHAS_SUBSTITUTAS");
+        db->ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+        db->ExecuteSql("UPDATE CON_ENTIDADE SET TRANSPORTA_SALDO = 'N'");
+        db->ExecuteSql("UPDATE CON_NCGERACAO_LIVROS SET PROTOCOLO = ?", {std::string(c.Protocolo)});
+        if (*c.Failing)
+            db->ExecuteSql("INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES (?)",
+                           {std::string(c.Failing)});
+        if (c.LockMinutes >= 0)
+            HeldBy(c.LockMinutes);
+        EXPECT_EQ(Get("importacaosaldosiniciais/verificaProtocolo").Body["data"]["protocolo"],
+                  *c.Protocolo != 0);
+        const TJson row =
+            Import("importacaosaldosiniciais/?consolidado=N", {{"exeAno", 2024}}, c.Text);
+        EXPECT_EQ(row.value("status", -1), c.Status) << row.dump();
+        EXPECT_NE(row.value("responseContent", "").find(c.Text), std::string::npos) << row.dump();
+        EXPECT_EQ(Flag(), c.FlagAfter);
+        const bool ran = c.Status == 2 || *c.Failing;
+        EXPECT_EQ(Count("TORVANE_CHAMADAS_SUBSTITUTAS WHERE NOME = 'TRANSPORTA_SALDO_INICIAL'"),
+                  ran ? 1 : 0);
+    }
+}
+
+TEST_F(YearOpeningImportTest, TheInconsistencyReportListsBalancesTheExerciseCannotTake) {
+    auto db = Session->Database();
+    // Two sources of 2023 balances; only source 600 has its breakdown in 2024.
+    db->ExecuteSql("INSERT INTO TBO_FONTE_DESDOBRAMENTO (EXE_ANO, VERSAO_ESTADO, COD_FONTE,"
+                   " COD_DESDOBRAMENTO) SELECT 2024, (SELECT FIRST 1 VERSAO_ESTADO FROM INFO_CLIENTE),"
+                   " '600', 0 FROM RDB$DATABASE");
+    for (const char* source : {"500", "600"})
+        db->ExecuteSql("INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, MES_MES, COC_CODIGO,"
+                       " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
+                       " DESTREC_CODIGO, CCL_OPERACAO, CCL_VALOR, CCL_LANC_MANUAL) VALUES"
+                       " (2023, 1, 4, 33, 1, ?, 0, 1, ?, '0', 'CR', 1234.5, 0)",
+                       {std::string(source), std::stoi(source)});
+    const TJson row = Import("importacaosaldosiniciais/?consolidado=N", {{"exeAno", 2024}});
+    ASSERT_EQ(row.value("status", -1), 2) << row.dump();
+
+    const TPrinted printed = Print({{"tagRelatorio", 367},
+                                    {"titleRelatorio", "Importação de saldos iniciais"},
+                                    {"entidadeSelecionada", 1},
+                                    {"anoSelecionado", 2024}});
+    ASSERT_EQ(printed.Protocol.value("status", -1), 2) << printed.Protocol.dump();
+    EXPECT_NE(printed.Text.find("1 - Prefeitura"), std::string::npos) << printed.Text;
+    EXPECT_NE(printed.Text.find("1.234,50"), std::string::npos) << printed.Text;
+    EXPECT_NE(printed.Text.find("500"), std::string::npos) << printed.Text;
+    EXPECT_EQ(printed.Text.find("600"), std::string::npos) << printed.Text;
+}
+
+}  // namespace year_opening_import_tests
