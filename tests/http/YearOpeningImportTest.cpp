@@ -60,7 +60,8 @@ protected:
         EXPECT_EQ(started.Status, 200) << started.Body.dump();
         const std::string id = started.Body["data"].value("id", "");
         TJson row = WaitProtocol(id);
-        for (int i = 0; i < 200 && row.value("responseContent", "").find(AText) == std::string::npos;
+        // The job's last text follows its book-generation call: up to a minute on a busy machine.
+        for (int i = 0; i < 1200 && row.value("responseContent", "").find(AText) == std::string::npos;
              ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const auto& list =
