@@ -8,7 +8,6 @@ void TNcspDemonstraLivrosController::Registry() {}
 void TPlanoContasPcaspController::Registry() {}
 void TConNcLivrosDiarioController::Registry() {}
 void TPlanoContasAssociativaController::Registry() {}
-void TConNotasLancamentosPcaspController::Registry() {}
 void TtransportaRestosSelController::Registry() {}
 void TTransportaSaldoInicialController::Registry() {}
 

@@ -44,11 +44,6 @@ public:
     static void Registry();
 };
 
-class TConNotasLancamentosPcaspController {
-public:
-    static void Registry();
-};
-
 // The selections of the two year-opening imports, as their jobs bind them from the stored
 // request. Their members come with the import resources.
 struct TTransportaRestosselsDetalhesConciliacao : TModel<TTransportaRestosselsDetalhesConciliacao> {
