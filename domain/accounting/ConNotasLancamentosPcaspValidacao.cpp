@@ -63,7 +63,7 @@ struct TNotaContexto {
 struct TNotaRule {
     std::function<bool(const TNotaContexto&)> Fails;
     const char* Key;
-    const char* Message;  // nullptr: the month message of the request's month
+    const char* Message;  // nullptr: the month message, with the date's month
     bool WithModel;
 };
 
@@ -320,7 +320,7 @@ TReturnError validaNotaLancamento(TConNotasLancamentosPcaspDetalhe& ANota, THors
         for (const TNotaRule& rule : NotaRules()) {
             if (!rule.Fails(context))
                 continue;
-            const std::string message = rule.Message ? rule.Message : ForaDoMes(dados.competencia);
+            const std::string message = rule.Message ? rule.Message : ForaDoMes(month);
             errors.add(rule.WithModel ? &ANota : nullptr, rule.Key, message);
         }
         double debito = 0;
@@ -420,7 +420,7 @@ TReturnError validaEstornoNota(THorseRequest& Req, IConnection& Aconnection) {
         if (year != dados.exercicio)
             errors.add(nullptr, "undefined", kForaExercicio);
         if (month != dados.competencia)
-            errors.add(nullptr, "undefined", ForaDoMes(dados.competencia));
+            errors.add(nullptr, "undefined", ForaDoMes(month));
     } catch (const std::exception& e) {
         errors.status = false;
         errors.add(nullptr, "undefined", e.what());
