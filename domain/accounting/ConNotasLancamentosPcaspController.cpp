@@ -150,7 +150,7 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
-    const int codigo = TStrictNumber::ToIntOrRaise(TAscii::Trim(Req.Params.Value("codigo")));
+    const int codigo = TStrictNumber::ToIntOrRaise(TAscii::Trim(Req.Param("codigo")));
     auto connection = TRegisterResource::RequestConnection(Req);
     TConNotasLancamentosPcaspDAO dao(*connection);
     const double saldo = dao.saldodisponivelEstorno(Req, codigo);
@@ -279,7 +279,7 @@ void InsertEstorno(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    const int id = TStrictNumber::ToIntOrRaise(TAscii::Trim(Req.Params.Value("id")));
+    const int id = TStrictNumber::ToIntOrRaise(TAscii::Trim(Req.Param("id")));
     auto connection = TRegisterResource::RequestConnection(Req);
     TConNotasLancamentosPcaspDAO dao(*connection);
     // The note as stored: a missing one is answered before the checks; a reversal frees its

@@ -42,9 +42,9 @@ bool Filled(const std::string& AText) { return !TAscii::Trim(AText).empty(); }
 
 // The first row of a lookup's list, or nullptr.
 template <typename TList>
-auto First(const TList& AList) -> decltype(AList->Items.front()) {
-    static const decltype(AList->Items.front()) none{};
-    return AList && !AList->Items.empty() ? AList->Items.front() : none;
+auto First(const TList& AList) {
+    using TRow = typename std::decay_t<decltype(AList->Items.front())>;
+    return AList && !AList->Items.empty() ? AList->Items.front() : TRow{};
 }
 
 void CopiaEmpenho(TLinha& L, const TCommitmentCalls::TEmpenhoResumo& E) {
