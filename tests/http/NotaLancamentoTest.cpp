@@ -47,9 +47,16 @@ protected:
             db->ExecuteSql(std::string("DELETE FROM ") + table);
     }
 
+    // A line on AEtce with the current-account type of the chart's account (none for another
+    // account: the chart is then asked).
     static TJson Line(const std::string& AEtce, const std::string& ASide, double AValor) {
-        return {{"etceCodigo", AEtce}, {"tipoLancamento", ASide}, {"tipoSaldo", ASide},
-                {"valor", AValor}};
+        TJson line = {{"etceCodigo", AEtce}, {"tipoLancamento", ASide}, {"tipoSaldo", ASide},
+                      {"valor", AValor}};
+        const int type = AEtce == "11111010100" ? 5 : AEtce == "36110010000" ? 7
+                         : AEtce == "11362020100" ? 9 : 0;
+        if (type > 0)
+            line["tipoCodContacorrente"] = type;
+        return line;
     }
     // A cash debit of 100 on the bank account against a credit of 100.
     static TJson CashLine(const std::string& ASide, double AValor) {
@@ -139,7 +146,7 @@ TEST_F(NotaLancamentoTest, SaveAnswersEveryRuleAtOnce) {
          {"dataLancamento: Quando o tipo do movimento Encerramento a data do lançamento deve ser "
           "em dezembro."}},
         {"blank line",
-         Note(TJson::array({TJson{{"etceCodigo", "36110010000"}}})),
+         Note(TJson::array({TJson{{"etceCodigo", "36110010000"}, {"tipoCodContacorrente", 7}}})),
          {"tipoLancamento: O campo tipo_lancamento da Conta está em branco.",
           "tipoSaldo: Informe se o Tipo Saldo é Débito ou Crédito.",
           "valor: Informe o valor da classificação PCASP.",
