@@ -28,7 +28,9 @@ protected:
                  "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, DESCRICAO,"
                  " TIPO_COD_CONTACORRENTE) VALUES (2024, '11111010100', 'MT', 'Banco', 5)",
                  "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, DESCRICAO,"
-                 " TIPO_COD_CONTACORRENTE) VALUES (2024, '36110010000', 'MT', 'Variação', 7)",
+                 " TIPO_COD_CONTACORRENTE) VALUES (2024, '36110010000', 'MT', 'Variação', 8)",
+                 "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, DESCRICAO,"
+                 " TIPO_COD_CONTACORRENTE) VALUES (2024, '36120010000', 'MT', 'Obras', 7)",
                  "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, DESCRICAO,"
                  " TIPO_COD_CONTACORRENTE) VALUES (2024, '11362020100', 'MT', 'Parcelamento', 9)",
                  "INSERT INTO TI_CONTA_CORRENTE (CODIGO, EXE_ANO, COC_CODIGO, FONTE_RECURSOS)"
@@ -52,8 +54,8 @@ protected:
     static TJson Line(const std::string& AEtce, const std::string& ASide, double AValor) {
         TJson line = {{"etceCodigo", AEtce}, {"tipoLancamento", ASide}, {"tipoSaldo", ASide},
                       {"valor", AValor}};
-        const int type = AEtce == "11111010100" ? 5 : AEtce == "36110010000" ? 7
-                         : AEtce == "11362020100" ? 9 : 0;
+        const int type = AEtce == "11111010100" ? 5 : AEtce == "36120010000" ? 7
+                         : AEtce == "36110010000" ? 8 : AEtce == "11362020100" ? 9 : 0;
         if (type > 0)
             line["tipoCodContacorrente"] = type;
         return line;
@@ -107,7 +109,7 @@ TEST_F(NotaLancamentoTest, SaveAnswersEveryRuleAtOnce) {
     TJson closing = Note(balanced);
     closing["tmcCodigo"] = 3;
     const auto workLine = [](TJson AExtra) {
-        TJson line = Line("36110010000", "D", 100);
+        TJson line = Line("36120010000", "D", 100);
         line.update(AExtra);
         return TJson::array({line, Line("36110010000", "C", 100)});
     };
@@ -146,12 +148,12 @@ TEST_F(NotaLancamentoTest, SaveAnswersEveryRuleAtOnce) {
          {"dataLancamento: Quando o tipo do movimento Encerramento a data do lançamento deve ser "
           "em dezembro."}},
         {"blank line",
-         Note(TJson::array({TJson{{"etceCodigo", "36110010000"}, {"tipoCodContacorrente", 7}}})),
+         Note(TJson::array({TJson{{"etceCodigo", "36120010000"}, {"tipoCodContacorrente", 7}}})),
          {"tipoLancamento: O campo tipo_lancamento da Conta está em branco.",
           "tipoSaldo: Informe se o Tipo Saldo é Débito ou Crédito.",
           "valor: Informe o valor da classificação PCASP.",
           "obraNumero: O campo número/ano da obra é obrigatório.",
-          ": O campo ano da inscrição é obrigatório."}},
+          "anoInscricao: O campo ano da inscrição é obrigatório."}},
         {"cut to cents balances",
          Note(TJson::array({Line("36110010000", "D", 100), Line("36110010000", "C", 100.004)})),
          {}},
@@ -175,13 +177,10 @@ TEST_F(NotaLancamentoTest, SaveAnswersEveryRuleAtOnce) {
          Note(TJson::array({parcel, Line("36110010000", "C", 10)})),
          {"parcCodigo: O campo número/ano do parcelamento  é obrigatório.",
           "parcmovNumparcela: O campo número da parcela  é obrigatório.",
-          "parcmovTipo: O campo tipo da movimentação  é obrigatório.",
-          "obraNumero: O campo número/ano da obra é obrigatório.",
-          ": O campo ano da inscrição é obrigatório."}},
+          "parcmovTipo: O campo tipo da movimentação  é obrigatório."}},
         {"instalments waived",
          Note(TJson::array({parcelFree, Line("36110010000", "C", 10)})),
-         {"obraNumero: O campo número/ano da obra é obrigatório.",
-          ": O campo ano da inscrição é obrigatório."}},
+         {}},
         {"account not in the chart",
          Note(TJson::array({Line("99999999999", "D", 1), Line("36110010000", "C", 1)})),
          {": A conta PCASP 99999999999 não foi encontrada no plano de contas do exercício."}},
@@ -197,8 +196,8 @@ TEST_F(NotaLancamentoTest, SaveAnswersEveryRuleAtOnce) {
         EXPECT_EQ(answer.Body.value("status", true), false);
         EXPECT_EQ(Messages(answer), c.Messages) << answer.Body.dump();
     }
-    EXPECT_EQ(Value("SELECT COUNT(*) N FROM CON_NOTAS_LANCAMENTOS_PCASP"), 2)
-        << "only the two valid notes were written";
+    EXPECT_EQ(Value("SELECT COUNT(*) N FROM CON_NOTAS_LANCAMENTOS_PCASP"), 3)
+        << "only the three valid notes were written";
 }
 
 TEST_F(NotaLancamentoTest, CashNoteReversalAndDelete) {
