@@ -64,6 +64,7 @@ protected:
     static TJson CashLine(const std::string& ASide, double AValor) {
         TJson line = Line("11111010100", ASide, AValor);
         line["cocCodigo"] = 4;
+        line["desobrigaCocconta"] = 0;  // as the front-end sends it: no exemption
         line["fonteRecursos"] = "1500000";
         line["desdobramentoFonte"] = 0;
         line["tipoCalcFinanceiro"] = "F";
