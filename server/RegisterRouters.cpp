@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "domain/accounting/AccountingRegistrations.hpp"
-#include "domain/accounting/TransportaRestosSelController.hpp"
-#include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/ConNotasLancamentosPcaspController.hpp"
 #include "domain/accounting/ExercicioController.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/NcspDemonstraLivrosController.hpp"
 #include "domain/accounting/PlanoContasAssociativaController.hpp"
 #include "domain/accounting/PlanoContasPcaspController.hpp"
+#include "domain/accounting/TransportaRestosSelController.hpp"
+#include "domain/accounting/TransportaSaldoInicialController.hpp"
+#include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/BookCalls.hpp"
 #include "domain/budget/ConDecretosController.hpp"
 #include "domain/budget/ConDecretosDocumentos.hpp"
@@ -61,6 +63,7 @@
 #include "domain/restos/RestosRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/revenue/RevenueRegistrations.hpp"
+#include "domain/treasury/ConCcLancamentosDAO.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/IniFile.hpp"
@@ -371,6 +374,15 @@ void TRegisterRouters::BindEntryPoints() {
     TLaterSearches::ReinfFiltroByStatus.Bind(TLibValida::ReinfFiltroByStatus);
     TBookCalls::GerarLivrosBalanco.Bind(TLibValida::Gerar_livros_balanco);
     TBookCalls::VerificaProtocolo.Bind(TLibValida::verifica_protocolo);
+    TTreasuryCalls::GravaLancamento.Bind([](TConCcLancamentos& APosting, TTipoAcaoGravar AAction,
+                                            TRequestContent& Req, IConnection& AConnection) {
+        TConCcLancamentosDAO(AConnection).AppendEditRecord(APosting, AAction, Req);
+    });
+    TTreasuryCalls::ExcluiLancamentosPorLvr.Bind(
+        [](int ALvr, TRequestContent& Req, IConnection& AConnection) {
+            return TConCcLancamentosDAO(AConnection).DeleteRecordBylvr(ALvr, Req);
+        });
+    TTreasuryCalls::DescricaoContaBancaria.Bind(DescricaoContaBancaria);
     TIntegrationCalls::MakeParams.Bind([](TTipoRequisicao AKind, const std::string& AEndPoint,
                                           const std::string& ABody, IConnection& AConnection,
                                           int AEntidade, int AidSistema, const THorseRequest& Req) {

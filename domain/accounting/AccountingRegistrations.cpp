@@ -4,4 +4,3 @@
 
 void TCompetenciaController::Registry() {}
 void TConNcLivrosDiarioController::Registry() {}
-void TConNotasLancamentosPcaspController::Registry() {}

@@ -24,7 +24,3 @@ public:
     static void Registry();
 };
 
-class TConNotasLancamentosPcaspController {
-public:
-    static void Registry();
-};
