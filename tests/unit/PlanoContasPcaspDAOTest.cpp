@@ -193,10 +193,12 @@ protected:
                         " VALUES (1, 2024, 1, NULL)");
         Db().ExecuteSql("INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP (CODIGO, EXE_ANO, ENT_CODIGO, PROTOCOLO)"
                         " VALUES (2, 2024, 1, 'P-1')");
-        for (int note : {1, 1, 2})
-            Db().ExecuteSql("INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP_DET (ID_NOTA, EXE_ANO, ENT_CODIGO,"
-                            " TCE_CODIGO, ETCE_CODIGO) VALUES (?, 2024, 1, 5, '218810101')",
-                            {note});
+        // Lines numbered within their note, as every saved line is.
+        for (const auto& [note, line] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}})
+            Db().ExecuteSql("INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP_DET (ID_NOTA, CODIGO, EXE_ANO,"
+                            " ENT_CODIGO, TCE_CODIGO, ETCE_CODIGO)"
+                            " VALUES (?, ?, 2024, 1, 5, '218810101')",
+                            {note, line});
     }
     std::string Column(const std::string& ASql) {
         const auto row = Db().GetValueFromSql(ASql);
