@@ -6,7 +6,6 @@ void TCompetenciaController::Registry() {}
 void TExercicioController::Registry() {}
 void TNcspDemonstraLivrosController::Registry() {}
 void TPlanoContasPcaspController::Registry() {}
-void TConNcLivrosDiarioController::Registry() {}
 void TPlanoContasAssociativaController::Registry() {}
 void TConNotasLancamentosPcaspController::Registry() {}
 void TtransportaRestosSelController::Registry() {}

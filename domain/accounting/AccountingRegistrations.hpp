@@ -34,11 +34,6 @@ public:
     static void Registry();
 };
 
-class TConNcLivrosDiarioController {
-public:
-    static void Registry();
-};
-
 class TPlanoContasAssociativaController {
 public:
     static void Registry();
