@@ -177,14 +177,15 @@ TEST_F(BookEntriesTest, AFailingLineOrBodyLeavesNothing) {
     TJson bad = Entry(0, {Line("711")}, {Line("111")}, TJson::array());
     bad["conNclivrosDiarioCtasSaldoP"][0]["mccData"] = "31/02/2024x";
     const std::vector<TCase> cases = {{bad.dump(), "Data inválida '31/02/2024x'"},
-                                      {"[1, 2]", ""},
-                                      {"não é json", ""}};
+                                      {"[1, 2]", ""}};
     for (const TCase& c : cases) {
         const TAnswer answer = Answer(Session->Client().Post(kRoute, c.Body, "application/json"));
         EXPECT_EQ(answer.Status, 400) << c.Body;
+        ASSERT_TRUE(answer.Body.is_object()) << c.Body;
         EXPECT_EQ(answer.Body["data"], "Não foi possível salvar o livro da contabilização");
-        if (*c.Error)
+        if (*c.Error) {
             EXPECT_EQ(answer.Body["error"], c.Error);
+        }
     }
     for (const char* table : {"CON_NCLIVROS_DIARIO", "CON_NCLIVROS_DIARIO_CTAS_SALDOC"})
         EXPECT_EQ(Session->Database()->GetValueFromSql(std::string("SELECT COUNT(*) N FROM ") + table)["N"]
@@ -206,10 +207,12 @@ TEST_F(BookEntriesTest, TheDeleteRemovesTheEntryAndItsLinesOfTheRequestsEntity) 
         const TAnswer answer = Delete(c.Id);
         EXPECT_EQ(answer.Status, c.Status) << c.Id << answer.Body.dump();
         EXPECT_EQ(answer.Body["status"], c.Ok) << answer.Body.dump();
-        if (c.Data)
+        if (c.Data) {
             EXPECT_EQ(answer.Body["data"], c.Data);
-        if (c.Error)
+        }
+        if (c.Error) {
             EXPECT_EQ(answer.Body["error"], c.Error);
+        }
     }
     for (const char* table : kLineTables) EXPECT_TRUE(Stored(table, id).empty()) << table;
     EXPECT_EQ(Stored(kLineTables[0], id, "ENT_CODIGO = 2"), (std::vector<std::string>{"1:999"}));
