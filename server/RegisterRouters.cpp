@@ -7,6 +7,7 @@
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/ConNcLivrosDiarioController.hpp"
+#include "domain/accounting/ConNotasLancamentosPcaspPrint.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/BookCalls.hpp"
 #include "domain/budget/ConDecretosController.hpp"
@@ -386,7 +387,8 @@ namespace RegisterRoutersDetail {
 // The areas' registrations of report print operations, in subsystem order.
 const std::vector<void (*)()> kReportOperationRegistrations = {
     TCredorController::RegisterReportOperations, TConDecretosDocumentos::RegisterReportOperations,
-    TConSaldoBloqueadoPrint::RegisterReportOperations};
+    TConSaldoBloqueadoPrint::RegisterReportOperations,
+    TConNotasLancamentosPcaspPrint::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;
