@@ -6,7 +6,9 @@
 
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/ConNcLivrosDiarioController.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspController.hpp"
+#include "domain/accounting/ConNotasLancamentosPcaspPrint.hpp"
 #include "domain/accounting/ExercicioController.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/NcspDemonstraLivrosController.hpp"
@@ -405,7 +407,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TCredorController::RegisterReportOperations, TConDecretosDocumentos::RegisterReportOperations,
     TConSaldoBloqueadoPrint::RegisterReportOperations,
     TtransportaRestosSelController::RegisterReportOperations,
-    TTransportaSaldoInicialController::RegisterReportOperations};
+    TTransportaSaldoInicialController::RegisterReportOperations,
+    TConNotasLancamentosPcaspPrint::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -3,4 +3,3 @@
 #include <stdexcept>
 
 void TCompetenciaController::Registry() {}
-void TConNcLivrosDiarioController::Registry() {}

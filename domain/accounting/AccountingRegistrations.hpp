@@ -19,8 +19,3 @@ public:
     static void Registry();
 };
 
-class TConNcLivrosDiarioController {
-public:
-    static void Registry();
-};
-

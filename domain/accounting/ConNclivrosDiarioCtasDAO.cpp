@@ -276,8 +276,8 @@ void TConNclivrosDiarioCtasDAO::WriteLine(char ALetter, const TColumnValues& AVa
     }
     for (const char* key : {"ID_NCLIVROCONTA", "ID_NCLIVRO", "ENT_CODIGO", "EXE_ANO"})
         if (std::find(names.begin(), names.end(), key) == names.end())
-            throw std::invalid_argument(std::string("Coluna inválida na linha do livro: '") + key +
-                                        "' ausente");
+            throw std::invalid_argument(
+                std::string("Coluna obrigatória ausente na linha do livro: '") + key + "'");
     Fconnection.ExecuteSql(" UPDATE OR INSERT INTO " + table + " ( " + Joined(names) +
                                " ) VALUES ( " + Joined(marks) +
                                " ) MATCHING ( ID_NCLIVROCONTA, ID_NCLIVRO, ENT_CODIGO, EXE_ANO )",

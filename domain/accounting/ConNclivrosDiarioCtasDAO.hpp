@@ -84,8 +84,9 @@ public:
 
     // Writes one line of book ALetter with AValues, matched on ID_NCLIVROCONTA, ID_NCLIVRO,
     // ENT_CODIGO and EXE_ANO (an existing line of that key is updated). Column names must be
-    // among TConNclivrosDiarioCtas::Columns() (case as given there), the four key columns
-    // included; anything else fails with "Coluna inválida na linha do livro: '<nome>'".
+    // among TConNclivrosDiarioCtas::Columns() (case as given there); anything else fails with
+    // "Coluna inválida na linha do livro: '<nome>'", and a missing key column with "Coluna
+    // obrigatória ausente na linha do livro: '<nome>'".
     void WriteLine(char ALetter, const TColumnValues& AValues);
 
     // Deletes every line of journal entry AIdNclivro of entity AEntCodigo and exercise AExeAno
