@@ -6,6 +6,7 @@
 
 #include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/CompetenciaController.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/BookCalls.hpp"
 #include "domain/budget/ConDecretosController.hpp"

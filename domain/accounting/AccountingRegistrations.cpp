@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-void TCompetenciaController::Registry() {}
 void TExercicioController::Registry() {}
 void TNcspDemonstraLivrosController::Registry() {}
 void TPlanoContasPcaspController::Registry() {}

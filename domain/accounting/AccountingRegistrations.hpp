@@ -14,11 +14,6 @@ class THorseRequest;
 // Accounting engine: the controllers of this area whose resources are not built yet. When a
 // resource is built, its controller moves to a module of its own and leaves this file.
 
-class TCompetenciaController {
-public:
-    static void Registry();
-};
-
 class TExercicioController {
 public:
     static void Registry();
