@@ -208,10 +208,7 @@ bool TCompetenciaController::mensagemSocket(THorseRequest& Req, IConnection* ACo
         }
         TKvDadosCompetencia dados;
         GetDadosCompetencia(Req, dados);
-        std::string token = dados.token;
-        if (TAscii::Lower(token).rfind("bearer ", 0) == 0)
-            token = TAscii::Trim(token.substr(7));
-        const TUserInfo user = TLibFunctionsDatabase::GetUserInfo(token, true);
+        const TUserInfo user = TLibFunctionsDatabase::GetUserInfo(dados.token, true);
         TJson notice = TJson::object();
         notice["typeMessage"] = "3";
         notice["variant"] = "1";
@@ -229,9 +226,10 @@ bool TCompetenciaController::mensagemSocket(THorseRequest& Req, IConnection* ACo
             TTipoRequisicao::trPost, kWsMessageRoute, notice.dump(), *AConnection, -1,
             Settings().SystemCode, Req);
         call.TimeOut = kNoticeTimeOut;
+        call.TerminarComBarra = false;
         const TRecResponse response = TLibFunctions::sendRequest(call);
         TLibFunctions::PrintLogs(Tlogs{"TProtocolRequestController.UpdateProtocol",
-                                       response.Content},
+                                       std::to_string(response.StatusCode), response.Content},
                                  Settings().ShowLogs);
         return true;
     } catch (const std::exception& e) {

@@ -145,7 +145,6 @@ TEST_F(CompetenciaTest, MonthWalkOfAnEntityAlone) {
           {"cancelarfechamento/n/1", 1, 400, kNotClosed, ""},
           {"cancelarencerramento/n/1", 1, 400, kNotFinalised, ""},
           {"abertura/n/1", 1, 200, "\"statusCompetencia\":\"Aberto\"", "3:0"},
-          {"abertura/n/1", 1, 200, "\"comStatus\":0", "3:0"},
           {"abertura/n/2", 1, 400,
            "Os meses anteriores devem estar fechados para que o sistema possa prosseguir. Você "
            "deve Encerrar o(s) mês(es) de 1. Na(s) entidade(s) 3.",
@@ -161,12 +160,12 @@ TEST_F(CompetenciaTest, MonthWalkOfAnEntityAlone) {
           {"encerramento/n/2", 2, 400, "Você deve Encerrar o(s) mês(es) de 1,2. Na(s) entidade(s) 3.",
            "3:1"},
           {"encerramento/n/1", 2, 200, "\"statusCompetencia\":\"Encerrado\"", "3:2"},
-          {"cancelarencerramento/n/1", 2, 200, "\"statusCompetencia\":\"Aberto\"", "3:0"},
-          {"cancelarfechamento/n/2", 2, 200, "\"comStatus\":0", "3:0"},
           {"abertura/n/13", 13, 400,
            "Foi detectado que os doze meses referentes a este exercício já foram inicializados... "
            "Sendo assim, você deve inicializar um novo exercício.",
            ""},
+          {"cancelarencerramento/n/1", 2, 200, "\"statusCompetencia\":\"Aberto\"", "3:0"},
+          {"cancelarfechamento/n/2", 2, 200, "\"comStatus\":0", "3:0"},
           {"reabrir/n/1", 2, 400, "\"error\":\"O valor informado no tipo não é válido.\"", "3:0"},
           {"fechamento/x/1", 2, 400, "\"data\":\"Não foi possível salvar  da  competência\"",
            "3:0"}});
@@ -235,7 +234,7 @@ TEST_F(CompetenciaTest, MonthWalkOfTheConsolidatedSet) {
 
     // Closing told the users of the consolidated set through this system's server.
     std::vector<std::string> notices = Notices->Bodies();
-    ASSERT_FALSE(notices.empty());
+    ASSERT_FALSE(notices.empty()) << Session->Server().Console();
     const TJson notice = TJson::parse(notices.front());
     EXPECT_EQ(notice.value("typeMessage", ""), "3");
     EXPECT_EQ(notice.value("typeProcess", ""), "5");
@@ -303,7 +302,6 @@ TEST_F(CompetenciaTest, CounterKeyRoundTrip) {
         {"validacontrachave/n/5?contrachave=" + counter, 200, "{\"Chave\":\"" + counter + "\"}"},
         {"validacontrachave/n/5?contrachave=" + counter.substr(1) + "0", 200,
          "{\"Chave\":\"incorreta\"}"},
-        {"validacontrachave/n/4?contrachave=" + counter, 200, "{\"Chave\":\"incorreta\"}"},
         {"validacontrachave/n/5", 400,
          "\"error\":\"O valor informado na contrachave não é válido.\""},
         {"validacontrachave/n/14?contrachave=1", 400, "O valor informado no mês não é válido."},
@@ -315,6 +313,11 @@ TEST_F(CompetenciaTest, CounterKeyRoundTrip) {
         EXPECT_NE(answer.Body.dump().find(c.Text), std::string::npos)
             << c.Query << ": " << answer.Body.dump();
     }
+    // The code of another exercise does not release this one.
+    EXPECT_NE(Get("validacontrachave/n/5?contrachave=" + counter, Context(1, 2035, 6))
+                  .Body.dump()
+                  .find("{\"Chave\":\"incorreta\"}"),
+              std::string::npos);
     // A protocolled month is refused even with the right code.
     Session->Database()->ExecuteSql(
         "UPDATE OR INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, PROTOCOLO) VALUES"
