@@ -545,7 +545,9 @@ TReturnError TConCompetenciaDAO::getVerificaCompetencia(THorseRequest& Req, int 
             if (d != TCompetenciaStatus::Fechado)
                 add("O mês atual não está (FECHADO). Para executar esta opção selecione um mês "
                     "(FECHADO).");
-            if (closed.Lowest != Acompetencia)
+            // Finalising goes month by month: the lowest closed month first (with no closed
+            // month at all, the status message above says what is wrong).
+            if (closed.Count > 0 && closed.Lowest != Acompetencia)
                 add("Você deve Encerrar o(s) mês(es) de " + closed.Months + ". Na(s) entidade(s) " +
                     closed.Entities + ".");
         } else if (tipo == "cancelarfechamento") {
