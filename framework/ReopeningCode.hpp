@@ -8,6 +8,13 @@
 // bytes here; the keys are made of digits.
 namespace TLibFunctions {
 
+// The fixed parts of the reopening key (its filler digit and six-digit filler block) and the
+// built-in password of the counter-key hash, the default of the setting
+// "ReopeningCodePassword". A counter-key made elsewhere for the installation uses the same.
+inline constexpr char kReopeningFillerDigit = '4';
+inline constexpr const char* kReopeningFillerBlock = "907153";
+inline constexpr const char* kReopeningCodePassword = "6281";
+
 // The forward permutation: of the first 35 characters of origem, right-aligned in 30 blanks
 // when shorter than that, character i of the 35-character result is the one at the position
 // the permutation table gives for i (a blank beyond the text).

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <string>
 
+#include "framework/ReopeningCode.hpp"
+
 // Process-wide settings. Written during start-up (and by the status window while the server
 // is stopped), read by every thread afterwards. The client-information values are written by
 // the first request that loads them, so they are atomic.
@@ -77,6 +79,10 @@ struct TSettings {
     std::string RecoveryWebTestUrl;
     std::string MailServiceUrl;
     std::string MailServiceTokenText = "VelmoraWebRecuperaSenha26|";
+
+    // The four-digit password of the counter-keys that release a closed accounting period
+    // ("ReopeningCodePassword"); counter-keys made elsewhere for the installation use the same.
+    std::string ReopeningCodePassword = TLibFunctions::kReopeningCodePassword;
 
     // What one client may send and hold ("Vuvivova.ini"): the seconds a request has for its
     // line and headers, the connections one address may keep open, the bytes of a body on an

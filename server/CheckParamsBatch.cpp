@@ -3,7 +3,7 @@
 // stored body to its model, calls its subsystem, writes result and report request into the
 // protocol and asks the program's own book-generation route to regenerate the books.
 
-#include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TransportaRestosSelController.hpp"
 #include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"

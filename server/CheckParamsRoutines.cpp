@@ -3,7 +3,8 @@
 
 #include <cstdio>
 
-#include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/accounting/EncerramentoBalancoController.hpp"
+#include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TransportaRestosSelController.hpp"
 #include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/budget/ConDecretosController.hpp"

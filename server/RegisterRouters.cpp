@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "domain/accounting/AccountingRegistrations.hpp"
 #include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/CompetenciaController.hpp"
 #include "domain/accounting/ConNcLivrosDiarioController.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspController.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspPrint.hpp"
+#include "domain/accounting/EncerramentoBalancoController.hpp"
 #include "domain/accounting/ExercicioController.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/NcspDemonstraLivrosController.hpp"

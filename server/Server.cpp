@@ -412,6 +412,8 @@ void Tserver::initializeVars() {
     settings.MailServiceUrl = ini.ReadString(section, "MailServiceUrl", "");
     settings.MailServiceTokenText =
         ini.ReadString(section, "MailServiceTokenText", "VelmoraWebRecuperaSenha26|");
+    settings.ReopeningCodePassword =
+        ini.ReadString(section, "ReopeningCodePassword", TLibFunctions::kReopeningCodePassword);
     settings.HeaderTimeoutSeconds =
         std::max(1, ini.ReadInteger(section, "HeaderTimeoutSeconds", settings.HeaderTimeoutSeconds));
     settings.MaxConnectionsPerClient =

@@ -9,7 +9,7 @@ class TRequestContent;
 
 // The checks that posting, decree, restos and import code runs before changing accounting
 // data, and the text helpers the accounting subsystems share. Class methods without state;
-// TLibValida (AccountingRegistrations.hpp) offers them together with the posting hook.
+// TLibValida (LibValida.hpp) offers them together with the posting hook.
 class TLibValidaChecks {
 public:
     // True when the rows AFiltro selects in ATabela carry no protocol, that is, none of them

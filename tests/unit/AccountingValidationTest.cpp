@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TestRequests.hpp"
-#include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/accounting/LibValida.hpp"
 #include "server/core/RequestContent.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 

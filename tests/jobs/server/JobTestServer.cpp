@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "TestRoutes.hpp"
-#include "domain/accounting/AccountingRegistrations.hpp"
+#include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TransportaRestosSelController.hpp"
 #include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/budget/ConDecretosController.hpp"

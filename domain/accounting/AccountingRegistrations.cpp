@@ -1,5 +1,0 @@
-#include "domain/accounting/AccountingRegistrations.hpp"
-
-#include <stdexcept>
-
-void TCompetenciaController::Registry() {}

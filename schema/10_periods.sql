@@ -1,0 +1,86 @@
+-- The accounting months of an entity's exercise (months 1 to 12; 0 and 99 live only in the
+-- book-generation registry CON_NCGERACAO_LIVROS): status 0 open, 1 closed, 2 finalised, who
+-- opened, closed and finalised the month and when, the month-status marker STATUS_MES, the
+-- audit court's protocol and the package key of the month's accounting records. The key is the
+-- month of the entity's exercise, the key of the saves; ID is the row's identifier, numbered
+-- by the trigger. The opening list also reads NOTA_BALANCO .. UTILASSINORGUNI.
+CREATE TABLE CON_COMPETENCIA (
+    EXE_ANO INTEGER NOT NULL,
+    ENT_CODIGO INTEGER NOT NULL,
+    COM_CODIGO INTEGER NOT NULL,
+    COM_STATUS INTEGER,
+    PROTOCOLO VARCHAR(50),
+    ID_REMESSA INTEGER,
+    DATA_PROTOCOLO TIMESTAMP,
+    VERSAO_PROTOCOLO VARCHAR(20),
+    USUARIO_PROTOCOLO VARCHAR(50),
+    COM_USER_FECHA VARCHAR(50),
+    COM_USER_ENCERRA VARCHAR(50),
+    DATA_DESPROTOCOLO TIMESTAMP,
+    USUARIO_DESPROTOCOLO VARCHAR(50),
+    ID INTEGER DEFAULT 0,
+    COM_DATA_ABRE DATE,
+    COM_USER_ABRIU VARCHAR(50),
+    COM_DATA_FECHA TIMESTAMP,
+    COM_DATA_ENCERRA DATE,
+    USUARIO INTEGER,
+    DATAMOD DATE,
+    STATUS_MES VARCHAR(36),
+    CHAVE_PACOTE VARCHAR(100),
+    USUARIO_PACOTE INTEGER,
+    DATA_PACOTE DATE,
+    NOTA_BALANCO VARCHAR(1),
+    ENVIO_CONSOLIDADO VARCHAR(1),
+    DEMONSTRAR_IPC9_BF VARCHAR(1),
+    EXE_BALANCO_NOTAS INTEGER,
+    UTILASSINORGUNI VARCHAR(1),
+    CONSTRAINT PK_CON_COMPETENCIA PRIMARY KEY (EXE_ANO, ENT_CODIGO, COM_CODIGO)
+);
+
+CREATE GENERATOR GEN_CON_COMPETENCIA_ID;
+
+-- An insert without ID (or with 0, the column's default) takes the next number.
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER CON_COMPETENCIA_BI FOR CON_COMPETENCIA
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL OR NEW.ID <= 0) THEN
+    BEGIN
+        NEW.ID = GEN_ID(GEN_CON_COMPETENCIA_ID, 1);
+        WHILE (EXISTS(SELECT 1 FROM CON_COMPETENCIA WHERE ID = NEW.ID)) DO
+            NEW.ID = GEN_ID(GEN_CON_COMPETENCIA_ID, 1);
+    END
+END^
+SET TERM ; ^
+
+-- Rows stored before the column existed take their numbers here.
+UPDATE CON_COMPETENCIA SET ID = GEN_ID(GEN_CON_COMPETENCIA_ID, 1) WHERE ID IS NULL OR ID <= 0;
+
+-- The month-status marker is 36 characters; a registry made with a shorter column widens it.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+    IF (EXISTS(SELECT 1 FROM RDB$RELATION_FIELDS RF
+               JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE
+               WHERE RF.RDB$RELATION_NAME = 'CON_NCGERACAO_LIVROS'
+                 AND RF.RDB$FIELD_NAME = 'STATUS_MES' AND F.RDB$CHARACTER_LENGTH < 36)) THEN
+        EXECUTE STATEMENT 'ALTER TABLE CON_NCGERACAO_LIVROS ALTER STATUS_MES TYPE VARCHAR(36)';
+END^
+SET TERM ; ^
+
+-- The reopening log: one row per cancelled closing ('F') or finalisation ('E') of a month,
+-- numbered over the whole table; R_MES is the month the user was working in.
+CREATE TABLE CON_REABRE_MES (
+    R_CODIGO INTEGER NOT NULL,
+    R_MES INTEGER,
+    R_ANO INTEGER,
+    USER_ID INTEGER,
+    R_DATA_MOD DATE,
+    R_TIPO VARCHAR(1),
+    CONSTRAINT PK_CON_REABRE_MES PRIMARY KEY (R_CODIGO)
+);
+
+GRANT ALL ON CON_COMPETENCIA TO ROLE SUBADMIN;
+GRANT ALL ON CON_REABRE_MES TO ROLE SUBADMIN;
+GRANT USAGE ON GENERATOR GEN_CON_COMPETENCIA_ID TO ROLE SUBADMIN;
