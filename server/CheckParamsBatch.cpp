@@ -377,26 +377,30 @@ std::string RestosReport(const TCheckParams::TJobProtocol& AJob) {
         .dump();
 }
 
-// The opening-balance import asks for the books of every entity it imported, one call each;
-// a failure of one is logged and the next goes on.
+// The opening-balance import builds the month-0 book-generation request of every entity it
+// imported, showing each in the protocol, and then asks the books once, for the last of them
+// (the earlier ones' requests stay in the protocol's progress). A failure is logged.
 void GenerateOpeningBalances(TCheckParams::TJobProtocol& AJob, const TBatchJob& ABatch) {
-    const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
-    auto entities = TConEntidadeDAO(*AJob.Connection)
-                        .getEntidadesByConsolidacao(*AJob.Context,
-                                                    TJobState::Word(TJobState::kValue));
-    if (!entities)
-        return;
-    for (const auto& entity : entities->Items) {
-        try {
-            const std::string generation = TCheckParams::DomainCalls().GerarRegistroContabilizacao(
-                *AJob.Context, values.exercicio, values.idusuario, values.user, "0",
-                entity->Fent_codigo, "31/12/" + std::to_string(values.exercicio), true);
+    try {
+        const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
+        auto entities = TConEntidadeDAO(*AJob.Connection)
+                            .getEntidadesByConsolidacao(*AJob.Context,
+                                                        TJobState::Word(TJobState::kValue));
+        if (!entities || entities->Items.empty())
+            return;
+        std::string generation;
+        int entity = 0;
+        for (const auto& item : entities->Items) {
+            entity = item->Fent_codigo;
+            generation = TCheckParams::DomainCalls().GerarRegistroContabilizacao(
+                *AJob.Context, values.exercicio, values.idusuario, values.user, "0", entity,
+                "31/12/" + std::to_string(values.exercicio), true);
             AJob.Row->Fresponse_content = "{\"processoContabilizacao\": " + generation + "}";
             Update(AJob, TtypeProcesso::tpInfo, TtypeMessage::tmPrivate);
-            CallGeneration(AJob, ABatch, generation, entity->Fent_codigo);
-        } catch (const std::exception& e) {
-            TLibFunctions::PrintLogs(Tlogs{ABatch.Tag, e.what()}, Settings().ShowLogs);
         }
+        CallGeneration(AJob, ABatch, generation, entity);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{ABatch.Tag, e.what()}, Settings().ShowLogs);
     }
 }
 
