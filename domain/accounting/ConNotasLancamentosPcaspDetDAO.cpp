@@ -98,8 +98,8 @@ TConNotasLancamentosPcaspDet& TConNotasLancamentosPcaspDetDAO::AppendEditRecord(
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a linha da nota de lançamento é incluída ou alterada.");
 
-    // From 2023 on the funding source carries its group (first digit) and specification (next
-    // three), and the breakdown its detail code of seven digits.
+    // From 2023 on the funding source carries its group (first digit) and its "especificação"
+    // code (next three, DRESP_CODIGO), and the breakdown its detail code of seven digits.
     const std::string fonte = TAscii::Trim(m.Ffonte_recursos);
     if (m.Fexe_ano > 2022 && !fonte.empty()) {
         m.Fdrgrp_codigo = DigitsOrZero(fonte.substr(0, 1));

@@ -20,9 +20,9 @@ public:
         TRequestRef Req);
     // Writes the line under its note (id_nota, exercise, entity). tpPost without a line number
     // takes the next number within the note (one taken meanwhile is never overwritten); a line
-    // number given, and tpPut, write under that number. From 2023 on, the funding-source group,
-    // specification and detail are derived from fonte_recursos and desdobramento_fonte. Sets id
-    // and codigo from the stored row. tpNone fails.
+    // number given, and tpPut, write under that number. From 2023 on, the funding-source group
+    // (DRGRP_CODIGO), its DRESP_CODIGO and the detail code are derived from fonte_recursos and
+    // desdobramento_fonte. Sets id and codigo from the stored row. tpNone fails.
     TConNotasLancamentosPcaspDet& AppendEditRecord(
         TConNotasLancamentosPcaspDet& AConNotasLancamentosPcaspDet, TTipoAcaoGravar ATipoAcaoGravar);
     // Deletes the line with that ID; true when one went.
