@@ -1,0 +1,122 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Connection.hpp"
+#include "framework/DataSet.hpp"
+#include "framework/Filters.hpp"
+#include "framework/ModelBase.hpp"
+#include "framework/ModelList.hpp"
+#include "framework/RequestRef.hpp"
+
+// How a member of a commitment record (the commitment and its children) is written to its
+// column. Each model keeps one table that names, beside the member's column and JSON name, its
+// rule; the data access builds and binds its statements from it, so no record writes its
+// columns by hand.
+enum class TEmpWrite {
+    AsIs,         // the number as it is (the no-value integer is null)
+    NullBelow1,   // null for a value below 1 (0 and the no-value integer included)
+    NullBelow0,   // null only for a negative value, so that 0 is stored
+    ZeroBelow1,   // 0 for a value below 1
+    Text,         // trimmed; empty (or the no-value text) is null
+    TextKept,     // as given, blanks kept; empty (or the no-value text) is null
+    TextOrEmpty,  // trimmed; empty stays an empty text, never null
+    Amount,       // a number
+    Date,         // "dd/mm/yyyy" text as a date; blank is null
+    InsertOnly,   // an amount written only when the row is inserted
+    User,         // the request's user, never the body's
+    Today,        // the current date
+    Null,         // always written as null
+    ReadOnly      // never written (identifiers, list columns, columns others fill)
+};
+
+// One line of such a table: the member's field-table line, its write rule and, for texts, the
+// most characters stored (0: no cut).
+struct TEmpColumn {
+    TModelField Line;
+    TEmpWrite Rule = TEmpWrite::ReadOnly;
+    size_t MaxChars = 0;
+};
+
+// The field table of a model made of these columns (in their order).
+template <typename T>
+TModelTable EmpModelTable(const char* AClassName, const std::vector<TEmpColumn>& AColumns) {
+    std::vector<TModelField> fields;
+    fields.reserve(AColumns.size());
+    for (const TEmpColumn& column : AColumns) fields.push_back(column.Line);
+    return MakeModelTable<T>(AClassName, std::nullopt, std::nullopt, std::move(fields));
+}
+
+// A column of a member; dates carry their subtype so that list filters compare dates.
+template <typename TModel, typename TMember>
+TEmpColumn EmpField(TMember TModel::*AMember, std::string AColumn, std::string AJsonName,
+                    TEmpWrite ARule, size_t AMaxChars = 0) {
+    TEmpColumn column;
+    column.Line = ARule == TEmpWrite::Date
+                      ? Field(AMember, std::move(AColumn), std::move(AJsonName), fstDate)
+                      : JsonField(AMember, std::move(AColumn), std::move(AJsonName));
+    column.Rule = ARule;
+    column.MaxChars = AMaxChars;
+    return column;
+}
+
+namespace TEmpRecords {
+
+// The value of a member of AModel as its rule writes it (User, Today and Null give null: the
+// statement supplies them). Raises "Data inválida '<text>'" for a date that is none.
+TFieldValue Written(const TModelBase& AModel, const TEmpColumn& AColumn);
+
+// The statement of one write: its columns, their value markers (":NAME", or CURRENT_DATE) and
+// the bound values. Callers may replace a value by name before running it.
+struct TWrite {
+    std::vector<std::string> Names;
+    std::vector<std::string> Marks;
+    TLibFunctionsDatabase::TBoundValues Values;
+
+    // Replaces the value of column AName (upper case).
+    void Set(const std::string& AName, TFieldValue AValue) { Values.Set(AName, std::move(AValue)); }
+};
+
+// The write of AModel's columns: every rule but ReadOnly, InsertOnly only when AInsert. AUser
+// is the request's user. Values are taken now, so a bad date fails before anything runs.
+TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColumn>& AColumns, bool AInsert,
+               int AUser);
+
+// Runs the write into ATable: a plain INSERT when AMatching is empty, else UPDATE OR INSERT
+// MATCHING (AMatching); with AReturning (" ID, CODIGO") the returned row is the result's first.
+std::shared_ptr<IDataSet> Run(IConnection& AConnection, const std::string& ATable,
+                              const TWrite& AWrite, const std::string& AMatching,
+                              const std::string& AReturning);
+
+// An integer of a returned or listed row; the no-value integer when null.
+int IntOf(const TFieldValue& AValue);
+
+// Deletes the rows of ATable whose AColumn is AValue; true when one went. A failure is raised
+// again as a plain error with the same message.
+bool DeleteWhere(IConnection& AConnection, const std::string& ATable, const std::string& AColumn,
+                 int AValue);
+
+// The list of the commitment records: AInner as a derived table filtered and ordered by the
+// request's query keys that are T's JSON names, the scope's values bound beside the filter's;
+// paged only with APaged. nullptr when no row came back.
+template <typename T>
+std::shared_ptr<TModelListOf<T>> List(TRequestRef Req, IConnection& AConnection,
+                                      const std::string& AInner, const char* AMember,
+                                      TLibFunctionsDatabase::TBoundValues AScope = {},
+                                      const std::string& AOrder = {}, bool APaged = false) {
+    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    return TLibFunctionsDatabase::OpenModelList<T>(APaged ? Req : TRequestRef(), AConnection,
+                                                   AInner, AMember, query, std::move(AScope),
+                                                   AOrder);
+}
+
+// A detail query of the commitment note: its text and bound values; opened by the print.
+struct TQuery {
+    std::string Sql;
+    TLibFunctionsDatabase::TBoundValues Values;
+
+    std::shared_ptr<IDataSet> Open(IConnection& AConnection) const;
+};
+
+}  // namespace TEmpRecords

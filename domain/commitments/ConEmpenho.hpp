@@ -1,0 +1,187 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "domain/budget/ConSaldoBloqueado.hpp"
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/ConEmpenhoContrato.hpp"
+#include "domain/commitments/ConEmpenhoFonte.hpp"
+#include "domain/commitments/ConPrevpag.hpp"
+#include "domain/commitments/ConRequisicao.hpp"
+#include "framework/Json.hpp"
+#include "framework/ModelList.hpp"
+
+// The commitment (nota de empenho) as CON_EMPENHO stores it, keyed by its number within entity
+// and exercise (EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO) and identified by ID. The field table names
+// each column's write rule; the balance columns (saldo anterior, disponível, liquidado, pago,
+// liquidado a pagar) are written only when the row is inserted. LICITACAO, CONTRATO, CRE_NOME,
+// FONTE, CRE_PESSOA, CRE_PORTECREDOR, DOTACAO, ORGAO_UNIDADE, WS_PROTOCOLO_ESFINGE and
+// TEM_REQUISICAO are columns of the list only.
+struct TConEmpenho : TModel<TConEmpenho> {
+    int Fano_contrato = kNullInt;
+    int Fano_cont_aditivo = kNullInt;
+    int Fano_conv_aditivo = kNullInt;
+    int Fbcda_codigo = kNullInt;
+    int Fcdeventocontabil = kNullInt;
+    int Fcdlote = kNullInt;
+    std::string Fcod_contrato;
+    int Fcod_cont_aditivo = kNullInt;
+    int Fcod_conv_aditivo = kNullInt;
+    int Fconc_ano = kNullInt;
+    int Fconc_numero = kNullInt;
+    int Fconc_tipo = kNullInt;
+    int Fcre_codigo = kNullInt;
+    std::string Fdatamod;
+    int Fdes_codreduzido = kNullInt;
+    std::string Fdes_subelemento;
+    int Femp_ano_licitacao = kNullInt;
+    int Femp_ata_ano_lic = kNullInt;
+    int Femp_ata_mod_lic = kNullInt;
+    int Femp_ata_num_lic = kNullInt;
+    std::string Femp_causa_licitacao;
+    int Femp_cddocumento = kNullInt;
+    int Femp_cdlicitacao = kNullInt;
+    int Femp_consumo_imediato = kNullInt;
+    std::string Femp_data;
+    std::string Femp_data_conv;
+    std::string Femp_data_licitacao;
+    int Femp_dia = kNullInt;
+    double Femp_disponivel = 0;
+    double Femp_disp_liquidado = 0;
+    int Femp_fundamentocompradireta = kNullInt;
+    int Femp_gasto_pessoal = kNullInt;
+    int Femp_gasto_publicidade = kNullInt;
+    std::string Femp_historico;
+    int Femp_licit_fundamentolegal = kNullInt;
+    std::string Femp_licit_razao_escolha;
+    double Femp_liquidado = 0;
+    double Femp_liquidado_apagar = 0;
+    int Femp_merc_ser = kNullInt;
+    int Femp_mod_licitacao = kNullInt;
+    std::string Femp_nrprocesso;
+    int Femp_num_licitacao = kNullInt;
+    int Femp_n_empenho = kNullInt;
+    double Femp_pago = 0;
+    int Femp_proc_ano = kNullInt;
+    std::string Femp_proc_num;
+    int Femp_ref = kNullInt;
+    std::string Femp_resto;
+    double Femp_saldo_anterior = 0;
+    int Femp_sup_fundos = kNullInt;
+    std::string Femp_tipo_contrato;
+    int Femp_tipo_empenho = kNullInt;
+    int Femp_tipo_pessoal = kNullInt;
+    double Femp_valor = 0;
+    int Fem_liquidacao = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Fid = kNullInt;
+    int Fid_acao_emergencial = kNullInt;
+    int Fid_convenio = kNullInt;
+    int Filiq_tiposervicoengenharia = kNullInt;
+    int Flvr_razao_orc = kNullInt;
+    int Fmes_mes = kNullInt;
+    int Fnclvr_lcto = kNullInt;
+    int Fnclvr_lcto2 = kNullInt;
+    int Fobra_ano = kNullInt;
+    int Fobra_numero = kNullInt;
+    int Fpess_matricula = kNullInt;
+    int Fpnl_codigo = kNullInt;
+    std::string Fprotocolo;
+    int Frec_numero = kNullInt;
+    int Ftce_codigo = kNullInt;
+    int Ftdesp_codigo = kNullInt;
+    std::string Ftipo_bem;
+    int Ftipo_bens = kNullInt;
+    int Ftipo_desp_real_previdencia = kNullInt;
+    int Ftipo_ensino = kNullInt;
+    int Fusuario = kNullInt;
+    int Fid_despesa = kNullInt;
+    std::string Flicitacao;
+    std::string Fcontrato;
+    std::string Fcre_nome;
+    std::string Ffonte;
+    int Fid_contrato = kNullInt;
+    int Fid_obra = kNullInt;
+    int Femp_agente_endemias = kNullInt;
+    std::string Fcre_pessoa;
+    int Fcre_portecredor = kNullInt;
+    std::string Fdotacao;
+    int Fid_lote = kNullInt;
+    int Fcdmemorando = kNullInt;
+    std::string Femp_data_vigencia;
+    int Fid_emenda = kNullInt;
+    double Ftotal_empenho_credor = 0;
+    int Fid_categoria_contrato = kNullInt;
+    std::string Fws_protocolo_esfinge;
+    int Fid_remessa = kNullInt;
+    std::string Fcont_nr_esfinge;
+    std::string Flicit_nr_esfinge;
+    int Fid_aditivo_contrato = kNullInt;
+    int Femp_sem_contrato = kNullInt;
+    std::string Forgao_unidade;
+    std::string Ftem_requisicao;
+    static const TModelTable& ModelTable();
+    // The members with their columns and write rules, in declaration order.
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpenhosList = TModelListOf<TConEmpenho>;
+inline constexpr const char* kConEmpenhosMember = "ConEmpenhos";
+
+// The commitment with its children and the texts the commitment screen shows: the body of the
+// commitment save and the answer of its detail. The payroll and termination documents
+// ("empenhoFolha", "empenhoRescisao") belong to the liquidations, an area after this one: they
+// are kept as the JSON objects the body carried.
+struct TConEmpenhoDetalhe : TConEmpenho {
+    std::vector<std::shared_ptr<TConEmpenhoContratoDetalhe>> FempenhoContrato;
+    std::vector<std::shared_ptr<TConEmpenhoFonte>> FempenhoFonte;
+    std::vector<std::shared_ptr<TConPrevpag>> FempenhoPrevPag;
+    std::vector<std::shared_ptr<TConRequisicaoDetalhe>> FempenhoRequisicao;
+    std::vector<std::shared_ptr<TConEmpenhoReserva>> FempenhoReserva;
+    std::vector<std::shared_ptr<TConSaldoBloqueado>> FempenhoLiberacao;
+    TPaginacao Fpaginacao;
+    std::vector<TJson> FempenhoFolha;
+    std::vector<TJson> FempenhoRescisao;
+    std::string Ftce_descricao;
+    std::string Ftdes_descricao;
+    std::string Fpnl_Descricao;
+    std::string Fsub_descricao;
+    std::string Fprojeto_atividade;
+    std::string Fsecretaria;
+    std::string Ffundamentacao_legal;
+    std::string Fobra_descricao;
+    std::string Fnmtipodespesa;
+    std::string Fdes_caracterizacao;
+    std::string Felemento;
+    std::string Fmlic_descricao;
+    std::string Fdes_subfuncao;
+    std::vector<std::shared_ptr<TConEmpenhoContaFonte>> FempenhoContaFonteArray;
+
+    // The commitment, its children and texts of a JSON object. Raises std::invalid_argument
+    // for values that do not convert.
+    static std::shared_ptr<TConEmpenhoDetalhe> FromJson(const TJson& AJson);
+
+    int addEmpenhoFontes();
+    void clearEmpenhoFonte() { FempenhoFonte.clear(); }
+    int addEmpenhoRequisicao();
+    void clearEmpenhoRequisicao() { FempenhoRequisicao.clear(); }
+    int addEmpenhoPrevPag();
+    void clearEmpenhoPrevPag() { FempenhoPrevPag.clear(); }
+    int addEmpenhoContratoItens();
+    void clearEmpenhoContratoItens() { FempenhoContrato.clear(); }
+    int addEmpenhoReserva();
+    void clearEmpenhoReserva() { FempenhoReserva.clear(); }
+    int addEmpenhoLiberacao();
+    void clearEmpenhoLiberacao() { FempenhoLiberacao.clear(); }
+    int addEmpenhoFolha();
+    void clearEmpenhoFolha() { FempenhoFolha.clear(); }
+    int addEmpenhoRescisao();
+    void clearEmpenhoRescisao() { FempenhoRescisao.clear(); }
+    int addEmpenhoContaFonteArray();
+    void clearEmpenhoContaFonteArray() { FempenhoContaFonteArray.clear(); }
+    TPaginacao& GetPaginacao() { return Fpaginacao; }
+
+    TJson Marshal() const override;
+};

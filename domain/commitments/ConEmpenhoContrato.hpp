@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "framework/Json.hpp"
+#include "framework/ModelList.hpp"
+
+// An item of a contract line that a commitment commits (CON_EMPENHO_CONTRATO_ITENS), matched on
+// its link, item, product and unit.
+struct TConEmpenhoContratoItens : TModel<TConEmpenhoContratoItens> {
+    int Fcditem = kNullInt;
+    int Fcdproduto = kNullInt;
+    int Fcdunidade = kNullInt;
+    std::string Fdescricao;
+    std::string Fdesc_unidade;
+    int Fid = kNullInt;
+    int Fid_contrato_empenho = kNullInt;
+    double Fquantidade = 0;
+    double Fvl_desconto = 0;
+    double Fvl_total = 0;
+    double Fvl_unitario = 0;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpenhoContratoItenssList = TModelListOf<TConEmpenhoContratoItens>;
+inline constexpr const char* kConEmpenhoContratoItenssMember = "ConEmpenhoContratoItenss";
+
+// A contract line of the procurement system that a commitment covers (CON_EMPENHO_CONTRATO):
+// one line of a contract and memorandum at most once per commitment. cdcontrato_licit and
+// emp_data travel in bodies only.
+struct TConEmpenhoContrato : TModel<TConEmpenhoContrato> {
+    int Fcdlicitacao = kNullInt;
+    int Fcdmemorando = kNullInt;
+    int Fcont_ano = kNullInt;
+    std::string Fcont_numero;
+    std::string Fdata;
+    std::string Fdotacao;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Fid = kNullInt;
+    int Fid_contrato = kNullInt;
+    int Fid_empenho = kNullInt;
+    int Flinha = kNullInt;
+    double Fvalor = 0;
+    double Fvalor_desconto = 0;
+    double Fvalor_total = 0;
+    int Fcdcontrato_licit = kNullInt;
+    std::string Femp_data;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpenhoContratosList = TModelListOf<TConEmpenhoContrato>;
+inline constexpr const char* kConEmpenhoContratosMember = "ConEmpenhoContratos";
+
+// A contract link with its items ("empContratoItens").
+struct TConEmpenhoContratoDetalhe : TConEmpenhoContrato {
+    std::vector<std::shared_ptr<TConEmpenhoContratoItens>> FempContratoItens;
+    TPaginacao Fpaginacao;
+
+    // The link's members and items of a JSON object. Raises std::invalid_argument for values
+    // that do not convert.
+    static std::shared_ptr<TConEmpenhoContratoDetalhe> FromJson(const TJson& AJson);
+
+    int addEmpContratoItens();
+    TPaginacao& GetPaginacao() { return Fpaginacao; }
+    TJson Marshal() const override;
+};
+
+inline constexpr const char* kEmpContratoItensMember = "empContratoItens";

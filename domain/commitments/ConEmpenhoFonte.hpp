@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "framework/ModelList.hpp"
+
+// The funding-source line of a commitment (CON_EMPENHO_FONTE): one per commitment, matched on
+// the commitment's number, exercise and entity. From 2023 on DRGRP_CODIGO holds the use
+// identifier, DRESP_CODIGO the source and DESTREC_CODIGO the breakdown of seven digits.
+struct TConEmpenhoFonte : TModel<TConEmpenhoFonte> {
+    double Fanulado = 0;
+    int Fdesdobramento = kNullInt;
+    std::string Fdestrec_codigo;
+    int Fdresp_codigo = kNullInt;
+    int Fdrgrp_codigo = kNullInt;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Ffonte = kNullInt;
+    int Fid = kNullInt;
+    int Fiduso = kNullInt;
+    int Fid_empenho = kNullInt;
+    double Fliquidado = 0;
+    double Fpago = 0;
+    double Fvalor = 0;
+    std::string Fdescricao;  // JSON "fonteDescricao"
+    std::string Fdesc_desdobramento;
+    std::string Fdresp_descricao;
+    std::string Fdestrec_descricao;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpenhoFontesList = TModelListOf<TConEmpenhoFonte>;
+inline constexpr const char* kConEmpenhoFontesMember = "ConEmpenhoFontes";
+
+// A bank account of the entity linked to the commitment's source (CON_EMPENHO_CONTA_FONTE):
+// one account at most once per commitment.
+struct TConEmpenhoContaFonte : TModel<TConEmpenhoContaFonte> {
+    int Fcoc_codigo = kNullInt;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Fid = kNullInt;
+    int Fid_empenho = kNullInt;
+    std::string Fcoc_descricao;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpenhoContaFonteArrayList = TModelListOf<TConEmpenhoContaFonte>;
+inline constexpr const char* kConEmpenhoContaFonteArrayMember = "ConEmpenhoContaFonteArray";

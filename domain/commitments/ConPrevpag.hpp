@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "framework/ModelList.hpp"
+
+// A payment forecast of a commitment (CON_PREVPAG), numbered from 1 within its commitment
+// (exercise PREV_ANO, entity PREV_ENT, commitment number PREV_EMP).
+struct TConPrevpag : TModel<TConPrevpag> {
+    std::string Fdatamod;
+    int Fid = kNullInt;
+    int Fid_empenho = kNullInt;
+    int Fprev_ano = kNullInt;
+    int Fprev_codigo = kNullInt;
+    std::string Fprev_data;
+    int Fprev_emp = kNullInt;
+    int Fprev_ent = kNullInt;
+    double Fprev_valor = 0;
+    int Fusuario = kNullInt;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConPrevpagsList = TModelListOf<TConPrevpag>;
+inline constexpr const char* kConPrevpagsMember = "ConPrevpags";
+
+// A blocked balance of the appropriation (CON_SALDO_BLOQUEADO) that a commitment consumes
+// (CON_EMPENHO_RESERVA): one blocked balance (number and kind) at most once per commitment.
+struct TConEmpenhoReserva : TModel<TConEmpenhoReserva> {
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Fid_empenho = kNullInt;
+    std::string Fsbl_bloqueado;
+    int Fsbl_codigo = kNullInt;
+    double Fvalor = 0;
+    int Fid = kNullInt;
+    int Fid_bloqueado = kNullInt;
+    std::string Fnrcotacao;
+    std::string Fsbl_data;
+    std::string Fsbl_historico;
+    double Fdisponivel = 0;
+    std::string Fdesdobramento;
+    std::string Fdesc_desdobramento;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpenhoReservasList = TModelListOf<TConEmpenhoReserva>;
+inline constexpr const char* kConEmpenhoReservasMember = "ConEmpenhoReservas";

@@ -1,0 +1,70 @@
+#include "domain/commitments/ConRequisicao.hpp"
+
+#include "domain/commitments/CommitmentJson.hpp"
+
+const std::vector<TEmpColumn>& TConRequisicao::Columns() {
+    using T = TConRequisicao;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fcdrequisicao, "cdrequisicao", "cdrequisicao", W::AsIs),
+        EmpField(&T::Fcodigo, "codigo", "codigo", W::AsIs),
+        EmpField(&T::Fdata, "data", "data", W::Date),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+        EmpField(&T::Fnrrequisicao, "nrrequisicao", "nrrequisicao", W::Text),
+        EmpField(&T::Futilizacao, "utilizacao", "utilizacao", W::Text),
+        EmpField(&T::Fvalor, "valor", "valor", W::Amount),
+        EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
+        EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount),
+        EmpField(&T::Fstatus, "status", "status", W::Text),
+        EmpField(&T::Farredondarvalor, "arredondarvalor", "arredondarvalor", W::AsIs)};
+    return columns;
+}
+
+const TModelTable& TConRequisicao::ModelTable() {
+    static const TModelTable table = EmpModelTable<TConRequisicao>("TConRequisicao", Columns());
+    return table;
+}
+
+const std::vector<TEmpColumn>& TConRequisicaoItem::Columns() {
+    using T = TConRequisicaoItem;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fcod_requisicao, "cod_requisicao", "codRequisicao", W::AsIs),
+        EmpField(&T::Fdesc_item, "desc_item", "descItem", W::Text, 1000),
+        EmpField(&T::Fdesc_unidade, "desc_unidade", "descUnidade", W::Text, 200),
+        EmpField(&T::Flinha, "linha", "linha", W::AsIs),
+        EmpField(&T::Fquantidade, "quantidade", "quantidade", W::Amount),
+        EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
+        EmpField(&T::Fv_unitario, "v_unitario", "vUnitario", W::Amount),
+        EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount)};
+    return columns;
+}
+
+const TModelTable& TConRequisicaoItem::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConRequisicaoItem>("TConRequisicaoItem", Columns());
+    return table;
+}
+
+std::shared_ptr<TConRequisicaoDetalhe> TConRequisicaoDetalhe::FromJson(const TJson& AJson) {
+    auto requisition = JsonToModel<TConRequisicaoDetalhe>(AJson);
+    requisition->FrequisicaoItens = TEmpJson::Items<TConRequisicaoItem>(
+        AJson, kRequisicaoItensMember,
+        [](const TJson& A) { return JsonToModel<TConRequisicaoItem>(A); });
+    return requisition;
+}
+
+int TConRequisicaoDetalhe::addRequisicaoItem() {
+    FrequisicaoItens.push_back(std::make_shared<TConRequisicaoItem>());
+    return static_cast<int>(FrequisicaoItens.size()) - 1;
+}
+
+TJson TConRequisicaoDetalhe::Marshal() const {
+    TJson json = TConRequisicao::Marshal();
+    json[kRequisicaoItensMember] = TEmpJson::Array(FrequisicaoItens);
+    json["paginacao"] = Fpaginacao.Marshal();
+    return json;
+}
