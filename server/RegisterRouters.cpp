@@ -32,6 +32,7 @@
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
+#include "domain/contracts/ConObraController.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"
 #include "domain/creditors/ConBancoController.hpp"
