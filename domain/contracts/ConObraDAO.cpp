@@ -5,10 +5,12 @@
 
 #include "domain/contracts/ConObraListRead.hpp"
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/registries/LookupPattern.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/Numbering.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
+#include "server/http/HorseRequest.hpp"
 
 namespace ConObraDAODetail {
 
@@ -236,4 +238,20 @@ int TConObraDAO::OutraObraComNumero(const TConObra& AObra) {
     rows.First();
     const TFieldValue value = rows.ValueByName("ID");
     return value.IsNull() ? 0 : static_cast<int>(value.AsInteger());
+}
+
+std::optional<std::string> TConObraDAO::DescricaoDaObra(THorseRequest& Req) {
+    const TQueryDict query = Req.Query;
+    const auto value = [&](const char* AName) {
+        const auto it = query.find(AName);
+        return it == query.end() ? std::string() : it->second;
+    };
+    std::optional<std::string> description;
+    WithLookupQuery(Req, {{"obraNumero", value("obraNumero")}, {"exeAno", value("obraAno")}},
+                    [&] {
+                        auto list = getConObraDAO(Req);
+                        if (list && !list->Items.empty())
+                            description = list->Items.front()->Fobra_descricao;
+                    });
+    return description;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "domain/contracts/ConObra.hpp"
 #include "framework/Connection.hpp"
@@ -9,6 +11,8 @@
 // The public works (CON_OBRA) on the caller's connection; the caller owns the transaction.
 // Other subsystems read a work's description through getConObraDAO with "obraNumero" and
 // "exeAno" in the query on a "/detalhe" path.
+class THorseRequest;
+
 class TConObraDAO {
 public:
     explicit TConObraDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
@@ -29,6 +33,9 @@ public:
     // The id of another work than AObra's id that holds AObra's year and number (the stored
     // number when the record's is below 1); 0 when there is none.
     int OutraObraComNumero(const TConObra& AObra);
+    // The description of the first work of the query's "obraNumero" and "obraAno" (the year
+    // of the work), as the journal notes ask for it; nullopt when there is none.
+    std::optional<std::string> DescricaoDaObra(THorseRequest& Req);
 
 private:
     IConnection& FConnection;
