@@ -153,8 +153,9 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 TRegisterRoute DeleteRoute(const char* APath, const char* AMethod, TRegisterTexts ATexts,
                            const char* AChildTable, std::function<bool(IConnection&, int)> ADelete) {
     const std::string tag = Tag(AMethod);
+    const std::string failure = ATexts.DeleteFailure;
     return TRegisterResource::GuardedRoute(
-        TRouteMethod::Delete, std::string(kRoot) + APath, tag, ATexts.DeleteFailure,
+        TRouteMethod::Delete, std::string(kRoot) + APath, tag, failure,
         [texts = std::move(ATexts), AChildTable, remove = std::move(ADelete)](
             THorseRequest& Req, THorseResponse& Res) {
             auto connection = TRegisterResource::RequestConnection(Req);

@@ -14,8 +14,8 @@ std::shared_ptr<TConObraEngenheirosList> TConObraEngenheiroDAO::getConObraEngenh
         " SELECT COE.EXE_ANO, COE.OBRA_NUMERO, COE.SEQUENCIA, COE.OBR_ENG_DATA_INICIO,"
         " COE.OBR_ENG_DATA_FIM, COE.OBR_ENG_TIPO, COE.OBR_ENG_CODIGO, COE.OBR_NUM_ART,"
         " COE.ID_OBRA, COE.ID, E.ENG_CODIGO, E.ENG_CPF, E.ENG_NOME, E.ENG_REGCREA,"
-        " CASE COE.OBR_ENG_TIPO WHEN 1 THEN 'Fiscal' WHEN 2 THEN 'Responsável Técnico'"
-        " WHEN 3 THEN 'Projetista' ELSE '' END OBR_ENG_TIPO_DESCRICAO"
+        " CAST(CASE COE.OBR_ENG_TIPO WHEN 1 THEN 'Fiscal' WHEN 2 THEN 'Responsável Técnico'"
+        " WHEN 3 THEN 'Projetista' ELSE '' END AS VARCHAR(20)) OBR_ENG_TIPO_DESCRICAO"
         " FROM CON_OBRA_ENGENHEIRO COE"
         " LEFT JOIN CON_ENGENHEIRO E ON COE.OBR_ENG_CODIGO = E.ENG_CODIGO",
         kConObraEngenheirosMember);

@@ -14,11 +14,11 @@ std::shared_ptr<TConObraHistoricosList> TConObraHistoricoDAO::getConObraHistoric
         " SELECT H.EXE_ANO, H.OBRA_NUMERO, H.OBR_HIST_COD, H.OBR_HIST_SITUACAO,"
         " H.OBR_HIST_DATA_SITUACAO, H.SEQ_ARQUIVO, H.ID_OBRA, H.OBR_DATAREINICIO,"
         " H.OBR_MOTIVOPARALIZACAO, H.OBR_RESPPARALIZACAO, H.ID,"
-        " CASE TRIM(H.OBR_HIST_SITUACAO) WHEN '1' THEN '1 -  Iniciada'"
+        " CAST(CASE TRIM(H.OBR_HIST_SITUACAO) WHEN '1' THEN '1 -  Iniciada'"
         " WHEN '2' THEN '2 -  Paralisada' WHEN '3' THEN '3 -  Reiniciada'"
         " WHEN '4' THEN '4 -  Recebida Provisoriamente'"
         " WHEN '5' THEN '5 -  Recebida Definitivamente' WHEN '6' THEN '6 -  Não Iniciada'"
-        " WHEN '7' THEN '7 -  Cancelada' END OBR_HIST_COD_DESCRICAO"
+        " WHEN '7' THEN '7 -  Cancelada' END AS VARCHAR(40)) OBR_HIST_COD_DESCRICAO"
         " FROM CON_OBRA_HISTORICO H",
         kConObraHistoricosMember);
 }

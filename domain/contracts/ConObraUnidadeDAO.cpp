@@ -14,7 +14,8 @@ std::shared_ptr<TConObraUnidadesList> TConObraUnidadeDAO::getConObraUnidadeDAO(T
         FConnection, Req,
         " SELECT COU.EXE_ANO, COU.OBRA_NUM, COU.ORG_ORGAO, COU.ORG_UNIDADE, COU.ENT_CODIGO,"
         " COU.ORG_ANO, COU.ID_OBRA, COU.ID, COU.ID_ORGAO,"
-        " IIF(CO.OBRA_TIPO = 1, 'Incorporáveis', 'Não Incorporáveis') OBRA_TIPO,"
+        " TRIM(IIF(CO.OBRA_TIPO = 1, 'Incorporáveis', 'Não Incorporáveis'))"
+        " OBRA_TIPO,"
         " O.ORG_DESCRICAO, CO.OBRA_DESCRICAO"
         " FROM CON_OBRA_UNIDADE COU"
         " JOIN CON_OBRA CO ON COU.ID_OBRA = CO.ID"

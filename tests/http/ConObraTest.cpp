@@ -251,7 +251,7 @@ TEST_F(ConObraTest, ChildrenAreReplacedAndRenumbered) {
     EXPECT_EQ(d["unidades"][0]["obraTipo"], "Incorporáveis");
     ASSERT_EQ(d["historicos"].size(), 2u) << d.dump();
     EXPECT_EQ(d["historicos"][0]["obrHistCodDescricao"], "1 -  Iniciada");
-    EXPECT_TRUE(d["historicos"][1]["obrHistCodDescricao"].is_null());
+    EXPECT_EQ(d["historicos"][1]["obrHistCodDescricao"], "");
 
     // One engineer replaces both, numbered 1; empty units and no history keep theirs.
     Saved(Valid({{"id", id}, {"engenheiros", {Engineer(7, 2)}}, {"unidades", TJson::array()}}));
