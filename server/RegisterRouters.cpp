@@ -9,6 +9,7 @@
 #include "domain/accounting/ConNcLivrosDiarioController.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspController.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspPrint.hpp"
+#include "domain/accounting/ContractCalls.hpp"
 #include "domain/accounting/EncerramentoBalancoController.hpp"
 #include "domain/accounting/ExercicioController.hpp"
 #include "domain/accounting/LibValida.hpp"
@@ -32,6 +33,7 @@
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
+#include "domain/contracts/ConObraController.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"
 #include "domain/creditors/ConBancoController.hpp"
@@ -386,6 +388,9 @@ void TRegisterRouters::BindEntryPoints() {
             return TConCcLancamentosDAO(AConnection).DeleteRecordBylvr(ALvr, Req);
         });
     TTreasuryCalls::DescricaoContaBancaria.Bind(DescricaoContaBancaria);
+    TContractCalls::ObraDescricao.Bind([](THorseRequest& Req, IConnection& AConnection) {
+        return TConObraDAO(AConnection).DescricaoDaObra(Req);
+    });
     TIntegrationCalls::MakeParams.Bind([](TTipoRequisicao AKind, const std::string& AEndPoint,
                                           const std::string& ABody, IConnection& AConnection,
                                           int AEntidade, int AidSistema, const THorseRequest& Req) {

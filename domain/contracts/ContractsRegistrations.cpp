@@ -5,7 +5,6 @@ void TConConvenioAditivoController::Registry() {}
 void TConConvenioPrestContasController::Registry() {}
 void TConConvenioPublicacaoController::Registry() {}
 void TConEngenheiroController::Registry() {}
-void TConObraController::Registry() {}
 void TConObraItemController::Registry() {}
 void TConRescisaoConvenioController::Registry() {}
 void TTiUnidadeMedidaController::Registry() {}

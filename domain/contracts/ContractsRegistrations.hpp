@@ -29,11 +29,6 @@ public:
     static void Registry();
 };
 
-class TConObraController {
-public:
-    static void Registry();
-};
-
 class TConObraItemController {
 public:
     static void Registry();
