@@ -9,21 +9,6 @@ public:
     static void Registry();
 };
 
-class TConConvenioAditivoController {
-public:
-    static void Registry();
-};
-
-class TConConvenioPrestContasController {
-public:
-    static void Registry();
-};
-
-class TConConvenioPublicacaoController {
-public:
-    static void Registry();
-};
-
 class TConEngenheiroController {
 public:
     static void Registry();
@@ -35,11 +20,6 @@ public:
 };
 
 class TConObraItemController {
-public:
-    static void Registry();
-};
-
-class TConRescisaoConvenioController {
 public:
     static void Registry();
 };
