@@ -60,12 +60,15 @@ const TConvenioSatellite::TTable& TConConvenioAditivo::Satellite() {
             "SELECT C.CONV_NUMERO, C.EXE_CONVENIO, C.NUM_ADITIVO, C.EXE_ADITIVO, C.DATA_ADITIVO,"
             " C.DATA_VENCIMENTO, C.VALOR, C.TEXTO_TERMO, C.NMARQUIVO, C.NATUREZA, C.ID,"
             " C.ID_CONVENIO,"
-            " CASE C.NATUREZA WHEN 'V+' THEN 'Por Valor (Acréscimo)'"
-            " WHEN 'V-' THEN 'Por Valor (Decréscimo)' WHEN 'P+' THEN 'Por Prazo (Acréscimo)'"
-            " WHEN 'P-' THEN 'Por Prazo (Decréscimo)'"
-            " WHEN 'X+' THEN 'Por Valor e Prazo (Acréscimo)'"
-            " WHEN 'X-' THEN 'Por Prazo e Valor (Decréscimo)'"
-            " WHEN 'OC' THEN 'Alterações de Outras Cláusulas' END AS NOME_NATUREZA, " +
+            " CASE C.NATUREZA"
+            " WHEN 'V+' THEN CAST('Por Valor (Acréscimo)' AS VARCHAR(40))"
+            " WHEN 'V-' THEN CAST('Por Valor (Decréscimo)' AS VARCHAR(40))"
+            " WHEN 'P+' THEN CAST('Por Prazo (Acréscimo)' AS VARCHAR(40))"
+            " WHEN 'P-' THEN CAST('Por Prazo (Decréscimo)' AS VARCHAR(40))"
+            " WHEN 'X+' THEN CAST('Por Valor e Prazo (Acréscimo)' AS VARCHAR(40))"
+            " WHEN 'X-' THEN CAST('Por Prazo e Valor (Decréscimo)' AS VARCHAR(40))"
+            " WHEN 'OC' THEN CAST('Alterações de Outras Cláusulas' AS VARCHAR(40)) "
+            "END AS NOME_NATUREZA, " +
             UsedBySql() +
             " AS CONVENIO_UTILIZADO FROM CON_CONVENIO_ADITIVO C",
         .Member = "conConvenioAditivos",

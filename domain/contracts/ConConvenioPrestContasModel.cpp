@@ -40,8 +40,10 @@ const TConvenioSatellite::TTable& TConConvenioPrestContas::Satellite() {
                   " P.APROVACAO_PRESTACAO_CONTAS, P.MOT_NAPROV_PRESTACAO_CONTAS,"
                   " P.PROVIDENCIAS_PRESTACAO_CONTAS, P.VALOR_RENDIMENTO_APLIC,"
                   " P.CDEVENTOCONTABIL, P.ID,"
-                  " CAST(CASE P.ORIGEM_RECURSO WHEN 1 THEN '1-Federal' WHEN 2 THEN '2-Estadual'"
-                  " WHEN 3 THEN '3-Municipal' ELSE '' END AS VARCHAR(15)) AS ORIGEM_RECURSO_DESC"
+                  " CASE P.ORIGEM_RECURSO WHEN 1 THEN CAST('1-Federal' AS VARCHAR(15))"
+                  " WHEN 2 THEN CAST('2-Estadual' AS VARCHAR(15))"
+                  " WHEN 3 THEN CAST('3-Municipal' AS VARCHAR(15))"
+                  " ELSE CAST('' AS VARCHAR(15)) END AS ORIGEM_RECURSO_DESC"
                   " FROM CON_CONVENIO_PREST_CONTAS P",
         .Member = "conConvenioPrestContass",
         .Columns = {{"NUM_PARCELA", TWrite::Integer},

@@ -25,8 +25,8 @@ const TConvenioSatellite::TTable& TConConvenioPublicacao::Satellite() {
         .Select = "SELECT P.CONV_NUMERO, P.CONV_ANO, P.PCONV_DATA, P.PCONV_TIPO,"
                   " P.PCONV_VEICCOMUNICACAO, P.CONV_NADITIVO, P.CONV_AADITIVO,"
                   " P.ID_CONVENIO_PUBLICACAO, P.ID, P.ID_CONVENIO,"
-                  " CAST(IIF(COALESCE(P.PCONV_TIPO, 1) = 1, '1 - Edital', '2 - Rescisão')"
-                  " AS VARCHAR(15)) AS PCONV_TIPO_DESCRICAO"
+                  " IIF(COALESCE(P.PCONV_TIPO, 1) = 1, CAST('1 - Edital' AS VARCHAR(15)),"
+                  " CAST('2 - Rescisão' AS VARCHAR(15))) AS PCONV_TIPO_DESCRICAO"
                   " FROM CON_CONVENIO_PUBLICACAO P",
         .Member = "conConvenioPublicacaos",
         .Columns = {{"CONV_NUMERO", TWrite::Integer},

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <future>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,7 +154,7 @@ TEST_F(ConvenioSatellitesTest, AditivoValidationTable) {
     EXPECT_EQ(rows[0]["nomenatureza"], "Por Prazo (Acréscimo)");
     EXPECT_EQ(rows[0]["dataVencimento"], "10/01/2024");
     EXPECT_EQ(rows[0]["textoTermo"], "Termo");
-    EXPECT_TRUE(rows[1]["nomenatureza"].is_null() || rows[1]["nomenatureza"] == "") << rows[1].dump();
+    EXPECT_EQ(rows[1]["nomenatureza"], "") << rows[1].dump();  // no name: an empty text
     EXPECT_EQ(Count("CON_CONVENIO_ADITIVO", "CONV_NUMERO = 900 AND NUM_ADITIVO = 2"
                                             " AND DATA_VENCIMENTO IS NULL"),
               1);
@@ -458,6 +460,46 @@ TEST_F(ConvenioSatellitesTest, RescisaoNumbersValidatesAndUpdatesById) {
     const TAnswer gone = Delete("rescisao", second["id"]);
     EXPECT_EQ(gone.Status, 200);
     EXPECT_EQ(gone.Body["error"], "Rescisão do convênio não encontrado.");
+}
+
+// Saves that race: new numbers of one agreement are all different, and of several inserts of one
+// amendment key only one is stored.
+TEST_F(ConvenioSatellitesTest, ConcurrentSavesNeverShareAKey) {
+    constexpr int kSaves = 6;
+    std::vector<std::future<TAnswer>> publications;
+    std::vector<std::future<TAnswer>> amendments;
+    for (int i = 0; i < kSaves; ++i) {
+        publications.push_back(std::async(std::launch::async, [] {
+            return Save("publicacao", Publicacao(950));
+        }));
+        amendments.push_back(std::async(std::launch::async, [] {
+            return Save("aditivo", Aditivo(951, 1));
+        }));
+    }
+    std::set<int> numbers;
+    for (auto& saved : publications) {
+        const TAnswer answer = saved.get();
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+        numbers.insert(answer.Body["data"]["idConvenioPublicacao"].get<int>());
+    }
+    EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    int stored = 0;
+    for (auto& saved : amendments) {
+        const TAnswer answer = saved.get();
+        if (answer.Status == 200) {
+            ++stored;
+        } else {
+            EXPECT_EQ(answer.Status, 400);
+            const std::string text = answer.Body["data"].is_array()
+                                         ? answer.Body["data"][0]["message"].get<std::string>()
+                                         : answer.Body.value("error", std::string());
+            EXPECT_EQ(text, "Já existe um aditivo com este número para o convênio.")
+                << answer.Body.dump();
+        }
+    }
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(Count("CON_CONVENIO_ADITIVO", "CONV_NUMERO = 951"), 1);
+    EXPECT_EQ(Count("CON_CONVENIO_PUBLICACAO", "CONV_NUMERO = 950"), kSaves);
 }
 
 // The agreement's own delete is refused while any of these records carries its number and year.
