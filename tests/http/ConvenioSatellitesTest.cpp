@@ -237,6 +237,10 @@ TEST_F(ConvenioSatellitesTest, AditivoDeleteRefusals) {
     TJson publication = Publicacao(904);
     publication.update({{"convNaditivo", 2}, {"convAaditivo", 2024}});
     Saved("publicacao", publication);
+    const int restos = Saved("aditivo", Aditivo(904, 5))["id"];
+    db->ExecuteSql("INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+                   " EMP_PROC_NUM, EMP_PROC_ANO, COD_CONV_ADITIVO, ANO_CONV_ADITIVO)"
+                   " VALUES (9041, 2024, 1, 12, 2023, '904', 2024, 5, 2024)");
     const int other = Saved("aditivo", Aditivo(904, 4))["id"];
     db->ExecuteSql("UPDATE CON_CONVENIO_ADITIVO SET DATA_ADITIVO = '2024-03-10' WHERE ID = ?",
                    {other});
@@ -251,13 +255,16 @@ TEST_F(ConvenioSatellitesTest, AditivoDeleteRefusals) {
     ExpectEntries(Delete("aditivo", used),
                   {{"undefined", "Atenção! Este aditivo já foi utilizado e não pode ser escluído."
                                  " Empenho n.º 77/2024 - Entidade 1 - " + entity}});
+    ExpectEntries(Delete("aditivo", restos),
+                  {{"undefined", "Atenção! Este aditivo já foi utilizado e não pode ser escluído."
+                                 " Empenho de Resto n.º 12/2023 - Entidade 1 - " + entity}});
     ExpectEntries(Delete("aditivo", named), {{"undefined", refused + "uma Prestação de Contas."},
                                              {"undefined", refused + "uma Publicação de Convênios."}});
     ExpectEntries(Delete("aditivo", other),
                   {{"undefined", "Atenção! Você está tentando excluir um Aditivo com a data no mês "
                                  "de Março Não é permitido excluir o lançamento de uma Aditivo fora "
                                  "do mês selecionado no momento."}});
-    EXPECT_EQ(Count("CON_CONVENIO_ADITIVO", "CONV_NUMERO = 904"), 4);
+    EXPECT_EQ(Count("CON_CONVENIO_ADITIVO", "CONV_NUMERO = 904"), 5);
 
     const TAnswer deleted = Delete("aditivo", free);
     ASSERT_EQ(deleted.Status, 200) << deleted.Body.dump();
@@ -267,6 +274,7 @@ TEST_F(ConvenioSatellitesTest, AditivoDeleteRefusals) {
     EXPECT_EQ(gone.Body["status"], false);
     EXPECT_EQ(gone.Body["error"], "Aditivo do convênio não encontrado.");
     db->ExecuteSql("DELETE FROM CON_EMPENHO WHERE EMP_N_EMPENHO IN (77, 78) AND EXE_ANO = 2024");
+    db->ExecuteSql("DELETE FROM CON_EMPENHO_RESTOS WHERE ID = 9041");
 }
 
 // ---- publications, instalments, rescissions: the same frame, a table each ----
@@ -300,7 +308,7 @@ TEST_F(ConvenioSatellitesTest, PublicacaoNumbersValidatesAndUpdatesById) {
     }
     EXPECT_EQ(Count("CON_CONVENIO_PUBLICACAO", "CONV_NUMERO = 910"), 0);
 
-    const TJson first = Saved("publicacao", Publicacao(910));
+    const TJson first = Saved("publicacao", With(Publicacao(910), {{"idConvenio", nullptr}}));
     TJson rescission = Publicacao(910);
     rescission["pconvTipo"] = 3;
     const TJson second = Saved("publicacao", rescission);
@@ -311,6 +319,8 @@ TEST_F(ConvenioSatellitesTest, PublicacaoNumbersValidatesAndUpdatesById) {
     EXPECT_EQ(Count("CON_CONVENIO_PUBLICACAO", "CONV_NUMERO = 910 AND CONV_NADITIVO IS NULL"
                                                " AND CONV_AADITIVO IS NULL"),
               3);
+    EXPECT_EQ(Count("CON_CONVENIO_PUBLICACAO", "ID = " + first["id"].dump() + " AND ID_CONVENIO IS NULL"),
+              1);
     const TAnswer list = Get("publicacao/", {{"convNumero", "910"}, {"convAno", "2024"},
                                              {"orderBy", "idConvenioPublicacao"}});
     ASSERT_EQ(list.Status, 200) << list.Body.dump();
