@@ -9,32 +9,12 @@ public:
     static void Registry();
 };
 
-class TConConvenioAditivoController {
-public:
-    static void Registry();
-};
-
-class TConConvenioPrestContasController {
-public:
-    static void Registry();
-};
-
-class TConConvenioPublicacaoController {
-public:
-    static void Registry();
-};
-
 class TConEngenheiroController {
 public:
     static void Registry();
 };
 
 class TConObraItemController {
-public:
-    static void Registry();
-};
-
-class TConRescisaoConvenioController {
 public:
     static void Registry();
 };
