@@ -6,6 +6,7 @@
 
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/CompetenciaController.hpp"
+#include "domain/accounting/ContractCalls.hpp"
 #include "domain/accounting/ConNcLivrosDiarioController.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspController.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspPrint.hpp"
@@ -32,6 +33,8 @@
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
+#include "domain/contracts/ConContratoDAO.hpp"
+#include "domain/contracts/ConEmendaParlamentarController.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"
 #include "domain/creditors/ConBancoController.hpp"
@@ -386,6 +389,16 @@ void TRegisterRouters::BindEntryPoints() {
             return TConCcLancamentosDAO(AConnection).DeleteRecordBylvr(ALvr, Req);
         });
     TTreasuryCalls::DescricaoContaBancaria.Bind(DescricaoContaBancaria);
+    TContractCalls::Contrato.Bind(
+        [](THorseRequest& Req, IConnection& AConnection)
+            -> std::optional<TContractCalls::TContratoResumo> {
+            auto list = TConContratoDAO(AConnection).getConContrato(Req);
+            if (!list || list->Items.empty())
+                return std::nullopt;
+            const TConContrato& c = *list->Items.front();
+            return TContractCalls::TContratoResumo{c.Fcont_numero, c.Fexe_ano,
+                                                   c.Fdescricao_contrato, c.Fcre_nome};
+        });
     TIntegrationCalls::MakeParams.Bind([](TTipoRequisicao AKind, const std::string& AEndPoint,
                                           const std::string& ABody, IConnection& AConnection,
                                           int AEntidade, int AidSistema, const THorseRequest& Req) {
@@ -409,7 +422,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConSaldoBloqueadoPrint::RegisterReportOperations,
     TtransportaRestosSelController::RegisterReportOperations,
     TTransportaSaldoInicialController::RegisterReportOperations,
-    TConNotasLancamentosPcaspPrint::RegisterReportOperations};
+    TConNotasLancamentosPcaspPrint::RegisterReportOperations,
+    TConEmendaParlamentarController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -9,4 +9,3 @@ void TConObraController::Registry() {}
 void TConObraItemController::Registry() {}
 void TConRescisaoConvenioController::Registry() {}
 void TTiUnidadeMedidaController::Registry() {}
-void TConEmendaParlamentarController::Registry() {}
