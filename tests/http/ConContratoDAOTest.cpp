@@ -50,11 +50,11 @@ TEST_F(ConContratoDAOTest, ListsTheContractsInForceOfTheRequestsEntity) {
         "INSERT INTO CON_CONTRATO_S_DADOS (ID, CONT_CODIGO, CONT_NUMERO, CONT_ANO, CONT_TIPO,"
         " ENT_CODIGO, CRED_NOME, CONT_DATA, CONT_DATA_VENC, PCASP_CODIGO) VALUES"
         " (?, ?, ?, 2024, 1, ?, ?, ?, ?, '2.1.1')";
-    db->ExecuteSql(insert, {8101, "001/2024", "001", 1, "Construtora Alfa", TDateTime(2020, 1, 1),
+    db->ExecuteSql(insert, {8101, "001/2024", "001", 1, "Construtora Alfa", TDateTime::Encode(2020, 1, 1),
                             TFieldValue()});
-    db->ExecuteSql(insert, {8102, "002/2024", "002", 1, "Vencido", TDateTime(2020, 1, 1),
-                            TDateTime(2021, 1, 1)});
-    db->ExecuteSql(insert, {8103, "003/2024", "003", 2, "Outra entidade", TDateTime(2020, 1, 1),
+    db->ExecuteSql(insert, {8102, "002/2024", "002", 1, "Vencido", TDateTime::Encode(2020, 1, 1),
+                            TDateTime::Encode(2021, 1, 1)});
+    db->ExecuteSql(insert, {8103, "003/2024", "003", 2, "Outra entidade", TDateTime::Encode(2020, 1, 1),
                             TFieldValue()});
     // A commitment of contract 8101 annulled in part: the contract's changes are checked.
     db->ExecuteSql("DELETE FROM CON_EMPENHO WHERE EMP_N_EMPENHO = 8101");
@@ -270,9 +270,10 @@ TEST_F(ConContratoDAOTest, DebtListShowsStoredUnsentDebtContractsWithTheirOpenin
         db->ExecuteSql("INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP (ID, CODIGO, EXE_ANO, ENT_CODIGO)"
                        " VALUES (?, ?, 2024, 1)",
                        {90000 + c.Fid, 90000 + c.Fid});
-        db->ExecuteSql("INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP_DET (ID_NOTALANC, EXE_ANO,"
-                       " ENT_CODIGO, ID_CONTRATO) VALUES (?, 2024, 1, ?)",
-                       {90000 + c.Fid, c.Fid});
+        db->ExecuteSql("INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP_DET (CODIGO, ID_NOTA,"
+                       " ID_NOTALANC, EXE_ANO, ENT_CODIGO, ID_CONTRATO) VALUES (1, ?, ?, 2024, 1,"
+                       " ?)",
+                       {90000 + c.Fid, 90000 + c.Fid, c.Fid});
     }
     auto rows = dao.getContratoDividaDTO(request);
     TClientDataSet& data = rows->DataSet();

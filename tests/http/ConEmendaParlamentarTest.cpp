@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Session.hpp"
@@ -34,6 +35,9 @@ protected:
                 {8400 + code, code});
         db->ExecuteSql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (8401,"
                        " 'Fornecedora Beta')");
+        // The prints read the entity's settings.
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
+                       " VALUES (1, 1, 0)");
     }
 
     static TJson Amendment(const TJson& AAppropriations, int AId = 0) {
@@ -107,12 +111,20 @@ TEST_F(ConEmendaParlamentarTest, SaveAnswersEveryRuleAtOnceInOrder) {
 
 TEST_F(ConEmendaParlamentarTest, NetCurrentRevenueByExercise) {
     auto db = Session->Database();
-    db->ExecuteSql("INSERT INTO CON_NCRECEITAS (ANO, ENT_CODIGO, REO_CATECONOMICA, REALIZADO)"
-                   " VALUES (2023, 1, '1', 1000), (2023, 2, '9', -100), (2023, 1, '2', 500),"
-                   " (2024, 1, '1', 7)");
-    db->ExecuteSql("INSERT INTO TBO_RECEITA (REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
-                   " REO_CATECONOMICA, REO_VALOR_PREV) VALUES (8401, 1, 2023, '1', 300),"
-                   " (8402, 2, 2023, '9', 20), (8403, 1, 2023, '2', 50)");
+    // Realised revenue of 2023 and 2024; category '2' never counts, entity 2 does.
+    for (const auto& [ano, ent, categoria, valor] :
+         std::vector<std::tuple<int, int, std::string, double>>{
+             {2023, 1, "1", 1000}, {2023, 2, "9", -100}, {2023, 1, "2", 500}, {2024, 1, "1", 7}})
+        db->ExecuteSql("INSERT INTO CON_NCRECEITAS (ANO, ENT_CODIGO, REO_CATECONOMICA, REALIZADO)"
+                       " VALUES (?, ?, ?, ?)",
+                       {ano, ent, categoria, valor});
+    // The forecast of 2023.
+    for (const auto& [codigo, ent, categoria, valor] :
+         std::vector<std::tuple<int, int, std::string, double>>{
+             {8401, 1, "1", 300}, {8402, 2, "9", 20}, {8403, 1, "2", 50}})
+        db->ExecuteSql("INSERT INTO TBO_RECEITA (REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
+                       " REO_CATECONOMICA, REO_VALOR_PREV) VALUES (?, ?, 2023, ?, ?)",
+                       {codigo, ent, categoria, valor});
     for (const auto& [year, expected] :
          std::vector<std::pair<std::string, double>>{{"2025", 900}, {"2023", 320}, {"2030", 0}}) {
         SCOPED_TRACE(year);
@@ -126,8 +138,8 @@ TEST_F(ConEmendaParlamentarTest, NetCurrentRevenueByExercise) {
 }
 
 TEST_F(ConEmendaParlamentarTest, SaveReplacesTheAppropriationsAndACommitmentGuardsThem) {
-    TAnswer saved = Save(Amendment({Appropriation(11, 100), Appropriation(12, 150),
-                                    Appropriation(13, 50)}));
+    TAnswer saved = Save(Amendment(TJson::array({Appropriation(11, 100), Appropriation(12, 150),
+                                    Appropriation(13, 50)})));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const int id = saved.Body["data"]["id"].get<int>();
     ASSERT_GT(id, 0);
@@ -144,9 +156,10 @@ TEST_F(ConEmendaParlamentarTest, SaveReplacesTheAppropriationsAndACommitmentGuar
     for (const auto& item : items) ids.push_back(item["id"].get<int>());
 
     // A PUT without the third: the dropped one goes, the kept one changes.
-    TAnswer put = Save(Amendment({Appropriation(11, 120, ids[0]), Appropriation(12, 150, ids[1])},
-                                 id),
-                       true);
+    TAnswer put = Save(
+        Amendment(TJson::array({Appropriation(11, 120, ids[0]), Appropriation(12, 150, ids[1])}),
+                  id),
+        true);
     ASSERT_EQ(put.Status, 200) << put.Body.dump();
     EXPECT_EQ(Stored(id), (std::vector<std::string>{"11 120", "12 150"}));
 
@@ -156,7 +169,7 @@ TEST_F(ConEmendaParlamentarTest, SaveReplacesTheAppropriationsAndACommitmentGuar
                    " ID_EMENDA, CRE_CODIGO, EMP_VALOR, EMP_DATA) VALUES (8412, 1, 2024, 12, ?,"
                    " 8401, 150, '2024-03-15')",
                    {id});
-    TJson dropUsed = Amendment({Appropriation(11, 1, ids[0])}, id);
+    TJson dropUsed = Amendment(TJson::array({Appropriation(11, 1, ids[0])}), id);
     dropUsed["descricao"] = "Alterada";
     const TAnswer refused = Save(dropUsed);
     ASSERT_EQ(refused.Status, 400) << refused.Body.dump();
@@ -210,7 +223,7 @@ TEST_F(ConEmendaParlamentarTest, QueryChecksAndAreasOfApplication) {
 }
 
 TEST_F(ConEmendaParlamentarTest, PrintsTheAmendmentWithItsCommitments) {
-    TAnswer saved = Save(Amendment({Appropriation(13, 300)}));
+    TAnswer saved = Save(Amendment(TJson::array({Appropriation(13, 300)})));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const int id = saved.Body["data"]["id"].get<int>();
     Session->Database()->ExecuteSql(
