@@ -33,9 +33,11 @@
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
+#include "domain/contracts/ConContratoDAO.hpp"
 #include "domain/contracts/ConConvenioAditivoController.hpp"
 #include "domain/contracts/ConConvenioPrestContasController.hpp"
 #include "domain/contracts/ConConvenioPublicacaoController.hpp"
+#include "domain/contracts/ConEmendaParlamentarController.hpp"
 #include "domain/contracts/ConObraController.hpp"
 #include "domain/contracts/ConRescisaoConvenioController.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
@@ -395,6 +397,16 @@ void TRegisterRouters::BindEntryPoints() {
     TContractCalls::ObraDescricao.Bind([](THorseRequest& Req, IConnection& AConnection) {
         return TConObraDAO(AConnection).DescricaoDaObra(Req);
     });
+    TContractCalls::Contrato.Bind(
+        [](THorseRequest& Req, IConnection& AConnection)
+            -> std::optional<TContractCalls::TContratoResumo> {
+            auto list = TConContratoDAO(AConnection).getConContrato(Req);
+            if (!list || list->Items.empty())
+                return std::nullopt;
+            const TConContrato& c = *list->Items.front();
+            return TContractCalls::TContratoResumo{c.Fcont_numero, c.Fexe_ano,
+                                                   c.Fdescricao_contrato, c.Fcre_nome};
+        });
     TIntegrationCalls::MakeParams.Bind([](TTipoRequisicao AKind, const std::string& AEndPoint,
                                           const std::string& ABody, IConnection& AConnection,
                                           int AEntidade, int AidSistema, const THorseRequest& Req) {
@@ -418,7 +430,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConSaldoBloqueadoPrint::RegisterReportOperations,
     TtransportaRestosSelController::RegisterReportOperations,
     TTransportaSaldoInicialController::RegisterReportOperations,
-    TConNotasLancamentosPcaspPrint::RegisterReportOperations};
+    TConNotasLancamentosPcaspPrint::RegisterReportOperations,
+    TConEmendaParlamentarController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

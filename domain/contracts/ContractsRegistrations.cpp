@@ -4,4 +4,3 @@ void TConContratoController::Registry() {}
 void TConEngenheiroController::Registry() {}
 void TConObraItemController::Registry() {}
 void TTiUnidadeMedidaController::Registry() {}
-void TConEmendaParlamentarController::Registry() {}

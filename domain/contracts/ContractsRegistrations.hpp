@@ -23,8 +23,3 @@ class TTiUnidadeMedidaController {
 public:
     static void Registry();
 };
-
-class TConEmendaParlamentarController {
-public:
-    static void Registry();
-};
