@@ -276,18 +276,20 @@ void DeleteAjuste(THorseRequest& Req, THorseResponse& Res) {
 
 // The stored account ACode of the request's entity that belongs to the managing unit; raises
 // when there is none.
-std::shared_ptr<TConContaCorrente> OwnedAccount(THorseRequest& Req, TConContaCorrenteDAO& ADAO,
+std::shared_ptr<TConContaCorrente> OwnedAccount(THorseRequest& Req, IConnection& AConnection,
                                                 int ACode) {
-    std::shared_ptr<TConContaCorrente> account;
-    if (ACode > 0 && ACode != kNullInt)
-        WithQuery(Req, {{"cocCodigo", std::to_string(ACode)}}, [&] {
-            auto list = ADAO.getContaCorrente(Req, Context(Req).entidade);
-            if (list && !list->Items.empty() &&
-                TAscii::Trim(list->Items.front()->Fconta_unidadegestora) == "S")
-                account = list->Items.front();
-        });
-    if (!account)
+    auto found = AConnection.GetDataSet(
+        "SELECT COC_CODIGO, ENT_CODIGO, PNL_CODREDUZIDO FROM CON_CONTA_CORRENTE"
+        " WHERE COC_CODIGO = :COC AND ENT_CODIGO = :ENT AND CONTA_UNIDADEGESTORA = 'S'",
+        false);
+    found->addParameter("COC", ACode == kNullInt ? 0 : ACode)
+        .addParameter("ENT", Context(Req).entidade)
+        .open();
+    if (ACode < 1 || ACode == kNullInt || found->DataSet().IsEmpty())
         throw std::runtime_error(kNotOwned);
+    found->DataSet().First();
+    auto account = std::make_shared<TConContaCorrente>();
+    TDAOFunctions::FillRecord(*account, found->DataSet());
     return account;
 }
 
@@ -298,7 +300,7 @@ void SetEncerramento(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     TConContaCorrenteDAO dao(*connection);
     if (record->Fcoc_codigo > 0 && record->Fcoc_codigo != kNullInt) {
-        auto stored = OwnedAccount(Req, dao, record->Fcoc_codigo);
+        auto stored = OwnedAccount(Req, *connection, record->Fcoc_codigo);
         record->Fent_codigo = stored->Fent_codigo;
         record->Fpnl_codreduzido = stored->Fpnl_codreduzido;
     }
@@ -318,7 +320,7 @@ void SetReativarconta(THorseRequest& Req, THorseResponse& Res) {
         return TResourceHandler::AnswerFailureText(Res, kReactivateFailure);
     auto connection = TRegisterResource::RequestConnection(Req);
     TConContaCorrenteDAO dao(*connection);
-    record->Fent_codigo = OwnedAccount(Req, dao, record->Fcoc_codigo)->Fent_codigo;
+    record->Fent_codigo = OwnedAccount(Req, *connection, record->Fcoc_codigo)->Fent_codigo;
     record->Fcoc_dtencerramento.clear();
     TResourceHandler::InTransaction(*connection, [&] {
         if (!dao.setEncerramentoConta(*record, Req))

@@ -284,7 +284,8 @@ TEST_F(ContaCorrenteTest, FinancialDataPassesTheCashFlagOfTheEntityKind) {
     auto db = Session->Database();
     Post("contacorrente/contaCaixa", {{"cocCodigo", 0}, {"entCodigo", 1}});
     NewAccount({{"cocDescricao", "Dados Financeiros"}});
-    db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ENT_CODIGO) VALUES (1) MATCHING (ENT_CODIGO)");
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO) VALUES (901, 1)"
+                   " MATCHING (ENT_CODIGO)");
     const auto hasCash = [&] {
         const TAnswer answer = Answer(Session->Client().Get(kRoot + "condadosfinanceiros/1/S"));
         EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
