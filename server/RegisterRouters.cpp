@@ -75,6 +75,8 @@
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/revenue/RevenueRegistrations.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
+#include "domain/treasury/ContaCorrenteController.hpp"
+#include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/IniFile.hpp"
