@@ -445,9 +445,10 @@ void TCheckParams::importacaosaldosiniciais() {
         *report = TAscii::Trim(result.messageSucesso);
         return true;
     };
-    // The import names a report only when the imported balances have inconsistencies to show.
-    batch.Report = [report](const TJobProtocol&) {
-        return report->empty() ? std::nullopt : std::optional<std::string>(*report);
+    // The import shows its inconsistency report when the imported balances have some to show,
+    // and otherwise the same imported-balances report as the carry-over.
+    batch.Report = [report](const TJobProtocol& job) {
+        return std::optional<std::string>(report->empty() ? RestosReport(job) : *report);
     };
     batch.Generate = [batch](TJobProtocol& job, const TReturnError&) {
         GenerateOpeningBalances(job, batch);

@@ -9,6 +9,7 @@
 #include "domain/accounting/ConNcLivrosDiarioController.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspController.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspPrint.hpp"
+#include "domain/accounting/ContractCalls.hpp"
 #include "domain/accounting/EncerramentoBalancoController.hpp"
 #include "domain/accounting/ExercicioController.hpp"
 #include "domain/accounting/LibValida.hpp"
@@ -32,6 +33,13 @@
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
+#include "domain/contracts/ConContratoDAO.hpp"
+#include "domain/contracts/ConConvenioAditivoController.hpp"
+#include "domain/contracts/ConConvenioPrestContasController.hpp"
+#include "domain/contracts/ConConvenioPublicacaoController.hpp"
+#include "domain/contracts/ConEmendaParlamentarController.hpp"
+#include "domain/contracts/ConObraController.hpp"
+#include "domain/contracts/ConRescisaoConvenioController.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"
 #include "domain/creditors/ConBancoController.hpp"
@@ -67,6 +75,8 @@
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/revenue/RevenueRegistrations.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
+#include "domain/treasury/ContaCorrenteController.hpp"
+#include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/IniFile.hpp"
@@ -386,6 +396,19 @@ void TRegisterRouters::BindEntryPoints() {
             return TConCcLancamentosDAO(AConnection).DeleteRecordBylvr(ALvr, Req);
         });
     TTreasuryCalls::DescricaoContaBancaria.Bind(DescricaoContaBancaria);
+    TContractCalls::ObraDescricao.Bind([](THorseRequest& Req, IConnection& AConnection) {
+        return TConObraDAO(AConnection).DescricaoDaObra(Req);
+    });
+    TContractCalls::Contrato.Bind(
+        [](THorseRequest& Req, IConnection& AConnection)
+            -> std::optional<TContractCalls::TContratoResumo> {
+            auto list = TConContratoDAO(AConnection).getConContrato(Req);
+            if (!list || list->Items.empty())
+                return std::nullopt;
+            const TConContrato& c = *list->Items.front();
+            return TContractCalls::TContratoResumo{c.Fcont_numero, c.Fexe_ano,
+                                                   c.Fdescricao_contrato, c.Fcre_nome};
+        });
     TIntegrationCalls::MakeParams.Bind([](TTipoRequisicao AKind, const std::string& AEndPoint,
                                           const std::string& ABody, IConnection& AConnection,
                                           int AEntidade, int AidSistema, const THorseRequest& Req) {
@@ -409,7 +432,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConSaldoBloqueadoPrint::RegisterReportOperations,
     TtransportaRestosSelController::RegisterReportOperations,
     TTransportaSaldoInicialController::RegisterReportOperations,
-    TConNotasLancamentosPcaspPrint::RegisterReportOperations};
+    TConNotasLancamentosPcaspPrint::RegisterReportOperations,
+    TConEmendaParlamentarController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

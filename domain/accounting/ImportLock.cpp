@@ -134,6 +134,19 @@ bool TImportLockDAO::dodeleteHistorico(int AexeAno, const std::string& Aconsolid
                  HistoryValues(AexeAno, Aconsolidado, Aentcodigo)) > 0;
 }
 
+std::string TImportLockDAO::HeldBy(TRequestContent& Req, int Aentcodigo) {
+    const auto flag = FConnection.GetDataSet(
+        "SELECT COALESCE(TRANSPORTA_SALDO, 'N') AS TRANSPORTA_SALDO FROM CON_ENTIDADE"
+        " WHERE ENT_CODIGO = :ENT_CODIGO",
+        false);
+    flag->addParameter("ENT_CODIGO", Aentcodigo).open();
+    auto& rows = flag->DataSet();
+    if (rows.IsEmpty() || rows.ValueByName("TRANSPORTA_SALDO").AsString() != "S")
+        return "";
+    const std::string text = verificaImportacao(Req, Aentcodigo);
+    return TAscii::Trim(text).empty() ? std::string() : text;
+}
+
 std::string TImportLockDAO::verificaImportacao(TRequestContent& Req, int intEntcodigo) {
     TKvDadosCompetencia context;
     GetDadosCompetencia(Req, context);

@@ -46,6 +46,9 @@ public:
     // whose import holds it and its last heart-beat. A newest row older than kStaleMinutes
     // whole minutes frees the entity (its flag is reset to "N").
     std::string verificaImportacao(TRequestContent& Req, int intEntcodigo);
+    // The validation's view of the lock: empty when the entity's flag is not "S" or
+    // verificaImportacao frees it; else verificaImportacao's text.
+    std::string HeldBy(TRequestContent& Req, int Aentcodigo);
 
 private:
     IConnection& FConnection;

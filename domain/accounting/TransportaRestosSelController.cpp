@@ -128,18 +128,9 @@ TReturnError TtransportaRestosSelController::validaImportacaoRestos(
                 entities.push_back(item->Fent_codigo);
         }
         for (int entity : entities) {
-            const auto flag = Aconnection.GetDataSet(
-                "SELECT COALESCE(TRANSPORTA_SALDO, 'N') AS TRANSPORTA_SALDO FROM CON_ENTIDADE"
-                " WHERE ENT_CODIGO = :ENT_CODIGO",
-                false);
-            flag->addParameter("ENT_CODIGO", entity).open();
-            auto& rows = flag->DataSet();
-            if (rows.IsEmpty() || rows.ValueByName("TRANSPORTA_SALDO").AsString() != "S")
-                continue;
-            const std::string text = ADAO.Lock().verificaImportacao(Req, entity);
-            if (!TAscii::Trim(text).empty())
-                result.add(nullptr, "transportaSaldo",
-                           text + ".Entidade " + std::to_string(entity));
+            const std::string text = ADAO.Lock().HeldBy(Req, entity);
+            if (!text.empty())
+                result.add(nullptr, "transportaSaldo", text + ".Entidade " + std::to_string(entity));
         }
         result.status = result.errorCount() == 0;
     } catch (const std::exception& e) {

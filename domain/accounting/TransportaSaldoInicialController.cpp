@@ -124,16 +124,8 @@ TReturnError TTransportaSaldoInicialController::validaImportacaoSaldos(
                                "Não é possível realizar esta operação, pois a competência da "
                                "carga inicial da entidade " +
                                    std::to_string(code) + " já foi protocolada no TCE. ");
-                const auto flag = Aconnection.GetDataSet(
-                    "SELECT COALESCE(TRANSPORTA_SALDO, 'N') AS TRANSPORTA_SALDO"
-                    " FROM CON_ENTIDADE WHERE ENT_CODIGO = :ENT_CODIGO",
-                    false);
-                flag->addParameter("ENT_CODIGO", code).open();
-                auto& rows = flag->DataSet();
-                if (rows.IsEmpty() || rows.ValueByName("TRANSPORTA_SALDO").AsString() != "S")
-                    continue;
-                const std::string text = ADAO.Lock().verificaImportacao(Req, code);
-                if (!TAscii::Trim(text).empty())
+                const std::string text = ADAO.Lock().HeldBy(Req, code);
+                if (!text.empty())
                     result.add(nullptr, "transportaSaldo",
                                text + ".Entidade " + std::to_string(code));
             }

@@ -9,27 +9,7 @@ public:
     static void Registry();
 };
 
-class TConConvenioAditivoController {
-public:
-    static void Registry();
-};
-
-class TConConvenioPrestContasController {
-public:
-    static void Registry();
-};
-
-class TConConvenioPublicacaoController {
-public:
-    static void Registry();
-};
-
 class TConEngenheiroController {
-public:
-    static void Registry();
-};
-
-class TConObraController {
 public:
     static void Registry();
 };
@@ -39,17 +19,7 @@ public:
     static void Registry();
 };
 
-class TConRescisaoConvenioController {
-public:
-    static void Registry();
-};
-
 class TTiUnidadeMedidaController {
-public:
-    static void Registry();
-};
-
-class TConEmendaParlamentarController {
 public:
     static void Registry();
 };

@@ -15,9 +15,7 @@ TReturnError TConCcLancamentosController::doSaveConciliacao(
     IConnection& Aconnection) {
     throw std::runtime_error("A conciliação bancária em lote ainda não está disponível nesta versão.");
 }
-void TconContasDadosFinanceirosController::Registry() {}
 void TConDocumentoController::Registry() {}
-void TContaCorrenteController::Registry() {}
 void TConTransferenciaController::Registry() {}
 void TconTicagemController::Registry() {}
 void TselChequesCredorController::Registry() {}

@@ -24,17 +24,7 @@ public:
                                           IConnection& Aconnection);
 };
 
-class TconContasDadosFinanceirosController {
-public:
-    static void Registry();
-};
-
 class TConDocumentoController {
-public:
-    static void Registry();
-};
-
-class TContaCorrenteController {
 public:
     static void Registry();
 };

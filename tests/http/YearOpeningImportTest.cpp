@@ -64,9 +64,10 @@ protected:
         for (int i = 0; i < 1200 && row.value("responseContent", "").find(AText) == std::string::npos;
              ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            const auto& list =
-                Answer(Session->Client().Get("/api/v1/torvane/statusprotocol/" + id))
-                    .Body["data"]["protocoloRequisicoes"];
+            // The answer is kept: the list is read from it after the call.
+            const TAnswer polled =
+                Answer(Session->Client().Get("/api/v1/torvane/statusprotocol/" + id));
+            const TJson& list = polled.Body["data"]["protocoloRequisicoes"];
             if (list.is_array() && !list.empty())
                 row = list[0];
         }

@@ -1,0 +1,216 @@
+#include "domain/contracts/ConvenioSatellite.hpp"
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "domain/creditors/CreditorValues.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/Numbering.hpp"
+
+namespace TConvenioSatellite {
+
+namespace {
+
+using TValues = std::vector<std::pair<std::string, TFieldValue>>;
+
+bool NoValue(const TFieldValue& AValue) {
+    return AValue.IsNull() ||
+           (std::holds_alternative<int64_t>(AValue.Variant()) && AValue.AsInteger() == kNullSentinel);
+}
+
+TFieldValue Member(const TModelBase& AModel, const std::string& AColumn) {
+    return AModel.GetFieldValue(TAscii::Lower(AColumn));
+}
+
+// The value AColumn is written with, by its rule.
+TFieldValue ValueOf(const TModelBase& AModel, const TColumn& AColumn) {
+    const TFieldValue value = Member(AModel, AColumn.Name);
+    switch (AColumn.Write) {
+        case TWrite::Integer:
+            return NoValue(value) ? TFieldValue() : TFieldValue(value.AsInteger());
+        case TWrite::NoneAtZero:
+            return NoValue(value) || value.AsInteger() == 0 ? TFieldValue()
+                                                            : TFieldValue(value.AsInteger());
+        case TWrite::Date:
+            return TCreditorValues::PtBrDate(value.IsNull() ? std::string() : value.AsString());
+        case TWrite::Text:
+            return TCreditorValues::Text(value.IsNull() ? std::string() : value.AsString());
+        case TWrite::Decimal:
+            return NoValue(value) ? TFieldValue(0.0) : TFieldValue(value.AsFloat());
+    }
+    return {};
+}
+
+const TColumn& ColumnOf(const TTable& ATable, const std::string& AName) {
+    for (const TColumn& column : ATable.Columns)
+        if (column.Name == AName)
+            return column;
+    throw std::logic_error("A coluna " + AName + " não é gravada em " + ATable.Name + ".");
+}
+
+int IdOf(const TModelBase& AModel) {
+    const TFieldValue id = Member(AModel, "ID");
+    return NoValue(id) ? 0 : static_cast<int>(id.AsInteger());
+}
+
+TValues ValuesOf(const TTable& ATable, const TModelBase& AModel) {
+    TValues values;
+    for (const TColumn& column : ATable.Columns)
+        values.emplace_back(column.Name, ValueOf(AModel, column));
+    return values;
+}
+
+void Put(TValues& AValues, const std::string& AColumn, TFieldValue AValue) {
+    for (auto& [name, value] : AValues)
+        if (name == AColumn)
+            value = std::move(AValue);
+}
+
+TFieldValue Get(const TValues& AValues, const std::string& AColumn) {
+    for (const auto& [name, value] : AValues)
+        if (name == AColumn)
+            return value;
+    return {};
+}
+
+int Insert(IConnection& AConnection, const TTable& ATable, const TValues& AValues) {
+    std::string columns;
+    std::string markers;
+    for (const auto& [name, value] : AValues) {
+        columns += (columns.empty() ? "" : ", ") + name;
+        markers += (markers.empty() ? ":" : ", :") + name;
+    }
+    auto dataSet = AConnection.GetDataSet(
+        "INSERT INTO " + ATable.Name + " (" + columns + ") VALUES (" + markers + ") RETURNING ID",
+        false);
+    for (const auto& [name, value] : AValues) dataSet->addParameter(name, value);
+    dataSet->open();
+    TClientDataSet& row = dataSet->DataSet();
+    row.First();
+    return static_cast<int>(row.ValueByName("ID").AsInteger());
+}
+
+void Update(IConnection& AConnection, const TTable& ATable, int AId, const TValues& AValues) {
+    std::string sets;
+    for (const auto& [name, value] : AValues)
+        sets += (sets.empty() ? "" : ", ") + name + " = :" + name;
+    auto dataSet = AConnection.GetDataSet(
+        "UPDATE " + ATable.Name + " SET " + sets + " WHERE ID = :ID_LINHA RETURNING ID", false);
+    for (const auto& [name, value] : AValues) dataSet->addParameter(name, value);
+    dataSet->addParameter("ID_LINHA", AId).open();
+}
+
+// The stored number of row AId, nullopt when there is no such row (kNullInt when it has none).
+std::optional<int> StoredNumber(IConnection& AConnection, const TTable& ATable, int AId) {
+    const std::string number = ATable.NumberColumn.empty() ? "ID" : ATable.NumberColumn;
+    auto dataSet = AConnection.GetDataSet(
+        "SELECT ID, " + number + " AS NUMERO FROM " + ATable.Name + " WHERE ID = :ID", false);
+    dataSet->addParameter("ID", AId).open();
+    TClientDataSet& row = dataSet->DataSet();
+    if (row.IsEmpty())
+        return std::nullopt;
+    row.First();
+    const TFieldValue value = row.ValueByName("NUMERO");
+    return value.IsNull() ? kNullInt : static_cast<int>(value.AsInteger());
+}
+
+// The rows of the record's agreement, the scope of its number: a condition of integers only.
+std::string NumberScope(const TTable& ATable, const TValues& AValues) {
+    const auto term = [&](const std::string& AColumn) {
+        const TFieldValue value = Get(AValues, AColumn);
+        return AColumn + (value.IsNull() ? std::string(" IS NULL")
+                                         : " = " + std::to_string(value.AsInteger()));
+    };
+    return term(ATable.AgreementNumber) + " AND " + term(ATable.AgreementYear);
+}
+
+// A write that met the natural key of another row fails with the table's refusal.
+template <typename TWork>
+auto Guard(const TTable& ATable, TWork AWork) {
+    try {
+        return AWork();
+    } catch (const TDatabaseError& e) {
+        if (e.IsUniqueViolation())
+            throw std::runtime_error(ATable.TakenMessage);
+        throw;
+    }
+}
+
+}  // namespace
+
+bool KeyTaken(IConnection& AConnection, const TTable& ATable, const TModelBase& AModel) {
+    std::string sql = "SELECT FIRST 1 ID FROM " + ATable.Name + " WHERE ID <> :ID_LINHA";
+    TValues key;
+    for (const std::string& column : ATable.Key) {
+        TFieldValue value = ValueOf(AModel, ColumnOf(ATable, column));
+        if (value.IsNull())
+            return false;
+        sql += " AND " + column + " = :" + column;
+        key.emplace_back(column, std::move(value));
+    }
+    auto dataSet = AConnection.GetDataSet(sql, false);
+    for (const auto& [name, value] : key) dataSet->addParameter(name, value);
+    dataSet->addParameter("ID_LINHA", IdOf(AModel)).open();
+    return !dataSet->DataSet().IsEmpty();
+}
+
+TReturnError TakenEntry(IConnection& AConnection, const TTable& ATable, const TModelBase& AModel) {
+    TReturnError errors;
+    // A new record of a numbered table takes a number no row holds.
+    const bool numbered = !ATable.NumberColumn.empty() && IdOf(AModel) < 1;
+    if (!numbered && KeyTaken(AConnection, ATable, AModel)) {
+        errors.status = false;
+        errors.add(nullptr, ATable.TakenPath, ATable.TakenMessage);
+    }
+    return errors;
+}
+
+void Write(IConnection& AConnection, const TTable& ATable, TModelBase& AModel,
+           TTipoAcaoGravar AAction) {
+    TValues values = ValuesOf(ATable, AModel);
+    int id = 0;
+    if (AAction == TTipoAcaoGravar::tpPost) {
+        if (ATable.NumberColumn.empty()) {
+            id = Guard(ATable, [&] { return Insert(AConnection, ATable, values); });
+        } else {
+            const int number = TNumbering::InsertWithNextNumber(
+                AConnection, ATable.Name, ATable.NumberColumn,
+                [&](int ANumber) {
+                    Put(values, ATable.NumberColumn, ANumber);
+                    id = Insert(AConnection, ATable, values);
+                },
+                NumberScope(ATable, values));
+            AModel.SetFieldValue(TAscii::Lower(ATable.NumberColumn), number);
+        }
+    } else {
+        id = IdOf(AModel);
+        const std::optional<int> stored = StoredNumber(AConnection, ATable, id);
+        if (!stored)
+            throw std::runtime_error(ATable.NotFound);
+        // An update that gives no number keeps the row's own.
+        if (!ATable.NumberColumn.empty()) {
+            const TFieldValue number = Get(values, ATable.NumberColumn);
+            if (number.IsNull() || number.AsInteger() < 1) {
+                Put(values, ATable.NumberColumn,
+                    *stored == kNullInt ? TFieldValue() : TFieldValue(*stored));
+                AModel.SetFieldValue(TAscii::Lower(ATable.NumberColumn), *stored);
+            }
+        }
+        Guard(ATable, [&] {
+            Update(AConnection, ATable, id, values);
+            return 0;
+        });
+    }
+    AModel.SetFieldValue("id", id);
+}
+
+bool DeleteById(IConnection& AConnection, const TTable& ATable, int AId) {
+    try {
+        return AConnection.ExecuteSql("DELETE FROM " + ATable.Name + " WHERE ID = ?", {AId}) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+}  // namespace TConvenioSatellite
