@@ -14,6 +14,7 @@ namespace ConContratoValidationDetail {
 struct TIn {
     const TConContratoDetalhe& M;
     const TContratoCheckContext& C;
+    TDateTime Now;  // what a date that does not read stands for, the same in every check
 };
 
 // A number that is absent counts as 0.
@@ -27,8 +28,8 @@ double Cut(double AValue) {
     return TLibFunctions::TotalSemArredondar(AValue, 2);
 }
 // A pt-BR date; one that does not read (blank included) is now.
-TDateTime DateOf(const std::string& AText) {
-    return TryStrToDate(TAscii::Trim(AText)).value_or(TDateTime::Now());
+TDateTime DateOf(const std::string& AText, TDateTime ANow) {
+    return TryStrToDate(TAscii::Trim(AText)).value_or(ANow);
 }
 // The pt-BR money text: "R$1.234,56".
 std::string Money(double AValue) {
@@ -157,12 +158,12 @@ const std::vector<TCheck>& Checks() {
          },
          "saldoInicial", Fixed<k11>},
         {[](const TIn& A) { return N(A.M.Fcont_cod_moeda) == 0; }, "contCodMoeda", Fixed<k12>},
-        {[](const TIn& A) { return DateOf(A.M.Fcont_data) > DateOf(A.M.Fcont_data_venc); },
+        {[](const TIn& A) { return DateOf(A.M.Fcont_data, A.Now) > DateOf(A.M.Fcont_data_venc, A.Now); },
          "contData", Fixed<k13>},
-        {[](const TIn& A) { return DateOf(A.M.Fcont_data) > DateOf(A.M.Fcont_data_inscricao); },
+        {[](const TIn& A) { return DateOf(A.M.Fcont_data, A.Now) > DateOf(A.M.Fcont_data_inscricao, A.Now); },
          "contDataInscricao", Fixed<k14>},
         {[](const TIn& A) {
-             return DateOf(A.M.Fcont_data_inscricao) > DateOf(A.M.Fcont_data_venc);
+             return DateOf(A.M.Fcont_data_inscricao, A.Now) > DateOf(A.M.Fcont_data_venc, A.Now);
          },
          "contDataInscricao", Fixed<k15>},
         {[](const TIn& A) { return N(A.M.Fcod_assunto) == 0 && A.C.EstadoIbge == 50; },
@@ -263,7 +264,7 @@ TReturnError TConContratoController::validaContrato(const TConContratoDetalhe& A
                                                     const TContratoCheckContext& AContext) {
     using namespace ConContratoValidationDetail;
     TReturnError errors = TReturnError::New();
-    const TIn in{AModel, AContext};
+    const TIn in{AModel, AContext, TDateTime::Now()};
     try {
         for (const TCheck& check : Checks())
             if (check.Fails(in))
