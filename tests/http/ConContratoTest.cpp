@@ -56,6 +56,14 @@ protected:
                  " VALUES (2024, '2.2.1', 'Financiamento a longo prazo')",
              })
             db->ExecuteSql(sql);
+        // The appropriations the list shows join their expense row.
+        for (int code : {101, 202, 303})
+            db->ExecuteSql(
+                "UPDATE OR INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO,"
+                " DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT,"
+                " DES_C1, DES_C2, DES_C3, DES_C4, DES_C5, DES_C6) VALUES (?, 1, 2024, ?,"
+                " '02', '001', '04', '122', '0001', '2001', '3', '3', '90', '39', '00', '00')",
+                {9000 + code, code});
         if (db->GetValueFromSql("SELECT COUNT(*) N FROM RDB$RELATIONS WHERE RDB$RELATION_NAME ="
                                 " 'CON_OBRA'")["N"].AsInteger() == 0)
             db->ExecuteSql("CREATE TABLE CON_OBRA (ID INTEGER NOT NULL PRIMARY KEY,"
@@ -77,8 +85,9 @@ protected:
     }
 
     static TJson Dotacao(int ACode, int AYear = 2024, double AValue = 500) {
-        return {{"sequencia", 1},          {"desCodreduzido", ACode}, {"exeAnoDotacao", AYear},
-                {"entCodigo", 1},          {"valorContratado", AValue}, {"origem", "C"}};
+        return {{"sequencia", 1},      {"desCodreduzido", ACode},   {"exeAnoDotacao", AYear},
+                {"entCodigo", 1},      {"valorContratado", AValue}, {"origem", "C"},
+                {"idDespesa", 9000 + ACode}};
     }
     // An ordinary contract that passes every check.
     static TJson Valid(TJson AChanges = TJson::object()) {
@@ -147,6 +156,11 @@ protected:
             " VALUES (?, ?, 2024, 1, 1, '2024-02-02', 1, 1, ?, ?)",
             {AId, ANumero, APcasp, AArquivo});
     }
+    // The length of a child array of an answer (0 when absent or null).
+    static size_t Size(const TJson& AObject, const char* AKey) {
+        const auto it = AObject.find(AKey);
+        return it == AObject.end() || !it->is_array() ? 0 : it->size();
+    }
     static std::vector<std::string> Paths(const TAnswer& AAnswer) {
         std::vector<std::string> paths;
         for (const auto& entry : AAnswer.Body["data"]) paths.push_back(entry["path"]);
@@ -164,6 +178,7 @@ TEST_F(ConContratoTest, ChecksOfTheSave) {
         TJson Body;
         std::string Path;  // empty: saved
         std::string Text;
+        size_t Entries = 1;  // the failures of the body
     };
     const std::vector<Case> cases = {
         {"blank number", Valid({{"contNumero", "  "}}), "contNumero",
@@ -178,7 +193,8 @@ TEST_F(ConContratoTest, ChecksOfTheSave) {
         {"future contract, blank due date",
          Valid({{"contData", "01/01/2099"}, {"contDataInscricao", "02/01/2099"},
                 {"contDataVenc", ""}}),
-         "contData", "A data do contrato não pode ser maior que a data de vencimento do contrato."},
+         "contData", "A data do contrato não pode ser maior que a data de vencimento do contrato.",
+         2},
         {"no bidding code", Valid({{"cdlicitacao", 0}}), "cdlicitacao",
          "O campo Código da Licitação está em branco."},
         {"no appropriation in the current year", Valid({{"contDotacao", TJson::array()}}),
@@ -207,7 +223,7 @@ TEST_F(ConContratoTest, ChecksOfTheSave) {
             continue;
         }
         ASSERT_EQ(answer.Status, 400) << answer.Body.dump();
-        ASSERT_EQ(answer.Body["data"].size(), 1u) << answer.Body.dump();
+        ASSERT_EQ(answer.Body["data"].size(), c.Entries) << answer.Body.dump();
         EXPECT_EQ(answer.Body["data"][0]["path"], c.Path);
         EXPECT_EQ(answer.Body["data"][0]["message"], c.Text);
     }
@@ -270,7 +286,7 @@ TEST_F(ConContratoTest, SaveReplacesChildrenAndRebuildsTheAdjustment) {
                    " SEQUENCIA, DES_CODREDUZIDO, EXE_ANO_DOTACAO, ENT_DOTACAO, VALOR_CONTRATADO)"
                    " VALUES (?, '5', 2024, 1, 1, 77, 2023, 1, 10)", {id});
     db->ExecuteSql("INSERT INTO CON_CONTRATO_AJUSTES (ID_CONTRATO, CONT_NUMERO, CONT_ANO,"
-                   " CONT_TIPO, EXE_ANO, PCASP_CODIGO) VALUES (?, '5', NULL, 1, 2024, '1.1.1')",
+                   " CONT_TIPO, EXE_ANO, PCASP_CODIGO) VALUES (?, '5', 0, 1, 2024, '1.1.1')",
                    {id + 1000});
 
     TJson update = Valid({{"id", id}, {"pcaspCodigo", "2.2.2"}});
@@ -374,8 +390,8 @@ TEST_F(ConContratoTest, DetailInBothForms) {
     // An appropriation of the contract's year that came from an amendment.
     Session->Database()->ExecuteSql(
         "INSERT INTO CON_CONTRATO_DOTACAO (ID_CONTRATO, CONT_NUMERO, EXE_ANO, CONT_TIPO,"
-        " SEQUENCIA, DES_CODREDUZIDO, EXE_ANO_DOTACAO, ENT_DOTACAO, VALOR_CONTRATADO, ORIGEM)"
-        " VALUES (?, '5', 2024, 1, 2, 303, 2024, 1, 250, 'A')",
+        " SEQUENCIA, DES_CODREDUZIDO, EXE_ANO_DOTACAO, ENT_DOTACAO, VALOR_CONTRATADO, ORIGEM,"
+        " ID_DESPESA) VALUES (?, '5', 2024, 1, 2, 303, 2024, 1, 250, 'A', 9303)",
         {id});
 
     const TAnswer detail =
@@ -386,18 +402,18 @@ TEST_F(ConContratoTest, DetailInBothForms) {
     EXPECT_EQ(d["assunto"], "Obras");
     EXPECT_EQ(d["especificacao"], "Financiamento a longo prazo");
     EXPECT_EQ(d["prazoFinanciamento"], 2);
-    EXPECT_EQ(d["contDotacao"].size(), 1u);
-    EXPECT_EQ(d["contItens"].size(), 1u);
-    EXPECT_EQ(d["contFiscal"].size(), 1u);
-    EXPECT_EQ(d["contAjustes"].size(), 1u);
-    EXPECT_TRUE(d["contAditivo"].empty());
+    EXPECT_EQ(Size(d, "contDotacao"), 1u);
+    EXPECT_EQ(Size(d, "contItens"), 1u);
+    EXPECT_EQ(Size(d, "contFiscal"), 1u);
+    EXPECT_EQ(Size(d, "contAjustes"), 1u);
+    EXPECT_EQ(Size(d, "contAditivo"), 0u);
 
     const TAnswer amendment =
         Answer(Session->Client().Get(kRoot + "aditivo/?id=" + std::to_string(id)));
     ASSERT_EQ(amendment.Status, 200) << amendment.Body.dump();
     const TJson& a = amendment.Body["data"];
-    EXPECT_EQ(a["contDotacao"].size(), 2u);
-    EXPECT_TRUE(a["contItens"].empty());
+    EXPECT_EQ(Size(a, "contDotacao"), 2u);
+    EXPECT_EQ(Size(a, "contItens"), 0u);
     EXPECT_DOUBLE_EQ(a["valorReservadoExe"].get<double>(), 750.0);
     EXPECT_DOUBLE_EQ(a["valorTotalAditivado"].get<double>(), 0.0);
 
@@ -444,6 +460,8 @@ TEST_F(ConContratoTest, DebtDocumentUploadAndPreview) {
     refused("0", "key 0");
     refused("424242", "unknown key");
 
+    Session->Database()->ExecuteSql(
+        "UPDATE CON_CONTRATO SET ARQ_REPOSITORIO = 'N' WHERE ID = ?", {id});
     const TAnswer uploaded = upload(key);
     ASSERT_EQ(uploaded.Status, 200) << uploaded.Body.dump();
     EXPECT_EQ(Value("SELECT ARQ_REPOSITORIO FROM CON_CONTRATO WHERE ID = " + key), "S");
