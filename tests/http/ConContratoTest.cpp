@@ -53,7 +53,7 @@ protected:
                  "INSERT INTO TI_TIPO_CONTRATO (CONT_CODIGO, VERSAO, CONT_DESCRICAO)"
                  " VALUES (2, 'MT', 'Só de Mato Grosso')",
                  "INSERT INTO CON_CONTAS_CONTRATO_DADOS (EXE_ANO, ECTCE_CODIGO, ESPECIFICACAO)"
-                 " VALUES (2024, '2.2.1', 'Financiamento a longo prazo')",
+                 " VALUES (2024, '22101', 'Financiamento a longo prazo')",
              })
             db->ExecuteSql(sql);
         // The appropriations the list shows join their expense row.
@@ -127,7 +127,7 @@ protected:
                             {"contValor", 0},
                             {"saldoInicial", 1000.0},
                             {"dvpbValorparcela", 83.33},
-                            {"pcaspCodigo", "2.2.1"},
+                            {"pcaspCodigo", "22101"},
                             {"arqRepositorio", "S"}});
         body.update(AChanges);
         return body;
@@ -149,7 +149,7 @@ protected:
     }
     // The list procedure's row of a stored contract (the list reads its stand-in table).
     static void Listed(int AId, const std::string& ANumero, const std::string& AArquivo,
-                       const std::string& APcasp = "2.2.1") {
+                       const std::string& APcasp = "22101") {
         Session->Database()->ExecuteSql(
             "INSERT INTO CON_CONTRATO_S_DADOS (ID, CONT_NUMERO, CONT_ANO, CONT_TIPO, ENT_CODIGO,"
             " CONT_DATA, CONT_TIPO_APLIC, COD_ASSUNTO, PCASP_CODIGO, ARQ_REPOSITORIO)"
@@ -188,8 +188,9 @@ TEST_F(ConContratoTest, ChecksOfTheSave) {
          "O campo Tipo do Contrato está em branco."},
         {"no value", Valid({{"contValor", 0}}), "saldoInicial",
          "O campo Valor do Contrato está em branco."},
+        // A contract after its due date is also inscribed after it (checks 13 and 15).
         {"after its due date", Valid({{"contDataVenc", "01/02/2024"}}), "contData",
-         "A data do contrato não pode ser maior que a data de vencimento do contrato."},
+         "A data do contrato não pode ser maior que a data de vencimento do contrato.", 2},
         {"future contract, blank due date",
          Valid({{"contData", "01/01/2099"}, {"contDataInscricao", "02/01/2099"},
                 {"contDataVenc", ""}}),
@@ -258,7 +259,7 @@ TEST_F(ConContratoTest, DuplicateNumberIsComparedExactly) {
 }
 
 TEST_F(ConContratoTest, SaveReplacesChildrenAndRebuildsTheAdjustment) {
-    TJson body = Valid({{"pcaspCodigo", "2.2.1"}});
+    TJson body = Valid({{"pcaspCodigo", "22101"}});
     body["contItens"] = {{{"cdlicitacao", 1}, {"cdmemorando", 1}, {"cdproduto", 1},
                           {"nmproduto", " "}, {"qtdLicitada", 2}, {"vlUnitario", 300},
                           {"vlTotal", 600}},
@@ -326,7 +327,7 @@ TEST_F(ConContratoTest, FailingChildLeavesNothing) {
 TEST_F(ConContratoTest, DeleteRefusesLinkedContractsAndRemovesTheChildren) {
     auto db = Session->Database();
     const auto stored = [&](const std::string& ANumero) {
-        TJson body = Valid({{"contNumero", ANumero}, {"pcaspCodigo", "2.2.1"}});
+        TJson body = Valid({{"contNumero", ANumero}, {"pcaspCodigo", "22101"}});
         body["contItens"] = {{{"cdproduto", 1}, {"vlTotal", 1000}}};
         body["contFiscal"] = {{{"nomeFiscal", "Ana"}}};
         const TAnswer answer = Save(body);
@@ -380,7 +381,7 @@ TEST_F(ConContratoTest, DeleteRefusesLinkedContractsAndRemovesTheChildren) {
 }
 
 TEST_F(ConContratoTest, DetailInBothForms) {
-    TJson body = Valid({{"pcaspCodigo", "2.2.1"}, {"codAssunto", 1}});
+    TJson body = Valid({{"pcaspCodigo", "22101"}, {"codAssunto", 1}});
     body["contItens"] = {{{"cdproduto", 1}, {"vlTotal", 1000}}};
     body["contFiscal"] = {{{"nomeFiscal", "Ana"}}};
     const TAnswer saved = Save(body);
