@@ -40,6 +40,7 @@
 #include "domain/contracts/ConEmendaParlamentarController.hpp"
 #include "domain/contracts/ConObraController.hpp"
 #include "domain/contracts/ConRescisaoConvenioController.hpp"
+#include "domain/contracts/ConContratoController.hpp"
 #include "domain/contracts/ContractsRegistrations.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"
 #include "domain/creditors/ConBancoController.hpp"

@@ -4,11 +4,6 @@
 // built yet. When a resource is built, its controller moves to a module of its own and leaves this
 // file.
 
-class TConContratoController {
-public:
-    static void Registry();
-};
-
 class TConEngenheiroController {
 public:
     static void Registry();
