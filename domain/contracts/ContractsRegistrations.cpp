@@ -1,6 +1,3 @@
 #include "domain/contracts/ContractsRegistrations.hpp"
 
 void TConContratoController::Registry() {}
-void TConEngenheiroController::Registry() {}
-void TConObraItemController::Registry() {}
-void TTiUnidadeMedidaController::Registry() {}

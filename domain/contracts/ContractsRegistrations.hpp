@@ -8,18 +8,3 @@ class TConContratoController {
 public:
     static void Registry();
 };
-
-class TConEngenheiroController {
-public:
-    static void Registry();
-};
-
-class TConObraItemController {
-public:
-    static void Registry();
-};
-
-class TTiUnidadeMedidaController {
-public:
-    static void Registry();
-};
