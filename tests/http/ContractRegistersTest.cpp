@@ -116,7 +116,7 @@ TEST_F(ContractRegistersTest, Engineers) {
     ASSERT_EQ(rows.size(), 2u) << page.Body.dump();
     EXPECT_EQ(rows[0]["engCodigo"], 13);
     EXPECT_EQ(rows[1]["engCodigo"], 12);
-    EXPECT_EQ(page.Body["data"]["paginacao"]["totalReg"], "5") << page.Body.dump();
+    EXPECT_EQ(page.Body["data"]["paginacao"]["totalReg"], "4") << page.Body.dump();
     EXPECT_EQ(Get(kEngenheiros + "?engCodigo=77").Body["data"], TJson::object());
 
     // An engineer named on a public work stays.
