@@ -33,15 +33,18 @@
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
+#include "domain/contracts/ConContratoAditivoController.hpp"
 #include "domain/contracts/ConContratoDAO.hpp"
 #include "domain/contracts/ConConvenioAditivoController.hpp"
 #include "domain/contracts/ConConvenioPrestContasController.hpp"
 #include "domain/contracts/ConConvenioPublicacaoController.hpp"
 #include "domain/contracts/ConEmendaParlamentarController.hpp"
+#include "domain/contracts/ConEngenheiroController.hpp"
 #include "domain/contracts/ConObraController.hpp"
+#include "domain/contracts/ConObraItemController.hpp"
 #include "domain/contracts/ConRescisaoConvenioController.hpp"
 #include "domain/contracts/ConContratoController.hpp"
-#include "domain/contracts/ContractsRegistrations.hpp"
+#include "domain/contracts/TiUnidadeMedidaController.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"
 #include "domain/creditors/ConBancoController.hpp"
 #include "domain/creditors/ConContadorController.hpp"
@@ -131,6 +134,7 @@ constexpr TRouteRegistration kRouteRegistrations[] = {
     TORVANE_ROUTE(TConConfiguracoesController, Registry),
     TORVANE_ROUTE(TconContasDadosFinanceirosController, Registry),
     TORVANE_ROUTE(TConContratoController, Registry),
+    TORVANE_ROUTE(TConContratoAditivoController, Registry),
     TORVANE_ROUTE(TConConvenioAditivoController, Registry),
     TORVANE_ROUTE(TConConvenioController, Registry),
     TORVANE_ROUTE(TConConvenioPrestContasController, Registry),

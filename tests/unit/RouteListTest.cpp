@@ -12,7 +12,7 @@ namespace route_list_tests {
 
 TEST(RouteListTest, CallsEveryRegistrationOnceInTheFixedOrder) {
     const std::vector<std::string> names = TRegisterRouters::RouteRegistrations();
-    ASSERT_EQ(names.size(), 181u);
+    ASSERT_EQ(names.size(), 182u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 
     struct Case {
@@ -21,17 +21,18 @@ TEST(RouteListTest, CallsEveryRegistrationOnceInTheFixedOrder) {
     };
     const Case cases[] = {
         {1, "TAnulReceitasFonteController.Registry"},
-        {20, "TConEmpenhoController.Registry"},
-        {44, "TDownloadFilesController.Registry"},
-        {52, "TPesquisas.Registry"},
-        {55, "TProtocolRequestController.Regitry"},
-        {76, "Treinf_r2010Controller.Registry"},
-        {100, "TConRppsParcelamentoController.Registry"},
-        {119, "TViDoziController.Registry"},
-        {128, "TConSysUsersControllerClass.Registry"},
-        {145, "TEsfingeExecucaoEmpenhoDTOController.Registry"},
-        {169, "TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass.Registry"},
-        {181, "TTiTipoInstituicaoControllerClass.Registry"},
+        {11, "TConContratoAditivoController.Registry"},
+        {21, "TConEmpenhoController.Registry"},
+        {45, "TDownloadFilesController.Registry"},
+        {53, "TPesquisas.Registry"},
+        {56, "TProtocolRequestController.Regitry"},
+        {77, "Treinf_r2010Controller.Registry"},
+        {101, "TConRppsParcelamentoController.Registry"},
+        {120, "TViDoziController.Registry"},
+        {129, "TConSysUsersControllerClass.Registry"},
+        {146, "TEsfingeExecucaoEmpenhoDTOController.Registry"},
+        {170, "TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass.Registry"},
+        {182, "TTiTipoInstituicaoControllerClass.Registry"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(names[c.position - 1], c.name) << "position " << c.position;

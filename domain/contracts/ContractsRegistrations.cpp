@@ -1,5 +1,0 @@
-#include "domain/contracts/ContractsRegistrations.hpp"
-
-void TConEngenheiroController::Registry() {}
-void TConObraItemController::Registry() {}
-void TTiUnidadeMedidaController::Registry() {}
