@@ -4,6 +4,7 @@
 
 #include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/RegisterListRead.hpp"
+#include "domain/registries/LookupPattern.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/StrictNumber.hpp"
@@ -45,11 +46,8 @@ const std::string& BloquearEdicaoSql() {
     return sql;
 }
 
-}  // namespace ConContratoAditivoDAODetail
-
-std::shared_ptr<TConContratoAditivoArrayList> TConContratoAditivoDAO::getConContratoAditivo(
-    TRequestRef Req) {
-    using namespace ConContratoAditivoDAODetail;
+// The amendments with the nature's name and whether a commitment names them.
+const std::string& SelectSql() {
     static const std::string kSelect =
         "SELECT CCA.CONT_NUMERO, CCA.EXE_CONTRATO, CCA.CONT_TIPO, CCA.NUM_ADITIVO,"
         " CCA.EXE_ADITIVO, CCA.DATA_ADITIVO, CCA.DATA_VENCIMENTO, CCA.VALOR, CCA.TEXTO_TERMO,"
@@ -57,9 +55,24 @@ std::shared_ptr<TConContratoAditivoArrayList> TConContratoAditivoDAO::getConCont
         " CCA.CDADITIVO_LICIT, CCA.NR_ADITIVO_LICITACAO, " +
         NomeNaturezaSql("CCA.NATUREZA") + " AS NOME_NATUREZA, " + BloquearEdicaoSql() +
         " AS BLOQUEAR_EDICAO FROM CON_CONTRATO_ADITIVO CCA";
+    return kSelect;
+}
+
+}  // namespace ConContratoAditivoDAODetail
+
+std::shared_ptr<TConContratoAditivoArrayList> TConContratoAditivoDAO::getConContratoAditivo(
+    TRequestRef Req) {
     return TRegisterListRead::Read<TConContratoAditivo>(
-        Req, FConnection, kSelect, kTConContratoAditivoArrayListMember,
-        TRegisterListRead::TListPaging::UnpagedOnDetail);
+        Req, FConnection, ConContratoAditivoDAODetail::SelectSql(),
+        kTConContratoAditivoArrayListMember, TRegisterListRead::TListPaging::UnpagedOnDetail);
+}
+
+std::shared_ptr<TConContratoAditivoArrayList> TConContratoAditivoDAO::DoContrato(int AIdContrato) {
+    return ReadStatement<TConContratoAditivo>(
+        kTConContratoAditivoArrayListMember, FConnection,
+        ConContratoAditivoDAODetail::SelectSql() +
+            " WHERE CCA.ID_CONTRATO = :ID ORDER BY CCA.EXE_ADITIVO, CCA.NUM_ADITIVO, CCA.ID",
+        {{"ID", AIdContrato}});
 }
 
 TConContratoAditivo& TConContratoAditivoDAO::AppendEditRecord(

@@ -25,6 +25,9 @@ public:
     // "bloquearEdicao" (a commitment or restos commitment names the amendment by contract,
     // number and exercise); paged unless the path holds "/detalhe". nullptr when none.
     std::shared_ptr<TConContratoAditivoArrayList> getConContratoAditivo(TRequestRef Req);
+    // The amendments of contract AIdContrato, with the same names, in exercise and number
+    // order (the contract's detail).
+    std::shared_ptr<TConContratoAditivoArrayList> DoContrato(int AIdContrato);
     // Writes one amendment of its contract (matched within the contract by number, exercise
     // and date) and copies the stored ID and number back. tpPost with a number below 1 takes the
     // contract's next one (over all its amendments, or over those of "exeAditivo" when

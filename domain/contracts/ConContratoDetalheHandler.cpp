@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "domain/contracts/ConContratoAditivoDAO.hpp"
 #include "domain/contracts/ConContratoAjustesDAO.hpp"
 #include "domain/contracts/ConContratoController.hpp"
 #include "domain/contracts/ConContratoDAO.hpp"
@@ -41,15 +42,6 @@ std::string FirstOf(const std::shared_ptr<TList>& AList, TMember AMember) {
     if (!AList || AList->Items.empty())
         return "";
     return (*AList->Items.front()).*AMember;
-}
-
-// The amendments of the contract, in their exercise and number order.
-std::shared_ptr<TConContratoAditivoArrayList> Aditivos(IConnection& AConnection, int AId) {
-    return ReadStatement<TConContratoAditivo>(
-        kTConContratoAditivoArrayListMember, AConnection,
-        "SELECT A.* FROM CON_CONTRATO_ADITIVO A WHERE A.ID_CONTRATO = :ID"
-        " ORDER BY A.EXE_ADITIVO, A.NUM_ADITIVO, A.ID",
-        {{"ID", AId}});
 }
 
 }  // namespace ConContratoDetalheDetail
@@ -107,7 +99,7 @@ void TConContratoController::doListDetalhe(THorseRequest& Req, THorseResponse& R
             m.FvalorReservadoExe = amount("VALOR_RESERVADO_EXE");
             m.FvalorUtilizadoExe = amount("VALOR_UTILIZADO_EXE");
         }
-        if (auto list = Aditivos(db, m.Fid))
+        if (auto list = TConContratoAditivoDAO(db).DoContrato(m.Fid))
             m.FcontAditivo = list->Items;
     }
 

@@ -409,6 +409,17 @@ TEST_F(ConContratoTest, DetailInBothForms) {
     EXPECT_EQ(Size(d, "contAjustes"), 1u);
     EXPECT_EQ(Size(d, "contAditivo"), 0u);
 
+    // Two amendments, the second named by a commitment: it can no longer be edited.
+    for (int number : {1, 2})
+        Session->Database()->ExecuteSql(
+            "INSERT INTO CON_CONTRATO_ADITIVO (ID_CONTRATO, CONT_NUMERO, EXE_CONTRATO, CONT_TIPO,"
+            " NUM_ADITIVO, EXE_ADITIVO, DATA_ADITIVO, NATUREZA) VALUES (?, '5', 2024, 1, ?, 2024,"
+            " '2024-02-01', 'P+')",
+            {id, number});
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_EMPENHO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID_CONTRATO,"
+        " COD_CONT_ADITIVO, ANO_CONT_ADITIVO) VALUES (8801, 1, 2024, ?, 2, 2024)",
+        {id});
     const TAnswer amendment =
         Answer(Session->Client().Get(kRoot + "aditivo/?id=" + std::to_string(id)));
     ASSERT_EQ(amendment.Status, 200) << amendment.Body.dump();
@@ -417,6 +428,10 @@ TEST_F(ConContratoTest, DetailInBothForms) {
     EXPECT_EQ(Size(a, "contItens"), 0u);
     EXPECT_DOUBLE_EQ(a["valorReservadoExe"].get<double>(), 750.0);
     EXPECT_DOUBLE_EQ(a["valorTotalAditivado"].get<double>(), 0.0);
+    ASSERT_EQ(Size(a, "contAditivo"), 2u) << a.dump();
+    EXPECT_EQ(a["contAditivo"][0]["nomeNatureza"], "Por Prazo (Acréscimo)");
+    EXPECT_EQ(a["contAditivo"][0]["bloquearEdicao"], false);
+    EXPECT_EQ(a["contAditivo"][1]["bloquearEdicao"], true);
 
     const TAnswer none = Answer(Session->Client().Get(kRoot + "detalhe/?id=424242"));
     EXPECT_EQ(none.Status, 400);
