@@ -66,7 +66,10 @@
 #include "domain/restos/RestosRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/revenue/RevenueRegistrations.hpp"
+#include "domain/treasury/ConCcLancamentosController.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
+#include "domain/treasury/ConDocumentoController.hpp"
+#include "domain/treasury/conTicagemController.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/IniFile.hpp"
@@ -409,7 +412,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConSaldoBloqueadoPrint::RegisterReportOperations,
     TtransportaRestosSelController::RegisterReportOperations,
     TTransportaSaldoInicialController::RegisterReportOperations,
-    TConNotasLancamentosPcaspPrint::RegisterReportOperations};
+    TConNotasLancamentosPcaspPrint::RegisterReportOperations,
+    TconTicagemController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;
