@@ -27,9 +27,9 @@ CREATE TABLE CON_CONTA_CORRENTE (
 SET TERM ^ ;
 
 -- The reconciliation rows of one account at a date: the postings of the exercise up to the
--- date, and the pending ones of earlier exercises. T_LIVRO is the signed amount, T_EXTRATO the
--- same once cleared; a row whose document is a cheque (normalised operation 1) has DOC_CHEQUE 1.
--- An absent cheque number is the empty text.
+-- month and the date, and the pending ones of earlier exercises. T_LIVRO is the signed amount,
+-- T_EXTRATO the same once cleared; a row whose document is a cheque (normalised operation 1)
+-- has DOC_CHEQUE 1. An absent cheque number is the empty text.
 CREATE OR ALTER PROCEDURE CON_TICAGEM (A_ENTIDADE INTEGER, A_EXERCICIO INTEGER, A_MES INTEGER,
     A_DATA DATE, A_CONTA INTEGER, A_TIPO INTEGER)
 RETURNS (ID INTEGER, CCL_NLANC INTEGER, CCL_DATA DATE, CCL_NUMERO_CHEQUE VARCHAR(20),
@@ -47,7 +47,7 @@ BEGIN
         FROM CON_CC_LANCAMENTOS L
         LEFT JOIN CON_DOCUMENTO D ON D.DOC_CODIGO = L.DOC_CODIGO
         WHERE L.ENT_CODIGO = :A_ENTIDADE AND L.COC_CODIGO = :A_CONTA AND L.CCL_DATA <= :A_DATA
-          AND (L.EXE_ANO = :A_EXERCICIO
+          AND ((L.EXE_ANO = :A_EXERCICIO AND EXTRACT(MONTH FROM L.CCL_DATA) <= :A_MES)
                OR (L.EXE_ANO < :A_EXERCICIO AND COALESCE(L.CCL_CHEQUE_TICADO, 0) = 0))
         ORDER BY L.CCL_DATA, L.CCL_NLANC
         INTO :ID, :CCL_NLANC, :CCL_DATA, :CCL_NUMERO_CHEQUE, :CCL_VALOR, :CCL_CHEQUE_TICADO,

@@ -6,8 +6,8 @@
 
 #include "Session.hpp"
 
-// The bank postings ("concclancamentos"), their reconciliation job in a real child, the
-// reconciliation listings and balances ("ticagem/") and the document types ("documentos/").
+// The bank postings ("concclancamentos"): numbering per account, the save's rules, ticking,
+// the forecast date, the delete, and the reconciliation job in a real child.
 namespace concc_lancamentos_tests {
 
 using TJson = nlohmann::ordered_json;
@@ -196,95 +196,6 @@ TEST_F(ConCcLancamentosTest, ReconciliationJobWritesAllOrNothing) {
          {{"id", b}, {"cclChequeTicado", 1}, {"cclTicagemData", "16/01/2024"}, {"usuario", 1}}}));
     EXPECT_EQ(done.value("status", -1), 2) << done.dump();
     EXPECT_EQ(ticked(), "1,1");
-}
-
-// One pending credit of 100, one pending debit of 30, book balance 1000 (postings of 1000 in
-// total, the others cleared), a manual debit of 5 (cleared) among them.
-TEST_F(ConCcLancamentosTest, ReconciliationBalancesAndGroupedItems) {
-    auto db = Session->Database();
-    const auto insert = [&](int ANlanc, const char* AOp, const char* AValor, int ATicado,
-                            int AManual, const char* ACheque) {
-        db->ExecuteSql(std::string("INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO,"
-                                   " COC_CODIGO, CCL_NLANC, CCL_DATA, CCL_OPERACAO, CCL_VALOR,"
-                                   " CCL_CHEQUE_TICADO, CCL_LANC_MANUAL, CCL_NUMERO_CHEQUE,"
-                                   " CCL_HISTORICO) VALUES (2024, 1, 7, ") +
-                       std::to_string(ANlanc) + ", '2024-01-05', '" + AOp + "', " + AValor +
-                       ", " + std::to_string(ATicado) + ", " + std::to_string(AManual) + ", " +
-                       ACheque + ", 'x')");
-    };
-    insert(1, "CD", "935.00", 1, 0, "NULL");
-    insert(2, "CD", "100.00", 0, 0, "NULL");
-    insert(3, "DB", "30.00", 0, 0, "55");
-    insert(4, "DB", "5.00", 1, 1, "0");
-    const TAnswer saldo = Answer(Session->Client().Get(
-        "/api/v1/torvane/contabil/ticagem/saldoconciliacao/7/1?data=31/01/2024"));
-    ASSERT_EQ(saldo.Status, 200) << saldo.Body.dump();
-    const TJson& s = saldo.Body["data"]["SaldoConciliacao"];
-    EXPECT_DOUBLE_EQ(s.value("totalconciliacao", 0.0), -70.0);
-    EXPECT_DOUBLE_EQ(s.value("saldocontabil", 0.0), 1000.0);
-    EXPECT_DOUBLE_EQ(s.value("saldoextrato", 0.0), 930.0);
-    EXPECT_DOUBLE_EQ(s.value("saldolancmanual", 0.0), -5.0);
-
-    const TAnswer grouped = Answer(Session->Client().Get(
-        "/api/v1/torvane/contabil/ticagem/agrupada/7/1?data=31/01/2024"));
-    ASSERT_EQ(grouped.Status, 200) << grouped.Body.dump();
-    std::vector<std::string> shape;
-    for (const TJson& row : grouped.Body["data"]["conTicagemAgrupadaItens"])
-        shape.push_back(row.value("cclNumeroCheque", "?") + ":" +
-                        std::to_string(row["itensTicagem"].size()));
-    // Blank cheque numbers get the rows with an empty number, "0" none, a cheque its rows.
-    EXPECT_EQ(shape, (std::vector<std::string>{":2", ":2", "0:0", "55:1"}));
-
-    struct TRefusal {
-        const char* Path;
-        const char* Error;
-    };
-    for (const TRefusal& r :
-         {TRefusal{"ticagem/x/1?data=31/01/2024", "O parâmetro coccodigo deve ser informado."},
-          TRefusal{"ticagem/7/-1?data=31/01/2024", "O parâmetro tipo deve ser informado."},
-          TRefusal{"ticagem/7/1?data=", "O parâmetro query data deve ser informado."}}) {
-        const TAnswer answer =
-            Answer(Session->Client().Get(std::string("/api/v1/torvane/contabil/") + r.Path));
-        EXPECT_EQ(answer.Status, 400) << r.Path;
-        EXPECT_EQ(answer.Body.value("error", ""), r.Error) << r.Path;
-    }
-}
-
-// Document types: next code, labels, a used type neither deletable nor changeable.
-TEST_F(ConCcLancamentosTest, DocumentTypes) {
-    const std::string root = "/api/v1/torvane/contabil/documentos/";
-    auto client = Session->Client();
-    const TAnswer created = Answer(client.Post(
-        root, TJson{{"docDocumento", "Ordem"}, {"docTipo", 2}, {"docTipodocumento", 7}}.dump(),
-        "application/json"));
-    ASSERT_EQ(created.Status, 200) << created.Body.dump();
-    EXPECT_EQ(created.Body["data"]["docCodigo"], 4);
-    const TAnswer refused =
-        Answer(client.Post(root, TJson{{"docCodigo", 0}}.dump(), "application/json"));
-    EXPECT_EQ(refused.Status, 400);
-    EXPECT_EQ(Messages(refused),
-              (std::vector<std::string>{
-                  "docDocumento: O campo Documento está em branco.",
-                  "docTipo: O campo Natureza do Documento na Conciliação Bancária está em branco.",
-                  "docTipodocumento: O campo Operações do Tipo de Documento normalizadas está em "
-                  "branco."}));
-    Save(Posting(7, 1, 10));
-    const TAnswer list = Answer(client.Get(root));
-    std::vector<std::string> rows;
-    for (const TJson& row : list.Body["data"]["conDocumentos"])
-        rows.push_back(std::to_string(row.value("docCodigo", 0)) + ":" +
-                       row.value("docTipoDesc", "") + ":" + row.value("operacoes", "") + ":" +
-                       (row.value("cfgPodeAlterar", true) ? "S" : "N"));
-    EXPECT_EQ(rows, (std::vector<std::string>{"1:Débito:Cheque ( débito ):N",
-                                              "3:Crédito:Aviso de crédito bancário (crédito ):S",
-                                              "4:Crédito::S"}));
-    const TAnswer used = Answer(client.Delete(root + "1"));
-    EXPECT_EQ(used.Status, 400);
-    EXPECT_EQ(Messages(used),
-              (std::vector<std::string>{"DELETE: O sistema não pode permitir a exclusão do "
-                                        "registro porque está associado a um lançamento "
-                                        "financeiro."}));
-    EXPECT_EQ(Answer(client.Delete(root + "4")).Body["data"], "Documento excluído.");
 }
 
 }  // namespace concc_lancamentos_tests
