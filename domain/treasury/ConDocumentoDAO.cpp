@@ -15,8 +15,9 @@ namespace db = TLibFunctionsDatabase;
 
 constexpr const char* kSource =
     " SELECT CD.DOC_CODIGO, CD.DOC_DOCUMENTO, CD.DOC_SICOM, TDS.DESCRICAO AS DOC_SICOM_DESC,"
-    " CD.DOC_TIPO, CAST(IIF(CD.DOC_TIPO = 1, 'Débito', 'Crédito') AS VARCHAR(20))"
-    " AS DOC_TIPO_DESC, CD.DOC_TIPODOCUMENTO,"
+    // Each label cast on its own: literals of two lengths would pad the shorter one.
+    " CD.DOC_TIPO, CASE WHEN CD.DOC_TIPO = 1 THEN CAST('Débito' AS VARCHAR(20))"
+    " ELSE CAST('Crédito' AS VARCHAR(20)) END AS DOC_TIPO_DESC, CD.DOC_TIPODOCUMENTO,"
     " CAST(CASE CD.DOC_TIPODOCUMENTO"
     " WHEN 1 THEN 'Cheque ( débito )'"
     " WHEN 2 THEN 'Débito Automático ( débito )'"
