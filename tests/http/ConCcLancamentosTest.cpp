@@ -77,6 +77,15 @@ TEST_F(ConCcLancamentosTest, NumbersPerAccountOperationFromDocumentAndStnCodes) 
     EXPECT_EQ(Text("SELECT COALESCE(CAST(CCL_NUMERO_CHEQUE AS VARCHAR(10)), 'null') V"
                    " FROM CON_CC_LANCAMENTOS WHERE ID = " + id),
               "null");
+    // The number is held per account (a concurrent insert of the same one is refused and
+    // takes the next); rows written without a number are not held to it.
+    auto db = Session->Database();
+    const std::string insert =
+        "INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_NLANC, CCL_VALOR)"
+        " VALUES (2024, 1, 7, ";
+    EXPECT_THROW(db->ExecuteSql(insert + "1, 1)"), TDatabaseError);
+    EXPECT_NO_THROW(db->ExecuteSql(insert + "NULL, 1)"));
+    EXPECT_NO_THROW(db->ExecuteSql(insert + "NULL, 1)"));
 }
 
 // A PUT that moves a posting to another account rewrites that row (by ID) under the new

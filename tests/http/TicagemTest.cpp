@@ -3,6 +3,8 @@
 // selections in both layouts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -167,6 +169,46 @@ TEST_F(TicagemTest, PrintedReconciliationSelections) {
         for (const std::string& hidden : c.Hidden)
             EXPECT_EQ(printed.Text.find(hidden), std::string::npos)
                 << c.Name << ": " << hidden << "\n" << printed.Text;
+    }
+}
+
+// The entity the setting ReconciliationEntityName names prints on its own templates (their
+// last column is the statement amount), in both layouts; the print's child reads the setting.
+TEST_F(TicagemTest, TheConfiguredEntityPrintsOnItsOwnTemplates) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
+                   " VALUES (1, 1, 0) MATCHING (ID)");
+    db->ExecuteSql("UPDATE CON_ENTIDADE SET ENT_NOME = 'Prefeitura de Teste' WHERE ENT_CODIGO = 1");
+    Insert(1, 7, 1, "2024-02-10", "DB", "12.34", 1, 0, "NULL", "Tarifa de fevereiro");
+    const std::filesystem::path ini = Session->Server().Home / "Vuvivova.ini";
+    const std::string original = testing_support::ReadFile(ini);
+    struct TRestore {
+        std::filesystem::path Path;
+        std::string Text;
+        ~TRestore() { std::ofstream(Path, std::ios::trunc) << Text; }
+    } restore{ini, original};
+    const auto print = [](const char* AMesmaFolha) {
+        return Print({{"tagRelatorio", 13},
+                      {"titleRelatorio", "Conciliação Bancária"},
+                      {"entidadeSelecionada", 1},
+                      {"coc1", "7"},
+                      {"coc2", "7"},
+                      {"dataFinal", "29/02/2024"},
+                      {"mesmafolha", AMesmaFolha}});
+    };
+    for (const char* layout : {"0", "1"}) {
+        const TPrinted common = print(layout);
+        ASSERT_EQ(common.Protocol.value("status", -1), 2) << common.Protocol.dump();
+        EXPECT_NE(common.Text.find("Conc."), std::string::npos) << layout << common.Text;
+        EXPECT_EQ(common.Text.find("Extrato"), std::string::npos) << layout << common.Text;
+    }
+    std::ofstream(ini, std::ios::app) << "ReconciliationEntityName=PREFEITURA DE TESTE\n";
+    for (const char* layout : {"0", "1"}) {
+        const TPrinted own = print(layout);
+        ASSERT_EQ(own.Protocol.value("status", -1), 2) << own.Protocol.dump();
+        EXPECT_NE(own.Text.find("Extrato"), std::string::npos) << layout << own.Text;
+        EXPECT_EQ(own.Text.find("Conc."), std::string::npos) << layout << own.Text;
+        EXPECT_NE(own.Text.find("Tarifa de fevereiro"), std::string::npos) << layout << own.Text;
     }
 }
 
