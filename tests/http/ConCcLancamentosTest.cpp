@@ -200,6 +200,9 @@ TEST_F(ConCcLancamentosTest, ReconciliationJobWritesAllOrNothing) {
               std::string::npos)
         << refused.dump();
     EXPECT_EQ(ticked(), "0,0");
+    const TJson empty = run(TJson::array());
+    EXPECT_EQ(empty.value("status", -1), 4);
+    EXPECT_EQ(empty.value("responseContent", ""), "[]") << empty.dump();
     const TJson done = run(TJson::array(
         {{{"id", a}, {"cclChequeTicado", 1}, {"cclTicagemData", "15/01/2024"}, {"usuario", 1}},
          {{"id", b}, {"cclChequeTicado", 1}, {"cclTicagemData", "16/01/2024"}, {"usuario", 1}}}));
