@@ -77,6 +77,25 @@ TEST_F(ConCcLancamentosTest, NumbersPerAccountOperationFromDocumentAndStnCodes) 
     EXPECT_EQ(Text("SELECT COALESCE(CAST(CCL_NUMERO_CHEQUE AS VARCHAR(10)), 'null') V"
                    " FROM CON_CC_LANCAMENTOS WHERE ID = " + id),
               "null");
+    // Before 2023 the codes stay as sent.
+    TJson older = Posting(8, 3, 5, "10/01/2022");
+    older["exeAno"] = 2022;
+    older["fonteRecursos"] = 15000;
+    older["fonteIduso"] = 1;
+    older["desdobramentoFonte"] = 12;
+    older["drgrpCodigo"] = 5;
+    older["drespCodigo"] = 6;
+    older["destrecCodigo"] = "0000099";
+    auto client2022 = Session->Client();
+    client2022.set_default_headers(
+        {{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2022"}, {"competencia", "1"}});
+    const TAnswer kept =
+        Answer(client2022.Post(kRoot + "/", older.dump(), "application/json"));
+    ASSERT_EQ(kept.Status, 200) << kept.Body.dump();
+    EXPECT_EQ(Text("SELECT DRGRP_CODIGO || '/' || DRESP_CODIGO || '/' || DESTREC_CODIGO V"
+                   " FROM CON_CC_LANCAMENTOS WHERE ID = " +
+                   std::to_string(kept.Body["data"].value("id", 0))),
+              "5/6/0000099");
     // The number is held per account (a concurrent insert of the same one is refused and
     // takes the next); rows written without a number are not held to it.
     auto db = Session->Database();
