@@ -100,6 +100,10 @@ const char* ExistenceQuery(const std::string& kind) {
     if (kind == "DOMAIN") return "SELECT 1 FROM RDB$FIELDS WHERE TRIM(RDB$FIELD_NAME) = :NOME";
     if (kind == "SEQUENCE" || kind == "GENERATOR")
         return "SELECT 1 FROM RDB$GENERATORS WHERE TRIM(RDB$GENERATOR_NAME) = :NOME";
+    // A plain CREATE PROCEDURE is a stand-in that gives way to the customer's own (or to a
+    // subsystem's that defines it): CREATE OR ALTER is the form that replaces.
+    if (kind == "PROCEDURE")
+        return "SELECT 1 FROM RDB$PROCEDURES WHERE TRIM(RDB$PROCEDURE_NAME) = :NOME";
     if (kind == "EXCEPTION")
         return "SELECT 1 FROM RDB$EXCEPTIONS WHERE TRIM(RDB$EXCEPTION_NAME) = :NOME";
     return nullptr;

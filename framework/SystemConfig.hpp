@@ -84,6 +84,10 @@ struct TSettings {
     // ("ReopeningCodePassword"); counter-keys made elsewhere for the installation use the same.
     std::string ReopeningCodePassword = TLibFunctions::kReopeningCodePassword;
 
+    // The entity name (upper case) whose bank reconciliation prints on its own templates
+    // "Conciliacao_BancariaT*.fr3" ("ReconciliationEntityName"; empty by default: no entity).
+    std::string ReconciliationEntityName;
+
     // What one client may send and hold ("Vuvivova.ini"): the seconds a request has for its
     // line and headers, the connections one address may keep open, the bytes of a body on an
     // open route (KB), on the other routes (MB) and of a multipart upload (MB).

@@ -13,7 +13,7 @@
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
-#include "domain/treasury/TreasuryRegistrations.hpp"
+#include "domain/treasury/ConCcLancamentosController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"

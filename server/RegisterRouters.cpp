@@ -34,6 +34,7 @@
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
 #include "domain/contracts/ConContratoAditivoController.hpp"
+#include "domain/contracts/ConContratoController.hpp"
 #include "domain/contracts/ConContratoDAO.hpp"
 #include "domain/contracts/ConConvenioAditivoController.hpp"
 #include "domain/contracts/ConConvenioPrestContasController.hpp"
@@ -43,7 +44,6 @@
 #include "domain/contracts/ConObraController.hpp"
 #include "domain/contracts/ConObraItemController.hpp"
 #include "domain/contracts/ConRescisaoConvenioController.hpp"
-#include "domain/contracts/ConContratoController.hpp"
 #include "domain/contracts/TiUnidadeMedidaController.hpp"
 #include "domain/creditors/ConAgenciaController.hpp"
 #include "domain/creditors/ConBancoController.hpp"
@@ -78,10 +78,13 @@
 #include "domain/restos/RestosRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/revenue/RevenueRegistrations.hpp"
+#include "domain/treasury/ConCcLancamentosController.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
+#include "domain/treasury/ConDocumentoController.hpp"
 #include "domain/treasury/ContaCorrenteController.hpp"
-#include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
+#include "domain/treasury/conContasDadosFinanceirosController.hpp"
+#include "domain/treasury/conTicagemController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/LocalStorage.hpp"
@@ -438,6 +441,7 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TtransportaRestosSelController::RegisterReportOperations,
     TTransportaSaldoInicialController::RegisterReportOperations,
     TConNotasLancamentosPcaspPrint::RegisterReportOperations,
+    TconTicagemController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {

@@ -414,6 +414,7 @@ void Tserver::initializeVars() {
         ini.ReadString(section, "MailServiceTokenText", "VelmoraWebRecuperaSenha26|");
     settings.ReopeningCodePassword =
         ini.ReadString(section, "ReopeningCodePassword", TLibFunctions::kReopeningCodePassword);
+    settings.ReconciliationEntityName = ini.ReadString(section, "ReconciliationEntityName", "");
     settings.HeaderTimeoutSeconds =
         std::max(1, ini.ReadInteger(section, "HeaderTimeoutSeconds", settings.HeaderTimeoutSeconds));
     settings.MaxConnectionsPerClient =

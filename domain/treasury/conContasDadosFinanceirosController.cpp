@@ -63,7 +63,7 @@ TconContasDadosFinanceirosDAO::getconContasDadosFinanceiros(TRequestRef Req, int
                                                 kConContasDadosfinanceirossMember);
 }
 
-namespace {
+namespace conContasDadosFinanceirosDetail {
 
 std::string Param(const THorseRequest& Req, const char* AName) {
     const auto it = Req.Params.find(AName);
@@ -112,9 +112,10 @@ void List(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
-}  // namespace
+}  // namespace conContasDadosFinanceirosDetail
 
 void TconContasDadosFinanceirosController::Registry() {
+    using namespace conContasDadosFinanceirosDetail;
     const std::string root = "api/v1/torvane/contabil/";
     const char* tag = "[TconContasDadosFinanceirosController.doList]";
     const char* failure = "Falha ao requisitar os dados financeiros";

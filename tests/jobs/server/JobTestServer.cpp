@@ -29,7 +29,7 @@
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
-#include "domain/treasury/TreasuryRegistrations.hpp"
+#include "domain/treasury/ConCcLancamentosController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
 #include "framework/ProgramFolder.hpp"
