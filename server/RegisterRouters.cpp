@@ -33,6 +33,7 @@
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
+#include "domain/commitments/ConEmpenhoAnulacaoController.hpp"
 #include "domain/contracts/ConContratoDAO.hpp"
 #include "domain/contracts/ConConvenioAditivoController.hpp"
 #include "domain/contracts/ConConvenioPrestContasController.hpp"
@@ -433,6 +434,7 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TtransportaRestosSelController::RegisterReportOperations,
     TTransportaSaldoInicialController::RegisterReportOperations,
     TConNotasLancamentosPcaspPrint::RegisterReportOperations,
+    TConEmpenhoAnulacaoController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
