@@ -34,6 +34,7 @@
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoController.hpp"
+#include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/contracts/ConContratoDAO.hpp"
 #include "domain/contracts/ConConvenioAditivoController.hpp"
 #include "domain/contracts/ConConvenioPrestContasController.hpp"
@@ -435,6 +436,7 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TTransportaSaldoInicialController::RegisterReportOperations,
     TConNotasLancamentosPcaspPrint::RegisterReportOperations,
     TConEmpenhoAnulacaoController::RegisterReportOperations,
+    TConEmpenhoPrint::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
