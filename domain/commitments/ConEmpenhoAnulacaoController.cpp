@@ -10,6 +10,7 @@
 #include "domain/commitments/ConEmpenhoAnulacao.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
+#include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/commitments/EsfingeEstornoCalls.hpp"
 #include "framework/Ascii.hpp"
@@ -414,15 +415,9 @@ std::string NotaAnulacao(TReportPrint::TContext& AContext) {
     const auto carregarFonteNota = [&connection, &params](IDataSet& ADetail,
                                                           const IDataSetCursor& ANote) {
         try {
-            const int field = ANote.FieldIndex("DES_ORGUNID");
-            if (field >= 0 && !ANote.Eof()) {
-                const TFieldValue value = ANote.Value(field);
-                const std::string orgUnid = value.IsNull() ? std::string() : value.AsString();
-                params.org_orgao = orgUnid.substr(0, 2);
-                params.org_uni = orgUnid.size() > 3 ? orgUnid.substr(3, 3) : std::string();
-            }
             const TEmpRecords::TQuery query =
                 TConEmpenhoAnulacaoFonteDAO(connection).getFonteNotaEmpenhoAnulReport(params, ANote);
+            ADetail.clearParameters();
             ADetail.setSQL(query.Sql, false);
             query.Values.BindTo(ADetail);
         } catch (const std::exception&) {
@@ -434,6 +429,18 @@ std::string NotaAnulacao(TReportPrint::TContext& AContext) {
                           connection.GetDataSet(
                               "SELECT * FROM CON_EMPENHO_ANULACAO_FONTE WHERE 1 = 0", false),
                           "CDS_Nota_Empenho", carregarFonteNota);
+    // Each note is signed by the signatories of its organ and unit ("02.001": organ 02, unit
+    // 001), taken as the note's row becomes current.
+    TConEmpenhoPrint::AddAssinaturasNota(AContext, "CDS_Nota_Empenho");
+    AContext.Report.AfterScroll("CDS_Nota_Empenho", [&params](const IDataSetCursor& ANote) {
+        const int field = ANote.FieldIndex("DES_ORGUNID");
+        if (field < 0 || ANote.Eof())
+            return;
+        const TFieldValue value = ANote.Value(field);
+        const std::string orgUnid = value.IsNull() ? std::string() : value.AsString();
+        params.org_orgao = orgUnid.substr(0, 2);
+        params.org_uni = orgUnid.size() > 3 ? orgUnid.substr(3, 3) : std::string();
+    });
     return "nota_empenho_anulacao.fr3";
 }
 

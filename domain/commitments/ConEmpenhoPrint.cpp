@@ -193,17 +193,7 @@ std::string Nota(TReportPrint::TContext& AContext) {
         if (tag == 195)
             AddDetail(AContext, "cdsPrevPag", PrevisoesPagamento);
     }
-    // The signatories of each note's organ and unit.
-    TFastReportPrintDAO& shared = AContext.Shared;
-    auto signatories = AContext.Connection.GetDataSet({}, false);
-    report.AddDetailDataSet(
-        "frxDBAssinaturasNota", signatories, "frxDBD_Nota",
-        [&shared, &params, signatories](IDataSet&, const IDataSetCursor&) {
-            shared.getAssinaturas(signatories, std::to_string(params.EntidadeSelecionada),
-                                  std::to_string(params.TagRelatorio), *params.request,
-                                  params.DataAssinatura, params.org_orgao, params.org_uni);
-        });
-
+    TConEmpenhoPrint::AddAssinaturasNota(AContext, "frxDBD_Nota");
     report.addVariable("NRPROCESSO", std::string()).addVariable("NRATA", std::string()).doublePass(true);
     if (tag == 15) {
         report.addVariable("CABECALHO_REL", cabecalhoRel);
@@ -230,6 +220,20 @@ std::string TConEmpenhoPrint::LicitacaoQuery(int ATag) {
     if (ATag == 15)
         sql += "\n where COALESCE(TIPO_CONTRATO,'Ata') CONTAINING ('Ata') ";
     return sql;
+}
+
+void TConEmpenhoPrint::AddAssinaturasNota(TReportPrint::TContext& AContext,
+                                          const std::string& AMaster) {
+    TFastReportPrintDAO& shared = AContext.Shared;
+    TReportParams& params = AContext.Params;
+    auto signatories = AContext.Connection.GetDataSet({}, false);
+    AContext.Report.AddDetailDataSet(
+        "frxDBAssinaturasNota", signatories, AMaster,
+        [&shared, &params, signatories](IDataSet&, const IDataSetCursor&) {
+            shared.getAssinaturas(signatories, std::to_string(params.EntidadeSelecionada),
+                                  std::to_string(params.TagRelatorio), *params.request,
+                                  params.DataAssinatura, params.org_orgao, params.org_uni);
+        });
 }
 
 void TConEmpenhoPrint::doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {

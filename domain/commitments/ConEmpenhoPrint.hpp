@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-class TLibFastReport;
-struct TReportParams;
+#include "reports/engine/ReportPrint.hpp"
 
 // The three prints of commitment notes, run by the report job under
 // "TConEmpenhoController.doPrint":
@@ -29,6 +28,11 @@ constexpr int kIntegrationSystem = 8;
 std::string LicitacaoQuery(int ATag);
 
 void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
+
+// Adds "frxDBAssinaturasNota", a detail of AMaster: the signatories of the report's tag for
+// the organ and unit in the parameters' org_orgao and org_uni when a note's row is printed
+// (the note's after-scroll sets them), of the parameters' selected entity and signature date.
+void AddAssinaturasNota(TReportPrint::TContext& AContext, const std::string& AMaster);
 
 // Registers doPrint as "TConEmpenhoController.doPrint" (tags 15, 195 and 376).
 void RegisterReportOperations();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "Session.hpp"
@@ -82,16 +83,43 @@ protected:
         // The settings ask for the note's heading line and the cover's.
         db->ExecuteSql(
             "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE, NOTA_EMP_CABECALHO,"
-            " CAPA_EMP_CABECALHO) VALUES (1, 1, 0, 0, 1)");
-        // Three notes: 601 with licitation 71, 602 with 72 (unknown to procurement), 603 none.
-        for (const auto& [number, licitacao] : std::vector<std::pair<int, int>>{{601, 71}, {602, 72}, {603, 0}})
+            " CAPA_EMP_CABECALHO, UTILASSINORGUNI) VALUES (1, 1, 0, 0, 1, 'S')");
+        // Three notes: 601 with licitation 71, 602 with 72 (unknown to procurement), 603 none;
+        // 601 and 603 of organ 02 unit 001, 602 of organ 03 unit 002.
+        struct TNote {
+            int Number, Licitacao;
+            const char *Orgao, *Unidade;
+        };
+        for (const TNote& note : {TNote{601, 71, "02", "001"}, TNote{602, 72, "03", "002"},
+                                  TNote{603, 0, "02", "001"}})
             db->ExecuteSql(
                 "INSERT INTO CON_NOTA_EMPENHO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_NUMERO,"
                 " TP_EMPENHO, EMP_DATA, COD_CAT, CRE_CODIGO, CRE_NOME, DES_PROJAT, EMP_VALOR,"
                 " EMP_HISTORICO, DES_ORG, DES_UNID, EMP_CDLICITACAO) VALUES (1, 2024, 2024, ?, 1,"
-                " '2024-01-10', 3, 910, 'Ana', '2001', 250.5, ?, 'Saude', 'Fundo', ?)",
-                {TFieldValue(number), TFieldValue("Historico " + std::to_string(number)),
-                 TFieldValue(licitacao)});
+                " '2024-01-10', 3, 910, 'Ana', '2001', 250.5, ?, ?, ?, ?)",
+                {TFieldValue(note.Number), TFieldValue("Historico " + std::to_string(note.Number)),
+                 TFieldValue(std::string(note.Orgao)), TFieldValue(std::string(note.Unidade)),
+                 TFieldValue(note.Licitacao)});
+        // The signatories of each organ and unit for the commitment note.
+        for (const auto& [code, name, orgao, unidade] :
+             std::vector<std::tuple<int, const char*, const char*, const char*>>{
+                 {61, "Gestora da Saude", "02", "001"}, {62, "Gestor das Obras", "03", "002"}}) {
+            db->ExecuteSql("INSERT INTO CON_ASSINATURAS (CODIGO, NOME, CARGO) VALUES (?, ?, 'Ordenador')",
+                           {TFieldValue(code), TFieldValue(std::string(name))});
+            db->ExecuteSql("INSERT INTO CON_ASSINATURAS_ENTIDADE (ID, CODIGO_ASSINATURA, ENT_CODIGO)"
+                           " VALUES (?, ?, 1)", {TFieldValue(code), TFieldValue(code)});
+            db->ExecuteSql("INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM,"
+                           " ORG_ORGAO, ORG_UNIDADE) VALUES (?, ?, 15, 'C', 1, ?, ?)",
+                           {TFieldValue(code), TFieldValue(code), TFieldValue(std::string(orgao)),
+                            TFieldValue(std::string(unidade))});
+        }
+        db->ExecuteSql(
+            "INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, IDUSO, FONTE,"
+            " DESDOBRAMENTO, VALOR) VALUES (6001, 601, 1, 2024, 1, '500', 0, 250.5)");
+        for (const char* version : {"", "MT", "MS"})
+            db->ExecuteSql("INSERT INTO TBO_DESDOBRAMENTO_FONTE (CODIGO, EXE_ANO, VERSAO_ESTADO,"
+                           " DESCRICAO) VALUES (0, 2024, ?, 'Recursos livres')",
+                           {TFieldValue(std::string(version))});
         db->ExecuteSql(
             "INSERT INTO CON_REQUISICAO (CODIGO, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO, CDREQUISICAO,"
             " NRREQUISICAO, DATA, VALOR) VALUES (6101, 601, 2024, 1, 1, 'REQ-601', '2024-01-11', 80)");
@@ -126,10 +154,10 @@ TEST_F(ConEmpenhoPrintTest, EachTagPrintsItsDetailsAndTheNumbersOfItsOwnLicitati
     };
     const std::vector<TCase> cases = {
         {15, TJson::object(), true, 1,
-         {"NOTA DE EMPENHO", "Empenho nº 601/2024", "Empenho nº 603/2024", "Historico 602", "REQ-601", "250,50"},
+         {"NOTA DE EMPENHO", "Empenho nº 601/2024", "Empenho nº 603/2024", "Fonte 1500.0 Recursos livres", "Historico 602", "REQ-601", "250,50"},
          {"Previsão de pagamento", "Parafuso", "PROC-73"}},
         {195, TJson::object(), false, 0,
-         {"Capa do Processo da Despesa", "PROCESSO DA DESPESA", "REQ-601", "Previsão de pagamento 7 em 15/03/2024",
+         {"Capa do Processo da Despesa", "PROCESSO DA DESPESA", "REQ-601", "Fonte 1500.0", "Previsão de pagamento 7 em 15/03/2024",
           "125,25"},
          {"Parafuso", "PROC-7"}},
         // Whatever the request sent, the requisition note takes tEmpRelatorio 0 (a negative
@@ -137,7 +165,7 @@ TEST_F(ConEmpenhoPrintTest, EachTagPrintsItsDetailsAndTheNumbersOfItsOwnLicitati
         {376, {{"tEmpRelatorio", -1}, {"tipoCredor1", 5}}, false, 1,
          {"Nota de Empenho - Requisição", "NOTA DE EMPENHO - REQUISIÇÃO", "Parafuso sextavado",
           "80,00"},
-         {"REQ-601", "Previsão de pagamento", "PROC-73"}},
+         {"REQ-601", "Previsão de pagamento", "PROC-73", "Recursos livres"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE("tag " + std::to_string(c.Tag));
@@ -175,6 +203,24 @@ TEST_F(ConEmpenhoPrintTest, EachTagPrintsItsDetailsAndTheNumbersOfItsOwnLicitati
               std::string::npos) << refused.dump();
 }
 
+TEST_F(ConEmpenhoPrintTest, EachNoteIsSignedByTheSignatoriesOfItsOwnOrganAndUnit) {
+    TExecuteStandIn procurement(Session->Database());
+    const TPrinted printed = Print(Filter(15));
+    ASSERT_EQ(printed.Protocol.value("status", -1), 2)
+        << printed.Protocol.dump() << Session->Server().Console();
+    const std::string& text = printed.Text;
+    const size_t n601 = text.find("Empenho nº 601"), n602 = text.find("Empenho nº 602"),
+                 n603 = text.find("Empenho nº 603");
+    ASSERT_TRUE(n601 < n602 && n602 < n603) << text;
+    const size_t saude = text.find("Gestora da Saude", n601), obras = text.find("Gestor das Obras", n601);
+    EXPECT_LT(saude, n602) << text;
+    EXPECT_GT(obras, n602) << text;
+    EXPECT_LT(obras, n603) << text;
+    EXPECT_NE(text.find("Gestora da Saude", n603), std::string::npos) << text;
+    EXPECT_EQ(Occurrences(text, "Gestora da Saude"), 2u) << text;
+    EXPECT_EQ(Occurrences(text, "Gestor das Obras"), 1u) << text;
+}
+
 TEST_F(ConEmpenhoPrintTest, AFailingLicitationQueryFailsThePrintWithItsMessage) {
     TExecuteStandIn procurement(Session->Database());
     struct TCase {
@@ -195,23 +241,39 @@ TEST_F(ConEmpenhoPrintTest, AFailingLicitationQueryFailsThePrintWithItsMessage) 
     }
 }
 
-TEST_F(ConEmpenhoPrintTest, TheAnnulmentNotePrintsItsAnnulments) {
+TEST_F(ConEmpenhoPrintTest, TheAnnulmentNotePrintsItsAnnulmentsEachSignedForItsOrganAndUnit) {
     auto db = Session->Database();
     db->ExecuteSql("DELETE FROM CON_NOTA_EMPENHO_ANULACAO_DADOS");
-    for (const auto& [annulment, value] : std::vector<std::pair<int, const char*>>{{41, "12.34"}, {42, "56.78"}})
+    struct TAnnulment {
+        int Number;
+        const char *Value, *OrgUnid;
+    };
+    for (const TAnnulment& a : {TAnnulment{41, "12.34", "02.001"}, TAnnulment{42, "56.78", "02.001"},
+                                TAnnulment{43, "9.99", "03.002"}})
         db->ExecuteSql(
             "INSERT INTO CON_NOTA_EMPENHO_ANULACAO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_NUMERO,"
             " ANU_NUMERO, ANU_DATA, DES_ORGUNID, CRE_NOME, DOTACAO, EMP_VALOR, ANU_VALOR,"
-            " ANU_HISTORICO) VALUES (1, 2024, 2024, 601, ?, '2024-01-20', '02.001', 'Ana',"
+            " ANU_HISTORICO) VALUES (1, 2024, 2024, 601, ?, '2024-01-20', ?, 'Ana',"
             " '02.001.04.122', 250.5, ?, 'Anulada em parte')",
-            {TFieldValue(annulment), TFieldValue(std::string(value))});
+            {TFieldValue(a.Number), TFieldValue(std::string(a.OrgUnid)), TFieldValue(std::string(a.Value))});
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM,"
+                   " ORG_ORGAO, ORG_UNIDADE) VALUES (71, 61, 20, 'C', 1, '02', '001')");
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM,"
+                   " ORG_ORGAO, ORG_UNIDADE) VALUES (72, 62, 20, 'C', 1, '03', '002')");
     const TPrinted printed = Print({{"tagRelatorio", 20}, {"entidadeSelecionada", 1},
-                                    {"nanulacao1", 42}, {"nanulacao2", 42}});
+                                    {"nanulacao1", 42}, {"nanulacao2", 43}});
     ASSERT_EQ(printed.Protocol.value("status", -1), 2)
         << printed.Protocol.dump() << Session->Server().Console();
-    for (const char* shown : {"Anulação nº 42 do Empenho nº 601", "56,78", "Anulada em parte"})
-        EXPECT_NE(printed.Text.find(shown), std::string::npos) << shown << "\n" << printed.Text;
-    EXPECT_EQ(printed.Text.find("Anulação nº 41"), std::string::npos) << printed.Text;
+    const std::string& text = printed.Text;
+    for (const char* shown : {"Anulação nº 42 do Empenho nº 601", "56,78", "Anulada em parte", "9,99"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    EXPECT_EQ(text.find("Anulação nº 41"), std::string::npos) << text;
+    const size_t n43 = text.find("Anulação nº 43");
+    ASSERT_NE(n43, std::string::npos) << text;
+    EXPECT_LT(text.find("Gestora da Saude"), n43) << text;
+    EXPECT_GT(text.find("Gestor das Obras"), n43) << text;
+    EXPECT_EQ(Occurrences(text, "Gestora da Saude"), 1u) << text;
+    EXPECT_EQ(Occurrences(text, "Gestor das Obras"), 1u) << text;
 }
 
 }  // namespace con_empenho_print_tests
