@@ -110,20 +110,18 @@ void BuscarNumeros(TState& AState, const IDataSetCursor& ANote) {
     }
 }
 
+// Each time a note becomes current: its organ and unit (for its signatories) and the numbers
+// of its licitation, cleared first so that no note shows the previous one's.
 void doPrintAfterScroll(TReportPrint::TContext& AContext, TState& AState,
                         const IDataSetCursor& ANote) {
-    try {
-        if (ANote.FieldIndex("DES_ORG") >= 0 && ANote.FieldIndex("DES_UNID") >= 0) {
-            AContext.Params.org_orgao = Text(ANote, "DES_ORG");
-            AContext.Params.org_uni = Text(ANote, "DES_UNID");
-        }
-        BuscarNumeros(AState, ANote);
-        AContext.Report.addVariable("NRPROCESSO", AState.NrProcesso)
-            .addVariable("NRATA", AState.NrAta)
-            .doublePass(true);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+    if (ANote.FieldIndex("DES_ORG") >= 0 && ANote.FieldIndex("DES_UNID") >= 0) {
+        AContext.Params.org_orgao = Text(ANote, "DES_ORG");
+        AContext.Params.org_uni = Text(ANote, "DES_UNID");
     }
+    BuscarNumeros(AState, ANote);
+    AContext.Report.addVariable("NRPROCESSO", AState.NrProcesso)
+        .addVariable("NRATA", AState.NrAta)
+        .doublePass(true);
 }
 
 using TDetailQuery = TEmpRecords::TQuery (*)(IConnection&, const TReportParams&, TClientDataSet&);
