@@ -89,6 +89,8 @@ protected:
         for (const char* table : {"CON_EMP_CONTRATO_ANUL_ITENS", "CON_EMPENHO_CONTRATO_ANULACAO",
                                   "CON_EMPENHO_ANULACAO_FONTE", "CON_EMPENHO_ANULACAO"})
             db->ExecuteSql(std::string("DELETE FROM ") + table);
+        db->ExecuteSql("DELETE FROM CON_CONFIGURACOES WHERE ENT_CODIGO IN (1, 2)");
+        db->ExecuteSql("DELETE FROM CON_EMPENHO_CONTRATO WHERE ID IN (9801, 9802)");
     }
 
     static TJson Body(double AValue = 40, int AIdEmpenho = 931) {
@@ -110,6 +112,23 @@ protected:
             for (const TJson& entry : AAnswer.Body["data"])
                 entries.push_back(entry.value("path", "") + ": " + entry.value("message", ""));
         return entries;
+    }
+    // The rows of a list answer ("data" itself or its first array member).
+    static size_t Rows(const TAnswer& AAnswer) {
+        const TJson& data = AAnswer.Body["data"];
+        if (data.is_array())
+            return data.size();
+        if (data.is_object())
+            for (const auto& member : data.items())
+                if (member.value().is_array())
+                    return member.value().size();
+        return 0;
+    }
+    static httplib::Client EntityClient(int AEntity) {
+        httplib::Client client = Session->Client();
+        client.set_default_headers({{"entidade", std::to_string(AEntity)}, {"idusuario", "1"},
+                                    {"exercicio", "2024"}, {"competencia", "1"}});
+        return client;
     }
     static long long Count(const std::string& AFrom) {
         return Session->Database()->GetValueFromSql("SELECT COUNT(*) N FROM " + AFrom)["N"].AsInteger();
@@ -269,6 +288,54 @@ TEST_F(ConEmpenhoAnulacaoTest, EditCheckAndDeletes) {
     const TAnswer again = Answer(Session->Client().Delete(kRoot + std::to_string(id)));
     EXPECT_EQ(again.Status, 200);
     EXPECT_EQ(again.Body.value("error", ""), "Anulação de Empenho não encontrado.");
+}
+
+TEST_F(ConEmpenhoAnulacaoTest, ChildListsSourceDeleteAndContractCheckKeepToTheRequestsEntity) {
+    TProcurementStandIn procurement(Session->Database());
+    TJson body = Body();
+    body["conEmpenhoContratoAnulacaoDetalheArray"] = {
+        {{"idContrato", 5}, {"contNumero", "12"}, {"contAno", 2024}, {"linha", 1}, {"valor", 40},
+         {"conEmpContratoAnulItensArray", {{{"cditem", 1}, {"vlAnulacao", 40}}}}}};
+    const TAnswer saved = Save(body);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string fonte =
+        std::to_string(saved.Body["data"]["conEmpenhoAnulacaoFonteArray"][0].value("id", 0));
+
+    httplib::Client own = EntityClient(1), other = EntityClient(2);
+    for (const char* list : {"contrato/", "fonte/"}) {
+        SCOPED_TRACE(list);
+        const TAnswer mine = Answer(own.Get(kRoot + list));
+        EXPECT_EQ(Rows(mine), 1u) << mine.Body.dump();
+        const TAnswer theirs = Answer(other.Get(kRoot + list));
+        EXPECT_EQ(Rows(theirs), 0u) << theirs.Body.dump();
+    }
+
+    const TAnswer foreign = Answer(other.Delete(kRoot + "fonte/" + fonte));
+    EXPECT_EQ(foreign.Body.value("error", ""), "Fonte da anulação de empenho não encontrada.")
+        << foreign.Body.dump();
+    EXPECT_EQ(Count("CON_EMPENHO_ANULACAO_FONTE"), 1);
+    const TAnswer deleted = Answer(own.Delete(kRoot + "fonte/" + fonte));
+    EXPECT_TRUE(deleted.Body.value("status", false)) << deleted.Body.dump();
+    EXPECT_EQ(Count("CON_EMPENHO_ANULACAO_FONTE"), 0);
+
+    // Contract items are in use for entity 1 only (its settings row is not the other's).
+    auto db = Session->Database();
+    db->ExecuteSql("INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ITENS_CONTRATO) VALUES (1, 1, 1)");
+    db->ExecuteSql("INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ITENS_CONTRATO) VALUES (2, 2, 0)");
+    db->ExecuteSql("INSERT INTO CON_EMPENHO_CONTRATO (ID, ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO,"
+                   " ID_CONTRATO, ID_EMPENHO) VALUES (9801, 1, 2024, 931, 55, 931)");
+    db->ExecuteSql("INSERT INTO CON_EMPENHO_CONTRATO (ID, ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO,"
+                   " ID_CONTRATO, ID_EMPENHO) VALUES (9802, 2, 2024, 932, 66, 932)");
+    struct TCase {
+        int Entity, IdEmpenho, Contrato;
+    };
+    for (const TCase& c : {TCase{1, 931, 55}, TCase{2, 932, 0}, TCase{1, 932, 0}}) {
+        SCOPED_TRACE(std::to_string(c.Entity) + "/" + std::to_string(c.IdEmpenho));
+        const TAnswer check = Answer(EntityClient(c.Entity).Get(
+            kRoot + "verificaContratoItens/?idEmpenho=" + std::to_string(c.IdEmpenho)));
+        EXPECT_EQ(check.Status, 200) << check.Body.dump();
+        EXPECT_EQ(check.Body["data"].value("ContratoItens", -1), c.Contrato) << check.Body.dump();
+    }
 }
 
 }  // namespace con_empenho_anulacao_tests
