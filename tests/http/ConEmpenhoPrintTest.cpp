@@ -151,21 +151,25 @@ TEST_F(ConEmpenhoPrintTest, EachTagPrintsItsDetailsAndTheNumbersOfItsOwnLicitati
         int Numbers;            // times "PROC-71" and "ATA-71" print
         std::vector<std::string> Shown;
         std::vector<std::string> Hidden;
+        std::vector<std::string> InOrder;  // a note's detail prints under that note
     };
     const std::vector<TCase> cases = {
         {15, TJson::object(), true, 1,
          {"NOTA DE EMPENHO", "Empenho nº 601/2024", "Empenho nº 603/2024", "Fonte 1500.0 Recursos livres", "Historico 602", "REQ-601", "250,50"},
-         {"Previsão de pagamento", "Parafuso", "PROC-73"}},
+         {"Previsão de pagamento", "Parafuso", "PROC-73"},
+         {"Empenho nº 601", "REQ-601", "Empenho nº 602"}},
         {195, TJson::object(), false, 0,
          {"Capa do Processo da Despesa", "PROCESSO DA DESPESA", "REQ-601", "Fonte 1500.0", "Previsão de pagamento 7 em 15/03/2024",
           "125,25"},
-         {"Parafuso", "PROC-7"}},
+         {"Parafuso", "PROC-7"},
+         {"Empenho nº 601", "REQ-601", "Empenho nº 602", "Previsão de pagamento 7", "Empenho nº 603"}},
         // Whatever the request sent, the requisition note takes tEmpRelatorio 0 (a negative
         // one fails the other notes).
         {376, {{"tEmpRelatorio", -1}, {"tipoCredor1", 5}}, false, 1,
          {"Nota de Empenho - Requisição", "NOTA DE EMPENHO - REQUISIÇÃO", "Parafuso sextavado",
           "80,00"},
-         {"REQ-601", "Previsão de pagamento", "PROC-73", "Recursos livres"}},
+         {"REQ-601", "Previsão de pagamento", "PROC-73", "Recursos livres"},
+         {"Empenho nº 601", "Parafuso sextavado", "Empenho nº 602"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE("tag " + std::to_string(c.Tag));
@@ -179,6 +183,12 @@ TEST_F(ConEmpenhoPrintTest, EachTagPrintsItsDetailsAndTheNumbersOfItsOwnLicitati
             EXPECT_NE(printed.Text.find(shown), std::string::npos) << shown << "\n" << printed.Text;
         for (const std::string& hidden : c.Hidden)
             EXPECT_EQ(printed.Text.find(hidden), std::string::npos) << hidden << "\n" << printed.Text;
+        size_t at = 0;
+        for (const std::string& next : c.InOrder) {
+            const size_t found = printed.Text.find(next, at);
+            EXPECT_NE(found, std::string::npos) << next << " after " << at << "\n" << printed.Text;
+            at = found == std::string::npos ? at : found;
+        }
         // Only note 601 has its licitation in the answer: the numbers do not stay for 602.
         EXPECT_EQ(Occurrences(printed.Text, "PROC-71"), static_cast<size_t>(c.Numbers)) << printed.Text;
         EXPECT_EQ(Occurrences(printed.Text, "ATA-71"), static_cast<size_t>(c.Numbers)) << printed.Text;
