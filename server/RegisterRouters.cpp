@@ -33,6 +33,8 @@
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentsRegistrations.hpp"
+#include "domain/commitments/ConEmpenhoAnulacaoController.hpp"
+#include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/contracts/ConContratoAditivoController.hpp"
 #include "domain/contracts/ConContratoController.hpp"
 #include "domain/contracts/ConContratoDAO.hpp"
@@ -441,6 +443,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TtransportaRestosSelController::RegisterReportOperations,
     TTransportaSaldoInicialController::RegisterReportOperations,
     TConNotasLancamentosPcaspPrint::RegisterReportOperations,
+    TConEmpenhoAnulacaoController::RegisterReportOperations,
+    TConEmpenhoPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations};
 

@@ -3,11 +3,6 @@
 // Commitments: the controllers of this area whose resources are not built yet. When a resource is
 // built, its controller moves to a module of its own and leaves this file.
 
-class TConEmpenhoAnulacaoController {
-public:
-    static void Registry();
-};
-
 class TConEmpenhoController {
 public:
     static void Registry();

@@ -1,0 +1,228 @@
+#include "domain/commitments/ConEmpenhoAnulacao.hpp"
+
+#include "domain/commitments/CommitmentJson.hpp"
+#include "framework/LibRtti.hpp"
+
+std::string AnulacaoMotivoTexto(int ACodigo) {
+    switch (ACodigo) {
+    case 1:
+        return "1 - Ressarcimento de recursos aos cofres públicos (determinação do TCE)";
+    case 2:
+        return "2 - Ressarcimento de recursos aos cofres públicos (determinação do TCU)";
+    case 3:
+        return "3 - Ressarcimento de recursos aos cofres públicos (determinação da própria "
+               "Unidade Gestora)";
+    case 5:
+        return "5 - Anulação do empenho por outros motivos";
+    default:
+        return "4 - Estorno da despesa";
+    }
+}
+
+const std::vector<TEmpColumn>& TConEmpenhoAnulacao::Columns() {
+    using T = TConEmpenhoAnulacao;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fanulacao_automatica, "anulacao_automatica", "anulacaoAutomatica", W::Text),
+        EmpField(&T::Fanul_anoprocessotce, "anul_anoprocessotce", "anulAnoprocessotce",
+                 W::NullBelow1),
+        EmpField(&T::Fanul_codigomotivo, "anul_codigomotivo", "anulCodigomotivo", W::AsIs),
+        EmpField(&T::Fanul_numprocessotce, "anul_numprocessotce", "anulNumprocessotce",
+                 W::NullBelow1),
+        EmpField(&T::Fanu_codigo, "anu_codigo", "anuCodigo", W::AsIs),
+        EmpField(&T::Fanu_data, "anu_data", "anuData", W::Date),
+        EmpField(&T::Fanu_dia, "anu_dia", "anuDia", W::AsIs),
+        EmpField(&T::Fanu_historico, "anu_historico", "anuHistorico", W::Text, 4000),
+        EmpField(&T::Fanu_tipo, "anu_tipo", "anuTipo", W::AsIs),
+        EmpField(&T::Fanu_usuario, "anu_usuario", "anuUsuario", W::Text, 100),
+        EmpField(&T::Fanu_valor, "anu_valor", "anuValor", W::Amount),
+        EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::AsIs),
+        EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+        EmpField(&T::Fdes_saldo_anterior, "des_saldo_anterior", "desSaldoAnterior", W::Amount),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+        EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro",
+                 W::NullBelow1),
+        EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", "lvrRazaoOrc", W::NullBelow1),
+        EmpField(&T::Flvr_razao_patr, "lvr_razao_patr", "lvrRazaoPatr", W::NullBelow1),
+        EmpField(&T::Fmes_mes, "mes_mes", "mesMes", W::AsIs),
+        EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+        EmpField(&T::Fnclvr_lcto2, "nclvr_lcto2", "nclvrLcto2", W::ReadOnly),
+        EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs),
+        EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+        EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+        EmpField(&T::Fvalor_liq_anul, "valor_liq_anul", "valorLiqAnul", W::Amount),
+        EmpField(&T::Fvalor_liq_apag, "valor_liq_apag", "valorLiqApag", W::Amount),
+        EmpField(&T::Fvalor_pag_anul, "valor_pag_anul", "valorPagAnul", W::Amount),
+        EmpField(&T::Fanu_tipo_desc, "anu_tipo_desc", "anuTipoDesc", W::ReadOnly),
+        EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
+        EmpField(&T::Fcontrato, "contrato", "contrato", W::ReadOnly),
+        EmpField(&T::Flicitacao, "licitacao", "licitacao", W::ReadOnly),
+        EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
+        EmpField(&T::Femp_mod_licitacao, "emp_mod_licitacao", "empModLicitacao", W::ReadOnly),
+        EmpField(&T::Fmlic_descricao, "mlic_descricao", "mlicDescricao", W::ReadOnly),
+        EmpField(&T::Fid_contrato, "id_contrato", "idContrato", W::ReadOnly),
+        EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
+        EmpField(&T::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao", W::ReadOnly),
+        EmpField(&T::Femp_valor, "emp_valor", "valor", W::ReadOnly),
+        EmpField(&T::Femp_liquidado, "emp_liquidado", "valorLiquidado", W::ReadOnly),
+        EmpField(&T::Femp_pago, "emp_pago", "valorPago", W::ReadOnly),
+        EmpField(&T::Femp_disp_liquidado, "emp_disp_liquidado", "valorApagar", W::ReadOnly),
+        EmpField(&T::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
+        EmpField(&T::Fws_protocolo_esfinge, "ws_protocolo_esfinge", "wsProtocoloEsfinge",
+                 W::ReadOnly),
+        EmpField(&T::Fid_remessa, "id_remessa", "idRemessa", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConEmpenhoAnulacao::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConEmpenhoAnulacao>("TConEmpenhoAnulacao", Columns());
+    return table;
+}
+
+const std::vector<TEmpColumn>& TConEmpenhoAnulacaoFonte::Columns() {
+    using T = TConEmpenhoAnulacaoFonte;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fanu_codigo, "anu_codigo", "anuCodigo", W::AsIs),
+        EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::AsIs),
+        EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::Text, 10),
+        EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::AsIs),
+        EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::AsIs),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Ffonte, "fonte", "fonte", W::AsIs),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fiduso, "iduso", "iduso", W::AsIs),
+        EmpField(&T::Fid_empenho_anul, "id_empenho_anul", "idEmpenhoAnul", W::AsIs),
+        EmpField(&T::Fid_emp_fonte, "id_emp_fonte", "idEmpFonte", W::AsIs),
+        EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount),
+        EmpField(&T::Fdescricao, "descricao", "fonteDescricao", W::ReadOnly),
+        EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento", W::ReadOnly),
+        EmpField(&T::Fdresp_descricao, "dresp_descricao", "drespDescricao", W::ReadOnly),
+        EmpField(&T::Fdestrec_descricao, "destrec_descricao", "destrecDescricao", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConEmpenhoAnulacaoFonte::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConEmpenhoAnulacaoFonte>("TConEmpenhoAnulacaoFonte", Columns());
+    return table;
+}
+
+const std::vector<TEmpColumn>& TConEmpContratoAnulItens::Columns() {
+    using T = TConEmpContratoAnulItens;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fcditem, "cditem", "cditem", W::AsIs),
+        EmpField(&T::Fcdproduto, "cdproduto", "cdproduto", W::AsIs),
+        EmpField(&T::Fcdunidade, "cdunidade", "cdunidade", W::AsIs),
+        EmpField(&T::Fdescricao, "descricao", "descricao", W::Text, 1000),
+        EmpField(&T::Fdesc_unidade, "desc_unidade", "descUnidade", W::Text, 100),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fid_contrato_empenho, "id_contrato_empenho", "idContratoEmpenho", W::AsIs),
+        EmpField(&T::Fquantidade, "quantidade", "quantidade", W::Amount),
+        EmpField(&T::Fvl_anulacao, "vl_anulacao", "vlAnulacao", W::Amount),
+        EmpField(&T::Fvl_desconto, "vl_desconto", "vlDesconto", W::Amount),
+        EmpField(&T::Fvl_total, "vl_total", "vlTotal", W::Amount),
+        EmpField(&T::Fvl_unitario, "vl_unitario", "vlUnitario", W::Amount)};
+    return columns;
+}
+
+const TModelTable& TConEmpContratoAnulItens::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConEmpContratoAnulItens>("TConEmpContratoAnulItens", Columns());
+    return table;
+}
+
+const std::vector<TEmpColumn>& TConEmpenhoContratoAnulacao::Columns() {
+    using T = TConEmpenhoContratoAnulacao;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fanu_id, "anu_id", "anuId", W::AsIs),
+        EmpField(&T::Fcdlicitacao, "cdlicitacao", "cdlicitacao", W::AsIs),
+        EmpField(&T::Fcdmemorando, "cdmemorando", "cdmemorando", W::AsIs),
+        EmpField(&T::Fcont_ano, "cont_ano", "contAno", W::AsIs),
+        EmpField(&T::Fcont_numero, "cont_numero", "contNumero", W::TextOrEmpty),
+        EmpField(&T::Fdata, "data", "data", W::Date),
+        EmpField(&T::Fdotacao, "dotacao", "dotacao", W::Text, 250),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fid_contrato, "id_contrato", "idContrato", W::AsIs),
+        EmpField(&T::Fid_empenho_anul, "id_empenho_anul", "idEmpenhoAnul", W::AsIs),
+        EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
+        EmpField(&T::Flinha, "linha", "linha", W::AsIs),
+        EmpField(&T::Fvalor, "valor", "valor", W::Amount),
+        EmpField(&T::Fvalor_anulado, "valor_anulado", "valorAnulado", W::Amount),
+        EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
+        EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount),
+        EmpField(&T::Fcdcontrato_licit, "cdcontrato_licit", "cdcontratoLicit", W::ReadOnly),
+        EmpField(&T::Fanu_data, "anu_data", "anuData", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConEmpenhoContratoAnulacao::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConEmpenhoContratoAnulacao>("TConEmpenhoContratoAnulacao", Columns());
+    return table;
+}
+
+std::shared_ptr<TConEmpenhoContratoAnulacaoDetalhe> TConEmpenhoContratoAnulacaoDetalhe::FromJson(
+    const TJson& AJson) {
+    auto line = JsonToModel<TConEmpenhoContratoAnulacaoDetalhe>(AJson);
+    line->FconEmpContratoAnulItensArray = TEmpJson::Items<TConEmpContratoAnulItens>(
+        AJson, kAnulItensMember,
+        [](const TJson& A) { return JsonToModel<TConEmpContratoAnulItens>(A); });
+    return line;
+}
+
+int TConEmpenhoContratoAnulacaoDetalhe::addConEmpContratoAnulItensArray() {
+    FconEmpContratoAnulItensArray.push_back(std::make_shared<TConEmpContratoAnulItens>());
+    return static_cast<int>(FconEmpContratoAnulItensArray.size()) - 1;
+}
+
+TJson TConEmpenhoContratoAnulacaoDetalhe::Marshal() const {
+    TJson json = TConEmpenhoContratoAnulacao::Marshal();
+    json[kAnulItensMember] = TEmpJson::Array(FconEmpContratoAnulItensArray);
+    json["paginacao"] = Fpaginacao.Marshal();
+    return json;
+}
+
+std::shared_ptr<TConEmpenhoAnulacaoDetalhe> TConEmpenhoAnulacaoDetalhe::FromJson(
+    const TJson& AJson) {
+    auto annulment = JsonToModel<TConEmpenhoAnulacaoDetalhe>(AJson);
+    annulment->FconEmpenhoContratoAnulacaoDetalheArray =
+        TEmpJson::Items<TConEmpenhoContratoAnulacaoDetalhe>(
+            AJson, kAnulContratoDetalheMember,
+            [](const TJson& A) { return TConEmpenhoContratoAnulacaoDetalhe::FromJson(A); });
+    annulment->FconEmpenhoAnulacaoFonteArray = TEmpJson::Items<TConEmpenhoAnulacaoFonte>(
+        AJson, kAnulFonteMember,
+        [](const TJson& A) { return JsonToModel<TConEmpenhoAnulacaoFonte>(A); });
+    return annulment;
+}
+
+int TConEmpenhoAnulacaoDetalhe::addConEmpenhoAnulacaoFonteArray() {
+    FconEmpenhoAnulacaoFonteArray.push_back(std::make_shared<TConEmpenhoAnulacaoFonte>());
+    return static_cast<int>(FconEmpenhoAnulacaoFonteArray.size()) - 1;
+}
+
+int TConEmpenhoAnulacaoDetalhe::addConEmpenhoContratoAnulacaoDetalheArray() {
+    FconEmpenhoContratoAnulacaoDetalheArray.push_back(
+        std::make_shared<TConEmpenhoContratoAnulacaoDetalhe>());
+    return static_cast<int>(FconEmpenhoContratoAnulacaoDetalheArray.size()) - 1;
+}
+
+TJson TConEmpenhoAnulacaoDetalhe::Marshal() const {
+    TJson json = TConEmpenhoAnulacao::Marshal();
+    json[kAnulContratoDetalheMember] = TEmpJson::Array(FconEmpenhoContratoAnulacaoDetalheArray);
+    json["paginacao"] = Fpaginacao.Marshal();
+    json[kAnulFonteMember] = TEmpJson::Array(FconEmpenhoAnulacaoFonteArray);
+    return json;
+}

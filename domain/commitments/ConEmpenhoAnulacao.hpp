@@ -1,0 +1,195 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "framework/Json.hpp"
+#include "framework/ModelList.hpp"
+
+// An annulment of a commitment (CON_EMPENHO_ANULACAO): all or part of a commitment's value
+// taken back. Its number (anu_codigo) runs over the whole table. anulacao_automatica is empty
+// for annulments entered by users, "L" for the discount of a liquidation note, "D" for an
+// advance refund. The members after pag_numero's block come from the list query only.
+struct TConEmpenhoAnulacao : TModel<TConEmpenhoAnulacao> {
+    std::string Fanulacao_automatica;
+    int Fanul_anoprocessotce = kNullInt;
+    int Fanul_codigomotivo = kNullInt;
+    int Fanul_numprocessotce = kNullInt;
+    int Fanu_codigo = kNullInt;
+    std::string Fanu_data;
+    int Fanu_dia = kNullInt;
+    std::string Fanu_historico;
+    int Fanu_tipo = kNullInt;
+    std::string Fanu_usuario;
+    double Fanu_valor = 0;
+    int Fcdeventocontabil = kNullInt;
+    std::string Fdatamod;
+    double Fdes_saldo_anterior = 0;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Fid = kNullInt;
+    int Fid_empenho = kNullInt;
+    int Flvr_razao_financeiro = kNullInt;
+    int Flvr_razao_orc = kNullInt;
+    int Flvr_razao_patr = kNullInt;
+    int Fmes_mes = kNullInt;
+    int Fnclvr_lcto = kNullInt;
+    int Fnclvr_lcto2 = kNullInt;
+    int Fpag_numero = kNullInt;
+    std::string Fprotocolo;
+    int Fusuario = kNullInt;
+    double Fvalor_liq_anul = 0;
+    double Fvalor_liq_apag = 0;
+    double Fvalor_pag_anul = 0;
+    std::string Fanu_tipo_desc;
+    int Fcre_codigo = kNullInt;
+    std::string Fcontrato;
+    std::string Flicitacao;
+    std::string Fcre_nome;
+    int Femp_mod_licitacao = kNullInt;
+    std::string Fmlic_descricao;
+    int Fid_contrato = kNullInt;
+    std::string Fdotacao;
+    std::string Fdes_caracterizacao;
+    double Femp_valor = 0;
+    double Femp_liquidado = 0;
+    double Femp_pago = 0;
+    double Femp_disp_liquidado = 0;
+    std::string Ftipo_empenho;
+    std::string Fws_protocolo_esfinge;
+    int Fid_remessa = kNullInt;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpenhoAnulacaoArrayList = TModelListOf<TConEmpenhoAnulacao>;
+inline constexpr const char* kConEmpenhoAnulacaoArrayMember = "conEmpenhoAnulacaoArray";
+
+// A funding source from which an annulment takes value back (CON_EMPENHO_ANULACAO_FONTE), one
+// row per source and breakdown of the annulment.
+struct TConEmpenhoAnulacaoFonte : TModel<TConEmpenhoAnulacaoFonte> {
+    int Fanu_codigo = kNullInt;
+    int Fdesdobramento = kNullInt;
+    std::string Fdestrec_codigo;
+    int Fdresp_codigo = kNullInt;
+    int Fdrgrp_codigo = kNullInt;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Ffonte = kNullInt;
+    int Fid = kNullInt;
+    int Fiduso = kNullInt;
+    int Fid_empenho_anul = kNullInt;
+    int Fid_emp_fonte = kNullInt;
+    double Fvalor_anulacao = 0;
+    std::string Fdescricao;
+    std::string Fdesc_desdobramento;
+    std::string Fdresp_descricao;
+    std::string Fdestrec_descricao;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpenhoAnulacaoFonteArrayList = TModelListOf<TConEmpenhoAnulacaoFonte>;
+inline constexpr const char* kConEmpenhoAnulacaoFonteArrayMember = "conempenhoanulacaofonteArray";
+
+// An annulled item of an annulment's contract line (CON_EMP_CONTRATO_ANUL_ITENS).
+struct TConEmpContratoAnulItens : TModel<TConEmpContratoAnulItens> {
+    int Fcditem = kNullInt;
+    int Fcdproduto = kNullInt;
+    int Fcdunidade = kNullInt;
+    std::string Fdescricao;
+    std::string Fdesc_unidade;
+    int Fid = kNullInt;
+    int Fid_contrato_empenho = kNullInt;
+    double Fquantidade = 0;
+    double Fvl_anulacao = 0;
+    double Fvl_desconto = 0;
+    double Fvl_total = 0;
+    double Fvl_unitario = 0;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpContratoAnulItensArrayList = TModelListOf<TConEmpContratoAnulItens>;
+inline constexpr const char* kConEmpContratoAnulItensArrayMember = "conempcontratoanulitensArray";
+
+// A contract line that an annulment reduces (CON_EMPENHO_CONTRATO_ANULACAO). cdcontrato_licit
+// and anu_data travel to the procurement server only.
+struct TConEmpenhoContratoAnulacao : TModel<TConEmpenhoContratoAnulacao> {
+    int Fanu_id = kNullInt;
+    int Fcdlicitacao = kNullInt;
+    int Fcdmemorando = kNullInt;
+    int Fcont_ano = kNullInt;
+    std::string Fcont_numero;
+    std::string Fdata;
+    std::string Fdotacao;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Fid = kNullInt;
+    int Fid_contrato = kNullInt;
+    int Fid_empenho_anul = kNullInt;
+    int Flanu_codigo = kNullInt;
+    int Flinha = kNullInt;
+    double Fvalor = 0;
+    double Fvalor_anulado = 0;
+    double Fvalor_desconto = 0;
+    double Fvalor_total = 0;
+    int Fcdcontrato_licit = kNullInt;
+    std::string Fanu_data;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpenhoContratoAnulacaoArrayList = TModelListOf<TConEmpenhoContratoAnulacao>;
+inline constexpr const char* kConEmpenhoContratoAnulacaoArrayMember =
+    "conempenhocontratoanulacaoArray";
+
+// A contract line with its items ("conEmpContratoAnulItensArray").
+struct TConEmpenhoContratoAnulacaoDetalhe : TConEmpenhoContratoAnulacao {
+    std::vector<std::shared_ptr<TConEmpContratoAnulItens>> FconEmpContratoAnulItensArray;
+    TPaginacao Fpaginacao;
+
+    // The line's members and items of a JSON object. Raises std::invalid_argument for values
+    // that do not convert.
+    static std::shared_ptr<TConEmpenhoContratoAnulacaoDetalhe> FromJson(const TJson& AJson);
+
+    int addConEmpContratoAnulItensArray();
+    void clearConEmpContratoAnulItensArray() { FconEmpContratoAnulItensArray.clear(); }
+    TPaginacao& getPaginacao() { return Fpaginacao; }
+    TJson Marshal() const override;
+};
+
+// An annulment with its contract lines and funding-source lines, as bodies and the detail
+// answer carry it.
+struct TConEmpenhoAnulacaoDetalhe : TConEmpenhoAnulacao {
+    std::vector<std::shared_ptr<TConEmpenhoContratoAnulacaoDetalhe>>
+        FconEmpenhoContratoAnulacaoDetalheArray;
+    TPaginacao Fpaginacao;
+    std::vector<std::shared_ptr<TConEmpenhoAnulacaoFonte>> FconEmpenhoAnulacaoFonteArray;
+
+    static std::shared_ptr<TConEmpenhoAnulacaoDetalhe> FromJson(const TJson& AJson);
+
+    int addConEmpenhoAnulacaoFonteArray();
+    int addConEmpenhoContratoAnulacaoDetalheArray();
+    void clearConEmpenhoAnulacaoFonteArray() { FconEmpenhoAnulacaoFonteArray.clear(); }
+    void clearConEmpenhoContratoAnulacaoDetalheArray() {
+        FconEmpenhoContratoAnulacaoDetalheArray.clear();
+    }
+    TPaginacao& getPaginacao() { return Fpaginacao; }
+    TJson Marshal() const override;
+};
+
+inline constexpr const char* kAnulContratoDetalheMember = "conEmpenhoContratoAnulacaoDetalheArray";
+inline constexpr const char* kAnulFonteMember = "conEmpenhoAnulacaoFonteArray";
+inline constexpr const char* kAnulItensMember = "conEmpContratoAnulItensArray";
+
+// The text of an annulment motive as the list gives it; any code but 1 to 5 is motive 4.
+std::string AnulacaoMotivoTexto(int ACodigo);
