@@ -82,6 +82,7 @@
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
 #include "domain/treasury/ConDocumentoController.hpp"
 #include "domain/treasury/ContaCorrenteController.hpp"
+#include "domain/treasury/ConTransferenciaController.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/conTicagemController.hpp"
@@ -442,7 +443,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TTransportaSaldoInicialController::RegisterReportOperations,
     TConNotasLancamentosPcaspPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
-    TConEmendaParlamentarController::RegisterReportOperations};
+    TConEmendaParlamentarController::RegisterReportOperations,
+    TConTransferenciaController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;
