@@ -140,7 +140,7 @@ TEST_F(ConTransferenciaTest, BothTypesWritePostingsAndNumberPerType) {
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
     const TJson& d = detail.Body["data"];
     EXPECT_EQ(d["entidadeTrans"], "Fundo");
-    EXPECT_EQ(d["fonteCd"], "1500.1");  // from 2023 on, the STN destination after the dot
+    EXPECT_EQ(d["fonteCd"], "1500.0000001");  // from 2023 on, the STN destination after the dot
     ASSERT_EQ(d["financeiro"].size(), 2u) << d.dump();
     EXPECT_EQ(d["financeiro"][0]["cclOperacao"], "DB");
     EXPECT_EQ(d["financeiro"][1]["entCodigo"], 2);
@@ -299,6 +299,27 @@ TEST_F(ConTransferenciaTest, QueuesControlNotesAndTheSwitch) {
     const std::string id = std::to_string(own.Body["data"].value("id", 0));
     EXPECT_EQ(Answer(Session->Client().Delete(kRoot + id)).Body["data"], "Transferência excluída.");
     EXPECT_EQ(Text("SELECT COUNT(*) V FROM CON_NOTAS_LANCAMENTOS_PCASP"), "0");
+}
+
+// Once committed the transfer is stored: a queue that refuses its row is logged and the save
+// still answers 200 (a retry would move the money twice).
+TEST_F(ConTransferenciaTest, AQueueFailureAfterTheCommitKeepsTheSave) {
+    Generated(1);
+    auto db = Session->Database();
+    db->ExecuteSql("ALTER TABLE CON_NCLISTA_GERACAO ADD CONSTRAINT CHK_TRANSF_FILA CHECK"
+                   " (ID_TABELA <> 21)");
+    struct TDrop {
+        ~TDrop() {
+            Session->Database()->ExecuteSql(
+                "ALTER TABLE CON_NCLISTA_GERACAO DROP CONSTRAINT CHK_TRANSF_FILA");
+        }
+    } drop;
+    const TAnswer saved = Post(Transfer(0, 32, 30));
+    EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(saved.Body["data"]["transCodigo"], 1);
+    EXPECT_EQ(Text("SELECT COUNT(*) V FROM CON_TRANSFERENCIA"), "1");
+    EXPECT_EQ(Postings(), "1:31:DB:30:1,1:32:CD:30:1");
+    EXPECT_EQ(Queue(), "null");
 }
 
 // The printed note (tag 37): tipoLancamento 0 lists the transfers, any other prints the note
