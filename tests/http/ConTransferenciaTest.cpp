@@ -37,6 +37,8 @@ protected:
               "INSERT INTO CON_CONTA_CORRENTE_FONTE (EXE_ANO, ENT_CODIGO, COC_CODIGO, FONTE_IDUSO,"
               " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, SALDO_INICIAL) VALUES (2024, 1, 31, 1, 500, 1,"
               " 1000)",
+              "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO,"
+              " CONTROLAR_SALDO_FONTE_TRANSF) VALUES (1, 1, 0) MATCHING (ID)",
               "UPDATE OR INSERT INTO CON_DOCUMENTO (DOC_CODIGO, DOC_DOCUMENTO, DOC_TIPO,"
               " DOC_TIPODOCUMENTO) VALUES (4, 'Transferência', 2, 4) MATCHING (DOC_CODIGO)"})
             db->ExecuteSql(sql);
@@ -203,8 +205,7 @@ TEST_F(ConTransferenciaTest, SaveRefusals) {
     }
     EXPECT_EQ(Text("SELECT COUNT(*) V FROM CON_TRANSFERENCIA"), "0");
     // The setting adds its own refusal to the account's.
-    Session->Database()->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO,"
-                                    " CONTROLAR_SALDO_FONTE_TRANSF) VALUES (1, 1, 1) MATCHING (ID)");
+    Session->Database()->ExecuteSql("UPDATE CON_CONFIGURACOES SET CONTROLAR_SALDO_FONTE_TRANSF = 1");
     EXPECT_EQ(Messages(Post(Transfer(0, 32, 1200))), (std::vector<std::string>{balance, balance}));
     Session->Database()->ExecuteSql("UPDATE CON_CONFIGURACOES SET CONTROLAR_SALDO_FONTE_TRANSF = 0");
 }
