@@ -212,10 +212,31 @@ TConTransferencia& TConTransferenciaDAO::AppendEditRecord(TConTransferencia& ACo
         ++index;
         start = comma + 1;
     }
-    if (!RunReturning(FConnection,
-                      "UPDATE CON_TRANSFERENCIA SET " + sets + ", DATAMOD = CURRENT_DATE WHERE ID = :P" +
-                          std::to_string(index) + kReturning,
-                      values, T))
+    const std::string update = "UPDATE CON_TRANSFERENCIA SET " + sets +
+                               ", DATAMOD = CURRENT_DATE WHERE ID = :P" + std::to_string(index) +
+                               kReturning;
+    // A transfer moved to the other type takes that type's next number: types share numbers.
+    auto stored = FConnection.GetDataSet(
+        "SELECT TRANS_TIPO FROM CON_TRANSFERENCIA WHERE ID = :ID", false);
+    stored->addParameter("ID", T.Fid);
+    stored->open();
+    stored->DataSet().First();
+    if (stored->DataSet().Eof())
+        throw std::runtime_error("Transferência não encontrada.");
+    if (IntOf(stored->DataSet().ValueByName("TRANS_TIPO")) != T.Ftrans_tipo) {
+        const std::string scope = "EXE_ANO = " + std::to_string(T.Fexe_ano) +
+                                  " AND ENT_CODIGO = " + std::to_string(T.Fent_codigo) +
+                                  " AND TRANS_TIPO = " + std::to_string(T.Ftrans_tipo);
+        TNumbering::InsertWithNextNumber(
+            FConnection, "CON_TRANSFERENCIA", "TRANS_CODIGO",
+            [&](int ANumber) {
+                values.front() = ANumber;
+                RunReturning(FConnection, update, values, T);
+            },
+            scope);
+        return T;
+    }
+    if (!RunReturning(FConnection, update, values, T))
         throw std::runtime_error("Transferência não encontrada.");
     return T;
 }

@@ -226,15 +226,21 @@ TEST_F(ConTransferenciaTest, ChangesReplaceAndDeletesRemoveThePostings) {
     EXPECT_EQ(Messages(Put(change)),
               (std::vector<std::string>{
                   "transValor: Valor informado é maior que o valor disponível da Conta."}));
+    // Moved to type 1, where number 1 is taken: the row of its id takes type 1's next number.
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_TRANSFERENCIA (TRANS_CODIGO, TRANS_TIPO, ENT_CODIGO, EXE_ANO, TRANS_VALOR)"
+        " VALUES (1, 1, 1, 2024, 5)");
     TJson retyped = raised.Body["data"];
     retyped.update(Transfer(1, 33, 40));
     retyped["id"] = saved.Body["data"]["id"];
     retyped["transCodigo"] = 1;
     const TAnswer moved = Put(retyped);
     ASSERT_EQ(moved.Status, 200) << moved.Body.dump();
+    EXPECT_EQ(moved.Body["data"]["transCodigo"], 2);
+    Session->Database()->ExecuteSql("DELETE FROM CON_TRANSFERENCIA WHERE TRANS_VALOR = 5");
     EXPECT_EQ(Text("SELECT LIST(TRANS_TIPO || ':' || TRANS_CODIGO || ':' ||"
                    " CAST(TRANS_VALOR AS INTEGER)) V FROM CON_TRANSFERENCIA"),
-              "1:1:40");
+              "1:2:40");
     EXPECT_EQ(Postings(), "1:31:DB:40:1,2:33:CD:40:1");
     const std::string id = std::to_string(saved.Body["data"].value("id", 0));
     Session->Database()->ExecuteSql("UPDATE CON_TRANSFERENCIA SET PROTOCOLO2 = 'TCE-1'");
