@@ -147,11 +147,14 @@ double ValorGravado(IConnection& AConnection, const TConTransferenciasDetalhe& m
         "SELECT CAST(COALESCE(SUM(L.CCL_VALOR), 0) AS NUMERIC(18,2)) AS VALOR"
         " FROM CON_TRANSFERENCIA T JOIN CON_CC_LANCAMENTOS L ON L.ID_LVRDIARIO = T.ID_LVRDIARIO"
         " AND L.ENT_CODIGO = T.ENT_CODIGO AND L.EXE_ANO = T.EXE_ANO"
-        " WHERE T.ID = :ID AND L.CCL_OPERACAO = 'DB' AND L.COC_CODIGO = :COC"
+        " WHERE T.ID = :ID AND T.ENT_CODIGO = :ENT AND T.EXE_ANO = :EXE"
+        " AND L.CCL_OPERACAO = 'DB' AND L.COC_CODIGO = :COC"
         " AND L.FONTE_IDUSO = :IDUSO AND L.FONTE_RECURSOS = :FONTE"
         " AND L.DESDOBRAMENTO_FONTE = :DESD AND L.CCL_LANC_MANUAL = 0 AND L.CCL_DATA <= :DATA",
         false);
     sum->addParameter("ID", id)
+        .addParameter("ENT", m.Fent_codigo)
+        .addParameter("EXE", m.Fexe_ano)
         .addParameter("COC", m.Fcoc_codigo_credito)
         .addParameter("IDUSO", m.Ffonte_iduso_cd)
         .addParameter("FONTE", FonteNumero(m.Ffonte_recursos_cd))
@@ -318,6 +321,11 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     if (!model)
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
     TConTransferenciasDetalhe& m = *model;
+    // The transfer belongs to the request's entity and exercise, whatever the body says: the
+    // access check of the request covers that entity only.
+    m.Fent_codigo = dados.entidade;
+    m.Fexe_ano = dados.exercicio;
+    m.Fusuario = dados.idusuario;
     const int requested = m.Fseparar_controle;
     // A change names its transfer by id (or by its number); a negative number is none.
     const bool change = (!None(m.Fid) && m.Fid > 0) || (!None(m.Ftrans_codigo) && m.Ftrans_codigo > 0);

@@ -199,6 +199,8 @@ TConTransferencia& TConTransferenciaDAO::AppendEditRecord(TConTransferencia& ACo
     }
     std::vector<TFieldValue> values = Values(T, T.Ftrans_codigo);
     values.push_back(T.Fid);
+    values.push_back(T.Fent_codigo);
+    values.push_back(T.Fexe_ano);
     std::string sets;
     const std::string columns = kColumns;
     size_t start = 0;
@@ -214,11 +216,14 @@ TConTransferencia& TConTransferenciaDAO::AppendEditRecord(TConTransferencia& ACo
     }
     const std::string update = "UPDATE CON_TRANSFERENCIA SET " + sets +
                                ", DATAMOD = CURRENT_DATE WHERE ID = :P" + std::to_string(index) +
-                               kReturning;
+                               " AND ENT_CODIGO = :P" + std::to_string(index + 1) +
+                               " AND EXE_ANO = :P" + std::to_string(index + 2) + kReturning;
     // A transfer moved to the other type takes that type's next number: types share numbers.
     auto stored = FConnection.GetDataSet(
-        "SELECT TRANS_TIPO FROM CON_TRANSFERENCIA WHERE ID = :ID", false);
-    stored->addParameter("ID", T.Fid);
+        "SELECT TRANS_TIPO FROM CON_TRANSFERENCIA WHERE ID = :ID AND ENT_CODIGO = :ENT"
+        " AND EXE_ANO = :EXE",
+        false);
+    stored->addParameter("ID", T.Fid).addParameter("ENT", T.Fent_codigo).addParameter("EXE", T.Fexe_ano);
     stored->open();
     stored->DataSet().First();
     if (stored->DataSet().Eof())

@@ -22,7 +22,8 @@ public:
     std::shared_ptr<TConTransferenciasList> getConTransferencia(TRequestRef Req);
     // tpPost inserts under the record's transCodigo when it is above 0, else under the next
     // number of its exercise, entity and type (never one a concurrent save took); tpPut
-    // rewrites the row of the record's id (its number and type may change). The ID, links,
+    // rewrites the row of the record's id in its entity and exercise (its number and type may
+    // change; a new type takes that type's next number). The ID, links,
     // number and SEPARAR_CONTROLE the database holds come back in the record.
     TConTransferencia& AppendEditRecord(TConTransferencia& AConTransferencia,
                                         TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);

@@ -122,7 +122,10 @@ TEST_F(ConTransferenciaTest, BothTypesWritePostingsAndNumberPerType) {
     EXPECT_EQ(other.Body["data"]["pnlConcedida"], 2201);
     TJson negative = Transfer(0, 32, 10);
     negative["transCodigo"] = -3;
-    EXPECT_EQ(Post(negative).Body["data"]["transCodigo"], 2);
+    negative["entCodigo"] = 2;  // the request's entity makes the transfer
+    const TAnswer second = Post(negative);
+    EXPECT_EQ(second.Body["data"]["transCodigo"], 2);
+    EXPECT_EQ(second.Body["data"]["entCodigo"], 1);
     EXPECT_EQ(Postings(), "1:31:DB:100:1,1:32:CD:100:1,1:31:DB:50:1,2:33:CD:50:1,1:31:DB:10:1,"
                           "1:32:CD:10:1");
     EXPECT_EQ(Text("SELECT CCL_HISTORICO V FROM CON_CC_LANCAMENTOS WHERE COC_CODIGO = 32 AND"
@@ -226,6 +229,19 @@ TEST_F(ConTransferenciaTest, ChangesReplaceAndDeletesRemoveThePostings) {
     EXPECT_EQ(Messages(Put(change)),
               (std::vector<std::string>{
                   "transValor: Valor informado é maior que o valor disponível da Conta."}));
+    // Another entity's transfer is not reached through its id.
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_TRANSFERENCIA (ID, TRANS_CODIGO, TRANS_TIPO, ENT_CODIGO, EXE_ANO,"
+        " TRANS_VALOR) VALUES (9001, 1, 0, 2, 2024, 7)");
+    TJson foreign = raised.Body["data"];
+    foreign["id"] = 9001;
+    foreign["transValor"] = 8;
+    EXPECT_EQ(Put(foreign).Status, 400);
+    EXPECT_EQ(Text("SELECT CAST(TRANS_VALOR AS INTEGER) || ':' || ENT_CODIGO V FROM"
+                   " CON_TRANSFERENCIA WHERE ID = 9001"),
+              "7:2");
+    EXPECT_EQ(Postings(), "1:31:DB:900:1,1:32:CD:900:1");
+    Session->Database()->ExecuteSql("DELETE FROM CON_TRANSFERENCIA WHERE ID = 9001");
     // Moved to type 1, where number 1 is taken: the row of its id takes type 1's next number.
     Session->Database()->ExecuteSql(
         "INSERT INTO CON_TRANSFERENCIA (TRANS_CODIGO, TRANS_TIPO, ENT_CODIGO, EXE_ANO, TRANS_VALOR)"
