@@ -282,10 +282,13 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     m.Fsaldoanteriorcd = saldo;
     m.Fsaldoatualcd = TLibFunctions::TotalSemArredondar(saldo, 2) -
                       TLibFunctions::TotalSemArredondar(m.Ftrans_valor, 2);
+    // The deposit of a type 1 transfer carries the receiving side's ledger link: the balance
+    // before it stops there, not after its own amount.
     saldo = fontes.getSaldoCc(Req, m.Ffonte_iduso_db, FonteNumero(m.Ffonte_recursos_db),
                               m.Fdesdobramento_fonte_db, m.Fcoc_codigo_debito,
                               m.Ftrans_tipo == 1 ? m.Fent_codigo_trans : m.Fent_codigo,
-                              m.Ftrans_data, livro);
+                              m.Ftrans_data,
+                              m.Ftrans_tipo == 1 ? N(m.Flvr_razao_fin2) : livro);
     m.Fsaldoanteriordb = saldo;
     m.Fsaldoatualdb = TLibFunctions::TotalSemArredondar(m.Ftrans_valor, 2) +
                       TLibFunctions::TotalSemArredondar(saldo, 2);

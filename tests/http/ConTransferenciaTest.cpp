@@ -150,6 +150,12 @@ TEST_F(ConTransferenciaTest, BothTypesWritePostingsAndNumberPerType) {
     EXPECT_EQ(d["financeiro"][0]["cclOperacao"], "DB");
     EXPECT_EQ(d["financeiro"][1]["entCodigo"], 2);
     EXPECT_EQ(d["docDocumento"], "Transferência");
+    // Balances before and after it: account 31 had 1000 less the 100 of transfer 1 that day;
+    // the receiving account had nothing before its own deposit.
+    EXPECT_EQ(d["saldoanteriorcd"], 900);
+    EXPECT_EQ(d["saldoatualcd"], 850);
+    EXPECT_EQ(d["saldoanteriordb"], 0);
+    EXPECT_EQ(d["saldoatualdb"], 50);
 }
 
 TEST_F(ConTransferenciaTest, SaveRefusals) {
