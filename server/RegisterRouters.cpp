@@ -84,6 +84,7 @@
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
 #include "domain/treasury/ConDocumentoController.hpp"
 #include "domain/treasury/ContaCorrenteController.hpp"
+#include "domain/treasury/ConTransferenciaController.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/conTicagemController.hpp"
@@ -446,7 +447,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConEmpenhoAnulacaoController::RegisterReportOperations,
     TConEmpenhoPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
-    TConEmendaParlamentarController::RegisterReportOperations};
+    TConEmendaParlamentarController::RegisterReportOperations,
+    TConTransferenciaController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -1,7 +1,6 @@
 #include "domain/treasury/TreasuryRegistrations.hpp"
 
 
-void TConTransferenciaController::Registry() {}
 void TselChequesCredorController::Registry() {}
 void TspRelChequesOpController::Registry() {}
 void TConChequeAvulsoController::Registry() {}
