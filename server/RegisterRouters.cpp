@@ -447,8 +447,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConEmpenhoAnulacaoController::RegisterReportOperations,
     TConEmpenhoPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
-    TConEmendaParlamentarController::RegisterReportOperations,
-    TConTransferenciaController::RegisterReportOperations};
+    TConTransferenciaController::RegisterReportOperations,
+    TConEmendaParlamentarController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;
