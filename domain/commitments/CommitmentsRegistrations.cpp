@@ -1,4 +1,3 @@
 #include "domain/commitments/CommitmentsRegistrations.hpp"
 
 void TConEmpenhoAnulacaoController::Registry() {}
-void TConEmpenhoController::Registry() {}

@@ -7,8 +7,3 @@ class TConEmpenhoAnulacaoController {
 public:
     static void Registry();
 };
-
-class TConEmpenhoController {
-public:
-    static void Registry();
-};
