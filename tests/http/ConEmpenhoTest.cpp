@@ -33,7 +33,13 @@ protected:
               "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
               " ORG_DESCRICAO) VALUES (10, 1, 2024, 1, '02', '01', 'Secretaria')",
               "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ, CRE_PORTECREDOR)"
-              " VALUES (10, 'Papelaria', 'J', '11222333000181', 1)"})
+              " VALUES (10, 'Papelaria', 'J', '11222333000181', 1)",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
+              " (3, 1, 'Movimento')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
+              " (4, 1, 'Aplicação')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
+              " (5, 1, 'Vinculada')"})
             db->ExecuteSql(sql);
         const TJson appropriation = {
             {"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", 201}, {"desOrgao", "02"},
