@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "domain/accounting/ContractCalls.hpp"
 #include "domain/budget/BookCalls.hpp"
 #include "domain/budget/ConSaldoBloqueadoDAO.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
@@ -14,7 +15,12 @@
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
 #include "domain/entities/InfoCliente.hpp"
+#include "domain/registers/Con_tipo_conta_extraDAO.hpp"
+#include "domain/registers/Con_tipo_despesaDAO.hpp"
+#include "domain/registries/TiFundamentacaoLegalDAO.hpp"
+#include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
 #include "domain/registries/TiSubelementoDAO.hpp"
+#include "domain/registries/TiTipoDespPrevRealizadaDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
@@ -413,6 +419,44 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         creditor && !creditor->Items.empty())
         detail->Ftotal_empenho_credor =
             TLibFunctions::TotalSemArredondar(creditor->Items.front()->Ftotal_empenho_credor, 2);
+    // The first row of a lookup, when it gives one.
+    const auto first = [](const auto& AList) {
+        return AList && !AList->Items.empty() ? AList->Items.front() : nullptr;
+    };
+    if (detail->Ftce_codigo > 0) {
+        ask({{"tceCodigo", std::to_string(detail->Ftce_codigo)}});
+        if (const auto row = first(TConTipoContaExtraDAO(*connection).getConTipoContaExtra(Req)))
+            detail->Ftce_descricao = row->Ftce_descricao;
+    }
+    if (detail->Ftdesp_codigo > 0) {
+        ask({{"tdesCodigo", std::to_string(detail->Ftdesp_codigo)}});
+        if (const auto row = first(TConTipoDespesaDAO(*connection).getConTipoDespesa(Req)))
+            detail->Ftdes_descricao = row->Ftdes_descricao;
+    }
+    if (detail->Femp_mod_licitacao > 0) {
+        ask({{"mlicCodigo", std::to_string(detail->Femp_mod_licitacao)}});
+        if (const auto row =
+                first(TTiModalidadeLicitacaoDAO(*connection).getTModalidadeLicitacao(Req)))
+            detail->Fmlic_descricao = row->Fmlic_descricao;
+    }
+    if (detail->Femp_licit_fundamentolegal > 0) {
+        ask({{"codigo", std::to_string(detail->Femp_licit_fundamentolegal)}});
+        if (const auto row = first(TTiFundamentacaoLegalDAO(*connection).getFundamentacaoLegal(Req)))
+            detail->Ffundamentacao_legal = row->Fdescricao;
+    }
+    if (detail->Fobra_numero > 0) {
+        ask({{"obraNumero", std::to_string(detail->Fobra_numero)},
+             {"obraAno", std::to_string(detail->Fobra_ano)},
+             {"exeAno", std::to_string(detail->Fobra_ano)}});
+        if (TContractCalls::ObraDescricao.Bound())
+            detail->Fobra_descricao = TContractCalls::ObraDescricao(Req, *connection).value_or("");
+    }
+    if (detail->Ftipo_desp_real_previdencia > 0) {
+        ask({{"cdtipodespesa", std::to_string(detail->Ftipo_desp_real_previdencia)}});
+        if (const auto row =
+                first(TTiTipoDespPrevRealizadaDAO(*connection).getTiTipoDespPrevRealizada(Req)))
+            detail->Fnmtipodespesa = row->Fnmtipodespesa;
+    }
     const std::string id = std::to_string(detail->Fid);
     ask({{"idEmpenho", id}});
     if (const auto found = TConSaldoBloqueadoDAO(*connection).getConSaldoBloqueado(Req, true))

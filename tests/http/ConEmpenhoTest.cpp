@@ -39,7 +39,8 @@ protected:
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
               " (4, 1, 'Aplicação')",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
-              " (5, 1, 'Vinculada')"})
+              " (5, 1, 'Vinculada')",
+              "INSERT INTO CON_TIPO_DESPESA (TDES_CODIGO, TDES_DESCRICAO) VALUES (1, 'Ordinário')"})
             db->ExecuteSql(sql);
         const TJson appropriation = {
             {"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", 201}, {"desOrgao", "02"},
@@ -189,6 +190,8 @@ TEST_F(ConEmpenhoTest, ASaveStoresEveryChildPostsAndTellsProcurementLast) {
     EXPECT_EQ(d["empenhoRequisicao"][0]["requisicaoItens"].size(), 1u);
     EXPECT_EQ(d["empenhoContaFonteArray"].size(), 2u);
     EXPECT_EQ(d.value("elemento", ""), "30");
+    EXPECT_EQ(d.value("desCaracterizacao", ""), "Material");
+    EXPECT_EQ(d.value("tdesDescricao", ""), "Ordinário");
 }
 
 TEST_F(ConEmpenhoTest, AContractPushProcurementRefusesLeavesNothing) {
