@@ -194,6 +194,24 @@ TEST_F(ConEmpenhoTest, ASaveStoresEveryChildPostsAndTellsProcurementLast) {
     EXPECT_EQ(d.value("tdesDescricao", ""), "Ordinário");
 }
 
+// A commitment saved in liquidation posts twice (11, then 43) once its month has books, and
+// answers the book-generation request.
+TEST_F(ConEmpenhoTest, ACommitmentInLiquidationIsQueuedUnderBothPostings) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 1)"
+        " MATCHING (EXE_ANO, ENT_CODIGO, MES)");
+    const TAnswer saved = Send("POST", Body({{"emLiquidacao", 1}}));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_TRUE(saved.Body["data"]["processoContabilizacao"].is_object()) << saved.Body.dump();
+    const std::string filter =
+        "' and a.emp_n_empenho = " + std::to_string(saved.Body["data"].value("empNEmpenho", 0)) + "'";
+    for (const int table : {11, 43})
+        EXPECT_EQ(Count("CON_NCLISTA_GERACAO WHERE ID_TABELA = " + std::to_string(table) +
+                        " AND EXE_ANO = 2024 AND ENT_CODIGO = 1 AND MES = 1 AND FILTRO = " + filter),
+                  1)
+            << table;
+}
+
 TEST_F(ConEmpenhoTest, AContractPushProcurementRefusesLeavesNothing) {
     const long long commitments = Count("CON_EMPENHO");
     const long long links = Count("CON_EMPENHO_CONTRATO");
