@@ -535,12 +535,32 @@ void TConEmpenhoController::enviarRequisicoes(const TConEmpenhoDetalhe& AModel,
 
 void TConEmpenhoController::Registry() {
     using namespace ConEmpenhoControllerDetail;
-    using TRegisterResource::DeleteRoute;
     using TRegisterResource::GuardedRoute;
     using TRegisterResource::ListRoute;
+    // A line goes only when it is of the request's entity and exercise (its table's columns
+    // AEntity and AYear); another answers as not found.
     const auto lineDelete = [](const char* APath, const char* ATag, TRegisterTexts ATexts,
+                               const char* ATable, const char* AEntity, const char* AYear,
                                std::function<bool(IConnection&, int)> ADelete) {
-        return DeleteRoute(Path(APath), TagOf(ATag), std::move(ATexts), std::move(ADelete));
+        const std::string table = ATable, entity = AEntity, year = AYear;
+        return GuardedRoute(
+            TRouteMethod::Delete, Path(APath), TagOf(ATag), ATexts.DeleteFailure,
+            [=](THorseRequest& Req, THorseResponse& Res) {
+                const TKvDadosCompetencia dados = Context(Req);
+                auto connection = TRegisterResource::RequestConnection(Req);
+                TRegisterResource::DeleteRecord(
+                    Req, Res, *connection, ATexts, {}, [&](int AId) {
+                        auto own = connection->GetDataSet(
+                            "SELECT ID FROM " + table + " WHERE ID = :ID AND " + entity +
+                                " = :ENT AND " + year + " = :ANO",
+                            false);
+                        own->addParameter("ID", TFieldValue(AId));
+                        own->addParameter("ENT", TFieldValue(dados.entidade));
+                        own->addParameter("ANO", TFieldValue(dados.exercicio));
+                        own->open();
+                        return !own->DataSet().IsEmpty() && ADelete(*connection, AId);
+                    });
+            });
     };
     TRegisterResource::Register(TRegisterSpec<TConEmpenho, TConEmpenhoDAO>{
         .Prefix = kPrefix,
@@ -592,6 +612,7 @@ void TConEmpenhoController::Registry() {
                         .Deleted = "Fonte do empenho excluído.",
                         .NotFound = "Fonte do empenho não encontrado.",
                         .CodeName = "fonte do empenho"},
+                       "CON_EMPENHO_FONTE", "ENT_CODIGO", "EXE_ANO",
                        [](IConnection& AConnection, int AId) {
                            return TConEmpenhoFonteDAO(AConnection).DeleteRecordById(AId);
                        }),
@@ -601,6 +622,7 @@ void TConEmpenhoController::Registry() {
                         .Deleted = "Previsão de pagamento do empenho excluído.",
                         .NotFound = "Previsão de pagamento do empenho não encontrado.",
                         .CodeName = "previsão de pagamento do empenho"},
+                       "CON_PREVPAG", "PREV_ENT", "PREV_ANO",
                        [](IConnection& AConnection, int AId) {
                            return TConPrevPagDAO(AConnection).DeleteRecordById(AId);
                        }),
@@ -609,6 +631,7 @@ void TConEmpenhoController::Registry() {
                         .Deleted = "Reserva de dotação do empenho excluído.",
                         .NotFound = "Reserva de dotação do empenho não encontrado.",
                         .CodeName = "reserva de dotação do empenho"},
+                       "CON_EMPENHO_RESERVA", "ENT_CODIGO", "EXE_ANO",
                        [](IConnection& AConnection, int AId) {
                            return TConEmpenhoReservaDAO(AConnection).DeleteRecordById(AId);
                        })}});

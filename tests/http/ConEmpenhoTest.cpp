@@ -307,6 +307,38 @@ TEST_F(ConEmpenhoTest, DeletesRefuseBatchCommitmentsAndWithdrawTheLinksOfOthers)
     EXPECT_EQ(missing.Body.value("error", ""), "Empenho não encontrado.");
 }
 
+// The single-line deletes, and a line of another entity that is not the request's to delete.
+TEST_F(ConEmpenhoTest, SingleLinesAreDeletedOnlyInTheRequestsEntity) {
+    const TAnswer saved = Send("POST", Merged(Body(), Children()));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TJson& data = saved.Body["data"];
+    const std::string source = std::to_string(data["empenhoFonte"][0].value("id", 0));
+    const std::string forecast = std::to_string(data["empenhoPrevPag"][0].value("id", 0));
+    const std::string reserve = std::to_string(data["empenhoReserva"][0].value("id", 0));
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE CON_EMPENHO_FONTE SET ENT_CODIGO = 2 WHERE ID = " + source);
+    struct TCase {
+        std::string Path;
+        bool Status;
+        std::string Text;  // data when deleted, error otherwise
+    } cases[] = {
+        {"fonte/" + source, false, "Fonte do empenho não encontrado."},
+        {"prevpag/" + forecast, true, "Previsão de pagamento do empenho excluído."},
+        {"prevpag/" + forecast, false, "Previsão de pagamento do empenho não encontrado."},
+        {"reserva/" + reserve, true, "Reserva de dotação do empenho excluído."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const TAnswer answer = Answer(Session->Client().Delete(kRoot + "empenho/" + c.Path));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("status", !c.Status), c.Status);
+        EXPECT_EQ(c.Status ? answer.Body.value("data", TJson()).dump() : answer.Body.value("error", ""),
+                  c.Status ? TJson(c.Text).dump() : c.Text);
+    }
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE ID = " + source), 1);
+    db->ExecuteSql("UPDATE CON_EMPENHO_FONTE SET ENT_CODIGO = 1 WHERE ID = " + source);
+}
+
 TEST_F(ConEmpenhoTest, SpendingFlagsAreSetOneAtATime) {
     const TAnswer saved = Send("POST", Body());
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
