@@ -68,7 +68,7 @@ protected:
         TJson body = {{"empData", "15/01/2024"}, {"desCodreduzido", ACode},
                       {"desSubelemento", "01"}, {"creCodigo", 10}, {"tdespCodigo", 1},
                       {"empHistorico", "Material de expediente"}, {"empValor", 100.0},
-                      {"empRef", 8},
+                      {"empRef", 8}, {"empSupFundos", 0},
                       {"empenhoFonte", TJson::array({{{"fonte", 500}, {"iduso", 1},
                                                       {"desdobramento", 0},
                                                       {"destrecCodigo", "0000"},
@@ -253,6 +253,59 @@ TEST_F(ConEmpenhoValidacaoTest, ThePriceRegistrationMinuteIsAskedOfProcurement) 
     EXPECT_EQ(Entries(Save(Body(104, minute))), (TEntries{{"", "sem conexão"}}));
     Session->Database()->ExecuteSql("DELETE FROM CON_CONFIGURACOES");
     Procurement->Reset();
+}
+
+// The creditor's rules: the person a class of expense asks for, an inactive creditor, the
+// porte the audit court of MS asks for, and a bank account the settings make compulsory.
+TEST_F(ConEmpenhoValidacaoTest, TheCreditorMustSuitTheExpenseAndBeActive) {
+    Appropriation(105, 5000, "39");
+    Appropriation(106, 5000, "36");
+    auto db = Session->Database();
+    for (const char* sql :
+         {"INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CPF) VALUES"
+          " (11, 'Ana', 'F', '12345678909')",
+          "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ, CRE_PORTECREDOR)"
+          " VALUES (12, 'Gráfica', 'J', '99888777000166', 1)",
+          "INSERT INTO CON_CREDOR_PERIODO_INATIVO (PER_CODIGO, PER_CRE_CODIGO, PER_DATAINICIAL,"
+          " PER_DATAFINAL) VALUES (1, 12, '2024-01-01', '2024-01-31')"})
+        db->ExecuteSql(sql);
+    struct TCase {
+        const char* Name;
+        int Appropriation;
+        TJson Changes;
+        TEntries Expected;
+    } cases[] = {
+        {"services of a natural person on 39", 105, {{"creCodigo", 11}},
+         {{"creCodigo", "Para esta Dotação é necessário que o Credor seja uma Pessoa Jurídica."}}},
+        {"39.44 may pay a natural person", 105, {{"creCodigo", 11}, {"desSubelemento", "44"}}, {}},
+        {"material of a company on 36", 106, TJson::object(),
+         {{"creCodigo", "Para esta Dotação é necessário que o Credor seja uma Pessoa Física."}}},
+        {"inactive on the date", 105, {{"creCodigo", 12}},
+         {{"creCodigo", "O credor selecionado encontra-se inativo."}}},
+        {"active after the period", 105, {{"creCodigo", 12}, {"empData", "01/02/2024"}},
+         {{"empData", kMonth}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer answer = Save(Body(c.Appropriation, c.Changes));
+        if (c.Expected.empty()) {
+            EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+            continue;
+        }
+        EXPECT_EQ(Entries(answer), c.Expected) << answer.Body.dump();
+    }
+    db->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, NCONTDATAEMPENHO,"
+        " OBRIGAR_CONTA_EMPENHO) VALUES (1, 1, 'S', 1) MATCHING (ENT_CODIGO)");
+    db->ExecuteSql("UPDATE OR INSERT INTO INFO_CLIENTE (ID, VERSAO_ESTADO) VALUES (1, 'MS') MATCHING (ID)");
+    db->ExecuteSql("UPDATE CON_CREDOR SET CRE_PORTECREDOR = NULL WHERE CRE_CODIGO = 10");
+    EXPECT_EQ(Entries(Save(Body(105))),
+              (TEntries{{"creCodigo", "Favor preencher o campo PORTE DO CREDOR no Cadastro de "
+                                      "Credor, conforme exigência do TCE-MS."},
+                        {"", "A conta corrente é obrigatória."}}));
+    db->ExecuteSql("UPDATE CON_CREDOR SET CRE_PORTECREDOR = 1 WHERE CRE_CODIGO = 10");
+    db->ExecuteSql("UPDATE INFO_CLIENTE SET VERSAO_ESTADO = NULL WHERE ID = 1");
+    db->ExecuteSql("DELETE FROM CON_CONFIGURACOES");
 }
 
 // What a commitment may pay for on each element ("referente"), the texts exactly.
