@@ -46,7 +46,7 @@ public:
     static double ValorTotalAta(const TConEmpenho& AModel, const std::string& ADocumento,
                                 IConnection& AConnection, THorseRequest& Req);
 
-    // The procurement server told which contract items and requisitions the commitment uses;
+    // The procurement server told which contract lines and requisitions the commitment uses;
     // a refusal raises with the server's answer.
     static void enviarContratos(const TConEmpenhoDetalhe& AModel, IConnection& AConnection,
                                 THorseRequest& Req);

@@ -301,7 +301,7 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
         const TDateTime date = blankDate ? TDateTime() : DateOf(m.Femp_data);
         const int month = blankDate ? 0 : date.Decode().Month;
         const int year = blankDate ? 0 : date.Decode().Year;
-        // Where a blank date takes part in a comparison, it counts as now.
+        // Where a blank date is compared, it counts as now.
         const TDateTime when = blankDate ? TDateTime::Now() : date;
 
         Ask(Req, {{"entCodigo", std::to_string(m.Fent_codigo)}});
