@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/CommitmentCalls.hpp"
 #include "domain/accounting/CompetenciaController.hpp"
 #include "domain/accounting/ConNcLivrosDiarioController.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspController.hpp"
@@ -32,8 +33,9 @@
 #include "domain/budget/TboOrgaoController.hpp"
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
-#include "domain/commitments/CommitmentsRegistrations.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoController.hpp"
+#include "domain/commitments/ConEmpenhoController.hpp"
+#include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/contracts/ConContratoAditivoController.hpp"
 #include "domain/contracts/ConContratoController.hpp"
@@ -83,8 +85,8 @@
 #include "domain/treasury/ConCcLancamentosController.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
 #include "domain/treasury/ConDocumentoController.hpp"
-#include "domain/treasury/ContaCorrenteController.hpp"
 #include "domain/treasury/ConTransferenciaController.hpp"
+#include "domain/treasury/ContaCorrenteController.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/conTicagemController.hpp"
@@ -431,6 +433,20 @@ void TRegisterRouters::BindEntryPoints() {
            IConnection& AConnection, int AEntidade, int AidSistema, const TRequestContent& Req) {
             return TLibCallHorse::makeParams(AKind, AEndPoint, ABody, AConnection, AEntidade,
                                              AidSistema, Req);
+        });
+    // The journal note lines read the commitment they refer to.
+    TCommitmentCalls::Empenho.Bind(
+        [](THorseRequest& Req, IConnection& AConnection)
+            -> std::optional<TCommitmentCalls::TEmpenhoResumo> {
+            auto list = TConEmpenhoDAO(AConnection).getConEmpenho(Req);
+            if (!list || list->Items.empty())
+                return std::nullopt;
+            const TConEmpenho& e = *list->Items.front();
+            return TCommitmentCalls::TEmpenhoResumo{e.Femp_historico, e.Fcre_codigo,
+                                                    e.Fdes_codreduzido, e.Fid_contrato,
+                                                    e.Fobra_ano, e.Fobra_numero, e.Fcod_contrato,
+                                                    e.Fano_contrato, e.Femp_proc_num,
+                                                    e.Femp_proc_ano};
         });
     RegisterReportOperations();
 }

@@ -1,3 +1,0 @@
-#include "domain/commitments/CommitmentsRegistrations.hpp"
-
-void TConEmpenhoController::Registry() {}

@@ -1,9 +1,0 @@
-#pragma once
-
-// Commitments: the controllers of this area whose resources are not built yet. When a resource is
-// built, its controller moves to a module of its own and leaves this file.
-
-class TConEmpenhoController {
-public:
-    static void Registry();
-};

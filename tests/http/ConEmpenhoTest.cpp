@@ -1,0 +1,402 @@
+// The commitment routes on a real database with the procurement server's stand-in: the save
+// with every kind of child, its pushes and its numbering, the re-save, a push the server
+// refuses, the deletes with their refusals and withdrawals, the spending flags, the detail and
+// the lookups of the commitment form.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ProcurementStandIn.hpp"
+#include "Session.hpp"
+
+namespace con_empenho_tests {
+
+using TJson = nlohmann::ordered_json;
+
+const std::string kRoot = "/api/v1/torvane/contabil/";
+const std::string kContract = "/api/v1/torvane/integracao/share/contabil/contrato";
+const std::string kRequisition = "/api/v1/torvane/integracao/share/contabil/requisicao";
+
+class ConEmpenhoTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        for (const char* sql :
+             {"INSERT INTO TBO_PROJAT (PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
+              " VALUES (1, 2024, '2001', 'Manutenção')",
+              "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+              " ORG_DESCRICAO) VALUES (10, 1, 2024, 1, '02', '01', 'Secretaria')",
+              "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ, CRE_PORTECREDOR)"
+              " VALUES (10, 'Papelaria', 'J', '11222333000181', 1)",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
+              " (3, 1, 'Movimento')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
+              " (4, 1, 'Aplicação')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
+              " (5, 1, 'Vinculada')",
+              "INSERT INTO CON_TIPO_DESPESA (TDES_CODIGO, TDES_DESCRICAO) VALUES (1, 'Ordinário')"})
+            db->ExecuteSql(sql);
+        const TJson appropriation = {
+            {"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", 201}, {"desOrgao", "02"},
+            {"desUnidade", "01"}, {"desFuncao", "04"}, {"desSubfuncao", "122"},
+            {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+            {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
+            {"desCaracterizacao", "Material"}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+            {"desdobramentoFonte", 0}, {"drgrpCodigo", 1}, {"drespCodigo", 500},
+            {"destrecCodigo", "0000"}, {"desValorFixa", 1000000.0},
+            {"reoEstmesTotal", 1000000.0}, {"reoEstmes1", 1000000.0}, {"idOrgao", 10}};
+        const TAnswer answer = Answer(Session->Client().Put(kRoot + "despesa/",
+                                                            appropriation.dump(), "application/json"));
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+        Procurement = new testing_support::TProcurementStandIn(db);
+    }
+    static void TearDownTestSuite() {
+        delete Procurement;
+        Procurement = nullptr;
+        TSessionSuite::TearDownTestSuite();
+    }
+    void SetUp() override { Procurement->Reset(); }
+
+    static TJson Body(const TJson& AChanges = TJson::object()) {
+        TJson body = {{"empData", "15/01/2024"}, {"desCodreduzido", 201},
+                      {"desSubelemento", "01"}, {"creCodigo", 10}, {"tdespCodigo", 1},
+                      {"empHistorico", "Material de expediente"}, {"empValor", 100.0},
+                      {"empRef", 8},
+                      {"empenhoFonte", TJson::array({{{"fonte", 500}, {"iduso", 1},
+                                                      {"desdobramento", 0},
+                                                      {"destrecCodigo", "0000"},
+                                                      {"drespCodigo", 500},
+                                                      {"drgrpCodigo", 1},
+                                                      {"valor", 100.0}}})}};
+        for (const auto& [key, value] : AChanges.items()) body[key] = value;
+        return body;
+    }
+    // Every kind of child a commitment carries.
+    static TJson Children() {
+        return {{"empenhoPrevPag", TJson::array({{{"prevData", "20/01/2024"}},
+                                                 {{"prevData", "25/01/2024"}}})},
+                {"empenhoReserva", TJson::array({{{"valor", 30.0}}})},
+                {"empenhoLiberacao", TJson::array({{{"sblValor", 10.0}}, {{"sblValor", 20.0}}})},
+                {"empenhoRequisicao",
+                 TJson::array({{{"cdrequisicao", 77},
+                                {"nrrequisicao", "R-1"},
+                                {"valor", 100.0},
+                                {"requisicaoItens", TJson::array({{{"descItem", "Caneta"},
+                                                                   {"quantidade", 10.0},
+                                                                   {"vUnitario", 10.0},
+                                                                   {"valorTotal", 100.0}}})}}})},
+                {"empenhoContrato",
+                 TJson::array({{{"cdcontratoLicit", 31},
+                                {"linha", 2},
+                                {"contAno", 2023},
+                                {"valor", 100.0},
+                                {"empContratoItens", TJson::array({{{"cditem", 5},
+                                                                    {"descricao", "Papel"},
+                                                                    {"quantidade", 1.0},
+                                                                    {"vlUnitario", 100.0},
+                                                                    {"vlTotal", 100.0}}})}}})},
+                {"empenhoContaFonteArray", TJson::array({{{"cocCodigo", 3}}})}};
+    }
+    static TAnswer Send(const std::string& AMethod, const TJson& ABody) {
+        auto client = Session->Client();
+        return Answer(AMethod == "PUT"
+                          ? client.Put(kRoot + "empenho/", ABody.dump(), "application/json")
+                          : client.Post(kRoot + "empenho/", ABody.dump(), "application/json"));
+    }
+    static long long Count(const std::string& AFrom) {
+        return Session->Database()
+            ->GetValueFromSql("SELECT COUNT(*) N FROM " + AFrom)["N"]
+            .AsInteger();
+    }
+    static TJson Merged(TJson ABody, const TJson& AMore) {
+        for (const auto& [key, value] : AMore.items()) ABody[key] = value;
+        return ABody;
+    }
+
+    inline static testing_support::TProcurementStandIn* Procurement = nullptr;
+};
+
+TEST_F(ConEmpenhoTest, ASaveStoresEveryChildPostsAndTellsProcurementLast) {
+    const TAnswer saved = Send("POST", Merged(Body(), Children()));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TJson& data = saved.Body["data"];
+    const int id = data.value("id", 0), number = data.value("empNEmpenho", 0);
+    ASSERT_GT(id, 0);
+    ASSERT_GT(number, 0);
+    const std::string of = " WHERE ID_EMPENHO = " + std::to_string(id);
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE" + of), 1);
+    // Every forecast takes the whole value.
+    EXPECT_EQ(Count("CON_PREVPAG" + of + " AND PREV_VALOR = 100 AND PREV_EMP = " +
+                    std::to_string(number)), 2);
+    EXPECT_EQ(Count("CON_EMPENHO_RESERVA" + of), 1);
+    EXPECT_EQ(Count("CON_REQUISICAO R JOIN CON_REQUISICAO_ITEM I ON I.COD_REQUISICAO = R.CODIGO"
+                    " WHERE R.ID_EMPENHO = " + std::to_string(id)), 1);
+    EXPECT_EQ(Count("CON_EMPENHO_CONTRATO C JOIN CON_EMPENHO_CONTRATO_ITENS I ON"
+                    " I.ID_CONTRATO_EMPENHO = C.ID WHERE C.ID_EMPENHO = " + std::to_string(id)), 1);
+    EXPECT_EQ(Count("CON_EMPENHO_CONTA_FONTE" + of + " AND COC_CODIGO = 3"), 1);
+    // Each release line carries the number the save gave, not only the last one.
+    EXPECT_EQ(Count("CON_SALDO_BLOQUEADO" + of + " AND SBL_BLOQUIADO = 'L' AND EMP_N_EMPENHO = " +
+                    std::to_string(number) + " AND SBL_HISTORICO = 'LIBERAÇÃO DE RECURSOS PARA O"
+                    " EMPENHO N.º " + std::to_string(number) + "/2024 - Entidade: 1'"),
+              2);
+    const auto calls = Procurement->Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].Path, kContract);
+    EXPECT_EQ(calls[0].Body, TJson({{"empContratoItens",
+                                     TJson::array({{{"cdcontrato", 31}, {"empNum", number},
+                                                    {"empAno", 2024}, {"linha", 2},
+                                                    {"ano", 2023}, {"entidade", 1},
+                                                    {"empData", "15/01/2024"}}})}})
+                                 .dump());
+    EXPECT_EQ(calls[1].Path, kRequisition);
+    EXPECT_EQ(calls[1].Body, TJson({{"requisicaoContabils",
+                                     TJson::array({{{"cdrequisicao", 77}, {"empNum", number},
+                                                    {"empAno", 2024}, {"empEnt", 1},
+                                                    {"empData", "15/01/2024"}}})}})
+                                 .dump());
+
+    // A re-save keeps the children it does not carry and replaces the bank-account lines.
+    Procurement->Reset();
+    const TAnswer again = Send("PUT", Body({{"empNEmpenho", number},
+                                            {"empenhoFonte", data["empenhoFonte"]},
+                                            {"empenhoContaFonteArray",
+                                             TJson::array({{{"cocCodigo", 4}}, {{"cocCodigo", 5}}})}}));
+    ASSERT_EQ(again.Status, 200) << again.Body.dump();
+    EXPECT_EQ(again.Body["data"].value("id", 0), id);
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE" + of), 1);
+    EXPECT_EQ(Count("CON_PREVPAG" + of), 2);
+    EXPECT_EQ(Count("CON_EMPENHO_CONTRATO" + of), 1);
+    EXPECT_EQ(Count("CON_EMPENHO_CONTA_FONTE" + of), 2);
+    EXPECT_EQ(Count("CON_EMPENHO_CONTA_FONTE" + of + " AND COC_CODIGO = 3"), 0);
+    // No contract or requisition in the body: procurement is not called.
+    EXPECT_TRUE(Procurement->Calls().empty());
+
+    // The detail gives the commitment back with its children.
+    const TAnswer detail =
+        Answer(Session->Client().Get(kRoot + "empenho/detalhe/?id=" + std::to_string(id)));
+    ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
+    const TJson& d = detail.Body["data"];
+    EXPECT_EQ(d.value("empNEmpenho", 0), number);
+    EXPECT_EQ(d["empenhoPrevPag"].size(), 2u);
+    ASSERT_EQ(d["empenhoContrato"].size(), 1u);
+    EXPECT_EQ(d["empenhoContrato"][0]["empContratoItens"].size(), 1u);
+    ASSERT_EQ(d["empenhoRequisicao"].size(), 1u);
+    EXPECT_EQ(d["empenhoRequisicao"][0]["requisicaoItens"].size(), 1u);
+    EXPECT_EQ(d["empenhoContaFonteArray"].size(), 2u);
+    EXPECT_EQ(d.value("elemento", ""), "30");
+    EXPECT_EQ(d.value("desCaracterizacao", ""), "Material");
+    EXPECT_EQ(d.value("tdesDescricao", ""), "Ordinário");
+}
+
+// A commitment saved in liquidation posts twice (11, then 43) once its month has books, and
+// answers the book-generation request.
+TEST_F(ConEmpenhoTest, ACommitmentInLiquidationIsQueuedUnderBothPostings) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 1)"
+        " MATCHING (EXE_ANO, ENT_CODIGO, MES)");
+    const TAnswer saved = Send("POST", Body({{"emLiquidacao", 1}}));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_TRUE(saved.Body["data"]["processoContabilizacao"].is_object()) << saved.Body.dump();
+    const std::string filter =
+        "' and a.emp_n_empenho = " + std::to_string(saved.Body["data"].value("empNEmpenho", 0)) + "'";
+    for (const int table : {11, 43})
+        EXPECT_EQ(Count("CON_NCLISTA_GERACAO WHERE ID_TABELA = " + std::to_string(table) +
+                        " AND EXE_ANO = 2024 AND ENT_CODIGO = 1 AND MES = 1 AND FILTRO = " + filter),
+                  1)
+            << table;
+}
+
+TEST_F(ConEmpenhoTest, AContractPushProcurementRefusesLeavesNothing) {
+    const long long commitments = Count("CON_EMPENHO");
+    const long long links = Count("CON_EMPENHO_CONTRATO");
+    const long long sources = Count("CON_EMPENHO_FONTE");
+    Procurement->Reply(kContract, 202, "contrato em revisão");
+    const TAnswer answer = Send("POST", Merged(Body(), Children()));
+    EXPECT_EQ(answer.Status, 400);
+    EXPECT_EQ(answer.Body.value("data", TJson()).dump(), "\"Não foi possível salvar o empenho\"");
+    EXPECT_EQ(answer.Body.value("error", ""), "contrato em revisão");
+    EXPECT_EQ(Count("CON_EMPENHO"), commitments);
+    EXPECT_EQ(Count("CON_EMPENHO_CONTRATO"), links);
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE"), sources);
+    // The requisition push, after the refused one, was not made.
+    EXPECT_EQ(Procurement->Calls().size(), 1u);
+}
+
+TEST_F(ConEmpenhoTest, CommitmentsAreNumberedWithinTheRequestsEntityAndExercise) {
+    const TAnswer first = Send("POST", Body({{"entCodigo", 2}, {"exeAno", 2023}}));
+    ASSERT_EQ(first.Status, 200) << first.Body.dump();
+    const int number = first.Body["data"].value("empNEmpenho", 0);
+    const int id = first.Body["data"].value("id", 0);
+    // The request's entity and exercise, not the body's.
+    EXPECT_EQ(Count("CON_EMPENHO WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024 AND ID = " +
+                    std::to_string(id)), 1);
+    // A PUT without a number inserts too: it is the number that decides.
+    const TAnswer second = Send("PUT", Body({{"empNEmpenho", 0}}));
+    ASSERT_EQ(second.Status, 200) << second.Body.dump();
+    EXPECT_EQ(second.Body["data"].value("empNEmpenho", 0), number + 1);
+    // A change of a number no commitment has is refused, nothing inserted.
+    const long long before = Count("CON_EMPENHO");
+    const TAnswer unknown = Send("POST", Body({{"empNEmpenho", 99999}}));
+    EXPECT_EQ(unknown.Status, 400);
+    EXPECT_EQ(unknown.Body.value("error", ""), "Empenho não localizado.");
+    EXPECT_EQ(Count("CON_EMPENHO"), before);
+}
+
+TEST_F(ConEmpenhoTest, DeletesRefuseBatchCommitmentsAndWithdrawTheLinksOfOthers) {
+    const TAnswer saved = Send("POST", Merged(Body(), Children()));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const int id = saved.Body["data"].value("id", 0);
+    const int number = saved.Body["data"].value("empNEmpenho", 0);
+    const std::string path = kRoot + "empenho/" + std::to_string(id);
+    auto db = Session->Database();
+
+    db->ExecuteSql("UPDATE CON_EMPENHO SET CDLOTE = 42 WHERE ID = " + std::to_string(id));
+    TAnswer refused = Answer(Session->Client().Delete(path));
+    EXPECT_EQ(refused.Status, 400);
+    ASSERT_TRUE(refused.Body["data"].is_array()) << refused.Body.dump();
+    ASSERT_EQ(refused.Body["data"].size(), 1u);
+    EXPECT_EQ(refused.Body["data"][0].value("path", ""), "DELETE");
+    EXPECT_EQ(refused.Body["data"][0].value("message", ""),
+              "Este Empenho não pode ser excluído, pois o lançamento foi feito via importação de "
+              "Lotes do TYN. Primeiro você deve exluir o Lote 42.");
+
+    // A withdrawal procurement refuses keeps everything.
+    db->ExecuteSql("UPDATE CON_EMPENHO SET CDLOTE = NULL, ID_CONTRATO = 5, EMP_CDLICITACAO = 9"
+                   " WHERE ID = " + std::to_string(id));
+    Procurement->Reset();
+    Procurement->Reply(kRequisition, 500, "fora do ar");
+    TAnswer failed = Answer(Session->Client().Delete(path));
+    EXPECT_EQ(failed.Status, 400);
+    EXPECT_EQ(failed.Body.value("error", ""), "fora do ar");
+    EXPECT_EQ(Count("CON_EMPENHO WHERE ID = " + std::to_string(id)), 1);
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE ID_EMPENHO = " + std::to_string(id)), 1);
+
+    Procurement->Reset();
+    TAnswer deleted = Answer(Session->Client().Delete(path));
+    EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();
+    EXPECT_EQ(deleted.Body.value("data", TJson()).dump(), "\"Empenho excluído.\"");
+    const std::string of = " WHERE ID_EMPENHO = " + std::to_string(id);
+    for (const std::string table :
+         {"CON_EMPENHO_FONTE", "CON_PREVPAG", "CON_EMPENHO_RESERVA", "CON_REQUISICAO",
+          "CON_EMPENHO_CONTRATO", "CON_EMPENHO_CONTA_FONTE"})
+        EXPECT_EQ(Count(table + of), 0) << table;
+    EXPECT_EQ(Count("CON_EMPENHO_CONTRATO_ITENS I WHERE NOT EXISTS (SELECT 1 FROM"
+                    " CON_EMPENHO_CONTRATO C WHERE C.ID = I.ID_CONTRATO_EMPENHO)"), 0);
+    EXPECT_EQ(Count("CON_REQUISICAO_ITEM I WHERE NOT EXISTS (SELECT 1 FROM CON_REQUISICAO R"
+                    " WHERE R.CODIGO = I.COD_REQUISICAO)"), 0);
+    const auto calls = Procurement->Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].Path, kContract);
+    EXPECT_EQ(calls[0].Body,
+              TJson({{"empContratoItens",
+                      TJson::array({{{"cdcontrato", nullptr}, {"empNum", number}, {"empAno", 2024},
+                                     {"linha", nullptr}, {"ano", nullptr}, {"entidade", 1},
+                                     {"empData", ""}}})}})
+                  .dump());
+    EXPECT_EQ(calls[1].Path, kRequisition);
+
+    TAnswer missing = Answer(Session->Client().Delete(path));
+    EXPECT_EQ(missing.Status, 200);
+    EXPECT_FALSE(missing.Body.value("status", true));
+    EXPECT_EQ(missing.Body.value("error", ""), "Empenho não encontrado.");
+}
+
+// The single-line deletes, and a line of another entity that is not the request's to delete.
+TEST_F(ConEmpenhoTest, SingleLinesAreDeletedOnlyInTheRequestsEntity) {
+    const TAnswer saved = Send("POST", Merged(Body(), Children()));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TJson& data = saved.Body["data"];
+    const std::string source = std::to_string(data["empenhoFonte"][0].value("id", 0));
+    const std::string forecast = std::to_string(data["empenhoPrevPag"][0].value("id", 0));
+    const std::string reserve = std::to_string(data["empenhoReserva"][0].value("id", 0));
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE CON_EMPENHO_FONTE SET ENT_CODIGO = 2 WHERE ID = " + source);
+    struct TCase {
+        std::string Path;
+        bool Status;
+        std::string Text;  // data when deleted, error otherwise
+    } cases[] = {
+        {"fonte/" + source, false, "Fonte do empenho não encontrado."},
+        {"prevpag/" + forecast, true, "Previsão de pagamento do empenho excluído."},
+        {"prevpag/" + forecast, false, "Previsão de pagamento do empenho não encontrado."},
+        {"reserva/" + reserve, true, "Reserva de dotação do empenho excluído."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const TAnswer answer = Answer(Session->Client().Delete(kRoot + "empenho/" + c.Path));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("status", !c.Status), c.Status);
+        EXPECT_EQ(c.Status ? answer.Body.value("data", TJson()).dump() : answer.Body.value("error", ""),
+                  c.Status ? TJson(c.Text).dump() : c.Text);
+    }
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE ID = " + source), 1);
+    db->ExecuteSql("UPDATE CON_EMPENHO_FONTE SET ENT_CODIGO = 1 WHERE ID = " + source);
+}
+
+TEST_F(ConEmpenhoTest, SpendingFlagsAreSetOneAtATime) {
+    const TAnswer saved = Send("POST", Body());
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string id = std::to_string(saved.Body["data"].value("id", 0));
+    struct TCase {
+        std::string Path;
+        int Status;
+        std::string Text;  // data on success, error on failure
+    } cases[] = {
+        {"agente/" + id + "/1", 200, "Agente de endemias Alterado."},
+        {"pessoal/" + id + "/0", 200, "Gastos com pessoal Alterado."},
+        {"consumo/" + id + "/1", 200, "Consumo Imediato Alterado."},
+        {"publicidade/" + id + "/1", 200, "Gastos com publicidade Alterado."},
+        {"agente/0/1", 400, "O id do empenho deve ser informado."},
+        {"agente/" + id + "/2", 400, "O campo para alteração deve ser informado como 0 ou 1."},
+        {"agente/" + id + "/x", 400, "O campo para alteração deve ser informado como 0 ou 1."},
+        {"Pessoal/" + id + "/1", 400,
+         "O campo tipo deve ser informado como pessoal, publicade, consumo ou agente."},
+        {"agente/999999/1", 400, "Empenho não localizado."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const TAnswer answer =
+            Answer(Session->Client().Post(kRoot + "empenho/" + c.Path, "", "application/json"));
+        EXPECT_EQ(answer.Status, c.Status) << answer.Body.dump();
+        if (c.Status == 200)
+            EXPECT_EQ(answer.Body.value("data", TJson()).dump(), TJson(c.Text).dump());
+        else
+            EXPECT_EQ(answer.Body.value("error", ""), c.Text);
+    }
+    EXPECT_EQ(Count("CON_EMPENHO WHERE ID = " + id +
+                    " AND EMP_AGENTE_ENDEMIAS = 1 AND EMP_CONSUMO_IMEDIATO = 1"
+                    " AND EMP_GASTO_PESSOAL = 0 AND EMP_GASTO_PUBLICIDADE = 1"),
+              1);
+}
+
+TEST_F(ConEmpenhoTest, TheFormsLookupsAndAMissingDetail) {
+    const TAnswer referente = Answer(Session->Client().Get(kRoot + "empenho/itens/referente"));
+    ASSERT_EQ(referente.Status, 200);
+    const TJson& items = referente.Body["data"]["referente"];
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_EQ(items[6].value("descricao", ""), "Recibo");
+    EXPECT_EQ(items[9].value("descricao", ""), "Comprovantes Diversos");
+    for (const auto& [element, count] : std::vector<std::pair<std::string, size_t>>{
+             {"52", 9}, {"51", 7}, {"61", 7}, {"53", 0}, {"x", 0}}) {
+        const TAnswer kinds =
+            Answer(Session->Client().Get(kRoot + "empenho/itens/tipobens/" + element));
+        EXPECT_EQ(kinds.Body["data"]["referente"].size(), count) << element;
+    }
+    const TAnswer kinds = Answer(Session->Client().Get(kRoot + "empenho/itens/tipobens/52"));
+    EXPECT_EQ(kinds.Body["data"]["referente"][7].dump(),
+              TJson({{"id", 7}, {"descricao", "BENS MÓVEIS EM ALMOXARIFADO"}, {"tipoBem", 192}})
+                  .dump());
+    const TAnswer missing = Answer(Session->Client().Get(kRoot + "empenho/detalhe/?id=987654"));
+    EXPECT_EQ(missing.Status, 400);
+    EXPECT_EQ(missing.Body.value("data", TJson()).dump(),
+              "\"Falha ao requisitar o empenho detalhado\"");
+    EXPECT_EQ(missing.Body.value("error", ""), "Empenho não localizado.");
+}
+
+}  // namespace con_empenho_tests
