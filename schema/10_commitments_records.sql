@@ -358,7 +358,9 @@ CREATE INDEX IX_CON_REQUISICAO_NATURAL ON CON_REQUISICAO (EMP_N_EMPENHO, EXE_ANO
 -- What the stand-in of CON_NOTA_EMPENHO gives: the rows of the commitment note per entity and
 -- exercise. The customers' procedure computes them from the commitments, their appropriations
 -- and creditors; TP_EMPENHO is 1 for a commitment of the exercise, another value for restos a
--- pagar.
+-- pagar. DES_ORG and DES_UNID name the organ and unit whose signatories sign the note;
+-- EMP_CDLICITACAO is the licitation whose process and minute numbers procurement keeps (0
+-- without one).
 CREATE TABLE CON_NOTA_EMPENHO_DADOS (
     ENT_CODIGO INTEGER NOT NULL,
     EXE_ANO INTEGER NOT NULL,
@@ -374,7 +376,10 @@ CREATE TABLE CON_NOTA_EMPENHO_DADOS (
     UNIDADE VARCHAR(3),
     EMP_VALOR NUMERIC(15, 2),
     EMP_HISTORICO VARCHAR(4000),
-    DOTACAO VARCHAR(250)
+    DOTACAO VARCHAR(250),
+    DES_ORG VARCHAR(250),
+    DES_UNID VARCHAR(250),
+    EMP_CDLICITACAO INTEGER
 );
 
 -- Arguments: entity, exercise, the years, the commitment numbers and the dates of the range
@@ -413,12 +418,15 @@ RETURNS (
     UNIDADE VARCHAR(3),
     EMP_VALOR NUMERIC(15, 2),
     EMP_HISTORICO VARCHAR(4000),
-    DOTACAO VARCHAR(250))
+    DOTACAO VARCHAR(250),
+    DES_ORG VARCHAR(250),
+    DES_UNID VARCHAR(250),
+    EMP_CDLICITACAO INTEGER)
 AS
 BEGIN
     FOR SELECT ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_NUMERO, TP_EMPENHO, EMP_DATA, COD_CAT,
                CRE_CODIGO, CRE_NOME, DES_PROJAT, ORGAO, UNIDADE, EMP_VALOR, EMP_HISTORICO,
-               DOTACAO
+               DOTACAO, DES_ORG, DES_UNID, COALESCE(EMP_CDLICITACAO, 0)
         FROM CON_NOTA_EMPENHO_DADOS
         WHERE ENT_CODIGO = :ENTIDADE AND EXE_ANO = :EXERCICIO
           AND (:EMP1 IS NULL OR EMP_NUMERO >= :EMP1)
@@ -428,7 +436,7 @@ BEGIN
         ORDER BY EMP_NUMERO
         INTO :ENT_CODIGO, :EXE_ANO, :EMP_ANO, :EMP_NUMERO, :TP_EMPENHO, :EMP_DATA, :COD_CAT,
              :CRE_CODIGO, :CRE_NOME, :DES_PROJAT, :ORGAO, :UNIDADE, :EMP_VALOR, :EMP_HISTORICO,
-             :DOTACAO
+             :DOTACAO, :DES_ORG, :DES_UNID, :EMP_CDLICITACAO
     DO
         SUSPEND;
 END^
