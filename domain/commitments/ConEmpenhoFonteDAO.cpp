@@ -34,7 +34,7 @@ std::shared_ptr<TConEmpenhoFontesList> TConEmpenhoFonteDAO::getConEmpenhoFonte(T
 TConEmpenhoFonte& TConEmpenhoFonteDAO::AppendEditRecord(TConEmpenhoFonte& AConEmpenhoFonte,
                                                         TTipoAcaoGravar) {
     TConEmpenhoFonte& m = AConEmpenhoFonte;
-    // From 2023 on the group is the use, the specification the source, the detail code the
+    // From 2023 on DRGRP_CODIGO holds the use, DRESP_CODIGO the source and DESTREC_CODIGO the
     // breakdown of seven digits.
     if (m.Fexe_ano != kNullInt && m.Fexe_ano > 2022) {
         m.Fdrgrp_codigo = m.Fiduso;

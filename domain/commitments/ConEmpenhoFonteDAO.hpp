@@ -18,8 +18,8 @@ public:
     // descriptions, filtered by the query's keys (JSON names), unpaged. nullptr when none.
     std::shared_ptr<TConEmpenhoFontesList> getConEmpenhoFonte(TRequestRef Req);
     // Writes the commitment's line, matching its number, exercise and entity (a second line of
-    // a commitment replaces the first). From 2023 on the model's group, specification and
-    // detail codes are first rewritten from use, source and breakdown. Sets id.
+    // a commitment replaces the first). From 2023 on the model's DRGRP, DRESP and DESTREC
+    // codes are first rewritten from use, source and breakdown. Sets id.
     TConEmpenhoFonte& AppendEditRecord(TConEmpenhoFonte& AConEmpenhoFonte,
                                        TTipoAcaoGravar ATipoAcaoGravar);
     bool DeleteRecordById(int Aid);
