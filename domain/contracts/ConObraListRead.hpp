@@ -2,10 +2,11 @@
 #include <memory>
 #include <string>
 
+#include <utility>
+
+#include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Connection.hpp"
-#include "framework/Filters.hpp"
 #include "framework/ModelList.hpp"
-#include "framework/Paginate.hpp"
 #include "framework/RequestRef.hpp"
 
 // The lists of the public works and their children and lookups: the base select as a derived
@@ -24,36 +25,10 @@ std::shared_ptr<TModelListOf<T>> Read(IConnection& AConnection, TRequestRef Req,
                                       const std::string& ASource, const std::string& AMember,
                                       TLibFunctionsDatabase::TBoundValues AScope = {},
                                       bool AAlwaysPage = false) {
-    namespace db = TLibFunctionsDatabase;
-    const TModelTable& table = T::ModelTable();
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
-    const bool detail = !AAlwaysPage && PathOf(Req).find("/detalhe") != std::string::npos;
-    db::TBoundValues values = std::move(AScope);
-    const std::string condition = db::getFilter(table, query, false, values);
-    const std::string order = db::QueryOrder(table, query);
-    std::shared_ptr<IDataSet> dataSet;
-    if (detail) {
-        dataSet = AConnection.GetDataSet(" SELECT TMP.* FROM (" + ASource + ") AS TMP " +
-                                             (condition.empty() ? "" : " WHERE " + condition) +
-                                             order,
-                                         false);
-        values.BindTo(*dataSet);
-        dataSet->open();
-    } else {
-        dataSet = db::getpaginateList(Req, AConnection, ASource, condition, order, values);
-    }
-    TClientDataSet& rows = dataSet->DataSet();
-    if (rows.IsEmpty())
-        return nullptr;
-    rows.First();
-    auto list = std::make_shared<TModelListOf<T>>(AMember);
-    FillRecordArray(rows, list->Items);
-    if (!detail) {
-        const TKvpaginate paginate = GetPaginate(Req);
-        list->Paginacao.Ftotal = paginate.Ftotal;
-        list->Paginacao.Fpage = paginate.Fpage;
-    }
-    return list;
+    using TRegisterListRead::TListPaging;
+    return TRegisterListRead::Read<T>(
+        Req, AConnection, ASource, AMember,
+        AAlwaysPage ? TListPaging::Paged : TListPaging::UnpagedOnDetail, std::move(AScope));
 }
 
 }  // namespace ConObraListRead

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Filters.hpp"
 #include "framework/ModelList.hpp"
@@ -53,34 +54,10 @@ std::shared_ptr<TModelListOf<T>> OpenList(IConnection& AConnection, TRequestRef 
                                           TLibFunctionsDatabase::TBoundValues& AValues,
                                           bool AUnpaged, const char* AMember,
                                           const std::string& ADefaultOrder = {}) {
-    namespace db = TLibFunctionsDatabase;
-    const TModelTable& table = T::ModelTable();
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
-    const std::string condition = db::getFilter(table, query, false, AValues);
-    const std::string order = db::QueryOrder(table, query, ADefaultOrder);
-    std::shared_ptr<IDataSet> dataSet;
-    if (AUnpaged) {
-        dataSet = AConnection.GetDataSet(" SELECT TMP.* FROM (" + ASource + ") AS TMP " +
-                                             (condition.empty() ? "" : " WHERE " + condition) +
-                                             order,
-                                         false);
-        AValues.BindTo(*dataSet);
-        dataSet->open();
-    } else {
-        dataSet = db::getpaginateList(Req, AConnection, ASource, condition, order, AValues);
-    }
-    TClientDataSet& rows = dataSet->DataSet();
-    if (rows.IsEmpty())
-        return nullptr;
-    rows.First();
-    auto list = std::make_shared<TModelListOf<T>>(AMember);
-    FillRecordArray(rows, list->Items);
-    if (!AUnpaged) {
-        const TKvpaginate paginate = GetPaginate(Req);
-        list->Paginacao.Ftotal = paginate.Ftotal;
-        list->Paginacao.Fpage = paginate.Fpage;
-    }
-    return list;
+    using TRegisterListRead::TListPaging;
+    return TRegisterListRead::Read<T>(Req, AConnection, ASource, AMember,
+                                      AUnpaged ? TListPaging::Unpaged : TListPaging::Paged,
+                                      std::move(AValues), ADefaultOrder);
 }
 
 }  // namespace TTreasuryRequest
