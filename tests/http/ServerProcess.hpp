@@ -101,6 +101,8 @@ public:
 
     // Starts the server as the service runs it and waits until it listens.
     // A loaded machine can take long for a fresh database: the limit only matters on failure.
+    // The port answering is not enough: another test's server may hold the same port for a
+    // while (each test picks its port alone), so the wait also wants this server's own line.
     bool StartListening(const std::map<std::string, std::string>& environment = {},
                         std::chrono::seconds limit = std::chrono::seconds(45)) {
         const auto until = std::chrono::steady_clock::now() + limit;
@@ -108,7 +110,7 @@ public:
             Start({"-RunService"}, environment);
             bool portTaken = false;
             while (!portTaken && std::chrono::steady_clock::now() < until) {
-                if (PortAnswers(Port))
+                if (PortAnswers(Port) && ListensHere())
                     return true;
                 portTaken = EndedOnTakenPort();
                 if (Pid < 0 && !portTaken)
@@ -120,6 +122,13 @@ public:
             MoveToPort(FreePort());
         }
         return false;
+    }
+
+    // Whether this process's console says it opened the port (the server prints that line
+    // once it listens).
+    bool ListensHere() const {
+        return Console().find("Server rodando na porta " + std::to_string(Port)) !=
+               std::string::npos;
     }
 
     // Another test may open the chosen port between its choice and the server's start: the
