@@ -39,11 +39,6 @@ public:
     static void Registry();
 };
 
-class TEsfingeExecucaoLiquidacaoDTOController {
-public:
-    static void Registry();
-};
-
 class TEsfingeExecucaoEstornoLiquidacaoDTOController {
 public:
     static void Registry();

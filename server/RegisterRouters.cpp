@@ -33,6 +33,7 @@
 #include "domain/budget/TboOrgaoController.hpp"
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
+#include "domain/commitments/CommitmentLaterCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoController.hpp"
 #include "domain/commitments/ConEmpenhoController.hpp"
 #include "domain/commitments/ConEmpenhoDAO.hpp"
@@ -62,6 +63,10 @@
 #include "domain/entities/InfoCliente.hpp"
 #include "domain/entities/InfoClienteController.hpp"
 #include "domain/entities/UserController.hpp"
+#include "domain/liquidation/ConFolhaDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoController.hpp"
+#include "domain/liquidation/ConRescisaoDAO.hpp"
+#include "domain/liquidation/LiquidationLaterCalls.hpp"
 #include "domain/liquidation/LiquidationRegistrations.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
@@ -90,6 +95,7 @@
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/conTicagemController.hpp"
+#include "esfinge/EsfingeExecucaoLiquidacaoDTOController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/LocalStorage.hpp"
@@ -347,6 +353,21 @@ void ResetViDoziDay() {
     ini.WriteBool("VIDOZI", "IN_PROCESS", false);
 }
 
+// Payroll or termination document lines of a commitment body (already carrying the
+// commitment's keys), each written as a new row when its id is below 1, then rewritten with
+// what was stored.
+template <typename TModel, typename TDAO>
+void SaveDocumentLines(std::vector<TJson>& ALines, TRequestContent& Req, IConnection& AConnection) {
+    TDAO dao(AConnection);
+    for (TJson& line : ALines) {
+        auto document = JsonToModel<TModel>(line);
+        dao.AppendEditRecord(*document, document->Fid <= 0 ? TTipoAcaoGravar::tpPost
+                                                           : TTipoAcaoGravar::tpPut,
+                             Req);
+        line = document->Marshal();
+    }
+}
+
 }  // namespace RegisterRoutersDetail
 
 void TRegisterRouters::AfterStart() {
@@ -448,6 +469,19 @@ void TRegisterRouters::BindEntryPoints() {
                                                     e.Fano_contrato, e.Femp_proc_num,
                                                     e.Femp_proc_ano};
         });
+    // The commitment save writes its payroll and termination documents through the
+    // liquidations' data access; each line comes back with its stored id.
+    TCommitmentLaterCalls::SalvarFolhas.Bind(
+        [](std::vector<TJson>& ALines, TRequestContent& Req, IConnection& AConnection) {
+            RegisterRoutersDetail::SaveDocumentLines<TConFolha, TConFolhaDAO>(ALines, Req, AConnection);
+        });
+    TCommitmentLaterCalls::SalvarRescisoes.Bind(
+        [](std::vector<TJson>& ALines, TRequestContent& Req, IConnection& AConnection) {
+            RegisterRoutersDetail::SaveDocumentLines<TConRescisao, TConRescisaoDAO>(ALines, Req, AConnection);
+        });
+    // A saved liquidation is handed to its e-Sfinge export.
+    TLiquidationLaterCalls::EnviaLiquidacaoEsfinge.Bind(
+        [](THorseRequest& Req) { TEsfingeExecucaoLiquidacaoDTOController::doSendCallBack(Req); });
     RegisterReportOperations();
 }
 

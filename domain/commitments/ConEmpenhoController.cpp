@@ -184,7 +184,15 @@ void SaveChildren(TConEmpenhoDetalhe& AModel, IConnection& AConnection, THorseRe
             contractItems.AppendEditRecord(*item, ActionFor(item->Fid));
         }
     }
-    // Payroll and termination documents belong to the liquidations.
+    // Payroll and termination documents belong to the liquidations; each takes the
+    // commitment's keys here.
+    for (auto* lines : {&AModel.FempenhoFolha, &AModel.FempenhoRescisao})
+        for (TJson& line : *lines) {
+            line["idEmpenho"] = AModel.Fid;
+            line["empNEmpenho"] = AModel.Femp_n_empenho;
+            line["exeAno"] = AModel.Fexe_ano;
+            line["entCodigo"] = AModel.Fent_codigo;
+        }
     if (!AModel.FempenhoFolha.empty())
         TCommitmentLaterCalls::SalvarFolhas(AModel.FempenhoFolha, ASnapshot, AConnection);
     if (!AModel.FempenhoRescisao.empty())

@@ -1,4 +1,3 @@
 #include "domain/liquidation/LiquidationRegistrations.hpp"
 
 void TConLiquidacaoAnulacaoController::Registry() {}
-void TConLiquidacaoController::Registry() {}

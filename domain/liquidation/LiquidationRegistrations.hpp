@@ -7,8 +7,3 @@ class TConLiquidacaoAnulacaoController {
 public:
     static void Registry();
 };
-
-class TConLiquidacaoController {
-public:
-    static void Registry();
-};

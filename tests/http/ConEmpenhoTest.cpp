@@ -196,6 +196,31 @@ TEST_F(ConEmpenhoTest, ASaveStoresEveryChildPostsAndTellsProcurementLast) {
 
 // A commitment saved in liquidation posts twice (11, then 43) once its month has books, and
 // answers the book-generation request.
+// Payroll and termination documents of the body are written with the commitment's keys, and
+// a document sent again with its id is changed, not repeated.
+TEST_F(ConEmpenhoTest, PayrollAndTerminationDocumentsTakeTheCommitmentsKeys) {
+    TJson body = Body({{"empenhoFolha", TJson::array({{{"folMes", 1}, {"folValorBruto", 90.0},
+                                                       {"entCodigo", 9}}})},
+                       {"empenhoRescisao", TJson::array({{{"pessMatricula", 15},
+                                                          {"resValorBruto", 10.0}}})}});
+    TAnswer saved = Send("POST", body);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TJson& data = saved.Body["data"];
+    const std::string keys = " WHERE ID_EMPENHO = " + data["id"].dump() +
+                             " AND EMP_N_EMPENHO = " + data["empNEmpenho"].dump() +
+                             " AND EXE_ANO = 2024 AND ENT_CODIGO = 1";
+    EXPECT_EQ(Count("CON_FOLHA" + keys + " AND FOL_VALOR_BRUTO = 90"), 1);
+    EXPECT_EQ(Count("CON_RESCISAO" + keys + " AND PESS_MATRICULA = 15"), 1);
+    const int folha = data["empenhoFolha"][0].value("id", 0);
+    ASSERT_GT(folha, 0);
+    TJson change = data;
+    change["empenhoFolha"][0]["folValorBruto"] = 95.0;
+    saved = Send("PUT", change);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(Count("CON_FOLHA"), 1);
+    EXPECT_EQ(Count("CON_FOLHA WHERE FOL_VALOR_BRUTO = 95 AND ID = " + std::to_string(folha)), 1);
+}
+
 TEST_F(ConEmpenhoTest, ACommitmentInLiquidationIsQueuedUnderBothPostings) {
     Session->Database()->ExecuteSql(
         "UPDATE OR INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 1)"

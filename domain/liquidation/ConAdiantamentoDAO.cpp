@@ -1,0 +1,308 @@
+#include "domain/liquidation/ConAdiantamentoDAO.hpp"
+
+#include <optional>
+#include <stdexcept>
+
+#include "domain/commitments/NoteHeaders.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/Numbering.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+
+namespace ConAdiantamentoDAODetail {
+
+// The value AWrite binds under AName (null when it binds none).
+TFieldValue ValueOf(const TEmpRecords::TWrite& AWrite, const std::string& AName) {
+    for (const auto& [name, value] : AWrite.Values.Values())
+        if (name == AName)
+            return value;
+    return TFieldValue();
+}
+
+// "EXE_ANO = 2024 AND ENT_CODIGO = 1" of the written integers (IS NULL for none).
+std::string NumberScope(const TEmpRecords::TWrite& AWrite) {
+    const auto term = [&](const char* AColumn) {
+        const TFieldValue value = ValueOf(AWrite, AColumn);
+        return std::string(AColumn) +
+               (value.IsNull() ? " IS NULL" : " = " + std::to_string(value.AsInteger()));
+    };
+    return term("EXE_ANO") + " AND " + term("ENT_CODIGO");
+}
+
+int ReturnedId(const std::shared_ptr<IDataSet>& AStored, int ACurrent) {
+    if (AStored->DataSet().IsEmpty())
+        return ACurrent;
+    AStored->DataSet().First();
+    return TEmpRecords::IntOf(AStored->DataSet().ValueByName("ID"));
+}
+
+// The ID_LIQUIDACAO of the row that holds ANumber in the written entity and exercise (and
+// origin), or nothing when no row holds it.
+std::optional<int> Holder(IConnection& AConnection, const TLiqDocumento::TDocNumber& ADoc,
+                          const TEmpRecords::TWrite& AWrite, int ANumber) {
+    std::string sql = std::string("SELECT FIRST 1 ID_LIQUIDACAO FROM ") + ADoc.Table + " WHERE " +
+                      ADoc.NumberColumn +
+                      " = :NUMERO AND EXE_ANO IS NOT DISTINCT FROM :EXE"
+                      " AND ENT_CODIGO IS NOT DISTINCT FROM :ENT";
+    if (ADoc.Origin != nullptr)
+        sql += std::string(" AND ") + ADoc.Origin + " IS NOT DISTINCT FROM :ORIGEM";
+    auto row = AConnection.GetDataSet(sql, false);
+    row->addParameter("NUMERO", ANumber)
+        .addParameter("EXE", ValueOf(AWrite, "EXE_ANO"))
+        .addParameter("ENT", ValueOf(AWrite, "ENT_CODIGO"));
+    if (ADoc.Origin != nullptr)
+        row->addParameter("ORIGEM", ValueOf(AWrite, ADoc.Origin));
+    row->open();
+    if (row->DataSet().IsEmpty())
+        return std::nullopt;
+    row->DataSet().First();
+    return TEmpRecords::IntOf(row->DataSet().ValueByName("ID_LIQUIDACAO"));
+}
+
+// The number the row AId holds, 0 when there is none.
+int StoredNumber(IConnection& AConnection, const TLiqDocumento::TDocNumber& ADoc, int AId) {
+    auto row = AConnection.GetDataSet(std::string("SELECT ") + ADoc.NumberColumn + " AS NUMERO FROM " +
+                                          ADoc.Table + " WHERE ID = :ID",
+                                      false);
+    row->addParameter("ID", AId).open();
+    if (row->DataSet().IsEmpty())
+        return 0;
+    row->DataSet().First();
+    const int number = TEmpRecords::IntOf(row->DataSet().ValueByName("NUMERO"));
+    return number < 1 ? 0 : number;
+}
+
+void Execute(IConnection& AConnection, const std::string& ASql,
+             const std::vector<TFieldValue>& AValues, int* AChanged = nullptr) {
+    try {
+        const int changed = AConnection.ExecuteSql(ASql, AValues);
+        if (AChanged != nullptr)
+            *AChanged = changed;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+}  // namespace ConAdiantamentoDAODetail
+
+namespace TLiqDocumento {
+
+TFieldValue Time(const std::string& AText) {
+    const std::string text = TAscii::Trim(AText);
+    if (text.empty())
+        return TFieldValue();
+    auto moment = TryStrToDateTime(text);
+    if (!moment)
+        moment = TryStrToTime(text);
+    if (!moment)
+        throw std::invalid_argument("Hora inválida '" + AText + "'");
+    return TFieldValue(*moment);
+}
+
+TEmpRecords::TWrite Prepare(TModelBase& AModel, const std::vector<TEmpColumn>& AColumns,
+                            int AUser) {
+    for (const TEmpColumn& column : AColumns) {
+        if (column.Rule != TEmpWrite::Date)
+            continue;
+        const TFieldValue value = column.Line.Get(AModel);
+        if (!value.IsNull() && TLiquidationDates::IsBlank(value.AsString()))
+            column.Line.Set(AModel, TFieldValue(std::string()));
+    }
+    return TEmpRecords::Prepare(AModel, AColumns, true, AUser);
+}
+
+int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& AWrite,
+         TTipoAcaoGravar ATipoAcaoGravar, int ANumber, bool AKeepGiven, int& AId,
+         int AIdLiquidacao) {
+    using namespace ConAdiantamentoDAODetail;
+    int number = ANumber < 1 ? 0 : ANumber;  // 0 and the no-value integer: none
+    const auto upsert = [&](int ANumero) {
+        AWrite.Set(ADoc.NumberColumn, TFieldValue(ANumero));
+        AId = ReturnedId(TEmpRecords::Run(AConnection, ADoc.Table, AWrite, ADoc.Matching, "ID"),
+                         AId);
+        return ANumero;
+    };
+    const auto insert = [&](int ANumero) {
+        AWrite.Set(ADoc.NumberColumn, TFieldValue(ANumero));
+        AId = ReturnedId(TEmpRecords::Run(AConnection, ADoc.Table, AWrite, "", "ID"), AId);
+    };
+
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
+        if (number < 1 && AId > 0)
+            number = StoredNumber(AConnection, ADoc, AId);
+        if (number > 0)
+            return upsert(number);
+    }
+    // Rows whose key holds an origin column that may be null are not guarded by the key:
+    // their inserts take the numbering one after the other.
+    if (ADoc.Origin != nullptr)
+        TNumbering::HoldNumbering(AConnection, ADoc.Table);
+    if (AKeepGiven && number > 0) {
+        const std::optional<int> holder = Holder(AConnection, ADoc, AWrite, number);
+        if (!holder) {
+            try {
+                insert(number);
+                return number;
+            } catch (const TDatabaseError& e) {
+                if (!e.IsUniqueViolation())
+                    throw;
+            }
+        } else if (AIdLiquidacao > 0 && *holder == AIdLiquidacao) {
+            return upsert(number);
+        }
+    }
+    std::string scope = NumberScope(AWrite);
+    if (ADoc.CountedAmong != nullptr)
+        scope += std::string(" AND ") + ADoc.CountedAmong;
+    if (ADoc.Origin == nullptr)
+        return TNumbering::InsertWithNextNumber(AConnection, ADoc.Table, ADoc.NumberColumn, insert,
+                                                scope);
+    // Counted among some rows only, the next number may be one a row of another origin holds:
+    // it is stepped over.
+    int next = TNumbering::NextNumber(AConnection, ADoc.Table, ADoc.NumberColumn, scope);
+    while (Holder(AConnection, ADoc, AWrite, next))
+        ++next;
+    insert(next);
+    return next;
+}
+
+TLibFunctionsDatabase::TBoundValues RequestScope(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("LIQ_ENT", dados.entidade);
+    scope.Set("LIQ_EXE", dados.exercicio);
+    return scope;
+}
+
+bool Paged(TRequestRef Req) {
+    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
+}
+
+bool DeleteNumber(IConnection& AConnection, const char* ATable, const char* ANumberColumn,
+                  int ANumber, int AExeAno, int AEntCodigo) {
+    int changed = 0;
+    ConAdiantamentoDAODetail::Execute(
+        AConnection,
+        std::string("DELETE FROM ") + ATable + " WHERE " + ANumberColumn +
+            " = ? AND EXE_ANO = ? AND ENT_CODIGO = ?",
+        {TFieldValue(ANumber), TFieldValue(AExeAno), TFieldValue(AEntCodigo)}, &changed);
+    return changed > 0;
+}
+
+TEmpRecords::TQuery NoteRows(const TReportParams& Aparams, TClientDataSet& ARow,
+                             const char* ATable) {
+    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
+    TEmpRecords::TQuery query;
+    query.Sql = std::string("SELECT F.* FROM ") + ATable +
+                " F WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
+                " AND F.LIQ_NUMERO = :LIQ";
+    query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
+    query.Values.Set("ENT", TEmpNote::RowInt(ARow, "ENT_CODIGO"));
+    query.Values.Set("EXE", headers.Exercicio);
+    query.Values.Set("LIQ", TEmpNote::RowInt(ARow, "LIQ_NUMERO"));
+    return query;
+}
+
+}  // namespace TLiqDocumento
+
+namespace ConAdiantamentoDAODetail {
+
+const TLiqDocumento::TDocNumber kNumber{"CON_ADIANTAMENTO", "SOL_NUMERO",
+                                        "SOL_NUMERO, EXE_ANO, ENT_CODIGO"};
+
+// The accountability columns, as the upsert writes them.
+const char* const kPrestacao[] = {"DATA_PRESTACAO_CONTAS", "VALOR_PRESTACAO_CONTAS",
+                                  "APROVACAO_PRESTACAO_CONTAS", "MOT_NAPROV_PRESTACAO_CONTAS",
+                                  "PROVIDENCIAS_PRESTACAO_CONTAS"};
+
+}  // namespace ConAdiantamentoDAODetail
+
+std::shared_ptr<TConAdiantamentosList> TConAdiantamentoDAO::getConLanAdiantamento(TRequestRef Req) {
+    return TLiqDocumento::List<TConAdiantamento>(
+        Req, FConnection,
+        "SELECT L.SOL_NUMERO, L.EXE_ANO, L.ENT_CODIGO, L.ORG_CODIGO, L.UNI_CODIGO,"
+        " L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.PESS_MATRICULA, L.ADT_TIPO, L.ADT_DATA,"
+        " L.ADT_DATALIMITE, L.ADT_VALOR, L.ADT_OBJETIVO, L.NDECRETO, L.ANO_DECRETO, L.LEI_NUMERO,"
+        " L.LEI_ANO, L.USUARIO, L.DATAMOD, L.DATA_PRESTACAO_CONTAS,"
+        " COALESCE(L.VALOR_PRESTACAO_CONTAS, 0) VALOR_PRESTACAO_CONTAS,"
+        " L.APROVACAO_PRESTACAO_CONTAS, L.MOT_NAPROV_PRESTACAO_CONTAS,"
+        " L.PROVIDENCIAS_PRESTACAO_CONTAS, L.CRE_CODIGO, L.ID_LIQUIDACAO, L.ID,"
+        " CAST(CASE L.ADT_TIPO WHEN 0 THEN 'Material de Consumo' WHEN 1 THEN 'Serviço'"
+        " WHEN 2 THEN 'Verba de Gabinete' END AS VARCHAR(30)) ADT_TIPODESCRICAO,"
+        " CASE WHEN L.DATA_PRESTACAO_CONTAS IS NOT NULL"
+        " AND EXTRACT(YEAR FROM L.DATA_PRESTACAO_CONTAS) = :LIQ_EXE THEN 'S' ELSE 'N' END"
+        " CFG_PRESTACAO_CONTAS"
+        " FROM CON_ADIANTAMENTO L WHERE L.EXE_ANO = :LIQ_EXE AND L.ENT_CODIGO = :LIQ_ENT",
+        kConAdiantamentosMember);
+}
+
+TConAdiantamento& TConAdiantamentoDAO::AppendEditRecord(TConAdiantamento& AConAdiantamento,
+                                                        TTipoAcaoGravar ATipoAcaoGravar,
+                                                        TRequestRef Req) {
+    TConAdiantamento& m = AConAdiantamento;
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TEmpRecords::TWrite write = TLiqDocumento::Prepare(m, TConAdiantamento::Columns(), dados.idusuario);
+    m.Fsol_numero = TLiqDocumento::Save(FConnection, ConAdiantamentoDAODetail::kNumber, write,
+                                        ATipoAcaoGravar, m.Fsol_numero, true, m.Fid,
+                                        m.Fid_liquidacao);
+    return m;
+}
+
+TConAdiantamento& TConAdiantamentoDAO::EditRecordPrestacao(TConAdiantamento& AConAdiantamento) {
+    using namespace ConAdiantamentoDAODetail;
+    TConAdiantamento& m = AConAdiantamento;
+    const TEmpRecords::TWrite write = TLiqDocumento::Prepare(m, TConAdiantamento::Columns(), 0);
+    std::string sets;
+    std::vector<TFieldValue> values;
+    for (const char* column : kPrestacao) {
+        sets += std::string(sets.empty() ? "" : ", ") + column + " = ?";
+        values.push_back(ValueOf(write, column));
+    }
+    values.push_back(TFieldValue(m.Fid));
+    FConnection.ExecuteSql("UPDATE CON_ADIANTAMENTO SET " + sets + " WHERE ID = ?", values);
+    return m;
+}
+
+bool TConAdiantamentoDAO::DeleteRecordByIdLiquidacao(int Aid) {
+    return TEmpRecords::DeleteWhere(FConnection, "CON_ADIANTAMENTO", "ID_LIQUIDACAO", Aid);
+}
+
+bool TConAdiantamentoDAO::DeleteRecordByAdiantamento(int Aid) {
+    using namespace ConAdiantamentoDAODetail;
+    std::string sets;
+    for (const char* column : kPrestacao) sets += std::string(sets.empty() ? "" : ", ") + column + " = NULL";
+    int changed = 0;
+    Execute(FConnection, "UPDATE CON_ADIANTAMENTO SET " + sets + " WHERE ID = ?", {TFieldValue(Aid)},
+            &changed);
+    return changed > 0;
+}
+
+TReturnError TConAdiantamentoDAO::ValidaExclusao(int Aid) {
+    TReturnError result;
+    result.Clear();
+    try {
+        auto row = FConnection.GetDataSet(
+            "SELECT DATA_PRESTACAO_CONTAS FROM CON_ADIANTAMENTO WHERE ID = :ID", false);
+        row->addParameter("ID", Aid).open();
+        if (!row->DataSet().IsEmpty()) {
+            row->DataSet().First();
+            if (!row->DataSet().ValueByName("DATA_PRESTACAO_CONTAS").IsNull())
+                result.add(nullptr, "protocolo",
+                           "Não é possível realizar a exclusão, pois existe Prestação de Contas"
+                           " de Adiantamento  vinculado.");
+        }
+        result.status = result.errorCount() == 0;
+    } catch (const std::exception& e) {
+        result.status = false;
+        result.add(nullptr, "undefined", e.what());
+    }
+    return result;
+}
+
+TEmpRecords::TQuery TConAdiantamentoDAO::getAdiantamentoNotaLiquidacaoReport(
+    const TReportParams& Aparams, TClientDataSet& ARow) {
+    return TLiqDocumento::NoteRows(Aparams, ARow, "CON_ADIANTAMENTO");
+}

@@ -1,0 +1,116 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/liquidation/ConAdiantamento.hpp"
+#include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
+#include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
+
+struct TReportParams;
+
+// What the data access of the numbered documents of a liquidation (advances, per-diem, tickets
+// and receipts) shares: their writes, numbers, lists, deletes and note queries.
+namespace TLiqDocumento {
+
+// Where a document table keeps its number.
+struct TDocNumber {
+    const char* Table = "";         // "CON_ADIANTAMENTO"
+    const char* NumberColumn = "";  // "SOL_NUMERO"
+    const char* Matching = "";      // the upsert's key: "SOL_NUMERO, EXE_ANO, ENT_CODIGO"
+    // A column that is part of the key beside entity and exercise (the per-diem's origin), or
+    // nullptr.
+    const char* Origin = nullptr;
+    // A condition of the table's own that limits the rows a new number is counted among
+    // (the per-diem's "SISTEMA_INTEGRADO = 'N'"), or nullptr.
+    const char* CountedAmong = nullptr;
+};
+
+// A time text bound as a time of day: null when blank; "Hora inválida '<text>'" for a text
+// that is no time.
+TFieldValue Time(const std::string& AText);
+
+// The write of every column of AModel but the read-only ones, AUser as its user. Date members
+// that hold only an empty date's mask are emptied first, so they are stored as null; any
+// other text that names no day raises "Data inválida '<text>'".
+TEmpRecords::TWrite Prepare(TModelBase& AModel, const std::vector<TEmpColumn>& AColumns,
+                            int AUser);
+
+// Writes one numbered document with AWrite and gives the number it was stored under; AId gets
+// the row's ID.
+// - tpPut: the row of ANumber (or, with no number, of the number AId's row holds) is updated
+//   through the upsert's key; with neither, the document is inserted as new.
+// - tpPost: with AKeepGiven a number ANumber above 0 is kept while no row holds it, and the row
+//   of the same liquidation (AIdLiquidacao) that holds it is updated; a number another
+//   liquidation's row holds is never written over: the document takes the next free number
+//   (greatest of the entity and exercise plus one, counted as ADoc says). A plain INSERT over
+//   the table's unique key refuses a number a concurrent insert took, and the next is tried;
+//   tables whose key holds an origin column hold the numbering of the table until the
+//   caller's transaction ends.
+int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& AWrite,
+         TTipoAcaoGravar ATipoAcaoGravar, int ANumber, bool AKeepGiven, int& AId,
+         int AIdLiquidacao);
+
+// The request's entity and exercise bound as ":LIQ_ENT" and ":LIQ_EXE".
+TLibFunctionsDatabase::TBoundValues RequestScope(TRequestRef Req);
+// Whether the list of the request is paged: every path but a detail ("/detalhe").
+bool Paged(TRequestRef Req);
+
+// The list of the documents: AInner (restricted by :LIQ_ENT and :LIQ_EXE) as a derived table
+// filtered and ordered by the request's query keys (T's JSON names); nullptr when empty.
+template <typename T>
+std::shared_ptr<TModelListOf<T>> List(TRequestRef Req, IConnection& AConnection,
+                                      const std::string& AInner, const char* AMember) {
+    return TEmpRecords::List<T>(Req, AConnection, AInner, AMember, RequestScope(Req), {},
+                                Paged(Req));
+}
+
+// Deletes the rows of ATable whose ANumberColumn, EXE_ANO and ENT_CODIGO are the values given;
+// true when one went. A failure is raised again as a plain error with the same message.
+bool DeleteNumber(IConnection& AConnection, const char* ATable, const char* ANumberColumn,
+                  int ANumber, int AExeAno, int AEntCodigo);
+
+// The rows of ATable ("CON_BILHETE") of the liquidation of the note's current row ARow: its
+// commitment, entity and liquidation number, in the report's exercise. Raises "exercicio não
+// informado." or "entidade não informada." when the report's request lacks them.
+TEmpRecords::TQuery NoteRows(const TReportParams& Aparams, TClientDataSet& ARow,
+                             const char* ATable);
+
+}  // namespace TLiqDocumento
+
+// The advances of the liquidations (CON_ADIANTAMENTO), on the caller's connection and
+// transaction: the liquidation's save, delete, detail and note, and the advances screen with
+// its accountability.
+class TConAdiantamentoDAO {
+public:
+    explicit TConAdiantamentoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+
+    // The advances of the request's entity and exercise with the label of their kind
+    // ("adtTipoDescricao") and "cfgPrestacaoContas", filtered and ordered by the query's keys;
+    // paged but on a detail path. nullptr when none.
+    std::shared_ptr<TConAdiantamentosList> getConLanAdiantamento(TRequestRef Req);
+    // Writes the advance (TLiqDocumento::Save: a number sent with tpPost is kept while it is
+    // free) with the request's user and today's date; sets id and sol_numero.
+    TConAdiantamento& AppendEditRecord(TConAdiantamento& AConAdiantamento,
+                                       TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
+    // Writes only the five accountability columns of the advance with the model's id.
+    TConAdiantamento& EditRecordPrestacao(TConAdiantamento& AConAdiantamento);
+    // Deletes the advances of the liquidation with that ID; true when any went.
+    bool DeleteRecordByIdLiquidacao(int Aid);
+    // Clears the accountability of the advance with that ID (the row stays); true when it
+    // changed a row.
+    bool DeleteRecordByAdiantamento(int Aid);
+    // The check before DeleteRecordByAdiantamento: refused under "protocolo" when the advance
+    // has accounts. Status true when nothing refuses (also for an ID that matches no row); a
+    // failure gives status false with its message under "undefined".
+    TReturnError ValidaExclusao(int Aid);
+    // The advances printed on the liquidation note's current row.
+    TEmpRecords::TQuery getAdiantamentoNotaLiquidacaoReport(const TReportParams& Aparams,
+                                                            TClientDataSet& ARow);
+
+private:
+    IConnection& FConnection;
+};

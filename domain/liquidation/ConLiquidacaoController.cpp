@@ -1,0 +1,515 @@
+#include "domain/liquidation/ConLiquidacaoController.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/LibValida.hpp"
+#include "domain/budget/ConExercicioDAO.hpp"
+#include "domain/budget/IntegrationCalls.hpp"
+#include "domain/liquidation/ConAdiantamentoDAO.hpp"
+#include "domain/liquidation/ConBilheteDAO.hpp"
+#include "domain/liquidation/ConDiariaDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoFaturaDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoFonteDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoItensDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoMedicaoDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoReinfDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoRequisicaoDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
+#include "domain/liquidation/ConNotaFiscalDAO.hpp"
+#include "domain/liquidation/ConNotaFiscalServProcAdDAO.hpp"
+#include "domain/liquidation/ConNotaFiscalServProcPrDAO.hpp"
+#include "domain/liquidation/ConNotaFiscalServicoDAO.hpp"
+#include "domain/liquidation/ConReciboPgtoDAO.hpp"
+#include "domain/liquidation/LiquidationLaterCalls.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/HttpClient.hpp"
+#include "framework/Logs.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace ConLiquidacaoControllerDetail {
+
+const std::string kPrefix = "api/v1/torvane/contabil/";
+const std::string kTag = "TConLiquidacaoController";
+const std::string kSaveFailure = "Não foi possível salvar a liquidação";
+const std::string kRequisitionPush =
+    "api/v1/torvane/integracao/share/contabil/requisicao/liquidacao";
+constexpr int kProcurementSystem = 8;
+// Posting codes: the liquidation, its automatic annulments, the commitment's automatic
+// annulments, the automatic withholding payment, the withholdings as revenue and as receipts.
+constexpr int kTabelaLiquidacao = 13;
+constexpr int kTabelaAnulacaoLiquidacao = 14;
+constexpr int kTabelaAnulacaoEmpenho = 12;
+constexpr int kTabelaPagamento = 15;
+constexpr int kTabelaReceita = 8;
+constexpr int kTabelaReceitaExtra = 22;
+const std::string kAutomatica = " and  coalesce(a.ANULACAO_AUTOMATICA,'N')  = 'L'  ";
+
+std::string TagOf(const char* AMethod) {
+    return "[" + kTag + "." + AMethod + "]";
+}
+
+std::string Path(const std::string& ARoute) {
+    return "/" + kPrefix + ARoute;
+}
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+TKvDadosCompetencia Context(THorseRequest& Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+struct TJsonData : IJsonMarshal {
+    TJson Value;
+    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
+    TJson Marshal() const override { return Value; }
+};
+
+// The action of a part: a new row when its own id is below 1.
+template <typename T>
+TTipoAcaoGravar ActionOf(const T& AItem) {
+    return AItem.Fid <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+}
+
+// The liquidation's keys into a part, as far as the part keeps them.
+template <typename T>
+void CopyKeys(T& AItem, const TConLiquidacao& AMaster) {
+    if constexpr (requires { AItem.Fid_liquidacao; })
+        AItem.Fid_liquidacao = AMaster.Fid;
+    if constexpr (requires { AItem.Fliq_numero; })
+        AItem.Fliq_numero = AMaster.Fliq_numero;
+    if constexpr (requires { AItem.Femp_n_empenho; })
+        AItem.Femp_n_empenho = AMaster.Femp_n_empenho;
+    if constexpr (requires { AItem.Fexe_ano; })
+        AItem.Fexe_ano = AMaster.Fexe_ano;
+    if constexpr (requires { AItem.Fent_codigo; })
+        AItem.Fent_codigo = AMaster.Fent_codigo;
+}
+
+// Every element of AItems (empty ones skipped) with the liquidation's keys, written by ASave.
+template <typename T, typename TSave>
+void SaveEach(std::vector<std::shared_ptr<T>>& AItems, const TConLiquidacao& AMaster,
+              TSave ASave) {
+    for (const auto& item : AItems) {
+        if (!item)
+            continue;
+        CopyKeys(*item, AMaster);
+        ASave(*item, ActionOf(*item));
+    }
+}
+
+double Truncated(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+// One service invoice with its two kinds of process rows.
+void gravaNotaServico(TConNotaFiscalServicosDetalhe& AService, IConnection& AConnection,
+                      THorseRequest& Req) {
+    TConNotaFiscalServicoDAO(AConnection).AppendEditRecord(AService, ActionOf(AService), Req);
+    for (const auto& process : AService.FdadosSevicosPr) {
+        if (!process)
+            continue;
+        process->Fid_servico_nf = AService.Fid;
+        TConNotaFiscalServProcPrDAO(AConnection).AppendEditRecord(*process, ActionOf(*process));
+    }
+    for (const auto& process : AService.FdadosSevicosAd) {
+        if (!process)
+            continue;
+        process->Fid_servico_nf = AService.Fid;
+        TConNotaFiscalServProcAdDAO(AConnection).AppendEditRecord(*process, ActionOf(*process));
+    }
+}
+
+// The invoices of the body in place of the stored ones: an invoice carried again (by its id)
+// keeps its row, so that the annulments and service invoices naming it stay linked; a dropped
+// one goes with its service invoices. On insert, the discount they grant may be annulled.
+void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
+                       IConnection& AConnection, THorseRequest& Req) {
+    const int tipoEmpenho = AModel.Femp_tipo_empenho;
+    const double referencia = Truncated(AModel.Femp_disp_liquidado);
+    TConNotaFiscalDAO dao(AConnection);
+    std::vector<int> carried;
+    for (const auto& invoice : AModel.FnotaFiscal)
+        if (invoice && invoice->Fid > 0)
+            carried.push_back(invoice->Fid);
+    dao.DeleteRecordsNotCarried(AModel.Fid, carried);
+    double liquido = 0, desconto = 0;
+    for (const auto& invoice : AModel.FnotaFiscal) {
+        if (!invoice)
+            continue;
+        CopyKeys(*invoice, AModel);
+        liquido += Truncated(invoice->Fnot_valor_liquido);
+        desconto += Truncated(invoice->Fnot_valor_desconto);
+        dao.AppendEditRecord(*invoice, ActionOf(*invoice), Req);
+        for (const auto& service : invoice->FNotaServico) {
+            if (!service)
+                continue;
+            service->Fid_notafiscal = invoice->Fid;
+            service->Fliq_numero = invoice->Fliq_numero;
+            service->Femp_n_empenho = invoice->Femp_n_empenho;
+            service->Fexe_ano = invoice->Fexe_ano;
+            service->Fent_codigo = invoice->Fent_codigo;
+            service->Fnot_numero = invoice->Fnot_numero;
+            service->Fnot_serie = invoice->Fnot_serie;
+            gravaNotaServico(*service, AConnection, Req);
+        }
+    }
+    if (AAction != TTipoAcaoGravar::tpPost)
+        return;
+    liquido = Truncated(liquido);
+    desconto = Truncated(desconto);
+    if (liquido == referencia)
+        return;
+    const double valor =
+        tipoEmpenho == 1 ? std::min(desconto, Truncated(referencia - liquido)) : desconto;
+    if (valor != 0)
+        TLiquidationLaterCalls::GeraAnulacaoDesconto(AModel, valor, tipoEmpenho, Req, AConnection);
+}
+
+// The bills of the body in place of the stored ones, stamped with the liquidation's user and
+// date of change.
+void gravaFaturas(TConLiquidacaoDetalhe& AModel, IConnection& AConnection) {
+    TConLiquidacaoFaturaDAO dao(AConnection);
+    dao.DeleteRecordByIdMaster(AModel.Fid);
+    SaveEach(AModel.FboletoFaturas, AModel,
+             [&](TConLiquidacaoFatura& AItem, TTipoAcaoGravar AAction) {
+                 AItem.Fusuario = AModel.Fusuario;
+                 AItem.Fdatamod = AModel.Fdatamod;
+                 dao.AppendEditRecord(AItem, AAction);
+             });
+}
+
+// What the procurement system is told of the requisitions ARows; a refusal raises.
+void Announce(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity,
+              IConnection& AConnection, THorseRequest& Req) {
+    const TJson body{{"requisicaoContabils", ARows}};
+    TRecSendRequest call =
+        TIntegrationCalls::MakeParams(TTipoRequisicao::trPost, kRequisitionPush, body.dump(),
+                                      AConnection, AEntity, kProcurementSystem, Req);
+    call.FHeader->push_back("exercicio=" + N(ADados.exercicio));
+    call.FHeader->push_back("entidade=" + N(ADados.entidade));
+    call.FHeader->push_back("competencia=" + N(ADados.competencia));
+    call.TerminarComBarra = false;
+    TLibFunctions::PrintLogs(Tlogs{TagOf("enviaRequisicoes"), body.dump()}, Settings().ShowLogs);
+    const TRecResponse response = TLibFunctions::sendRequest(call);
+    if (response.StatusCode != 200 && response.StatusCode != 201)
+        throw std::runtime_error(response.Content);
+}
+
+TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEntidade,
+                        int ALiqNumero, const std::string& ALiqData) {
+    return TJson{{"cdrequisicao", ACdRequisicao}, {"ano", AExeAno},   {"empNum", AEmpenho},
+                 {"empAno", AExeAno},             {"empEnt", AEntidade}, {"liqNumero", ALiqNumero},
+                 {"liqData", ALiqData}};
+}
+
+// The requisitions of the body, announced as free again: the save that announced them failed.
+void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADados,
+             IConnection& AConnection, THorseRequest& Req) {
+    TJson rows = TJson::array();
+    for (const auto& requisition : AModel.FrequisicaoDetalheArray)
+        if (requisition)
+            rows.push_back(RequisitionNotice(requisition->Fcdrequisicao, AModel.Fexe_ano,
+                                             AModel.Femp_n_empenho, AModel.Fent_codigo,
+                                             AModel.Fliq_numero, ""));
+    try {
+        Announce(rows, ADados, AModel.Fent_codigo, AConnection, Req);
+        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"),
+                                       "Requisições liberadas no sistema de compras."},
+                                 Settings().ShowLogs);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(
+            Tlogs{TagOf("doInsertUpdate"),
+                  "Não foi possível liberar as requisições no sistema de compras:", e.what()},
+            true);
+    }
+}
+
+// The month's queue rows of the documents the save touched, and the posting of the
+// liquidation (code 13); the book-generation request, empty for exercises without books.
+std::string QueueAndPost(TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& dados,
+                         TRequestContent& snapshot, IConnection& AConnection) {
+    TConNclistaGeracaoDAO queue(&AConnection);
+    snapshot.query.clear();
+    snapshot.query["entidade"] = N(m.Fent_codigo);
+    snapshot.query["exercicio"] = N(m.Fexe_ano);
+    snapshot.query["NomedaMaquima"] = "SERVIDOR";
+    const auto enqueue = [&](int AMes, const std::string& AData, int ATabela,
+                             const std::string& AFiltro, int AEntidade) {
+        queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
+                                     snapshot, AMes, AData, ATabela, AFiltro, "", AEntidade, "");
+    };
+    const std::string empenho = N(m.Femp_n_empenho), liquidacao = N(m.Fliq_numero);
+    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaPagamento,
+            " AND a.pag_numero <0 and a.emp_n_empenho = " + empenho + " and a.liq_numero = " +
+                liquidacao,
+            m.Fent_codigo);
+    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoLiquidacao,
+            " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao + kAutomatica,
+            m.Fent_codigo);
+    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoEmpenho,
+            " and a.emp_n_empenho = " + empenho + kAutomatica, m.Fent_codigo);
+    // The withholdings are kept as the JSON objects of the body (and of their save): their
+    // members under the names the client gives them.
+    const auto member = [](const TJson& AObject, const char* ACamel, const char* ASnake) {
+        const auto camel = AObject.find(ACamel);
+        return camel != AObject.end() ? camel : AObject.find(ASnake);
+    };
+    const auto number = [&](const TJson& AObject, const char* ACamel, const char* ASnake) {
+        const auto it = member(AObject, ACamel, ASnake);
+        return it != AObject.end() && it->is_number_integer() ? it->get<int>() : kNullInt;
+    };
+    const auto text = [&](const TJson& AObject, const char* ACamel, const char* ASnake) {
+        const auto it = member(AObject, ACamel, ASnake);
+        return it != AObject.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    for (const TJson& entry : m.Freceita_orcamentaria)
+        enqueue(number(entry, "mesMes", "mes_mes"), text(entry, "recData", "rec_data"),
+                kTabelaReceita,
+                " AND a.rec_nlanc = " + N(number(entry, "recNlanc", "rec_nlanc")),
+                number(entry, "entCodigo", "ent_codigo"));
+    for (const TJson& receipt : m.Freceita_extra)
+        enqueue(number(receipt, "movMes", "mov_mes"), text(receipt, "movData", "mov_data"),
+                kTabelaReceitaExtra,
+                " AND a.mov_nlanc = " + N(number(receipt, "movNlanc", "mov_nlanc")),
+                number(receipt, "entCodigo", "ent_codigo"));
+    return TLibValida::Gerar_livros_balanco(
+        m.Fliq_data, kTabelaLiquidacao,
+        " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao, "",
+        m.Fliq_valor, -1, m.Fnclvr_lcto > 0 ? N(m.Fnclvr_lcto) : std::string(), snapshot,
+        &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+}
+
+// ipc11 of the request's exercise: how the withholding receipts take their funding source.
+int Ipc11(IConnection& AConnection, THorseRequest& Req, const TKvDadosCompetencia& dados) {
+    Req.Query["exeAno"] = N(dados.exercicio);
+    const auto years = TConExercicioDAO(AConnection).getConExercicio(Req);
+    Req.Query.erase("exeAno");
+    if (!years || years->Items.empty() || years->Items.front()->Fipc_11 == kNullInt)
+        return 0;
+    return years->Items.front()->Fipc_11;
+}
+
+void NotBuilt(const char* AWhat) {
+    throw std::runtime_error(std::string(AWhat) + " ainda não está disponível nesta versão.");
+}
+
+}  // namespace ConLiquidacaoControllerDetail
+
+void TConLiquidacaoController::gravaPartes(TConLiquidacaoDetalhe& AModel,
+                                           TTipoAcaoGravar ATipoAcaoGravar,
+                                           IConnection& AConnection, THorseRequest& Req) {
+    using namespace ConLiquidacaoControllerDetail;
+    TConLiquidacaoFonteDAO fontes(AConnection);
+    SaveEach(AModel.FliquidacaoFonte, AModel,
+             [&](TConLiquidacaoFonte& AItem, TTipoAcaoGravar AAction) {
+                 fontes.AppendEditRecord(AItem, AAction);
+             });
+    TConLiquidacaoReinfDAO reinf(AConnection);
+    SaveEach(AModel.FliquidacaoReinf, AModel,
+             [&](TConLiquidacaoReinf& AItem, TTipoAcaoGravar AAction) {
+                 reinf.AppendEditRecord(AItem, AAction);
+             });
+    gravaNotasFiscais(AModel, ATipoAcaoGravar, AConnection, Req);
+    TConAdiantamentoDAO adiantamentos(AConnection);
+    SaveEach(AModel.Fadiantamento, AModel,
+             [&](TConAdiantamento& AItem, TTipoAcaoGravar AAction) {
+                 adiantamentos.AppendEditRecord(AItem, AAction, Req);
+             });
+    TConDiariaDAO diarias(AConnection);
+    SaveEach(AModel.Fdiaria, AModel, [&](TConDiaria& AItem, TTipoAcaoGravar AAction) {
+        diarias.AppendEditRecord(AItem, AAction, Req);
+    });
+    TConBilheteDAO bilhetes(AConnection);
+    SaveEach(AModel.Fbilhete, AModel, [&](TConBilhete& AItem, TTipoAcaoGravar AAction) {
+        bilhetes.AppendEditRecord(AItem, AAction, Req);
+    });
+    TConLiquidacaoMedicaoDAO medicoes(AConnection);
+    SaveEach(AModel.Fmedicao, AModel,
+             [&](TConLiquidacaoMedicao& AItem, TTipoAcaoGravar AAction) {
+                 medicoes.AppendEditRecord(AItem, AAction);
+             });
+    TConLiquidacaoItensDAO itens(AConnection);
+    SaveEach(AModel.FliquidacaoItens, AModel,
+             [&](TConLiquidacaoItens& AItem, TTipoAcaoGravar AAction) {
+                 itens.AppendEditRecord(AItem, AAction, Req);
+             });
+    TConReciboPgtoDAO recibos(AConnection);
+    SaveEach(AModel.FreciboPgto, AModel, [&](TConReciboPgto& AItem, TTipoAcaoGravar AAction) {
+        recibos.AppendEditRecord(AItem, AAction, Req);
+    });
+    gravaFaturas(AModel, AConnection);
+}
+
+void TConLiquidacaoController::gravaRequisicoes(TConLiquidacaoDetalhe& AModel,
+                                                IConnection& AConnection) {
+    using namespace ConLiquidacaoControllerDetail;
+    try {
+        TConLiquidacaoRequisicaoDAO requisicoes(AConnection);
+        TConLiquidacaoRequisicaoItemDAO itens(AConnection);
+        requisicoes.DeleteRecordByIdMaster(AModel.Fid);
+        SaveEach(AModel.FrequisicaoDetalheArray, AModel,
+                 [&](TConLiquidacaoRequisicaoDetalhe& ARequisition, TTipoAcaoGravar AAction) {
+                     requisicoes.AppendEditRecord(ARequisition, AAction);
+                     for (const auto& item : ARequisition.FconLiquidacaoRequisicaoItemArray) {
+                         if (!item)
+                             continue;
+                         item->Fid_requisicao = ARequisition.Fid;
+                         itens.AppendEditRecord(*item, ActionOf(*item));
+                     }
+                 });
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+void TConLiquidacaoController::enviaRequisicoes(TConLiquidacaoDetalhe& AModel,
+                                                IConnection& AConnection, THorseRequest& Req) {
+    using namespace ConLiquidacaoControllerDetail;
+    TJson rows = TJson::array();
+    for (const auto& requisition : AModel.FrequisicaoDetalheArray) {
+        if (!requisition)
+            continue;
+        CopyKeys(*requisition, AModel);
+        rows.push_back(RequisitionNotice(requisition->Fcdrequisicao, requisition->Fexe_ano,
+                                         requisition->Femp_n_empenho, requisition->Fent_codigo,
+                                         requisition->Fliq_numero, AModel.Fliq_data));
+    }
+    if (rows.empty())
+        return;
+    Announce(rows, Context(Req), AModel.Fent_codigo, AConnection, Req);
+}
+
+void TConLiquidacaoController::enviaRequisicoesExclusao(int AId, IConnection& AConnection,
+                                                        THorseRequest& Req) {
+    using namespace ConLiquidacaoControllerDetail;
+    if (AId <= 0)
+        return;
+    auto stored = AConnection.GetDataSet(
+        "SELECT CDREQUISICAO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO"
+        " FROM CON_LIQUIDACAO_REQUISICAO WHERE ID_LIQUIDACAO = :ID",
+        false);
+    stored->addParameter("ID", AId).open();
+    TClientDataSet& data = stored->DataSet();
+    if (data.IsEmpty())
+        return;
+    TJson rows = TJson::array();
+    int entity = kNullInt;
+    for (data.First(); !data.Eof(); data.Next()) {
+        const auto value = [&](const char* AName) {
+            return TEmpRecords::IntOf(data.ValueByName(AName));
+        };
+        entity = value("ENT_CODIGO");
+        rows.push_back(RequisitionNotice(value("CDREQUISICAO"), value("EXE_ANO"),
+                                         value("EMP_N_EMPENHO"), value("ENT_CODIGO"),
+                                         value("LIQ_NUMERO"), ""));
+    }
+    Announce(rows, Context(Req), entity, AConnection, Req);
+}
+
+void TConLiquidacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    using namespace ConLiquidacaoControllerDetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TRequestContent snapshot(&Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    if (body == nullptr)
+        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    auto model = TConLiquidacaoDetalhe::FromJson(*body);
+    // A liquidation is filed under the request's entity and exercise, whatever the body says.
+    model->Fent_codigo = dados.entidade;
+    model->Fexe_ano = dados.exercicio;
+    const int ipc11 = Ipc11(*connection, Req, dados);
+    TConLiquidacaoDAO dao(*connection);
+    const TTipoAcaoGravar action =
+        model->Fliq_numero < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+    if (TLiquidationLaterCalls::ValidaLiquidacao.Bound()) {
+        TReturnError errors;
+        TLiquidationLaterCalls::ValidaLiquidacao(*model, dao, errors, Req, action, *connection);
+        if (!errors.status)
+            return TResourceHandler::AnswerValidation(Res, errors);
+    }
+    std::string request;
+    bool announced = false;
+    try {
+        TResourceHandler::InTransaction(*connection, [&] {
+            if (model->FliquidacaoFonte.empty() || !model->FliquidacaoFonte.front())
+                throw std::runtime_error("Informe a fonte de recursos da liquidação.");
+            const TConLiquidacaoFonte& fonte = *model->FliquidacaoFonte.front();
+            model->Ffonte_iduso = fonte.Fiduso;
+            model->Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
+            const int desdobramento = fonte.Fdesdobramento;
+            dao.AppendEditRecord(*model, action, snapshot);
+            gravaPartes(*model, action, *connection, Req);
+            if (action == TTipoAcaoGravar::tpPost) {
+                if (!model->Freceita_orcamentaria.empty() || !model->Freceita_extra.empty())
+                    TLiquidationLaterCalls::GeraRetencoes(*model, desdobramento, ipc11, Req,
+                                                          snapshot, *connection);
+                gravaRequisicoes(*model, *connection);
+                enviaRequisicoes(*model, *connection, Req);
+                announced = !model->FrequisicaoDetalheArray.empty();
+            }
+            request = QueueAndPost(*model, dados, snapshot, *connection);
+        });
+    } catch (const std::exception&) {
+        // The procurement system was told of requisitions this save does not keep: the queue,
+        // the posting or the commit failed after it accepted them.
+        if (announced)
+            Release(*model, dados, *connection, Req);
+        throw;
+    }
+    TJson answer = model->Marshal();
+    // Exercises without books give no request: the member is left out.
+    if (!TAscii::Trim(request).empty())
+        answer["processoContabilizacao"] = TJsonText::Parse(request);
+    // The liquidation is saved: a send to e-Sfinge that does not start is logged, not answered.
+    Req.Query["id"] = N(model->Fid);
+    Req.Query["empano"] = N(model->Fexe_ano);
+    try {
+        TLiquidationLaterCalls::EnviaLiquidacaoEsfinge(Req);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, Settings().ShowLogs);
+    }
+    const TJsonData data(std::move(answer));
+    TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+void TConLiquidacaoController::Registry() {
+    using namespace ConLiquidacaoControllerDetail;
+    using TRegisterResource::GuardedRoute;
+    const auto notBuilt = [](const char* AWhat) {
+        return [AWhat](THorseRequest&, THorseResponse&) { NotBuilt(AWhat); };
+    };
+    TRegisterResource::Register(TRegisterSpec<TConLiquidacao, TConLiquidacaoDAO>{
+        .Prefix = kPrefix + "liquidacao",
+        .Tag = kTag,
+        .Routes = {
+            GuardedRoute(TRouteMethod::Get, Path("liquidacao/"), TagOf("doList"),
+                         "Falha ao requisitar a liquidação", notBuilt("A lista de liquidações")),
+            GuardedRoute(TRouteMethod::Get, Path("liquidacao/detalhe/"), TagOf("doListDetalhe"),
+                         "Falha ao requisitar a liquidação",
+                         notBuilt("O detalhe da liquidação")),
+            GuardedRoute(TRouteMethod::Get, Path("liquidacao/VerificaEventoRetificacaoCredor"),
+                         TagOf("doListRecibo"), "Falha ao requisitar o recibo do evento",
+                         notBuilt("A consulta do recibo do evento do credor")),
+            GuardedRoute(TRouteMethod::Post, Path("liquidacao"), TagOf("doInsertUpdate"),
+                         kSaveFailure, &TConLiquidacaoController::doInsertUpdate),
+            GuardedRoute(TRouteMethod::Put, Path("liquidacao/"), TagOf("doInsertUpdate"),
+                         kSaveFailure, &TConLiquidacaoController::doInsertUpdate),
+            GuardedRoute(TRouteMethod::Delete, Path("liquidacao/:id"), TagOf("doDeleteRecord"),
+                         "Falha ao excluir a liquidação.",
+                         notBuilt("A exclusão da liquidação"))}});
+}

@@ -1,0 +1,434 @@
+#include "domain/liquidation/ConLiquidacaoDAO.hpp"
+
+#include <stdexcept>
+
+#include "domain/entities/ConConfiguracoesDAO.hpp"
+#include "domain/entities/ConSysUserDAO.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/Numbering.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace ConLiquidacaoDAODetail {
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+// The liquidation's columns with the values its commitment, creditor, appropriation, organ,
+// automatic payment and e-Sfinge remittance give; :UF is the installation's state.
+constexpr const char* kBaseQuery =
+    "SELECT L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.ENT_CODIGO, L.EXE_ANO, L.LIQ_MES, L.LIQ_DIA,"
+    " L.LIQ_HISTORICO, L.LIQ_VALOR, L.LIQ_VALOR_LIQUIDO, L.LVR_RAZAO_ORC, L.LVR_RAZAO_FINANCEIRO,"
+    " L.LVR_RAZAO_PATR, L.LIQ_PAGO, L.PESS_MATRICULA, L.LIQ_VALOR_ANULADO, L.FONTE_IDUSO,"
+    " L.FONTE_RECURSOS, L.USUARIO, L.DATAMOD, L.LIQ_DATA, L.COD_TIPO_ENSINO, L.CDEVENTOCONTABIL,"
+    " L.NCLVR_LCTO, L.LIQ_DATAATESTO, L.PESS_MATRICULAATESTO, L.CDLOTE, L.PROTOCOLO,"
+    " L.PESS_CRC_CONTADOR, L.OBRIGACAO_RECON_F, L.ID_EMPENHO, L.ID_LVRDIARIO, L.ID,"
+    " L.DATA_VENCIMENTO, L.PROTOCOLO_WEB, L.ID_REMESSA,"
+    " CE.CRE_CODIGO, CE.EMP_DISPONIVEL, CE.EMP_LIQUIDADO, CE.EMP_TIPO_EMPENHO,"
+    " CE.EMP_DISP_LIQUIDADO, CE.ID_LOTE, CC.CRE_NOME, TD.DES_CODREDUZIDO, TD.DES_CARACTERIZACAO,"
+    " TD.DES_ORGAO || '.' || TD.DES_UNIDADE || '-' || TD.DES_FUNCAO || '.' || TD.DES_SUBFUNCAO"
+    " || '.' || TD.DES_PROGRAMA || '.' || TD.DES_PROJAT || '-' || TD.DES_C1 || '.' || TD.DES_C2"
+    " || '.' || TD.DES_C3 || '.' || TD.DES_C4 || '.' || TD.DES_C5 || '.' || TD.DES_C6 AS DOTACAO,"
+    " TD.DES_ORGAO || '.' || TD.DES_UNIDADE AS ORG_UNIDADE, OG.ORG_DESCRICAO,"
+    " CAST(CASE CE.EMP_TIPO_EMPENHO WHEN 1 THEN 'Ordinário' WHEN 2 THEN 'Global'"
+    " WHEN 3 THEN 'Estimativa' END AS VARCHAR(20)) AS TIPO_EMPENHO,"
+    " COALESCE(NULLIF(TRIM(CE.DES_SUBELEMENTO), ''), NULLIF(TRIM(TD.DES_C5), ''), '00')"
+    " AS DES_SUBELEMENTO,"
+    " COALESCE((SELECT FIRST 1 P.NCLVR_LCTO FROM CON_PAGAMENTO P WHERE P.ID_LIQUIDACAO = L.ID"
+    " AND P.PAG_NUMERO <= 0), 0) AS NCLVR_LCTOPAG,"
+    " IIF(TD.DES_C3 = '90' AND TD.DES_C4 = '30' AND CE.DES_SUBELEMENTO IN ('01', '09', '39')"
+    " AND CAST(:UF AS VARCHAR(2)) = 'MT', TRUE, FALSE) AS CFG_ITENS,"
+    " IIF(CE.EMP_REF = 1, TRUE, FALSE) AS CFG_ADIANTAMENTO,"
+    " IIF(CE.EMP_REF = 2, TRUE, FALSE) AS CFG_BILHETE,"
+    " IIF(CE.EMP_REF = 3, TRUE, FALSE) AS CFG_DIARIA,"
+    " IIF(CE.EMP_REF = 4 AND COALESCE(CE.CDLOTE, 0) <> 0 AND 1 = 2, TRUE, FALSE) AS CFG_FOLHA,"
+    " IIF(CE.EMP_REF = 7 AND COALESCE(CE.CDLOTE, 0) <> 0 AND 1 = 2, TRUE, FALSE) AS CFG_RESCISAO,"
+    " IIF(CE.EMP_REF = 5 AND CAST(:UF AS VARCHAR(2)) = 'MT', TRUE, FALSE) AS CFG_RECIBO_SERVIDOR,"
+    " IIF(CE.EMP_REF = 6 AND CAST(:UF AS VARCHAR(2)) = 'MT', TRUE, FALSE) AS CFG_RECIBO_EVENTUAL,"
+    " IIF(CE.EMP_REF = 8 OR (CAST(:UF AS VARCHAR(2)) = 'MS' AND CE.EMP_REF = 6), TRUE, FALSE)"
+    " AS CFG_NOTAFISCAL,"
+    " CC.CRE_PESSOA AS CFG_CRE_PESSOA, CC.PRODUTOR_RURAL AS CFG_PRODUTOR_RURAL,"
+    " CC.CONTRIBUINTE_CPRB AS CFG_CONTRIBUINTE_CPRB, CC.CRE_AGENCIA_REINF AS CFG_CRE_AGENCIA_REINF,"
+    " CC.IRPJ AS CFG_IR, CE.EMP_REF AS CFG_EMP_TIPO_PESSOAL, TD.DES_C4 AS ELEMENTO,"
+    " IIF(EXISTS(SELECT 1 FROM CON_PAGAMENTO P WHERE P.ID_LIQUIDACAO = L.ID"
+    " AND P.PAG_NUMERO < 0), TRUE, FALSE) AS CFG_POSSUI_RETENCAO,"
+    " ER.WS_PROTOCOLO AS WS_PROTOCOLO_ESFINGE"
+    " FROM CON_LIQUIDACAO L"
+    " JOIN CON_EMPENHO CE ON (L.ID_EMPENHO = CE.ID)"
+    " JOIN CON_CREDOR CC ON (CE.CRE_CODIGO = CC.CRE_CODIGO)"
+    " JOIN TBO_DESPESA TD ON (CE.ID_DESPESA = TD.ID)"
+    " JOIN TBO_ORGAO OG ON (TD.ID_ORGAO = OG.ID)"
+    " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = L.ID_REMESSA)"
+    " WHERE L.EXE_ANO = :LIQ_EXE AND L.ENT_CODIGO = :LIQ_ENT";
+
+constexpr const char* kOrder = " ORDER BY ID, EMP_N_EMPENHO, LIQ_NUMERO, LIQ_DATA";
+
+constexpr const char* kReturning = "ID, LIQ_NUMERO, ID_EMPENHO, EMP_N_EMPENHO, LVR_RAZAO_FINANCEIRO";
+
+// The accountant's registration the liquidation is stored with: the request user's own unless
+// the entity keeps the one chosen on the screen (setting "S").
+std::string AccountantRegistration(IConnection& AConnection, const std::string& AFromBody,
+                                   TRequestRef Req, int AUser) {
+    TConConfiguracoesDAO settingsDAO(AConnection);
+    std::shared_ptr<TConConfiguracoessList> settings;
+    if (auto* stored = dynamic_cast<TRequestContent*>(Req.View()))
+        settings = settingsDAO.getConConfiguracoes(stored);
+    else if (auto* live = dynamic_cast<THorseRequest*>(Req.View()))
+        settings = settingsDAO.getConConfiguracoes(*live);
+    else
+        settings = settingsDAO.getConConfiguracoes(static_cast<TRequestContent*>(nullptr));
+    if (settings && !settings->Items.empty() &&
+        settings->Items.front()->Fusar_resp_liquid_assinat == "S")
+        return AFromBody;
+    auto users = TConSysUserDAO(AConnection).getUserByIDList(AUser);
+    if (users && !users->Items.empty())
+        return users->Items.front()->Fuser_crc;
+    return AFromBody;
+}
+
+// A query value of the request, whatever the case of its name; empty when absent.
+std::string QueryValue(TRequestRef Req, const std::string& AName) {
+    if (Req.View() == nullptr)
+        return {};
+    for (const auto& [name, value] : Req.View()->QueryValues())
+        if (TAscii::Lower(name) == AName)
+            return value;
+    return {};
+}
+
+// The required query value as an integer (0 when it is not one).
+int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
+    if (Req.View() == nullptr)
+        throw std::runtime_error("O query params " + AName + " é obrigatório");
+    bool present = false;
+    for (const auto& [name, value] : Req.View()->QueryValues())
+        present = present || TAscii::Lower(name) == AName;
+    if (!present)
+        throw std::runtime_error("O query params " + AName + " é obrigatório");
+    try {
+        size_t used = 0;
+        const std::string text = TAscii::Trim(QueryValue(Req, AName));
+        const int value = std::stoi(text, &used);
+        return used == text.size() ? value : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::shared_ptr<IDataSet> OpenExport(IConnection& AConnection, const std::string& ASql,
+                                     TRequestRef Req) {
+    const int id = RequiredQueryInt(Req, "id");
+    const int empAno = RequiredQueryInt(Req, "empano");
+    const TKvDadosCompetencia dados = Context(Req);
+    try {
+        auto rows = AConnection.GetDataSet(ASql, false);
+        rows->addParameter("EXE", dados.exercicio)
+            .addParameter("ENT", dados.entidade)
+            .addParameter("ID", id)
+            .addParameter("EMP_ANO", empAno)
+            .open();
+        return rows;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+constexpr const char* kExportWhere =
+    " WHERE L.ID_REMESSA IS NULL AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT AND L.ID = :ID"
+    " AND L.EXE_ANO = :EMP_ANO";
+
+}  // namespace ConLiquidacaoDAODetail
+
+std::shared_ptr<TConLiquidacaosList> TConLiquidacaoDAO::getConLiquidacao(TRequestRef Req) {
+    using namespace ConLiquidacaoDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("LIQ_EXE", dados.exercicio);
+    scope.Set("LIQ_ENT", dados.entidade);
+    scope.Set("UF", TLibFunctions::getVersaoEstado());
+    return TEmpRecords::List<TConLiquidacao>(Req, FConnection, kBaseQuery, kConLiquidacaosMember,
+                                             std::move(scope), kOrder, true);
+}
+
+TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidacao,
+                                                    TTipoAcaoGravar ATipoAcaoGravar,
+                                                    TRequestRef Req) {
+    using namespace ConLiquidacaoDAODetail;
+    TConLiquidacao& m = AConLiquidacao;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument("Informe se a liquidação é incluída ou alterada.");
+    const TKvDadosCompetencia dados = Context(Req);
+    const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
+
+    m.Fpess_crc_contador = AccountantRegistration(FConnection, m.Fpess_crc_contador, Req,
+                                                  dados.idusuario);
+    if (m.Fliq_valor_liquido == 0)
+        m.Fliq_valor_liquido = m.Fliq_valor;
+    // Values first: a bad date fails before a number is taken.
+    TEmpRecords::TWrite write =
+        TEmpRecords::Prepare(m, TConLiquidacao::Columns(), isNew, dados.idusuario);
+    write.Set("LIQ_VALOR_LIQUIDO", TFieldValue(isNew ? m.Fliq_valor : m.Fliq_valor_liquido));
+
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return false;
+        rows.First();
+        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
+        m.Fliq_numero = TEmpRecords::IntOf(rows.ValueByName("LIQ_NUMERO"));
+        m.Fid_empenho = TEmpRecords::IntOf(rows.ValueByName("ID_EMPENHO"));
+        m.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
+        m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
+        return true;
+    };
+    if (isNew) {
+        // Numbered within the commitment, entity and exercise; the unique key refuses a number
+        // another save took meanwhile, and the next one is tried.
+        const std::string scope =
+            "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+            " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
+            " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
+        TNumbering::InsertWithNextNumber(
+            FConnection, "CON_LIQUIDACAO", "LIQ_NUMERO",
+            [&](int ANumber) {
+                write.Set("LIQ_NUMERO", TFieldValue(ANumber));
+                take(TEmpRecords::Run(FConnection, "CON_LIQUIDACAO", write, "", kReturning));
+            },
+            scope);
+        return m;
+    }
+    // A change writes over the stored liquidation of that number only: an UPDATE, so that a
+    // number no liquidation has never inserts a row.
+    std::string sets;
+    for (size_t i = 0; i < write.Names.size(); ++i) {
+        const std::string& name = write.Names[i];
+        if (name == "LIQ_NUMERO" || name == "EMP_N_EMPENHO" || name == "EXE_ANO" ||
+            name == "ENT_CODIGO")
+            continue;
+        sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
+    }
+    auto stored = FConnection.GetDataSet(
+        "UPDATE CON_LIQUIDACAO SET " + sets +
+            " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
+            " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO RETURNING " +
+            kReturning,
+        false);
+    write.Values.BindTo(*stored);
+    stored->open();
+    // An UPDATE ... RETURNING that meets no row answers one row of nulls.
+    if (!take(stored) || m.Fid == kNullInt)
+        throw std::runtime_error("Liquidação não encontrada.");
+    return m;
+}
+
+bool TConLiquidacaoDAO::DeleteRecordById(int Aid) {
+    try {
+        return FConnection.ExecuteSql(
+                   "DELETE FROM CON_LIQUIDACAO WHERE ID = ? AND COALESCE(PROTOCOLO, '') = ''",
+                   {Aid}) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+bool TConLiquidacaoDAO::RetornaDataLiquidacaoAnulacao(int AEmp, TDateTime aliq_data,
+                                                      TRequestRef Req) {
+    using namespace ConLiquidacaoDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    auto rows = FConnection.GetDataSet(
+        "SELECT MAX(LANU_DATA) AS DATA FROM CON_LIQUIDACAO_ANULACAO"
+        " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("EMP", AEmp)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("EXE", dados.exercicio)
+        .open();
+    TClientDataSet& data = rows->DataSet();
+    TDateTime latest;
+    if (!data.IsEmpty()) {
+        data.First();
+        const TFieldValue value = data.ValueByName("DATA");
+        if (!value.IsNull())
+            latest = value.AsDateTime();
+    }
+    return latest < aliq_data;
+}
+
+TDateTime TConLiquidacaoDAO::RetornaDataLiquidacaoValida(int AEmp, TRequestRef Req) {
+    using namespace ConLiquidacaoDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    auto rows = FConnection.GetDataSet(
+        "SELECT MAX(L.LIQ_DATA) AS DATA FROM CON_LIQUIDACAO L"
+        " WHERE L.EMP_N_EMPENHO = :EMP AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
+        " AND NOT EXISTS (SELECT 1 FROM CON_LIQUIDACAO_ANULACAO LA"
+        " WHERE LA.LIQ_NUMERO = L.LIQ_NUMERO AND LA.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
+        " AND LA.ENT_CODIGO = L.ENT_CODIGO AND LA.EXE_ANO = L.EXE_ANO"
+        " AND LA.LANU_VALOR = L.LIQ_VALOR)",
+        false);
+    rows->addParameter("EMP", AEmp)
+        .addParameter("EXE", dados.exercicio)
+        .addParameter("ENT", dados.entidade)
+        .open();
+    TClientDataSet& data = rows->DataSet();
+    if (data.IsEmpty())
+        return TDateTime();
+    data.First();
+    const TFieldValue latest = data.ValueByName("DATA");
+    return latest.IsNull() ? TDateTime() : latest.AsDateTime();
+}
+
+bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnumero,
+                                              const std::string& Anota_numero,
+                                              const std::string& AnotaSerie, TRequestRef Req) {
+    using namespace ConLiquidacaoDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    // The creditor's document: the CPF of a natural person, else the CNPJ.
+    const char* document =
+        "(SELECT IIF(D.CRE_PESSOA = 'F', D.CRE_CPF, D.CRE_CNPJ) FROM CON_CREDOR D"
+        " WHERE D.CRE_CODIGO = :CREDOR)";
+    std::string sql =
+        std::string("SELECT FIRST 1 1 AS USADA FROM (") +
+        "SELECT NOTA.NOT_NUMERO, NOTA.NOT_SERIE,"
+        " EP.EMP_N_EMPENHO, NOTA.LIQ_NUMERO"
+        " FROM CON_NOTA_FISCAL NOTA"
+        " JOIN CON_EMPENHO EP ON (EP.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
+        " AND EP.ENT_CODIGO = NOTA.ENT_CODIGO AND EP.EXE_ANO = NOTA.EXE_ANO)"
+        " JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
+        " AND L.EXE_ANO = NOTA.EXE_ANO AND L.ENT_CODIGO = NOTA.ENT_CODIGO"
+        " AND NOTA.LIQ_NUMERO = L.LIQ_NUMERO)"
+        " LEFT JOIN CON_LIQUIDACAO_ANULACAO AN ON (AN.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
+        " AND AN.EXE_ANO = L.EXE_ANO AND AN.ENT_CODIGO = L.ENT_CODIGO"
+        " AND AN.LIQ_NUMERO = L.LIQ_NUMERO)"
+        " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
+        " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " + document +
+        " AND L.EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL"
+        " UNION ALL "
+        "SELECT NOTA.NOT_NUMERO, NOTA.NOT_SERIE,"
+        " EP.EMP_N_EMPENHO, NOTA.LIQ_NUMERO"
+        " FROM CON_NOTA_FISCAL_RESTOS NOTA"
+        " JOIN CON_LIQUIDACAO_RESTOS LQ ON (LQ.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
+        " AND LQ.ENT_CODIGO = NOTA.ENT_CODIGO AND LQ.EXE_ANO = NOTA.EXE_ANO"
+        " AND LQ.EMP_ANO = NOTA.EMP_ANO AND LQ.LIQ_NUMERO = NOTA.LIQ_NUMERO)"
+        " JOIN CON_EMPENHO_RESTOS EP ON (EP.EMP_N_EMPENHO = LQ.EMP_N_EMPENHO"
+        " AND EP.ENT_CODIGO = LQ.ENT_CODIGO AND EP.EXE_ANO = LQ.EXE_ANO"
+        " AND EP.EMP_ANO = LQ.EMP_ANO)"
+        " LEFT JOIN CON_LIQUIDACAO_RESTOS_ANUL AN ON (AN.EMP_N_EMPENHO = LQ.EMP_N_EMPENHO"
+        " AND AN.ENT_CODIGO = LQ.ENT_CODIGO AND AN.EXE_ANO = LQ.EXE_ANO"
+        " AND AN.EMP_ANO = LQ.EMP_ANO AND AN.LIQ_NUMERO = LQ.LIQ_NUMERO)"
+        " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
+        " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " + document +
+        " AND LQ.EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL"
+        ") U WHERE TRIM(U.NOT_NUMERO) = TRIM(CAST(:NUMERO AS VARCHAR(60)))"
+        " AND TRIM((SELECT RETORNO FROM SP_UPPER(U.NOT_SERIE))) ="
+        " TRIM(UPPER(CAST(:SERIE AS VARCHAR(60))))";
+    if (aliqnumero != 0)
+        sql += " AND NOT (U.EMP_N_EMPENHO = :EMP AND U.LIQ_NUMERO = :LIQ)";
+    auto rows = FConnection.GetDataSet(sql, false);
+    rows->addParameter("CREDOR", Acredor)
+        .addParameter("EXE", dados.exercicio)
+        .addParameter("NUMERO", TAscii::Trim(Anota_numero))
+        .addParameter("SERIE", TAscii::Trim(AnotaSerie));
+    if (aliqnumero != 0)
+        rows->addParameter("EMP", AEmp).addParameter("LIQ", aliqnumero);
+    rows->open();
+    return rows->DataSet().IsEmpty();
+}
+
+std::string TConLiquidacaoDAO::VerificaEventoAberturaRetificacaoCredor(const std::string& ACnpjCpf,
+                                                                       const std::string& APeriodo,
+                                                                       const std::string& ent_cnpj,
+                                                                       TRequestRef) {
+    auto rows = FConnection.GetDataSet(
+        "SELECT WS_RECIBO FROM ("
+        "SELECT 1 AS ORDEM, R.WS_RECIBO FROM (SELECT FIRST 1 EVT.WS_RECIBO FROM REINF_R2010 EVT"
+        " WHERE EVT.EVE_PERAPUR = :PERIODO AND EVT.IPS_CNPJPRESTADOR = TRIM(CAST(:DOCUMENTO AS"
+        " VARCHAR(20))) AND EVT.EST_NRINSCESTAB = :ESTAB AND EVT.STATUS <> 3391"
+        " AND NOT EXISTS (SELECT 1 FROM REINF_R9000 X WHERE X.INF_TPEVENTO = 'R-2010'"
+        " AND X.REINF_EVT_ID = EVT.ID) ORDER BY EVT.ID DESC) R"
+        " UNION ALL "
+        "SELECT 2 AS ORDEM, S.WS_RECIBO FROM (SELECT FIRST 1 EVTS.WS_RECIBO FROM REINF_R2055 EVTS"
+        " WHERE EVTS.EVE_PERAPUR = :PERIODO AND EVTS.EMP_NRINSC = :ESTAB"
+        " AND EVTS.PRD_NRINSCPROD = TRIM(CAST(:DOCUMENTO AS VARCHAR(20))) AND EVTS.STATUS <> 3391"
+        " AND NOT EXISTS (SELECT 1 FROM REINF_R9000 X WHERE X.INF_TPEVENTO = 'R-2055'"
+        " AND X.REINF_EVT_ID = EVTS.ID) ORDER BY EVTS.ID DESC) S"
+        ") ORDER BY ORDEM",
+        false);
+    rows->addParameter("PERIODO", APeriodo)
+        .addParameter("DOCUMENTO", ACnpjCpf)
+        .addParameter("ESTAB", ent_cnpj)
+        .open();
+    TClientDataSet& data = rows->DataSet();
+    if (data.IsEmpty())
+        return {};
+    data.First();
+    const TFieldValue receipt = data.ValueByName("WS_RECIBO");
+    return receipt.IsNull() ? std::string() : receipt.AsString();
+}
+
+std::shared_ptr<IDataSet> TConLiquidacaoDAO::getLiquidacaoDTO(TRequestRef Req) {
+    using namespace ConLiquidacaoDAODetail;
+    return OpenExport(FConnection,
+                      std::string("SELECT L.ID, L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.LIQ_DATA,"
+                                  " L.LIQ_VALOR, L.LIQ_HISTORICO,"
+                                  " TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE,"
+                                  " L.EXE_ANO AS EMP_ANO FROM CON_LIQUIDACAO L"
+                                  " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
+                                  " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)") +
+                          kExportWhere,
+                      Req);
+}
+
+std::shared_ptr<IDataSet> TConLiquidacaoDAO::getDocumentosComprobatoriosDTO(TRequestRef Req) {
+    using namespace ConLiquidacaoDAODetail;
+    return OpenExport(
+        FConnection,
+        std::string(
+            "SELECT L.ID, L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.EXE_ANO AS EMP_ANO,"
+            " COALESCE(NF.NOT_NUMERO, IIF(COALESCE(EMP.EMP_REF, 0) = 0,"
+            " LPAD(L.EMP_N_EMPENHO || SUBSTRING(L.EXE_ANO FROM 3 FOR 2) || '/' || L.LIQ_NUMERO,"
+            " 12, 0), L.ENT_CODIGO || LPAD(L.EMP_N_EMPENHO || SUBSTRING(L.EXE_ANO FROM 3 FOR 2)"
+            " || '/' || L.LIQ_NUMERO, 10, 0))) || COALESCE(NF.NOT_SERIE, 'U') AS NUMERO_DOCUMENTO,"
+            " COALESCE(NF.NOT_DATA, L.LIQ_DATA) AS DTDOCFISCAL,"
+            " COALESCE(NF.NOT_VALOR_LIQUIDO, L.LIQ_VALOR) AS VALOR_DOCUMENTO,"
+            " NF.NF_E,"
+            " CASE WHEN EMP.EMP_REF = 8 THEN COALESCE(TDC.TIPO, '01')"
+            " WHEN EMP.EMP_REF = 2 THEN '13'"
+            " WHEN EMP.EMP_REF IN (1, 3, 5, 6, 9) THEN '14'"
+            " WHEN TD.DES_C4 = '13' THEN '15'"
+            " WHEN EMP.EMP_REF IN (4, 7) THEN '16'"
+            " WHEN TD.DES_C4 = '39' AND EMP.DES_SUBELEMENTO = '81' THEN '17'"
+            " ELSE '14' END AS TIPO_DOCUMENTO"
+            " FROM CON_LIQUIDACAO L"
+            " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
+            " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+            " LEFT JOIN CON_NOTA_FISCAL NF ON (NF.ID_LIQUIDACAO = L.ID)"
+            " LEFT JOIN TI_DOCUMENTO_COMPROBATORIO TDC ON (NF.ID_DOCUMENTO = TDC.ID)") +
+            kExportWhere,
+        Req);
+}
+
+void TConLiquidacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,
+                                     int AEmpAno) {
+    const std::vector<TFieldValue> values = {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno};
+    try {
+        FConnection.ExecuteSql(
+            "UPDATE CON_LIQUIDACAO SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
+            " AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
+            values);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    try {
+        FConnection.ExecuteSql(
+            "UPDATE CON_LIQUIDACAO_RESTOS SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
+            " AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
+            values);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}

@@ -1,0 +1,32 @@
+#include "domain/liquidation/ConLiquidacaoReinf.hpp"
+
+const std::vector<TEmpColumn>& TConLiquidacaoReinf::Columns() {
+    using T = TConLiquidacaoReinf;
+    using W = TEmpWrite;
+    // ID is written only by an update (the data access adds it).
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Feve_nrrecibo, "eve_nrrecibo", "eveNrrecibo", W::Text),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+        EmpField(&T::Fid_natureza, "id_natureza", "idNatureza", W::AsIs),
+        EmpField(&T::Fid_reinf4000, "id_reinf4000", "idReinf4000", W::NullBelow1),
+        EmpField(&T::Fjudicial, "judicial", "judicial", W::Text),
+        EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+        EmpField(&T::Fobservacao, "observacao", "observacao", W::Text),
+        EmpField(&T::Fstatus, "status", "status", W::NullBelow1),
+        EmpField(&T::Fvlrbaseir, "vlrbaseir", "vlrbaseir", W::Amount),
+        EmpField(&T::Fvlrir, "vlrir", "vlrir", W::Amount),
+        EmpField(&T::Fnatureza_descricao, "natureza_descricao", "descricaoNatureza", W::ReadOnly),
+        EmpField(&T::Fnatureza, "natureza", "naturezaCodigo", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConLiquidacaoReinf::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConLiquidacaoReinf>("TConLiquidacaoReinf", Columns());
+    return table;
+}

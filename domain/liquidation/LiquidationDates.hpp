@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+
+// How the parts of a liquidation write their date columns. The front-end sends an empty date
+// as its input mask ("__/__/____", "  /  /    "), also inside nested records no binder cleaned:
+// such a date is stored as null.
+namespace TLiquidationDates {
+
+// True for a blank text or one of only the mask's characters.
+bool IsBlank(std::string_view AText);
+
+// The date text as it is kept: an empty mask becomes the empty text.
+std::string Cleaned(const std::string& AText);
+
+// A date without time: null when blank or an empty mask; a whole number is a Unix time in
+// seconds, otherwise a pt-BR date. Anything else fails with "Data inválida '<text>'".
+TFieldValue Date(std::string_view AText);
+
+// The write of AModel's columns as TEmpRecords::Prepare makes it, each Date column's value
+// taken through Date above.
+TEmpRecords::TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColumn>& AColumns,
+                            bool AInsert, int AUser);
+
+}  // namespace TLiquidationDates

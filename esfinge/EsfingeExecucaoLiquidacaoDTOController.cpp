@@ -1,0 +1,21 @@
+#include "esfinge/EsfingeExecucaoLiquidacaoDTOController.hpp"
+
+#include "framework/Logs.hpp"
+#include "server/core/JobLauncher.hpp"
+#include "server/core/StatusProtocol.hpp"
+#include "server/http/HorseRequest.hpp"
+
+void TEsfingeExecucaoLiquidacaoDTOController::Registry() {}
+
+std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoLiquidacaoDTOController::doSendCallBack(
+    THorseRequest& Req) {
+    const auto it = Req.Query.find("id");
+    const std::string id = it == Req.Query.end() ? std::string() : it->second;
+    TLibFunctions::PrintLogs(
+        Tlogs{"[TCheckParams.esfinge]", "Envio ao e-Sfinge (LIQ) da liquidação", id}, true);
+    auto protocol = TJobLauncher::Launch(Req, "-esfinge", "-t", "LIQ");
+    TLibFunctions::PrintLogs(
+        Tlogs{"[TCheckParams.esfinge]", "Protocolo", protocol ? protocol->Fid : std::string()},
+        true);
+    return protocol;
+}
