@@ -303,6 +303,21 @@ int Ipc11(IConnection& AConnection, THorseRequest& Req, const TKvDadosCompetenci
     return years->Items.front()->Fipc_11;
 }
 
+// The liquidation's commitment must be one of the request's entity and exercise.
+void RequireCommitment(const TConLiquidacao& AModel, IConnection& AConnection) {
+    auto own = AConnection.GetDataSet(
+        "SELECT ID FROM CON_EMPENHO WHERE ID = :ID AND EMP_N_EMPENHO = :EMP"
+        " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    own->addParameter("ID", AModel.Fid_empenho)
+        .addParameter("EMP", AModel.Femp_n_empenho)
+        .addParameter("ENT", AModel.Fent_codigo)
+        .addParameter("EXE", AModel.Fexe_ano)
+        .open();
+    if (own->DataSet().IsEmpty())
+        throw std::runtime_error("Empenho não localizado.");
+}
+
 void NotBuilt(const char* AWhat) {
     throw std::runtime_error(std::string(AWhat) + " ainda não está disponível nesta versão.");
 }
@@ -452,6 +467,7 @@ void TConLiquidacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse
             model->Ffonte_iduso = fonte.Fiduso;
             model->Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
             const int desdobramento = fonte.Fdesdobramento;
+            RequireCommitment(*model, *connection);
             dao.AppendEditRecord(*model, action, snapshot);
             gravaPartes(*model, action, *connection, Req);
             if (action == TTipoAcaoGravar::tpPost) {

@@ -39,6 +39,10 @@ protected:
             " CRE_CODIGO, ID_DESPESA, EMP_VALOR, EMP_DISPONIVEL, EMP_DISP_LIQUIDADO,"
             " EMP_TIPO_EMPENHO, EMP_REF) VALUES (943, 43, 1, 2024, '2024-01-05', 940, 942, 5000,"
             " 5000, 5000, 1, 8)");
+        db->ExecuteSql(
+            "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
+            " CRE_CODIGO, ID_DESPESA, EMP_VALOR, EMP_TIPO_EMPENHO, EMP_REF) VALUES (944, 43, 1,"
+            " 2013, '2013-01-05', 940, 942, 5000, 1, 8)");
         Stand = new testing_support::TProcurementStandIn(db);
     }
     static void TearDownTestSuite() {
@@ -250,6 +254,12 @@ TEST_F(ConLiquidacaoTest, TheNumberDecidesInsertOrUpdate) {
     EXPECT_EQ(saved.Body["error"], "Liquidação não encontrada.");
     EXPECT_EQ(Count("CON_LIQUIDACAO"), "2");
     EXPECT_EQ(Count("CON_LIQUIDACAO_FONTE"), "2");
+    // A commitment of another entity or exercise is not liquidated here.
+    TJson foreign = Body();
+    foreign["idEmpenho"] = 944;
+    saved = Save(foreign);
+    EXPECT_EQ(saved.Status, 400);
+    EXPECT_EQ(saved.Body["error"], "Empenho não localizado.");
     // No body, or no funding source: refused with the save's text.
     auto client = Session->Client();
     EXPECT_EQ(Answer(client.Post(kRoot, "[1]", "application/json")).Body["data"],
@@ -277,7 +287,9 @@ TEST_F(ConLiquidacaoTest, TheTouchedPostingsAreQueuedAndTheLiquidationPosted) {
     ASSERT_EQ(Save(again).Status, 200);
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), "4");
     // An exercise without books answers no book-generation request.
-    saved = Save(Body(), false, "2013");
+    TJson old = Body();
+    old["idEmpenho"] = 944;
+    saved = Save(old, false, "2013");
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     EXPECT_FALSE(saved.Body["data"].contains("processoContabilizacao"));
     // Withholdings need the automatic payment, which this version does not make yet.
