@@ -280,8 +280,8 @@ TEST(ProgramTest, FirstStartCreatesTheEmbeddedDatabase) {
 
     const auto size = std::filesystem::file_size(database);
     std::filesystem::remove(server.Home / "console.txt");
-    server.Start({"-RunService"});
-    ASSERT_TRUE(server.WaitConsole("Server rodando na porta"));
+    // Another test may have taken the port in between: the start moves to a new one then.
+    ASSERT_TRUE(server.StartListening()) << server.Console();
     server.Signal(SIGTERM);
     ASSERT_EQ(server.WaitExit(), 0);
     EXPECT_EQ(server.Console().find("Banco de dados criado"), std::string::npos);
@@ -298,8 +298,7 @@ namespace {
 // still read only once, so requests do not reset the daily run's "in process" mark.
 TEST(ProgramTest, ClientInformationIsReadOnceInDesktopMode) {
     TServerProcess server;
-    server.Start({});
-    ASSERT_TRUE(server.WaitConsole("Server rodando na porta")) << server.Console();
+    ASSERT_TRUE(server.StartListeningAs({})) << server.Console();
     // Start-up itself clears the mark once; the socket-hub link's line comes after that.
     ASSERT_TRUE(server.WaitConsole("TKvSocket.registerSocket")) << server.Console();
     {

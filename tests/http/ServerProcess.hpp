@@ -105,9 +105,16 @@ public:
     // while (each test picks its port alone), so the wait also wants this server's own line.
     bool StartListening(const std::map<std::string, std::string>& environment = {},
                         std::chrono::seconds limit = std::chrono::seconds(45)) {
+        return StartListeningAs({"-RunService"}, environment, limit);
+    }
+
+    // The same with other arguments (none: the desktop program).
+    bool StartListeningAs(const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::string>& environment = {},
+                          std::chrono::seconds limit = std::chrono::seconds(45)) {
         const auto until = std::chrono::steady_clock::now() + limit;
         for (int attempt = 0; attempt < 3; ++attempt) {
-            Start({"-RunService"}, environment);
+            Start(arguments, environment);
             bool portTaken = false;
             while (!portTaken && std::chrono::steady_clock::now() < until) {
                 if (PortAnswers(Port) && ListensHere())
