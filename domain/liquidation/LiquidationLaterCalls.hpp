@@ -8,6 +8,7 @@ class THorseRequest;
 class TRequestContent;
 class TConLiquidacaoDAO;
 struct TConLiquidacaoDetalhe;
+struct TConLiquidacao;
 
 // What the liquidation save asks of work built later: the rules of a liquidation, the
 // documents a new liquidation creates on its own (withholdings with their payment, the
@@ -36,6 +37,13 @@ inline TEntryPoint<void(TConLiquidacaoDetalhe& AModel, int ADesdobramento, int A
 inline TEntryPoint<void(TConLiquidacaoDetalhe& AModel, double AValue, int ATipoEmpenho,
                         THorseRequest& Req, IConnection& AConnection)>
     GeraAnulacaoDesconto{"A anulação automática do desconto da liquidação"};
+
+// The delete's part of the withholdings a liquidation's save created: the bank rows of its
+// revenue and extra-budget withholdings, those withholdings, and its automatic payment rows
+// (negative numbers), inside the caller's transaction. ALiquidacao is the stored row.
+inline TEntryPoint<void(const TConLiquidacao& ALiquidacao, TRequestContent& ASnapshot,
+                        IConnection& AConnection)>
+    ExcluiRetencoes{"A exclusão das retenções da liquidação"};
 
 // Records a request protocol and starts the e-Sfinge send of the liquidation whose "id" and
 // "empano" the request's query holds, as a job ("-esfinge <protocol> ... -t LIQ"). Called
