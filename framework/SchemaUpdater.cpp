@@ -352,6 +352,10 @@ std::filesystem::path CompletionMark(const std::string& ADatabase) {
     return ADatabase + ".criado";
 }
 
+void SetForcedWrites(const TConnectionParams& AParams, bool AOn) {
+    SchemaUpdaterDetail::SetForcedWrites(AParams, AOn);
+}
+
 bool CreateOrUpdate(const TConnectionParams& AParams, const TComplete& AComplete) {
     if (AParams.Protocol == TProtocolConnection::pcLocal)
         return SchemaUpdaterDetail::PrepareLocal(AParams, AComplete);

@@ -53,5 +53,8 @@ using TComplete = std::function<void(IConnection& AConnection)>;
 //  - after AComplete the completion mark is written; a missing file whose mark exists raises
 //    TDatabaseMissing.
 bool CreateOrUpdate(const TConnectionParams& AParams, const TComplete& AComplete = {});
+// Turns forced writes (a synchronous write of every changed page) of AParams' database on or
+// off, through an attachment of its own; no other attachment may be open.
+void SetForcedWrites(const TConnectionParams& AParams, bool AOn);
 
 }  // namespace TSchemaUpdater

@@ -11,6 +11,7 @@
 #include "framework/FirebirdClient.hpp"
 #include "framework/FirebirdEnvironment.hpp"
 #include "framework/ProgramFolder.hpp"
+#include "framework/SchemaUpdater.hpp"
 
 // Fresh Firebird databases for the tests, on the two engines the server meets: the embedded
 // engine (a file under a temporary folder) and a server, when TORVANE_TEST_FB_SERVER names its
@@ -89,6 +90,9 @@ public:
             std::filesystem::remove(params->Database, ec);
         TDatabase::CreateDatabase(*params,
                                   "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
+        // A throwaway database needs no synchronous writes: with them, taking the schema
+        // alone costs tens of seconds on a busy machine.
+        TSchemaUpdater::SetForcedWrites(*params, false);
         return std::unique_ptr<TTestDatabase>(new TTestDatabase(AEngine, *params));
     }
 
