@@ -1,9 +1,13 @@
 -- Revenue execution (subsystem 15).
 
--- The revenue entries of the entity, with the columns other registers read so far: ID_RECEITA
--- is the ID of the revenue forecast (TBO_RECEITA) the entry collects, REC_TIPO 'C' marks a
--- budget withholding (the budget's revenue lists); PROC_NUM and PROC_ANO are the agreement's
--- number and year (the agreements' delete rule).
+-- The budget revenue entries of the entity: REC_NLANC numbers them within exercise and entity
+-- (the unique key below refuses a number a concurrent save took), ID_RECEITA is the ID of the
+-- revenue forecast (TBO_RECEITA) the entry collects, REC_TIPO 'C' marks the withholdings that
+-- liquidations and lots create (EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO and OP_NUMERO name their
+-- origin); PROC_NUM and PROC_ANO are the agreement's number and year. The database gives a new
+-- row its ID, its journal entry (ID_LVRDIARIO, the link of its bank rows) and its financial
+-- ledger posting (LVR_RAZAO_FINANCEIRO); PROTOCOLO, NCLVR_LCTO, REC_VALOR_ANULADO and the other
+-- ledger links are kept by the audit-court protocol, the books and the annulments.
 CREATE TABLE CON_LANC_RECEITA (
     ID INTEGER NOT NULL,
     PROC_NUM VARCHAR(30),
@@ -16,20 +20,121 @@ CREATE TABLE CON_LANC_RECEITA (
     REC_HISTORICO VARCHAR(500),
     REC_VALOR NUMERIC(15, 2),
     REC_TIPO VARCHAR(1),
+    REC_NLANC INTEGER,
+    MES_MES INTEGER,
+    REC_DIA INTEGER,
+    REC_USUARIO VARCHAR(50),
+    LVR_RAZAO_CODREDUZIDO INTEGER,
+    LVR_RAZAO_FINANCEIRO INTEGER,
+    CON_RAZAO_PATR INTEGER,
+    OP_NUMERO INTEGER,
+    PNL_CODIGO INTEGER,
+    REC_ENCARGOS NUMERIC(15, 2),
+    DAT_CODIGO INTEGER,
+    USUARIO INTEGER,
+    DATAMOD DATE,
+    CIP_IMPOSTO INTEGER,
+    CIP_CODIGOIMPOSTO INTEGER,
+    CIP_CODIGOTIPOIMPOSTO INTEGER,
+    CIP_IMPOSTOANO INTEGER,
+    REC_NUM_DAM VARCHAR(30),
+    REC_TIPO_RECEBIMENTO INTEGER,
+    REC_ANTEC_RECEITA VARCHAR(1),
+    REC_TIPO_RESSARC INTEGER,
+    REC_NPROCESSO_RESSARC INTEGER,
+    REC_ANOPROCESSO_RESSARC INTEGER,
+    REC_CREDOR INTEGER,
+    REC_PREV_ORIG_RECURSO INTEGER,
+    REC_PREV_UG VARCHAR(30),
+    REC_PREV_TIPO_UG INTEGER,
+    TIPO_ALIENACAO VARCHAR(1),
+    TIPO_BENS VARCHAR(1),
+    CDEVENTOCONTABIL INTEGER,
+    CDLOTE INTEGER,
+    TCE_CODIGO INTEGER,
+    NCLVR_LCTO INTEGER,
+    CDITENS_LOTE VARCHAR(1000),
+    LIQ_NUMERO INTEGER,
+    EMP_N_EMPENHO INTEGER,
+    EMP_ANO INTEGER,
+    OLD_LVR_RAZAO INTEGER,
+    PROTOCOLO VARCHAR(50),
+    ID_ACAO_EMERGENCIAL INTEGER,
+    NOME_ARQUIVO VARCHAR(250),
+    REC_NUMERO INTEGER,
+    ID_CONVENIO INTEGER,
+    ID_DATCODIGO INTEGER,
+    ID_LVRDIARIO INTEGER,
+    RATEIO_FONTE INTEGER,
+    MOV_INVESTIMENTO INTEGER,
+    MOV_CONTRIB_RPPS INTEGER,
+    REC_VALOR_ANULADO NUMERIC(15, 2),
     CONSTRAINT PK_CON_LANC_RECEITA PRIMARY KEY (ID)
 );
 
+CREATE INDEX IX_CON_LANC_RECEITA_LIQ ON CON_LANC_RECEITA (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, LIQ_NUMERO);
+CREATE INDEX IX_CON_LANC_RECEITA_LVR ON CON_LANC_RECEITA (ID_LVRDIARIO);
+
 CREATE GENERATOR GEN_CON_LANC_RECEITA_ID;
+
+-- The active-debt inscriptions, as far as the revenue entries read them (their description and
+-- reference year).
+CREATE TABLE CON_DATIVA_INSCRICAO (
+    ID INTEGER NOT NULL,
+    DAT_DESCRICAO VARCHAR(250),
+    ANO_REFERENCIA INTEGER,
+    CONSTRAINT PK_CON_DATIVA_INSCRICAO PRIMARY KEY (ID)
+);
+
+-- The links between extra-budget payments (MOV_NLANC_EXT, EXE_ANO_EXT, ENT_CODIGO_EXT) and the
+-- receipts they pay out (MOV_NLANC_REC, EXE_ANO_REC, ENT_CODIGO_REC) through the account
+-- PLN_CODIGO: a receipt with a link is not deleted. The journal notes' columns are in
+-- 10_notes.sql.
+CREATE TABLE CON_LANC_MOV_EXTRA_VINC (
+    MOV_NLANC_EXT INTEGER,
+    EXE_ANO_EXT INTEGER,
+    ENT_CODIGO_EXT INTEGER,
+    MOV_NLANC_REC INTEGER,
+    EXE_ANO_REC INTEGER,
+    ENT_CODIGO_REC INTEGER,
+    PLN_CODIGO INTEGER
+);
+
+CREATE INDEX IX_CON_LANC_MOV_EXTRA_VINC_REC ON CON_LANC_MOV_EXTRA_VINC (MOV_NLANC_REC, EXE_ANO_REC, ENT_CODIGO_REC);
 
 SET TERM ^ ;
 CREATE OR ALTER TRIGGER CON_LANC_RECEITA_BI FOR CON_LANC_RECEITA
 ACTIVE BEFORE INSERT POSITION 0
 AS
 BEGIN
-    IF (NEW.ID IS NULL) THEN
+    IF (NEW.ID IS NULL OR NEW.ID <= 0) THEN
+    BEGIN
         NEW.ID = GEN_ID(GEN_CON_LANC_RECEITA_ID, 1);
+        WHILE (EXISTS(SELECT 1 FROM CON_LANC_RECEITA WHERE ID = NEW.ID)) DO
+            NEW.ID = GEN_ID(GEN_CON_LANC_RECEITA_ID, 1);
+    END
+    IF (NEW.ID_LVRDIARIO IS NULL) THEN
+        NEW.ID_LVRDIARIO = GEN_ID(GEN_CON_NOTAS_LANC_PCASP_LVR, 1);
+    IF (NEW.LVR_RAZAO_FINANCEIRO IS NULL) THEN
+        NEW.LVR_RAZAO_FINANCEIRO = GEN_ID(GEN_CON_NOTAS_LANC_PCASP_LVR, 1);
+END^
+
+-- The number of an entry is unique within its exercise and entity (rows without a number, which
+-- other registers may hold, are left out: the key is null for them). A customer's database whose
+-- rows already repeat one keeps working without the index.
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UQ_CON_LANC_RECEITA_NUMERO')
+        AND NOT EXISTS(SELECT 1 FROM CON_LANC_RECEITA WHERE REC_NLANC IS NOT NULL
+                       GROUP BY REC_NLANC, EXE_ANO, ENT_CODIGO
+                       HAVING COUNT(*) > 1)) THEN
+        EXECUTE STATEMENT
+            'CREATE UNIQUE INDEX UQ_CON_LANC_RECEITA_NUMERO ON CON_LANC_RECEITA'
+            || ' COMPUTED BY (EXE_ANO || ''/'' || ENT_CODIGO || ''/'' || REC_NLANC)';
 END^
 SET TERM ; ^
 
 GRANT ALL ON CON_LANC_RECEITA TO ROLE SUBADMIN;
+GRANT ALL ON CON_DATIVA_INSCRICAO TO ROLE SUBADMIN;
+GRANT ALL ON CON_LANC_MOV_EXTRA_VINC TO ROLE SUBADMIN;
 GRANT USAGE ON GENERATOR GEN_CON_LANC_RECEITA_ID TO ROLE SUBADMIN;

@@ -1,0 +1,175 @@
+#include "domain/revenue/ConLancMovExtraReceita.hpp"
+
+#include "domain/commitments/CommitmentJson.hpp"
+#include "framework/LibRtti.hpp"
+
+namespace ConLancMovExtraReceitaDetail {
+
+// The objects of the array AMember of AJson as they came.
+std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
+    std::vector<TJson> objects;
+    const auto it = AJson.find(AMember);
+    if (it == AJson.end() || !it->is_array())
+        return objects;
+    for (const TJson& item : *it)
+        if (item.is_object())
+            objects.push_back(item);
+    return objects;
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> Plain(const TJson& AJson, const char* AMember) {
+    return TEmpJson::Items<T>(AJson, AMember, [](const TJson& A) { return JsonToModel<T>(A); });
+}
+
+template <typename T>
+int Append(std::vector<std::shared_ptr<T>>& AItems) {
+    AItems.push_back(std::make_shared<T>());
+    return static_cast<int>(AItems.size()) - 1;
+}
+
+int Append(std::vector<TJson>& AItems) {
+    AItems.push_back(TJson::object());
+    return static_cast<int>(AItems.size()) - 1;
+}
+
+}  // namespace ConLancMovExtraReceitaDetail
+
+const std::vector<TEmpColumn>& TConLancMovExtraReceita::Columns() {
+    using T = TConLancMovExtraReceita;
+    using W = TEmpWrite;
+    // MOV_NLANC is set by the data access (the next number on insert), and after 2022 the STN
+    // codes of the source and PNL_CODIGO too. ID_LVRDIARIO and LVR_RAZAO_FINANCEIRO are the
+    // database's; the annulment's own columns are written by the annulment.
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fanu_motivo, "anu_motivo", "anuMotivo", W::Text, 500),
+        EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::ReadOnly),
+        EmpField(&T::Fcdeventocontabil_anu, "cdeventocontabil_anu", "cdeventocontabilAnu",
+                 W::ReadOnly),
+        EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+        EmpField(&T::Fdata_anulacao, "data_anulacao", "dataAnulacao", W::Date),
+        EmpField(&T::Fdesdobramento_fonte, "desdobramento_fonte", "desdobramentoFonte", W::AsIs),
+        EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::Text),
+        EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::AsIs),
+        EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::AsIs),
+        EmpField(&T::Femp_ano, "emp_ano", "empAno", W::NullBelow1),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::NullBelow1),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fent_interferencia, "ent_interferencia", "entInterferencia", W::NullBelow1),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Ffonte_iduso, "fonte_iduso", "fonteIduso", W::AsIs),
+        EmpField(&T::Ffonte_recursos, "fonte_recursos", "fonteRecursos", W::Text),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fid_lvrdiario, "id_lvrdiario", "idLvrdiario", W::ReadOnly),
+        EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::NullBelow1),
+        EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro",
+                 W::ReadOnly),
+        EmpField(&T::Flvr_razao_fin_anu, "lvr_razao_fin_anu", "lvrRazaoFinAnu", W::ReadOnly),
+        EmpField(&T::Fmes_anulacao, "mes_anulacao", "mesAnulacao", W::NullBelow1),
+        EmpField(&T::Fmov_data, "mov_data", "movData", W::Date),
+        EmpField(&T::Fmov_dia, "mov_dia", "movDia", W::AsIs),
+        EmpField(&T::Fmov_historico, "mov_historico", "movHistorico", W::Text, 1000),
+        EmpField(&T::Fmov_mes, "mov_mes", "movMes", W::AsIs),
+        EmpField(&T::Fmov_nlanc, "mov_nlanc", "movNlanc", W::AsIs),
+        EmpField(&T::Fmov_num_dam, "mov_num_dam", "movNumDam", W::Text),
+        EmpField(&T::Fmov_saldo_utilizado, "mov_saldo_utilizado", "movSaldoUtilizado",
+                 W::ReadOnly),
+        EmpField(&T::Fmov_tipo, "mov_tipo", "movTipo", W::Text),
+        EmpField(&T::Fmov_valor, "mov_valor", "movValor", W::Amount),
+        EmpField(&T::Fmov_valor_anulado, "mov_valor_anulado", "movValorAnulado", W::Amount),
+        EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+        EmpField(&T::Fnclvr_lcto_anu, "nclvr_lcto_anu", "nclvrLctoAnu", W::ReadOnly),
+        EmpField(&T::Fold_lvr_razao, "old_lvr_razao", "oldLvrRazao", W::NullBelow1),
+        EmpField(&T::Fold_lvr_razao_anu, "old_lvr_razao_anu", "oldLvrRazaoAnu", W::ReadOnly),
+        EmpField(&T::Fop_numero, "op_numero", "opNumero", W::NullBelow1),
+        EmpField(&T::Forgao, "orgao", "orgao", W::Text),
+        EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::NullBelow1),
+        EmpField(&T::Fpnl_codigo, "pnl_codigo", "pnlCodigo", W::AsIs),
+        EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+        EmpField(&T::Fprotocolo_anu, "protocolo_anu", "protocoloAnu", W::ReadOnly),
+        EmpField(&T::Ftce_codigo, "tce_codigo", "tceCodigo", W::AsIs),
+        EmpField(&T::Funidade, "unidade", "unidade", W::Text),
+        EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+        EmpField(&T::Ftipo_receita, "tipo_receita", "tipoReceita", W::ReadOnly),
+        EmpField(&T::Ftce_descricao, "tce_descricao", "tceDescricao", W::ReadOnly),
+        EmpField(&T::Fcoc_codigo, "coc_codigo", "cocCodigo", W::ReadOnly),
+        EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::ReadOnly),
+        EmpField(&T::Fiduso, "iduso", "iduso", W::ReadOnly),
+        EmpField(&T::Fdestrec_codigopag, "destrec_codigopag", "destrecCodigopag", W::ReadOnly),
+        EmpField(&T::Fdrgrp_codigopag, "drgrp_codigopag", "drgrpCodigopag", W::ReadOnly),
+        EmpField(&T::Fdresp_codigopag, "dresp_codigopag", "drespCodigopag", W::ReadOnly),
+        EmpField(&T::Ffonte, "fonte", "fonte", W::ReadOnly),
+        EmpField(&T::Forgao_unidade, "orgao_unidade", "orgaoUnidade", W::ReadOnly),
+        EmpField(&T::Forg_descricao, "org_descricao", "orgDescricao", W::ReadOnly),
+        EmpField(&T::Fid_orgao, "id_orgao", "idOrgao", W::NullBelow1),
+        EmpField(&T::Fnome_ent_interferencia, "nome_ent_interferencia", "nomeEntInterferencia",
+                 W::ReadOnly),
+        EmpField(&T::Fid_lvrdiario_anul, "id_lvrdiario_anul", "idLvrdiarioAnul", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConLancMovExtraReceita::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConLancMovExtraReceita>("TConLancMovExtraReceita", Columns());
+    return table;
+}
+
+const TModelTable& TConLvrDiario::ModelTable() {
+    using T = TConLvrDiario;
+    static const TModelTable table = MakeModelTable<T>(
+        "TConLvrDiario", std::nullopt, std::nullopt,
+        {JsonField(&T::Fdatamod, "datamod", "datamod"),
+         JsonField(&T::Fent_codigo, "ent_codigo", "entCodigo"),
+         JsonField(&T::Fexe_ano, "exe_ano", "exeAno"),
+         JsonField(&T::Fid, "id", "id"),
+         Field(&T::Flvr_data_lcto, "lvr_data_lcto", "lvrDataLcto", fstDate),
+         Field(&T::Flvr_data_lcto2, "lvr_data_lcto2", "lvrDataLcto2", fstDate),
+         JsonField(&T::Flvr_dia, "lvr_dia", "lvrDia"),
+         JsonField(&T::Flvr_historico, "lvr_historico", "lvrHistorico"),
+         JsonField(&T::Flvr_lancto_tipo, "lvr_lancto_tipo", "lvrLanctoTipo"),
+         JsonField(&T::Flvr_lcto, "lvr_lcto", "lvrLcto"),
+         JsonField(&T::Flvr_mes, "lvr_mes", "lvrMes"),
+         JsonField(&T::Flvr_saldo_inicial, "lvr_saldo_inicial", "lvrSaldoInicial"),
+         JsonField(&T::Flvr_valor_credito, "lvr_valor_credito", "lvrValorCredito"),
+         JsonField(&T::Flvr_valor_debito, "lvr_valor_debito", "lvrValorDebito"),
+         JsonField(&T::Fusuario, "usuario", "usuario")});
+    return table;
+}
+
+std::shared_ptr<TConLancMovExtraReceitasDetalhe> TConLancMovExtraReceitasDetalhe::FromJson(
+    const TJson& AJson) {
+    using namespace ConLancMovExtraReceitaDetail;
+    auto d = JsonToModel<TConLancMovExtraReceitasDetalhe>(AJson);
+    if (!AJson.is_object())
+        return d;
+    d->FdadosFinanceirosRec = Objects(AJson, "dadosFinanceirosRec");
+    d->FreceitaFinanceiro = Plain<TConCcLancamentos>(AJson, "receitaFinanceiro");
+    d->FpagamentoVinculado = Objects(AJson, "pagamentoVinculado");
+    d->FlvrDiario = Plain<TConLvrDiario>(AJson, "lvrDiario");
+    d->FfonteAnulacao = Objects(AJson, "fonteAnulacao");
+    return d;
+}
+
+int TConLancMovExtraReceitasDetalhe::addFinanceiro() {
+    return ConLancMovExtraReceitaDetail::Append(FreceitaFinanceiro);
+}
+int TConLancMovExtraReceitasDetalhe::addLvrDiario() {
+    return ConLancMovExtraReceitaDetail::Append(FlvrDiario);
+}
+int TConLancMovExtraReceitasDetalhe::addPagamento() {
+    return ConLancMovExtraReceitaDetail::Append(FpagamentoVinculado);
+}
+int TConLancMovExtraReceitasDetalhe::addFonteAnulacao() {
+    return ConLancMovExtraReceitaDetail::Append(FfonteAnulacao);
+}
+
+TJson TConLancMovExtraReceitasDetalhe::Marshal() const {
+    TJson json = TConLancMovExtraReceita::Marshal();
+    json["paginacao"] = Fpaginacao.Marshal();
+    json["dadosFinanceirosRec"] = TJson(FdadosFinanceirosRec);
+    json["receitaFinanceiro"] = TEmpJson::Array(FreceitaFinanceiro);
+    json["pagamentoVinculado"] = TJson(FpagamentoVinculado);
+    json["lvrDiario"] = TEmpJson::Array(FlvrDiario);
+    json["fonteAnulacao"] = TJson(FfonteAnulacao);
+    return json;
+}

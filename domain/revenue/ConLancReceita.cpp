@@ -1,0 +1,179 @@
+#include "domain/revenue/ConLancReceita.hpp"
+
+#include "domain/commitments/CommitmentJson.hpp"
+#include "framework/LibRtti.hpp"
+
+namespace ConLancReceitaDetail {
+
+// The objects of the array AMember of AJson as they came.
+std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
+    std::vector<TJson> objects;
+    const auto it = AJson.find(AMember);
+    if (it == AJson.end() || !it->is_array())
+        return objects;
+    for (const TJson& item : *it)
+        if (item.is_object())
+            objects.push_back(item);
+    return objects;
+}
+
+std::string TextOf(const TJson& AJson, const char* AMember) {
+    const auto it = AJson.find(AMember);
+    return it != AJson.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+double NumberOf(const TJson& AJson, const char* AMember) {
+    const auto it = AJson.find(AMember);
+    return it != AJson.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+}  // namespace ConLancReceitaDetail
+
+const std::vector<TEmpColumn>& TConLancReceita::Columns() {
+    using T = TConLancReceita;
+    using W = TEmpWrite;
+    // REC_NLANC is set by the data access (the next number on insert), REC_USUARIO there too
+    // when the body gives none. ID_LVRDIARIO and LVR_RAZAO_FINANCEIRO are the database's.
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::NullBelow1),
+        EmpField(&T::Fcditens_lote, "cditens_lote", "cditensLote", W::Text),
+        EmpField(&T::Fcdlote, "cdlote", "cdlote", W::NullBelow1),
+        EmpField(&T::Fcip_codigoimposto, "cip_codigoimposto", "cipCodigoimposto", W::AsIs),
+        EmpField(&T::Fcip_codigotipoimposto, "cip_codigotipoimposto", "cipCodigotipoimposto",
+                 W::AsIs),
+        EmpField(&T::Fcip_imposto, "cip_imposto", "cipImposto", W::NullBelow1),
+        EmpField(&T::Fcip_impostoano, "cip_impostoano", "cipImpostoano", W::AsIs),
+        EmpField(&T::Fcon_razao_patr, "con_razao_patr", "conRazaoPatr", W::ReadOnly),
+        EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+        EmpField(&T::Fdat_codigo, "dat_codigo", "datCodigo", W::AsIs),
+        EmpField(&T::Femp_ano, "emp_ano", "empAno", W::NullBelow1),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::NullBelow1),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fid_acao_emergencial, "id_acao_emergencial", "idAcaoEmergencial", W::AsIs),
+        EmpField(&T::Fid_convenio, "id_convenio", "idConvenio", W::AsIs),
+        EmpField(&T::Fid_receita, "id_receita", "idReceita", W::AsIs),
+        EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::NullBelow1),
+        EmpField(&T::Flvr_razao_codreduzido, "lvr_razao_codreduzido", "lvrRazaoCodreduzido",
+                 W::ReadOnly),
+        EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro",
+                 W::ReadOnly),
+        EmpField(&T::Fmes_mes, "mes_mes", "mesMes", W::AsIs),
+        EmpField(&T::Fmov_contrib_rpps, "mov_contrib_rpps", "movContribRpps", W::NullBelow1),
+        EmpField(&T::Fmov_investimento, "mov_investimento", "movInvestimento", W::NullBelow1),
+        EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+        EmpField(&T::Fnome_arquivo, "nome_arquivo", "nomeArquivo", W::ReadOnly),
+        EmpField(&T::Fold_lvr_razao, "old_lvr_razao", "oldLvrRazao", W::NullBelow1),
+        EmpField(&T::Fop_numero, "op_numero", "opNumero", W::AsIs),
+        EmpField(&T::Fpnl_codigo, "pnl_codigo", "pnlCodigo", W::AsIs),
+        EmpField(&T::Fproc_ano, "proc_ano", "procAno", W::NullBelow1),
+        EmpField(&T::Fproc_num, "proc_num", "procNum", W::Text),
+        EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+        EmpField(&T::Frateio_fonte, "rateio_fonte", "rateioFonte", W::AsIs),
+        EmpField(&T::Frec_anoprocesso_ressarc, "rec_anoprocesso_ressarc", "recAnoprocessoRessarc",
+                 W::AsIs),
+        EmpField(&T::Frec_antec_receita, "rec_antec_receita", "recAntecReceita", W::Text),
+        EmpField(&T::Frec_credor, "rec_credor", "recCredor", W::AsIs),
+        EmpField(&T::Frec_data, "rec_data", "recData", W::Date),
+        EmpField(&T::Frec_dia, "rec_dia", "recDia", W::AsIs),
+        EmpField(&T::Frec_encargos, "rec_encargos", "recEncargos", W::Amount),
+        EmpField(&T::Frec_historico, "rec_historico", "recHistorico", W::Text, 500),
+        EmpField(&T::Frec_nlanc, "rec_nlanc", "recNlanc", W::AsIs),
+        EmpField(&T::Frec_nprocesso_ressarc, "rec_nprocesso_ressarc", "recNprocessoRessarc",
+                 W::AsIs),
+        EmpField(&T::Frec_numero, "rec_numero", "recNumero", W::AsIs),
+        EmpField(&T::Frec_num_dam, "rec_num_dam", "recNumDam", W::Text),
+        EmpField(&T::Frec_prev_orig_recurso, "rec_prev_orig_recurso", "recPrevOrigRecurso",
+                 W::NullBelow1),
+        EmpField(&T::Frec_prev_tipo_ug, "rec_prev_tipo_ug", "recPrevTipoUg", W::NullBelow1),
+        EmpField(&T::Frec_prev_ug, "rec_prev_ug", "recPrevUg", W::Text),
+        EmpField(&T::Frec_tipo, "rec_tipo", "recTipo", W::Text),
+        EmpField(&T::Frec_tipo_recebimento, "rec_tipo_recebimento", "recTipoRecebimento",
+                 W::AsIs),
+        EmpField(&T::Frec_tipo_ressarc, "rec_tipo_ressarc", "recTipoRessarc", W::AsIs),
+        EmpField(&T::Frec_usuario, "rec_usuario", "recUsuario", W::Text),
+        EmpField(&T::Frec_valor, "rec_valor", "recValor", W::Amount),
+        EmpField(&T::Frec_valor_anulado, "rec_valor_anulado", "recValorAnulado", W::ReadOnly),
+        EmpField(&T::Frec_valor_liquido, "rec_valor_liquido", "recValorLiquido", W::ReadOnly),
+        EmpField(&T::Freo_codigo, "reo_codigo", "reoCodigo", W::AsIs),
+        EmpField(&T::Ftce_codigo, "tce_codigo", "tceCodigo", W::NullBelow1),
+        EmpField(&T::Ftipo_alienacao, "tipo_alienacao", "tipoAlienacao", W::Text),
+        EmpField(&T::Ftipo_bens, "tipo_bens", "tipoBens", W::Text),
+        EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+        EmpField(&T::Frubrica, "rubrica", "rubrica", W::ReadOnly),
+        EmpField(&T::Fdescricao, "descricao", "descricao", W::ReadOnly),
+        EmpField(&T::Ftipo_alienacao_bens, "tipo_alienacao_bens", "tipoAlienacaoBens",
+                 W::ReadOnly),
+        EmpField(&T::Ftipo_receita, "tipo_receita", "tipoReceita", W::ReadOnly),
+        EmpField(&T::Freceita_divida, "receita_divida", "receitaDivida", W::ReadOnly),
+        EmpField(&T::Fid_datcodigo, "id_datcodigo", "idDatCodigo", W::AsIs),
+        EmpField(&T::Ftce_descricao, "tce_descricao", "tceDescricao", W::ReadOnly),
+        EmpField(&T::Fdat_descricao, "dat_descricao", "datDescricao", W::ReadOnly),
+        EmpField(&T::Fano_referencia, "ano_referencia", "anoReferencia", W::ReadOnly),
+        EmpField(&T::Fconv_dataassinatura, "conv_dataassinatura", "convDataassinatura",
+                 W::ReadOnly),
+        EmpField(&T::Fexibe_financeiro, "exibe_financeiro", "exibeFinanceiro", W::ReadOnly),
+        EmpField(&T::Fid_lvrdiario, "id_lvrdiario", "idLvrdiario", W::ReadOnly),
+        EmpField(&T::Fcoc_codigo, "coc_codigo", "cocCodigo", W::ReadOnly),
+        EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::ReadOnly),
+        EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::ReadOnly),
+        EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::ReadOnly),
+        EmpField(&T::Fiduso, "iduso", "iduso", W::ReadOnly),
+        EmpField(&T::Ffonte, "fonte", "fonte", W::ReadOnly),
+        EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConLancReceita::ModelTable() {
+    static const TModelTable table = EmpModelTable<TConLancReceita>("TConLancReceita", Columns());
+    return table;
+}
+
+std::shared_ptr<TConLancReceitasDetalhe> TConLancReceitasDetalhe::FromJson(const TJson& AJson) {
+    using namespace ConLancReceitaDetail;
+    auto d = JsonToModel<TConLancReceitasDetalhe>(AJson);
+    if (!AJson.is_object())
+        return d;
+    d->FdadosFinanceiros = Objects(AJson, "dadosFinanceiros");
+    d->FdadosFinanceirosRec = Objects(AJson, "dadosFinanceirosRec");
+    d->FitensLote = Objects(AJson, "itensLote");
+    d->FreceitaFinanceiro = TEmpJson::Items<TConCcLancamentos>(
+        AJson, "receitaFinanceiro", [](const TJson& A) { return JsonToModel<TConCcLancamentos>(A); });
+    d->FrecPrevTipoDescricao = TextOf(AJson, "recPrevTipoDescricao");
+    d->FrecPrevOrigemDescricao = TextOf(AJson, "recPrevOrigemDescricao");
+    d->FrecPrevDescricao = TextOf(AJson, "recPrevDescricao");
+    d->FfonteLote = TextOf(AJson, "fonteLote");
+    d->Ffonte100Lote = TextOf(AJson, "fonte100Lote");
+    d->Ffonte2Lote = TextOf(AJson, "fonte2Lote");
+    d->Ffonte1Lote = TextOf(AJson, "fonte1Lote");
+    d->FpercFonte = NumberOf(AJson, "percFonte");
+    d->FpercFonte1 = NumberOf(AJson, "percFonte1");
+    d->FpercFonte2 = NumberOf(AJson, "percFonte2");
+    return d;
+}
+
+int TConLancReceitasDetalhe::addFinanceiro() {
+    FreceitaFinanceiro.push_back(std::make_shared<TConCcLancamentos>());
+    return static_cast<int>(FreceitaFinanceiro.size()) - 1;
+}
+
+TJson TConLancReceitasDetalhe::Marshal() const {
+    TJson json = TConLancReceita::Marshal();
+    json["dadosFinanceiros"] = TJson(FdadosFinanceiros);
+    json["paginacao"] = Fpaginacao.Marshal();
+    json["dadosFinanceirosRec"] = TJson(FdadosFinanceirosRec);
+    json["itensLote"] = TJson(FitensLote);
+    json["receitaFinanceiro"] = TEmpJson::Array(FreceitaFinanceiro);
+    json["recPrevTipoDescricao"] = FrecPrevTipoDescricao;
+    json["recPrevOrigemDescricao"] = FrecPrevOrigemDescricao;
+    json["recPrevDescricao"] = FrecPrevDescricao;
+    json["fonteLote"] = FfonteLote;
+    json["fonte100Lote"] = Ffonte100Lote;
+    json["fonte2Lote"] = Ffonte2Lote;
+    json["fonte1Lote"] = Ffonte1Lote;
+    json["percFonte"] = FpercFonte;
+    json["percFonte1"] = FpercFonte1;
+    json["percFonte2"] = FpercFonte2;
+    return json;
+}
