@@ -8,7 +8,6 @@ void TEsfingeLOAController::Registry() {}
 void TEsfingeLDOController::Registry() {}
 void TEsfingeExecucaoEmpenhoDTOController::Registry() {}
 void TEsfingeExecucaoEstornoEmpenhoDTOController::Registry() {}
-void TEsfingeExecucaoEstornoLiquidacaoDTOController::Registry() {}
 void TEsfingeExecucaoPagamentoEmpenhoDTOController::Registry() {}
 void TEsfingeExecucaoEstornoPagamentoDTOController::Registry() {}
 void TEsfingeLOAAlteracaoController::Registry() {}

@@ -39,11 +39,6 @@ public:
     static void Registry();
 };
 
-class TEsfingeExecucaoEstornoLiquidacaoDTOController {
-public:
-    static void Registry();
-};
-
 class TEsfingeExecucaoPagamentoEmpenhoDTOController {
 public:
     static void Registry();

@@ -117,6 +117,21 @@ BEGIN
             || ' UNIQUE (LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO)';
 END^
 
+-- The number of an annulment is unique within its entity and exercise, so that a number taken
+-- meanwhile by another save fails instead of being repeated. A customer's database whose rows
+-- already repeat one keeps working without the constraint.
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_CONSTRAINTS
+                   WHERE RDB$CONSTRAINT_NAME = 'UQ_CON_LIQUIDACAO_ANUL_NUMERO')
+        AND NOT EXISTS(SELECT 1 FROM CON_LIQUIDACAO_ANULACAO
+                       GROUP BY LANU_CODIGO, ENT_CODIGO, EXE_ANO
+                       HAVING COUNT(*) > 1)) THEN
+        EXECUTE STATEMENT
+            'ALTER TABLE CON_LIQUIDACAO_ANULACAO ADD CONSTRAINT UQ_CON_LIQUIDACAO_ANUL_NUMERO'
+            || ' UNIQUE (LANU_CODIGO, ENT_CODIGO, EXE_ANO)';
+END^
+
 -- The customer's upper-case function of texts, used to compare invoice series.
 CREATE PROCEDURE SP_UPPER (TEXTO VARCHAR(1000))
 RETURNS (RETORNO VARCHAR(1000))

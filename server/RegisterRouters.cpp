@@ -64,10 +64,14 @@
 #include "domain/entities/InfoClienteController.hpp"
 #include "domain/entities/UserController.hpp"
 #include "domain/liquidation/ConFolhaDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoController.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoPrint.hpp"
 #include "domain/liquidation/ConLiquidacaoController.hpp"
+#include "domain/liquidation/ConLiquidacaoPrint.hpp"
 #include "domain/liquidation/ConRescisaoDAO.hpp"
+#include "domain/liquidation/LiquidationDiscountAnnulment.hpp"
 #include "domain/liquidation/LiquidationLaterCalls.hpp"
-#include "domain/liquidation/LiquidationRegistrations.hpp"
+#include "domain/liquidation/LiquidationValidation.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/pension/PensionRegistrations.hpp"
@@ -86,6 +90,7 @@
 #include "domain/reinf/ReinfRegistrations.hpp"
 #include "domain/restos/RestosRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
+#include "domain/revenue/LiquidationWithholdings.hpp"
 #include "domain/revenue/RevenueRegistrations.hpp"
 #include "domain/treasury/ConCcLancamentosController.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
@@ -95,6 +100,7 @@
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/conTicagemController.hpp"
+#include "esfinge/EsfingeExecucaoEstornoLiquidacaoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoLiquidacaoDTOController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/IniFile.hpp"
@@ -482,6 +488,19 @@ void TRegisterRouters::BindEntryPoints() {
     // A saved liquidation is handed to its e-Sfinge export.
     TLiquidationLaterCalls::EnviaLiquidacaoEsfinge.Bind(
         [](THorseRequest& Req) { TEsfingeExecucaoLiquidacaoDTOController::doSendCallBack(Req); });
+    // The withholdings a new liquidation books, and their removal with the liquidation.
+    TLiquidationLaterCalls::GeraRetencoes.Bind(TLiquidationWithholdings::GeraRetencoes);
+    TLiquidationLaterCalls::ExcluiRetencoes.Bind(TLiquidationWithholdings::ExcluiRetencoes);
+    TConLiquidacaoController::ListaRetencoes.Bind(TLiquidationWithholdings::ListaRetencoes);
+    // The rules a liquidation must keep before its save.
+    TLiquidationLaterCalls::ValidaLiquidacao.Bind(TLiquidationValidation::validaLiquidacao);
+    // A new liquidation annuls the discount its invoices grant; a saved liquidation annulment
+    // is handed to its e-Sfinge export.
+    TLiquidationLaterCalls::GeraAnulacaoDesconto.Bind(
+        TLiquidationDiscountAnnulment::geraAnulacaoDesconto);
+    TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req) {
+        TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(Req);
+    });
     RegisterReportOperations();
 }
 
@@ -496,6 +515,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConNotasLancamentosPcaspPrint::RegisterReportOperations,
     TConEmpenhoAnulacaoController::RegisterReportOperations,
     TConEmpenhoPrint::RegisterReportOperations,
+    TConLiquidacaoPrint::RegisterReportOperations,
+    TConLiquidacaoAnulacaoPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
     TConTransferenciaController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations};

@@ -7,9 +7,13 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/ConExercicioDAO.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
+#include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
+#include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConBilheteDAO.hpp"
 #include "domain/liquidation/ConDiariaDAO.hpp"
+#include "domain/liquidation/ConFolhaDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoFaturaDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoFonteDAO.hpp"
@@ -23,11 +27,15 @@
 #include "domain/liquidation/ConNotaFiscalServProcPrDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalServicoDAO.hpp"
 #include "domain/liquidation/ConReciboPgtoDAO.hpp"
+#include "domain/liquidation/ConRescisaoDAO.hpp"
 #include "domain/liquidation/LiquidationLaterCalls.hpp"
+#include "domain/registries/TiSubelementoDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
 #include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -318,8 +326,177 @@ void RequireCommitment(const TConLiquidacao& AModel, IConnection& AConnection) {
         throw std::runtime_error("Empenho não localizado.");
 }
 
-void NotBuilt(const char* AWhat) {
-    throw std::runtime_error(std::string(AWhat) + " ainda não está disponível nesta versão.");
+// The live request's query replaced by AKeys: the child lists of the detail read it.
+void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AKeys) {
+    Req.Query.clear();
+    for (const auto& [name, value] : AKeys) Req.Query[name] = value;
+}
+
+// The rows of a list as the detail's element type (its own child arrays empty).
+template <typename TDetail, typename TList>
+std::vector<std::shared_ptr<TDetail>> AsDetail(const std::shared_ptr<TList>& AList) {
+    std::vector<std::shared_ptr<TDetail>> items;
+    if (!AList)
+        return items;
+    for (const auto& item : AList->Items) {
+        if (!item)
+            continue;
+        using TBase = std::remove_cvref_t<decltype(*item)>;
+        auto detail = std::make_shared<TDetail>();
+        static_cast<TBase&>(*detail) = *item;
+        items.push_back(detail);
+    }
+    return items;
+}
+
+template <typename TList>
+auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {
+    return AList ? AList->Items : decltype(AList->Items){};
+}
+
+// The text of a required query parameter; AMessage when it is absent or blank.
+std::string RequiredQuery(const THorseRequest& Req, const char* AName, const char* AMessage) {
+    const auto it = Req.Query.find(AName);
+    if (it == Req.Query.end() || TAscii::Trim(it->second).empty())
+        throw std::invalid_argument(AMessage);
+    return it->second;
+}
+
+// The requisitions of the stored liquidation AId as the procurement system hears of them
+// while the liquidation holds them (its date), so that a delete that does not happen after
+// they were released can give them back to it. An empty array when it has none.
+TJson HeldRequisitions(int AId, IConnection& AConnection) {
+    auto stored = AConnection.GetDataSet(
+        "SELECT R.CDREQUISICAO, R.LIQ_NUMERO, R.EMP_N_EMPENHO, R.ENT_CODIGO, R.EXE_ANO,"
+        " L.LIQ_DATA FROM CON_LIQUIDACAO_REQUISICAO R"
+        " LEFT JOIN CON_LIQUIDACAO L ON (L.ID = R.ID_LIQUIDACAO)"
+        " WHERE R.ID_LIQUIDACAO = :ID",
+        false);
+    stored->addParameter("ID", AId).open();
+    TClientDataSet& data = stored->DataSet();
+    TJson rows = TJson::array();
+    for (data.First(); !data.Eof(); data.Next()) {
+        const auto value = [&](const char* AName) {
+            return TEmpRecords::IntOf(data.ValueByName(AName));
+        };
+        const TFieldValue date = data.ValueByName("LIQ_DATA");
+        rows.push_back(RequisitionNotice(
+            value("CDREQUISICAO"), value("EXE_ANO"), value("EMP_N_EMPENHO"), value("ENT_CODIGO"),
+            value("LIQ_NUMERO"),
+            date.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", date.AsDateTime())));
+    }
+    return rows;
+}
+
+// The requisitions released by a delete that then did not commit, announced again with their
+// liquidation: the procurement system must not take them for free. A failure is logged.
+void Reannounce(const TJson& ARows, const TKvDadosCompetencia& ADados, IConnection& AConnection,
+                THorseRequest& Req) {
+    if (ARows.empty())
+        return;
+    try {
+        const int entity = ARows.front().value("empEnt", ADados.entidade);
+        Announce(ARows, ADados, entity, AConnection, Req);
+        TLibFunctions::PrintLogs(Tlogs{TagOf("doDeleteRecord"),
+                                       "Requisições devolvidas à liquidação no sistema de compras."},
+                                 Settings().ShowLogs);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(
+            Tlogs{TagOf("doDeleteRecord"),
+                  "Não foi possível devolver as requisições à liquidação no sistema de compras:",
+                  e.what()},
+            true);
+    }
+}
+
+// The pending EFD-Reinf R-2010 events of the invoices AInvoices (receipt blank, status not
+// sent, an event named): their ids.
+std::vector<int> PendingR2010(const std::shared_ptr<TConNotaFiscalsList>& AInvoices) {
+    std::vector<int> events;
+    if (!AInvoices)
+        return events;
+    for (const auto& invoice : AInvoices->Items)
+        if (invoice && TAscii::Trim(invoice->Feve_nrrecibo).empty() &&
+            invoice->Fstatus == 1101 && invoice->Freinf_r2010_id > 0)
+            events.push_back(invoice->Freinf_r2010_id);
+    return events;
+}
+
+// The pending R-2010 event records the deleted invoices were the last to name: an event not
+// sent yet (status 1101, no receipt) that no other invoice reports goes with them.
+void DeletePendingR2010(const std::vector<int>& AEvents, IConnection& AConnection) {
+    for (const int event : AEvents)
+        AConnection.ExecuteSql(
+            "DELETE FROM REINF_R2010 E WHERE E.ID = ? AND E.STATUS = 1101"
+            " AND COALESCE(TRIM(E.WS_RECIBO), '') = ''"
+            " AND NOT EXISTS (SELECT 1 FROM CON_NOTA_FISCAL N WHERE N.REINF_R2010_ID = E.ID)",
+            {TFieldValue(event)});
+}
+
+// Whether the save of the liquidation made an automatic payment of its withholdings: the
+// withholdings of a liquidation never come without it.
+bool HasAutomaticPayment(const TConLiquidacao& ALiquidacao, IConnection& AConnection) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT FIRST 1 1 AS TEM FROM CON_PAGAMENTO WHERE PAG_NUMERO <= 0"
+        " AND (ID_LIQUIDACAO = :ID OR (EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
+        " AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT))",
+        false);
+    rows->addParameter("ID", ALiquidacao.Fid)
+        .addParameter("EMP", ALiquidacao.Femp_n_empenho)
+        .addParameter("LIQ", ALiquidacao.Fliq_numero)
+        .addParameter("EXE", ALiquidacao.Fexe_ano)
+        .addParameter("ENT", ALiquidacao.Fent_codigo)
+        .open();
+    return !rows->DataSet().IsEmpty();
+}
+
+// The removals of the delete, in their order, inside the caller's transaction; true when the
+// liquidation's row went. AReleased receives the requisitions the procurement system was told
+// are free (with what it must hear again should the delete not commit).
+bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
+                       TRequestContent& ASnapshot, TConLiquidacaoDAO& ADao, TJson& AReleased) {
+    Ask(Req, {{"idLiquidacao", N(AId)}});
+    TConNotaFiscalDAO notas(AConnection);
+    const std::vector<int> pendingR2010 = PendingR2010(notas.getNotaFiscal(Req));
+    TConLiquidacaoFonteDAO(AConnection).DeleteRecordByIdLiquidacao(AId);
+    // The invoices go with their service invoices and those with their process rows.
+    notas.DeleteRecordById(AId);
+    DeletePendingR2010(pendingR2010, AConnection);
+    TConAdiantamentoDAO(AConnection).DeleteRecordByIdLiquidacao(AId);
+    TConDiariaDAO(AConnection).DeleteRecordById(AId);
+    TConBilheteDAO(AConnection).DeleteRecordById(AId);
+    // Payroll and termination documents come from the payroll system: only their link goes.
+    TConFolhaDAO(AConnection).DeleteRecordByIdLiquidacao(AId);
+    TConRescisaoDAO(AConnection).DeleteRecordByIdLiquidacao(AId);
+    TConLiquidacaoMedicaoDAO(AConnection).DeleteRecordById(AId);
+    TConLiquidacaoItensDAO(AConnection).DeleteRecordById(AId);
+    TConReciboPgtoDAO(AConnection).DeleteRecordById(AId);
+    TConLiquidacaoReinfDAO(AConnection).DeleteRecord(AId);
+    TConLiquidacaoFaturaDAO(AConnection).DeleteRecordByIdMaster(AId);
+    // The requisitions are released first (the notice reads them), then deleted with their
+    // items, so that they no longer consume the commitment's product balance.
+    const TJson held = HeldRequisitions(AId, AConnection);
+    TConLiquidacaoController::enviaRequisicoesExclusao(AId, AConnection, Req);
+    AReleased = held;
+    TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);
+
+    ASnapshot.query.clear();
+    ASnapshot.query["id"] = N(AId);
+    const auto stored = ADao.getConLiquidacao(ASnapshot);
+    for (const auto& liquidacao : ItemsOf(stored)) {
+        if (!liquidacao)
+            continue;
+        // The revenue and extra-budget withholdings with their bank rows and the automatic
+        // payment belong to later areas; a liquidation without them needs none of that work.
+        if (TLiquidationLaterCalls::ExcluiRetencoes.Bound() ||
+            HasAutomaticPayment(*liquidacao, AConnection))
+            TLiquidationLaterCalls::ExcluiRetencoes(*liquidacao, ASnapshot, AConnection);
+        TConEmpenhoAnulacaoDAO(AConnection)
+            .DeleteRecordByLiquidacao(liquidacao->Fliq_numero, liquidacao->Femp_n_empenho,
+                                      liquidacao->Fent_codigo, liquidacao->Fexe_ano);
+        TConLiquidacaoAnulacaoDAO(AConnection).DeleteRecordByLiquidacao(Req, AId);
+    }
+    return ADao.DeleteRecordById(AId);
 }
 
 }  // namespace ConLiquidacaoControllerDetail
@@ -503,29 +680,155 @@ void TConLiquidacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse
     TResourceHandler::AnswerModel(Req, Res, &data);
 }
 
+void TConLiquidacaoController::doList(THorseRequest& Req, THorseResponse& Res) {
+    TRequestContent snapshot(&Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const auto list = TConLiquidacaoDAO(*connection).getConLiquidacao(snapshot);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void TConLiquidacaoController::doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    using namespace ConLiquidacaoControllerDetail;
+    TRequestContent snapshot(&Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    IConnection& c = *connection;
+    TConLiquidacaoDAO dao(c);
+    const auto list = dao.getConLiquidacao(snapshot);
+    if (!list || list->Items.empty() || !list->Items.front())
+        throw std::runtime_error("Liquidação não localizada.");
+    auto detail = std::make_shared<TConLiquidacaoDetalhe>();
+    static_cast<TConLiquidacao&>(*detail) = *list->Items.front();
+    dao.getPessName(snapshot, *detail);
+
+    Ask(Req, {{"subElemento", detail->Felemento}, {"subSubelemento", detail->Fdes_subelemento}});
+    if (const auto sub = TTiSubelementoDAO(c).getTiSubelemento(Req); sub && !sub->Items.empty())
+        detail->Fsub_descricao = sub->Items.front()->Fsub_descricao;
+
+    const std::string id = N(detail->Fid);
+    Ask(Req, {{"idLiquidacao", id}});
+    detail->FliquidacaoFonte = ItemsOf(TConLiquidacaoFonteDAO(c).getConLiquidacaoFontes(Req));
+    Ask(Req, {{"idLiquidacao", id}, {"idEmpenho", N(detail->Fid_empenho)}});
+    detail->Fadiantamento =
+        AsDetail<TConAdiantamentosDetalhe>(TConAdiantamentoDAO(c).getConLanAdiantamento(Req));
+    detail->Fdiaria = ItemsOf(TConDiariaDAO(c).getDiaria(Req));
+    detail->Fbilhete = ItemsOf(TConBilheteDAO(c).getBilhete(Req));
+    detail->Ffolha = ItemsOf(TConFolhaDAO(c).getConFolha(Req));
+    detail->Frescisao = ItemsOf(TConRescisaoDAO(c).getConRescisao(Req));
+    detail->Fmedicao = ItemsOf(TConLiquidacaoMedicaoDAO(c).getLiquidacaoMedicao(Req));
+    detail->FliquidacaoItens = ItemsOf(TConLiquidacaoItensDAO(c).getConLiquidacaoItens(Req));
+    detail->FreciboPgto = ItemsOf(TConReciboPgtoDAO(c).getConReciboPgto(Req));
+    Ask(Req, {{"idLiquidacao", id}});
+    detail->FliquidacaoReinf = ItemsOf(TConLiquidacaoReinfDAO(c).getConLiquidacaoReinf(Req));
+
+    Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
+              {"liqNumero", N(detail->Fliq_numero)},
+              {"empAno", N(detail->Fexe_ano)}});
+    if (ListaRetencoes.Bound())
+        ListaRetencoes(*detail, Req, c);
+    detail->FnotaFiscal = AsDetail<TConNotaFiscalDetalhe>(TConNotaFiscalDAO(c).getNotaFiscal(Req));
+    for (const auto& invoice : detail->FnotaFiscal) {
+        if (invoice->Fretencao_inss_reinf != 1)
+            continue;
+        Ask(Req, {{"idNotafiscal", N(invoice->Fid)}});
+        invoice->FNotaServico = AsDetail<TConNotaFiscalServicosDetalhe>(
+            TConNotaFiscalServicoDAO(c).getNotaFiscalServico(Req));
+        for (const auto& service : invoice->FNotaServico) {
+            Ask(Req, {{"idServicoNf", N(service->Fid)}});
+            service->FdadosSevicosPr =
+                ItemsOf(TConNotaFiscalServProcPrDAO(c).getNotaFiscalServProcPr(Req));
+            service->FdadosSevicosAd =
+                ItemsOf(TConNotaFiscalServProcAdDAO(c).getNotaFiscalServProcAd(Req));
+        }
+    }
+
+    Ask(Req, {{"idLiquidacao", id}});
+    detail->FboletoFaturas = ItemsOf(TConLiquidacaoFaturaDAO(c).getLiquidacaoFatura(Req));
+    detail->FrequisicaoDetalheArray = AsDetail<TConLiquidacaoRequisicaoDetalhe>(
+        TConLiquidacaoRequisicaoDAO(c).getConLiquidacaoRequisicao(Req));
+    for (const auto& requisition : detail->FrequisicaoDetalheArray) {
+        Ask(Req, {{"idRequisicao", N(requisition->Fid)}});
+        requisition->FconLiquidacaoRequisicaoItemArray =
+            ItemsOf(TConLiquidacaoRequisicaoItemDAO(c).getConLiquidacaoRequisicaoItem(Req));
+    }
+    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+void TConLiquidacaoController::doListRecibo(THorseRequest& Req, THorseResponse& Res) {
+    using namespace ConLiquidacaoControllerDetail;
+    TRequestContent snapshot(&Req);
+    const std::string cpfCnpj =
+        RequiredQuery(Req, "cpfCnpj", "Obrigatório informar uma cpfCnpj válido.");
+    const std::string periodo =
+        RequiredQuery(Req, "periodo", "Obrigatório informar uma periodo válido.");
+    auto connection = TRegisterResource::RequestConnection(Req);
+    std::string cnpj;
+    const auto entities = TConEntidadeDAO(*connection).getEntidadesReinf(snapshot);
+    if (entities && !entities->DataSet().IsEmpty()) {
+        entities->DataSet().First();
+        const TFieldValue value = entities->DataSet().ValueByName("ENT_CNPJ");
+        cnpj = value.IsNull() ? std::string() : value.AsString();
+    }
+    const std::string recibo = TConLiquidacaoDAO(*connection)
+                                   .VerificaEventoAberturaRetificacaoCredor(cpfCnpj, periodo,
+                                                                            cnpj, Req);
+    const TJsonData data(TJson{{"wsRecibo", recibo}});
+    TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+void TConLiquidacaoController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    using namespace ConLiquidacaoControllerDetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TRequestContent snapshot(&Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    TConLiquidacaoDAO dao(*connection);
+    const int id = TResourceHandler::IntParam(Req, "id", "liquidação");
+    const TReturnError errors = dao.VerificaExclusaoLiquidacao(Req, id);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    TJson released = TJson::array();
+    bool deleted = false;
+    try {
+        if (!connection->Starttransaction())
+            throw std::runtime_error("Falha ao iniciar a gravação.");
+        deleted = RemoveLiquidation(id, *connection, Req, snapshot, dao, released);
+        if (deleted && !connection->CommitTransaction())
+            throw std::runtime_error("Falha ao confirmar a gravação.");
+        if (!deleted)
+            connection->RollBackTransaction();
+    } catch (const std::exception&) {
+        if (connection->InTransaction())
+            connection->RollBackTransaction();
+        Reannounce(released, dados, *connection, Req);
+        throw;
+    }
+    if (!deleted) {
+        Reannounce(released, dados, *connection, Req);
+        return TResourceHandler::AnswerError(Res, "Liquidação não encontrada.", 200);
+    }
+    Res.Status(200).Send(TReturnDefault::getReturn(true, "Liquidação excluída.", ""));
+}
+
 void TConLiquidacaoController::Registry() {
     using namespace ConLiquidacaoControllerDetail;
     using TRegisterResource::GuardedRoute;
-    const auto notBuilt = [](const char* AWhat) {
-        return [AWhat](THorseRequest&, THorseResponse&) { NotBuilt(AWhat); };
-    };
     TRegisterResource::Register(TRegisterSpec<TConLiquidacao, TConLiquidacaoDAO>{
         .Prefix = kPrefix + "liquidacao",
         .Tag = kTag,
         .Routes = {
             GuardedRoute(TRouteMethod::Get, Path("liquidacao/"), TagOf("doList"),
-                         "Falha ao requisitar a liquidação", notBuilt("A lista de liquidações")),
+                         "Falha ao requisitar a liquidação", &TConLiquidacaoController::doList),
             GuardedRoute(TRouteMethod::Get, Path("liquidacao/detalhe/"), TagOf("doListDetalhe"),
-                         "Falha ao requisitar a liquidação",
-                         notBuilt("O detalhe da liquidação")),
+                         "Falha ao requisitar a liquidação detalhada",
+                         &TConLiquidacaoController::doListDetalhe),
             GuardedRoute(TRouteMethod::Get, Path("liquidacao/VerificaEventoRetificacaoCredor"),
-                         TagOf("doListRecibo"), "Falha ao requisitar o recibo do evento",
-                         notBuilt("A consulta do recibo do evento do credor")),
+                         TagOf("doListRecibo"),
+                         "Falha ao requisitar o valor disponivel para anular a liquidação ",
+                         &TConLiquidacaoController::doListRecibo),
             GuardedRoute(TRouteMethod::Post, Path("liquidacao"), TagOf("doInsertUpdate"),
                          kSaveFailure, &TConLiquidacaoController::doInsertUpdate),
             GuardedRoute(TRouteMethod::Put, Path("liquidacao/"), TagOf("doInsertUpdate"),
                          kSaveFailure, &TConLiquidacaoController::doInsertUpdate),
             GuardedRoute(TRouteMethod::Delete, Path("liquidacao/:id"), TagOf("doDeleteRecord"),
-                         "Falha ao excluir a liquidação.",
-                         notBuilt("A exclusão da liquidação"))}});
+                         "Falha ao excluir a  Liquidação.",
+                         &TConLiquidacaoController::doDeleteRecord)}});
 }

@@ -2,11 +2,20 @@
 
 #include <stdexcept>
 
+#include "domain/accounting/LibValida.hpp"
+#include "domain/budget/IntegrationCalls.hpp"
+#include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/Base64.hpp"
 #include "framework/ClientData.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/HttpClient.hpp"
+#include "framework/Json.hpp"
+#include "framework/Logs.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -142,6 +151,52 @@ constexpr const char* kExportWhere =
     " WHERE L.ID_REMESSA IS NULL AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT AND L.ID = :ID"
     " AND L.EXE_ANO = :EMP_ANO";
 
+// The payroll and HR system Tyn, whose server answers the officer's name.
+constexpr int kTynSystem = 3;
+constexpr const char* kExecuteRoute = "/api/v1/torvane/execute";
+// An invoice whose EFD-Reinf status is not a number counts as not sent yet.
+constexpr int kReinfNaoEnviado = 1101;
+
+// The first row of ASql with the liquidation's keys bound (:EMP, :ENT, :EXE, :LIQ as given).
+std::shared_ptr<IDataSet> OpenKeys(IConnection& AConnection, const std::string& ASql,
+                                   std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
+    return rows;
+}
+
+// The number of the first row's column AName; 0 when there is no row or it is null.
+double FirstNumber(const std::shared_ptr<IDataSet>& ARows, const char* AName) {
+    TClientDataSet& data = ARows->DataSet();
+    if (data.IsEmpty())
+        return 0;
+    data.First();
+    const TFieldValue value = data.ValueByName(AName);
+    return value.IsNull() ? 0 : value.AsFloat();
+}
+
+// An integer column of the current row; 0 when null.
+int RowInt(TClientDataSet& ARow, const char* AName) {
+    const TFieldValue value = ARow.ValueByName(AName);
+    return value.IsNull() ? 0 : static_cast<int>(value.AsInteger());
+}
+
+std::string RowText(TClientDataSet& ARow, const char* AName) {
+    const TFieldValue value = ARow.ValueByName(AName);
+    return value.IsNull() ? std::string() : value.AsString();
+}
+
+// The status of an invoice's EFD-Reinf event as the column holds it.
+int ReinfStatus(const TFieldValue& AValue) {
+    if (AValue.IsNull())
+        return kReinfNaoEnviado;
+    if (const auto* number = std::get_if<int64_t>(&AValue.Variant()))
+        return static_cast<int>(*number);
+    const auto parsed = TStrictNumber::ToInt64(TAscii::Trim(AValue.AsString()));
+    return parsed ? static_cast<int>(*parsed) : kReinfNaoEnviado;
+}
+
 }  // namespace ConLiquidacaoDAODetail
 
 std::shared_ptr<TConLiquidacaosList> TConLiquidacaoDAO::getConLiquidacao(TRequestRef Req) {
@@ -233,6 +288,232 @@ bool TConLiquidacaoDAO::DeleteRecordById(int Aid) {
                    {Aid}) > 0;
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
+    }
+}
+
+TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, int Aid) {
+    using namespace ConLiquidacaoDAODetail;
+    TReturnError result = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        // A liquidation of another entity is not this request's to delete: it counts as gone.
+        auto stored = OpenKeys(FConnection,
+                               "SELECT * FROM CON_LIQUIDACAO WHERE ID = :ID AND ENT_CODIGO = :ENT",
+                               {{"ID", TFieldValue(Aid)}, {"ENT", TFieldValue(dados.entidade)}});
+        TClientDataSet& row = stored->DataSet();
+        if (row.IsEmpty()) {
+            result.add(nullptr, "undefined",
+                       "Este liquidação foi excluída não é possível realizar esta operação");
+            result.status = false;
+            return result;
+        }
+        row.First();
+        int mes = 0, ano = 0;
+        if (const TFieldValue data = row.ValueByName("LIQ_DATA"); !data.IsNull()) {
+            const TDateTime::TParts parts = data.AsDateTime().Decode();
+            mes = parts.Month;
+            ano = parts.Year;
+        }
+        const int liqNumero = RowInt(row, "LIQ_NUMERO");
+        const int empenho = RowInt(row, "EMP_N_EMPENHO");
+        const int entidade = RowInt(row, "ENT_CODIGO");
+        const int exercicio = RowInt(row, "EXE_ANO");
+        const int lote = RowInt(row, "CDLOTE");
+        const TFieldValue valorLido = row.ValueByName("LIQ_VALOR");
+        const double liqValor = valorLido.IsNull() ? 0 : valorLido.AsFloat();
+
+        if (!TAscii::Trim(RowText(row, "PROTOCOLO")).empty())
+            result.add(nullptr, "protocolo",
+                       "Esta liquidação não pode ser excluída, pois a competência já foi "
+                       "protocolada.");
+        if (dados.exercicio != ano)
+            result.add(nullptr, "exe_ano",
+                       "Você está tentando excluir um registro com a data fora do exercício "
+                       "selecionado. Não é permitido excluir um registro fora do exercício "
+                       "selecionado no momento.");
+        if (dados.competencia != mes)
+            result.add(nullptr, "LIQ_MES",
+                       std::string("Atenção! você está tentando excluir um registro com a data "
+                                   "no mês de ") +
+                           MonthName(mes) +
+                           " Não é permitido excluir um registro fora do mês selecionado no "
+                           "momento.");
+
+        const std::initializer_list<std::pair<const char*, TFieldValue>> keys = {
+            {"EMP", TFieldValue(empenho)},
+            {"ENT", TFieldValue(entidade)},
+            {"EXE", TFieldValue(exercicio)},
+            {"LIQ", TFieldValue(liqNumero)}};
+        const std::initializer_list<std::pair<const char*, TFieldValue>> commitment = {
+            {"EMP", TFieldValue(empenho)},
+            {"ENT", TFieldValue(entidade)},
+            {"EXE", TFieldValue(exercicio)}};
+
+        // The extra-budget withholdings of the liquidation already paid.
+        auto extra = OpenKeys(
+            FConnection,
+            "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LIQUIDACAO L"
+            " JOIN CON_LANC_MOV_EXTRA_RECEITA M ON (M.LIQ_NUMERO = L.LIQ_NUMERO"
+            " AND M.EMP_N_EMPENHO = L.EMP_N_EMPENHO AND M.ENT_CODIGO = L.ENT_CODIGO"
+            " AND M.EXE_ANO = L.EXE_ANO)"
+            " JOIN CON_LANC_MOV_EXTRA_VINC V ON (M.MOV_NLANC = V.MOV_NLANC_REC"
+            " AND M.ENT_CODIGO = V.ENT_CODIGO_REC AND M.EXE_ANO = V.EXE_ANO_REC)"
+            " WHERE L.ID = :ID AND COALESCE(M.EMP_ANO, M.EXE_ANO) = L.EXE_ANO",
+            {{"ID", TFieldValue(Aid)}});
+        if (!extra->DataSet().IsEmpty()) {
+            extra->DataSet().First();
+            result.add(nullptr, "undefined",
+                       "Não é possível excluir esta liquidação, pois existe pagamento "
+                       "extra-orçamentário para as consignações n° " +
+                           RowText(extra->DataSet(), "MOV_NLANC_EXT"));
+        }
+        if (lote != 0)
+            result.add(nullptr, "CDLOTE",
+                       "Esta Liquidação não pode ser excluído, pois o lançamento foi feito via "
+                       "importação de Lotes do TYN. Primeiro você deve exluir o Lote " +
+                           std::to_string(lote));
+        auto prestacao = OpenKeys(FConnection,
+                                  "SELECT FIRST 1 1 AS TEM FROM CON_ADIANTAMENTO"
+                                  " WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
+                                  " AND EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
+                                  " AND DATA_PRESTACAO_CONTAS IS NOT NULL",
+                                  keys);
+        if (!prestacao->DataSet().IsEmpty())
+            result.add(nullptr, "undefined",
+                       "Não é possível excluir esta liquidação, pois existe Prestação de Contas "
+                       "de Adiantamento para a mesma.");
+        const double pagoLiquidacao =
+            FirstNumber(OpenKeys(FConnection,
+                                 "SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO"
+                                 " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP"
+                                 " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ",
+                                 keys),
+                        "TOTAL");
+        if (pagoLiquidacao > 0)
+            result.add(nullptr, "undefined",
+                       "Não é possível excluir esta liquidação, pois existe pagamento para a "
+                       "mesma.");
+        double pago =
+            FirstNumber(OpenKeys(FConnection,
+                                 "SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO"
+                                 " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP"
+                                 " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                                 commitment),
+                        "TOTAL") -
+            FirstNumber(OpenKeys(FConnection,
+                                 "SELECT COALESCE(SUM(PAG_VALOR_ANULADO), 0) AS TOTAL"
+                                 " FROM CON_PAGAMENTO_ANUL WHERE PAG_NUMERO > 0"
+                                 " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+                                 " AND EXE_ANO = :EXE",
+                                 commitment),
+                        "TOTAL");
+        if (pago < 0)
+            pago = 0;
+        const double anuladoLiquidacao = FirstNumber(
+            OpenKeys(FConnection,
+                     "SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO_ANULACAO"
+                     " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+                     " AND LIQ_NUMERO = :LIQ AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'",
+                     keys),
+            "TOTAL");
+        if (anuladoLiquidacao > 0)
+            result.add(nullptr, "undefined",
+                       "Não é possível excluir esta liquidação, pois existe anulação para a "
+                       "mesma.");
+        double liquidado =
+            FirstNumber(OpenKeys(FConnection,
+                                 "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO"
+                                 " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+                                 " AND EXE_ANO = :EXE",
+                                 commitment),
+                        "TOTAL") -
+            FirstNumber(OpenKeys(FConnection,
+                                 "SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL"
+                                 " FROM CON_LIQUIDACAO_ANULACAO WHERE EMP_N_EMPENHO = :EMP"
+                                 " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+                                 " AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'",
+                                 commitment),
+                        "TOTAL");
+        if (liquidado < 0)
+            liquidado = 0;
+        const auto cut = [](double AValue) { return TLibFunctions::TotalSemArredondar(AValue, 4); };
+        pago = cut(pago);
+        liquidado = cut(liquidado);
+        const double valor = cut(liqValor);
+        if (pago > cut(liquidado - valor)) {
+            using TConEmpenhoAnulacaoValidacao::FormatValor;
+            result.add(nullptr, "undefined",
+                       "Não é possível excluir esta liquidação, existem pagamentos para este "
+                       "empenho.\rO valor total pago é de :" +
+                           FormatValor(pago) + "\rO valor total liquidado é de :" +
+                           FormatValor(liquidado) + "\rPara excluir a liquidação de :" +
+                           FormatValor(valor) + "\rTerá que excluir um pagamento de :" +
+                           FormatValor(pago - (liquidado - valor)));
+        }
+
+        auto invoices = OpenKeys(FConnection, "SELECT * FROM CON_NOTA_FISCAL WHERE ID_LIQUIDACAO = :ID",
+                                 {{"ID", TFieldValue(Aid)}});
+        TClientDataSet& notas = invoices->DataSet();
+        for (notas.First(); !notas.Eof(); notas.Next()) {
+            if (!TLibValida::ReinfFiltroByStatus(ReinfStatus(notas.ValueByName("STATUS")), false))
+                continue;
+            result.add(nullptr, "undefined",
+                       "Não é possível excluir esta liquidação, pois a nota fiscal " +
+                           RowText(notas, "NOT_NUMERO") +
+                           " já encontra-se enviada para o EFD Reinf.  Para realizar esse "
+                           "processo, é necessário retificar o evento " +
+                           (RowInt(notas, "RETENCAO_INSS_REINF") > 0 ? "R-2010" : "R-2055") +
+                           " para este credor.");
+        }
+        if (TLibValida::VerificaTemEmpenhoTransportadoRestos(empenho, exercicio, FConnection, Req))
+            result.add(nullptr, "undefined",
+                       "Este empenho já foi transportado para restos e não é possível realizar "
+                       "esta operação");
+    } catch (const std::exception& e) {
+        result.add(nullptr, "undefined", e.what());
+    }
+    result.status = result.errorCount() == 0;
+    return result;
+}
+
+void TConLiquidacaoDAO::getPessName(TRequestContent& Areq, TConLiquidacaoDetalhe& AConLiquidacao) {
+    using namespace ConLiquidacaoDAODetail;
+    if (AConLiquidacao.Fpess_matricula <= 0)
+        return;
+    try {
+        const auto settings = TConConfiguracoesDAO(FConnection).getconfiguracao(&Areq);
+        if (!settings || settings->Fusar_resp_liquid_assinat != "S")
+            return;
+        const std::string sql =
+            " SELECT "
+            "       FUN.FUN_NOME "
+            "  FROM TBL_CONTRATO CTR "
+            " JOIN TBL_FUNCIONARIO FUN ON (CTR.CONT_COD_FUNCIONARIO = FUN.FUN_CODIGO) "
+            " WHERE CTR.CONT_CODIGO = " +
+            std::to_string(AConLiquidacao.Fpess_matricula);
+        const TJson body{{"command", TLibFunctions::EncodeBase64(sql)},
+                         {"exportFieldsTypes", true}};
+        if (Areq.header.find("entidade") == Areq.header.end())
+            throw std::runtime_error("O header entidade não foi informado.");
+        const auto entity = TStrictNumber::ToInt64(TAscii::Trim(Areq.header.Value("entidade")));
+        TRecSendRequest call = TIntegrationCalls::MakeParamsStored(
+            TTipoRequisicao::trPost, kExecuteRoute, body.dump(), FConnection,
+            entity ? static_cast<int>(*entity) : 1, kTynSystem, Areq);
+        if (!call.FHeader)
+            call.FHeader = TNameValueLines{};
+        call.FHeader->push_back("type=edtOpen");
+        call.TerminarComBarra = false;
+        call.TimeOut = 600000;
+        TClientDataSet rows;
+        TLibFunctions::get(call, rows);
+        if (!rows.IsEmpty()) {
+            rows.First();
+            const TFieldValue name = rows.ValueByName("FUN_NOME");
+            AConLiquidacao.FresponsavelDesc = name.IsNull() ? std::string() : name.AsString();
+        }
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"TConLiquidacaoDAO.getPessName", e.what()}, true);
+        AConLiquidacao.FresponsavelDesc.clear();
     }
 }
 

@@ -8,6 +8,9 @@
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
 
+class THorseRequest;
+class TRequestContent;
+
 // The liquidations (CON_LIQUIDACAO) on the caller's connection: every statement runs inside
 // the caller's transaction, none starts, commits or rolls back. Values are bound. The request
 // gives the entity, exercise and user.
@@ -31,6 +34,13 @@ public:
                                      TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
     // Deletes the liquidation with that ID unless its month was protocolled; true when one went.
     bool DeleteRecordById(int Aid);
+    // Why the liquidation with that ID may not be deleted, every reason one entry (status false
+    // when there is one): gone already (or of another entity than the request's), its month protocolled, outside the request's exercise
+    // or month, an extra-budget payment of its withholdings, a payroll batch it came from, an
+    // advance accounted for, its payments or those of its commitment that it covers, an
+    // annulment made by the user, an invoice sent to EFD-Reinf, its commitment carried over to
+    // restos. A failing query is one more entry. Never raises.
+    TReturnError VerificaExclusaoLiquidacao(THorseRequest& Req, int Aid);
     // Whether the latest annulment of the commitment's liquidations (of the request's entity and
     // exercise) lies before aliq_data; true also when there is none.
     bool RetornaDataLiquidacaoAnulacao(int AEmp, TDateTime aliq_data, TRequestRef Req);
@@ -48,6 +58,11 @@ public:
                                                         const std::string& APeriodo,
                                                         const std::string& ent_cnpj,
                                                         TRequestRef Req);
+    // The name of the officer responsible for the liquidation (its pess_matricula, a contract
+    // of the payroll system Tyn) into responsavelDesc, asked of Tyn's server when the entity
+    // keeps the officer of the signatories (setting "S"); left empty when it has none or the
+    // question fails (the failure is logged, never raised).
+    void getPessName(TRequestContent& Areq, TConLiquidacaoDetalhe& AConLiquidacao);
     // The e-Sfinge export rows of the liquidation the query names ("id", "empano", both
     // required): the liquidation, and one row per supporting document. Only rows not yet sent.
     std::shared_ptr<IDataSet> getLiquidacaoDTO(TRequestRef Req);

@@ -195,7 +195,8 @@ TEST_F(ConLiquidacaoDAOTest, TheListCarriesTheCommitmentsValuesAndADeleteSparesA
     EXPECT_FALSE(row.Fcfg_folha);
     EXPECT_TRUE(row.Fcfg_possui_retencao);
     EXPECT_EQ(row.Fnclvr_lctopag, 77);
-    EXPECT_EQ(row.Femp_disp_liquidado, 1000);
+    // The database keeps the commitment's balance: 1000 less the two liquidations.
+    EXPECT_EQ(row.Femp_disp_liquidado, 750);
 
     THorseRequest none = Request({{"empNEmpenho", "42"}});
     EXPECT_FALSE(TConLiquidacaoDAO(*db).getConLiquidacao(none));

@@ -38,11 +38,11 @@ protected:
             "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
             " CRE_CODIGO, ID_DESPESA, EMP_VALOR, EMP_DISPONIVEL, EMP_DISP_LIQUIDADO,"
             " EMP_TIPO_EMPENHO, EMP_REF) VALUES (943, 43, 1, 2024, '2024-01-05', 940, 942, 5000,"
-            " 5000, 5000, 1, 8)");
+            " 5000, 5000, 1, NULL)");
         db->ExecuteSql(
             "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
-            " CRE_CODIGO, ID_DESPESA, EMP_VALOR, EMP_TIPO_EMPENHO, EMP_REF) VALUES (944, 43, 1,"
-            " 2013, '2013-01-05', 940, 942, 5000, 1, 8)");
+            " CRE_CODIGO, ID_DESPESA, EMP_VALOR, EMP_DISP_LIQUIDADO, EMP_TIPO_EMPENHO, EMP_REF)"
+            " VALUES (944, 43, 1, 2013, '2013-01-05', 940, 942, 5000, 5000, 1, NULL)");
         Stand = new testing_support::TProcurementStandIn(db);
     }
     static void TearDownTestSuite() {
@@ -64,24 +64,44 @@ protected:
         Stand->Reply(kRequisitionPush, 200);
     }
 
-    // A liquidation of commitment 43 with one funding source of its whole value.
+    // A liquidation of commitment 43 with one funding source of its whole value, keeping the
+    // liquidation's rules (saved in March).
     static TJson Body(double AValue = 1000) {
         return TJson{{"liqNumero", 0},
                      {"empNEmpenho", 43},
                      {"idEmpenho", 943},
                      {"liqData", "10/03/2024"},
+                     {"liqDataatesto", "10/03/2024"},
                      {"liqMes", 3},
                      {"liqDia", 10},
                      {"liqValor", AValue},
                      {"liqHistorico", "Medição de março"},
                      {"empTipoEmpenho", 1},
                      {"empDispLiquidado", 5000},
-                     {"liquidacaoFonte",
-                      TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
-                                     {"valor", AValue}}})}};
+                     {"liquidacaoFonte", TJson::array({Source(AValue)})}};
+    }
+    static TJson Source(double AValue, int AFonte = 500) {
+        return TJson{{"iduso", 1},         {"fonte", AFonte},   {"desdobramento", 0},
+                     {"valor", AValue},    {"drgrpCodigo", 1},  {"drespCodigo", 0},
+                     {"destrecCodigo", "1"}};
+    }
+    // A bill of AValue whose bar code is 44 times ADigit.
+    static TJson Bill(char ADigit, double AValue) {
+        return TJson{{"codigoBarras", std::string(44, ADigit)}, {"dataVencimento", "20/03/2024"},
+                     {"valorPagamento", AValue}, {"valorTitulo", AValue}, {"tipo", 1}};
+    }
+    static TJson PerDiem(double AValue) {
+        return TJson{{"diaValor", AValue},        {"diaQtd", 1},
+                     {"diaDestino", "Cuiabá"},    {"diaOrigem", "Campo Grande"},
+                     {"diaDtSaida", "01/03/2024"}, {"diaDtRetorno", "05/03/2024"},
+                     {"cfpessdDatadocumentodiaria", "10/03/2024"},
+                     {"diaObjetivo", "Curso"},    {"diaNatureza", "1"},
+                     {"ufOrigem", "MS"},          {"munIbgeOrigem", 5002704},
+                     {"cfpessTipodiaria", "1"},   {"munIbgeDestino", 5103403},
+                     {"ufDestino", "MT"}};
     }
     static TJson Invoice(const std::string& ANumber, double AValue) {
-        return TJson{{"notNumero", ANumber},   {"notSerie", "A"},
+        return TJson{{"notNumero", ANumber},   {"notSerie", "A"}, {"notObjeto", "Cimento"},
                      {"notData", "09/03/2024"}, {"notValorNota", AValue},
                      {"notValorLiquido", AValue}, {"notValorDesconto", 0},
                      {"creCodigo", 940}};
@@ -97,7 +117,7 @@ protected:
     static TAnswer Save(const TJson& ABody, bool APut = false,
                         const std::string& AExercise = "2024") {
         auto client = Session->Client();
-        httplib::Headers headers{{"exercicio", AExercise}};
+        httplib::Headers headers{{"exercicio", AExercise}, {"competencia", "3"}};
         return Answer(APut ? client.Put(kRoot + "/", headers, ABody.dump(), "application/json")
                            : client.Post(kRoot, headers, ABody.dump(), "application/json"));
     }
@@ -135,13 +155,20 @@ TEST_F(ConLiquidacaoTest, OneSaveStoresEveryKindOfPartUnderTheLiquidationsKeys) 
           {"dadosSevicosAd", TJson::array({{{"prcTpproc", 2}, {"prcNrproc", "78"}}})}}});
     body["notaFiscal"] = TJson::array({invoice});
     body["adiantamento"] = TJson::array({{{"adtValor", 50}, {"adtData", "10/03/2024"},
-                                          {"adtDatalimite", "  /  /    "}}});
-    body["diaria"] = TJson::array({{{"diaValor", 80}, {"diaQtd", 1}, {"sistemaIntegrado", "N"}}});
-    body["bilhete"] = TJson::array({{{"bilNumero", 5}, {"bilDestino", "Campo Grande"}}});
+                                          {"adtDatalimite", "20/03/2024"}, {"orgCodigo", "02"},
+                                          {"uniCodigo", "001"}, {"adtObjetivo", "Material"},
+                                          {"dataPrestacaoContas", "  /  /    "}}});
+    TJson perDiem = PerDiem(1000);
+    perDiem["sistemaIntegrado"] = "N";
+    body["diaria"] = TJson::array({perDiem});
+    body["bilhete"] = TJson::array(
+        {{{"bilNumero", 5}, {"bilDestino", "Campo Grande"}, {"bilDtEmisssao", "01/03/2024"},
+          {"bilDtSaida", "04/03/2024"}, {"bilDtChegada", "04/03/2024"}, {"bilTipoTransporte", 1},
+          {"bilMotivo", "Curso"}, {"bilHorasaida", "08:00"}, {"bilHorachegada", "12:00"}}});
     body["medicao"] = TJson::array({{{"obraMedicaoNumero", 3}, {"obraMedicaoAno", 2024}}});
     body["liquidacaoItens"] = TJson::array({{{"iliqQuantidade", 2}, {"iliqValor", 500}}});
     body["reciboPgto"] = TJson::array({{{"recValorBruto", 10}, {"recData", "10/03/2024"}}});
-    body["boletoFaturas"] = TJson::array({{{"codigoBarras", "8369"}, {"valorTitulo", 1000}}});
+    body["boletoFaturas"] = TJson::array({Bill('8', 1000)});
     body["requisicaoDetalheArray"] = TJson::array({Requisition(501)});
     body["folha"] = TJson::array({{{"folMes", 3}, {"folValorBruto", 10}}});
     body["rescisao"] = TJson::array({{{"resValorBruto", 10}}});
@@ -173,7 +200,7 @@ TEST_F(ConLiquidacaoTest, OneSaveStoresEveryKindOfPartUnderTheLiquidationsKeys) 
     EXPECT_EQ(Count("CON_NOTA_FISCAL_SERV_PROC_AD", "ID_SERVICO_NF = " + service["id"].dump()),
               "1");
     EXPECT_EQ(Count("CON_LIQUIDACAO_REQUISICAO_ITEM"), "1");
-    EXPECT_EQ(Count("CON_ADIANTAMENTO", mine + " AND ADT_DATALIMITE IS NULL"), "1");
+    EXPECT_EQ(Count("CON_ADIANTAMENTO", mine + " AND DATA_PRESTACAO_CONTAS IS NULL"), "1");
     EXPECT_EQ(Text("SELECT FONTE_IDUSO || '/' || FONTE_RECURSOS || '/' || LIQ_VALOR_LIQUIDO"
                    " FROM CON_LIQUIDACAO WHERE ID = " + std::to_string(id)),
               "1/500/1000.00");
@@ -202,10 +229,10 @@ TEST_F(ConLiquidacaoTest, OneSaveStoresEveryKindOfPartUnderTheLiquidationsKeys) 
 
 TEST_F(ConLiquidacaoTest, AnUpdateKeepsOrReplacesEachKindAndTellsNobody) {
     TJson body = Body();
-    body["liquidacaoFonte"].push_back({{"iduso", 1}, {"fonte", 501}, {"desdobramento", 0},
-                                       {"valor", 0}});
+    body["liquidacaoFonte"][0]["valor"] = 600;
+    body["liquidacaoFonte"].push_back(Source(400, 501));
     body["notaFiscal"] = TJson::array({Invoice("201", 400), Invoice("202", 600)});
-    body["boletoFaturas"] = TJson::array({{{"codigoBarras", "1"}}, {{"codigoBarras", "2"}}});
+    body["boletoFaturas"] = TJson::array({Bill('1', 100), Bill('2', 100)});
     body["liquidacaoItens"] = TJson::array({{{"iliqValor", 1}}, {{"iliqValor", 2}}});
     body["requisicaoDetalheArray"] = TJson::array({Requisition(601)});
     TAnswer saved = Save(body);
@@ -220,6 +247,8 @@ TEST_F(ConLiquidacaoTest, AnUpdateKeepsOrReplacesEachKindAndTellsNobody) {
     for (const char* kind : {"liquidacaoFonte", "notaFiscal", "boletoFaturas", "liquidacaoItens"})
         change[kind].erase(1);
     change["liqValor"] = 900;
+    change["liquidacaoFonte"][0]["valor"] = 900;
+    change["notaFiscal"][0]["notValorNota"] = change["notaFiscal"][0]["notValorLiquido"] = 900;
     change["liqPago"] = 0;
     change["requisicaoDetalheArray"] = TJson::array({Requisition(602)});
     change["folha"] = TJson::array({{{"folMes", 3}}});
@@ -289,15 +318,15 @@ TEST_F(ConLiquidacaoTest, TheTouchedPostingsAreQueuedAndTheLiquidationPosted) {
     // An exercise without books answers no book-generation request.
     TJson old = Body();
     old["idEmpenho"] = 944;
+    old["liqData"] = old["liqDataatesto"] = "10/03/2013";
     saved = Save(old, false, "2013");
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     EXPECT_FALSE(saved.Body["data"].contains("processoContabilizacao"));
-    // Withholdings need the automatic payment, which this version does not make yet.
-    body["receita_extra"] = TJson::array({{{"movValor", 10}}});
+    // Withholdings are settled by the automatic payment of the new liquidation.
+    body["receita_extra"] = TJson::array({{{"movValor", 10}, {"tceCodigo", 1}, {"cocCodigo", 1}}});
     saved = Save(body);
-    EXPECT_EQ(saved.Status, 400);
-    EXPECT_NE(saved.Body.value("error", "").find("ainda não está disponível"), std::string::npos)
-        << saved.Body.dump();
+    EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(Count("CON_PAGAMENTO"), "1");
 }
 
 TEST_F(ConLiquidacaoTest, TheProcurementSystemDecidesAndHearsOfWhatDidNotStay) {
@@ -341,7 +370,10 @@ TEST_F(ConLiquidacaoTest, TheProcurementSystemDecidesAndHearsOfWhatDidNotStay) {
 
 TEST_F(ConLiquidacaoTest, ABadDateDeepInTheBodyLeavesNothing) {
     TJson body = Body();
-    body["diaria"] = TJson::array({{{"diaValor", 80}, {"diaDtSaida", "31/02/2024"}}});
+    // A date the rules do not read, so that the save itself meets it.
+    TJson perDiem = PerDiem(1000);
+    perDiem["cfpessdDatadocumentodiaria"] = "31/02/2024";
+    body["diaria"] = TJson::array({perDiem});
     body["requisicaoDetalheArray"] = TJson::array({Requisition(801)});
     const TAnswer saved = Save(body);
     EXPECT_EQ(saved.Status, 400);

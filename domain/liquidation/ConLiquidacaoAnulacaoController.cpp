@@ -1,0 +1,496 @@
+#include "domain/liquidation/ConLiquidacaoAnulacaoController.hpp"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "domain/accounting/AccountingValidation.hpp"
+#include "domain/accounting/LibValida.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulReqItemDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulRequisicaoDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
+#include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/Json.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace ConLiquidacaoAnulacaoControllerDetail {
+
+const std::string kPrefix = "api/v1/torvane/contabil/";
+const std::string kTag = "TConLiquidacaoAnulacaoController";
+const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação";
+const std::string kNotFound = "Anulação de Liquidação não encontrada.";
+const std::string kNaoLocalizada = "Anulação de Liquidação não localizada.";
+// Posting code of a liquidation annulment in the book-generation queue.
+constexpr int kTabelaAnulacaoLiquidacao = 14;
+
+std::string TagOf(const char* AMethod) {
+    return "[" + kTag + "." + AMethod + "]";
+}
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+TKvDadosCompetencia Context(THorseRequest& Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+double Cut(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+// Amounts are added as fixed-point values of four decimals.
+struct TSum4 {
+    long long Units = 0;
+    void Add(double AValue) { Units += std::llround(AValue * 10000.0); }
+    double Value() const { return static_cast<double>(Units) / 10000.0; }
+};
+
+std::string NomeMes(int AMonth) {
+    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                        "Maio",     "Junho",     "Julho",    "Agosto",
+                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
+    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
+}
+
+// A pt-BR date ("dd/mm/yyyy"); raises the parser's message for any other text.
+TDateTime ParseDate(const std::string& AText) {
+    const auto date = TryStrToDate(TAscii::Trim(AText));
+    if (!date)
+        throw std::invalid_argument("Data inválida '" + AText + "'");
+    return date->DateOnly();
+}
+
+struct TJsonData : IJsonMarshal {
+    TJson Value;
+    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
+    TJson Marshal() const override { return Value; }
+};
+
+// The stored annulment of a number of the entity and exercise: its mark and value.
+struct TStored {
+    bool Found = false;
+    std::string Automatica;
+    double Valor = 0;
+};
+
+TStored StoredByNumber(IConnection& AConnection, int ALanuCodigo, int AEntidade, int AExercicio) {
+    TStored stored;
+    auto rows = AConnection.GetDataSet(
+        "SELECT FIRST 1 ANULACAO_AUTOMATICA, LANU_VALOR FROM CON_LIQUIDACAO_ANULACAO"
+        " WHERE LANU_CODIGO = :COD AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("COD", ALanuCodigo)
+        .addParameter("ENT", AEntidade)
+        .addParameter("EXE", AExercicio)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return stored;
+    row.First();
+    stored.Found = true;
+    const TFieldValue mark = row.ValueByName("ANULACAO_AUTOMATICA");
+    stored.Automatica = mark.IsNull() ? std::string() : TAscii::Trim(mark.AsString());
+    const TFieldValue value = row.ValueByName("LANU_VALOR");
+    stored.Valor = value.IsNull() ? 0 : value.AsFloat();
+    return stored;
+}
+
+// The annulled liquidation of the request's entity and exercise: its ID and its commitment's.
+void ResolveLiquidacao(TConLiquidacaoAnulacao& AModel, IConnection& AConnection) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = :LIQ"
+        " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("LIQ", AModel.Fliq_numero)
+        .addParameter("EMP", AModel.Femp_n_empenho)
+        .addParameter("ENT", AModel.Fent_codigo)
+        .addParameter("EXE", AModel.Fexe_ano)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        throw std::runtime_error("Liquidação não encontrada.");
+    row.First();
+    AModel.Fid_liquidacao = TEmpRecords::IntOf(row.ValueByName("ID"));
+    AModel.Fid_empenho = TEmpRecords::IntOf(row.ValueByName("ID_EMPENHO"));
+}
+
+// Whether annulment AId belongs to the request's entity and exercise.
+bool Own(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT ID FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID AND ENT_CODIGO = :ENT"
+        " AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("ID", AId)
+        .addParameter("ENT", ADados.entidade)
+        .addParameter("EXE", ADados.exercicio)
+        .open();
+    return !rows->DataSet().IsEmpty();
+}
+
+void gravaFilhos(TConLiquidacaoAnulacaoDetalhe& AModel, IConnection& AConnection,
+                 THorseRequest& Req) {
+    TConLiquidacaoAnulacaoFonteDAO fontes(AConnection);
+    for (const auto& fonte : AModel.FliquidacaoAnulacaoFonte) {
+        if (!fonte)
+            continue;
+        fonte->Fid_liquidacaoanul = AModel.Fid;
+        fonte->Flanu_codigo = AModel.Flanu_codigo;
+        fonte->Fliq_numero = AModel.Fliq_numero;
+        fonte->Femp_n_empenho = AModel.Femp_n_empenho;
+        fonte->Fexe_ano = AModel.Fexe_ano;
+        fonte->Fent_codigo = AModel.Fent_codigo;
+        TRequestContent snapshot(&Req);
+        fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid), snapshot);
+    }
+    TConNotaFiscalAnulDAO notas(AConnection);
+    for (const auto& nota : AModel.FnotaFiscalAnulacao) {
+        if (!nota)
+            continue;
+        nota->Fid_liquidacaoanul = AModel.Fid;
+        nota->Flanu_codigo = AModel.Flanu_codigo;
+        nota->Fliq_numero = AModel.Fliq_numero;
+        nota->Femp_n_empenho = AModel.Femp_n_empenho;
+        nota->Fexe_ano = AModel.Fexe_ano;
+        nota->Fent_codigo = AModel.Fent_codigo;
+        notas.AppendEditRecord(*nota, TResourceHandler::ActionFor(nota->Fid));
+    }
+    try {
+        TConLiquidacaoAnulRequisicaoDAO requisicoes(AConnection);
+        TConLiquidacaoAnulReqItemDAO itens(AConnection);
+        requisicoes.DeleteRecordByIdMaster(AModel.Fid);
+        for (const auto& requisicao : AModel.FrequisicaoDetalheArray) {
+            if (!requisicao)
+                continue;
+            requisicao->Fid_anulacao = AModel.Fid;
+            requisicao->Fliq_numero = AModel.Fliq_numero;
+            requisicao->Femp_n_empenho = AModel.Femp_n_empenho;
+            requisicao->Fent_codigo = AModel.Fent_codigo;
+            requisicao->Fexe_ano = AModel.Fexe_ano;
+            requisicao->Flanu_codigo = AModel.Flanu_codigo;
+            requisicoes.AppendEditRecord(*requisicao, TResourceHandler::ActionFor(requisicao->Fid));
+            for (const auto& item : requisicao->FconLiquidacaoAnulReqItemArray) {
+                if (!item)
+                    continue;
+                item->Fid_requisicao = requisicao->Fid;
+                itens.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
+            }
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    const TKvDadosCompetencia dados = Context(Req);
+    TRequestContent snapshot(&Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    auto model = body ? TConLiquidacaoAnulacaoDetalhe::FromJson(*body) : nullptr;
+    if (!model)
+        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    // An annulment is filed under the request's entity and exercise, whatever the body says.
+    model->Fent_codigo = dados.entidade;
+    model->Fexe_ano = dados.exercicio;
+    const TTipoAcaoGravar action =
+        model->Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+    TConLiquidacaoAnulacaoDAO dao(*connection);
+    TReturnError errors;
+    TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(*model, dao, errors, Req, action,
+                                                              *connection);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    // The marks of automatic annulments are the postings' own: a user's annulment has none (a
+    // stored automatic one was refused above).
+    model->Fanulacao_automatica.clear();
+
+    std::string request;
+    TResourceHandler::InTransaction(*connection, [&] {
+        ResolveLiquidacao(*model, *connection);
+        dao.AppendEditRecord(*model, action, snapshot);
+        gravaFilhos(*model, *connection, Req);
+        request = TLibValida::Gerar_livros_balanco(
+            model->Flanu_data, kTabelaAnulacaoLiquidacao,
+            " and a.emp_n_empenho = " + N(model->Femp_n_empenho) + " and a.liq_numero = " +
+                N(model->Fliq_numero) + " and a.lanu_codigo = " + N(model->Flanu_codigo),
+            "", model->Flanu_valor, model->Fent_codigo,
+            model->Fnclvr_lcto > 0 ? N(model->Fnclvr_lcto) : std::string(), snapshot,
+            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+    });
+    TJson answer = model->Marshal();
+    // Exercises without books give no request: the member is left out.
+    if (!TAscii::Trim(request).empty())
+        answer["processoContabilizacao"] = TJsonText::Parse(request);
+    // The annulment is saved: a send to e-Sfinge that does not start is logged, not answered
+    // (a retry would save it twice). The export reads the annulment by its id and year.
+    Req.Query["id"] = N(model->Fid);
+    Req.Query["empano"] = N(model->Fexe_ano);
+    try {
+        TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge(Req);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, true);
+    }
+    const TJsonData data(std::move(answer));
+    TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+// Raised inside the delete's transaction when the annulment row did not go, so that its
+// children stay.
+struct TNotDeleted : std::runtime_error {
+    TNotDeleted() : std::runtime_error(kNotFound) {}
+};
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const int id = TResourceHandler::IntParam(Req, "id", "anulação de liquidação");
+    TConLiquidacaoAnulacaoDAO dao(*connection);
+    const TReturnError errors = dao.VerificaExclusaoLiquidacaoAnul(Req, id);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    // Only an annulment of the request's entity and exercise is deleted.
+    if (!Own(*connection, id, Context(Req)))
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    try {
+        TResourceHandler::InTransaction(*connection, [&] {
+            TConLiquidacaoAnulacaoFonteDAO(*connection).DeleteRecordById(id);
+            TConNotaFiscalAnulDAO(*connection).DeleteRecordById(id);
+            // The requisitions go with it: they no longer give their products back.
+            TConLiquidacaoAnulRequisicaoDAO(*connection).DeleteRecordByIdMaster(id);
+            if (!dao.DeleteRecordById(id))
+                throw TNotDeleted();
+        });
+    } catch (const TNotDeleted&) {
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    }
+    Res.Status(200).Send(TReturnDefault::getReturn(true, "Anulação de Liquidação excluída.", ""));
+}
+
+void List(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConLiquidacaoAnulacaoDAO(*connection).getConLiquidacaoAnulacao(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConLiquidacaoAnulacaoDAO(*connection).getConLiquidacaoAnulacao(Req);
+    if (!list || list->Items.empty())
+        throw std::runtime_error(kNaoLocalizada);
+    auto detail = TConLiquidacaoAnulacaoDetalhe::FromJson(list->Items.front()->Marshal());
+    if (!detail)
+        throw std::runtime_error(kNaoLocalizada);
+    Req.Query = {{"idLiquidacaoanul", N(detail->Fid)}};
+    if (auto fontes =
+            TConLiquidacaoAnulacaoFonteDAO(*connection).getConLiquidacaoAnulacaoFontes(Req))
+        detail->FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+    if (auto notas = TConNotaFiscalAnulDAO(*connection).getNotaFiscalAnul(Req))
+        detail->FnotaFiscalAnulacao = std::move(notas->Items);
+    Req.Query = {{"idAnulacao", N(detail->Fid)}};
+    if (auto requisicoes =
+            TConLiquidacaoAnulRequisicaoDAO(*connection).getConLiquidacaoAnulRequisicao(Req))
+        for (const auto& requisicao : requisicoes->Items)
+            detail->FrequisicaoDetalheArray.push_back(
+                TConLiquidacaoAnulRequisicaoDetalhe::FromJson(requisicao->Marshal()));
+    TConLiquidacaoAnulReqItemDAO itens(*connection);
+    for (const auto& requisicao : detail->FrequisicaoDetalheArray) {
+        Req.Query = {{"idRequisicao", N(requisicao->Fid)}};
+        if (auto found = itens.getConLiquidacaoRequisicaoItem(Req))
+            requisicao->FconLiquidacaoAnulReqItemArray = std::move(found->Items);
+    }
+    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
+    const int liquidacao = TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
+    const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const double saldo =
+        TConLiquidacaoAnulacaoDAO(*connection).saldoDisponivelCancelar(Req, liquidacao, empenho);
+    Res.Status(200).Send(
+        TReturnDefault::getReturn(Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
+}
+
+}  // namespace ConLiquidacaoAnulacaoControllerDetail
+
+void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
+    TConLiquidacaoAnulacaoDetalhe& AModel, TConLiquidacaoAnulacaoDAO& ADao, TReturnError& AErrors,
+    THorseRequest& Req, TTipoAcaoGravar, IConnection& AConnection) {
+    using namespace ConLiquidacaoAnulacaoControllerDetail;
+    TConLiquidacaoAnulacaoDetalhe& m = AModel;
+    AErrors.Clear();
+    AErrors.status = true;
+    const auto add = [&AErrors](const TModelBase* AModel, const char* AField,
+                                const std::string& AMessage) {
+        AErrors.add(AModel, AField, AMessage);
+    };
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        const std::string data = TAscii::Trim(m.Flanu_data);
+        int mes = 0, ano = 0;
+        if (!data.empty()) {
+            const TDateTime::TParts parts = ParseDate(data).Decode();
+            mes = parts.Month;
+            ano = parts.Year;
+        }
+        if (m.Femp_n_empenho == kNullInt)
+            add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
+        if (m.Fliq_numero == kNullInt)
+            add(&m, "liq_numero", "O campo Liquidação está em branco.");
+        if (TAscii::Trim(m.Fliq_motivo).empty())
+            add(&m, "liq_motivo", "O campo Motivo está em branco.");
+        if (m.Flanu_valor <= 0)
+            add(&m, "lanu_valor", "O campo Valor da Anulação está em branco.");
+        if (data.empty())
+            add(&m, "lanu_data", "O campo Data está em branco.");
+        if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, m.Fexe_ano,
+                                                                  AConnection, Req))
+            add(nullptr, "undefined",
+                "Este empenho já foi transportado para restos e não é possível realizar esta "
+                "operação");
+        // An automatic annulment is the posting's that made it: the stored row of the number
+        // decides, never the body's mark or id.
+        TStored stored;
+        if (m.Flanu_codigo > 0)
+            stored = StoredByNumber(AConnection, m.Flanu_codigo, m.Fent_codigo, m.Fexe_ano);
+        if (stored.Found && !stored.Automatica.empty())
+            add(&m, "anulacao_automatica",
+                "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
+                "de " +
+                    std::string(stored.Automatica == "L" ? "Liquidação" : "Pagamento") + " .");
+        if (ano != dados.exercicio)
+            add(&m, "lanu_data",
+                "Você está tentando lançar uma anulação com a data fora do exercício "
+                "selecionado. Não é permitido o lançamento de uma anulação fora do exercício "
+                "selecionado no momento");
+        const TDateTime lanuData = ParseDate(data);
+        const TDateTime anulacaoPagamento =
+            ADao.verificaDataAnulacaoPagamento(Req, m.Fliq_numero, m.Femp_n_empenho);
+        if (!anulacaoPagamento.IsEmpty() && anulacaoPagamento > lanuData)
+            add(&m, "lanu_data",
+                "A data informada não pode ser menor que a data da anulação do pagamento.");
+        if (!ADao.VerificaMedicao(Req, m.Fliq_numero, m.Femp_n_empenho, m.Flanu_valor))
+            add(&m, "undefined", "A data informada não pode ser menor que a data da liquidação.");
+        const TDateTime liquidacao =
+            ADao.verificaDataLiquidacao(Req, m.Fliq_numero, m.Femp_n_empenho);
+        if (!liquidacao.IsEmpty() && liquidacao > lanuData)
+            add(&m, "lanu_data", "A data informada não pode ser menor que a data da liquidação.");
+
+        TSum4 notas;
+        for (const auto& nota : m.FnotaFiscalAnulacao) {
+            if (!nota)
+                continue;
+            if (TAscii::Trim(nota->Fnot_numero).empty())
+                add(nota.get(), "not_numero", "O campo Número da Nota Fiscal está em branco.");
+            if (TAscii::Trim(nota->Fnot_serie).empty())
+                add(nota.get(), "not_serie", "O Campo Série da Nota Fiscal está em branco.");
+            if (nota->Fnota_valor_anul <= 0)
+                add(nota.get(), "nota_valor_anul",
+                    "O Campo Valor Anulado da Nota Fiscal está em branco.");
+            notas.Add(nota->Fnota_valor_anul);
+        }
+        if (!m.FnotaFiscalAnulacao.empty() &&
+            Cut(std::fabs(m.Flanu_valor)) != Cut(std::fabs(notas.Value())))
+            add(&m, "lanu_valor",
+                "O valor da anulação da liquidação deve ser igual ao valor total das notas "
+                "fiscais vinculadas.");
+
+        for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
+            if (!fonte)
+                continue;
+            if (fonte->Ffonte <= 0)
+                add(fonte.get(), "fonte", "O campo Fonte da Anulação da Liquidação está em branco.");
+            if (fonte->Fiduso < 0)
+                add(fonte.get(), "iduso", "O campo iduso da Anulação da Liquidação está em branco.");
+            if (fonte->Fdesdobramento < 0)
+                add(fonte.get(), "desdobramento",
+                    "O campo Desdobramento da Fonte Anulação está em branco.");
+            if (fonte->Fvalor_anulacao <= 0)
+                add(fonte.get(), "valor_anulacao",
+                    "O campo valor da Fonte da Anulação da Liquidação não pode ser zero.");
+            if (ano > 2021) {
+                if (fonte->Fdrgrp_codigo <= 0)
+                    add(fonte.get(), "drgrp_codigo",
+                        "O campo drgrp_codigo da Fonte da Anulação da Liquidação está em branco.");
+                if (fonte->Fdresp_codigo < 0)
+                    add(fonte.get(), "dresp_codigo",
+                        "O campo dresp_codigo da  Fonte da Anulação da Liquidação está em "
+                        "branco.");
+                if (TAscii::Trim(fonte->Fdestrec_codigo).empty())
+                    add(fonte.get(), "destrec_codigo",
+                        "O campo Desdobramento da Fonte da Anulação da Liquidação está em "
+                        "branco.");
+            }
+        }
+
+        if (!m.Fcfg_possui_retencao && !m.FrequisicaoDetalheArray.empty()) {
+            TSum4 requisicoes;
+            for (const auto& requisicao : m.FrequisicaoDetalheArray)
+                if (requisicao)
+                    requisicoes.Add(requisicao->Fvalor_total);
+            if (Cut(std::fabs(m.Flanu_valor)) != Cut(std::fabs(requisicoes.Value())))
+                add(&m, "lanu_valor",
+                    "Quando houver requisições para a anulação da liquidação, o total das "
+                    "requisições deve ser igual ao valor da anulação.");
+        }
+        if (mes != dados.competencia)
+            add(&m, "lanu_data",
+                "Você está tentando lançar um Anulação com a data no mês de " + NomeMes(mes) +
+                    ". Não é permitido o lançamento fora do mês selecionado no momento");
+
+        // No more than the liquidation still has open; a change gives its own stored value back
+        // first.
+        if (m.Flanu_valor > 0 && m.Fliq_numero != kNullInt && m.Femp_n_empenho != kNullInt) {
+            double saldo = ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Femp_n_empenho);
+            if (stored.Found)
+                saldo += stored.Valor;
+            if (Cut(m.Flanu_valor) > Cut(saldo))
+                add(&m, "lanu_valor",
+                    "O valor da anulação não pode ser superior ao saldo disponível da "
+                    "liquidação.");
+        }
+    } catch (const std::exception& e) {
+        AErrors.add(&m, "undefined", e.what());
+        AErrors.status = false;
+        return;
+    }
+    AErrors.status = AErrors.errorCount() == 0;
+}
+
+void TConLiquidacaoAnulacaoController::Registry() {
+    using namespace ConLiquidacaoAnulacaoControllerDetail;
+    using TRegisterResource::AddRoute;
+    using TRegisterResource::GuardedRoute;
+    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
+                        const std::string& AFailure, TRegisterHandler AWork) {
+        const TRegisterRoute route =
+            GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName), AFailure,
+                         std::move(AWork));
+        AddRoute(route.Method, route.Path, route.Handler);
+    };
+    add(TRouteMethod::Get, "liquidacaoanul/", "doList",
+        "Falha ao requisitar a anulação da liquidação", List);
+    add(TRouteMethod::Get, "liquidacaoanul/detalhe/", "doListDetalhe",
+        "Falha ao requisitar a anulação liquidação detalhada", ListDetalhe);
+    add(TRouteMethod::Get, "liquidacaoanul/saldoliquidadodisponivel/:liqNumero/:empNempenho",
+        "doListSaldoDisponivel", "Falha ao requisitar o valor disponivel para anular a liquidação ",
+        ListSaldoDisponivel);
+    add(TRouteMethod::Post, "liquidacaoanul", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Put, "liquidacaoanul/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Delete, "liquidacaoanul/:id", "doDeleteRecord",
+        "Falha ao excluir a Anulação de Liquidação.", DeleteRecord);
+}

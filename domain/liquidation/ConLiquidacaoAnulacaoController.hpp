@@ -1,0 +1,38 @@
+#pragma once
+#include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
+#include "framework/Connection.hpp"
+#include "framework/EntryPoint.hpp"
+#include "framework/ModelBase.hpp"
+#include "server/core/AccessTypes.hpp"
+
+class THorseRequest;
+class TConLiquidacaoAnulacaoDAO;
+
+// What the annulment save asks of the e-Sfinge exports, which build on this library: the
+// export binds it at start-up (TRegisterRouters::BindEntryPoints); until then a call raises that
+// it is not available yet.
+namespace TLiquidationAnnulmentLaterCalls {
+
+// Records a request protocol and starts the e-Sfinge send of the annulment whose "id" and
+// "empano" the request's query holds, as a job ("-esfinge <protocol> ... -t ALQ").
+inline TEntryPoint<void(THorseRequest& Req)> EnviaAnulacaoEsfinge{
+    "O envio da anulação de liquidação ao e-Sfinge"};
+
+}  // namespace TLiquidationAnnulmentLaterCalls
+
+// The annulments of liquidations, "api/v1/torvane/contabil/liquidacaoanul": the list, the detail
+// with its funding sources, invoice annulments and requisitions, the amount of a liquidation
+// still open to annul, the save (validated; the annulment and its children in one transaction
+// with its posting, code 14; the e-Sfinge send started after the commit) and the delete (after
+// its checks).
+class TConLiquidacaoAnulacaoController {
+public:
+    static void Registry();
+
+    // Every rule the annulment breaks, into AErrors (status false when there is one). The
+    // action is read and not used: a change is judged by the stored annulment of its number.
+    static void validaAnulacaoLiquidacao(TConLiquidacaoAnulacaoDetalhe& AModel,
+                                         TConLiquidacaoAnulacaoDAO& ADao, TReturnError& AErrors,
+                                         THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
+                                         IConnection& AConnection);
+};

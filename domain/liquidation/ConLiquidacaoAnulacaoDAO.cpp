@@ -1,0 +1,606 @@
+#include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
+
+#include <stdexcept>
+
+#include "domain/accounting/AccountingValidation.hpp"
+#include "domain/budget/IntegrationCalls.hpp"
+#include "domain/commitments/NoteHeaders.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/Base64.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/HttpClient.hpp"
+#include "framework/Json.hpp"
+#include "framework/Numbering.hpp"
+#include "reports/engine/filterReportClass.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ReportParams.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace ConLiquidacaoAnulacaoDAODetail {
+
+constexpr const char* kTable = "CON_LIQUIDACAO_ANULACAO";
+// The payroll and HR system, whose server keeps the reversals of the requisitions.
+constexpr int kTynSystem = 3;
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
+    try {
+        auto rows = AConnection.GetDataSet(ASql, false);
+        for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+        rows->open();
+        return rows;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                               const TLibFunctionsDatabase::TBoundValues& AValues) {
+    try {
+        auto rows = AConnection.GetDataSet(ASql, false);
+        AValues.BindTo(*rows);
+        rows->open();
+        return rows;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+int Execute(IConnection& AConnection, const std::string& ASql,
+            const std::vector<TFieldValue>& AValues) {
+    try {
+        return AConnection.ExecuteSql(ASql, AValues);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+TFieldValue First(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
+    TClientDataSet& rows = ARows->DataSet();
+    if (rows.IsEmpty())
+        return TFieldValue();
+    rows.First();
+    return rows.ValueByName(AColumn);
+}
+
+std::string Text(const TFieldValue& AValue) {
+    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
+}
+
+double Cut(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+// The month names of the period messages; empty for 0.
+std::string NomeMes(int AMonth) {
+    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                        "Maio",     "Junho",     "Julho",    "Agosto",
+                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
+    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
+}
+
+// The annulments with their commitment, creditor, appropriation and remittance; :LA_UF unused
+// here, :LA_EXE and :LA_ENT the request's exercise and entity.
+constexpr const char* kBaseQuery =
+    "SELECT L.LANU_CODIGO, L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.ENT_CODIGO, L.EXE_ANO, L.LIQ_MOTIVO,"
+    " L.LANU_DIA, L.LANU_MES, L.LANU_VALOR, L.LVR_RAZAO_ORC, L.LVR_RAZAO_FIN, L.LVR_RAZAO_PATR,"
+    " L.USUARIO, L.DATAMOD, L.LANU_DATA, L.CDEVENTOCONTABIL, L.NCLVR_LCTO, L.PROTOCOLO,"
+    " L.ANULACAO_AUTOMATICA, L.ID_EMPENHO, L.ID_LIQUIDACAO, L.ID, L.ID_REMESSA,"
+    " E.ID_DESPESA, E.CRE_CODIGO, C.CRE_NOME, TD.DES_CODREDUZIDO, TD.DES_CARACTERIZACAO,"
+    " E.DES_SUBELEMENTO,"
+    " TD.DES_ORGAO || '.' || TD.DES_UNIDADE || '-' || TD.DES_FUNCAO || '.' || TD.DES_SUBFUNCAO"
+    " || '.' || TD.DES_PROGRAMA || '.' || TD.DES_PROJAT || '-' || TD.DES_C1 || '.' || TD.DES_C2"
+    " || '.' || TD.DES_C3 || '.' || TD.DES_C4 || '.' || TD.DES_C5 || '.' || TD.DES_C6 AS DOTACAO,"
+    " TD.DES_ORGAO || '.' || TD.DES_UNIDADE AS ORG_UNIDADE,"
+    " CAST(CASE E.EMP_TIPO_EMPENHO WHEN 1 THEN 'Ordinário' WHEN 2 THEN 'Global'"
+    " WHEN 3 THEN 'Estimativa' END AS VARCHAR(20)) AS TIPO_EMPENHO,"
+    " (SELECT FIRST 1 S.SUB_DESCRICAO FROM TI_SUBELEMENTO S WHERE S.SUB_ELEMENTO = TD.DES_C4"
+    " AND S.SUB_SUBELEMENTO = E.DES_SUBELEMENTO) AS SUB_DESCRICAO,"
+    " IIF(E.EMP_REF = 8, TRUE, FALSE) AS CFG_NOTAFISCAL,"
+    " C.CRE_PESSOA AS CFG_CRE_PESSOA, C.PRODUTOR_RURAL AS CFG_PRODUTOR_RURAL,"
+    " C.CONTRIBUINTE_CPRB AS CFG_CONTRIBUINTE_CPRB,"
+    " IIF(EXISTS(SELECT 1 FROM CON_PAGAMENTO P WHERE P.ID_LIQUIDACAO = L.ID_LIQUIDACAO"
+    " AND P.PAG_NUMERO < 0), TRUE, FALSE) AS CFG_POSSUI_RETENCAO,"
+    " ER.WS_PROTOCOLO AS WS_PROTOCOLO_ESFINGE"
+    " FROM CON_LIQUIDACAO_ANULACAO L"
+    " JOIN CON_EMPENHO E ON (L.ID_EMPENHO = E.ID)"
+    " JOIN CON_CREDOR C ON (E.CRE_CODIGO = C.CRE_CODIGO)"
+    " JOIN TBO_DESPESA TD ON (E.ID_DESPESA = TD.ID)"
+    " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = L.ID_REMESSA)"
+    " WHERE L.EXE_ANO = :LA_EXE AND L.ENT_CODIGO = :LA_ENT";
+
+bool Paged(TRequestRef Req) {
+    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
+}
+
+// The required query value as an integer (0 when it is not one).
+int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
+    if (Req.View() != nullptr)
+        for (const auto& [name, value] : Req.View()->QueryValues()) {
+            if (TAscii::Lower(name) != AName)
+                continue;
+            try {
+                size_t used = 0;
+                const std::string text = TAscii::Trim(value);
+                const int number = std::stoi(text, &used);
+                return used == text.size() ? number : 0;
+            } catch (const std::exception&) {
+                return 0;
+            }
+        }
+    throw std::runtime_error("O query params " + AName + " é obrigatório");
+}
+
+// Removes the children of the annulments that ACondition (on CON_LIQUIDACAO_ANULACAO A, with
+// one "?") selects: funding sources, invoice annulments, requisition items and requisitions.
+void DeleteChildrenOf(IConnection& AConnection, const std::string& ACondition, int AValue) {
+    const std::string annulments = " (SELECT A.ID FROM CON_LIQUIDACAO_ANULACAO A WHERE " +
+                                   ACondition + ")";
+    Execute(AConnection,
+            "DELETE FROM CON_LIQUIDACAO_ANULACAO_FONTE WHERE ID_LIQUIDACAOANUL IN" + annulments,
+            {TFieldValue(AValue)});
+    Execute(AConnection, "DELETE FROM CON_NOTA_FISCAL_ANUL WHERE ID_LIQUIDACAOANUL IN" + annulments,
+            {TFieldValue(AValue)});
+    Execute(AConnection,
+            "DELETE FROM CON_LIQUIDACAO_ANUL_REQ_ITEM WHERE ID_REQUISICAO IN (SELECT R.ID FROM"
+            " CON_LIQUIDACAO_ANUL_REQUISICAO R WHERE R.ID_ANULACAO IN" +
+                annulments + ")",
+            {TFieldValue(AValue)});
+    Execute(AConnection,
+            "DELETE FROM CON_LIQUIDACAO_ANUL_REQUISICAO WHERE ID_ANULACAO IN" + annulments,
+            {TFieldValue(AValue)});
+}
+
+// Whether the payroll and HR server reports the reversal of requisition ACdRequisicao of the
+// annulment's liquidation; its date and justification into ADate and AReason. A status other
+// than 200 and 201 raises the answer's text.
+bool Estornada(IConnection& AConnection, THorseRequest& Req, int ACdRequisicao, int AEmpenho,
+               int AExeAno, int AEntCodigo, int ALiqNumero, std::string& ADate,
+               std::string& AReason) {
+    // Every value is an integer of the stored rows.
+    const std::string sql =
+        "SELECT SRE.EST_DATA, REPLACE(SRE.EST_JUSTIFICATIVA, '''', '') AS EST_JUSTIFICATIVA"
+        " FROM SIS_REQUISICAO_ESTORNO SRE"
+        " JOIN SISREQUISICAO SR ON (SRE.CDREQUISICAO=SR.CDREQUISICAO)"
+        " WHERE SRE.CDREQUISICAO = " + std::to_string(ACdRequisicao) +
+        " AND SRE.EMP_NUM = " + std::to_string(AEmpenho) +
+        " AND SRE.EMP_ANO = " + std::to_string(AExeAno) +
+        " AND SR.ANO = " + std::to_string(AExeAno) +
+        " AND SRE.EMP_ENT = " + std::to_string(AEntCodigo) +
+        " AND SRE.LIQ_NUMERO = " + std::to_string(ALiqNumero);
+    const std::string body =
+        TJson{{"command", TLibFunctions::EncodeBase64(sql)}, {"exportFieldsTypes", true}}.dump();
+    TRecSendRequest call =
+        TIntegrationCalls::MakeParams(TTipoRequisicao::trPost, "/api/v1/torvane/execute", body,
+                                      AConnection, AEntCodigo, kTynSystem, Req);
+    if (call.FHeader)
+        call.FHeader->push_back("type=edtOpen");
+    call.TerminarComBarra = false;
+    const TRecResponse response = TLibFunctions::sendRequest(call);
+    if (response.StatusCode != 200 && response.StatusCode != 201)
+        throw std::runtime_error(response.Content.empty()
+                                     ? "O servidor do sistema Tyn não respondeu (HTTP " +
+                                           std::to_string(response.StatusCode) + ")."
+                                     : response.Content);
+    const TJson answer = TJsonText::Parse(response.Content);
+    if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array() ||
+        answer["data"].empty() || !answer["data"][0].is_object())
+        return false;
+    const TJson& row = answer["data"][0];
+    const auto text = [&row](const char* ALower, const char* AUpper) {
+        const TJson* value = row.contains(ALower)   ? &row[ALower]
+                             : row.contains(AUpper) ? &row[AUpper]
+                                                    : nullptr;
+        if (value == nullptr || value->is_null())
+            return std::string();
+        return value->is_string() ? value->get<std::string>() : value->dump();
+    };
+    ADate = text("est_data", "EST_DATA");
+    AReason = text("est_justificativa", "EST_JUSTIFICATIVA");
+    return true;
+}
+
+}  // namespace ConLiquidacaoAnulacaoDAODetail
+
+std::shared_ptr<TConLiquidacaoAnulacaosList> TConLiquidacaoAnulacaoDAO::getConLiquidacaoAnulacao(
+    TRequestRef Req) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("LA_EXE", dados.exercicio);
+    scope.Set("LA_ENT", dados.entidade);
+    return TEmpRecords::List<TConLiquidacaoAnulacao>(Req, FConnection, kBaseQuery,
+                                                     kConLiquidacaoAnulacaosMember,
+                                                     std::move(scope), " ORDER BY ID", Paged(Req));
+}
+
+TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
+    TConLiquidacaoAnulacao& AConLiquidacaoAnulacao, TTipoAcaoGravar ATipoAcaoGravar,
+    TRequestRef Req) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    TConLiquidacaoAnulacao& m = AConLiquidacaoAnulacao;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument("Informe se a anulação da liquidação é incluída ou alterada.");
+    const TKvDadosCompetencia dados = Context(Req);
+    // Values first: a bad date fails before a number is taken.
+    TEmpRecords::TWrite write =
+        TLiquidationDates::Prepare(m, TConLiquidacaoAnulacao::Columns(), true, dados.idusuario);
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return false;
+        rows.First();
+        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
+        m.Flanu_codigo = TEmpRecords::IntOf(rows.ValueByName("LANU_CODIGO"));
+        return true;
+    };
+    try {
+        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
+            // Numbered within entity and exercise; the unique key refuses a number another
+            // save took meanwhile, and the next one is tried.
+            const std::string scope =
+                "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+                " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo));
+            TNumbering::InsertWithNextNumber(
+                FConnection, kTable, "LANU_CODIGO",
+                [&](int ANumber) {
+                    write.Set("LANU_CODIGO", TFieldValue(ANumber));
+                    take(TEmpRecords::Run(FConnection, kTable, write, "", "ID, LANU_CODIGO"));
+                },
+                scope);
+            return m;
+        }
+        // A change writes over the stored annulment of that number only: an UPDATE, so that a
+        // number no annulment has never inserts a row.
+        std::string sets;
+        for (size_t i = 0; i < write.Names.size(); ++i) {
+            const std::string& name = write.Names[i];
+            if (name == "LANU_CODIGO" || name == "LIQ_NUMERO" || name == "EMP_N_EMPENHO" ||
+                name == "ENT_CODIGO" || name == "EXE_ANO")
+                continue;
+            sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
+        }
+        auto stored = FConnection.GetDataSet(
+            "UPDATE CON_LIQUIDACAO_ANULACAO SET " + sets +
+                " WHERE LANU_CODIGO = :LANU_CODIGO AND LIQ_NUMERO = :LIQ_NUMERO"
+                " AND EMP_N_EMPENHO = :EMP_N_EMPENHO AND ENT_CODIGO = :ENT_CODIGO"
+                " AND EXE_ANO = :EXE_ANO RETURNING ID, LANU_CODIGO",
+            false);
+        write.Values.BindTo(*stored);
+        stored->open();
+        // An UPDATE ... RETURNING that meets no row answers one row of nulls.
+        if (!take(stored) || m.Fid == kNullInt)
+            throw std::runtime_error("Anulação de Liquidação não encontrada.");
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return m;
+}
+
+bool TConLiquidacaoAnulacaoDAO::DeleteRecordById(int Aid) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    return Execute(FConnection,
+                   "DELETE FROM CON_LIQUIDACAO_ANULACAO WHERE ID = ?"
+                   " AND COALESCE(PROTOCOLO, '') = ''",
+                   {TFieldValue(Aid)}) > 0;
+}
+
+TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseRequest& Req,
+                                                                       int Aid) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    TReturnError result = TReturnError::New();
+    const auto add = [&result](const char* APath, const std::string& AMessage) {
+        result.add(nullptr, APath, AMessage);
+    };
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        auto stored = Open(FConnection, "SELECT * FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID",
+                           {{"ID", TFieldValue(Aid)}});
+        TClientDataSet& row = stored->DataSet();
+        if (row.IsEmpty())
+            return result;
+        row.First();
+        const auto number = [&row](const char* AColumn) {
+            return TEmpRecords::IntOf(row.ValueByName(AColumn));
+        };
+        const std::string automatica = Text(row.ValueByName("ANULACAO_AUTOMATICA"));
+        const int empenho = number("EMP_N_EMPENHO");
+        const int exercicio = number("EXE_ANO");
+        const int entidade = number("ENT_CODIGO");
+        const int liquidacao = number("LIQ_NUMERO");
+        const int idLiquidacao = number("ID_LIQUIDACAO");
+        const int idEmpenho = number("ID_EMPENHO");
+        const TFieldValue valorAnulado = row.ValueByName("LANU_VALOR");
+        const double lanuValor = valorAnulado.IsNull() ? 0 : valorAnulado.AsFloat();
+        const TFieldValue data = row.ValueByName("LANU_DATA");
+        const TDateTime::TParts parts =
+            data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();
+
+        if (automatica == "L")
+            add("DELETE",
+                "Não é possível realizar essa operação. Pois esta anulação refere-se ao desconto "
+                "concedido na nota de liquidação de Empenho.");
+        if (automatica == "P")
+            add("DELETE",
+                "Não é possível realizar essa operação. Pois esta anulação refere-se anulação de "
+                "retenções de liquidação de Empenho.");
+        if (!automatica.empty())
+            add("DELETE", "Não é possível realizar essa operação. Pois esta anulação automática.");
+        if (!Text(row.ValueByName("PROTOCOLO")).empty())
+            add("protocolo",
+                "Esta anulação de liquidação não pode ser excluída, pois a competência já foi "
+                "protocolada.");
+        if (parts.Year != dados.exercicio)
+            add("exe_ano",
+                "Você está tentando excluir um registro com a data fora do exercício selecionado. "
+                "Não é permitido excluir um registro fora do exercício selecionado no momento.");
+        if (parts.Month != dados.competencia)
+            add("LANU_MES",
+                "Atenção! você está tentando excluir um registro com a data no mês de " +
+                    NomeMes(parts.Month) +
+                    " Não é permitido excluir um registro fora do mês selecionado no momento.");
+        if (!First(Open(FConnection,
+                        "SELECT FIRST 1 ID FROM CON_DEVOLUCAO_ADIANTAMENTO"
+                        " WHERE ID_LIQUIDACAOANUL = :ID",
+                        {{"ID", TFieldValue(Aid)}}),
+                   "ID")
+                 .IsNull())
+            add("DELETE",
+                "O Registro não pode ser excluído porque ele é proveniente de uma Devolução de "
+                "Adiantamento.");
+        if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(empenho, exercicio, FConnection,
+                                                                  Req))
+            add("undefined",
+                "Este empenho já foi transportado para restos e não é possível realizar esta "
+                "operação");
+
+        // The commitment's value less what is liquidated, plus what the annulments of this
+        // liquidation gave back; and what the commitment still has available.
+        auto balance = Open(
+            FConnection,
+            "SELECT SUM(VALOR_EMPENHO) - SUM(LIQ_VALOR) AS VALOR_LIQUIDO,"
+            " COALESCE(SUM(EMP_DISPONIVEL), 0) AS EMP_DISPONIVEL FROM ("
+            " SELECT COALESCE(E.EMP_VALOR, 0) AS VALOR_EMPENHO,"
+            " COALESCE(E.EMP_LIQUIDADO, 0) AS LIQ_VALOR,"
+            " COALESCE(E.EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL"
+            " FROM CON_EMPENHO E WHERE E.ID = :EMP"
+            " UNION ALL"
+            " SELECT 0, -COALESCE(SUM(A.LANU_VALOR), 0), 0 FROM CON_LIQUIDACAO_ANULACAO A"
+            " WHERE A.ID_LIQUIDACAO = :LIQ)",
+            {{"EMP", TFieldValue(idEmpenho)}, {"LIQ", TFieldValue(idLiquidacao)}});
+        const TFieldValue liquido = First(balance, "VALOR_LIQUIDO");
+        const TFieldValue disponivel = First(balance, "EMP_DISPONIVEL");
+        // Whole units, cut: 0.99 left is no balance.
+        if (static_cast<long long>(liquido.IsNull() ? 0 : liquido.AsFloat()) < 1)
+            add("DELETE",
+                "Não é possível excluir esta liquidação, ela possui outras parcelas liquidadas e "
+                "não possui saldo para cancelar.");
+        if (Cut(lanuValor) > Cut(disponivel.IsNull() ? 0 : disponivel.AsFloat()))
+            add("DELETE",
+                "Não é possível excluir esta liquidação, pois não tem saldo disponível no empenho "
+                "para realizar esta operação. Provavelmente o Empenho deve estar anulado.");
+
+        // An invoice this annulment annulled that the creditor's other live liquidations now
+        // use: deleting the annulment would count it twice.
+        auto reused = Open(
+            FConnection,
+            "SELECT FIRST 1 NF.NOT_NUMERO FROM CON_NOTA_FISCAL_ANUL NA"
+            " JOIN CON_NOTA_FISCAL NF ON (NF.ID = NA.ID_NOTAFISCAL)"
+            " JOIN CON_LIQUIDACAO L ON (L.ID = NF.ID_LIQUIDACAO)"
+            " JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)"
+            " WHERE NA.ID_LIQUIDACAOANUL = :ID AND EXISTS (SELECT 1 FROM CON_NOTA_FISCAL O"
+            " JOIN CON_LIQUIDACAO OL ON (OL.ID = O.ID_LIQUIDACAO)"
+            " JOIN CON_EMPENHO OE ON (OE.ID = OL.ID_EMPENHO)"
+            " WHERE OE.CRE_CODIGO = E.CRE_CODIGO AND OL.ID <> L.ID"
+            " AND OL.EXE_ANO = L.EXE_ANO AND TRIM(O.NOT_NUMERO) = TRIM(NF.NOT_NUMERO)"
+            " AND UPPER(TRIM(COALESCE(O.NOT_SERIE, ''))) = UPPER(TRIM(COALESCE(NF.NOT_SERIE, ''))))",
+            {{"ID", TFieldValue(Aid)}});
+        if (!Text(First(reused, "NOT_NUMERO")).empty())
+            add("DELETE",
+                "Não é possível excluir esta anulação de liquidação, ela possui nota fiscal "
+                "utilizada para este credor em outra liquidação.");
+
+        // A requisition this annulment gave back that a later liquidation of the commitment
+        // consumes again. "Later" is a liquidation made after the annulled one: liquidation IDs
+        // come from one generator and grow as liquidations are saved, so a liquidation ID is
+        // compared with the annulled liquidation's ID, never with the annulment's own ID (that
+        // of another generator).
+        auto requisitions = Open(
+            FConnection,
+            "SELECT DISTINCT CLR.CDREQUISICAO, CLR.NRREQUISICAO FROM CON_LIQUIDACAO_REQUISICAO CLR"
+            " WHERE EXISTS (SELECT 1 FROM CON_LIQUIDACAO_REQUISICAO_ITEM CLRI"
+            " WHERE CLR.ID = CLRI.ID_REQUISICAO)"
+            " AND CLR.ID_LIQUIDACAO > :LIQ AND CLR.EMP_N_EMPENHO = :EMP"
+            " AND CLR.ENT_CODIGO = :ENT AND CLR.EXE_ANO = :EXE"
+            " AND CLR.CDREQUISICAO IN (SELECT LAR.CDREQUISICAO FROM"
+            " CON_LIQUIDACAO_ANUL_REQUISICAO LAR WHERE LAR.ID_ANULACAO = :ID)",
+            {{"LIQ", TFieldValue(idLiquidacao)},
+             {"EMP", TFieldValue(empenho)},
+             {"ENT", TFieldValue(entidade)},
+             {"EXE", TFieldValue(exercicio)},
+             {"ID", TFieldValue(Aid)}});
+        TClientDataSet& later = requisitions->DataSet();
+        for (later.First(); !later.Eof(); later.Next()) {
+            const std::string nrRequisicao = Text(later.ValueByName("NRREQUISICAO"));
+            add("DELETE", "Não é possível excluir a anulação, pois a requisição " + nrRequisicao +
+                              " já foi liquidada posteriormente.");
+            std::string date, reason;
+            if (Estornada(FConnection, Req, TEmpRecords::IntOf(later.ValueByName("CDREQUISICAO")),
+                          empenho, exercicio, entidade, liquidacao, date, reason))
+                add("DELETE", "Não é possível excluir a anulação, pois a requisição " +
+                                  nrRequisicao + " já foi estornada no sistema Compras.\r" +
+                                  "Data do Estorno.: " + date + "\rJustificativa.: " + reason);
+        }
+    } catch (const std::exception& e) {
+        add("undefined", e.what());
+        result.status = false;
+        return result;
+    }
+    result.status = result.errorCount() == 0;
+    return result;
+}
+
+double TConLiquidacaoAnulacaoDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
+                                                          int Aempenho) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues values;
+    for (const char* branch : {"1", "2", "3"}) {
+        values.Set(std::string("LIQ") + branch, Aliqnumero);
+        values.Set(std::string("EMP") + branch, Aempenho);
+        values.Set(std::string("ENT") + branch, dados.entidade);
+        values.Set(std::string("EXE") + branch, dados.exercicio);
+    }
+    auto rows = Open(
+        FConnection,
+        "SELECT COALESCE(SUM(LIQUIDADO), 0) - COALESCE(SUM(PAG_VALOR), 0) AS PAG_VALOR FROM ("
+        " SELECT 0 AS PAG_VALOR, COALESCE(L.LIQ_VALOR_LIQUIDO, 0) AS LIQUIDADO"
+        " FROM CON_LIQUIDACAO L WHERE L.LIQ_NUMERO = :LIQ1 AND L.EMP_N_EMPENHO = :EMP1"
+        " AND L.ENT_CODIGO = :ENT1 AND L.EXE_ANO = :EXE1"
+        " UNION ALL"
+        " SELECT COALESCE(P.PAG_VALOR, 0), 0 FROM CON_PAGAMENTO P WHERE P.LIQ_NUMERO = :LIQ2"
+        " AND P.EMP_N_EMPENHO = :EMP2 AND P.ENT_CODIGO = :ENT2 AND P.EXE_ANO = :EXE2"
+        " UNION ALL"
+        " SELECT -COALESCE(PA.PAG_VALOR_ANULADO, 0), 0 FROM CON_PAGAMENTO_ANUL PA"
+        " WHERE PA.LIQ_NUMERO = :LIQ3 AND PA.EMP_N_EMPENHO = :EMP3 AND PA.ENT_CODIGO = :ENT3"
+        " AND PA.EXE_ANO = :EXE3)",
+        values);
+    const TFieldValue value = First(rows, "PAG_VALOR");
+    return value.IsNull() ? 0 : value.AsFloat();
+}
+
+TDateTime TConLiquidacaoAnulacaoDAO::verificaDataLiquidacao(TRequestRef Req, int Aliqnumero,
+                                                            int Aempenho) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    const TFieldValue value =
+        First(Open(FConnection,
+                   "SELECT FIRST 1 LIQ_DATA FROM CON_LIQUIDACAO WHERE ENT_CODIGO = :ENT"
+                   " AND EXE_ANO = :EXE AND EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ",
+                   {{"ENT", TFieldValue(dados.entidade)},
+                    {"EXE", TFieldValue(dados.exercicio)},
+                    {"EMP", TFieldValue(Aempenho)},
+                    {"LIQ", TFieldValue(Aliqnumero)}}),
+              "LIQ_DATA");
+    return value.IsNull() ? TDateTime() : value.AsDateTime().DateOnly();
+}
+
+bool TConLiquidacaoAnulacaoDAO::VerificaMedicao(TRequestRef Req, int Aliqnumero, int Aempenho,
+                                                double Vtotal) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    auto rows = Open(FConnection,
+                     "SELECT COALESCE(MAX(L.LIQ_VALOR), 0) AS VLIQUIDACAO,"
+                     " COALESCE(COUNT(M.LIQ_NUMERO), 0) AS NMEDICAO FROM CON_LIQUIDACAO L"
+                     " LEFT JOIN CON_LIQUIDACAO_MEDICAO M ON (M.ENT_CODIGO = L.ENT_CODIGO"
+                     " AND M.EXE_ANO = L.EXE_ANO AND M.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
+                     " AND M.LIQ_NUMERO = L.LIQ_NUMERO)"
+                     " WHERE L.ENT_CODIGO = :ENT AND L.EXE_ANO = :EXE AND L.EMP_N_EMPENHO = :EMP"
+                     " AND L.LIQ_NUMERO = :LIQ",
+                     {{"ENT", TFieldValue(dados.entidade)},
+                      {"EXE", TFieldValue(dados.exercicio)},
+                      {"EMP", TFieldValue(Aempenho)},
+                      {"LIQ", TFieldValue(Aliqnumero)}});
+    const TFieldValue count = First(rows, "NMEDICAO");
+    if (count.IsNull() || count.AsInteger() < 1)
+        return true;
+    const TFieldValue value = First(rows, "VLIQUIDACAO");
+    return Cut(Vtotal) == Cut(value.IsNull() ? 0 : value.AsFloat());
+}
+
+TDateTime TConLiquidacaoAnulacaoDAO::verificaDataAnulacaoPagamento(TRequestRef Req, int Aliqnumero,
+                                                                   int Aempenho) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    const TFieldValue value =
+        First(Open(FConnection,
+                   "SELECT MAX(DATA_ANULACAO) AS DATA_ANULACAO FROM CON_PAGAMENTO_ANUL"
+                   " WHERE ENT_CODIGO = :ENT AND EXE_ANO = :EXE AND EMP_N_EMPENHO = :EMP"
+                   " AND LIQ_NUMERO = :LIQ",
+                   {{"ENT", TFieldValue(dados.entidade)},
+                    {"EXE", TFieldValue(dados.exercicio)},
+                    {"EMP", TFieldValue(Aempenho)},
+                    {"LIQ", TFieldValue(Aliqnumero)}}),
+              "DATA_ANULACAO");
+    return value.IsNull() ? TDateTime() : value.AsDateTime().DateOnly();
+}
+
+bool TConLiquidacaoAnulacaoDAO::DeleteRecordByLiquidacao(TRequestRef, int Aid_liquidacao) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    const std::string condition = "A.ANULACAO_AUTOMATICA = 'L' AND A.ID_LIQUIDACAO = ?";
+    DeleteChildrenOf(FConnection, condition, Aid_liquidacao);
+    return Execute(FConnection,
+                   "DELETE FROM CON_LIQUIDACAO_ANULACAO WHERE ANULACAO_AUTOMATICA = 'L'"
+                   " AND ID_LIQUIDACAO = ?",
+                   {TFieldValue(Aid_liquidacao)}) > 0;
+}
+
+std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getNotaLiquidacaoAnulacaoReport(
+    TReportParams& Aparams) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
+    const int empAno = Aparams.filter && Aparams.filter->emp_ano != 1950 ? Aparams.filter->emp_ano
+                                                                         : 0;
+    const int annulment = Aparams.filter ? Aparams.filter->nanulacao1 : 0;
+    return Open(FConnection,
+                "SELECT * FROM CON_NOTA_LIQUIDACAO_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPANO,"
+                " :ANULACAO)",
+                {{"ENTIDADE", TFieldValue(headers.Entidade)},
+                 {"EXERCICIO", TFieldValue(headers.Exercicio)},
+                 {"EMPANO", TFieldValue(empAno)},
+                 {"ANULACAO", TFieldValue(annulment)}});
+}
+
+bool TConLiquidacaoAnulacaoDAO::DeleteRecordByPagamento(int AIdPagamento) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    const std::string condition =
+        "A.ANULACAO_AUTOMATICA = 'P' AND EXISTS (SELECT 1 FROM CON_PAGAMENTO P WHERE P.ID = ?"
+        " AND P.ID_LIQUIDACAO = A.ID_LIQUIDACAO AND P.PAG_NUMERO < 0)";
+    DeleteChildrenOf(FConnection, condition, AIdPagamento);
+    return Execute(FConnection, "DELETE FROM CON_LIQUIDACAO_ANULACAO A WHERE " + condition,
+                   {TFieldValue(AIdPagamento)}) > 0;
+}
+
+std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getEstornoLiquidacaoDTO(TRequestRef Req) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    const int id = RequiredQueryInt(Req, "id");
+    const int empAno = RequiredQueryInt(Req, "empano");
+    const TKvDadosCompetencia dados = Context(Req);
+    return Open(FConnection,
+                "SELECT LA.ID, LA.LANU_CODIGO, LA.EXE_ANO AS EMP_ANO, LA.EMP_N_EMPENHO,"
+                " LA.LIQ_NUMERO, LA.LANU_DATA, LA.LANU_VALOR, LA.LIQ_MOTIVO, L.LIQ_DATA,"
+                " TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
+                " FROM CON_LIQUIDACAO_ANULACAO LA"
+                " JOIN CON_LIQUIDACAO L ON (L.ID = LA.ID_LIQUIDACAO)"
+                " JOIN CON_EMPENHO EMP ON (EMP.ID = LA.ID_EMPENHO)"
+                " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+                " WHERE LA.ID_REMESSA IS NULL AND LA.EXE_ANO = :EXE AND LA.ENT_CODIGO = :ENT"
+                " AND LA.ID = :ID AND LA.EXE_ANO = :EMP_ANO",
+                {{"EXE", TFieldValue(dados.exercicio)},
+                 {"ENT", TFieldValue(dados.entidade)},
+                 {"ID", TFieldValue(id)},
+                 {"EMP_ANO", TFieldValue(empAno)}});
+}
+
+void TConLiquidacaoAnulacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,
+                                             int AEmpAno) {
+    using namespace ConLiquidacaoAnulacaoDAODetail;
+    const std::vector<TFieldValue> values = {TFieldValue(AIdRemessa), TFieldValue(AExeAno),
+                                             TFieldValue(AEntCodigo), TFieldValue(Aid),
+                                             TFieldValue(AEmpAno)};
+    Execute(FConnection,
+            "UPDATE CON_LIQUIDACAO_ANULACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+            " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
+            values);
+    Execute(FConnection,
+            "UPDATE CON_LIQUIDACAO_RESTOS_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+            " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
+            values);
+}

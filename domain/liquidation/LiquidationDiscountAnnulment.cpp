@@ -1,0 +1,217 @@
+#include "domain/liquidation/LiquidationDiscountAnnulment.hpp"
+
+#include <cmath>
+#include <memory>
+
+#include "domain/commitments/ConEmpenhoAnulacao.hpp"
+#include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
+#include "domain/entities/ConConfiguracoesDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
+#include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace LiquidationDiscountAnnulmentDetail {
+
+// The liquidation's funding sources that carry one.
+std::vector<std::shared_ptr<TConLiquidacaoFonte>> Sources(const TConLiquidacaoDetalhe& AModel) {
+    std::vector<std::shared_ptr<TConLiquidacaoFonte>> sources;
+    for (const auto& source : AModel.FliquidacaoFonte)
+        if (source)
+            sources.push_back(source);
+    return sources;
+}
+
+std::vector<double> Weights(const std::vector<std::shared_ptr<TConLiquidacaoFonte>>& ASources) {
+    std::vector<double> weights;
+    for (const auto& source : ASources) weights.push_back(source->Fvalor);
+    return weights;
+}
+
+// Whether the entity of the liquidation annuls the discounts: it has settings and they do not
+// turn it off.
+bool GeraAnulacao(const TConLiquidacaoDetalhe& AModel, THorseRequest& Req,
+                  IConnection& AConnection) {
+    const auto previous = Req.Query.find("entCodigo");
+    const bool had = previous != Req.Query.end();
+    const std::string kept = had ? previous->second : std::string();
+    Req.Query["entCodigo"] = std::to_string(AModel.Fent_codigo);
+    TRequestContent snapshot(&Req);
+    if (had)
+        Req.Query["entCodigo"] = kept;
+    else
+        Req.Query.erase("entCodigo");
+    auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot);
+    if (!settings || settings->Items.empty() || !settings->Items.front())
+        return false;
+    return settings->Items.front()->Fnao_gerar_anulacao_desconto == 0;
+}
+
+}  // namespace LiquidationDiscountAnnulmentDetail
+
+std::vector<double> TLiquidationDiscountAnnulment::Shares(double AValue,
+                                                          const std::vector<double>& AWeights) {
+    std::vector<double> shares;
+    if (AWeights.empty())
+        return shares;
+    const long long cents = std::llround(AValue * 100.0);
+    double total = 0;
+    for (double weight : AWeights) total += weight > 0 ? weight : 0;
+    long long given = 0;
+    for (size_t i = 0; i + 1 < AWeights.size(); ++i) {
+        const double part = total > 0 ? (AWeights[i] > 0 ? AWeights[i] : 0) / total
+                                      : 1.0 / static_cast<double>(AWeights.size());
+        const long long share = static_cast<long long>(std::floor(cents * part + 1e-9));
+        shares.push_back(static_cast<double>(share) / 100.0);
+        given += share;
+    }
+    shares.push_back(static_cast<double>(cents - given) / 100.0);
+    return shares;
+}
+
+void TLiquidationDiscountAnnulment::geraAnulacaoDesconto(TConLiquidacaoDetalhe& AModel,
+                                                         double AValue, int ATipoEmpenho,
+                                                         THorseRequest& Req,
+                                                         IConnection& AConnection) {
+    using namespace LiquidationDiscountAnnulmentDetail;
+    if (!GeraAnulacao(AModel, Req, AConnection) || AValue <= 0)
+        return;
+    if (ATipoEmpenho != 1) {
+        TConLiquidacaoAnulacao annulment;
+        annulment.Fliq_numero = AModel.Fliq_numero;
+        annulment.Femp_n_empenho = AModel.Femp_n_empenho;
+        annulment.Fexe_ano = AModel.Fexe_ano;
+        annulment.Fent_codigo = AModel.Fent_codigo;
+        annulment.Fusuario = AModel.Fusuario;
+        annulment.Fid_empenho = AModel.Fid_empenho;
+        annulment.Fid_liquidacao = AModel.Fid;
+        annulment.Flanu_mes = AModel.Fliq_mes;
+        annulment.Flanu_dia = AModel.Fliq_dia;
+        annulment.Flanu_data = AModel.Fliq_data;
+        annulment.Flvr_razao_orc = AModel.Flvr_razao_orc;
+        annulment.Flvr_razao_fin = AModel.Flvr_razao_financeiro;
+        annulment.Fanulacao_automatica = "L";
+        annulment.Fliq_motivo =
+            "Anulação de Liquidação referente a desconto concedido na nota de liquidação de "
+            "Empenho Global";
+        annulment.Flanu_valor = AValue;
+        TRequestContent snapshot(&Req);
+        TConLiquidacaoAnulacaoDAO(AConnection)
+            .AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, snapshot);
+        geraFontesAnulacaoLiquidacao(AModel, annulment, AValue, Req, AConnection);
+        geraAnulacoesNotaFiscal(AModel, annulment, AConnection);
+    }
+    geraAnulacaoEmpenhoDesconto(AModel, AValue, ATipoEmpenho, Req, AConnection);
+}
+
+void TLiquidationDiscountAnnulment::geraAnulacaoEmpenhoDesconto(TConLiquidacaoDetalhe& AModel,
+                                                                double AValue, int ATipoEmpenho,
+                                                                THorseRequest& Req,
+                                                                IConnection& AConnection) {
+    if (AValue <= 0)
+        return;
+    TConEmpenhoAnulacao annulment;
+    annulment.Fanu_codigo = 0;
+    annulment.Femp_n_empenho = AModel.Femp_n_empenho;
+    annulment.Fexe_ano = AModel.Fexe_ano;
+    annulment.Fent_codigo = AModel.Fent_codigo;
+    annulment.Fusuario = AModel.Fusuario;
+    annulment.Fid_empenho = AModel.Fid_empenho;
+    annulment.Fmes_mes = AModel.Fliq_mes;
+    annulment.Fanu_dia = AModel.Fliq_dia;
+    annulment.Fanu_data = AModel.Fliq_data;
+    annulment.Flvr_razao_orc = AModel.Flvr_razao_orc;
+    annulment.Flvr_razao_financeiro = AModel.Flvr_razao_financeiro;
+    annulment.Fanul_codigomotivo = 4;
+    annulment.Fanulacao_automatica = "L";
+    annulment.Fanu_tipo = 2;
+    annulment.Fpag_numero = 0;
+    annulment.Fanu_valor = AValue;
+    annulment.Fanu_historico =
+        "Empenho " + std::to_string(AModel.Femp_n_empenho) + " Liquidação " +
+        std::to_string(AModel.Fliq_numero) +
+        " - Anulação de Empenho referente a desconto concedido na nota de liquidação de Empenho " +
+        (ATipoEmpenho == 1 ? "Ordinário" : "Global") + " ' ,  ";
+    TRequestContent snapshot(&Req);
+    TConEmpenhoAnulacaoDAO(AConnection).AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, snapshot);
+    geraFontesAnulacaoEmpenho(AModel, annulment, AValue, AConnection);
+}
+
+void TLiquidationDiscountAnnulment::geraFontesAnulacaoEmpenho(TConLiquidacaoDetalhe& AModel,
+                                                              const TConEmpenhoAnulacao& AAnulacao,
+                                                              double AValue,
+                                                              IConnection& AConnection) {
+    using namespace LiquidationDiscountAnnulmentDetail;
+    const auto sources = Sources(AModel);
+    const std::vector<double> shares = Shares(AValue, Weights(sources));
+    TConEmpenhoAnulacaoFonteDAO dao(AConnection);
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const TConLiquidacaoFonte& source = *sources[i];
+        TConEmpenhoAnulacaoFonte row;
+        row.Fid_empenho_anul = AAnulacao.Fid;
+        row.Fanu_codigo = AAnulacao.Fanu_codigo;
+        row.Femp_n_empenho = AModel.Femp_n_empenho;
+        row.Fexe_ano = AModel.Fexe_ano;
+        row.Fent_codigo = AModel.Fent_codigo;
+        row.Fvalor_anulacao = shares[i];
+        row.Ffonte = source.Ffonte;
+        row.Fiduso = source.Fiduso;
+        row.Fdesdobramento = source.Fdesdobramento;
+        row.Fdestrec_codigo = source.Fdestrec_codigo;
+        row.Fdresp_codigo = source.Fdresp_codigo;
+        row.Fdrgrp_codigo = source.Fdrgrp_codigo;
+        dao.AppendEditRecord(row, TTipoAcaoGravar::tpPost);
+    }
+}
+
+void TLiquidationDiscountAnnulment::geraFontesAnulacaoLiquidacao(
+    TConLiquidacaoDetalhe& AModel, const TConLiquidacaoAnulacao& AAnulacao, double AValue,
+    THorseRequest& Req, IConnection& AConnection) {
+    using namespace LiquidationDiscountAnnulmentDetail;
+    const auto sources = Sources(AModel);
+    const std::vector<double> shares = Shares(AValue, Weights(sources));
+    TConLiquidacaoAnulacaoFonteDAO dao(AConnection);
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const TConLiquidacaoFonte& source = *sources[i];
+        TConLiquidacaoAnulacaoFonte row;
+        row.Fid_liquidacaoanul = AAnulacao.Fid;
+        row.Flanu_codigo = AAnulacao.Flanu_codigo;
+        row.Femp_n_empenho = AModel.Femp_n_empenho;
+        row.Fexe_ano = AModel.Fexe_ano;
+        row.Fent_codigo = AModel.Fent_codigo;
+        row.Fliq_numero = AModel.Fliq_numero;
+        row.Fvalor_anulacao = shares[i];
+        row.Ffonte = source.Ffonte;
+        row.Fiduso = source.Fiduso;
+        row.Fdesdobramento = source.Fdesdobramento;
+        row.Fdestrec_codigo = source.Fdestrec_codigo;
+        row.Fdresp_codigo = source.Fdresp_codigo;
+        row.Fdrgrp_codigo = source.Fdrgrp_codigo;
+        TRequestContent snapshot(&Req);
+        dao.AppendEditRecord(row, TTipoAcaoGravar::tpPost, snapshot);
+    }
+}
+
+void TLiquidationDiscountAnnulment::geraAnulacoesNotaFiscal(TConLiquidacaoDetalhe& AModel,
+                                                            const TConLiquidacaoAnulacao& AAnulacao,
+                                                            IConnection& AConnection) {
+    TConNotaFiscalAnulDAO dao(AConnection);
+    for (const auto& invoice : AModel.FnotaFiscal) {
+        if (!invoice || !(invoice->Fnot_valor_desconto > 0))
+            continue;
+        TConNotaFiscalAnul row;
+        row.Fid_liquidacaoanul = AAnulacao.Fid;
+        row.Flanu_codigo = AAnulacao.Flanu_codigo;
+        row.Fliq_numero = AModel.Fliq_numero;
+        row.Femp_n_empenho = AModel.Femp_n_empenho;
+        row.Fexe_ano = AModel.Fexe_ano;
+        row.Fent_codigo = AModel.Fent_codigo;
+        row.Fnot_numero = invoice->Fnot_numero;
+        row.Fnot_serie = invoice->Fnot_serie;
+        row.Fid_notafiscal = invoice->Fid;
+        row.Fnota_valor_anul = invoice->Fnot_valor_desconto;
+        dao.AppendEditRecord(row, TTipoAcaoGravar::tpPost);
+    }
+}

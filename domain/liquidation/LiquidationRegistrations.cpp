@@ -1,3 +1,0 @@
-#include "domain/liquidation/LiquidationRegistrations.hpp"
-
-void TConLiquidacaoAnulacaoController::Registry() {}

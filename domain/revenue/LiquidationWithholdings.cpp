@@ -1,0 +1,506 @@
+#include "domain/revenue/LiquidationWithholdings.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/budget/TboReceitaDAO.hpp"
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/liquidation/ConLiquidacao.hpp"
+#include "domain/payments/ConOpDAO.hpp"
+#include "domain/payments/ConPagamentoDAO.hpp"
+#include "domain/payments/ConPagamentoFonteDAO.hpp"
+#include "domain/registries/FonterecursosDAO.hpp"
+#include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
+#include "domain/revenue/ConLancReceitaDAO.hpp"
+#include "framework/Charset.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/StrictNumber.hpp"
+#include "framework/TextHelpers.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/http/HorseRequest.hpp"
+
+// The withholdings of the body, as the records of their own data access, and the withholding
+// funding source of the exercise (read once).
+struct TLiquidationWithholdings::TRetencoes {
+    std::vector<std::shared_ptr<TConLancMovExtraReceitasDetalhe>> Extra;
+    std::vector<std::shared_ptr<TConLancReceitasDetalhe>> Orcamentaria;
+    std::shared_ptr<TTboFonterecursos> FonteRetencao;
+};
+
+namespace LiquidationWithholdingsDetail {
+
+// The use of the funding source of extra-budget withholdings.
+constexpr int kUsoRetencao = 1;
+// From 2023 on the withholdings go to source 869 of use 1, split 0; in MS from 2025 on, split
+// 7000.
+constexpr int kFonteRetencao = 869;
+constexpr int kDesdobramentoRetencaoMS = 7000;
+const std::string kDestrecRetencaoMS = "0007000";
+// The bank rows of withholdings are of document 3 and come cleared.
+constexpr int kDocumentoRetencao = 3;
+constexpr size_t kHistorico = 500;
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+TTipoAcaoGravar ActionOf(int AId) {
+    return AId <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+}
+
+// The first AChars characters (not bytes) of a UTF-8 text.
+std::string FirstChars(const std::string& AText, size_t AChars) {
+    size_t pos = 0;
+    for (size_t count = 0; pos < AText.size() && count < AChars; ++count)
+        pos += TCharset::NextCodePoint(AText, pos).Length;
+    return AText.substr(0, pos);
+}
+
+// The split as the STN detail code: seven digits, zero-padded.
+std::string Destrec(int ADesdobramento) {
+    return TLibFunctions::LPad(N(ADesdobramento), 7, '0');
+}
+
+bool VersaoMS() {
+    return TLibFunctions::getVersaoEstado() == "MS";
+}
+
+// The value of a receipt over its bank rows of one operation. The value is the receipt's; a
+// single row takes it whole, several share it in proportion to what the body gave each
+// (equally when the body gave them nothing), the cents left over on the last, so the rows
+// always add up to the receipt.
+std::vector<double> Shares(double AValue, const std::vector<double>& AWeights) {
+    const size_t count = AWeights.size();
+    std::vector<double> shares(count, AValue);
+    if (count < 2)
+        return shares;
+    const int64_t total = std::llround(AValue * 100);
+    std::vector<int64_t> weights(count, 0);
+    int64_t sum = 0;
+    for (size_t i = 0; i < count; ++i) {
+        weights[i] = std::max<int64_t>(0, std::llround(AWeights[i] * 100));
+        sum += weights[i];
+    }
+    if (sum == 0) {
+        std::fill(weights.begin(), weights.end(), 1);
+        sum = static_cast<int64_t>(count);
+    }
+    int64_t given = 0;
+    for (size_t i = 0; i + 1 < count; ++i) {
+        const int64_t cents = static_cast<int64_t>(
+            static_cast<__int128>(total) * weights[i] / sum);
+        shares[i] = static_cast<double>(cents) / 100;
+        given += cents;
+    }
+    shares[count - 1] = static_cast<double>(total - given) / 100;
+    return shares;
+}
+
+}  // namespace LiquidationWithholdingsDetail
+
+void TLiquidationWithholdings::GeraRetencoes(TConLiquidacaoDetalhe& AModel, int ADesdobramento,
+                                             int AIpc11, THorseRequest& Req,
+                                             TRequestContent& ASnapshot,
+                                             IConnection& AConnection) {
+    using namespace LiquidationWithholdingsDetail;
+    TRetencoes retencoes;
+    for (const TJson& receipt : AModel.Freceita_extra)
+        retencoes.Extra.push_back(TConLancMovExtraReceitasDetalhe::FromJson(receipt));
+    for (const TJson& entry : AModel.Freceita_orcamentaria)
+        retencoes.Orcamentaria.push_back(TConLancReceitasDetalhe::FromJson(entry));
+    if (retencoes.Extra.empty() && retencoes.Orcamentaria.empty())
+        return;
+    if (!retencoes.Extra.empty()) {
+        const auto fontes = TFonterecursosDAO(AConnection).getFonteRetencao(Req, kUsoRetencao);
+        if (fontes && !fontes->Items.empty())
+            retencoes.FonteRetencao = fontes->Items.front();
+    }
+    geraPagamentoRetencao(AModel, retencoes, ASnapshot, AConnection);
+    geraOrdemPagamento(AModel, retencoes, Req, AConnection);
+    geraReceitaExtra(AModel, retencoes, ADesdobramento, AIpc11, ASnapshot, AConnection);
+    geraLancamentosReceitaExtra(AModel, retencoes, ADesdobramento, AIpc11, ASnapshot,
+                                AConnection);
+    geraReceitaOrcamentaria(AModel, retencoes, ASnapshot, AConnection);
+    geraLancamentosReceitaOrcamentaria(retencoes, ASnapshot, AConnection);
+    geraFontesPagamento(AModel, retencoes, AConnection);
+    // The answer and the book queue read the withholdings as stored.
+    for (size_t i = 0; i < retencoes.Extra.size(); ++i)
+        AModel.Freceita_extra[i] = retencoes.Extra[i]->Marshal();
+    for (size_t i = 0; i < retencoes.Orcamentaria.size(); ++i)
+        AModel.Freceita_orcamentaria[i] = retencoes.Orcamentaria[i]->Marshal();
+}
+
+void TLiquidationWithholdings::geraPagamentoRetencao(TConLiquidacaoDetalhe& AModel,
+                                                     TRetencoes& ARetencoes,
+                                                     TRequestContent& ASnapshot,
+                                                     IConnection& AConnection) {
+    double total = 0;
+    for (const auto& receipt : ARetencoes.Extra)
+        total += receipt->Fmov_valor;
+    for (const auto& entry : ARetencoes.Orcamentaria)
+        total += entry->Frec_valor;
+    TConPagamento pagamento;
+    pagamento.Fid = 0;
+    pagamento.Fpag_valor = total;
+    pagamento.Fliq_numero = AModel.Fliq_numero;
+    pagamento.Femp_n_empenho = AModel.Femp_n_empenho;
+    pagamento.Fid_empenho = AModel.Fid_empenho;
+    pagamento.Fexe_ano = AModel.Fexe_ano;
+    pagamento.Fent_codigo = AModel.Fent_codigo;
+    pagamento.Fid_liquidacao = AModel.Fid;
+    pagamento.Fpag_mes = AModel.Fliq_mes;
+    pagamento.Fpag_dia = AModel.Fliq_dia;
+    pagamento.Fpag_data = AModel.Fliq_data;
+    pagamento.Fpag_historico = AModel.Fliq_historico;
+    // A negative number puts the payment in the commitment's series of withholding payments.
+    pagamento.Fpag_numero = -AModel.Fliq_numero;
+    TConPagamentoDAO(AConnection).AppendEditRecord(pagamento, TTipoAcaoGravar::tpPost, ASnapshot);
+    AModel.FIdPagamentoRetencao = pagamento.Fid;
+    AModel.FpagNumero = pagamento.Fpag_numero;
+    for (const auto& receipt : ARetencoes.Extra) {
+        receipt->Fold_lvr_razao = pagamento.Flvr_razao_financeiro;
+        receipt->Fid_lvrdiario = pagamento.Fid_lvrdiario;
+    }
+    for (const auto& entry : ARetencoes.Orcamentaria) {
+        entry->Fold_lvr_razao = pagamento.Flvr_razao_financeiro;
+        entry->Fid_lvrdiario = pagamento.Fid_lvrdiario;
+    }
+}
+
+void TLiquidationWithholdings::geraOrdemPagamento(TConLiquidacaoDetalhe& AModel,
+                                                  TRetencoes& ARetencoes, THorseRequest& Req,
+                                                  IConnection& AConnection) {
+    TConOp ordem;
+    ordem.Fliq_numero = AModel.Fliq_numero;
+    ordem.Fpag_numero = AModel.FpagNumero;
+    ordem.Femp_n_numero = AModel.Femp_n_empenho;
+    ordem.Fexe_ano = AModel.Fexe_ano;
+    ordem.Fent_codigo = AModel.Fent_codigo;
+    ordem.Femp_ano = kNullInt;
+    ordem.Fop_tipo = 0;
+    TConOpDAO(AConnection).AppendEditRecord(ordem, TTipoAcaoGravar::tpPost, Req);
+    for (const auto& receipt : ARetencoes.Extra)
+        receipt->Fop_numero = ordem.Fop_numero;
+    for (const auto& entry : ARetencoes.Orcamentaria)
+        entry->Fop_numero = ordem.Fop_numero;
+}
+
+void TLiquidationWithholdings::geraReceitaExtra(TConLiquidacaoDetalhe& AModel,
+                                                TRetencoes& ARetencoes, int ADesdobramento,
+                                                int AIpc11, TRequestContent& ASnapshot,
+                                                IConnection& AConnection) {
+    using namespace LiquidationWithholdingsDetail;
+    TConLancMovExtraReceitaDAO receipts(AConnection);
+    const TTboFonterecursos* fonte = ARetencoes.FonteRetencao.get();
+    for (const auto& receipt : ARetencoes.Extra) {
+        TConLancMovExtraReceita& r = *receipt;
+        r.Fliq_numero = AModel.Fliq_numero;
+        r.Femp_n_empenho = AModel.Femp_n_empenho;
+        r.Fent_codigo = AModel.Fent_codigo;
+        r.Femp_ano = AModel.Fexe_ano;
+        r.Fexe_ano = AModel.Fexe_ano;
+        r.Fmov_mes = AModel.Fliq_mes;
+        r.Fmov_dia = AModel.Fliq_dia;
+        r.Fmov_data = AModel.Fliq_data;
+        r.Fmov_valor_anulado = 0;
+        r.Fmov_historico = FirstChars(AModel.Fliq_historico, kHistorico);
+        r.Fmov_tipo = "C";
+        if (AIpc11 != 0) {
+            // The liquidation's own source (its first).
+            r.Ffonte_iduso = AModel.Ffonte_iduso;
+            r.Ffonte_recursos = AModel.Ffonte_recursos;
+            r.Fdesdobramento_fonte = ADesdobramento;
+            r.Fdrgrp_codigo = r.Ffonte_iduso;
+            r.Fdresp_codigo = TStrictNumber::ToIntOrRaise(r.Ffonte_recursos);
+            r.Fdestrec_codigo = Destrec(ADesdobramento);
+        } else if (fonte != nullptr) {
+            r.Ffonte_iduso = fonte->Fiduso;
+            r.Ffonte_recursos = fonte->Fcod_fonte;
+            r.Fdesdobramento_fonte = fonte->Fcod_desdobramento;
+            r.Fdrgrp_codigo = fonte->Fdrgrp_codigo;
+            r.Fdresp_codigo = fonte->Fdresp_codigo;
+            r.Fdestrec_codigo = fonte->Fdestrec_codigo;
+            if (AModel.Fexe_ano > 2022) {
+                r.Ffonte_iduso = 1;
+                r.Ffonte_recursos = N(kFonteRetencao);
+                r.Fdesdobramento_fonte = 0;
+                r.Fdrgrp_codigo = 1;
+                r.Fdresp_codigo = kFonteRetencao;
+                if (VersaoMS() && r.Fexe_ano > 2024) {
+                    r.Fdesdobramento_fonte = kDesdobramentoRetencaoMS;
+                    r.Fdestrec_codigo = kDestrecRetencaoMS;
+                }
+            }
+        }
+        receipts.AppendEditRecord(r, ActionOf(r.Fid), ASnapshot);
+    }
+}
+
+void TLiquidationWithholdings::geraLancamentosReceitaExtra(TConLiquidacaoDetalhe& AModel,
+                                                           TRetencoes& ARetencoes,
+                                                           int ADesdobramento, int AIpc11,
+                                                           TRequestContent& ASnapshot,
+                                                           IConnection& AConnection) {
+    using namespace LiquidationWithholdingsDetail;
+    const TTboFonterecursos* fonte = ARetencoes.FonteRetencao.get();
+    for (const auto& receipt : ARetencoes.Extra) {
+        const TConLancMovExtraReceita& r = *receipt;
+        std::vector<std::shared_ptr<TConCcLancamentos>> rows;
+        for (const auto& row : receipt->FreceitaFinanceiro)
+            if (row)
+                rows.push_back(row);
+        // Every row of one operation takes its part of the receipt's value.
+        std::vector<double> amounts(rows.size(), r.Fmov_valor);
+        std::vector<std::string> operations;
+        for (const auto& row : rows)
+            if (std::find(operations.begin(), operations.end(), row->Fccl_operacao) ==
+                operations.end())
+                operations.push_back(row->Fccl_operacao);
+        for (const std::string& operation : operations) {
+            std::vector<size_t> indexes;
+            std::vector<double> given;
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (rows[i]->Fccl_operacao == operation) {
+                    indexes.push_back(i);
+                    given.push_back(rows[i]->Fccl_valor);
+                }
+            const std::vector<double> shares = Shares(r.Fmov_valor, given);
+            for (size_t k = 0; k < indexes.size(); ++k)
+                amounts[indexes[k]] = shares[k];
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+            TConCcLancamentos& b = *rows[i];
+            if (b.Fccl_operacao == "CD") {
+                if (AIpc11 != 0) {
+                    const int recursos = TStrictNumber::ToIntOrRaise(AModel.Ffonte_recursos);
+                    b.Ffonte_iduso = AModel.Ffonte_iduso;
+                    b.Ffonte_recursos = recursos;
+                    b.Fdesdobramento_fonte = ADesdobramento;
+                    b.Fdrgrp_codigo = AModel.Ffonte_iduso;
+                    b.Fdresp_codigo = recursos;
+                    b.Fdestrec_codigo = Destrec(ADesdobramento);
+                } else if (fonte != nullptr) {
+                    b.Ffonte_iduso = fonte->Fiduso;
+                    b.Ffonte_recursos = TStrictNumber::ToIntOrRaise(fonte->Fcod_fonte);
+                    b.Fdesdobramento_fonte = fonte->Fcod_desdobramento;
+                    b.Fdrgrp_codigo = fonte->Fdrgrp_codigo;
+                    b.Fdresp_codigo = fonte->Fdresp_codigo;
+                    b.Fdestrec_codigo = fonte->Fdestrec_codigo;
+                    if (r.Fexe_ano > 2022) {
+                        b.Ffonte_iduso = 1;
+                        b.Ffonte_recursos = kFonteRetencao;
+                        b.Fdesdobramento_fonte = 0;
+                        b.Fdrgrp_codigo = 1;
+                        b.Fdresp_codigo = kFonteRetencao;
+                        b.Fdestrec_codigo = Destrec(0);
+                        if (VersaoMS() && r.Fexe_ano > 2024) {
+                            b.Fdesdobramento_fonte = kDesdobramentoRetencaoMS;
+                            b.Fdestrec_codigo = kDestrecRetencaoMS;
+                        }
+                    }
+                }
+            }
+            b.Flvr_lanc_razao = r.Flvr_razao_financeiro;
+            b.Fid_lvrdiario = r.Fid_lvrdiario;
+            b.Fccl_nlanc = kNullInt;
+            b.Fexe_ano = r.Fexe_ano;
+            b.Fent_codigo = r.Fent_codigo;
+            b.Fccl_lanc_manual = 0;
+            b.Fccl_cheque_ticado = 1;
+            b.Fccl_numero_cheque = 0;
+            b.Fdoc_codigo = kDocumentoRetencao;
+            b.Fccl_numero_doc.clear();
+            b.Fccl_data = r.Fmov_data;
+            b.Fccl_ticagem_data = r.Fmov_data;
+            b.Fccl_dia = r.Fmov_dia;
+            b.Fmes_mes = r.Fmov_mes;
+            b.Fccl_valor = amounts[i];
+            b.Fccl_historico =
+                "Rec. Extra - " + r.Ftce_descricao + " - Lanc. nº " + N(r.Fmov_nlanc);
+            TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
+        }
+    }
+}
+
+void TLiquidationWithholdings::geraReceitaOrcamentaria(TConLiquidacaoDetalhe& AModel,
+                                                       TRetencoes& ARetencoes,
+                                                       TRequestContent& ASnapshot,
+                                                       IConnection& AConnection) {
+    using namespace LiquidationWithholdingsDetail;
+    TTboReceitaDAO revenues(AConnection);
+    TConLancReceitaDAO entries(AConnection);
+    for (const auto& entry : ARetencoes.Orcamentaria) {
+        TConLancReceita& e = *entry;
+        ASnapshot.query.clear();
+        ASnapshot.query["reoCodreduzido"] = N(e.Freo_codigo);
+        const auto accounts = revenues.getTboReceitaReq(ASnapshot);
+        e.Fliq_numero = AModel.Fliq_numero;
+        e.Femp_n_empenho = AModel.Femp_n_empenho;
+        e.Fent_codigo = AModel.Fent_codigo;
+        e.Femp_ano = AModel.Fexe_ano;
+        e.Fexe_ano = AModel.Fexe_ano;
+        e.Fmes_mes = AModel.Fliq_mes;
+        e.Frec_dia = AModel.Fliq_dia;
+        e.Frec_data = AModel.Fliq_data;
+        if (accounts && !accounts->Items.empty())
+            e.Frubrica = accounts->Items.front()->Frubrica;
+        e.Frec_valor_anulado = 0;
+        e.Frec_historico = FirstChars(AModel.Fliq_historico, kHistorico);
+        e.Frec_tipo = "C";
+        entries.AppendEditRecord(e, ActionOf(e.Fid), ASnapshot);
+    }
+}
+
+void TLiquidationWithholdings::geraLancamentosReceitaOrcamentaria(TRetencoes& ARetencoes,
+                                                                  TRequestContent& ASnapshot,
+                                                                  IConnection& AConnection) {
+    using namespace LiquidationWithholdingsDetail;
+    for (const auto& entry : ARetencoes.Orcamentaria) {
+        const TConLancReceita& e = *entry;
+        for (const auto& row : entry->FreceitaFinanceiro) {
+            if (!row)
+                continue;
+            TConCcLancamentos& b = *row;
+            b.Flvr_lanc_razao = e.Flvr_razao_financeiro;
+            b.Fid_lvrdiario = e.Fid_lvrdiario;
+            b.Fccl_nlanc = kNullInt;
+            b.Fexe_ano = e.Fexe_ano;
+            b.Fent_codigo = e.Fent_codigo;
+            b.Fccl_cheque_ticado = 1;
+            b.Fccl_lanc_manual = 0;
+            b.Fccl_numero_cheque = 0;
+            b.Fdoc_codigo = kDocumentoRetencao;
+            b.Fccl_numero_doc.clear();
+            b.Fccl_data = e.Frec_data;
+            b.Fccl_ticagem_data = e.Frec_data;
+            b.Fccl_dia = e.Frec_dia;
+            b.Fmes_mes = e.Fmes_mes;
+            b.Fccl_historico =
+                "Receita Orçamentária - " + e.Frubrica + " - Lanc. nº " + N(e.Frec_nlanc);
+            TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
+        }
+    }
+}
+
+void TLiquidationWithholdings::geraFontesPagamento(TConLiquidacaoDetalhe& AModel,
+                                                   TRetencoes& ARetencoes,
+                                                   IConnection& AConnection) {
+    TConPagamentoFonteDAO fontes(AConnection);
+    const auto base = [&](int ALiq, int AEmp, int AExe, int AEnt) {
+        TConPagamentoFonte f;
+        f.Fliq_numero = ALiq;
+        f.Femp_n_empenho = AEmp;
+        f.Fexe_ano = AExe;
+        f.Fent_codigo = AEnt;
+        f.Fpag_numero = AModel.FpagNumero;
+        f.Fid_pagamento = AModel.FIdPagamentoRetencao;
+        f.Fseq = kNullInt;
+        f.Ffonte = kNullInt;
+        f.Fdresp_codigo = kNullInt;
+        f.Fdrgrp_codigo = kNullInt;
+        f.Fdesdobramento = kNullInt;
+        f.Fiduso = 0;
+        f.Fdestrec_codigo.clear();
+        return f;
+    };
+    for (const auto& receipt : ARetencoes.Extra) {
+        TConPagamentoFonte f = base(receipt->Fliq_numero, receipt->Femp_n_empenho,
+                                    receipt->Fexe_ano, receipt->Fent_codigo);
+        f.Ftipo = "E";
+        f.Fcoc_codigo = receipt->Fcoc_codigo;
+        f.Fcod_reduzido = kNullInt;
+        f.Ftce_codigo = receipt->Ftce_codigo;
+        f.Fvalor = receipt->Fmov_valor;
+        f.Fnum_dam = receipt->Fmov_num_dam;
+        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
+    }
+    for (const auto& entry : ARetencoes.Orcamentaria) {
+        TConPagamentoFonte f =
+            base(entry->Fliq_numero, entry->Femp_n_empenho, entry->Fexe_ano, entry->Fent_codigo);
+        f.Ftipo = "O";
+        f.Fcoc_codigo = entry->Fcoc_codigo;
+        f.Fcod_reduzido = entry->Freo_codigo;
+        f.Ftce_codigo = kNullInt;
+        f.Fvalor = entry->Frec_valor;
+        f.Fnum_dam = entry->Frec_num_dam;
+        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
+    }
+}
+
+void TLiquidationWithholdings::ListaRetencoes(TConLiquidacaoDetalhe& ADetalhe, THorseRequest& Req,
+                                              IConnection& AConnection) {
+    ADetalhe.clearExtra();
+    if (const auto receipts =
+            TConLancMovExtraReceitaDAO(AConnection).getConLancMovExtraReceita(Req, false, false))
+        for (const auto& receipt : receipts->Items)
+            ADetalhe.Freceita_extra.push_back(receipt->Marshal());
+    ADetalhe.clearOrcamentaria();
+    if (const auto entries = TConLancReceitaDAO(AConnection).getConLancReceita(Req))
+        for (const auto& entry : entries->Items)
+            ADetalhe.Freceita_orcamentaria.push_back(entry->Marshal());
+}
+
+void TLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacao& ALiquidacao,
+                                               TRequestContent&, IConnection& AConnection) {
+    const int liq = ALiquidacao.Fliq_numero;
+    const int emp = ALiquidacao.Femp_n_empenho;
+    const int ent = ALiquidacao.Fent_codigo;
+    const int exe = ALiquidacao.Fexe_ano;
+    // The withholdings are of the commitment of the exercise: its year is the exercise.
+    TConLancReceitaDAO entries(AConnection);
+    entries.DeleteRecordByLivro(liq, emp, ent, exe, exe);
+    entries.DeleteRecordByLivroReceita(liq, emp, ent, exe, exe);
+    entries.DeleteRecordByRetencao(liq, emp, ent, exe, exe);
+    TConLancMovExtraReceitaDAO receipts(AConnection);
+    receipts.DeleteRecordByLivro(liq, emp, ent, exe, exe);
+    receipts.DeleteRecordByLivroReceita(liq, emp, ent, exe, exe);
+    receipts.DeleteRecordByRetencao(liq, emp, ent, exe, exe);
+    // The automatic payment goes with its funding-source rows and its payment order, which
+    // would otherwise stay behind without it.
+    struct TPagamento {
+        int Id;
+        int Numero;
+    };
+    std::vector<TPagamento> pagamentos;
+    auto stored = AConnection.GetDataSet(
+        "SELECT ID, PAG_NUMERO FROM CON_PAGAMENTO WHERE PAG_NUMERO <= 0 AND LIQ_NUMERO = :LIQ"
+        " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    stored->addParameter("LIQ", liq)
+        .addParameter("EMP", emp)
+        .addParameter("ENT", ent)
+        .addParameter("EXE", exe)
+        .open();
+    TClientDataSet& rows = stored->DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next())
+        pagamentos.push_back({TEmpRecords::IntOf(rows.ValueByName("ID")),
+                              TEmpRecords::IntOf(rows.ValueByName("PAG_NUMERO"))});
+    TConPagamentoFonteDAO fontes(AConnection);
+    for (const TPagamento& pagamento : pagamentos)
+        fontes.DeleteRecordBypagamento(pagamento.Id);
+    TConPagamentoDAO(AConnection).DeleteRecordByLiquidacao(liq, emp, ent, exe);
+    TConOpDAO ordens(AConnection);
+    for (const TPagamento& pagamento : pagamentos) {
+        auto order = AConnection.GetDataSet(
+            "SELECT ID FROM CON_OP WHERE OP_TIPO = 0 AND PAG_NUMERO = :PAG AND LIQ_NUMERO = :LIQ"
+            " AND EMP_N_NUMERO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+            false);
+        order->addParameter("PAG", pagamento.Numero)
+            .addParameter("LIQ", liq)
+            .addParameter("EMP", emp)
+            .addParameter("ENT", ent)
+            .addParameter("EXE", exe)
+            .open();
+        TClientDataSet& ids = order->DataSet();
+        std::vector<int> found;
+        for (ids.First(); !ids.Eof(); ids.Next())
+            found.push_back(TEmpRecords::IntOf(ids.ValueByName("ID")));
+        for (int id : found)
+            ordens.DeleteRecordById(id);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "framework/Connection.hpp"
+
+class THorseRequest;
+class TRequestContent;
+struct TConLiquidacao;
+struct TConLiquidacaoDetalhe;
+
+// The withholdings (consignações) of a liquidation: what the save of a new liquidation books
+// for them and what its delete removes. A new liquidation's withholdings ("receita_extra",
+// "receita_orcamentaria") are settled by one automatic payment of the liquidation (negative
+// number) with its payment order; each becomes an extra-budget receipt or a budget revenue
+// entry of kind "C" with the bank rows the body carried, and a funding-source row of that
+// payment. Everything runs on the caller's connection, inside the caller's transaction; any
+// failure raises and the caller rolls the whole save back. The liquidation area reaches these
+// through TLiquidationLaterCalls (bound in TRegisterRouters::BindEntryPoints).
+class TLiquidationWithholdings {
+public:
+    // The withholdings of a new liquidation, after its master row and parts were saved. AModel
+    // holds the stored keys; its withholding objects come back as stored (numbers, ids, order
+    // and bank rows), and IdPagamentoRetencao and pagNumero name the automatic payment.
+    // ADesdobramento is the split of the first funding source, AIpc11 the exercise's IPC_11.
+    static void GeraRetencoes(TConLiquidacaoDetalhe& AModel, int ADesdobramento, int AIpc11,
+                              THorseRequest& Req, TRequestContent& ASnapshot,
+                              IConnection& AConnection);
+
+    // What the save of the stored liquidation ALiquidacao booked for its withholdings: the bank
+    // rows of its revenue entries and receipts, the untied withholdings themselves, and its
+    // automatic payment with that payment's funding-source rows and payment order.
+    static void ExcluiRetencoes(const TConLiquidacao& ALiquidacao, TRequestContent& ASnapshot,
+                                IConnection& AConnection);
+
+    // The detail's withholdings: the receipts and revenue entries of the liquidation the
+    // request's query names ("empNEmpenho", "liqNumero", "empAno") into receita_extra and
+    // receita_orcamentaria, as their lists answer them.
+    static void ListaRetencoes(TConLiquidacaoDetalhe& ADetalhe, THorseRequest& Req,
+                               IConnection& AConnection);
+
+    struct TRetencoes;
+
+private:
+    static void geraPagamentoRetencao(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
+                                      TRequestContent& ASnapshot, IConnection& AConnection);
+    static void geraOrdemPagamento(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
+                                   THorseRequest& Req, IConnection& AConnection);
+    static void geraReceitaExtra(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
+                                 int ADesdobramento, int AIpc11, TRequestContent& ASnapshot,
+                                 IConnection& AConnection);
+    static void geraLancamentosReceitaExtra(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
+                                            int ADesdobramento, int AIpc11,
+                                            TRequestContent& ASnapshot, IConnection& AConnection);
+    static void geraReceitaOrcamentaria(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
+                                        TRequestContent& ASnapshot, IConnection& AConnection);
+    static void geraLancamentosReceitaOrcamentaria(TRetencoes& ARetencoes,
+                                                   TRequestContent& ASnapshot,
+                                                   IConnection& AConnection);
+    static void geraFontesPagamento(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
+                                    IConnection& AConnection);
+};
