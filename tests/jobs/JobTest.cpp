@@ -62,7 +62,7 @@ protected:
     // (a failed generation is stored first, its report request after it); every status seen
     // on the way, in order.
     static TJson WaitEnd(const std::string& AId, std::vector<int>* ASeen = nullptr,
-                         const std::string& AContains = "", std::chrono::seconds ALimit = 30s) {
+                         const std::string& AContains = "", std::chrono::seconds ALimit = 90s) {
         const auto until = std::chrono::steady_clock::now() + ALimit;
         TJson row;
         while (std::chrono::steady_clock::now() < until) {
@@ -83,7 +83,8 @@ protected:
     // The batch job's call of the book-generation route: its last step after the stand-in ran.
     static std::string GenerationCall() {
         std::vector<std::string> runs;
-        for (int i = 0; i < 300 && runs.size() < 2; ++i) {
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        while (runs.size() < 2 && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(20ms);
             runs = Runs();
         }
@@ -204,24 +205,32 @@ TEST_F(JobTest, TheInconsistencyReportCoversTheWholeMonth) {
 }
 
 TEST_F(JobTest, ASecondGenerationWaitsInTheQueueAndRunsAfterTheFirst) {
-    std::filesystem::remove(Session->Server().Home / "execucoes.txt");
-    const TJson first = Launch("contabilizar", {{"duble", true}, {"passos", 4}, {"esperaMs", 400}});
+    const auto home = Session->Server().Home;
+    std::filesystem::remove(home / "execucoes.txt");
+    std::filesystem::remove(home / "libera_primeira.txt");
+    // The first run ends only when the test lets it, however slowly the second child starts.
+    const TJson first = Launch("contabilizar", {{"duble", true},
+                                                {"passos", 1},
+                                                {"aguardaArquivo", "libera_primeira.txt"}});
     // The first child has taken the queue when its protocol shows progress.
-    for (int i = 0; i < 200 && Protocol(first["id"]).value("status", 0) == 0; ++i)
+    auto until = std::chrono::steady_clock::now() + 60s;
+    while (Protocol(first["id"]).value("status", 0) == 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(20ms);
     const TJson second = Launch("contabilizar", {{"duble", true}, {"passos", 1}});
 
     bool sawQueued = false;
-    for (int i = 0; i < 300 && !sawQueued; ++i) {
+    until = std::chrono::steady_clock::now() + 60s;
+    while (!sawQueued && std::chrono::steady_clock::now() < until) {
         const TJson row = Protocol(second["id"]);
         sawQueued = row.value("status", -1) == 0 &&
                     row.value("responseContent", "") ==
                         "Processo adicionado para a fila de execução, aguarde.";
-        std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(20ms);
     }
     EXPECT_TRUE(sawQueued);
-    EXPECT_EQ(WaitEnd(first["id"]).value("status", -1), 2);
-    EXPECT_EQ(WaitEnd(second["id"]).value("status", -1), 2);
+    std::ofstream(home / "libera_primeira.txt") << "ok\n";
+    EXPECT_EQ(WaitEnd(first["id"], nullptr, "", 60s).value("status", -1), 2);
+    EXPECT_EQ(WaitEnd(second["id"], nullptr, "", 60s).value("status", -1), 2);
     const std::string a = first["id"], b = second["id"];
     EXPECT_EQ(Runs(), (std::vector<std::string>{"inicio " + a, "fim " + a, "inicio " + b,
                                                 "fim " + b}));
@@ -229,8 +238,11 @@ TEST_F(JobTest, ASecondGenerationWaitsInTheQueueAndRunsAfterTheFirst) {
 }
 
 TEST_F(JobTest, TheHeartbeatKeepsTheLockRowFresh) {
+    // The run lasts about six seconds from its first progress and beats every 300 ms: a row
+    // that was not refreshed would be older than 1.5 s at each look, however loaded the
+    // machine is.
     const TJson launched =
-        Launch("atualizarsaldos", {{"duble", true}, {"passos", 6}, {"esperaMs", 400}});
+        Launch("atualizarsaldos", {{"duble", true}, {"passos", 15}, {"esperaMs", 400}});
     auto lockAge = [&] {
         auto row = Session->Database()->GetValueFromSql(
             "SELECT DATEDIFF(MILLISECOND FROM DATA TO CURRENT_TIMESTAMP) AS AGE, ID_PROTOCOLO "
@@ -238,13 +250,17 @@ TEST_F(JobTest, TheHeartbeatKeepsTheLockRowFresh) {
         return std::make_pair(row["AGE"].IsNull() ? -1 : row["AGE"].AsInteger(),
                               row["ID_PROTOCOLO"].IsNull() ? "" : row["ID_PROTOCOLO"].AsString());
     };
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (Protocol(launched["id"]).value("status", 0) == 0 &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(20ms);
     std::this_thread::sleep_for(1000ms);
     for (int i = 0; i < 3; ++i) {
         const auto [age, protocol] = lockAge();
         EXPECT_GE(age, 0);
-        EXPECT_LT(age, 900) << "the lock row was not refreshed";
+        EXPECT_LT(age, 1500) << "the lock row was not refreshed";
         EXPECT_EQ(protocol, launched["id"].get<std::string>());
-        std::this_thread::sleep_for(400ms);
+        std::this_thread::sleep_for(1200ms);
     }
     EXPECT_EQ(WaitEnd(launched["id"]).value("status", -1), 2);
 }

@@ -6,7 +6,9 @@
 // and "valor" add "-p"/"-t" and its value). A request body with the member "duble" makes the
 // subsystem calls of the child stand-ins that follow it:
 //   "resultado": "sucesso" | "falha" | "excecao" | "aborta" | "aberto" (the protocol is left
-//                running), "passos": progress steps, "esperaMs": the time of each step.
+//                running), "passos": progress steps, "esperaMs": the time of each step,
+//   "aguardaArquivo": a file name in the program's folder the run waits for (up to two
+//                minutes) after its steps, so that a test decides when it ends.
 // Without "duble" the child calls the program's own subsystem entries.
 // Every stand-in run appends "inicio <protocol>" and "fim <protocol>" to "execucoes.txt" in
 // the program's folder, and POST "api/v1/torvane/contabil/contabilizar" (the book-generation
@@ -15,6 +17,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -52,6 +55,7 @@ struct TStandIn {
     std::string Result = "sucesso";
     int Steps = 1;
     int StepMs = 0;
+    std::string Gate;
 };
 
 TStandIn StandInOf(const TRequestContent& req) {
@@ -63,6 +67,7 @@ TStandIn StandInOf(const TRequestContent& req) {
     standIn.Result = body.value("resultado", std::string("sucesso"));
     standIn.Steps = body.value("passos", 1);
     standIn.StepMs = body.value("esperaMs", 0);
+    standIn.Gate = body.value("aguardaArquivo", std::string());
     return standIn;
 }
 
@@ -83,6 +88,10 @@ void Generation(TRequestContent& req, const std::string& AidProtocol, const std:
                                                    TtypeMessage::tmGroup, false);
         std::this_thread::sleep_for(std::chrono::milliseconds(standIn.StepMs));
     }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!standIn.Gate.empty() && !std::filesystem::exists(TProgramFolder::File(standIn.Gate)) &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     Record("fim " + AidProtocol);
     if (standIn.Result == "excecao")
         throw std::runtime_error("Falha de teste em " + AName + ".");
