@@ -23,6 +23,7 @@
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
+#include "server/core/SiaficDateCallback.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -477,10 +478,12 @@ void TConLiquidacaoAnulacaoController::Registry() {
     using TRegisterResource::GuardedRoute;
     const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
                         const std::string& AFailure, TRegisterHandler AWork) {
-        const TRegisterRoute route =
-            GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName), AFailure,
-                         std::move(AWork));
-        AddRoute(route.Method, route.Path, route.Handler);
+        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
+                                            AFailure, std::move(AWork));
+        // The writing routes post entries: the dated callback goes in front of them.
+        if (AMethod != TRouteMethod::Get)
+            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
+        AddRoute(route);
     };
     add(TRouteMethod::Get, "liquidacaoanul/", "doList",
         "Falha ao requisitar a anulação da liquidação", List);

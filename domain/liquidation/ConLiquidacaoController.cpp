@@ -39,6 +39,7 @@
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
+#include "server/core/SiaficDateCallback.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -811,6 +812,10 @@ void TConLiquidacaoController::doDeleteRecord(THorseRequest& Req, THorseResponse
 void TConLiquidacaoController::Registry() {
     using namespace ConLiquidacaoControllerDetail;
     using TRegisterResource::GuardedRoute;
+    // The writing routes post entries: the dated callback goes in front of them.
+    const auto Dated = [](TRegisterRoute ARoute) {
+        return TRegisterResource::WithCallback(std::move(ARoute), SiaficDateCallback);
+    };
     TRegisterResource::Register(TRegisterSpec<TConLiquidacao, TConLiquidacaoDAO>{
         .Prefix = kPrefix + "liquidacao",
         .Tag = kTag,
@@ -824,11 +829,11 @@ void TConLiquidacaoController::Registry() {
                          TagOf("doListRecibo"),
                          "Falha ao requisitar o valor disponivel para anular a liquidação ",
                          &TConLiquidacaoController::doListRecibo),
-            GuardedRoute(TRouteMethod::Post, Path("liquidacao"), TagOf("doInsertUpdate"),
-                         kSaveFailure, &TConLiquidacaoController::doInsertUpdate),
-            GuardedRoute(TRouteMethod::Put, Path("liquidacao/"), TagOf("doInsertUpdate"),
-                         kSaveFailure, &TConLiquidacaoController::doInsertUpdate),
-            GuardedRoute(TRouteMethod::Delete, Path("liquidacao/:id"), TagOf("doDeleteRecord"),
-                         "Falha ao excluir a  Liquidação.",
-                         &TConLiquidacaoController::doDeleteRecord)}});
+            Dated(GuardedRoute(TRouteMethod::Post, Path("liquidacao"), TagOf("doInsertUpdate"),
+                               kSaveFailure, &TConLiquidacaoController::doInsertUpdate)),
+            Dated(GuardedRoute(TRouteMethod::Put, Path("liquidacao/"), TagOf("doInsertUpdate"),
+                               kSaveFailure, &TConLiquidacaoController::doInsertUpdate)),
+            Dated(GuardedRoute(TRouteMethod::Delete, Path("liquidacao/:id"),
+                               TagOf("doDeleteRecord"), "Falha ao excluir a  Liquidação.",
+                               &TConLiquidacaoController::doDeleteRecord))}});
 }

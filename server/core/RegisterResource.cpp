@@ -23,6 +23,17 @@ void AddRoute(TRouteMethod AMethod, const std::string& APath, TRegisterHandler A
     }
 }
 
+void AddRoute(const TRegisterRoute& ARoute) {
+    for (const TRegisterCallback& callback : ARoute.Callbacks)
+        THorse::AddCallback(callback);
+    AddRoute(ARoute.Method, ARoute.Path, ARoute.Handler);
+}
+
+TRegisterRoute WithCallback(TRegisterRoute ARoute, TRegisterCallback ACallback) {
+    ARoute.Callbacks.push_back(std::move(ACallback));
+    return ARoute;
+}
+
 std::shared_ptr<IConnection> RequestConnection(THorseRequest& Req) {
     return TLibFunctionsDatabase::newConnection(Req);
 }

@@ -50,11 +50,17 @@ using TRegisterHandler = std::function<void(THorseRequest&, THorseResponse&)>;
 
 enum class TRouteMethod { Get, Post, Put, Delete };
 
-// A route registered as it is: the full path and its handler.
+// A route's own callback, run ahead of its handler (THorse::AddCallback); the third argument
+// goes on with the handler.
+using TRegisterCallback =
+    std::function<void(THorseRequest&, THorseResponse&, const std::function<void()>&)>;
+
+// A route registered as it is: the full path, its handler and the callbacks in front of it.
 struct TRegisterRoute {
     TRouteMethod Method = TRouteMethod::Get;
     std::string Path{};
     TRegisterHandler Handler{};
+    std::vector<TRegisterCallback> Callbacks{};
 };
 
 // The fixed texts of a register's answers.
@@ -111,6 +117,10 @@ namespace TRegisterResource {
 
 // THorse::Get, Post, Put or Delete.
 void AddRoute(TRouteMethod AMethod, const std::string& APath, TRegisterHandler AHandler);
+// ARoute with its callbacks (THorse::AddCallback), then its handler.
+void AddRoute(const TRegisterRoute& ARoute);
+// ARoute with ACallback in front of its handler, after the callbacks it already has.
+TRegisterRoute WithCallback(TRegisterRoute ARoute, TRegisterCallback ACallback);
 // The request's own connection (TLibFunctionsDatabase::newConnection(Req)).
 std::shared_ptr<IConnection> RequestConnection(THorseRequest& Req);
 // AExplicit when given, else "[<AClass>.<AMethod>]".
@@ -215,7 +225,7 @@ void Register(const TRegisterSpec<TRecord, TDAO>& ASpec) {
     }
 
     for (const TRegisterRoute& route : spec->Routes)
-        AddRoute(route.Method, route.Path, route.Handler);
+        AddRoute(route);
 }
 
 }  // namespace TRegisterResource

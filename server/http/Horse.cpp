@@ -6,6 +6,7 @@ struct TApplication {
     std::vector<THorseMiddleware> Middlewares;
     TRouter Router;
     THorse::TNoRouteHandler NoRoute;
+    std::vector<THorseMiddleware> PendingCallbacks;  // for the next route added
 };
 
 TApplication& App() {
@@ -38,6 +39,14 @@ void RunFrom(size_t index, THorseRequest& Req, THorseResponse& Res) {
         return;
     }
     chain[index](Req, Res, [index, &Req, &Res] { RunFrom(index + 1, Req, Res); });
+}
+
+// A route's own callbacks from AIndex on, then its handler.
+void RunCallbacks(const std::vector<THorseMiddleware>& ACallbacks, size_t AIndex,
+                  const THorseCallback& AHandler, THorseRequest& Req, THorseResponse& Res) {
+    if (AIndex == ACallbacks.size())
+        return AHandler(Req, Res);
+    ACallbacks[AIndex](Req, Res, [&, AIndex] { RunCallbacks(ACallbacks, AIndex + 1, AHandler, Req, Res); });
 }
 
 }  // namespace
@@ -78,9 +87,21 @@ void THorse::Delete(const std::string& APath, THorseCallback ACallback) {
     AddRoute("DELETE", APath, std::move(ACallback));
 }
 
+void THorse::AddCallback(THorseMiddleware ACallback) {
+    App().PendingCallbacks.push_back(std::move(ACallback));
+}
+
 void THorse::AddRoute(const std::string& AMethod, const std::string& APath,
                       THorseCallback ACallback) {
-    App().Router.Add(AMethod, APath, std::move(ACallback));
+    std::vector<THorseMiddleware> callbacks = std::move(App().PendingCallbacks);
+    App().PendingCallbacks.clear();
+    if (callbacks.empty())
+        return App().Router.Add(AMethod, APath, std::move(ACallback));
+    App().Router.Add(AMethod, APath,
+                     [callbacks = std::move(callbacks), handler = std::move(ACallback)](
+                         THorseRequest& Req, THorseResponse& Res) {
+                         RunCallbacks(callbacks, 0, handler, Req, Res);
+                     });
 }
 
 void THorse::SetNoRouteHandler(TNoRouteHandler AHandler) {
@@ -102,5 +123,6 @@ size_t THorse::MiddlewareCount() {
 void THorse::Clear() {
     App().Middlewares.clear();
     App().Router.Clear();
+    App().PendingCallbacks.clear();
     App().NoRoute = nullptr;
 }

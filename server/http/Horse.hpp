@@ -25,6 +25,10 @@ public:
     static void Delete(const std::string& APath, THorseCallback ACallback);
     static void AddRoute(const std::string& AMethod, const std::string& APath,
                          THorseCallback ACallback);
+    // A callback for the next route added, and that route only: a route runs its callbacks in
+    // the order they were added, each given Next, which goes on with the next one and last
+    // with the route's handler.
+    static void AddCallback(THorseMiddleware ACallback);
     // A route with a middleware of its own, run before its handler (after the global chain).
     static void Get(const std::string& APath, THorseMiddleware ARouteMiddleware,
                     THorseCallback ACallback);

@@ -122,4 +122,32 @@ TEST(HorseChainTest, RunsMembersAroundTheHandlerAndStopsWhereAsked) {
     THorse::Clear();
 }
 
+// A route's callbacks run in order before its handler, once each, and only for the route
+// added right after them.
+TEST(HorseChainTest, RouteCallbacksRunBeforeTheirRouteOnly) {
+    THorse::Clear();
+    std::string trace;
+    for (const char* name : {"c1", "c2"})
+        THorse::AddCallback([name, &trace](THorseRequest&, THorseResponse&, const TNext& Next) {
+            trace += std::string(name) + ">";
+            Next();
+        });
+    THorse::Post("/guarded", [&trace](THorseRequest&, THorseResponse& Res) {
+        trace += "guarded";
+        Res.Status(201).Send("g");
+    });
+    THorse::Get("/guarded", [&trace](THorseRequest&, THorseResponse&) { trace += "open"; });
+    for (const auto& [method, expected] :
+         {std::pair{"POST", "c1>c2>guarded"}, std::pair{"GET", "open"}}) {
+        trace.clear();
+        THorseRequest req;
+        req.Method = method;
+        req.PathInfo = "/guarded";
+        THorseResponse res;
+        THorse::Execute(req, res);
+        EXPECT_EQ(trace, expected) << method;
+    }
+    THorse::Clear();
+}
+
 }  // namespace
