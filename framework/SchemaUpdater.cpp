@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "framework/Ascii.hpp"
+#include "framework/Digests.hpp"
 #include "framework/FirebirdClient.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SchemaFiles.hpp"
@@ -205,6 +206,39 @@ void Apply(IConnection& AConnection) {
             SchemaUpdaterDetail::ApplyStatement(AConnection, file.Name, statement);
 }
 
+std::string Digest() {
+    std::string all;
+    for (const TSchemaFile& file : SchemaFiles()) {
+        all += file.Name;
+        all += '\0';
+        all += file.Sql;
+        all += '\0';
+    }
+    return TLibFunctions::GetMD5(all);
+}
+
+bool UpToDate(IConnection& AConnection) {
+    if (!SchemaUpdaterDetail::Exists(
+            AConnection, "SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = :NOME",
+            "TORVANE_ESQUEMA"))
+        return false;
+    auto dataset = AConnection.GetDataSet(
+        "SELECT 1 FROM TORVANE_ESQUEMA WHERE RESUMO = :RESUMO", false);
+    dataset->addParameter("RESUMO", TFieldValue(Digest()));
+    dataset->open();
+    return dataset->DataSet().RecordCount() > 0;
+}
+
+void ApplyIfChanged(IConnection& AConnection) {
+    if (UpToDate(AConnection))
+        return;
+    Apply(AConnection);
+    // Written only once every statement went in: a start cut short applies it all again.
+    AConnection.ExecuteSql("DELETE FROM TORVANE_ESQUEMA");
+    AConnection.ExecuteSql("INSERT INTO TORVANE_ESQUEMA (RESUMO) VALUES (?)",
+                           {TFieldValue(Digest())});
+}
+
 }  // namespace TSchemaUpdater
 
 namespace SchemaUpdaterDetail {
@@ -300,7 +334,7 @@ void Build(const TConnectionParams& AParams) {
     {
         auto connection = TDatabase::Create(building);
         connection->Connect();
-        TSchemaUpdater::Apply(*connection);
+        TSchemaUpdater::ApplyIfChanged(*connection);
     }
     SetForcedWrites(building, true);
     fs::rename(building.Database, AParams.Database);
@@ -324,7 +358,7 @@ bool PrepareLocal(const TConnectionParams& AParams, const TSchemaUpdater::TCompl
     auto connection = TDatabase::Create(AParams);
     connection->Connect();
     if (!created) {
-        TSchemaUpdater::Apply(*connection);
+        TSchemaUpdater::ApplyIfChanged(*connection);
         // A database whose first start was killed while it took its schema.
         if (ForcedWritesOff(*connection)) {
             connection.reset();
@@ -362,7 +396,7 @@ bool CreateOrUpdate(const TConnectionParams& AParams, const TComplete& AComplete
     // Only a local database is ever created: a server's refusal stands.
     auto connection = TDatabase::Create(AParams);
     connection->Connect();
-    Apply(*connection);
+    ApplyIfChanged(*connection);
     if (AComplete)
         AComplete(*connection);
     return false;

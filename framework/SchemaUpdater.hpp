@@ -26,6 +26,14 @@ std::vector<std::string> SplitStatements(const std::string& ASql);
 // transaction of its own. Raises TDatabaseError naming the file and the statement that failed.
 void Apply(IConnection& AConnection);
 
+// The digest of the schema files the program carries (their names and texts).
+std::string Digest();
+// Whether the connection's database last took, in full, the schema of this digest.
+bool UpToDate(IConnection& AConnection);
+// Apply, unless the database already took this very schema; then the digest is stored. A
+// restart of the same program thus costs one query instead of the whole schema.
+void ApplyIfChanged(IConnection& AConnection);
+
 // A local database that this folder shows was created and completed before (its completion
 // mark is there) and whose file is gone: it is never created again empty in its place. The
 // message (pt-BR) says so and what to do.

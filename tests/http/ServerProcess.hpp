@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,8 +83,14 @@ public:
     void Start(const std::vector<std::string>& arguments,
                const std::map<std::string, std::string>& environment = {}) {
         const std::string console = (Home / "console.txt").string();
+        const pid_t parent = getpid();
         Pid = fork();
         if (Pid == 0) {
+            // A test process that is killed (a time-out of the test runner) takes its server
+            // with it: an orphan would go on loading the machine and holding its port.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent)
+                _exit(127);
             setenv("TORVANE_HOME", Home.c_str(), 1);
             for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
             FILE* out = freopen(console.c_str(), "w", stdout);

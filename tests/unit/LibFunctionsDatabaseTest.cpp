@@ -144,6 +144,29 @@ TEST_P(SchemaUpdaterTest, AppliesTwiceAndAddsMissingColumns) {
               "Conceição");
 }
 
+// A database that took this very schema skips it; one whose digest differs (an older program's
+// schema) takes it again, what it lacks included.
+TEST_P(SchemaUpdaterTest, AppliesOnlyWhenTheSchemaChanged) {
+    auto database = test_database::TTestDatabase::Create(GetParam(), "schemadigest");
+    if (!database) GTEST_SKIP() << "servidor Firebird não configurado";
+    auto connection = database->Connect();
+    EXPECT_FALSE(TSchemaUpdater::UpToDate(*connection));
+    TSchemaUpdater::ApplyIfChanged(*connection);
+    EXPECT_TRUE(TSchemaUpdater::UpToDate(*connection));
+    const char* roles = "SELECT COUNT(*) QTD FROM RDB$ROLES WHERE RDB$ROLE_NAME = 'SUBADMIN'";
+    connection->ExecuteSql("DROP ROLE SUBADMIN");
+    TSchemaUpdater::ApplyIfChanged(*connection);
+    EXPECT_EQ(connection->GetValueFromSql(roles).at("QTD").AsInteger(), 0) << "skipped";
+
+    connection->ExecuteSql("UPDATE TORVANE_ESQUEMA SET RESUMO = 'versao anterior'");
+    EXPECT_FALSE(TSchemaUpdater::UpToDate(*connection));
+    TSchemaUpdater::ApplyIfChanged(*connection);
+    EXPECT_EQ(connection->GetValueFromSql(roles).at("QTD").AsInteger(), 1);
+    EXPECT_EQ(connection->GetValueFromSql("SELECT COUNT(*) QTD FROM TORVANE_ESQUEMA")
+                  .at("QTD").AsInteger(), 1);
+    EXPECT_TRUE(TSchemaUpdater::UpToDate(*connection));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SchemaUpdaterTest,
                          ::testing::Values(test_database::TEngine::Embedded,
                                            test_database::TEngine::Server),
