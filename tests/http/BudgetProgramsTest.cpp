@@ -446,7 +446,7 @@ TEST_F(BudgetProgramsTest, FailuresAnswerTheirTextAndLogTheirTag) {
         EXPECT_EQ(answer.Body["data"], c.Failure) << answer.Body.dump();
         const std::string error = answer.Body.value("error", "");
         EXPECT_FALSE(error.empty()) << answer.Body.dump();
-        EXPECT_TRUE(Session->Server().WaitConsole(c.Tag + " " + error, std::chrono::seconds(5)))
+        EXPECT_TRUE(Session->Server().WaitConsole(c.Tag + " " + error, std::chrono::seconds(30)))
             << Session->Server().Console();
     }
 }

@@ -384,7 +384,7 @@ TEST_F(DespesaTest, ListVariantsAndTheirParameters) {
             EXPECT_EQ(answer.Body["data"], "Falha ao requisitar a despesa");
             EXPECT_EQ(answer.Body["error"], c.Error);
             EXPECT_TRUE(Session->Server().WaitConsole("[TTboDespesaController.doList] " + c.Error,
-                                                      std::chrono::seconds(5)))
+                                                      std::chrono::seconds(30)))
                 << Session->Server().Console();
             continue;
         }

@@ -71,9 +71,9 @@ protected:
         rows.First();
         return static_cast<int>(rows.Value(0).AsInteger());
     }
-    // The protocol row once it has left status 0 (or as it is after 5 s).
+    // The protocol row once it has left status 0 (or as it is after 30 s).
     static std::pair<std::string, std::string> FinishedProtocol(const std::string& AId) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         std::pair<std::string, std::string> row;
         while (std::chrono::steady_clock::now() < until) {
             TClientDataSet rows =

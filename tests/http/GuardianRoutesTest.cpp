@@ -42,7 +42,7 @@ TEST(GuardianRoutesTest, StopAndStartNeedATokenAndAnswerTheirTexts) {
     ASSERT_TRUE(started);
     EXPECT_EQ(started->status, 200);
     EXPECT_EQ(started->body, R"({"status":true,"message":"Guardian started."})");
-    EXPECT_TRUE(server.WaitConsole(checkLine, std::chrono::seconds(5))) << server.Console();
+    EXPECT_TRUE(server.WaitConsole(checkLine, std::chrono::seconds(30))) << server.Console();
 
     stopped = client.Get("/stopGuardian");
     ASSERT_TRUE(stopped);

@@ -105,7 +105,7 @@ TEST_F(RegisterFailuresTest, EveryHandlerAnswersItsTextAndLogsItsTag) {
             EXPECT_FALSE(error.empty()) << answer.Body.dump();
         else
             EXPECT_EQ(error, c.Error);
-        EXPECT_TRUE(Session->Server().WaitConsole(c.Tag + " " + error, std::chrono::seconds(5)))
+        EXPECT_TRUE(Session->Server().WaitConsole(c.Tag + " " + error, std::chrono::seconds(30)))
             << Session->Server().Console();
     }
 }

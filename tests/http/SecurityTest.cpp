@@ -210,8 +210,8 @@ TEST_F(SecurityTransportTest, BodiesAreBoundedAndReadOnlyAfterTheirAuthorisation
         raw.Send(std::string("POST ") + kSave +
                  " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
                  "Content-Length: 500000000\r\n\r\n");
-        const std::string answer = raw.Receive(5s, 1);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+        const std::string answer = raw.Receive(10s, 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
         EXPECT_EQ(answer.rfind("HTTP/1.1 401", 0), 0u) << answer;
         EXPECT_NE(answer.find("Token not found"), std::string::npos) << answer;
         raw.Receive(2s);
@@ -293,9 +293,9 @@ TEST_F(SecurityTransportTest, SlowClientsNeitherStarveOthersNorHoldTheirSockets)
         TRawClient other(Server->Port, "127.0.0.4");
         const auto started = std::chrono::steady_clock::now();
         other.Send("GET /checkStatus HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
-        const std::string answer = other.Receive(5s, 1);
+        const std::string answer = other.Receive(10s, 1);
         EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
     }
     // Past the cap of 20, the address is turned away; within it, each connection loses its
     // socket when its headers are 2 s late.

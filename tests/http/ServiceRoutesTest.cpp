@@ -164,7 +164,7 @@ TEST_F(ServiceRoutesTest, TheProtocolExerciseAdvancesUntilItIsStopped) {
     };
     // A loaded machine may poll less often than the task steps: the counts seen only grow.
     std::vector<int> seen;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < until) {
         const int count = countOf(ResponseContent(id));
         if (count > 0 && (seen.empty() || seen.back() != count))

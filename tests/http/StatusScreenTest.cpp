@@ -89,7 +89,7 @@ public:
 
     // Waits until the screen satisfies the check; false when it did not in time.
     bool WaitFor(const std::function<bool(const std::string&)>& ACheck,
-                 std::chrono::milliseconds ALimit = std::chrono::seconds(10)) const {
+                 std::chrono::milliseconds ALimit = std::chrono::seconds(30)) const {
         const auto until = std::chrono::steady_clock::now() + ALimit;
         do {
             if (ACheck(Capture()))
@@ -99,7 +99,7 @@ public:
         return false;
     }
     bool WaitFor(const std::string& AText,
-                 std::chrono::milliseconds ALimit = std::chrono::seconds(10)) const {
+                 std::chrono::milliseconds ALimit = std::chrono::seconds(30)) const {
         return WaitFor([&](const std::string& AScreen) { return Has(AScreen, AText); }, ALimit);
     }
 

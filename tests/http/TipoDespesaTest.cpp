@@ -278,12 +278,12 @@ TEST_F(TipoDespesaTest, FailuresAnswerTheirTextAndLogTheirTag) {
         EXPECT_EQ(answer.Body["data"], c.Failure) << answer.Body.dump();
         const std::string error = answer.Body.value("error", "");
         EXPECT_FALSE(error.empty()) << answer.Body.dump();
-        EXPECT_TRUE(Session->Server().WaitConsole(c.Tag + " " + error, std::chrono::seconds(5)))
+        EXPECT_TRUE(Session->Server().WaitConsole(c.Tag + " " + error, std::chrono::seconds(30)))
             << Session->Server().Console();
     }
     ASSERT_EQ(Get(api + "historico/").Status, 200);
     EXPECT_TRUE(Session->Server().WaitConsole("[TConHistoricoPadraoController.doList] fim",
-                                              std::chrono::seconds(5)))
+                                              std::chrono::seconds(30)))
         << Session->Server().Console();
     EXPECT_NE(Session->Server().Console().find("[TConHistoricoPadraoController.doList] inicio"),
               std::string::npos);

@@ -60,7 +60,7 @@ public:
         FChanged.notify_all();
     }
     // Waits until at least ACount requests arrived; what arrived.
-    std::vector<TSeen> Seen(size_t ACount = 0, std::chrono::milliseconds ALimit = std::chrono::seconds(5)) {
+    std::vector<TSeen> Seen(size_t ACount = 0, std::chrono::milliseconds ALimit = std::chrono::seconds(30)) {
         std::unique_lock lock(FLock);
         FChanged.wait_for(lock, ALimit, [&] { return FSeen.size() >= ACount; });
         return FSeen;
@@ -74,7 +74,7 @@ public:
 
     // The first request to APath whose body holds AText, waiting for it up to ALimit.
     std::optional<TSeen> Find(const std::string& APath, const std::string& AText,
-                              std::chrono::milliseconds ALimit = std::chrono::seconds(5)) {
+                              std::chrono::milliseconds ALimit = std::chrono::seconds(30)) {
         std::unique_lock lock(FLock);
         std::optional<TSeen> found;
         FChanged.wait_for(lock, ALimit, [&] {

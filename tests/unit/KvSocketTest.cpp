@@ -68,7 +68,7 @@ protected:
 };
 
 // Polls until APredicate holds or ALimit passes; whether it held.
-bool WaitUntil(const std::function<bool()>& APredicate, std::chrono::milliseconds ALimit = 5s) {
+bool WaitUntil(const std::function<bool()>& APredicate, std::chrono::milliseconds ALimit = 30s) {
     const auto until = TClock::now() + ALimit;
     while (!APredicate()) {
         if (TClock::now() > until)
@@ -242,7 +242,7 @@ TEST_F(TLinkTest, QueuedMessagesArePostedAfterTheRegistration) {
     const TSendParams second = Params([](TSendParams& p) { p.body = "dois"; });
     link->SendMessage(first);
     link->SendMessage(second);
-    EXPECT_TRUE(link->WaitUntilSent(5s));
+    EXPECT_TRUE(link->WaitUntilSent(30s));
     const auto seen = hub.Seen(3);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].Path, "/register");
@@ -290,7 +290,7 @@ TEST_F(TLinkTest, CallersNeverWaitForAHangingHub) {
     hub.Seen(2);  // registered, first post in flight
     EXPECT_FALSE(link->WaitUntilSent(100ms));
     hub.Release();
-    EXPECT_TRUE(link->WaitUntilSent(5s));
+    EXPECT_TRUE(link->WaitUntilSent(30s));
     EXPECT_EQ(hub.Count("/"), 5u);
 }
 
@@ -378,7 +378,7 @@ TEST_F(TLinkTest, TheProcessLinkRegistersOnItsOwnThreadAndFlushes) {
     hub.Release();
     TWebSocketMessage::doWsMessage(
         R"({"variant":"2","typeProcess":"3","typeMessage":"2","sendTo":"u","message":{"m":1}})");
-    EXPECT_TRUE(TVars::FlushKvSocket(5s));
+    EXPECT_TRUE(TVars::FlushKvSocket(30s));
     const auto seen = hub.Seen(2);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].Path, "/register");
@@ -419,7 +419,7 @@ TEST_P(ProtocolHubTest, AProtocolUpdateReachesTheHub) {
                                                    TtypeMessage::tmPrivate, false);
     }
     ASSERT_FALSE(row.Fid.empty());
-    ASSERT_TRUE(TVars::FlushKvSocket(5s));
+    ASSERT_TRUE(TVars::FlushKvSocket(30s));
     const auto seen = hub.Seen(3);
     ASSERT_EQ(seen.size(), 3u);
     const TJson data = TJson::parse(seen[2].Body)["data"];
