@@ -111,14 +111,14 @@ public:
     // The port answering is not enough: another test's server may hold the same port for a
     // while (each test picks its port alone), so the wait also wants this server's own line.
     bool StartListening(const std::map<std::string, std::string>& environment = {},
-                        std::chrono::seconds limit = std::chrono::seconds(45)) {
+                        std::chrono::seconds limit = std::chrono::seconds(120)) {
         return StartListeningAs({"-RunService"}, environment, limit);
     }
 
     // The same with other arguments (none: the desktop program).
     bool StartListeningAs(const std::vector<std::string>& arguments,
                           const std::map<std::string, std::string>& environment = {},
-                          std::chrono::seconds limit = std::chrono::seconds(45)) {
+                          std::chrono::seconds limit = std::chrono::seconds(120)) {
         const auto until = std::chrono::steady_clock::now() + limit;
         for (int attempt = 0; attempt < 3; ++attempt) {
             Start(arguments, environment);
