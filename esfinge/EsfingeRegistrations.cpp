@@ -8,8 +8,6 @@ void TEsfingeLOAController::Registry() {}
 void TEsfingeLDOController::Registry() {}
 void TEsfingeExecucaoEmpenhoDTOController::Registry() {}
 void TEsfingeExecucaoEstornoEmpenhoDTOController::Registry() {}
-void TEsfingeExecucaoPagamentoEmpenhoDTOController::Registry() {}
-void TEsfingeExecucaoEstornoPagamentoDTOController::Registry() {}
 void TEsfingeLOAAlteracaoController::Registry() {}
 void TEsfingeRemessaLogControllerClass::Registry() {}
 void TEsfingeRegistrosContabeisMunicipaisController::Registry() {}

@@ -39,16 +39,6 @@ public:
     static void Registry();
 };
 
-class TEsfingeExecucaoPagamentoEmpenhoDTOController {
-public:
-    static void Registry();
-};
-
-class TEsfingeExecucaoEstornoPagamentoDTOController {
-public:
-    static void Registry();
-};
-
 class TEsfingeLOAAlteracaoController {
 public:
     static void Registry();

@@ -32,6 +32,31 @@ int InsertWithNextNumber(IConnection& AConnection, const std::string& ATable,
     }
 }
 
+int PreviousNumber(IConnection& AConnection, const std::string& ATable,
+                   const std::string& AKeyColumn, const std::string& AScope) {
+    std::string sql =
+        "SELECT COALESCE(MIN(" + AKeyColumn + "), 0) - 1 AS PREVIOUS_NUMBER FROM " + ATable;
+    if (!AScope.empty())
+        sql += " WHERE " + AScope;
+    return static_cast<int>(AConnection.GetValueFromSql(sql)["PREVIOUS_NUMBER"].AsInteger());
+}
+
+int InsertWithPreviousNumber(IConnection& AConnection, const std::string& ATable,
+                             const std::string& AKeyColumn,
+                             const std::function<void(int ANumber)>& AInsert,
+                             const std::string& AScope, int AAttempts) {
+    for (int attempt = 1;; ++attempt) {
+        const int number = PreviousNumber(AConnection, ATable, AKeyColumn, AScope);
+        try {
+            AInsert(number);
+            return number;
+        } catch (const TDatabaseError& e) {
+            if (!e.IsUniqueViolation() || attempt >= AAttempts)
+                throw;
+        }
+    }
+}
+
 void HoldNumbering(IConnection& AConnection, const std::string& AKey) {
     // The write waits while another transaction holds the row; once that one ends, the
     // read-committed retry writes the row's new version and holds it. The first save of a

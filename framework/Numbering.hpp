@@ -22,6 +22,18 @@ int InsertWithNextNumber(IConnection& AConnection, const std::string& ATable,
                          const std::function<void(int ANumber)>& AInsert,
                          const std::string& AScope = "", int AAttempts = 10);
 
+// The downward form, for series counted below zero: MIN - 1 of AKeyColumn over the rows of
+// AScope, or -1 when there is none (AScope should keep the series' own rows, "KEY < 0").
+int PreviousNumber(IConnection& AConnection, const std::string& ATable,
+                   const std::string& AKeyColumn, const std::string& AScope = "");
+
+// Calls AInsert with PreviousNumber until it does not fail with a unique violation (at most
+// AAttempts times) and gives the number it stored. Other failures reach the caller.
+int InsertWithPreviousNumber(IConnection& AConnection, const std::string& ATable,
+                             const std::string& AKeyColumn,
+                             const std::function<void(int ANumber)>& AInsert,
+                             const std::string& AScope = "", int AAttempts = 10);
+
 // Numbers that no key guards (document numbers shared by two tables, or columns an old
 // database may hold repeated) are taken while holding the row AKey of TORVANE_NUMERACAO until
 // the caller's transaction ends: two saves never compute the same greatest-plus-one. A save

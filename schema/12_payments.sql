@@ -5,9 +5,10 @@
 --
 -- A payment is numbered within exercise, entity and commitment (PAG_NUMERO): ordinary payments
 -- 1, 2, 3 ..., the withholding payments of liquidations and sibling-system lots -1, -2, -3 ....
--- A new number is taken while the save holds the commitment's row of TORVANE_NUMERACAO, so two
--- saves never take the same one; the unique key on the numbers that identify a payment (number,
--- commitment, entity, exercise, liquidation) keeps a row from being written over. The database
+-- A new number is the greatest (or, for withholding payments, the lowest) of the commitment
+-- plus (minus) one, inserted with a plain INSERT: the unique key on the numbering scope
+-- (number, commitment, entity, exercise) refuses a number a concurrent save took, and the next
+-- one is tried, so no row is written over or repeated. The database
 -- gives a new payment its ID, its journal entry (ID_LVRDIARIO) and its financial ledger posting
 -- (LVR_RAZAO_FINANCEIRO), from the sequence of the journal notes' bank-posting links, and the ID
 -- of its payment order (ID_OP), found by the numbers the order carries. The annulment, posting,
@@ -262,14 +263,23 @@ END^
 -- customer's database whose rows already repeat one keeps working without the constraint.
 EXECUTE BLOCK AS
 BEGIN
+    -- A payment's number is counted within its exercise, entity and commitment, so the key is
+    -- that scope: a concurrent save that took the same number is refused and takes the next.
+    -- The earlier key, which also held the liquidation, gives way to it.
     IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_CONSTRAINTS
-                   WHERE RDB$CONSTRAINT_NAME = 'UQ_CON_PAGAMENTO_NUMERO')
+                   WHERE RDB$CONSTRAINT_NAME = 'UQ_CON_PAGAMENTO_NUMERACAO')
         AND NOT EXISTS(SELECT 1 FROM CON_PAGAMENTO
-                       GROUP BY PAG_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, LIQ_NUMERO
+                       GROUP BY PAG_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO
                        HAVING COUNT(*) > 1)) THEN
+    BEGIN
+        IF (EXISTS(SELECT 1 FROM RDB$RELATION_CONSTRAINTS
+                   WHERE RDB$CONSTRAINT_NAME = 'UQ_CON_PAGAMENTO_NUMERO')) THEN
+            EXECUTE STATEMENT
+                'ALTER TABLE CON_PAGAMENTO DROP CONSTRAINT UQ_CON_PAGAMENTO_NUMERO';
         EXECUTE STATEMENT
-            'ALTER TABLE CON_PAGAMENTO ADD CONSTRAINT UQ_CON_PAGAMENTO_NUMERO'
-            || ' UNIQUE (PAG_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, LIQ_NUMERO)';
+            'ALTER TABLE CON_PAGAMENTO ADD CONSTRAINT UQ_CON_PAGAMENTO_NUMERACAO'
+            || ' UNIQUE (PAG_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO)';
+    END
     IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_CONSTRAINTS
                    WHERE RDB$CONSTRAINT_NAME = 'UQ_CON_OP_NUMERO')
         AND NOT EXISTS(SELECT 1 FROM CON_OP

@@ -8,6 +8,7 @@
 #include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
+#include "domain/payments/ConPagamentoController.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "framework/Ascii.hpp"

@@ -10,6 +10,7 @@
 #include "domain/budget/ConDecretosController.hpp"
 #include "domain/budget/ConDecretosLote.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
+#include "domain/payments/ConPagamentoController.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"

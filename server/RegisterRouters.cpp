@@ -73,7 +73,16 @@
 #include "domain/liquidation/LiquidationLaterCalls.hpp"
 #include "domain/liquidation/LiquidationValidation.hpp"
 #include "domain/lots/LotsRegistrations.hpp"
-#include "domain/payments/PaymentsRegistrations.hpp"
+#include "domain/payments/ConAdiantamentoController.hpp"
+#include "domain/payments/ConBeneficiosController.hpp"
+#include "domain/payments/ConDevolucaoAdiantamentoController.hpp"
+#include "domain/payments/ConPrestContasPublicidadeController.hpp"
+#include "domain/payments/ConPagamentoController.hpp"
+#include "domain/payments/PaymentLaterCalls.hpp"
+#include "domain/payments/ConPagamentoPrint.hpp"
+#include "domain/payments/ConPagamentoAnulController.hpp"
+#include "domain/payments/ConPagamentoAnulPrint.hpp"
+#include "domain/payments/ValidaContrapartidaDespesaController.hpp"
 #include "domain/pension/PensionRegistrations.hpp"
 #include "domain/registers/ConConvenioController.hpp"
 #include "domain/registers/ConHistoricoPadraoController.hpp"
@@ -90,10 +99,16 @@
 #include "domain/reinf/ReinfRegistrations.hpp"
 #include "domain/restos/RestosRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
+#include "domain/revenue/ConLancMovExtraReceitaController.hpp"
+#include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
+#include "domain/revenue/ConLancReceitaController.hpp"
+#include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "domain/revenue/LiquidationWithholdings.hpp"
+#include "domain/revenue/PaymentNoteReferences.hpp"
 #include "domain/revenue/RevenueRegistrations.hpp"
 #include "domain/treasury/ConCcLancamentosController.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
+#include "domain/treasury/ConContaCorrenteFonteDAO.hpp"
 #include "domain/treasury/ConDocumentoController.hpp"
 #include "domain/treasury/ConTransferenciaController.hpp"
 #include "domain/treasury/ContaCorrenteController.hpp"
@@ -101,7 +116,9 @@
 #include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/conTicagemController.hpp"
 #include "esfinge/EsfingeExecucaoEstornoLiquidacaoDTOController.hpp"
+#include "esfinge/EsfingeExecucaoEstornoPagamentoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoLiquidacaoDTOController.hpp"
+#include "esfinge/EsfingeExecucaoPagamentoEmpenhoDTOController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/LocalStorage.hpp"
@@ -501,6 +518,51 @@ void TRegisterRouters::BindEntryPoints() {
     TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req) {
         TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(Req);
     });
+    // The payments' withholdings, bank balances and rows and e-Sfinge export.
+    TPaymentLaterCalls::SalvaReceita.Bind(TConlancReceitaController::doSave);
+    TPaymentLaterCalls::SalvaReceitaExtra.Bind(TConLancMovExtraReceitaController::doSave);
+    TPaymentLaterCalls::SaldoContaFonte.Bind([](TRequestRef Req, IConnection& AConnection) {
+        return TConContaCorrenteFonteDAO(AConnection).getSaldoFinal(Req);
+    });
+    TPaymentLaterCalls::ListaFinanceiro.Bind([](TRequestRef Req, IConnection& AConnection) {
+        const auto list = TConCcLancamentosDAO(AConnection).getConCcLancamentos(Req, -1);
+        return list ? list->Items : std::vector<std::shared_ptr<TConCcLancamentos>>{};
+    });
+    TPaymentLaterCalls::ListaRetencoes.Bind([](THorseRequest& Req, IConnection& AConnection,
+                                               std::vector<TJson>& AOrcamentarias,
+                                               std::vector<TJson>& AExtras) {
+        if (const auto receipts =
+                TConLancMovExtraReceitaDAO(AConnection).getConLancMovExtraReceita(Req, false,
+                                                                                 false))
+            for (const auto& receipt : receipts->Items)
+                if (receipt)
+                    AExtras.push_back(receipt->Marshal());
+        if (const auto entries = TConLancReceitaDAO(AConnection).getConLancReceita(Req))
+            for (const auto& entry : entries->Items)
+                if (entry)
+                    AOrcamentarias.push_back(entry->Marshal());
+    });
+    TPaymentLaterCalls::EnviaPagamentoEsfinge.Bind([](const TRequestContent& Req) {
+        TEsfingeExecucaoPagamentoEmpenhoDTOController::doSendCallBack(Req);
+    });
+    // A saved payment annulment is handed to its e-Sfinge export; its detail shows the
+    // extra-budget receipts of a withholding payment's liquidation.
+    TPaymentAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req) {
+        TEsfingeExecucaoEstornoPagamentoDTOController::doSendCallBack(Req);
+    });
+    TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias.Bind(
+        [](THorseRequest& Req, IConnection& AConnection) {
+            std::vector<TJson> receipts;
+            if (const auto found = TConLancMovExtraReceitaDAO(AConnection)
+                                       .getConLancMovExtraReceita(Req, false, false))
+                for (const auto& receipt : found->Items)
+                    if (receipt)
+                        receipts.push_back(receipt->Marshal());
+            return receipts;
+        });
+    // The extra-budget receipts a payment-order note references.
+    TConPagamentoPrint::ReferenciaPagamento.Bind(
+        TPaymentNoteReferences::getReferenciaPagamentoReport);
     RegisterReportOperations();
 }
 
@@ -517,9 +579,12 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConEmpenhoPrint::RegisterReportOperations,
     TConLiquidacaoPrint::RegisterReportOperations,
     TConLiquidacaoAnulacaoPrint::RegisterReportOperations,
+    TConPagamentoPrint::RegisterReportOperations,
+    TConPagamentoAnulPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
     TConTransferenciaController::RegisterReportOperations,
-    TConEmendaParlamentarController::RegisterReportOperations};
+    TConEmendaParlamentarController::RegisterReportOperations,
+    TConPrestContasPublicidadeController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

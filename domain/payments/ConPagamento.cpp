@@ -1,5 +1,8 @@
 #include "domain/payments/ConPagamento.hpp"
 
+#include "domain/commitments/CommitmentJson.hpp"
+#include "framework/LibRtti.hpp"
+
 const std::vector<TEmpColumn>& TConPagamento::Columns() {
     using T = TConPagamento;
     using W = TEmpWrite;
@@ -72,4 +75,100 @@ const std::vector<TEmpColumn>& TConPagamento::Columns() {
 const TModelTable& TConPagamento::ModelTable() {
     static const TModelTable table = EmpModelTable<TConPagamento>("TConPagamento", Columns());
     return table;
+}
+
+namespace ConPagamentoDetail {
+
+template <typename T>
+int Append(std::vector<std::shared_ptr<T>>& AItems) {
+    AItems.push_back(std::make_shared<T>());
+    return static_cast<int>(AItems.size()) - 1;
+}
+
+int Append(std::vector<TJson>& AItems) {
+    AItems.push_back(TJson::object());
+    return static_cast<int>(AItems.size()) - 1;
+}
+
+// The objects of the array AMember of AJson as they came.
+std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
+    std::vector<TJson> objects;
+    const auto it = AJson.find(AMember);
+    if (it == AJson.end() || !it->is_array())
+        return objects;
+    for (const TJson& item : *it)
+        if (item.is_object())
+            objects.push_back(item);
+    return objects;
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> Plain(const TJson& AJson, const char* AMember) {
+    return TEmpJson::Items<T>(AJson, AMember, [](const TJson& A) { return JsonToModel<T>(A); });
+}
+
+}  // namespace ConPagamentoDetail
+
+std::shared_ptr<TConPagamentosDetalhe> TConPagamentosDetalhe::FromJson(const TJson& AJson) {
+    using namespace ConPagamentoDetail;
+    auto d = JsonToModel<TConPagamentosDetalhe>(AJson);
+    if (!AJson.is_object())
+        return d;
+    d->Ffinanceiro = Plain<TConCcLancamentos>(AJson, "financeiro");
+    d->FretencaoOrcamentaria = Objects(AJson, "retencaoOrcamentaria");
+    d->FretencaoExtraOrcamentaria = Objects(AJson, "retencaoExtraOrcamentaria");
+    d->FfontePagamento = Plain<TConPagamentoFonte>(AJson, "fontePagamento");
+    d->FOp = Plain<TConOp>(AJson, "op");
+    return d;
+}
+
+int TConPagamentosDetalhe::addFinanceiro() { return ConPagamentoDetail::Append(Ffinanceiro); }
+int TConPagamentosDetalhe::addReceitaOrcamentaria() {
+    return ConPagamentoDetail::Append(FretencaoOrcamentaria);
+}
+int TConPagamentosDetalhe::addReceitaExtra() {
+    return ConPagamentoDetail::Append(FretencaoExtraOrcamentaria);
+}
+int TConPagamentosDetalhe::addFontePagamento() {
+    return ConPagamentoDetail::Append(FfontePagamento);
+}
+int TConPagamentosDetalhe::addOP() { return ConPagamentoDetail::Append(FOp); }
+
+TJson TConPagamentosDetalhe::Marshal() const {
+    TJson json = TConPagamento::Marshal();
+    json["financeiro"] = TEmpJson::Array(Ffinanceiro);
+    json["retencaoOrcamentaria"] = TJson(FretencaoOrcamentaria);
+    json["retencaoExtraOrcamentaria"] = TJson(FretencaoExtraOrcamentaria);
+    json["fontePagamento"] = TEmpJson::Array(FfontePagamento);
+    json["op"] = TEmpJson::Array(FOp);
+    return json;
+}
+
+std::shared_ptr<TConPagamentosDetalhesLote> TConPagamentosDetalhesLote::FromJson(
+    const TJson& AJson) {
+    auto lot = std::make_shared<TConPagamentosDetalhesLote>();
+    lot->FConPagamentoLote = TEmpJson::Items<TConPagamentosDetalhe>(
+        AJson, "conPagamentoLote",
+        [](const TJson& A) { return TConPagamentosDetalhe::FromJson(A); });
+    return lot;
+}
+
+int TConPagamentosDetalhesLote::addPagLote() {
+    return ConPagamentoDetail::Append(FConPagamentoLote);
+}
+
+const TModelTable& TConPagamentosDetalhesLote::ModelTable() {
+    static const TModelTable table = MakeModelTable<TConPagamentosDetalhesLote>(
+        "TConPagamentosDetalhesLote", std::nullopt, std::nullopt, {});
+    return table;
+}
+
+TJson TConPagamentosDetalhesLote::Marshal() const {
+    return TJson{{"conPagamentoLote", TEmpJson::Array(FConPagamentoLote)}};
+}
+
+template <>
+std::shared_ptr<TConPagamentosDetalhesLote> JsonToModel<TConPagamentosDetalhesLote>(
+    const TJson& AJson) {
+    return TConPagamentosDetalhesLote::FromJson(AJson);
 }

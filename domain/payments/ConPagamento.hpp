@@ -2,7 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/payments/ConOp.hpp"
+#include "domain/payments/ConPagamentoFonte.hpp"
+#include "framework/Json.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
 
 // A payment of a liquidation of a commitment of the exercise (CON_PAGAMENTO). Within exercise,
@@ -84,3 +89,55 @@ struct TConPagamento : TModel<TConPagamento> {
 using TConPagamentos = std::vector<std::shared_ptr<TConPagamento>>;
 using TConPagamentosList = TModelListOf<TConPagamento>;
 inline constexpr const char* kConPagamentosMember = "conPagamentos";
+
+// The payment with its children: the body of the save (POST "pagamento", PUT "pagamento/"), of
+// each payment of a lot and the answer of the detail. The withholdings ("retencaoOrcamentaria",
+// "retencaoExtraOrcamentaria") are revenue entries and extra-budget receipts of an area after
+// this one: they are kept as the JSON objects the body (or their own save) gave.
+struct TConPagamentosDetalhe : TConPagamento {
+    TPaginacao Fpaginacao;
+    std::vector<std::shared_ptr<TConCcLancamentos>> Ffinanceiro;
+    std::vector<TJson> FretencaoOrcamentaria;
+    std::vector<TJson> FretencaoExtraOrcamentaria;
+    std::vector<std::shared_ptr<TConPagamentoFonte>> FfontePagamento;
+    std::vector<std::shared_ptr<TConOp>> FOp;
+
+    // The payment and its children of a JSON object; a child array the body leaves out is
+    // empty. Raises std::invalid_argument for values that do not convert.
+    static std::shared_ptr<TConPagamentosDetalhe> FromJson(const TJson& AJson);
+
+    int addFinanceiro();
+    int addReceitaOrcamentaria();
+    int addReceitaExtra();
+    int addFontePagamento();
+    int addOP();
+    void clearFinanceiro() { Ffinanceiro.clear(); }
+    void clearReceitaOrcamentaria() { FretencaoOrcamentaria.clear(); }
+    void clearReceitaExtra() { FretencaoExtraOrcamentaria.clear(); }
+    void clearFontePagamento() { FfontePagamento.clear(); }
+    void clearOp() { FOp.clear(); }
+    const TPaginacao& GetPaginacao() const { return Fpaginacao; }
+
+    TJson Marshal() const override;
+};
+
+using TConPagamentoDetalheArray = std::vector<std::shared_ptr<TConPagamentosDetalhe>>;
+
+// The body of POST "pagamentoLote": one payment per element of "conPagamentoLote".
+struct TConPagamentosDetalhesLote : TModel<TConPagamentosDetalhesLote> {
+    TPaginacao Fpaginacao;
+    TConPagamentoDetalheArray FConPagamentoLote;
+
+    static std::shared_ptr<TConPagamentosDetalhesLote> FromJson(const TJson& AJson);
+    int addPagLote();
+    void clearPagLote() { FConPagamentoLote.clear(); }
+    const TPaginacao& GetPaginacao() const { return Fpaginacao; }
+
+    static const TModelTable& ModelTable();
+    TJson Marshal() const override;
+};
+
+// The job binds the stored lot with its payments (TConPagamentosDetalhesLote::FromJson).
+template <>
+std::shared_ptr<TConPagamentosDetalhesLote> JsonToModel<TConPagamentosDetalhesLote>(
+    const TJson& AJson);

@@ -16,7 +16,6 @@
 namespace ConPagamentoDAODetail {
 
 constexpr const char* kTable = "CON_PAGAMENTO";
-constexpr const char* kMatching = "PAG_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, LIQ_NUMERO";
 constexpr const char* kReturning = "ID, ID_LVRDIARIO, LVR_RAZAO_FINANCEIRO, PAG_NUMERO";
 
 TKvDadosCompetencia Context(TRequestRef Req) {
@@ -208,36 +207,35 @@ TConPagamento& TConPagamentoDAO::Write(TConPagamento& AConPagamento,
         m.Fpag_numero = RowInt(rows, "PAG_NUMERO");
     };
     if (!isNew) {
-        take(TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
+        // An update writes the stored row of the payment's id, whatever numbers it now carries:
+        // a payment moved to another liquidation stays one row.
+        if (m.Fid == kNullInt || m.Fid < 1)
+            throw std::invalid_argument("Informe o pagamento a alterar.");
+        write.Names.push_back("ID");
+        write.Marks.push_back(":ID");
+        write.Set("ID", TFieldValue(m.Fid));
+        take(TEmpRecords::Run(FConnection, kTable, write, "ID", kReturning));
         return m;
     }
-    // A new payment: the next number of its commitment, in the withholding series when the
-    // received number is negative. Numbers are counted over the whole commitment while the
-    // number key of the payment also holds the liquidation, so the save holds the commitment's
-    // numbering row: a concurrent save waits and then counts this payment too. The payment is
-    // written with a plain INSERT, so no stored row is ever written over.
+    // A new payment: the next number of its commitment, in the withholding series (-1, -2 ...)
+    // when the received number is negative. The unique key on the numbering scope refuses a
+    // number a concurrent save took, and the next one is tried: no stored row is written over.
     const int exercicio = TEmpRecords::IntOf(m.Fexe_ano);
     const int entidade = TEmpRecords::IntOf(m.Fent_codigo);
     const int empenho = TEmpRecords::IntOf(m.Femp_n_empenho);
     const bool retencao = m.Fpag_numero != kNullInt && m.Fpag_numero < 0;
-    TNumbering::HoldNumbering(FConnection, "CON_PAGAMENTO_" + std::to_string(exercicio) + "_" +
-                                               std::to_string(entidade) + "_" +
-                                               std::to_string(empenho));
-    auto next = Open(FConnection,
-                     retencao ? "SELECT COALESCE(MIN(E.PAG_NUMERO), 0) - 1 AS NUMERO"
-                                " FROM CON_PAGAMENTO E WHERE E.PAG_NUMERO < 0"
-                                " AND E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
-                                " AND E.EMP_N_EMPENHO = :EMP"
-                              : "SELECT COALESCE(MAX(E.PAG_NUMERO), 0) + 1 AS NUMERO"
-                                " FROM CON_PAGAMENTO E WHERE E.PAG_NUMERO > 0"
-                                " AND E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
-                                " AND E.EMP_N_EMPENHO = :EMP",
-                     {{"EXE", TCreditorValues::Integer(exercicio)},
-                      {"ENT", TCreditorValues::Integer(entidade)},
-                      {"EMP", TCreditorValues::Integer(empenho)}});
-    next->DataSet().First();
-    write.Set("PAG_NUMERO", TFieldValue(RowInt(next->DataSet(), "NUMERO")));
-    take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+    const std::string scope = std::string(retencao ? "PAG_NUMERO < 0" : "PAG_NUMERO > 0") +
+                              " AND EXE_ANO = " + std::to_string(exercicio) +
+                              " AND ENT_CODIGO = " + std::to_string(entidade) +
+                              " AND EMP_N_EMPENHO = " + std::to_string(empenho);
+    const auto insert = [&](int ANumber) {
+        write.Set("PAG_NUMERO", TFieldValue(ANumber));
+        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+    };
+    if (retencao)
+        TNumbering::InsertWithPreviousNumber(FConnection, kTable, "PAG_NUMERO", insert, scope);
+    else
+        TNumbering::InsertWithNextNumber(FConnection, kTable, "PAG_NUMERO", insert, scope);
     return m;
 }
 
@@ -480,8 +478,8 @@ std::shared_ptr<IDataSet> TConPagamentoDAO::getDesembolsoPlanoUnicoDTO(TRequestR
     }
 }
 
-void TConPagamentoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,
-                                    int AEmpAno) {
+void TConPagamentoDAO::setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo,
+                                    int AExeAno) {
     using namespace ConPagamentoDAODetail;
     Execute(FConnection,
             "UPDATE CON_PAGAMENTO E SET E.ID_REMESSA = ? WHERE E.EXE_ANO = ?"

@@ -26,8 +26,8 @@ public:
     // pag_numero of 0 (or no value) takes the greatest positive number plus one, a negative one
     // the lowest negative number minus one (-1 first); the received negative value only chooses
     // the series. A number another save takes meanwhile is never written over nor repeated.
-    // tpPut writes the payment of the model's number, commitment, entity, exercise and
-    // liquidation (inserting it when there is none). Sets id, id_lvrdiario,
+    // tpPut writes the stored payment of the model's id (its numbers and liquidation may
+    // change; it stays one row). Sets id, id_lvrdiario,
     // lvr_razao_financeiro and pag_numero from the stored row. A date that is none fails
     // before anything is written.
     TConPagamento& AppendEditRecord(TConPagamento& AConPagamento, TTipoAcaoGravar ATipoAcaoGravar,
@@ -58,9 +58,9 @@ public:
     // only while not sent.
     std::shared_ptr<IDataSet> getPagamentoEmpenhoDTO(TRequestRef Req);
     std::shared_ptr<IDataSet> getDesembolsoPlanoUnicoDTO(TRequestRef Req);
-    // Stamps the e-Sfinge remittance on the payment (or restos payment) with that ID when it
-    // has none yet.
-    void setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo, int AEmpAno);
+    // Stamps the e-Sfinge remittance on the payment (or restos payment) with that ID of the
+    // exercise AExeAno and commitment year AEmpAno when it has none yet.
+    void setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo, int AExeAno);
 
 private:
     TConPagamento& Write(TConPagamento& AConPagamento, TTipoAcaoGravar ATipoAcaoGravar,

@@ -35,8 +35,9 @@ std::string Descriptions(bool ADetail) {
            " AND TFS.VERSAO_ESTADO = :PF_UF)";
 }
 
-// The payment's source rows with the sources of its commitment and the amount annulled of the
-// payment (distinct annulled amounts once each, the payment's total on each of its rows).
+// The payment's source rows, one output row per stored row: the classification shown is that of
+// the commitment's source row that matches the row's use, source and split (else the
+// commitment's first), and the amount annulled of the payment counts every annulment row.
 std::string SourceRows() {
     return "SELECT L.PAG_NUMERO, L.EMP_N_EMPENHO, L.EXE_ANO, L.ENT_CODIGO, L.LIQ_NUMERO, L.SEQ,"
            " L.TIPO, L.COC_CODIGO, EF.IDUSO, EF.FONTE, EF.DESDOBRAMENTO, L.COD_REDUZIDO, L.VALOR,"
@@ -47,10 +48,13 @@ std::string SourceRows() {
            " TFS.DESTREC_DESCRICAO, CP.ID_LVRDIARIO, L.NUM_DAM"
            " FROM CON_PAGAMENTO_FONTE L"
            " JOIN CON_PAGAMENTO CP ON (L.ID_PAGAMENTO = CP.ID)"
-           " JOIN CON_EMPENHO_FONTE EF ON (CP.ID_EMPENHO = EF.ID_EMPENHO)" +
+           " JOIN CON_EMPENHO_FONTE EF ON (EF.ID = (SELECT FIRST 1 E2.ID"
+           " FROM CON_EMPENHO_FONTE E2 WHERE E2.ID_EMPENHO = CP.ID_EMPENHO"
+           " ORDER BY IIF(E2.IDUSO = L.IDUSO AND E2.FONTE = L.FONTE"
+           " AND E2.DESDOBRAMENTO = L.DESDOBRAMENTO, 0, 1), E2.ID))" +
            Descriptions(false) +
            " LEFT JOIN (SELECT D.ID_PAGAMENTO, SUM(D.VALOR_ANULADO) AS VALOR_ANULADO FROM ("
-           "SELECT DISTINCT CPA.ID_PAGAMENTO, COALESCE(CPAF.ANULADO, 0) AS VALOR_ANULADO"
+           "SELECT CPA.ID_PAGAMENTO, COALESCE(CPAF.ANULADO, 0) AS VALOR_ANULADO"
            " FROM CON_PAGAMENTO_ANUL CPA"
            " JOIN CON_PAGAMENTO_ANUL_FONTE CPAF ON (CPA.ID = CPAF.ID_PAGAMENTOANU)"
            " WHERE CPA.EXE_ANO = :PF_EXE AND CPA.ENT_CODIGO = :PF_ENT) D"

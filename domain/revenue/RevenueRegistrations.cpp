@@ -3,10 +3,8 @@
 void TAnulReceitasFonteController::Registry() {}
 void TConDativaInscricaoController::Registry() {}
 void TConlancReceitaAnulacaoController::Registry() {}
-void TConlancReceitaController::Registry() {}
 void TItemLoteReceitaController::Registry() {}
 void TValidaContrapartidaReceitaController::Registry() {}
-void TConLancMovExtraReceitaController::Registry() {}
 void TconSelContasExtrasController::Registry() {}
 void TConLancMovimentoExtraController::Registry() {}
 void TTboRecursosFederaisController::Registry() {}

@@ -18,22 +18,12 @@ public:
     static void Registry();
 };
 
-class TConlancReceitaController {
-public:
-    static void Registry();
-};
-
 class TItemLoteReceitaController {
 public:
     static void Registry();
 };
 
 class TValidaContrapartidaReceitaController {
-public:
-    static void Registry();
-};
-
-class TConLancMovExtraReceitaController {
 public:
     static void Registry();
 };

@@ -1,0 +1,188 @@
+#include "domain/payments/ConBeneficiosDAO.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/ClientData.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/Numbering.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+
+namespace ConBeneficiosDAODetail {
+
+constexpr const char* kTable = "CON_BENEFICIOS";
+constexpr const char* kReturning = "CODIGO, EMP_N_EMPENHO";
+// Benefits are paid through commitments of this expense element.
+constexpr const char* kElemento =
+    " AND (D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4) = '3.3.90.48'";
+
+std::string SQLBase() {
+    return std::string(
+               "SELECT B.CODIGO, B.EXE_ANO, B.ENT_CODIGO, B.EMP_N_EMPENHO, B.CDPESSOA,"
+               " B.DATA_PRESTACAO_CONTAS, B.VALOR_PRESTACAO_CONTAS, B.APROVACAO_PRESTACAO_CONTAS,"
+               " B.MOT_NAPROV_PRESTACAO_CONTAS, B.PROVIDENCIAS_PRESTACAO_CONTAS, B.ID_EMPENHO,"
+               " E.EMP_DATA, E.EMP_VALOR, C.CRE_NOME"
+               " FROM CON_BENEFICIOS B"
+               " JOIN CON_EMPENHO E ON (E.ID = B.ID_EMPENHO)"
+               " JOIN CON_CREDOR C ON (E.CRE_CODIGO = C.CRE_CODIGO)"
+               " JOIN TBO_DESPESA D ON (E.ID_DESPESA = D.ID)"
+               " WHERE B.EXE_ANO = :BEN_EXE") +
+           kElemento + " AND B.ENT_CODIGO = :BEN_ENT";
+}
+
+std::string SQLPesquisa() {
+    return std::string(
+               "SELECT E.EMP_N_EMPENHO, E.EMP_DATA, E.EMP_VALOR, E.ID AS ID_EMPENHO,"
+               " C.CRE_CODIGO CDPESSOA, C.CRE_NOME"
+               " FROM CON_EMPENHO E"
+               " JOIN CON_CREDOR C ON (E.CRE_CODIGO = C.CRE_CODIGO)"
+               " JOIN TBO_DESPESA D ON (E.ID_DESPESA = D.ID)"
+               " LEFT JOIN CON_BENEFICIOS B ON (E.ID = B.ID_EMPENHO)"
+               " WHERE E.EXE_ANO = :BEN_EXE AND E.ENT_CODIGO = :BEN_ENT") +
+           kElemento + " AND B.CODIGO IS NULL";
+}
+
+TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("BEN_EXE", dados.exercicio);
+    scope.Set("BEN_ENT", dados.entidade);
+    return scope;
+}
+
+// The code of the stored record that the condition finds; 0 when none.
+int StoredCode(IConnection& AConnection, const std::string& ACondition,
+               const std::vector<std::pair<std::string, TFieldValue>>& AValues) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT FIRST 1 CODIGO FROM CON_BENEFICIOS WHERE " + ACondition, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return 0;
+    row.First();
+    const int code = TEmpRecords::IntOf(row.ValueByName("CODIGO"));
+    return code == kNullInt ? 0 : code;
+}
+
+}  // namespace ConBeneficiosDAODetail
+
+std::shared_ptr<TConBeneficiossList> TConBeneficiosDAO::getConBeneficios(TRequestRef Req) {
+    using namespace ConBeneficiosDAODetail;
+    return TEmpRecords::List<TConBeneficios>(Req, FConnection, SQLBase(), kConBeneficiossMember,
+                                             Scope(Req), " ORDER BY TMP.CODIGO", true);
+}
+
+std::shared_ptr<TConBeneficiossList> TConBeneficiosDAO::getConBeneficiosPesquisa(
+    TRequestRef Req) {
+    using namespace ConBeneficiosDAODetail;
+    auto list = TEmpRecords::List<TConBeneficios>(Req, FConnection, SQLPesquisa(),
+                                                  kConBeneficiossMember, Scope(Req),
+                                                  " ORDER BY TMP.EMP_N_EMPENHO", true);
+    if (list)
+        for (const auto& item : list->Items) item->Fcodigo = 0;
+    return list;
+}
+
+TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBeneficios,
+                                                    TTipoAcaoGravar ATipoAcaoGravar,
+                                                    TRequestRef Req) {
+    using namespace ConBeneficiosDAODetail;
+    TConBeneficios& m = AConBeneficios;
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TEmpRecords::TWrite write = TEmpRecords::Prepare(
+        m, TConBeneficios::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return;
+        rows.First();
+        m.Fcodigo = TEmpRecords::IntOf(rows.ValueByName("CODIGO"));
+        m.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
+    };
+    const auto update = [&](int ACode) {
+        write.Set("CODIGO", TFieldValue(ACode));
+        take(TEmpRecords::Run(FConnection, kTable, write, "CODIGO", kReturning));
+    };
+    // One record per commitment and beneficiary: the stored one is updated under its own code.
+    const int byPair = StoredCode(
+        FConnection,
+        "EXE_ANO IS NOT DISTINCT FROM :EXE AND ENT_CODIGO IS NOT DISTINCT FROM :ENT"
+        " AND EMP_N_EMPENHO IS NOT DISTINCT FROM :EMP AND CDPESSOA IS NOT DISTINCT FROM :PES",
+        {{"EXE", TFieldValue(m.Fexe_ano)},
+         {"ENT", TFieldValue(m.Fent_codigo)},
+         {"EMP", TFieldValue(m.Femp_n_empenho)},
+         {"PES", TFieldValue(m.Fcdpessoa)}});
+    if (byPair > 0) {
+        update(byPair);
+        return m;
+    }
+    // A change of commitment or beneficiary: the record of the code, when it is one of the
+    // same entity and exercise.
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut && m.Fcodigo > 0) {
+        const int byCode = StoredCode(
+            FConnection,
+            "CODIGO = :COD AND EXE_ANO IS NOT DISTINCT FROM :EXE"
+            " AND ENT_CODIGO IS NOT DISTINCT FROM :ENT",
+            {{"COD", TFieldValue(m.Fcodigo)},
+             {"EXE", TFieldValue(m.Fexe_ano)},
+             {"ENT", TFieldValue(m.Fent_codigo)}});
+        if (byCode > 0) {
+            update(byCode);
+            return m;
+        }
+    }
+    TNumbering::InsertWithNextNumber(FConnection, kTable, "CODIGO", [&](int ANumber) {
+        write.Set("CODIGO", TFieldValue(ANumber));
+        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+    });
+    return m;
+}
+
+bool TConBeneficiosDAO::DeleteRecordById(int Aid) {
+    return TEmpRecords::DeleteWhere(FConnection, ConBeneficiosDAODetail::kTable, "CODIGO", Aid);
+}
+
+TReturnError TConBeneficiosDAO::VerificaExclusao(TRequestRef Req, int Aid) {
+    TReturnError result;
+    try {
+        TKvDadosCompetencia dados;
+        GetDadosCompetencia(Req, dados);
+        auto rows = FConnection.GetDataSet(
+            "SELECT DATA_PRESTACAO_CONTAS FROM CON_BENEFICIOS WHERE CODIGO = :COD"
+            " AND ENT_CODIGO = :ENT",
+            false);
+        rows->addParameter("COD", Aid).addParameter("ENT", dados.entidade).open();
+        result.Clear();
+        int mes = 0, ano = 0;
+        TClientDataSet& row = rows->DataSet();
+        if (!row.IsEmpty()) {
+            row.First();
+            const TFieldValue data = row.ValueByName("DATA_PRESTACAO_CONTAS");
+            if (!data.IsNull()) {
+                const TDateTime::TParts parts = data.AsDateTime().Decode();
+                mes = parts.Month;
+                ano = parts.Year;
+            }
+        }
+        if (mes != dados.competencia)
+            result.add(nullptr, "dataPrestacaoContas",
+                       "Você está tentando excluir um lançamento com a data no mês de " +
+                           std::string(MonthName(mes)) +
+                           ". Não é permitido excluir o lançamento fora do mês selecionado no "
+                           "momento");
+        if (ano != dados.exercicio)
+            result.add(nullptr, "dataPrestacaoContas",
+                       "Você está tentando  excluir um lançamento com a data fora do exercício "
+                       "selecionado. Não é permitido excluir um lançamento  fora do exercício "
+                       "selecionado no momento");
+        result.status = result.errorCount() == 0;
+    } catch (const std::exception& e) {
+        result.Clear();
+        result.add(nullptr, "undefined", e.what());
+        result.status = false;
+    }
+    return result;
+}

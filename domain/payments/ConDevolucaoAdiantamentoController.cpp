@@ -1,0 +1,698 @@
+#include "domain/payments/ConDevolucaoAdiantamentoController.hpp"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/LibValida.hpp"
+#include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
+#include "domain/commitments/ConEmpenhoFonteDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
+#include "domain/liquidation/ConLiquidacaoFonteDAO.hpp"
+#include "domain/payments/ConDevolucaoAdiantamentoDAO.hpp"
+#include "domain/payments/ConPagamentoAnulDAO.hpp"
+#include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
+#include "domain/payments/ConPagamentoFonteDAO.hpp"
+#include "domain/payments/PaymentLaterCalls.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/Json.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/core/SiaficDateCallback.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace ConDevolucaoAdiantamentoControllerDetail {
+
+const std::string kPrefix = "api/v1/torvane/contabil/devolucaoadiantamento/";
+const std::string kTag = "TConDevolucaoAdiantamentoController";
+const std::string kListFailure = "Falha ao requisitar a devolução de adiantamento";
+const std::string kSaveFailure = "Não foi possível salvar o empenho";
+const std::string kNaoLocalizada = "Devolução não localizada.";
+const std::string kNotFound = "Devolução de adiantamento não encontrado.";
+const std::string kSemSaldo = "Este pagamento não possui saldo disponivel para devolução.";
+// Codes of the book-generation queue: commitment annulment, liquidation annulment, payment
+// annulment (and refund of an advance).
+constexpr int kTabelaAnulacaoEmpenho = 12;
+constexpr int kTabelaAnulacaoLiquidacao = 14;
+constexpr int kTabelaAnulacaoPagamento = 16;
+// The mark of the annulments a refund writes.
+const std::string kAutomatica = "D";
+
+std::string TagOf(const char* AMethod) {
+    return "[" + kTag + "." + AMethod + "]";
+}
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+TKvDadosCompetencia Context(THorseRequest& Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+double Cut(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+// Amounts are added as fixed-point values of four decimals.
+struct TSum4 {
+    long long Units = 0;
+    void Add(double AValue) { Units += std::llround(AValue * 10000.0); }
+    double Value() const { return static_cast<double>(Units) / 10000.0; }
+};
+
+std::string NomeMes(int AMonth) {
+    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                        "Maio",     "Junho",     "Julho",    "Agosto",
+                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
+    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
+}
+
+// A pt-BR date ("dd/mm/yyyy"); raises the parser's message for any other text.
+TDateTime::TParts DateParts(const std::string& AText) {
+    const auto date = TryStrToDate(TAscii::Trim(AText));
+    if (!date)
+        throw std::invalid_argument("Data inválida '" + AText + "'");
+    return date->DateOnly().Decode();
+}
+
+// The first 500 characters (code points) of a text.
+std::string First500(const std::string& AText) {
+    size_t count = 0;
+    for (size_t i = 0; i < AText.size(); ++i) {
+        if ((static_cast<unsigned char>(AText[i]) & 0xC0) != 0x80 && count++ == 500)
+            return AText.substr(0, i);
+    }
+    return AText;
+}
+
+// "'text'" with inner apostrophes doubled.
+std::string Quoted(const std::string& AText) {
+    std::string quoted = "'";
+    for (char c : AText) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+
+struct TJsonData : IJsonMarshal {
+    TJson Value;
+    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
+    TJson Marshal() const override { return Value; }
+};
+
+// A stored refund of the request's entity and exercise: what its save wrote.
+struct TStored {
+    bool Found = false;
+    int Id = 0;
+    int DanuCodigo = 0;
+    double DanuValor = 0;
+    int EmpNEmpenho = 0;
+    int LiqNumero = 0;
+    int PagNumero = 0;
+    int PanuNumero = 0;
+    int AnuCodigo = 0;
+    int IdPagamentoanul = 0;
+    int IdLiquidacaoanul = 0;
+    int IdEmpenhoAnul = 0;
+    int LvrRazaoFinanceiro = 0;
+};
+
+TStored StoredRefund(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
+    TStored stored;
+    auto rows = AConnection.GetDataSet(
+        "SELECT ID, DANU_CODIGO, DANU_VALOR, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, PANU_NUMERO,"
+        " ANU_CODIGO, ID_PAGAMENTOANUL, ID_LIQUIDACAOANUL, ID_EMPENHO_ANUL,"
+        " DANU_LVR_RAZAO_FINANCEIRO FROM CON_DEVOLUCAO_ADIANTAMENTO"
+        " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("ID", AId)
+        .addParameter("ENT", ADados.entidade)
+        .addParameter("EXE", ADados.exercicio)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return stored;
+    row.First();
+    const auto integer = [&](const char* AColumn) {
+        const int value = TEmpRecords::IntOf(row.ValueByName(AColumn));
+        return value == kNullInt ? 0 : value;
+    };
+    stored.Found = true;
+    stored.Id = integer("ID");
+    stored.DanuCodigo = integer("DANU_CODIGO");
+    const TFieldValue valor = row.ValueByName("DANU_VALOR");
+    stored.DanuValor = valor.IsNull() ? 0 : valor.AsFloat();
+    stored.EmpNEmpenho = integer("EMP_N_EMPENHO");
+    stored.LiqNumero = integer("LIQ_NUMERO");
+    stored.PagNumero = integer("PAG_NUMERO");
+    stored.PanuNumero = integer("PANU_NUMERO");
+    stored.AnuCodigo = integer("ANU_CODIGO");
+    stored.IdPagamentoanul = integer("ID_PAGAMENTOANUL");
+    stored.IdLiquidacaoanul = integer("ID_LIQUIDACAOANUL");
+    stored.IdEmpenhoAnul = integer("ID_EMPENHO_ANUL");
+    stored.LvrRazaoFinanceiro = integer("DANU_LVR_RAZAO_FINANCEIRO");
+    return stored;
+}
+
+// The refunded payment of the request's entity and exercise gives the IDs of the payment, its
+// liquidation and its commitment; the body's are kept when there is none.
+void ResolvePagamento(TConDevolucaoAdiantamento& AModel, IConnection& AConnection) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT ID, ID_LIQUIDACAO, ID_EMPENHO FROM CON_PAGAMENTO WHERE PAG_NUMERO = :PAG"
+        " AND LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+        " AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("PAG", AModel.Fpag_numero)
+        .addParameter("LIQ", AModel.Fliq_numero)
+        .addParameter("EMP", AModel.Femp_n_empenho)
+        .addParameter("ENT", AModel.Fent_codigo)
+        .addParameter("EXE", AModel.Fexe_ano)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return;
+    row.First();
+    AModel.Fid_pagamento = TEmpRecords::IntOf(row.ValueByName("ID"));
+    AModel.Fid_liquidacao = TEmpRecords::IntOf(row.ValueByName("ID_LIQUIDACAO"));
+    AModel.Fid_empenho = TEmpRecords::IntOf(row.ValueByName("ID_EMPENHO"));
+}
+
+bool Exists(IConnection& AConnection, const char* ATable, int AId) {
+    auto rows =
+        AConnection.GetDataSet(std::string("SELECT ID FROM ") + ATable + " WHERE ID = :ID", false);
+    rows->addParameter("ID", AId).open();
+    return !rows->DataSet().IsEmpty();
+}
+
+// Removes what the save of a stored refund wrote beside its row: its bank postings, its
+// payment, liquidation and commitment annulments and their source rows. Inside the caller's
+// transaction.
+void RemoveChildren(const TStored& AStored, IConnection& AConnection, THorseRequest& Req) {
+    TRequestContent snapshot(&Req);
+    if (AStored.LvrRazaoFinanceiro > 0)
+        TTreasuryCalls::ExcluiLancamentosPorLvr(AStored.LvrRazaoFinanceiro, snapshot, AConnection);
+    if (AStored.IdPagamentoanul > 0) {
+        TConPagamentoAnulFonteDAO(AConnection).DeleteRecordByIdPagAnul(AStored.IdPagamentoanul);
+        TConPagamentoAnulDAO(AConnection).DeleteRecordById(AStored.IdPagamentoanul);
+    }
+    if (AStored.IdLiquidacaoanul > 0) {
+        TConLiquidacaoAnulacaoFonteDAO(AConnection).DeleteRecordById(AStored.IdLiquidacaoanul);
+        // An annulment of a month sent to the audit court stays: so does the refund.
+        if (Exists(AConnection, "CON_LIQUIDACAO_ANULACAO", AStored.IdLiquidacaoanul) &&
+            !TConLiquidacaoAnulacaoDAO(AConnection).DeleteRecordById(AStored.IdLiquidacaoanul))
+            throw std::runtime_error(
+                "A anulação de liquidação da devolução de adiantamento não pode ser excluída.");
+    }
+    if (AStored.IdEmpenhoAnul > 0) {
+        TConEmpenhoAnulacaoFonteDAO(AConnection).DeleteRecordByEmpenhoAnul(AStored.IdEmpenhoAnul);
+        TConEmpenhoAnulacaoDAO(AConnection).DeleteRecordById(AStored.IdEmpenhoAnul);
+    }
+}
+
+// The refund's bank postings: operation "CD" into each row's account for the row's own value,
+// tied to the refund's ledger posting and journal entry. The document number of the last row
+// is the refund's.
+void GravaFinanceiro(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
+                     THorseRequest& Req, const TDateTime::TParts& AData,
+                     std::string& ANumDocumento) {
+    for (const auto& row : m.Ffinanceiro) {
+        if (!row)
+            continue;
+        row->Fexe_ano = m.Fexe_ano;
+        row->Fent_codigo = m.Fent_codigo;
+        row->Flvr_lanc_razao = m.Fdanu_lvr_razao_financeiro;
+        row->Fid_lvrdiario = m.Fid_lvrdiario;
+        row->Fccl_historico =
+            "Devolução de Adiantamento " + Quoted(m.Fdotacao) + " Lanc. nº " + N(m.Fdanu_codigo);
+        row->Fid = 0;
+        row->Fccl_operacao = "CD";
+        row->Fccl_lanc_manual = 0;
+        row->Fccl_cheque_ticado = 1;
+        row->Fusuario = m.Fusuario;
+        row->Fccl_ticagem_data = m.Fdanu_data;
+        row->Fccl_data = m.Fdanu_data;
+        row->Fccl_dia = AData.Day;
+        row->Fmes_mes = AData.Month;
+        TRequestContent snapshot(&Req);
+        TTreasuryCalls::GravaLancamento(*row, TTipoAcaoGravar::tpPost, snapshot, AConnection);
+        ANumDocumento =
+            row->Fccl_numero_cheque >= 1 ? N(row->Fccl_numero_cheque) : row->Fccl_numero_doc;
+    }
+}
+
+void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
+                    THorseRequest& Req, const TDateTime::TParts& AData, const TStored& AStored) {
+    for (const auto& anulacao : m.FpagamentoAnulacao) {
+        if (!anulacao)
+            continue;
+        anulacao->Fliq_numero = m.Fliq_numero;
+        anulacao->Fpag_numero = m.Fpag_numero;
+        anulacao->Femp_n_empenho = m.Femp_n_empenho;
+        anulacao->Fexe_ano = m.Fexe_ano;
+        anulacao->Fent_codigo = m.Fent_codigo;
+        anulacao->Fmes_anulacao = AData.Month;
+        anulacao->Fdata_anulacao = m.Fdanu_data;
+        anulacao->Fpag_valor_anulado = m.Fdanu_valor;
+        anulacao->Flvr_razao_fin_anu = m.Fdanu_lvr_razao_financeiro;
+        anulacao->Fid_lvrdiario = m.Fid_lvrdiario;
+        anulacao->Fusuario = m.Fusuario;
+        anulacao->Fpanu_motivo = First500(m.Fdanu_motivo);
+        anulacao->Fid_pagamento = m.Fid_pagamento;
+        // Written anew; a changed refund keeps its annulment's number.
+        anulacao->Fid = kNullInt;
+        anulacao->Fpanu_numero = AStored.PanuNumero > 0 ? AStored.PanuNumero : kNullInt;
+        TRequestContent snapshot(&Req);
+        TConPagamentoAnulDAO(AConnection)
+            .AppendEditRecord(*anulacao, TTipoAcaoGravar::tpPost, snapshot);
+        m.Fpanu_numero = anulacao->Fpanu_numero;
+        m.Fid_pagamentoanul = anulacao->Fid;
+    }
+    for (const auto& anulacao : m.FliquidacaoAnulacao) {
+        if (!anulacao)
+            continue;
+        anulacao->Flanu_codigo = 0;
+        anulacao->Fid = kNullInt;
+        anulacao->Fliq_numero = m.Fliq_numero;
+        anulacao->Femp_n_empenho = m.Femp_n_empenho;
+        anulacao->Fexe_ano = m.Fexe_ano;
+        anulacao->Fent_codigo = m.Fent_codigo;
+        anulacao->Flanu_mes = AData.Month;
+        anulacao->Flanu_dia = AData.Day;
+        anulacao->Flanu_data = m.Fdanu_data;
+        anulacao->Flanu_valor = m.Fdanu_valor;
+        anulacao->Fusuario = m.Fusuario;
+        anulacao->Fid_empenho = m.Fid_empenho;
+        anulacao->Fid_liquidacao = m.Fid_liquidacao;
+        anulacao->Fanulacao_automatica = kAutomatica;
+        anulacao->Fliq_motivo = First500(m.Fdanu_motivo);
+        TRequestContent snapshot(&Req);
+        try {
+            TConLiquidacaoAnulacaoDAO(AConnection)
+                .AppendEditRecord(*anulacao, TTipoAcaoGravar::tpPost, snapshot);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(e.what());
+        }
+        m.Flanu_codigo = anulacao->Flanu_codigo;
+        m.Fid_liquidacaoanul = anulacao->Fid;
+    }
+    for (const auto& anulacao : m.FempenhoAnulacao) {
+        if (!anulacao)
+            continue;
+        anulacao->Femp_n_empenho = m.Femp_n_empenho;
+        anulacao->Fexe_ano = m.Fexe_ano;
+        anulacao->Fent_codigo = m.Fent_codigo;
+        anulacao->Fmes_mes = AData.Month;
+        anulacao->Fanu_dia = AData.Day;
+        anulacao->Fanu_data = m.Fdanu_data;
+        anulacao->Fusuario = m.Fusuario;
+        anulacao->Fid_empenho = m.Fid_empenho;
+        anulacao->Fanulacao_automatica = kAutomatica;
+        anulacao->Fanu_historico = m.Fdanu_motivo;
+        anulacao->Fanu_valor = m.Fdanu_valor;
+        anulacao->Fid = kNullInt;
+        // Written anew; a changed refund keeps its annulment's number.
+        anulacao->Fanu_codigo = AStored.AnuCodigo > 0 ? AStored.AnuCodigo : kNullInt;
+        TRequestContent snapshot(&Req);
+        TConEmpenhoAnulacaoDAO(AConnection)
+            .AppendEditRecord(
+                *anulacao, AStored.AnuCodigo > 0 ? TTipoAcaoGravar::tpPut : TTipoAcaoGravar::tpPost,
+                snapshot);
+        m.Fanu_codigo = anulacao->Fanu_codigo;
+        m.Fid_empenho_anul = anulacao->Fid;
+    }
+}
+
+// One source row per annulment written: the refunded value, classified as the payment's first
+// financial source, the liquidation's and the commitment's first source.
+void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
+                 THorseRequest& Req) {
+    if (m.Fid_pagamentoanul > 0) {
+        TConPagamentoAnulFonte fonte;
+        fonte.Fid = 0;
+        fonte.Fid_pagamentoanu = m.Fid_pagamentoanul;
+        fonte.Fpanu_numero = m.Fpanu_numero;
+        fonte.Femp_n_empenho = m.Femp_n_empenho;
+        fonte.Fpag_numero = m.Fpag_numero;
+        fonte.Fexe_ano = m.Fexe_ano;
+        fonte.Fent_codigo = m.Fent_codigo;
+        fonte.Fliq_numero = m.Fliq_numero;
+        fonte.Fanulado = m.Fdanu_valor;
+        fonte.Ftipo = "F";
+        fonte.Fiduso = 0;
+        TRequestContent snapshot(&Req);
+        snapshot.query.clear();
+        snapshot.query["empNEmpenho"] = N(m.Femp_n_empenho);
+        snapshot.query["liqNumero"] = N(m.Fliq_numero);
+        snapshot.query["pagNumero"] = N(m.Fpag_numero);
+        snapshot.query["tipo"] = "EQUALS('F')";
+        if (auto rows = TConPagamentoFonteDAO(AConnection).getConpagamentoFonte(snapshot);
+            rows && !rows->Items.empty()) {
+            const TConPagamentoFonte& first = *rows->Items.front();
+            fonte.Ffonte = first.Ffonte;
+            fonte.Fiduso = first.Fiduso;
+            fonte.Fdesdobramento = first.Fdesdobramento;
+            fonte.Fdestrec_codigo = first.Fdestrec_codigo;
+            fonte.Fdresp_codigo = first.Fdresp_codigo;
+            fonte.Fdrgrp_codigo = first.Fdrgrp_codigo;
+            fonte.Fcoc_codigo = first.Fcoc_codigo;
+            fonte.Fdoc_codigo = first.Fdoc_codigo;
+            fonte.Fccl_numero_cheque =
+                first.Fccl_numero_cheque == kNullInt ? std::string() : N(first.Fccl_numero_cheque);
+            fonte.Fccl_numero_doc = first.Fccl_numero_doc;
+        }
+        TConPagamentoAnulFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
+    }
+    if (m.Fid_liquidacaoanul > 0) {
+        TConLiquidacaoAnulacaoFonte fonte;
+        fonte.Fid_liquidacaoanul = m.Fid_liquidacaoanul;
+        fonte.Flanu_codigo = m.Flanu_codigo;
+        fonte.Femp_n_empenho = m.Femp_n_empenho;
+        fonte.Fexe_ano = m.Fexe_ano;
+        fonte.Fent_codigo = m.Fent_codigo;
+        fonte.Fliq_numero = m.Fliq_numero;
+        fonte.Fvalor_anulacao = m.Fdanu_valor;
+        fonte.Fiduso = 0;
+        TRequestContent snapshot(&Req);
+        snapshot.query.clear();
+        snapshot.query["empNEmpenho"] = N(m.Femp_n_empenho);
+        snapshot.query["liqNumero"] = N(m.Fliq_numero);
+        if (auto rows = TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(snapshot);
+            rows && !rows->Items.empty()) {
+            const TConLiquidacaoFonte& first = *rows->Items.front();
+            fonte.Ffonte = first.Ffonte;
+            fonte.Fiduso = first.Fiduso;
+            fonte.Fdesdobramento = first.Fdesdobramento;
+            fonte.Fdestrec_codigo = first.Fdestrec_codigo;
+            fonte.Fdresp_codigo = first.Fdresp_codigo;
+            fonte.Fdrgrp_codigo = first.Fdrgrp_codigo;
+        }
+        TConLiquidacaoAnulacaoFonteDAO(AConnection)
+            .AppendEditRecord(fonte, TTipoAcaoGravar::tpPost, snapshot);
+    }
+    if (m.Fid_empenho_anul > 0) {
+        TConEmpenhoAnulacaoFonte fonte;
+        fonte.Fid = 0;
+        fonte.Fid_empenho_anul = m.Fid_empenho_anul;
+        fonte.Fanu_codigo = m.Fanu_codigo;
+        fonte.Femp_n_empenho = m.Femp_n_empenho;
+        fonte.Fexe_ano = m.Fexe_ano;
+        fonte.Fent_codigo = m.Fent_codigo;
+        fonte.Fvalor_anulacao = m.Fdanu_valor;
+        fonte.Fiduso = 0;
+        TRequestContent snapshot(&Req);
+        snapshot.query.clear();
+        snapshot.query["empNEmpenho"] = N(m.Femp_n_empenho);
+        if (auto rows = TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(snapshot);
+            rows && !rows->Items.empty()) {
+            const TConEmpenhoFonte& first = *rows->Items.front();
+            fonte.Ffonte = first.Ffonte;
+            fonte.Fiduso = first.Fiduso;
+            fonte.Fdesdobramento = first.Fdesdobramento;
+            fonte.Fdestrec_codigo = first.Fdestrec_codigo;
+            fonte.Fdresp_codigo = first.Fdresp_codigo;
+            fonte.Fdrgrp_codigo = first.Fdrgrp_codigo;
+        }
+        TConEmpenhoAnulacaoFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
+    }
+}
+
+// Queues the refund's annulments for book generation and gives the month's book-generation
+// request (empty for exercises without books).
+std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
+                      THorseRequest& Req, const TKvDadosCompetencia& dados, int AMes) {
+    TRequestContent snapshot(&Req);
+    snapshot.query.clear();
+    snapshot.query["entidade"] = N(m.Fent_codigo);
+    snapshot.query["exercicio"] = N(m.Fexe_ano);
+    snapshot.query["NomedaMaquima"] = "SERVIDOR";
+    TConNclistaGeracaoDAO queue(&AConnection);
+    queue.getInserir_livros_tela(
+        dados.exercicio, dados.entidade, dados.idusuario, dados.user, snapshot, AMes, m.Fdanu_data,
+        kTabelaAnulacaoEmpenho,
+        " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) + " and a.anu_codigo = " + N(m.Fanu_codigo),
+        "", m.Fent_codigo, "");
+    queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
+                                 snapshot, AMes, m.Fdanu_data, kTabelaAnulacaoLiquidacao,
+                                 " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) +
+                                     " and a.lanu_codigo = " + N(m.Flanu_codigo),
+                                 "", m.Fent_codigo, "");
+    return TLibValida::Gerar_livros_balanco(
+        m.Fdanu_data, kTabelaAnulacaoPagamento,
+        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+            " and a.pag_numero = " + N(m.Fpag_numero) + " and a.liq_numero = " + N(m.Fliq_numero),
+        "", m.Fdanu_valor, -1, m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string(), snapshot,
+        &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+}
+
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    const TKvDadosCompetencia dados = Context(Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    auto model = body ? TConDevolucaoAdiantamentosDetalhe::FromJson(*body) : nullptr;
+    if (!model)
+        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    TConDevolucaoAdiantamentosDetalhe& m = *model;
+    // A refund is filed under the request's entity and exercise, whatever the body says.
+    m.Fent_codigo = dados.entidade;
+    m.Fexe_ano = dados.exercicio;
+    m.Fusuario = dados.idusuario;
+    const TTipoAcaoGravar action = m.Fid < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+    // A change rewrites a stored refund of the request's entity and exercise, under its number.
+    TStored stored;
+    if (action == TTipoAcaoGravar::tpPut) {
+        stored = StoredRefund(*connection, m.Fid, dados);
+        if (!stored.Found)
+            throw std::runtime_error(kNaoLocalizada);
+        m.Fdanu_codigo = stored.DanuCodigo;
+    }
+    TConDevolucaoAdiantamentoDAO dao(*connection);
+    const TReturnError errors = TConDevolucaoAdiantamentoController::validaDevolucao(
+        m, dao, Req, stored.DanuValor, stored.EmpNEmpenho, stored.LiqNumero, stored.PagNumero);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    const TDateTime::TParts data = DateParts(m.Fdanu_data);
+
+    TResourceHandler::InTransaction(*connection, [&] {
+        ResolvePagamento(m, *connection);
+        // A change replaces what the stored refund wrote.
+        if (stored.Found)
+            RemoveChildren(stored, *connection, Req);
+        // The links are those of the annulments this save writes, never the body's.
+        m.Fpanu_numero = m.Fid_pagamentoanul = kNullInt;
+        m.Flanu_codigo = m.Fid_liquidacaoanul = kNullInt;
+        m.Fanu_codigo = m.Fid_empenho_anul = kNullInt;
+        m.Fnum_documento.clear();
+        dao.AppendEditRecord(m, action, Req);
+        std::string numDocumento;
+        GravaFinanceiro(m, *connection, Req, data, numDocumento);
+        m.Fnum_documento = numDocumento;
+        GravaAnulacoes(m, *connection, Req, data, stored);
+        dao.AppendEditRecord(m, TTipoAcaoGravar::tpPut, Req);
+        GravaFontes(m, *connection, Req);
+    });
+
+    // The refund is stored: a failure of the queueing is logged and the save still succeeds,
+    // so that a retry never refunds twice.
+    std::string request;
+    try {
+        TResourceHandler::InTransaction(
+            *connection, [&] { request = Enfileira(m, *connection, Req, dados, data.Month); });
+    } catch (const std::exception& e) {
+        request.clear();
+        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"),
+                                       "Falha ao enfileirar a contabilização da devolução de "
+                                       "adiantamento " +
+                                           N(m.Fdanu_codigo) + ": " + e.what()},
+                                 true);
+    }
+    TJson answer = m.Marshal();
+    // Exercises without books give no request: the member is left out.
+    if (!TAscii::Trim(request).empty())
+        answer["processoContabilizacao"] = TJsonText::Parse(request);
+    const TJsonData out(std::move(answer));
+    TResourceHandler::AnswerModel(Req, Res, &out);
+}
+
+// Raised inside the delete's transaction when the refund row did not go, so that what it
+// wrote stays.
+struct TNotDeleted : std::runtime_error {
+    TNotDeleted() : std::runtime_error(kNotFound) {}
+};
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const int id = TResourceHandler::IntParam(Req, "id", "devolução de adiantamento");
+    const TStored stored = StoredRefund(*connection, id, Context(Req));
+    if (!stored.Found)
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    try {
+        TResourceHandler::InTransaction(*connection, [&] {
+            RemoveChildren(stored, *connection, Req);
+            if (!TConDevolucaoAdiantamentoDAO(*connection).DeleteRecordById(id))
+                throw TNotDeleted();
+        });
+    } catch (const TNotDeleted&) {
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    }
+    Res.Status(200).Send(
+        TReturnDefault::getReturn(true, "Devolução de adiantamento excluído.", ""));
+}
+
+void List(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConDevolucaoAdiantamentoDAO(*connection).getConDevolucaoAdiantamento(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void ListPesquisa(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConDevolucaoAdiantamentoDAO(*connection).getConDevolucaoAdiantamentoPesquisa(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
+    const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
+    const int pagamento = TResourceHandler::IntParam(Req, "pagNumero", "pagamento");
+    const int liquidacao = TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const double saldo = TConDevolucaoAdiantamentoDAO(*connection)
+                             .saldoDisponivelCancelar(Req, liquidacao, pagamento, empenho);
+    Res.Status(200).Send(
+        TReturnDefault::getReturn(Req, true, TJson{{"saldodisponivel", saldo}}, ""));
+}
+
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConDevolucaoAdiantamentoDAO(*connection).getConDevolucaoAdiantamento(Req);
+    if (!list || list->Items.empty())
+        throw std::runtime_error(kNaoLocalizada);
+    auto detail = TConDevolucaoAdiantamentosDetalhe::FromJson(list->Items.front()->Marshal());
+    if (!detail)
+        throw std::runtime_error(kNaoLocalizada);
+    TConDevolucaoAdiantamentosDetalhe& d = *detail;
+    Req.Query = {{"id", N(d.Fid_empenho_anul)},
+                 {"empNEmpenho", N(d.Femp_n_empenho)},
+                 {"anuCodigo", N(d.Fanu_codigo)}};
+    if (auto found = TConEmpenhoAnulacaoDAO(*connection).getConEmpenhoAnulacao(Req))
+        d.FempenhoAnulacao = std::move(found->Items);
+    Req.Query = {{"id", N(d.Fid_liquidacaoanul)},
+                 {"empNEmpenho", N(d.Femp_n_empenho)},
+                 {"liqNumero", N(d.Fliq_numero)},
+                 {"lanuCodigo", N(d.Flanu_codigo)}};
+    if (auto found = TConLiquidacaoAnulacaoDAO(*connection).getConLiquidacaoAnulacao(Req))
+        for (const auto& item : found->Items) d.FliquidacaoAnulacao.push_back(item);
+    Req.Query = {{"id", N(d.Fid_pagamentoanul)},
+                 {"empNEmpenho", N(d.Femp_n_empenho)},
+                 {"liqNumero", N(d.Fliq_numero)},
+                 {"panuNumero", N(d.Fpanu_numero)}};
+    if (auto found = TConPagamentoAnulDAO(*connection).getConPagamentoAnul(Req))
+        d.FpagamentoAnulacao = std::move(found->Items);
+    Req.Query = {{"idLvrdiario", N(d.Fid_lvrdiario)},
+                 {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}};
+    d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(Req, *connection);
+    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+}  // namespace ConDevolucaoAdiantamentoControllerDetail
+
+TReturnError TConDevolucaoAdiantamentoController::validaDevolucao(
+    TConDevolucaoAdiantamentosDetalhe& AModel, TConDevolucaoAdiantamentoDAO& ADao,
+    THorseRequest& Req, double AValorGravado, int AEmpGravado, int ALiqGravado, int APagGravado) {
+    using namespace ConDevolucaoAdiantamentoControllerDetail;
+    TConDevolucaoAdiantamentosDetalhe& m = AModel;
+    TReturnError errors;
+    errors.Clear();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        const std::string data = TAscii::Trim(m.Fdanu_data);
+        int mes = 0, ano = 0;
+        if (!data.empty()) {
+            const TDateTime::TParts parts = DateParts(data);
+            mes = parts.Month;
+            ano = parts.Year;
+        }
+        TSum4 financeiro;
+        for (const auto& row : m.Ffinanceiro)
+            if (row)
+                financeiro.Add(row->Fccl_valor);
+        if (std::fabs(Cut(financeiro.Value())) != std::fabs(Cut(m.Fdanu_valor)))
+            errors.add(nullptr, "danuValor",
+                       "O valor da devolução de adiantamento deve ser igual ao valor do "
+                       "Financeiro.");
+        // The no-value integer and 0 name no commitment.
+        if (m.Femp_n_empenho < 1)
+            errors.add(nullptr, "empNEmpenho", "O campo Empenho está em branco.");
+        if (TAscii::Trim(m.Fdanu_motivo).empty())
+            errors.add(nullptr, "danuMotivo", "O campo Histórico está em branco.");
+        if (m.Fdanu_valor <= 0)
+            errors.add(nullptr, "danuValor", "O campo Valor da devolução está em branco.");
+        if (data.empty())
+            errors.add(nullptr, "danuData", "O campo Data está em branco.");
+        if (ano != dados.exercicio)
+            errors.add(nullptr, "danuData",
+                       "Você está tentando lançar uma Devolução de Adiantamento com a data fora "
+                       "do exercício selecionado. Não é permitido o lançamento de uma  Devolução "
+                       "de Adiantamento fora do exercício selecionado no momento");
+        if (mes != dados.competencia)
+            errors.add(nullptr, "danuData",
+                       "Você está tentando lançar uma  Devolução de Adiantamento com a data no "
+                       "mês de " +
+                           NomeMes(mes) +
+                           ". Não é permitido o lançamento fora do mês selecionado no momento");
+        // No more than the payment still has to give back; a change gives its own stored
+        // value back first when it refunds the same payment.
+        if (m.Fdanu_valor > 0 && m.Femp_n_empenho >= 1) {
+            double saldo =
+                ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Fpag_numero, m.Femp_n_empenho);
+            if (AEmpGravado == m.Femp_n_empenho && ALiqGravado == m.Fliq_numero &&
+                APagGravado == m.Fpag_numero)
+                saldo += AValorGravado;
+            if (Cut(m.Fdanu_valor) > Cut(saldo))
+                errors.add(nullptr, "danuValor", kSemSaldo);
+        }
+    } catch (const std::exception& e) {
+        errors.add(nullptr, "", e.what());
+        errors.status = false;
+        return errors;
+    }
+    errors.status = errors.errorCount() == 0;
+    return errors;
+}
+
+void TConDevolucaoAdiantamentoController::Registry() {
+    using namespace ConDevolucaoAdiantamentoControllerDetail;
+    using TRegisterResource::AddRoute;
+    using TRegisterResource::GuardedRoute;
+    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
+                        const std::string& AFailure, TRegisterHandler AWork) {
+        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
+                                            AFailure, std::move(AWork));
+        // The writing routes post entries: the dated callback goes in front of them.
+        if (AMethod != TRouteMethod::Get)
+            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
+        AddRoute(route);
+    };
+    add(TRouteMethod::Get, "", "doList", kListFailure, List);
+    add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
+        "Falha ao requisitar a devolução de adiantamento detalhada", ListDetalhe);
+    add(TRouteMethod::Get, "pesquisa/", "doListPesquisa", kListFailure, ListPesquisa);
+    add(TRouteMethod::Get, "saldodisponivel/:liqNumero/:empNempenho/:pagNumero",
+        "doListSaldoDisponivel", "Falha ao requisitar o valor disponivel para a devolução ",
+        ListSaldoDisponivel);
+    add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Delete, ":id", "doDeleteRecord",
+        "Falha ao excluir a Devolução de adiantamento.", DeleteRecord);
+}

@@ -1,0 +1,226 @@
+#include "domain/payments/ConDevolucaoAdiantamentoDAO.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/liquidation/ConAdiantamentoDAO.hpp"
+#include "framework/Json.hpp"
+#include "framework/Numbering.hpp"
+#include "reports/engine/filterReportClass.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
+
+namespace ConDevolucaoAdiantamentoDAODetail {
+
+const char* const kTable = "CON_DEVOLUCAO_ADIANTAMENTO";
+const char* const kMatching = "DANU_CODIGO, ENT_CODIGO, EXE_ANO";
+const char* const kReturning = "ID, DANU_CODIGO, DANU_LVR_RAZAO_FINANCEIRO, ID_LVRDIARIO";
+
+// organ.unit-function.subfunction.programme.project-c1.c2.c3.c4.sub-element of the
+// appropriation DESP, the sub-element the commitment E's, else the appropriation's, else "00".
+const std::string kDotacao =
+    " DESP.DES_ORGAO || '.' || DESP.DES_UNIDADE || '-' || DESP.DES_FUNCAO || '.' ||"
+    " DESP.DES_SUBFUNCAO || '.' || DESP.DES_PROGRAMA || '.' || DESP.DES_PROJAT || '-' ||"
+    " DESP.DES_C1 || '.' || DESP.DES_C2 || '.' || DESP.DES_C3 || '.' || DESP.DES_C4 || '.' ||"
+    " COALESCE(E.DES_SUBELEMENTO, DESP.DES_C5, '00')";
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+// The request's entity and exercise bound as ":DEV_ENT" and ":DEV_EXE".
+TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("DEV_ENT", dados.entidade);
+    scope.Set("DEV_EXE", dados.exercicio);
+    return scope;
+}
+
+std::shared_ptr<TConDevolucaoAdiantamentoArrayList> List(TRequestRef Req, IConnection& AConnection,
+                                                         const std::string& AInner) {
+    return TEmpRecords::List<TConDevolucaoAdiantamento>(Req, AConnection, AInner,
+                                                        kConDevolucaoAdiantamentoArrayMember,
+                                                        Scope(Req), {}, TLiqDocumento::Paged(Req));
+}
+
+void Take(TConDevolucaoAdiantamento& AModel, const std::shared_ptr<IDataSet>& AStored) {
+    TClientDataSet& rows = AStored->DataSet();
+    if (rows.IsEmpty())
+        return;
+    rows.First();
+    AModel.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
+    AModel.Fdanu_codigo = TEmpRecords::IntOf(rows.ValueByName("DANU_CODIGO"));
+    AModel.Fdanu_lvr_razao_financeiro =
+        TEmpRecords::IntOf(rows.ValueByName("DANU_LVR_RAZAO_FINANCEIRO"));
+    AModel.Fid_lvrdiario = TEmpRecords::IntOf(rows.ValueByName("ID_LVRDIARIO"));
+}
+
+}  // namespace ConDevolucaoAdiantamentoDAODetail
+
+std::shared_ptr<TConDevolucaoAdiantamentoArrayList>
+TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamento(TRequestRef Req) {
+    using namespace ConDevolucaoAdiantamentoDAODetail;
+    // Every stored refund lists, also one whose annulment, payment, advance or commitment is
+    // missing: the joins are outer, and the advance's number is that of the liquidation's
+    // first advance.
+    return List(
+        Req, FConnection,
+        "SELECT PA.PAG_VALOR, PA.PAG_DATA, D.PANU_NUMERO, D.PAG_NUMERO, D.EMP_N_EMPENHO,"
+        " D.ENT_CODIGO, D.EXE_ANO, D.LIQ_NUMERO,"
+        " (SELECT FIRST 1 A.SOL_NUMERO FROM CON_ADIANTAMENTO A"
+        " WHERE A.ID_LIQUIDACAO = PA.ID_LIQUIDACAO ORDER BY A.ID) SOL_NUMERO,"
+        " D.DANU_CODIGO, D.DANU_DATA, D.DANU_TIPO_DOC, D.DANU_VALOR,"
+        " D.DANU_LVR_RAZAO_FINANCEIRO, D.DANU_MOTIVO, D.USUARIO, D.DATAMOD, D.LANU_CODIGO,"
+        " D.ANU_CODIGO, D.NUM_DOCUMENTO, D.ID_EMPENHO, D.ID_LVRDIARIO,"
+        " D.ID_LIQUIDACAOANUL, D.ID_LIQUIDACAO, D.ID, D.ID_EMPENHO_ANUL, D.ID_PAGAMENTO,"
+        " D.ID_PAGAMENTOANUL, P.DATA_ANULACAO, PA.PAG_HISTORICO, E.DES_CODREDUZIDO," +
+            kDotacao +
+            " AS DOTACAO, DESP.DES_CARACTERIZACAO"
+            " FROM CON_DEVOLUCAO_ADIANTAMENTO D"
+            " LEFT JOIN CON_PAGAMENTO_ANUL P ON P.ID = D.ID_PAGAMENTOANUL"
+            " LEFT JOIN CON_PAGAMENTO PA ON PA.ID = COALESCE(P.ID_PAGAMENTO, D.ID_PAGAMENTO)"
+            " LEFT JOIN CON_EMPENHO E ON E.ID = D.ID_EMPENHO"
+            " LEFT JOIN TBO_DESPESA DESP ON DESP.ID = E.ID_DESPESA"
+            " WHERE D.ENT_CODIGO = :DEV_ENT AND D.EXE_ANO = :DEV_EXE");
+}
+
+std::shared_ptr<TConDevolucaoAdiantamentoArrayList>
+TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamentoPesquisa(TRequestRef Req) {
+    using namespace ConDevolucaoAdiantamentoDAODetail;
+    // A payment of a liquidation with several advances counts once.
+    const std::string advance =
+        " WHERE EXISTS (SELECT 1 FROM CON_ADIANTAMENTO A WHERE A.ID_LIQUIDACAO = ";
+    return List(
+        Req, FConnection,
+        "SELECT X.PAG_NUMERO, X.EMP_N_EMPENHO, X.ENT_CODIGO, X.EXE_ANO, X.LIQ_NUMERO,"
+        " X.ID_EMPENHO, X.ID_LIQUIDACAO, X.ID_PAGAMENTO, MAX(X.PAG_DATA) PAG_DATA,"
+        " SUM(X.PAG_VALOR) PAG_VALOR, MAX(X.DATA_ANULACAO) DATA_ANULACAO,"
+        " MAX(X.PAG_HISTORICO) PAG_HISTORICO, MAX(X.DES_CARACTERIZACAO) DES_CARACTERIZACAO,"
+        " MAX(X.DES_CODREDUZIDO) DES_CODREDUZIDO, MAX(X.DOTACAO) DOTACAO FROM ("
+        "SELECT P.PAG_NUMERO, P.EMP_N_EMPENHO, P.ENT_CODIGO, P.EXE_ANO, P.LIQ_NUMERO,"
+        " P.PAG_DATA, P.PAG_VALOR, CAST(NULL AS DATE) DATA_ANULACAO, P.PAG_HISTORICO,"
+        " P.ID_EMPENHO, P.ID_LIQUIDACAO, P.ID AS ID_PAGAMENTO," +
+            kDotacao +
+            " AS DOTACAO, DESP.DES_CARACTERIZACAO, DESP.DES_CODREDUZIDO"
+            " FROM CON_PAGAMENTO P"
+            " JOIN CON_EMPENHO E ON E.ID = P.ID_EMPENHO"
+            " JOIN TBO_DESPESA DESP ON DESP.ID = E.ID_DESPESA" +
+            advance +
+            "P.ID_LIQUIDACAO)"
+            " AND P.ENT_CODIGO = :DEV_ENT AND P.EXE_ANO = :DEV_EXE AND P.PAG_NUMERO > 0"
+            " UNION ALL "
+            "SELECT P.PAG_NUMERO, P.EMP_N_EMPENHO, P.ENT_CODIGO, P.EXE_ANO, P.LIQ_NUMERO,"
+            " CAST(NULL AS DATE), -COALESCE(P.PAG_VALOR_ANULADO, 0), P.DATA_ANULACAO,"
+            " CAST(NULL AS VARCHAR(1000)), PA.ID_EMPENHO, PA.ID_LIQUIDACAO, P.ID_PAGAMENTO," +
+            kDotacao +
+            ", DESP.DES_CARACTERIZACAO, DESP.DES_CODREDUZIDO"
+            " FROM CON_PAGAMENTO_ANUL P"
+            " JOIN CON_PAGAMENTO PA ON PA.ID = P.ID_PAGAMENTO"
+            " JOIN CON_EMPENHO E ON E.ID = PA.ID_EMPENHO"
+            " JOIN TBO_DESPESA DESP ON DESP.ID = E.ID_DESPESA" +
+            advance +
+            "PA.ID_LIQUIDACAO)"
+            " AND P.ENT_CODIGO = :DEV_ENT AND P.EXE_ANO = :DEV_EXE AND P.PAG_NUMERO > 0"
+            ") X GROUP BY X.PAG_NUMERO, X.EMP_N_EMPENHO, X.ENT_CODIGO, X.EXE_ANO, X.LIQ_NUMERO,"
+            " X.ID_EMPENHO, X.ID_LIQUIDACAO, X.ID_PAGAMENTO HAVING SUM(X.PAG_VALOR) > 0");
+}
+
+double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
+                                                             int APagnumero, int Aempenho) {
+    using namespace ConDevolucaoAdiantamentoDAODetail;
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        auto rows = FConnection.GetDataSet(
+            "SELECT SUM(X.VALOR) AS SALDO FROM ("
+            "SELECT -COALESCE(F.ANULADO, 0) AS VALOR FROM CON_PAGAMENTO_ANUL_FONTE F"
+            " WHERE F.TIPO = 'F' AND F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE"
+            " AND F.ENT_CODIGO = :ENT AND F.PAG_NUMERO = :PAG"
+            " UNION ALL "
+            "SELECT COALESCE(F.VALOR, 0) FROM CON_PAGAMENTO_FONTE F"
+            " WHERE F.TIPO = 'F' AND F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE"
+            " AND F.ENT_CODIGO = :ENT AND F.LIQ_NUMERO = :LIQ AND F.PAG_NUMERO = :PAG) X",
+            false);
+        rows->addParameter("EMP", Aempenho)
+            .addParameter("EXE", dados.exercicio)
+            .addParameter("ENT", dados.entidade)
+            .addParameter("PAG", APagnumero)
+            .addParameter("LIQ", Aliqnumero)
+            .open();
+        TClientDataSet& row = rows->DataSet();
+        if (row.IsEmpty())
+            return 0;
+        row.First();
+        const TFieldValue saldo = row.ValueByName("SALDO");
+        return saldo.IsNull() ? 0 : saldo.AsFloat();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
+    TConDevolucaoAdiantamento& AConDevolucaoAdiantamento, TTipoAcaoGravar ATipoAcaoGravar,
+    TRequestRef Req) {
+    using namespace ConDevolucaoAdiantamentoDAODetail;
+    TConDevolucaoAdiantamento& m = AConDevolucaoAdiantamento;
+    const TKvDadosCompetencia dados = Context(Req);
+    // Values first: a bad date fails before a number is taken.
+    TEmpRecords::TWrite write =
+        TLiqDocumento::Prepare(m, TConDevolucaoAdiantamento::Columns(), dados.idusuario);
+    const auto upsert = [&](int ANumber) {
+        write.Set("DANU_CODIGO", TFieldValue(ANumber));
+        Take(m, TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
+    };
+    const auto insert = [&](int ANumber) {
+        write.Set("DANU_CODIGO", TFieldValue(ANumber));
+        Take(m, TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+    };
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
+        upsert(m.Fdanu_codigo);
+        return m;
+    }
+    if (m.Fdanu_codigo > 0) {
+        try {
+            insert(m.Fdanu_codigo);
+            return m;
+        } catch (const TDatabaseError& e) {
+            if (!e.IsUniqueViolation())
+                throw;
+        }
+    }
+    const std::string scope =
+        "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+        " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo));
+    TNumbering::InsertWithNextNumber(FConnection, kTable, "DANU_CODIGO", insert, scope);
+    return m;
+}
+
+bool TConDevolucaoAdiantamentoDAO::DeleteRecordById(int Aid) {
+    return TEmpRecords::DeleteWhere(FConnection, ConDevolucaoAdiantamentoDAODetail::kTable, "ID",
+                                    Aid);
+}
+
+std::shared_ptr<IDataSet> TConDevolucaoAdiantamentoDAO::getNotaDevolucaoReport(TRequestContent& Req,
+                                                                               bool AOpen) {
+    using namespace ConDevolucaoAdiantamentoDAODetail;
+    const auto filter = JsonStringToModel<TFilterReport>(Req.body);
+    if (!filter)
+        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
+    const TKvDadosCompetencia dados = Context(Req);
+    // The note's procedure takes one commitment, payment and annulment (0 any).
+    auto rows = FConnection.GetDataSet(
+        "SELECT * FROM CON_NOTA_OP_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPENHO, :PAGAMENTO,"
+        " :ANULACAO)",
+        false);
+    rows->addParameter("ENTIDADE", dados.entidade)
+        .addParameter("EXERCICIO", dados.exercicio)
+        .addParameter("EMPENHO", filter->emp1)
+        .addParameter("PAGAMENTO", filter->pag_numero)
+        .addParameter("ANULACAO", filter->panu_numero);
+    if (AOpen)
+        rows->open();
+    return rows;
+}

@@ -1,0 +1,122 @@
+#include "domain/payments/ConPagamentoAnul.hpp"
+
+#include "domain/commitments/CommitmentJson.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/LibRtti.hpp"
+
+namespace ConPagamentoAnulDetail {
+
+std::string TextOf(const TJson& AJson, const char* AMember) {
+    const auto it = AJson.find(AMember);
+    return it != AJson.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::vector<TJson> ObjectsOf(const TJson& AJson, const char* AMember) {
+    std::vector<TJson> objects;
+    const auto it = AJson.find(AMember);
+    if (it == AJson.end() || !it->is_array())
+        return objects;
+    for (const TJson& item : *it)
+        if (item.is_object())
+            objects.push_back(item);
+    return objects;
+}
+
+TJson ArrayOf(const std::vector<TJson>& AItems) {
+    TJson array = TJson::array();
+    for (const TJson& item : AItems) array.push_back(item);
+    return array;
+}
+
+}  // namespace ConPagamentoAnulDetail
+
+const std::vector<TEmpColumn>& TConPagamentoAnul::Columns() {
+    using T = TConPagamentoAnul;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fcdeventocontabil_anu, "cdeventocontabil_anu", "cdeventocontabilAnu",
+                 W::NullBelow1),
+        EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+        EmpField(&T::Fdata_anulacao, "data_anulacao", "dataAnulacao", W::Date),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fid_lvrdiario, "id_lvrdiario", "idLvrdiario", W::NullBelow1),
+        EmpField(&T::Fid_pagamento, "id_pagamento", "idPagamento", W::AsIs),
+        EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+        EmpField(&T::Flvr_razao_fin_anu, "lvr_razao_fin_anu", "lvrRazaoFinAnu", W::NullBelow1),
+        EmpField(&T::Flvr_razao_orc_anu, "lvr_razao_orc_anu", "lvrRazaoOrcAnu", W::Null),
+        EmpField(&T::Flvr_razao_patr_anu, "lvr_razao_patr_anu", "lvrRazaoPatrAnu", W::Null),
+        EmpField(&T::Fmes_anulacao, "mes_anulacao", "mesAnulacao", W::AsIs),
+        EmpField(&T::Fnclvr_lcto_anu, "nclvr_lcto_anu", "nclvrLctoAnu", W::ReadOnly),
+        EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs),
+        EmpField(&T::Fpag_valor_anulado, "pag_valor_anulado", "pagValorAnulado", W::Amount),
+        EmpField(&T::Fpanu_motivo, "panu_motivo", "panuMotivo", W::Text, 500),
+        EmpField(&T::Fpanu_numero, "panu_numero", "panuNumero", W::AsIs),
+        EmpField(&T::Fprotocolo_anu, "protocolo_anu", "protocoloAnu", W::ReadOnly),
+        EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+        // Written by the save of a withholding payment's annulment only, never from a body.
+        EmpField(&T::Fid_liquidacaoanul, "id_liquidacaoanul", "idLiquidacaoanul", W::ReadOnly),
+        EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
+        EmpField(&T::Fcontrato, "contrato", "contrato", W::ReadOnly),
+        EmpField(&T::Flicitacao, "licitacao", "licitacao", W::ReadOnly),
+        EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
+        EmpField(&T::Fdes_codreduzido, "des_codreduzido", "desCodreduzido", W::ReadOnly),
+        EmpField(&T::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
+        EmpField(&T::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao", W::ReadOnly),
+        EmpField(&T::Ffonte_descricao, "fonte_descricao", "fonteDescricao", W::ReadOnly),
+        EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
+        EmpField(&T::Ffonte, "fonte", "fonte", W::ReadOnly),
+        EmpField(&T::Fws_protocolo_esfinge, "ws_protocolo_esfinge", "wsProtocoloEsfinge",
+                 W::ReadOnly),
+        EmpField(&T::Fid_remessa, "id_remessa", "idRemessa", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConPagamentoAnul::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConPagamentoAnul>("TConPagamentoAnul", Columns());
+    return table;
+}
+
+std::shared_ptr<TConPagamentoAnulDetalhe> TConPagamentoAnulDetalhe::FromJson(const TJson& AJson) {
+    using namespace ConPagamentoAnulDetail;
+    auto d = JsonToModel<TConPagamentoAnulDetalhe>(AJson);
+    d->Fdata_anulacao = TLiquidationDates::Cleaned(d->Fdata_anulacao);
+    d->FpagamentoFonteAnul = TEmpJson::Items<TConPagamentoAnulFonte>(
+        AJson, "pagamentoFonteAnul",
+        [](const TJson& A) { return JsonToModel<TConPagamentoAnulFonte>(A); });
+    d->FretencaoExtraOrcamentaria = ObjectsOf(AJson, "retencaoExtraOrcamentaria");
+    d->FretencaoOrcamentaria = ObjectsOf(AJson, "retencaoOrcamentaria");
+    d->Forg_unidade = TextOf(AJson, "orgUnidade");
+    d->Forg_descricao = TextOf(AJson, "orgDescricao");
+    return d;
+}
+
+int TConPagamentoAnulDetalhe::addFontePagamentoAnul() {
+    FpagamentoFonteAnul.push_back(std::make_shared<TConPagamentoAnulFonte>());
+    return static_cast<int>(FpagamentoFonteAnul.size()) - 1;
+}
+
+int TConPagamentoAnulDetalhe::addReceitaExtra() {
+    FretencaoExtraOrcamentaria.push_back(TJson::object());
+    return static_cast<int>(FretencaoExtraOrcamentaria.size()) - 1;
+}
+
+int TConPagamentoAnulDetalhe::addReceitaOrcamentaria() {
+    FretencaoOrcamentaria.push_back(TJson::object());
+    return static_cast<int>(FretencaoOrcamentaria.size()) - 1;
+}
+
+TJson TConPagamentoAnulDetalhe::Marshal() const {
+    using namespace ConPagamentoAnulDetail;
+    TJson json = TConPagamentoAnul::Marshal();
+    json["paginacao"] = Fpaginacao.Marshal();
+    json["pagamentoFonteAnul"] = TEmpJson::Array(FpagamentoFonteAnul);
+    json["retencaoExtraOrcamentaria"] = ArrayOf(FretencaoExtraOrcamentaria);
+    json["retencaoOrcamentaria"] = ArrayOf(FretencaoOrcamentaria);
+    json["orgUnidade"] = Forg_unidade;
+    json["orgDescricao"] = Forg_descricao;
+    return json;
+}

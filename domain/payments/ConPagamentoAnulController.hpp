@@ -1,0 +1,56 @@
+#pragma once
+#include <vector>
+
+#include "domain/payments/ConPagamentoAnul.hpp"
+#include "framework/Connection.hpp"
+#include "framework/EntryPoint.hpp"
+#include "framework/Json.hpp"
+#include "framework/ModelBase.hpp"
+#include "server/core/AccessTypes.hpp"
+
+class THorseRequest;
+class TConPagamentoAnulDAO;
+
+// What the payment annulments ask of the areas that build on this library (the revenue
+// movements and the e-Sfinge exports): they bind it at start-up
+// (TRegisterRouters::BindEntryPoints); until then a call raises that it is not available yet.
+namespace TPaymentAnnulmentLaterCalls {
+
+// Records a request protocol and starts the e-Sfinge send of the annulment whose "id" and
+// "empano" the request's query holds, as a job ("-esfinge <protocol> ... -t AOP").
+inline TEntryPoint<void(THorseRequest& Req)> EnviaAnulacaoEsfinge{
+    "O envio da anulação de pagamento ao e-Sfinge"};
+
+// The extra-budget receipts and the budget-revenue annulments of the withholdings of a
+// liquidation, filtered by the request's query ("empNEmpenho", "liqNumero", "empAno",
+// "entCodigo", "exeAno"), each as its JSON object; none when there is none. The detail of a
+// withholding payment's annulment shows them, and leaves out a kind not bound yet.
+inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, IConnection& AConnection)>
+    RetencoesExtraOrcamentarias{"A consulta das retenções extraorçamentárias"};
+inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, IConnection& AConnection)>
+    RetencoesOrcamentarias{"A consulta das anulações de receita das retenções"};
+
+}  // namespace TPaymentAnnulmentLaterCalls
+
+// The annulments of payments, "api/v1/torvane/contabil/pagamento/anulacao/": the list, the
+// source-row list, the detail (with, for a withholding payment, its liquidation's withholdings),
+// the save (validated; the annulment and its source rows in one transaction, for a withholding
+// payment also the automatic annulment "P" of its liquidation; after the commit the posting,
+// code 16, and for a withholding payment the codes 14, 9 and 29, then the e-Sfinge send) and the
+// delete (after its checks, with its source rows, bank rows and automatic annulment).
+class TConPagamentoAnulController {
+public:
+    static void Registry();
+
+    // The validation and the writing transaction of a save of AModel (a
+    // TConPagamentoAnulDetalhe) on AConnection: the error list, status false and nothing
+    // written when a rule fails. An annulment of id below 1 is inserted, any other updates the
+    // stored annulment of its id (of the request's entity and exercise).
+    static TReturnError doSave(THorseRequest& Req, TConPagamentoAnulDetalhe& AModel,
+                               IConnection& AConnection);
+    // Every rule the annulment breaks, into AErrors (status false when there is one). AStored is
+    // the stored value of an update (0 for an insert), counted back into the payment's balance.
+    static void validaAnulacaoPagamento(TConPagamentoAnulDetalhe& AModel, TReturnError& AErrors,
+                                        THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
+                                        double AStored, IConnection& AConnection);
+};

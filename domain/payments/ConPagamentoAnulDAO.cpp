@@ -1,0 +1,388 @@
+#include "domain/payments/ConPagamentoAnulDAO.hpp"
+
+#include <stdexcept>
+
+#include "domain/commitments/NoteHeaders.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/Numbering.hpp"
+#include "reports/engine/filterReportClass.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ReportParams.hpp"
+
+namespace ConPagamentoAnulDAODetail {
+
+constexpr const char* kTable = "CON_PAGAMENTO_ANUL";
+constexpr const char* kMatching = "PANU_NUMERO, EXE_ANO, ENT_CODIGO";
+constexpr const char* kReturning = "ID, PANU_NUMERO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU";
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
+    return rows;
+}
+
+// Runs a write; a failure is raised again as a plain error with the same message.
+int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
+    try {
+        return AConnection.ExecuteSql(ASql, std::move(AValues));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+TFieldValue First(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
+    TClientDataSet& rows = ARows->DataSet();
+    if (rows.IsEmpty())
+        return TFieldValue();
+    rows.First();
+    return rows.ValueByName(AColumn);
+}
+
+double Money(const TFieldValue& AValue) {
+    return AValue.IsNull() ? 0 : AValue.AsFloat();
+}
+
+double Cut(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+int RowInt(TClientDataSet& ARow, const char* AColumn) {
+    const TFieldValue value = ARow.ValueByName(AColumn);
+    return value.IsNull() ? kNullInt : static_cast<int>(value.AsInteger());
+}
+
+// The required query value as an integer (0 when it is not one).
+int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
+    if (Req.View() != nullptr)
+        for (const auto& [name, value] : Req.View()->QueryValues()) {
+            if (TAscii::Lower(name) != AName)
+                continue;
+            const std::string text = TAscii::Trim(value);
+            try {
+                size_t used = 0;
+                const int number = std::stoi(text, &used);
+                return used == text.size() ? number : 0;
+            } catch (const std::exception&) {
+                return 0;
+            }
+        }
+    throw std::runtime_error("O query params " + AName + " é obrigatório");
+}
+
+// The annulments with their payment's liquidation, commitment, creditor, appropriation, source
+// description and remittance: one row per stored annulment (the commitment's several funding
+// sources are not joined). :PA_UF is the installation's state, :PA_EXE and :PA_ENT the
+// request's exercise and entity.
+constexpr const char* kBaseQuery =
+    "SELECT PA.PANU_NUMERO, PA.PAG_NUMERO, PA.EMP_N_EMPENHO, PA.ENT_CODIGO, PA.EXE_ANO,"
+    " PA.LIQ_NUMERO, PA.MES_ANULACAO, PA.DATA_ANULACAO, PA.PAG_VALOR_ANULADO, PA.PANU_MOTIVO,"
+    " PA.LVR_RAZAO_ORC_ANU, PA.LVR_RAZAO_FIN_ANU, PA.LVR_RAZAO_PATR_ANU, PA.USUARIO,"
+    " PA.DATAMOD, PA.CDEVENTOCONTABIL_ANU, PA.ID_LVRDIARIO, PA.ID_PAGAMENTO,"
+    " PA.NCLVR_LCTO_ANU, PA.PROTOCOLO_ANU, PA.ID, PA.ID_REMESSA, PA.ID_LIQUIDACAOANUL,"
+    " CE.CRE_CODIGO, CC.CRE_NOME, TD.DES_CODREDUZIDO, TD.DES_CARACTERIZACAO, OG.ORG_DESCRICAO,"
+    " CL.LIQ_VALOR_LIQUIDO, CL.LIQ_PAGO, CE.EMP_DISPONIVEL,"
+    " TD.DES_ORGAO || '.' || TD.DES_UNIDADE || '-' || TD.DES_FUNCAO || '.' || TD.DES_SUBFUNCAO"
+    " || '.' || TD.DES_PROGRAMA || '.' || TD.DES_PROJAT || '-' || TD.DES_C1 || '.' || TD.DES_C2"
+    " || '.' || TD.DES_C3 || '.' || TD.DES_C4 || '.' || TD.DES_C5 || '.' || TD.DES_C6"
+    " AS DOTACAO,"
+    " TD.DES_ORGAO || '.' || TD.DES_UNIDADE AS ORG_UNIDADE,"
+    " CE.EMP_NUM_LICITACAO || '/' || CE.EMP_ANO_LICITACAO AS LICITACAO,"
+    " CE.COD_CONTRATO || '/' || CE.ANO_CONTRATO AS CONTRATO,"
+    " TD.FONTE_IDUSO || TD.FONTE_RECURSOS AS FONTE, FR.DESCRICAO AS FONTE_DESCRICAO,"
+    " CAST(CASE CE.EMP_TIPO_EMPENHO WHEN 1 THEN 'Ordinário' WHEN 2 THEN 'Global'"
+    " WHEN 3 THEN 'Estimativa' END AS VARCHAR(20)) AS TIPO_EMPENHO,"
+    " ER.WS_PROTOCOLO AS WS_PROTOCOLO_ESFINGE"
+    " FROM CON_PAGAMENTO_ANUL PA"
+    " JOIN CON_PAGAMENTO CP ON (PA.ID_PAGAMENTO = CP.ID)"
+    " JOIN CON_LIQUIDACAO CL ON (CP.ID_LIQUIDACAO = CL.ID)"
+    " JOIN CON_EMPENHO CE ON (CL.ID_EMPENHO = CE.ID)"
+    " JOIN CON_CREDOR CC ON (CE.CRE_CODIGO = CC.CRE_CODIGO)"
+    " JOIN TBO_DESPESA TD ON (CE.ID_DESPESA = TD.ID)"
+    " LEFT JOIN TBO_FONTE_RECURSOS FR ON (TD.FONTE_RECURSOS = FR.CODIGO"
+    " AND TD.EXE_ANO = FR.EXE_ANO AND FR.VERSAO_ESTADO = :PA_UF)"
+    " LEFT JOIN TBO_ORGAO OG ON (TD.ID_ORGAO = OG.ID)"
+    " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = PA.ID_REMESSA)"
+    " WHERE PA.ENT_CODIGO = :PA_ENT AND PA.EXE_ANO = :PA_EXE";
+
+constexpr const char* kOrder =
+    " ORDER BY DATA_ANULACAO, PANU_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, ID";
+
+bool Paged(TRequestRef Req) {
+    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
+}
+
+}  // namespace ConPagamentoAnulDAODetail
+
+std::shared_ptr<TConPagamentoAnulArrayList> TConPagamentoAnulDAO::getConPagamentoAnul(
+    TRequestRef Req) {
+    using namespace ConPagamentoAnulDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("PA_EXE", dados.exercicio);
+    scope.Set("PA_ENT", dados.entidade);
+    scope.Set("PA_UF", TLibFunctions::getVersaoEstado());
+    return TEmpRecords::List<TConPagamentoAnul>(Req, FConnection, kBaseQuery,
+                                                kConPagamentoAnulArrayMember, std::move(scope),
+                                                kOrder, Paged(Req));
+}
+
+TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& AConPagamentoAnul,
+                                                          TTipoAcaoGravar ATipoAcaoGravar,
+                                                          TRequestRef Req) {
+    using namespace ConPagamentoAnulDAODetail;
+    TConPagamentoAnul& m = AConPagamentoAnul;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument("Informe se a anulação do pagamento é incluída ou alterada.");
+    const TKvDadosCompetencia dados = Context(Req);
+    const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
+    // Values first: a bad date fails before a number is taken.
+    TEmpRecords::TWrite write =
+        TEmpRecords::Prepare(m, TConPagamentoAnul::Columns(), isNew, dados.idusuario);
+    const auto take = [&m](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return;
+        rows.First();
+        m.Fid = RowInt(rows, "ID");
+        m.Fpanu_numero = RowInt(rows, "PANU_NUMERO");
+        m.Fid_lvrdiario = RowInt(rows, "ID_LVRDIARIO");
+        m.Flvr_razao_fin_anu = RowInt(rows, "LVR_RAZAO_FIN_ANU");
+    };
+    if (!isNew) {
+        take(TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
+        return m;
+    }
+    // A new annulment is inserted, never written over another: a number given by the caller
+    // is refused by the key when it is taken; else the next number of the entity and exercise
+    // is taken again when a concurrent save stored it first.
+    if (m.Fpanu_numero > 0) {
+        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+        return m;
+    }
+    const std::string scope = "EXE_ANO " + (m.Fexe_ano == kNullInt
+                                                ? std::string("IS NULL")
+                                                : "= " + std::to_string(m.Fexe_ano)) +
+                              " AND ENT_CODIGO " +
+                              (m.Fent_codigo == kNullInt ? std::string("IS NULL")
+                                                         : "= " + std::to_string(m.Fent_codigo));
+    TNumbering::InsertWithNextNumber(
+        FConnection, kTable, "PANU_NUMERO",
+        [&](int ANumber) {
+            write.Set("PANU_NUMERO", TFieldValue(ANumber));
+            take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+        },
+        scope);
+    return m;
+}
+
+bool TConPagamentoAnulDAO::DeleteRecordById(int Aid) {
+    using namespace ConPagamentoAnulDAODetail;
+    return Execute(FConnection, "DELETE FROM CON_PAGAMENTO_ANUL WHERE ID = ?", {Aid}) > 0;
+}
+
+TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
+    using namespace ConPagamentoAnulDAODetail;
+    TReturnError result = TReturnError::New();
+    const auto add = [&result](const char* APath, const std::string& AMessage) {
+        result.add(nullptr, APath, AMessage);
+    };
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        result.Clear();
+        // Only an annulment of the request's entity and exercise is considered: any other id
+        // is checked as one without a stored annulment, which its date refuses.
+        auto stored = Open(FConnection,
+                           "SELECT * FROM CON_PAGAMENTO_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
+                           " AND EXE_ANO = :EXE",
+                           {{"ID", TFieldValue(Aid)},
+                            {"ENT", TFieldValue(dados.entidade)},
+                            {"EXE", TFieldValue(dados.exercicio)}});
+        TClientDataSet& row = stored->DataSet();
+        int exercicio = kNullInt, entidade = kNullInt, empenho = kNullInt, liquidacao = kNullInt;
+        int mes = 0, ano = 0;
+        double valor = 0;
+        std::string protocolo;
+        if (!row.IsEmpty()) {
+            row.First();
+            exercicio = RowInt(row, "EXE_ANO");
+            entidade = RowInt(row, "ENT_CODIGO");
+            empenho = RowInt(row, "EMP_N_EMPENHO");
+            liquidacao = RowInt(row, "LIQ_NUMERO");
+            valor = Cut(Money(row.ValueByName("PAG_VALOR_ANULADO")));
+            const TFieldValue stamp = row.ValueByName("PROTOCOLO_ANU");
+            protocolo = stamp.IsNull() ? std::string() : TAscii::Trim(stamp.AsString());
+            if (const TFieldValue data = row.ValueByName("DATA_ANULACAO"); !data.IsNull()) {
+                const TDateTime::TParts parts = data.AsDateTime().Decode();
+                mes = parts.Month;
+                ano = parts.Year;
+            }
+        }
+        const std::vector<std::pair<const char*, TFieldValue>> keys = {
+            {"EXE", TFieldValue(exercicio)},
+            {"ENT", TFieldValue(entidade)},
+            {"EMP", TFieldValue(empenho)},
+            {"LIQ", TFieldValue(liquidacao)}};
+        // 1. The liquidation takes the payment back: what is paid of it must still fit in what
+        // is liquidated (its own automatic annulments "P" not counted).
+        auto liquidation = Open(
+            FConnection,
+            "SELECT (SELECT COALESCE(SUM(L.LIQ_VALOR), 0) FROM CON_LIQUIDACAO L"
+            " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT AND L.EMP_N_EMPENHO = :EMP"
+            " AND L.LIQ_NUMERO = :LIQ)"
+            " - (SELECT COALESCE(SUM(A.LANU_VALOR), 0) FROM CON_LIQUIDACAO_ANULACAO A"
+            " WHERE A.EXE_ANO = :EXE AND A.ENT_CODIGO = :ENT AND A.EMP_N_EMPENHO = :EMP"
+            " AND A.LIQ_NUMERO = :LIQ AND COALESCE(A.ANULACAO_AUTOMATICA, '') <> 'P')"
+            " AS LIQUIDADO,"
+            " (SELECT COALESCE(SUM(P.PAG_VALOR), 0) FROM CON_PAGAMENTO P"
+            " WHERE P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT AND P.EMP_N_EMPENHO = :EMP"
+            " AND P.LIQ_NUMERO = :LIQ)"
+            " - (SELECT COALESCE(SUM(N.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL N"
+            " WHERE N.EXE_ANO = :EXE AND N.ENT_CODIGO = :ENT AND N.EMP_N_EMPENHO = :EMP"
+            " AND N.LIQ_NUMERO = :LIQ) AS PAGO"
+            " FROM RDB$DATABASE",
+            keys);
+        const double liquidado = Cut(Money(First(liquidation, "LIQUIDADO")));
+        const double pago = Cut(Money(First(liquidation, "PAGO")));
+        if (Cut(pago + valor) > liquidado)
+            add("PANU_NUMERO",
+                "Não é possível excluir a anulação, porque a liquidação não possui saldo "
+                "disponível suficiente para a operação.");
+        // 2 and 3. The commitment.
+        auto commitment = Open(FConnection,
+                               "SELECT FIRST 1 E.EMP_DISPONIVEL, E.EMP_RESTO FROM CON_EMPENHO E"
+                               " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
+                               " AND E.EMP_N_EMPENHO = :EMP",
+                               {keys[0], keys[1], keys[2]});
+        if (valor > Cut(Money(First(commitment, "EMP_DISPONIVEL"))))
+            add("PANU_NUMERO",
+                "Não é possível excluir a anulação, porque o empenho não possui saldo disponível "
+                "suficiente para a operação.");
+        const TFieldValue resto = First(commitment, "EMP_RESTO");
+        if (!resto.IsNull() && TAscii::Trim(resto.AsString()) == "S")
+            add("PANU_NUMERO",
+                "Não é possível realizar essa operação, porque o empenho já foi transportado "
+                "para o ano seguinte.");
+        // 4. What the commitment's liquidations still have to pay.
+        auto liquidations = Open(FConnection,
+                                 "SELECT COALESCE(SUM(L.LIQ_VALOR_LIQUIDO), 0) AS LIQUIDO,"
+                                 " COALESCE(SUM(L.LIQ_PAGO), 0) AS PAGO FROM CON_LIQUIDACAO L"
+                                 " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
+                                 " AND L.EMP_N_EMPENHO = :EMP",
+                                 {keys[0], keys[1], keys[2]});
+        const double aPagar = Cut(Cut(Money(First(liquidations, "LIQUIDO"))) -
+                                  Cut(Money(First(liquidations, "PAGO"))));
+        if (valor > aPagar)
+            add("PANU_NUMERO",
+                "Não é possível excluir a anulação, porque o empenho não possui saldo disponível "
+                "suficiente para a operação.");
+        // 5 to 7. The month's protocol and the request's period.
+        if (!protocolo.empty())
+            add("PANU_NUMERO",
+                "Não é possível excluir a anulação, pois a competência já foi protocolada.");
+        if (ano != dados.exercicio)
+            add("DATA_ANULACAO",
+                "Você está tentando excluir uma Anulação de Pagamento com a data fora do "
+                "exercício selecionado. Não é permitido excluir o lançamento de uma Anulação de "
+                "Pagamento fora do exercício selecionado no momento.");
+        if (mes != dados.competencia)
+            add("DATA_ANULACAO",
+                std::string("Atenção! você está tentando excluir uma Anulação de Pagamento com a "
+                            "data no mês de ") +
+                    MonthName(mes) +
+                    " Não é permitido excluir o lançamento de uma Anulação de Pagamento fora do "
+                    "mês selecionado no momento.");
+        result.status = result.errorCount() == 0;
+    } catch (const std::exception& e) {
+        add("undefined", e.what());
+        result.status = false;
+    }
+    return result;
+}
+
+double TConPagamentoAnulDAO::saldoDisponivel(int Aid) {
+    using namespace ConPagamentoAnulDAODetail;
+    try {
+        auto rows = Open(FConnection,
+                         "SELECT SUM(VALOR) AS VALOR FROM ("
+                         "SELECT COALESCE(P.PAG_VALOR, 0) AS VALOR FROM CON_PAGAMENTO P"
+                         " WHERE P.ID = :ID1"
+                         " UNION ALL "
+                         "SELECT -COALESCE(SUM(A.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL A"
+                         " WHERE A.ID_PAGAMENTO = :ID2)",
+                         {{"ID1", TFieldValue(Aid)}, {"ID2", TFieldValue(Aid)}});
+        return Money(First(rows, "VALOR"));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getNotaPagamentoAnulacaoReport(
+    TReportParams& Aparams) {
+    using namespace ConPagamentoAnulDAODetail;
+    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
+    if (!Aparams.filter)
+        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
+    TFilterReport& f = *Aparams.filter;
+    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
+        f.strentidadesselecionadas = std::to_string(headers.Entidade);
+    return Open(FConnection,
+                "SELECT * FROM CON_NOTA_OP_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPENHO, :PAGAMENTO,"
+                " :ANULACAO)",
+                {{"ENTIDADE", TFieldValue(headers.Entidade)},
+                 {"EXERCICIO", TFieldValue(headers.Exercicio)},
+                 {"EMPENHO", TFieldValue(f.emp1)},
+                 {"PAGAMENTO", TFieldValue(f.pag1)},
+                 {"ANULACAO", TFieldValue(f.nanulacao1)}});
+}
+
+std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getEstornoPagamentoDTO(TRequestRef Req) {
+    using namespace ConPagamentoAnulDAODetail;
+    const int id = RequiredQueryInt(Req, "id");
+    const int empAno = RequiredQueryInt(Req, "empano");
+    const TKvDadosCompetencia dados = Context(Req);
+    try {
+        return Open(FConnection,
+                    "SELECT PA.ID, PA.PANU_NUMERO, P.EMP_N_EMPENHO, P.EXE_ANO AS EMP_ANO,"
+                    " P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO, PA.DATA_ANULACAO,"
+                    " PA.PAG_VALOR_ANULADO, TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
+                    " FROM CON_PAGAMENTO_ANUL PA"
+                    " JOIN CON_PAGAMENTO P ON (PA.ID_PAGAMENTO = P.ID)"
+                    " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
+                    " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
+                    " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
+                    " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+                    " WHERE PA.ID_REMESSA IS NULL AND PA.ID = :ID AND PA.ENT_CODIGO = :ENT"
+                    " AND PA.EXE_ANO = :EXE AND PA.EXE_ANO = :EMP_ANO",
+                    {{"ID", TFieldValue(id)},
+                     {"ENT", TFieldValue(dados.entidade)},
+                     {"EXE", TFieldValue(dados.exercicio)},
+                     {"EMP_ANO", TFieldValue(empAno)}});
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+void TConPagamentoAnulDAO::setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo,
+                                        int AExeAno) {
+    using namespace ConPagamentoAnulDAODetail;
+    Execute(FConnection,
+            "UPDATE CON_PAGAMENTO_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
+            " AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
+            {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
+    Execute(FConnection,
+            "UPDATE CON_PAGAMENTO_RESTOS SET ID_REMESSA_ANUL = ? WHERE EXE_ANO = ?"
+            " AND ENT_CODIGO = ? AND ID_REMESSA_ANUL IS NULL AND MES_ANULACAO IS NOT NULL"
+            " AND ID = ? AND EMP_ANO = ?",
+            {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
+}

@@ -1,0 +1,189 @@
+#include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "domain/commitments/NoteHeaders.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/Numbering.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ReportParams.hpp"
+
+namespace ConPagamentoAnulFonteDAODetail {
+
+constexpr const char* kTable = "CON_PAGAMENTO_ANUL_FONTE";
+constexpr const char* kMatching =
+    "PANU_NUMERO, EXE_ANO, ENT_CODIGO, SEQ, ID_PAGAMENTOANU, COC_CODIGO, NUM_DAM";
+constexpr const char* kReturning = "ID, PANU_NUMERO, SEQ";
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
+    try {
+        return AConnection.ExecuteSql(ASql, std::move(AValues));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+int RowInt(TClientDataSet& ARow, const char* AColumn) {
+    const TFieldValue value = ARow.ValueByName(AColumn);
+    return value.IsNull() ? kNullInt : static_cast<int>(value.AsInteger());
+}
+
+// A condition on an integer column of the caller's own model: "= n", or IS NULL for none.
+std::string Equals(const char* AColumn, int AValue) {
+    return std::string(AColumn) +
+           (AValue == kNullInt ? std::string(" IS NULL") : " = " + std::to_string(AValue));
+}
+
+// The source rows with the classification of their commitment's source (the one of the row's
+// use and source when the commitment has several, so that each stored row is listed once) and
+// the descriptions of account, revenue, account type, document and source. :PF_UF is the
+// installation's state, :PF_EXE and :PF_ENT the request's exercise and entity.
+constexpr const char* kBaseQuery =
+    "SELECT PAF.PANU_NUMERO, PAF.PAG_NUMERO, PAF.EMP_N_EMPENHO, PAF.EXE_ANO, PAF.ENT_CODIGO,"
+    " PAF.LIQ_NUMERO, PAF.SEQ, PAF.TIPO, PAF.COC_CODIGO,"
+    " COALESCE(EF.IDUSO, PAF.IDUSO) AS IDUSO, COALESCE(EF.FONTE, PAF.FONTE) AS FONTE,"
+    " COALESCE(EF.DESDOBRAMENTO, PAF.DESDOBRAMENTO) AS DESDOBRAMENTO,"
+    " PAF.COD_REDUZIDO, PAF.ANULADO, PAF.TCE_CODIGO,"
+    " COALESCE(EF.DRGRP_CODIGO, PAF.DRGRP_CODIGO) AS DRGRP_CODIGO,"
+    " COALESCE(EF.DRESP_CODIGO, PAF.DRESP_CODIGO) AS DRESP_CODIGO,"
+    " COALESCE(EF.DESTREC_CODIGO, PAF.DESTREC_CODIGO) AS DESTREC_CODIGO,"
+    " PAF.DOC_CODIGO, PAF.CCL_NUMERO_DOC, PAF.CCL_NUMERO_CHEQUE, PAF.ID_PAGAMENTOANU,"
+    " PAF.NUM_DAM, PAF.ID,"
+    " CAST(IIF(COALESCE(PAF.COC_CODIGO, 0) = 0, 'Caixa', C.COC_DESCRICAO) AS VARCHAR(150))"
+    " AS COC_DESCRICAO,"
+    " PC.TCE_DESCRICAO, R.REO_DESCRICAO, CD.DOC_DOCUMENTO, FR.DESCRICAO AS FONTE_DESCRICAO,"
+    " TDF.DESCRICAO AS DESC_DESDOBRAMENTO, TFS.DRESP_DESCRICAO, TFS.DESTREC_DESCRICAO"
+    " FROM CON_PAGAMENTO_ANUL_FONTE PAF"
+    " JOIN CON_PAGAMENTO_ANUL PA ON (PA.ID = PAF.ID_PAGAMENTOANU)"
+    " JOIN CON_PAGAMENTO P ON (P.ID = PA.ID_PAGAMENTO)"
+    " LEFT JOIN CON_EMPENHO_FONTE EF ON (EF.ID = (SELECT FIRST 1 X.ID FROM CON_EMPENHO_FONTE X"
+    " WHERE X.ID_EMPENHO = P.ID_EMPENHO"
+    " ORDER BY IIF(X.IDUSO = PAF.IDUSO AND X.FONTE = PAF.FONTE, 0, 1), X.ID))"
+    " LEFT JOIN CON_CONTA_CORRENTE C ON (C.COC_CODIGO = PAF.COC_CODIGO)"
+    " LEFT JOIN TBO_RECEITA R ON (R.REO_CODREDUZIDO = PAF.COD_REDUZIDO"
+    " AND R.EXE_ANO = PAF.EXE_ANO AND R.ENT_CODIGO = PAF.ENT_CODIGO)"
+    " LEFT JOIN CON_TIPO_CONTA_EXTRA PC ON (PC.TCE_CODIGO = PAF.TCE_CODIGO)"
+    " LEFT JOIN CON_DOCUMENTO CD ON (CD.DOC_CODIGO = PAF.DOC_CODIGO)"
+    " LEFT JOIN TBO_FONTE_RECURSOS FR ON (FR.CODIGO = EF.FONTE AND FR.EXE_ANO = EF.EXE_ANO"
+    " AND FR.VERSAO_ESTADO = :PF_UF)"
+    " LEFT JOIN TBO_DESDOBRAMENTO_FONTE TDF ON (TDF.CODIGO = EF.DESDOBRAMENTO"
+    " AND TDF.EXE_ANO = EF.EXE_ANO AND TDF.VERSAO_ESTADO = :PF_UF)"
+    " LEFT JOIN TBO_FONTERECURSOS_STN TFS ON (TFS.EXE_ANO = EF.EXE_ANO"
+    " AND TFS.DRGRP_CODIGO = EF.DRGRP_CODIGO AND TFS.DRESP_CODIGO = EF.DRESP_CODIGO"
+    " AND TFS.FONTE_RECURSOS = EF.IDUSO || EF.FONTE"
+    " AND TFS.DESDOBRAMENTO_FONTE = EF.DESDOBRAMENTO AND TFS.VERSAO_ESTADO = :PF_UF)"
+    " WHERE PAF.ENT_CODIGO = :PF_ENT AND PAF.EXE_ANO = :PF_EXE";
+
+constexpr const char* kOrder = " ORDER BY EMP_N_EMPENHO, PAG_NUMERO, LIQ_NUMERO, SEQ, ID";
+
+}  // namespace ConPagamentoAnulFonteDAODetail
+
+std::shared_ptr<TConPagamentoAnulFonteArrayList>
+TConPagamentoAnulFonteDAO::getConPagamentoAnulFonte(TRequestRef Req) {
+    using namespace ConPagamentoAnulFonteDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("PF_EXE", dados.exercicio);
+    scope.Set("PF_ENT", dados.entidade);
+    scope.Set("PF_UF", TLibFunctions::getVersaoEstado());
+    const bool paged =
+        Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
+    return TEmpRecords::List<TConPagamentoAnulFonte>(Req, FConnection, kBaseQuery,
+                                                     kConPagamentoAnulFonteArrayMember,
+                                                     std::move(scope), kOrder, paged);
+}
+
+TConPagamentoAnulFonte& TConPagamentoAnulFonteDAO::AppendEditRecord(
+    TConPagamentoAnulFonte& AConPagamentoAnulFonte, TTipoAcaoGravar ATipoAcaoGravar) {
+    using namespace ConPagamentoAnulFonteDAODetail;
+    TConPagamentoAnulFonte& m = AConPagamentoAnulFonte;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument("Informe se a fonte da anulação é incluída ou alterada.");
+    // From 2023 on a row of an ordinary payment is classified by its use, source and breakdown.
+    if (m.Fexe_ano != kNullInt && m.Fexe_ano > 2022 && m.Fpag_numero != kNullInt &&
+        m.Fpag_numero > 0) {
+        m.Fdrgrp_codigo = m.Fiduso;
+        m.Fdresp_codigo = m.Ffonte;
+        char detail[16];
+        std::snprintf(detail, sizeof detail, "%.7d",
+                      m.Fdesdobramento == kNullInt ? 0 : m.Fdesdobramento);
+        m.Fdestrec_codigo = detail;
+    }
+    const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
+    TEmpRecords::TWrite write =
+        TEmpRecords::Prepare(m, TConPagamentoAnulFonte::Columns(), isNew, 0);
+    const auto take = [&m](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return;
+        rows.First();
+        m.Fid = RowInt(rows, "ID");
+        m.Fpanu_numero = RowInt(rows, "PANU_NUMERO");
+        m.Fseq = RowInt(rows, "SEQ");
+    };
+    if (!isNew) {
+        take(TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
+        return m;
+    }
+    if (m.Fseq > 0) {
+        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+        return m;
+    }
+    // The next SEQ of the annulment, taken again when a concurrent save stored it first.
+    const std::string scope = Equals("PANU_NUMERO", m.Fpanu_numero) + " AND " +
+                              Equals("EXE_ANO", m.Fexe_ano) + " AND " +
+                              Equals("ENT_CODIGO", m.Fent_codigo);
+    TNumbering::InsertWithNextNumber(
+        FConnection, kTable, "SEQ",
+        [&](int ANumber) {
+            write.Set("SEQ", TFieldValue(ANumber));
+            take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+        },
+        scope);
+    return m;
+}
+
+bool TConPagamentoAnulFonteDAO::DeleteRecordById(int Aid) {
+    using namespace ConPagamentoAnulFonteDAODetail;
+    return Execute(FConnection, "DELETE FROM CON_PAGAMENTO_ANUL_FONTE WHERE ID = ?", {Aid}) > 0;
+}
+
+bool TConPagamentoAnulFonteDAO::DeleteRecordByIdPagAnul(int Aid) {
+    using namespace ConPagamentoAnulFonteDAODetail;
+    // The bank rows the annulment moved carry its journal link.
+    Execute(FConnection,
+            "DELETE FROM CON_CC_LANCAMENTOS WHERE ID_LVRDIARIO = (SELECT A.ID_LVRDIARIO"
+            " FROM CON_PAGAMENTO_ANUL A WHERE A.ID = ?)",
+            {Aid});
+    return Execute(FConnection, "DELETE FROM CON_PAGAMENTO_ANUL_FONTE WHERE ID_PAGAMENTOANU = ?",
+                   {Aid}) > 0;
+}
+
+TEmpRecords::TQuery TConPagamentoAnulFonteDAO::getConPagamentoAnulFonteReport(
+    TReportParams& Aparams, TClientDataSet& ARow) {
+    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
+    TEmpRecords::TQuery query;
+    query.Sql =
+        "SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO || F.FONTE AS FONTE,"
+        " F.DESDOBRAMENTO, D.DESCRICAO, SUM(F.ANULADO) AS VALOR"
+        " FROM CON_PAGAMENTO_ANUL_FONTE F"
+        " JOIN TBO_DESDOBRAMENTO_FONTE D ON (F.DESDOBRAMENTO = D.CODIGO AND F.EXE_ANO = D.EXE_ANO"
+        " AND D.VERSAO_ESTADO = :VERSAO)"
+        " WHERE F.EMP_N_EMPENHO = :EMP AND F.PAG_NUMERO = :PAG AND F.PANU_NUMERO = :PANU"
+        " AND F.EXE_ANO = :EXE AND F.ENT_CODIGO = :ENT"
+        " GROUP BY 1, 2, 3, 4, 5, 6 HAVING SUM(F.ANULADO) > 0";
+    query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
+    query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
+    query.Values.Set("PAG", TEmpNote::RowInt(ARow, "PAG_NUMERO"));
+    query.Values.Set("PANU", TEmpNote::RowInt(ARow, "PANU_NUMERO"));
+    query.Values.Set("EXE", headers.Exercicio);
+    query.Values.Set("ENT", headers.Entidade);
+    return query;
+}

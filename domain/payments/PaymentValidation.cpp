@@ -1,0 +1,483 @@
+#include "domain/payments/PaymentValidation.hpp"
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "domain/accounting/LibValida.hpp"
+#include "domain/commitments/ConEmpenhoDAO.hpp"
+#include "domain/entities/ConConfiguracoesDAO.hpp"
+#include "domain/entities/ConEntidadeDAO.hpp"
+#include "domain/payments/ConPagamentoDAO.hpp"
+#include "domain/payments/PaymentLaterCalls.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace PaymentValidationDetail {
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+// A number the client left without a value: the no-value integer or 0.
+bool BlankNumber(int AValue) {
+    return AValue == kNullInt || AValue == 0;
+}
+
+bool Blank(const std::string& AText) {
+    return TAscii::Trim(AText).empty();
+}
+
+double Cut(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+struct TMonthYear {
+    int Month = 0;
+    int Year = 0;
+};
+
+TMonthYear MonthYearOf(const std::string& ADate) {
+    const auto date = TryStrToDate(TAscii::Trim(ADate));
+    if (!date)
+        return {};
+    const TDateTime::TParts parts = date->Decode();
+    return {parts.Month, parts.Year};
+}
+
+std::string MonthText(int AMonth) {
+    return AMonth >= 1 && AMonth <= 12 ? MonthName(AMonth) : "";
+}
+
+double SumOf(IConnection& AConnection, const std::string& ASql,
+             std::initializer_list<std::pair<const char*, int>> AValues) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
+    TClientDataSet& data = rows->DataSet();
+    if (data.IsEmpty())
+        return 0;
+    data.First();
+    const TFieldValue value = data.ValueByName("TOTAL");
+    return value.IsNull() ? 0 : value.AsFloat();
+}
+
+// What the stored payment AId holds of the liquidation (commitment AEmpenho, liquidation ALiq)
+// through its source rows, less what was annulled of it.
+double StoredShare(IConnection& AConnection, int AId, int AEmpenho, int ALiq) {
+    if (AId <= 0)
+        return 0;
+    return SumOf(AConnection,
+                 "SELECT SUM(T.VALOR) AS TOTAL FROM ("
+                 "SELECT F.VALOR FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = :ID"
+                 " AND F.EMP_N_EMPENHO = :EMP AND F.LIQ_NUMERO = :LIQ"
+                 " UNION ALL SELECT -COALESCE(AF.ANULADO, 0) FROM CON_PAGAMENTO_ANUL_FONTE AF"
+                 " JOIN CON_PAGAMENTO_ANUL A ON (A.ID = AF.ID_PAGAMENTOANU)"
+                 " WHERE A.ID_PAGAMENTO = :ID AND AF.EMP_N_EMPENHO = :EMP"
+                 " AND AF.LIQ_NUMERO = :LIQ) T",
+                 {{"ID", AId}, {"EMP", AEmpenho}, {"LIQ", ALiq}});
+}
+
+// What the stored payment AId took from the bank account and source breakdown of ARow.
+double StoredDebit(IConnection& AConnection, int AId, const TConPagamentoFonte& ARow) {
+    if (AId <= 0)
+        return 0;
+    return SumOf(AConnection,
+                 "SELECT SUM(F.VALOR) AS TOTAL FROM CON_PAGAMENTO_FONTE F"
+                 " WHERE F.ID_PAGAMENTO = :ID AND F.TIPO = 'F' AND F.COC_CODIGO = :COC"
+                 " AND F.IDUSO = :IDUSO AND F.FONTE = :FONTE AND F.DESDOBRAMENTO = :DESD",
+                 {{"ID", AId},
+                  {"COC", ARow.Fcoc_codigo},
+                  {"IDUSO", ARow.Fiduso},
+                  {"FONTE", ARow.Ffonte},
+                  {"DESD", ARow.Fdesdobramento}});
+}
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+void SetQuery(TRequestContent& ASnapshot,
+              std::initializer_list<std::pair<const char*, std::string>> AKeys) {
+    ASnapshot.query.clear();
+    for (const auto& [name, value] : AKeys) ASnapshot.query[name] = value;
+}
+
+// The EFD-Reinf status of the newest event of the creditor ACredor in the entity ACnpj since
+// the request's month: R-4010 for a natural person, else R-4020.
+int ReinfStatus(IConnection& AConnection, bool APessoaFisica, const std::string& APeriodo,
+                int ACredor, const std::string& ACnpj) {
+    const std::string table = APessoaFisica ? "REINF_R4010" : "REINF_R4020";
+    auto rows = AConnection.GetDataSet(
+        "SELECT FIRST 1 R.STATUS FROM " + table +
+            " R WHERE R.EVE_PERAPUR >= :PERIODO AND R.CRE_CODIGO = :CREDOR"
+            " AND R.EMP_NRINSC = :CNPJ ORDER BY R.ID DESC",
+        false);
+    rows->addParameter("PERIODO", APeriodo)
+        .addParameter("CREDOR", ACredor)
+        .addParameter("CNPJ", ACnpj)
+        .open();
+    TClientDataSet& data = rows->DataSet();
+    if (data.IsEmpty())
+        return 0;
+    data.First();
+    const TFieldValue status = data.ValueByName("STATUS");
+    return status.IsNull() ? 0 : static_cast<int>(status.AsInteger());
+}
+
+std::string TextOf(IConnection& AConnection, const std::string& ASql, const char* AName,
+                   int AValue) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    rows->addParameter(AName, AValue).open();
+    TClientDataSet& data = rows->DataSet();
+    if (data.IsEmpty())
+        return {};
+    data.First();
+    const TFieldValue value = data.ValueByName("TEXTO");
+    return value.IsNull() ? std::string() : TAscii::Trim(value.AsString());
+}
+
+// The checks of the order of a payment (the first one only).
+void CheckOrder(TReturnError& AErrors, const TConPagamentosDetalhe& AModel) {
+    if (AModel.FOp.empty() || !AModel.FOp.front()) {
+        AErrors.add(&AModel, "op.emp_n_numero", "O campo Empenho da OP está em branco.");
+        return;
+    }
+    const TConOp& op = *AModel.FOp.front();
+    if (op.Femp_n_numero < 1)
+        AErrors.add(&AModel, "op.emp_n_numero", "O campo Empenho da O.P. está em branco.");
+    if (op.Fexe_ano < 1)
+        AErrors.add(&AModel, "op.exe_ano", "O campo Exercicio da O.P. está em branco.");
+    if (op.Fop_tipo < 0)
+        AErrors.add(&AModel, "op.op_tipo", "O campo Tipo da O.P. está em branco.");
+    if (op.Fliq_numero < 0)
+        AErrors.add(&AModel, "op.liq_numero", "O campo Liquidação da O.P. está em branco.");
+}
+
+const char* const kForaExercicio =
+    "Você está tentando lançar um Pagamento com a data fora do exercício selecionado. Não é "
+    "permitido o lançamento de um Pagamento fora do exercício selecionado no momento";
+
+// The amount check: the payment against the sum of its source rows, both cut to two decimals
+// and without sign. ALast is the context of the entry.
+void CheckAmount(TReturnError& AErrors, const TConPagamentosDetalhe& AModel,
+                 const TModelBase* ALast) {
+    double sum = 0;
+    for (const auto& row : AModel.FfontePagamento)
+        if (row)
+            sum += row->Fvalor;
+    if (std::fabs(Cut(AModel.Fpag_valor)) != std::fabs(Cut(sum)))
+        AErrors.add(ALast, "PagamentoFonte.pag_valor",
+                    "O valor do pagamento deve ser igual ao valor das Fontes vinculadas.");
+}
+
+const TModelBase* LastRow(const TConPagamentosDetalhe& AModel) {
+    for (auto it = AModel.FfontePagamento.rbegin(); it != AModel.FfontePagamento.rend(); ++it)
+        if (*it)
+            return it->get();
+    return nullptr;
+}
+
+}  // namespace PaymentValidationDetail
+
+double TPaymentValidation::Payable(const TConPagamento& APayment, TRequestContent& Req,
+                                   IConnection& AConnection, TTipoAcaoGravar ATipoAcaoGravar) {
+    using namespace PaymentValidationDetail;
+    double saldo =
+        TConPagamentoDAO(AConnection).saldoDisponivel(Req, APayment.Fliq_numero,
+                                                      APayment.Femp_n_empenho);
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
+        saldo += StoredShare(AConnection, APayment.Fid, APayment.Femp_n_empenho,
+                             APayment.Fliq_numero);
+    return saldo;
+}
+
+TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
+                                                 IConnection& AConnection, THorseRequest& Req,
+                                                 TTipoAcaoGravar ATipoAcaoGravar) {
+    using namespace PaymentValidationDetail;
+    TConPagamentosDetalhe& m = AModel;
+    TReturnError errors = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        TRequestContent snapshot(&Req);
+        const TMonthYear date = MonthYearOf(m.Fpag_data);
+
+        CheckAmount(errors, m, LastRow(m));
+        if (BlankNumber(m.Femp_n_empenho))
+            errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
+        if (BlankNumber(m.Fid_empenho))
+            errors.add(&m, "id_empenho", "O campo id do Empenho está em branco.");
+        if (Blank(m.Fpag_historico))
+            errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
+        if (m.Fpag_valor <= 0)
+            errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
+        if (Blank(m.Fpag_data))
+            errors.add(&m, "pag_data", "O campo Data está em branco.");
+        if (date.Year != dados.exercicio)
+            errors.add(&m, "pag_data", kForaExercicio);
+        CheckOrder(errors, m);
+
+        bool anySource = false;
+        for (const auto& row : m.FfontePagamento)
+            anySource = anySource || row != nullptr;
+        if (!anySource)
+            errors.add(&m, "PagamentoFonte.fonte", "O campo Fonte do Pagamento está em branco.");
+        std::string sourceKey;
+        for (const auto& row : m.FfontePagamento) {
+            if (!row || row->Ftipo != "F")
+                continue;
+            const TConPagamentoFonte& f = *row;
+            if (f.Fdesdobramento < 0)
+                errors.add(&f, "PagamentoFonte.desdobramento",
+                           "O campo Desdobramento da Fonte está em branco.");
+            if (m.Ffinanceiro.empty())
+                errors.add(&m, "cocCodigo",
+                           "As informações da Guia Dados Financeiros deve ser informado.");
+            sourceKey = N(f.Fiduso) + N(f.Ffonte);
+            if (!TPaymentLaterCalls::SaldoContaFonte.Bound())
+                continue;
+            Req.Query.clear();
+            Req.Query["iduso"] = N(f.Fiduso);
+            Req.Query["fonte"] = N(f.Ffonte);
+            Req.Query["desdobramento"] = N(f.Fdesdobramento);
+            Req.Query["cocCodigo"] = N(f.Fcoc_codigo);
+            Req.Query["drgrpCodigo"] = N(f.Fdrgrp_codigo);
+            Req.Query["drespCodigo"] = N(f.Fdresp_codigo);
+            Req.Query["destrecCodigo"] = f.Fdestrec_codigo;
+            double saldo = TPaymentLaterCalls::SaldoContaFonte(Req, AConnection);
+            // An update's own stored debit is in the balance already: it is available again.
+            if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
+                saldo += StoredDebit(AConnection, m.Fid, f);
+            if (Cut(saldo) < Cut(f.Fvalor))
+                errors.add(&f, "cocCodigo",
+                           "A conta corrente código " + N(f.Fcoc_codigo) + " no desdobramento " +
+                               sourceKey + "." + N(f.Fdesdobramento) +
+                               " selecionado não possui saldo suficiente, para operação.");
+        }
+        Req.Query.clear();
+        if (date.Month != dados.competencia)
+            errors.add(&m, "pag_data",
+                       "Você está tentando lançar  um Pagamento com a data no mês de " +
+                           MonthText(date.Month) +
+                           ". Não é permitido o lançamento fora do mês selecionado no momento");
+        // The payable balance, for updates too: an update's own stored amount counts back.
+        if (Payable(m, snapshot, AConnection, ATipoAcaoGravar) - m.Fpag_valor < -0.000001)
+            errors.add(&m, "emp_n_empenho",
+                       "O total liquidado deste empenho já foi pago totalmente.");
+
+        SetQuery(snapshot, {{"entCodigo", N(dados.entidade)}});
+        const auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot);
+        SetQuery(snapshot, {{"id", N(m.Fid_empenho)}});
+        const auto commitments = TConEmpenhoDAO(AConnection).getConEmpenho(snapshot);
+        const std::shared_ptr<TConEmpenho> commitment =
+            commitments && !commitments->Items.empty() ? commitments->Items.front() : nullptr;
+        if (commitment) {
+            if (commitment->Fid_categoria_contrato > 0 && !sourceKey.empty() &&
+                !TConPagamentoDAO(AConnection)
+                     .doValidaOrdemCronologicaByLiquidacao(dados.exercicio, dados.entidade,
+                                                           m.Femp_n_empenho, m.Fliq_numero)) {
+                if (m.Fid_tipo_inciso < 1)
+                    errors.add(&m, "id_tipo_inciso",
+                               "Quando o pagamento da liquidação selecionada estiver fora da "
+                               "ordem cronológica, o campo Inciso é obrigatório");
+                if (Blank(m.Fjustificativa_inciso))
+                    errors.add(&m, "justificativa_inciso",
+                               "Quando o pagamento da liquidação selecionada estiver fora da "
+                               "ordem cronológica, o campo Justificativa é obrigatório");
+            }
+            const int credor = commitment->Fcre_codigo;
+            const std::string pessoa =
+                TextOf(AConnection,
+                       "SELECT CRE_PESSOA AS TEXTO FROM CON_CREDOR WHERE CRE_CODIGO = :CRE",
+                       "CRE", credor);
+            const bool found =
+                !TextOf(AConnection,
+                        "SELECT CAST(CRE_CODIGO AS VARCHAR(20)) AS TEXTO FROM CON_CREDOR"
+                        " WHERE CRE_CODIGO = :CRE",
+                        "CRE", credor)
+                     .empty();
+            if (found) {
+                std::string cnpj;
+                const auto entities = TConEntidadeDAO(AConnection).getEntidadesReinf(snapshot);
+                if (entities && !entities->DataSet().IsEmpty()) {
+                    entities->DataSet().First();
+                    const TFieldValue value = entities->DataSet().ValueByName("ENT_CNPJ");
+                    cnpj = value.IsNull() ? std::string() : TAscii::Trim(value.AsString());
+                }
+                const bool fisica = pessoa == "F";
+                const std::string periodo =
+                    N(dados.exercicio) + "-" + (dados.competencia < 10 ? "0" : "") +
+                    N(dados.competencia);
+                const int status = ReinfStatus(AConnection, fisica, periodo, credor, cnpj);
+                if (status > 0 &&
+                    TLibValida::ReinfFiltroByStatus(status,
+                                                    ATipoAcaoGravar == TTipoAcaoGravar::tpPost)) {
+                    errors.add(&m, "reinf",
+                               std::string("Não é possível inserir novas informações para o "
+                                           "Credor, pois já existe informação enviada para o "
+                                           "EFD Reinf. Para realizar esse processo, é necessário "
+                                           "retificar o evento ") +
+                                   (fisica ? "R4010" : "R4020") + " para este credor.");
+                    errors.status = false;
+                    return errors;
+                }
+            }
+            if (settings && !settings->Items.empty() && settings->Items.front() &&
+                settings->Items.front()->Flaudo_medicao_pagamento == 1 && m.Fid_empenho > 0 &&
+                commitment->Fid_obra > 0) {
+                if (Blank(m.Fnum_laudo_medicao))
+                    errors.add(&m, "num_laudo_medicao",
+                               "Quando o Pagamento for referente a Obra o Nº do Laudo da Medição "
+                               "deve ser informado.");
+                if (Blank(m.Fdt_inicio_laudo_med))
+                    errors.add(&m, "dt_inicio_laudo_med",
+                               "Quando o Pagamento for referente a Obra o Período de Início deve "
+                               "ser informado.");
+                if (Blank(m.Fdt_fim_laudo_med))
+                    errors.add(&m, "dt_fim_laudo_med",
+                               "Quando o Pagamento for referente a Obra o Período de Término deve "
+                               "ser informado.");
+                if (m.Fvalor_laudo_med <= 0)
+                    errors.add(&m, "valor_laudo_med",
+                               "Quando o Pagamento for referente a Obra o Valor deve ser "
+                               "informado.");
+            }
+        }
+        errors.status = errors.errorCount() == 0;
+    } catch (const std::exception& e) {
+        errors.add(&m, "undefined", e.what());
+        errors.status = false;
+    }
+    return errors;
+}
+
+TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhesLote& AModel,
+                                                          TRequestContent& Req,
+                                                          IConnection& AConnection) {
+    using namespace PaymentValidationDetail;
+    TReturnError errors = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        TMonthYear current;
+        // What earlier payments of the lot take of each liquidation.
+        std::map<std::pair<int, int>, double> taken;
+        for (const auto& item : AModel.FConPagamentoLote) {
+            if (!item)
+                continue;
+            TConPagamentosDetalhe& m = *item;
+            if (!Blank(m.Fpag_data))
+                current = MonthYearOf(m.Fpag_data);
+            if (current.Month != dados.competencia)
+                errors.add(&m, "pag_data",
+                           "Você está tentando lançar um pagamento com a data no mês de " +
+                               MonthText(current.Month) +
+                               ". Não é permitido o lançamento fora do mês selecionado no "
+                               "momento");
+            const std::string empenho = N(m.Femp_n_empenho);
+            if (m.Femp_n_empenho <= 0)
+                errors.add(&m, "emp_n_empenho", "O campo empenho está em branco.");
+            if (m.Fid_empenho <= 0)
+                errors.add(&m, "id_empenho",
+                           "O campo id do empenho " + empenho + " está em branco.");
+            if (m.Fpag_valor <= 0)
+                errors.add(&m, "pag_valor",
+                           "O campo valor do empenho " + empenho + " está em branco.");
+            if (Blank(m.Fpag_data))
+                errors.add(&m, "pag_data",
+                           "O campo Data do empenho " + empenho + " está em branco.");
+            if (current.Year != dados.exercicio)
+                errors.add(&m, "pag_data", kForaExercicio);
+            double& before = taken[{m.Femp_n_empenho, m.Fliq_numero}];
+            const double saldo = TConPagamentoDAO(AConnection)
+                                     .saldoDisponivel(Req, m.Fliq_numero, m.Femp_n_empenho);
+            if (saldo - before - m.Fpag_valor < -0.000001)
+                errors.add(&m, "emp_n_empenho",
+                           "O total liquidado do empenho " + empenho + " já foi pago totalmente.");
+            before += m.Fpag_valor;
+        }
+        errors.status = errors.errorCount() == 0;
+    } catch (const std::exception& e) {
+        errors.add(nullptr, "undefined", e.what());
+        errors.status = false;
+    }
+    return errors;
+}
+
+TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote& AModel,
+                                                     TRequestContent& Req,
+                                                     IConnection& AConnection) {
+    using namespace PaymentValidationDetail;
+    TReturnError errors = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        bool any = false;
+        for (const auto& item : AModel.FConPagamentoLote)
+            any = any || item != nullptr;
+        if (!any)
+            errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
+        TMonthYear current;
+        const TModelBase* lastRow = nullptr;
+        std::map<std::pair<int, int>, double> taken;
+        for (const auto& item : AModel.FConPagamentoLote) {
+            if (!item)
+                continue;
+            TConPagamentosDetalhe& m = *item;
+            if (!Blank(m.Fpag_data))
+                current = MonthYearOf(m.Fpag_data);
+            if (const TModelBase* last = LastRow(m))
+                lastRow = last;
+            CheckAmount(errors, m, lastRow);
+            if (BlankNumber(m.Femp_n_empenho))
+                errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
+            if (BlankNumber(m.Fid_empenho))
+                errors.add(&m, "id_empenho", "O campo id do Empenho está em branco.");
+            if (Blank(m.Fpag_historico))
+                errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
+            if (m.Fpag_valor <= 0)
+                errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
+            if (Blank(m.Fpag_data))
+                errors.add(&m, "pag_data", "O campo Data está em branco.");
+            if (current.Year != dados.exercicio)
+                errors.add(&m, "pag_data", kForaExercicio);
+            CheckOrder(errors, m);
+            // The job completes the payment from its first bank row: without one it cannot.
+            if (m.Ffinanceiro.empty() || !m.Ffinanceiro.front())
+                errors.add(&m, "cocCodigo",
+                           "As informações da Guia Dados Financeiros deve ser informado.");
+            if (!m.FfontePagamento.empty() && m.FfontePagamento.front() &&
+                m.FfontePagamento.front()->Ftipo == "F" &&
+                m.FfontePagamento.front()->Fdesdobramento < 0)
+                errors.add(m.FfontePagamento.front().get(), "PagamentoFonte.desdobramento",
+                           "O campo Desdobramento da Fonte está em branco.");
+            if (current.Month != dados.competencia)
+                errors.add(&m, "pag_data",
+                           "Você está tentando lançar um pagamento com a data no mês de " +
+                               MonthText(current.Month) +
+                               ". Não é permitido o lançamento fora do mês selecionado no "
+                               "momento");
+            // The payable balance less what earlier payments of the lot take of the same
+            // liquidation; an update counts its own stored amount back.
+            double& before = taken[{m.Femp_n_empenho, m.Fliq_numero}];
+            const TTipoAcaoGravar action =
+                m.Fid < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+            if (Payable(m, Req, AConnection, action) - before - m.Fpag_valor <
+                -0.000001)
+                errors.add(&m, "emp_n_empenho",
+                           "O total liquidado deste empenho já foi pago totalmente.");
+            before += m.Fpag_valor;
+        }
+        errors.status = errors.errorCount() == 0;
+    } catch (const std::exception& e) {
+        errors.add(nullptr, "undefined", e.what());
+        errors.status = false;
+    }
+    return errors;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "domain/payments/ConPagamento.hpp"
+#include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
+#include "server/core/AccessTypes.hpp"
+
+class THorseRequest;
+class TRequestContent;
+
+// The rules of a payment before its save, each failure one entry {"path", "message"}; the
+// status is true exactly when no entry was added. A failed read adds "undefined" with its text.
+// Blank numbers are the no-value integer and 0 alike.
+class TPaymentValidation {
+public:
+    // One payment (POST and PUT "pagamento"): amounts, numbers, date, order, sources with the
+    // bank balance of each paying account, month, payable balance of the liquidation (an
+    // update counts its own stored amount back), chronological order, EFD-Reinf and the works
+    // measurement. Req's query is used to ask the bank balances.
+    static TReturnError validaPagamento(TConPagamentosDetalhe& AModel, IConnection& AConnection,
+                                        THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar);
+
+    // The lot as the request sends it: the fields, month and exercise of each payment and the
+    // payable balance of its liquidation less the earlier payments of the lot on it.
+    static TReturnError validaPagamentoLoteEnvio(TConPagamentosDetalhesLote& AModel,
+                                                 TRequestContent& Req, IConnection& AConnection);
+
+    // The lot as the job saves it, after its payments were completed; each payment is an
+    // insert or an update by its own id. A payment without a bank row is refused.
+    static TReturnError validaPagamentoLote(TConPagamentosDetalhesLote& AModel,
+                                            TRequestContent& Req, IConnection& AConnection);
+
+    // What of the liquidation APayment pays is still payable to it: the liquidation's balance
+    // plus, for an update, what the stored payment itself holds of it.
+    static double Payable(const TConPagamento& APayment, TRequestContent& Req,
+                          IConnection& AConnection, TTipoAcaoGravar ATipoAcaoGravar);
+};

@@ -1,0 +1,142 @@
+#include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "domain/commitments/NoteHeaders.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/StrictNumber.hpp"
+#include "server/core/ReportParams.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace ValidaContrapartidaDespesaDAODetail {
+
+constexpr const char* kProcedure = "VALIDA_CONTRAPARTIDA_DESPESA";
+
+// The payment's own counterpart: the first four parameters, the rest keep their defaults.
+constexpr const char* kPaymentCall =
+    "VALIDA_CONTRAPARTIDA_DESPESA(:LVR_RAZAO, :EXERCICIO, :ENTIDADE, :OP_NUMERO)";
+
+// A whole number of the route's parameter AName; anything else fails the request here.
+int RouteInt(THorseRequest& Req, const char* AName) {
+    const std::string text = TAscii::Trim(Req.Param(AName));
+    const auto value = TStrictNumber::ToInt64(text);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX)
+        throw std::invalid_argument(std::string("O parâmetro ") + AName +
+                                    " deve ser um número inteiro: '" + text + "'");
+    return static_cast<int>(*value);
+}
+
+bool Detail(THorseRequest& Req) {
+    return Req.Path().find("/detalhe") != std::string::npos;
+}
+
+// The payment note's parameters of the master row ARow: its financial journal entry, the
+// exercise, its entity and, from 2014 on, its order number (null before: the whole entry).
+TEmpRecords::TQuery PaymentQuery(const TReportParams& Aparams, TClientDataSet& ARow,
+                                 std::string ASql) {
+    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
+    TEmpRecords::TQuery query;
+    query.Sql = std::move(ASql);
+    query.Values.Set("LVR_RAZAO", TEmpNote::RowInt(ARow, "LVR_RAZAO_FINANCEIRO"));
+    query.Values.Set("EXERCICIO", headers.Exercicio);
+    query.Values.Set("ENTIDADE", TEmpNote::RowInt(ARow, "ENT_CODIGO"));
+    query.Values.Set("OP_NUMERO", headers.Exercicio < 2014
+                                      ? TFieldValue()
+                                      : TFieldValue(TEmpNote::RowInt(ARow, "NUMERO_OP")));
+    return query;
+}
+
+}  // namespace ValidaContrapartidaDespesaDAODetail
+
+std::string TvalidaContrapartidaDespesaDAO::getSQLBase(
+    THorseRequest& Req, TLibFunctionsDatabase::TBoundValues& AValues) {
+    using namespace ValidaContrapartidaDespesaDAODetail;
+    // Every value is read before the statement is built: a bad one never reaches the database.
+    const int lvrRazao = RouteInt(Req, "lvrRazaoFinanceiro");
+    const int exeAno = RouteInt(Req, "exeAno");
+    const int entCodigo = RouteInt(Req, "entCodigo");
+    const int opNumero = RouteInt(Req, "opNumero");
+    const std::string anulacao = Req.Param("anulacao");
+    const int panuNumero = RouteInt(Req, "panuNumero");
+    std::string columns;
+    for (const std::string& column : TValidaContrapartidaDespesa::Columns())
+        columns += (columns.empty() ? " " : ", ") + TAscii::Upper(column);
+    const std::string sql =
+        "SELECT" + columns + " FROM " + kProcedure + "(" + AValues.Set("VCD_LVR", lvrRazao) + ", " +
+        AValues.Set("VCD_EXE", exeAno) + ", " + AValues.Set("VCD_ENT", entCodigo) + ", " +
+        AValues.Set("VCD_OP", opNumero) + ", " + AValues.Set("VCD_ANULACAO", anulacao) + ", " +
+        AValues.Set("VCD_PANU", panuNumero) + ")";
+    return sql;
+}
+
+std::shared_ptr<TValidaContrapartidaDespesasList>
+TvalidaContrapartidaDespesaDAO::getvalidaContrapartidaDespesa(THorseRequest& Req) {
+    using namespace ValidaContrapartidaDespesaDAODetail;
+    TLibFunctionsDatabase::TBoundValues scope;
+    const std::string base = getSQLBase(Req, scope);
+    return TEmpRecords::List<TValidaContrapartidaDespesa>(Req, FConnection, base,
+                                                          kValidaContrapartidaDespesasMember,
+                                                          std::move(scope), {}, !Detail(Req));
+}
+
+TEmpRecords::TQuery TvalidaContrapartidaDespesaDAO::getValidaContrapartidaDespesaReport(
+    const TReportParams& Aparams, TClientDataSet& ARow) {
+    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
+    TEmpRecords::TQuery query;
+    query.Sql =
+        "SELECT COD_REDUZIDO, COD_CONTA, DESCRICAO, DESCRICAO_DOC, NCHEQUE,"
+        " SUM(VALOR_LANCAMENTO) AS VALOR_LANCAMENTO"
+        " FROM VALIDA_CONTRAPARTIDA_DESPESA(:COD_LANC, :EXERCICIO, :ENTIDADE, :OP_NUMERO, 'A',"
+        " :PANU_NUMERO)"
+        " GROUP BY COD_REDUZIDO, COD_CONTA, DESCRICAO, DESCRICAO_DOC, NCHEQUE";
+    query.Values.Set("COD_LANC", TEmpNote::RowInt(ARow, "COD_LANC"));
+    query.Values.Set("EXERCICIO", headers.Exercicio);
+    query.Values.Set("ENTIDADE", headers.Entidade);
+    query.Values.Set("OP_NUMERO", TEmpNote::RowInt(ARow, "OP_NUMERO"));
+    query.Values.Set("PANU_NUMERO", TEmpNote::RowInt(ARow, "PANU_NUMERO"));
+    return query;
+}
+
+TEmpRecords::TQuery TvalidaContrapartidaDespesaDAO::getDadosFinanceiroReport(
+    const TReportParams& Aparams, TClientDataSet& ARow) {
+    using namespace ValidaContrapartidaDespesaDAODetail;
+    return PaymentQuery(
+        Aparams, ARow,
+        std::string("SELECT COD_REDUZIDO, COD_CONTA, COALESCE(AGENCIA, '') || '-' || DESCRICAO"
+                    " AS DESCRICAO, DESCRICAO_DOC, NCHEQUE, FUNCIONARIO,"
+                    " SUM(VALOR_LANCAMENTO) AS VALOR_LANCAMENTO FROM ") +
+            kPaymentCall +
+            " WHERE C2 = '01' "
+            "     AND C3 = '01' "
+            " GROUP BY COD_REDUZIDO, COD_CONTA, DESCRICAO, DESCRICAO_DOC, NCHEQUE, AGENCIA,"
+            " FUNCIONARIO");
+}
+
+TEmpRecords::TQuery TvalidaContrapartidaDespesaDAO::getDadosConsignacaoReport(
+    const TReportParams& Aparams, TClientDataSet& ARow) {
+    using namespace ValidaContrapartidaDespesaDAODetail;
+    return PaymentQuery(Aparams, ARow,
+                        std::string("SELECT * FROM ") + kPaymentCall +
+                            " WHERE (C1 = '2' AND C2 = '04')"
+                            " OR (C1 = '2' AND C2 = '02' AND C3 = '03' AND C4 IN ('01', '02'))"
+                            " OR (C1 = '2' AND C2 = '01' AND C3 = '02')");
+}
+
+TEmpRecords::TQuery TvalidaContrapartidaDespesaDAO::getDadosFonteRecReport(
+    const TReportParams& Aparams, TClientDataSet& ARow) {
+    using namespace ValidaContrapartidaDespesaDAODetail;
+    TEmpRecords::TQuery query = PaymentQuery(
+        Aparams, ARow,
+        std::string("SELECT F.FONTE_IDUSO || F.FONTE_RECURSOS AS FONTE_RECURSOS,"
+                    " F.DESDOBRAMENTO_FONTE, D.DESCRICAO,"
+                    " SUM(F.VALOR_LANCAMENTO) AS VALOR_LANCAMENTO FROM ") +
+            kPaymentCall +
+            " F JOIN TBO_DESDOBRAMENTO_FONTE D ON (F.DESDOBRAMENTO_FONTE = D.CODIGO"
+            " AND D.EXE_ANO = :EXERCICIO AND D.VERSAO_ESTADO = :VERSAO)"
+            " GROUP BY F.FONTE_IDUSO, F.FONTE_RECURSOS, F.DESDOBRAMENTO_FONTE, D.DESCRICAO");
+    query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
+    return query;
+}

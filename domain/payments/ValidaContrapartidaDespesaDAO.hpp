@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/payments/ValidaContrapartidaDespesa.hpp"
+#include "framework/Connection.hpp"
+#include "framework/DataSet.hpp"
+
+class THorseRequest;
+struct TReportParams;
+
+// The accounting counterpart of a payment order, read from the database's procedure
+// VALIDA_CONTRAPARTIDA_DESPESA(financial journal entry, exercise, entity, order number,
+// operation "N" payment / "A" annulment, annulment number): the list of the route
+// "validadespesa/" and the statements of the notes' datasets. It only reads, on the caller's
+// connection; every value reaches the statements bound.
+class TvalidaContrapartidaDespesaDAO {
+public:
+    explicit TvalidaContrapartidaDespesaDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+
+    // The procedure's rows for the request's route parameters "lvrRazaoFinanceiro", "exeAno",
+    // "entCodigo", "opNumero", "anulacao" and "panuNumero" (all whole numbers but "anulacao";
+    // another value fails before the database is asked), filtered and ordered by the query's
+    // keys (JSON names of TValidaContrapartidaDespesa; other keys are ignored), paged unless
+    // the path holds "/detalhe". nullptr when no row.
+    std::shared_ptr<TValidaContrapartidaDespesasList> getvalidaContrapartidaDespesa(
+        THorseRequest& Req);
+
+    // The statements of the notes' datasets for the master's current row ARow. Each needs the
+    // stored request's headers "exercicio" and "entidade" ("exercicio não informado.",
+    // "entidade não informada.", in that order).
+
+    // The payment-annulment note's financial dataset: the row's COD_LANC, OP_NUMERO and
+    // PANU_NUMERO with operation "A" and the "entidade" header; COD_REDUZIDO, COD_CONTA,
+    // DESCRICAO, DESCRICAO_DOC, NCHEQUE and the summed VALOR_LANCAMENTO.
+    TEmpRecords::TQuery getValidaContrapartidaDespesaReport(const TReportParams& Aparams,
+                                                            TClientDataSet& ARow);
+    // The payment note's datasets, for the row's LVR_RAZAO_FINANCEIRO, ENT_CODIGO and
+    // NUMERO_OP (null before 2014: the whole journal entry); the procedure's operation and
+    // annulment number keep their defaults (the payment itself).
+    // "CDS_DadosFinanceiros": the bank and cash accounts (C2 '01', C3 '01') with the agency
+    // before the description, summed per account, document, cheque and officer.
+    TEmpRecords::TQuery getDadosFinanceiroReport(const TReportParams& Aparams,
+                                                 TClientDataSet& ARow);
+    // "CDS_Consignacao": every column of the withholding accounts: C1 '2' with C2 '04'; C2
+    // '02', C3 '03' and C4 '01' or '02'; or C2 '01' and C3 '02'.
+    TEmpRecords::TQuery getDadosConsignacaoReport(const TReportParams& Aparams,
+                                                  TClientDataSet& ARow);
+    // "cds_fonte_rec": the amounts per funding source (use and source as FONTE_RECURSOS) and
+    // breakdown, with the breakdown's description of the exercise and the installation's state.
+    TEmpRecords::TQuery getDadosFonteRecReport(const TReportParams& Aparams, TClientDataSet& ARow);
+
+private:
+    // The procedure's columns for the route's values, as a select the list reads as a derived
+    // table; its parameters are added to AValues.
+    std::string getSQLBase(THorseRequest& Req, TLibFunctionsDatabase::TBoundValues& AValues);
+
+    IConnection& FConnection;
+};

@@ -1,0 +1,78 @@
+-- Payments, advances and benefits (subsystem 12): the accountability of benefits and of
+-- advertising payments. Neither posts to the books.
+
+-- One accountability record per commitment (of element 3.3.90.48) and beneficiary, the
+-- commitment's creditor; CODIGO is one sequence over the whole table, taken as the greatest
+-- plus one by a plain insert that the key refuses when a concurrent save took it. The unique key
+-- on the commitment and beneficiary keeps two saves from writing two records of one pair.
+CREATE TABLE CON_BENEFICIOS (
+    CODIGO INTEGER NOT NULL,
+    EXE_ANO INTEGER,
+    ENT_CODIGO INTEGER,
+    EMP_N_EMPENHO INTEGER,
+    CDPESSOA INTEGER,
+    DATA_PRESTACAO_CONTAS DATE,
+    VALOR_PRESTACAO_CONTAS NUMERIC(15, 2),
+    APROVACAO_PRESTACAO_CONTAS VARCHAR(1),
+    MOT_NAPROV_PRESTACAO_CONTAS VARCHAR(1000),
+    PROVIDENCIAS_PRESTACAO_CONTAS VARCHAR(1000),
+    ID_EMPENHO INTEGER,
+    CONSTRAINT PK_CON_BENEFICIOS PRIMARY KEY (CODIGO),
+    CONSTRAINT UQ_CON_BENEFICIOS_EMPENHO UNIQUE (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, CDPESSOA)
+);
+
+CREATE INDEX IDX_CON_BENEFICIOS_EMPENHO ON CON_BENEFICIOS (ID_EMPENHO);
+
+-- The documents (TIPO_DOC 0 invoice, any other value receipt) with which an advertising payment
+-- is accounted for: an ordinary payment (ID_PAGAMENTO, CON_PAGAMENTO) or a restos payment
+-- (ID_PAGAMENTORESTOS, CON_PAGAMENTO_RESTOS; LIQ_NUMERO 1 and EMP_ANO the restos year). A save
+-- deletes the payment's rows and writes the received ones. The database gives each row its ID.
+CREATE TABLE CON_PREST_CONTAS_PUBLICIDADE (
+    ID INTEGER NOT NULL,
+    ENT_CODIGO INTEGER,
+    EXE_ANO INTEGER,
+    EMP_N_EMPENHO INTEGER,
+    LIQ_NUMERO INTEGER,
+    PAG_NUMERO INTEGER,
+    EMP_ANO INTEGER,
+    TIPO_DOC INTEGER,
+    NUMERO_DOC VARCHAR(50),
+    SERIE_DOC VARCHAR(20),
+    FORNECEDOR VARCHAR(200),
+    OBJETO VARCHAR(500),
+    DATA DATE,
+    VALOR NUMERIC(15, 2),
+    LICITACAO VARCHAR(50),
+    CONTRATO VARCHAR(50),
+    USUARIO INTEGER,
+    DATAMOD DATE,
+    ID_PAGAMENTO INTEGER,
+    ID_PAGAMENTORESTOS INTEGER,
+    ID_CONTRATO INTEGER,
+    CONSTRAINT PK_CON_PREST_CONTAS_PUBLICIDADE PRIMARY KEY (ID)
+);
+
+CREATE INDEX IDX_CON_PREST_CONTAS_PUB_PAG ON CON_PREST_CONTAS_PUBLICIDADE (ID_PAGAMENTO);
+CREATE INDEX IDX_CON_PREST_CONTAS_PUB_RES ON CON_PREST_CONTAS_PUBLICIDADE (ID_PAGAMENTORESTOS);
+
+CREATE GENERATOR GEN_CON_PREST_CONTAS_PUB_ID;
+
+-- Rows written without an ID take the next of the generator; IDs that rows written with an ID
+-- of their own already hold are stepped over.
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER CON_PREST_CONTAS_PUB_BI FOR CON_PREST_CONTAS_PUBLICIDADE
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL OR NEW.ID <= 0) THEN
+    BEGIN
+        NEW.ID = GEN_ID(GEN_CON_PREST_CONTAS_PUB_ID, 1);
+        WHILE (EXISTS(SELECT 1 FROM CON_PREST_CONTAS_PUBLICIDADE WHERE ID = NEW.ID)) DO
+            NEW.ID = GEN_ID(GEN_CON_PREST_CONTAS_PUB_ID, 1);
+    END
+END^
+SET TERM ; ^
+
+GRANT ALL ON CON_BENEFICIOS TO ROLE SUBADMIN;
+GRANT ALL ON CON_PREST_CONTAS_PUBLICIDADE TO ROLE SUBADMIN;
+GRANT USAGE ON GENERATOR GEN_CON_PREST_CONTAS_PUB_ID TO ROLE SUBADMIN;
