@@ -5,6 +5,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "framework/Ascii.hpp"
 #include "framework/StrictNumber.hpp"
 
 namespace {
@@ -224,6 +225,13 @@ std::string FormatDateTime(std::string_view AFormat, TDateTime AValue) {
         i += n;
     }
     return out;
+}
+
+TDateTime StrToDateOnly(const std::string& AText) {
+    const auto date = TryStrToDate(TAscii::Trim(AText));
+    if (!date)
+        throw std::invalid_argument("Data inválida '" + AText + "'");
+    return date->DateOnly();
 }
 
 std::optional<TDateTime> TryStrToDate(std::string_view AText) {

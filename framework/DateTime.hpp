@@ -57,6 +57,9 @@ std::string FormatDateTime(std::string_view AFormat, TDateTime AValue);
 std::optional<TDateTime> TryStrToDate(std::string_view AText);
 std::optional<TDateTime> TryStrToDateTime(std::string_view AText);
 std::optional<TDateTime> TryStrToTime(std::string_view AText);
+// The day of a pt-BR date text (surrounding blanks ignored); raises std::invalid_argument
+// "Data inválida '<text>'" for any other text.
+TDateTime StrToDateOnly(const std::string& AText);
 
 // Seconds since 1970 (UTC) of a local date-time; nullopt when the system cannot convert it.
 std::optional<int64_t> LocalToUnixTime(TDateTime ALocal);

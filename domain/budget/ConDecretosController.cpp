@@ -66,12 +66,6 @@ std::string RequiredDate(THorseRequest& Req) {
     return date;
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     auto list = TConDecretosDAO(*connection).getConDecretos(Req);
@@ -148,7 +142,7 @@ void doListLeiDecreto(THorseRequest& Req, THorseResponse& Res) {
 
 void doListSaldoEstimativa(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     const auto settings = TConConfiguracoesDAO(*connection).getconfiguracao(Req);
     const int setting = settings ? settings->Fdecreto_excesso_fonte : 0;
     std::string fonte = TAscii::Trim(Req.Param("fonte"));
@@ -247,7 +241,7 @@ void SaveLines(TCondecretosDetalhe& ADecree, IConnection& AConnection, THorseReq
 }
 
 void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
     if (body == nullptr)

@@ -32,12 +32,6 @@ std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + "/" + ARoute;
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // An integer of the route or query; AMissing when it is absent or no integer.
 int LooseInt(const std::string& AText, int AMissing) {
     const auto value = TStrictNumber::ToInt64(TAscii::Trim(AText));
@@ -124,7 +118,7 @@ void doListTipoInciso(THorseRequest& Req, THorseResponse& Res) {
 void doListNovo(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     AnswerJson(Req, Res, "NovoRegistro",
-               TConLeisAutorizativasDAO(*connection).getInsereNovo(Context(Req).exercicio));
+               TConLeisAutorizativasDAO(*connection).getInsereNovo(DadosCompetenciaOf(Req).exercicio));
 }
 
 // The law's PDF: named after the asking exercise, the clause's month and its document
@@ -143,7 +137,7 @@ void doGetPDF(THorseRequest& Req, THorseResponse& Res) {
     if (row.Farq_repositorio == "N")
         throw std::runtime_error(TRegisterDocument::kNoFile);
     TRegisterDocument::SendDocument(
-        Res, TRegisterDocument::RelativePath("LEIS", "LEI_", Context(Req).exercicio, row.Flei_mes,
+        Res, TRegisterDocument::RelativePath("LEIS", "LEI_", DadosCompetenciaOf(Req).exercicio, row.Flei_mes,
                                              row.Fseq_arquivo));
 }
 
@@ -230,7 +224,7 @@ void doSetConsomeMargem(THorseRequest& Req, THorseResponse& Res) {
 
 void doDeleteRecordllei(THorseRequest& Req, THorseResponse& Res) {
     const int lei = TResourceHandler::IntParam(Req, "leiNlei", "lei");
-    const int ano = Context(Req).exercicio;
+    const int ano = DadosCompetenciaOf(Req).exercicio;
     auto connection = TRegisterResource::RequestConnection(Req);
     TConLeisAutorizativasDAO dao(*connection);
     const TReturnError errors = dao.ValidaExclusaoLeis(lei, ano);

@@ -71,12 +71,6 @@ int IntOf(const std::string& AText, int AFallback) {
     return static_cast<int>(*value);
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 int Number(int AValue) {
     return AValue == kNullInt ? 0 : AValue;
 }
@@ -210,7 +204,7 @@ void SaveChildren(TConEmpenhoDetalhe& AModel, IConnection& AConnection, THorseRe
 }
 
 void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
     if (body == nullptr)
@@ -554,7 +548,7 @@ void TConEmpenhoController::Registry() {
         return GuardedRoute(
             TRouteMethod::Delete, Path(APath), TagOf(ATag), ATexts.DeleteFailure,
             [=](THorseRequest& Req, THorseResponse& Res) {
-                const TKvDadosCompetencia dados = Context(Req);
+                const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
                 auto connection = TRegisterResource::RequestConnection(Req);
                 TRegisterResource::DeleteRecord(
                     Req, Res, *connection, ATexts, {}, [&](int AId) {

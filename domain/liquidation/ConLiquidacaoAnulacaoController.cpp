@@ -12,6 +12,7 @@
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -45,36 +46,15 @@ std::string N(int AValue) {
     return std::to_string(AValue);
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 double Cut(double AValue) {
     return TLibFunctions::TotalSemArredondar(AValue, 2);
 }
-
-// Amounts are added as fixed-point values of four decimals.
-struct TSum4 {
-    long long Units = 0;
-    void Add(double AValue) { Units += std::llround(AValue * 10000.0); }
-    double Value() const { return static_cast<double>(Units) / 10000.0; }
-};
 
 std::string NomeMes(int AMonth) {
     static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
                                         "Maio",     "Junho",     "Julho",    "Agosto",
                                         "Setembro", "Outubro",   "Novembro", "Dezembro"};
     return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
-}
-
-// A pt-BR date ("dd/mm/yyyy"); raises the parser's message for any other text.
-TDateTime ParseDate(const std::string& AText) {
-    const auto date = TryStrToDate(TAscii::Trim(AText));
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + AText + "'");
-    return date->DateOnly();
 }
 
 struct TJsonData : IJsonMarshal {
@@ -198,7 +178,7 @@ void gravaFilhos(TConLiquidacaoAnulacaoDetalhe& AModel, IConnection& AConnection
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
@@ -264,7 +244,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
     // Only an annulment of the request's entity and exercise is deleted.
-    if (!Own(*connection, id, Context(Req)))
+    if (!Own(*connection, id, DadosCompetenciaOf(Req)))
         return TResourceHandler::AnswerError(Res, kNotFound, 200);
     try {
         TResourceHandler::InTransaction(*connection, [&] {
@@ -340,11 +320,11 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
         AErrors.add(AModel, AField, AMessage);
     };
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Flanu_data);
         int mes = 0, ano = 0;
         if (!data.empty()) {
-            const TDateTime::TParts parts = ParseDate(data).Decode();
+            const TDateTime::TParts parts = StrToDateOnly(data).Decode();
             mes = parts.Month;
             ano = parts.Year;
         }
@@ -378,7 +358,7 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
                 "Você está tentando lançar uma anulação com a data fora do exercício "
                 "selecionado. Não é permitido o lançamento de uma anulação fora do exercício "
                 "selecionado no momento");
-        const TDateTime lanuData = ParseDate(data);
+        const TDateTime lanuData = StrToDateOnly(data);
         const TDateTime anulacaoPagamento =
             ADao.verificaDataAnulacaoPagamento(Req, m.Fliq_numero, m.Femp_n_empenho);
         if (!anulacaoPagamento.IsEmpty() && anulacaoPagamento > lanuData)
@@ -391,7 +371,7 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
         if (!liquidacao.IsEmpty() && liquidacao > lanuData)
             add(&m, "lanu_data", "A data informada não pode ser menor que a data da liquidação.");
 
-        TSum4 notas;
+        TAmountSum notas;
         for (const auto& nota : m.FnotaFiscalAnulacao) {
             if (!nota)
                 continue;
@@ -439,7 +419,7 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
         }
 
         if (!m.Fcfg_possui_retencao && !m.FrequisicaoDetalheArray.empty()) {
-            TSum4 requisicoes;
+            TAmountSum requisicoes;
             for (const auto& requisicao : m.FrequisicaoDetalheArray)
                 if (requisicao)
                     requisicoes.Add(requisicao->Fvalor_total);

@@ -75,12 +75,6 @@ std::string N(int AValue) {
     return std::to_string(AValue);
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 struct TJsonData : IJsonMarshal {
     TJson Value;
     explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
@@ -583,7 +577,7 @@ void TConLiquidacaoController::enviaRequisicoes(TConLiquidacaoDetalhe& AModel,
     }
     if (rows.empty())
         return;
-    Announce(rows, Context(Req), AModel.Fent_codigo, AConnection, Req);
+    Announce(rows, DadosCompetenciaOf(Req), AModel.Fent_codigo, AConnection, Req);
 }
 
 void TConLiquidacaoController::enviaRequisicoesExclusao(int AId, IConnection& AConnection,
@@ -610,12 +604,12 @@ void TConLiquidacaoController::enviaRequisicoesExclusao(int AId, IConnection& AC
                                          value("EMP_N_EMPENHO"), value("ENT_CODIGO"),
                                          value("LIQ_NUMERO"), ""));
     }
-    Announce(rows, Context(Req), entity, AConnection, Req);
+    Announce(rows, DadosCompetenciaOf(Req), entity, AConnection, Req);
 }
 
 void TConLiquidacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConLiquidacaoControllerDetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
@@ -778,7 +772,7 @@ void TConLiquidacaoController::doListRecibo(THorseRequest& Req, THorseResponse& 
 
 void TConLiquidacaoController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConLiquidacaoControllerDetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     TConLiquidacaoDAO dao(*connection);

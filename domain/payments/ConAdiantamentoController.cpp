@@ -8,6 +8,7 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/payments/ConAdiantamentoDocDAO.hpp"
+#include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -34,22 +35,9 @@ std::string N(int AValue) {
     return std::to_string(AValue);
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 double Cut(double AValue) {
     return TLibFunctions::TotalSemArredondar(AValue, 2);
 }
-
-// Amounts are added as fixed-point values of four decimals.
-struct TSum4 {
-    long long Units = 0;
-    void Add(double AValue) { Units += std::llround(AValue * 10000.0); }
-    double Value() const { return static_cast<double>(Units) / 10000.0; }
-};
 
 bool Blank(const std::string& AText) {
     return TAscii::Trim(AText).empty();
@@ -125,7 +113,7 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     auto model = BodyAdvance(Req);
     if (!model)
@@ -148,7 +136,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     auto model = BodyAdvance(Req);
     if (!model)
@@ -190,7 +178,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int id = TResourceHandler::IntParam(Req, "id", "adiantamento");
     // Only an advance of the request's entity and exercise is touched.
-    if (!StoredAdvance(*connection, id, Context(Req)).Found)
+    if (!StoredAdvance(*connection, id, DadosCompetenciaOf(Req)).Found)
         return TResourceHandler::AnswerError(Res, kNotFound, 200);
     TConAdiantamentoDAO dao(*connection);
     const TReturnError errors = dao.ValidaExclusao(id);
@@ -264,7 +252,7 @@ TReturnError TConAdiantamentoController::validaPrestacaoContas(TConAdiantamentos
                            "Quando a Prestação de Contas não for Aprovada, deve-se informar  as "
                            "Providências.");
         }
-        TSum4 sum;
+        TAmountSum sum;
         bool any = false;
         for (const auto& document : m.FdadosDocumentos) {
             if (!document)

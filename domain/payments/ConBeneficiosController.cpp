@@ -29,20 +29,6 @@ std::string TagOf(const char* AMethod) {
     return "[" + kTag + "." + AMethod + "]";
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-// A pt-BR date ("dd/mm/yyyy"); raises the parser's message for any other text.
-TDateTime ParseDate(const std::string& AText) {
-    const auto date = TryStrToDate(TAscii::Trim(AText));
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + AText + "'");
-    return date->DateOnly();
-}
-
 void List(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     auto list = TConBeneficiosDAO(*connection).getConBeneficios(Req);
@@ -62,7 +48,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     if (!model)
         return TResourceHandler::AnswerFailureText(Res, kNoModel);
     // A record is filed under the request's entity and exercise, whatever the body says.
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     model->Fent_codigo = dados.entidade;
     model->Fexe_ano = dados.exercicio;
     const TTipoAcaoGravar action =
@@ -101,12 +87,12 @@ void TConBeneficiosController::validaBeneficio(TConBeneficios& AModel, TConBenef
     AErrors.Clear();
     AErrors.status = true;
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fdata_prestacao_contas);
         int mes = 0, ano = 0;
         TDateTime prestacao;
         if (!data.empty()) {
-            prestacao = ParseDate(data);
+            prestacao = StrToDateOnly(data);
             const TDateTime::TParts parts = prestacao.Decode();
             mes = parts.Month;
             ano = parts.Year;

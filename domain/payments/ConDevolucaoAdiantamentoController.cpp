@@ -18,6 +18,7 @@
 #include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
 #include "domain/payments/ConPagamentoFonteDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
+#include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -57,22 +58,9 @@ std::string N(int AValue) {
     return std::to_string(AValue);
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 double Cut(double AValue) {
     return TLibFunctions::TotalSemArredondar(AValue, 2);
 }
-
-// Amounts are added as fixed-point values of four decimals.
-struct TSum4 {
-    long long Units = 0;
-    void Add(double AValue) { Units += std::llround(AValue * 10000.0); }
-    double Value() const { return static_cast<double>(Units) / 10000.0; }
-};
 
 std::string NomeMes(int AMonth) {
     static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
@@ -457,7 +445,7 @@ std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& A
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
     auto model = body ? TConDevolucaoAdiantamentosDetalhe::FromJson(*body) : nullptr;
@@ -534,7 +522,7 @@ struct TNotDeleted : std::runtime_error {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int id = TResourceHandler::IntParam(Req, "id", "devolução de adiantamento");
-    const TStored stored = StoredRefund(*connection, id, Context(Req));
+    const TStored stored = StoredRefund(*connection, id, DadosCompetenciaOf(Req));
     if (!stored.Found)
         return TResourceHandler::AnswerError(Res, kNotFound, 200);
     try {
@@ -615,7 +603,7 @@ TReturnError TConDevolucaoAdiantamentoController::validaDevolucao(
     TReturnError errors;
     errors.Clear();
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fdanu_data);
         int mes = 0, ano = 0;
         if (!data.empty()) {
@@ -623,7 +611,7 @@ TReturnError TConDevolucaoAdiantamentoController::validaDevolucao(
             mes = parts.Month;
             ano = parts.Year;
         }
-        TSum4 financeiro;
+        TAmountSum financeiro;
         for (const auto& row : m.Ffinanceiro)
             if (row)
                 financeiro.Add(row->Fccl_valor);

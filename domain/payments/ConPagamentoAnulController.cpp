@@ -17,6 +17,7 @@
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
+#include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -53,29 +54,8 @@ std::string N(int AValue) {
     return std::to_string(AValue);
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 double Cut(double AValue) {
     return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-// Amounts are added as fixed-point values of four decimals.
-struct TSum4 {
-    long long Units = 0;
-    void Add(double AValue) { Units += std::llround(AValue * 10000.0); }
-    double Value() const { return static_cast<double>(Units) / 10000.0; }
-};
-
-// A pt-BR date ("dd/mm/yyyy"); raises the parser's message for any other text.
-TDateTime ParseDate(const std::string& AText) {
-    const auto date = TryStrToDate(TAscii::Trim(AText));
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + AText + "'");
-    return date->DateOnly();
 }
 
 int RowInt(TClientDataSet& ARow, const char* AColumn) {
@@ -229,7 +209,7 @@ int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
     TQueryScope query(Req, {{"empNEmpenho", N(AModel.Femp_n_empenho)},
                             {"liqNumero", N(AModel.Fliq_numero)}});
     TRequestContent snapshot(&Req);
-    const TDateTime date = ParseDate(AModel.Fdata_anulacao);
+    const TDateTime date = StrToDateOnly(AModel.Fdata_anulacao);
 
     TConLiquidacaoAnulacao annulment;
     annulment.Flanu_codigo = 0;
@@ -272,7 +252,7 @@ int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
         .AppendEditRecord(source, TTipoAcaoGravar::tpPost, snapshot);
 
     if (auto invoices = TConNotaFiscalDAO(AConnection).getNotaFiscal(Req)) {
-        TSum4 resta;
+        TAmountSum resta;
         resta.Add(AModel.Fpag_valor_anulado);
         TConNotaFiscalAnulDAO notas(AConnection);
         for (const auto& invoice : invoices->Items) {
@@ -337,7 +317,7 @@ void DeleteAutomaticAnnulment(IConnection& AConnection, const TStored& AStored) 
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
     auto model = body ? TConPagamentoAnulDetalhe::FromJson(*body) : nullptr;
@@ -413,7 +393,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const TReturnError errors = dao.ValidaExclusao(Req, id);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
-    const TStored stored = StoredById(*connection, id, Context(Req));
+    const TStored stored = StoredById(*connection, id, DadosCompetenciaOf(Req));
     if (!stored.Found)
         return TResourceHandler::AnswerError(Res, kNotFound, 200);
     try {
@@ -497,7 +477,7 @@ TReturnError TConPagamentoAnulController::doSave(THorseRequest& Req,
                                                  TConPagamentoAnulDetalhe& AModel,
                                                  IConnection& AConnection) {
     using namespace ConPagamentoAnulControllerDetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TConPagamentoAnulDetalhe& m = AModel;
     // An annulment is filed under the request's entity and exercise, whatever the body says.
     m.Fent_codigo = dados.entidade;
@@ -588,15 +568,15 @@ void TConPagamentoAnulController::validaAnulacaoPagamento(TConPagamentoAnulDetal
         AErrors.add(nullptr, APath, AMessage);
     };
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fdata_anulacao);
         int mes = 0, ano = 0;
         if (!data.empty()) {
-            const TDateTime::TParts parts = ParseDate(data).Decode();
+            const TDateTime::TParts parts = StrToDateOnly(data).Decode();
             mes = parts.Month;
             ano = parts.Year;
         }
-        TSum4 fontes;
+        TAmountSum fontes;
         for (const auto& fonte : m.FpagamentoFonteAnul)
             if (fonte)
                 fontes.Add(fonte->Fanulado);

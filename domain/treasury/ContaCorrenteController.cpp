@@ -40,12 +40,6 @@ std::string Param(const THorseRequest& Req, const char* AName) {
     return it == Req.Params.end() ? std::string() : it->second;
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // Runs AWork with the request's query replaced by AQuery, and puts it back after.
 template <typename TWork>
 void WithQuery(THorseRequest& Req, const TValueMap& AQuery, TWork AWork) {
@@ -74,14 +68,14 @@ void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
 void List(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     TConContaCorrenteDAO dao(*connection);
-    auto list = dao.getContaCorrente(Req, Context(Req).entidade);
+    auto list = dao.getContaCorrente(Req, DadosCompetenciaOf(Req).entidade);
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     TConContaCorrenteDAO dao(*connection);
-    auto list = dao.getContaCorrente(Req, Context(Req).entidade);
+    auto list = dao.getContaCorrente(Req, DadosCompetenciaOf(Req).entidade);
     if (!list || list->Items.empty())
         throw std::runtime_error("Conta Corrente não localizado.");
     auto detail = TConContaCorrenteDetalhe::FromJson(list->Items.front()->Marshal());
@@ -153,7 +147,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     if (caixa) {
         // The stored cash account keeps its entity and start of control.
         WithQuery(Req, {{"cocCodigo", "0"}}, [&] {
-            auto stored = dao.getContaCorrente(Req, Context(Req).entidade);
+            auto stored = dao.getContaCorrente(Req, DadosCompetenciaOf(Req).entidade);
             if (stored && !stored->Items.empty()) {
                 m.Fent_codigo = stored->Items.front()->Fent_codigo;
                 m.Fcoc_inicio_controle = stored->Items.front()->Fcoc_inicio_controle;
@@ -178,7 +172,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TReturnError errors = validaContaCorrente(m, dao, caixa, action);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TResourceHandler::InTransaction(*connection, [&] {
         TConContaCorrenteAjustesDAO ajustes(*connection);
         if (action == TTipoAcaoGravar::tpPut)
@@ -283,7 +277,7 @@ std::shared_ptr<TConContaCorrente> OwnedAccount(THorseRequest& Req, IConnection&
         " WHERE COC_CODIGO = :COC AND ENT_CODIGO = :ENT AND CONTA_UNIDADEGESTORA = 'S'",
         false);
     found->addParameter("COC", ACode == kNullInt ? 0 : ACode)
-        .addParameter("ENT", Context(Req).entidade)
+        .addParameter("ENT", DadosCompetenciaOf(Req).entidade)
         .open();
     if (ACode < 1 || ACode == kNullInt || found->DataSet().IsEmpty())
         throw std::runtime_error(kNotOwned);
@@ -342,7 +336,7 @@ void ListContaSaldoContabil(THorseRequest& Req, THorseResponse& Res) {
     const int consolidado = ParamInt(Req, "consolidado", 0);
     std::string entidades = TAscii::Trim(Param(Req, "Entidades"));
     if (entidades.empty())
-        entidades = std::to_string(Context(Req).entidade);
+        entidades = std::to_string(DadosCompetenciaOf(Req).entidade);
     entidades = "," + entidades + ",";
     const std::string data = TAscii::Trim(Req.QueryValue("data"));
     if (coc1 < 0)

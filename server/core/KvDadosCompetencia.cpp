@@ -143,6 +143,12 @@ void GetDadosCompetencia(const THorseRequest& Request, TKvDadosCompetencia& Resu
     TMakeDadosCompetencia::kvDadosCompetencia(Request, Result);
 }
 
+TKvDadosCompetencia DadosCompetenciaOf(const THorseRequest& Request) {
+    TKvDadosCompetencia result;
+    GetDadosCompetencia(Request, result);
+    return result;
+}
+
 void GetDadosCompetencia(const TRequestContent& Request, TKvDadosCompetencia& Result) {
     TMakeDadosCompetencia::KvDadosCompetenciaRequest(Request, Result);
 }

@@ -42,3 +42,5 @@ void GetDadosCompetencia(const THorseRequest& Request, TKvDadosCompetencia& Resu
 void GetDadosCompetencia(const TRequestContent& Request, TKvDadosCompetencia& Result);
 // An empty reference leaves Result unchanged.
 void GetDadosCompetencia(TRequestRef Request, TKvDadosCompetencia& Result);
+// The context of a request as a value.
+TKvDadosCompetencia DadosCompetenciaOf(const THorseRequest& Request);
