@@ -271,6 +271,7 @@ namespace {
 // the program's folder, and a second start finds it and leaves it as it is.
 TEST(ProgramTest, FirstStartCreatesTheEmbeddedDatabase) {
     TServerProcess server;
+    server.DatabaseFromTemplate = false;
     ASSERT_TRUE(server.StartListening()) << server.Console();
     const auto database = server.Home / "TORVANE_CONTABIL.FDB";
     EXPECT_TRUE(std::filesystem::exists(database)) << server.Console();

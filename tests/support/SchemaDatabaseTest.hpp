@@ -9,16 +9,15 @@
 
 namespace test_database {
 
-// A fresh database with the program's schema for each test, on each engine (TEST_P over
+// A fresh database with the program's schema (a copy of its template) for each test, on each engine (TEST_P over
 // TEngine; the server engine is skipped when it is not configured).
 class TSchemaDatabaseTest : public ::testing::TestWithParam<TEngine> {
 protected:
     void SetUp() override {
-        FDb = TTestDatabase::Create(GetParam(), "schema-test");
+        FDb = TTestDatabase::CreateWithSchema(GetParam(), "schema-test");
         if (!FDb)
             GTEST_SKIP() << "TORVANE_TEST_FB_SERVER não definido";
         FConnection = FDb->Connect();
-        TSchemaUpdater::Apply(*FConnection);
     }
     void TearDown() override {
         FConnection.reset();

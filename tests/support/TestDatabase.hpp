@@ -1,4 +1,8 @@
 #pragma once
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -96,6 +100,23 @@ public:
         return std::unique_ptr<TTestDatabase>(new TTestDatabase(AEngine, *params));
     }
 
+    // A database with the program's schema. Applying the schema takes seconds, so it is
+    // applied once per schema on this machine, to a template file on the embedded engine, and
+    // each test gets a copy of that file. A server that cannot open the copy (another host, or
+    // a temporary folder of its own) gets the schema applied over its connection instead.
+    static std::unique_ptr<TTestDatabase> CreateWithSchema(TEngine AEngine,
+                                                           const std::string& AName) {
+        PrepareEnvironment();
+        auto params = AdminParams(AEngine, AName);
+        if (!params)
+            return nullptr;
+        if (CopySchemaTemplate(*params, AEngine == TEngine::Server))
+            return std::unique_ptr<TTestDatabase>(new TTestDatabase(AEngine, *params));
+        auto database = Create(AEngine, AName);
+        TSchemaUpdater::Apply(*database->Connect());
+        return database;
+    }
+
     ~TTestDatabase() {
         try {
             TDatabase::DropDatabase(FParams);
@@ -117,6 +138,76 @@ public:
     }
 
 private:
+    // The template of the current schema, built under a lock the first time a test asks.
+    static std::filesystem::path SchemaTemplate() {
+        namespace fs = std::filesystem;
+        const fs::path folder = fs::temp_directory_path();
+        const fs::path file = folder / ("torvane-schema-" + TSchemaUpdater::Digest() + ".fdb");
+        const int lock = ::open((folder / "torvane-schema-template.lock").c_str(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (lock >= 0)
+            while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        if (!fs::exists(file)) {
+            TConnectionParams p;
+            p.UserName = "SYSDBA";
+            p.charSet = "ISO8859_1";
+            p.ServerVersion = 3;
+            p.Protocol = TProtocolConnection::pcLocal;
+            p.Database = file.string() + ".novo-" + std::to_string(::getpid());
+            std::error_code ec;
+            fs::remove(p.Database, ec);
+            TDatabase::CreateDatabase(
+                p, "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
+            TSchemaUpdater::SetForcedWrites(p, false);
+            {
+                auto connection = TDatabase::Create(p);
+                connection->Connect();
+                TSchemaUpdater::Apply(*connection);
+            }
+            fs::rename(p.Database, file);
+            // Templates of earlier schemas are of no more use.
+            for (const auto& entry : fs::directory_iterator(folder, ec)) {
+                const std::string name = entry.path().filename().string();
+                if (entry.path() != file && name.rfind("torvane-schema-", 0) == 0 &&
+                    entry.path().extension() == ".fdb")
+                    fs::remove(entry.path(), ec);
+            }
+        }
+        if (lock >= 0)
+            ::close(lock);
+        return file;
+    }
+
+    // Copies the template to the test database's file; on the server engine the server must
+    // then open it, as its own user.
+    static bool CopySchemaTemplate(const TConnectionParams& AParams, bool AOnServer) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        if (AOnServer && AParams.Host != "localhost" && AParams.Host != "127.0.0.1")
+            return false;
+        const fs::path file = AParams.Database;
+        fs::remove(file, ec);
+        if (!fs::copy_file(SchemaTemplate(), file, ec))
+            return false;
+        if (!AOnServer)
+            return true;
+        const passwd* firebird = ::getpwnam("firebird");
+        if (firebird == nullptr || ::chown(file.c_str(), firebird->pw_uid, firebird->pw_gid) != 0)
+            ::chmod(file.c_str(), 0666);
+        try {
+            TConnectionParams p = AParams;
+            p.usePool = false;
+            auto connection = TDatabase::Create(p);
+            connection->Connect();
+            connection->GetValueFromSql("SELECT 1 ONE FROM RDB$DATABASE");
+            return true;
+        } catch (const std::exception&) {
+            fs::remove(file, ec);
+            return false;
+        }
+    }
+
     TTestDatabase(TEngine AEngine, TConnectionParams AParams)
         : FEngine(AEngine), FParams(std::move(AParams)) {}
 
