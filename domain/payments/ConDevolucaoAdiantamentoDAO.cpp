@@ -202,25 +202,3 @@ bool TConDevolucaoAdiantamentoDAO::DeleteRecordById(int Aid) {
     return TEmpRecords::DeleteWhere(FConnection, ConDevolucaoAdiantamentoDAODetail::kTable, "ID",
                                     Aid);
 }
-
-std::shared_ptr<IDataSet> TConDevolucaoAdiantamentoDAO::getNotaDevolucaoReport(TRequestContent& Req,
-                                                                               bool AOpen) {
-    using namespace ConDevolucaoAdiantamentoDAODetail;
-    const auto filter = JsonStringToModel<TFilterReport>(Req.body);
-    if (!filter)
-        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
-    const TKvDadosCompetencia dados = Context(Req);
-    // The note's procedure takes one commitment, payment and annulment (0 any).
-    auto rows = FConnection.GetDataSet(
-        "SELECT * FROM CON_NOTA_OP_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPENHO, :PAGAMENTO,"
-        " :ANULACAO)",
-        false);
-    rows->addParameter("ENTIDADE", dados.entidade)
-        .addParameter("EXERCICIO", dados.exercicio)
-        .addParameter("EMPENHO", filter->emp1)
-        .addParameter("PAGAMENTO", filter->pag_numero)
-        .addParameter("ANULACAO", filter->panu_numero);
-    if (AOpen)
-        rows->open();
-    return rows;
-}

@@ -38,11 +38,6 @@ public:
     // none.
     std::shared_ptr<TConDevolucaoAdiantamentoArrayList> getConDevolucaoAdiantamentoPesquisa(
         TRequestRef Req);
-    // The open dataset of the annulment note (CON_NOTA_OP_ANULACAO) for the report filter of
-    // the snapshot's body (its commitment "emp1", payment "pagNumero" and annulment
-    // "panuNumero"); raises "Não foi encontrado os parâmetros para a requisição." without one.
-    // Not opened when AOpen is false.
-    std::shared_ptr<IDataSet> getNotaDevolucaoReport(TRequestContent& Req, bool AOpen);
     // What of payment APagnumero of liquidation Aliqnumero of commitment Aempenho (request's
     // entity and exercise) can still be refunded: its financial ('F') source amounts less what
     // was annulled of them; 0 without rows.

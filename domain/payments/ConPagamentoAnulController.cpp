@@ -340,7 +340,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
                 model->Fnclvr_lcto_anu > 0 ? N(model->Fnclvr_lcto_anu) : std::string(), snapshot,
                 connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user,
                 false);
-            if (model->Fpag_numero < 0) {
+            if (model->Fpag_numero != kNullInt && model->Fpag_numero < 0) {
                 TConNclistaGeracaoDAO queue(connection.get());
                 const std::string filtro = " AND  a.emp_n_empenho = " + N(model->Femp_n_empenho) +
                                            " and a.liq_numero = " + N(model->Fliq_numero);

@@ -16,6 +16,7 @@
 namespace ConPagamentoDAODetail {
 
 constexpr const char* kTable = "CON_PAGAMENTO";
+constexpr const char* kNotFound = "Pagamento não encontrado.";
 constexpr const char* kReturning = "ID, ID_LVRDIARIO, LVR_RAZAO_FINANCEIRO, PAG_NUMERO";
 
 TKvDadosCompetencia Context(TRequestRef Req) {
@@ -211,6 +212,16 @@ TConPagamento& TConPagamentoDAO::Write(TConPagamento& AConPagamento,
         // a payment moved to another liquidation stays one row.
         if (m.Fid == kNullInt || m.Fid < 1)
             throw std::invalid_argument("Informe o pagamento a alterar.");
+        // Only a payment of the entity and exercise it is filed under: an id of another
+        // entity's payment, or of none, is not written.
+        auto owned = Open(FConnection,
+                          "SELECT ID FROM CON_PAGAMENTO WHERE ID = :ID AND ENT_CODIGO = :ENT "
+                          "AND EXE_ANO = :EXE",
+                          {{"ID", TFieldValue(m.Fid)},
+                           {"ENT", TFieldValue(TEmpRecords::IntOf(m.Fent_codigo))},
+                           {"EXE", TFieldValue(TEmpRecords::IntOf(m.Fexe_ano))}});
+        if (owned->DataSet().IsEmpty())
+            throw std::invalid_argument(kNotFound);
         write.Names.push_back("ID");
         write.Marks.push_back(":ID");
         write.Set("ID", TFieldValue(m.Fid));
@@ -251,10 +262,20 @@ TReturnError TConPagamentoDAO::ValidaExclusao(TRequestRef Req, int Aid) {
     TReturnError result = TReturnError::New();
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        auto stored = Open(FConnection, "SELECT * FROM CON_PAGAMENTO WHERE ID = :ID",
-                           {{"ID", TFieldValue(Aid)}});
+        auto stored = Open(FConnection,
+                           "SELECT * FROM CON_PAGAMENTO WHERE ID = :ID AND ENT_CODIGO = :ENT "
+                           "AND EXE_ANO = :EXE",
+                           {{"ID", TFieldValue(Aid)},
+                            {"ENT", TFieldValue(dados.entidade)},
+                            {"EXE", TFieldValue(dados.exercicio)}});
         TClientDataSet& row = stored->DataSet();
         result.Clear();
+        // Another entity's payment, or none, is not there for this request.
+        if (row.IsEmpty()) {
+            result.add(nullptr, "id", kNotFound);
+            result.status = false;
+            return result;
+        }
         std::string protocolo;
         int numero = kNullInt, mes = 0, ano = 0;
         if (!row.IsEmpty()) {

@@ -103,8 +103,9 @@ std::string FinancialSummary() {
         " LEFT JOIN CON_CONTA_CORRENTE C ON (C.COC_CODIGO = F.COC_CODIGO"
         " AND C.ENT_CODIGO = F.ENT_CODIGO)"
         " WHERE F.EXE_ANO = :PF_EXE AND F.ENT_CODIGO = :PF_ENT";
+    // Every annulment row counts, two equal ones too.
     const std::string annulled =
-        "SELECT DISTINCT" + PaidColumns("F.CCL_NUMERO_CHEQUE", "F.CCL_NUMERO_DOC", "F.DOC_CODIGO") +
+        "SELECT" + PaidColumns("F.CCL_NUMERO_CHEQUE", "F.CCL_NUMERO_DOC", "F.DOC_CODIGO") +
         " CAST(0 AS NUMERIC(18, 2)) AS VALOR,"
         " CAST(COALESCE(F.ANULADO, 0) AS NUMERIC(18, 2)) AS ANULADO,"
         " CAST(-COALESCE(F.ANULADO, 0) AS NUMERIC(18, 2)) AS DISPONIVEL"

@@ -344,6 +344,30 @@ TEST_F(ConPagamentoTest, ThePayableBalanceHoldsForInsertsAndUpdates) {
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_OP"), "1");
 }
 
+// An update or a delete by id reaches only a payment of the request's entity: another
+// entity's payment is neither written over nor deleted.
+TEST_F(ConPagamentoTest, AnotherEntitysPaymentIsNeitherUpdatedNorDeleted) {
+    const TAnswer paid = Post(Body(300));
+    ASSERT_EQ(paid.Status, 200) << paid.Body.dump();
+    TJson stored = paid.Body["data"];
+    stored.erase("processoContabilizacao");
+    const std::string id = stored["id"].dump();
+    Session->Database()->ExecuteSql("UPDATE CON_PAGAMENTO SET ENT_CODIGO = 2 WHERE ID = " + id);
+
+    stored["pagValor"] = 250;
+    stored["fontePagamento"][0]["valor"] = 250;
+    stored["financeiro"][0]["cclValor"] = 250;
+    const TAnswer updated = Put(stored);
+    EXPECT_NE(updated.Status, 200) << updated.Body.dump();
+    const TAnswer deleted = Answer(Session->Client().Delete(kRoot + "/" + id, Context()));
+    EXPECT_EQ(deleted.Status, 400) << deleted.Body.dump();
+    EXPECT_TRUE(Has(Messages(deleted), "Pagamento não encontrado.")) << deleted.Body.dump();
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || MAX(ENT_CODIGO) || '|' || MAX(PAG_VALOR) FROM"
+                   " CON_PAGAMENTO"),
+              "1|2|300.00");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_PAGAMENTO_FONTE WHERE ID_PAGAMENTO = " + id), "1");
+}
+
 TEST_F(ConPagamentoTest, ALotRunsAsAJobAllOrNothing) {
     const auto lotItem = [](double AValue, int ALiq) {
         TJson item = Body(AValue, ALiq);

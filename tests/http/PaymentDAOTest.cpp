@@ -425,6 +425,11 @@ TEST_F(PaymentDAOTest, TheReadsOfThePayments) {
     EXPECT_EQ(rows->Items[0]->Fdescricao, "Recursos livres");
     EXPECT_DOUBLE_EQ(rows->Items[0]->Fanulado, 50);
     EXPECT_DOUBLE_EQ(rows->Items[0]->Fvalor_disponivel + rows->Items[1]->Fvalor_disponivel, 500);
+    // A second annulment row equal to the first counts as well.
+    db->ExecuteSql(
+        "INSERT INTO CON_PAGAMENTO_ANUL_FONTE (ID, ID_PAGAMENTOANU, PAG_NUMERO,"
+        " EMP_N_EMPENHO, LIQ_NUMERO, ENT_CODIGO, EXE_ANO, TIPO, COC_CODIGO, ANULADO)"
+        " VALUES (976, 973, 1, 41, 1, 1, 2024, 'F', 0, 50)");
     THorseRequest summary = Request({},
                                     "/api/v1/torvane/contabil/pagamento/"
                                     "listfinanceiropagamentoanular/");
@@ -435,7 +440,7 @@ TEST_F(PaymentDAOTest, TheReadsOfThePayments) {
         if (item->Fcoc_codigo == 0) {
             cash = true;
             EXPECT_EQ(item->Fcoc_descricao, "Caixa");
-            EXPECT_DOUBLE_EQ(item->Fanulado, 50);
+            EXPECT_DOUBLE_EQ(item->Fanulado, 100);
         }
     EXPECT_TRUE(cash);
 
