@@ -428,8 +428,8 @@ TEST_F(PaymentDAOTest, TheReadsOfThePayments) {
     // A second annulment row equal to the first counts as well.
     db->ExecuteSql(
         "INSERT INTO CON_PAGAMENTO_ANUL_FONTE (ID, ID_PAGAMENTOANU, PAG_NUMERO,"
-        " EMP_N_EMPENHO, LIQ_NUMERO, ENT_CODIGO, EXE_ANO, TIPO, COC_CODIGO, ANULADO)"
-        " VALUES (976, 973, 1, 41, 1, 1, 2024, 'F', 0, 50)");
+        " EMP_N_EMPENHO, LIQ_NUMERO, ENT_CODIGO, EXE_ANO, TIPO, COC_CODIGO, ANULADO, SEQ)"
+        " VALUES (976, 973, 1, 41, 1, 1, 2024, 'F', 0, 50, 2)");
     THorseRequest summary = Request({},
                                     "/api/v1/torvane/contabil/pagamento/"
                                     "listfinanceiropagamentoanular/");

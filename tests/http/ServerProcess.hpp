@@ -1,10 +1,8 @@
 #pragma once
 // Runs the real executable in a fresh program folder of its own, for tests that talk to it
 // over loopback or look at what it leaves on disk.
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/prctl.h>
@@ -22,6 +20,7 @@
 #include <vector>
 
 #include "../support/Ports.hpp"
+#include "../support/TemplateFile.hpp"
 
 #include "server/core/JsonWebToken.hpp"
 
@@ -85,6 +84,7 @@ public:
     // Starts the executable with the arguments; stdout and stderr go to "console.txt".
     void Start(const std::vector<std::string>& arguments,
                const std::map<std::string, std::string>& environment = {}) {
+        FStartedBefore = true;
         const std::string console = (Home / "console.txt").string();
         const pid_t parent = getpid();
         Pid = fork();
@@ -124,7 +124,6 @@ public:
                           std::chrono::seconds limit = std::chrono::seconds(120)) {
         if (!FStartedBefore && DatabaseFromTemplate)
             CopyDatabaseTemplate();
-        FStartedBefore = true;
         const auto until = std::chrono::steady_clock::now() + limit;
         for (int attempt = 0; attempt < 3; ++attempt) {
             Start(arguments, environment);
@@ -201,6 +200,7 @@ public:
     // A first start creates the database from the schema, which takes seconds. Unless a test
     // wants to see that (false), the first listening start of this program folder gets a copy
     // of the database a first start of the same executable made and left after a clean stop.
+    // A folder whose first start was another (a start killed on purpose) is left to itself.
     bool DatabaseFromTemplate = true;
 
     void Signal(int signal) { kill(Pid, signal); }
@@ -212,59 +212,32 @@ public:
 
 private:
     // The folder holds no database and no mark of one: the copy is what its first start makes.
+    // The template is told apart by the executable's size and time: a new build makes it again.
     void CopyDatabaseTemplate() {
         namespace fs = std::filesystem;
         const fs::path database = Home / "TORVANE_CONTABIL.FDB";
         if (fs::exists(database) || fs::exists(Home / "TORVANE_CONTABIL.FDB.criado"))
             return;
-        const fs::path source = DatabaseTemplate();
-        std::error_code ec;
-        if (!source.empty())
-            fs::copy_file(source, database, ec);
-    }
-
-    // The database of a first start of this executable (told apart by its size and time), made
-    // once on this machine under a lock; empty when that start failed.
-    static std::filesystem::path DatabaseTemplate() {
-        namespace fs = std::filesystem;
         struct stat exe {};
         ::stat(TORVANE_EXE, &exe);
-        const std::string key = std::to_string(std::hash<std::string>{}(
-            std::string(TORVANE_EXE) + "|" + std::to_string(exe.st_size) + "|" +
-            std::to_string(exe.st_mtim.tv_sec) + "." + std::to_string(exe.st_mtim.tv_nsec)));
-        const fs::path folder = fs::temp_directory_path();
-        // Each test executable has its own (the program and the job tests' server).
-        const std::string prefix =
-            "torvane-first-start-" + fs::path(TORVANE_EXE).filename().string() + "-";
-        const fs::path file = folder / (prefix + key + ".fdb");
-        const int lock = ::open((folder / "torvane-first-start.lock").c_str(),
-                                O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (lock >= 0)
-            while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        if (!fs::exists(file)) {
-            TServerProcess first;
-            first.DatabaseFromTemplate = false;
-            if (first.StartListening()) {
-                first.Signal(SIGTERM);
-                std::error_code ec;
-                const fs::path made = first.Home / "TORVANE_CONTABIL.FDB";
-                const fs::path copy = file.string() + ".novo";
-                if (first.WaitExit(std::chrono::seconds(60)) == 0 &&
-                    fs::copy_file(made, copy, fs::copy_options::overwrite_existing, ec))
-                    fs::rename(copy, file, ec);
-                // Databases of earlier builds are of no more use.
-                for (const auto& entry : fs::directory_iterator(folder, ec)) {
-                    const std::string name = entry.path().filename().string();
-                    if (entry.path() != file && name.rfind(prefix, 0) == 0 &&
-                        entry.path().extension() == ".fdb")
-                        fs::remove(entry.path(), ec);
-                }
-            }
-        }
-        if (lock >= 0)
-            ::close(lock);
-        return fs::exists(file) ? file : fs::path();
+        const std::string version = std::to_string(exe.st_size) + "|" +
+                                    std::to_string(exe.st_mtim.tv_sec) + "." +
+                                    std::to_string(exe.st_mtim.tv_nsec);
+        test_templates::CopyTemplate("first-start", TORVANE_EXE, version, MakeFirstStart,
+                                     database);
+    }
+
+    // A first start of the executable in a folder of its own, stopped cleanly.
+    static bool MakeFirstStart(const std::filesystem::path& ATemplate) {
+        namespace fs = std::filesystem;
+        TServerProcess first;
+        first.DatabaseFromTemplate = false;
+        if (!first.StartListening())
+            return false;
+        first.Signal(SIGTERM);
+        std::error_code ec;
+        return first.WaitExit(std::chrono::seconds(60)) == 0 &&
+               fs::copy_file(first.Home / "TORVANE_CONTABIL.FDB", ATemplate, ec);
     }
 
     bool FStartedBefore = false;

@@ -1,7 +1,5 @@
 #pragma once
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "framework/FirebirdEnvironment.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SchemaUpdater.hpp"
+#include "TemplateFile.hpp"
 
 // Fresh Firebird databases for the tests, on the two engines the server meets: the embedded
 // engine (a file under a temporary folder) and a server, when TORVANE_TEST_FB_SERVER names its
@@ -138,45 +137,21 @@ public:
     }
 
 private:
-    // The template of the current schema, built under a lock the first time a test asks.
-    static std::filesystem::path SchemaTemplate() {
-        namespace fs = std::filesystem;
-        const fs::path folder = fs::temp_directory_path();
-        const fs::path file = folder / ("torvane-schema-" + TSchemaUpdater::Digest() + ".fdb");
-        const int lock = ::open((folder / "torvane-schema-template.lock").c_str(),
-                                O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (lock >= 0)
-            while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        if (!fs::exists(file)) {
-            TConnectionParams p;
-            p.UserName = "SYSDBA";
-            p.charSet = "ISO8859_1";
-            p.ServerVersion = 3;
-            p.Protocol = TProtocolConnection::pcLocal;
-            p.Database = file.string() + ".novo-" + std::to_string(::getpid());
-            std::error_code ec;
-            fs::remove(p.Database, ec);
-            TDatabase::CreateDatabase(
-                p, "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
-            TSchemaUpdater::SetForcedWrites(p, false);
-            {
-                auto connection = TDatabase::Create(p);
-                connection->Connect();
-                TSchemaUpdater::Apply(*connection);
-            }
-            fs::rename(p.Database, file);
-            // Templates of earlier schemas are of no more use.
-            for (const auto& entry : fs::directory_iterator(folder, ec)) {
-                const std::string name = entry.path().filename().string();
-                if (entry.path() != file && name.rfind("torvane-schema-", 0) == 0 &&
-                    entry.path().extension() == ".fdb")
-                    fs::remove(entry.path(), ec);
-            }
-        }
-        if (lock >= 0)
-            ::close(lock);
-        return file;
+    // The schema applied to a new file on the embedded engine, with forced writes off.
+    static bool MakeSchemaTemplate(const std::filesystem::path& ATemplate) {
+        TConnectionParams p;
+        p.UserName = "SYSDBA";
+        p.charSet = "ISO8859_1";
+        p.ServerVersion = 3;
+        p.Protocol = TProtocolConnection::pcLocal;
+        p.Database = ATemplate.string();
+        TDatabase::CreateDatabase(p,
+                                  "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
+        TSchemaUpdater::SetForcedWrites(p, false);
+        auto connection = TDatabase::Create(p);
+        connection->Connect();
+        TSchemaUpdater::Apply(*connection);
+        return true;
     }
 
     // Copies the template to the test database's file; on the server engine the server must
@@ -187,8 +162,9 @@ private:
         if (AOnServer && AParams.Host != "localhost" && AParams.Host != "127.0.0.1")
             return false;
         const fs::path file = AParams.Database;
-        fs::remove(file, ec);
-        if (!fs::copy_file(SchemaTemplate(), file, ec))
+        // One template per test executable, made again when the schema changes.
+        if (!test_templates::CopyTemplate("schema", TProgramFolder::ExecutablePath().string(),
+                                          TSchemaUpdater::Digest(), MakeSchemaTemplate, file))
             return false;
         if (!AOnServer)
             return true;
