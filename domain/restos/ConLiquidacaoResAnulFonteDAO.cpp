@@ -60,8 +60,7 @@ TConLiquidacaoResAnulFonte& TConLiquidacaoResAnulFonteDAO::AppendEditRecord(
     }
     const TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConLiquidacaoResAnulFonte::Columns(), true, 0);
-    auto returned = TEmpRecords::Run(FConnection, ConLiquidacaoResAnulFonteDAODetail::kTable,
-                                     write,
+    auto returned = TEmpRecords::Run(FConnection, ConLiquidacaoResAnulFonteDAODetail::kTable, write,
                                      "LANU_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
                                      " EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO",
                                      "ID");

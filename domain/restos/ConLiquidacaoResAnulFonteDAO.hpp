@@ -21,8 +21,8 @@ public:
     // commitment, entity, exercise and commitment year and the source's use, code and split.
     // From 2023 on the national classification is derived from the use, source and split.
     // Sets id.
-    TConLiquidacaoResAnulFonte& AppendEditRecord(TConLiquidacaoResAnulFonte& AConLiquidacaoResAnulFonte,
-                                                 TTipoAcaoGravar ATipoAcaoGravar);
+    TConLiquidacaoResAnulFonte& AppendEditRecord(
+        TConLiquidacaoResAnulFonte& AConLiquidacaoResAnulFonte, TTipoAcaoGravar ATipoAcaoGravar);
     // Deletes every source of the annulment with that ID; true when one went.
     bool DeleteRecordById(int Aid);
 

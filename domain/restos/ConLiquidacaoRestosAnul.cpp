@@ -57,9 +57,10 @@ std::shared_ptr<TConLiquidacaoRestosAnulDetalhe> TConLiquidacaoRestosAnulDetalhe
     d->FliquidacaoAnulacaoFonte = TEmpJson::Items<TConLiquidacaoResAnulFonte>(
         AJson, "liquidacaoAnulacaoFonte",
         [](const TJson& A) { return JsonToModel<TConLiquidacaoResAnulFonte>(A); });
-    d->FconLiquidacaoRestosAnulReqDetalheArray = TEmpJson::Items<TConLiquidacaoRestosAnulReqDetalhe>(
-        AJson, "conLiquidacaoRestosAnulReqDetalheArray",
-        [](const TJson& A) { return TConLiquidacaoRestosAnulReqDetalhe::FromJson(A); });
+    d->FconLiquidacaoRestosAnulReqDetalheArray =
+        TEmpJson::Items<TConLiquidacaoRestosAnulReqDetalhe>(
+            AJson, "conLiquidacaoRestosAnulReqDetalheArray",
+            [](const TJson& A) { return TConLiquidacaoRestosAnulReqDetalhe::FromJson(A); });
     return d;
 }
 

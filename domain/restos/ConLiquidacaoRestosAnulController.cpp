@@ -165,7 +165,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TConLiquidacaoRestosAnulDAO dao(*connection);
     TReturnError errors;
     TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(*model, dao, errors, Req, action,
-                                                                *connection);
+                                                                 *connection);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
     // The marks of automatic annulments are the restos payments' own: a user's annulment has
@@ -300,7 +300,7 @@ void TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
         if (data.empty())
             add(&m, "lanu_data", "O campo Data está em branco.");
         if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, m.Femp_ano,
-                                                                  AConnection, Req))
+                                                                   AConnection, Req))
             add(nullptr, "undefined",
                 "Este empenho já foi transportado para restos e não é possível realizar esta "
                 "operação");
@@ -313,9 +313,11 @@ void TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
             if (!fonte)
                 continue;
             if (fonte->Ffonte <= 0)
-                add(fonte.get(), "fonte", "O campo Fonte da Anulação da Liquidação está em branco.");
+                add(fonte.get(), "fonte",
+                    "O campo Fonte da Anulação da Liquidação está em branco.");
             if (fonte->Fiduso < 0)
-                add(fonte.get(), "iduso", "O campo iduso da Anulação da Liquidação está em branco.");
+                add(fonte.get(), "iduso",
+                    "O campo iduso da Anulação da Liquidação está em branco.");
             if (fonte->Fdesdobramento < 0)
                 add(fonte.get(), "desdobramento",
                     "O campo Desdobramento da Fonte Anulação está em branco.");

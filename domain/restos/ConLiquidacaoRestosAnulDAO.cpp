@@ -6,10 +6,10 @@
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Numbering.hpp"
-#include "framework/ClientData.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -161,9 +161,10 @@ TConLiquidacaoRestosAnul& TConLiquidacaoRestosAnulDAO::AppendEditRecord(
 
 bool TConLiquidacaoRestosAnulDAO::DeleteRecordById(int Aid) {
     try {
-        return FConnection.ExecuteSql("DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
-                                      " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-                                      {TFieldValue(Aid)}) > 0;
+        return FConnection.ExecuteSql(
+                   "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
+                   " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+                   {TFieldValue(Aid)}) > 0;
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
@@ -187,16 +188,18 @@ double TConLiquidacaoRestosAnulDAO::saldoDisponivelCancelar(TRequestRef Req, int
     const auto keys = [](const char* AAlias) {
         const std::string a = AAlias;
         return " WHERE " + a + ".EXE_ANO = :EXE AND " + a + ".ENT_CODIGO = :ENT AND " + a +
-               ".EMP_N_EMPENHO = :EMP AND " + a + ".LIQ_NUMERO = :LIQ AND " + a +
-               ".EMP_ANO = :ANO";
+               ".EMP_N_EMPENHO = :EMP AND " + a + ".LIQ_NUMERO = :LIQ AND " + a + ".EMP_ANO = :ANO";
     };
     const std::string sql =
         "SELECT COALESCE((SELECT SUM(R.LIQ_VALOR) FROM CON_LIQUIDACAO_RESTOS R" + keys("R") +
         "), 0)"
-        " - COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A" + keys("A") +
+        " - COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A" +
+        keys("A") +
         " AND COALESCE(TRIM(A.ANULACAO_AUTOMATICA), '') = ''), 0)"
         " - COALESCE((SELECT SUM(P.LIQ_VALOR) - SUM(COALESCE(P.LIQ_VALOR_ANULADO, 0))"
-        " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO P" + keys("P") + " AND P.PAG_NUMERO > 0), 0)"
+        " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO P" +
+        keys("P") +
+        " AND P.PAG_NUMERO > 0), 0)"
         " - COALESCE((SELECT SUM(N.LIQ_VALOR) FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO N" +
         keys("N") + " AND N.PAG_NUMERO < 0), 0) AS SALDO FROM RDB$DATABASE";
     TLibFunctionsDatabase::TBoundValues values;

@@ -20,8 +20,8 @@ public:
     // number, commitment, entity, exercise, commitment year and requisition code (keys below 1
     // are null; ARREDONDARVALOR below 1 is 0). A date that is none fails before anything runs.
     // Sets id.
-    TConLiquidacaoRestosAnulReq& AppendEditRecord(TConLiquidacaoRestosAnulReq& ALiquidacaoRestosAnulReq,
-                                                  TTipoAcaoGravar ATipoAcaoGravar);
+    TConLiquidacaoRestosAnulReq& AppendEditRecord(
+        TConLiquidacaoRestosAnulReq& ALiquidacaoRestosAnulReq, TTipoAcaoGravar ATipoAcaoGravar);
     // Deletes the requisition with that ID and its items; true when it went.
     bool DeleteRecordById(int Aid);
     // Deletes the requisitions of the annulment with that ID and their items; true when one

@@ -24,8 +24,8 @@ public:
     // Writes the source, whatever the action, matching liquidation, commitment, entity,
     // exercise, commitment year, use, source and split. From 2023 on the national classification
     // is derived from the use, source and split. Sets id.
-    TConLiquidacaoRestosFonte& AppendEditRecord(TConLiquidacaoRestosFonte& AConLiquidacaoRestosFonte,
-                                                TTipoAcaoGravar ATipoAcaoGravar);
+    TConLiquidacaoRestosFonte& AppendEditRecord(
+        TConLiquidacaoRestosFonte& AConLiquidacaoRestosFonte, TTipoAcaoGravar ATipoAcaoGravar);
     // Deletes every source of the restos liquidation with that ID; true when one went.
     bool DeleteRecordById(int Aid);
     // The liquidation note's funding-source dataset of the master row ARow (a restos

@@ -17,8 +17,7 @@ bool Paged(TRequestRef Req) {
 
 }  // namespace ConNotaFiscalRestosDAODetail
 
-std::shared_ptr<TConNotaFiscalRestossList> TConNotaFiscalRestosDAO::getNotaFiscal(
-    TRequestRef Req) {
+std::shared_ptr<TConNotaFiscalRestossList> TConNotaFiscalRestosDAO::getNotaFiscal(TRequestRef Req) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TLibFunctionsDatabase::TBoundValues scope;

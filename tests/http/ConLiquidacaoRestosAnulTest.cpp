@@ -68,27 +68,31 @@ protected:
                      {"lanuDia", 15},
                      {"lanuValor", AValue},
                      {"liqMotivo", "Material não entregue"},
-                     {"liquidacaoAnulacaoFonte",
-                      TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
-                                     {"drgrpCodigo", 1}, {"drespCodigo", 500},
-                                     {"destrecCodigo", "0000000"}, {"valorAnulacao", AValue}}})}};
+                     {"liquidacaoAnulacaoFonte", TJson::array({{{"iduso", 1},
+                                                                {"fonte", 500},
+                                                                {"desdobramento", 0},
+                                                                {"drgrpCodigo", 1},
+                                                                {"drespCodigo", 500},
+                                                                {"destrecCodigo", "0000000"},
+                                                                {"valorAnulacao", AValue}}})}};
     }
     static TJson Requisition(int ACode, double AValue) {
         return TJson{{"cdrequisicao", ACode},
                      {"nrrequisicao", std::to_string(ACode) + "/2024"},
                      {"valorTotal", AValue},
-                     {"conLiqRestosAnulReqItemArray",
-                      TJson::array({{{"cditemrequisicao", 1}, {"cdproduto", 31},
-                                     {"nmproduto", "Papel A4"}, {"quantidade", 1},
-                                     {"vunitario", AValue}, {"vtotal", AValue}}})}};
+                     {"conLiqRestosAnulReqItemArray", TJson::array({{{"cditemrequisicao", 1},
+                                                                     {"cdproduto", 31},
+                                                                     {"nmproduto", "Papel A4"},
+                                                                     {"quantidade", 1},
+                                                                     {"vunitario", AValue},
+                                                                     {"vtotal", AValue}}})}};
     }
-    static httplib::Headers Month(int AMonth) {
-        return {{"competencia", std::to_string(AMonth)}};
-    }
+    static httplib::Headers Month(int AMonth) { return {{"competencia", std::to_string(AMonth)}}; }
     static TAnswer Save(const TJson& ABody, bool APut = false, int AMonth = 3) {
         auto client = Session->Client();
-        return Answer(APut ? client.Put(kRoot + "/", Month(AMonth), ABody.dump(), "application/json")
-                           : client.Post(kRoot, Month(AMonth), ABody.dump(), "application/json"));
+        return Answer(APut
+                          ? client.Put(kRoot + "/", Month(AMonth), ABody.dump(), "application/json")
+                          : client.Post(kRoot, Month(AMonth), ABody.dump(), "application/json"));
     }
     static TAnswer Delete(const std::string& AId, int AMonth = 3) {
         return Answer(Session->Client().Delete(kRoot + "/" + AId, Month(AMonth)));
@@ -199,14 +203,16 @@ TEST_F(ConLiquidacaoRestosAnulTest, ASaveStoresItsChildrenPostsAndChangesTheRowO
     ASSERT_GT(id, 0);
     const std::string ids = std::to_string(id);
     EXPECT_EQ(Text("SELECT ID_LIQUIDACAO || '/' || USUARIO || '/' || LANU_VALOR FROM"
-                   " CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = " + ids),
+                   " CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = " +
+                   ids),
               "9621/1/100.00");
     EXPECT_EQ(Text("SELECT LANU_CODIGO || '/' || EMP_ANO || '/' || DRGRP_CODIGO || '/' ||"
                    " DESTREC_CODIGO FROM CON_LIQUIDACAO_RES_ANUL_FONTE WHERE ID_LIQUIDACAOANUL = " +
                    ids),
               "1/2022/1/0000000");
-    EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS_ANUL_REQ", "ID_ANULACAO = " + ids + " AND EMP_ANO = 2022"),
-              "2");
+    EXPECT_EQ(
+        Count("CON_LIQUIDACAO_RESTOS_ANUL_REQ", "ID_ANULACAO = " + ids + " AND EMP_ANO = 2022"),
+        "2");
     EXPECT_EQ(Count("CON_LIQ_RESTOS_ANUL_REQ_ITEM"), "2");
     EXPECT_EQ(Text("SELECT TRIM(FILTRO) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 34"),
               "and a.emp_n_empenho = 61 and a.liq_numero = 1 and a.EMP_ANO = 2022"
@@ -309,24 +315,24 @@ TEST_F(ConLiquidacaoRestosAnulTest, TheRulesOfTheSave) {
          {{"lanuData", month("Abril")}}},
         {"source rules",
          [](TJson& b) {
-             b["liquidacaoAnulacaoFonte"][0] = {{"fonte", 0}, {"iduso", -1},
+             b["liquidacaoAnulacaoFonte"][0] = {{"fonte", 0},          {"iduso", -1},
                                                 {"desdobramento", -1}, {"valorAnulacao", 0},
-                                                {"drgrpCodigo", 0}, {"drespCodigo", -1},
+                                                {"drgrpCodigo", 0},    {"drespCodigo", -1},
                                                 {"destrecCodigo", ""}};
          },
          {{"fonte", "O campo Fonte da Anulação da Liquidação está em branco."},
           {"iduso", "O campo iduso da Anulação da Liquidação está em branco."},
           {"desdobramento", "O campo Desdobramento da Fonte Anulação está em branco."},
           {"valorAnulacao", "O campo valor da Fonte da Anulação da Liquidação não pode ser zero."},
-          {"drgrpCodigo", "O campo drgrp_codigo da Fonte da Anulação da Liquidação está em branco."},
+          {"drgrpCodigo",
+           "O campo drgrp_codigo da Fonte da Anulação da Liquidação está em branco."},
           {"drespCodigo",
            "O campo dresp_codigo da  Fonte da Anulação da Liquidação está em branco."},
           {"destrecCodigo",
            "O campo Desdobramento da Fonte da Anulação da Liquidação está em branco."}}},
         {"requisitions off the amount by a cent",
          [](TJson& b) {
-             b["conLiquidacaoRestosAnulReqDetalheArray"] =
-                 TJson::array({Requisition(1, 300.01)});
+             b["conLiquidacaoRestosAnulReqDetalheArray"] = TJson::array({Requisition(1, 300.01)});
          },
          {{"lanuValor",
            "Quando houver requisições para a anulação da liquidação, o total das requisições "

@@ -77,20 +77,22 @@ TEST_F(RestosLiquidationRowsDAOTest, SourcesAreClassifiedFromTheirCodesFrom2023O
     dao.AppendEditRecord(first, TTipoAcaoGravar::tpPost);
     ASSERT_GT(first.Fid, 0);
     EXPECT_EQ(Text("SELECT DRGRP_CODIGO || '/' || DRESP_CODIGO || '/' || DESTREC_CODIGO FROM"
-                   " CON_LIQUIDACAO_RESTOS_FONTE WHERE ID = " + std::to_string(first.Fid)),
+                   " CON_LIQUIDACAO_RESTOS_FONTE WHERE ID = " +
+                   std::to_string(first.Fid)),
               "1/500/0000012");
     // The same source again updates its row and answers its id.
     TConLiquidacaoRestosFonte again = Source(2023, 12, 150);
     dao.AppendEditRecord(again, TTipoAcaoGravar::tpPost);
     EXPECT_EQ(again.Fid, first.Fid);
-    EXPECT_EQ(Text("SELECT COUNT(*) || '/' || MAX(VALOR) FROM CON_LIQUIDACAO_RESTOS_FONTE" +
-                   Where()),
-              "1/150.00");
+    EXPECT_EQ(
+        Text("SELECT COUNT(*) || '/' || MAX(VALOR) FROM CON_LIQUIDACAO_RESTOS_FONTE" + Where()),
+        "1/150.00");
     // Up to 2022 the received classification is written.
     TConLiquidacaoRestosFonte old = Source(2022, 12, 10);
     dao.AppendEditRecord(old, TTipoAcaoGravar::tpPost);
     EXPECT_EQ(Text("SELECT DRGRP_CODIGO || '/' || DRESP_CODIGO || '/' || DESTREC_CODIGO FROM"
-                   " CON_LIQUIDACAO_RESTOS_FONTE WHERE ID = " + std::to_string(old.Fid)),
+                   " CON_LIQUIDACAO_RESTOS_FONTE WHERE ID = " +
+                   std::to_string(old.Fid)),
               "9/8/x");
 
     // The list of the request's exercise: the source without registry names is listed; a key
@@ -125,14 +127,16 @@ TEST_F(RestosLiquidationRowsDAOTest, SourcesAreClassifiedFromTheirCodesFrom2023O
     annulled.AppendEditRecord(a, TTipoAcaoGravar::tpPost);
     ASSERT_GT(a.Fid, 0);
     EXPECT_EQ(Text("SELECT DRGRP_CODIGO || '/' || DRESP_CODIGO || '/' || DESTREC_CODIGO FROM"
-                   " CON_LIQUIDACAO_RES_ANUL_FONTE WHERE ID = " + std::to_string(a.Fid)),
+                   " CON_LIQUIDACAO_RES_ANUL_FONTE WHERE ID = " +
+                   std::to_string(a.Fid)),
               "1/500/0000000");
 }
 
 TEST_F(RestosLiquidationRowsDAOTest, InvoicesKeepTheirKindOfDocumentAndOneRowPerNumber) {
     auto db = Session->Database();
-    db->ExecuteSql("INSERT INTO TI_DOCUMENTO_COMPROBATORIO (ID, TIPO, DESCRICAO) VALUES (9620,"
-                   " '3', 'Nota fiscal')");
+    db->ExecuteSql(
+        "INSERT INTO TI_DOCUMENTO_COMPROBATORIO (ID, TIPO, DESCRICAO) VALUES (9620,"
+        " '3', 'Nota fiscal')");
     TConNotaFiscalRestosDAO dao(*db);
     const auto invoice = [](const std::string& ASerie) {
         TConNotaFiscalRestos n;
@@ -165,12 +169,14 @@ TEST_F(RestosLiquidationRowsDAOTest, InvoicesKeepTheirKindOfDocumentAndOneRowPer
     EXPECT_NE(other.Fid, first.Fid);
     EXPECT_EQ(Text("SELECT ID_DOCUMENTO || '/' || CHAR_LENGTH(NOT_OBJETO) || '/' || USUARIO ||"
                    " '/' || NOT_VALOR_NOTA || '/' || IIF(DATAMOD = CURRENT_DATE, 'hoje', 'x')"
-                   " FROM CON_NOTA_FISCAL_RESTOS WHERE ID = " + std::to_string(first.Fid)),
+                   " FROM CON_NOTA_FISCAL_RESTOS WHERE ID = " +
+                   std::to_string(first.Fid)),
               "9620/255/7/120.00/hoje");
 
     // The list reads the kind back with its description; one without a kind has none. The
     // detail path carries no paging.
-    THorseRequest listed = Request({{"empNEmpenho", std::to_string(kEmp)}, {"orderBy", "notSerie"}});
+    THorseRequest listed =
+        Request({{"empNEmpenho", std::to_string(kEmp)}, {"orderBy", "notSerie"}});
     auto list = dao.getNotaFiscal(listed);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Items.size(), 2u);
@@ -210,7 +216,8 @@ TEST_F(RestosLiquidationRowsDAOTest, RequisitionsAreOneRowPerCodeAndListedInThei
     dao.AppendEditRecord(again, TTipoAcaoGravar::tpPut);
     EXPECT_EQ(again.Fid, first.Fid);
     EXPECT_EQ(Text("SELECT COALESCE(CDLICITACAO, -1) || '/' || ARREDONDARVALOR FROM"
-                   " CON_LIQUIDACAO_RESTOS_REQ WHERE ID = " + std::to_string(first.Fid)),
+                   " CON_LIQUIDACAO_RESTOS_REQ WHERE ID = " +
+                   std::to_string(first.Fid)),
               "-1/0");
     // A requisition of another entity with the same liquidation id.
     TConLiquidacaoRestosReq foreign = requisition(2);
