@@ -58,6 +58,25 @@ bool Blank(int AValue) {
     return AValue == kNullInt || AValue <= 0;
 }
 
+// The mark of the stored annulment with the record's id in the request's entity and exercise;
+// empty when it has none or there is no such annulment.
+std::string StoredMark(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT ANULACAO_AUTOMATICA FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID"
+        " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("ID", AId)
+        .addParameter("ENT", ADados.entidade)
+        .addParameter("EXE", ADados.exercicio)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return {};
+    row.First();
+    const TFieldValue mark = row.ValueByName("ANULACAO_AUTOMATICA");
+    return mark.IsNull() ? std::string() : TAscii::Trim(mark.AsString());
+}
+
 struct TJsonData : IJsonMarshal {
     TJson Value;
     explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
@@ -304,6 +323,12 @@ void TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
             add(nullptr, "undefined",
                 "Este empenho já foi transportado para restos e não é possível realizar esta "
                 "operação");
+        // An automatic annulment belongs to the restos payment that wrote it.
+        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut &&
+            !StoredMark(AConnection, m.Fid, dados).empty())
+            add(&m, "anulacao_automatica",
+                "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
+                "de Pagamento .");
         if (ano != dados.exercicio)
             add(&m, "lanu_data",
                 "Você está tentando lançar uma anulação com a data fora do exercício "

@@ -245,6 +245,9 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
         const TDateTime::TParts parts =
             data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();
 
+        // An automatic annulment goes only with the restos payment that wrote it.
+        if (found && !Text(row.ValueByName("ANULACAO_AUTOMATICA")).empty())
+            add("DELETE", "Não é possível realizar essa operação. Pois esta anulação automática.");
         if (found && !Text(row.ValueByName("PROTOCOLO")).empty())
             add("protocolo",
                 "Esta anulação de liquidação não pode ser excluída, pois a competência já foi "

@@ -178,6 +178,22 @@ TEST_F(ConLiquidacaoRestosAnulTest, NoAnnulmentGoesBeyondWhatTheLiquidationHasOp
     change["liquidacaoAnulacaoFonte"][0]["valorAnulacao"] = 270.01;
     refused = Save(change, true);
     EXPECT_TRUE(Has(refused, "lanuValor", kBalanceMessage)) << refused.Body.dump();
+    // The payment's automatic annulment is neither changed nor deleted here.
+    TJson automatic = Body(10);
+    automatic["lanuCodigo"] = 2;
+    automatic["id"] = 9702;
+    refused = Save(automatic, true);
+    EXPECT_TRUE(Has(refused, "anulacaoAutomatica",
+                    "Esta anulação não pode ser alterada pois é referente a uma anulação "
+                    "automática de Pagamento ."))
+        << refused.Body.dump();
+    refused = Delete("9702");
+    EXPECT_TRUE(Has(refused, "DELETE",
+                    "Não é possível realizar essa operação. Pois esta anulação automática."))
+        << refused.Body.dump();
+    EXPECT_EQ(Text("SELECT ANULACAO_AUTOMATICA || LANU_VALOR FROM CON_LIQUIDACAO_RESTOS_ANUL"
+                   " WHERE ID = 9702"),
+              "P50.00");
     EXPECT_EQ(Text("SELECT LANU_VALOR || '' FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE LANU_CODIGO = 3"),
               "270.00");
 }
