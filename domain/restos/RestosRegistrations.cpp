@@ -2,5 +2,4 @@
 
 void TConEmpenhoRestosAnulacaoController::Registry() {}
 void TConLiquidacaoRestosController::Registry() {}
-void TConLiquidacaoRestosAnulController::Registry() {}
 void TConEmpenhoRestosController::Registry() {}

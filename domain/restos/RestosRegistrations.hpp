@@ -14,11 +14,6 @@ public:
     static void Registry();
 };
 
-class TConLiquidacaoRestosAnulController {
-public:
-    static void Registry();
-};
-
 class TConEmpenhoRestosController {
 public:
     static void Registry();

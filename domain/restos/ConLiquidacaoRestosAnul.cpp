@@ -1,0 +1,84 @@
+#include "domain/restos/ConLiquidacaoRestosAnul.hpp"
+
+#include "domain/commitments/CommitmentJson.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+
+const std::vector<TEmpColumn>& TConLiquidacaoRestosAnul::Columns() {
+    using T = TConLiquidacaoRestosAnul;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::ReadOnly),
+        EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+        EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+        EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
+        EmpField(&T::Flanu_data, "lanu_data", "lanuData", W::Date),
+        EmpField(&T::Flanu_dia, "lanu_dia", "lanuDia", W::AsIs),
+        EmpField(&T::Flanu_mes, "lanu_mes", "lanuMes", W::AsIs),
+        EmpField(&T::Flanu_valor, "lanu_valor", "lanuValor", W::Amount),
+        EmpField(&T::Fliq_motivo, "liq_motivo", "liqMotivo", W::Text, 500),
+        EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+        EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+        EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+        EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+        EmpField(&T::Fid_despesa, "id_despesa", "id_despesa", W::ReadOnly),
+        EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
+        EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
+        EmpField(&T::Fdes_codreduzido, "des_codreduzido", "desCodreduzido", W::ReadOnly),
+        EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
+        EmpField(&T::Forg_unidade, "org_unidade", "orgUnidade", W::ReadOnly),
+        EmpField(&T::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
+        EmpField(&T::Fdes_subelemento, "des_subelemento", "desSubelemento", W::ReadOnly),
+        EmpField(&T::Fsub_descricao, "sub_descricao", "subDescricao", W::ReadOnly),
+        EmpField(&T::Fanulacao_automatica, "anulacao_automatica", "anulacaoAutomatica", W::Text),
+        EmpField(&T::Fcfg_itens, "cfg_itens", "cfgItens", W::ReadOnly),
+        EmpField(&T::Fcfg_notafiscal, "cfg_notafiscal", "cfgNotafiscal", W::ReadOnly),
+        EmpField(&T::Fcfg_contribuinte_cprb, "cfg_contribuinte_cprb", "cfgContribuinteCprb",
+                 W::ReadOnly),
+        EmpField(&T::Fcfg_produtor_rural, "cfg_produtor_rural", "cfgProdutorRural", W::ReadOnly),
+        EmpField(&T::Fcfg_cre_pessoa, "cfg_cre_pessoa", "cfgCrePessoa", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConLiquidacaoRestosAnul::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConLiquidacaoRestosAnul>("TConLiquidacaoRestosAnul", Columns());
+    return table;
+}
+
+std::shared_ptr<TConLiquidacaoRestosAnulDetalhe> TConLiquidacaoRestosAnulDetalhe::FromJson(
+    const TJson& AJson) {
+    auto d = JsonToModel<TConLiquidacaoRestosAnulDetalhe>(AJson);
+    d->Flanu_data = TLiquidationDates::Cleaned(d->Flanu_data);
+    d->FliquidacaoAnulacaoFonte = TEmpJson::Items<TConLiquidacaoResAnulFonte>(
+        AJson, "liquidacaoAnulacaoFonte",
+        [](const TJson& A) { return JsonToModel<TConLiquidacaoResAnulFonte>(A); });
+    d->FconLiquidacaoRestosAnulReqDetalheArray =
+        TEmpJson::Items<TConLiquidacaoRestosAnulReqDetalhe>(
+            AJson, "conLiquidacaoRestosAnulReqDetalheArray",
+            [](const TJson& A) { return TConLiquidacaoRestosAnulReqDetalhe::FromJson(A); });
+    return d;
+}
+
+int TConLiquidacaoRestosAnulDetalhe::addLiquidacaoAnulacaoFontes() {
+    FliquidacaoAnulacaoFonte.push_back(std::make_shared<TConLiquidacaoResAnulFonte>());
+    return static_cast<int>(FliquidacaoAnulacaoFonte.size()) - 1;
+}
+
+int TConLiquidacaoRestosAnulDetalhe::addConLiquidacaoRestosAnulReqDetalheArray() {
+    FconLiquidacaoRestosAnulReqDetalheArray.push_back(
+        std::make_shared<TConLiquidacaoRestosAnulReqDetalhe>());
+    return static_cast<int>(FconLiquidacaoRestosAnulReqDetalheArray.size()) - 1;
+}
+
+TJson TConLiquidacaoRestosAnulDetalhe::Marshal() const {
+    TJson json = TConLiquidacaoRestosAnul::Marshal();
+    json["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
+    json["conLiquidacaoRestosAnulReqDetalheArray"] =
+        TEmpJson::Array(FconLiquidacaoRestosAnulReqDetalheArray);
+    return json;
+}

@@ -1,0 +1,425 @@
+#include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "domain/accounting/AccountingValidation.hpp"
+#include "domain/accounting/LibValida.hpp"
+#include "domain/restos/ConLiqRestosAnulReqItemDAO.hpp"
+#include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosAnulReqDAO.hpp"
+#include "framework/AmountSum.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/Json.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/core/SiaficDateCallback.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace ConLiquidacaoRestosAnulControllerDetail {
+
+const std::string kPrefix = "api/v1/torvane/contabil/";
+const std::string kTag = "TConLiquidacaoRestosAnulController";
+const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação de restos";
+const std::string kNotFound = "Anulação de Liquidação  de Restos não encontrada.";
+const std::string kNaoLocalizada = "Anulação de Liquidação de Restos não localizada.";
+// Posting code of a restos liquidation annulment in the book-generation queue.
+constexpr int kTabelaAnulacaoLiquidacaoRestos = 34;
+
+std::string TagOf(const char* AMethod) {
+    return "[" + kTag + "." + AMethod + "]";
+}
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+double Cut(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+std::string NomeMes(int AMonth) {
+    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                        "Maio",     "Junho",     "Julho",    "Agosto",
+                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
+    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
+}
+
+// A number the body leaves blank: absent (0), null (the no-value integer) or below 1.
+bool Blank(int AValue) {
+    return AValue == kNullInt || AValue <= 0;
+}
+
+// The mark of the stored annulment with the record's id in the request's entity and exercise;
+// empty when it has none or there is no such annulment.
+std::string StoredMark(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT ANULACAO_AUTOMATICA FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID"
+        " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("ID", AId)
+        .addParameter("ENT", ADados.entidade)
+        .addParameter("EXE", ADados.exercicio)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return {};
+    row.First();
+    const TFieldValue mark = row.ValueByName("ANULACAO_AUTOMATICA");
+    return mark.IsNull() ? std::string() : TAscii::Trim(mark.AsString());
+}
+
+struct TJsonData : IJsonMarshal {
+    TJson Value;
+    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
+    TJson Marshal() const override { return Value; }
+};
+
+// What a change gives back before its new amount is judged: the stored amount of the same
+// annulment (its id in the request's entity and exercise) of the same liquidation.
+double StoredValue(IConnection& AConnection, const TConLiquidacaoRestosAnul& AModel,
+                   const TKvDadosCompetencia& ADados) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT LANU_VALOR FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
+        " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO"
+        " AND COALESCE(TRIM(ANULACAO_AUTOMATICA), '') = ''",
+        false);
+    rows->addParameter("ID", AModel.Fid)
+        .addParameter("ENT", ADados.entidade)
+        .addParameter("EXE", ADados.exercicio)
+        .addParameter("LIQ", AModel.Fliq_numero)
+        .addParameter("EMP", AModel.Femp_n_empenho)
+        .addParameter("ANO", AModel.Femp_ano)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return 0;
+    row.First();
+    const TFieldValue value = row.ValueByName("LANU_VALOR");
+    return value.IsNull() ? 0 : value.AsFloat();
+}
+
+// The annulled restos liquidation of the request's entity and exercise: its ID.
+void ResolveLiquidacao(TConLiquidacaoRestosAnul& AModel, IConnection& AConnection) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT ID FROM CON_LIQUIDACAO_RESTOS WHERE LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP"
+        " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("LIQ", AModel.Fliq_numero)
+        .addParameter("EMP", AModel.Femp_n_empenho)
+        .addParameter("ANO", AModel.Femp_ano)
+        .addParameter("ENT", AModel.Fent_codigo)
+        .addParameter("EXE", AModel.Fexe_ano)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        throw std::runtime_error("Liquidação de restos não encontrada.");
+    row.First();
+    AModel.Fid_liquidacao = TEmpRecords::IntOf(row.ValueByName("ID"));
+}
+
+void gravaFilhos(TConLiquidacaoRestosAnulDetalhe& AModel, IConnection& AConnection) {
+    TConLiquidacaoResAnulFonteDAO fontes(AConnection);
+    for (const auto& fonte : AModel.FliquidacaoAnulacaoFonte) {
+        if (!fonte)
+            continue;
+        fonte->Fid_liquidacaoanul = AModel.Fid;
+        fonte->Flanu_codigo = AModel.Flanu_codigo;
+        fonte->Fliq_numero = AModel.Fliq_numero;
+        fonte->Femp_n_empenho = AModel.Femp_n_empenho;
+        fonte->Fexe_ano = AModel.Fexe_ano;
+        fonte->Femp_ano = AModel.Femp_ano;
+        fonte->Fent_codigo = AModel.Fent_codigo;
+        fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
+    }
+    try {
+        // The stored requisitions (with their items) are replaced by the received ones.
+        TConLiquidacaoRestosAnulReqDAO requisicoes(AConnection);
+        requisicoes.DeleteRecordByIdMaster(AModel.Fid);
+        for (const auto& requisicao : AModel.FconLiquidacaoRestosAnulReqDetalheArray) {
+            if (!requisicao)
+                continue;
+            requisicao->Fid_anulacao = AModel.Fid;
+            requisicao->Fliq_numero = AModel.Fliq_numero;
+            requisicao->Femp_n_empenho = AModel.Femp_n_empenho;
+            requisicao->Fent_codigo = AModel.Fent_codigo;
+            requisicao->Fexe_ano = AModel.Fexe_ano;
+            requisicao->Femp_ano = AModel.Femp_ano;
+            requisicao->Flanu_codigo = AModel.Flanu_codigo;
+            requisicoes.AppendEditRecord(*requisicao, TResourceHandler::ActionFor(requisicao->Fid));
+            TConLiqRestosAnulReqItemDAO itens(AConnection);
+            for (const auto& item : requisicao->FconLiqRestosAnulReqItemArray) {
+                if (!item)
+                    continue;
+                item->Fid_requisicao = requisicao->Fid;
+                itens.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
+            }
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    TRequestContent snapshot(&Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    auto model = body ? TConLiquidacaoRestosAnulDetalhe::FromJson(*body) : nullptr;
+    if (!model)
+        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    // An annulment is filed under the request's entity and exercise, whatever the body says.
+    model->Fent_codigo = dados.entidade;
+    model->Fexe_ano = dados.exercicio;
+    const TTipoAcaoGravar action =
+        model->Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+    TConLiquidacaoRestosAnulDAO dao(*connection);
+    TReturnError errors;
+    TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(*model, dao, errors, Req, action,
+                                                                 *connection);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    // The marks of automatic annulments are the restos payments' own: a user's annulment has
+    // none, so that it always counts against the liquidation's balance.
+    model->Fanulacao_automatica.clear();
+
+    std::string request;
+    TResourceHandler::InTransaction(*connection, [&] {
+        ResolveLiquidacao(*model, *connection);
+        dao.AppendEditRecord(*model, action, snapshot);
+        gravaFilhos(*model, *connection);
+        request = TLibValida::Gerar_livros_balanco(
+            model->Flanu_data, kTabelaAnulacaoLiquidacaoRestos,
+            " and a.emp_n_empenho = " + N(model->Femp_n_empenho) + " and a.liq_numero = " +
+                N(model->Fliq_numero) + " and a.EMP_ANO = " + N(model->Femp_ano) +
+                " and a.lanu_codigo = " + N(model->Flanu_codigo),
+            "", model->Flanu_valor, model->Fent_codigo,
+            model->Fnclvr_lcto > 0 ? N(model->Fnclvr_lcto) : std::string(), snapshot,
+            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+    });
+    TJson answer = model->Marshal();
+    // Exercises without books give no request: the member is left out.
+    if (!TAscii::Trim(request).empty())
+        answer["processoContabilizacao"] = TJsonText::Parse(request);
+    const TJsonData data(std::move(answer));
+    TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+// Raised inside the delete's transaction when the annulment row did not go, so that its
+// children stay.
+struct TNotDeleted : std::runtime_error {
+    TNotDeleted() : std::runtime_error(kNotFound) {}
+};
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const int id = TResourceHandler::IntParam(Req, "id", "anulação de liquidação de restos");
+    TConLiquidacaoRestosAnulDAO dao(*connection);
+    // Also refuses an annulment outside the request's entity and exercise (it has no date).
+    const TReturnError errors = dao.VerificaExclusaoLiquidacaoAnul(Req, id);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    try {
+        TResourceHandler::InTransaction(*connection, [&] {
+            TConLiquidacaoResAnulFonteDAO(*connection).DeleteRecordById(id);
+            // The requisitions (with their items) go with their annulment.
+            TConLiquidacaoRestosAnulReqDAO(*connection).DeleteRecordByIdMaster(id);
+            if (!dao.DeleteRecordById(id))
+                throw TNotDeleted();
+        });
+    } catch (const TNotDeleted&) {
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    }
+    Res.Status(200).Send(
+        TReturnDefault::getReturn(true, "Anulação de Liquidação de Restos excluída.", ""));
+}
+
+void List(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConLiquidacaoRestosAnulDAO(*connection).getConLiquidacaoRestosAnul(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConLiquidacaoRestosAnulDAO(*connection).getConLiquidacaoRestosAnul(Req);
+    if (!list || list->Items.empty())
+        throw std::runtime_error(kNaoLocalizada);
+    auto detail = TConLiquidacaoRestosAnulDetalhe::FromJson(list->Items.front()->Marshal());
+    if (!detail)
+        throw std::runtime_error(kNaoLocalizada);
+    Req.Query = {{"idLiquidacaoanul", N(detail->Fid)}};
+    if (auto fontes = TConLiquidacaoResAnulFonteDAO(*connection).getConLiquidacaoResAnulFontes(Req))
+        detail->FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+    Req.Query = {{"idAnulacao", N(detail->Fid)}};
+    if (auto requisicoes =
+            TConLiquidacaoRestosAnulReqDAO(*connection).getConLiquidacaoRestosAnulReq(Req))
+        for (const auto& requisicao : requisicoes->Items)
+            detail->FconLiquidacaoRestosAnulReqDetalheArray.push_back(
+                TConLiquidacaoRestosAnulReqDetalhe::FromJson(requisicao->Marshal()));
+    TConLiqRestosAnulReqItemDAO itens(*connection);
+    for (const auto& requisicao : detail->FconLiquidacaoRestosAnulReqDetalheArray) {
+        Req.Query = {{"idRequisicao", N(requisicao->Fid)}};
+        if (auto found = itens.getConLiqRestosAnulReqItem(Req))
+            requisicao->FconLiqRestosAnulReqItemArray = std::move(found->Items);
+    }
+    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
+    const int liquidacao = TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
+    const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
+    const int ano = TResourceHandler::IntParam(Req, "empAno", "ano do empenho");
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const double saldo = TConLiquidacaoRestosAnulDAO(*connection)
+                             .saldoDisponivelCancelar(Req, liquidacao, empenho, ano);
+    Res.Status(200).Send(
+        TReturnDefault::getReturn(Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
+}
+
+}  // namespace ConLiquidacaoRestosAnulControllerDetail
+
+void TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
+    TConLiquidacaoRestosAnulDetalhe& AModel, TConLiquidacaoRestosAnulDAO& ADao,
+    TReturnError& AErrors, THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
+    IConnection& AConnection) {
+    using namespace ConLiquidacaoRestosAnulControllerDetail;
+    TConLiquidacaoRestosAnulDetalhe& m = AModel;
+    AErrors.Clear();
+    AErrors.status = true;
+    const auto add = [&AErrors](const TModelBase* AModel, const char* AField,
+                                const std::string& AMessage) {
+        AErrors.add(AModel, AField, AMessage);
+    };
+    try {
+        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+        const std::string data = TAscii::Trim(m.Flanu_data);
+        int mes = 0, ano = 0;
+        if (!data.empty()) {
+            const TDateTime::TParts parts = StrToDateOnly(data).Decode();
+            mes = parts.Month;
+            ano = parts.Year;
+        }
+        if (Blank(m.Femp_n_empenho))
+            add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
+        if (Blank(m.Fliq_numero))
+            add(&m, "liq_numero", "O campo Liquidação está em branco.");
+        if (TAscii::Trim(m.Fliq_motivo).empty())
+            add(&m, "liq_motivo", "O campo Motivo está em branco.");
+        if (m.Flanu_valor <= 0)
+            add(&m, "lanu_valor", "O campo Valor da Anulação está em branco.");
+        if (data.empty())
+            add(&m, "lanu_data", "O campo Data está em branco.");
+        if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, m.Femp_ano,
+                                                                   AConnection, Req))
+            add(nullptr, "undefined",
+                "Este empenho já foi transportado para restos e não é possível realizar esta "
+                "operação");
+        // An automatic annulment belongs to the restos payment that wrote it.
+        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut &&
+            !StoredMark(AConnection, m.Fid, dados).empty())
+            add(&m, "anulacao_automatica",
+                "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
+                "de Pagamento .");
+        if (ano != dados.exercicio)
+            add(&m, "lanu_data",
+                "Você está tentando lançar uma anulação com a data fora do exercício "
+                "selecionado. Não é permitido o lançamento de uma anulação fora do exercício "
+                "selecionado no momento");
+        for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
+            if (!fonte)
+                continue;
+            if (fonte->Ffonte <= 0)
+                add(fonte.get(), "fonte",
+                    "O campo Fonte da Anulação da Liquidação está em branco.");
+            if (fonte->Fiduso < 0)
+                add(fonte.get(), "iduso",
+                    "O campo iduso da Anulação da Liquidação está em branco.");
+            if (fonte->Fdesdobramento < 0)
+                add(fonte.get(), "desdobramento",
+                    "O campo Desdobramento da Fonte Anulação está em branco.");
+            if (fonte->Fvalor_anulacao <= 0)
+                add(fonte.get(), "valor_anulacao",
+                    "O campo valor da Fonte da Anulação da Liquidação não pode ser zero.");
+            if (ano > 2021) {
+                if (fonte->Fdrgrp_codigo <= 0)
+                    add(fonte.get(), "drgrp_codigo",
+                        "O campo drgrp_codigo da Fonte da Anulação da Liquidação está em branco.");
+                if (fonte->Fdresp_codigo < 0)
+                    add(fonte.get(), "dresp_codigo",
+                        "O campo dresp_codigo da  Fonte da Anulação da Liquidação está em "
+                        "branco.");
+                if (fonte->Fdestrec_codigo.empty())
+                    add(fonte.get(), "destrec_codigo",
+                        "O campo Desdobramento da Fonte da Anulação da Liquidação está em "
+                        "branco.");
+            }
+        }
+        if (!m.FconLiquidacaoRestosAnulReqDetalheArray.empty()) {
+            TAmountSum requisicoes;
+            for (const auto& requisicao : m.FconLiquidacaoRestosAnulReqDetalheArray)
+                if (requisicao)
+                    requisicoes.Add(requisicao->Fvalor_total);
+            if (Cut(std::fabs(requisicoes.Value())) != Cut(std::fabs(m.Flanu_valor)))
+                add(&m, "lanu_valor",
+                    "Quando houver requisições para a anulação da liquidação, o total das "
+                    "requisições deve ser igual ao valor da anulação.");
+        }
+        if (mes != dados.competencia)
+            add(&m, "lanu_data",
+                "Você está tentando lançar um Anulação com a data no mês de " + NomeMes(mes) +
+                    ". Não é permitido o lançamento fora do mês selecionado no momento");
+
+        // No more than the liquidation still has open; a change gives its own stored amount
+        // back first.
+        if (m.Flanu_valor > 0 && !Blank(m.Fliq_numero) && !Blank(m.Femp_n_empenho)) {
+            double saldo =
+                ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Femp_n_empenho, m.Femp_ano);
+            if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
+                saldo += StoredValue(AConnection, m, dados);
+            if (Cut(m.Flanu_valor) > Cut(saldo))
+                add(&m, "lanu_valor", "Esta liquidação não possui saldo disponivel para anulação.");
+        }
+    } catch (const std::exception& e) {
+        AErrors.add(nullptr, "", e.what());
+        AErrors.status = false;
+        return;
+    }
+    AErrors.status = AErrors.errorCount() == 0;
+}
+
+void TConLiquidacaoRestosAnulController::Registry() {
+    using namespace ConLiquidacaoRestosAnulControllerDetail;
+    using TRegisterResource::AddRoute;
+    using TRegisterResource::GuardedRoute;
+    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
+                        const std::string& AFailure, TRegisterHandler AWork) {
+        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
+                                            AFailure, std::move(AWork));
+        // The writing routes post entries: the dated callback goes in front of them.
+        if (AMethod != TRouteMethod::Get)
+            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
+        AddRoute(route);
+    };
+    add(TRouteMethod::Get, "liquidacaorestosanul/", "doList",
+        "Falha ao requisitar a anulação da liquidação de restos", List);
+    add(TRouteMethod::Get, "liquidacaorestosanul/detalhe/", "doListDetalhe",
+        "Falha ao requisitar a anulação liquidação de restos detalhada", ListDetalhe);
+    add(TRouteMethod::Get,
+        "liquidacaorestosanul/saldoliquidadodisponivel/:liqNumero/:empNempenho/:empAno",
+        "doListSaldoDisponivel",
+        "Falha ao requisitar o valor disponivel para anular a liquidação de restos ",
+        ListSaldoDisponivel);
+    add(TRouteMethod::Post, "liquidacaorestosanul", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Put, "liquidacaorestosanul/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Delete, "liquidacaorestosanul/:id", "doDeleteRecord",
+        "Falha ao excluir a Anulação de Liquidação.", DeleteRecord);
+}

@@ -1,0 +1,321 @@
+#include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "domain/accounting/AccountingValidation.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/Numbering.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace ConLiquidacaoRestosAnulDAODetail {
+
+constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS_ANUL";
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                               const TLibFunctionsDatabase::TBoundValues& AValues) {
+    try {
+        auto rows = AConnection.GetDataSet(ASql, false);
+        AValues.BindTo(*rows);
+        rows->open();
+        return rows;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+std::string Text(const TFieldValue& AValue) {
+    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
+}
+
+std::string NomeMes(int AMonth) {
+    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                        "Maio",     "Junho",     "Julho",    "Agosto",
+                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
+    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
+}
+
+// The annulments with their liquidation, restos commitment and creditor; :LRA_EXE and
+// :LRA_ENT the request's exercise and entity, :LRA_UF the installation's state.
+constexpr const char* kBaseQuery =
+    "SELECT L.LANU_CODIGO, L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.EMP_ANO, L.ENT_CODIGO, L.EXE_ANO,"
+    " L.LIQ_MOTIVO, L.LANU_DIA, L.LANU_MES, L.LANU_VALOR, L.USUARIO, L.DATAMOD, L.LANU_DATA,"
+    " L.CDEVENTOCONTABIL, L.NCLVR_LCTO, L.PROTOCOLO, L.ID_LIQUIDACAO, L.ID,"
+    " E.CRE_CODIGO, C.CRE_NOME,"
+    " E.DES_ORGAO || '.' || E.DES_UNIDADE || '-' || E.DES_FUNCAO || '.' || E.DES_SUBFUNCAO"
+    " || '.' || E.DES_PROGRAMA || '.' || E.DES_PROJAT || '-' || E.DES_C1 || '.' || E.DES_C2"
+    " || '.' || E.DES_C3 || '.' || E.DES_C4 || '.' || E.DES_C5 || '.' || E.DES_C6 AS DOTACAO,"
+    " E.DES_ORGAO || '.' || E.DES_UNIDADE AS ORG_UNIDADE,"
+    " CAST(CASE E.EMP_TIPO_EMPENHO WHEN 1 THEN 'Ordinário' WHEN 2 THEN 'Global'"
+    " WHEN 3 THEN 'Estimativa' END AS VARCHAR(20)) AS TIPO_EMPENHO,"
+    " E.DES_SUBELEMENTO,"
+    " (SELECT FIRST 1 S.SUB_DESCRICAO FROM TI_SUBELEMENTO S WHERE S.SUB_ELEMENTO = E.DES_C4"
+    " AND S.SUB_SUBELEMENTO = E.DES_SUBELEMENTO) AS SUB_DESCRICAO,"
+    " IIF(E.DES_C3 = '90' AND E.DES_C4 = '30' AND E.DES_SUBELEMENTO IN ('01', '09', '39')"
+    " AND CAST(:LRA_UF AS VARCHAR(2)) = 'MT', TRUE, FALSE) AS CFG_ITENS,"
+    " CASE WHEN E.EMP_REF IS DISTINCT FROM 8 THEN FALSE"
+    " WHEN CAST(:LRA_UF AS VARCHAR(2)) = 'MT' THEN TRUE"
+    " WHEN (E.DES_C1 || E.DES_C2 = '31' AND E.DES_C4 = '92')"
+    " OR E.DES_C4 IN ('01', '03', '04', '05', '06', '08', '09', '10', '11', '12', '13', '14',"
+    " '15') OR (E.DES_C4 = '39' AND E.DES_SUBELEMENTO IN ('38', '39', '81')) THEN FALSE"
+    " ELSE TRUE END AS CFG_NOTAFISCAL,"
+    " C.CRE_PESSOA AS CFG_CRE_PESSOA, C.PRODUTOR_RURAL AS CFG_PRODUTOR_RURAL,"
+    " C.CONTRIBUINTE_CPRB AS CFG_CONTRIBUINTE_CPRB"
+    " FROM CON_LIQUIDACAO_RESTOS_ANUL L"
+    " JOIN CON_LIQUIDACAO_RESTOS LA ON (L.ID_LIQUIDACAO = LA.ID)"
+    " JOIN CON_EMPENHO_RESTOS E ON (LA.ID_EMPENHO = E.ID)"
+    " JOIN CON_CREDOR C ON (E.CRE_CODIGO = C.CRE_CODIGO)"
+    " WHERE L.EXE_ANO = :LRA_EXE AND L.ENT_CODIGO = :LRA_ENT";
+
+}  // namespace ConLiquidacaoRestosAnulDAODetail
+
+std::shared_ptr<TConLiquidacaoRestosAnulsList>
+TConLiquidacaoRestosAnulDAO::getConLiquidacaoRestosAnul(TRequestRef Req) {
+    using namespace ConLiquidacaoRestosAnulDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("LRA_EXE", dados.exercicio);
+    scope.Set("LRA_ENT", dados.entidade);
+    scope.Set("LRA_UF", TLibFunctions::getVersaoEstado());
+    return TEmpRecords::List<TConLiquidacaoRestosAnul>(Req, FConnection, kBaseQuery,
+                                                       kConLiquidacaoRestosAnulsMember,
+                                                       std::move(scope), " ORDER BY ID", true);
+}
+
+TConLiquidacaoRestosAnul& TConLiquidacaoRestosAnulDAO::AppendEditRecord(
+    TConLiquidacaoRestosAnul& AConLiquidacaoRestosAnul, TTipoAcaoGravar ATipoAcaoGravar,
+    TRequestRef Req) {
+    using namespace ConLiquidacaoRestosAnulDAODetail;
+    TConLiquidacaoRestosAnul& m = AConLiquidacaoRestosAnul;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument(
+            "Informe se a anulação da liquidação de restos é incluída ou alterada.");
+    const TKvDadosCompetencia dados = Context(Req);
+    // Values first: a bad date fails before a number is taken.
+    TEmpRecords::TWrite write =
+        TLiquidationDates::Prepare(m, TConLiquidacaoRestosAnul::Columns(), true, dados.idusuario);
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return false;
+        rows.First();
+        const int id = TEmpRecords::IntOf(rows.ValueByName("ID"));
+        if (id == kNullInt)
+            return false;
+        m.Fid = id;
+        m.Flanu_codigo = TEmpRecords::IntOf(rows.ValueByName("LANU_CODIGO"));
+        return true;
+    };
+    try {
+        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
+            // Numbered within entity and exercise; the unique key refuses a number another
+            // save took meanwhile, and the next one is tried.
+            const std::string scope =
+                "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+                " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo));
+            TNumbering::InsertWithNextNumber(
+                FConnection, kTable, "LANU_CODIGO",
+                [&](int ANumber) {
+                    write.Set("LANU_CODIGO", TFieldValue(ANumber));
+                    take(TEmpRecords::Run(FConnection, kTable, write, "", "ID, LANU_CODIGO"));
+                },
+                scope);
+            return m;
+        }
+        // A change writes over the stored annulment of that id only, in its entity and
+        // exercise and under its own number: an id no annulment has never inserts a row.
+        std::string sets;
+        for (size_t i = 0; i < write.Names.size(); ++i) {
+            const std::string& name = write.Names[i];
+            if (name == "LANU_CODIGO" || name == "ENT_CODIGO" || name == "EXE_ANO")
+                continue;
+            sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
+        }
+        auto stored = FConnection.GetDataSet(
+            "UPDATE CON_LIQUIDACAO_RESTOS_ANUL SET " + sets +
+                " WHERE ID = :LRA_ID AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
+                " RETURNING ID, LANU_CODIGO",
+            false);
+        write.Values.BindTo(*stored);
+        stored->addParameter("LRA_ID", TFieldValue(m.Fid));
+        stored->open();
+        // An UPDATE ... RETURNING that meets no row answers one row of nulls.
+        if (!take(stored))
+            throw std::runtime_error("Anulação de Liquidação de Restos não encontrada.");
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return m;
+}
+
+bool TConLiquidacaoRestosAnulDAO::DeleteRecordById(int Aid) {
+    try {
+        return FConnection.ExecuteSql(
+                   "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
+                   " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+                   {TFieldValue(Aid)}) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+bool TConLiquidacaoRestosAnulDAO::DeleteRecordByLiquidacao(int Aid_liquidacao) {
+    try {
+        return FConnection.ExecuteSql(
+                   "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID_LIQUIDACAO = ?"
+                   " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+                   {TFieldValue(Aid_liquidacao)}) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+double TConLiquidacaoRestosAnulDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
+                                                            int Aempenho, int Aemp_ano) {
+    using namespace ConLiquidacaoRestosAnulDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    const auto keys = [](const char* AAlias) {
+        const std::string a = AAlias;
+        return " WHERE " + a + ".EXE_ANO = :EXE AND " + a + ".ENT_CODIGO = :ENT AND " + a +
+               ".EMP_N_EMPENHO = :EMP AND " + a + ".LIQ_NUMERO = :LIQ AND " + a + ".EMP_ANO = :ANO";
+    };
+    const std::string sql =
+        "SELECT COALESCE((SELECT SUM(R.LIQ_VALOR) FROM CON_LIQUIDACAO_RESTOS R" + keys("R") +
+        "), 0)"
+        " - COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A" +
+        keys("A") +
+        " AND COALESCE(TRIM(A.ANULACAO_AUTOMATICA), '') = ''), 0)"
+        " - COALESCE((SELECT SUM(P.LIQ_VALOR) - SUM(COALESCE(P.LIQ_VALOR_ANULADO, 0))"
+        " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO P" +
+        keys("P") +
+        " AND P.PAG_NUMERO > 0), 0)"
+        " - COALESCE((SELECT SUM(N.LIQ_VALOR) FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO N" +
+        keys("N") + " AND N.PAG_NUMERO < 0), 0) AS SALDO FROM RDB$DATABASE";
+    TLibFunctionsDatabase::TBoundValues values;
+    values.Set("EXE", dados.exercicio);
+    values.Set("ENT", dados.entidade);
+    values.Set("EMP", Aempenho);
+    values.Set("LIQ", Aliqnumero);
+    values.Set("ANO", Aemp_ano);
+    auto rows = Open(FConnection, sql, values);
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return 0;
+    row.First();
+    const TFieldValue saldo = row.ValueByName("SALDO");
+    return saldo.IsNull() ? 0 : saldo.AsFloat();
+}
+
+TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseRequest& Req,
+                                                                         int Aid) {
+    using namespace ConLiquidacaoRestosAnulDAODetail;
+    TReturnError result = TReturnError::New();
+    const auto add = [&result](const char* APath, const std::string& AMessage) {
+        result.add(nullptr, APath, AMessage);
+    };
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        TLibFunctionsDatabase::TBoundValues key;
+        key.Set("ID", Aid);
+        key.Set("ENT", dados.entidade);
+        key.Set("EXE", dados.exercicio);
+        auto stored = Open(FConnection,
+                           "SELECT * FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID"
+                           " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                           key);
+        TClientDataSet& row = stored->DataSet();
+        const bool found = !row.IsEmpty();
+        if (found)
+            row.First();
+        const auto number = [&](const char* AColumn) {
+            return found ? TEmpRecords::IntOf(row.ValueByName(AColumn)) : kNullInt;
+        };
+        const TFieldValue data = found ? row.ValueByName("LANU_DATA") : TFieldValue();
+        const TDateTime::TParts parts =
+            data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();
+
+        // An automatic annulment goes only with the restos payment that wrote it.
+        if (found && !Text(row.ValueByName("ANULACAO_AUTOMATICA")).empty())
+            add("DELETE", "Não é possível realizar essa operação. Pois esta anulação automática.");
+        if (found && !Text(row.ValueByName("PROTOCOLO")).empty())
+            add("protocolo",
+                "Esta anulação de liquidação não pode ser excluída, pois a competência já foi "
+                "protocolada.");
+        if (parts.Year != dados.exercicio)
+            add("exe_ano",
+                "Você está tentando excluir um registro com a data fora do exercício selecionado. "
+                "Não é permitido excluir um registro fora do exercício selecionado no momento.");
+        if (parts.Month != dados.competencia)
+            add("LANU_MES",
+                "Atenção! você está tentando excluir um registro com a data no mês de " +
+                    NomeMes(parts.Month) +
+                    " Não é permitido excluir um registro fora do mês selecionado no momento.");
+        if (found && TLibFunctions::getVersaoEstado() == "MS") {
+            // An invoice of the annulled liquidation that the creditor uses in another
+            // liquidation with no annulment: deleting this annulment would count it twice.
+            TLibFunctionsDatabase::TBoundValues reuse;
+            reuse.Set("LIQ", number("ID_LIQUIDACAO"));
+            reuse.Set("EXE", number("EXE_ANO"));
+            auto reused = Open(
+                FConnection,
+                "SELECT FIRST 1 O.NOT_NUMERO, O.EMP_N_EMPENHO, O.EMP_ANO, O.LIQ_NUMERO FROM ("
+                " SELECT E.CRE_CODIGO, NF.NOT_NUMERO, NF.NOT_SERIE, NF.EMP_N_EMPENHO,"
+                " CAST(NULL AS INTEGER) AS EMP_ANO, NF.LIQ_NUMERO, L.ID AS ID_LIQ, 0 AS RESTOS"
+                " FROM CON_NOTA_FISCAL NF JOIN CON_LIQUIDACAO L ON (L.ID = NF.ID_LIQUIDACAO)"
+                " JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)"
+                " JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)"
+                " WHERE L.EXE_ANO = :EXE AND NOT EXISTS (SELECT 1 FROM CON_LIQUIDACAO_ANULACAO A"
+                " WHERE A.ID_LIQUIDACAO = L.ID)"
+                " UNION ALL"
+                " SELECT E.CRE_CODIGO, NF.NOT_NUMERO, NF.NOT_SERIE, NF.EMP_N_EMPENHO, L.EMP_ANO,"
+                " NF.LIQ_NUMERO, L.ID, 1 FROM CON_NOTA_FISCAL_RESTOS NF"
+                " JOIN CON_LIQUIDACAO_RESTOS L ON (L.ID = NF.ID_LIQUIDACAO)"
+                " JOIN CON_EMPENHO_RESTOS E ON (E.ID = L.ID_EMPENHO)"
+                " JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)"
+                " WHERE L.EXE_ANO = :EXE AND NOT EXISTS (SELECT 1 FROM"
+                " CON_LIQUIDACAO_RESTOS_ANUL A WHERE A.ID_LIQUIDACAO = L.ID)) O"
+                " WHERE EXISTS (SELECT 1 FROM CON_NOTA_FISCAL_RESTOS MINE"
+                " JOIN CON_LIQUIDACAO_RESTOS ML ON (ML.ID = MINE.ID_LIQUIDACAO)"
+                " JOIN CON_EMPENHO_RESTOS ME ON (ME.ID = ML.ID_EMPENHO)"
+                " WHERE ML.ID = :LIQ AND ME.CRE_CODIGO = O.CRE_CODIGO"
+                " AND MINE.NOT_NUMERO = O.NOT_NUMERO AND MINE.NOT_SERIE = O.NOT_SERIE)",
+                reuse);
+            TClientDataSet& other = reused->DataSet();
+            if (!other.IsEmpty()) {
+                other.First();
+                const std::string nota = Text(other.ValueByName("NOT_NUMERO"));
+                const int ano = TEmpRecords::IntOf(other.ValueByName("EMP_ANO"));
+                if (!nota.empty())
+                    add("DELETE",
+                        "A nota fiscal " + nota +
+                            " já foi utilizada para este credor em outra liquidação. Empenho: " +
+                            std::to_string(TEmpRecords::IntOf(other.ValueByName("EMP_N_EMPENHO"))) +
+                            (ano != kNullInt ? "/" + std::to_string(ano) : std::string()) + "-" +
+                            std::to_string(TEmpRecords::IntOf(other.ValueByName("LIQ_NUMERO"))) +
+                            "\r\nPor Favor Verifique.");
+            }
+        }
+        if (found && TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
+                         number("EMP_N_EMPENHO"), number("EMP_ANO"), FConnection, Req))
+            add("undefined",
+                "Este empenho já foi transportado para restos e não é possível realizar esta "
+                "operação");
+    } catch (const std::exception& e) {
+        result.add(nullptr, "undefined", e.what());
+        result.status = false;
+        return result;
+    }
+    result.status = result.errorCount() == 0;
+    return result;
+}

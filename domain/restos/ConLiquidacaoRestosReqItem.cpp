@@ -1,0 +1,24 @@
+#include "domain/restos/ConLiquidacaoRestosReqItem.hpp"
+
+const std::vector<TEmpColumn>& TConLiquidacaoRestosReqItem::Columns() {
+    using T = TConLiquidacaoRestosReqItem;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fcditemrequisicao, "cditemrequisicao", "cditemrequisicao", W::NullBelow1),
+        EmpField(&T::Fcdproduto, "cdproduto", "cdproduto", W::NullBelow1),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fid_requisicao, "id_requisicao", "idRequisicao", W::NullBelow1),
+        EmpField(&T::Fnmproduto, "nmproduto", "nmproduto", W::Text),
+        EmpField(&T::Fquantidade, "quantidade", "quantidade", W::Amount),
+        EmpField(&T::Funidade, "unidade", "unidade", W::Text),
+        EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
+        EmpField(&T::Fvtotal, "vtotal", "vtotal", W::Amount),
+        EmpField(&T::Fvunitario, "vunitario", "vunitario", W::Amount)};
+    return columns;
+}
+
+const TModelTable& TConLiquidacaoRestosReqItem::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConLiquidacaoRestosReqItem>("TConLiquidacaoRestosReqItem", Columns());
+    return table;
+}
