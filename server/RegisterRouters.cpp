@@ -97,6 +97,8 @@
 #include "domain/registries/LaterSearches.hpp"
 #include "domain/registries/RegistriesRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
+#include "domain/restos/ConEmpenhoRestosController.hpp"
+#include "domain/restos/ConEmpenhoRestosPrint.hpp"
 #include "domain/restos/RestosRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
@@ -581,6 +583,7 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConLiquidacaoAnulacaoPrint::RegisterReportOperations,
     TConPagamentoPrint::RegisterReportOperations,
     TConPagamentoAnulPrint::RegisterReportOperations,
+    TConEmpenhoRestosPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
     TConTransferenciaController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations,

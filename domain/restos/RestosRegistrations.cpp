@@ -3,4 +3,3 @@
 void TConEmpenhoRestosAnulacaoController::Registry() {}
 void TConLiquidacaoRestosController::Registry() {}
 void TConLiquidacaoRestosAnulController::Registry() {}
-void TConEmpenhoRestosController::Registry() {}

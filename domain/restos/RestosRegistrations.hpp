@@ -18,8 +18,3 @@ class TConLiquidacaoRestosAnulController {
 public:
     static void Registry();
 };
-
-class TConEmpenhoRestosController {
-public:
-    static void Registry();
-};
