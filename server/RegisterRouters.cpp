@@ -97,6 +97,8 @@
 #include "domain/registries/LaterSearches.hpp"
 #include "domain/registries/RegistriesRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
+#include "domain/restos/ConEmpenhoRestosAnulacaoController.hpp"
+#include "domain/restos/ConEmpenhoRestosAnulacaoPrint.hpp"
 #include "domain/restos/ConEmpenhoRestosController.hpp"
 #include "domain/restos/ConEmpenhoRestosPrint.hpp"
 #include "domain/restos/RestosRegistrations.hpp"
@@ -584,6 +586,7 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConPagamentoPrint::RegisterReportOperations,
     TConPagamentoAnulPrint::RegisterReportOperations,
     TConEmpenhoRestosPrint::RegisterReportOperations,
+    TConEmpenhoRestosAnulacaoPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
     TConTransferenciaController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations,

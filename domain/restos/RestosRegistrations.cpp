@@ -1,5 +1,4 @@
 #include "domain/restos/RestosRegistrations.hpp"
 
-void TConEmpenhoRestosAnulacaoController::Registry() {}
 void TConLiquidacaoRestosController::Registry() {}
 void TConLiquidacaoRestosAnulController::Registry() {}
