@@ -97,6 +97,10 @@
 #include "domain/registries/LaterSearches.hpp"
 #include "domain/registries/RegistriesRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
+#include "domain/restos/ConEmpenhoRestosAnulacaoController.hpp"
+#include "domain/restos/ConEmpenhoRestosAnulacaoPrint.hpp"
+#include "domain/restos/ConEmpenhoRestosController.hpp"
+#include "domain/restos/ConEmpenhoRestosPrint.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
 #include "domain/restos/RestosRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
@@ -582,6 +586,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConLiquidacaoAnulacaoPrint::RegisterReportOperations,
     TConPagamentoPrint::RegisterReportOperations,
     TConPagamentoAnulPrint::RegisterReportOperations,
+    TConEmpenhoRestosPrint::RegisterReportOperations,
+    TConEmpenhoRestosAnulacaoPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
     TConTransferenciaController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations,

@@ -1,5 +1,3 @@
 #include "domain/restos/RestosRegistrations.hpp"
 
-void TConEmpenhoRestosAnulacaoController::Registry() {}
 void TConLiquidacaoRestosController::Registry() {}
-void TConEmpenhoRestosController::Registry() {}

@@ -4,17 +4,7 @@
 // not built yet. When a resource is built, its controller moves to a module of its own and leaves
 // this file.
 
-class TConEmpenhoRestosAnulacaoController {
-public:
-    static void Registry();
-};
-
 class TConLiquidacaoRestosController {
-public:
-    static void Registry();
-};
-
-class TConEmpenhoRestosController {
 public:
     static void Registry();
 };

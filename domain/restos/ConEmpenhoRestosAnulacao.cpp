@@ -1,0 +1,93 @@
+#include "domain/restos/ConEmpenhoRestosAnulacao.hpp"
+
+#include "domain/commitments/CommitmentJson.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/LibRtti.hpp"
+
+const std::vector<TEmpColumn>& TConEmpenhoRestosAnulacao::Columns() {
+    using T = TConEmpenhoRestosAnulacao;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fanu_codigo, "anu_codigo", "anuCodigo", W::ReadOnly),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Fmes_mes, "mes_mes", "mesMes", W::AsIs),
+        EmpField(&T::Fanu_dia, "anu_dia", "anuDia", W::AsIs),
+        EmpField(&T::Fanu_tipo, "anu_tipo", "anuTipo", W::AsIs),
+        EmpField(&T::Fanu_valor, "anu_valor", "anuValor", W::Amount),
+        EmpField(&T::Fanu_valor_liq, "anu_valor_liq", "anuValorLiq", W::Amount),
+        EmpField(&T::Fanu_valor_liq_liquido, "anu_valor_liq_liquido", "anuValorLiqLiquido", W::Amount),
+        EmpField(&T::Fanu_usuario, "anu_usuario", "anuUsuario", W::Text),
+        EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+        EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+        EmpField(&T::Fanu_data, "anu_data", "anuData", W::Date),
+        EmpField(&T::Fobs_cancelamento, "obs_cancelamento", "obsCancelamento", W::Text),
+        EmpField(&T::Finsuficiencia, "insuficiencia", "insuficiencia", W::Text),
+        EmpField(&T::Fdec_ndecreto, "dec_ndecreto", "decNdecreto", W::AsIs),
+        EmpField(&T::Fdec_ano, "dec_ano", "decAno", W::AsIs),
+        EmpField(&T::Fanulacao_automatica, "anulacao_automatica", "anulacaoAutomatica", W::Text),
+        EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro", W::NullBelow1),
+        EmpField(&T::Flvr_razao_patrimonial, "lvr_razao_patrimonial", "lvrRazaoPatrimonial", W::NullBelow1),
+        EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::AsIs),
+        EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+        EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+        EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
+        EmpField(&T::Fcontrato, "contrato", "contrato", W::ReadOnly),
+        EmpField(&T::Flicitacao, "licitacao", "licitacao", W::ReadOnly),
+        EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
+        EmpField(&T::Femp_mod_licitacao, "emp_mod_licitacao", "empModLicitacao", W::ReadOnly),
+        EmpField(&T::Fmlic_descricao, "mlic_descricao", "mlicDescricao", W::ReadOnly),
+        EmpField(&T::Fid_contrato, "id_contrato", "idContrato", W::ReadOnly),
+        EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
+        EmpField(&T::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao", W::ReadOnly),
+        EmpField(&T::Femp_valor, "emp_valor", "valor", W::ReadOnly),
+        EmpField(&T::Femp_liquidado, "emp_liquidado", "valorLiquidado", W::ReadOnly),
+        EmpField(&T::Femp_pago, "emp_pago", "valorPago", W::ReadOnly),
+        EmpField(&T::Femp_disp_liquidado, "emp_disp_liquidado", "valorApagar", W::ReadOnly),
+        EmpField(&T::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
+        EmpField(&T::Fid_remessa, "id_remessa", "idRemessa", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConEmpenhoRestosAnulacao::ModelTable() {
+    static const TModelTable table = EmpModelTable<TConEmpenhoRestosAnulacao>("TConEmpenhoRestosAnulacao", Columns());
+    return table;
+}
+
+std::shared_ptr<TConEmpenhoRestosAnulacaoDetalhe> TConEmpenhoRestosAnulacaoDetalhe::FromJson(
+    const TJson& AJson) {
+    auto d = JsonToModel<TConEmpenhoRestosAnulacaoDetalhe>(AJson);
+    d->Fanu_data = TLiquidationDates::Cleaned(d->Fanu_data);
+    d->FconEmpenhoRestosAnulacaoFonArray = TEmpJson::Items<TConEmpenhoRestosAnulacaoFon>(
+        AJson, "conEmpenhoRestosAnulacaoFonArray",
+        [](const TJson& A) { return JsonToModel<TConEmpenhoRestosAnulacaoFon>(A); });
+    d->FconEmpRestosContratoAnulacaoDetalheArray =
+        TEmpJson::Items<TConEmpRestosContratoAnulacaoDetalhe>(
+            AJson, "conEmpRestosContratoAnulacaoDetalheArray",
+            [](const TJson& A) { return TConEmpRestosContratoAnulacaoDetalhe::FromJson(A); });
+    return d;
+}
+
+int TConEmpenhoRestosAnulacaoDetalhe::addConEmpenhoRestosAnulacaoFonArray() {
+    FconEmpenhoRestosAnulacaoFonArray.push_back(std::make_shared<TConEmpenhoRestosAnulacaoFon>());
+    return static_cast<int>(FconEmpenhoRestosAnulacaoFonArray.size()) - 1;
+}
+
+int TConEmpenhoRestosAnulacaoDetalhe::addConEmpRestosContratoAnulacaoDetalheArray() {
+    FconEmpRestosContratoAnulacaoDetalheArray.push_back(
+        std::make_shared<TConEmpRestosContratoAnulacaoDetalhe>());
+    return static_cast<int>(FconEmpRestosContratoAnulacaoDetalheArray.size()) - 1;
+}
+
+TJson TConEmpenhoRestosAnulacaoDetalhe::Marshal() const {
+    TJson json = TConEmpenhoRestosAnulacao::Marshal();
+    json["conEmpRestosContratoAnulacaoDetalheArray"] =
+        TEmpJson::Array(FconEmpRestosContratoAnulacaoDetalheArray);
+    json["paginacao"] = Fpaginacao.Marshal();
+    json["conEmpenhoRestosAnulacaoFonArray"] = TEmpJson::Array(FconEmpenhoRestosAnulacaoFonArray);
+    return json;
+}

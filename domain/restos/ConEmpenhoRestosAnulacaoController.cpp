@@ -1,0 +1,408 @@
+#include "domain/restos/ConEmpenhoRestosAnulacaoController.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "domain/accounting/LibValida.hpp"
+#include "domain/commitments/ConRequisicaoDAO.hpp"
+#include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
+#include "domain/restos/ConEmpRestosContAnulItensDAO.hpp"
+#include "domain/restos/ConEmpRestosContratoAnulDAO.hpp"
+#include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/Json.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/core/SiaficDateCallback.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace ConEmpenhoRestosAnulacaoControllerDetail {
+
+const std::string kPrefix = "api/v1/torvane/contabil/empenhorestos/anulacao";
+const std::string kTag = "TConEmpenhoRestosAnulacaoController";
+const std::string kSaveFailure = "Não foi possível salvar a anulação do empenho.";
+const std::string kNotFound = "Anulação de Empenho não encontrado.";
+const std::string kNaoLocalizado = "Anulação do empenho não localizado.";
+// The posting code of a restos commitment annulment in the book-generation queue.
+constexpr int kTabelaAnulacaoRestos = 19;
+
+std::string TagOf(const char* AMethod) {
+    return "[" + kTag + "." + AMethod + "]";
+}
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+double Cut(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+struct TJsonData : IJsonMarshal {
+    TJson Value;
+    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
+    TJson Marshal() const override { return Value; }
+};
+
+void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
+    Req.Query.clear();
+    for (const auto& [name, value] : AValues) Req.Query[name] = value;
+}
+
+// The restos commitment an annulment names, when it is of the request's entity and exercise.
+struct TCommitment {
+    bool Found = false;
+    int EmpNEmpenho = kNullInt;
+    int EmpAno = kNullInt;
+    std::string EmpData;
+    double Disponivel = 0;
+};
+
+TCommitment CommitmentOf(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
+    TCommitment commitment;
+    if (AId == kNullInt)
+        return commitment;
+    auto rows = AConnection.GetDataSet(
+        "SELECT EMP_N_EMPENHO, EMP_ANO, EMP_DATA, COALESCE(EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL"
+        " FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("ID", AId)
+        .addParameter("ENT", ADados.entidade)
+        .addParameter("EXE", ADados.exercicio)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return commitment;
+    row.First();
+    commitment.Found = true;
+    commitment.EmpNEmpenho = TEmpRecords::IntOf(row.ValueByName("EMP_N_EMPENHO"));
+    commitment.EmpAno = TEmpRecords::IntOf(row.ValueByName("EMP_ANO"));
+    const TFieldValue data = row.ValueByName("EMP_DATA");
+    if (!data.IsNull())
+        commitment.EmpData = FormatDateTime("dd/mm/yyyy", data.AsDateTime());
+    commitment.Disponivel = row.ValueByName("EMP_DISPONIVEL").AsFloat();
+    return commitment;
+}
+
+// The ordinary commitment a restos commitment came from: the commitment of its number in its
+// own year, of the entity; 0 when there is none.
+int OriginalCommitment(IConnection& AConnection, int AEmpNEmpenho, int AEmpAno, int AEntidade) {
+    if (AEmpNEmpenho == kNullInt || AEmpAno == kNullInt)
+        return 0;
+    auto rows = AConnection.GetDataSet(
+        "SELECT FIRST 1 ID FROM CON_EMPENHO WHERE EMP_N_EMPENHO = :EMP AND EXE_ANO = :ANO"
+        " AND ENT_CODIGO = :ENT ORDER BY ID",
+        false);
+    rows->addParameter("EMP", AEmpNEmpenho)
+        .addParameter("ANO", AEmpAno)
+        .addParameter("ENT", AEntidade)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return 0;
+    row.First();
+    return TEmpRecords::IntOf(row.ValueByName("ID"));
+}
+
+void List(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConEmpenhoRestosAnulacaoDAO(*connection).getConEmpenhoRestosAnulacao(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConEmpenhoRestosAnulacaoDAO(*connection).getConEmpenhoRestosAnulacao(Req);
+    if (!list || list->Items.empty())
+        throw std::runtime_error(kNaoLocalizado);
+    auto detail = TConEmpenhoRestosAnulacaoDetalhe::FromJson(list->Items.front()->Marshal());
+    if (!detail)
+        throw std::runtime_error(kNaoLocalizado);
+    TConEmpenhoRestosAnulacaoDetalhe& d = *detail;
+    if (d.Femp_mod_licitacao > 0) {
+        Ask(Req, {{"mlicCodigo", N(d.Femp_mod_licitacao)}});
+        if (const auto found =
+                TTiModalidadeLicitacaoDAO(*connection).getTModalidadeLicitacao(Req);
+            found && !found->Items.empty())
+            d.Fmlic_descricao = found->Items.front()->Fmlic_descricao;
+    }
+    Ask(Req, {{"idEmpenhoanul", N(d.Fid)}});
+    if (auto fontes =
+            TConEmpenhoRestosAnulacaoFonDAO(*connection).getConEmpenhoRestosAnulacaoFon(Req))
+        d.FconEmpenhoRestosAnulacaoFonArray = std::move(fontes->Items);
+    Ask(Req, {{"idEmpenhoAnul", N(d.Fid)}});
+    if (auto lines = TConEmpRestosContratoAnulDAO(*connection).getConEmpenhoContratoAnulacao(Req)) {
+        for (const auto& line : lines->Items) {
+            auto row = TConEmpRestosContratoAnulacaoDetalhe::FromJson(line->Marshal());
+            Ask(Req, {{"idContratoEmpenho", N(row->Fid)}});
+            if (auto items =
+                    TconEmpRestosContAnulItensDAO(*connection).getconEmpRestosContAnulItens(Req))
+                row->FconEmpRestosContAnulItensArray = std::move(items->Items);
+            d.FconEmpRestosContratoAnulacaoDetalheArray.push_back(std::move(row));
+        }
+    }
+    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
+    const int ano = TResourceHandler::IntParam(Req, "empAno", "ano do empenho");
+    std::string tipo;
+    const double saldo =
+        TConEmpenhoRestosAnulacaoDAO(*connection).saldoDisponivelCancelar(Req, empenho, ano, tipo);
+    const TJsonData data(TJson{{"saldodisponivel", Cut(saldo)}, {"tipoResto", tipo}});
+    TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+// The annulment's funding sources, its contract lines and items, and the requisitions of the
+// original commitment, written after the annulment itself.
+void SaveChildren(TConEmpenhoRestosAnulacaoDetalhe& AModel, const std::string& ATipoResto,
+                  IConnection& AConnection) {
+    TConEmpenhoRestosAnulacaoDetalhe& m = AModel;
+    TConEmpenhoRestosAnulacaoFonDAO fontes(AConnection);
+    const bool naoProcessado = ATipoResto == "não processado";
+    for (const auto& fonte : m.FconEmpenhoRestosAnulacaoFonArray) {
+        if (!fonte)
+            continue;
+        fonte->Fid_empenhoanul = m.Fid;
+        fonte->Femp_n_empenho = m.Femp_n_empenho;
+        fonte->Fexe_ano = m.Fexe_ano;
+        fonte->Femp_ano = m.Femp_ano;
+        fonte->Fent_codigo = m.Fent_codigo;
+        fonte->Fanu_codigo = m.Fanu_codigo;
+        // What the row takes comes out of the balance the commitment offers now.
+        fonte->Fvalor_anulnproc = naoProcessado ? fonte->Fvalor_anulacao : 0;
+        fonte->Fvalor_anulproc = naoProcessado ? 0 : fonte->Fvalor_anulacao;
+        fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
+    }
+    if (const int original =
+            OriginalCommitment(AConnection, m.Femp_n_empenho, m.Femp_ano, m.Fent_codigo);
+        original > 0)
+        TConRequisicaoDAO(AConnection).AnulacaoByEmpenho(original, true);
+    TConEmpRestosContratoAnulDAO lines(AConnection);
+    TconEmpRestosContAnulItensDAO items(AConnection);
+    for (const auto& line : m.FconEmpRestosContratoAnulacaoDetalheArray) {
+        if (!line)
+            continue;
+        line->Fid_empenho_anul = m.Fid;
+        line->Femp_n_empenho = m.Femp_n_empenho;
+        line->Fexe_ano = m.Fexe_ano;
+        line->Femp_ano = m.Femp_ano;
+        line->Fent_codigo = m.Fent_codigo;
+        line->Flanu_codigo = m.Fanu_codigo;
+        lines.AppendEditRecord(*line, TResourceHandler::ActionFor(line->Fid));
+        for (const auto& item : line->FconEmpRestosContAnulItensArray) {
+            if (!item)
+                continue;
+            item->Fid_contrato_empenho = line->Fid;
+            items.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
+        }
+    }
+}
+
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    TRequestContent snapshot(&Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    auto model = body ? TConEmpenhoRestosAnulacaoDetalhe::FromJson(*body) : nullptr;
+    if (!model)
+        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    TConEmpenhoRestosAnulacaoDetalhe& m = *model;
+    // An annulment is filed under the request's entity and exercise, whatever the body says.
+    m.Fent_codigo = dados.entidade;
+    m.Fexe_ano = dados.exercicio;
+    const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
+    TConEmpenhoRestosAnulacaoDAO dao(*connection);
+    TConEmpenhoRestosAnulacaoDAO::TStored stored;
+    if (action == TTipoAcaoGravar::tpPut) {
+        stored = dao.StoredById(Req, m.Fid);
+        if (!stored.Found)
+            throw std::runtime_error(kNotFound);
+        m.Fanu_codigo = stored.AnuCodigo;
+    }
+    // The annulment is of the commitment it names: its number and year are the commitment's.
+    if (const TCommitment commitment = CommitmentOf(*connection, m.Fid_empenho, dados);
+        commitment.Found) {
+        m.Femp_n_empenho = commitment.EmpNEmpenho;
+        m.Femp_ano = commitment.EmpAno;
+    }
+    std::string tipo;
+    const double saldo = dao.saldoDisponivelCancelar(Req, m.Femp_n_empenho, m.Femp_ano, tipo,
+                                                     stored.Found ? m.Fid : 0);
+    TReturnError errors;
+    {
+        const TValueMap query = Req.Query;
+        TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(m, errors, Req, saldo,
+                                                                         *connection);
+        Req.Query = query;
+    }
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    std::string request;
+    TResourceHandler::InTransaction(*connection, [&] {
+        dao.AppendEditRecord(m, action, Req);
+        SaveChildren(m, tipo, *connection);
+        request = TLibValida::Gerar_livros_balanco(
+            m.Fanu_data, kTabelaAnulacaoRestos,
+            " and a.anu_codigo = " + N(m.Fanu_codigo) + " and a.emp_n_empenho = " +
+                N(m.Femp_n_empenho) + " and a.emp_ano = " + N(m.Femp_ano) + " and a.exe_ano = " +
+                N(m.Fexe_ano),
+            "", m.Fanu_valor, -1, m.Fnclvr_lcto > 0 ? N(m.Fnclvr_lcto) : std::string(), snapshot,
+            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user,
+            false);
+    });
+    TJson answer = m.Marshal();
+    // Exercises without books give no request: the member is left out.
+    if (!TAscii::Trim(request).empty()) {
+        try {
+            answer["processoContabilizacao"] = TJsonText::Parse(request);
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, true);
+        }
+    }
+    const TJsonData data(std::move(answer));
+    TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+// Raised inside the delete's transaction when the annulment row did not go, so that its
+// children stay.
+struct TNotDeleted : std::runtime_error {
+    TNotDeleted() : std::runtime_error(kNotFound) {}
+};
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const int id = TResourceHandler::IntParam(Req, "id", "anulação de empenho");
+    TConEmpenhoRestosAnulacaoDAO dao(*connection);
+    const TReturnError errors = dao.VerificaExclusao(Req, id);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
+    if (!stored.Found)
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    try {
+        TResourceHandler::InTransaction(*connection, [&] {
+            TConEmpenhoRestosAnulacaoFonDAO(*connection).DeleteRecordByEmpenhoAnul(id);
+            TConEmpRestosContratoAnulDAO(*connection).DeleteRecordByEmpenho(id);
+            if (!dao.DeleteRecordById(id))
+                throw TNotDeleted();
+            // The requisitions of the original commitment are annulled while an annulment of
+            // the restos commitment is left.
+            auto left = connection->GetDataSet(
+                "SELECT COUNT(*) AS TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
+                false);
+            left->addParameter("ID", stored.IdEmpenho).open();
+            left->DataSet().First();
+            if (left->DataSet().ValueByName("TOTAL").AsInteger() == 0)
+                if (const int original = OriginalCommitment(
+                        *connection, stored.EmpNEmpenho, stored.EmpAno, DadosCompetenciaOf(Req).entidade);
+                    original > 0)
+                    TConRequisicaoDAO(*connection).AnulacaoByEmpenho(original, false);
+        });
+    } catch (const TNotDeleted&) {
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    }
+    Res.Status(200).Send(TReturnDefault::getReturn(true, "Anulação de Empenho excluído.", ""));
+}
+
+}  // namespace ConEmpenhoRestosAnulacaoControllerDetail
+
+void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
+    TConEmpenhoRestosAnulacaoDetalhe& AModel, TReturnError& AErrors, THorseRequest& Req,
+    double ASaldo, IConnection& AConnection) {
+    using namespace ConEmpenhoRestosAnulacaoControllerDetail;
+    TConEmpenhoRestosAnulacaoDetalhe& m = AModel;
+    AErrors.Clear();
+    AErrors.status = true;
+    const auto add = [&AErrors](const std::string& APath, const std::string& AMessage) {
+        AErrors.add(nullptr, APath, AMessage);
+    };
+    try {
+        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+        const std::string data = TAscii::Trim(m.Fanu_data);
+        if (data.empty())
+            add("anuData", "O campo Data está em branco.");
+        if (m.Fid_empenho == kNullInt)
+            add("idEmpenho", "O campo Empenho está em branco.");
+        if (TAscii::Trim(m.Fobs_cancelamento).empty())
+            add("obsCancelamento", "O campo Histórico está em branco.");
+        if (m.Fdec_ndecreto < 1)
+            add("decNdecreto", "O campo Decreto está em branco.");
+        if (m.Fdec_ano < 1)
+            add("decNdecreto", "O campo Ano do Decreto está em branco.");
+        if (!(m.Fanu_valor > 0))
+            add("anuValor", "O campo Valor da Anulação está em branco.");
+        TDateTime date;
+        if (!data.empty()) {
+            date = StrToDateOnly(data);
+            const TDateTime::TParts parts = date.Decode();
+            if (parts.Year != dados.exercicio)
+                add("anuData",
+                    "Você está tentando lançar uma anulação de empenho com a data fora do "
+                    "exercício selecionado. Não é permitido o lançamento de um Empenho fora do "
+                    "exercício selecionado no momento");
+            if (parts.Month != dados.competencia)
+                add("anuData",
+                    "Você está tentando lançar uma anulação de empenho com a data fora da "
+                    "competência selecionada. Não é permitido o lançamento de uma anulação fora "
+                    "da competência.");
+        }
+        if (m.FconEmpenhoRestosAnulacaoFonArray.empty())
+            add("conEmpenhoRestosAnulacaoFonArray.fonte", "O campo Fonte do Empenho está em branco.");
+        else if (const auto& first = m.FconEmpenhoRestosAnulacaoFonArray.front();
+                 first && first->Fdesdobramento < 0)
+            add("", "O campo Desdobramento da Fonte está em branco.");
+        if (m.Fid < 1) {
+            if (const TCommitment commitment = CommitmentOf(AConnection, m.Fid_empenho, dados);
+                commitment.Found) {
+                if (!data.empty() && !commitment.EmpData.empty() &&
+                    StrToDateOnly(commitment.EmpData) > date)
+                    add("anuData", "A data da Anulação não poder ser inferior a data do Empenho.");
+                if (!(commitment.Disponivel > 0))
+                    add("", "Esse empenho já foi anulado totalmente.");
+            }
+        }
+        // No more than what the commitment can still cancel.
+        if (m.Fanu_valor > 0 && Cut(m.Fanu_valor) > Cut(ASaldo))
+            add("anuValor", "Este empenho não possui saldo disponivel para anulação.");
+    } catch (const std::exception& e) {
+        add("undefined", e.what());
+        AErrors.status = false;
+        return;
+    }
+    AErrors.status = AErrors.errorCount() == 0;
+}
+
+void TConEmpenhoRestosAnulacaoController::Registry() {
+    using namespace ConEmpenhoRestosAnulacaoControllerDetail;
+    using TRegisterResource::AddRoute;
+    using TRegisterResource::GuardedRoute;
+    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
+                        const std::string& AFailure, TRegisterHandler AWork) {
+        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
+                                            AFailure, std::move(AWork));
+        if (AMethod != TRouteMethod::Get)
+            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
+        AddRoute(route);
+    };
+    add(TRouteMethod::Get, "/", "doList", "Falha ao requisitar a anulação do empenho.", List);
+    add(TRouteMethod::Get, "/detalhe/", "doListDetalhe", "Falha ao requisitar o empenho detalhado",
+        ListDetalhe);
+    add(TRouteMethod::Get, "/saldodisponivel/:empNempenho/:empAno", "doListSaldoDisponivel",
+        "Falha ao requisitar o valor disponivel para anular o empenho de restos ",
+        ListSaldoDisponivel);
+    add(TRouteMethod::Post, "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Put, "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Delete, "/:id", "doDeleteRecord", "Falha ao excluir a anulação de empenho.",
+        DeleteRecord);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "domain/restos/ConEmpenhoRestosAnulacao.hpp"
+#include "domain/restos/ConEmpenhoRestosAnulacaoDAO.hpp"
+#include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
+#include "server/core/AccessTypes.hpp"
+
+class THorseRequest;
+
+// The annulments of restos commitments, "api/v1/torvane/contabil/empenhorestos/anulacao": the
+// list, the detail with its funding sources and contract lines, the balance that can still be
+// cancelled, the save (validated against that balance; the annulment with its funding sources
+// split into unprocessed and processed restos, the requisitions of the original commitment
+// marked, its contract lines and items, and the posting under code 19, in one transaction) and
+// the delete (after its checks, with its rows; the requisitions unmarked once no annulment of
+// the commitment is left). An annulment is always filed under the request's entity and
+// exercise.
+class TConEmpenhoRestosAnulacaoController {
+public:
+    static void Registry();
+
+    // Every rule the annulment breaks, into AErrors (status false when there is one); a failure
+    // while checking ends the checks with an entry "undefined". ASaldo is what the commitment
+    // can still cancel (what an update already took counted back).
+    static void validaAnulacaoEmpenhoRestos(TConEmpenhoRestosAnulacaoDetalhe& AModel,
+                                            TReturnError& AErrors, THorseRequest& Req,
+                                            double ASaldo, IConnection& AConnection);
+};

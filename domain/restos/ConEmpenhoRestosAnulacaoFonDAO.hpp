@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/restos/ConEmpenhoRestosAnulacaoFon.hpp"
+#include "framework/Connection.hpp"
+#include "framework/DataSet.hpp"
+#include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
+
+struct TReportParams;
+
+// The funding-source rows of the restos commitment annulments (CON_EMPENHO_RESTOS_ANULACAO_FON)
+// on the caller's connection and transaction; nothing is validated or logged here.
+class TConEmpenhoRestosAnulacaoFonDAO {
+public:
+    explicit TConEmpenhoRestosAnulacaoFonDAO(IConnection& Aconnection)
+        : FConnection(Aconnection) {}
+
+    // The rows of the request's entity and exercise with the names of their source; filtered by
+    // the query's keys (such as "idEmpenhoanul"), paged unless the path holds "/detalhe".
+    // nullptr when none.
+    std::shared_ptr<TConEmpenhoRestosAnulacaoFonArrayList> getConEmpenhoRestosAnulacaoFon(
+        TRequestRef Req);
+    // Writes the row with its unprocessed and processed parts, matched by annulment, entity,
+    // exercise, year, use, source and breakdown. Sets id and anu_codigo.
+    TConEmpenhoRestosAnulacaoFon& AppendEditRecord(TConEmpenhoRestosAnulacaoFon& ARow,
+                                                   TTipoAcaoGravar ATipoAcaoGravar);
+    bool DeleteRecordById(int Aid);
+    // Deletes the rows of the annulment with that ID; true when one went.
+    bool DeleteRecordByEmpenhoAnul(int Aid);
+    // The statement of the note's "cds_fonte_rec" for the master's current row ARow
+    // (EMP_N_EMPENHO, EMP_ANO): what every annulment of that commitment in the exercise took per
+    // source and breakdown. Needs the headers "exercicio" and "entidade".
+    TEmpRecords::TQuery getFonteNotaEmpenhoAnulReport(TReportParams& Aparams,
+                                                      TClientDataSet& ARow);
+
+private:
+    IConnection& FConnection;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "domain/restos/ConEmpenhoRestos.hpp"
+#include "domain/restos/ConEmpenhoRestosDAO.hpp"
+#include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
+#include "server/core/AccessTypes.hpp"
+
+class THorseRequest;
+
+// The restos commitments entered directly, "api/v1/torvane/contabil/empenhorestos/": the list,
+// the detail with its sources and names, whether a number of an earlier year is already
+// carried into the exercise, the kinds of good of an element, the save (validated; the
+// commitment, its sources and its forecast in one transaction; nothing is posted) and the
+// delete (after its checks, with its sources and forecast). A commitment is always filed under
+// the request's entity and exercise.
+class TConEmpenhoRestosController {
+public:
+    static void Registry();
+
+    // Every rule the commitment breaks, into AErrors (status false when there is one). A date
+    // that is none ends the checks with its message alone; a failure while checking ends them
+    // with an entry of empty path. Changes the request's query (the lookups read it).
+    static void validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel, TConEmpenhoRestosDAO& ADao,
+                                    TReturnError& AErrors, THorseRequest& Req,
+                                    TTipoAcaoGravar ATipoAcaoGravar, IConnection& AConnection);
+    // What is wrong with the commitment's kind of expense document AEmpRef for the element,
+    // sub-element and category, group and modality of its appropriation; empty when nothing.
+    static std::string validaReferente(int AEmpRef, const std::string& AElemento,
+                                       const std::string& ASubElemento,
+                                       const std::string& ACategoria, const std::string& AGrupo,
+                                       const std::string& AModalidade);
+};

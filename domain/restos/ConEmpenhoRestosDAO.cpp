@@ -1,0 +1,294 @@
+#include "domain/restos/ConEmpenhoRestosDAO.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "domain/accounting/LibValida.hpp"
+#include "domain/commitments/NoteHeaders.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "reports/engine/filterReportClass.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ReportParams.hpp"
+
+namespace ConEmpenhoRestosDAODetail {
+
+constexpr const char* kTable = "CON_EMPENHO_RESTOS";
+constexpr const char* kReturning = "ID, EMP_N_EMPENHO";
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+int RowInt(TClientDataSet& ARow, const char* AColumn) {
+    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
+}
+
+// The columns of the list: every column of the write, then the ones the books, the audit court
+// and the database fill.
+std::string StoredColumns() {
+    std::string columns;
+    for (const TEmpColumn& column : TConEmpenhoRestos::Columns())
+        if (column.Rule != TEmpWrite::ReadOnly)
+            columns += (columns.empty() ? "L." : ", L.") + TAscii::Upper(column.Line.Column);
+    return columns +
+           ", L.LVR_RAZAO_ORC, L.LVR_RAZAO_FINANCEIRO, L.CDEVENTOCONTABIL, L.CDEVENTOCONTABILP,"
+           " L.NCLVR_LCTOP, L.PROTOCOLO, L.PROTOCOLOP, L.EMP_DISP_LIQUIDADO, L.EMP_DATA_INSCR,"
+           " L.ID, L.ID_REMESSA";
+}
+
+// The commitments of :PF_ENT and :PF_EXE, one row per funding source. A commitment whose
+// appropriation or creditor is not found is still listed.
+const std::string& BaseQuery() {
+    static const std::string query =
+        "SELECT " + StoredColumns() +
+        ", C.CRE_NOME, C.CRE_PESSOA, D.DES_CARACTERIZACAO, EF.DESTREC_CODIGO,"
+        " (SELECT FIRST 1 N.ID_NCLIVRO FROM CON_NCLIVROS_DIARIO N"
+        " WHERE N.ENT_CODIGO = L.ENT_CODIGO AND N.EXE_ANO = L.EXE_ANO"
+        " AND N.HISTORICO STARTING WITH 'EMPENHO RESTO N.' || L.EMP_N_EMPENHO || '/' || L.EMP_ANO"
+        " ORDER BY N.ID_NCLIVRO) AS NCLVR_LCTO,"
+        " IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) AS CPF_CNPJ,"
+        " CAST(CASE WHEN C.CRE_PESSOA = 'F' THEN 0 WHEN C.CRE_PESSOA = 'P' THEN 8"
+        " ELSE COALESCE(C.CRE_PORTECREDOR, -1) END AS VARCHAR(10)) AS CRE_PORTECREDOR,"
+        " L.DES_ORGAO || '.' || L.DES_UNIDADE AS ORGAO_UNIDADE,"
+        " L.DES_ORGAO || '.' || L.DES_UNIDADE || '-' || L.DES_FUNCAO || '.' || L.DES_SUBFUNCAO"
+        " || '.' || L.DES_PROGRAMA || '.' || L.DES_PROJAT || '-' || L.DES_C1 || '.' || L.DES_C2"
+        " || '.' || L.DES_C3 || '.' || L.DES_C4 || '.' || COALESCE(L.DES_C5, '') || '.'"
+        " || COALESCE(L.DES_C6, '') AS DOTACAO,"
+        " CAST(NULL AS VARCHAR(10)) AS EMP_FONTE, CAST(NULL AS VARCHAR(100)) AS LICITACAO,"
+        " CAST(NULL AS VARCHAR(100)) AS CONTRATO, CAST(NULL AS VARCHAR(250)) AS TDES_DESCRICAO,"
+        " CAST(NULL AS VARCHAR(250)) AS SUB_DESCRICAO"
+        " FROM CON_EMPENHO_RESTOS L"
+        " LEFT JOIN CON_EMPENHO_RESTOS_FONTE EF ON (EF.ID_EMPENHO = L.ID)"
+        " LEFT JOIN TBO_DESPESA D ON (L.ID_DESPESA = D.ID)"
+        " LEFT JOIN CON_CREDOR C ON (L.CRE_CODIGO = C.CRE_CODIGO)"
+        " WHERE L.ENT_CODIGO = :PF_ENT AND L.EXE_ANO = :PF_EXE";
+    return query;
+}
+
+constexpr const char* kOrder = " ORDER BY EMP_N_EMPENHO, EMP_ANO, ID";
+
+int Count(IConnection& AConnection, const char* ASql, int AId) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    rows->addParameter("ID", AId).open();
+    if (rows->DataSet().IsEmpty())
+        return 0;
+    rows->DataSet().First();
+    return static_cast<int>(rows->DataSet().ValueByName("TOTAL").AsInteger());
+}
+
+std::string LPad(std::string AText, size_t ALength) {
+    AText = TAscii::Trim(AText);
+    while (AText.size() < ALength) AText = "0" + AText;
+    return AText;
+}
+
+TFieldValue IntOfText(const std::string& AText, int ADefault) {
+    try {
+        return TFieldValue(std::stoi(TAscii::Trim(AText)));
+    } catch (const std::exception&) {
+        return TFieldValue(ADefault);
+    }
+}
+
+}  // namespace ConEmpenhoRestosDAODetail
+
+std::shared_ptr<TConEmpenhoRestossList> TConEmpenhoRestosDAO::getConEmpenhoRestos(
+    TRequestRef Req) {
+    using namespace ConEmpenhoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("PF_EXE", dados.exercicio);
+    scope.Set("PF_ENT", dados.entidade);
+    const bool paged =
+        Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
+    return TEmpRecords::List<TConEmpenhoRestos>(Req, FConnection, BaseQuery(),
+                                                kConEmpenhoRestossMember, std::move(scope),
+                                                kOrder, paged);
+}
+
+TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& AConEmpenhoRestos,
+                                                          TTipoAcaoGravar ATipoAcaoGravar,
+                                                          TRequestRef Req) {
+    using namespace ConEmpenhoRestosDAODetail;
+    TConEmpenhoRestos& m = AConEmpenhoRestos;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument("Informe se o empenho de restos é incluído ou alterado.");
+    const TKvDadosCompetencia dados = Context(Req);
+    const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
+    TEmpRecords::TWrite write =
+        TEmpRecords::Prepare(m, TConEmpenhoRestos::Columns(), isNew, dados.idusuario);
+    std::string matching;
+    if (!isNew) {
+        // The row of its id, whatever number the body now gives it.
+        write.Names.push_back("ID");
+        write.Marks.push_back(":ID");
+        write.Set("ID", TFieldValue(m.Fid));
+        matching = "ID";
+    }
+    auto stored = TEmpRecords::Run(FConnection, kTable, write, matching, kReturning);
+    TClientDataSet& rows = stored->DataSet();
+    if (!rows.IsEmpty()) {
+        rows.First();
+        m.Fid = RowInt(rows, "ID");
+        m.Femp_n_empenho = RowInt(rows, "EMP_N_EMPENHO");
+    }
+    return m;
+}
+
+bool TConEmpenhoRestosDAO::DeleteRecordById(int Aid) {
+    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_RESTOS", "ID", Aid);
+}
+
+TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
+    using namespace ConEmpenhoRestosDAODetail;
+    TReturnError result;
+    result.status = true;
+    try {
+        auto stored = FConnection.GetDataSet(
+            "SELECT ENT_CODIGO, EXE_ANO FROM CON_EMPENHO_RESTOS WHERE ID = :ID", false);
+        stored->addParameter("ID", Aid).open();
+        TClientDataSet& row = stored->DataSet();
+        if (row.IsEmpty())
+            return result;
+        row.First();
+        const int entidade = RowInt(row, "ENT_CODIGO");
+        const int exercicio = RowInt(row, "EXE_ANO");
+        if (!TLibValida::verifica_protocolo("CON_NCGERACAO_LIVROS",
+                                            " AND ENT_CODIGO=" + std::to_string(entidade) +
+                                                " AND  mes = 0  " + " AND EXE_ANO = " +
+                                                std::to_string(exercicio),
+                                            "", FConnection))
+            result.add(nullptr, "protocolo",
+                       "Não é possível realizar esta operação, pois o registro já foi protocolado "
+                       "no TCE. ");
+        if (Count(FConnection,
+                  "SELECT COUNT(*) TOTAL FROM CON_LIQUIDACAO_RESTOS WHERE ID_EMPENHO = :ID",
+                  Aid) > 0)
+            result.add(nullptr, "DELETE",
+                       "Este Empenho não pode ser excluído, pois existe liquidação vinculada a "
+                       "esse empenho.");
+        if (Count(FConnection,
+                  "SELECT COUNT(*) TOTAL FROM CON_PAGAMENTO_RESTOS WHERE ID_EMPENHO = :ID",
+                  Aid) > 0)
+            result.add(nullptr, "DELETE",
+                       "Este Empenho não pode ser excluído, pois existe pagamento vinculada a "
+                       "esse empenho.");
+        if (Count(FConnection,
+                  "SELECT COUNT(*) TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
+                  Aid) > 0)
+            result.add(nullptr, "DELETE",
+                       "Este Empenho não pode ser excluído, pois existe anulação vinculada a "
+                       "esse empenho.");
+    } catch (const std::exception& e) {
+        result.status = false;
+        result.add(nullptr, "undefined", e.what());
+        return result;
+    }
+    result.status = result.errorCount() == 0;
+    return result;
+}
+
+int TConEmpenhoRestosDAO::VerificaEmpenho(int AEmpenho, int AAno, int Aexeano, TRequestRef Req) {
+    using namespace ConEmpenhoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    auto rows = FConnection.GetDataSet(
+        "SELECT EMP_N_EMPENHO, EMP_ANO, EXE_ANO FROM CON_EMPENHO_RESTOS"
+        " WHERE EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("EMP", AEmpenho)
+        .addParameter("ANO", AAno)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("EXE", Aexeano)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return 0;
+    row.First();
+    return RowInt(row, "EMP_N_EMPENHO");
+}
+
+int TConEmpenhoRestosDAO::IdByNumero(int AEmpenho, int AAno, TRequestRef Req) {
+    using namespace ConEmpenhoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    auto rows = FConnection.GetDataSet(
+        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO"
+        " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("EMP", AEmpenho == kNullInt ? TFieldValue() : TFieldValue(AEmpenho))
+        .addParameter("ANO", AAno == kNullInt ? TFieldValue() : TFieldValue(AAno))
+        .addParameter("ENT", dados.entidade)
+        .addParameter("EXE", dados.exercicio)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return 0;
+    row.First();
+    return RowInt(row, "ID");
+}
+
+bool TConEmpenhoRestosDAO::Exists(int Aid, TRequestRef Req) {
+    using namespace ConEmpenhoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    auto rows = FConnection.GetDataSet(
+        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("ID", Aid)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("EXE", dados.exercicio)
+        .open();
+    return !rows->DataSet().IsEmpty();
+}
+
+std::shared_ptr<IDataSet> TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport(
+    TReportParams& Aparams) {
+    using namespace ConEmpenhoRestosDAODetail;
+    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
+    if (!Aparams.filter)
+        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
+    TFilterReport& f = *Aparams.filter;
+    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
+        f.strentidadesselecionadas = std::to_string(headers.Entidade);
+    std::string sql =
+        "SELECT * FROM CON_NOTA_EMPENHO(:ENTIDADE, :EXERCICIO, :ANO1, :ANO2, :EMP1, :EMP2,"
+        " :DATA1, :DATA2, :TEMP, :CONSOLIDADO, :ORGAO1, :ORGAO2, :UNIDADE1, :UNIDADE2,"
+        " :NATDESP1, :NATDESP2)"
+        " WHERE COALESCE(COD_CAT, 0) BETWEEN :NAT1 AND :NAT2";
+    const std::string interval = TAscii::Trim(f.StrIntervaloFiltro);
+    if (!interval.empty()) {
+        // Made of whole numbers and ranges only.
+        const std::string condition =
+            TLibFunctions::FormataStringSqlIntervalo("EMP_NUMERO", interval);
+        if (!condition.empty())
+            sql += " AND " + condition;
+    }
+    const auto date = [](const std::string& AText) {
+        return TLiquidationDates::Date(TLiquidationDates::Cleaned(AText));
+    };
+    auto rows = FConnection.GetDataSet(sql, false);
+    rows->addParameter("ENTIDADE", headers.Entidade)
+        .addParameter("EXERCICIO", headers.Exercicio)
+        .addParameter("ANO1", IntOfText(f.ano1, 1900))
+        .addParameter("ANO2", IntOfText(f.ano2, 2500))
+        .addParameter("EMP1", f.emp1)
+        .addParameter("EMP2", f.emp2)
+        .addParameter("DATA1", date(f.data_inicial))
+        .addParameter("DATA2", date(f.data_final))
+        .addParameter("TEMP", f.t_emp_relatorio)
+        .addParameter("CONSOLIDADO", f.consolidado)
+        .addParameter("ORGAO1", LPad(f.orgao1, 2))
+        .addParameter("ORGAO2", LPad(f.orgao2, 2))
+        .addParameter("UNIDADE1", LPad(f.unidade1, 3))
+        .addParameter("UNIDADE2", LPad(f.unidade2, 3))
+        .addParameter("NATDESP1", f.natdesp1)
+        .addParameter("NATDESP2", f.natdesp2)
+        .addParameter("NAT1", f.natdesp1)
+        .addParameter("NAT2", f.natdesp2)
+        .open();
+    return rows;
+}

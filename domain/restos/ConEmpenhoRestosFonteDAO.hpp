@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/restos/ConEmpenhoRestosFonte.hpp"
+#include "framework/Connection.hpp"
+#include "framework/DataSet.hpp"
+#include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
+
+struct TReportParams;
+
+// The funding sources of the restos commitments (CON_EMPENHO_RESTOS_FONTE) on the caller's
+// connection and transaction; nothing is validated or logged here. Values are bound.
+class TConEmpenhoRestosFonteDAO {
+public:
+    explicit TConEmpenhoRestosFonteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+
+    // The sources of the request's entity and exercise with the names of the source, its
+    // breakdown and its national classification; filtered by the query's keys (JSON names of
+    // TConEmpenhoRestosFonte, such as "idEmpenho"), not paged. nullptr when none.
+    std::shared_ptr<TConEmpenhoRestosFontesList> getConEmpenhoFonte(TRequestRef Req);
+    // Writes the source, matched by commitment, exercise, entity, source, breakdown and use.
+    // From 2023 on its group, specification and breakdown codes become its use, source and
+    // breakdown (seven digits). Sets id from the stored row.
+    TConEmpenhoRestosFonte& AppendEditRecord(TConEmpenhoRestosFonte& AConEmpenhoRestosFonte,
+                                             TTipoAcaoGravar ATipoAcaoGravar);
+    // Deletes the source with that ID; true when it went.
+    bool DeleteRecordById(int Aid);
+    // Deletes the sources of the commitment with that ID; true when one went.
+    bool DeleteRecordByEmpenho(int Aid);
+    // The statement of the note's "cds_fonte_rec" for the master's current row ARow
+    // (EMP_NUMERO, EMP_ANO): value plus processed amount per source and breakdown. Needs the
+    // headers "exercicio" and "entidade".
+    TEmpRecords::TQuery getFonteNotaRestosEmpenhoReport(TReportParams& Aparams,
+                                                        TClientDataSet& ARow);
+
+private:
+    IConnection& FConnection;
+};
