@@ -104,6 +104,7 @@
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
 #include "domain/restos/RestosRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
+#include "domain/revenue/ConDativaInscricaoController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaController.hpp"
@@ -111,6 +112,8 @@
 #include "domain/revenue/LiquidationWithholdings.hpp"
 #include "domain/revenue/PaymentNoteReferences.hpp"
 #include "domain/revenue/RevenueRegistrations.hpp"
+#include "domain/revenue/TboRecursosFederaisController.hpp"
+#include "domain/revenue/conSelContasExtrasController.hpp"
 #include "domain/treasury/ConCcLancamentosController.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
 #include "domain/treasury/ConContaCorrenteFonteDAO.hpp"
@@ -591,7 +594,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TconTicagemController::RegisterReportOperations,
     TConTransferenciaController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations,
-    TConPrestContasPublicidadeController::RegisterReportOperations};
+    TConPrestContasPublicidadeController::RegisterReportOperations,
+    TTboRecursosFederaisController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -8,11 +8,6 @@ public:
     static void Registry();
 };
 
-class TConDativaInscricaoController {
-public:
-    static void Registry();
-};
-
 class TConlancReceitaAnulacaoController {
 public:
     static void Registry();
@@ -28,17 +23,7 @@ public:
     static void Registry();
 };
 
-class TconSelContasExtrasController {
-public:
-    static void Registry();
-};
-
 class TConLancMovimentoExtraController {
-public:
-    static void Registry();
-};
-
-class TTboRecursosFederaisController {
 public:
     static void Registry();
 };
