@@ -29,6 +29,9 @@ protected:
             " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA, REO_SUBALINEA1,"
             " REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO) VALUES (9801, 81, 1, 2024, '1',"
             " '7', '1', '8', '0', '1', '1', '0', '00', '00', 'FPM')");
+        // The prints read the entity's settings.
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)");
     }
     void SetUp() override {
         for (const char* table :
@@ -250,6 +253,41 @@ TEST_F(RevenueRegistersTest, NotificationRowsKeepTheirItemsAndGoWithTheDelete) {
     EXPECT_EQ(Text("SELECT COUNT(*) FROM TBO_RECURSOS_FEDERAIS_REC"), "0");
     const TAnswer again = Delete(kNotificacao + "/" + std::to_string(id));
     EXPECT_EQ(again.Body["error"], "Notificação de Recursos não encontrado.");
+}
+
+TEST_F(RevenueRegistersTest, NotificationLettersAndRelationArePrinted) {
+    Session->Database()->ExecuteSql("DELETE FROM TBO_RECURSOS_FEDERAIS_DEST");
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TBO_RECURSOS_FEDERAIS_DEST (CODIGO, TIPO_ENTIDADE, PRONOME, DESTINATARIO,"
+        " DESTINADO, INATIVO) VALUES (1, 1, 1, 'Vereador Paulo', 'Câmara de Vila Nova', 'N')");
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TBO_RECURSOS_FEDERAIS_DEST (CODIGO, TIPO_ENTIDADE, PRONOME, DESTINATARIO,"
+        " DESTINADO, INATIVO) VALUES (2, 2, 2, 'Inativo Pedro', 'Partido', 'S')");
+    const TAnswer created =
+        Send("POST", kNotificacao + "/", Notificacao(TJson::array({Row(1234.5)})));
+    ASSERT_EQ(created.Status, 200) << created.Body.dump();
+
+    const TPrinted letters = Print({{"tagRelatorio", 249},
+                                    {"titleRelatorio", "Notificação"},
+                                    {"entidadeSelecionada", 1},
+                                    {"codNotificacao1", 1},
+                                    {"codNotificacao2", 3}});
+    ASSERT_EQ(letters.Protocol.value("status", -1), 2)
+        << letters.Protocol.dump() << Session->Server().Console();
+    for (const char* shown : {"Vereador Paulo", "Presidente da Câmara Municipal", "FPM",
+                              "1.234,50"})
+        EXPECT_NE(letters.Text.find(shown), std::string::npos) << shown << "\n" << letters.Text;
+    EXPECT_EQ(letters.Text.find("Inativo Pedro"), std::string::npos) << letters.Text;
+
+    const TPrinted relation = Print({{"tagRelatorio", 360},
+                                     {"titleRelatorio", "Relação"},
+                                     {"entidadeSelecionada", 1},
+                                     {"codNotificacao1", 1},
+                                     {"codNotificacao2", 3}});
+    ASSERT_EQ(relation.Protocol.value("status", -1), 2)
+        << relation.Protocol.dump() << Session->Server().Console();
+    for (const char* shown : {"FPM", "1.234,50", "1.7.1.8.0.1.1.0.00.00"})
+        EXPECT_NE(relation.Text.find(shown), std::string::npos) << shown << "\n" << relation.Text;
 }
 
 }  // namespace revenue_registers_http_tests
