@@ -38,10 +38,13 @@ std::shared_ptr<TTboRecursosFederaisRecsList> TTboRecursosFederaisRecDAO::getRec
         " WHERE FR.EXE_ANO = :REC_EXE";
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("REC_EXE", dados.exercicio);
+    // A detail receives every row of its notification: no paging there.
+    const bool detalhe =
+        Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
     return TEmpRecords::List<TTboRecursosFederaisRec>(Req, FConnection, inner,
                                                       kTboRecursosFederaisRecsMember,
                                                       std::move(scope), " ORDER BY TMP.ITEM",
-                                                      true);
+                                                      !detalhe);
 }
 
 TTboRecursosFederaisRec& TTboRecursosFederaisRecDAO::AppendEditRecord(

@@ -4,21 +4,17 @@
 #include <string>
 
 #include "framework/ClientData.hpp"
+#include "framework/DateTime.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
 namespace conSelContasExtrasDAODetail {
-
-bool LeapYear(int AYear) {
-    return (AYear % 4 == 0 && AYear % 100 != 0) || AYear % 400 == 0;
-}
 
 // The last day of month AMonth of AYear as month/day/year without leading zeros.
 std::string LastDayOfMonth(int AMonth, int AYear) {
     if (AMonth < 1 || AMonth > 12)
         throw std::invalid_argument("Competência inválida: " + std::to_string(AMonth));
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int day = AMonth == 2 && LeapYear(AYear) ? 29 : days[AMonth - 1];
-    return std::to_string(AMonth) + "/" + std::to_string(day) + "/" + std::to_string(AYear);
+    return std::to_string(AMonth) + "/" + std::to_string(DaysInMonth(AYear, AMonth)) + "/" +
+           std::to_string(AYear);
 }
 
 // The kind of selection of the query; raises when it is missing or empty.
