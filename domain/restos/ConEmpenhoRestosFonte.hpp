@@ -8,7 +8,7 @@
 
 // A funding source of a restos commitment (CON_EMPENHO_RESTOS_FONTE): its amount VALOR and
 // processed amount PROCESSADO (the note prints their sum), and what was annulled, liquidated
-// and paid from it. From 2023 on its group, specification and breakdown codes are its use,
+// and paid from it. From 2023 on its DRGRP, DRESP and DESTREC codes are its use,
 // source and breakdown. The descriptions come only from the list query.
 struct TConEmpenhoRestosFonte : TModel<TConEmpenhoRestosFonte> {
     double Fanulado = 0;

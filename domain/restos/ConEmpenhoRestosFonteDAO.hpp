@@ -21,7 +21,7 @@ public:
     // TConEmpenhoRestosFonte, such as "idEmpenho"), not paged. nullptr when none.
     std::shared_ptr<TConEmpenhoRestosFontesList> getConEmpenhoFonte(TRequestRef Req);
     // Writes the source, matched by commitment, exercise, entity, source, breakdown and use.
-    // From 2023 on its group, specification and breakdown codes become its use, source and
+    // From 2023 on its DRGRP, DRESP and DESTREC codes become its use, source and
     // breakdown (seven digits). Sets id from the stored row.
     TConEmpenhoRestosFonte& AppendEditRecord(TConEmpenhoRestosFonte& AConEmpenhoRestosFonte,
                                              TTipoAcaoGravar ATipoAcaoGravar);
