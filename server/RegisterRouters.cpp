@@ -109,10 +109,13 @@
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaController.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
+#include "domain/revenue/ConLancReceitaPrint.hpp"
 #include "domain/revenue/LiquidationWithholdings.hpp"
 #include "domain/revenue/PaymentNoteReferences.hpp"
 #include "domain/revenue/RevenueRegistrations.hpp"
+#include "domain/revenue/ItemLoteReceitaController.hpp"
 #include "domain/revenue/TboRecursosFederaisController.hpp"
+#include "domain/revenue/ValidaContrapartidaReceitaController.hpp"
 #include "domain/revenue/conSelContasExtrasController.hpp"
 #include "domain/treasury/ConCcLancamentosController.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
@@ -527,7 +530,10 @@ void TRegisterRouters::BindEntryPoints() {
         TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(Req);
     });
     // The payments' withholdings, bank balances and rows and e-Sfinge export.
-    TPaymentLaterCalls::SalvaReceita.Bind(TConlancReceitaController::doSave);
+    // The revenue entries' saver in its withholding mode (the screen's save is the other doSave).
+    TPaymentLaterCalls::SalvaReceita.Bind(
+        static_cast<TReturnError (*)(TRequestContent&, TJson&, IConnection&)>(
+            TConlancReceitaController::doSave));
     TPaymentLaterCalls::SalvaReceitaExtra.Bind(TConLancMovExtraReceitaController::doSave);
     TPaymentLaterCalls::SaldoContaFonte.Bind([](TRequestRef Req, IConnection& AConnection) {
         return TConContaCorrenteFonteDAO(AConnection).getSaldoFinal(Req);
@@ -595,6 +601,7 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConTransferenciaController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations,
     TConPrestContasPublicidadeController::RegisterReportOperations,
+    TConLancReceitaPrint::RegisterReportOperations,
     TTboRecursosFederaisController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {

@@ -1,75 +1,413 @@
 #include "domain/revenue/ConLancReceitaController.hpp"
 
+#include <cmath>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/budget/TboReceitaFonteDAO.hpp"
+#include "domain/entities/ConEntidadeDAO.hpp"
+#include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
+#include "domain/registries/AplicUgDAO.hpp"
+#include "domain/registries/OrgaoSicomDAO.hpp"
+#include "domain/registries/TiAplicPorTipoRecursoDAO.hpp"
+#include "domain/registries/TiAplicTipoEntidadeDAO.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
+#include "domain/revenue/ConLancReceitaValidation.hpp"
+#include "domain/revenue/ItemLoteReceitaDAO.hpp"
+#include "domain/revenue/ValidaContrapartidaReceitaDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/core/SiaficDateCallback.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
 
 namespace ConLancReceitaControllerDetail {
 
-// The document kind of the bank rows of withheld revenue.
-constexpr int kDocumentoRetencao = 3;
+const std::string kPrefix = "api/v1/torvane/contabil/";
+const std::string kTag = "TConlancReceitaController";
+const std::string kSaveFailure = "Não foi possível salvar a receita";
+// The posting code of a revenue entry in the book-generation queue.
+constexpr int kTabelaReceita = 8;
+// The document kind of the bank rows of revenue.
+constexpr int kDocumentoReceita = 3;
 
-bool BlankNumber(int AValue) {
-    return AValue == kNullInt || AValue == 0;
+using TMode = TConLancReceitaValidation::TMode;
+
+std::string TagOf(const char* AMethod) {
+    return "[" + kTag + "." + AMethod + "]";
+}
+
+std::string Path(const std::string& ARoute) {
+    return "/" + kPrefix + ARoute;
+}
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+struct TJsonData : IJsonMarshal {
+    TJson Value;
+    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
+    TJson Marshal() const override { return Value; }
+};
+
+TTipoAcaoGravar ActionOf(const TConLancReceita& AEntry) {
+    return AEntry.Frec_nlanc == kNullInt || AEntry.Frec_nlanc <= 0 ? TTipoAcaoGravar::tpPost
+                                                                   : TTipoAcaoGravar::tpPut;
+}
+
+bool Present(int AValue) {
+    return AValue != kNullInt && AValue > 0;
+}
+
+void Rollback(IConnection& AConnection) {
+    if (AConnection.InTransaction())
+        AConnection.RollBackTransaction();
+}
+
+// AWork in one transaction on AConnection: committed when it returns, rolled back when it
+// raises (the failure goes on).
+void InTransaction(IConnection& AConnection, const std::function<void()>& AWork) {
+    if (!AConnection.Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    try {
+        AWork();
+        if (!AConnection.CommitTransaction())
+            throw std::runtime_error("Falha ao confirmar a gravação.");
+    } catch (...) {
+        Rollback(AConnection);
+        throw;
+    }
+}
+
+// What every bank row of an entry takes from it: its ledger links, the operation of its sign,
+// a new number, reconciled on the entry's date, document kind 3.
+void Tie(TConCcLancamentos& b, const TConLancReceita& e) {
+    b.Flvr_lanc_razao = e.Flvr_razao_financeiro;
+    b.Fid_lvrdiario = e.Fid_lvrdiario;
+    b.Fccl_operacao = e.Frec_valor < 0 ? "DB" : "CD";
+    b.Fccl_nlanc = kNullInt;
+    b.Fexe_ano = e.Fexe_ano;
+    b.Fent_codigo = e.Fent_codigo;
+    b.Fccl_lanc_manual = 0;
+    b.Fccl_cheque_ticado = 1;
+    b.Fccl_dia = e.Frec_dia;
+    b.Fmes_mes = e.Fmes_mes;
+    b.Fccl_data = e.Frec_data;
+    b.Fccl_ticagem_data = e.Frec_data;
+    b.Fccl_numero_cheque = 0;
+    b.Fdoc_codigo = kDocumentoReceita;
+    b.Fccl_numero_doc.clear();
+}
+
+// The bank rows the client sent with a new entry, on the accounts and sources it chose.
+void gerarLancamentosFinanceirosReceita(TConLancReceitasDetalhe& e, TRequestContent& ASnapshot,
+                                        IConnection& AConnection) {
+    for (const auto& row : e.FreceitaFinanceiro) {
+        if (!row)
+            continue;
+        TConCcLancamentos& b = *row;
+        Tie(b, e);
+        b.Fccl_valor = std::fabs(b.Fccl_valor);
+        b.Fccl_historico = "Receb. Receita " + e.Frubrica + " - Lanc. nº " + N(e.Frec_nlanc);
+        TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
+    }
+}
+
+// The bank rows of a new entry split over its revenue item's funding sources on the entry's
+// account, the last source taking what the cut shares leave; a withholding of a liquidation
+// also debits its own source.
+void gerarLancamentosRateioReceita(TConLancReceitasDetalhe& e, TRequestContent& ASnapshot,
+                                   IConnection& AConnection) {
+    TRequestContent snapshot = ASnapshot;
+    snapshot.query.clear();
+    snapshot.params["reocodreduzido"] = N(e.Freo_codigo);
+    snapshot.params["coccodigo"] = N(e.Fcoc_codigo);
+    const auto shares = TTboReceitaFonteDAO(AConnection)
+                            .getFonteReceitaContaCorrente(e.Freo_codigo, e.Fcoc_codigo, snapshot);
+    if (!shares || shares->Items.empty())
+        throw std::runtime_error("Fonte não encontrada");
+    const std::string historico =
+        "Receita Orçamentária -" + e.Frubrica + " - Lanç. nº " + N(e.Frec_nlanc);
+    const auto base = [&] {
+        TConCcLancamentos b;
+        Tie(b, e);
+        b.Fccl_historico = historico;
+        b.Fcoc_codigo = e.Fcoc_codigo;
+        return b;
+    };
+    double remaining = std::fabs(e.Frec_valor);
+    for (size_t i = 0; i < shares->Items.size(); ++i) {
+        const auto& share = shares->Items[i];
+        if (!share)
+            continue;
+        TConCcLancamentos b = base();
+        const bool last = i + 1 == shares->Items.size();
+        b.Fccl_valor = last ? TLibFunctions::TotalSemArredondar(remaining, 2)
+                            : std::fabs(TLibFunctions::TotalSemArredondar(
+                                  share->Fperc_fonte * e.Frec_valor / 100, 2));
+        b.Ffonte_iduso = share->Ffonte_iduso;
+        b.Ffonte_recursos = share->Ffonte_recursos;
+        b.Fdesdobramento_fonte = share->Fdesdobramento_fonte;
+        b.Fdrgrp_codigo = share->Fdrgrp_codigo;
+        b.Fdresp_codigo = share->Fdresp_codigo;
+        b.Fdestrec_codigo = share->Fdestrec_codigo;
+        TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
+        remaining -= b.Fccl_valor;
+    }
+    // A commitment or liquidation given as null is none.
+    if (Present(e.Femp_n_empenho) && Present(e.Fliq_numero)) {
+        TConCcLancamentos b = base();
+        b.Fccl_operacao = "DB";
+        b.Fccl_valor = std::fabs(e.Frec_valor);
+        b.Ffonte_iduso = e.Fiduso;
+        b.Ffonte_recursos = e.Ffonte;
+        b.Fdesdobramento_fonte = e.Fdesdobramento;
+        b.Fdrgrp_codigo = e.Fdrgrp_codigo;
+        b.Fdresp_codigo = e.Fdresp_codigo;
+        b.Fdestrec_codigo = e.Fdestrec_codigo;
+        TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
+    }
+}
+
+// Validates and writes one entry inside the caller's transaction (see the two doSave).
+TReturnError Save(TConLancReceitasDetalhe& e, TRequestContent& ASnapshot, IConnection& AConnection,
+                  TMode AMode) {
+    const TKvDadosCompetencia dados = Context(ASnapshot);
+    // Filed under the request's entity and exercise, whatever the body says.
+    e.Fent_codigo = dados.entidade;
+    e.Fexe_ano = dados.exercicio;
+    TConLancReceitaDAO dao(AConnection);
+    const TTipoAcaoGravar action = ActionOf(e);
+    // The revenue item's classification is the database's (an item of another entity or
+    // exercise is none), and so are the links of an entry already stored.
+    dao.ReadRevenueItem(e);
+    if (action == TTipoAcaoGravar::tpPut)
+        dao.ReadStoredLinks(e);
+    const std::string abrev = TConEntidadeDAO(AConnection).getEntAbrev(ASnapshot);
+    TReturnError result = TConLancReceitaValidation::validaReceita(e, dados, abrev, AMode);
+    if (!result.status)
+        return result;
+    try {
+        dao.AppendEditRecord(e, action, ASnapshot);
+        if (action == TTipoAcaoGravar::tpPost) {
+            if (e.Frateio_fonte == 1)
+                gerarLancamentosRateioReceita(e, ASnapshot, AConnection);
+            else
+                gerarLancamentosFinanceirosReceita(e, ASnapshot, AConnection);
+        }
+    } catch (const std::exception& ex) {
+        throw std::runtime_error(ex.what());
+    }
+    return result;
+}
+
+// The entry's posting in the month's book-generation queue (code 8) on AConnection, inside the
+// save's transaction; the book-generation request.
+std::string Enfileira(const TConLancReceitasDetalhe& e, const TKvDadosCompetencia& dados,
+                      TRequestContent& ASnapshot, IConnection& AConnection) {
+    TLibFunctions::PrintLogs(Tlogs{"[TLibValida.Gerar_livros_balanco]", N(e.Frec_nlanc)},
+                             Settings().ShowLogs);
+    return TLibValida::Gerar_livros_balanco(
+        e.Frec_data, kTabelaReceita, " and a.rec_nlanc = " + N(e.Frec_nlanc), "", e.Frec_valor,
+        e.Fent_codigo, Present(e.Fnclvr_lcto) ? N(e.Fnclvr_lcto) : std::string(), ASnapshot,
+        &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+}
+
+template <typename TList>
+std::vector<TJson> Rows(const std::shared_ptr<TList>& AList) {
+    std::vector<TJson> rows;
+    if (AList)
+        for (const auto& row : AList->Items)
+            if (row)
+                rows.push_back(row->Marshal());
+    return rows;
+}
+
+// The first row of a lookup, run with the query AKey = AValue only.
+template <typename TResult, typename TRead>
+auto Lookup(THorseRequest& Req, const char* AKey, const std::string& AValue, TRead ARead) {
+    Req.Query.clear();
+    Req.Query[AKey] = AValue;
+    const TResult list = ARead(Req);
+    return list && !list->Items.empty() ? list->Items.front() : nullptr;
+}
+
+// The descriptions of the origin of the resource (pension fund entities), by the
+// installation's state.
+void OrigemRecurso(TConLancReceitasDetalhe& d, THorseRequest& Req, IConnection& AConnection) {
+    if (d.Frec_prev_ug.empty())
+        return;
+    const std::string estado = TLibFunctions::getVersaoEstado();
+    if (estado == "MS") {
+        if (const auto row = Lookup<TLookupResult<TTiOrgaoSicom>>(
+                Req, "codigo", d.Frec_prev_ug,
+                [&](THorseRequest& R) { return TOrgaoSicomDAO(AConnection).getOrgaoSicom(R); }))
+            d.FrecPrevDescricao = row->Fdescricao;
+    } else if (estado == "MT") {
+        if (const auto row = Lookup<TLookupResult<TAplicUg>>(
+                Req, "codigoTce", d.Frec_prev_ug,
+                [&](THorseRequest& R) { return TAplicUgDAO(AConnection).getAplicUg(R); }))
+            d.FrecPrevDescricao = row->Fentidade;
+    }
+    if (const auto row = Lookup<TLookupResult<TTiAplicPorTipoRecurso>>(
+            Req, "codigo", N(d.Frec_prev_orig_recurso), [&](THorseRequest& R) {
+                return TTiAplicPorTipoRecursoDAO(AConnection).getTiAplicPorTipoRecurso(R);
+            }))
+        d.FrecPrevOrigemDescricao = row->Fdescricao;
+    if (const auto row = Lookup<TLookupResult<TTiAplicTipoEntidade>>(
+            Req, "tentCodigo", N(d.Frec_prev_tipo_ug), [&](THorseRequest& R) {
+                return TTiAplicTipoEntidadeDAO(AConnection).getTiAplicTipoEntidade(R);
+            }))
+        d.FrecPrevTipoDescricao = row->Ftent_descricao;
 }
 
 }  // namespace ConLancReceitaControllerDetail
 
-void TConlancReceitaController::Registry() {}
+void TConlancReceitaController::doList(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const auto list = TConLancReceitaDAO(*connection).getConLancReceita(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void TConlancReceitaController::doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    using namespace ConLancReceitaControllerDetail;
+    auto connection = TRegisterResource::RequestConnection(Req);
+    IConnection& c = *connection;
+    const auto list = TConLancReceitaDAO(c).getConLancReceita(Req);
+    if (!list || list->Items.empty() || !list->Items.front())
+        throw std::runtime_error("Lançamento de Receita não localizada");
+    auto detail = TConLancReceitasDetalhe::FromJson(list->Items.front()->Marshal());
+    TConLancReceitasDetalhe& d = *detail;
+
+    Req.Params["lvrRazaoFinanceiro"] = N(d.Flvr_razao_financeiro);
+    Req.Params["exeAno"] = N(d.Fexe_ano);
+    Req.Params["entCodigo"] = N(d.Fent_codigo);
+    Req.Params["anulacao"] = "N";
+    Req.Query.clear();
+    if (d.Frec_valor < 0) {
+        // A deduction gives money back: its counterpart is an expense one.
+        Req.Params["opNumero"] = N(d.Fop_numero);
+        Req.Params["panuNumero"] = "0";
+        d.FdadosFinanceiros =
+            Rows(TvalidaContrapartidaDespesaDAO(c).getvalidaContrapartidaDespesa(Req));
+    } else {
+        d.FdadosFinanceirosRec =
+            Rows(TvalidaContrapartidaReceitaDAO(c).getvalidaContrapartidaReceita(Req));
+    }
+    if (d.Fcdlote > 0) {
+        Req.Params["recNlanc"] = N(d.Frec_nlanc);
+        d.FitensLote = Rows(TItemLoteReceitaDAO(c).getItemLoteReceita(Req));
+    }
+    OrigemRecurso(d, Req, c);
+    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+TReturnError TConlancReceitaController::doSave(THorseRequest& Req, TConLancReceitasDetalhe& AModel,
+                                               IConnection& AConnection) {
+    using namespace ConLancReceitaControllerDetail;
+    TRequestContent snapshot(&Req);
+    return Save(AModel, snapshot, AConnection, TMode::Tela);
+}
 
 TReturnError TConlancReceitaController::doSave(TRequestContent& Req, TJson& AModel,
                                                IConnection& AConnection) {
     using namespace ConLancReceitaControllerDetail;
-    TReturnError result = TReturnError::New();
     auto entry = TConLancReceitasDetalhe::FromJson(AModel);
-    TConLancReceitasDetalhe& e = *entry;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    e.Fent_codigo = dados.entidade;
-    e.Fexe_ano = dados.exercicio;
-    if (BlankNumber(e.Freo_codigo))
-        result.add(&e, "reo_codigo", "O campo Receita da retenção está em branco.");
-    if (e.Frec_valor <= 0)
-        result.add(&e, "rec_valor", "O campo Valor da retenção está em branco.");
-    if (TAscii::Trim(e.Frec_data).empty())
-        result.add(&e, "rec_data", "O campo Data da retenção está em branco.");
-    result.status = result.errorCount() == 0;
-    if (!result.status)
-        return result;
-    const bool insert = e.Frec_nlanc <= 0;
-    TConLancReceitaDAO(AConnection)
-        .AppendEditRecord(e, insert ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut, Req);
-    if (insert) {
-        for (const auto& row : e.FreceitaFinanceiro) {
-            if (!row)
-                continue;
-            TConCcLancamentos& b = *row;
-            b.Flvr_lanc_razao = e.Flvr_razao_financeiro;
-            b.Fid_lvrdiario = e.Fid_lvrdiario;
-            b.Fccl_nlanc = kNullInt;
-            b.Fexe_ano = e.Fexe_ano;
-            b.Fent_codigo = e.Fent_codigo;
-            if (TAscii::Trim(b.Fccl_operacao).empty())
-                b.Fccl_operacao = "CD";
-            b.Fccl_cheque_ticado = 1;
-            b.Fccl_lanc_manual = 0;
-            if (b.Fdoc_codigo <= 0)
-                b.Fdoc_codigo = kDocumentoRetencao;
-            b.Fccl_data = e.Frec_data;
-            b.Fccl_ticagem_data = e.Frec_data;
-            b.Fccl_dia = e.Frec_dia;
-            b.Fmes_mes = e.Fmes_mes;
-            if (b.Fccl_valor <= 0)
-                b.Fccl_valor = e.Frec_valor;
-            b.Fccl_historico = "Receita Orçamentária - " + e.Frubrica + " - Lanc. nº " +
-                               std::to_string(e.Frec_nlanc);
-            TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, Req, AConnection);
-        }
-    }
-    AModel = e.Marshal();
+    if (!entry)
+        throw std::invalid_argument("Não foi possível salvar  a receita.");
+    const TReturnError result = Save(*entry, Req, AConnection, TMode::Retencao);
+    if (result.status)
+        AModel = entry->Marshal();
     return result;
+}
+
+void TConlancReceitaController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    using namespace ConLancReceitaControllerDetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    IConnection& c = *connection;
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    auto model = body != nullptr ? TConLancReceitasDetalhe::FromJson(*body) : nullptr;
+    if (!model)
+        return TResourceHandler::AnswerFailureText(Res, "Não foi possível salvar  a receita.");
+    TConLancReceitasDetalhe& m = *model;
+    // The entry and its posting in the queue are one: a queue that fails leaves no entry (a
+    // retry would otherwise store it twice).
+    TReturnError saved = TReturnError::New();
+    std::string request;
+    TRequestContent snapshot(&Req);
+    InTransaction(c, [&] {
+        saved = doSave(Req, m, c);
+        if (saved.status)
+            request = Enfileira(m, dados, snapshot, c);
+    });
+    if (!saved.status)
+        return TResourceHandler::AnswerValidation(Res, saved);
+    TJson answer = m.Marshal();
+    if (!TAscii::Trim(request).empty()) {
+        const TJson parsed = TJsonText::Parse(request);
+        answer["processoContabilizacao"] = parsed.is_discarded() ? TJson(request) : parsed;
+    }
+    TLibFunctions::PrintLogs(Tlogs{"[TLibValida.Gerar_livros_Tela]", request}, Settings().ShowLogs);
+    const TJsonData data(std::move(answer));
+    TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+void TConlancReceitaController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    using namespace ConLancReceitaControllerDetail;
+    auto connection = TRegisterResource::RequestConnection(Req);
+    IConnection& c = *connection;
+    const int id = TResourceHandler::IntParam(Req, "id", "receita");
+    TConLancReceitaDAO dao(c);
+    const TReturnError errors = dao.ValidaExclusao(Req, id);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    bool deleted = false;
+    InTransaction(c, [&] { deleted = dao.DeleteRecordById(Req, id); });
+    if (!deleted)
+        return TResourceHandler::AnswerError(Res, "Lançamento de Receita  não encontrado.", 200);
+    Res.Status(200).Send(TReturnDefault::getReturn(true, "Lançamento de Receita excluído.", ""));
+}
+
+void TConlancReceitaController::Registry() {
+    using namespace ConLancReceitaControllerDetail;
+    using TRegisterResource::GuardedRoute;
+    using C = TConlancReceitaController;
+    const auto Dated = [](TRegisterRoute ARoute) {
+        return TRegisterResource::WithCallback(std::move(ARoute), SiaficDateCallback);
+    };
+    TRegisterResource::Register(TRegisterSpec<TConLancReceita, TConLancReceitaDAO>{
+        .Prefix = kPrefix + "lancreceita",
+        .Tag = kTag,
+        .Routes = {
+            GuardedRoute(TRouteMethod::Get, Path("lancreceita/"), TagOf("doList"),
+                         "Falha ao requisitar o lançamento da receita", &C::doList),
+            GuardedRoute(TRouteMethod::Get, Path("lancreceita/detalhe/"), TagOf("doListDetalhe"),
+                         "Falha ao requisitar a receita detalhada", &C::doListDetalhe),
+            Dated(GuardedRoute(TRouteMethod::Post, Path("lancreceita/"), TagOf("doInsertUpdate"),
+                               kSaveFailure, &C::doInsertUpdate)),
+            Dated(GuardedRoute(TRouteMethod::Put, Path("lancreceita/"), TagOf("doInsertUpdate"),
+                               kSaveFailure, &C::doInsertUpdate)),
+            Dated(GuardedRoute(TRouteMethod::Delete, Path("lancreceita/:id"),
+                               TagOf("doDeleteRecord"), "Falha ao excluir a receita.",
+                               &C::doDeleteRecord))}});
 }

@@ -1,22 +1,42 @@
 #pragma once
+#include "domain/revenue/ConLancReceita.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
 
+class THorseRequest;
+class THorseResponse;
 class TRequestContent;
 
-// The budget revenue entries as other documents book them: a payment's budget withholdings.
+// The budget revenue entries (lançamento de receita) under "api/v1/torvane/contabil/":
+// GET "lancreceita/" (the list), GET "lancreceita/detalhe/" (one entry with its counterpart
+// rows, tax-lot items and origin descriptions), POST and PUT "lancreceita/" (validated save
+// with the bank rows of a new entry, queued for book generation with posting code 8 in the
+// same transaction), DELETE "lancreceita/:id" (after its checks, with its bank rows). Every
+// entry is read and written within the request's entity and exercise.
 class TConlancReceitaController {
 public:
-    // The revenue entries' own routes (none in this version).
     static void Registry();
 
-    // Saves the entry AModel (a JSON object of the entry with its bank rows
-    // "receitaFinanceiro") on AConnection, inside the caller's transaction: an entry whose
-    // revenue, value or date is blank is refused (status false, nothing written); else it is
-    // inserted ("recNlanc" 0 or less) or updated, its bank rows are written on insert, and
-    // AModel comes back as stored. The entity and exercise are the request's. A failed write
-    // raises.
+    static void doList(THorseRequest& Req, THorseResponse& Res);
+    static void doListDetalhe(THorseRequest& Req, THorseResponse& Res);
+    static void doInsertUpdate(THorseRequest& Req, THorseResponse& Res);
+    static void doDeleteRecord(THorseRequest& Req, THorseResponse& Res);
+
+    // The screen's save of AModel on AConnection, inside the caller's transaction: the entry is
+    // filed under the request's entity and exercise, validated by every rule (status false
+    // with the pairs, nothing written), inserted ("recNlanc" 0 or less) with its bank rows (or
+    // split over the revenue item's sources with "rateioFonte" 1) or updated alone. The stored
+    // links of an updated entry (protocol, lot, investment, order, contribution) are the
+    // database's, not the body's. A failed write raises; the caller rolls back.
+    static TReturnError doSave(THorseRequest& Req, TConLancReceitasDetalhe& AModel,
+                               IConnection& AConnection);
+
+    // The saver of the payments' withholdings: AModel is a plain entry (a JSON object; bank rows
+    // "receitaFinanceiro" optional) already tied to its payment order. The same rules but the
+    // refusal of entries tied to a withholding (and the bank-row sum when it brings none); the
+    // write runs on AConnection inside the caller's transaction, nothing is queued, and AModel
+    // comes back as stored. A failed write raises.
     static TReturnError doSave(TRequestContent& Req, TJson& AModel, IConnection& AConnection);
 };

@@ -3,10 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "domain/commitments/NoteHeaders.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
+#include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ReportParams.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -22,27 +25,9 @@ bool Detail(TRequestRef Req) {
     return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
 }
 
-// The entries of the exercise :REC_EXE and entity :REC_ENT with their revenue item, agreement,
-// account type, active-debt inscription, payment order and first bank account.
-constexpr const char* kBaseQuery =
-    "SELECT DISTINCT L.REC_NLANC, L.EXE_ANO, L.ENT_CODIGO, L.MES_MES, L.REC_DIA, L.REC_DATA,"
-    " L.REO_CODIGO, L.REC_HISTORICO, L.REC_VALOR, L.REC_USUARIO, L.LVR_RAZAO_CODREDUZIDO,"
-    " L.LVR_RAZAO_FINANCEIRO, L.CON_RAZAO_PATR, L.REC_TIPO, L.OP_NUMERO, L.PNL_CODIGO,"
-    " L.REC_ENCARGOS, L.DAT_CODIGO, L.PROC_NUM, L.PROC_ANO, L.USUARIO, L.DATAMOD, L.CIP_IMPOSTO,"
-    " L.CIP_CODIGOIMPOSTO, L.CIP_CODIGOTIPOIMPOSTO, L.CIP_IMPOSTOANO, L.REC_NUM_DAM,"
-    " L.REC_TIPO_RECEBIMENTO, L.REC_ANTEC_RECEITA, L.REC_TIPO_RESSARC, L.REC_NPROCESSO_RESSARC,"
-    " L.REC_ANOPROCESSO_RESSARC, L.REC_CREDOR, L.REC_PREV_ORIG_RECURSO, L.REC_PREV_UG,"
-    " L.REC_PREV_TIPO_UG, L.TIPO_ALIENACAO, L.TIPO_BENS, L.CDEVENTOCONTABIL, L.CDLOTE,"
-    " L.TCE_CODIGO, L.NCLVR_LCTO, L.CDITENS_LOTE, L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.EMP_ANO,"
-    " L.OLD_LVR_RAZAO, L.PROTOCOLO, L.ID_ACAO_EMERGENCIAL, L.NOME_ARQUIVO, L.REC_NUMERO,"
-    " L.ID_CONVENIO, L.ID, L.ID_RECEITA, L.ID_DATCODIGO, L.ID_LVRDIARIO,"
-    " CE.TCE_DESCRICAO, DAT.ANO_REFERENCIA, DAT.DAT_DESCRICAO, CON.CONV_DATAASSINATURA,"
-    " COALESCE(L.REC_VALOR_ANULADO, 0) AS REC_VALOR_ANULADO,"
-    " IIF((COALESCE(L.EMP_N_EMPENHO, L.OP_NUMERO, L.MOV_INVESTIMENTO, L.MOV_CONTRIB_RPPS, 0) <> 0)"
-    " OR (COALESCE(L.NOME_ARQUIVO, '') <> ''), 1, L.RATEIO_FONTE) AS RATEIO_FONTE,"
-    " COALESCE(L.MOV_INVESTIMENTO, 0) AS MOV_INVESTIMENTO,"
-    " COALESCE(L.MOV_CONTRIB_RPPS, 0) AS MOV_CONTRIB_RPPS,"
-    " COALESCE(L.REC_VALOR, 0) - COALESCE(L.REC_VALOR_ANULADO, 0) AS REC_VALOR_LIQUIDO,"
+// The revenue item's derived columns (alias R of TBO_RECEITA): its classification, the kind of
+// alienation its category gives, its description and whether it is active-debt revenue.
+constexpr const char* kRevenueItemColumns =
     " R.REO_CATECONOMICA || '.' ||"
     " IIF(R.REO_CATECONOMICA = '9', COALESCE(R.REO_DEDUCAO, '') || '.', '') ||"
     " R.REO_FONTE || '.' || R.REO_SUBFONTE || '.' || R.REO_RUBRICA || '.' || R.REO_ALINEA || '.' ||"
@@ -50,25 +35,53 @@ constexpr const char* kBaseQuery =
     " COALESCE(R.REO_DET5, '00') || '.' || COALESCE(R.REO_DET6, '00') AS RUBRICA,"
     " CASE R.REO_CATECONOMICA || R.REO_FONTE || R.REO_SUBFONTE WHEN '221' THEN 'M'"
     " WHEN '222' THEN 'I' WHEN '223' THEN 'N' ELSE 'O' END AS TIPO_ALIENACAO_BENS,"
-    " CASE"
-    "  WHEN COALESCE(L.OP_NUMERO, 0) <> 0 THEN"
-    "   CASE WHEN L.EMP_N_EMPENHO IS NOT NULL THEN"
-    "    CASE O.OP_TIPO"
-    "     WHEN 0 THEN 'Retenção ref. a Empenho/Liq nº ' || L.EMP_N_EMPENHO || '/' || L.LIQ_NUMERO"
-    "     WHEN 1 THEN 'Retenção ref. a OP nº ' || L.EMP_N_EMPENHO"
-    "     WHEN 2 THEN 'Retenção ref. a Resto/Ano nº ' || L.EMP_N_EMPENHO || '/' || L.EMP_ANO ||"
-    "      '-Liq nº ' || L.LIQ_NUMERO"
-    "    END"
-    "   ELSE 'Retenção ref. a OP nº ' || L.OP_NUMERO END"
-    "  WHEN L.CDLOTE IS NOT NULL THEN 'Lote do Tributos N° ' || L.CDLOTE"
-    "  WHEN L.MOV_INVESTIMENTO IS NOT NULL THEN 'Resgate Inv. Nº ' || L.MOV_INVESTIMENTO"
-    "  WHEN L.MOV_CONTRIB_RPPS IS NOT NULL THEN 'Pagto Contrib. Nº ' || L.MOV_CONTRIB_RPPS"
-    "  WHEN COALESCE(L.NOME_ARQUIVO, '') <> '' THEN 'Importação de Arquivo ' || L.NOME_ARQUIVO"
-    "  ELSE NULL END AS TIPO_RECEITA,"
     " R.REO_DESCRICAO AS DESCRICAO,"
     " IIF((R.EXE_ANO < 2018 AND R.REO_CATECONOMICA || R.REO_FONTE || R.REO_SUBFONTE = '193')"
     " OR (R.REO_CATECONOMICA || R.REO_FONTE = '17' AND R.REO_SUBALINEA1 = '3'), 'S', 'N')"
-    " AS RECEITA_DIVIDA,"
+    " AS RECEITA_DIVIDA";
+
+// The entries of the exercise :REC_EXE and entity :REC_ENT with their revenue item, agreement,
+// account type, active-debt inscription, payment order and first bank account.
+const std::string kBaseQuery =
+    std::string(
+        "SELECT DISTINCT L.REC_NLANC, L.EXE_ANO, L.ENT_CODIGO, L.MES_MES, L.REC_DIA, L.REC_DATA,"
+        " L.REO_CODIGO, L.REC_HISTORICO, L.REC_VALOR, L.REC_USUARIO, L.LVR_RAZAO_CODREDUZIDO,"
+        " L.LVR_RAZAO_FINANCEIRO, L.CON_RAZAO_PATR, L.REC_TIPO, L.OP_NUMERO, L.PNL_CODIGO,"
+        " L.REC_ENCARGOS, L.DAT_CODIGO, L.PROC_NUM, L.PROC_ANO, L.USUARIO, L.DATAMOD, "
+        "L.CIP_IMPOSTO,"
+        " L.CIP_CODIGOIMPOSTO, L.CIP_CODIGOTIPOIMPOSTO, L.CIP_IMPOSTOANO, L.REC_NUM_DAM,"
+        " L.REC_TIPO_RECEBIMENTO, L.REC_ANTEC_RECEITA, L.REC_TIPO_RESSARC, L.REC_NPROCESSO_RESSARC,"
+        " L.REC_ANOPROCESSO_RESSARC, L.REC_CREDOR, L.REC_PREV_ORIG_RECURSO, L.REC_PREV_UG,"
+        " L.REC_PREV_TIPO_UG, L.TIPO_ALIENACAO, L.TIPO_BENS, L.CDEVENTOCONTABIL, L.CDLOTE,"
+        " L.TCE_CODIGO, L.NCLVR_LCTO, L.CDITENS_LOTE, L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.EMP_ANO,"
+        " L.OLD_LVR_RAZAO, L.PROTOCOLO, L.ID_ACAO_EMERGENCIAL, L.NOME_ARQUIVO, L.REC_NUMERO,"
+        " L.ID_CONVENIO, L.ID, L.ID_RECEITA, L.ID_DATCODIGO, L.ID_LVRDIARIO,"
+        " CE.TCE_DESCRICAO, DAT.ANO_REFERENCIA, DAT.DAT_DESCRICAO, CON.CONV_DATAASSINATURA,"
+        " COALESCE(L.REC_VALOR_ANULADO, 0) AS REC_VALOR_ANULADO,"
+        " IIF((COALESCE(L.EMP_N_EMPENHO, L.OP_NUMERO, L.MOV_INVESTIMENTO, L.MOV_CONTRIB_RPPS, 0) "
+        "<> 0)"
+        " OR (COALESCE(L.NOME_ARQUIVO, '') <> ''), 1, L.RATEIO_FONTE) AS RATEIO_FONTE,"
+        " COALESCE(L.MOV_INVESTIMENTO, 0) AS MOV_INVESTIMENTO,"
+        " COALESCE(L.MOV_CONTRIB_RPPS, 0) AS MOV_CONTRIB_RPPS,"
+        " COALESCE(L.REC_VALOR, 0) - COALESCE(L.REC_VALOR_ANULADO, 0) AS REC_VALOR_LIQUIDO,"
+        " CASE"
+        "  WHEN COALESCE(L.OP_NUMERO, 0) <> 0 THEN"
+        "   CASE WHEN L.EMP_N_EMPENHO IS NOT NULL THEN"
+        "    CASE O.OP_TIPO"
+        "     WHEN 0 THEN 'Retenção ref. a Empenho/Liq nº ' || L.EMP_N_EMPENHO || '/' || "
+        "L.LIQ_NUMERO"
+        "     WHEN 1 THEN 'Retenção ref. a OP nº ' || L.EMP_N_EMPENHO"
+        "     WHEN 2 THEN 'Retenção ref. a Resto/Ano nº ' || L.EMP_N_EMPENHO || '/' || L.EMP_ANO ||"
+        "      '-Liq nº ' || L.LIQ_NUMERO"
+        "    END"
+        "   ELSE 'Retenção ref. a OP nº ' || L.OP_NUMERO END"
+        "  WHEN L.CDLOTE IS NOT NULL THEN 'Lote do Tributos N° ' || L.CDLOTE"
+        "  WHEN L.MOV_INVESTIMENTO IS NOT NULL THEN 'Resgate Inv. Nº ' || L.MOV_INVESTIMENTO"
+        "  WHEN L.MOV_CONTRIB_RPPS IS NOT NULL THEN 'Pagto Contrib. Nº ' || L.MOV_CONTRIB_RPPS"
+        "  WHEN COALESCE(L.NOME_ARQUIVO, '') <> '' THEN 'Importação de Arquivo ' || L.NOME_ARQUIVO"
+        "  ELSE NULL END AS TIPO_RECEITA,") +
+    kRevenueItemColumns +
+    ","
     " IIF(COALESCE(L.EMP_N_EMPENHO, L.OP_NUMERO, L.MOV_INVESTIMENTO, L.MOV_CONTRIB_RPPS, 0) = 0,"
     " 'S', 'N') AS EXIBE_FINANCEIRO,"
     " (SELECT FIRST 1 CC.COC_CODIGO FROM CON_CC_LANCAMENTOS CC"
@@ -122,9 +135,8 @@ std::shared_ptr<TConLancReceitasList> TConLancReceitaDAO::getConLancReceita(TReq
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("REC_EXE", dados.exercicio);
     scope.Set("REC_ENT", dados.entidade);
-    return TEmpRecords::List<TConLancReceita>(Req, FConnection, kBaseQuery,
-                                              kConLancReceitasMember, std::move(scope), {},
-                                              !Detail(Req));
+    return TEmpRecords::List<TConLancReceita>(Req, FConnection, kBaseQuery, kConLancReceitasMember,
+                                              std::move(scope), {}, !Detail(Req));
 }
 
 TConLancReceita& TConLancReceitaDAO::AppendEditRecord(TConLancReceita& AConLancReceita,
@@ -167,8 +179,8 @@ TConLancReceita& TConLancReceitaDAO::AppendEditRecord(TConLancReceita& AConLancR
             equals("EXE_ANO", m.Fexe_ano) + " AND " + equals("ENT_CODIGO", m.Fent_codigo));
         return m;
     }
-    take(TEmpRecords::Run(FConnection, "CON_LANC_RECEITA", write,
-                          "REC_NLANC, EXE_ANO, ENT_CODIGO", kReturning));
+    take(TEmpRecords::Run(FConnection, "CON_LANC_RECEITA", write, "REC_NLANC, EXE_ANO, ENT_CODIGO",
+                          kReturning));
     return m;
 }
 
@@ -182,13 +194,97 @@ bool TConLancReceitaDAO::DeleteRecordById(int Aid) {
     }
 }
 
+bool TConLancReceitaDAO::DeleteRecordById(TRequestRef Req, int Aid) {
+    using namespace ConLancReceitaDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    try {
+        auto stored = FConnection.GetDataSet(
+            "SELECT ID_LVRDIARIO FROM CON_LANC_RECEITA WHERE ID = :ID AND ENT_CODIGO = :ENT"
+            " AND EXE_ANO = :EXE AND COALESCE(PROTOCOLO, '') = ''",
+            false);
+        stored->addParameter("ID", Aid)
+            .addParameter("ENT", dados.entidade)
+            .addParameter("EXE", dados.exercicio)
+            .open();
+        if (stored->DataSet().IsEmpty())
+            return false;
+        stored->DataSet().First();
+        const int lvrdiario = TEmpRecords::IntOf(stored->DataSet().ValueByName("ID_LVRDIARIO"));
+        if (FConnection.ExecuteSql("DELETE FROM CON_LANC_RECEITA WHERE ID = ? AND ENT_CODIGO = ?"
+                                   " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = ''",
+                                   {Aid, dados.entidade, dados.exercicio}) == 0)
+            return false;
+        if (lvrdiario != kNullInt)
+            FConnection.ExecuteSql(
+                "DELETE FROM CON_CC_LANCAMENTOS WHERE ID_LVRDIARIO = ?"
+                " AND ENT_CODIGO = ? AND EXE_ANO = ?",
+                {lvrdiario, dados.entidade, dados.exercicio});
+        return true;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+void TConLancReceitaDAO::ReadRevenueItem(TConLancReceita& AEntry) {
+    using namespace ConLancReceitaDAODetail;
+    AEntry.Frubrica.clear();
+    AEntry.Fdescricao.clear();
+    AEntry.Ftipo_alienacao_bens.clear();
+    AEntry.Freceita_divida.clear();
+    auto item = FConnection.GetDataSet(std::string("SELECT") + kRevenueItemColumns +
+                                           " FROM TBO_RECEITA R WHERE R.ID = :ID"
+                                           " AND R.EXE_ANO = :EXE AND R.ENT_CODIGO = :ENT",
+                                       false);
+    item->addParameter("ID", AEntry.Fid_receita)
+        .addParameter("EXE", AEntry.Fexe_ano)
+        .addParameter("ENT", AEntry.Fent_codigo)
+        .open();
+    TClientDataSet& row = item->DataSet();
+    if (row.IsEmpty())
+        return;
+    row.First();
+    AEntry.Frubrica = Text(row.ValueByName("RUBRICA"));
+    AEntry.Fdescricao = Text(row.ValueByName("DESCRICAO"));
+    AEntry.Ftipo_alienacao_bens = Text(row.ValueByName("TIPO_ALIENACAO_BENS"));
+    AEntry.Freceita_divida = Text(row.ValueByName("RECEITA_DIVIDA"));
+}
+
+bool TConLancReceitaDAO::ReadStoredLinks(TConLancReceita& AEntry) {
+    using namespace ConLancReceitaDAODetail;
+    auto stored = FConnection.GetDataSet(
+        "SELECT PROTOCOLO, CDLOTE, MOV_INVESTIMENTO, OP_NUMERO, MOV_CONTRIB_RPPS"
+        " FROM CON_LANC_RECEITA WHERE REC_NLANC = :NLANC AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT",
+        false);
+    stored->addParameter("NLANC", AEntry.Frec_nlanc)
+        .addParameter("EXE", AEntry.Fexe_ano)
+        .addParameter("ENT", AEntry.Fent_codigo)
+        .open();
+    TClientDataSet& row = stored->DataSet();
+    if (row.IsEmpty())
+        return false;
+    row.First();
+    AEntry.Fprotocolo = Text(row.ValueByName("PROTOCOLO"));
+    AEntry.Fcdlote = Positive(row.ValueByName("CDLOTE"));
+    AEntry.Fmov_investimento = Positive(row.ValueByName("MOV_INVESTIMENTO"));
+    AEntry.Fop_numero = Positive(row.ValueByName("OP_NUMERO"));
+    AEntry.Fmov_contrib_rpps = Positive(row.ValueByName("MOV_CONTRIB_RPPS"));
+    return true;
+}
+
 TReturnError TConLancReceitaDAO::ValidaExclusao(TRequestRef Req, int Aid) {
     using namespace ConLancReceitaDAODetail;
     TReturnError result = TReturnError::New();
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        auto stored = FConnection.GetDataSet("SELECT * FROM CON_LANC_RECEITA WHERE ID = :ID", false);
-        stored->addParameter("ID", Aid).open();
+        // An entry of another entity or exercise is none: its checks fail as for a missing id.
+        auto stored = FConnection.GetDataSet(
+            "SELECT * FROM CON_LANC_RECEITA WHERE ID = :ID AND ENT_CODIGO = :ENT"
+            " AND EXE_ANO = :EXE",
+            false);
+        stored->addParameter("ID", Aid)
+            .addParameter("ENT", dados.entidade)
+            .addParameter("EXE", dados.exercicio)
+            .open();
         TClientDataSet& row = stored->DataSet();
         const bool found = !row.IsEmpty();
         if (found)
@@ -205,8 +301,9 @@ TReturnError TConLancReceitaDAO::ValidaExclusao(TRequestRef Req, int Aid) {
         }
         result.Clear();
         if (!Text(value("PROTOCOLO")).empty())
-            result.add(nullptr, "protocolo",
-                       "Esta receita não pode ser excluída, pois a competência já foi protocolada.");
+            result.add(
+                nullptr, "protocolo",
+                "Esta receita não pode ser excluída, pois a competência já foi protocolada.");
         if (Positive(value("CDLOTE")) > 0)
             result.add(nullptr, "CDLOTE",
                        "Esta receita não pode ser excluída, pois o lançamento foi feito via "
@@ -257,8 +354,8 @@ bool TConLancReceitaDAO::DeleteRecordByLivro(int Aliq_numero, int Aemp_numero, i
                                         " CON_LANC_RECEITA L WHERE CC.ID_LVRDIARIO ="
                                         " L.ID_LVRDIARIO AND") +
                                 kOfLiquidation + ")",
-                            {AExe_ano, AEntcodigo}, Aliq_numero, Aemp_numero, AEntcodigo,
-                            AExe_ano, Aemp_ano);
+                            {AExe_ano, AEntcodigo}, Aliq_numero, Aemp_numero, AEntcodigo, AExe_ano,
+                            Aemp_ano);
 }
 
 bool TConLancReceitaDAO::DeleteRecordByLivroReceita(int Aliq_numero, int Aemp_numero,
@@ -285,4 +382,77 @@ bool TConLancReceitaDAO::DeleteRecordByRetencao(int Aliq_numero, int Aemp_numero
                                         " AND COALESCE(L.MOV_INVESTIMENTO, 0) = 0 AND") +
                                 kOfLiquidation,
                             {}, Aliq_numero, Aemp_numero, AEntcodigo, AExe_ano, Aemp_ano);
+}
+
+TEmpRecords::TQuery TConLancReceitaDAO::getRelDamReceitaReport(const TReportParams& Aparams) {
+    using namespace ConLancReceitaDAODetail;
+    if (!Aparams.filter)
+        throw std::runtime_error("Não foi encontrado os parâmetros para a dam.");
+    const TFilterReport& f = *Aparams.filter;
+    TKvDadosCompetencia dados;
+    if (Aparams.request)
+        GetDadosCompetencia(*Aparams.request, dados);
+    const auto date = [](const std::string& AText) {
+        const std::string text = TAscii::Trim(AText);
+        if (text.empty())
+            return TFieldValue();
+        const auto value = TryStrToDate(text);
+        if (!value)
+            throw std::invalid_argument("Data inválida '" + text + "'");
+        return TFieldValue(value->DateOnly());
+    };
+    TEmpRecords::TQuery query;
+    TLibFunctionsDatabase::TBoundValues& v = query.Values;
+    const std::string tipoRec = TAscii::Trim(f.tipo_Rec);
+    const int entidade = f.entidade_selecionada > 0 ? f.entidade_selecionada : dados.entidade;
+    if (f.tipo_dam == 1) {
+        query.Sql = "  SELECT * FROM DAM2 (" + v.Set("DAM_ENT", entidade) + "," +
+                    v.Set("DAM_EXE", dados.exercicio) + "," + v.Set("DAM_OP", f.op_numero) + "," +
+                    v.Set("DAM_TIPO", tipoRec) + ")";
+    } else {
+        const bool extra = tipoRec == "E";
+        query.Sql =
+            "   SELECT * FROM DAM (" + v.Set("DAM_ENT", entidade) + " ," +
+            v.Set("DAM_EXE", dados.exercicio) + ", " + v.Set("DAM_N1", extra ? f.rec1 : f.nlanc1) +
+            "," + v.Set("DAM_N2", extra ? f.rec2 : f.nlanc2) + "," + v.Set("DAM_R1", f.rec1) + "," +
+            v.Set("DAM_R2", f.rec2) + "," + v.Set("DAM_D1", date(f.data_inicial)) + ", " +
+            v.Set("DAM_D2", date(f.data_final)) + ", " + v.Set("DAM_TIPO", tipoRec) + ")";
+    }
+    query.Sql += " WHERE COALESCE(COD_CREDOR,0) BETWEEN " + v.Set("DAM_C1", f.cred1) + " AND " +
+                 v.Set("DAM_C2", f.cred2);
+    return query;
+}
+
+TEmpRecords::TQuery TConLancReceitaDAO::getFinanceiroRelDamReceitaReport(
+    const TReportParams& Aparams, TClientDataSet& DataSet) {
+    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
+    TEmpRecords::TQuery query;
+    query.Sql =
+        "SELECT V.*, COALESCE(B.FEBRABAN, 0) FEBRABAN, COALESCE(B.BAN_NOME, 'Caixa') BAN_NOME,"
+        " A.AGE_AGENCIA AS COC_AGENCIA, CC.COC_CONTA, CC.COC_DESCRICAO"
+        " FROM VALIDA_CONTRAPARTIDA_RECEITA(:LVR_LCTO, :EXERCICIO, :ENTIDADE) V"
+        " LEFT JOIN CON_CONTA_CORRENTE CC ON (V.COD_CONTA = CC.COC_CODIGO)"
+        " LEFT JOIN CON_BANCO B ON (CC.BAN_CODIGO = B.BAN_CODIGO)"
+        " LEFT JOIN CON_AGENCIA A ON (CC.AGE_CODIGO = A.AGE_CODIGO)";
+    query.Values.Set("LVR_LCTO", TEmpNote::RowInt(DataSet, "LVR_LCTO"));
+    query.Values.Set("EXERCICIO", headers.Exercicio);
+    query.Values.Set("ENTIDADE", headers.Entidade);
+    return query;
+}
+
+TEmpRecords::TQuery TConLancReceitaDAO::getAssinaturaRelDamReceitaReport(
+    const TReportParams& Aparams, TClientDataSet& DataSet) {
+    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
+    TEmpRecords::TQuery query;
+    query.Sql =
+        "SELECT FIRST 1 '_________________________________________' AS LINHA, B.NOME, B.CARGO"
+        " FROM CON_RELAT_ASSIN A JOIN CON_ASSINATURAS B ON (A.COD_ASSIN = B.CODIGO)"
+        " WHERE A.COD_RELATORIO = :TAG AND A.SISTEMA = 'C' AND EXISTS (SELECT * FROM"
+        " CON_ASSINATURAS_PERIODO AP WHERE CAST(:DATA AS DATE) BETWEEN AP.DATA_INICIAL AND"
+        " AP.DATA_FINAL AND AP.CODIGO_ASSINATURA = B.CODIGO AND AP.ORG_ORGAO = '00'"
+        " AND AP.ORG_UNIDADE = '000' AND AP.ENT_CODIGO = :ENTIDADE)";
+    query.Values.Set("TAG", Aparams.filter ? Aparams.filter->tag_relatorio : 0);
+    query.Values.Set("DATA", DataSet.IsEmpty() ? TFieldValue() : DataSet.ValueByName("DATA"));
+    query.Values.Set("ENTIDADE", headers.Entidade);
+    return query;
 }

@@ -2,6 +2,4 @@
 
 void TAnulReceitasFonteController::Registry() {}
 void TConlancReceitaAnulacaoController::Registry() {}
-void TItemLoteReceitaController::Registry() {}
-void TValidaContrapartidaReceitaController::Registry() {}
 void TConLancMovimentoExtraController::Registry() {}

@@ -13,16 +13,6 @@ public:
     static void Registry();
 };
 
-class TItemLoteReceitaController {
-public:
-    static void Registry();
-};
-
-class TValidaContrapartidaReceitaController {
-public:
-    static void Registry();
-};
-
 class TConLancMovimentoExtraController {
 public:
     static void Registry();
