@@ -303,6 +303,42 @@ TEST_F(ConLancReceitaTest, EveryRefusedRuleIsAnsweredWithItsPath) {
         << locked.Body.dump();
 }
 
+TEST_F(ConLancReceitaTest, PensionFundEntityAsksForTheOriginOfTheResource) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO TI_TIPO_UNIDADE_ORCAMENTARIA (CODIGO, DESCRICAO,"
+                   " ABREVIACAO) VALUES (95, 'Regime Próprio', 'RPPS')");
+    db->ExecuteSql("UPDATE OR INSERT INTO TI_APLIC_POR_TIPO_RECURSO (CODIGO, DESCRICAO)"
+                   " VALUES (1, 'Contribuição patronal')");
+    db->ExecuteSql("UPDATE OR INSERT INTO TI_APLIC_TIPO_ENTIDADE (TENT_CODIGO, TENT_DESCRICAO)"
+                   " VALUES (2, 'Prefeitura')");
+    const std::string before = Text("SELECT TIPO_UNIDADEG FROM CON_ENTIDADE WHERE ENT_CODIGO = 1");
+    db->ExecuteSql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = 95 WHERE ENT_CODIGO = 1");
+    const TAnswer refused = Send("POST", Body(150));
+    TJson body = Body(150);
+    body["recPrevOrigRecurso"] = 1;
+    body["recPrevUg"] = "1001";
+    body["recPrevTipoUg"] = 2;
+    const TAnswer saved = Send("POST", body);
+    const TAnswer detail = Get(kRoot + "detalhe/?recNlanc=1");
+    db->ExecuteSql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = " +
+                   (before == "null" ? std::string("NULL") : before) + " WHERE ENT_CODIGO = 1");
+
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_EQ(Pairs(refused),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"recPrevOrigRecurso", "Quando a Entidade for do tipo RPPS. O campo Entidade da "
+                                         "Origem do Recurso é obrigatório."},
+                  {"recPrevUg",
+                   "Quando a Entidade for do tipo RPPS.  O campo Tipo do Recurso é obrigatório."},
+                  {"recPrevTipoUg", "Quando a Entidade for do tipo RPPS. O campo Tipo da Entidade "
+                                    "da Origem do Recurso é obrigatório."}}))
+        << refused.Body.dump();
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
+    EXPECT_EQ(detail.Body["data"]["recPrevOrigemDescricao"], "Contribuição patronal");
+    EXPECT_EQ(detail.Body["data"]["recPrevTipoDescricao"], "Prefeitura");
+}
+
 TEST_F(ConLancReceitaTest, DeleteChecksItsEntryAndTakesItsBankRows) {
     const TAnswer saved = Send("POST", Body(150));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
@@ -470,6 +506,19 @@ TEST_F(ConLancReceitaTest, CollectionDocumentIsPrinted) {
     ASSERT_EQ(unsigned_.Protocol.value("status", -1), 2) << unsigned_.Protocol.dump();
     EXPECT_NE(unsigned_.Text.find("DAM nº 1"), std::string::npos) << unsigned_.Text;
     EXPECT_EQ(unsigned_.Text.find("Tesoureira Helena"), std::string::npos) << unsigned_.Text;
+
+    // "tipoDam" 1 reads the documents of a payment order's withholdings (DAM2); a kind other
+    // than "O" prints the other template.
+    db->ExecuteSql("UPDATE CON_LANC_RECEITA SET OP_NUMERO = 31");
+    const TPrinted byOrder =
+        Print({{"tagRelatorio", 42}, {"tipoRec", "O"}, {"tipoDam", 1}, {"opNumero", 31}});
+    ASSERT_EQ(byOrder.Protocol.value("status", -1), 2) << byOrder.Protocol.dump();
+    EXPECT_NE(byOrder.Text.find("DAM nº 1"), std::string::npos) << byOrder.Text;
+    const TPrinted otherOrder =
+        Print({{"tagRelatorio", 42}, {"tipoRec", "O"}, {"tipoDam", 1}, {"opNumero", 32}});
+    EXPECT_EQ(otherOrder.Text.find("DAM nº 1"), std::string::npos) << otherOrder.Text;
+    const TPrinted extra = Print({{"tagRelatorio", 42}, {"tipoRec", "E"}});
+    EXPECT_EQ(extra.Protocol.value("status", -1), 2) << extra.Protocol.dump();
 }
 
 }  // namespace revenue_entry_http_tests
