@@ -32,39 +32,45 @@ protected:
             " REO_SUBALINEA1, REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO) VALUES ";
         // ISS (code 51, with three sources), a deduction (52), an item without sources (53) and
         // an item of entity 2 (9504).
-        db->ExecuteSql(item + "(9501, 51, 1, 2024, '1', NULL, '1', '1', '2', '5', '0', '1', '0',"
-                              " '00', '00', 'ISS')");
-        db->ExecuteSql(item + "(9502, 52, 1, 2024, '9', '5', '1', '1', '2', '5', '0', '1', '0',"
-                              " '00', '00', 'Dedução do ISS')");
-        db->ExecuteSql(item + "(9503, 53, 1, 2024, '1', NULL, '1', '1', '2', '5', '0', '2', '0',"
-                              " '00', '00', 'Taxas')");
-        db->ExecuteSql(item + "(9504, 51, 2, 2024, '1', NULL, '1', '1', '2', '5', '0', '1', '0',"
-                              " '00', '00', 'ISS de outra entidade')");
+        db->ExecuteSql(item +
+                       "(9501, 51, 1, 2024, '1', NULL, '1', '1', '2', '5', '0', '1', '0',"
+                       " '00', '00', 'ISS')");
+        db->ExecuteSql(item +
+                       "(9502, 52, 1, 2024, '9', '5', '1', '1', '2', '5', '0', '1', '0',"
+                       " '00', '00', 'Dedução do ISS')");
+        db->ExecuteSql(item +
+                       "(9503, 53, 1, 2024, '1', NULL, '1', '1', '2', '5', '0', '2', '0',"
+                       " '00', '00', 'Taxas')");
+        db->ExecuteSql(item +
+                       "(9504, 51, 2, 2024, '1', NULL, '1', '1', '2', '5', '0', '1', '0',"
+                       " '00', '00', 'ISS de outra entidade')");
         int id = 9511;
-        for (const auto& [fonte, perc] :
-             std::vector<std::pair<std::string, std::string>>{
+        for (const auto& [fonte, perc] : std::vector<std::pair<std::string, std::string>>{
                  {"500", "33.33"}, {"501", "33.33"}, {"502", "33.34"}})
-            db->ExecuteSql("INSERT INTO TBO_RECEITA_FONTE (ID, REO_CODREDUZIDO, ENT_CODIGO,"
-                           " EXE_ANO, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE,"
-                           " PERC_FONTE, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO) VALUES (" +
-                           std::to_string(id++) + ", 51, 1, 2024, 1, '" + fonte + "', 0, " +
-                           perc + ", 1, " + fonte + ", '0000000')");
-        db->ExecuteSql("INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN)"
-                       " VALUES (951, 'Banco Cooperativo', '756')");
-        db->ExecuteSql("INSERT INTO CON_AGENCIA (AGE_CODIGO, AGE_AGENCIA, BAN_CODIGO)"
-                       " VALUES (952, '3021-7', 951)");
-        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
-                       " COC_CONTA, BAN_CODIGO, AGE_CODIGO) VALUES (55, 1, 'Arrecadação',"
-                       " '88123-4', 951, 952)");
+            db->ExecuteSql(
+                "INSERT INTO TBO_RECEITA_FONTE (ID, REO_CODREDUZIDO, ENT_CODIGO,"
+                " EXE_ANO, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE,"
+                " PERC_FONTE, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO) VALUES (" +
+                std::to_string(id++) + ", 51, 1, 2024, 1, '" + fonte + "', 0, " + perc + ", 1, " +
+                fonte + ", '0000000')");
+        db->ExecuteSql(
+            "INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN)"
+            " VALUES (951, 'Banco Cooperativo', '756')");
+        db->ExecuteSql(
+            "INSERT INTO CON_AGENCIA (AGE_CODIGO, AGE_AGENCIA, BAN_CODIGO)"
+            " VALUES (952, '3021-7', 951)");
+        db->ExecuteSql(
+            "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+            " COC_CONTA, BAN_CODIGO, AGE_CODIGO) VALUES (55, 1, 'Arrecadação',"
+            " '88123-4', 951, 952)");
         // The prints read the entity's settings.
         db->ExecuteSql(
             "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)");
     }
     void SetUp() override {
-        for (const char* table :
-             {"CON_LANC_RECEITA", "CON_CC_LANCAMENTOS", "CON_NCLISTA_GERACAO",
-              "CON_NCGERACAO_LIVROS", "VALIDA_CONTRAPARTIDA_REC_DADOS", "IPC_ITEM",
-              "IPC_ITEM_DETALHE", "IPC_LOTE_ITEM_RECEITA"})
+        for (const char* table : {"CON_LANC_RECEITA", "CON_CC_LANCAMENTOS", "CON_NCLISTA_GERACAO",
+                                  "CON_NCGERACAO_LIVROS", "VALIDA_CONTRAPARTIDA_REC_DADOS",
+                                  "IPC_ITEM", "IPC_ITEM_DETALHE", "IPC_LOTE_ITEM_RECEITA"})
             Session->Database()->ExecuteSql(std::string("DELETE FROM ") + table);
         // March was generated: its postings are queued.
         Session->Database()->ExecuteSql(
@@ -82,15 +88,14 @@ protected:
                      {"recValor", AValue},
                      {"recHistorico", "Arrecadação de ISS"},
                      {"recTipo", "N"},
-                     {"receitaFinanceiro",
-                      TJson::array({{{"cocCodigo", 55},
-                                     {"cclValor", AValue},
-                                     {"fonteIduso", 1},
-                                     {"fonteRecursos", 500},
-                                     {"desdobramentoFonte", 0},
-                                     {"drgrpCodigo", 1},
-                                     {"drespCodigo", 500},
-                                     {"destrecCodigo", "0000000"}}})}};
+                     {"receitaFinanceiro", TJson::array({{{"cocCodigo", 55},
+                                                          {"cclValor", AValue},
+                                                          {"fonteIduso", 1},
+                                                          {"fonteRecursos", 500},
+                                                          {"desdobramentoFonte", 0},
+                                                          {"drgrpCodigo", 1},
+                                                          {"drespCodigo", 500},
+                                                          {"destrecCodigo", "0000000"}}})}};
     }
     static httplib::Headers Context() { return {{"exercicio", "2024"}, {"competencia", "3"}}; }
     static TAnswer Send(const std::string& AMethod, const TJson& ABody) {
@@ -144,7 +149,8 @@ TEST_F(ConLancReceitaTest, InsertNumbersWritesBankRowsAndQueuesInOneGo) {
                    " || C.CCL_CHEQUE_TICADO || '|' || C.DOC_CODIGO || '|' || C.CCL_TICAGEM_DATA"
                    " || '|' || IIF(C.ID_LVRDIARIO = L.ID_LVRDIARIO AND C.LVR_LANC_RAZAO ="
                    " L.LVR_RAZAO_FINANCEIRO, 'ligado', 'solto') FROM CON_CC_LANCAMENTOS C,"
-                   " CON_LANC_RECEITA L WHERE L.ID = " + id),
+                   " CON_LANC_RECEITA L WHERE L.ID = " +
+                   id),
               "CD|150.00|Receb. Receita 1.1.1.2.5.0.1.0.00.00 - Lanc. nº 1|1|3|2024-03-10|ligado");
     EXPECT_EQ(Text("SELECT ID_TABELA || '|' || FILTRO || '|' || MES FROM CON_NCLISTA_GERACAO"),
               "8| and a.rec_nlanc = 1|3");
@@ -182,7 +188,8 @@ TEST_F(ConLancReceitaTest, InsertNumbersWritesBankRowsAndQueuesInOneGo) {
     const std::string lvr = entries[0]["lvrRazaoFinanceiro"].dump();
     Session->Database()->ExecuteSql(
         "INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO, COD_CONTA,"
-        " DESCRICAO, VALOR_LANCAMENTO) VALUES (" + lvr + ", 2024, 1, 55, 'Arrecadação', 150)");
+        " DESCRICAO, VALOR_LANCAMENTO) VALUES (" +
+        lvr + ", 2024, 1, 55, 'Arrecadação', 150)");
     const TAnswer detail = Get(kRoot + "detalhe/?recNlanc=1");
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
     const auto& rec = detail.Body["data"]["dadosFinanceirosRec"];
@@ -192,6 +199,21 @@ TEST_F(ConLancReceitaTest, InsertNumbersWritesBankRowsAndQueuesInOneGo) {
     const TAnswer none = Get(kRoot + "detalhe/?recNlanc=77");
     EXPECT_EQ(none.Status, 400);
     EXPECT_EQ(none.Body["error"], "Lançamento de Receita não localizada") << none.Body.dump();
+}
+
+TEST_F(ConLancReceitaTest, DeductionDebitsAndShowsTheExpenseCounterpart) {
+    TJson body = Body(-20);
+    body["idReceita"] = 9502;
+    body["reoCodigo"] = 52;
+    body["receitaFinanceiro"][0]["cclValor"] = 20;  // the bank rows are compared unsigned
+    const TAnswer saved = Send("POST", body);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(Text("SELECT CCL_OPERACAO || '|' || CCL_VALOR FROM CON_CC_LANCAMENTOS"), "DB|20.00");
+    const TAnswer detail = Get(kRoot + "detalhe/?recNlanc=1");
+    ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
+    EXPECT_EQ(detail.Body["data"]["rubrica"], "9.5.1.1.2.5.0.1.0.00.00");
+    EXPECT_TRUE(detail.Body["data"]["dadosFinanceiros"].is_array()) << detail.Body.dump();
+    EXPECT_TRUE(detail.Body["data"]["dadosFinanceirosRec"].empty()) << detail.Body.dump();
 }
 
 TEST_F(ConLancReceitaTest, SplitBySourceGivesTheRemainderToTheLastSource) {
@@ -249,22 +271,26 @@ TEST_F(ConLancReceitaTest, EveryRefusedRuleIsAnsweredWithItsPath) {
          "O Campo Código da Receita não pode ficar em branco."},
         {"9 date", [](TJson& b) { b["recData"] = "  /  /    "; }, "recData",
          "O Campo Data da Receita não pode ficar em branco."},
-        {"10 value", [](TJson& b) {
+        {"10 value",
+         [](TJson& b) {
              b["recValor"] = 0;
              b["receitaFinanceiro"][0]["cclValor"] = 0;
          },
          "recValor", "O valor da receita não foi informado."},
-        {"11 negative", [](TJson& b) {
+        {"11 negative",
+         [](TJson& b) {
              b["recValor"] = -10;
              b["receitaFinanceiro"][0]["cclValor"] = 10;
          },
          "rubrica", "O valor da receita não pode ser negativo para essa Rubrica."},
-        {"12 deduction", [](TJson& b) {
+        {"12 deduction",
+         [](TJson& b) {
              b["idReceita"] = 9502;
              b["reoCodigo"] = 52;
          },
          "rubrica", "O valor da receita de dedução deve ser negativo para essa Rubrica."},
-        {"13 agreement", [](TJson& b) {
+        {"13 agreement",
+         [](TJson& b) {
              b["procNum"] = "12";
              b["procAno"] = 2024;
          },
@@ -305,12 +331,15 @@ TEST_F(ConLancReceitaTest, EveryRefusedRuleIsAnsweredWithItsPath) {
 
 TEST_F(ConLancReceitaTest, PensionFundEntityAsksForTheOriginOfTheResource) {
     auto db = Session->Database();
-    db->ExecuteSql("UPDATE OR INSERT INTO TI_TIPO_UNIDADE_ORCAMENTARIA (CODIGO, DESCRICAO,"
-                   " ABREVIACAO) VALUES (95, 'Regime Próprio', 'RPPS')");
-    db->ExecuteSql("UPDATE OR INSERT INTO TI_APLIC_POR_TIPO_RECURSO (CODIGO, DESCRICAO)"
-                   " VALUES (1, 'Contribuição patronal')");
-    db->ExecuteSql("UPDATE OR INSERT INTO TI_APLIC_TIPO_ENTIDADE (TENT_CODIGO, TENT_DESCRICAO)"
-                   " VALUES (2, 'Prefeitura')");
+    db->ExecuteSql(
+        "UPDATE OR INSERT INTO TI_TIPO_UNIDADE_ORCAMENTARIA (CODIGO, DESCRICAO,"
+        " ABREVIACAO) VALUES (95, 'Regime Próprio', 'RPPS')");
+    db->ExecuteSql(
+        "UPDATE OR INSERT INTO TI_APLIC_POR_TIPO_RECURSO (CODIGO, DESCRICAO)"
+        " VALUES (1, 'Contribuição patronal')");
+    db->ExecuteSql(
+        "UPDATE OR INSERT INTO TI_APLIC_TIPO_ENTIDADE (TENT_CODIGO, TENT_DESCRICAO)"
+        " VALUES (2, 'Prefeitura')");
     const std::string before = Text("SELECT TIPO_UNIDADEG FROM CON_ENTIDADE WHERE ENT_CODIGO = 1");
     db->ExecuteSql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = 95 WHERE ENT_CODIGO = 1");
     const TAnswer refused = Send("POST", Body(150));
@@ -326,12 +355,14 @@ TEST_F(ConLancReceitaTest, PensionFundEntityAsksForTheOriginOfTheResource) {
     EXPECT_EQ(refused.Status, 400);
     EXPECT_EQ(Pairs(refused),
               (std::vector<std::pair<std::string, std::string>>{
-                  {"recPrevOrigRecurso", "Quando a Entidade for do tipo RPPS. O campo Entidade da "
-                                         "Origem do Recurso é obrigatório."},
+                  {"recPrevOrigRecurso",
+                   "Quando a Entidade for do tipo RPPS. O campo Entidade da "
+                   "Origem do Recurso é obrigatório."},
                   {"recPrevUg",
                    "Quando a Entidade for do tipo RPPS.  O campo Tipo do Recurso é obrigatório."},
-                  {"recPrevTipoUg", "Quando a Entidade for do tipo RPPS. O campo Tipo da Entidade "
-                                    "da Origem do Recurso é obrigatório."}}))
+                  {"recPrevTipoUg",
+                   "Quando a Entidade for do tipo RPPS. O campo Tipo da Entidade "
+                   "da Origem do Recurso é obrigatório."}}))
         << refused.Body.dump();
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
@@ -345,15 +376,18 @@ TEST_F(ConLancReceitaTest, DeleteChecksItsEntryAndTakesItsBankRows) {
     const int id = saved.Body["data"]["id"];
     auto db = Session->Database();
     // Entries of February, of a lot, and of entity 2 (same month and exercise).
-    db->ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, EXE_ANO, ENT_CODIGO,"
-                   " ID_RECEITA, REC_DATA, REC_VALOR) VALUES (95901, 90, 2024, 1, 9501,"
-                   " '2024-02-10', 5)");
-    db->ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, EXE_ANO, ENT_CODIGO,"
-                   " ID_RECEITA, REC_DATA, REC_VALOR, CDLOTE) VALUES (95902, 91, 2024, 1, 9501,"
-                   " '2024-03-10', 5, 12)");
-    db->ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, EXE_ANO, ENT_CODIGO,"
-                   " ID_RECEITA, REC_DATA, REC_VALOR) VALUES (95903, 1, 2024, 2, 9504,"
-                   " '2024-03-10', 5)");
+    db->ExecuteSql(
+        "INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, EXE_ANO, ENT_CODIGO,"
+        " ID_RECEITA, REC_DATA, REC_VALOR) VALUES (95901, 90, 2024, 1, 9501,"
+        " '2024-02-10', 5)");
+    db->ExecuteSql(
+        "INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, EXE_ANO, ENT_CODIGO,"
+        " ID_RECEITA, REC_DATA, REC_VALOR, CDLOTE) VALUES (95902, 91, 2024, 1, 9501,"
+        " '2024-03-10', 5, 12)");
+    db->ExecuteSql(
+        "INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, EXE_ANO, ENT_CODIGO,"
+        " ID_RECEITA, REC_DATA, REC_VALOR) VALUES (95903, 1, 2024, 2, 9504,"
+        " '2024-03-10', 5)");
     struct TCase {
         int Id;
         std::vector<std::string> Paths;
@@ -373,39 +407,46 @@ TEST_F(ConLancReceitaTest, DeleteChecksItsEntryAndTakesItsBankRows) {
     const TAnswer deleted = Delete(id);
     ASSERT_EQ(deleted.Status, 200) << deleted.Body.dump();
     EXPECT_EQ(deleted.Body["data"], "Lançamento de Receita excluído.");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_RECEITA WHERE ID = " + std::to_string(id)),
-              "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_RECEITA WHERE ID = " + std::to_string(id)), "0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS"), "0");
 }
 
 TEST_F(ConLancReceitaTest, CounterpartAndTaxLotRoutes) {
     auto db = Session->Database();
-    db->ExecuteSql("INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO,"
-                   " ANULACAO, COD_CONTA, DESCRICAO, VALOR_LANCAMENTO) VALUES"
-                   " (4411, 2024, 1, NULL, 55, 'Arrecadação', 80)");
-    db->ExecuteSql("INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO,"
-                   " ANULACAO, COD_CONTA, DESCRICAO, VALOR_LANCAMENTO) VALUES"
-                   " (4411, 2024, 1, 'S', 55, 'Estorno', 20)");
+    db->ExecuteSql(
+        "INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO,"
+        " ANULACAO, COD_CONTA, DESCRICAO, VALOR_LANCAMENTO) VALUES"
+        " (4411, 2024, 1, NULL, 55, 'Arrecadação', 80)");
+    db->ExecuteSql(
+        "INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO,"
+        " ANULACAO, COD_CONTA, DESCRICAO, VALOR_LANCAMENTO) VALUES"
+        " (4411, 2024, 1, 'S', 55, 'Estorno', 20)");
     // Entry 7 of lot 12: item 1 with two detail rows (IPTU 2023 and 2024), item 2 without
     // (IPTU 2024 again) and item 3 of a tax code outside the table.
-    db->ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, EXE_ANO, ENT_CODIGO,"
-                   " ID_RECEITA, REO_CODIGO, REC_DATA, REC_VALOR, CDLOTE) VALUES (95911, 7, 2024,"
-                   " 1, 9501, 51, '2024-03-10', 175, 12)");
+    db->ExecuteSql(
+        "INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, EXE_ANO, ENT_CODIGO,"
+        " ID_RECEITA, REO_CODIGO, REC_DATA, REC_VALOR, CDLOTE) VALUES (95911, 7, 2024,"
+        " 1, 9501, 51, '2024-03-10', 175, 12)");
     for (int item : {1, 2, 3}) {
         const std::string i = std::to_string(item);
-        db->ExecuteSql("INSERT INTO IPC_ITEM (ID, CDLOTE, IDSISTEMA, ANO, TPLOTE, CDITEM,"
-                       " CIPIMPOSTO, ANOIMPOSTO, VALORPARCELA, CDCONTACORRENTE) VALUES (9592" + i +
-                       ", 12, 4, 2024, 3, " + i + ", " + (item == 3 ? "42" : "1") +
-                       ", 2024, " + (item == 1 ? "999" : "25") + ", 55)");
-        db->ExecuteSql("INSERT INTO IPC_LOTE_ITEM_RECEITA (ID, CDLOTE, CDITEM, REC_NLANC,"
-                       " EXE_ANO, ENT_CODIGO) VALUES (9593" + i + ", 12, " + i + ", 7, 2024, 1)");
+        db->ExecuteSql(
+            "INSERT INTO IPC_ITEM (ID, CDLOTE, IDSISTEMA, ANO, TPLOTE, CDITEM,"
+            " CIPIMPOSTO, ANOIMPOSTO, VALORPARCELA, CDCONTACORRENTE) VALUES (9592" +
+            i + ", 12, 4, 2024, 3, " + i + ", " + (item == 3 ? "42" : "1") + ", 2024, " +
+            (item == 1 ? "999" : "25") + ", 55)");
+        db->ExecuteSql(
+            "INSERT INTO IPC_LOTE_ITEM_RECEITA (ID, CDLOTE, CDITEM, REC_NLANC,"
+            " EXE_ANO, ENT_CODIGO) VALUES (9593" +
+            i + ", 12, " + i + ", 7, 2024, 1)");
     }
-    db->ExecuteSql("INSERT INTO IPC_ITEM_DETALHE (ID, CDLOTE, CDITEM, ANO, CIPIMPOSTODETALHE,"
-                   " ANOIMPOSTODETALHE, VALORPARCELADETALHE) VALUES (95941, 12, 1, 2024, 1, 2023,"
-                   " 100)");
-    db->ExecuteSql("INSERT INTO IPC_ITEM_DETALHE (ID, CDLOTE, CDITEM, ANO, CIPIMPOSTODETALHE,"
-                   " ANOIMPOSTODETALHE, VALORPARCELADETALHE) VALUES (95942, 12, 1, 2024, 1, 2024,"
-                   " 50)");
+    db->ExecuteSql(
+        "INSERT INTO IPC_ITEM_DETALHE (ID, CDLOTE, CDITEM, ANO, CIPIMPOSTODETALHE,"
+        " ANOIMPOSTODETALHE, VALORPARCELADETALHE) VALUES (95941, 12, 1, 2024, 1, 2023,"
+        " 100)");
+    db->ExecuteSql(
+        "INSERT INTO IPC_ITEM_DETALHE (ID, CDLOTE, CDITEM, ANO, CIPIMPOSTODETALHE,"
+        " ANOIMPOSTODETALHE, VALORPARCELADETALHE) VALUES (95942, 12, 1, 2024, 1, 2024,"
+        " 50)");
 
     const std::string valida = "/api/v1/torvane/contabil/validareceita/";
     struct TCase {
@@ -417,8 +458,7 @@ TEST_F(ConLancReceitaTest, CounterpartAndTaxLotRoutes) {
         std::string text;
         const auto& data = AAnswer.Body["data"];
         if (data.is_object() && data.contains(AMember))
-            for (const auto& row : data[AMember])
-                text += (text.empty() ? "" : " ") + row.dump();
+            for (const auto& row : data[AMember]) text += (text.empty() ? "" : " ") + row.dump();
         return text;
     };
     const TAnswer posting = Get(valida + "4411/2024/1/N");
@@ -443,11 +483,9 @@ TEST_F(ConLancReceitaTest, CounterpartAndTaxLotRoutes) {
     ASSERT_EQ(items.Status, 200) << items.Body.dump();
     std::vector<std::string> sums;
     for (const auto& row : items.Body["data"]["itemLoteReceitas"])
-        sums.push_back(row["anoimposto"].dump() + ":" +
-                       row.value("imposto", "") +
-                       ":" + row["valorparcela"].dump());
-    EXPECT_EQ(sums, (std::vector<std::string>{"2023:IPTU:100.0", "2024::25.0",
-                                              "2024:IPTU:75.0"}))
+        sums.push_back(row["anoimposto"].dump() + ":" + row.value("imposto", "") + ":" +
+                       row["valorparcela"].dump());
+    EXPECT_EQ(sums, (std::vector<std::string>{"2023:IPTU:100.0", "2024::25.0", "2024:IPTU:75.0"}))
         << items.Body.dump();
     EXPECT_EQ(rows(Get(lote + "8"), "itemLoteReceitas"), "");
     const TAnswer noNumber = Get(lote + "x");
@@ -464,19 +502,23 @@ TEST_F(ConLancReceitaTest, CollectionDocumentIsPrinted) {
     auto db = Session->Database();
     for (const char* table : {"CON_RELAT_ASSIN", "CON_ASSINATURAS_PERIODO"})
         db->ExecuteSql(std::string("DELETE FROM ") + table);
-    db->ExecuteSql("UPDATE OR INSERT INTO CON_ASSINATURAS (CODIGO, NOME, CARGO) VALUES"
-                   " (9561, 'Tesoureira Helena', 'Tesoureira')");
-    db->ExecuteSql("INSERT INTO CON_RELAT_ASSIN (ID, COD_RELATORIO, COD_ASSIN, SISTEMA)"
-                   " VALUES (9562, 42, 9561, 'C')");
-    db->ExecuteSql("INSERT INTO CON_ASSINATURAS_PERIODO (ID, CODIGO_ASSINATURA, ENT_CODIGO,"
-                   " ORG_ORGAO, ORG_UNIDADE, DATA_INICIAL, DATA_FINAL) VALUES (9563, 9561, 1,"
-                   " '00', '000', '2024-01-01', '2024-12-31')");
+    db->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_ASSINATURAS (CODIGO, NOME, CARGO) VALUES"
+        " (9561, 'Tesoureira Helena', 'Tesoureira')");
+    db->ExecuteSql(
+        "INSERT INTO CON_RELAT_ASSIN (ID, COD_RELATORIO, COD_ASSIN, SISTEMA)"
+        " VALUES (9562, 42, 9561, 'C')");
+    db->ExecuteSql(
+        "INSERT INTO CON_ASSINATURAS_PERIODO (ID, CODIGO_ASSINATURA, ENT_CODIGO,"
+        " ORG_ORGAO, ORG_UNIDADE, DATA_INICIAL, DATA_FINAL) VALUES (9563, 9561, 1,"
+        " '00', '000', '2024-01-01', '2024-12-31')");
     const TAnswer saved = Send("POST", Body(1234.5));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const std::string lvr = saved.Body["data"]["lvrRazaoFinanceiro"].dump();
     db->ExecuteSql(
         "INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO, COD_CONTA,"
-        " DESCRICAO, VALOR_LANCAMENTO) VALUES (" + lvr + ", 2024, 1, 55, 'Arrecadação', 1234.5)");
+        " DESCRICAO, VALOR_LANCAMENTO) VALUES (" +
+        lvr + ", 2024, 1, 55, 'Arrecadação', 1234.5)");
 
     const TPrinted printed = Print({{"tagRelatorio", 42},
                                     {"titleRelatorio", "DAM"},
