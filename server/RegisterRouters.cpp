@@ -528,7 +528,9 @@ void TRegisterRouters::BindEntryPoints() {
     });
     // The payments' withholdings, bank balances and rows and e-Sfinge export.
     TPaymentLaterCalls::SalvaReceita.Bind(TConlancReceitaController::doSave);
-    TPaymentLaterCalls::SalvaReceitaExtra.Bind(TConLancMovExtraReceitaController::doSave);
+    TPaymentLaterCalls::SalvaReceitaExtra.Bind(
+        static_cast<TReturnError (*)(TRequestContent&, TJson&, IConnection&)>(
+            TConLancMovExtraReceitaController::doSave));
     TPaymentLaterCalls::SaldoContaFonte.Bind([](TRequestRef Req, IConnection& AConnection) {
         return TConContaCorrenteFonteDAO(AConnection).getSaldoFinal(Req);
     });
