@@ -65,13 +65,15 @@ struct TNotDeleted : std::runtime_error {
     TNotDeleted() : std::runtime_error(kNotFound) {}
 };
 
-// What a change may not take from the body: the protocol and the payment order of the stored
-// receipt of the same number in the request's entity and exercise.
+// What a change may not take from the body: the protocol, the payment order and the annulment
+// (which only the annulment routes write) of the stored receipt of the same number in the
+// request's entity and exercise.
 void KeepStored(TConLancMovExtraReceitasDetalhe& m, IConnection& AConnection) {
     if (m.Fmov_nlanc == kNullInt || m.Fmov_nlanc <= 0)
         return;
     auto rows = AConnection.GetDataSet(
-        "SELECT PROTOCOLO, OP_NUMERO FROM CON_LANC_MOV_EXTRA_RECEITA WHERE MOV_NLANC = :NLANC"
+        "SELECT PROTOCOLO, OP_NUMERO, DATA_ANULACAO, MES_ANULACAO, ANU_MOTIVO,"
+        " MOV_VALOR_ANULADO FROM CON_LANC_MOV_EXTRA_RECEITA WHERE MOV_NLANC = :NLANC"
         " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
         false);
     rows->addParameter("NLANC", m.Fmov_nlanc)
@@ -85,6 +87,14 @@ void KeepStored(TConLancMovExtraReceitasDetalhe& m, IConnection& AConnection) {
     const TFieldValue protocolo = row.ValueByName("PROTOCOLO");
     m.Fprotocolo = protocolo.IsNull() ? std::string() : protocolo.AsString();
     m.Fop_numero = TEmpRecords::IntOf(row.ValueByName("OP_NUMERO"));
+    const TFieldValue annulled = row.ValueByName("DATA_ANULACAO");
+    m.Fdata_anulacao =
+        annulled.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", annulled.AsDateTime());
+    m.Fmes_anulacao = TEmpRecords::IntOf(row.ValueByName("MES_ANULACAO"));
+    const TFieldValue motivo = row.ValueByName("ANU_MOTIVO");
+    m.Fanu_motivo = motivo.IsNull() ? std::string() : motivo.AsString();
+    const TFieldValue value = row.ValueByName("MOV_VALOR_ANULADO");
+    m.Fmov_valor_anulado = value.IsNull() ? 0 : value.AsFloat();
 }
 
 // The receipt and its bank rows on the caller's transaction. A change keeps the stored bank

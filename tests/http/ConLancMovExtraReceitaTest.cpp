@@ -399,6 +399,17 @@ TEST_F(ConLancMovExtraReceitaTest, AnnulmentWritesTheStoredReceiptReplacesSource
               "1");
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 29"), "1");
 
+    // A change of the receipt from its own screen keeps its annulment.
+    TJson change = Body(100);
+    change["movNlanc"] = 1;
+    change["movHistorico"] = "Histórico corrigido";
+    change["dataAnulacao"] = "";
+    change["movValorAnulado"] = 0;
+    ASSERT_EQ(Put(kRoot, change).Status, 200);
+    EXPECT_EQ(Text("SELECT MOV_HISTORICO || '|' || MOV_VALOR_ANULADO || '|' || DATA_ANULACAO ||"
+                   " '|' || ANU_MOTIVO FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID = " + ids),
+              "Histórico corrigido|60.00|2024-03-20|Recolhido a maior");
+
     // An id no stored receipt has is refused, and no half row appears.
     const TAnswer unknown = Post(kAnul, Annulment(999999, 10));
     EXPECT_EQ(unknown.Status, 400);
