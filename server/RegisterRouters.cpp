@@ -530,11 +530,14 @@ void TRegisterRouters::BindEntryPoints() {
         TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(Req);
     });
     // The payments' withholdings, bank balances and rows and e-Sfinge export.
-    // The revenue entries' saver in its withholding mode (the screen's save is the other doSave).
+    // The withholding-mode savers of revenue entries and extra-budget receipts (each screen's
+    // own save is the other doSave).
     TPaymentLaterCalls::SalvaReceita.Bind(
         static_cast<TReturnError (*)(TRequestContent&, TJson&, IConnection&)>(
             TConlancReceitaController::doSave));
-    TPaymentLaterCalls::SalvaReceitaExtra.Bind(TConLancMovExtraReceitaController::doSave);
+    TPaymentLaterCalls::SalvaReceitaExtra.Bind(
+        static_cast<TReturnError (*)(TRequestContent&, TJson&, IConnection&)>(
+            TConLancMovExtraReceitaController::doSave));
     TPaymentLaterCalls::SaldoContaFonte.Bind([](TRequestRef Req, IConnection& AConnection) {
         return TConContaCorrenteFonteDAO(AConnection).getSaldoFinal(Req);
     });

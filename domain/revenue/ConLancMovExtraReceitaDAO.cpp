@@ -193,9 +193,16 @@ TReturnError TConLancMovExtraReceitaDAO::ValidaExclusao(TRequestRef Req, int Aid
     TReturnError result = TReturnError::New();
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        auto stored =
-            FConnection.GetDataSet("SELECT * FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID = :ID", false);
-        stored->addParameter("ID", Aid).open();
+        // A receipt of another entity or exercise is none: it has no date, so the checks of
+        // the exercise and month refuse it.
+        auto stored = FConnection.GetDataSet(
+            "SELECT * FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID = :ID AND ENT_CODIGO = :CTX_ENT"
+            " AND EXE_ANO = :CTX_EXE",
+            false);
+        stored->addParameter("ID", Aid)
+            .addParameter("CTX_ENT", dados.entidade)
+            .addParameter("CTX_EXE", dados.exercicio)
+            .open();
         TClientDataSet& row = stored->DataSet();
         const bool found = !row.IsEmpty();
         if (found)
@@ -326,4 +333,234 @@ bool TConLancMovExtraReceitaDAO::DeleteRecordByRetencao(int Aliq_numero, int Aem
                                         " AND") +
                                 kOfLiquidation,
                             {}, Aliq_numero, Aemp_numero, AEntcodigo, AExe_ano, Aemp_ano);
+}
+
+std::shared_ptr<TConLancMovExtraReceita> TConLancMovExtraReceitaDAO::getConLancMovExtraReceitaById(
+    TRequestRef Req, int Aid) {
+    using namespace ConLancMovExtraReceitaDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("MOV_EXE", dados.exercicio);
+    scope.Set("MOV_ENT", dados.entidade);
+    scope.Set("MOV_ID", Aid);
+    const std::string inner = std::string(kBaseQuery) + " AND L.ID = :MOV_ID";
+    try {
+        auto list = TEmpRecords::List<TConLancMovExtraReceita>(
+            TRequestRef(), FConnection, inner, kConLancMovExtraReceitasMember, std::move(scope));
+        return list && !list->Items.empty() ? list->Items.front() : nullptr;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+std::vector<TJson> TConLancMovExtraReceitaDAO::getPagamentoVinculado(int Amov_nlanc, int AExe_ano,
+                                                                    int AEntcodigo) {
+    std::vector<TJson> links;
+    try {
+        auto rows = FConnection.GetDataSet(
+            "SELECT V.MOV_NLANC_EXT, V.EXE_ANO_EXT, V.ENT_CODIGO_EXT, V.MOV_NLANC_REC,"
+            " V.EXE_ANO_REC, V.ENT_CODIGO_REC, V.PLN_CODIGO, V.TCE_CODIGO, V.MOV_VALOR,"
+            " V.MOV_VALOR_ANULADO FROM CON_LANC_MOV_EXTRA_VINC V"
+            " WHERE V.MOV_NLANC_REC = :NLANC AND V.EXE_ANO_REC = :EXE AND V.ENT_CODIGO_REC = :ENT"
+            " ORDER BY V.EXE_ANO_EXT, V.MOV_NLANC_EXT",
+            false);
+        rows->addParameter("NLANC", Amov_nlanc)
+            .addParameter("EXE", AExe_ano)
+            .addParameter("ENT", AEntcodigo)
+            .open();
+        const auto integer = [](const TFieldValue& AValue) {
+            return AValue.IsNull() ? TJson(nullptr) : TJson(AValue.AsInteger());
+        };
+        const auto amount = [](const TFieldValue& AValue) {
+            return AValue.IsNull() ? 0.0 : AValue.AsFloat();
+        };
+        for (TClientDataSet& r = rows->DataSet(); !r.Eof(); r.Next())
+            links.push_back(TJson{{"movNlancExt", integer(r.ValueByName("MOV_NLANC_EXT"))},
+                                  {"exeAnoExt", integer(r.ValueByName("EXE_ANO_EXT"))},
+                                  {"entCodigoExt", integer(r.ValueByName("ENT_CODIGO_EXT"))},
+                                  {"movNlancRec", integer(r.ValueByName("MOV_NLANC_REC"))},
+                                  {"exeAnoRec", integer(r.ValueByName("EXE_ANO_REC"))},
+                                  {"entCodigoRec", integer(r.ValueByName("ENT_CODIGO_REC"))},
+                                  {"plnCodigo", integer(r.ValueByName("PLN_CODIGO"))},
+                                  {"tceCodigo", integer(r.ValueByName("TCE_CODIGO"))},
+                                  {"movValor", amount(r.ValueByName("MOV_VALOR"))},
+                                  {"movValorAnulado", amount(r.ValueByName("MOV_VALOR_ANULADO"))}});
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return links;
+}
+
+bool TConLancMovExtraReceitaDAO::DeleteFinanceiroById(int Aid, const std::vector<int>& AKeep) {
+    std::string sql =
+        "DELETE FROM CON_CC_LANCAMENTOS CC WHERE EXISTS (SELECT 1 FROM CON_LANC_MOV_EXTRA_RECEITA M"
+        " WHERE M.ID = ? AND M.ID_LVRDIARIO = CC.ID_LVRDIARIO AND M.EXE_ANO = CC.EXE_ANO"
+        " AND M.ENT_CODIGO = CC.ENT_CODIGO)";
+    std::vector<TFieldValue> values{TFieldValue(Aid)};
+    for (const int keep : AKeep) {
+        sql += " AND CC.ID <> ?";
+        values.emplace_back(keep);
+    }
+    try {
+        return FConnection.ExecuteSql(sql, values) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+TConLancMovExtraReceita& TConLancMovExtraReceitaDAO::AppendEditRecordAnul(
+    TConLancMovExtraReceita& AConLancMovExtraReceita, TTipoAcaoGravar, TRequestRef Req) {
+    using namespace ConLancMovExtraReceitaDAODetail;
+    TConLancMovExtraReceita& m = AConLancMovExtraReceita;
+    const TKvDadosCompetencia dados = Context(Req);
+    const std::string date = TAscii::Trim(m.Fdata_anulacao);
+    // The date first: one that is none fails before anything is written.
+    const TFieldValue dateValue =
+        date.empty() ? TFieldValue() : TFieldValue(StrToDateOnly(date));
+    const std::string motivo = TAscii::Trim(m.Fanu_motivo);
+    const auto orNull = [](int AValue) {
+        return AValue == kNullInt || AValue <= 0 ? TFieldValue() : TFieldValue(AValue);
+    };
+    try {
+        auto stored = FConnection.GetDataSet(
+            "UPDATE CON_LANC_MOV_EXTRA_RECEITA SET MES_ANULACAO = :MES, DATA_ANULACAO = :DATA,"
+            " ANU_MOTIVO = :MOTIVO, MOV_VALOR_ANULADO = :VALOR, CDEVENTOCONTABIL_ANU = :EVENTO,"
+            " USUARIO = :USUARIO, DATAMOD = CURRENT_DATE"
+            " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+            " RETURNING ID, ID_LVRDIARIO, ID_LVRDIARIO_ANUL, LVR_RAZAO_FINANCEIRO,"
+            " LVR_RAZAO_FIN_ANU, MOV_NLANC",
+            false);
+        stored->addParameter("MES", orNull(m.Fmes_anulacao))
+            .addParameter("DATA", dateValue)
+            .addParameter("MOTIVO", TFieldValue::TextOrNull(motivo))
+            .addParameter("VALOR", m.Fmov_valor_anulado)
+            .addParameter("EVENTO", orNull(m.Fcdeventocontabil_anu))
+            .addParameter("USUARIO", orNull(dados.idusuario))
+            .addParameter("ID", m.Fid)
+            .addParameter("ENT", dados.entidade)
+            .addParameter("EXE", dados.exercicio)
+            .open();
+        TClientDataSet& row = stored->DataSet();
+        if (row.IsEmpty())
+            throw std::runtime_error("Lançamento de Receita não localizada");
+        row.First();
+        m.Fid = TEmpRecords::IntOf(row.ValueByName("ID"));
+        m.Fid_lvrdiario = TEmpRecords::IntOf(row.ValueByName("ID_LVRDIARIO"));
+        m.Fid_lvrdiario_anul = TEmpRecords::IntOf(row.ValueByName("ID_LVRDIARIO_ANUL"));
+        m.Flvr_razao_financeiro = TEmpRecords::IntOf(row.ValueByName("LVR_RAZAO_FINANCEIRO"));
+        m.Flvr_razao_fin_anu = TEmpRecords::IntOf(row.ValueByName("LVR_RAZAO_FIN_ANU"));
+        m.Fmov_nlanc = TEmpRecords::IntOf(row.ValueByName("MOV_NLANC"));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return m;
+}
+
+bool TConLancMovExtraReceitaDAO::DeleteRecordAnulById(int Aid) {
+    try {
+        return FConnection.ExecuteSql(
+                   "UPDATE CON_LANC_MOV_EXTRA_RECEITA SET DATA_ANULACAO = NULL, ANU_MOTIVO = NULL,"
+                   " CDEVENTOCONTABIL_ANU = NULL, ID_LVRDIARIO_ANUL = NULL,"
+                   " MOV_VALOR_ANULADO = 0.00 WHERE ID = ?",
+                   {Aid}) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+TReturnError TConLancMovExtraReceitaDAO::ValidaExclusaoAnulacao(TRequestRef Req, int Aid) {
+    using namespace ConLancMovExtraReceitaDAODetail;
+    TReturnError result = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        // Only a receipt of the request's entity and exercise is there to be found.
+        auto stored = FConnection.GetDataSet(
+            "SELECT MOV_NLANC, ENT_INTERFERENCIA, DATA_ANULACAO, PROTOCOLO_ANU, MOV_TIPO,"
+            " OP_NUMERO FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID = :ID AND ENT_CODIGO = :ENT"
+            " AND EXE_ANO = :EXE",
+            false);
+        stored->addParameter("ID", Aid)
+            .addParameter("ENT", dados.entidade)
+            .addParameter("EXE", dados.exercicio)
+            .open();
+        TClientDataSet& row = stored->DataSet();
+        const bool found = !row.IsEmpty();
+        if (found)
+            row.First();
+        const auto value = [&](const char* AColumn) {
+            return found ? row.ValueByName(AColumn) : TFieldValue();
+        };
+        const auto number = [&](const char* AColumn) {
+            const int n = TEmpRecords::IntOf(value(AColumn));
+            return n == kNullInt ? 0 : n;
+        };
+        const auto text = [&](const char* AColumn) {
+            const TFieldValue v = value(AColumn);
+            return v.IsNull() ? std::string() : TAscii::Trim(v.AsString());
+        };
+        result.Clear();
+        if (dados.exercicio >= 2022) {
+            // The latest annulment of the row's kind among those of the latest annulment date
+            // of the entity and exercise is the only one that may go.
+            auto latest = FConnection.GetDataSet(
+                std::string("SELECT MAX(R.MOV_NLANC) AS MOV_NLANC FROM CON_LANC_MOV_EXTRA_RECEITA R"
+                            " WHERE R.EXE_ANO = :EXE AND R.ENT_CODIGO = :ENT"
+                            " AND R.DATA_ANULACAO IS NOT NULL AND ") +
+                    (number("ENT_INTERFERENCIA") > 0 ? "COALESCE(R.ENT_INTERFERENCIA, 0) > 0"
+                                                     : "COALESCE(R.ENT_INTERFERENCIA, 0) = 0") +
+                    " AND R.DATA_ANULACAO = (SELECT MAX(X.DATA_ANULACAO) FROM"
+                    " CON_LANC_MOV_EXTRA_RECEITA X WHERE X.EXE_ANO = :EXE2"
+                    " AND X.ENT_CODIGO = :ENT2)",
+                false);
+            latest->addParameter("EXE", dados.exercicio)
+                .addParameter("ENT", dados.entidade)
+                .addParameter("EXE2", dados.exercicio)
+                .addParameter("ENT2", dados.entidade)
+                .open();
+            TClientDataSet& last = latest->DataSet();
+            const int lastNumber =
+                last.IsEmpty() ? kNullInt
+                               : (last.First(), TEmpRecords::IntOf(last.ValueByName("MOV_NLANC")));
+            if (!found || lastNumber == kNullInt || lastNumber != number("MOV_NLANC"))
+                result.add(nullptr, "DELETE",
+                           "Esta anulação de receita não pode ser excluída, por não atender aos "
+                           "requisitos do SIAFIC.");
+        }
+        int year = 0, month = 0;
+        const TFieldValue date = value("DATA_ANULACAO");
+        if (!date.IsNull()) {
+            const auto parts = date.AsDateTime().Decode();
+            year = parts.Year;
+            month = parts.Month;
+        }
+        if (!text("PROTOCOLO_ANU").empty())
+            result.add(nullptr, "DELETE",
+                       "Esta Anulação de receita não pode ser excluída, pois a competência já foi "
+                       "protocolada.");
+        if (text("MOV_TIPO") == "C")
+            result.add(nullptr, "DELETE",
+                       "Esta anulação não pode ser excluída, pois está relacionada com uma "
+                       "anulação de Ordem de Pagamento");
+        if (number("OP_NUMERO") > 0)
+            result.add(nullptr, "DELETE",
+                       "Esta Anulação de receita não pode ser excluída, pois o lançamento está "
+                       "vinculado a uma retenção. Primeiro você deve excluir o Pagamento.");
+        if (year != dados.exercicio)
+            result.add(nullptr, "DELETE",
+                       "Você está tentando excluir uma Anulação de Receita com a data fora do "
+                       "exercício selecionado. Não é permitido excluir o lançamento de Anulação "
+                       "de uma Receita fora do exercício selecionado no momento.");
+        if (month != dados.competencia)
+            result.add(nullptr, "DELETE",
+                       std::string("Você está tentando excluir uma Anulação de Receita com a data "
+                                   "no mês de ") +
+                           MonthName(month) +
+                           " Não é permitido excluir o lançamento de Anulação de uma Receita fora "
+                           "do mês selecionado no momento.");
+        result.status = result.errorCount() == 0;
+    } catch (const std::exception& e) {
+        result.status = false;
+        result.add(nullptr, "undefined", e.what());
+    }
+    return result;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "domain/revenue/ConLancMovExtraReceita.hpp"
 #include "framework/Connection.hpp"
+#include "framework/Json.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
@@ -42,6 +44,34 @@ public:
     // the request, links to extra-budget payments, annulment); status false with one entry
     // (path "DELETE") per failed check.
     TReturnError ValidaExclusao(TRequestRef Req, int Aid);
+
+    // The receipt with that ID in the request's exercise and entity, of either kind, annulled
+    // or not; nullptr when there is none there.
+    std::shared_ptr<TConLancMovExtraReceita> getConLancMovExtraReceitaById(TRequestRef Req,
+                                                                          int Aid);
+    // The extra-budget payments that use the receipt of that number, exercise and entity (its
+    // links in CON_LANC_MOV_EXTRA_VINC), as JSON objects in the order of the payments.
+    std::vector<TJson> getPagamentoVinculado(int Amov_nlanc, int AExe_ano, int AEntcodigo);
+    // Deletes the bank rows (CON_CC_LANCAMENTOS) of the receipt with that ID: those of its
+    // journal link in its exercise and entity, except the rows whose ID AKeep names; true when
+    // one went.
+    bool DeleteFinanceiroById(int Aid, const std::vector<int>& AKeep = {});
+
+    // Writes the annulment columns (month, date, reason, value, event) into the stored receipt
+    // of the receipt's ID in the request's exercise and entity; never inserts. Sets id,
+    // idLvrdiario, idLvrdiarioAnul, lvrRazaoFinanceiro, lvrRazaoFinAnu and movNlanc from the
+    // row. Raises "Lançamento de Receita não localizada" when there is no such receipt, and for
+    // a date that is none.
+    TConLancMovExtraReceita& AppendEditRecordAnul(TConLancMovExtraReceita& AConLancMovExtraReceita,
+                                                  TTipoAcaoGravar ATipoAcaoGravar,
+                                                  TRequestRef Req);
+    // Clears the annulment of the receipt with that ID (date, reason, event and journal link
+    // null, value 0.00; month and type kept); true when a row changed.
+    bool DeleteRecordAnulById(int Aid);
+    // The checks before deleting the annulment of receipt Aid (from 2022 on only the latest
+    // annulment of its kind may go; protocol, retention, payment order, exercise and month of
+    // the annulment); status false with one entry (path "DELETE") per failed check.
+    TReturnError ValidaExclusaoAnulacao(TRequestRef Req, int Aid);
 
     // The clean-up of the retentions of one liquidation (number Aliq_numero of commitment
     // Aemp_numero, commitment year Aemp_ano; an extra-budget payment passes its own number as

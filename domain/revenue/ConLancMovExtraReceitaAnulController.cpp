@@ -1,0 +1,321 @@
+#include "domain/revenue/ConLancMovExtraReceitaAnulController.hpp"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "domain/accounting/LibValida.hpp"
+#include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
+#include "domain/revenue/ConLancMovExtraReceitaController.hpp"
+#include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
+#include "domain/revenue/ConLcMvExtraRecAnulFonteDAO.hpp"
+#include "framework/AmountSum.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/core/SiaficDateCallback.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace ConLancMovExtraReceitaAnulControllerDetail {
+
+const std::string kPrefix = "api/v1/torvane/contabil/lancmovextrareceita/anulacao/";
+const std::string kTag = "TConLancMovExtraReceitaController";
+const std::string kSaveFailure = "Não foi possível salvar a anulação da receita.";
+const std::string kNotFound = "Anulação de Receita não encontrado.";
+// Posting codes of an annulment in the book-generation queue: ordinary, interfering entity.
+constexpr int kTabelaAnulacao = 29;
+constexpr int kTabelaAnulacaoInterferencia = 35;
+
+std::string TagOf(const char* AMethod) {
+    return "[" + kTag + "." + AMethod + "]";
+}
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+double Cut(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+std::string Valor(double AValue) {
+    return TConEmpenhoAnulacaoValidacao::FormatValor(AValue);
+}
+
+struct TJsonData : IJsonMarshal {
+    TJson Value;
+    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
+    TJson Marshal() const override { return Value; }
+};
+
+struct TNotDeleted : std::runtime_error {
+    TNotDeleted() : std::runtime_error(kNotFound) {}
+};
+
+// The day of a date text; the current moment for a text that is none (how the order of the two
+// dates is judged when one does not parse).
+TDateTime DayOr(const std::string& AText) {
+    try {
+        return StrToDateOnly(AText);
+    } catch (const std::exception&) {
+        return TDateTime::Now();
+    }
+}
+
+std::string Queue(const TConLancMovExtraReceita& r, const TKvDadosCompetencia& dados,
+                  TRequestContent& ASnapshot, IConnection& AConnection) {
+    const int code = r.Fent_interferencia != kNullInt && r.Fent_interferencia > 0
+                         ? kTabelaAnulacaoInterferencia
+                         : kTabelaAnulacao;
+    return TLibValida::Gerar_livros_balanco(
+        r.Fdata_anulacao, code, " and  a.mov_nlanc =  " + N(r.Fmov_nlanc), " AND A.TIPO = 'CD' ",
+        r.Fmov_valor_anulado, r.Fent_codigo,
+        r.Fnclvr_lcto_anu == kNullInt || r.Fnclvr_lcto_anu < 1 ? std::string()
+                                                               : N(r.Fnclvr_lcto_anu),
+        ASnapshot, &AConnection, r.Fexe_ano, r.Fent_codigo, dados.idusuario, dados.user, false);
+}
+
+}  // namespace ConLancMovExtraReceitaAnulControllerDetail
+
+TReturnError TConLancMovExtraReceitaAnulController::validaAnulacaoReceitaExtra(
+    const TConLancMovExtraReceitasDetalhe& AModel, const TConLancMovExtraReceita& AStored,
+    TRequestContent& Req) {
+    using namespace ConLancMovExtraReceitaAnulControllerDetail;
+    const TConLancMovExtraReceitasDetalhe& m = AModel;
+    TReturnError result = TReturnError::New();
+    try {
+        TKvDadosCompetencia dados;
+        GetDadosCompetencia(Req, dados);
+        const std::string date = TAscii::Trim(m.Fdata_anulacao);
+        const std::string receiptDate = TAscii::Trim(m.Fmov_data);
+        int month = 0, year = 0;
+        if (!date.empty()) {
+            const TDateTime::TParts parts = StrToDateOnly(date).Decode();
+            month = parts.Month;
+            year = parts.Year;
+        }
+        const bool typed = m.Fmov_tipo == "N";
+        if (typed) {
+            TAmountSum sources;
+            for (const TJson& row : m.FfonteAnulacao) {
+                const auto value = row.find("valorAnulado");
+                if (value != row.end() && value->is_number())
+                    sources.Add(value->get<double>());
+            }
+            if (Cut(std::fabs(m.Fmov_valor_anulado)) != Cut(std::fabs(sources.Value())))
+                result.add(nullptr, m.FfonteAnulacao.empty() ? "ccl_valor" : "",
+                           "O valor da Anulação da Receita deve ser igual ao valor dos dados "
+                           "Financeiros.");
+            if (TAscii::Trim(m.Ffonte_recursos).empty())
+                result.add(&m, "fonte_recursos", "O Campo Fonte é obrigatório.");
+        }
+        if (!TAscii::Trim(m.Fprotocolo_anu).empty())
+            result.add(&m, "protocolo_anu",
+                       "Esta receita não pode ser alterada, pois a competência já foi protocolada.");
+        if (m.Fop_numero != kNullInt && m.Fop_numero > 0)
+            result.add(&m, "op_numero",
+                       "Esta receita não pode ser anulado, pois o lançamento está vinculado a uma "
+                       "retenção.");
+        if (m.Fmov_valor_anulado <= 0)
+            result.add(&m, "mov_valor_anulado", "O valor da Anulação não pode ser menor que Zero.");
+        if (!date.empty() && !receiptDate.empty() &&
+            StrToDateOnly(receiptDate).Value > StrToDateOnly(date).Value)
+            result.add(&m, "data_anulacao",
+                       "A data da Anulação não pode ser maior que o lançamento da receita.");
+        if (Cut(m.Fmov_valor_anulado) > Cut(m.Fmov_valor))
+            result.add(&m, "mov_valor_anulado",
+                       "O valor da Anulação não pode ser maior que o valor do Lançamento.");
+        if (date.empty())
+            result.add(&m, "data_anulacao",
+                       "O Campo Data da Anulação da Receita não pode ficar em branco.");
+        if (!date.empty() && DayOr(date).Value < DayOr(receiptDate).Value)
+            result.add(&m, "data_anulacao",
+                       "A data da Anulação da Receita não pode ser inferior a data do "
+                       "Lançamento.");
+        if (TAscii::Trim(m.Fanu_motivo).empty())
+            result.add(&m, "anu_motivo", "O Campo Motivo não pode ficar em branco.");
+        if (year != dados.exercicio)
+            result.add(&m, "data_anulacao",
+                       "Você está tentando lançar uma Anulação de Receita com a data fora do "
+                       "exercício selecionado. Não é permitido o lançamento de uma Anulação de "
+                       "Receita fora do exercício selecionado no momento.");
+        if (month != dados.competencia)
+            result.add(&m, "data_anulacao",
+                       std::string("Você está tentando lançar uma Anulação de Receita com a data "
+                                   "no mês de ") +
+                           MonthName(month) +
+                           " Não é permitido o lançamento de uma Anulação de Receita fora do mês "
+                           "selecionado no momento.");
+        // What stays of the receipt may not fall below what extra-budget payments already paid
+        // out of it.
+        if (m.Fmov_valor_anulado > 0 &&
+            Cut(m.Fmov_valor - m.Fmov_valor_anulado) < Cut(AStored.Fmov_saldo_utilizado)) {
+            const std::string head = "Receita Extra-Orçamentária - Lanç. n. " + N(m.Fmov_nlanc) +
+                                     " da entidade: " + N(m.Fent_codigo) + ". Valor: " +
+                                     Valor(m.Fmov_valor);
+            if (AStored.Fmov_valor_anulado > 0)
+                result.add(&m, "mov_valor_anulado",
+                           head + ". Anulado: " + Valor(AStored.Fmov_valor_anulado) +
+                               ". Verifique as anulações");
+            else if (AStored.Fmov_saldo_utilizado > 0)
+                result.add(&m, "mov_valor_anulado",
+                           head + ". Utilizado: " + Valor(AStored.Fmov_saldo_utilizado) +
+                               ". Verifique os pagamentos");
+        }
+        result.status = result.errorCount() == 0;
+    } catch (const std::exception& e) {
+        result.status = false;
+        result.add(nullptr, "undefined", e.what());
+    }
+    return result;
+}
+
+TReturnError TConLancMovExtraReceitaAnulController::doSaveAnul(
+    THorseRequest& Req, TConLancMovExtraReceitasDetalhe& AModel, IConnection& AConnection) {
+    using namespace ConLancMovExtraReceitaAnulControllerDetail;
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    TRequestContent snapshot(&Req);
+    TConLancMovExtraReceitaDAO dao(AConnection);
+    TReturnError result = TReturnError::New();
+    // An annulment is written into a stored receipt of the request's entity and exercise: an id
+    // that names none is refused, never inserted as a half row.
+    const auto stored = AModel.Fid == kNullInt || AModel.Fid < 1
+                            ? nullptr
+                            : dao.getConLancMovExtraReceitaById(snapshot, AModel.Fid);
+    if (!stored) {
+        result.add(&AModel, "mov_nlanc", "Lançamento de Receita não localizada");
+        result.status = false;
+        return result;
+    }
+    // The receipt as stored, with the body's annulment members only.
+    auto annul = TConLancMovExtraReceitasDetalhe::FromJson(stored->Marshal());
+    TConLancMovExtraReceitasDetalhe& a = *annul;
+    a.Fdata_anulacao = AModel.Fdata_anulacao;
+    a.Fmes_anulacao = AModel.Fmes_anulacao;
+    a.Fanu_motivo = AModel.Fanu_motivo;
+    a.Fmov_valor_anulado = AModel.Fmov_valor_anulado;
+    a.Fcdeventocontabil_anu = AModel.Fcdeventocontabil_anu;
+    a.FfonteAnulacao = AModel.FfonteAnulacao;
+    std::vector<std::shared_ptr<TConLcMvExtraRecAnulFonte>> sources;
+    for (const TJson& row : a.FfonteAnulacao)
+        if (row.is_object() && !row.empty())
+            sources.push_back(JsonToModel<TConLcMvExtraRecAnulFonte>(row));
+    result = validaAnulacaoReceitaExtra(a, *stored, snapshot);
+    if (!result.status)
+        return result;
+    TResourceHandler::InTransaction(AConnection, [&] {
+        dao.AppendEditRecordAnul(a, TTipoAcaoGravar::tpPut, snapshot);
+        // The source rows are replaced, numbered within the annulment.
+        TConLcMvExtraRecAnulFonteDAO rows(AConnection);
+        rows.DeleteRecordByIdRecAnul(a.Fid);
+        a.FfonteAnulacao.clear();
+        int seq = 0;
+        for (const auto& source : sources) {
+            source->Fmov_nlanc = a.Fmov_nlanc;
+            source->Fid_movnlanc = a.Fid;
+            source->Fexe_ano = a.Fexe_ano;
+            source->Fent_codigo = a.Fent_codigo;
+            source->Fid = 0;
+            source->Fseq = ++seq;
+            rows.AppendEditRecord(*source, TTipoAcaoGravar::tpPost);
+            a.FfonteAnulacao.push_back(source->Marshal());
+        }
+        result.messageSucesso = Queue(a, dados, snapshot, AConnection);
+    });
+    AModel = a;
+    return result;
+}
+
+void TConLancMovExtraReceitaAnulController::doInsertUpdateAnul(THorseRequest& Req,
+                                                               THorseResponse& Res) {
+    using namespace ConLancMovExtraReceitaAnulControllerDetail;
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    if (body == nullptr)
+        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    auto model = TConLancMovExtraReceitasDetalhe::FromJson(*body);
+    const TReturnError saved = doSaveAnul(Req, *model, *connection);
+    if (!saved.status)
+        return TResourceHandler::AnswerValidation(Res, saved);
+    TJson answer = model->Marshal();
+    if (!TAscii::Trim(saved.messageSucesso).empty()) {
+        const TJson parsed = TJsonText::Parse(saved.messageSucesso);
+        if (parsed.is_object())
+            answer["processoContabilizacao"] = parsed;
+    }
+    const TJsonData data(std::move(answer));
+    TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+void TConLancMovExtraReceitaAnulController::doDeleteRecordAnul(THorseRequest& Req,
+                                                               THorseResponse& Res) {
+    using namespace ConLancMovExtraReceitaAnulControllerDetail;
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const int id = TResourceHandler::IntParam(Req, "id", "anulação de receita");
+    TConLancMovExtraReceitaDAO dao(*connection);
+    // Also refuses a receipt outside the request's entity and exercise (it has no date).
+    const TReturnError errors = dao.ValidaExclusaoAnulacao(Req, id);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    try {
+        TResourceHandler::InTransaction(*connection, [&] {
+            TConLcMvExtraRecAnulFonteDAO(*connection).DeleteRecordByIdRecAnul(id);
+            if (!dao.DeleteRecordAnulById(id))
+                throw TNotDeleted();
+        });
+    } catch (const TNotDeleted&) {
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    }
+    Res.Status(200).Send(TReturnDefault::getReturn(true, "Anulação de Receita excluído.", ""));
+}
+
+void TConLancMovExtraReceitaAnulController::doListDetalheAnul(THorseRequest& Req,
+                                                              THorseResponse& Res) {
+    using namespace ConLancMovExtraReceitaAnulControllerDetail;
+    TRequestContent snapshot(&Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const auto list = TConLancMovExtraReceitaDAO(*connection).getConLancMovExtraReceita(snapshot);
+    if (!list || list->Items.empty() || !list->Items.front())
+        throw std::runtime_error("Anulação de Receita não localizada");
+    auto detail = TConLancMovExtraReceitasDetalhe::FromJson(list->Items.front()->Marshal());
+    snapshot.query.clear();
+    snapshot.query["idMovnlanc"] = N(detail->Fid);
+    if (const auto rows = TConLcMvExtraRecAnulFonteDAO(*connection).getConLcMvExtraRecAnulFonte(
+            snapshot))
+        for (const auto& row : rows->Items) detail->FfonteAnulacao.push_back(row->Marshal());
+    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+void TConLancMovExtraReceitaAnulController::Registry() {
+    using namespace ConLancMovExtraReceitaAnulControllerDetail;
+    using TRegisterResource::AddRoute;
+    using TRegisterResource::GuardedRoute;
+    using C = TConLancMovExtraReceitaAnulController;
+    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
+                        const std::string& AFailure, TRegisterHandler AWork) {
+        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
+                                            AFailure, std::move(AWork));
+        if (AMethod != TRouteMethod::Get)
+            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
+        AddRoute(route);
+    };
+    const std::string list = "Falha ao requisitar o lançamento da receita";
+    const std::string detail = "Falha ao requisitar a receita detalhada";
+    add(TRouteMethod::Get, "", "doList", list, &TConLancMovExtraReceitaController::doList);
+    add(TRouteMethod::Get, "interferencia", "doList", list,
+        &TConLancMovExtraReceitaController::doList);
+    add(TRouteMethod::Get, "detalhe/", "doListDetalheAnul", detail, &C::doListDetalheAnul);
+    add(TRouteMethod::Get, "interferencia/detalhe/", "doListDetalheAnul", detail,
+        &C::doListDetalheAnul);
+    add(TRouteMethod::Post, "", "doInsertUpdateAnul", kSaveFailure, &C::doInsertUpdateAnul);
+    add(TRouteMethod::Put, "", "doInsertUpdateAnul", kSaveFailure, &C::doInsertUpdateAnul);
+    add(TRouteMethod::Delete, ":id", "doDeleteRecordAnul", "Falha ao excluir a anulação da receita.",
+        &C::doDeleteRecordAnul);
+}
