@@ -11,6 +11,7 @@
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaAnulController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
+#include "domain/revenue/ValidaContrapartidaReceitaDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
@@ -187,6 +188,16 @@ void TConLancMovExtraReceitaController::doListDetalhe(THorseRequest& Req, THorse
     if (!list || list->Items.empty() || !list->Items.front())
         throw std::runtime_error("Lançamento de Receita não localizada");
     auto detail = TConLancMovExtraReceitasDetalhe::FromJson(list->Items.front()->Marshal());
+    // The receipt's counterpart rows, read by its financial ledger link.
+    Req.Params["lvrRazaoFinanceiro"] = std::to_string(detail->Flvr_razao_financeiro);
+    Req.Params["exeAno"] = std::to_string(detail->Fexe_ano);
+    Req.Params["entCodigo"] = std::to_string(detail->Fent_codigo);
+    Req.Params["anulacao"] = "N";
+    TvalidaContrapartidaReceitaDAO counterparts(*connection);
+    if (const auto rows = counterparts.getvalidaContrapartidaReceita(Req))
+        for (const auto& row : rows->Items)
+            if (row)
+                detail->FdadosFinanceirosRec.push_back(row->Marshal());
     detail->FpagamentoVinculado =
         dao.getPagamentoVinculado(detail->Fmov_nlanc, detail->Fexe_ano, detail->Fent_codigo);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
