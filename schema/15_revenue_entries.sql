@@ -1,6 +1,6 @@
 -- Revenue entries (subsystem 15): the stand-ins of the customer's procedures that the revenue
--- entry screens and the collection document (DAM) print read, and the signatories' terms the
--- print checks the entry's date against.
+-- entry screens read, and the signatories' terms the collection document (DAM) print checks
+-- the entry's date against (DAM and DAM2 are in 16_treasury_extra_dam.sql).
 
 -- The rows of the stand-in VALIDA_CONTRAPARTIDA_RECEITA: the counterpart entries of a revenue
 -- posting's financial ledger link LVR_RAZAO in the exercise and entity, of the operation
@@ -94,101 +94,9 @@ BEGIN
         SUSPEND;
 END^
 
--- The collection documents of the entity's budget revenue entries (TIPO_REC 'O') numbered
--- NLANC1 to NLANC2, of the revenue items REC1 to REC2, dated DATA_INICIAL to DATA_FINAL.
--- LVR_LCTO is the document's financial ledger link. The stand-in gives no document of any
--- other kind (the customer's procedure also reads the extra-budget receipts).
-CREATE OR ALTER PROCEDURE DAM (
-    ENTIDADE INTEGER,
-    EXERCICIO INTEGER,
-    NLANC1 INTEGER,
-    NLANC2 INTEGER,
-    REC1 INTEGER,
-    REC2 INTEGER,
-    DATA_INICIAL DATE,
-    DATA_FINAL DATE,
-    TIPO_REC VARCHAR(1))
-RETURNS (
-    ENT_CODIGO INTEGER,
-    EXE_ANO INTEGER,
-    NLANC INTEGER,
-    DATA DATE,
-    LVR_LCTO INTEGER,
-    COD_CREDOR INTEGER,
-    COD_RECEITA INTEGER,
-    RUBRICA VARCHAR(60),
-    DESCRICAO VARCHAR(250),
-    HISTORICO VARCHAR(500),
-    VALOR NUMERIC(15, 2),
-    NUM_DAM VARCHAR(30))
-AS
-BEGIN
-    IF (TIPO_REC = 'O') THEN
-        FOR SELECT L.ENT_CODIGO, L.EXE_ANO, L.REC_NLANC, L.REC_DATA, L.LVR_RAZAO_FINANCEIRO,
-               L.REC_CREDOR, L.REO_CODIGO,
-               R.REO_CATECONOMICA || '.' || R.REO_FONTE || '.' || R.REO_SUBFONTE || '.' ||
-               R.REO_RUBRICA || '.' || R.REO_ALINEA || '.' || R.REO_SUBALINEA,
-               R.REO_DESCRICAO, L.REC_HISTORICO, L.REC_VALOR, L.REC_NUM_DAM
-            FROM CON_LANC_RECEITA L
-            LEFT JOIN TBO_RECEITA R ON (R.ID = L.ID_RECEITA)
-            WHERE L.ENT_CODIGO = :ENTIDADE AND L.EXE_ANO = :EXERCICIO
-              AND L.REC_NLANC BETWEEN :NLANC1 AND :NLANC2
-              AND L.REO_CODIGO BETWEEN :REC1 AND :REC2
-              AND L.REC_DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
-            ORDER BY L.REC_NLANC
-            INTO :ENT_CODIGO, :EXE_ANO, :NLANC, :DATA, :LVR_LCTO, :COD_CREDOR, :COD_RECEITA,
-                 :RUBRICA, :DESCRICAO, :HISTORICO, :VALOR, :NUM_DAM
-        DO
-            SUSPEND;
-END^
-
--- The collection documents of the budget revenue withholdings (TIPO_REC 'O') of payment order
--- OP_NUMERO, with the columns of DAM; as with DAM, no document of any other kind.
-CREATE OR ALTER PROCEDURE DAM2 (
-    ENTIDADE INTEGER,
-    EXERCICIO INTEGER,
-    OP_NUMERO INTEGER,
-    TIPO_REC VARCHAR(1))
-RETURNS (
-    ENT_CODIGO INTEGER,
-    EXE_ANO INTEGER,
-    NLANC INTEGER,
-    DATA DATE,
-    LVR_LCTO INTEGER,
-    COD_CREDOR INTEGER,
-    COD_RECEITA INTEGER,
-    RUBRICA VARCHAR(60),
-    DESCRICAO VARCHAR(250),
-    HISTORICO VARCHAR(500),
-    VALOR NUMERIC(15, 2),
-    NUM_DAM VARCHAR(30))
-AS
-BEGIN
-    IF (TIPO_REC = 'O') THEN
-        FOR SELECT L.ENT_CODIGO, L.EXE_ANO, L.REC_NLANC, L.REC_DATA, L.LVR_RAZAO_FINANCEIRO,
-               L.REC_CREDOR, L.REO_CODIGO,
-               R.REO_CATECONOMICA || '.' || R.REO_FONTE || '.' || R.REO_SUBFONTE || '.' ||
-               R.REO_RUBRICA || '.' || R.REO_ALINEA || '.' || R.REO_SUBALINEA,
-               R.REO_DESCRICAO, L.REC_HISTORICO, L.REC_VALOR, L.REC_NUM_DAM
-            FROM CON_LANC_RECEITA L
-            LEFT JOIN TBO_RECEITA R ON (R.ID = L.ID_RECEITA)
-            WHERE L.ENT_CODIGO = :ENTIDADE AND L.EXE_ANO = :EXERCICIO
-              AND L.OP_NUMERO = :OP_NUMERO
-            ORDER BY L.REC_NLANC
-            INTO :ENT_CODIGO, :EXE_ANO, :NLANC, :DATA, :LVR_LCTO, :COD_CREDOR, :COD_RECEITA,
-                 :RUBRICA, :DESCRICAO, :HISTORICO, :VALOR, :NUM_DAM
-        DO
-            SUSPEND;
-END^
 SET TERM ; ^
 
 GRANT ALL ON VALIDA_CONTRAPARTIDA_REC_DADOS TO ROLE SUBADMIN;
 GRANT ALL ON CON_ASSINATURAS_PERIODO TO ROLE SUBADMIN;
 GRANT SELECT ON VALIDA_CONTRAPARTIDA_REC_DADOS TO PROCEDURE VALIDA_CONTRAPARTIDA_RECEITA;
-GRANT SELECT ON CON_LANC_RECEITA TO PROCEDURE DAM;
-GRANT SELECT ON TBO_RECEITA TO PROCEDURE DAM;
-GRANT SELECT ON CON_LANC_RECEITA TO PROCEDURE DAM2;
-GRANT SELECT ON TBO_RECEITA TO PROCEDURE DAM2;
 GRANT EXECUTE ON PROCEDURE VALIDA_CONTRAPARTIDA_RECEITA TO ROLE SUBADMIN;
-GRANT EXECUTE ON PROCEDURE DAM TO ROLE SUBADMIN;
-GRANT EXECUTE ON PROCEDURE DAM2 TO ROLE SUBADMIN;

@@ -559,8 +559,27 @@ TEST_F(ConLancReceitaTest, CollectionDocumentIsPrinted) {
     const TPrinted otherOrder =
         Print({{"tagRelatorio", 42}, {"tipoRec", "O"}, {"tipoDam", 1}, {"opNumero", 32}});
     EXPECT_EQ(otherOrder.Text.find("DAM nº 1"), std::string::npos) << otherOrder.Text;
-    const TPrinted extra = Print({{"tagRelatorio", 42}, {"tipoRec", "E"}});
-    EXPECT_EQ(extra.Protocol.value("status", -1), 2) << extra.Protocol.dump();
+    // The extra-budget kind prints the receipts numbered within the range, and by payment order
+    // the receipts withheld on it.
+    db->ExecuteSql("DELETE FROM CON_LANC_MOV_EXTRA_RECEITA");
+    db->ExecuteSql(
+        "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ENT_CODIGO, EXE_ANO, TCE_CODIGO, MOV_NLANC,"
+        " MOV_DATA, MOV_VALOR, MOV_TIPO, MOV_HISTORICO, OP_NUMERO) VALUES (1, 2024, 501, 7,"
+        " '2024-03-12', 77.7, 'C', 'Retenção de caução', 31)");
+    const TPrinted extra = Print({{"tagRelatorio", 42},
+                                  {"tipoRec", "E"},
+                                  {"rec1", 1},
+                                  {"rec2", 9},
+                                  {"dataInicial", "01/03/2024"},
+                                  {"dataFinal", "31/03/2024"}});
+    ASSERT_EQ(extra.Protocol.value("status", -1), 2) << extra.Protocol.dump();
+    EXPECT_NE(extra.Text.find("DAM nº 7"), std::string::npos) << extra.Text;
+    EXPECT_NE(extra.Text.find("77,70"), std::string::npos) << extra.Text;
+    EXPECT_EQ(extra.Text.find("DAM nº 1 "), std::string::npos) << extra.Text;
+    const TPrinted extraByOrder =
+        Print({{"tagRelatorio", 42}, {"tipoRec", "E"}, {"tipoDam", 1}, {"opNumero", 31}});
+    ASSERT_EQ(extraByOrder.Protocol.value("status", -1), 2) << extraByOrder.Protocol.dump();
+    EXPECT_NE(extraByOrder.Text.find("DAM nº 7"), std::string::npos) << extraByOrder.Text;
 }
 
 }  // namespace revenue_entry_http_tests
