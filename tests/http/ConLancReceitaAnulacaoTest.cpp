@@ -549,4 +549,30 @@ TEST_F(ConLancReceitaAnulacaoTest, AWithholdingPaymentAnnulmentShowsTheRevenueAn
     EXPECT_EQ(annulments[0].value("ranuHistorico", ""), "Retenção do ISS");
 }
 
+TEST_F(ConLancReceitaAnulacaoTest, FromTwentyTwentyThreeTheSourceRowsTakeTheNationalParts) {
+    Sql("UPDATE OR INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, ENT_CODIGO, EXE_ANO, ID_RECEITA,"
+        " REO_CODIGO, REC_DATA, REC_VALOR, REC_TIPO, MES_MES, REC_DIA, ID_LVRDIARIO) VALUES"
+        " (9824, 21, 1, 2022, 9811, 811, '2022-03-05', 1000, 'N', 3, 5, 98240) MATCHING (ID)");
+    const auto source = [](int AExercise) {
+        TJson fonte = Fonte(5, 500, 10);
+        fonte["desdobramentoFonte"] = 15000;
+        fonte["drgrpCodigo"] = 7;
+        fonte["drespCodigo"] = 8;
+        fonte["destrecCodigo"] = "12";
+        TJson body = Anulacao(10, TJson::array({fonte}));
+        body["ranuData"] = "10/03/" + std::to_string(AExercise);
+        body["idLancreceita"] = AExercise == 2022 ? 9824 : kEntrada;
+        return body;
+    };
+    ASSERT_EQ(Send("POST", source(2024)).Status, 200);
+    auto client = Session->Client();
+    const TAnswer old = Answer(client.Post(kRoot, {{"competencia", "3"}, {"exercicio", "2022"}},
+                                           source(2022).dump(), "application/json"));
+    ASSERT_EQ(old.Status, 200) << old.Body.dump();
+    EXPECT_EQ(Text("SELECT LIST(EXE_ANO || ':' || DRGRP_CODIGO || ':' || DRESP_CODIGO || ':' ||"
+                   " DESTREC_CODIGO, ' ') FROM (SELECT * FROM CON_LANC_RECEITA_ANUL_FONTE"
+                   " ORDER BY EXE_ANO)"),
+              "2022:7:8:12 2024:1:500:0015000");
+}
+
 }  // namespace con_lanc_receita_anulacao_tests
