@@ -71,7 +71,7 @@ std::string Refusal(const std::string& AMessage) {
     return start == std::string::npos ? std::string() : AMessage.substr(start, end - start);
 }
 
-// How many times a new annulment takes the next number again after a concurrent save took it.
+// How many times a save is tried again after a concurrent save took its number or its entry.
 constexpr int kNumberAttempts = 10;
 
 }  // namespace ConLancReceitaAnulacaoDAODetail
@@ -135,11 +135,14 @@ TConLancReceitaAnulacao& TConLancReceitaAnulacaoDAO::AppendEditRecord(
             }
             return m;
         } catch (const TDatabaseError& e) {
-            // The procedure gives the next number; a save that took it meanwhile makes the key
-            // refuse this one, and the next call sees that save's number.
             if (const std::string refusal = Refusal(e.what()); !refusal.empty())
                 throw std::runtime_error(refusal);
-            if (!insert || !e.IsUniqueViolation() || attempt >= kNumberAttempts)
+            // The procedure gives the next number; a save that took it meanwhile makes the key
+            // refuse this one, and the next call sees that save's number. A save that annulled
+            // the same entry meanwhile holds the entry's row: once it ended, the next call
+            // counts its annulment in the entry's total (the failed call left nothing).
+            const bool retry = (insert && e.IsUniqueViolation()) || e.IsLockConflict();
+            if (!retry || attempt >= kNumberAttempts)
                 throw;
         }
     }

@@ -22,7 +22,9 @@ public:
     std::shared_ptr<TConLancReceitaAnulacaosList> getConLancReceitaAnulacao(TRequestRef Req);
     // Stores the annulment through CON_LANC_RECEITA_ANULACAO_I in the request's entity and
     // exercise: tpPost under the next number (a number a concurrent save took is never written
-    // over: the next one is taken), tpPut the annulment of its "ranuCodigo". Integers sent as
+    // over: the next one is taken), tpPut the annulment of its "ranuCodigo"; a save that meets
+    // a concurrent save of the same entry is tried again once that one ended, so the entry's
+    // annulled total (refused above its value) counts both. Integers sent as
     // null reach the procedure as null. Sets id, idLvrdiario, lvrRazaoFinanceiro and
     // ranuCodigo from the procedure's row. A date that is none fails before anything runs.
     TConLancReceitaAnulacao& AppendEditRecord(TConLancReceitaAnulacao& AConLancReceitaAnulacao,

@@ -1,5 +1,6 @@
 // The revenue annulments on a real database: new annulments saved at once by several
-// transactions take distinct numbers, none written over another.
+// transactions take distinct numbers, none written over another, and those of one entry stay
+// within its value.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +64,52 @@ TEST_P(RevenueAnnulmentDb, ConcurrentInsertsTakeDistinctNumbers) {
     EXPECT_EQ(Db().GetValueFromSql("SELECT SUM(REC_VALOR_ANULADO) AS S FROM CON_LANC_RECEITA")["S"]
                   .AsFloat(),
               kThreads * kEach * 10.0);
+}
+
+// Annulments of one entry saved at once all count in its total, and the entry's value bounds
+// them: of four saves of 30.00 against 100.00, three are stored and one is refused.
+TEST_P(RevenueAnnulmentDb, ConcurrentAnnulmentsOfOneEntryKeepItsBalance) {
+    constexpr int kThreads = 4;
+    Db().ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, ENT_CODIGO, EXE_ANO, REC_DATA,"
+                    " REC_VALOR, REC_TIPO) VALUES (1, 1, 1, 2024, '2024-03-01', 100, 'N')");
+    std::vector<std::thread> threads;
+    std::vector<std::string> failures(kThreads);
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            try {
+                auto connection = FDb->Connect();
+                THorseRequest request = test_requests::LiveRequest(
+                    {{"exercicio", "2024"}, {"entidade", "1"}, {"competencia", "3"},
+                     {"idusuario", "7"}},
+                    "/api/v1/torvane/contabil/lancreceitaanulacao/");
+                connection->Starttransaction();
+                TConLancReceitaAnulacao annulment;
+                annulment.Frec_nlanc = 1;
+                annulment.Franu_data = "10/03/2024";
+                annulment.Franu_valor = 30;
+                annulment.Franu_historico = "Devolução";
+                TConLancReceitaAnulacaoDAO(*connection)
+                    .AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, request);
+                connection->CommitTransaction();
+            } catch (const std::exception& e) {
+                failures[i] = e.what();
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    int refused = 0;
+    for (const auto& failure : failures)
+        if (!failure.empty()) {
+            ++refused;
+            EXPECT_EQ(failure, "O valor Anulado está maior que o valor disponível da receita.");
+        }
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(Db().GetValueFromSql("SELECT REC_VALOR_ANULADO AS S FROM CON_LANC_RECEITA")["S"]
+                  .AsFloat(),
+              90.0);
+    EXPECT_EQ(Db().GetValueFromSql("SELECT COUNT(*) AS N FROM CON_LANC_RECEITA_ANULACAO")["N"]
+                  .AsInteger(),
+              3);
 }
 
 const auto kEngines = ::testing::Values(TEngine::Embedded, TEngine::Server);
