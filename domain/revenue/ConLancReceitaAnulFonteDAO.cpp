@@ -50,8 +50,9 @@ TConLancReceitaAnulFonte& TConLancReceitaAnulFonteDAO::AppendEditRecord(
     if (m.Fexe_ano > 2022) {
         m.Fdrgrp_codigo = m.Ffonte_iduso;
         m.Fdresp_codigo = m.Ffonte_recursos;
-        m.Fdestrec_codigo =
-            m.Fdesdobramento_fonte == kNullInt ? std::string() : SevenDigits(m.Fdesdobramento_fonte);
+        m.Fdestrec_codigo = m.Fdesdobramento_fonte == kNullInt
+                                ? std::string()
+                                : SevenDigits(m.Fdesdobramento_fonte);
     }
     const bool insert = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     // The rows of one annulment are numbered within it, so that two sources on different

@@ -136,8 +136,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
                 " and a.ranu_codigo = " + N(model->Franu_codigo),
             "", model->Franu_valor, model->Fent_codigo,
             model->Fnclvr_lcto >= 1 ? N(model->Fnclvr_lcto) : std::string(), snapshot,
-            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-            false);
+            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
     });
     TJson answer = model->Marshal();
     // Exercises without books give no request: the member is left out.
@@ -156,8 +155,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
     bool deleted = false;
-    TResourceHandler::InTransaction(*connection,
-                                    [&] { deleted = dao.DeleteRecordById(Req, id); });
+    TResourceHandler::InTransaction(*connection, [&] { deleted = dao.DeleteRecordById(Req, id); });
     if (!deleted)
         return TResourceHandler::AnswerError(
             Res, "Lançamento de Anulação de Receita  não encontrado.", 200);

@@ -76,8 +76,8 @@ constexpr int kNumberAttempts = 10;
 
 }  // namespace ConLancReceitaAnulacaoDAODetail
 
-std::shared_ptr<TConLancReceitaAnulacaosList>
-TConLancReceitaAnulacaoDAO::getConLancReceitaAnulacao(TRequestRef Req) {
+std::shared_ptr<TConLancReceitaAnulacaosList> TConLancReceitaAnulacaoDAO::getConLancReceitaAnulacao(
+    TRequestRef Req) {
     using namespace ConLancReceitaAnulacaoDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
     TLibFunctionsDatabase::TBoundValues scope;
@@ -205,8 +205,7 @@ bool TConLancReceitaAnulacaoDAO::DeleteRecordById(TRequestRef Req, int Aid) {
             FConnection.ExecuteSql(
                 " DELETE FROM CON_LANC_RECEITA_ANULACAO WHERE ID = ? AND ENT_CODIGO = ?"
                 " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = '' ",
-                {TFieldValue(Aid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)}) >
-            0;
+                {TFieldValue(Aid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)}) > 0;
         // Its source rows go with it.
         if (deleted)
             TConLancReceitaAnulFonteDAO(FConnection).DeleteRecordByIdAnulacao(Aid);

@@ -11,8 +11,8 @@
 namespace ConLancReceitaAnulacaoPrintDetail {
 
 std::string NotaAnulacao(TReportPrint::TContext& AContext) {
-    auto notes = TConLancReceitaAnulacaoDAO(AContext.Connection).getRelDamReceitaReport(
-        AContext.Params);
+    auto notes =
+        TConLancReceitaAnulacaoDAO(AContext.Connection).getRelDamReceitaReport(AContext.Params);
     AContext.Report.AddDataSet("Cds_Nota_Anul_Receita", notes, true);
     return "Nota_Anulacao_Receita.fr3";
 }
@@ -22,7 +22,8 @@ std::string NotaAnulacao(TReportPrint::TContext& AContext) {
 void TConLancReceitaAnulacaoPrint::doPrint(TLibFastReport& objReport,
                                            TReportParams& AReportParams) {
     try {
-        TReportPrint::Run(objReport, AReportParams, ConLancReceitaAnulacaoPrintDetail::NotaAnulacao);
+        TReportPrint::Run(objReport, AReportParams,
+                          ConLancReceitaAnulacaoPrintDetail::NotaAnulacao);
     } catch (const TReportError&) {
         throw;
     } catch (const std::exception& e) {

@@ -36,7 +36,8 @@ std::string CommonJoins(const char* AOtherEntity) {
     return std::string(
                " LEFT JOIN CON_PLN_CONTAS P ON (L.PNL_CODIGO = P.PNL_CODREDUZIDO"
                " AND P.ENT_CODIGO = L.ENT_CODIGO AND P.EXE_ANO = L.EXE_ANO)"
-               " LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (COALESCE(L.TCE_CODIGO, L.PNL_CODIGO) = T.TCE_CODIGO)"
+               " LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (COALESCE(L.TCE_CODIGO, L.PNL_CODIGO) = "
+               "T.TCE_CODIGO)"
                " LEFT JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = L.") +
            AOtherEntity +
            ")"
@@ -52,9 +53,8 @@ std::vector<int> Entities(const std::string& AText) {
     size_t start = 0;
     while (start <= AText.size()) {
         const size_t comma = AText.find(',', start);
-        const std::string item =
-            TAscii::Trim(AText.substr(start, comma == std::string::npos ? std::string::npos
-                                                                          : comma - start));
+        const std::string item = TAscii::Trim(
+            AText.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         entities.push_back(TStrictNumber::ToIntOrRaise(item));
         if (comma == std::string::npos)
             break;
@@ -86,30 +86,30 @@ std::shared_ptr<IDataSet> TNotaAnulExtraDAO::getRelDamReceitaReport(TReportParam
     const bool receitas = Receitas(Aparams);
     const int tag = f.tag_relatorio;
     const int interfinan = tag == 210 || tag == 212 ? 1 : 0;
-    const int conta1 = receitas ? TStrictNumber::ToIntDef(f.conta1, 0)
-                                : TStrictNumber::ToIntOrRaise(f.conta1);
+    const int conta1 =
+        receitas ? TStrictNumber::ToIntDef(f.conta1, 0) : TStrictNumber::ToIntOrRaise(f.conta1);
     const int conta2 = receitas ? TStrictNumber::ToIntDef(f.conta2, 9999999)
                                 : TStrictNumber::ToIntOrRaise(f.conta2);
     const std::vector<int> entities = Entities(f.strentidadesselecionadas);
     std::string in;
-    for (size_t i = 0; i < entities.size(); ++i)
-        in += (i ? ", :SEL" : ":SEL") + std::to_string(i);
+    for (size_t i = 0; i < entities.size(); ++i) in += (i ? ", :SEL" : ":SEL") + std::to_string(i);
     std::string sql =
-        receitas ? CommonColumns("COALESCE(T.TCE_DESCRICAO, P.PNL_DESCRICAO)",
-                                 "L.MOV_VALOR_ANULADO") +
-                       " FROM CON_LANC_MOV_EXTRA_RECEITA L" + CommonJoins("ENT_INTERFERENCIA")
-                 : CommonColumns("P.PNL_DESCRICAO", "L.PAG_VALOR_ANULADO") +
-                       ", C.CRE_CODIGO, C.CRE_NOME, C.CRE_RUA, C.CRE_CIDADE, C.CRE_ESTADO,"
-                       " C.CRE_PESSOA, C.CRE_CNPJ, C.CRE_CPF, C.CRE_FONE, C.CRE_FAX"
-                       " FROM CON_LANC_MOVIMENTO_EXTRA L"
-                       " JOIN CON_CREDOR C ON (L.COD_CREDOR = C.CRE_CODIGO)" +
-                       CommonJoins("ENT_INTERFERENCIAL");
-    sql += " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO BETWEEN :ENT AND :ENT"
-           " AND L.MOV_NLANC BETWEEN :REC1 AND :REC2 AND L.PNL_CODIGO BETWEEN :CONTA1 AND :CONTA2"
-           " AND L.ENT_CODIGO IN (" +
-           in +
-           ") AND L.DATA_ANULACAO IS NOT NULL AND COALESCE(T.INTERFINAN, 0) = :INTERFINAN"
-           " ORDER BY L.ENT_CODIGO, L.MOV_NLANC";
+        receitas
+            ? CommonColumns("COALESCE(T.TCE_DESCRICAO, P.PNL_DESCRICAO)", "L.MOV_VALOR_ANULADO") +
+                  " FROM CON_LANC_MOV_EXTRA_RECEITA L" + CommonJoins("ENT_INTERFERENCIA")
+            : CommonColumns("P.PNL_DESCRICAO", "L.PAG_VALOR_ANULADO") +
+                  ", C.CRE_CODIGO, C.CRE_NOME, C.CRE_RUA, C.CRE_CIDADE, C.CRE_ESTADO,"
+                  " C.CRE_PESSOA, C.CRE_CNPJ, C.CRE_CPF, C.CRE_FONE, C.CRE_FAX"
+                  " FROM CON_LANC_MOVIMENTO_EXTRA L"
+                  " JOIN CON_CREDOR C ON (L.COD_CREDOR = C.CRE_CODIGO)" +
+                  CommonJoins("ENT_INTERFERENCIAL");
+    sql +=
+        " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO BETWEEN :ENT AND :ENT"
+        " AND L.MOV_NLANC BETWEEN :REC1 AND :REC2 AND L.PNL_CODIGO BETWEEN :CONTA1 AND :CONTA2"
+        " AND L.ENT_CODIGO IN (" +
+        in +
+        ") AND L.DATA_ANULACAO IS NOT NULL AND COALESCE(T.INTERFINAN, 0) = :INTERFINAN"
+        " ORDER BY L.ENT_CODIGO, L.MOV_NLANC";
     auto data = FConnection.GetDataSet(sql, false);
     data->addParameter("EXE", exercicio)
         .addParameter("ENT", entidade)
@@ -129,9 +129,10 @@ TEmpRecords::TQuery TNotaAnulExtraDAO::getFinanceiroRelDamReceitaReport(
     TEmpRecords::TQuery query;
     const int exercicio = Exercicio(Aparams);
     const int entidade = Entidade(Aparams);
-    query.Sql = std::string("SELECT COD_CONTA, DESCRICAO, VALOR_LANCAMENTO FROM ") +
-                (Receitas(Aparams) ? "VALIDA_CONTRAPARTIDA_RECEITA" : "VALIDA_CONTRAPARTIDA_DESPESA") +
-                "(:LVR, :EXE, :ENT)";
+    query.Sql =
+        std::string("SELECT COD_CONTA, DESCRICAO, VALOR_LANCAMENTO FROM ") +
+        (Receitas(Aparams) ? "VALIDA_CONTRAPARTIDA_RECEITA" : "VALIDA_CONTRAPARTIDA_DESPESA") +
+        "(:LVR, :EXE, :ENT)";
     query.Values.Set("LVR", ALvrRazaoFinanceiro.IsNull()
                                 ? TFieldValue()
                                 : TFieldValue(static_cast<int>(ALvrRazaoFinanceiro.AsInteger())));

@@ -20,8 +20,10 @@ std::string NotaAnulacao(TReportPrint::TContext& AContext) {
     auto notes = TNotaAnulExtraDAO(connection).getRelDamReceitaReport(params);
     // The counterpart entries of each note row, read when the report reaches the row.
     const auto financeiro = [&params, &connection](IDataSet& ADetail, const IDataSetCursor& ARow) {
-        const TEmpRecords::TQuery query = TNotaAnulExtraDAO(connection).getFinanceiroRelDamReceitaReport(
-            params, ARow.Eof() ? TFieldValue() : ARow.ValueByName("LVR_RAZAO_FINANCEIRO"));
+        const TEmpRecords::TQuery query =
+            TNotaAnulExtraDAO(connection)
+                .getFinanceiroRelDamReceitaReport(
+                    params, ARow.Eof() ? TFieldValue() : ARow.ValueByName("LVR_RAZAO_FINANCEIRO"));
         ADetail.clearParameters();
         ADetail.setSQL(query.Sql, false);
         query.Values.BindTo(ADetail);

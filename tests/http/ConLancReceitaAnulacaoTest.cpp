@@ -60,8 +60,8 @@ protected:
             Sql(sql);
     }
     void SetUp() override {
-        for (const char* table : {"CON_LANC_RECEITA_ANULACAO", "CON_LANC_RECEITA_ANUL_FONTE",
-                                  "CON_NCLISTA_GERACAO"})
+        for (const char* table :
+             {"CON_LANC_RECEITA_ANULACAO", "CON_LANC_RECEITA_ANUL_FONTE", "CON_NCLISTA_GERACAO"})
             Sql(std::string("DELETE FROM ") + table);
     }
 
@@ -93,8 +93,12 @@ protected:
     }
 
     static TJson Fonte(int AConta, int AFonte, double AValor) {
-        return TJson{{"seq", 0},          {"cocCodigo", AConta},   {"fonteIduso", 1},
-                     {"fonteRecursos", AFonte}, {"desdobramentoFonte", 0}, {"valorAnulado", AValor}};
+        return TJson{{"seq", 0},
+                     {"cocCodigo", AConta},
+                     {"fonteIduso", 1},
+                     {"fonteRecursos", AFonte},
+                     {"desdobramentoFonte", 0},
+                     {"valorAnulado", AValor}};
     }
     // A new annulment of entry 21 on 10/03/2024 with the given source rows.
     static TJson Anulacao(double AValor, TJson AFontes) {
@@ -117,8 +121,8 @@ protected:
         Sql("INSERT INTO CON_LANC_RECEITA_ANULACAO (RANU_CODIGO, ENT_CODIGO, EXE_ANO, RANU_DATA,"
             " RANU_VALOR, RANU_HISTORICO, ID_LANCRECEITA, REC_NLANC, PROTOCOLO) VALUES (" +
             std::to_string(ANumber) + ", 1, 2024, '" + AData + "', 10, 'Fixture', " +
-            std::to_string(AEntry) + ", 0, " + (AProtocolo.empty() ? "NULL" : "'" + AProtocolo + "'") +
-            ")");
+            std::to_string(AEntry) + ", 0, " +
+            (AProtocolo.empty() ? "NULL" : "'" + AProtocolo + "'") + ")");
         return std::stoi(Text("SELECT ID FROM CON_LANC_RECEITA_ANULACAO WHERE RANU_CODIGO = " +
                               std::to_string(ANumber) + " AND ENT_CODIGO = 1"));
     }
@@ -146,16 +150,19 @@ TEST_F(ConLancReceitaAnulacaoTest, InsertNumbersStoresSourcesWithinTheAnnulmentA
               "1:5:60.00:1:500:0000000 2:6:40.00:1:501:0000000");
     EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || TRIM(FILTRO)) FROM CON_NCLISTA_GERACAO"),
               "9:and a.rec_nlanc = 21 and a.ranu_codigo = 1");
-    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"), "100.00");
+    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),
+              "100.00");
 
     const TAnswer second = Send("POST", Anulacao(50, Split(50)));
     ASSERT_EQ(second.Status, 200) << second.Body.dump();
     const int secondId = second.Body["data"].value("id", 0);
     EXPECT_EQ(second.Body["data"].value("ranuCodigo", 0), 2);
     EXPECT_EQ(Text("SELECT LIST(SEQ, ',') FROM (SELECT SEQ FROM CON_LANC_RECEITA_ANUL_FONTE"
-                   " WHERE ID_RECEITA_ANUL = " + std::to_string(secondId) + " ORDER BY SEQ)"),
+                   " WHERE ID_RECEITA_ANUL = " +
+                   std::to_string(secondId) + " ORDER BY SEQ)"),
               "1,2");
-    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"), "150.00");
+    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),
+              "150.00");
 
     // The list: the entry's remaining value, its classification and bank account.
     const TAnswer list = Get(kRoot + "?ranuCodigo=1");
@@ -206,7 +213,8 @@ TEST_F(ConLancReceitaAnulacaoTest, UpdateWritesTheAnnulmentOnlyAndAnUnknownNumbe
               "Devolução revista:80.00");
     // An update keeps the stored source rows; the entry's total follows the new value.
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_RECEITA_ANUL_FONTE"), "2");
-    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"), "80.00");
+    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),
+              "80.00");
 
     // A number no annulment has is refused, and nothing is written.
     update["ranuCodigo"] = 77;
@@ -245,24 +253,30 @@ TEST_F(ConLancReceitaAnulacaoTest, EveryBrokenRuleIsAnsweredWithItsPath) {
     semData["ranuCodigo"] = 5;
     semData["ranuData"] = "";
     const std::vector<TCase> cases = {
-        {"empty body", TJson::object(),
+        {"empty body",
+         TJson::object(),
          {{"idLancreceita", "Por favor, escolha um lançamento de receita."},
           {"ranuValor", "O valor da anulação não pode ser zerado. "},
           {"ranuHistorico", "O campo motivo está em branco. Por favor, preencha."},
           {"exeAno", foraExercicio},
           {"", mes + " " + foraMes.substr(1)}}},
-        {"protocolled", protocolado,
+        {"protocolled",
+         protocolado,
          {{"protocolo",
            "Esta anulação não pode ser alterada, pois a competência já foi protocolada."}}},
-        {"sources below the value", Anulacao(100, TJson::array({Fonte(5, 500, 99.99)})),
+        {"sources below the value",
+         Anulacao(100, TJson::array({Fonte(5, 500, 99.99)})),
          {{"valorAnulado", kTotal}}},
         {"no source rows", Anulacao(100, TJson::array()), {{"valor_anulado", kTotal}}},
         {"another month", abril, {{"", mes + "Abril" + foraMes}}},
-        {"before the entry", antes,
+        {"before the entry",
+         antes,
          {{"ranuData",
            "A data da Anulação não pode ser anterior a data de Lançamento da Receita."}}},
         // A change without a date: the month name is empty, two blanks follow "no mês de".
-        {"update without date", semData, {{"exeAno", foraExercicio}, {"", mes + " " + foraMes.substr(1)}}}};
+        {"update without date",
+         semData,
+         {{"exeAno", foraExercicio}, {"", mes + " " + foraMes.substr(1)}}}};
     for (const TCase& c : cases) {
         const TAnswer answer = Send(c.Body.value("ranuCodigo", 0) > 0 ? "PUT" : "POST", c.Body);
         EXPECT_EQ(answer.Status, 400) << c.Name << ": " << answer.Body.dump();
@@ -282,14 +296,14 @@ TEST_F(ConLancReceitaAnulacaoTest, TheEntrysBalanceHoldsForEveryNewAnnulment) {
     ASSERT_EQ(Send("POST", Anulacao(900, Split(900))).Status, 200);
     // 1,000.00 with 900.00 annulled: 100.01 is refused, also when the number comes as null.
     const TAnswer above = Send("POST", Anulacao(100.01, Split(100.01)));
-    EXPECT_EQ(Entries(above), (std::vector<std::pair<std::string, std::string>>{
-                                  {"ranuValor", kSaldo}}))
+    EXPECT_EQ(Entries(above),
+              (std::vector<std::pair<std::string, std::string>>{{"ranuValor", kSaldo}}))
         << above.Body.dump();
     TJson nullNumber = Anulacao(100.01, Split(100.01));
     nullNumber["ranuCodigo"] = nullptr;
     const TAnswer nullAbove = Send("POST", nullNumber);
-    EXPECT_EQ(Entries(nullAbove), (std::vector<std::pair<std::string, std::string>>{
-                                      {"ranuValor", kSaldo}}))
+    EXPECT_EQ(Entries(nullAbove),
+              (std::vector<std::pair<std::string, std::string>>{{"ranuValor", kSaldo}}))
         << nullAbove.Body.dump();
     // Sources of 60.005 and 40.004 come to 100.009, cut to 100.00: they do not make 100.01, and
     // they do make 100.00, which the balance still takes.
@@ -301,7 +315,8 @@ TEST_F(ConLancReceitaAnulacaoTest, TheEntrysBalanceHoldsForEveryNewAnnulment) {
     const TAnswer exact = Send("POST", Anulacao(100, fontes));
     ASSERT_EQ(exact.Status, 200) << exact.Body.dump();
     EXPECT_EQ(exact.Body["data"].value("ranuCodigo", 0), 2);
-    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"), "1000.00");
+    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),
+              "1000.00");
 }
 
 TEST_F(ConLancReceitaAnulacaoTest, NullArgumentsAreStoredAsNull) {
@@ -338,8 +353,9 @@ TEST_F(ConLancReceitaAnulacaoTest, AFailingQueueLeavesNothingSaved) {
     EXPECT_EQ(failed.Body["data"], "Não foi possível salvar a anulação da receita");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_RECEITA_ANULACAO"), "0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_RECEITA_ANUL_FONTE"), "0");
-    EXPECT_EQ(Text("SELECT COALESCE(REC_VALOR_ANULADO, 0) || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),
-              "0.00");
+    EXPECT_EQ(
+        Text("SELECT COALESCE(REC_VALOR_ANULADO, 0) || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),
+        "0.00");
 }
 
 TEST_F(ConLancReceitaAnulacaoTest, DeleteChecksThenRemovesTheAnnulmentWithItsSources) {
@@ -364,10 +380,12 @@ TEST_F(ConLancReceitaAnulacaoTest, DeleteChecksThenRemovesTheAnnulmentWithItsSou
         " ID_LANCRECEITA) VALUES (33, 2, 2024, '2024-03-10', 9821)");
     const std::string outraEntidade =
         Text("SELECT ID FROM CON_LANC_RECEITA_ANULACAO WHERE RANU_CODIGO = 33");
-    const TEntries none = {{"undefined", tipo}, {"undefined", exercicio},
+    const TEntries none = {{"undefined", tipo},
+                           {"undefined", exercicio},
                            {"undefined", mes + " " + foraMes.substr(1)}};
     EXPECT_EQ(Entries(Delete(std::to_string(retencao))), (TEntries{{"undefined", tipo}}));
-    EXPECT_EQ(Entries(Delete(std::to_string(abril))), (TEntries{{"undefined", mes + "Abril" + foraMes}}));
+    EXPECT_EQ(Entries(Delete(std::to_string(abril))),
+              (TEntries{{"undefined", mes + "Abril" + foraMes}}));
     EXPECT_EQ(Entries(Delete("987654")), none);
     EXPECT_EQ(Entries(Delete(outraEntidade)), none);
     const TAnswer notNumber = Delete("abc");
@@ -389,12 +407,13 @@ TEST_F(ConLancReceitaAnulacaoTest, DeleteChecksThenRemovesTheAnnulmentWithItsSou
     const TAnswer deleted = Delete(std::to_string(id));
     EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();
     EXPECT_EQ(deleted.Body["data"], "Lançamento de Anulação de Receita excluído.");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_RECEITA_ANULACAO WHERE ID = " +
-                   std::to_string(id)),
-              "0");
+    EXPECT_EQ(
+        Text("SELECT COUNT(*) FROM CON_LANC_RECEITA_ANULACAO WHERE ID = " + std::to_string(id)),
+        "0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_RECEITA_ANUL_FONTE"), "0");
     // The entry's annulled total no longer counts it: the two fixtures of 10.00 stay.
-    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"), "20.00");
+    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),
+              "20.00");
 }
 
 TEST_F(ConLancReceitaAnulacaoTest, ListsLeaveOutInvestmentEntriesAndAnswerEmpty) {
@@ -511,7 +530,8 @@ TEST_F(ConLancReceitaAnulacaoTest, TheExtraBudgetAnnulmentNotesArePrintedByAccou
     EXPECT_EQ(print(212, "").Protocol.value("status", -1), 4);
 }
 
-TEST_F(ConLancReceitaAnulacaoTest, AWithholdingPaymentAnnulmentShowsTheRevenueAnnulmentsOfItsLiquidation) {
+TEST_F(ConLancReceitaAnulacaoTest,
+       AWithholdingPaymentAnnulmentShowsTheRevenueAnnulmentsOfItsLiquidation) {
     // A withholding payment (-1) of liquidation 1 of commitment 86, annulled, and an annulment of
     // revenue that the liquidation's withholding wrote.
     for (const std::string& sql : std::vector<std::string>{
@@ -519,7 +539,8 @@ TEST_F(ConLancReceitaAnulacaoTest, AWithholdingPaymentAnnulmentShowsTheRevenueAn
              " Leste', 'J')",
              "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO) VALUES (9861, 1,"
              " 2024, 9861)",
-             "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA, CRE_CODIGO,"
+             "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA, "
+             "CRE_CODIGO,"
              " ID_DESPESA, EMP_VALOR, EMP_TIPO_EMPENHO) VALUES (9862, 86, 1, 2024, '2024-01-05',"
              " 9860, 9861, 1000, 1)",
              "INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"

@@ -21,20 +21,23 @@ TEST_P(RevenueAnnulmentDb, ConcurrentInsertsTakeDistinctNumbers) {
     constexpr int kThreads = 4, kEach = 3;
     // One entry per transaction: annulments of one entry meet on the entry's row.
     for (int i = 1; i <= kThreads; ++i)
-        Db().ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, ENT_CODIGO, EXE_ANO,"
-                        " REC_DATA, REC_VALOR, REC_TIPO) VALUES (?, ?, 1, 2024, '2024-03-01',"
-                        " 1000, 'N')",
-                        {i, i});
+        Db().ExecuteSql(
+            "INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, ENT_CODIGO, EXE_ANO,"
+            " REC_DATA, REC_VALOR, REC_TIPO) VALUES (?, ?, 1, 2024, '2024-03-01',"
+            " 1000, 'N')",
+            {i, i});
     std::vector<std::thread> threads;
     std::vector<std::string> failures(kThreads);
     for (int i = 0; i < kThreads; ++i) {
         threads.emplace_back([&, i] {
             try {
                 auto connection = FDb->Connect();
-                THorseRequest request = test_requests::LiveRequest(
-                    {{"exercicio", "2024"}, {"entidade", "1"}, {"competencia", "3"},
-                     {"idusuario", "7"}},
-                    "/api/v1/torvane/contabil/lancreceitaanulacao/");
+                THorseRequest request =
+                    test_requests::LiveRequest({{"exercicio", "2024"},
+                                                {"entidade", "1"},
+                                                {"competencia", "3"},
+                                                {"idusuario", "7"}},
+                                               "/api/v1/torvane/contabil/lancreceitaanulacao/");
                 connection->Starttransaction();
                 for (int n = 0; n < kEach; ++n) {
                     TConLancReceitaAnulacao annulment;
@@ -70,18 +73,21 @@ TEST_P(RevenueAnnulmentDb, ConcurrentInsertsTakeDistinctNumbers) {
 // them: of four saves of 30.00 against 100.00, three are stored and one is refused.
 TEST_P(RevenueAnnulmentDb, ConcurrentAnnulmentsOfOneEntryKeepItsBalance) {
     constexpr int kThreads = 4;
-    Db().ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, ENT_CODIGO, EXE_ANO, REC_DATA,"
-                    " REC_VALOR, REC_TIPO) VALUES (1, 1, 1, 2024, '2024-03-01', 100, 'N')");
+    Db().ExecuteSql(
+        "INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, ENT_CODIGO, EXE_ANO, REC_DATA,"
+        " REC_VALOR, REC_TIPO) VALUES (1, 1, 1, 2024, '2024-03-01', 100, 'N')");
     std::vector<std::thread> threads;
     std::vector<std::string> failures(kThreads);
     for (int i = 0; i < kThreads; ++i) {
         threads.emplace_back([&, i] {
             try {
                 auto connection = FDb->Connect();
-                THorseRequest request = test_requests::LiveRequest(
-                    {{"exercicio", "2024"}, {"entidade", "1"}, {"competencia", "3"},
-                     {"idusuario", "7"}},
-                    "/api/v1/torvane/contabil/lancreceitaanulacao/");
+                THorseRequest request =
+                    test_requests::LiveRequest({{"exercicio", "2024"},
+                                                {"entidade", "1"},
+                                                {"competencia", "3"},
+                                                {"idusuario", "7"}},
+                                               "/api/v1/torvane/contabil/lancreceitaanulacao/");
                 connection->Starttransaction();
                 TConLancReceitaAnulacao annulment;
                 annulment.Frec_nlanc = 1;
@@ -104,9 +110,9 @@ TEST_P(RevenueAnnulmentDb, ConcurrentAnnulmentsOfOneEntryKeepItsBalance) {
             EXPECT_EQ(failure, "O valor Anulado está maior que o valor disponível da receita.");
         }
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(Db().GetValueFromSql("SELECT REC_VALOR_ANULADO AS S FROM CON_LANC_RECEITA")["S"]
-                  .AsFloat(),
-              90.0);
+    EXPECT_EQ(
+        Db().GetValueFromSql("SELECT REC_VALOR_ANULADO AS S FROM CON_LANC_RECEITA")["S"].AsFloat(),
+        90.0);
     EXPECT_EQ(Db().GetValueFromSql("SELECT COUNT(*) AS N FROM CON_LANC_RECEITA_ANULACAO")["N"]
                   .AsInteger(),
               3);
