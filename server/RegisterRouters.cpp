@@ -104,16 +104,21 @@
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
 #include "domain/restos/RestosRegistrations.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
+#include "domain/revenue/AnulReceitasFonteController.hpp"
 #include "domain/revenue/ConDativaInscricaoController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
+#include "domain/revenue/ConLancReceitaAnulacaoController.hpp"
+#include "domain/revenue/ConLancReceitaAnulacaoDAO.hpp"
+#include "domain/revenue/ConLancReceitaAnulacaoPrint.hpp"
 #include "domain/revenue/ConLancReceitaController.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaPrint.hpp"
+#include "domain/revenue/ItemLoteReceitaController.hpp"
 #include "domain/revenue/LiquidationWithholdings.hpp"
+#include "domain/revenue/NotaAnulExtraPrint.hpp"
 #include "domain/revenue/PaymentNoteReferences.hpp"
 #include "domain/revenue/RevenueRegistrations.hpp"
-#include "domain/revenue/ItemLoteReceitaController.hpp"
 #include "domain/revenue/TboRecursosFederaisController.hpp"
 #include "domain/revenue/ValidaContrapartidaReceitaController.hpp"
 #include "domain/revenue/conSelContasExtrasController.hpp"
@@ -577,6 +582,17 @@ void TRegisterRouters::BindEntryPoints() {
                         receipts.push_back(receipt->Marshal());
             return receipts;
         });
+    // ... and the revenue annulments of those withholdings.
+    TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias.Bind(
+        [](THorseRequest& Req, IConnection& AConnection) {
+            std::vector<TJson> annulments;
+            if (const auto found =
+                    TConLancReceitaAnulacaoDAO(AConnection).getConLancReceitaAnulacao(Req))
+                for (const auto& annulment : found->Items)
+                    if (annulment)
+                        annulments.push_back(annulment->Marshal());
+            return annulments;
+        });
     // The extra-budget receipts a payment-order note references.
     TConPagamentoPrint::ReferenciaPagamento.Bind(
         TPaymentNoteReferences::getReferenciaPagamentoReport);
@@ -604,8 +620,10 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConTransferenciaController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations,
     TConPrestContasPublicidadeController::RegisterReportOperations,
+    TTboRecursosFederaisController::RegisterReportOperations,
     TConLancReceitaPrint::RegisterReportOperations,
-    TTboRecursosFederaisController::RegisterReportOperations};
+    TConLancReceitaAnulacaoPrint::RegisterReportOperations,
+    TNotaAnulExtraPrint::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

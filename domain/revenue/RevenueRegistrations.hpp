@@ -3,16 +3,6 @@
 // Revenue and extra-budget movements: the controllers of this area whose resources are not built
 // yet. When a resource is built, its controller moves to a module of its own and leaves this file.
 
-class TAnulReceitasFonteController {
-public:
-    static void Registry();
-};
-
-class TConlancReceitaAnulacaoController {
-public:
-    static void Registry();
-};
-
 class TConLancMovimentoExtraController {
 public:
     static void Registry();
