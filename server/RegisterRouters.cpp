@@ -107,6 +107,7 @@
 #include "domain/revenue/ConDativaInscricaoController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
+#include "domain/revenue/ConLancMovimentoExtraController.hpp"
 #include "domain/revenue/ConLancReceitaController.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "domain/revenue/LiquidationWithholdings.hpp"

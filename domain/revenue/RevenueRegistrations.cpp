@@ -4,4 +4,3 @@ void TAnulReceitasFonteController::Registry() {}
 void TConlancReceitaAnulacaoController::Registry() {}
 void TItemLoteReceitaController::Registry() {}
 void TValidaContrapartidaReceitaController::Registry() {}
-void TConLancMovimentoExtraController::Registry() {}

@@ -22,8 +22,3 @@ class TValidaContrapartidaReceitaController {
 public:
     static void Registry();
 };
-
-class TConLancMovimentoExtraController {
-public:
-    static void Registry();
-};
