@@ -251,6 +251,32 @@ TEST_F(ConLancMovimentoExtraTest, AFailingStepLeavesNothingStored) {
     EXPECT_EQ(Stored(), "0|0|0|0|0|1|0");
 }
 
+TEST_F(ConLancMovimentoExtraTest, AQueueFailureLeavesNeitherMovementNorAnnulment) {
+    const TAnswer saved = Post(Body(100));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    TJson movement = saved.Body["data"];
+    movement.erase("processoContabilizacao");
+    // From here on the book queue refuses every row.
+    struct TQueueBroken {
+        TQueueBroken() {
+            Session->Database()->ExecuteSql(
+                "CREATE TRIGGER TST_FILA_QUEBRADA FOR CON_NCLISTA_GERACAO ACTIVE BEFORE INSERT"
+                " OR UPDATE POSITION 99 AS BEGIN NEW.EXE_ANO = 1 / 0; END");
+        }
+        ~TQueueBroken() { Session->Database()->ExecuteSql("DROP TRIGGER TST_FILA_QUEBRADA"); }
+    } broken;
+    const std::string before = Stored();
+    const TAnswer refused = Post(Body(50));
+    EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+    EXPECT_EQ(refused.Body["data"], "Não foi possível salvar o movimento extra");
+    const TAnswer annulment = Post(Annulment(movement, 10), "/anulacao");
+    EXPECT_EQ(annulment.Status, 400) << annulment.Body.dump();
+    EXPECT_EQ(annulment.Body["data"], "Não foi possível salvar a anulação do pagamento.");
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Text("SELECT COALESCE(DATA_ANULACAO || '', 'nula') FROM CON_LANC_MOVIMENTO_EXTRA"),
+              "nula");
+}
+
 TEST_F(ConLancMovimentoExtraTest, AnUpdateCountsItsOwnDebitBackAndKeepsItsNumber) {
     const TAnswer saved = Post(Body(800));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
