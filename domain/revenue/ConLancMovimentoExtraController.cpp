@@ -267,8 +267,9 @@ void SaveWithheldReceipts(TConLancMovimentoExtraDetalhe& m, THorseRequest& Req,
             r.Fdresp_codigo = fonte->Fdresp_codigo;
             r.Fdestrec_codigo = fonte->Fdestrec_codigo;
         }
+        // Always a new receipt: the body's id or number never names a stored one.
         TRequestContent snapshot(&Req);
-        dao.AppendEditRecord(r, ActionOf(r), snapshot);
+        dao.AppendEditRecord(r, TTipoAcaoGravar::tpPost, snapshot);
         if (TAscii::Trim(r.Ftce_descricao).empty())
             r.Ftce_descricao = TceDescricao(AConnection, r.Ftce_codigo);
         for (const auto& row : r.FreceitaFinanceiro) {
@@ -315,8 +316,9 @@ void SaveWithheldRevenue(TConLancMovimentoExtraDetalhe& m, THorseRequest& Req,
         e.Frec_historico = m.Fmov_historico;
         e.Fold_lvr_razao = m.Flvr_razao_financeiro;
         e.Frec_tipo = "C";
+        // Always a new entry: the body's id or number never names a stored one.
         TRequestContent snapshot(&Req);
-        dao.AppendEditRecord(e, ActionOf(e), snapshot);
+        dao.AppendEditRecord(e, TTipoAcaoGravar::tpPost, snapshot);
         for (const auto& row : e.FreceitaFinanceiro) {
             if (!row)
                 continue;

@@ -159,8 +159,10 @@ TEST_F(ConLancMovimentoExtraTest, SavesNumberRowsAndQueueAndDeletesThemAll) {
     TJson body = Body(200, 82);
     body["cdeventocontabil"] = nullptr;
     body["conLancMovExtraVincs"] = TJson::array({LinkTo50(200)});
+    // A withheld receipt is always new, whatever id and number the body gives it.
     body["conLancMovExtraReceitas"] = TJson::array(
-        {{{"tceCodigo", 81}, {"movValor", 20}, {"idOrgao", 981}, {"orgCodigo", 981},
+        {{{"id", 9901}, {"movNlanc", 50}, {"tceCodigo", 81}, {"movValor", 20}, {"idOrgao", 981},
+          {"orgCodigo", 981},
           {"receitaFinanceiro",
            TJson::array({{{"cocCodigo", 85}, {"cclOperacao", "CD"}, {"cclValor", 20}}})}}});
     body["conLancReceitas"] = TJson::array(
@@ -196,6 +198,9 @@ TEST_F(ConLancMovimentoExtraTest, SavesNumberRowsAndQueueAndDeletesThemAll) {
                    " LIQ_NUMERO || '|' || MOV_DATA FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID <> 9901"),
               "C|8|8|8|2024-03-15");
     EXPECT_EQ(Text("SELECT REC_TIPO || '|' || OP_NUMERO FROM CON_LANC_RECEITA"), "C|8");
+    EXPECT_EQ(Text("SELECT MOV_TIPO || '|' || MOV_VALOR || '|' || MOV_NLANC FROM"
+                   " CON_LANC_MOV_EXTRA_RECEITA WHERE ID = 9901"),
+              "N|300.00|50");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS WHERE CCL_OPERACAO = 'CD'"), "2");
     EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || FILTRO) FROM CON_NCLISTA_GERACAO"),
               "22: and  a.mov_nlanc = 8 AND A.TIPO = 'DB' ");
