@@ -540,6 +540,26 @@ TEST_F(ConLancMovimentoExtraTest, OnlyTheLatestAnnulmentIsClearedAndInterference
     EXPECT_EQ(Entries(none).size(), 2u) << none.Body.dump();
 }
 
+TEST_F(ConLancMovimentoExtraTest, AMovementOfAnotherEntityIsNotFound) {
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, MOV_NLANC,"
+        " MOV_DATA, MOV_VALOR) VALUES (9950, 2, 2024, 81, 1, '2024-03-10', 100)");
+    const TAnswer deleted = Delete("/9950");
+    EXPECT_EQ(deleted.Status, 200);
+    EXPECT_EQ(deleted.Body["status"], false) << deleted.Body.dump();
+    TJson annulment = Annulment(Body(100), 10);
+    annulment["id"] = 9950;
+    annulment["movNlanc"] = 1;
+    const TAnswer annulled = Post(annulment, "/anulacao");
+    EXPECT_EQ(annulled.Status, 400);
+    EXPECT_TRUE(Has(Entries(annulled), "movNlanc|Movimento Extra não localizado."))
+        << annulled.Body.dump();
+    EXPECT_EQ(Delete("/anulacao/9950").Status, 400);
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || COALESCE(DATA_ANULACAO || '', 'nula') FROM"
+                   " CON_LANC_MOVIMENTO_EXTRA GROUP BY DATA_ANULACAO"),
+              "1|nula");
+}
+
 TEST_F(ConLancMovimentoExtraTest, TheReferenceSearchNeedsItsAccountType) {
     const TAnswer missing = Get("/referencia");
     EXPECT_EQ(missing.Status, 400);
