@@ -113,10 +113,13 @@ CREATE TABLE CON_DATIVA_INSCRICAO (
 
 CREATE GENERATOR GEN_CON_DATIVA_INSCRICAO_ID;
 
--- The links between extra-budget payments (MOV_NLANC_EXT, EXE_ANO_EXT, ENT_CODIGO_EXT) and the
--- receipts they pay out (MOV_NLANC_REC, EXE_ANO_REC, ENT_CODIGO_REC) through the account
--- PLN_CODIGO: a receipt with a link is not deleted. The journal notes' columns are in
--- 10_notes.sql.
+-- The links between extra-budget payments (MOV_NLANC_EXT, EXE_ANO_EXT, ENT_CODIGO_EXT; the
+-- payment's ID in ID_MOVNLANCEXT) and the receipts they pay out (MOV_NLANC_REC, EXE_ANO_REC,
+-- ENT_CODIGO_REC, ID_MOVNLANCREC) or the journal note whose balance they pay (ID_NOTA), through
+-- the account PLN_CODIGO / TCE_CODIGO: a receipt with a link is not deleted. SEQUENCIA numbers
+-- the links of one payment; MOV_VALOR is the amount used, MOV_VALOR_ANULADO what of it the
+-- payment's annulment took back. The journal notes' columns are in 10_notes.sql; the ID's
+-- generator and trigger in 16_treasury_extra_movements.sql.
 CREATE TABLE CON_LANC_MOV_EXTRA_VINC (
     MOV_NLANC_EXT INTEGER,
     EXE_ANO_EXT INTEGER,
@@ -124,7 +127,21 @@ CREATE TABLE CON_LANC_MOV_EXTRA_VINC (
     MOV_NLANC_REC INTEGER,
     EXE_ANO_REC INTEGER,
     ENT_CODIGO_REC INTEGER,
-    PLN_CODIGO INTEGER
+    PLN_CODIGO INTEGER,
+    SEQUENCIA INTEGER,
+    MOV_VALOR NUMERIC(18, 2),
+    MOV_VALOR_ANULADO NUMERIC(18, 2),
+    TCE_CODIGO INTEGER,
+    FONTE_IDUSO VARCHAR(10),
+    FONTE_RECURSOS VARCHAR(20),
+    DESDOBRAMENTO_FONTE INTEGER,
+    ID_NOTA INTEGER,
+    DRGRP_CODIGO INTEGER,
+    DRESP_CODIGO INTEGER,
+    DESTREC_CODIGO VARCHAR(10),
+    ID_MOVNLANCEXT INTEGER,
+    ID_MOVNLANCREC INTEGER,
+    ID INTEGER
 );
 
 CREATE INDEX IX_CON_LANC_MOV_EXTRA_VINC_REC ON CON_LANC_MOV_EXTRA_VINC (MOV_NLANC_REC, EXE_ANO_REC, ENT_CODIGO_REC);

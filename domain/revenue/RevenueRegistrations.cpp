@@ -1,3 +1,0 @@
-#include "domain/revenue/RevenueRegistrations.hpp"
-
-void TConLancMovimentoExtraController::Registry() {}
