@@ -1,5 +1,6 @@
 #include "domain/revenue/ConLancMovimentoExtraController.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -177,13 +178,30 @@ void SaveOrder(TConLancMovimentoExtraDetalhe& m, const TConLancMovimentoExtra* A
     m.Fid_op = saved->Fid;
 }
 
-// The bank debits that pay the movement, tied to its journal entry and financial posting.
-void SaveBankDebits(TConLancMovimentoExtraDetalhe& m, TRequestContent& ASnapshot,
+// The bank debits that pay the movement, tied to its journal entry and financial posting. An
+// update keeps the stored debits the body sends back (by their ID) and drops the others; every
+// other row is new, so an ID of another document's row never rewrites that row.
+void SaveBankDebits(TConLancMovimentoExtraDetalhe& m, bool AUpdate, TRequestContent& ASnapshot,
                     IConnection& AConnection) {
+    std::vector<int> stored;
+    if (AUpdate && !Blank(m.Flvr_razao_financeiro)) {
+        TConLancMovimentoExtraDAO dao(AConnection);
+        stored = dao.getDebitosIds(m.Flvr_razao_financeiro, m.Fexe_ano, m.Fent_codigo);
+        std::vector<int> kept;
+        for (const auto& row : m.FconCcLancamentos)
+            if (row && std::find(stored.begin(), stored.end(), row->Fid) != stored.end())
+                kept.push_back(row->Fid);
+        dao.DeleteDebitosExceto(m.Flvr_razao_financeiro, m.Fexe_ano, m.Fent_codigo, kept);
+    }
     for (const auto& row : m.FconCcLancamentos) {
         if (!row)
             continue;
         TConCcLancamentos& b = *row;
+        const bool keep = std::find(stored.begin(), stored.end(), b.Fid) != stored.end();
+        if (!keep) {
+            b.Fid = kNullInt;
+            b.Fccl_nlanc = kNullInt;
+        }
         b.Fexe_ano = m.Fexe_ano;
         b.Fent_codigo = m.Fent_codigo;
         b.Flvr_lanc_razao = m.Flvr_razao_financeiro;
@@ -197,7 +215,8 @@ void SaveBankDebits(TConLancMovimentoExtraDetalhe& m, TRequestContent& ASnapshot
         b.Fccl_ticagem_data = m.Fmov_data;
         b.Fccl_dia = m.Fmov_dia;
         b.Fmes_mes = m.Fmov_mes;
-        TTreasuryCalls::GravaLancamento(b, ActionOf(b), ASnapshot, AConnection);
+        TTreasuryCalls::GravaLancamento(b, keep ? TTipoAcaoGravar::tpPut : TTipoAcaoGravar::tpPost,
+                                        ASnapshot, AConnection);
     }
 }
 
@@ -476,7 +495,7 @@ void TConLancMovimentoExtraController::doInsertUpdate(THorseRequest& Req, THorse
     try {
         SaveOrder(m, stored.get(), Req, c);
         TConLancMovimentoExtraDAO(c).AppendEditRecord(m, action, Req);
-        SaveBankDebits(m, snapshot, c);
+        SaveBankDebits(m, action == TTipoAcaoGravar::tpPut, snapshot, c);
         SaveLinks(m, c);
         if (action == TTipoAcaoGravar::tpPost) {
             SaveWithheldReceipts(m, Req, c);

@@ -163,6 +163,40 @@ bool TConLancMovimentoExtraDAO::DeleteRecordById(int Aid) {
         FConnection, "DELETE FROM CON_LANC_MOVIMENTO_EXTRA WHERE ID = ?", {Aid});
 }
 
+std::vector<int> TConLancMovimentoExtraDAO::getDebitosIds(int ALvr, int AExeAno, int AEntCodigo) {
+    std::vector<int> ids;
+    try {
+        auto rows = FConnection.GetDataSet(
+            "SELECT ID FROM CON_CC_LANCAMENTOS WHERE LVR_LANC_RAZAO = :LVR AND EXE_ANO = :EXE"
+            " AND ENT_CODIGO = :ENT",
+            false);
+        rows->addParameter("LVR", ALvr).addParameter("EXE", AExeAno).addParameter("ENT", AEntCodigo);
+        rows->open();
+        for (TClientDataSet& row = rows->DataSet(); !row.Eof(); row.Next())
+            ids.push_back(TEmpRecords::IntOf(row.ValueByName("ID")));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return ids;
+}
+
+bool TConLancMovimentoExtraDAO::DeleteDebitosExceto(int ALvr, int AExeAno, int AEntCodigo,
+                                                    const std::vector<int>& AKeep) {
+    std::string sql =
+        "DELETE FROM CON_CC_LANCAMENTOS WHERE LVR_LANC_RAZAO = ? AND EXE_ANO = ? AND ENT_CODIGO = ?";
+    std::vector<TFieldValue> values{TFieldValue(ALvr), TFieldValue(AExeAno),
+                                    TFieldValue(AEntCodigo)};
+    for (const int keep : AKeep) {
+        sql += " AND ID <> ?";
+        values.emplace_back(keep);
+    }
+    try {
+        return FConnection.ExecuteSql(sql, values) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
 TReturnError TConLancMovimentoExtraDAO::VerificaExclusao(int Aid) {
     using namespace ConLancMovimentoExtraDAODetail;
     TReturnError result = TReturnError::New();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "domain/revenue/ConLancMovimentoExtra.hpp"
 #include "framework/Connection.hpp"
@@ -32,6 +33,11 @@ public:
                                              TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
     // Deletes the movement with that ID; true when one went.
     bool DeleteRecordById(int Aid);
+    // The IDs of the bank debits of the movement's financial posting ALvr in its exercise and
+    // entity.
+    std::vector<int> getDebitosIds(int ALvr, int AExeAno, int AEntCodigo);
+    // Deletes those debits but the ones of AKeep; true when a row went.
+    bool DeleteDebitosExceto(int ALvr, int AExeAno, int AEntCodigo, const std::vector<int>& AKeep);
     // The checks before deleting movement Aid (an annulment, receipts it generated that were
     // paid since); status false with one entry (path "DELETE") per failed check.
     TReturnError VerificaExclusao(int Aid);

@@ -316,6 +316,34 @@ TEST_F(ConLancMovimentoExtraTest, AnUpdateCountsItsOwnDebitBackAndKeepsItsNumber
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_MOVIMENTO_EXTRA"), "1");
 }
 
+TEST_F(ConLancMovimentoExtraTest, AnUpdateKeepsItsOwnDebitsOnlyAndDropsTheOmittedOnes) {
+    // Another document's bank row, in another account.
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_NLANC,"
+        " CCL_VALOR, CCL_OPERACAO, CCL_HISTORICO, LVR_LANC_RAZAO) VALUES (97001, 2024, 1, 86,"
+        " 1, 55, 'CD', 'Outro documento', 97001)");
+    const TAnswer saved = Post(Body(300));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    TJson update = saved.Body["data"];
+    update.erase("processoContabilizacao");
+    // The body names the stranger's ID: the movement gets a row of its own, the stranger stays,
+    // and the stored debit the body left out goes.
+    update["conCcLancamentos"][0]["id"] = 97001;
+    const TAnswer updated = Put(update);
+    ASSERT_EQ(updated.Status, 200) << updated.Body.dump();
+    EXPECT_EQ(Text("SELECT COC_CODIGO || '|' || CCL_VALOR || '|' || CCL_HISTORICO FROM"
+                   " CON_CC_LANCAMENTOS WHERE ID = 97001"),
+              "86|55.00|Outro documento");
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || MAX(CCL_VALOR) FROM CON_CC_LANCAMENTOS"
+                   " WHERE ID <> 97001"),
+              "1|300.00");
+    // Sent back by its own ID, the debit is kept, not made again.
+    const std::string own = Text("SELECT ID FROM CON_CC_LANCAMENTOS WHERE ID <> 97001");
+    update["conCcLancamentos"][0]["id"] = std::stoi(own);
+    ASSERT_EQ(Put(update).Status, 200);
+    EXPECT_EQ(Text("SELECT LIST(ID) FROM CON_CC_LANCAMENTOS WHERE ID <> 97001"), own);
+}
+
 TEST_F(ConLancMovimentoExtraTest, EveryRefusedRuleIsAnsweredWithItsPath) {
     struct TCase {
         const char* Name;
