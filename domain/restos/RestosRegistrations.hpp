@@ -4,7 +4,4 @@
 // not built yet. When a resource is built, its controller moves to a module of its own and leaves
 // this file.
 
-class TConLiquidacaoRestosController {
-public:
-    static void Registry();
-};
+#include "domain/restos/ConLiquidacaoRestosController.hpp"
