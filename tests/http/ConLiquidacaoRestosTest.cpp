@@ -450,6 +450,24 @@ TEST_F(ConLiquidacaoRestosTest, ABodyWithoutSourcesThatPassesTheRulesIsStillNotS
     EXPECT_EQ(saved.Status, 400) << saved.Body.dump();
     EXPECT_EQ(saved.Body["data"], "Não foi possível salvar a liquidação");
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS"), "0");
+    // A body that is no object gives no liquidation at all.
+    for (const char* text : {"[]", "42"}) {
+        const TAnswer refused = Answer(
+            Session->Client().Post(kRoot, Context(3), text, "application/json"));
+        EXPECT_EQ(refused.Status, 400) << text;
+        ASSERT_TRUE(refused.Body.is_object()) << text;
+        EXPECT_EQ(refused.Body["data"], "Não foi possível salvar a liquidação de restos") << text
+            << refused.Body.dump();
+    }
+    // An amount far beyond any balance (near the most a column holds) is one broken rule.
+    TJson huge = Body();
+    huge["liqValor"] = 9999999999999.99;
+    huge["liquidacaoRestosFonte"][0]["valor"] = 9999999999999.99;
+    const TAnswer refused = Save(huge);
+    EXPECT_EQ(refused.Status, 400);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"liqValor", "O Valor disponível para este empenho é de 5000."}};
+    EXPECT_EQ(Entries(refused), expected) << refused.Body.dump();
 }
 
 TEST_F(ConLiquidacaoRestosTest, WithholdingsThatCannotBeWrittenLeaveNoLiquidation) {
