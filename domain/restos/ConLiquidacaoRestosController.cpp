@@ -219,8 +219,8 @@ std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, const TKvDadosCompetenc
                     " AND a.mov_nlanc = " + N(receita->Fmov_nlanc), receita->Fent_codigo);
     return TLibValida::Gerar_livros_balanco(
         m.Fliq_data, kTabelaLiquidacaoRestos,
-        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.liq_numero = " +
-            N(m.Fliq_numero) + " and a.emp_ano = " + N(m.Femp_ano),
+        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+            " and a.liq_numero = " + N(m.Fliq_numero) + " and a.emp_ano = " + N(m.Femp_ano),
         "", m.Fliq_valor, -1, m.Fnclvr_lcto > 0 ? N(m.Fnclvr_lcto) : std::string(), snapshot,
         &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
 }

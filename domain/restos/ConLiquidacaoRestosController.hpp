@@ -32,8 +32,7 @@ public:
                                            IConnection& AConnection, TRequestContent& ASnapshot);
     // The same for the requisitions stored with liquidation AId, with an empty date: they are
     // free again. Nothing when there is none.
-    static void estornaRequisicoesLiquidacao(int AId, IConnection& AConnection,
-                                             THorseRequest& Req);
+    static void estornaRequisicoesLiquidacao(int AId, IConnection& AConnection, THorseRequest& Req);
     // What estornaRequisicoesLiquidacao sends, read now and sent when the result is called
     // (a delete removes the requisitions before it sends); empty when there is none.
     static std::function<void()> preparaEstornoRequisicoes(int AId, IConnection& AConnection,

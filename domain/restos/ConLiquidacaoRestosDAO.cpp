@@ -93,14 +93,12 @@ std::shared_ptr<TConLiquidacaoRestossList> TConLiquidacaoRestosDAO::getConLiquid
     scope.Set("LR_EXE", dados.exercicio);
     scope.Set("LR_ENT", dados.entidade);
     scope.Set("LR_UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConLiquidacaoRestos>(Req, FConnection, kBaseQuery,
-                                                   kConLiquidacaoRestossMember, std::move(scope),
-                                                   kOrder, true);
+    return TEmpRecords::List<TConLiquidacaoRestos>(
+        Req, FConnection, kBaseQuery, kConLiquidacaoRestossMember, std::move(scope), kOrder, true);
 }
 
 TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
-    TConLiquidacaoRestos& AConLiquidacaoRestos, TTipoAcaoGravar ATipoAcaoGravar,
-    TRequestRef Req) {
+    TConLiquidacaoRestos& AConLiquidacaoRestos, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace ConLiquidacaoRestosDAODetail;
     TConLiquidacaoRestos& m = AConLiquidacaoRestos;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
@@ -241,14 +239,14 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
             keys.Set("EXE", number("EXE_ANO"));
             keys.Set("ANO", number("EMP_ANO"));
             // Withholdings of the liquidation that an extra-budget payment already paid out.
-            auto extra = Open(
-                FConnection,
-                "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LANC_MOV_EXTRA_RECEITA M"
-                " JOIN CON_LANC_MOV_EXTRA_VINC V ON (V.MOV_NLANC_REC = M.MOV_NLANC"
-                " AND V.ENT_CODIGO_REC = M.ENT_CODIGO AND V.EXE_ANO_REC = M.EXE_ANO)"
-                " WHERE M.LIQ_NUMERO = :LIQ AND M.EMP_N_EMPENHO = :EMP AND M.ENT_CODIGO = :ENT"
-                " AND M.EXE_ANO = :EXE AND M.EMP_ANO = :ANO",
-                keys);
+            auto extra =
+                Open(FConnection,
+                     "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LANC_MOV_EXTRA_RECEITA M"
+                     " JOIN CON_LANC_MOV_EXTRA_VINC V ON (V.MOV_NLANC_REC = M.MOV_NLANC"
+                     " AND V.ENT_CODIGO_REC = M.ENT_CODIGO AND V.EXE_ANO_REC = M.EXE_ANO)"
+                     " WHERE M.LIQ_NUMERO = :LIQ AND M.EMP_N_EMPENHO = :EMP AND M.ENT_CODIGO = :ENT"
+                     " AND M.EXE_ANO = :EXE AND M.EMP_ANO = :ANO",
+                     keys);
             if (!extra->DataSet().IsEmpty()) {
                 extra->DataSet().First();
                 add("undefined",
@@ -258,14 +256,14 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
             }
             // Only payments with a positive number count: the retention payment the save
             // wrote (number below 1) goes with the liquidation.
-            const double pago = Number(
-                Open(FConnection,
-                     "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
-                     " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
-                     " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-                     " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
-                     keys),
-                "TOTAL");
+            const double pago =
+                Number(Open(FConnection,
+                            "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
+                            " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
+                            " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+                            " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
+                            keys),
+                       "TOTAL");
             if (pago > 0)
                 add("undefined",
                     "Não é possível excluir esta liquidação, pois existe pagamento para a mesma.");

@@ -15,8 +15,7 @@ public:
     // The bills of the request's entity and exercise ("conLiquidacaoRestosFaturaArray"),
     // filtered and ordered by the query's keys that are the bill's JSON names ("idLiquidacao");
     // paged unless the path holds "/detalhe". nullptr when none.
-    std::shared_ptr<TConLiquidacaoRestosFaturaArrayList> getLiquidacaoRestosFatura(
-        TRequestRef Req);
+    std::shared_ptr<TConLiquidacaoRestosFaturaArrayList> getLiquidacaoRestosFatura(TRequestRef Req);
     // Writes the bill, whatever the action, matching liquidation, payee (trimmed and cut to 30
     // characters) and barcode. DATAMOD and USUARIO are the record's. A date that is none fails
     // before anything runs. Sets id.

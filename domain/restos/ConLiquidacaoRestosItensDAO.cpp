@@ -74,6 +74,6 @@ TConLiquidacaoRestosItens& TConLiquidacaoRestosItensDAO::AppendEditRecord(
 }
 
 bool TConLiquidacaoRestosItensDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection,
-                                    ConLiquidacaoRestosItensDAODetail::kTable, "ID_LIQUIDACAO", Aid);
+    return TEmpRecords::DeleteWhere(FConnection, ConLiquidacaoRestosItensDAODetail::kTable,
+                                    "ID_LIQUIDACAO", Aid);
 }

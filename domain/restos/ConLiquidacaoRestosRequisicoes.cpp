@@ -21,9 +21,12 @@ constexpr int kProcurementSystem = 8;
 TJson Element(int ACdRequisicao, int AExeAno, int AEmpenho, int AEmpAno, int AEntidade,
               int ALiqNumero, const std::string& ALiqData) {
     const auto number = [](int AValue) { return AValue == kNullInt ? TJson() : TJson(AValue); };
-    return TJson{{"cdrequisicao", number(ACdRequisicao)}, {"ano", number(AExeAno)},
-                 {"empNum", number(AEmpenho)},            {"empAno", number(AEmpAno)},
-                 {"empEnt", number(AEntidade)},           {"liqNumero", number(ALiqNumero)},
+    return TJson{{"cdrequisicao", number(ACdRequisicao)},
+                 {"ano", number(AExeAno)},
+                 {"empNum", number(AEmpenho)},
+                 {"empAno", number(AEmpAno)},
+                 {"empEnt", number(AEntidade)},
+                 {"liqNumero", number(ALiqNumero)},
                  {"liqData", ALiqData}};
 }
 

@@ -165,11 +165,13 @@ const std::vector<TRule>& Rules() {
               "operação")},
         {[](TContext& C) { return !Trim(C.M.Fprotocolo).empty(); }, P::Liquidacao, "protocolo",
          Text("Este lançamento não pode ser alterado, pois a competência já foi protocolada.")},
-        {[](TContext& C) { return Cut(std::fabs(C.M.Fliq_valor)) != std::fabs(Cut(SumSources(C))); },
+        {[](TContext& C) {
+             return Cut(std::fabs(C.M.Fliq_valor)) != std::fabs(Cut(SumSources(C)));
+         },
          P::KeyWithoutSource, "liquidacaoFonte.valor",
          Text("O valor da liquidação deve ser igual ao valor das Fontes vinculadas.")},
-        {[](TContext& C) { return C.M.Femp_n_empenho == kNullInt; }, P::Liquidacao,
-         "emp_n_empenho", Text("O campo Empenho está em branco.")},
+        {[](TContext& C) { return C.M.Femp_n_empenho == kNullInt; }, P::Liquidacao, "emp_n_empenho",
+         Text("O campo Empenho está em branco.")},
         {[](TContext& C) { return Trim(C.M.Fliq_historico).empty(); }, P::Liquidacao,
          "liq_historico", Text("O campo Histórico está em branco.")},
         {[](TContext& C) { return C.M.Fliq_valor <= 0; }, P::Liquidacao, "liq_valor",
@@ -211,8 +213,8 @@ const std::vector<TRule>& Rules() {
          }},
         {[](TContext& C) { return C.ALiquidarValor() == 0; }, P::Liquidacao, "liq_valor",
          Text(" Este empenho já foi liquidado totalmente.")},
-        {[](TContext& C) { return Cut(C.M.Fliq_valor) > Cut(C.ALiquidarValor()); },
-         P::Liquidacao, "liq_valor",
+        {[](TContext& C) { return Cut(C.M.Fliq_valor) > Cut(C.ALiquidarValor()); }, P::Liquidacao,
+         "liq_valor",
          [](TContext& C) {
              return "O Valor disponível para este empenho é de " + C.ALiquidar().AsString() + ".";
          }},
@@ -235,26 +237,29 @@ const std::vector<TRule>& Rules() {
 void Add(TContext& C, TReturnError& AErrors, const TRule& ARule) {
     const std::string message = ARule.Message(C);
     switch (ARule.Path) {
-    case TPath::Liquidacao: AErrors.add(&C.M, ARule.Key, message); break;
-    case TPath::Key: AErrors.add(nullptr, ARule.Key, message); break;
-    case TPath::KeyWithoutSource:
-        if (C.HasSources())
-            AErrors.add(nullptr, "", message);
-        else
+        case TPath::Liquidacao:
+            AErrors.add(&C.M, ARule.Key, message);
+            break;
+        case TPath::Key:
             AErrors.add(nullptr, ARule.Key, message);
-        break;
-    case TPath::Empty: AErrors.add(nullptr, "", message); break;
+            break;
+        case TPath::KeyWithoutSource:
+            if (C.HasSources())
+                AErrors.add(nullptr, "", message);
+            else
+                AErrors.add(nullptr, ARule.Key, message);
+            break;
+        case TPath::Empty:
+            AErrors.add(nullptr, "", message);
+            break;
     }
 }
 
 }  // namespace ConLiquidacaoRestosValidacaoDetail
 
-void TConLiquidacaoRestosController::validaLiquidacaoRestos(TConLiquidacaoRestosDetalhe& AModel,
-                                                            TConLiquidacaoRestosDAO&,
-                                                            TReturnError& AErrors,
-                                                            THorseRequest& Req,
-                                                            TTipoAcaoGravar ATipoAcaoGravar,
-                                                            IConnection& AConnection) {
+void TConLiquidacaoRestosController::validaLiquidacaoRestos(
+    TConLiquidacaoRestosDetalhe& AModel, TConLiquidacaoRestosDAO&, TReturnError& AErrors,
+    THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar, IConnection& AConnection) {
     using namespace ConLiquidacaoRestosValidacaoDetail;
     AErrors.Clear();
     AErrors.status = true;

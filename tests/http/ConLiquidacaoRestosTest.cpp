@@ -117,35 +117,34 @@ protected:
         return TJson{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valor", AValue}};
     }
     static TJson Invoice(const std::string& ANumber, double AValue) {
-        return TJson{{"notNumero", ANumber},     {"notSerie", "A"},
-                     {"notData", "15/03/2024"},  {"notValorNota", AValue},
+        return TJson{{"notNumero", ANumber},      {"notSerie", "A"},
+                     {"notData", "15/03/2024"},   {"notValorNota", AValue},
                      {"notValorLiquido", AValue}, {"retencaoInssReinf", 0}};
     }
     static TJson Item(double AValue) {
-        return TJson{{"desdElemento", "30"},     {"desdSubelemento", "01"},
-                     {"desdDesdobramento", "00"}, {"iliqUniMedida", 1},
-                     {"iliqQuantidade", 1},      {"iliqValor", AValue}};
+        return TJson{{"desdElemento", "30"}, {"desdSubelemento", "01"}, {"desdDesdobramento", "00"},
+                     {"iliqUniMedida", 1},   {"iliqQuantidade", 1},     {"iliqValor", AValue}};
     }
     static TJson Requisition(int ACode, double AValue) {
         return TJson{{"cdrequisicao", ACode},
                      {"nrrequisicao", std::to_string(ACode) + "/2024"},
                      {"valorTotal", AValue},
                      {"conLiquidacaoRestosReqItemArray", TJson::array({{{"cditemrequisicao", 1},
-                                                                       {"cdproduto", 31},
-                                                                       {"nmproduto", "Cimento"},
-                                                                       {"quantidade", 1},
-                                                                       {"vunitario", AValue},
-                                                                       {"vtotal", AValue}}})}};
+                                                                        {"cdproduto", 31},
+                                                                        {"nmproduto", "Cimento"},
+                                                                        {"quantidade", 1},
+                                                                        {"vunitario", AValue},
+                                                                        {"vtotal", AValue}}})}};
     }
     static httplib::Headers Context(int AMonth, int AEntity = 1) {
         return {{"competencia", std::to_string(AMonth)}, {"entidade", std::to_string(AEntity)}};
     }
     static TAnswer Save(const TJson& ABody, bool APut = false, int AMonth = 3, int AEntity = 1) {
         auto client = Session->Client();
-        return Answer(APut ? client.Put(kRoot + "/", Context(AMonth, AEntity), ABody.dump(),
-                                        "application/json")
-                           : client.Post(kRoot, Context(AMonth, AEntity), ABody.dump(),
-                                         "application/json"));
+        return Answer(
+            APut ? client.Put(kRoot + "/", Context(AMonth, AEntity), ABody.dump(),
+                              "application/json")
+                 : client.Post(kRoot, Context(AMonth, AEntity), ABody.dump(), "application/json"));
     }
     static TAnswer Delete(const std::string& AId, int AMonth = 3, int AEntity = 1) {
         return Answer(Session->Client().Delete(kRoot + "/" + AId, Context(AMonth, AEntity)));
@@ -170,8 +169,7 @@ protected:
     }
     static int PushCount() {
         int count = 0;
-        for (const auto& call : Stand->Calls())
-            count += call.Path == kRequisitionPush ? 1 : 0;
+        for (const auto& call : Stand->Calls()) count += call.Path == kRequisitionPush ? 1 : 0;
         return count;
     }
     // A stored liquidation, as an earlier save (or another entity's) wrote it.
@@ -197,16 +195,23 @@ TEST_F(ConLiquidacaoRestosTest, AnInsertIsNumberedWithinItsCommitmentWithItsPart
     body["pessMatriculaatesto"] = 0;
     body["notaFiscalRestos"] = TJson::array({Invoice("101", 1000)});
     body["liquidacaoRestosItens"] = TJson::array({Item(600), Item(400)});
-    body["medicao"] = TJson::array({{{"obraNumero", 5}, {"obraAno", 2022},
-                                     {"obraMedicaoNumero", 2}, {"obraMedicaoAno", 2024},
+    body["medicao"] = TJson::array({{{"obraNumero", 5},
+                                     {"obraAno", 2022},
+                                     {"obraMedicaoNumero", 2},
+                                     {"obraMedicaoAno", 2024},
                                      {"obraMedicaoTipo", "P"}}});
-    body["liquidacaoRestosReinf"] =
-        TJson::array({{{"idNatureza", 17001}, {"creCodigo", 970}, {"vlrbaseir", 1000},
-                       {"vlrir", 15}, {"idReinf4000", 0}, {"status", 0}}});
-    body["boletoFaturas"] = TJson::array(
-        {{{"beneficiario", "  Construtora Gama Engenharia e Obras Ltda  "},
-          {"codigoBarras", "34191790010104351004791020150008291070026000"},
-          {"dataVencimento", "20/03/2024"}, {"valorTitulo", 1000}, {"tipo", 0}}});
+    body["liquidacaoRestosReinf"] = TJson::array({{{"idNatureza", 17001},
+                                                   {"creCodigo", 970},
+                                                   {"vlrbaseir", 1000},
+                                                   {"vlrir", 15},
+                                                   {"idReinf4000", 0},
+                                                   {"status", 0}}});
+    body["boletoFaturas"] =
+        TJson::array({{{"beneficiario", "  Construtora Gama Engenharia e Obras Ltda  "},
+                       {"codigoBarras", "34191790010104351004791020150008291070026000"},
+                       {"dataVencimento", "20/03/2024"},
+                       {"valorTitulo", 1000},
+                       {"tipo", 0}}});
     TAnswer saved = Save(body);
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const TJson& data = saved.Body["data"];
@@ -216,24 +221,25 @@ TEST_F(ConLiquidacaoRestosTest, AnInsertIsNumberedWithinItsCommitmentWithItsPart
     EXPECT_EQ(data["fonteRecursos"], "500");
     EXPECT_TRUE(data["processoContabilizacao"].is_object()) << data.dump();
     // The retention payment's values never travel.
-    for (const char* member : {"IdPagamentoRetencao", "idPagamentoRetencao", "pagNumero",
-                               "pagValorRetencao"})
+    for (const char* member :
+         {"IdPagamentoRetencao", "idPagamentoRetencao", "pagNumero", "pagValorRetencao"})
         EXPECT_FALSE(data.contains(member)) << member;
     const std::string id = std::to_string(data["id"].get<int>());
     EXPECT_EQ(Text("SELECT LIQ_NUMERO || '/' || LIQ_VALOR || '/' || LIQ_LIQUIDO || '/' ||"
                    " PESS_MATRICULAATESTO || '/' || FONTE_RECURSOS || '/' || USUARIO"
-                   " FROM CON_LIQUIDACAO_RESTOS WHERE ID = " + id),
+                   " FROM CON_LIQUIDACAO_RESTOS WHERE ID = " +
+                   id),
               "1/1000.00/1000.00/77/500/1");
-    for (const char* table : {"CON_LIQUIDACAO_RESTOS_FONTE", "CON_NOTA_FISCAL_RESTOS",
-                              "CON_LIQUIDACAO_RESTOS_MEDICAO", "CON_LIQUIDACAO_RESTOS_REINF",
-                              "CON_LIQUIDACAO_RESTOS_FATURA"})
+    for (const char* table :
+         {"CON_LIQUIDACAO_RESTOS_FONTE", "CON_NOTA_FISCAL_RESTOS", "CON_LIQUIDACAO_RESTOS_MEDICAO",
+          "CON_LIQUIDACAO_RESTOS_REINF", "CON_LIQUIDACAO_RESTOS_FATURA"})
         EXPECT_EQ(Count(table, "ID_LIQUIDACAO = " + id + " AND LIQ_NUMERO = 1 AND EMP_ANO = 2022"),
                   "1")
             << table;
     // Items are numbered within the entity and exercise.
     EXPECT_EQ(Text("SELECT LIST(ILIQ_CODIGO, ',') FROM (SELECT ILIQ_CODIGO FROM"
-                   " CON_LIQUIDACAO_RESTOS_ITENS WHERE ID_LIQUIDACAO = " + id +
-                   " ORDER BY ILIQ_CODIGO)"),
+                   " CON_LIQUIDACAO_RESTOS_ITENS WHERE ID_LIQUIDACAO = " +
+                   id + " ORDER BY ILIQ_CODIGO)"),
               "1,2");
     EXPECT_EQ(Text("SELECT TRIM(BENEFICIARIO) FROM CON_LIQUIDACAO_RESTOS_FATURA"),
               "Construtora Gama Engenharia e");
@@ -278,7 +284,8 @@ TEST_F(ConLiquidacaoRestosTest, ConcurrentInsertsOfOneCommitmentTakeDistinctNumb
 TEST_F(ConLiquidacaoRestosTest, AnUpdateChangesItsOwnRowAndKeepsWhatOnlyTheInsertWrites) {
     TJson body = Body();
     body["liqPago"] = 50;
-    body["notaFiscalRestos"] = TJson::array({Invoice("1", 500), Invoice("2", 300), Invoice("3", 200)});
+    body["notaFiscalRestos"] =
+        TJson::array({Invoice("1", 500), Invoice("2", 300), Invoice("3", 200)});
     body["liquidacaoRestosItens"] = TJson::array({Item(500), Item(300), Item(200)});
     body["requisicaoDetalheArray"] = TJson::array({Requisition(701, 1000)});
     TAnswer saved = Save(body);
@@ -303,14 +310,16 @@ TEST_F(ConLiquidacaoRestosTest, AnUpdateChangesItsOwnRowAndKeepsWhatOnlyTheInser
     EXPECT_EQ(saved.Body["data"]["id"], std::stoi(id));
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS"), "1");
     EXPECT_EQ(Text("SELECT LIQ_HISTORICO || '/' || LIQ_VALOR || '/' || LIQ_LIQUIDO || '/' ||"
-                   " LIQ_PAGO FROM CON_LIQUIDACAO_RESTOS WHERE ID = " + id),
+                   " LIQ_PAGO FROM CON_LIQUIDACAO_RESTOS WHERE ID = " +
+                   id),
               "Entrega revista/900.00/1000.00/50.00");
     EXPECT_EQ(Text("SELECT LIST(NOT_NUMERO, ',') FROM (SELECT NOT_NUMERO FROM"
                    " CON_NOTA_FISCAL_RESTOS ORDER BY NOT_NUMERO)"),
               "1,2");
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS_ITENS"), "4");
-    EXPECT_EQ(Text("SELECT ILIQ_VALOR || '' FROM CON_LIQUIDACAO_RESTOS_ITENS WHERE ILIQ_CODIGO = 1"),
-              "500.00");
+    EXPECT_EQ(
+        Text("SELECT ILIQ_VALOR || '' FROM CON_LIQUIDACAO_RESTOS_ITENS WHERE ILIQ_CODIGO = 1"),
+        "500.00");
     // Requisitions are the insert's: an update neither writes them nor tells the server.
     EXPECT_EQ(Text("SELECT LIST(CDREQUISICAO) FROM CON_LIQUIDACAO_RESTOS_REQ"), "701");
     EXPECT_EQ(PushCount(), 0);
@@ -337,42 +346,62 @@ TEST_F(ConLiquidacaoRestosTest, TheRulesOfTheSaveAnswerEveryEntryWithItsPath) {
         "Você está tentando lançar uma liquidação com a data fora do exercício selecionado. Não "
         "é permitido o lançamento de uma liquidação fora do exercício selecionado no momento";
     const std::string outOfMonth = "Você está tentando lançar um Liquidação com a data no mês de ";
-    const std::string monthTail = ". Não é permitido o lançamento fora do mês selecionado no momento";
-    const std::string sources = "O valor da liquidação deve ser igual ao valor das Fontes vinculadas.";
+    const std::string monthTail =
+        ". Não é permitido o lançamento fora do mês selecionado no momento";
+    const std::string sources =
+        "O valor da liquidação deve ser igual ao valor das Fontes vinculadas.";
     const std::vector<TRuleCase> cases = {
-        {"a date of March while April is selected", [](TJson&) {}, 4,
+        {"a date of March while April is selected",
+         [](TJson&) {},
+         4,
          {{"liqData", outOfMonth + "Março" + monthTail}}},
         {"no date",
-         [](TJson& B) { B["liqData"] = "  /  /    "; }, 3,
+         [](TJson& B) { B["liqData"] = "  /  /    "; },
+         3,
          {{"liqData", "O campo Data está em branco."},
           {"liqData", outOfYear},
           {"liqData", outOfMonth + monthTail}}},
-        {"a date of another year", [](TJson& B) { B["liqData"] = "15/03/2023"; }, 3,
+        {"a date of another year",
+         [](TJson& B) { B["liqData"] = "15/03/2023"; },
+         3,
          {{"liqData", outOfYear}}},
-        {"sources that do not add up", [](TJson& B) { B["liquidacaoRestosFonte"][0]["valor"] = 999.99; },
-         3, {{"", sources}}},
+        {"sources that do not add up",
+         [](TJson& B) { B["liquidacaoRestosFonte"][0]["valor"] = 999.99; },
+         3,
+         {{"", sources}}},
         {"values equal once cut to cents",
          [](TJson& B) {
              B["liqValor"] = 1000.009;
              B["liquidacaoRestosFonte"][0]["valor"] = 1000.001;
          },
-         3, {}},
-        {"no source", [](TJson& B) { B["liquidacaoRestosFonte"] = TJson::array(); }, 3,
+         3,
+         {}},
+        {"no source",
+         [](TJson& B) { B["liquidacaoRestosFonte"] = TJson::array(); },
+         3,
          {{"liquidacaoFonte.valor", sources}}},
         // Without its number the commitment has no balance either.
-        {"no commitment number", [](TJson& B) { B["empNEmpenho"] = nullptr; }, 3,
+        {"no commitment number",
+         [](TJson& B) { B["empNEmpenho"] = nullptr; },
+         3,
          {{"empNEmpenho", "O campo Empenho está em branco."},
           {"liqValor", " Este empenho já foi liquidado totalmente."},
           {"liqValor", "O Valor disponível para este empenho é de 0."}}},
-        {"a blank history", [](TJson& B) { B["liqHistorico"] = "   "; }, 3,
+        {"a blank history",
+         [](TJson& B) { B["liqHistorico"] = "   "; },
+         3,
          {{"liqHistorico", "O campo Histórico está em branco."}}},
-        {"a protocolled month", [](TJson& B) { B["protocolo"] = "TCE-2024-03"; }, 3,
+        {"a protocolled month",
+         [](TJson& B) { B["protocolo"] = "TCE-2024-03"; },
+         3,
          {{"protocolo",
            "Este lançamento não pode ser alterado, pois a competência já foi protocolada."}}},
         {"invoices that do not add up",
-         [](TJson& B) { B["notaFiscalRestos"] = TJson::array({Invoice("7", 800)}); }, 3,
-         {{"", "O valor da liquidação deve ser igual ao valor total das notas fiscais "
-               "vinculadas."}}},
+         [](TJson& B) { B["notaFiscalRestos"] = TJson::array({Invoice("7", 800)}); },
+         3,
+         {{"",
+           "O valor da liquidação deve ser igual ao valor total das notas fiscais "
+           "vinculadas."}}},
         {"a first invoice without number, series and value",
          [](TJson& B) {
              TJson first = Invoice(" ", 0);
@@ -388,28 +417,33 @@ TEST_F(ConLiquidacaoRestosTest, TheRulesOfTheSaveAnswerEveryEntryWithItsPath) {
          [](TJson& B) {
              B["notaFiscalRestos"] = TJson::array({Invoice("8", 600), Invoice("", 400)});
          },
-         3, {}},
+         3,
+         {}},
         {"a source split left null",
-         [](TJson& B) { B["liquidacaoRestosFonte"][0]["desdobramento"] = nullptr; }, 3,
+         [](TJson& B) { B["liquidacaoRestosFonte"][0]["desdobramento"] = nullptr; },
+         3,
          {{"", "O campo Desdobramento da Fonte está em branco."}}},
         {"more than the commitment has",
          [](TJson& B) {
              B["liqValor"] = 5000.01;
              B["liquidacaoRestosFonte"][0]["valor"] = 5000.01;
          },
-         3, {{"liqValor", "O Valor disponível para este empenho é de 5000."}}},
+         3,
+         {{"liqValor", "O Valor disponível para este empenho é de 5000."}}},
         {"exactly what the commitment has",
          [](TJson& B) {
              B["liqValor"] = 5000;
              B["liquidacaoRestosFonte"][0]["valor"] = 5000;
          },
-         3, {}},
+         3,
+         {}},
         {"no value",
          [](TJson& B) {
              B["liqValor"] = 0;
              B["liquidacaoRestosFonte"][0]["valor"] = 0;
          },
-         3, {{"liqValor", "O campo Valor da Liquidação está em branco."}}}};
+         3,
+         {{"liqValor", "O campo Valor da Liquidação está em branco."}}}};
     for (const TRuleCase& c : cases) {
         TJson body = Body();
         c.Change(body);
@@ -427,11 +461,13 @@ TEST_F(ConLiquidacaoRestosTest, TheRulesOfTheSaveAnswerEveryEntryWithItsPath) {
 
 TEST_F(ConLiquidacaoRestosTest, ACommitmentWithNothingLeftFailsBothBalanceRules) {
     auto db = Session->Database();
-    db->ExecuteSql("UPDATE SP_CON_LIQUIDACAO_RESTOS_DADOS SET ALIQUIDAR = 0 WHERE ID_EMPENHO = 972");
+    db->ExecuteSql(
+        "UPDATE SP_CON_LIQUIDACAO_RESTOS_DADOS SET ALIQUIDAR = 0 WHERE ID_EMPENHO = 972");
     struct TRestore {
         ~TRestore() {
             Session->Database()->ExecuteSql(
-                "UPDATE SP_CON_LIQUIDACAO_RESTOS_DADOS SET ALIQUIDAR = 5000 WHERE ID_EMPENHO = 972");
+                "UPDATE SP_CON_LIQUIDACAO_RESTOS_DADOS SET ALIQUIDAR = 5000 WHERE ID_EMPENHO = "
+                "972");
         }
     } restore;
     const TAnswer saved = Save(Body(972, 72));
@@ -452,12 +488,12 @@ TEST_F(ConLiquidacaoRestosTest, ABodyWithoutSourcesThatPassesTheRulesIsStillNotS
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS"), "0");
     // A body that is no object gives no liquidation at all.
     for (const char* text : {"[]", "42"}) {
-        const TAnswer refused = Answer(
-            Session->Client().Post(kRoot, Context(3), text, "application/json"));
+        const TAnswer refused =
+            Answer(Session->Client().Post(kRoot, Context(3), text, "application/json"));
         EXPECT_EQ(refused.Status, 400) << text;
         ASSERT_TRUE(refused.Body.is_object()) << text;
-        EXPECT_EQ(refused.Body["data"], "Não foi possível salvar a liquidação de restos") << text
-            << refused.Body.dump();
+        EXPECT_EQ(refused.Body["data"], "Não foi possível salvar a liquidação de restos")
+            << text << refused.Body.dump();
     }
     // An amount far beyond any balance (near the most a column holds) is one broken rule.
     TJson huge = Body();
@@ -474,10 +510,12 @@ TEST_F(ConLiquidacaoRestosTest, WithholdingsThatCannotBeWrittenLeaveNoLiquidatio
     // A withholding whose bank row has a date that is none: whatever writes the withholdings
     // refuses it, and the liquidation never stays without them.
     TJson body = Body();
-    body["receita_orcamentaria"] = TJson::array(
-        {{{"recValor", 150},
-          {"receitaFinanceiro", TJson::array({{{"cocCodigo", 1}, {"cclOperacao", "CD"},
-                                               {"cclValor", 150}, {"cclData", "31/02/2024"}}})}}});
+    body["receita_orcamentaria"] =
+        TJson::array({{{"recValor", 150},
+                       {"receitaFinanceiro", TJson::array({{{"cocCodigo", 1},
+                                                            {"cclOperacao", "CD"},
+                                                            {"cclValor", 150},
+                                                            {"cclData", "31/02/2024"}}})}}});
     body["requisicaoDetalheArray"] = TJson::array({Requisition(701, 1000)});
     const TAnswer saved = Save(body);
     EXPECT_EQ(saved.Status, 400) << saved.Body.dump();
@@ -508,17 +546,18 @@ TEST_F(ConLiquidacaoRestosTest, TheProcurementServerHearsOfRequisitionsLastAndMa
     EXPECT_EQ(saved.Status, 400);
     EXPECT_EQ(saved.Body["data"], "Não foi possível salvar a liquidação");
     EXPECT_NE(saved.Body.dump().find("requisição em uso"), std::string::npos) << saved.Body.dump();
-    for (const char* table : {"CON_LIQUIDACAO_RESTOS", "CON_LIQUIDACAO_RESTOS_FONTE",
-                              "CON_LIQUIDACAO_RESTOS_REQ", "CON_LIQUIDACAO_RESTOS_REQ_ITEM",
-                              "CON_NCLISTA_GERACAO"})
+    for (const char* table :
+         {"CON_LIQUIDACAO_RESTOS", "CON_LIQUIDACAO_RESTOS_FONTE", "CON_LIQUIDACAO_RESTOS_REQ",
+          "CON_LIQUIDACAO_RESTOS_REQ_ITEM", "CON_NCLISTA_GERACAO"})
         EXPECT_EQ(Count(table), "0") << table;
 
     // A step after the requisitions fails (the queue refuses code 17): the server is not told
     // of requisitions the liquidation does not keep.
     Stand->Reset();
     auto db = Session->Database();
-    db->ExecuteSql("ALTER TABLE CON_NCLISTA_GERACAO ADD CONSTRAINT CHK_LIQ_RESTOS_FILA CHECK"
-                   " (ID_TABELA <> 17)");
+    db->ExecuteSql(
+        "ALTER TABLE CON_NCLISTA_GERACAO ADD CONSTRAINT CHK_LIQ_RESTOS_FILA CHECK"
+        " (ID_TABELA <> 17)");
     {
         struct TDrop {
             ~TDrop() {
@@ -538,11 +577,20 @@ TEST_F(ConLiquidacaoRestosTest, TheProcurementServerHearsOfRequisitionsLastAndMa
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     ASSERT_EQ(PushCount(), 1);
     const TJson sent = TJson::parse(Stand->Calls().back().Body)["requisicaoContabils"];
-    const TJson expected = TJson::array(
-        {{{"cdrequisicao", 701}, {"ano", 2024}, {"empNum", 71}, {"empAno", 2022}, {"empEnt", 1},
-          {"liqNumero", 1}, {"liqData", "15/03/2024"}},
-         {{"cdrequisicao", 702}, {"ano", 2024}, {"empNum", 71}, {"empAno", 2022}, {"empEnt", 1},
-          {"liqNumero", 1}, {"liqData", "15/03/2024"}}});
+    const TJson expected = TJson::array({{{"cdrequisicao", 701},
+                                          {"ano", 2024},
+                                          {"empNum", 71},
+                                          {"empAno", 2022},
+                                          {"empEnt", 1},
+                                          {"liqNumero", 1},
+                                          {"liqData", "15/03/2024"}},
+                                         {{"cdrequisicao", 702},
+                                          {"ano", 2024},
+                                          {"empNum", 71},
+                                          {"empAno", 2022},
+                                          {"empEnt", 1},
+                                          {"liqNumero", 1},
+                                          {"liqData", "15/03/2024"}}});
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS_REQ_ITEM"), "2");
 }
@@ -555,15 +603,18 @@ TEST_F(ConLiquidacaoRestosTest, TheChecksBeforeADeleteAnswerEveryReason) {
     Stored(9702, 971, 1, 2);
     Stored(9703, 971, 1, 3, "2024-02-10");
     Stored(9704, 971, 1, 4);
-    db->ExecuteSql("INSERT INTO CON_PAGAMENTO_RESTOS_LIQUIDACAO (EXE_ANO, ENT_CODIGO, EMP_ANO,"
-                   " EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, LIQ_VALOR) VALUES (2024, 1, 2022, 71,"
-                   " 2, 1, 100)");
-    db->ExecuteSql("INSERT INTO CON_PAGAMENTO_RESTOS_LIQUIDACAO (EXE_ANO, ENT_CODIGO, EMP_ANO,"
-                   " EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, LIQ_VALOR) VALUES (2024, 1, 2022, 71,"
-                   " 4, -1, 100)");
-    db->ExecuteSql("INSERT INTO CON_LIQUIDACAO_RESTOS_ANUL (ID, LANU_CODIGO, LIQ_NUMERO,"
-                   " EMP_N_EMPENHO, EMP_ANO, ENT_CODIGO, EXE_ANO, LANU_DATA, LANU_VALOR,"
-                   " ID_LIQUIDACAO) VALUES (9790, 1, 2, 71, 2022, 1, 2024, '2024-03-20', 50, 9702)");
+    db->ExecuteSql(
+        "INSERT INTO CON_PAGAMENTO_RESTOS_LIQUIDACAO (EXE_ANO, ENT_CODIGO, EMP_ANO,"
+        " EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, LIQ_VALOR) VALUES (2024, 1, 2022, 71,"
+        " 2, 1, 100)");
+    db->ExecuteSql(
+        "INSERT INTO CON_PAGAMENTO_RESTOS_LIQUIDACAO (EXE_ANO, ENT_CODIGO, EMP_ANO,"
+        " EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, LIQ_VALOR) VALUES (2024, 1, 2022, 71,"
+        " 4, -1, 100)");
+    db->ExecuteSql(
+        "INSERT INTO CON_LIQUIDACAO_RESTOS_ANUL (ID, LANU_CODIGO, LIQ_NUMERO,"
+        " EMP_N_EMPENHO, EMP_ANO, ENT_CODIGO, EXE_ANO, LANU_DATA, LANU_VALOR,"
+        " ID_LIQUIDACAO) VALUES (9790, 1, 2, 71, 2022, 1, 2024, '2024-03-20', 50, 9702)");
     const std::string outOfYear =
         "Você está tentando excluir um registro com a data fora do exercício selecionado. Não é "
         "permitido excluir um registro fora do exercício selecionado no momento.";
@@ -580,7 +631,8 @@ TEST_F(ConLiquidacaoRestosTest, TheChecksBeforeADeleteAnswerEveryReason) {
          {{"protocolo",
            "Esta liquidação não pode ser excluída, pois a competência já foi protocolada."}}},
         {"9702",
-         {{"undefined", "Não é possível excluir esta liquidação, pois existe pagamento para a mesma."},
+         {{"undefined",
+           "Não é possível excluir esta liquidação, pois existe pagamento para a mesma."},
           {"undefined",
            "Não é possível excluir esta liquidação, pois existe anulação para a mesma."}}},
         {"9703", {{"LIQ_MES", outOfMonth("Fevereiro")}}},
@@ -619,10 +671,10 @@ TEST_F(ConLiquidacaoRestosTest, ADeleteRemovesEveryPartAndFreesItsRequisitions) 
     const TAnswer deleted = Delete(id);
     ASSERT_EQ(deleted.Status, 200) << deleted.Body.dump();
     EXPECT_EQ(deleted.Body["data"], "Liquidação de restos excluída.");
-    for (const char* table : {"CON_LIQUIDACAO_RESTOS_FONTE", "CON_NOTA_FISCAL_RESTOS",
-                              "CON_LIQUIDACAO_RESTOS_ITENS", "CON_LIQUIDACAO_RESTOS_MEDICAO",
-                              "CON_LIQUIDACAO_RESTOS_REINF", "CON_LIQUIDACAO_RESTOS_FATURA",
-                              "CON_LIQUIDACAO_RESTOS_REQ"})
+    for (const char* table :
+         {"CON_LIQUIDACAO_RESTOS_FONTE", "CON_NOTA_FISCAL_RESTOS", "CON_LIQUIDACAO_RESTOS_ITENS",
+          "CON_LIQUIDACAO_RESTOS_MEDICAO", "CON_LIQUIDACAO_RESTOS_REINF",
+          "CON_LIQUIDACAO_RESTOS_FATURA", "CON_LIQUIDACAO_RESTOS_REQ"})
         EXPECT_EQ(Count(table, "ID_LIQUIDACAO = " + id), "0") << table;
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS_REQ_ITEM"), "0");
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS"), "1");
@@ -646,9 +698,10 @@ TEST_F(ConLiquidacaoRestosTest, ADeleteWhoseRowDidNotGoKeepsEveryPartAndTellsNoO
     // Between the checks and the final delete the month is protocolled (here by the delete of
     // the sources): the liquidation's row does not go.
     auto db = Session->Database();
-    db->ExecuteSql("CREATE TRIGGER TRG_TEST_LIQ_RESTOS_PROTOCOLO FOR CON_LIQUIDACAO_RESTOS_FONTE"
-                   " AFTER DELETE AS BEGIN UPDATE CON_LIQUIDACAO_RESTOS SET PROTOCOLO = 'TCE'"
-                   " WHERE ID = OLD.ID_LIQUIDACAO; END");
+    db->ExecuteSql(
+        "CREATE TRIGGER TRG_TEST_LIQ_RESTOS_PROTOCOLO FOR CON_LIQUIDACAO_RESTOS_FONTE"
+        " AFTER DELETE AS BEGIN UPDATE CON_LIQUIDACAO_RESTOS SET PROTOCOLO = 'TCE'"
+        " WHERE ID = OLD.ID_LIQUIDACAO; END");
     {
         struct TDrop {
             ~TDrop() {
@@ -709,8 +762,8 @@ TEST_F(ConLiquidacaoRestosTest, TheListAndTheDetailReadTheLiquidationWithItsPart
     ASSERT_EQ(d["requisicaoDetalheArray"].size(), 1u);
     EXPECT_EQ(d["requisicaoDetalheArray"][0]["conLiquidacaoRestosReqItemArray"].size(), 1u);
     EXPECT_EQ(d["boletoFaturas"].size(), 1u);
-    for (const char* empty : {"medicao", "liquidacaoRestosReinf", "receita_orcamentaria",
-                              "receita_extra"})
+    for (const char* empty :
+         {"medicao", "liquidacaoRestosReinf", "receita_orcamentaria", "receita_extra"})
         EXPECT_EQ(d[empty], TJson::array()) << empty;
 
     detail = Get("/detalhe/?id=999999");
