@@ -478,6 +478,47 @@ TEST_F(ConLiquidacaoRestosTest, ACommitmentWithNothingLeftFailsBothBalanceRules)
     EXPECT_EQ(Entries(saved), expected) << saved.Body.dump();
 }
 
+TEST_F(ConLiquidacaoRestosTest, ContractItemsAskForRequisitionsThatAddUpOnInsertOnly) {
+    auto db = Session->Database();
+    db->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ITENS_CONTRATO)"
+        " VALUES (1, 1, 1) MATCHING (ID)");
+    // Commitment 71 of 2022 comes from contract items (its own year's contract rows).
+    db->ExecuteSql(
+        "INSERT INTO CON_EMPENHO_CONTRATO (ID, ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO,"
+        " ID_CONTRATO) VALUES (9771, 1, 2022, 71, 55)");
+    struct TRestore {
+        ~TRestore() {
+            auto db = Session->Database();
+            db->ExecuteSql("DELETE FROM CON_EMPENHO_CONTRATO WHERE ID = 9771");
+            db->ExecuteSql("UPDATE CON_CONFIGURACOES SET ITENS_CONTRATO = 0 WHERE ID = 1");
+        }
+    } restore;
+    TAnswer saved = Save(Body());
+    EXPECT_EQ(saved.Status, 400);
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"",
+         "Quando o empenho for proveniente de itens do contrato é necessário selecionar uma "
+         "requisição."}};
+    EXPECT_EQ(Entries(saved), expected) << saved.Body.dump();
+    TJson body = Body();
+    body["requisicaoDetalheArray"] =
+        TJson::array({Requisition(701, 600), Requisition(702, 399.99)});
+    saved = Save(body);
+    expected = {{"liqValor",
+                 "Quando houver requisições para a liquidação, o total das "
+                 "requisições deve ser igual ao valor da liquidação."}};
+    EXPECT_EQ(Entries(saved), expected) << saved.Body.dump();
+    body["requisicaoDetalheArray"][1]["valorTotal"] = 400.009;
+    saved = Save(body);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    // A change asks for neither.
+    TJson change = Body();
+    change["liqNumero"] = 1;
+    saved = Save(change, true);
+    EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
+}
+
 TEST_F(ConLiquidacaoRestosTest, ABodyWithoutSourcesThatPassesTheRulesIsStillNotSaved) {
     TJson body = Body();
     body["liqValor"] = 0.005;
