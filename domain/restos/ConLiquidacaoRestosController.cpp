@@ -15,6 +15,9 @@
 #include "domain/restos/ConLiquidacaoRestosReqDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosReqItemDAO.hpp"
 #include "domain/restos/ConNotaFiscalRestosDAO.hpp"
+#include "domain/restos/ConNotaFiscalRestosServicoDAO.hpp"
+#include "domain/restos/ConNotaRestosServProcAdDAO.hpp"
+#include "domain/restos/ConNotaRestosServProcPrDAO.hpp"
 #include "domain/restos/RestosLiquidationLaterCalls.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
@@ -125,6 +128,59 @@ void RequireCommitment(const TConLiquidacaoRestos& AModel, IConnection& AConnect
         throw std::runtime_error("Empenho de restos não localizado.");
 }
 
+// The invoices of liquidation AId with their service rows and those rows' processes.
+void RemoveInvoices(int AId, IConnection& AConnection, THorseRequest& Req) {
+    TConNotaFiscalRestosServicoDAO servicos(AConnection);
+    TConNotaRestosServProcPrDAO principais(AConnection);
+    TConNotaRestosServProcAdDAO adicionais(AConnection);
+    TConNotaFiscalRestosDAO notas(AConnection);
+    Ask(Req, {{"idLiquidacao", N(AId)}});
+    for (const auto& nota : ItemsOf(notas.getNotaFiscal(Req))) {
+        if (!nota)
+            continue;
+        Ask(Req, {{"idNotafiscal", N(nota->Fid)}});
+        for (const auto& servico : ItemsOf(servicos.getNotaFiscalRestosServico(Req))) {
+            if (!servico)
+                continue;
+            principais.DeleteRecordByNotarestosServico(servico->Fid);
+            adicionais.DeleteRecordByNotaRestosServico(servico->Fid);
+            servicos.DeleteRecordById(servico->Fid, Req);
+        }
+    }
+    notas.DeleteRecordById(AId);
+}
+
+// The service rows of a saved invoice, each with its processes, linked to what was saved.
+void gravaServicos(TConNotaFiscalRestosDetalhe& ANota, IConnection& AConnection,
+                   THorseRequest& Req) {
+    TConNotaFiscalRestosServicoDAO servicos(AConnection);
+    TConNotaRestosServProcPrDAO principais(AConnection);
+    TConNotaRestosServProcAdDAO adicionais(AConnection);
+    for (const auto& servico : ANota.FNotaServico) {
+        if (!servico)
+            continue;
+        servico->Fid_notafiscal = ANota.Fid;
+        servico->Fliq_numero = ANota.Fliq_numero;
+        servico->Femp_n_empenho = ANota.Femp_n_empenho;
+        servico->Femp_ano = ANota.Femp_ano;
+        servico->Fexe_ano = ANota.Fexe_ano;
+        servico->Fent_codigo = ANota.Fent_codigo;
+        servicos.AppendEditRecord(*servico, TResourceHandler::ActionFor(servico->Fid), Req);
+        for (const auto& processo : servico->FdadosSevicosPr) {
+            if (!processo)
+                continue;
+            processo->Fid_servico_nf = servico->Fid;
+            principais.AppendEditRecord(*processo, TResourceHandler::ActionFor(processo->Fid), Req);
+        }
+        for (const auto& processo : servico->FdadosSevicosAd) {
+            if (!processo)
+                continue;
+            processo->Fid_servico_nf = servico->Fid;
+            adicionais.AppendEditRecord(*processo, TResourceHandler::ActionFor(processo->Fid), Req);
+        }
+    }
+}
+
 // The parts every save writes, after the liquidation's own row.
 void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
                  THorseRequest& Req) {
@@ -138,12 +194,13 @@ void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
              [&](TConLiquidacaoRestosReinf& AItem, TTipoAcaoGravar AAction) {
                  reinfs.AppendEditRecord(AItem, AAction);
              });
-    // The stored invoices are replaced by the received ones.
+    // The stored invoices (with their service rows) are replaced by the received ones.
+    RemoveInvoices(AModel.Fid, AConnection, Req);
     TConNotaFiscalRestosDAO notas(AConnection);
-    notas.DeleteRecordById(AModel.Fid);
     SaveEach(AModel.FnotaFiscalRestos, AModel,
              [&](TConNotaFiscalRestosDetalhe& AItem, TTipoAcaoGravar AAction) {
                  notas.AppendEditRecord(AItem, AAction, Req);
+                 gravaServicos(AItem, AConnection, Req);
              });
     TConLiquidacaoRestosMedicaoDAO medicoes(AConnection);
     SaveEach(AModel.Fmedicao, AModel,
@@ -325,7 +382,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
             snapshot.query["id"] = N(id);
             const auto stored = dao.getConLiquidacaoRestos(snapshot);
             TConLiquidacaoRestosFonteDAO(c).DeleteRecordById(id);
-            TConNotaFiscalRestosDAO(c).DeleteRecordById(id);
+            RemoveInvoices(id, c, Req);
             TConLiquidacaoRestosMedicaoDAO(c).DeleteRecordById(id);
             TConLiquidacaoRestosItensDAO(c).DeleteRecordById(id);
             TConLiquidacaoRestosReinfDAO(c).DeleteRecord(id);
@@ -398,6 +455,21 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         AsDetail<TConLancReceitasDetalhe>(TConLancReceitaDAO(c).getConLancReceita(Req));
     detail->FnotaFiscalRestos =
         AsDetail<TConNotaFiscalRestosDetalhe>(TConNotaFiscalRestosDAO(c).getNotaFiscal(Req));
+    // Only an invoice with an INSS withholding reported to EFD-Reinf has service rows.
+    for (const auto& nota : detail->FnotaFiscalRestos) {
+        if (nota->Fretencao_inss_reinf != 1)
+            continue;
+        Ask(Req, {{"idNotafiscal", N(nota->Fid)}});
+        nota->FNotaServico = AsDetail<TConNotaFiscalRestosServicosDetalhe>(
+            TConNotaFiscalRestosServicoDAO(c).getNotaFiscalRestosServico(Req));
+        for (const auto& servico : nota->FNotaServico) {
+            Ask(Req, {{"idServicoNf", N(servico->Fid)}});
+            servico->FdadosSevicosPr =
+                ItemsOf(TConNotaRestosServProcPrDAO(c).getNotarestosServProcPr(Req));
+            servico->FdadosSevicosAd =
+                ItemsOf(TConNotaRestosServProcAdDAO(c).getNotaRestosServProcAd(Req));
+        }
+    }
 
     Ask(Req, {{"idLiquidacao", id}});
     detail->FrequisicaoDetalheArray = AsDetail<TConLiquidacaoRestosReqDetalhe>(

@@ -79,7 +79,8 @@ protected:
               "CON_LIQUIDACAO_RESTOS_REINF", "CON_LIQUIDACAO_RESTOS_FATURA",
               "CON_LIQUIDACAO_RESTOS_REQ", "CON_LIQUIDACAO_RESTOS_REQ_ITEM",
               "CON_LIQUIDACAO_RESTOS_ANUL", "CON_PAGAMENTO_RESTOS_LIQUIDACAO",
-              "CON_NCLISTA_GERACAO", "CON_NCGERACAO_LIVROS"})
+              "CON_NOTA_FISCAL_RESTOS_SERVICO", "CON_NOTA_RESTOS_SERV_PROC_PR",
+              "CON_NOTA_RESTOS_SERV_PROC_AD", "CON_NCLISTA_GERACAO", "CON_NCGERACAO_LIVROS"})
             db->ExecuteSql(std::string("DELETE FROM ") + table);
         // March of 2024 has books, so that the saves queue their rows.
         db->ExecuteSql(
@@ -120,6 +121,23 @@ protected:
         return TJson{{"notNumero", ANumber},      {"notSerie", "A"},
                      {"notData", "15/03/2024"},   {"notValorNota", AValue},
                      {"notValorLiquido", AValue}, {"retencaoInssReinf", 0}};
+    }
+    // An invoice with an INSS withholding reported to EFD-Reinf: one service row with a process
+    // of each kind behind what was not withheld.
+    static TJson ReinfInvoice(const std::string& ANumber, double AValue) {
+        TJson invoice = Invoice(ANumber, AValue);
+        invoice["retencaoInssReinf"] = 1;
+        invoice["notaServico"] = TJson::array(
+            {{{"notNumero", ANumber},
+              {"notSerie", "A"},
+              {"tpsTpservico", 100000001},
+              {"tpsVlrbaseret", AValue},
+              {"tpsVlrretencao", 11},
+              {"dadosSevicosPr",
+               TJson::array({{{"prcTpproc", 1}, {"prcNrproc", "0001"}, {"valorNretido", 10}}})},
+              {"dadosSevicosAd",
+               TJson::array({{{"prcTpproc", 2}, {"prcNrproc", "0002"}, {"valorNretido", 5}}})}}});
+        return invoice;
     }
     static TJson Item(double AValue) {
         return TJson{{"desdElemento", "30"}, {"desdSubelemento", "01"}, {"desdDesdobramento", "00"},
@@ -696,7 +714,7 @@ TEST_F(ConLiquidacaoRestosTest, TheChecksBeforeADeleteAnswerEveryReason) {
 
 TEST_F(ConLiquidacaoRestosTest, ADeleteRemovesEveryPartAndFreesItsRequisitions) {
     TJson body = Body();
-    body["notaFiscalRestos"] = TJson::array({Invoice("101", 1000)});
+    body["notaFiscalRestos"] = TJson::array({ReinfInvoice("101", 1000)});
     body["liquidacaoRestosItens"] = TJson::array({Item(1000)});
     body["medicao"] = TJson::array({{{"obraNumero", 5}, {"obraMedicaoNumero", 1}}});
     body["liquidacaoRestosReinf"] = TJson::array({{{"idNatureza", 17001}, {"creCodigo", 970}}});
@@ -718,6 +736,9 @@ TEST_F(ConLiquidacaoRestosTest, ADeleteRemovesEveryPartAndFreesItsRequisitions) 
           "CON_LIQUIDACAO_RESTOS_FATURA", "CON_LIQUIDACAO_RESTOS_REQ"})
         EXPECT_EQ(Count(table, "ID_LIQUIDACAO = " + id), "0") << table;
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS_REQ_ITEM"), "0");
+    for (const char* table : {"CON_NOTA_FISCAL_RESTOS_SERVICO", "CON_NOTA_RESTOS_SERV_PROC_PR",
+                              "CON_NOTA_RESTOS_SERV_PROC_AD"})
+        EXPECT_EQ(Count(table), "0") << table;
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS"), "1");
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS_FONTE"), "1");
     ASSERT_EQ(PushCount(), 1);
@@ -764,7 +785,10 @@ TEST_F(ConLiquidacaoRestosTest, ADeleteWhoseRowDidNotGoKeepsEveryPartAndTellsNoO
 
 TEST_F(ConLiquidacaoRestosTest, TheListAndTheDetailReadTheLiquidationWithItsParts) {
     TJson body = Body();
-    body["notaFiscalRestos"] = TJson::array({Invoice("101", 1000)});
+    // The second invoice's service row is stored, but without its flag it has none to show.
+    TJson plain = ReinfInvoice("102", 400);
+    plain["retencaoInssReinf"] = 0;
+    body["notaFiscalRestos"] = TJson::array({ReinfInvoice("101", 600), plain});
     body["liquidacaoRestosItens"] = TJson::array({Item(600), Item(400)});
     body["requisicaoDetalheArray"] = TJson::array({Requisition(701, 1000)});
     body["boletoFaturas"] = TJson::array({{{"beneficiario", "Gama"}, {"codigoBarras", "1"}}});
@@ -798,8 +822,16 @@ TEST_F(ConLiquidacaoRestosTest, TheListAndTheDetailReadTheLiquidationWithItsPart
     EXPECT_EQ(d["desCaracterizacao"], "Material de consumo");
     EXPECT_EQ(d["liquidacaoRestosFonte"].size(), 1u);
     EXPECT_EQ(d["liquidacaoRestosItens"].size(), 2u);
-    ASSERT_EQ(d["notaFiscalRestos"].size(), 1u);
-    EXPECT_EQ(d["notaFiscalRestos"][0]["notaServico"], TJson::array());
+    ASSERT_EQ(d["notaFiscalRestos"].size(), 2u);
+    EXPECT_EQ(Count("CON_NOTA_FISCAL_RESTOS_SERVICO"), "2");
+    const TJson& services = d["notaFiscalRestos"][0]["notaServico"];
+    ASSERT_EQ(services.size(), 1u) << d["notaFiscalRestos"].dump();
+    EXPECT_EQ(services[0]["idNotafiscal"], d["notaFiscalRestos"][0]["id"]);
+    ASSERT_EQ(services[0]["dadosSevicosPr"].size(), 1u);
+    EXPECT_EQ(services[0]["dadosSevicosPr"][0]["prcNrproc"], "0001");
+    ASSERT_EQ(services[0]["dadosSevicosAd"].size(), 1u);
+    EXPECT_EQ(services[0]["dadosSevicosAd"][0]["prcNrproc"], "0002");
+    EXPECT_EQ(d["notaFiscalRestos"][1]["notaServico"], TJson::array());
     ASSERT_EQ(d["requisicaoDetalheArray"].size(), 1u);
     EXPECT_EQ(d["requisicaoDetalheArray"][0]["conLiquidacaoRestosReqItemArray"].size(), 1u);
     EXPECT_EQ(d["boletoFaturas"].size(), 1u);
