@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 
-void TConOPController::Registry() {}
-void TconNotaFiscalController::Registry() {}
-void TconNotaFiscalRestosController::Registry() {}
 void TSpConPagamentoResLiquidacaoController::Registry() {}
 void TConPagamentoRestosController::Registry() {}
 

@@ -13,21 +13,6 @@ class THorseRequest;
 // not built yet. When a resource is built, its controller moves to a module of its own and leaves
 // this file.
 
-class TConOPController {
-public:
-    static void Registry();
-};
-
-class TconNotaFiscalController {
-public:
-    static void Registry();
-};
-
-class TconNotaFiscalRestosController {
-public:
-    static void Registry();
-};
-
 class TSpConPagamentoResLiquidacaoController {
 public:
     static void Registry();
