@@ -56,7 +56,7 @@ struct TConNotaFiscal : TModel<TConNotaFiscal> {
 };
 
 using TConNotaFiscalsList = TModelListOf<TConNotaFiscal>;
-inline constexpr const char* kConNotaFiscalsMember = "ConNotaFiscals";
+inline constexpr const char* kConNotaFiscalsMember = "conNotaFiscals";
 
 // An invoice with its service invoices ("notaServico"), as the liquidation body sends it and
 // its detail answers it.

@@ -23,4 +23,4 @@ struct TConNotaFiscalServProcAd : TModel<TConNotaFiscalServProcAd> {
 };
 
 using TConNotaFiscalServProcAdsList = TModelListOf<TConNotaFiscalServProcAd>;
-inline constexpr const char* kConNotaFiscalServProcAdsMember = "ConNotaFiscalServProcAds";
+inline constexpr const char* kConNotaFiscalServProcAdsMember = "conNotaFiscalServProcAds";

@@ -23,4 +23,4 @@ struct TConNotaFiscalServProcPr : TModel<TConNotaFiscalServProcPr> {
 };
 
 using TConNotaFiscalServProcPrsList = TModelListOf<TConNotaFiscalServProcPr>;
-inline constexpr const char* kConNotaFiscalServProcPrsMember = "ConNotaFiscalServProcPrs";
+inline constexpr const char* kConNotaFiscalServProcPrsMember = "conNotaFiscalServProcPrs";

@@ -38,7 +38,7 @@ struct TConNotaFiscalServico : TModel<TConNotaFiscalServico> {
 };
 
 using TConNotaFiscalServicosList = TModelListOf<TConNotaFiscalServico>;
-inline constexpr const char* kConNotaFiscalServicosMember = "ConNotaFiscalServicos";
+inline constexpr const char* kConNotaFiscalServicosMember = "conNotaFiscalServicos";
 
 // A service invoice with its processes ("dadosSevicosPr", "dadosSevicosAd"), as the liquidation
 // body carries it below an invoice.

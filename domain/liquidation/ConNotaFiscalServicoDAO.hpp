@@ -12,6 +12,8 @@ class TConNotaFiscalServicoDAO {
 public:
     explicit TConNotaFiscalServicoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
+    IConnection& Connection() { return FConnection; }
+
     // The service invoices of the request's entity and exercise with their type's label,
     // filtered by the query's keys ("idNotafiscal", ...); paged unless the path holds
     // "/detalhe". A type without a row in REINF_TI_TIPO_SERVICO is left out. nullptr when none.

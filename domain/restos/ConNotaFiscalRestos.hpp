@@ -58,7 +58,7 @@ struct TConNotaFiscalRestos : TModel<TConNotaFiscalRestos> {
 };
 
 using TConNotaFiscalRestossList = TModelListOf<TConNotaFiscalRestos>;
-inline constexpr const char* kConNotaFiscalRestossMember = "ConNotaFiscalRestoss";
+inline constexpr const char* kConNotaFiscalRestossMember = "conNotaFiscalRestoss";
 
 // The document with its service rows (and their process rows), as a restos liquidation carries
 // it. It owns its elements; its paging block is never filled.

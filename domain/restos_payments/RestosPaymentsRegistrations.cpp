@@ -2,15 +2,6 @@
 
 #include <stdexcept>
 
-void TconNotaFiscalServProcAdController::Registry() {}
-void TconNotaFiscalServProcPrController::Registry() {}
-void TconNotaRestosServProcAdController::Registry() {}
-void TconNotarestosServProcPrController::Registry() {}
-void TconNotaFiscalServicoController::Registry() {}
-void TconNotaFiscalRestosServicoController::Registry() {}
-void TConOPController::Registry() {}
-void TconNotaFiscalController::Registry() {}
-void TconNotaFiscalRestosController::Registry() {}
 void TSpConPagamentoResLiquidacaoController::Registry() {}
 void TConPagamentoRestosController::Registry() {}
 

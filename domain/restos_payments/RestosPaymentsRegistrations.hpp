@@ -13,51 +13,6 @@ class THorseRequest;
 // not built yet. When a resource is built, its controller moves to a module of its own and leaves
 // this file.
 
-class TconNotaFiscalServProcAdController {
-public:
-    static void Registry();
-};
-
-class TconNotaFiscalServProcPrController {
-public:
-    static void Registry();
-};
-
-class TconNotaRestosServProcAdController {
-public:
-    static void Registry();
-};
-
-class TconNotarestosServProcPrController {
-public:
-    static void Registry();
-};
-
-class TconNotaFiscalServicoController {
-public:
-    static void Registry();
-};
-
-class TconNotaFiscalRestosServicoController {
-public:
-    static void Registry();
-};
-
-class TConOPController {
-public:
-    static void Registry();
-};
-
-class TconNotaFiscalController {
-public:
-    static void Registry();
-};
-
-class TconNotaFiscalRestosController {
-public:
-    static void Registry();
-};
-
 class TSpConPagamentoResLiquidacaoController {
 public:
     static void Registry();

@@ -1,0 +1,121 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/ModelBase.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/http/HorseRequest.hpp"
+
+// The service-invoice resources: the service row of an invoice and the processes behind its
+// principal and its additional contribution not withheld, of ordinary and of restos
+// liquidations, one table each. They share their routes, texts and answers; a member names its
+// prefix, controller, record, data access, validation and the text of a delete:
+//
+//   GET    <Prefix>/     the data access's list ("data": {} when nothing matches)
+//   POST   <Prefix>/     the body as one record, inserted when its "id" is below 1 and updated
+//   PUT    <Prefix>/     otherwise (the method does not choose), after its rules; the stored
+//                        record, with its id
+//   DELETE <Prefix>/:id  the row of that id; 200 with the member's text, or 200 with status
+//                        false and "Nota de Serviço  não encontrado." when no row went
+//
+// Every write and delete passes the request to the data access, which keeps it to the request's
+// entity. Any failure is logged as "[<Controller>.<handler>]" and answered 400 with the
+// handler's fixed text.
+namespace TServiceInvoiceFamily {
+
+inline constexpr const char* kListFailure = "Falha ao requisitar a nota de servico processo";
+inline constexpr const char* kSaveFailure = "Não foi possível salvar a nota de serviço prod ";
+inline constexpr const char* kDeleteFailure = "Falha ao excluir a Nota de Serviço .";
+inline constexpr const char* kDeleted = "Nota de Serviço excluído.";
+inline constexpr const char* kNotFound = "Nota de Serviço  não encontrado.";
+
+// The rules of a process row: an amount not withheld.
+template <typename TRecord>
+TReturnError ProcessRowRules(const TRecord& ARecord) {
+    TReturnError errors;
+    try {
+        if (ARecord.Fvalor_nretido == 0)
+            errors.add(&ARecord, "valor_nretido", "O campo Valor Retido é obrigatório.");
+        errors.status = errors.errorCount() == 0;
+    } catch (const std::exception& e) {
+        errors.status = false;
+        errors.add(nullptr, "undefined", e.what());
+    }
+    return errors;
+}
+
+// The rules of a service row: a service type; and a change of a stored row that declares a
+// principal amount not withheld must already name its process (AHasPrincipal(id)). A new row
+// cannot have one yet: its processes are saved after it, under its id.
+template <typename TRecord>
+TReturnError ServiceRowRules(const TRecord& ARecord,
+                             const std::function<bool(int)>& AHasPrincipal) {
+    TReturnError errors;
+    try {
+        if (ARecord.Ftps_tpservico == 0 || ARecord.Ftps_tpservico == kNullInt)
+            errors.add(&ARecord, "tps_tpservico", "O campo Tipo de Serviço é obrigatório.");
+        if (ARecord.Fid >= 1 && ARecord.Ftps_vlrnretprinc > 0 && !AHasPrincipal(ARecord.Fid))
+            errors.add(&ARecord, "tps_vlrnretprinc",
+                       "Adicione ao menos um processo relacionado a não Retenção de Contribuição "
+                       "Previdenciária. Ao informar um valor de não retenção.");
+        errors.status = errors.errorCount() == 0;
+    } catch (const std::exception& e) {
+        errors.status = false;
+        errors.add(nullptr, "undefined", e.what());
+    }
+    return errors;
+}
+
+// One resource of the family. TDAO is made on the request's connection and offers
+// AppendEditRecord(record, action, request) and DeleteRecordById(id, request).
+template <typename TRecord, typename TDAO>
+struct TMember {
+    std::string Prefix{};      // "api/v1/torvane/contabil/notaservico"
+    std::string Controller{};  // "TconNotaFiscalServicoController"
+    std::string Deleted = kDeleted;
+    std::function<std::shared_ptr<const IJsonMarshal>(TDAO&, THorseRequest&)> List{};
+    std::function<TReturnError(const TRecord&, TDAO&)> Validate{};
+};
+
+template <typename TRecord, typename TDAO>
+void Register(const TMember<TRecord, TDAO>& AMember) {
+    const TRegisterTexts texts{.ListFailure = kListFailure,
+                               .SaveFailure = kSaveFailure,
+                               .DeleteFailure = kDeleteFailure,
+                               .Deleted = AMember.Deleted,
+                               .NotFound = kNotFound,
+                               .CodeName = "nota de serviço"};
+    TRegisterResource::Register(TRegisterSpec<TRecord, TDAO>{
+        .Prefix = AMember.Prefix,
+        .Tag = AMember.Controller,
+        .Texts = texts,
+        .List = AMember.List,
+        .Key = &TRecord::Fid,
+        .Validate = AMember.Validate,
+        .Save =
+            [](TDAO& ADAO, TRecord& ARecord, TTipoAcaoGravar AAction, THorseRequest& Req) {
+                // A service row is the request's entity's and exercise's, whatever the body says.
+                if constexpr (requires { ARecord.Fent_codigo; }) {
+                    TKvDadosCompetencia dados;
+                    GetDadosCompetencia(Req, dados);
+                    ARecord.Fent_codigo = dados.entidade;
+                    ARecord.Fexe_ano = dados.exercicio;
+                }
+                ADAO.AppendEditRecord(ARecord, AAction, Req);
+            },
+        .Routes = {TRegisterResource::GuardedRoute(
+            TRouteMethod::Delete, AMember.Prefix + "/:id",
+            TRegisterResource::TagOf("", AMember.Controller, "doDeleteRecord"), kDeleteFailure,
+            [texts](THorseRequest& Req, THorseResponse& Res) {
+                auto connection = TRegisterResource::RequestConnection(Req);
+                TDAO dao(*connection);
+                TRegisterResource::DeleteRecord(
+                    Req, Res, *connection, texts, nullptr,
+                    [&](int AId) { return dao.DeleteRecordById(AId, Req); });
+            })}});
+}
+
+}  // namespace TServiceInvoiceFamily
