@@ -103,7 +103,10 @@
 #include "domain/restos/ConEmpenhoRestosPrint.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
 #include "domain/restos/RestosRegistrations.hpp"
+#include "domain/restos_payments/ConNotaFiscalPagRestosDAO.hpp"
+#include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
+#include "domain/restos_payments/SpConPagamentoResLiquidacaoController.hpp"
 #include "domain/revenue/AnulReceitasFonteController.hpp"
 #include "domain/revenue/ConDativaInscricaoController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
@@ -458,6 +461,14 @@ void TRegisterRouters::BindEntryPoints() {
         });
     TLaterSearches::StatusReinf.Bind(TLibValida::VerificaStatusReinf);
     TLaterSearches::ReinfFiltroByStatus.Bind(TLibValida::ReinfFiltroByStatus);
+    TLaterSearches::NotaFiscalPagRestos.Bind(
+        [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
+            return TConNotaFiscalPagRestosDAO(AConnection).getConNotaFiscalPagRestosLiquidacao(Req);
+        });
+    TLaterSearches::PagamentoRestosLiquidacao.Bind(
+        [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
+            return TConPagamentoRestosLiquidacaoDAO(AConnection).getConpagamentoPagamento(Req);
+        });
     TBookCalls::GerarLivrosBalanco.Bind(TLibValida::Gerar_livros_balanco);
     TBookCalls::VerificaProtocolo.Bind(TLibValida::verifica_protocolo);
     TTreasuryCalls::GravaLancamento.Bind([](TConCcLancamentos& APosting, TTipoAcaoGravar AAction,

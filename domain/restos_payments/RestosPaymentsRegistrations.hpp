@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "domain/restos_payments/ConPagamentoRestos.hpp"
 #include "framework/JsonMarshal.hpp"
 
 class TRequestContent;
@@ -56,17 +57,6 @@ public:
 class TconNotaFiscalRestosController {
 public:
     static void Registry();
-};
-
-class TSpConPagamentoResLiquidacaoController {
-public:
-    static void Registry();
-};
-
-// A payment lot, as the job binds it from the stored request. Its members come with the
-// payment resource.
-struct TConPagamentoRestosDetalhesLote : TModel<TConPagamentoRestosDetalhesLote> {
-    static const TModelTable& ModelTable();
 };
 
 class TConPagamentoRestosController {
