@@ -59,8 +59,7 @@ const std::vector<TEmpColumn>& TConLiquidacaoRestos::Columns() {
         EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
         EmpField(&T::Fpess_crc_contador, "pess_crc_contador", "pessCrcContador", W::Text, 30),
         EmpField(&T::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
-        EmpField(&T::Fpess_matriculaatesto, "pess_matriculaatesto", "pessMatriculaatesto",
-                 W::AsIs),
+        EmpField(&T::Fpess_matriculaatesto, "pess_matriculaatesto", "pessMatriculaatesto", W::AsIs),
         EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
         EmpField(&T::Fusuario, "usuario", "usuario", W::User),
         EmpField(&T::Forg_descricao, "org_descricao", "orgDescricao", W::ReadOnly),
@@ -127,11 +126,15 @@ int TConLiquidacaoRestosDetalhe::addNotaFiscalRestos() {
 int TConLiquidacaoRestosDetalhe::addLiquidacaoRestosItens() {
     return ConLiquidacaoRestosDetail::Append(FliquidacaoRestosItens);
 }
-int TConLiquidacaoRestosDetalhe::addMedicao() { return ConLiquidacaoRestosDetail::Append(Fmedicao); }
+int TConLiquidacaoRestosDetalhe::addMedicao() {
+    return ConLiquidacaoRestosDetail::Append(Fmedicao);
+}
 int TConLiquidacaoRestosDetalhe::addOrcamentaria() {
     return ConLiquidacaoRestosDetail::Append(Freceita_orcamentaria);
 }
-int TConLiquidacaoRestosDetalhe::addExtra() { return ConLiquidacaoRestosDetail::Append(Freceita_extra); }
+int TConLiquidacaoRestosDetalhe::addExtra() {
+    return ConLiquidacaoRestosDetail::Append(Freceita_extra);
+}
 int TConLiquidacaoRestosDetalhe::addLiquidacaoReinf() {
     return ConLiquidacaoRestosDetail::Append(FliquidacaoRestosReinf);
 }

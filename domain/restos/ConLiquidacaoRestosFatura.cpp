@@ -26,6 +26,7 @@ const std::vector<TEmpColumn>& TConLiquidacaoRestosFatura::Columns() {
 }
 
 const TModelTable& TConLiquidacaoRestosFatura::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConLiquidacaoRestosFatura>("TConLiquidacaoRestosFatura", Columns());
+    static const TModelTable table =
+        EmpModelTable<TConLiquidacaoRestosFatura>("TConLiquidacaoRestosFatura", Columns());
     return table;
 }

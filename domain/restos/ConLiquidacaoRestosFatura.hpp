@@ -34,4 +34,5 @@ struct TConLiquidacaoRestosFatura : TModel<TConLiquidacaoRestosFatura> {
 };
 
 using TConLiquidacaoRestosFaturaArrayList = TModelListOf<TConLiquidacaoRestosFatura>;
-inline constexpr const char* kConLiquidacaoRestosFaturaArrayMember = "conLiquidacaoRestosFaturaArray";
+inline constexpr const char* kConLiquidacaoRestosFaturaArrayMember =
+    "conLiquidacaoRestosFaturaArray";

@@ -25,6 +25,7 @@ const std::vector<TEmpColumn>& TConLiquidacaoRestosItens::Columns() {
 }
 
 const TModelTable& TConLiquidacaoRestosItens::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConLiquidacaoRestosItens>("TConLiquidacaoRestosItens", Columns());
+    static const TModelTable table =
+        EmpModelTable<TConLiquidacaoRestosItens>("TConLiquidacaoRestosItens", Columns());
     return table;
 }

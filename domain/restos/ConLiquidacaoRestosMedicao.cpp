@@ -22,6 +22,7 @@ const std::vector<TEmpColumn>& TConLiquidacaoRestosMedicao::Columns() {
 }
 
 const TModelTable& TConLiquidacaoRestosMedicao::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConLiquidacaoRestosMedicao>("TConLiquidacaoRestosMedicao", Columns());
+    static const TModelTable table =
+        EmpModelTable<TConLiquidacaoRestosMedicao>("TConLiquidacaoRestosMedicao", Columns());
     return table;
 }

@@ -24,6 +24,7 @@ const std::vector<TEmpColumn>& TConLiquidacaoRestosReinf::Columns() {
 }
 
 const TModelTable& TConLiquidacaoRestosReinf::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConLiquidacaoRestosReinf>("TConLiquidacaoRestosReinf", Columns());
+    static const TModelTable table =
+        EmpModelTable<TConLiquidacaoRestosReinf>("TConLiquidacaoRestosReinf", Columns());
     return table;
 }

@@ -38,7 +38,7 @@ struct TConNotaFiscalRestosServico : TModel<TConNotaFiscalRestosServico> {
 };
 
 using TConNotaFiscalRestosServicosList = TModelListOf<TConNotaFiscalRestosServico>;
-inline constexpr const char* kConNotaFiscalRestosServicosMember = "ConNotaFiscalRestosServicos";
+inline constexpr const char* kConNotaFiscalRestosServicosMember = "conNotaFiscalRestosServicos";
 
 // A service row with the processes of the principal (PR) and of the additional (AD)
 // contribution not withheld. It owns its rows; its paging block is never filled.

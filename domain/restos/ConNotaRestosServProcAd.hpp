@@ -22,4 +22,4 @@ struct TConNotaRestosServProcAd : TModel<TConNotaRestosServProcAd> {
 };
 
 using TConNotaRestosServProcAdsList = TModelListOf<TConNotaRestosServProcAd>;
-inline constexpr const char* kConNotaRestosServProcAdsMember = "ConNotaRestosServProcAds";
+inline constexpr const char* kConNotaRestosServProcAdsMember = "conNotaRestosServProcAds";

@@ -22,4 +22,4 @@ struct TConNotaRestosServProcPr : TModel<TConNotaRestosServProcPr> {
 };
 
 using TConNotaRestosServProcPrsList = TModelListOf<TConNotaRestosServProcPr>;
-inline constexpr const char* kConNotaRestosServProcPrsMember = "ConNotaRestosServProcPrs";
+inline constexpr const char* kConNotaRestosServProcPrsMember = "conNotaRestosServProcPrs";

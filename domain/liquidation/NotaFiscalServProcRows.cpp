@@ -1,0 +1,68 @@
+#include "domain/liquidation/NotaFiscalServProcRows.hpp"
+
+#include <stdexcept>
+
+#include "server/core/KvDadosCompetencia.hpp"
+
+namespace TNotaFiscalServProcRows {
+
+std::string ServiceRowsOf(const TScope& AScope, const std::string& AEntity,
+                          const std::string& AExercise) {
+    std::string rows = std::string("SELECT S.ID FROM ") + AScope.ServiceTable +
+                       " S WHERE S.ENT_CODIGO = " + AEntity;
+    if (AScope.ByExercise)
+        rows += " AND S.EXE_ANO = " + AExercise;
+    return rows;
+}
+
+TLibFunctionsDatabase::TBoundValues ScopeValues(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TLibFunctionsDatabase::TBoundValues values;
+    values.Set("SRV_ENT", dados.entidade);
+    values.Set("SRV_EXE", dados.exercicio);
+    return values;
+}
+
+void RequireServiceRow(IConnection& AConnection, const TScope& AScope, int AidServico,
+                       TRequestRef Req) {
+    TEmpRecords::TQuery held;
+    held.Sql = "SELECT COUNT(*) AS N FROM (" + ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") +
+               " AND S.ID = :SRV_ID) H";
+    held.Values = ScopeValues(Req);
+    held.Values.Set("SRV_ID", AidServico);
+    auto rows = held.Open(AConnection);
+    rows->DataSet().First();
+    if (rows->DataSet().ValueByName("N").AsInteger() == 0)
+        throw std::runtime_error("Nota fiscal de serviço não encontrada nesta entidade.");
+}
+
+bool DeleteById(IConnection& AConnection, const TScope& AScope, int Aid, TRequestRef Req) {
+    if (Req.Empty())
+        return TEmpRecords::DeleteWhere(AConnection, AScope.Table, "ID", Aid);
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    std::vector<TFieldValue> values = {TFieldValue(Aid), TFieldValue(dados.entidade)};
+    if (AScope.ByExercise)
+        values.emplace_back(dados.exercicio);
+    try {
+        return AConnection.ExecuteSql(std::string("DELETE FROM ") + AScope.Table +
+                                          " WHERE ID = ? AND ID_SERVICO_NF IN (" +
+                                          ServiceRowsOf(AScope, "?", "?") + ")",
+                                      values) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico) {
+    TEmpRecords::TQuery rows;
+    rows.Sql =
+        std::string("SELECT COUNT(*) AS N FROM ") + AScope.Table + " WHERE ID_SERVICO_NF = :SRV_ID";
+    rows.Values.Set("SRV_ID", AidServico);
+    auto counted = rows.Open(AConnection);
+    counted->DataSet().First();
+    return counted->DataSet().ValueByName("N").AsInteger() > 0;
+}
+
+}  // namespace TNotaFiscalServProcRows

@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/liquidation/ConNotaFiscalServico.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/Connection.hpp"
+#include "framework/RequestRef.hpp"
+
+// The process rows of the service invoices, of ordinary and of restos liquidations: the principal
+// (_PR) and the additional contribution (_AD) tables share their shape and statements. A process
+// row has no entity of its own: it belongs to the entity (and, where the service rows are kept
+// per exercise, to the exercise) of the service row its ID_SERVICO_NF names.
+namespace TNotaFiscalServProcRows {
+
+// A process table and the service rows it hangs from.
+struct TScope {
+    const char* Table;         // CON_NOTA_FISCAL_SERV_PROC_PR, ...
+    const char* ServiceTable;  // CON_NOTA_FISCAL_SERVICO, ...
+    bool ByExercise;           // the service row's exercise must be the request's too
+};
+
+// "SELECT S.ID FROM <service table> S WHERE S.ENT_CODIGO = <AEntity> [AND S.EXE_ANO =
+// <AExercise>]": the service rows of the request's entity, with the markers given.
+std::string ServiceRowsOf(const TScope& AScope, const std::string& AEntity,
+                          const std::string& AExercise);
+
+// Raises "Nota fiscal de serviço não encontrada nesta entidade." unless AidServico is a service
+// row of the request's entity (and exercise).
+void RequireServiceRow(IConnection& AConnection, const TScope& AScope, int AidServico,
+                       TRequestRef Req);
+
+// Deletes the process row with that id; with a request, only one whose service row is of the
+// request's entity (and exercise). True when it went.
+bool DeleteById(IConnection& AConnection, const TScope& AScope, int Aid, TRequestRef Req);
+
+// True when the service row AidServico has a row in the process table.
+bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico);
+
+// The bound values of ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") for the request.
+TLibFunctionsDatabase::TBoundValues ScopeValues(TRequestRef Req);
+
+// The process rows whose service row is of the request's entity (and exercise), with the label
+// of their type, filtered by the query's keys ("idServicoNf", ...); paged unless the path holds
+// "/detalhe". nullptr when none.
+template <typename T>
+std::shared_ptr<TModelListOf<T>> List(TRequestRef Req, IConnection& AConnection,
+                                      const TScope& AScope, const char* AMember) {
+    const std::string inner =
+        "SELECT L.ID, L.ID_SERVICO_NF, L.PRC_TPPROC, L.PRC_NRPROC, L.INF_CODSUSP,"
+        " L.INF_DTDECISAO, L.VALOR_NRETIDO,"
+        " TRIM(IIF(L.PRC_TPPROC = 1, '1 - Administrativo', '2 - Judicial')) AS PRC_TPPROC_DESC"
+        " FROM " +
+        std::string(AScope.Table) + " L WHERE L.ID_SERVICO_NF IN (" +
+        ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") + ")";
+    return TEmpRecords::List<T>(Req, AConnection, inner, AMember, ScopeValues(Req), {},
+                                !TNotaFiscalValues::Unpaged(Req));
+}
+
+// Writes the row matching service row, type and number: a process the service row already
+// names is updated, any other is added (ID is the database's). With a request, the service row
+// must be of the request's entity (RequireServiceRow). A decision date left blank, or as the
+// front-end's empty mask, is null; one that is no date fails with "Data inválida '<text>'".
+// Sets id.
+template <typename T>
+T& Upsert(IConnection& AConnection, const TScope& AScope, T& AModel, TRequestRef Req) {
+    if (!Req.Empty())
+        RequireServiceRow(AConnection, AScope, AModel.Fid_servico_nf, Req);
+    AModel.Finf_dtdecisao = TLiquidationDates::Cleaned(AModel.Finf_dtdecisao);
+    const TEmpRecords::TWrite write = TEmpRecords::Prepare(AModel, T::Columns(), true, 0);
+    auto returned = TEmpRecords::Run(AConnection, AScope.Table, write,
+                                     "ID_SERVICO_NF, PRC_TPPROC, PRC_NRPROC", "ID");
+    const int id = TNotaFiscalValues::ReturnedId(*returned);
+    if (id != kNullInt)
+        AModel.Fid = id;
+    return AModel;
+}
+
+}  // namespace TNotaFiscalServProcRows
