@@ -103,8 +103,10 @@
 #include "domain/restos/ConEmpenhoRestosPrint.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
+#include "domain/restos/RestosLiquidationLaterCalls.hpp"
 #include "domain/restos_payments/ConNotaFiscalPagRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
+#include "domain/restos_payments/RestosLiquidationWithholdings.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/restos_payments/SpConPagamentoResLiquidacaoController.hpp"
 #include "domain/revenue/AnulReceitasFonteController.hpp"
@@ -536,6 +538,10 @@ void TRegisterRouters::BindEntryPoints() {
     TLiquidationLaterCalls::GeraRetencoes.Bind(TLiquidationWithholdings::GeraRetencoes);
     TLiquidationLaterCalls::ExcluiRetencoes.Bind(TLiquidationWithholdings::ExcluiRetencoes);
     TConLiquidacaoController::ListaRetencoes.Bind(TLiquidationWithholdings::ListaRetencoes);
+    // ... and those of a new restos liquidation, with their removal by its delete.
+    TRestosLiquidationLaterCalls::GeraRetencoes.Bind(TRestosLiquidationWithholdings::GeraRetencoes);
+    TRestosLiquidationLaterCalls::ExcluiRetencoes.Bind(
+        TRestosLiquidationWithholdings::ExcluiRetencoes);
     // The rules a liquidation must keep before its save.
     TLiquidationLaterCalls::ValidaLiquidacao.Bind(TLiquidationValidation::validaLiquidacao);
     // A new liquidation annuls the discount its invoices grant; a saved liquidation annulment
