@@ -112,7 +112,12 @@
 #include "domain/restos_payments/ConNotaRestosServProcAdController.hpp"
 #include "domain/restos_payments/ConNotarestosServProcPrController.hpp"
 #include "domain/restos_payments/ConOPController.hpp"
+#include "domain/restos/RestosLiquidationLaterCalls.hpp"
+#include "domain/restos_payments/ConNotaFiscalPagRestosDAO.hpp"
+#include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
+#include "domain/restos_payments/RestosLiquidationWithholdings.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
+#include "domain/restos_payments/SpConPagamentoResLiquidacaoController.hpp"
 #include "domain/revenue/AnulReceitasFonteController.hpp"
 #include "domain/revenue/ConDativaInscricaoController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
@@ -467,6 +472,14 @@ void TRegisterRouters::BindEntryPoints() {
         });
     TLaterSearches::StatusReinf.Bind(TLibValida::VerificaStatusReinf);
     TLaterSearches::ReinfFiltroByStatus.Bind(TLibValida::ReinfFiltroByStatus);
+    TLaterSearches::NotaFiscalPagRestos.Bind(
+        [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
+            return TConNotaFiscalPagRestosDAO(AConnection).getConNotaFiscalPagRestosLiquidacao(Req);
+        });
+    TLaterSearches::PagamentoRestosLiquidacao.Bind(
+        [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
+            return TConPagamentoRestosLiquidacaoDAO(AConnection).getConpagamentoPagamento(Req);
+        });
     TBookCalls::GerarLivrosBalanco.Bind(TLibValida::Gerar_livros_balanco);
     TBookCalls::VerificaProtocolo.Bind(TLibValida::verifica_protocolo);
     TTreasuryCalls::GravaLancamento.Bind([](TConCcLancamentos& APosting, TTipoAcaoGravar AAction,
@@ -534,6 +547,10 @@ void TRegisterRouters::BindEntryPoints() {
     TLiquidationLaterCalls::GeraRetencoes.Bind(TLiquidationWithholdings::GeraRetencoes);
     TLiquidationLaterCalls::ExcluiRetencoes.Bind(TLiquidationWithholdings::ExcluiRetencoes);
     TConLiquidacaoController::ListaRetencoes.Bind(TLiquidationWithholdings::ListaRetencoes);
+    // ... and those of a new restos liquidation, with their removal by its delete.
+    TRestosLiquidationLaterCalls::GeraRetencoes.Bind(TRestosLiquidationWithholdings::GeraRetencoes);
+    TRestosLiquidationLaterCalls::ExcluiRetencoes.Bind(
+        TRestosLiquidationWithholdings::ExcluiRetencoes);
     // The rules a liquidation must keep before its save.
     TLiquidationLaterCalls::ValidaLiquidacao.Bind(TLiquidationValidation::validaLiquidacao);
     // A new liquidation annuls the discount its invoices grant; a saved liquidation annulment

@@ -2,14 +2,7 @@
 
 #include <stdexcept>
 
-void TSpConPagamentoResLiquidacaoController::Registry() {}
 void TConPagamentoRestosController::Registry() {}
-
-const TModelTable& TConPagamentoRestosDetalhesLote::ModelTable() {
-    static const TModelTable table =
-        MakeModelTable<TConPagamentoRestosDetalhesLote>("TConPagamentoRestosDetalhesLote", std::nullopt, std::nullopt, {});
-    return table;
-}
 
 TReturnError TConPagamentoRestosController::doSaveLote(const TRequestContent& Req, TConPagamentoRestosDetalhesLote& AModel,
                                 IConnection& Aconnection, int& opInicial, int& OpFinal) {

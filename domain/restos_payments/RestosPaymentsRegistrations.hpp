@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "domain/restos_payments/ConPagamentoRestos.hpp"
 #include "framework/JsonMarshal.hpp"
 
 class TRequestContent;
@@ -13,17 +14,6 @@ class THorseRequest;
 // not built yet. When a resource is built, its controller moves to a module of its own and leaves
 // this file.
 
-class TSpConPagamentoResLiquidacaoController {
-public:
-    static void Registry();
-};
-
-// A payment lot, as the job binds it from the stored request. Its members come with the
-// payment resource.
-struct TConPagamentoRestosDetalhesLote : TModel<TConPagamentoRestosDetalhesLote> {
-    static const TModelTable& ModelTable();
-};
-
 class TConPagamentoRestosController {
 public:
     static void Registry();
@@ -32,5 +22,3 @@ public:
     static TReturnError doSaveLote(const TRequestContent& Req, TConPagamentoRestosDetalhesLote& AModel,
                                    IConnection& Aconnection, int& opInicial, int& OpFinal);
 };
-
-

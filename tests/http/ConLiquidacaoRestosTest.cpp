@@ -596,6 +596,75 @@ TEST_F(ConLiquidacaoRestosTest, WithholdingsThatCannotBeWrittenLeaveNoLiquidatio
               "AND a.rec_nlanc = 41");
 }
 
+TEST_F(ConLiquidacaoRestosTest,
+       AnInsertWithWithholdingsBooksItsRetentionPaymentAndTheDeleteRemovesIt) {
+    auto db = Session->Database();
+    db->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO)"
+        " VALUES (5, 'INSS') MATCHING (TCE_CODIGO)");
+    db->ExecuteSql(
+        "UPDATE OR INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
+        " REO_CATECONOMICA, REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA,"
+        " REO_SUBALINEA1, REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO) VALUES (9870, 70, 1,"
+        " 2024, '1', '1', '1', '2', '5', '0', '1', '0', '00', '00', 'ISS retido') MATCHING (ID)");
+    for (const char* table :
+         {"CON_PAGAMENTO_RESTOS", "CON_OP", "CON_PAGAMENTO_RESTOS_FONTE",
+          "CON_LANC_MOV_EXTRA_RECEITA", "CON_LANC_RECEITA", "CON_CC_LANCAMENTOS"})
+        db->ExecuteSql(std::string("DELETE FROM ") + table);
+    // 1000.00 liquidated, 150.00 withheld as budget revenue and 50.00 extra-budget.
+    TJson body = Body();
+    body["receita_extra"] =
+        TJson::array({{{"tceCodigo", 5},
+                       {"tceDescricao", "INSS"},
+                       {"orgCodigo", 1},
+                       {"movValor", 50},
+                       {"cocCodigo", 3},
+                       {"fonteIduso", 2},
+                       {"fonteRecursos", "700"},
+                       {"desdobramentoFonte", 0},
+                       {"receitaFinanceiro", TJson::array({{{"cclOperacao", "CD"},
+                                                            {"cocCodigo", 3},
+                                                            {"cclValor", 50},
+                                                            {"fonteIduso", 2},
+                                                            {"fonteRecursos", 700},
+                                                            {"desdobramentoFonte", 0}}})}}});
+    body["receita_orcamentaria"] =
+        TJson::array({{{"reoCodigo", 70},
+                       {"idReceita", 9870},
+                       {"recValor", 150},
+                       {"cocCodigo", 4},
+                       {"receitaFinanceiro", TJson::array({{{"cclOperacao", "CD"},
+                                                            {"cocCodigo", 4},
+                                                            {"cclValor", 150},
+                                                            {"cclData", "15/03/2024"},
+                                                            {"fonteIduso", 1},
+                                                            {"fonteRecursos", 500},
+                                                            {"desdobramentoFonte", 0}}})}}});
+    const TAnswer saved = Save(body);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string id = std::to_string(saved.Body["data"]["id"].get<int>());
+    EXPECT_EQ(Text("SELECT PAG_NUMERO || '/' || PAG_VALOR FROM CON_PAGAMENTO_RESTOS"), "-1/200.00");
+    EXPECT_EQ(Count("CON_OP", "OP_TIPO = 2"), "1");
+    EXPECT_EQ(Text("SELECT LIQ_VALOR || '' FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE"
+                   " PAG_NUMERO = -1"),
+              "200.00");
+    EXPECT_EQ(Text("SELECT LIST(TIPO || VALOR, ',') FROM (SELECT TIPO, VALOR FROM"
+                   " CON_PAGAMENTO_RESTOS_FONTE ORDER BY ID)"),
+              "E50.00,O150.00");
+    EXPECT_EQ(Count("CON_LANC_MOV_EXTRA_RECEITA", "LIQ_NUMERO = 1 AND EMP_ANO = 2022"), "1");
+    EXPECT_EQ(Count("CON_LANC_RECEITA", "LIQ_NUMERO = 1 AND EMP_ANO = 2022"), "1");
+    EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "2");
+    EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA IN (8, 22)"), "2");
+
+    // The delete takes the withholdings and the retention payment with the liquidation.
+    const TAnswer deleted = Delete(id);
+    ASSERT_EQ(deleted.Status, 200) << deleted.Body.dump();
+    for (const char* table :
+         {"CON_LIQUIDACAO_RESTOS", "CON_PAGAMENTO_RESTOS", "CON_LANC_MOV_EXTRA_RECEITA",
+          "CON_LANC_RECEITA", "CON_CC_LANCAMENTOS"})
+        EXPECT_EQ(Count(table), "0") << table;
+}
+
 TEST_F(ConLiquidacaoRestosTest, TheProcurementServerHearsOfRequisitionsLastAndMayRefuse) {
     TJson body = Body();
     body["requisicaoDetalheArray"] = TJson::array({Requisition(701, 600), Requisition(702, 400)});

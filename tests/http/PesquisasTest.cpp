@@ -257,9 +257,6 @@ TEST_F(PesquisasTest, RoutesOfLookupsThisVersionLacksSayWhy) {
         {"desdobramentoConta/", "Falha ao requisitar o desdobramento vinculado na conta "},
         {"saldoFinalConta/",
          "Falha ao requisitar o saldo do desdobramento da fonte na conta corrente "},
-        {"notaPagamentoRestos/", "Falha ao requisitar as notas de liquidações  "},
-        {"restos/pagamentoliquidacao/123/2023/4",
-         "Falha ao requisitar o saldo das liquidações do pagamento de restos"},
         {"rppsinvestajustes/", "Falha ao requisitar os ajustes do investimento"},
     };
     for (const auto& [path, failure] : routes) {

@@ -1,0 +1,476 @@
+#include "domain/restos_payments/ConPagamentoRestosDAO.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/Numbering.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+
+namespace ConPagamentoRestosDAODetail {
+
+constexpr const char* kTable = "CON_PAGAMENTO_RESTOS";
+constexpr const char* kNotFound = "Pagamento de Restos não encontrado.";
+constexpr const char* kReturning = "ID, ID_LVRDIARIO, LVR_RAZAO_FINANCEIRO, PAG_NUMERO";
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
+    return rows;
+}
+
+// Runs a write; a failure is raised again as a plain error with the same message.
+int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
+    try {
+        return AConnection.ExecuteSql(ASql, std::move(AValues));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+std::string Text(const TFieldValue& AValue) {
+    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
+}
+
+double Amount(const TFieldValue& AValue) {
+    return AValue.IsNull() ? 0 : AValue.AsFloat();
+}
+
+// Month and year of a stored date; both 0 without one.
+void MonthYear(const TFieldValue& AValue, int& AMonth, int& AYear) {
+    AMonth = 0;
+    AYear = 0;
+    if (AValue.IsNull())
+        return;
+    const TDateTime::TParts parts = AValue.AsDateTime().Decode();
+    AMonth = parts.Month;
+    AYear = parts.Year;
+}
+
+// The payments with their order, commitment, creditor and organ; :PR_ENT and :PR_EXE are the
+// request's entity and exercise. A payment without an order is in no list.
+std::string BaseQuery(bool AAnulacao) {
+    std::string sql =
+        "SELECT CO.OP_NUMERO, CP.EMP_N_EMPENHO, CP.PAG_NUMERO, CP.PAG_DATA, CP.ENT_CODIGO,"
+        " CP.EXE_ANO, CP.EMP_ANO, CP.PAG_HISTORICO, CP.PAG_VALOR, CP.PAG_MES, CP.PAG_DIA,"
+        " CP.LVR_RAZAO_ORC, CP.LVR_RAZAO_FINANCEIRO, CP.MES_ANULACAO, CP.DATA_ANULACAO,"
+        " CP.VALOR_ANULACAO, CP.OBS_CANCELAMENTO, CP.LVR_RAZAO_ORC_ANU, CP.LVR_RAZAO_FIN_ANU,"
+        " CP.USUARIO, CP.DATAMOD, CP.CDEVENTOCONTABIL, CP.CDEVENTOCONTABIL_ANU, CP.NCLVR_LCTO,"
+        " CP.NCLVR_LCTO_ANU, CP.LVR_RAZAO_RET, CP.PROTOCOLO, CP.PROTOCOLO_ANU,"
+        " CP.NUM_LAUDO_MEDICAO, CP.DT_INICIO_LAUDO_MED, CP.DT_FIM_LAUDO_MED, CP.VALOR_LAUDO_MED,"
+        " CP.ID_EMPENHO, CP.ID_LVRDIARIO, CP.ID, CP.ID_LVRDIARIO_ANUL, CE.CRE_CODIGO,"
+        " CC.CRE_NOME, CE.DES_CODREDUZIDO,"
+        " CE.DES_ORGAO || '.' || CE.DES_UNIDADE || '-' || CE.DES_FUNCAO || '.' || CE.DES_SUBFUNCAO"
+        " || '.' || CE.DES_PROGRAMA || '.' || CE.DES_PROJAT || '-' || CE.DES_C1 || '.' || CE.DES_C2"
+        " || '.' || CE.DES_C3 || '.' || CE.DES_C4 || '.' || CE.DES_C5 || '.' || CE.DES_C6"
+        " AS DOTACAO,"
+        " CE.DES_ORGAO || '.' || CE.DES_UNIDADE AS ORG_UNIDADE, OG.ORG_DESCRICAO,"
+        " CE.EMP_NUM_LICITACAO || '/' || CE.EMP_ANO_LICITACAO AS LICITACAO,"
+        " CE.COD_CONTRATO || '/' || CE.ANO_CONTRATO AS CONTRATO,"
+        " CAST(CASE CE.EMP_TIPO_EMPENHO WHEN 1 THEN 'Ordinário' WHEN 2 THEN 'Global'"
+        " WHEN 3 THEN 'Estimativa' END AS VARCHAR(20)) AS TIPO_EMPENHO,"
+        " CE.EMP_DISPONIVEL, COUNT(*) OVER () AS QTD_REG"
+        " FROM CON_PAGAMENTO_RESTOS CP"
+        " JOIN CON_EMPENHO_RESTOS CE ON (CP.ID_EMPENHO = CE.ID)"
+        " JOIN CON_CREDOR CC ON (CE.CRE_CODIGO = CC.CRE_CODIGO)"
+        " JOIN CON_OP CO ON (CP.ID_OP = CO.ID)"
+        " JOIN TBO_ORGAO OG ON (CE.ID_ORGAO = OG.ID)"
+        " WHERE CP.ENT_CODIGO = :PR_ENT AND CP.EXE_ANO = :PR_EXE";
+    if (AAnulacao)
+        sql += " AND CP.DATA_ANULACAO IS NOT NULL";
+    return sql;
+}
+
+// The stored row of the payment Aid within the request's entity and exercise.
+std::shared_ptr<IDataSet> Stored(IConnection& AConnection, const TKvDadosCompetencia& ADados,
+                                 int Aid) {
+    return Open(AConnection,
+                "SELECT * FROM CON_PAGAMENTO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT"
+                " AND EXE_ANO = :EXE",
+                {{"ID", TFieldValue(Aid)},
+                 {"ENT", TFieldValue(ADados.entidade)},
+                 {"EXE", TFieldValue(ADados.exercicio)}});
+}
+
+}  // namespace ConPagamentoRestosDAODetail
+
+std::shared_ptr<TConPagamentoRestossList> TConPagamentoRestosDAO::getConPagamento(TRequestRef Req) {
+    using namespace ConPagamentoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    const bool anulacao =
+        Req.View() != nullptr && Req.View()->Path().find("anulacao") != std::string::npos;
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("PR_ENT", dados.entidade);
+    scope.Set("PR_EXE", dados.exercicio);
+    return TEmpRecords::List<TConPagamentoRestos>(Req, FConnection, BaseQuery(anulacao),
+                                                  kConPagamentoRestossMember, std::move(scope), {},
+                                                  true);
+}
+
+TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecord(
+    TConPagamentoRestos& AConPagamentoRestos, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
+    using namespace ConPagamentoRestosDAODetail;
+    TConPagamentoRestos& m = AConPagamentoRestos;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument("Informe se o pagamento de restos é incluído ou alterado.");
+    const TKvDadosCompetencia dados = Context(Req);
+    const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
+    // Values first: a bad date fails before a number is taken.
+    TEmpRecords::TWrite write =
+        TEmpRecords::Prepare(m, TConPagamentoRestos::Columns(), isNew, dados.idusuario);
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return;
+        rows.First();
+        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
+        m.Fid_lvrdiario = TEmpRecords::IntOf(rows.ValueByName("ID_LVRDIARIO"));
+        m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
+        m.Fpag_numero = TEmpRecords::IntOf(rows.ValueByName("PAG_NUMERO"));
+    };
+    if (!isNew) {
+        // An update writes the stored row of the payment's id, and only one of the request's
+        // entity and exercise: another entity's id, or none, is not written.
+        if (m.Fid == kNullInt || m.Fid < 1)
+            throw std::invalid_argument("Informe o pagamento de restos a alterar.");
+        if (Stored(FConnection, dados, m.Fid)->DataSet().IsEmpty())
+            throw std::invalid_argument(kNotFound);
+        write.Names.push_back("ID");
+        write.Marks.push_back(":ID");
+        write.Set("ID", TFieldValue(m.Fid));
+        take(TEmpRecords::Run(FConnection, kTable, write, "ID", kReturning));
+        return m;
+    }
+    // A new payment: the next number of its commitment, in the retention series (-1, -2 ...)
+    // when the received number is negative. The unique key on the numbering scope refuses a
+    // number a concurrent save took, and the next one is tried: no stored row is written over.
+    const bool retencao = m.Fpag_numero != kNullInt && m.Fpag_numero < 0;
+    const std::string scope = std::string(retencao ? "PAG_NUMERO < 0" : "PAG_NUMERO > 0") +
+                              " AND EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+                              " AND ENT_CODIGO = " +
+                              std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
+                              " AND EMP_N_EMPENHO = " +
+                              std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho)) +
+                              " AND EMP_ANO = " + std::to_string(TEmpRecords::IntOf(m.Femp_ano));
+    const auto insert = [&](int ANumber) {
+        write.Set("PAG_NUMERO", TFieldValue(ANumber));
+        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+    };
+    if (retencao)
+        TNumbering::InsertWithPreviousNumber(FConnection, kTable, "PAG_NUMERO", insert, scope);
+    else
+        TNumbering::InsertWithNextNumber(FConnection, kTable, "PAG_NUMERO", insert, scope);
+    return m;
+}
+
+TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecordLote(
+    TConPagamentoRestos& AConPagamentoRestos, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
+    return AppendEditRecord(AConPagamentoRestos, ATipoAcaoGravar, Req);
+}
+
+bool TConPagamentoRestosDAO::DeleteRecordById(TRequestRef Req, int Aid) {
+    using namespace ConPagamentoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    return Execute(FConnection,
+                   "DELETE FROM CON_PAGAMENTO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
+                   " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = ''",
+                   {Aid, dados.entidade, dados.exercicio}) > 0;
+}
+
+TReturnError TConPagamentoRestosDAO::ValidaExclusao(TRequestRef Req, int Aid) {
+    using namespace ConPagamentoRestosDAODetail;
+    TReturnError result = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        auto stored = Stored(FConnection, dados, Aid);
+        TClientDataSet& row = stored->DataSet();
+        std::string protocolo;
+        int numero = kNullInt, mes = 0, ano = 0;
+        if (!row.IsEmpty()) {
+            row.First();
+            protocolo = Text(row.ValueByName("PROTOCOLO"));
+            numero = TEmpRecords::IntOf(row.ValueByName("PAG_NUMERO"));
+            MonthYear(row.ValueByName("PAG_DATA"), mes, ano);
+        }
+        if (!protocolo.empty())
+            result.add(nullptr, "protocolo",
+                       "Este pagamento não pode ser excluído, pois a competência já foi "
+                       "protocolada.");
+        if (numero != kNullInt && numero < 0)
+            result.add(nullptr, "pag_numero",
+                       "Este pagamento não pode ser excluído, pois o lançamento está vinculado a "
+                       "uma retenção. Primeiro você deve excluir a liquidação.");
+        if (ano != dados.exercicio)
+            result.add(nullptr, "exe_ano",
+                       "Você está tentando excluir um Pagamento com a data fora do exercício "
+                       "selecionado. Não é permitido excluir o lançamento de um Pagamento fora do "
+                       "exercício selecionado no momento.");
+        if (mes != dados.competencia)
+            result.add(nullptr, "pag_mes",
+                       std::string("Atenção! você está tentando excluir um Pagamento com a data "
+                                   "no mês de ") +
+                           MonthName(mes) +
+                           " Não é permitido excluir o lançamento de um Pagamento fora do mês "
+                           "selecionado no momento.");
+        result.status = result.errorCount() == 0;
+    } catch (const std::exception& e) {
+        result.add(nullptr, "undefined", e.what());
+        result.status = false;
+    }
+    return result;
+}
+
+bool TConPagamentoRestosDAO::DeleteRecordByLiquidacao(int Aemp_n_empenho, int Aent_codigo,
+                                                      int Aexe_ano, int Aemp_ano,
+                                                      int Aliq_numero) {
+    using namespace ConPagamentoRestosDAODetail;
+    return Execute(FConnection,
+                   "DELETE FROM CON_PAGAMENTO_RESTOS P WHERE P.PAG_NUMERO <= 0"
+                   " AND P.EMP_N_EMPENHO = ? AND P.EMP_ANO = ? AND P.EXE_ANO = ?"
+                   " AND P.ENT_CODIGO = ? AND EXISTS (SELECT 1"
+                   " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO L WHERE L.PAG_NUMERO = P.PAG_NUMERO"
+                   " AND L.EMP_N_EMPENHO = P.EMP_N_EMPENHO AND L.EMP_ANO = P.EMP_ANO"
+                   " AND L.EXE_ANO = P.EXE_ANO AND L.ENT_CODIGO = P.ENT_CODIGO"
+                   " AND L.LIQ_NUMERO = ?)",
+                   {Aemp_n_empenho, Aemp_ano, Aexe_ano, Aent_codigo, Aliq_numero}) > 0;
+}
+
+TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecordAnul(
+    TConPagamentoRestos& AConPagamentoRestos, TTipoAcaoGravar, TRequestRef Req) {
+    using namespace ConPagamentoRestosDAODetail;
+    TConPagamentoRestos& m = AConPagamentoRestos;
+    const TKvDadosCompetencia dados = Context(Req);
+    // Values first: a bad date fails before anything is written.
+    const auto column = [](const char* AName) -> const TEmpColumn& {
+        for (const TEmpColumn& c : TConPagamentoRestos::Columns())
+            if (c.Line.Column == AName)
+                return c;
+        throw std::logic_error(AName);
+    };
+    const TFieldValue data = TEmpRecords::Written(m, column("data_anulacao"));
+    const TFieldValue obs = TEmpRecords::Written(m, column("obs_cancelamento"));
+    const int changed = Execute(
+        FConnection,
+        "UPDATE CON_PAGAMENTO_RESTOS SET MES_ANULACAO = ?, DATA_ANULACAO = ?,"
+        " OBS_CANCELAMENTO = ?, VALOR_ANULACAO = ?, CDEVENTOCONTABIL_ANU = ?"
+        " WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
+        {TEmpRecords::Written(m, column("mes_anulacao")), data, obs,
+         TFieldValue(m.Fvalor_anulacao),
+         m.Fcdeventocontabil_anu == kNullInt ? TFieldValue() : TFieldValue(m.Fcdeventocontabil_anu),
+         TFieldValue(m.Fid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)});
+    if (changed == 0)
+        throw std::invalid_argument(kNotFound);
+    return m;
+}
+
+bool TConPagamentoRestosDAO::DeleteRecordByIdAnul(TRequestRef Req, int Aid) {
+    using namespace ConPagamentoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    return Execute(FConnection,
+                   "UPDATE CON_PAGAMENTO_RESTOS SET DATA_ANULACAO = NULL, OBS_CANCELAMENTO = NULL,"
+                   " CDEVENTOCONTABIL_ANU = NULL, ID_LVRDIARIO_ANUL = NULL, VALOR_ANULACAO = 0.00"
+                   " WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
+                   {Aid, dados.entidade, dados.exercicio}) > 0;
+}
+
+TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid) {
+    using namespace ConPagamentoRestosDAODetail;
+    TReturnError result = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        auto stored = Stored(FConnection, dados, Aid);
+        TClientDataSet& row = stored->DataSet();
+        std::string protocolo;
+        int mes = 0, ano = 0, idEmpenho = kNullInt;
+        double valorAnulacao = 0;
+        if (!row.IsEmpty()) {
+            row.First();
+            protocolo = Text(row.ValueByName("PROTOCOLO_ANU"));
+            MonthYear(row.ValueByName("DATA_ANULACAO"), mes, ano);
+            idEmpenho = TEmpRecords::IntOf(row.ValueByName("ID_EMPENHO"));
+            valorAnulacao = Amount(row.ValueByName("VALOR_ANULACAO"));
+        }
+        if (!protocolo.empty())
+            result.add(nullptr, "protocolo_anu",
+                       "Esta anulação de pagamento não pode ser excluído, pois a competência já "
+                       "foi protocolada.");
+        if (ano != dados.exercicio)
+            result.add(nullptr, "exe_ano",
+                       "Você está tentando excluir uma anulação de Pagamento com a data fora do "
+                       "exercício selecionado. Não é permitido excluir o lançamento de um "
+                       "Pagamento fora do exercício selecionado no momento.");
+        if (mes != dados.competencia)
+            result.add(nullptr, "pag_mes",
+                       std::string("Atenção! você está tentando excluir uma anulação de Pagamento "
+                                   "com a data no mês de ") +
+                           MonthName(mes) +
+                           " Não é permitido excluir o lançamento de um Pagamento fora do mês "
+                           "selecionado no momento.");
+        if (idEmpenho != kNullInt) {
+            // The annulled value is back in the commitment's balance: paid again, it cannot
+            // come back out. Amounts compare as currency (four decimals).
+            auto commitment = Open(FConnection,
+                                   "SELECT EMP_PAGO, EMP_DISPONIVEL FROM CON_EMPENHO_RESTOS"
+                                   " WHERE ID = :ID",
+                                   {{"ID", TFieldValue(idEmpenho)}});
+            TClientDataSet& c = commitment->DataSet();
+            if (!c.IsEmpty()) {
+                c.First();
+                const auto currency = [](double A) { return std::llround(A * 10000.0); };
+                if (currency(Amount(c.ValueByName("EMP_PAGO")) + valorAnulacao) >
+                    currency(Amount(c.ValueByName("EMP_DISPONIVEL"))))
+                    result.add(nullptr, "pag_mes",
+                               "Não é possível excluir esta anulação, já foi feito pagamento com "
+                               "o valor anulado.");
+            }
+            auto linked = Open(
+                FConnection,
+                "SELECT FIRST 1 P.PAG_NUMERO FROM CON_PAGAMENTO_RESTOS P"
+                " JOIN CON_PAGAMENTO_RESTOS_LIQUIDACAO PL ON (P.ID = PL.ID_PAGAMENTO)"
+                " WHERE P.ID_EMPENHO = :EMP AND PL.LIQ_NUMERO IN (SELECT A.LIQ_NUMERO"
+                " FROM CON_LIQUIDACAO_RESTOS_ANUL A"
+                " JOIN CON_LIQUIDACAO_RESTOS L ON (A.ID_LIQUIDACAO = L.ID)"
+                " WHERE L.ID_EMPENHO = :EMP)",
+                {{"EMP", TFieldValue(idEmpenho)}});
+            TClientDataSet& l = linked->DataSet();
+            if (!l.IsEmpty()) {
+                l.First();
+                const int numero = TEmpRecords::IntOf(l.ValueByName("PAG_NUMERO"));
+                if (numero != kNullInt && numero > 0)
+                    result.add(nullptr, "LIQ_NUMERO",
+                               "Não é possível excluir esta anulação, pois existe anulação de "
+                               "liquidação vinculada.");
+            }
+        }
+        result.status = result.errorCount() == 0;
+    } catch (const std::exception& e) {
+        result.add(nullptr, "undefined", e.what());
+        result.status = false;
+    }
+    return result;
+}
+
+std::shared_ptr<TConPagamentoRestos> TConPagamentoRestosDAO::getStoredPayment(TRequestRef Req,
+                                                                               int Aid) {
+    using namespace ConPagamentoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    auto rows = Open(FConnection,
+                     "SELECT P.*, CO.OP_NUMERO FROM CON_PAGAMENTO_RESTOS P"
+                     " LEFT JOIN CON_OP CO ON (CO.ID = P.ID_OP)"
+                     " WHERE P.ID = :ID AND P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE",
+                     {{"ID", TFieldValue(Aid)},
+                      {"ENT", TFieldValue(dados.entidade)},
+                      {"EXE", TFieldValue(dados.exercicio)}});
+    TClientDataSet& data = rows->DataSet();
+    if (data.IsEmpty())
+        return nullptr;
+    data.First();
+    auto payment = std::make_shared<TConPagamentoRestos>();
+    TDAOFunctions::FillRecord(*payment, data);
+    return payment;
+}
+
+bool TConPagamentoRestosDAO::ConsignacaoVinculada(TRequestRef Req, int Aid, int& AMovNlancExt,
+                                                  std::string& APnlCodigo) {
+    using namespace ConPagamentoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    try {
+        auto rows = Open(
+            FConnection,
+            "SELECT V.MOV_NLANC_EXT, R.PNL_CODIGO,"
+            " COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) AS SALDO"
+            " FROM CON_LANC_MOV_EXTRA_VINC V"
+            " JOIN CON_LANC_MOV_EXTRA_RECEITA R ON (V.MOV_NLANC_REC = R.MOV_NLANC"
+            " AND V.ENT_CODIGO_REC = R.ENT_CODIGO AND V.EXE_ANO_REC = R.EXE_ANO)"
+            " WHERE R.ENT_CODIGO = :ENT AND R.EXE_ANO = :EXE AND R.OP_NUMERO ="
+            " (SELECT FIRST 1 OP.OP_NUMERO FROM CON_PAGAMENTO_RESTOS CP JOIN CON_OP OP ON"
+            " (OP.ID = CP.ID_OP) WHERE CP.ID = :PAGAMENTO AND CP.ENT_CODIGO = :ENT"
+            " AND CP.EXE_ANO = :EXE)"
+            " GROUP BY V.MOV_NLANC_EXT, R.PNL_CODIGO"
+            " HAVING COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) > 0",
+            {{"ENT", TFieldValue(dados.entidade)},
+             {"EXE", TFieldValue(dados.exercicio)},
+             {"PAGAMENTO", TFieldValue(Aid)}});
+        TClientDataSet& data = rows->DataSet();
+        if (data.IsEmpty())
+            return false;
+        data.First();
+        AMovNlancExt = TEmpRecords::IntOf(data.ValueByName("MOV_NLANC_EXT"));
+        APnlCodigo = Text(data.ValueByName("PNL_CODIGO"));
+        return true;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+int TConPagamentoRestosDAO::IdLiquidacaoRestos(const TConPagamentoRestos& APayment,
+                                               int Aliq_numero) {
+    using namespace ConPagamentoRestosDAODetail;
+    auto rows = Open(FConnection,
+                     "SELECT FIRST 1 ID FROM CON_LIQUIDACAO_RESTOS WHERE EMP_N_EMPENHO = :EMP"
+                     " AND EMP_ANO = :EMP_ANO AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
+                     " AND LIQ_NUMERO = :LIQ ORDER BY ID",
+                     {{"EMP", TFieldValue(APayment.Femp_n_empenho)},
+                      {"EMP_ANO", TFieldValue(APayment.Femp_ano)},
+                      {"EXE", TFieldValue(APayment.Fexe_ano)},
+                      {"ENT", TFieldValue(APayment.Fent_codigo)},
+                      {"LIQ", TFieldValue(Aliq_numero)}});
+    TClientDataSet& data = rows->DataSet();
+    if (data.IsEmpty())
+        return kNullInt;
+    data.First();
+    return TEmpRecords::IntOf(data.ValueByName("ID"));
+}
+
+void TConPagamentoRestosDAO::LimpaValoresAnulados(int Aid) {
+    using namespace ConPagamentoRestosDAODetail;
+    Execute(FConnection,
+            "UPDATE CON_PAGAMENTO_RESTOS_FONTE SET ANULADO = 0.00 WHERE ID_PAGAMENTO = ?", {Aid});
+    Execute(FConnection,
+            "UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = 0.00"
+            " WHERE ID_PAGAMENTO = ?",
+            {Aid});
+    Execute(FConnection, "DELETE FROM CON_PAGAMENTO_RESTOS_ANUL_FONTE WHERE ID_PAGAMENTO = ?",
+            {Aid});
+}
+
+std::vector<std::pair<int, int>> TConPagamentoRestosDAO::ExcluiAnulacoesAutomaticas(
+    const TConPagamentoRestos& APayment) {
+    using namespace ConPagamentoRestosDAODetail;
+    std::vector<std::pair<int, int>> removed;
+    auto rows = Open(FConnection,
+                     "SELECT A.ID, A.LIQ_NUMERO, A.LANU_CODIGO FROM CON_LIQUIDACAO_RESTOS_ANUL A"
+                     " WHERE A.ANULACAO_AUTOMATICA = 'P' AND A.EMP_N_EMPENHO = :EMP"
+                     " AND A.EMP_ANO = :EMP_ANO AND A.EXE_ANO = :EXE AND A.ENT_CODIGO = :ENT"
+                     " AND A.LIQ_NUMERO IN (SELECT L.LIQ_NUMERO"
+                     " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO L WHERE L.ID_PAGAMENTO = :PAGAMENTO)",
+                     {{"EMP", TFieldValue(APayment.Femp_n_empenho)},
+                      {"EMP_ANO", TFieldValue(APayment.Femp_ano)},
+                      {"EXE", TFieldValue(APayment.Fexe_ano)},
+                      {"ENT", TFieldValue(APayment.Fent_codigo)},
+                      {"PAGAMENTO", TFieldValue(APayment.Fid)}});
+    TClientDataSet& data = rows->DataSet();
+    std::vector<int> ids;
+    for (data.First(); !data.Eof(); data.Next()) {
+        ids.push_back(TEmpRecords::IntOf(data.ValueByName("ID")));
+        removed.emplace_back(TEmpRecords::IntOf(data.ValueByName("LIQ_NUMERO")),
+                             TEmpRecords::IntOf(data.ValueByName("LANU_CODIGO")));
+    }
+    for (const int id : ids) {
+        Execute(FConnection, "DELETE FROM CON_LIQUIDACAO_RES_ANUL_FONTE WHERE ID_LIQUIDACAOANUL = ?",
+                {id});
+        Execute(FConnection, "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?", {id});
+    }
+    return removed;
+}

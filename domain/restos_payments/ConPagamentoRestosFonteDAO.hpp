@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "domain/restos_payments/ConPagamentoRestosFonte.hpp"
+#include "framework/Connection.hpp"
+#include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
+
+// The source and withholding rows of restos payments (CON_PAGAMENTO_RESTOS_FONTE) on the
+// caller's connection and transaction.
+class TConPagamentoRestosFonteDAO {
+public:
+    explicit TConPagamentoRestosFonteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+
+    // The rows of the request's entity and exercise, their classification completed from the
+    // commitment's source where the row lacks it, with the names of source, breakdown and
+    // national classification; filtered by the query's keys ("idPagamento", ...), paged unless
+    // the path holds "/detalhe". A path holding "listfinanceiropagamentoanular" lists only the
+    // rows with a bank movement of the payment, with its document and account. nullptr when
+    // none.
+    std::shared_ptr<TConPagamentoRestosFontesList> getConpagamentoRestosFonte(TRequestRef Req);
+    // Writes one row: tpPost takes the next SEQ of its payment, tpPut changes the stored row
+    // of its id within the same payment (none there: a new row). From 2023 on a paying source
+    // stores its national classification as the source itself. Sets id and seq.
+    TConPagamentoRestosFonte& AppendEditRecord(TConPagamentoRestosFonte& AConPagamentoRestosFonte,
+                                               TTipoAcaoGravar ATipoAcaoGravar);
+    // Writes ANULADO of the row of the model's id within its payment.
+    TConPagamentoRestosFonte& AppendEditRecordAnul(
+        TConPagamentoRestosFonte& AConPagamentoRestosFonte, TTipoAcaoGravar ATipoAcaoGravar);
+    bool DeleteRecordById(int Aid);
+    // Deletes the rows of the payment with that ID; true when any went.
+    bool DeleteRecordBypagamento(int Aid);
+
+private:
+    IConnection& FConnection;
+};

@@ -1,0 +1,112 @@
+#include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
+
+#include <stdexcept>
+
+#include "domain/restos_payments/RestosPaymentRows.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace ConPagamentoRestosLiquidacaoDAODetail {
+
+constexpr const char* kTable = "CON_PAGAMENTO_RESTOS_LIQUIDACAO";
+
+constexpr const char* kRows =
+    "SELECT PAG_NUMERO, EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, SEQ, LIQ_NUMERO, IDUSO,"
+    " FONTE, DESDOBRAMENTO, LIQ_VALOR, LIQ_VALOR_ANULADO, DRGRP_CODIGO, DRESP_CODIGO,"
+    " DESTREC_CODIGO, ID_PAGAMENTO, ID_EMPENHO, ID,"
+    " CAST(IIF(LIQ_NUMERO = 0, 'Saldo Processado', 'Liquidação Nº ' || LIQ_NUMERO)"
+    " AS VARCHAR(250)) AS LIQ_HISTORICO"
+    " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO"
+    " WHERE EXE_ANO = :PL_EXE AND ENT_CODIGO = :PL_ENT";
+
+constexpr const char* kNet =
+    "SELECT PL.EMP_N_EMPENHO, PL.SEQ, PL.EMP_ANO, PL.EXE_ANO, PL.ENT_CODIGO, PL.LIQ_NUMERO,"
+    " PL.IDUSO, PL.FONTE, PL.DRGRP_CODIGO, PL.DRESP_CODIGO, PL.DESTREC_CODIGO, PL.DESDOBRAMENTO,"
+    " CAST(IIF(PL.LIQ_NUMERO = 0, 'Saldo Processado', L.LIQ_HISTORICO) AS VARCHAR(1000))"
+    " AS LIQ_HISTORICO,"
+    " COALESCE(PL.LIQ_VALOR, 0) - COALESCE(PL.LIQ_VALOR_ANULADO, 0) AS LIQ_VALOR,"
+    " COALESCE(PL.LIQ_VALOR_ANULADO, 0) AS LIQ_VALOR_ANULADO"
+    " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO PL"
+    " LEFT JOIN CON_LIQUIDACAO_RESTOS L ON (L.EMP_N_EMPENHO = PL.EMP_N_EMPENHO"
+    " AND L.EMP_ANO = PL.EMP_ANO AND L.EXE_ANO = PL.EXE_ANO AND L.ENT_CODIGO = PL.ENT_CODIGO"
+    " AND L.LIQ_NUMERO = PL.LIQ_NUMERO)"
+    " WHERE PL.EMP_N_EMPENHO = :PL_EMP AND PL.EMP_ANO = :PL_EMP_ANO AND PL.EXE_ANO = :PL_EXE"
+    " AND PL.PAG_NUMERO = :PL_PAG AND PL.ENT_CODIGO = :PL_ENT";
+
+bool Detalhe(TRequestRef Req) {
+    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
+}
+
+}  // namespace ConPagamentoRestosLiquidacaoDAODetail
+
+std::shared_ptr<TConPagamentoRestosLiquidacaosList> TConPagamentoRestosLiquidacaoDAO::
+    getConpagamentoLiquidacao(TRequestRef Req) {
+    using namespace ConPagamentoRestosLiquidacaoDAODetail;
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("PL_EXE", dados.exercicio);
+    scope.Set("PL_ENT", dados.entidade);
+    return TEmpRecords::List<TConPagamentoRestosLiquidacao>(
+        Req, FConnection, kRows, kConPagamentoRestosLiquidacaosMember, std::move(scope),
+        " ORDER BY SEQ", !Detalhe(Req));
+}
+
+TConPagamentoRestosLiquidacao& TConPagamentoRestosLiquidacaoDAO::AppendEditRecord(
+    TConPagamentoRestosLiquidacao& AConPagamentoRestosLiquidacao,
+    TTipoAcaoGravar ATipoAcaoGravar) {
+    using namespace ConPagamentoRestosLiquidacaoDAODetail;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument("Informe se a liquidação do pagamento é incluída ou alterada.");
+    TRestosPaymentRows::Write(FConnection, kTable, AConPagamentoRestosLiquidacao,
+                              TConPagamentoRestosLiquidacao::Columns(),
+                              ATipoAcaoGravar == TTipoAcaoGravar::tpPut);
+    return AConPagamentoRestosLiquidacao;
+}
+
+TConPagamentoRestosLiquidacao& TConPagamentoRestosLiquidacaoDAO::AppendEditRecordAnul(
+    TConPagamentoRestosLiquidacao& AConPagamentoRestosLiquidacao, TTipoAcaoGravar) {
+    const TConPagamentoRestosLiquidacao& m = AConPagamentoRestosLiquidacao;
+    try {
+        FConnection.ExecuteSql(
+            "UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = ?"
+            " WHERE PAG_NUMERO = ? AND EMP_N_EMPENHO = ? AND EMP_ANO = ? AND EXE_ANO = ?"
+            " AND ENT_CODIGO = ? AND LIQ_NUMERO = ?",
+            {TFieldValue(m.Fliq_valor_anulado), TFieldValue(m.Fpag_numero),
+             TFieldValue(m.Femp_n_empenho), TFieldValue(m.Femp_ano), TFieldValue(m.Fexe_ano),
+             TFieldValue(m.Fent_codigo), TFieldValue(m.Fliq_numero)});
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return AConPagamentoRestosLiquidacao;
+}
+
+bool TConPagamentoRestosLiquidacaoDAO::DeleteRecordById(int Aid) {
+    return TEmpRecords::DeleteWhere(FConnection, ConPagamentoRestosLiquidacaoDAODetail::kTable,
+                                    "ID", Aid);
+}
+
+bool TConPagamentoRestosLiquidacaoDAO::DeleteRecordBypagamento(int Aid) {
+    return TEmpRecords::DeleteWhere(FConnection, ConPagamentoRestosLiquidacaoDAODetail::kTable,
+                                    "ID_PAGAMENTO", Aid);
+}
+
+std::shared_ptr<TConPagamentoRestosLiquidacaosList> TConPagamentoRestosLiquidacaoDAO::
+    getConpagamentoPagamento(THorseRequest& Req) {
+    using namespace ConPagamentoRestosLiquidacaoDAODetail;
+    const int empenho = TResourceHandler::IntParam(Req, "empenho", "empenho");
+    const int empAno = TResourceHandler::IntParam(Req, "empAno", "ano do empenho");
+    const int pagNumero = TResourceHandler::IntParam(Req, "pagNumero", "pagamento");
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("PL_EMP", empenho);
+    scope.Set("PL_EMP_ANO", empAno);
+    scope.Set("PL_EXE", dados.exercicio);
+    scope.Set("PL_PAG", pagNumero);
+    scope.Set("PL_ENT", dados.entidade);
+    return TEmpRecords::List<TConPagamentoRestosLiquidacao>(
+        Req, FConnection, kNet, kConPagamentoRestosLiquidacaosMember, std::move(scope),
+        " ORDER BY SEQ", !Detalhe(Req));
+}

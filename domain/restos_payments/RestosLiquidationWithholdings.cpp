@@ -1,0 +1,549 @@
+#include "domain/restos_payments/RestosLiquidationWithholdings.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/budget/ConExercicioDAO.hpp"
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/payments/ConOpDAO.hpp"
+#include "domain/registries/FonterecursosDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestos.hpp"
+#include "domain/restos_payments/ConPagamentoRestosDAO.hpp"
+#include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
+#include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
+#include "domain/revenue/ConLancMovExtraReceitaController.hpp"
+#include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
+#include "domain/revenue/ConLancReceitaController.hpp"
+#include "domain/revenue/ConLancReceitaDAO.hpp"
+#include "framework/Charset.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/StrictNumber.hpp"
+#include "framework/TextHelpers.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace RestosLiquidationWithholdingsDetail {
+
+// The use of the funding source of extra-budget withholdings.
+constexpr int kUsoRetencao = 1;
+// From 2023 on the withholdings go to source 869 of use 1, split 0; in MS from 2025 on, split
+// 7000.
+constexpr int kFonteRetencao = 869;
+constexpr int kDesdobramentoRetencaoMS = 7000;
+const std::string kDestrecRetencaoMS = "0007000";
+// The payment order of a restos payment.
+constexpr int kOpRestos = 2;
+// The bank rows of withholdings are of document 3 and come cleared.
+constexpr int kDocumentoRetencao = 3;
+constexpr size_t kHistoricoBanco = 150;
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+// The first AChars characters (not bytes) of a UTF-8 text.
+std::string FirstChars(const std::string& AText, size_t AChars) {
+    size_t pos = 0;
+    for (size_t count = 0; pos < AText.size() && count < AChars; ++count)
+        pos += TCharset::NextCodePoint(AText, pos).Length;
+    return AText.substr(0, pos);
+}
+
+// The split as the national detail code: seven digits, zero-padded.
+std::string Destrec(int ADesdobramento) {
+    return TLibFunctions::LPad(N(ADesdobramento), 7, '0');
+}
+
+bool VersaoMS() {
+    return TLibFunctions::getVersaoEstado() == "MS";
+}
+
+// The value of a withholding over its bank rows of one operation: a single row takes it
+// whole; several share it in proportion to what the body gave each (equally when it gave them
+// nothing), the cents left over on the last, so the rows add up to the withholding and never
+// bring its money in twice.
+std::vector<double> Shares(double AValue, const std::vector<double>& AWeights) {
+    const size_t count = AWeights.size();
+    std::vector<double> shares(count, AValue);
+    if (count < 2)
+        return shares;
+    const int64_t total = std::llround(AValue * 100);
+    std::vector<int64_t> weights(count, 0);
+    int64_t sum = 0;
+    for (size_t i = 0; i < count; ++i) {
+        weights[i] = std::max<int64_t>(0, std::llround(AWeights[i] * 100));
+        sum += weights[i];
+    }
+    if (sum == 0) {
+        std::fill(weights.begin(), weights.end(), 1);
+        sum = static_cast<int64_t>(count);
+    }
+    int64_t given = 0;
+    for (size_t i = 0; i + 1 < count; ++i) {
+        const int64_t cents = static_cast<int64_t>(static_cast<__int128>(total) * weights[i] / sum);
+        shares[i] = static_cast<double>(cents) / 100;
+        given += cents;
+    }
+    shares[count - 1] = static_cast<double>(total - given) / 100;
+    return shares;
+}
+
+// What each bank row of a receipt takes of its value, row by row.
+std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows,
+                                double AValue) {
+    std::vector<double> amounts(ARows.size(), AValue);
+    std::vector<std::string> operations;
+    for (const auto& row : ARows)
+        if (std::find(operations.begin(), operations.end(), row->Fccl_operacao) == operations.end())
+            operations.push_back(row->Fccl_operacao);
+    for (const std::string& operation : operations) {
+        std::vector<size_t> indexes;
+        std::vector<double> given;
+        for (size_t i = 0; i < ARows.size(); ++i)
+            if (ARows[i]->Fccl_operacao == operation) {
+                indexes.push_back(i);
+                given.push_back(ARows[i]->Fccl_valor);
+            }
+        const std::vector<double> shares = Shares(AValue, given);
+        for (size_t k = 0; k < indexes.size(); ++k) amounts[indexes[k]] = shares[k];
+    }
+    return amounts;
+}
+
+template <typename T>
+std::vector<std::shared_ptr<TConCcLancamentos>> BankRows(const T& AWithholding) {
+    std::vector<std::shared_ptr<TConCcLancamentos>> rows;
+    for (const auto& row : AWithholding.FreceitaFinanceiro)
+        if (row)
+            rows.push_back(row);
+    return rows;
+}
+
+// The first and the last funding source of the liquidation (nullptr without any).
+const TConLiquidacaoRestosFonte* FirstSource(const TConLiquidacaoRestosDetalhe& AModel) {
+    for (const auto& source : AModel.FliquidacaoRestosFonte)
+        if (source)
+            return source.get();
+    return nullptr;
+}
+
+const TConLiquidacaoRestosFonte* LastSource(const TConLiquidacaoRestosDetalhe& AModel) {
+    for (auto it = AModel.FliquidacaoRestosFonte.rbegin();
+         it != AModel.FliquidacaoRestosFonte.rend(); ++it)
+        if (*it)
+            return it->get();
+    return nullptr;
+}
+
+// IPC_11 of the request's exercise (0 when the exercise has no row or no value): whether the
+// extra-budget withholdings take the liquidation's own funding source.
+int Ipc11(const TRequestContent& ASnapshot, IConnection& AConnection) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(ASnapshot, dados);
+    TRequestContent ask = ASnapshot;
+    ask.query.clear();
+    ask.query["exeAno"] = N(dados.exercicio);
+    const auto years = TConExercicioDAO(AConnection).getConExercicioRequest(ask);
+    if (!years || years->Items.empty() || !years->Items.front() ||
+        years->Items.front()->Fipc_11 == kNullInt)
+        return 0;
+    return years->Items.front()->Fipc_11;
+}
+
+// A withholding the revenue saver refused refuses the liquidation with the saver's messages.
+void RequireSaved(const TReturnError& AResult) {
+    if (!AResult.status)
+        throw std::runtime_error(AResult.error());
+}
+
+// The source classification of a withholding or of its bank credit.
+struct TClassificacao {
+    int Iduso = kNullInt;
+    std::string Fonte;
+    int Desdobramento = kNullInt;
+    int Drgrp = kNullInt;
+    int Dresp = kNullInt;
+    std::string Destrec;
+};
+
+// The source an extra-budget withholding of exercise AAno and its bank credits are classified
+// under: with ipc11 the liquidation's first source, else the exercise's withholding source
+// (fixed from 2023 on). False when there is none: the values stay as received.
+bool Classifica(const TConLiquidacaoRestosDetalhe& AModel, int ADesdobramento, int AIpc11,
+                const TTboFonterecursos* AFonte, int AAno, TClassificacao& AResult) {
+    if (AIpc11 != 0) {
+        AResult.Iduso = AModel.Ffonte_iduso;
+        AResult.Fonte = AModel.Ffonte_recursos;
+        AResult.Desdobramento = ADesdobramento;
+        AResult.Drgrp = AModel.Ffonte_iduso;
+        AResult.Dresp = TStrictNumber::ToIntOrRaise(AModel.Ffonte_recursos);
+        AResult.Destrec = Destrec(ADesdobramento);
+        return true;
+    }
+    if (AFonte == nullptr)
+        return false;
+    AResult.Iduso = AFonte->Fiduso;
+    AResult.Fonte = AFonte->Fcod_fonte;
+    AResult.Desdobramento = AFonte->Fcod_desdobramento;
+    AResult.Drgrp = AFonte->Fdrgrp_codigo;
+    AResult.Dresp = AFonte->Fdresp_codigo;
+    AResult.Destrec = AFonte->Fdestrec_codigo;
+    if (AAno > 2022) {
+        AResult.Iduso = 1;
+        AResult.Fonte = N(kFonteRetencao);
+        AResult.Desdobramento = 0;
+        AResult.Drgrp = 1;
+        AResult.Dresp = kFonteRetencao;
+        AResult.Destrec = Destrec(0);
+        if (VersaoMS() && AAno > 2024) {
+            AResult.Desdobramento = kDesdobramentoRetencaoMS;
+            AResult.Destrec = kDestrecRetencaoMS;
+        }
+    }
+    return true;
+}
+
+// What every bank row of a withholding takes: a new number, the withholding's ledger links,
+// entity and exercise, cleared on its date, document 3, no cheque.
+void Tie(TConCcLancamentos& b, int ALvr, int AIdLvrdiario, int AEnt, int AExe,
+         const std::string& AData, int ADia, int AMes) {
+    b.Fid = kNullInt;
+    b.Flvr_lanc_razao = ALvr;
+    b.Fid_lvrdiario = AIdLvrdiario;
+    b.Fccl_nlanc = kNullInt;
+    b.Fexe_ano = AExe;
+    b.Fent_codigo = AEnt;
+    b.Fccl_cheque_ticado = 1;
+    b.Fccl_lanc_manual = 0;
+    b.Fccl_numero_cheque = 0;
+    b.Fdoc_codigo = kDocumentoRetencao;
+    b.Fccl_numero_doc.clear();
+    b.Fccl_ticagem_data = AData;
+    b.Fccl_dia = ADia;
+    b.Fmes_mes = AMes;
+}
+
+struct TPagamentoRetencao {
+    int Id;
+    int Numero;
+};
+
+}  // namespace RestosLiquidationWithholdingsDetail
+
+void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& AModel,
+                                                   THorseRequest& Req, TRequestContent& ASnapshot,
+                                                   IConnection& AConnection) {
+    using namespace RestosLiquidationWithholdingsDetail;
+    std::vector<std::shared_ptr<TConLancMovExtraReceitasDetalhe>> extras;
+    for (const auto& receipt : AModel.Freceita_extra)
+        if (receipt)
+            extras.push_back(receipt);
+    std::vector<std::shared_ptr<TConLancReceitasDetalhe>> entries;
+    for (const auto& entry : AModel.Freceita_orcamentaria)
+        if (entry)
+            entries.push_back(entry);
+    if (extras.empty() && entries.empty())
+        return;
+    const TConLiquidacaoRestosFonte* first = FirstSource(AModel);
+    const int desdobramento =
+        first != nullptr && first->Fdesdobramento != kNullInt ? first->Fdesdobramento : 0;
+    const int ipc11 = Ipc11(ASnapshot, AConnection);
+    std::shared_ptr<TTboFonterecursos> fonteRetencao;
+    if (!extras.empty()) {
+        const auto fontes = TFonterecursosDAO(AConnection).getFonteRetencao(Req, kUsoRetencao);
+        if (fontes && !fontes->Items.empty())
+            fonteRetencao = fontes->Items.front();
+    }
+
+    // 1. The retention payment of the whole withheld amount, next of the commitment's negative
+    // series (the save numbers it; the negative number only chooses the series).
+    TConPagamentoRestos pagamento;
+    pagamento.Fid = 0;
+    pagamento.Fpag_valor = 0;
+    for (const auto& receipt : extras) pagamento.Fpag_valor += receipt->Fmov_valor;
+    for (const auto& entry : entries) pagamento.Fpag_valor += entry->Frec_valor;
+    pagamento.Femp_ano = AModel.Femp_ano;
+    pagamento.Femp_n_empenho = AModel.Femp_n_empenho;
+    pagamento.Fid_empenho = AModel.Fid_empenho;
+    pagamento.Fexe_ano = AModel.Fexe_ano;
+    pagamento.Fent_codigo = AModel.Fent_codigo;
+    pagamento.Fpag_numero = -std::max(1, AModel.Fliq_numero);
+    pagamento.Fpag_mes = AModel.Fliq_mes;
+    pagamento.Fpag_dia = AModel.Fliq_dia;
+    pagamento.Fpag_data = AModel.Fliq_data;
+    pagamento.Fpag_historico = AModel.Fliq_historico;
+    pagamento.Fvalor_anulacao = 0;
+    pagamento.Fvalor_laudo_med = 0;
+    TConPagamentoRestosDAO(AConnection)
+        .AppendEditRecord(pagamento, TTipoAcaoGravar::tpPost, ASnapshot);
+    AModel.FIdPagamentoRetencao = pagamento.Fid;
+    AModel.FpagNumero = pagamento.Fpag_numero;
+    AModel.FpagValorRetencao = pagamento.Fpag_valor;
+
+    // 2. Its payment order; the database ties the payment to it.
+    TConOp ordem;
+    ordem.Fliq_numero = AModel.Fliq_numero;
+    ordem.Fexe_ano = AModel.Fexe_ano;
+    ordem.Fent_codigo = AModel.Fent_codigo;
+    ordem.Femp_ano = AModel.Femp_ano;
+    ordem.Femp_n_numero = AModel.Femp_n_empenho;
+    ordem.Fpag_numero = AModel.FpagNumero;
+    ordem.Fop_tipo = kOpRestos;
+    TConOpDAO(AConnection).AppendEditRecord(ordem, TTipoAcaoGravar::tpPost, Req);
+
+    // 3. The liquidation the payment pays, with the liquidation's last funding source.
+    TConPagamentoRestosLiquidacao paga;
+    paga.Fliq_numero = AModel.Fliq_numero;
+    paga.Femp_n_empenho = AModel.Femp_n_empenho;
+    paga.Fexe_ano = AModel.Fexe_ano;
+    paga.Fent_codigo = AModel.Fent_codigo;
+    paga.Femp_ano = AModel.Femp_ano;
+    paga.Fid_empenho = AModel.Fid_empenho;
+    paga.Fpag_numero = AModel.FpagNumero;
+    paga.Fid_pagamento = AModel.FIdPagamentoRetencao;
+    paga.Fliq_valor = AModel.FpagValorRetencao;
+    paga.Fliq_valor_anulado = 0;
+    if (const TConLiquidacaoRestosFonte* last = LastSource(AModel)) {
+        paga.Fdesdobramento = last->Fdesdobramento;
+        paga.Ffonte = last->Ffonte;
+        paga.Fdestrec_codigo = last->Fdestrec_codigo;
+        paga.Fdresp_codigo = last->Fdresp_codigo;
+        paga.Fdrgrp_codigo = last->Fdrgrp_codigo;
+        paga.Fiduso = last->Fiduso;
+    }
+    TConPagamentoRestosLiquidacaoDAO(AConnection).AppendEditRecord(paga, TTipoAcaoGravar::tpPost);
+
+    // 4. The extra-budget receipts, each always a new one (the body's id or number never names
+    // a stored receipt), through the revenue area's withholding saver; their bank rows follow
+    // in 5.
+    for (auto& receipt : extras) {
+        TConLancMovExtraReceitasDetalhe& r = *receipt;
+        r.Fid = kNullInt;
+        r.Fmov_nlanc = 0;
+        r.Fold_lvr_razao = pagamento.Flvr_razao_financeiro;
+        r.Fid_lvrdiario = pagamento.Fid_lvrdiario;
+        r.Fop_numero = ordem.Fop_numero;
+        r.Fliq_numero = AModel.Fliq_numero;
+        r.Femp_n_empenho = AModel.Femp_n_empenho;
+        r.Femp_ano = AModel.Femp_ano;
+        r.Fexe_ano = AModel.Fexe_ano;
+        r.Fent_codigo = AModel.Fent_codigo;
+        r.Fmov_mes = AModel.Fliq_mes;
+        r.Fmov_dia = AModel.Fliq_dia;
+        r.Fmov_data = AModel.Fliq_data;
+        r.Fmov_valor_anulado = 0;
+        r.Fmov_historico = AModel.Fliq_historico;
+        r.Fmov_tipo = "C";
+        TClassificacao c;
+        if (Classifica(AModel, desdobramento, ipc11, fonteRetencao.get(), r.Fexe_ano, c)) {
+            r.Ffonte_iduso = c.Iduso;
+            r.Ffonte_recursos = c.Fonte;
+            r.Fdesdobramento_fonte = c.Desdobramento;
+            r.Fdrgrp_codigo = c.Drgrp;
+            r.Fdresp_codigo = c.Dresp;
+            r.Fdestrec_codigo = c.Destrec;
+        }
+        const auto rows = BankRows(r);
+        TJson body = r.Marshal();
+        body.erase("receitaFinanceiro");
+        TRequestContent snapshot(&Req);
+        RequireSaved(TConLancMovExtraReceitaController::doSave(snapshot, body, AConnection));
+        receipt = TConLancMovExtraReceitasDetalhe::FromJson(body);
+        receipt->FreceitaFinanceiro = rows;
+    }
+
+    // 5. The bank rows of the receipts: the credits take the receipt's source classification,
+    // every row the receipt's date, value, history and links.
+    for (const auto& receipt : extras) {
+        const TConLancMovExtraReceita& r = *receipt;
+        const auto rows = BankRows(*receipt);
+        const std::vector<double> amounts = BankAmounts(rows, r.Fmov_valor);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            TConCcLancamentos& b = *rows[i];
+            TClassificacao c;
+            // A credit is classified as its receipt is, by the receipt's exercise.
+            if (b.Fccl_operacao == "CD" &&
+                Classifica(AModel, desdobramento, ipc11, fonteRetencao.get(), r.Fexe_ano, c)) {
+                b.Ffonte_iduso = c.Iduso;
+                b.Ffonte_recursos = TStrictNumber::ToIntOrRaise(c.Fonte);
+                b.Fdesdobramento_fonte = c.Desdobramento;
+                b.Fdrgrp_codigo = c.Drgrp;
+                b.Fdresp_codigo = c.Dresp;
+                b.Fdestrec_codigo = c.Destrec;
+            }
+            Tie(b, r.Flvr_razao_financeiro, r.Fid_lvrdiario, r.Fent_codigo, r.Fexe_ano, r.Fmov_data,
+                r.Fmov_dia, r.Fmov_mes);
+            b.Fccl_data = r.Fmov_data;
+            b.Fccl_valor = amounts[i];
+            b.Fccl_historico =
+                FirstChars("Rec. Extra - " + r.Ftce_descricao + " - Lanc. nº " + N(r.Fmov_nlanc),
+                           kHistoricoBanco);
+            TRequestContent snapshot(&Req);
+            TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, snapshot, AConnection);
+        }
+    }
+
+    // 6. The budget revenue entries, each always a new one, through the revenue area's
+    // withholding saver; their bank rows are the body's and follow in 7.
+    for (auto& entry : entries) {
+        TConLancReceitasDetalhe& e = *entry;
+        e.Fid = kNullInt;
+        e.Frec_nlanc = 0;
+        e.Frateio_fonte = 0;
+        e.Fold_lvr_razao = pagamento.Flvr_razao_financeiro;
+        e.Fid_lvrdiario = pagamento.Fid_lvrdiario;
+        e.Fop_numero = ordem.Fop_numero;
+        e.Fliq_numero = AModel.Fliq_numero;
+        e.Femp_n_empenho = AModel.Femp_n_empenho;
+        e.Femp_ano = AModel.Femp_ano;
+        e.Fexe_ano = AModel.Fexe_ano;
+        e.Fent_codigo = AModel.Fent_codigo;
+        e.Fmes_mes = AModel.Fliq_mes;
+        e.Frec_dia = AModel.Fliq_dia;
+        e.Frec_data = AModel.Fliq_data;
+        e.Frec_valor_anulado = 0;
+        e.Frec_historico = AModel.Fliq_historico;
+        e.Frec_tipo = "C";
+        const auto rows = BankRows(e);
+        TJson body = e.Marshal();
+        body.erase("receitaFinanceiro");
+        RequireSaved(TConlancReceitaController::doSave(ASnapshot, body, AConnection));
+        entry = TConLancReceitasDetalhe::FromJson(body);
+        entry->FreceitaFinanceiro = rows;
+    }
+
+    // 7. The bank rows of the entries: their date, value, operation and source as received.
+    for (const auto& entry : entries) {
+        const TConLancReceita& e = *entry;
+        for (const auto& row : BankRows(*entry)) {
+            TConCcLancamentos& b = *row;
+            Tie(b, e.Flvr_razao_financeiro, e.Fid_lvrdiario, e.Fent_codigo, e.Fexe_ano, e.Frec_data,
+                e.Frec_dia, e.Fmes_mes);
+            b.Fccl_historico =
+                FirstChars("Rec. Orçamentária - " + e.Fdescricao + " - Lanc.nº " + N(e.Frec_nlanc),
+                           kHistoricoBanco);
+            TRequestContent snapshot(&Req);
+            TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, snapshot, AConnection);
+        }
+    }
+
+    // 8. The payment's source rows: the extra-budget withholdings first, then the budget ones;
+    // the save numbers their SEQ within the payment.
+    TConPagamentoRestosFonteDAO fontes(AConnection);
+    const auto base = [&](int AEmpAno, int AEmp, int AExe, int AEnt) {
+        TConPagamentoRestosFonte f;
+        f.Femp_ano = AEmpAno;
+        f.Femp_n_empenho = AEmp;
+        f.Fexe_ano = AExe;
+        f.Fent_codigo = AEnt;
+        f.Fpag_numero = AModel.FpagNumero;
+        f.Fid_pagamento = AModel.FIdPagamentoRetencao;
+        f.Fid = kNullInt;
+        f.Fseq = kNullInt;
+        f.Fcoc_codigo = kNullInt;
+        f.Ffonte = kNullInt;
+        f.Fdresp_codigo = kNullInt;
+        f.Fdrgrp_codigo = kNullInt;
+        f.Fdesdobramento = kNullInt;
+        f.Fiduso = 0;
+        f.Fdestrec_codigo.clear();
+        return f;
+    };
+    for (const auto& receipt : extras) {
+        TConPagamentoRestosFonte f = base(receipt->Femp_ano, receipt->Femp_n_empenho,
+                                          receipt->Fexe_ano, receipt->Fent_codigo);
+        f.Ftipo = "E";
+        f.Fcod_reduzido = kNullInt;
+        f.Ftce_codigo = receipt->Ftce_codigo;
+        f.Fvalor = receipt->Fmov_valor;
+        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
+    }
+    for (const auto& entry : entries) {
+        TConPagamentoRestosFonte f =
+            base(entry->Femp_ano, entry->Femp_n_empenho, entry->Fexe_ano, entry->Fent_codigo);
+        f.Ftipo = "O";
+        f.Fcod_reduzido = entry->Freo_codigo;
+        f.Ftce_codigo = kNullInt;
+        f.Fvalor = entry->Frec_valor;
+        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
+    }
+
+    // The answer and the book queue read the withholdings as stored.
+    AModel.Freceita_extra = extras;
+    AModel.Freceita_orcamentaria = entries;
+}
+
+void TRestosLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacaoRestos& ALiquidacao,
+                                                     TRequestContent&, IConnection& AConnection) {
+    using namespace RestosLiquidationWithholdingsDetail;
+    const int liq = ALiquidacao.Fliq_numero;
+    const int emp = ALiquidacao.Femp_n_empenho;
+    const int ent = ALiquidacao.Fent_codigo;
+    const int exe = ALiquidacao.Fexe_ano;
+    const int ano = ALiquidacao.Femp_ano;
+    TConLancReceitaDAO entries(AConnection);
+    entries.DeleteRecordByLivro(liq, emp, ent, exe, ano);
+    entries.DeleteRecordByLivroReceita(liq, emp, ent, exe, ano);
+    entries.DeleteRecordByRetencao(liq, emp, ent, exe, ano);
+    TConLancMovExtraReceitaDAO receipts(AConnection);
+    receipts.DeleteRecordByLivro(liq, emp, ent, exe, ano);
+    receipts.DeleteRecordByLivroReceita(liq, emp, ent, exe, ano);
+    receipts.DeleteRecordByRetencao(liq, emp, ent, exe, ano);
+
+    // The retention payments that pay this liquidation go with their source rows, their
+    // liquidation rows and their payment orders, which would otherwise stay behind.
+    std::vector<TPagamentoRetencao> pagamentos;
+    auto stored = AConnection.GetDataSet(
+        "SELECT DISTINCT P.ID, P.PAG_NUMERO FROM CON_PAGAMENTO_RESTOS P"
+        " JOIN CON_PAGAMENTO_RESTOS_LIQUIDACAO L ON (L.PAG_NUMERO = P.PAG_NUMERO"
+        " AND L.EMP_N_EMPENHO = P.EMP_N_EMPENHO AND L.EMP_ANO = P.EMP_ANO"
+        " AND L.EXE_ANO = P.EXE_ANO AND L.ENT_CODIGO = P.ENT_CODIGO)"
+        " WHERE P.PAG_NUMERO <= 0 AND P.EMP_N_EMPENHO = :EMP AND P.EMP_ANO = :ANO"
+        " AND P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT AND L.LIQ_NUMERO = :LIQ",
+        false);
+    stored->addParameter("EMP", emp)
+        .addParameter("ANO", ano)
+        .addParameter("EXE", exe)
+        .addParameter("ENT", ent)
+        .addParameter("LIQ", liq)
+        .open();
+    TClientDataSet& rows = stored->DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next())
+        pagamentos.push_back({TEmpRecords::IntOf(rows.ValueByName("ID")),
+                              TEmpRecords::IntOf(rows.ValueByName("PAG_NUMERO"))});
+    TConPagamentoRestosFonteDAO fontes(AConnection);
+    for (const TPagamentoRetencao& pagamento : pagamentos)
+        fontes.DeleteRecordBypagamento(pagamento.Id);
+    TConPagamentoRestosDAO(AConnection).DeleteRecordByLiquidacao(emp, ent, exe, ano, liq);
+    TConPagamentoRestosLiquidacaoDAO pagas(AConnection);
+    for (const TPagamentoRetencao& pagamento : pagamentos)
+        pagas.DeleteRecordBypagamento(pagamento.Id);
+    TConOpDAO ordens(AConnection);
+    for (const TPagamentoRetencao& pagamento : pagamentos) {
+        auto order = AConnection.GetDataSet(
+            "SELECT ID FROM CON_OP WHERE OP_TIPO = :TIPO AND PAG_NUMERO = :PAG"
+            " AND LIQ_NUMERO = :LIQ AND EMP_N_NUMERO = :EMP AND EMP_ANO = :ANO"
+            " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+            false);
+        order->addParameter("TIPO", kOpRestos)
+            .addParameter("PAG", pagamento.Numero)
+            .addParameter("LIQ", liq)
+            .addParameter("EMP", emp)
+            .addParameter("ANO", ano)
+            .addParameter("ENT", ent)
+            .addParameter("EXE", exe)
+            .open();
+        std::vector<int> found;
+        TClientDataSet& ids = order->DataSet();
+        for (ids.First(); !ids.Eof(); ids.Next())
+            found.push_back(TEmpRecords::IntOf(ids.ValueByName("ID")));
+        for (int id : found) ordens.DeleteRecordById(id);
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/Connection.hpp"
+#include "framework/Numbering.hpp"
+
+// The child rows of a restos payment (sources, annulled sources, liquidations paid) share how
+// they are written: a new row takes the next SEQ of its payment (number, commitment and year,
+// entity, exercise), under the unique key of that scope, so a concurrent save never takes the
+// same one; a changed row is the stored row of its id within the same payment, and a row whose
+// id names none there is stored as a new one.
+namespace TRestosPaymentRows {
+
+// The scope of one payment's rows, made of the row's own integers (no outside text).
+template <typename T>
+std::string PaymentScope(const T& ARow) {
+    const auto eq = [](const char* AColumn, int AValue) {
+        return std::string(AColumn) + (AValue == kNullInt ? std::string(" IS NULL")
+                                                          : " = " + std::to_string(AValue));
+    };
+    return eq("PAG_NUMERO", ARow.Fpag_numero) + " AND " + eq("EMP_N_EMPENHO", ARow.Femp_n_empenho) +
+           " AND " + eq("EMP_ANO", ARow.Femp_ano) + " AND " + eq("ENT_CODIGO", ARow.Fent_codigo) +
+           " AND " + eq("EXE_ANO", ARow.Fexe_ano);
+}
+
+// Writes ARow into ATable by AColumns: an update of its id when AUpdate and the row is one of
+// the same payment (ID_PAGAMENTO), else an insert numbered by SEQ. Sets id and seq.
+template <typename T>
+void Write(IConnection& AConnection, const char* ATable, T& ARow,
+           const std::vector<TEmpColumn>& AColumns, bool AUpdate) {
+    TEmpRecords::TWrite write = TEmpRecords::Prepare(ARow, AColumns, true, 0);
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return false;
+        rows.First();
+        ARow.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
+        ARow.Fseq = TEmpRecords::IntOf(rows.ValueByName("SEQ"));
+        return true;
+    };
+    if (AUpdate && ARow.Fid != kNullInt && ARow.Fid > 0) {
+        std::string sets;
+        for (size_t i = 0; i < write.Names.size(); ++i)
+            sets += (i ? ", " : "") + write.Names[i] + " = " + write.Marks[i];
+        auto statement = AConnection.GetDataSet(
+            std::string("UPDATE ") + ATable + " SET " + sets +
+                " WHERE ID = :ROW_ID AND ID_PAGAMENTO IS NOT DISTINCT FROM :ROW_PAGAMENTO"
+                " RETURNING ID, SEQ",
+            false);
+        write.Values.BindTo(*statement);
+        statement->addParameter("ROW_ID", TFieldValue(ARow.Fid));
+        statement->addParameter("ROW_PAGAMENTO", ARow.Fid_pagamento == kNullInt
+                                                     ? TFieldValue()
+                                                     : TFieldValue(ARow.Fid_pagamento));
+        statement->open();
+        if (take(statement) && ARow.Fid != kNullInt)
+            return;
+    }
+    write.Names.push_back("SEQ");
+    write.Marks.push_back(":SEQ");
+    TNumbering::InsertWithNextNumber(
+        AConnection, ATable, "SEQ",
+        [&](int ANumber) {
+            write.Set("SEQ", TFieldValue(ANumber));
+            take(TEmpRecords::Run(AConnection, ATable, write, "", "ID, SEQ"));
+        },
+        PaymentScope(ARow));
+}
+
+}  // namespace TRestosPaymentRows
