@@ -52,11 +52,35 @@ protected:
             " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA, REO_SUBALINEA1,"
             " REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO) VALUES (9870, 70, 1, 2024, '1',"
             " '1', '1', '2', '5', '0', '1', '0', '00', '00', 'ISS retido')");
+        // Restos commitment 61 of 2022 carried into 2024, for the liquidation route.
+        db->ExecuteSql(
+            "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ)"
+            " VALUES (961, 'Construtora Delta', 'J', '11222333000181')");
+        db->ExecuteSql(
+            "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO,"
+            " ORG_UNIDADE, ORG_DESCRICAO) VALUES (961, 961, 2024, 1, '02', '001',"
+            " 'Obras')");
+        db->ExecuteSql(
+            "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+            " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2,"
+            " DES_C3, DES_C4, DES_C5, DES_C6, ID_ORGAO) VALUES (961, 1, 2024, 961, '02', '001',"
+            " '04', '122', '0001', '2001', '3', '3', '90', '30', '00', '00', 961)");
+        db->ExecuteSql(
+            "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+            " CRE_CODIGO, DES_CODREDUZIDO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO,"
+            " DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4, DES_C5, DES_C6,"
+            " DES_SUBELEMENTO, EMP_TIPO_EMPENHO, EMP_REF, ID_ORGAO, ID_DESPESA, EMP_DISPONIVEL)"
+            " VALUES (9610, 2024, 1, 61, 2022, 961, 961, '02', '001', '04', '122', '0001',"
+            " '2001', '3', '3', '90', '30', '00', '00', '01', 1, 8, 961, 961, 5000)");
+        db->ExecuteSql(
+            "INSERT INTO SP_CON_LIQUIDACAO_RESTOS_DADOS (ID_EMPENHO, LIQ_NUMERO,"
+            " ALIQUIDAR) VALUES (9610, 0, 5000)");
     }
     void SetUp() override {
         for (const char* table : kBooked)
             Session->Database()->ExecuteSql(std::string("DELETE FROM ") + table);
-        for (const char* table : {"TBO_FONTERECURSOS", "CON_EXERCICIO"})
+        for (const char* table : {"TBO_FONTERECURSOS", "CON_EXERCICIO", "CON_LIQUIDACAO_RESTOS",
+                                  "CON_LIQUIDACAO_RESTOS_FONTE"})
             Session->Database()->ExecuteSql(std::string("DELETE FROM ") + table);
     }
 
@@ -409,6 +433,35 @@ TEST_F(RestosLiquidationWithholdingsTest, TheDeleteRemovesWhatTheSaveBooked) {
     ASSERT_TRUE(db->CommitTransaction());
     EXPECT_EQ(Count("CON_PAGAMENTO_RESTOS"), "1");
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "2");
+}
+
+// The liquidation route books them with a new liquidation and its delete removes them.
+TEST_F(RestosLiquidationWithholdingsTest, TheLiquidationRouteBooksAndDeletesThem) {
+    TJson body = Body();
+    body["id"] = 0;
+    body["liqNumero"] = 0;
+    body["liqTipo"] = 1;
+    body["pessMatricula"] = 77;
+    const httplib::Headers context{{"exercicio", "2024"}, {"competencia", "3"}};
+    auto client = Session->Client();
+    const TAnswer saved = Answer(client.Post("/api/v1/torvane/contabil/liquidacaorestos", context,
+                                             body.dump(), "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TJson& data = saved.Body["data"];
+    EXPECT_EQ(data["liqNumero"], 1);
+    EXPECT_EQ(data["receita_extra"][0]["opNumero"], 1) << data.dump();
+    EXPECT_EQ(data["receita_orcamentaria"][0]["recNlanc"], 1);
+    EXPECT_FALSE(data.contains("pagNumero"));
+    EXPECT_EQ(Text("SELECT PAG_NUMERO || '/' || PAG_VALOR FROM CON_PAGAMENTO_RESTOS"), "-1/200.00");
+    EXPECT_EQ(Booked(),
+              "CON_PAGAMENTO_RESTOS=1 CON_OP=1 CON_PAGAMENTO_RESTOS_LIQUIDACAO=1"
+              " CON_PAGAMENTO_RESTOS_FONTE=2 CON_LANC_MOV_EXTRA_RECEITA=1"
+              " CON_LANC_RECEITA=1 CON_CC_LANCAMENTOS=2");
+
+    const TAnswer deleted = Answer(
+        client.Delete("/api/v1/torvane/contabil/liquidacaorestos/" + data["id"].dump(), context));
+    ASSERT_EQ(deleted.Status, 200) << deleted.Body.dump();
+    EXPECT_EQ(Booked(), kNothing);
 }
 
 }  // namespace restos_liquidation_withholdings_tests
