@@ -10,6 +10,7 @@
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/ConPagamentoController.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
+#include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"

@@ -104,6 +104,7 @@
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
 #include "domain/restos/RestosRegistrations.hpp"
 #include "domain/restos_payments/ConNotaFiscalPagRestosDAO.hpp"
+#include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
 #include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
 #include "domain/restos_payments/SpConPagamentoResLiquidacaoController.hpp"

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "domain/restos_payments/ConPagamentoRestos.hpp"
 #include "framework/JsonMarshal.hpp"
 
 class TRequestContent;
@@ -58,14 +57,3 @@ class TconNotaFiscalRestosController {
 public:
     static void Registry();
 };
-
-class TConPagamentoRestosController {
-public:
-    static void Registry();
-    // Validates and saves a payment lot, giving the first and last payment order it created.
-    // Not part of this version yet: raises a clear message.
-    static TReturnError doSaveLote(const TRequestContent& Req, TConPagamentoRestosDetalhesLote& AModel,
-                                   IConnection& Aconnection, int& opInicial, int& OpFinal);
-};
-
-
