@@ -102,7 +102,7 @@
 #include "domain/restos/ConEmpenhoRestosController.hpp"
 #include "domain/restos/ConEmpenhoRestosPrint.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
-#include "domain/restos/RestosRegistrations.hpp"
+#include "domain/restos/ConLiquidacaoRestosController.hpp"
 #include "domain/restos_payments/ConNotaFiscalPagRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"

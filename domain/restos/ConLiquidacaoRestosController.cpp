@@ -1,0 +1,439 @@
+#include "domain/restos/ConLiquidacaoRestosController.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/LibValida.hpp"
+#include "domain/budget/TboDespesaDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosFaturaDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosFonteDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosItensDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosMedicaoDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosReinfDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosReqDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosReqItemDAO.hpp"
+#include "domain/restos/ConNotaFiscalRestosDAO.hpp"
+#include "domain/restos/RestosLiquidationLaterCalls.hpp"
+#include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
+#include "domain/revenue/ConLancReceitaDAO.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/Json.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/core/SiaficDateCallback.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace ConLiquidacaoRestosControllerDetail {
+
+const std::string kPrefix = "api/v1/torvane/contabil/";
+const std::string kTag = "TConLiquidacaoRestosController";
+const std::string kNoBody = "Não foi possível salvar a liquidação de restos";
+const std::string kSaveFailure = "Não foi possível salvar a liquidação";
+const std::string kDeleteFailure = "Falha ao excluir a  Liquidação de Restos.";
+const std::string kNotFound = "Liquidação de restos não encontrada.";
+// Posting codes: the liquidation, its retention payments, its withholdings as revenue and as
+// extra-budget receipts.
+constexpr int kTabelaLiquidacaoRestos = 17;
+constexpr int kTabelaPagamentoRestos = 18;
+constexpr int kTabelaReceita = 8;
+constexpr int kTabelaReceitaExtra = 22;
+
+std::string TagOf(const char* AMethod) {
+    return "[" + kTag + "." + AMethod + "]";
+}
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+struct TJsonData : IJsonMarshal {
+    TJson Value;
+    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
+    TJson Marshal() const override { return Value; }
+};
+
+void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
+    Req.Query.clear();
+    for (const auto& [name, value] : AValues) Req.Query[name] = value;
+}
+
+template <typename TList>
+auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {
+    return AList ? AList->Items : decltype(AList->Items){};
+}
+
+// The rows of a list as the detail's element type (its own child arrays empty).
+template <typename TDetail, typename TList>
+std::vector<std::shared_ptr<TDetail>> AsDetail(const std::shared_ptr<TList>& AList) {
+    std::vector<std::shared_ptr<TDetail>> items;
+    for (const auto& item : ItemsOf(AList)) {
+        if (!item)
+            continue;
+        using TBase = std::remove_cvref_t<decltype(*item)>;
+        auto detail = std::make_shared<TDetail>();
+        static_cast<TBase&>(*detail) = *item;
+        items.push_back(detail);
+    }
+    return items;
+}
+
+// The liquidation's keys into a part, as far as the part keeps them.
+template <typename T>
+void CopyKeys(T& AItem, const TConLiquidacaoRestos& AMaster) {
+    if constexpr (requires { AItem.Fid_liquidacao; })
+        AItem.Fid_liquidacao = AMaster.Fid;
+    AItem.Fliq_numero = AMaster.Fliq_numero;
+    AItem.Femp_n_empenho = AMaster.Femp_n_empenho;
+    AItem.Femp_ano = AMaster.Femp_ano;
+    AItem.Fexe_ano = AMaster.Fexe_ano;
+    AItem.Fent_codigo = AMaster.Fent_codigo;
+}
+
+// Every element of AItems (empty ones skipped) with the liquidation's keys, written by ASave
+// with its own action (a new row when its id is below 1).
+template <typename T, typename TSave>
+void SaveEach(std::vector<std::shared_ptr<T>>& AItems, const TConLiquidacaoRestos& AMaster,
+              TSave ASave) {
+    for (const auto& item : AItems) {
+        if (!item)
+            continue;
+        CopyKeys(*item, AMaster);
+        ASave(*item, TResourceHandler::ActionFor(item->Fid));
+    }
+}
+
+// The liquidation's commitment must be a restos commitment of the request's entity and
+// exercise, with the number and year the body gives.
+void RequireCommitment(const TConLiquidacaoRestos& AModel, IConnection& AConnection) {
+    auto own = AConnection.GetDataSet(
+        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND EMP_N_EMPENHO = :EMP"
+        " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    own->addParameter("ID", TFieldValue::IntegerOrNull(AModel.Fid_empenho))
+        .addParameter("EMP", TFieldValue::IntegerOrNull(AModel.Femp_n_empenho))
+        .addParameter("ANO", TFieldValue::IntegerOrNull(AModel.Femp_ano))
+        .addParameter("ENT", TFieldValue(AModel.Fent_codigo))
+        .addParameter("EXE", TFieldValue(AModel.Fexe_ano))
+        .open();
+    if (own->DataSet().IsEmpty())
+        throw std::runtime_error("Empenho de restos não localizado.");
+}
+
+// The parts every save writes, after the liquidation's own row.
+void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
+                 THorseRequest& Req) {
+    TConLiquidacaoRestosFonteDAO fontes(AConnection);
+    SaveEach(AModel.FliquidacaoRestosFonte, AModel,
+             [&](TConLiquidacaoRestosFonte& AItem, TTipoAcaoGravar AAction) {
+                 fontes.AppendEditRecord(AItem, AAction);
+             });
+    TConLiquidacaoRestosReinfDAO reinfs(AConnection);
+    SaveEach(AModel.FliquidacaoRestosReinf, AModel,
+             [&](TConLiquidacaoRestosReinf& AItem, TTipoAcaoGravar AAction) {
+                 reinfs.AppendEditRecord(AItem, AAction);
+             });
+    // The stored invoices are replaced by the received ones.
+    TConNotaFiscalRestosDAO notas(AConnection);
+    notas.DeleteRecordById(AModel.Fid);
+    SaveEach(AModel.FnotaFiscalRestos, AModel,
+             [&](TConNotaFiscalRestosDetalhe& AItem, TTipoAcaoGravar AAction) {
+                 notas.AppendEditRecord(AItem, AAction, Req);
+             });
+    TConLiquidacaoRestosMedicaoDAO medicoes(AConnection);
+    SaveEach(AModel.Fmedicao, AModel,
+             [&](TConLiquidacaoRestosMedicao& AItem, TTipoAcaoGravar AAction) {
+                 medicoes.AppendEditRecord(AItem, AAction);
+             });
+    TConLiquidacaoRestosItensDAO itens(AConnection);
+    SaveEach(AModel.FliquidacaoRestosItens, AModel,
+             [&](TConLiquidacaoRestosItens& AItem, TTipoAcaoGravar AAction) {
+                 itens.AppendEditRecord(AItem, AAction, Req);
+             });
+}
+
+// The requisitions of a new liquidation with their items, in place of any stored ones.
+void gravaRequisicoes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection) {
+    try {
+        TConLiquidacaoRestosReqDAO requisicoes(AConnection);
+        TConLiquidacaoRestosReqItemDAO itens(AConnection);
+        requisicoes.DeleteRecordByIdMaster(AModel.Fid);
+        SaveEach(AModel.FrequisicaoDetalheArray, AModel,
+                 [&](TConLiquidacaoRestosReqDetalhe& ARequisicao, TTipoAcaoGravar AAction) {
+                     requisicoes.AppendEditRecord(ARequisicao, AAction);
+                     for (const auto& item : ARequisicao.FconLiquidacaoRestosReqItemArray) {
+                         if (!item)
+                             continue;
+                         item->Fid_requisicao = ARequisicao.Fid;
+                         itens.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
+                     }
+                 });
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+// The bills of the body in place of the stored ones, stamped with the liquidation's user and
+// date of change.
+void gravaFaturas(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection) {
+    TConLiquidacaoRestosFaturaDAO faturas(AConnection);
+    faturas.DeleteRecordByIdMaster(AModel.Fid);
+    SaveEach(AModel.FboletoFaturas, AModel,
+             [&](TConLiquidacaoRestosFatura& AItem, TTipoAcaoGravar AAction) {
+                 AItem.Fusuario = AModel.Fusuario;
+                 AItem.Fdatamod = AModel.Fdatamod;
+                 faturas.AppendEditRecord(AItem, AAction);
+             });
+}
+
+// The month's queue rows of the documents the save touched and the posting of the liquidation
+// (code 17); the book-generation request, empty for exercises without books.
+std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, const TKvDadosCompetencia& dados,
+                         TRequestContent& snapshot, IConnection& AConnection) {
+    TConNclistaGeracaoDAO queue(&AConnection);
+    snapshot.query.clear();
+    snapshot.query["entidade"] = N(m.Fent_codigo);
+    snapshot.query["exercicio"] = N(m.Fexe_ano);
+    snapshot.query["NomedaMaquima"] = "SERVIDOR";
+    const auto enqueue = [&](int AMes, const std::string& AData, int ATabela,
+                             const std::string& AFiltro, int AEntidade) {
+        queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
+                                     snapshot, AMes, AData, ATabela, AFiltro, "", AEntidade, "");
+    };
+    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaPagamentoRestos,
+            " AND a.pag_numero <0 and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+                " and a.emp_ano = " + N(m.Femp_ano),
+            m.Fent_codigo);
+    for (const auto& receita : m.Freceita_orcamentaria)
+        if (receita)
+            enqueue(receita->Fmes_mes, receita->Frec_data, kTabelaReceita,
+                    " AND a.rec_nlanc = " + N(receita->Frec_nlanc), receita->Fent_codigo);
+    for (const auto& receita : m.Freceita_extra)
+        if (receita)
+            enqueue(receita->Fmov_mes, receita->Fmov_data, kTabelaReceitaExtra,
+                    " AND a.mov_nlanc = " + N(receita->Fmov_nlanc), receita->Fent_codigo);
+    return TLibValida::Gerar_livros_balanco(
+        m.Fliq_data, kTabelaLiquidacaoRestos,
+        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+            " and a.liq_numero = " + N(m.Fliq_numero) + " and a.emp_ano = " + N(m.Femp_ano),
+        "", m.Fliq_valor, -1, m.Fnclvr_lcto > 0 ? N(m.Fnclvr_lcto) : std::string(), snapshot,
+        &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+}
+
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    TRequestContent snapshot(&Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    auto model = body ? TConLiquidacaoRestosDetalhe::FromJson(*body) : nullptr;
+    if (!model)
+        return TResourceHandler::AnswerFailureText(Res, kNoBody);
+    // A liquidation is filed under the request's entity and exercise, whatever the body says.
+    model->Fent_codigo = dados.entidade;
+    model->Fexe_ano = dados.exercicio;
+    const TTipoAcaoGravar action = model->Fliq_numero == kNullInt || model->Fliq_numero <= 0
+                                       ? TTipoAcaoGravar::tpPost
+                                       : TTipoAcaoGravar::tpPut;
+    TConLiquidacaoRestosDAO dao(*connection);
+    TReturnError errors;
+    TConLiquidacaoRestosController::validaLiquidacaoRestos(*model, dao, errors, Req, action,
+                                                           *connection);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+
+    std::string request;
+    TJson answer;
+    TResourceHandler::InTransaction(*connection, [&] {
+        if (model->FliquidacaoRestosFonte.empty() || !model->FliquidacaoRestosFonte.front())
+            throw std::runtime_error("O campo Fonte da Liquidação está em branco.");
+        const TConLiquidacaoRestosFonte& fonte = *model->FliquidacaoRestosFonte.front();
+        model->Ffonte_iduso = fonte.Fiduso;
+        model->Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
+        RequireCommitment(*model, *connection);
+        dao.AppendEditRecord(*model, action, snapshot);
+        gravaPartes(*model, *connection, Req);
+        if (action == TTipoAcaoGravar::tpPost) {
+            // Never a liquidation with withholdings stored without its withholding documents:
+            // while they cannot be written the save fails and nothing stays.
+            if (model->TemRetencoes())
+                TRestosLiquidationLaterCalls::GeraRetencoes(*model, Req, snapshot, *connection);
+            gravaRequisicoes(*model, *connection);
+        }
+        gravaFaturas(*model, *connection);
+        request = QueueAndPost(*model, dados, snapshot, *connection);
+        answer = model->Marshal();
+        // Exercises without books give no request: the member is left out.
+        if (!TAscii::Trim(request).empty())
+            answer["processoContabilizacao"] = TJsonText::Parse(request);
+        // The procurement server cannot be told to forget: it hears of the requisitions last,
+        // when nothing but the commit is left.
+        if (action == TTipoAcaoGravar::tpPost)
+            TConLiquidacaoRestosController::enviaRequisicoesLiquidacao(*model, *connection,
+                                                                       snapshot);
+    });
+    const TJsonData data(std::move(answer));
+    TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+// Whether the stored liquidation carries withholdings the save wrote: a retention payment
+// link or a withholding entry or receipt under its keys.
+bool HasWithholdings(const TConLiquidacaoRestos& ALiquidacao, IConnection& AConnection) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO P"
+        " WHERE P.PAG_NUMERO <= 0 AND P.LIQ_NUMERO = :LIQ AND P.EMP_N_EMPENHO = :EMP"
+        " AND P.EMP_ANO = :ANO AND P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE)"
+        " OR EXISTS (SELECT 1 FROM CON_LANC_RECEITA R WHERE R.LIQ_NUMERO = :LIQ"
+        " AND R.EMP_N_EMPENHO = :EMP AND R.EMP_ANO = :ANO AND R.ENT_CODIGO = :ENT"
+        " AND R.EXE_ANO = :EXE)"
+        " OR EXISTS (SELECT 1 FROM CON_LANC_MOV_EXTRA_RECEITA M WHERE M.LIQ_NUMERO = :LIQ"
+        " AND M.EMP_N_EMPENHO = :EMP AND M.EMP_ANO = :ANO AND M.ENT_CODIGO = :ENT"
+        " AND M.EXE_ANO = :EXE)",
+        false);
+    rows->addParameter("LIQ", TFieldValue(ALiquidacao.Fliq_numero))
+        .addParameter("EMP", TFieldValue(ALiquidacao.Femp_n_empenho))
+        .addParameter("ANO", TFieldValue(ALiquidacao.Femp_ano))
+        .addParameter("ENT", TFieldValue(ALiquidacao.Fent_codigo))
+        .addParameter("EXE", TFieldValue(ALiquidacao.Fexe_ano))
+        .open();
+    return !rows->DataSet().IsEmpty();
+}
+
+// Raised inside the delete's transaction when the liquidation's row did not go, so that the
+// parts deleted before it stay.
+struct TNotDeleted : std::runtime_error {
+    TNotDeleted() : std::runtime_error(kNotFound) {}
+};
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    IConnection& c = *connection;
+    const int id = TResourceHandler::IntParam(Req, "id", "liquidação de restos");
+    TConLiquidacaoRestosDAO dao(c);
+    // Also refuses a liquidation outside the request's entity and exercise (it has no date).
+    const TReturnError errors = dao.VerificaExclusaoLiquidacao(Req, id);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    TRequestContent snapshot(&Req);
+    try {
+        TResourceHandler::InTransaction(c, [&] {
+            snapshot.query.clear();
+            snapshot.query["id"] = N(id);
+            const auto stored = dao.getConLiquidacaoRestos(snapshot);
+            TConLiquidacaoRestosFonteDAO(c).DeleteRecordById(id);
+            TConNotaFiscalRestosDAO(c).DeleteRecordById(id);
+            TConLiquidacaoRestosMedicaoDAO(c).DeleteRecordById(id);
+            TConLiquidacaoRestosItensDAO(c).DeleteRecordById(id);
+            TConLiquidacaoRestosReinfDAO(c).DeleteRecord(id);
+            TConLiquidacaoRestosFaturaDAO(c).DeleteRecordByIdMaster(id);
+            for (const auto& liquidacao : ItemsOf(stored)) {
+                if (!liquidacao)
+                    continue;
+                // The withholding documents belong to the restos payments; a liquidation
+                // without them needs none of that work.
+                if (TRestosLiquidationLaterCalls::ExcluiRetencoes.Bound() ||
+                    HasWithholdings(*liquidacao, c))
+                    TRestosLiquidationLaterCalls::ExcluiRetencoes(*liquidacao, snapshot, c);
+            }
+            if (!dao.DeleteRecordById(id, Req))
+                throw TNotDeleted();
+            // The requisitions go with their items, after the procurement server has heard
+            // they are free; it hears it last, when nothing but the commit is left.
+            const auto release =
+                TConLiquidacaoRestosController::preparaEstornoRequisicoes(id, c, Req);
+            TConLiquidacaoRestosReqItemDAO(c).DeleteRecordByLiquidacao(id);
+            TConLiquidacaoRestosReqDAO(c).DeleteRecordByIdMaster(id);
+            if (release)
+                release();
+        });
+    } catch (const TNotDeleted&) {
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    }
+    Res.Status(200).Send(TReturnDefault::getReturn(true, "Liquidação de restos excluída.", ""));
+}
+
+void List(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const auto list = TConLiquidacaoRestosDAO(*connection).getConLiquidacaoRestos(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    IConnection& c = *connection;
+    const auto list = TConLiquidacaoRestosDAO(c).getConLiquidacaoRestos(Req);
+    if (!list || list->Items.empty())
+        throw std::runtime_error("Liquidação de Restos não localizada.");
+    if (!list->Items.front())
+        throw std::runtime_error("Liquidação de restos não localizada.");
+    auto detail = std::make_shared<TConLiquidacaoRestosDetalhe>();
+    static_cast<TConLiquidacaoRestos&>(*detail) = *list->Items.front();
+
+    Ask(Req, {{"id", N(detail->Fid_despesa)}});
+    if (const auto despesas = TTboDespesaDAO(c).getTboDespesa(Req);
+        despesas && !despesas->Items.empty() && despesas->Items.front())
+        detail->Fdes_caracterizacao = despesas->Items.front()->Fdes_caracterizacao;
+
+    const std::string id = N(detail->Fid);
+    Ask(Req, {{"idLiquidacao", id}, {"idEmpenho", N(detail->Fid_empenho)}});
+    detail->FliquidacaoRestosFonte =
+        ItemsOf(TConLiquidacaoRestosFonteDAO(c).getConLiquidacaoRestosFontes(Req));
+    detail->Fmedicao = ItemsOf(TConLiquidacaoRestosMedicaoDAO(c).getLiquidacaoRestosMedicao(Req));
+    detail->FliquidacaoRestosItens =
+        ItemsOf(TConLiquidacaoRestosItensDAO(c).getConLiquidacaoRestosItens(Req));
+    Ask(Req, {{"idLiquidacao", id}});
+    detail->FliquidacaoRestosReinf =
+        ItemsOf(TConLiquidacaoRestosReinfDAO(c).getConLiquidacaoRestosReinf(Req));
+
+    Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
+              {"liqNumero", N(detail->Fliq_numero)},
+              {"empAno", N(detail->Femp_ano)}});
+    detail->Freceita_extra = AsDetail<TConLancMovExtraReceitasDetalhe>(
+        TConLancMovExtraReceitaDAO(c).getConLancMovExtraReceita(Req));
+    detail->Freceita_orcamentaria =
+        AsDetail<TConLancReceitasDetalhe>(TConLancReceitaDAO(c).getConLancReceita(Req));
+    detail->FnotaFiscalRestos =
+        AsDetail<TConNotaFiscalRestosDetalhe>(TConNotaFiscalRestosDAO(c).getNotaFiscal(Req));
+
+    Ask(Req, {{"idLiquidacao", id}});
+    detail->FrequisicaoDetalheArray = AsDetail<TConLiquidacaoRestosReqDetalhe>(
+        TConLiquidacaoRestosReqDAO(c).getConLiquidacaoRequisicao(Req));
+    for (const auto& requisicao : detail->FrequisicaoDetalheArray) {
+        Ask(Req, {{"idRequisicao", N(requisicao->Fid)}});
+        requisicao->FconLiquidacaoRestosReqItemArray =
+            ItemsOf(TConLiquidacaoRestosReqItemDAO(c).getConLiquidacaoRequisicaoItem(Req));
+    }
+    Ask(Req, {{"idLiquidacao", id}});
+    detail->FboletoFaturas =
+        ItemsOf(TConLiquidacaoRestosFaturaDAO(c).getLiquidacaoRestosFatura(Req));
+    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+}  // namespace ConLiquidacaoRestosControllerDetail
+
+void TConLiquidacaoRestosController::Registry() {
+    using namespace ConLiquidacaoRestosControllerDetail;
+    using TRegisterResource::AddRoute;
+    using TRegisterResource::GuardedRoute;
+    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
+                        const std::string& AFailure, TRegisterHandler AWork) {
+        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
+                                            AFailure, std::move(AWork));
+        // The writing routes post entries: the dated callback goes in front of them.
+        if (AMethod != TRouteMethod::Get)
+            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
+        AddRoute(route);
+    };
+    add(TRouteMethod::Get, "liquidacaorestos/", "doList",
+        "Falha ao requisitar a liquidação de restos", List);
+    add(TRouteMethod::Get, "liquidacaorestos/detalhe/", "doListDetalhe",
+        "Falha ao requisitar a liquidação de restos detalhada", ListDetalhe);
+    add(TRouteMethod::Post, "liquidacaorestos", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Put, "liquidacaorestos/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    add(TRouteMethod::Delete, "liquidacaorestos/:id", "doDeleteRecord", kDeleteFailure,
+        DeleteRecord);
+}

@@ -1,0 +1,296 @@
+#include "domain/restos/ConLiquidacaoRestosDAO.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "domain/accounting/AccountingValidation.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/Numbering.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace ConLiquidacaoRestosDAODetail {
+
+constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS";
+constexpr const char* kReturning = "ID, LIQ_NUMERO, ID_EMPENHO, LVR_RAZAO_FINANCEIRO";
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                               const TLibFunctionsDatabase::TBoundValues& AValues) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    AValues.BindTo(*rows);
+    rows->open();
+    return rows;
+}
+
+std::string Text(const TFieldValue& AValue) {
+    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
+}
+
+double Number(const std::shared_ptr<IDataSet>& ARows, const char* AName) {
+    TClientDataSet& data = ARows->DataSet();
+    if (data.IsEmpty())
+        return 0;
+    data.First();
+    const TFieldValue value = data.ValueByName(AName);
+    return value.IsNull() ? 0 : value.AsFloat();
+}
+
+// The liquidations with their restos commitment, creditor and organ; :LR_EXE and :LR_ENT the
+// request's exercise and entity, :LR_UF the installation's state.
+constexpr const char* kBaseQuery =
+    "SELECT L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.EMP_ANO, L.EXE_ANO, L.ENT_CODIGO, L.LIQ_MES,"
+    " L.LIQ_DIA, L.LIQ_HISTORICO, L.LIQ_VALOR, L.LIQ_LIQUIDO, L.LIQ_TIPO,"
+    " L.LVR_RAZAO_ORCAMENTARIO, L.LVR_RAZAO_FINANCEIRO, L.LVR_RAZAO_PATR, L.LIQ_PAGO, L.USUARIO,"
+    " L.DATAMOD, L.LIQ_DATA, L.PESS_MATRICULA, L.CDEVENTOCONTABIL, L.NCLVR_LCTO, L.PROTOCOLO,"
+    " L.ID_LVRDIARIO, L.FONTE_IDUSO, L.FONTE_RECURSOS, L.COD_TIPO_ENSINO, L.LIQ_DATAATESTO,"
+    " L.PESS_MATRICULAATESTO, L.PESS_CRC_CONTADOR, L.ID_EMPENHO, L.ID,"
+    " CE.CRE_CODIGO, CC.CRE_NOME, CE.DES_CODREDUZIDO,"
+    " CE.DES_ORGAO || '.' || CE.DES_UNIDADE || '-' || CE.DES_FUNCAO || '.' || CE.DES_SUBFUNCAO"
+    " || '.' || CE.DES_PROGRAMA || '.' || CE.DES_PROJAT || '-' || CE.DES_C1 || '.' || CE.DES_C2"
+    " || '.' || CE.DES_C3 || '.' || CE.DES_C4 || '.' || CE.DES_C5 || '.' || CE.DES_C6 AS DOTACAO,"
+    " CE.DES_ORGAO || '.' || CE.DES_UNIDADE AS ORG_UNIDADE,"
+    " CE.EMP_DISPONIVEL, CE.EMP_LIQUIDADO, CE.EMP_DISP_LIQUIDADO, OG.ORG_DESCRICAO,"
+    " CAST(CASE CE.EMP_TIPO_EMPENHO WHEN 1 THEN 'Ordinário' WHEN 2 THEN 'Global'"
+    " WHEN 3 THEN 'Estimativa' END AS VARCHAR(20)) AS TIPO_EMPENHO,"
+    " IIF(CE.DES_C3 = '90' AND CE.DES_C4 = '30' AND CE.DES_SUBELEMENTO IN ('01', '09', '39')"
+    " AND CAST(:LR_UF AS VARCHAR(2)) = 'MT', TRUE, FALSE) AS CFG_ITENS,"
+    " IIF(CE.EMP_REF = 8 OR (CE.EMP_REF = 6 AND CAST(:LR_UF AS VARCHAR(2)) = 'MS'), TRUE, FALSE)"
+    " AS CFG_NOTAFISCAL,"
+    " COALESCE(NULLIF(TRIM(CE.DES_SUBELEMENTO), ''), NULLIF(TRIM(CE.DES_C5), ''), '00')"
+    " AS DES_SUBELEMENTO,"
+    " COALESCE((SELECT FIRST 1 P.NCLVR_LCTO FROM CON_PAGAMENTO_RESTOS P"
+    " JOIN CON_PAGAMENTO_RESTOS_LIQUIDACAO PL ON (PL.ID_PAGAMENTO = P.ID)"
+    " WHERE P.ID_EMPENHO = L.ID_EMPENHO AND PL.LIQ_NUMERO = L.LIQ_NUMERO"
+    " AND P.PAG_NUMERO <= 0 ORDER BY P.ID), 0) AS NCLVR_LCTOPAG,"
+    " CC.CRE_PESSOA AS CFG_CRE_PESSOA, CC.PRODUTOR_RURAL AS CFG_PRODUTOR_RURAL,"
+    " CC.CONTRIBUINTE_CPRB AS CFG_CONTRIBUINTE_CPRB, CC.CRE_AGENCIA_REINF AS CFG_CRE_AGENCIA_REINF,"
+    " CC.IRPJ AS CFG_IR, CE.ID_DESPESA, L.PROTOCOLO_WEB"
+    " FROM CON_LIQUIDACAO_RESTOS L"
+    " JOIN CON_EMPENHO_RESTOS CE ON (L.ID_EMPENHO = CE.ID)"
+    " JOIN CON_CREDOR CC ON (CE.CRE_CODIGO = CC.CRE_CODIGO)"
+    " JOIN TBO_ORGAO OG ON (CE.ID_ORGAO = OG.ID)"
+    " WHERE L.EXE_ANO = :LR_EXE AND L.ENT_CODIGO = :LR_ENT";
+
+constexpr const char* kOrder = " ORDER BY ID";
+
+}  // namespace ConLiquidacaoRestosDAODetail
+
+std::shared_ptr<TConLiquidacaoRestossList> TConLiquidacaoRestosDAO::getConLiquidacaoRestos(
+    TRequestRef Req) {
+    using namespace ConLiquidacaoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("LR_EXE", dados.exercicio);
+    scope.Set("LR_ENT", dados.entidade);
+    scope.Set("LR_UF", TLibFunctions::getVersaoEstado());
+    return TEmpRecords::List<TConLiquidacaoRestos>(
+        Req, FConnection, kBaseQuery, kConLiquidacaoRestossMember, std::move(scope), kOrder, true);
+}
+
+TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
+    TConLiquidacaoRestos& AConLiquidacaoRestos, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
+    using namespace ConLiquidacaoRestosDAODetail;
+    TConLiquidacaoRestos& m = AConLiquidacaoRestos;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument("Informe se a liquidação de restos é incluída ou alterada.");
+    const TKvDadosCompetencia dados = Context(Req);
+    const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
+    if (m.Fpess_matriculaatesto == kNullInt || m.Fpess_matriculaatesto < 1)
+        m.Fpess_matriculaatesto = m.Fpess_matricula;
+    // Values first: a bad date fails before a number is taken.
+    TEmpRecords::TWrite write =
+        TLiquidationDates::Prepare(m, TConLiquidacaoRestos::Columns(), isNew, dados.idusuario);
+    if (isNew)
+        write.Set("LIQ_LIQUIDO", TFieldValue(m.Fliq_valor));
+
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return false;
+        rows.First();
+        const int id = TEmpRecords::IntOf(rows.ValueByName("ID"));
+        if (id == kNullInt)
+            return false;
+        m.Fid = id;
+        m.Fliq_numero = TEmpRecords::IntOf(rows.ValueByName("LIQ_NUMERO"));
+        m.Fid_empenho = TEmpRecords::IntOf(rows.ValueByName("ID_EMPENHO"));
+        m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
+        return true;
+    };
+    try {
+        if (isNew) {
+            // Numbered within the restos commitment; the unique key refuses a number another
+            // save took meanwhile, and the next one is tried.
+            const std::string scope =
+                "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+                " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
+                " AND EMP_ANO = " + std::to_string(TEmpRecords::IntOf(m.Femp_ano)) +
+                " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
+            TNumbering::InsertWithNextNumber(
+                FConnection, kTable, "LIQ_NUMERO",
+                [&](int ANumber) {
+                    write.Set("LIQ_NUMERO", TFieldValue(ANumber));
+                    take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+                },
+                scope);
+            return m;
+        }
+        // A change writes over the stored, unprotocolled liquidation of that number in the
+        // request's entity and exercise only: an UPDATE, so that a number no liquidation has
+        // never inserts a row.
+        std::string sets;
+        for (size_t i = 0; i < write.Names.size(); ++i) {
+            const std::string& name = write.Names[i];
+            if (name == "LIQ_NUMERO" || name == "EMP_N_EMPENHO" || name == "EXE_ANO" ||
+                name == "ENT_CODIGO" || name == "EMP_ANO")
+                continue;
+            sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
+        }
+        auto stored = FConnection.GetDataSet(
+            "UPDATE CON_LIQUIDACAO_RESTOS SET " + sets +
+                " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
+                " AND EMP_ANO = :EMP_ANO AND ENT_CODIGO = :LR_ENT AND EXE_ANO = :LR_EXE"
+                " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
+                " AND COALESCE(TRIM(PROTOCOLO), '') = '' RETURNING " +
+                std::string(kReturning),
+            false);
+        write.Values.BindTo(*stored);
+        stored->addParameter("LR_ENT", TFieldValue(dados.entidade));
+        stored->addParameter("LR_EXE", TFieldValue(dados.exercicio));
+        stored->open();
+        // An UPDATE ... RETURNING that meets no row answers one row of nulls.
+        if (!take(stored))
+            throw std::runtime_error("Liquidação de restos não encontrada.");
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return m;
+}
+
+bool TConLiquidacaoRestosDAO::DeleteRecordById(int Aid, TRequestRef Req) {
+    using namespace ConLiquidacaoRestosDAODetail;
+    const TKvDadosCompetencia dados = Context(Req);
+    try {
+        return FConnection.ExecuteSql(
+                   "DELETE FROM CON_LIQUIDACAO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
+                   " AND EXE_ANO = ? AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+                   {TFieldValue(Aid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)}) >
+               0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, int Aid) {
+    using namespace ConLiquidacaoRestosDAODetail;
+    TReturnError result = TReturnError::New();
+    const auto add = [&result](const char* APath, const std::string& AMessage) {
+        result.add(nullptr, APath, AMessage);
+    };
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        TLibFunctionsDatabase::TBoundValues key;
+        key.Set("ID", Aid);
+        key.Set("ENT", dados.entidade);
+        key.Set("EXE", dados.exercicio);
+        auto stored = Open(FConnection,
+                           "SELECT * FROM CON_LIQUIDACAO_RESTOS WHERE ID = :ID"
+                           " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                           key);
+        TClientDataSet& row = stored->DataSet();
+        const bool found = !row.IsEmpty();
+        if (found)
+            row.First();
+        const auto number = [&](const char* AColumn) {
+            return found ? TEmpRecords::IntOf(row.ValueByName(AColumn)) : kNullInt;
+        };
+        const TFieldValue data = found ? row.ValueByName("LIQ_DATA") : TFieldValue();
+        const TDateTime::TParts parts =
+            data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();
+
+        if (found && !Text(row.ValueByName("PROTOCOLO")).empty())
+            add("protocolo",
+                "Esta liquidação não pode ser excluída, pois a competência já foi protocolada.");
+        if (parts.Year != dados.exercicio)
+            add("exe_ano",
+                "Você está tentando excluir um registro com a data fora do exercício selecionado. "
+                "Não é permitido excluir um registro fora do exercício selecionado no momento.");
+        if (parts.Month != dados.competencia)
+            add("LIQ_MES",
+                std::string("Atenção! você está tentando excluir um registro com a data no mês "
+                            "de ") +
+                    MonthName(parts.Month) +
+                    " Não é permitido excluir um registro fora do mês selecionado no momento.");
+        if (found) {
+            TLibFunctionsDatabase::TBoundValues keys;
+            keys.Set("LIQ", number("LIQ_NUMERO"));
+            keys.Set("EMP", number("EMP_N_EMPENHO"));
+            keys.Set("ENT", number("ENT_CODIGO"));
+            keys.Set("EXE", number("EXE_ANO"));
+            keys.Set("ANO", number("EMP_ANO"));
+            // Withholdings of the liquidation that an extra-budget payment already paid out.
+            auto extra =
+                Open(FConnection,
+                     "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LANC_MOV_EXTRA_RECEITA M"
+                     " JOIN CON_LANC_MOV_EXTRA_VINC V ON (V.MOV_NLANC_REC = M.MOV_NLANC"
+                     " AND V.ENT_CODIGO_REC = M.ENT_CODIGO AND V.EXE_ANO_REC = M.EXE_ANO)"
+                     " WHERE M.LIQ_NUMERO = :LIQ AND M.EMP_N_EMPENHO = :EMP AND M.ENT_CODIGO = :ENT"
+                     " AND M.EXE_ANO = :EXE AND M.EMP_ANO = :ANO",
+                     keys);
+            if (!extra->DataSet().IsEmpty()) {
+                extra->DataSet().First();
+                add("undefined",
+                    "Não é possível excluir esta liquidação, pois existe pagamento "
+                    "extra-orçamentário para as consignações n° " +
+                        Text(extra->DataSet().ValueByName("MOV_NLANC_EXT")));
+            }
+            // Only payments with a positive number count: the retention payment the save
+            // wrote (number below 1) goes with the liquidation.
+            const double pago =
+                Number(Open(FConnection,
+                            "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
+                            " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
+                            " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+                            " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
+                            keys),
+                       "TOTAL");
+            if (pago > 0)
+                add("undefined",
+                    "Não é possível excluir esta liquidação, pois existe pagamento para a mesma.");
+            auto anulacao = Open(FConnection,
+                                 "SELECT FIRST 1 LANU_DATA FROM CON_LIQUIDACAO_RESTOS_ANUL"
+                                 " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+                                 " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO"
+                                 " ORDER BY ID",
+                                 keys);
+            if (!anulacao->DataSet().IsEmpty()) {
+                anulacao->DataSet().First();
+                if (!Text(anulacao->DataSet().ValueByName("LANU_DATA")).empty())
+                    add("undefined",
+                        "Não é possível excluir esta liquidação, pois existe anulação para a "
+                        "mesma.");
+            }
+            if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
+                    number("EMP_N_EMPENHO"), number("EMP_ANO"), FConnection, Req))
+                add("undefined",
+                    "Este empenho já foi transportado para restos e não é possível realizar esta "
+                    "operação");
+        }
+    } catch (const std::exception& e) {
+        result.add(nullptr, "undefined", e.what());
+        result.status = false;
+        return result;
+    }
+    result.status = result.errorCount() == 0;
+    return result;
+}

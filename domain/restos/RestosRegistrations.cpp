@@ -1,3 +1,0 @@
-#include "domain/restos/RestosRegistrations.hpp"
-
-void TConLiquidacaoRestosController::Registry() {}
