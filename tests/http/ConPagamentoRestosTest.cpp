@@ -538,4 +538,31 @@ TEST_F(ConPagamentoRestosTest, ThePayableLiquidationsAndTheLookupsOfAPayment) {
     EXPECT_GT(paid["id"].get<int>(), 0);
 }
 
+TEST_F(ConPagamentoRestosTest, ANewPaymentWritesItsWithholdingsAsRevenueEntriesOfItsOrder) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
+        " REO_CATECONOMICA, REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA,"
+        " REO_SUBALINEA1, REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO) VALUES (8870, 87, 1,"
+        " 2024, '1', '1', '1', '2', '5', '0', '1', '0', '00', '00', 'ISS retido') MATCHING (ID)");
+    Session->Database()->ExecuteSql("DELETE FROM CON_LANC_RECEITA");
+    TJson body = Body(-1);
+    body["fontePagamento"] = TJson::array({{{"tipo", "O"}, {"codReduzido", 87}, {"valor", 100}}});
+    body["retencaoOrcamentaria"] =
+        TJson::array({{{"reoCodigo", 87}, {"idReceita", 8870}, {"recValor", 100},
+                       {"recData", "15/03/2024"}, {"mesMes", 3}, {"recDia", 15},
+                       {"recHistorico", "ISS"}, {"recTipo", "C"}, {"liqNumero", 5},
+                       {"empNEmpenho", 81}}});
+    const TJson saved = Saved(body);
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved["pagNumero"], -1);
+    EXPECT_EQ(Text("SELECT OP_NUMERO || '|' || REC_VALOR FROM CON_LANC_RECEITA"), "1|100.00");
+    EXPECT_EQ(Text("SELECT LIST(DISTINCT ID_TABELA, ',') FROM CON_NCLISTA_GERACAO"), "8,18");
+    // An update leaves the withholdings as they are.
+    TJson change = saved;
+    change.erase("processoContabilizacao");
+    change["pagHistorico"] = "Retenção corrigida";
+    EXPECT_EQ(Put(change).Status, 200);
+    EXPECT_EQ(Count("CON_LANC_RECEITA"), "1");
+}
+
 }  // namespace restos_payment_http_tests
