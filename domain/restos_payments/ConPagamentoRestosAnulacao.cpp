@@ -5,6 +5,7 @@
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
@@ -125,12 +126,20 @@ void TConPagamentoRestosController::anulaLiquidacoesPagamentoRestos(
     TConPagamentoRestosDetalhe& m = AModel;
     const TKvDadosCompetencia dados = Context(Req);
     TRequestContent snapshot(&Req);
-    TConPagamentoRestosDAO pagamentos(AConnection);
     TConNclistaGeracaoDAO queue(&AConnection);
     for (const auto& row : m.FpagamentoLiquidacao) {
         if (!row)
             continue;
-        const int idLiquidacao = pagamentos.IdLiquidacaoRestos(m, row->Fliq_numero);
+        // The restos liquidation paid, of the payment's commitment.
+        Req.Query = {{"liqNumero", N(row->Fliq_numero)},
+                     {"empNEmpenho", N(m.Femp_n_empenho)},
+                     {"empAno", N(m.Femp_ano)},
+                     {"idEmpenho", N(m.Fid_empenho)}};
+        const auto liquidacoes = TConLiquidacaoRestosDAO(AConnection).getConLiquidacaoRestos(Req);
+        const int idLiquidacao = liquidacoes && !liquidacoes->Items.empty() &&
+                                         liquidacoes->Items.front()
+                                     ? liquidacoes->Items.front()->Fid
+                                     : kNullInt;
         if (idLiquidacao == kNullInt)
             throw std::runtime_error("Liquidação de restos " + N(row->Fliq_numero) +
                                      " não localizada.");
