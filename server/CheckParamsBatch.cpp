@@ -10,7 +10,7 @@
 #include "domain/lots/LotsRegistrations.hpp"
 #include "domain/payments/ConPagamentoController.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
-#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
+#include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/HttpClient.hpp"

@@ -414,25 +414,6 @@ bool TConPagamentoRestosDAO::ConsignacaoVinculada(TRequestRef Req, int Aid, int&
     }
 }
 
-int TConPagamentoRestosDAO::IdLiquidacaoRestos(const TConPagamentoRestos& APayment,
-                                               int Aliq_numero) {
-    using namespace ConPagamentoRestosDAODetail;
-    auto rows = Open(FConnection,
-                     "SELECT FIRST 1 ID FROM CON_LIQUIDACAO_RESTOS WHERE EMP_N_EMPENHO = :EMP"
-                     " AND EMP_ANO = :EMP_ANO AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
-                     " AND LIQ_NUMERO = :LIQ ORDER BY ID",
-                     {{"EMP", TFieldValue(APayment.Femp_n_empenho)},
-                      {"EMP_ANO", TFieldValue(APayment.Femp_ano)},
-                      {"EXE", TFieldValue(APayment.Fexe_ano)},
-                      {"ENT", TFieldValue(APayment.Fent_codigo)},
-                      {"LIQ", TFieldValue(Aliq_numero)}});
-    TClientDataSet& data = rows->DataSet();
-    if (data.IsEmpty())
-        return kNullInt;
-    data.First();
-    return TEmpRecords::IntOf(data.ValueByName("ID"));
-}
-
 void TConPagamentoRestosDAO::LimpaValoresAnulados(int Aid) {
     using namespace ConPagamentoRestosDAODetail;
     Execute(FConnection,

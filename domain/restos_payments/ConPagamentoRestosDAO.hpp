@@ -65,8 +65,6 @@ public:
     // False when none.
     bool ConsignacaoVinculada(TRequestRef Req, int Aid, int& AMovNlancExt,
                               std::string& APnlCodigo);
-    // The ID of liquidation Aliq_numero of the payment's commitment, or kNullInt.
-    int IdLiquidacaoRestos(const TConPagamentoRestos& APayment, int Aliq_numero);
     // The annulled amounts of the payment's source and liquidation rows back to 0.00 and its
     // per-source annulment rows removed.
     void LimpaValoresAnulados(int Aid);

@@ -32,7 +32,7 @@
 #include "domain/payments/ConPagamentoController.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
-#include "domain/restos_payments/RestosPaymentsRegistrations.hpp"
+#include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/treasury/ConCcLancamentosController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Json.hpp"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "domain/restos_payments/ConPagamentoRestos.hpp"
+#include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
+#include "server/core/AccessTypes.hpp"
+
+class THorseRequest;
+class THorseResponse;
+class TRequestContent;
+
+// The restos payment routes under "api/v1/torvane/contabil/": the lists and details, the save
+// of one payment with its order, bank rows, sources, liquidations, invoices and (when new) its
+// withholdings, queued for the books (code 18, the withholdings 8 and 22) in the same
+// transaction; the delete with everything the save wrote; the annulments (code 28, the
+// withholdings' 9 and 29, the automatic liquidation annulments 34) and their removal; and the
+// lot, saved whole by a job child.
+class TConPagamentoRestosController {
+public:
+    static void Registry();
+
+    static void doList(THorseRequest& Req, THorseResponse& Res);
+    static void doListDetalhe(THorseRequest& Req, THorseResponse& Res);
+    static void doListDetalheAnul(THorseRequest& Req, THorseResponse& Res);
+    static void doListPagamentoFonte(THorseRequest& Req, THorseResponse& Res);
+    static void doInsertUpdate(THorseRequest& Req, THorseResponse& Res);
+    static void doDeleteRecord(THorseRequest& Req, THorseResponse& Res);
+    static void doInsertUpdateAnul(THorseRequest& Req, THorseResponse& Res);
+    static void doDeleteRecordAnul(THorseRequest& Req, THorseResponse& Res);
+    static void doInsertUpdateLote(THorseRequest& Req, THorseResponse& Res);
+
+    // Validates and writes one payment with its children, its withholdings (new payments only)
+    // and its book-queue rows in one transaction on AConnection; messageSucesso holds the
+    // month's book-generation request. Refusals come back with nothing written; a failed write
+    // raises, rolled back.
+    static TReturnError doSave(THorseRequest& Req, TConPagamentoRestosDetalhe& AModel,
+                               IConnection& AConnection);
+    // The checks of one payment, every entry at once.
+    static TReturnError validaPagamentoRestos(TConPagamentoRestosDetalhe& AModel,
+                                              IConnection& AConnection,
+                                              TTipoAcaoGravar ATipoAcaoGravar,
+                                              THorseRequest& Req);
+
+    // Writes the annulment of a stored payment of the request's entity and exercise into its
+    // row, sources and liquidations (for a retention payment also the automatic liquidation
+    // annulments) with its book-queue rows, in one transaction.
+    static TReturnError doSaveAnul(THorseRequest& Req, TConPagamentoRestosDetalhe& AModel,
+                                   IConnection& AConnection);
+    static TReturnError validaAnulacaoPagamentoRestos(TConPagamentoRestosDetalhe& AModel,
+                                                      IConnection& AConnection,
+                                                      TTipoAcaoGravar ATipoAcaoGravar,
+                                                      THorseRequest& Req);
+    // One automatic annulment ("P") of each liquidation a retention payment paid, with its
+    // source row, each queued under code 34.
+    static void anulaLiquidacoesPagamentoRestos(TConPagamentoRestosDetalhe& AModel,
+                                                IConnection& AConnection, THorseRequest& Req);
+
+    // The quick checks of a lot when it is sent.
+    static TReturnError validaEnvioPagamentoRestosLote(TConPagamentoRestosDetalhesLote& AModel,
+                                                       IConnection& AConnection,
+                                                       TRequestContent& Req);
+    // The job child's save of a whole lot: completes, checks and writes every payment (with
+    // its book-queue row) in one transaction; messageSucesso holds the book-generation
+    // request, opInicial and OpFinal the first and last order written (0 and 99999 when none).
+    static TReturnError doSaveLote(const TRequestContent& Req,
+                                   TConPagamentoRestosDetalhesLote& AModel,
+                                   IConnection& Aconnection, int& opInicial, int& OpFinal);
+    static void preparaPagamentoRestosLote(TRequestContent& Req,
+                                           TConPagamentoRestosDetalhesLote& AModel,
+                                           IConnection& AConnection);
+    static TReturnError validaPagamentoRestosLote(TConPagamentoRestosDetalhesLote& AModel,
+                                                  IConnection& AConnection, TRequestContent& Req);
+};

@@ -1,0 +1,324 @@
+#include <cmath>
+#include <string>
+
+#include "domain/restos/ConEmpenhoRestosDAO.hpp"
+#include "domain/restos_payments/ConPagamentoRestosController.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/http/HorseRequest.hpp"
+
+// The checks of the restos payments: one payment, its annulment, a lot when it is sent and the
+// lot in the job child. Each gives every broken rule at once and never raises: a failure while
+// checking becomes an entry "undefined".
+namespace ConPagamentoRestosValidacaoDetail {
+
+constexpr const char* kValorFontes =
+    "O valor do pagamento deve ser igual ao valor das Fontes vinculadas.";
+constexpr const char* kDesdobramento = "O campo Desdobramento da Fonte está em branco.";
+constexpr const char* kFonte = "O campo Fonte do Pagamento está em branco.";
+
+struct TMonthYear {
+    int Month = 0;
+    int Year = 0;
+};
+
+// Month and year of a "dd/mm/yyyy" text; both 0 when blank. A text that is no date fails.
+TMonthYear MonthYearOf(const std::string& ADate) {
+    const std::string text = TAscii::Trim(ADate);
+    if (text.empty())
+        return {};
+    const auto date = TryStrToDate(text);
+    if (!date)
+        throw std::invalid_argument("Data inválida '" + text + "'");
+    const TDateTime::TParts parts = date->Decode();
+    return {parts.Month, parts.Year};
+}
+
+std::string MonthText(int AMonth) {
+    return AMonth >= 1 && AMonth <= 12 ? MonthName(AMonth) : "";
+}
+
+bool Blank(const std::string& AText) {
+    return TAscii::Trim(AText).empty();
+}
+
+double Cut(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+// Two amounts cut to cents are equal (compared in whole cents).
+bool SameCents(double A, double B) {
+    return std::llround(Cut(A) * 100) == std::llround(Cut(B) * 100);
+}
+
+TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+template <typename T>
+std::shared_ptr<T> FirstOf(const std::vector<std::shared_ptr<T>>& AItems) {
+    for (const auto& item : AItems)
+        if (item)
+            return item;
+    return nullptr;
+}
+
+template <typename T>
+std::shared_ptr<T> LastOf(const std::vector<std::shared_ptr<T>>& AItems) {
+    std::shared_ptr<T> last;
+    for (const auto& item : AItems)
+        if (item)
+            last = item;
+    return last;
+}
+
+// The source rows: the sum matches the payment, a first paying source names its source and
+// breakdown.
+void CheckSources(TReturnError& AErrors, const TConPagamentoRestosDetalhe& m) {
+    double total = 0;
+    for (const auto& row : m.FfontePagamento)
+        if (row)
+            total += row->Fvalor;
+    if (!SameCents(std::fabs(m.Fpag_valor), std::fabs(Cut(total))))
+        AErrors.add(LastOf(m.FfontePagamento).get(), "PagamentoFonte.pag_valor", kValorFontes);
+}
+
+void CheckFirstSource(TReturnError& AErrors, const TConPagamentoRestosDetalhe& m) {
+    const auto first = FirstOf(m.FfontePagamento);
+    if (!first || first->Ftipo != "F")
+        return;
+    if (first->Fdesdobramento != kNullInt && first->Fdesdobramento < 0)
+        AErrors.add(first.get(), "PagamentoFonte.desdobramento", kDesdobramento);
+    if (first->Ffonte == kNullInt || first->Ffonte <= 0)
+        AErrors.add(first.get(), "PagamentoFonte.fonte", kFonte);
+}
+
+// A lot payment needs the bank account it is paid from.
+void CheckBankAccount(TReturnError& AErrors, const TConPagamentoRestosDetalhe& m) {
+    const auto first = FirstOf(m.Ffinanceiro);
+    if (!first || first->Fcoc_codigo == kNullInt || first->Fcoc_codigo <= 0)
+        AErrors.add(nullptr, "financeiro",
+                    "O campo Conta bancária do empenho " + std::to_string(m.Femp_n_empenho) +
+                        " está em branco.");
+}
+
+}  // namespace ConPagamentoRestosValidacaoDetail
+
+TReturnError TConPagamentoRestosController::validaPagamentoRestos(
+    TConPagamentoRestosDetalhe& AModel, IConnection& AConnection, TTipoAcaoGravar,
+    THorseRequest& Req) {
+    using namespace ConPagamentoRestosValidacaoDetail;
+    TConPagamentoRestosDetalhe& m = AModel;
+    TReturnError errors = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        // The restos commitment of the request's entity and exercise the payment pays.
+        std::shared_ptr<TConEmpenhoRestos> commitment;
+        if (m.Fid_empenho != kNullInt && m.Fid_empenho > 0) {
+            TRequestContent snapshot(&Req);
+            snapshot.query.clear();
+            snapshot.query["id"] = std::to_string(m.Fid_empenho);
+            const auto found = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(snapshot);
+            if (found && !found->Items.empty())
+                commitment = found->Items.front();
+        }
+        const TMonthYear date = MonthYearOf(m.Fpag_data);
+
+        CheckSources(errors, m);
+        double liquidado = 0;
+        for (const auto& row : m.FpagamentoLiquidacao)
+            if (row)
+                liquidado += row->Fliq_valor;
+        if (!SameCents(std::fabs(m.Fpag_valor), std::fabs(Cut(liquidado))))
+            errors.add(LastOf(m.FpagamentoLiquidacao).get(), "conPagamentoRestosLiquidacao.liq_valor",
+                       "O valor do pagamento deve ser igual ao valor das liquidações vinculadas.");
+        if (m.Femp_n_empenho == kNullInt)
+            errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
+        if (Blank(m.Fpag_historico))
+            errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
+        if (!(m.Fpag_valor > 0))
+            errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
+        if (Blank(m.Fpag_data))
+            errors.add(&m, "pag_data", "O campo Data está em branco.");
+        if (date.Year != dados.exercicio)
+            errors.add(&m, "pag_data",
+                       "Você está tentando lançar umo Pagamento com a data fora do exercício "
+                       "selecionado. Não é permitido o lançamento de um Pagamento fora do "
+                       "exercício selecionado no momento");
+        CheckFirstSource(errors, m);
+        if (date.Month != dados.competencia)
+            errors.add(&m, "pag_data",
+                       "Você está tentando lançar um Liquidação com a data no mês de " +
+                           MonthText(date.Month) +
+                           ". Não é permitido o lançamento fora do mês selecionado no momento");
+        if (!commitment) {
+            errors.add(&m, "id_empenho", "Empenho de restos não localizado.");
+        } else {
+            if (commitment->Femp_disponivel == 0 || commitment->Femp_liquidado == 0)
+                errors.add(&m, "emp_n_empenho", "Este empenho foi anulado totalmente.");
+            if (SameCents(Cut(commitment->Femp_liquidado) - Cut(commitment->Femp_pago), 0))
+                errors.add(&m, "emp_n_empenho",
+                           "O total liquidado deste empenho já foi pago totalmente.");
+        }
+        errors.status = errors.errorCount() == 0;
+    } catch (const std::exception& e) {
+        errors.add(&m, "undefined", e.what());
+        errors.status = false;
+    }
+    return errors;
+}
+
+TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
+    TConPagamentoRestosDetalhe& AModel, IConnection&, TTipoAcaoGravar, THorseRequest& Req) {
+    using namespace ConPagamentoRestosValidacaoDetail;
+    TConPagamentoRestosDetalhe& m = AModel;
+    TReturnError errors = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        const TMonthYear date = MonthYearOf(m.Fdata_anulacao);
+        if (m.Femp_n_empenho == kNullInt)
+            errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
+        if (Blank(m.Fobs_cancelamento))
+            errors.add(&m, "obs_cancelamento", "O campo Observação do Cancelamento está em branco.");
+        if (!(m.Fvalor_anulacao > 0))
+            errors.add(&m, "valor_anulacao", "O campo valor da Anulação está em branco.");
+        // Only what was paid can be annulled (m carries the stored payment's value).
+        else if (Cut(m.Fvalor_anulacao) > Cut(m.Fpag_valor) &&
+                 !SameCents(m.Fvalor_anulacao, m.Fpag_valor))
+            errors.add(&m, "valor_anulacao",
+                       "O valor da anulação não pode ser maior que o valor do pagamento.");
+        if (Blank(m.Fdata_anulacao))
+            errors.add(&m, "data_anulacao", "O campo Data da anulação está em branco.");
+        if (date.Year != dados.exercicio)
+            errors.add(&m, "data_anulacao",
+                       "Você está tentando lançar umo Pagamento com a data fora do exercício "
+                       "selecionado. Não é permitido o lançamento de uma Anulação de Pagamento "
+                       "fora do exercício selecionado no momento");
+        const auto first = FirstOf(m.FfontePagamento);
+        if (first && first->Ftipo == "F" && first->Fdesdobramento != kNullInt &&
+            first->Fdesdobramento < 0)
+            errors.add(first.get(), "PagamentoFonte.desdobramento", kDesdobramento);
+        if (date.Month != dados.competencia)
+            errors.add(&m, "pag_data",
+                       "Você está tentando lançar um Liquidação com a data no mês de " +
+                           MonthText(date.Month) +
+                           ". Não é permitido o lançamento fora do mês selecionado no momento");
+        errors.status = errors.errorCount() == 0;
+    } catch (const std::exception& e) {
+        errors.add(&m, "undefined", e.what());
+        errors.status = false;
+    }
+    return errors;
+}
+
+TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
+    TConPagamentoRestosDetalhesLote& AModel, IConnection&, TRequestContent& Req) {
+    using namespace ConPagamentoRestosValidacaoDetail;
+    TReturnError errors = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        TMonthYear date;
+        for (const auto& payment : AModel.FconPagamentoRestoLote) {
+            if (!payment)
+                continue;
+            const TConPagamentoRestosDetalhe& m = *payment;
+            const std::string numero = std::to_string(m.Femp_n_empenho);
+            // A payment without a date keeps the month and year of the one before it.
+            if (!Blank(m.Fpag_data))
+                date = MonthYearOf(m.Fpag_data);
+            if (date.Month != dados.competencia)
+                errors.add(&m, "pag_data",
+                           "Você está tentando lançar um pagamento com a data no mês de " +
+                               MonthText(date.Month) +
+                               ". Não é permitido o lançamento fora do mês selecionado no "
+                               "momento");
+            if (m.Femp_n_empenho == kNullInt || m.Femp_n_empenho <= 0)
+                errors.add(&m, "emp_n_empenho", "O campo empenho está em branco.");
+            if (m.Fid_empenho == kNullInt || m.Fid_empenho <= 0)
+                errors.add(&m, "id_empenho", "O campo id do empenho " + numero + " está em branco.");
+            if (!(m.Fpag_valor > 0))
+                errors.add(&m, "pag_valor", "O campo valor do empenho " + numero + " está em branco.");
+            if (Blank(m.Fpag_data))
+                errors.add(&m, "pag_data", "O campo Data do empenho " + numero + " está em branco.");
+            if (date.Year != dados.exercicio)
+                errors.add(&m, "pag_data",
+                           "Você está tentando lançar um Pagamento com a data fora do exercício "
+                           "selecionado. Não é permitido o lançamento de um Pagamento fora do "
+                           "exercício selecionado no momento");
+            CheckBankAccount(errors, m);
+        }
+        errors.status = errors.errorCount() == 0;
+    } catch (const std::exception& e) {
+        errors.add(nullptr, "undefined", e.what());
+        errors.status = false;
+    }
+    return errors;
+}
+
+TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
+    TConPagamentoRestosDetalhesLote& AModel, IConnection&, TRequestContent& Req) {
+    using namespace ConPagamentoRestosValidacaoDetail;
+    TReturnError errors = TReturnError::New();
+    try {
+        const TKvDadosCompetencia dados = Context(Req);
+        if (!FirstOf(AModel.FconPagamentoRestoLote))
+            errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
+        TMonthYear date;
+        for (const auto& payment : AModel.FconPagamentoRestoLote) {
+            if (!payment)
+                continue;
+            const TConPagamentoRestosDetalhe& m = *payment;
+            if (!Blank(m.Fpag_data))
+                date = MonthYearOf(m.Fpag_data);
+            CheckSources(errors, m);
+            if (m.Femp_n_empenho == kNullInt)
+                errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
+            if (m.Fid_empenho == kNullInt)
+                errors.add(&m, "id_empenho", "O campo id do Empenho está em branco.");
+            if (Blank(m.Fpag_historico))
+                errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
+            if (!(m.Fpag_valor > 0))
+                errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
+            if (Blank(m.Fpag_data))
+                errors.add(&m, "pag_data", "O campo Data está em branco.");
+            if (date.Year != dados.exercicio)
+                errors.add(&m, "pag_data",
+                           "Você está tentando lançar um Pagamento com a data fora do exercício "
+                           "selecionado. Não é permitido o lançamento de um Pagamento fora do "
+                           "exercício selecionado no momento");
+            const auto op = FirstOf(m.FOp);
+            if (!op) {
+                errors.add(FirstOf(m.FfontePagamento).get(), "op.emp_n_numero",
+                           "O campo Empenho da OP está em branco.");
+            } else {
+                if (op->Femp_n_numero == kNullInt || op->Femp_n_numero <= 0)
+                    errors.add(op.get(), "op.emp_n_numero", "O campo Empenho da O.P. está em branco.");
+                if (op->Fexe_ano == kNullInt || op->Fexe_ano <= 0)
+                    errors.add(op.get(), "op.exe_ano", "O campo Exercicio da O.P. está em branco.");
+                if (op->Fop_tipo != kNullInt && op->Fop_tipo < 0)
+                    errors.add(op.get(), "op.op_tipo", "O campo Tipo da O.P. está em branco.");
+                if (op->Fliq_numero != kNullInt && op->Fliq_numero < 0)
+                    errors.add(op.get(), "op.liq_numero",
+                               "O campo Liquidação da O.P. está em branco.");
+            }
+            CheckFirstSource(errors, m);
+            CheckBankAccount(errors, m);
+            if (date.Month != dados.competencia)
+                errors.add(&m, "pag_data",
+                           "Você está tentando lançar um pagamento com a data no mês de " +
+                               MonthText(date.Month) +
+                               ". Não é permitido o lançamento fora do mês selecionado no "
+                               "momento");
+        }
+        errors.status = errors.errorCount() == 0;
+    } catch (const std::exception& e) {
+        errors.add(nullptr, "undefined", e.what());
+        errors.status = false;
+    }
+    return errors;
+}
