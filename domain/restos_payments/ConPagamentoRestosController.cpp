@@ -55,12 +55,6 @@ std::string N(int AValue) {
     return std::to_string(AValue);
 }
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 struct TJsonData : IJsonMarshal {
     TJson Value;
     explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
@@ -272,7 +266,7 @@ TReturnError TConPagamentoRestosController::doSave(THorseRequest& Req,
                                                    IConnection& AConnection) {
     using namespace ConPagamentoRestosControllerDetail;
     TConPagamentoRestosDetalhe& m = AModel;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
     const TTipoAcaoGravar action = ActionOf(m);
     TReturnError errors = validaPagamentoRestos(m, AConnection, action, Req);
@@ -315,7 +309,7 @@ TReturnError TConPagamentoRestosController::doSave(THorseRequest& Req,
 
 void TConPagamentoRestosController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConPagamentoRestosControllerDetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
     if (body == nullptr)
@@ -332,7 +326,7 @@ void TConPagamentoRestosController::doInsertUpdate(THorseRequest& Req, THorseRes
 
 void TConPagamentoRestosController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConPagamentoRestosControllerDetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
     const int id = TResourceHandler::IntParam(Req, "id", "pagamento de restos");
