@@ -9,3 +9,10 @@ public:
     virtual ~IJsonMarshal() = default;
     virtual TJson Marshal() const = 0;
 };
+
+// A JSON value already built, answered as it is.
+struct TJsonData : IJsonMarshal {
+    TJson Value;
+    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
+    TJson Marshal() const override { return Value; }
+};

@@ -10,6 +10,7 @@
 #include "domain/registers/Con_convenioDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -31,13 +32,6 @@ std::string TagOf(const char* AMethod) {
 std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + "/" + ARoute;
 }
-
-// A small JSON object answered as "data".
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
     const TJsonData data(std::move(AValue));

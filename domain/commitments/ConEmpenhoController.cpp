@@ -24,6 +24,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
@@ -51,12 +52,6 @@ std::string TagOf(const char* AMethod) {
 std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + "/" + ARoute;
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
     const TJsonData data(std::move(AValue));

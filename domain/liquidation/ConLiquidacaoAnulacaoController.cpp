@@ -17,6 +17,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
@@ -56,12 +57,6 @@ std::string NomeMes(int AMonth) {
                                         "Setembro", "Outubro",   "Novembro", "Dezembro"};
     return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 // The stored annulment of a number of the entity and exercise: its mark and value.
 struct TStored {

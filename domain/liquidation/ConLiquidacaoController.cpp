@@ -30,6 +30,7 @@
 #include "domain/liquidation/ConRescisaoDAO.hpp"
 #include "domain/liquidation/LiquidationLaterCalls.hpp"
 #include "domain/registries/TiSubelementoDAO.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -74,12 +75,6 @@ std::string Path(const std::string& ARoute) {
 std::string N(int AValue) {
     return std::to_string(AValue);
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 // The action of a part: a new row when its own id is below 1.
 template <typename T>

@@ -23,6 +23,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -93,12 +94,6 @@ std::string Quoted(const std::string& AText) {
     for (char c : AText) quoted += c == '\'' ? std::string("''") : std::string(1, c);
     return quoted + "'";
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 // A stored refund of the request's entity and exercise: what its save wrote.
 struct TStored {

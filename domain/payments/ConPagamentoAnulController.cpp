@@ -22,6 +22,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -66,12 +67,6 @@ double RowMoney(TClientDataSet& ARow, const char* AColumn) {
     const TFieldValue value = ARow.ValueByName(AColumn);
     return value.IsNull() ? 0 : value.AsFloat();
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 // The request's query replaced for the lookups of the save and the detail, and given back
 // when they end.

@@ -16,6 +16,7 @@
 #include "domain/payments/PaymentValidation.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
@@ -57,12 +58,6 @@ TKvDadosCompetencia Context(TRequestRef Req) {
     GetDadosCompetencia(Req, dados);
     return dados;
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 // A withholding its own save refused: the payment is refused with its messages.
 struct TRefused {

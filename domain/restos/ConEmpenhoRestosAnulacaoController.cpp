@@ -14,6 +14,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -45,12 +46,6 @@ std::string N(int AValue) {
 double Cut(double AValue) {
     return TLibFunctions::TotalSemArredondar(AValue, 2);
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
     Req.Query.clear();

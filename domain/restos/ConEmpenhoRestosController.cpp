@@ -14,6 +14,7 @@
 #include "domain/restos/ConPrevPagRestosDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -38,12 +39,6 @@ std::string TagOf(const char* AMethod) {
 std::string N(int AValue) {
     return std::to_string(AValue);
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
     const TJsonData data(std::move(AValue));

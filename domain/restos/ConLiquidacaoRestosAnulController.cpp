@@ -15,6 +15,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -76,12 +77,6 @@ std::string StoredMark(IConnection& AConnection, int AId, const TKvDadosCompeten
     const TFieldValue mark = row.ValueByName("ANULACAO_AUTOMATICA");
     return mark.IsNull() ? std::string() : TAscii::Trim(mark.AsString());
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 // What a change gives back before its new amount is judged: the stored amount of the same
 // annulment (its id in the request's entity and exercise) of the same liquidation.

@@ -23,6 +23,7 @@
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -54,12 +55,6 @@ std::string TagOf(const char* AMethod) {
 std::string N(int AValue) {
     return std::to_string(AValue);
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
     Req.Query.clear();

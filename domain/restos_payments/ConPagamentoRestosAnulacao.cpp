@@ -13,6 +13,7 @@
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -49,12 +50,6 @@ TKvDadosCompetencia Context(TRequestRef Req) {
     GetDadosCompetencia(Req, dados);
     return dados;
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 int NumberOf(const TJson& AObject, const char* ACamel, const char* ASnake) {
     for (const char* name : {ACamel, ASnake}) {

@@ -17,6 +17,7 @@
 #include "domain/restos_payments/RestosPaymentSave.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
@@ -54,12 +55,6 @@ std::string Path(const std::string& ARoute) {
 std::string N(int AValue) {
     return std::to_string(AValue);
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 // A withholding its own save refused: the payment is refused with its messages.
 struct TRefused {

@@ -13,6 +13,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -48,12 +49,6 @@ double Cut(double AValue) {
 std::string Valor(double AValue) {
     return TConEmpenhoAnulacaoValidacao::FormatValor(AValue);
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 struct TNotDeleted : std::runtime_error {
     TNotDeleted() : std::runtime_error(kNotFound) {}

@@ -17,6 +17,7 @@
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -53,12 +54,6 @@ double Cut(double AValue) {
 bool Blank(int AValue) {
     return AValue == kNullInt || AValue == 0;
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 // Raised inside the delete's transaction when the receipt did not go, so that its bank rows
 // stay.

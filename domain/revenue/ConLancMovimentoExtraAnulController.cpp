@@ -13,6 +13,7 @@
 #include "domain/revenue/ConLancMovimentoExtraDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
@@ -42,12 +43,6 @@ std::string N(int AValue) {
 bool Blank(int AValue) {
     return AValue == kNullInt || AValue < 1;
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 std::optional<TDateTime> DateOf(const std::string& AText) {
     const std::string text = TAscii::Trim(AText);

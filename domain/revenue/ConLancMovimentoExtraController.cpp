@@ -20,6 +20,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -63,12 +64,6 @@ template <typename T>
 TTipoAcaoGravar ActionOf(const T& AItem) {
     return Blank(AItem.Fid) ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 // The month of a date text ("dd/mm/yyyy", or ISO 8601 as answers carry dates); 0 for a blank
 // text or one that is no date.

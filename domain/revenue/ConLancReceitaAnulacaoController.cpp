@@ -13,6 +13,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -42,12 +43,6 @@ std::string N(int AValue) {
 double Cut(double AValue) {
     return TLibFunctions::TotalSemArredondar(AValue, 2);
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 // The entry of number ANumber of the request's entity and exercise: its value, annulled total
 // and date.

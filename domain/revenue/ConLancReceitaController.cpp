@@ -22,6 +22,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
@@ -62,12 +63,6 @@ TKvDadosCompetencia Context(TRequestRef Req) {
     GetDadosCompetencia(Req, dados);
     return dados;
 }
-
-struct TJsonData : IJsonMarshal {
-    TJson Value;
-    explicit TJsonData(TJson AValue) : Value(std::move(AValue)) {}
-    TJson Marshal() const override { return Value; }
-};
 
 TTipoAcaoGravar ActionOf(const TConLancReceita& AEntry) {
     return AEntry.Frec_nlanc == kNullInt || AEntry.Frec_nlanc <= 0 ? TTipoAcaoGravar::tpPost
