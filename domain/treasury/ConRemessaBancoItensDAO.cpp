@@ -1,5 +1,6 @@
 #include "domain/treasury/ConRemessaBancoItensDAO.hpp"
 
+#include <set>
 #include <string>
 
 #include "domain/creditors/CreditorValues.hpp"
@@ -112,15 +113,20 @@ bool TConRemessaBancoItensDAO::DeleteRecordById(int Aid, TRequestRef Req) {
 }
 
 int TConRemessaBancoItensDAO::DeleteOthers(int AIdRemessa, const std::vector<int>& AKeep) {
-    std::string sql = "DELETE FROM CON_REMESSA_BANCO_ITENS WHERE ID_REMESSA = ?";
-    std::vector<TFieldValue> values = {AIdRemessa};
-    if (!AKeep.empty()) {
-        sql += " AND ID NOT IN (";
-        for (size_t i = 0; i < AKeep.size(); ++i) {
-            sql += i ? ", ?" : "?";
-            values.emplace_back(AKeep[i]);
-        }
-        sql += ")";
+    // One statement per stored item: a long item list never meets the limit of an IN list.
+    auto stored = FConnection.GetDataSet(
+        "SELECT ID FROM CON_REMESSA_BANCO_ITENS WHERE ID_REMESSA = :ID_REMESSA", false);
+    stored->addParameter("ID_REMESSA", AIdRemessa);
+    stored->open();
+    const std::set<int> keep(AKeep.begin(), AKeep.end());
+    int removed = 0;
+    TClientDataSet& rows = stored->DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const int id = static_cast<int>(rows.ValueByName("ID").AsInteger());
+        if (keep.count(id) == 0)
+            removed += FConnection.ExecuteSql(
+                "DELETE FROM CON_REMESSA_BANCO_ITENS WHERE ID = ? AND ID_REMESSA = ?",
+                {id, AIdRemessa});
     }
-    return FConnection.ExecuteSql(sql, values);
+    return removed;
 }
