@@ -140,6 +140,7 @@
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
 #include "domain/treasury/ConContaCorrenteFonteDAO.hpp"
 #include "domain/treasury/ConDocumentoController.hpp"
+#include "domain/treasury/ConRemessaBancoController.hpp"
 #include "domain/treasury/ConTransferenciaController.hpp"
 #include "domain/treasury/ContaCorrenteController.hpp"
 #include "domain/treasury/TreasuryRegistrations.hpp"
@@ -644,6 +645,7 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConEmpenhoRestosAnulacaoPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
     TConTransferenciaController::RegisterReportOperations,
+    TConRemessaBancoController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations,
     TConPrestContasPublicidadeController::RegisterReportOperations,
     TTboRecursosFederaisController::RegisterReportOperations,

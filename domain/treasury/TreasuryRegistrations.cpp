@@ -8,5 +8,4 @@ void TconPrevReceitaController::Registry() {}
 void TConPreChequeController::Registry() {}
 void TconCotasFinanceirasController::Registry() {}
 void TconRemanCotaFinController::Registry() {}
-void TConRemessaBancoController::Registry() {}
 

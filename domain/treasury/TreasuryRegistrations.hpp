@@ -43,8 +43,3 @@ public:
     static void Registry();
 };
 
-class TConRemessaBancoController {
-public:
-    static void Registry();
-};
-
