@@ -3,9 +3,6 @@
 
 void TselChequesCredorController::Registry() {}
 void TspRelChequesOpController::Registry() {}
-void TConChequeAvulsoController::Registry() {}
-void TconPrevReceitaController::Registry() {}
-void TConPreChequeController::Registry() {}
 void TconCotasFinanceirasController::Registry() {}
 void TconRemanCotaFinController::Registry() {}
 void TConRemessaBancoController::Registry() {}

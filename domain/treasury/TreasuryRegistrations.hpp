@@ -18,21 +18,6 @@ public:
     static void Registry();
 };
 
-class TConChequeAvulsoController {
-public:
-    static void Registry();
-};
-
-class TconPrevReceitaController {
-public:
-    static void Registry();
-};
-
-class TConPreChequeController {
-public:
-    static void Registry();
-};
-
 class TconCotasFinanceirasController {
 public:
     static void Registry();
