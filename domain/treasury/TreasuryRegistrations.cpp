@@ -3,7 +3,5 @@
 
 void TselChequesCredorController::Registry() {}
 void TspRelChequesOpController::Registry() {}
-void TconCotasFinanceirasController::Registry() {}
-void TconRemanCotaFinController::Registry() {}
 void TConRemessaBancoController::Registry() {}
 

@@ -18,16 +18,6 @@ public:
     static void Registry();
 };
 
-class TconCotasFinanceirasController {
-public:
-    static void Registry();
-};
-
-class TconRemanCotaFinController {
-public:
-    static void Registry();
-};
-
 class TConRemessaBancoController {
 public:
     static void Registry();
