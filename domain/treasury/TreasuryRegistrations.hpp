@@ -18,6 +18,7 @@ public:
     static void Registry();
 };
 
+<<<<<<< HEAD
 class TConChequeAvulsoController {
 public:
     static void Registry();
@@ -39,6 +40,9 @@ public:
 };
 
 class TconRemanCotaFinController {
+=======
+class TConRemessaBancoController {
+>>>>>>> sq
 public:
     static void Registry();
 };
