@@ -3,13 +3,3 @@
 
 void TselChequesCredorController::Registry() {}
 void TspRelChequesOpController::Registry() {}
-<<<<<<< HEAD
-void TConChequeAvulsoController::Registry() {}
-void TconPrevReceitaController::Registry() {}
-void TConPreChequeController::Registry() {}
-void TconCotasFinanceirasController::Registry() {}
-void TconRemanCotaFinController::Registry() {}
-=======
-void TConRemessaBancoController::Registry() {}
->>>>>>> sq
-

@@ -17,33 +17,3 @@ class TspRelChequesOpController {
 public:
     static void Registry();
 };
-
-<<<<<<< HEAD
-class TConChequeAvulsoController {
-public:
-    static void Registry();
-};
-
-class TconPrevReceitaController {
-public:
-    static void Registry();
-};
-
-class TConPreChequeController {
-public:
-    static void Registry();
-};
-
-class TconCotasFinanceirasController {
-public:
-    static void Registry();
-};
-
-class TconRemanCotaFinController {
-=======
-class TConRemessaBancoController {
->>>>>>> sq
-public:
-    static void Registry();
-};
-
