@@ -159,6 +159,13 @@ TEST_F(ConChequeAvulsoTest, ValidationRules) {
         EXPECT_EQ(answer.Body["status"], false);
         EXPECT_EQ(Messages(answer), c.Messages) << c.Body.dump();
     }
+    // A value beyond the column is the database's refusal, answered and not stored.
+    TJson huge = Cheque(1);
+    huge["valor"] = 1e18;
+    const TAnswer overflow = Save("POST", huge);
+    EXPECT_EQ(overflow.Status, 400);
+    EXPECT_EQ(overflow.Body["data"], "Não foi possível salvar o cheque avulso");
+    EXPECT_FALSE(overflow.Body.value("error", "").empty());
     EXPECT_EQ(Stored(), "null");
 }
 

@@ -145,6 +145,11 @@ protected:
         return messages;
     }
 
+    // AItem with AKey set to AValue.
+    static TJson with(TJson AItem, const char* AKey, const TJson& AValue) {
+        AItem[AKey] = AValue;
+        return AItem;
+    }
     // An account credit of liquidation 1 of commitment 10 (200 still available).
     static TJson Credito(double AValor = 150) {
         return {{"empNEmpenho", 10},
@@ -308,6 +313,22 @@ TEST_F(ConRemessaBancoTest, SavesCopiesCountersAndReplacesItemsOnUpdate) {
               std::to_string(first) + ":120.00");
     EXPECT_EQ(settings(), "1:5:0:3:2024-01-15,2:0:77:0:");
 
+    // A step that fails (an item the table cannot hold) leaves nothing of the save: neither
+    // the remittance's change, nor the dropped items, nor the settings.
+    TJson failing = change;
+    failing["valorRemessa"] = 999;
+    failing["envioSeqDiario"] = 9;
+    failing["conRemessaBancoItensArray"] =
+        TJson::array({with(Credito(10), "creAgencia", std::string(60, '9'))});
+    TAnswer failed = Send("PUT", failing);
+    EXPECT_EQ(failed.Status, 400) << failed.Body.dump();
+    EXPECT_EQ(failed.Body["data"], "Não foi possível salvar a remessa.");
+    EXPECT_EQ(Text("SELECT VALOR_REMESSA || ':' || ENVIO_SEQ_DIARIO V FROM CON_REMESSA_BANCO"),
+              "180.00:5");
+    EXPECT_EQ(Text("SELECT LIST(ID || ':' || VALOR_PAGO, ',') V FROM CON_REMESSA_BANCO_ITENS"),
+              std::to_string(first) + ":120.00");
+    EXPECT_EQ(settings(), "1:5:0:3:2024-01-15,2:0:77:0:");
+
     // An id that names no remittance of the entity writes nothing.
     Stored(90, 2);
     for (int other : {90, 999}) {
@@ -333,10 +354,6 @@ TEST_F(ConRemessaBancoTest, RefusesWhatBreaksTheRules) {
         const char* Name;
         TJson Body;
         std::vector<std::string> Messages;  // empty: saved
-    };
-    const auto with = [](TJson AItem, const char* AKey, const TJson& AValue) {
-        AItem[AKey] = AValue;
-        return AItem;
     };
     TJson header = Remessa(TJson::array());
     header["cocCodigo"] = 0;
