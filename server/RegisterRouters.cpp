@@ -145,6 +145,8 @@
 #include "domain/treasury/TreasuryRegistrations.hpp"
 #include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/conTicagemController.hpp"
+#include "domain/treasury/selChequesCredorController.hpp"
+#include "domain/treasury/spRelChequesOpController.hpp"
 #include "esfinge/EsfingeExecucaoEstornoLiquidacaoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoEstornoPagamentoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoLiquidacaoDTOController.hpp"
@@ -643,6 +645,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConEmpenhoRestosPrint::RegisterReportOperations,
     TConEmpenhoRestosAnulacaoPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
+    TselChequesCredorController::RegisterReportOperations,
+    TspRelChequesOpController::RegisterReportOperations,
     TConTransferenciaController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations,
     TConPrestContasPublicidadeController::RegisterReportOperations,

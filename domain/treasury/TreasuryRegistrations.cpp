@@ -1,8 +1,6 @@
 #include "domain/treasury/TreasuryRegistrations.hpp"
 
 
-void TselChequesCredorController::Registry() {}
-void TspRelChequesOpController::Registry() {}
 void TConChequeAvulsoController::Registry() {}
 void TconPrevReceitaController::Registry() {}
 void TConPreChequeController::Registry() {}

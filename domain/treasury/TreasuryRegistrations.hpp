@@ -8,16 +8,6 @@ class THorseRequest;
 // Treasury and bank accounts: the controllers of this area whose resources are not built yet. When
 // a resource is built, its controller moves to a module of its own and leaves this file.
 
-class TselChequesCredorController {
-public:
-    static void Registry();
-};
-
-class TspRelChequesOpController {
-public:
-    static void Registry();
-};
-
 class TConChequeAvulsoController {
 public:
     static void Registry();
