@@ -494,6 +494,16 @@ TEST_F(ChequesCredorTest, RawLayouts) {
         std::filesystem::remove(ChequesFolder() / file);
     }
 
+    // Another entity's account gives the print none of its data and none of its postings.
+    Posting(2, 9, 1, "2024-03-05", 100, 10, "1234.56", 0);
+    const std::string other = PortFile("outra");
+    Settings(2, other);
+    const TJson otherProtocol = PrintAt("print/", Cheque({{"coc1", "9"}}));
+    ASSERT_EQ(otherProtocol.value("status", -1), 2) << otherProtocol.dump();
+    EXPECT_EQ(testing_support::ReadFile(ChequesFolder() / other).substr(0, 3), kEsc + "B" + kEsc);
+    EXPECT_EQ(Marked(100, 9), 0);
+    std::filesystem::remove(ChequesFolder() / other);
+
     const std::string outside = "fora-" + std::to_string(getpid()) + ".prn";
     for (const auto& [modelo, error] : {std::pair{2, kErroA}, std::pair{3, kErroB}}) {
         for (const std::string& porta :
