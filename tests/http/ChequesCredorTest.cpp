@@ -494,6 +494,13 @@ TEST_F(ChequesCredorTest, RawLayouts) {
         std::filesystem::remove(ChequesFolder() / file);
     }
 
+    // A character device is written as named.
+    Session->Database()->ExecuteSql("UPDATE CON_CC_LANCAMENTOS SET CCL_CHEQUE_IMPR = 0");
+    Settings(3, "/dev/null");
+    const TJson device = PrintAt("print/", Cheque());
+    EXPECT_EQ(device.value("status", -1), 2) << device.dump();
+    EXPECT_EQ(Marked(100), 1);
+
     // Another entity's account gives the print none of its data and none of its postings.
     Posting(2, 9, 1, "2024-03-05", 100, 10, "1234.56", 0);
     const std::string other = PortFile("outra");
