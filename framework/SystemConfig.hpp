@@ -88,6 +88,10 @@ struct TSettings {
     // "Conciliacao_BancariaT*.fr3" ("ReconciliationEntityName"; empty by default: no entity).
     std::string ReconciliationEntityName;
 
+    // The port of the cheque-printer service, on this machine or on the host a bank's row
+    // names ("PortaImpressoraCheque").
+    int ChequePrinterPort = 20019;
+
     // What one client may send and hold ("Vuvivova.ini"): the seconds a request has for its
     // line and headers, the connections one address may keep open, the bytes of a body on an
     // open route (KB), on the other routes (MB) and of a multipart upload (MB).

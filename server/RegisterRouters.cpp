@@ -145,12 +145,13 @@
 #include "domain/treasury/ConRemessaBancoController.hpp"
 #include "domain/treasury/ConTransferenciaController.hpp"
 #include "domain/treasury/ContaCorrenteController.hpp"
-#include "domain/treasury/TreasuryRegistrations.hpp"
 #include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/conCotasFinanceirasController.hpp"
 #include "domain/treasury/conPrevReceitaController.hpp"
 #include "domain/treasury/conRemanCotaFinController.hpp"
 #include "domain/treasury/conTicagemController.hpp"
+#include "domain/treasury/selChequesCredorController.hpp"
+#include "domain/treasury/spRelChequesOpController.hpp"
 #include "esfinge/EsfingeExecucaoEstornoLiquidacaoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoEstornoPagamentoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoLiquidacaoDTOController.hpp"
@@ -649,6 +650,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConEmpenhoRestosPrint::RegisterReportOperations,
     TConEmpenhoRestosAnulacaoPrint::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
+    TselChequesCredorController::RegisterReportOperations,
+    TspRelChequesOpController::RegisterReportOperations,
     TConTransferenciaController::RegisterReportOperations,
     TConRemessaBancoController::RegisterReportOperations,
     TConEmendaParlamentarController::RegisterReportOperations,

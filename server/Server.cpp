@@ -415,6 +415,7 @@ void Tserver::initializeVars() {
     settings.ReopeningCodePassword =
         ini.ReadString(section, "ReopeningCodePassword", TLibFunctions::kReopeningCodePassword);
     settings.ReconciliationEntityName = ini.ReadString(section, "ReconciliationEntityName", "");
+    settings.ChequePrinterPort = ini.ReadInteger(section, "PortaImpressoraCheque", 20019);
     settings.HeaderTimeoutSeconds =
         std::max(1, ini.ReadInteger(section, "HeaderTimeoutSeconds", settings.HeaderTimeoutSeconds));
     settings.MaxConnectionsPerClient =

@@ -1,5 +1,0 @@
-#include "domain/treasury/TreasuryRegistrations.hpp"
-
-
-void TselChequesCredorController::Registry() {}
-void TspRelChequesOpController::Registry() {}
