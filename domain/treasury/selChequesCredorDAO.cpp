@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -19,6 +20,8 @@
 #include "framework/TextHelpers.hpp"
 #include "reports/engine/FastReport.hpp"
 #include "reports/engine/ReportPrint.hpp"
+#include "reports/engine/filterReportClass.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace selChequesCredorDAODetail {
@@ -155,6 +158,51 @@ std::string TselChequesCredorDAO::ValorTexto(double AValor) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", AValor);
     return text;
+}
+
+std::shared_ptr<IDataSet> TselChequesCredorDAO::getChequeReport(TRequestContent& Req, bool AOpen) {
+    const auto filter = JsonStringToModel<TFilterReport>(Req.body);
+    if (!filter)
+        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
+    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    // Each listed number is a bound value; an empty list chooses no cheque.
+    std::vector<int> numeros;
+    std::string marcas;
+    std::stringstream lista(filter->ListaCheques);
+    for (std::string part; std::getline(lista, part, ',');) {
+        part = TAscii::Trim(part);
+        if (part.empty())
+            continue;
+        numeros.push_back(TStrictNumber::ToIntOrRaise(part));
+        marcas += std::string(marcas.empty() ? "" : ", ") + ":SCR_N" + std::to_string(numeros.size());
+    }
+    auto data = FConnection.GetDataSet(
+        " SELECT CCL_NUMERO_CHEQUE, CREDOR, CCL_DATA, EXTRACT(DAY FROM CCL_DATA) DIA,"
+        " EXTRACT(MONTH FROM CCL_DATA) MES,"
+        " CAST(SUBSTRING(EXTRACT(YEAR FROM CCL_DATA) FROM 3 FOR 2) AS VARCHAR(2)) ANO, CCL_VALOR,"
+        " COC_CONTA, COC_DESCRICAO, COC_ASSINATURA1, COC_CARGO1, COC_ASSINATURA2, COC_CARGO2,"
+        " BAN_NOME FROM ("
+        " SELECT S.CCL_NUMERO_CHEQUE, S.CREDOR, MAX(S.CCL_DATA) AS CCL_DATA,"
+        " COALESCE(SUM(S.CCL_VALOR), 0) AS CCL_VALOR, C.COC_CONTA, C.COC_DESCRICAO,"
+        " C.COC_ASSINATURA1, C.COC_CARGO1, C.COC_ASSINATURA2, C.COC_CARGO2, B.BAN_NOME"
+        " FROM SEL_CHEQUES_CREDOR(:SCR_COC, :SCR_ENT, :SCR_EXE, :SCR_INICIO, :SCR_FIM) S"
+        " INNER JOIN CON_CONTA_CORRENTE C ON S.CODCONTA = C.COC_CODIGO"
+        " INNER JOIN CON_BANCO B ON C.BAN_CODIGO = B.BAN_CODIGO"
+        " GROUP BY S.CCL_NUMERO_CHEQUE, S.CREDOR, C.COC_CONTA, C.COC_DESCRICAO,"
+        " C.COC_ASSINATURA1, C.COC_CARGO1, C.COC_ASSINATURA2, C.COC_CARGO2, B.BAN_NOME) T"
+        " WHERE " + (numeros.empty() ? std::string("1 = 0") : "CCL_NUMERO_CHEQUE IN (" + marcas + ")") +
+        " ORDER BY CCL_NUMERO_CHEQUE",
+        false);
+    data->addParameter("SCR_COC", TStrictNumber::ToIntDef(filter->coc1, -1))
+        .addParameter("SCR_ENT", dados.entidade)
+        .addParameter("SCR_EXE", dados.exercicio)
+        .addParameter("SCR_INICIO", StrToDateOnly(filter->data_inicial))
+        .addParameter("SCR_FIM", StrToDateOnly(filter->data_final));
+    for (size_t i = 0; i < numeros.size(); ++i)
+        data->addParameter("SCR_N" + std::to_string(i + 1), numeros[i]);
+    if (AOpen)
+        data->open();
+    return data;
 }
 
 bool TselChequesCredorDAO::getJatoTintaReport(TLibFastReport& objReport,

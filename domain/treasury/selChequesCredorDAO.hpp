@@ -8,6 +8,7 @@
 
 class THorseRequest;
 class TLibFastReport;
+class TRequestContent;
 struct TReportParams;
 
 // What one cheque print writes, gathered by the print from its filter, the account, the entity,
@@ -43,6 +44,14 @@ public:
     // cheque number, filtered and ordered by the query; paged unless the path holds "/detalhe".
     // nullptr when no row.
     std::shared_ptr<TSelChequesCredorsList> getselChequesCredor(THorseRequest& Req);
+
+    // The chosen cheques of a print request: the cheques of the filter's account "coc1" (-1
+    // when not a number) between its "dataInicial" and "dataFinal" whose numbers the filter's
+    // "listaCheques" lists (comma-separated), one row per cheque and creditor with the day,
+    // month and two-digit year of its date, its total, the account's data and the bank's name,
+    // ordered by cheque number. Fails with "Não foi encontrado os parâmetros para a
+    // requisição." without a filter. Opened when AOpen holds.
+    std::shared_ptr<IDataSet> getChequeReport(TRequestContent& Req, bool AOpen);
 
     // The report layout: "ChequeAvulso.fr3" for type "C", else "ContraCheque.fr3", with the
     // cheque's variables; the written file goes to AReportParams.response.

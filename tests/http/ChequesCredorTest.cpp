@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "Session.hpp"
+#include "domain/treasury/selChequesCredorDAO.hpp"
+#include "server/core/RequestContent.hpp"
+#include "unit/TestRequests.hpp"
 
 namespace cheques_tests {
 
@@ -352,6 +355,58 @@ TEST_F(ChequesCredorTest, ListingAndDetail) {
 }
 
 // The inputs of both routes: missing or bad ones refused with their texts.
+// The chosen cheques of a print: only the listed numbers of the account in the filter's dates,
+// one row per cheque and creditor with its total, its date split for the cheque and the
+// account's signatories; no filter is refused.
+TEST_F(ChequesCredorTest, ChosenChequesOfAPrint) {
+    Posting(1, 7, 1, "2024-03-02", 100, 10, "50.00", 0);
+    Posting(1, 7, 2, "2024-03-05", 100, 10, "25.50", 0);
+    Posting(1, 7, 3, "2024-03-05", 100, 11, "10.00", 0);
+    Posting(1, 7, 4, "2024-03-10", 101, 10, "5.00", 0);
+    Posting(1, 7, 5, "2024-03-11", 102, 10, "3.00", 0);
+    THorseRequest live = test_requests::LiveRequest(
+        {{"entidade", "1"}, {"exercicio", "2024"}, {"competencia", "3"}, {"idusuario", "1"}},
+        "/api/v1/torvane/report", "POST");
+    TRequestContent request(&live);
+    auto db = Session->Database();
+    TselChequesCredorDAO dao(*db);
+    const auto Cents = [](double AValue) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", AValue);
+        return std::string(text);
+    };
+    const auto rows = [&](const std::string& ALista) {
+        request.body = TJson{{"coc1", "7"}, {"dataInicial", "01/03/2024"},
+                             {"dataFinal", "31/03/2024"}, {"listaCheques", ALista}}
+                           .dump();
+        auto data = dao.getChequeReport(request, true);
+        std::vector<std::string> out;
+        for (TClientDataSet& d = data->DataSet(); !d.Eof(); d.Next())
+            out.push_back(d.ValueByName("CCL_NUMERO_CHEQUE").AsString() + "/" +
+                          d.ValueByName("CREDOR").AsString() + "/" +
+                          Cents(d.ValueByName("CCL_VALOR").AsFloat()) + "/" +
+                          d.ValueByName("DIA").AsString() + "-" +
+                          d.ValueByName("MES").AsString() + "-" +
+                          d.ValueByName("ANO").AsString() + "/" +
+                          d.ValueByName("COC_ASSINATURA2").AsString() + "/" +
+                          d.ValueByName("BAN_NOME").AsString());
+        return out;
+    };
+    EXPECT_EQ(rows("102, 100"),
+              (std::vector<std::string>{
+                  "100/João da Silva/ME/75.50/5-3-24/Bruno Tesoureiro/Banco Um",
+                  "100/Maria Souza/10.00/5-3-24/Bruno Tesoureiro/Banco Um",
+                  "102/João da Silva/ME/3.00/11-3-24/Bruno Tesoureiro/Banco Um"}));
+    EXPECT_TRUE(rows("").empty());
+    request.body = "nada";
+    try {
+        dao.getChequeReport(request, true);
+        ADD_FAILURE() << "um pedido sem filtro foi aceito";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Não foi encontrado os parâmetros para a requisição.");
+    }
+}
+
 TEST_F(ChequesCredorTest, ListingRefusals) {
     struct TCase {
         const char* Path;
