@@ -5,6 +5,9 @@
 // the delete takes the payment's rows with it; a lot runs as a real job child, all or nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -198,8 +201,20 @@ TEST_F(ConPagamentoTest, SavesNumberPostAndDeleteWithTheirRows) {
     EXPECT_EQ(c["retencaoOrcamentaria"][0]["opNumero"], 3) << c.dump();
     EXPECT_EQ(Text("SELECT OP_NUMERO || '|' || REC_VALOR FROM CON_LANC_RECEITA"), "3|100.00");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS"), "2");
-    // The queue of March: the payments (15) and the withholding (8).
-    EXPECT_EQ(Text("SELECT LIST(DISTINCT ID_TABELA, ',') FROM CON_NCLISTA_GERACAO"), "8,15");
+    // The queue of March: the payments (15) and the withholding (8). Each payment also starts
+    // its e-Sfinge send in a child, and that send runs the month's book generation, which takes
+    // the queue's rows: on a busy machine it can come first, and then it must be seen running.
+    const std::string queue = Text("SELECT LIST(DISTINCT ID_TABELA, ',') FROM CON_NCLISTA_GERACAO");
+    if (queue != "8,15") {
+        const char* const run = "[TConNclistaGeracaoDAO.getConNclistaGeracao]";
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Session->Server().Console().find(run) == std::string::npos &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_NE(Session->Server().Console().find(run), std::string::npos)
+            << "a fila tem " << queue << " e nenhuma geração a consumiu\n"
+            << Session->Server().Console();
+    }
 
     // The detail reads each payment back with its rows.
     const TAnswer detailA =
