@@ -7,7 +7,7 @@
 #include "domain/accounting/TransportaRestosSelController.hpp"
 #include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
-#include "domain/lots/LotsRegistrations.hpp"
+#include "domain/lots/IpcLoteController.hpp"
 #include "domain/payments/ConPagamentoController.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"

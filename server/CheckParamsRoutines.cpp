@@ -9,7 +9,7 @@
 #include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/budget/ConDecretosController.hpp"
 #include "domain/budget/ConDecretosLote.hpp"
-#include "domain/lots/LotsRegistrations.hpp"
+#include "domain/lots/IpcLoteController.hpp"
 #include "domain/payments/ConPagamentoController.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"

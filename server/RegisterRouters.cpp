@@ -72,7 +72,8 @@
 #include "domain/liquidation/LiquidationDiscountAnnulment.hpp"
 #include "domain/liquidation/LiquidationLaterCalls.hpp"
 #include "domain/liquidation/LiquidationValidation.hpp"
-#include "domain/lots/LotsRegistrations.hpp"
+#include "domain/lots/IpcLoteController.hpp"
+#include "domain/lots/IpcLotePrint.hpp"
 #include "domain/payments/ConAdiantamentoController.hpp"
 #include "domain/payments/ConBeneficiosController.hpp"
 #include "domain/payments/ConDevolucaoAdiantamentoController.hpp"
@@ -659,7 +660,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TTboRecursosFederaisController::RegisterReportOperations,
     TConLancReceitaPrint::RegisterReportOperations,
     TConLancReceitaAnulacaoPrint::RegisterReportOperations,
-    TNotaAnulExtraPrint::RegisterReportOperations};
+    TNotaAnulExtraPrint::RegisterReportOperations,
+    TIpcLotePrint::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -28,7 +28,7 @@
 #include "domain/accounting/TransportaRestosSelController.hpp"
 #include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/budget/ConDecretosController.hpp"
-#include "domain/lots/LotsRegistrations.hpp"
+#include "domain/lots/IpcLoteController.hpp"
 #include "domain/payments/ConPagamentoController.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"

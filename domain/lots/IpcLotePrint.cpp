@@ -1,0 +1,3 @@
+#include "domain/lots/IpcLotePrint.hpp"
+
+void TIpcLotePrint::RegisterReportOperations() {}
