@@ -15,7 +15,8 @@ const TModelTable& TEmpenhoLote::ModelTable() {
 namespace EmpenhoLoteDAODetail {
 
 // A dotation item counts for the commitment when it is of the commitment's lot and matches one
-// of its funding sources (use code followed by source code, and the breakdown).
+// of its funding sources (use code followed by source code, and the breakdown). Another
+// entity's lot of the same code is not the commitment's (a lot stored without its entity is).
 constexpr const char* kSqlBase =
     "SELECT E.CDLOTE, C.CRE_NOME, E.ENT_CODIGO, E.EXE_ANO, COALESCE(SUM(ID.VALOR), 0) AS VALOR"
     " FROM CON_EMPENHO E"
@@ -25,6 +26,7 @@ constexpr const char* kSqlBase =
     " INNER JOIN TBO_DESPESA D ON D.DES_CODREDUZIDO = E.DES_CODREDUZIDO"
     " AND D.ENT_CODIGO = E.ENT_CODIGO AND D.EXE_ANO = E.EXE_ANO"
     " INNER JOIN IPC_LOTE IL ON E.CDLOTE = IL.CDLOTE AND E.EXE_ANO = IL.ANO AND IL.IDSISTEMA = 3"
+    " AND COALESCE(IL.ENT_CODIGO, E.ENT_CODIGO) = E.ENT_CODIGO"
     " INNER JOIN IPC_ITEM_DOTACAO ID ON ID.CDLOTE = IL.CDLOTE AND ID.IDSISTEMA = IL.IDSISTEMA"
     " AND ID.ANO = IL.ANO AND ID.TPLOTE = IL.TPLOTE AND ID.ENT_CODIGO = E.ENT_CODIGO"
     " AND ID.EMP_N_EMPENHO = E.EMP_N_EMPENHO"

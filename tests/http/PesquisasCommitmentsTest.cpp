@@ -172,8 +172,11 @@ protected:
             "INSERT INTO CON_CONTRATO_DOTACAO (ID, ID_CONTRATO, ID_DESPESA, EXE_ANO, EXE_ANO_DOTACAO,"
             " ENT_DOTACAO, DES_CODREDUZIDO, VALOR_CONTRATADO) VALUES (6, 4, 32, 2024, 2024, 1, 32, 80)",
             // Commitments of payroll lots 700 (two items of its source), 701 (no item of its
-            // source), 702 (its item without value) and 703 (another system's lot).
+            // source), 702 (its item without value) and 703 (another system's lot); entity 2
+            // has a lot 700 of its own, which adds nothing to entity 1's.
             "INSERT INTO IPC_LOTE (CDLOTE, ANO, IDSISTEMA, TPLOTE) VALUES (700, 2024, 3, 1)",
+            "INSERT INTO IPC_LOTE (CDLOTE, ANO, IDSISTEMA, TPLOTE, ENT_CODIGO)"
+            " VALUES (700, 2024, 3, 1, 2)",
             "INSERT INTO IPC_LOTE (CDLOTE, ANO, IDSISTEMA, TPLOTE) VALUES (701, 2024, 3, 1)",
             "INSERT INTO IPC_LOTE (CDLOTE, ANO, IDSISTEMA, TPLOTE) VALUES (702, 2024, 3, 1)",
             "INSERT INTO IPC_LOTE (CDLOTE, ANO, IDSISTEMA, TPLOTE) VALUES (703, 2024, 2, 1)",
