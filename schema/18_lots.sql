@@ -365,7 +365,7 @@ END^
 SET TERM ; ^
 
 -- The natural keys the upserts match on: a lot within its entity, the children within their
--- lot. The lot's index is unique only where the rows already are (a database of the older key
+-- lot (an account-code item's number is unique in its lot). The lot's index is unique only where the rows already are (a database of the older key
 -- may hold one code twice under two entities with an empty entity; the index then waits).
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -375,6 +375,16 @@ BEGIN
                        GROUP BY CDLOTE, IDSISTEMA, ANO, TPLOTE, ENT_CODIGO HAVING COUNT(*) > 1)) THEN
         EXECUTE STATEMENT
             'CREATE UNIQUE INDEX UQ_IPC_LOTE_CHAVE ON IPC_LOTE (CDLOTE, IDSISTEMA, ANO, TPLOTE, ENT_CODIGO)';
+END^
+
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UQ_IPC_PCASP_ITEM')
+        AND NOT EXISTS(SELECT 1 FROM IPC_ITEM_PCASP_CODIGO
+                       GROUP BY CDLOTE, IDSISTEMA, ANO, TPLOTE, ENT_CODIGO, CDITEM
+                       HAVING COUNT(*) > 1)) THEN
+        EXECUTE STATEMENT
+            'CREATE UNIQUE INDEX UQ_IPC_PCASP_ITEM ON IPC_ITEM_PCASP_CODIGO (CDLOTE, IDSISTEMA, ANO, TPLOTE, ENT_CODIGO, CDITEM)';
 END^
 SET TERM ; ^
 

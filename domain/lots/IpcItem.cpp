@@ -84,9 +84,9 @@ TJson TIpcItemDetalheClass::Marshal() const {
 }
 
 std::string IpcImpostoNome(const std::string& AColumn) {
-    return "CASE " + AColumn +
+    return "TRIM(CASE " + AColumn +
            " WHEN 0 THEN 'Contribuição de Melhoria' WHEN 1 THEN 'IPTU' WHEN 2 THEN 'ITBI'"
            " WHEN 3 THEN 'ISS' WHEN 4 THEN 'Alvará' WHEN 5 THEN 'Outros'"
            " WHEN 6 THEN 'Dívida Ativa' WHEN 7 THEN 'Acordo de Dívida'"
-           " WHEN 8 THEN 'Iss Retroativo' WHEN 9 THEN 'Acordo de Débitos' END";
+           " WHEN 8 THEN 'Iss Retroativo' WHEN 9 THEN 'Acordo de Débitos' END)";
 }

@@ -1,6 +1,8 @@
 #include "domain/lots/IpcLote.hpp"
 
+#include "framework/Ascii.hpp"
 #include "framework/ModelChildren.hpp"
+#include "framework/SystemConfig.hpp"
 
 const TModelTable& TIpcLote::ModelTable() {
     using T = TIpcLote;
@@ -88,4 +90,9 @@ TJson TIpcLoteDetalheClass::Marshal() const {
 template <>
 std::shared_ptr<TIpcLoteDetalheClass> JsonToModel<TIpcLoteDetalheClass>(const TJson& AJson) {
     return TIpcLoteDetalheClass::FromJson(AJson);
+}
+
+std::string IpcLoteDec10540() {
+    const std::string value = TAscii::Upper(TAscii::Trim(Settings().Dec10540()));
+    return value.empty() ? "N" : value;
 }

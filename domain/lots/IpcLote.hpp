@@ -102,5 +102,9 @@ struct TIpcLoteDetalheClass : TModel<TIpcLoteDetalheClass>, IModelSearchList {
 template <>
 std::shared_ptr<TIpcLoteDetalheClass> JsonToModel<TIpcLoteDetalheClass>(const TJson& AJson);
 
+// The client information's DEC_10540 as the lots read it: "S" makes reversals annul what a lot
+// generated instead of deleting it; "N" when the client information leaves it empty.
+std::string IpcLoteDec10540();
+
 using TIpcLoteArrayList = TModelListOf<TIpcLote>;
 inline constexpr const char* kIpcLoteArrayMember = "ipcLoteArray";
