@@ -8,7 +8,6 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
-#include "domain/entities/InfoCliente.hpp"
 #include "domain/lots/IpcLoteController.hpp"
 #include "domain/lots/IpcLoteDAO.hpp"
 #include "domain/lots/IpcLoteValidaDAO.hpp"
@@ -50,14 +49,6 @@ TDateTime DateOf(const std::string& AText) {
     if (auto date = TryISO8601ToDate(text))
         return date->DateOnly();
     return StrToDateOnly(text);
-}
-
-// The client information's DEC_10540: "S" annuls what a reversed payroll lot generated, any
-// other value deletes it; "N" when nothing says otherwise.
-std::string Dec10540() {
-    const auto info = TInfoCliente::Current();
-    const std::string value = info ? TAscii::Upper(TAscii::Trim(info->dec_10540)) : std::string();
-    return value.empty() ? "N" : value;
 }
 
 void Fail(TReturnError& AErrors, const std::exception& AFailure) {
@@ -499,7 +490,7 @@ void validaEstornoLote(TIpcLoteDetalheClass& AModel, IConnection& AConnection,
         GetDadosCompetencia(Req, dados);
         if (AModel.FipcLoteDetalheArray.empty())
             return Finish(AErrors);
-        const bool annuls = Dec10540() == "S";
+        const bool annuls = IpcLoteDec10540() == "S";
         if (AModel.FipcLoteDetalheArray.front()->Fidsistema == kIpcSistemaFolha)
             CheckReversalData(AModel, AErrors, dados, annuls);
         for (const auto& lot : AModel.FipcLoteDetalheArray) {

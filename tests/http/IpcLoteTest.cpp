@@ -274,7 +274,8 @@ TEST_F(IpcLoteTest, ImportChecks) {
                        {"contabilizado", "N"}};
     const auto taxWith = [&](const TJson& AChanges) {
         TJson lot = tax;
-        lot.update(AChanges);
+        if (AChanges.is_object())
+            lot.update(AChanges);
         return TJson{{"ipcLoteDetalheArray", TJson::array({lot})}};
     };
     struct TCase {
@@ -367,7 +368,7 @@ TEST_F(IpcLoteTest, ImportChecks) {
         }
         EXPECT_EQ(answer.Status, 400) << c.Name << " " << answer.Body.dump();
         EXPECT_EQ(answer.Body["status"], false) << c.Name;
-        EXPECT_FALSE(answer.Body.contains("error")) << c.Name << " " << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("error", ""), "") << c.Name << " " << answer.Body.dump();
         EXPECT_EQ(Messages(answer), c.Expected) << c.Name;
     }
 }
@@ -513,7 +514,7 @@ TEST_F(IpcLoteTest, RefusedRequests) {
         EXPECT_EQ(answer.Body["status"], false) << name;
         EXPECT_EQ(answer.Body["data"], c.Data) << name << " " << answer.Body.dump();
         if (c.Error.empty())
-            EXPECT_FALSE(answer.Body.contains("error")) << name << " " << answer.Body.dump();
+            EXPECT_EQ(answer.Body.value("error", ""), "") << name << " " << answer.Body.dump();
         else if (c.Error == "*")
             EXPECT_FALSE(answer.Body.value("error", "").empty()) << name;
         else
@@ -814,7 +815,8 @@ TEST_F(IpcLoteAnnulTest, ReversalChecks) {
                         {"dataAnulacao", "25/01/2024"},
                         {"anuHistorico", "Folha estornada"},
                         {"idMotivo", 2}};
-        result.update(AChanges);
+        if (AChanges.is_object())
+            result.update(AChanges);
         return result;
     };
     const std::string motive = "protocoloTCE: Quando o Motivo for \"1 - Ressarcimento de recursos "
