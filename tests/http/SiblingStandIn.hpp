@@ -23,6 +23,7 @@ public:
         std::string Path;  // with its query
         std::string Body;
         std::string Type;  // the "type" header
+        httplib::Headers Headers;  // every header as received
     };
     struct TReply {
         int Status = 200;
@@ -37,7 +38,7 @@ public:
             for (const auto& [key, value] : ARequest.params)
                 query += (query.empty() ? "?" : "&") + key + "=" + value;
             FCalls.push_back({ARequest.method, path + query, ARequest.body,
-                              ARequest.get_header_value("type")});
+                              ARequest.get_header_value("type"), ARequest.headers});
             const auto reply = FReplies.find(path);
             const TReply answer = reply == FReplies.end() ? TReply{} : reply->second;
             AResponse.status = answer.Status;
