@@ -89,8 +89,8 @@ std::vector<int> Integers(const std::string& AText) {
     size_t start = 0;
     while (true) {
         const size_t comma = AText.find(',', start);
-        list.push_back(TStrictNumber::ToIntOrRaise(TAscii::Trim(AText.substr(
-            start, comma == std::string::npos ? std::string::npos : comma - start))));
+        list.push_back(TStrictNumber::ToIntOrRaise(TAscii::Trim(
+            AText.substr(start, comma == std::string::npos ? std::string::npos : comma - start))));
         if (comma == std::string::npos)
             return list;
         start = comma + 1;
@@ -194,13 +194,12 @@ std::shared_ptr<IDataSet> TIpcLoteReportDAO::getLoteEmpenhoReport(TReportParams&
         " WHERE E.EXE_ANO = " +
         values.Set("EXE", exercicio) + " AND E.EMP_N_EMPENHO BETWEEN " +
         values.Set("EMP1", f.emp1) + " AND " + values.Set("EMP2", f.emp2) + " AND E.ENT_CODIGO" +
-        InList(entidades, "ENT_", values) + " AND E.MES_MES BETWEEN " +
-        values.Set("MES1", f.mes1) + " AND " + values.Set("MES2", f.mes2) +
-        " AND E.CRE_CODIGO BETWEEN " + values.Set("CRED1", f.cred1) + " AND " +
-        values.Set("CRED2", f.cred2) + " AND D.DES_CODREDUZIDO BETWEEN " +
-        values.Set("DESP1", f.desp1) + " AND " + values.Set("DESP2", f.desp2) +
-        " AND E.CDLOTE BETWEEN " + values.Set("LOTE1", f.LoteEmpenho1) + " AND " +
-        values.Set("LOTE2", f.LoteEmpenho2);
+        InList(entidades, "ENT_", values) + " AND E.MES_MES BETWEEN " + values.Set("MES1", f.mes1) +
+        " AND " + values.Set("MES2", f.mes2) + " AND E.CRE_CODIGO BETWEEN " +
+        values.Set("CRED1", f.cred1) + " AND " + values.Set("CRED2", f.cred2) +
+        " AND D.DES_CODREDUZIDO BETWEEN " + values.Set("DESP1", f.desp1) + " AND " +
+        values.Set("DESP2", f.desp2) + " AND E.CDLOTE BETWEEN " +
+        values.Set("LOTE1", f.LoteEmpenho1) + " AND " + values.Set("LOTE2", f.LoteEmpenho2);
     if (!TAscii::Trim(f.TipoFolhaTyn).empty())
         sql += " AND ID.TIPO_FOLHA = " +
                values.Set("TIPO_FOLHA", TStrictNumber::ToIntOrRaise(TAscii::Trim(f.TipoFolhaTyn)));
