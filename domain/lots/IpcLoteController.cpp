@@ -9,6 +9,8 @@
 #include "domain/lots/IpcItemDotacaoDescontoDAO.hpp"
 #include "domain/lots/IpcLoteChecks.hpp"
 #include "domain/lots/IpcLoteDAO.hpp"
+#include "domain/lots/IpcLoteEstorno.hpp"
+#include "domain/lots/IpcLoteImport.hpp"
 #include "domain/lots/IpcitemDetalheDAO.hpp"
 #include "domain/lots/IpcitemPcaspCodigoDAO.hpp"
 #include "framework/Ascii.hpp"
@@ -265,12 +267,15 @@ void TIpcLoteController::Registry() {
         TRegisterResource::AddRoute(route);
 }
 
-TReturnError TIpcLoteController::doSaveIpcLote(TIpcLoteDetalheClass&, IConnection&,
-                                               const TRequestContent&, const std::string&) {
-    throw std::runtime_error("A importação de lotes ainda não está disponível nesta versão.");
+TReturnError TIpcLoteController::doSaveIpcLote(TIpcLoteDetalheClass& AModel,
+                                               IConnection& objConnection,
+                                               const TRequestContent& Req,
+                                               const std::string& AidProtocol) {
+    return TIpcLoteImport::doSaveIpcLote(AModel, objConnection, Req, AidProtocol);
 }
 
-TReturnError TIpcLoteController::doSaveEstornarLote(TIpcLoteDetalheClass&, IConnection&,
-                                                    const TRequestContent&) {
-    throw std::runtime_error("O estorno de lotes ainda não está disponível nesta versão.");
+TReturnError TIpcLoteController::doSaveEstornarLote(TIpcLoteDetalheClass& AModel,
+                                                    IConnection& objConnection,
+                                                    const TRequestContent& Req) {
+    return TIpcLoteEstorno::doSaveEstornarLote(AModel, objConnection, Req);
 }
