@@ -8,6 +8,11 @@ void TIpcLoteFolha::gerarEmpenhosFolha(TIpcLoteDetalhe&, IConnection&, TRequestC
         "A contabilização de lotes da folha ainda não está disponível nesta versão.");
 }
 
+void TIpcLoteFolha::gravarDotacoesLote(TIpcLoteDetalhe&, IConnection&, int) {
+    throw std::runtime_error(
+        "A contabilização de lotes da folha ainda não está disponível nesta versão.");
+}
+
 void TIpcLoteFolha::gerarPagamentosRetencoes(TIpcLoteDetalhe&, IConnection&, int,
                                              TConNclistaGeracaoDAO&, const std::string&, int,
                                              TRequestContent&) {

@@ -20,6 +20,10 @@ public:
     static void gerarEmpenhosFolha(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                    TRequestContent& Req, const std::string& AempDataPadrao,
                                    TConNclistaGeracaoDAO& AQueue);
+    // Replaces the stored appropriation rows and deductions of the stored lot ALote with the
+    // lot's; deductions without a bank account take AcocCodigoPadrao.
+    static void gravarDotacoesLote(TIpcLoteDetalhe& ALote, IConnection& AConnection,
+                                   int AcocCodigoPadrao);
     // The payments of the deductions of the lot's rows, with everything that hangs on them.
     static void gerarPagamentosRetencoes(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                          int Aipc_11, TConNclistaGeracaoDAO& AQueue,
