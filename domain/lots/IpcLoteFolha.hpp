@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 
 #include "domain/lots/IpcLote.hpp"
@@ -6,17 +7,24 @@
 
 class TConNclistaGeracaoDAO;
 class TRequestContent;
+struct TConEmpenho;
+struct TConEmpenhoFonte;
+struct TConPagamento;
+struct TConLancMovExtraReceita;
+struct TConLancReceita;
 
 // What a payroll lot (system 3) becomes in the accounting: per appropriation row a commitment
 // with its liquidation, funding-source rows and payroll or rescission record; per row with
 // deductions a payment of the deductions with its order, payment-source rows, extra-budget
 // receipts and budget revenue entries with their bank rows. Everything runs inside the lot's
 // transaction on the job's connection; each liquidation, payment, receipt and revenue is queued
-// for book generation.
+// for book generation. New numbers are the owners' data-access classes' (maximum plus one).
 class TIpcLoteFolha {
 public:
     // The commitments of the lot's rows; fills each row's emp_n_empenho, id_despesa and
-    // id_empenho.
+    // id_empenho (and id_liquidacao). A lot of one row commits the lot's total; with several
+    // rows each commits its value as the lot's sum check counts it (the lot's total for the
+    // provisions 9001 to 9003).
     static void gerarEmpenhosFolha(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                    TRequestContent& Req, const std::string& AempDataPadrao,
                                    TConNclistaGeracaoDAO& AQueue);
@@ -29,4 +37,47 @@ public:
                                          int Aipc_11, TConNclistaGeracaoDAO& AQueue,
                                          const std::string& AempDataPadrao, int AcocCodigoPadrao,
                                          TRequestContent& Req);
+
+    // One row of a query, column names upper-case; what the steps read of TBO_DESPESA.
+    using TRow = std::map<std::string, TFieldValue>;
+
+private:
+    // The liquidation number 1 of the commitment, queued with code 13; its ID.
+    static int gerarLiquidacaoEmpenho(TConEmpenho& AEmpenho, IConnection& AConnection,
+                                      TRequestContent& Req, TConNclistaGeracaoDAO& AQueue);
+    // The commitment's funding-source row from its expense, then the liquidation's.
+    static void gerarFonteEmpenho(TConEmpenho& AEmpenho, int AIdLiquidacao,
+                                  IConnection& AConnection, TRequestContent& Req);
+    static void gerarFonteLiquidacao(TConEmpenhoFonte& AFonte, int AIdLiquidacao,
+                                     IConnection& AConnection, TRequestContent& Req);
+    // The payroll record of a row whose lot type is not 3; the rescission record of one whose
+    // type is 3.
+    static void gerarFolhaLiquidacao(TIpcItemDotacao& ARow, IConnection& AConnection,
+                                     TRequestContent& Req);
+    static void gerarRescisaoLiquidacao(TIpcItemDotacao& ARow, IConnection& AConnection,
+                                        TRequestContent& Req);
+    // The payment order of the payment of deductions; its number.
+    static int gerarOrdemPagamento(TConPagamento& APagamento, IConnection& AConnection,
+                                   TRequestContent& Req);
+    static void gerarFontePagamentoRetencao(TIpcItemDotacaoDesconto& ADesconto,
+                                            IConnection& AConnection, int AIdPagamento,
+                                            TRequestContent& Req);
+    // The extra-budget receipt of a consignment (tce_codigo above 0) with its two bank rows,
+    // queued with code 22.
+    static void gerarReceitaExtraRetencao(TIpcItemDotacaoDesconto& ADesconto,
+                                          IConnection& AConnection, int Aipc_11,
+                                          TConNclistaGeracaoDAO& AQueue, const std::string& AData,
+                                          int AOpNumero, TRequestContent& Req);
+    static void gerarLancamentosBancariosExtra(TConLancMovExtraReceita& AReceita,
+                                               IConnection& AConnection, const TRow* ADespesa,
+                                               TRequestContent& Req);
+    // The budget revenue of a deduction owed to the entity (codreduzido above 0) with its bank
+    // rows split over the revenue's sources, queued with code 8.
+    static void gerarReceitaOrcamentariaRetencao(TIpcItemDotacaoDesconto& ADesconto,
+                                                 IConnection& AConnection,
+                                                 TConNclistaGeracaoDAO& AQueue,
+                                                 const std::string& AData, int AOpNumero,
+                                                 TRequestContent& Req);
+    static void gerarLancamentosBancariosReceita(TConLancReceita& AReceita,
+                                                 IConnection& AConnection, TRequestContent& Req);
 };
