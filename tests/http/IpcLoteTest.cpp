@@ -507,6 +507,19 @@ TEST_F(IpcLoteTest, ImportJobWritesLotByLot) {
               1);
     EXPECT_EQ(Count("IPC_LOTE", "CDLOTE IN (42, 43)"), 0);
     EXPECT_EQ(Count("IPC_ITEM_PCASP_CODIGO", "CDLOTE IN (42, 43)"), 0);
+
+    // A body without lots reaches the child, which refuses it.
+    for (const char* lots : {"[]", "[null]"}) {
+        const TAnswer empty = Send("POST", "licitacao/",
+                                   std::string(R"({"ipcLoteDetalheArray":)") + lots + "}");
+        ASSERT_EQ(empty.Status, 200) << lots << " " << empty.Body.dump();
+        const TJson failed = WaitProtocol(empty.Body["data"].value("id", ""));
+        EXPECT_EQ(failed.value("status", 0), 4) << failed.dump();
+        EXPECT_NE(failed.value("responseContent", "")
+                      .find("Não foi enviado os itens para a importação do lote."),
+                  std::string::npos)
+            << lots << " " << failed.dump();
+    }
 }
 
 // A payroll lot whose commitments of a first import are still stored is refused (posting it
