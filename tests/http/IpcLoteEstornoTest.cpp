@@ -40,7 +40,8 @@ protected:
                  " DES_C2, DES_C3, DES_C4, DES_C5, DES_C6, ID_ORGAO, FONTE_IDUSO, FONTE_RECURSOS)"
                  " VALUES (962, 1, 2024, 962, '02', '001', '04', '122', '0001', '2001', '3', '1',"
                  " '90', '11', '00', '00', 961, '1', '500')",
-                 "CREATE EXCEPTION IPC_TESTE_RECUSA 'registro em uso'"})
+                 "CREATE EXCEPTION IPC_TESTE_RECUSA 'registro em uso'",
+                 "GRANT USAGE ON EXCEPTION IPC_TESTE_RECUSA TO PUBLIC"})
             db->ExecuteSql(sql);
         for (const std::string state : {"", "MS", "MT"}) {
             db->ExecuteSql("INSERT INTO TBO_FONTE_RECURSOS (CODIGO, EXE_ANO, VERSAO_ESTADO,"
@@ -319,9 +320,10 @@ TEST_F(IpcLoteEstornoTest, AFailingStepUndoesEverything) {
         {"IPC_LOTE", "OLD.IDSISTEMA = 4", "Erro ao tentar excluir excluir o registro do Lote  30",
          true},
     };
-    // Every case has an entity of its own, so that the reversals run side by side.
+    // Every case has an entity of its own, so that the reversals run side by side; the
+    // refusing triggers all stand before the first starts.
     const int first = 3;
-    std::vector<std::string> protocols;
+    std::vector<TJson> bodies;
     int entity = first;
     for (const TCase& k : cases) {
         PayrollLot(entity);
@@ -329,22 +331,23 @@ TEST_F(IpcLoteEstornoTest, AFailingStepUndoesEverything) {
         MonthGenerated(entity);
         if (k.Table != nullptr) {
             // IPC_ITEM and its breakdown know their lot by id only.
-            const std::string own = std::string(k.Table).rfind("IPC_ITEM", 0) == 0 &&
-                                            std::string(k.Table).find("DOTACAO") ==
-                                                std::string::npos
-                                        ? "OLD.ID = " + std::to_string(entity * 100 + 2)
-                                        : "OLD.ENT_CODIGO = " + std::to_string(entity);
-            Sql("CREATE TRIGGER IPC_TESTE_RECUSA_" + std::to_string(entity) + " FOR " + k.Table +
+            const std::string table = k.Table;
+            const std::string own =
+                table == "IPC_ITEM" || table == "IPC_ITEM_DETALHE"
+                    ? "OLD.ID = " + std::to_string(entity * 100 + 2)
+                    : "OLD.ENT_CODIGO = " + std::to_string(entity);
+            Sql("CREATE TRIGGER IPC_TESTE_RECUSA_" + std::to_string(entity) + " FOR " + table +
                 " ACTIVE BEFORE DELETE POSITION 0 AS BEGIN IF (" + own +
                 (k.Refused.empty() ? "" : " AND " + k.Refused) +
                 ") THEN EXCEPTION IPC_TESTE_RECUSA; END");
         }
         const TJson payroll = PayrollEntry(entity, 63, k.Table ? "10/01/2024" : "31/02/2024");
-        const TJson lots = k.Tax ? TJson::array({payroll, TaxEntry(entity)})
-                                 : TJson::array({TaxEntry(entity), payroll});
-        protocols.push_back(Start(Body(lots)));
+        bodies.push_back(Body(k.Tax ? TJson::array({payroll, TaxEntry(entity)})
+                                    : TJson::array({TaxEntry(entity), payroll})));
         ++entity;
     }
+    std::vector<std::string> protocols;
+    for (const TJson& body : bodies) protocols.push_back(Start(body));
     entity = first;
     for (const TCase& k : cases) {
         const TJson row = WaitProtocol(protocols[static_cast<size_t>(entity - first)]);
@@ -359,10 +362,11 @@ TEST_F(IpcLoteEstornoTest, AFailingStepUndoesEverything) {
         EXPECT_EQ(Count("IPC_LOTE_EMPENHO", "ENT_CODIGO = " + std::to_string(entity)), 0)
             << expected;
         EXPECT_TRUE(Queue(entity).empty()) << expected;
-        if (k.Table != nullptr)
-            Sql("DROP TRIGGER IPC_TESTE_RECUSA_" + std::to_string(entity));
         ++entity;
     }
+    for (entity = first; entity < first + static_cast<int>(std::size(cases)); ++entity)
+        if (cases[entity - first].Table != nullptr)
+            Sql("DROP TRIGGER IPC_TESTE_RECUSA_" + std::to_string(entity));
 }
 
 // With DEC_10540 "S" a payroll lot is annulled: within each commitment every liquidation after
@@ -380,6 +384,8 @@ protected:
         // The order in which the annulments and their sources are written.
         db->ExecuteSql("CREATE TABLE IPC_TESTE_ORDEM (SEQ INTEGER, LINHA VARCHAR(60))");
         db->ExecuteSql("CREATE SEQUENCE IPC_TESTE_ORDEM_SEQ");
+        db->ExecuteSql("GRANT ALL ON IPC_TESTE_ORDEM TO PUBLIC");
+        db->ExecuteSql("GRANT USAGE ON SEQUENCE IPC_TESTE_ORDEM_SEQ TO PUBLIC");
         const struct {
             const char* Table;
             const char* Line;
