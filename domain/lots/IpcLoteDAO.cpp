@@ -9,6 +9,8 @@
 #include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/RegisterListRead.hpp"
 #include "domain/lots/IpcLoteStorage.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
 #include "framework/Filters.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
@@ -188,6 +190,67 @@ void RevenueReasons(IConnection& AConnection, int Aid, TReturnError& AResult) {
                         list + ".");
 }
 
+
+// One statement of a deletion: its SQL, its values and the message its failure raises.
+struct TDeleteStep {
+    std::string Sql;
+    std::vector<TFieldValue> Values;
+    std::string Message;
+};
+
+// Runs the steps in order; the first that fails raises its message, nothing more.
+void RunSteps(IConnection& AConnection, const std::vector<TDeleteStep>& ASteps) {
+    for (const TDeleteStep& step : ASteps) {
+        try {
+            AConnection.ExecuteSql(step.Sql, step.Values);
+        } catch (const std::exception&) {
+            throw std::runtime_error(step.Message);
+        }
+    }
+}
+
+// The date of a lot row as the database keeps it: "dd/mm/yyyy" or ISO-8601; null when blank.
+TFieldValue LotDate(const std::string& AText) {
+    const std::string text = TAscii::Trim(AText);
+    if (text.empty())
+        return TFieldValue();
+    if (const auto date = TryStrToDate(text))
+        return TFieldValue(date->DateOnly());
+    if (const auto date = TryISO8601ToDate(text))
+        return TFieldValue(date->DateOnly());
+    throw std::invalid_argument("Data inválida '" + text + "'");
+}
+
+// The bank rows (CON_CC_LANCAMENTOS) of the documents of ATable that ACondition selects (alias
+// D): the rows of their journal entry or of their financial ledger posting, in their entity
+// and exercise. The condition's values follow the entity.
+std::string BankRowsOf(const std::string& ATable, const std::string& ACondition) {
+    return "DELETE FROM CON_CC_LANCAMENTOS CC WHERE CC.ENT_CODIGO = ? AND EXISTS (SELECT 1 FROM " +
+           ATable +
+           " D WHERE D.ENT_CODIGO = CC.ENT_CODIGO AND D.EXE_ANO = CC.EXE_ANO"
+           " AND (D.ID_LVRDIARIO = CC.ID_LVRDIARIO OR D.LVR_RAZAO_FINANCEIRO = CC.LVR_LANC_RAZAO)"
+           " AND " + ACondition + ")";
+}
+
+// The withholding revenue entries and extra-budget receipts of a commitment's liquidation 1.
+constexpr const char* kWithheldRevenue =
+    "D.EMP_N_EMPENHO = ? AND D.REC_TIPO = 'C' AND D.LIQ_NUMERO = 1"
+    " AND COALESCE(D.EMP_ANO, D.EXE_ANO) = ?";
+constexpr const char* kWithheldExtra =
+    "D.EMP_N_EMPENHO = ? AND D.LIQ_NUMERO = 1 AND COALESCE(D.EMP_ANO, D.EXE_ANO) = ?";
+
+// The rows of a payroll commitment (an empty number read as 0) of the entity and exercise.
+std::string OfCommitment(const char* ATable) {
+    return std::string("DELETE FROM ") + ATable +
+           " WHERE COALESCE(EMP_N_EMPENHO, 0) = ? AND ENT_CODIGO = ? AND EXE_ANO = ?";
+}
+
+// A tax lot's items (alias I): the lot's key within its entity.
+constexpr const char* kTaxLotItems =
+    "I.ANO = ? AND I.TPLOTE = ? AND I.CDLOTE = ?"
+    " AND I.IDSISTEMA = 4 AND I.ID_LOTE IN (SELECT L.ID FROM IPC_LOTE L WHERE L.IDSISTEMA = 4"
+    " AND L.ANO = I.ANO AND L.CDLOTE = I.CDLOTE AND L.TPLOTE = I.TPLOTE AND L.ENT_CODIGO = ?)";
+
 }  // namespace IpcLoteDAODetail
 
 std::shared_ptr<TIpcLoteArrayList> TIpcLoteDAO::getIpcLote(TRequestRef Req,
@@ -291,4 +354,117 @@ TReturnError TIpcLoteDAO::VerificaExclusao(int Aid, const std::string& Atipo) {
     }
     result.status = result.errorCount() == 0;
     return result;
+}
+
+bool TIpcLoteDAO::DeleteRecordByLote(int AEmpNEmpenho, int AexeAno, int AentCodigo,
+                                     int Acompetencia, int AcdLote, int AtpLopte,
+                                     const std::string& ADtEmpenho, const std::string& Achave) {
+    using namespace IpcLoteDAODetail;
+    const TFieldValue emp(AEmpNEmpenho), ent(AentCodigo), exe(AexeAno), lote(AcdLote),
+        tipo(AtpLopte);
+    const std::vector<TFieldValue> commitment = {emp, ent, exe};
+    const std::string ofCommitment =
+        std::to_string(AEmpNEmpenho) + " Entidade " + std::to_string(AentCodigo);
+    const std::string ofLot = std::to_string(AcdLote);
+
+    RunSteps(FConnection, {
+        {"DELETE FROM CON_PAGAMENTO_FONTE WHERE EMP_N_EMPENHO = ? AND ENT_CODIGO = ?"
+         " AND EXE_ANO = ? AND PAG_NUMERO < 0",
+         commitment, " Erro ao tentar excluir o Pagamento das Retenções do Empenho " + ofCommitment},
+        {"DELETE FROM CON_PAGAMENTO WHERE EMP_N_EMPENHO = ? AND ENT_CODIGO = ? AND EXE_ANO = ?"
+         " AND PAG_NUMERO < 0",
+         commitment, "Erro ao tentar excluir o Pagamento das Retenções do Empenho  " + ofCommitment},
+        // The payment orders of those withholding payments.
+        {"DELETE FROM CON_OP WHERE EMP_N_NUMERO = ? AND ENT_CODIGO = ? AND EXE_ANO = ?"
+         " AND COALESCE(EMP_ANO, EXE_ANO) = EXE_ANO AND PAG_NUMERO < 0"
+         " AND COALESCE(OP_TIPO, 0) = 0",
+         commitment,
+         "Erro ao tentar excluir a Ordem de Pagamento das Retenções do Empenho  " + ofCommitment},
+    });
+    // The entity's value belongs to the bank rows' statement, before its document's values.
+    const std::vector<TFieldValue> withheld = {ent, emp, exe};
+    RunSteps(FConnection, {
+        {BankRowsOf("CON_LANC_RECEITA", kWithheldRevenue), withheld,
+         "Erro ao tentar excluir a movimentação bancária das Retenções Orçamentárias do Empenho  " +
+             ofCommitment},
+        {"DELETE FROM CON_LANC_RECEITA WHERE EMP_N_EMPENHO = ? AND ENT_CODIGO = ?"
+         " AND REC_TIPO = 'C' AND LIQ_NUMERO = 1 AND COALESCE(EMP_ANO, EXE_ANO) = ?",
+         commitment, "Erro ao tentar excluir as Retenções Orçamentárias do Empenho  " + ofCommitment},
+        {BankRowsOf("CON_LANC_MOV_EXTRA_RECEITA", kWithheldExtra), withheld,
+         "Erro ao tentar excluir a movimentação bancária das Retenções Extra Orçamentárias do "
+         "Empenho  " +
+             ofCommitment},
+        {"DELETE FROM CON_LANC_MOV_EXTRA_RECEITA WHERE EMP_N_EMPENHO = ? AND ENT_CODIGO = ?"
+         " AND LIQ_NUMERO = 1 AND COALESCE(EMP_ANO, EXE_ANO) = ?",
+         commitment,
+         "Erro ao tentar excluir as Retenções Extra Orçamentárias do Empenho  " + ofCommitment},
+        {OfCommitment("CON_FOLHA"), commitment,
+         "Erro ao tentar excluir a folha do Empenho  " + ofCommitment},
+        {OfCommitment("CON_RESCISAO"), commitment,
+         "Erro ao tentar excluir a rescisão do Empenho  " + ofCommitment},
+        {OfCommitment("CON_LIQUIDACAO_FONTE"), commitment,
+         "Erro ao tentar excluir o desdobramento da fonte da liquidação Empenho  " + ofCommitment},
+        {OfCommitment("CON_LIQUIDACAO_ITENS"), commitment,
+         "Erro ao tentar excluir os itens da liquidação Empenho  " + ofCommitment},
+        {OfCommitment("CON_LIQUIDACAO"), commitment,
+         "Erro ao tentar excluir a liquidação Empenho  " + ofCommitment},
+        {OfCommitment("CON_EMPENHO_FONTE"), commitment,
+         "Erro ao tentar excluir o desdobramento da fonte do Empenho  " + ofCommitment},
+    });
+
+    // The commitment's number and date, kept for the lot imported again.
+    const std::string backup = "Erro ao tentar fazer backup do Empenho do Lote do Empenho  " +
+                               ofCommitment;
+    try {
+        const TFieldValue chave = TCreditorValues::Text(Achave);
+        FConnection.ExecuteSql(
+            "UPDATE OR INSERT INTO IPC_LOTE_EMPENHO (CDLOTE, TPLOTE, EMP_N_EMPENHO, ENT_CODIGO,"
+            " EXE_ANO, COMPETENCIA, DTEMPENHO, CHAVE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
+            " MATCHING (CDLOTE, TPLOTE, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, COMPETENCIA)",
+            {lote, tipo, emp, ent, exe, TFieldValue(Acompetencia), LotDate(ADtEmpenho), chave});
+    } catch (const std::exception&) {
+        throw std::runtime_error(backup);
+    }
+
+    RunSteps(FConnection, {
+        {OfCommitment("CON_EMPENHO") + " AND CDLOTE = ?", {emp, ent, exe, lote},
+         "Erro ao tentar excluir o  Empenho  " + ofCommitment},
+        {"DELETE FROM IPC_ITEM_DOTACAO_DESCONTO WHERE COALESCE(EMP_N_EMPENHO, 0) = ?"
+         " AND ENT_CODIGO = ? AND ANO = ? AND CDLOTE = ?",
+         {emp, ent, exe, lote}, "Erro ao tentar excluir o desconto do lote " + ofLot},
+        {"DELETE FROM IPC_ITEM_DOTACAO WHERE IDSISTEMA = 3 AND ANO = ? AND CDLOTE = ?"
+         " AND TPLOTE = ? AND ENT_CODIGO = ?",
+         {exe, lote, tipo, ent}, "Erro ao tentar excluir excluir os Itens do Lote  " + ofLot},
+        {"DELETE FROM IPC_LOTE WHERE IDSISTEMA = 3 AND ANO = ? AND CDLOTE = ? AND TPLOTE = ?"
+         " AND ENT_CODIGO = ?",
+         {exe, lote, tipo, ent}, "Erro ao tentar excluir excluir o registro do Lote  " + ofLot},
+    });
+    return true;
+}
+
+bool TIpcLoteDAO::DeleteRecordByLoteTributos(int AexeAno, int AentCodigo, int AcdLote,
+                                             int AtpLopte) {
+    using namespace IpcLoteDAODetail;
+    const TFieldValue ent(AentCodigo), exe(AexeAno), lote(AcdLote), tipo(AtpLopte);
+    const std::string ofLot =
+        std::to_string(AcdLote) + " Entidade " + std::to_string(AentCodigo);
+    const std::vector<TFieldValue> items = {exe, tipo, lote, ent};
+    RunSteps(FConnection, {
+        {"DELETE FROM IPC_LOTE_ITEM_RECEITA WHERE EXE_ANO = ? AND CDLOTE = ? AND ENT_CODIGO = ?",
+         {exe, lote, ent}, " Erro ao tentar excluir as Baixas do Lote " + ofLot},
+        {BankRowsOf("CON_LANC_RECEITA", "D.EXE_ANO = ? AND D.CDLOTE = ?"), {ent, exe, lote},
+         " Erro ao tentar excluir a movimentação bancária das Receitas do Lote " + ofLot},
+        {"DELETE FROM CON_LANC_RECEITA WHERE EXE_ANO = ? AND CDLOTE = ? AND ENT_CODIGO = ?",
+         {exe, lote, ent}, " Erro ao tentar excluir as Receitas do Lote " + ofLot},
+        {std::string("DELETE FROM IPC_ITEM_DETALHE WHERE ID_ITEM IN (SELECT I.ID FROM IPC_ITEM I"
+                     " WHERE ") + kTaxLotItems + ")",
+         items, " Erro ao tentar excluir o detalhamento dos Itens do Lote " + ofLot},
+        {std::string("DELETE FROM IPC_ITEM I WHERE ") + kTaxLotItems, items,
+         " Erro ao tentar excluir os Itens do Lote " + ofLot},
+        {"DELETE FROM IPC_LOTE WHERE IDSISTEMA = 4 AND ANO = ? AND CDLOTE = ? AND TPLOTE = ?"
+         " AND ENT_CODIGO = ?",
+         {exe, lote, tipo, ent},
+         "Erro ao tentar excluir excluir o registro do Lote  " + std::to_string(AcdLote)},
+    });
+    return true;
 }

@@ -40,6 +40,23 @@ public:
     // have no annulment. Status true when nothing was found; never raises.
     TReturnError VerificaExclusao(int Aid, const std::string& Atipo);
 
+    // Takes away commitment AEmpNEmpenho of a payroll lot of entity AentCodigo and exercise
+    // AexeAno with what it generated: its withholding payments with their orders, its
+    // withholding revenue entries and extra-budget receipts of liquidation 1 with their bank
+    // rows, payroll and rescission records, liquidations with their sources and items, its
+    // sources, then the lot's deductions, appropriation rows and header (CDLOTE AcdLote, TPLOTE
+    // AtpLopte, of that entity). The commitment's number and date ADtEmpenho stay in
+    // IPC_LOTE_EMPENHO under the lot's key, Achave and the month Acompetencia, so that the lot
+    // imported again gets them back. Runs in the caller's transaction; a failing step raises
+    // its message with the commitment and entity (the lot code for the lot's own rows).
+    bool DeleteRecordByLote(int AEmpNEmpenho, int AexeAno, int AentCodigo, int Acompetencia,
+                            int AcdLote, int AtpLopte, const std::string& ADtEmpenho,
+                            const std::string& Achave);
+    // Takes away a tax lot of entity AentCodigo: its items' revenue links, its revenue entries
+    // with their bank rows, its items with their breakdown, and its header. Runs in the
+    // caller's transaction; a failing step raises its message with the lot code and entity.
+    bool DeleteRecordByLoteTributos(int AexeAno, int AentCodigo, int AcdLote, int AtpLopte);
+
 private:
     IConnection& FConnection;
 };
