@@ -420,4 +420,33 @@ TEST_F(IpcLoteFolhaTest, SeveralRowsTakeTheirValues) {
     ExpectDocs("IPC_ITEM_DOTACAO_DESCONTO", "1 = 1", "ID", {{{"EMP_N_EMPENHO", "2"}}});
 }
 
+// A lot reversed by deletion and imported again gets its commitment's number and date back:
+// the reversal keeps them under the lot's key and the month of the reversal.
+TEST_F(IpcLoteFolhaTest, AReversedLotImportedAgainKeepsItsNumber) {
+    FDb->ExecuteSql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
+                    " EMP_VALOR) VALUES (900, 1, 1, 2024, '2024-01-05', 1)");
+    const TJson lot = Lot(16, 1, 100, TJson::array({Row(16, 501, 100)}));
+    Import(lot);
+    ASSERT_EQ(Value("SELECT EMP_N_EMPENHO FROM CON_EMPENHO WHERE CDLOTE = 16"), "2");
+    const TJson entry = {{"id", std::stoi(LotId(16))}, {"cdlote", 16}, {"idsistema", 3},
+                         {"tplote", 1}, {"entCodigo", 1}, {"ano", 2024}, {"codLancamento", 2},
+                         {"dtlancamento", "15/01/2024"}, {"chave", "163202411"}};
+    const TJson reversal = {{"ipcLoteDetalheArray", TJson::array({entry})},
+                            {"dataAnulacao", "25/01/2024"}, {"anuHistorico", "Folha estornada"},
+                            {"idMotivo", 2}};
+    const TAnswer started = Answer(Session->Client().Post(kRoot + "folha/estornar/",
+                                                          reversal.dump(), "application/json"));
+    ASSERT_EQ(started.Status, 200) << started.Body.dump();
+    const TJson reversed = WaitProtocol(started.Body["data"].value("id", ""));
+    ASSERT_EQ(reversed.value("status", 0), 2) << reversed.dump();
+    ASSERT_EQ(Count("CON_EMPENHO", "CDLOTE = 16"), 0);
+
+    // Meanwhile number 3 went to another commitment; the lot takes its own number 2 again.
+    FDb->ExecuteSql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
+                    " EMP_VALOR) VALUES (901, 3, 1, 2024, '2024-01-05', 1)");
+    Import(lot);
+    ExpectDocs("CON_EMPENHO", "CDLOTE = 16", "ID",
+               {{{"EMP_N_EMPENHO", "2"}, {"EMP_DATA", "15/01/2024"}, {"EMP_VALOR", "100.00"}}});
+}
+
 }  // namespace ipc_lote_folha_tests
