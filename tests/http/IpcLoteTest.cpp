@@ -449,29 +449,25 @@ TEST_F(IpcLoteTest, ImportAsksThePayrollSystem) {
 }
 
 // Import and reversal answer their protocol at once and the child runs with the body the route
-// got (the work itself is not in this version yet); the import logs the child's command line.
+// got; the import logs the child's command line.
 TEST_F(IpcLoteTest, StartsTheJobs) {
-    const TJson lot = {{"cdlote", 30}, {"idsistema", 4}, {"tplote", 1}, {"entCodigo", 1}};
+    const TJson lot = {{"cdlote", 30}, {"idsistema", 7}, {"tplote", 1}, {"entCodigo", 1}};
     for (const char* method : {"POST", "PUT"}) {
         const TAnswer answer =
-            Send(method, "tributos/", TJson{{"ipcLoteDetalheArray", TJson::array({lot})}}.dump());
+            Send(method, "licitacao/", TJson{{"ipcLoteDetalheArray", TJson::array({lot})}}.dump());
         ASSERT_EQ(answer.Status, 200) << method << " " << answer.Body.dump();
         const std::string id = answer.Body["data"].value("id", "");
         const TJson row = WaitProtocol(id);
-        EXPECT_EQ(row.value("status", 0), 4) << row.dump();
-        EXPECT_NE(row.value("responseContent", "")
-                      .find("A importação de lotes ainda não está disponível nesta versão."),
-                  std::string::npos)
-            << row.dump();
+        EXPECT_EQ(row.value("status", 0), 2) << row.dump();
         const std::string line = "-ipclotes " + id + " -s 0 -e 1 -c 1 -y 2024 -u " +
                                  std::to_string(AdminId());
         EXPECT_TRUE(Session->Server().WaitConsole(line)) << Session->Server().Console();
         EXPECT_EQ(Session->Server().Console().find(Session->Token()), std::string::npos);
     }
     EXPECT_NE(Session->Server().Console().find("chamou a função"), std::string::npos);
-    EXPECT_EQ(Count("IPC_LOTE", "1=1"), 0) << "só o processo grava o lote";
+    EXPECT_EQ(Count("IPC_LOTE", "CDLOTE = 30 AND IDSISTEMA = 7"), 1) << "o lote reenviado é o mesmo";
 
-    TJson stored = lot;
+    TJson stored = {{"cdlote", 30}, {"idsistema", 4}, {"tplote", 1}, {"entCodigo", 1}};
     stored["id"] = Lot(30, 4);
     const TAnswer reversal = Send(
         "POST", "tributos/estornar/", TJson{{"ipcLoteDetalheArray", TJson::array({stored})}}.dump());
@@ -482,6 +478,89 @@ TEST_F(IpcLoteTest, StartsTheJobs) {
                   .find("O estorno de lotes ainda não está disponível nesta versão."),
               std::string::npos)
         << row.dump();
+}
+
+// The import child stores each lot in a transaction of its own: the lot whose write fails is
+// rolled back alone, the lots before it stay and those after it are not processed.
+TEST_F(IpcLoteTest, ImportJobWritesLotByLot) {
+    const auto lot = [](int ACdlote, const std::string& AConta) {
+        return TJson{{"cdlote", ACdlote},
+                     {"idsistema", 7},
+                     {"tplote", 1},
+                     {"entCodigo", 1},
+                     {"tipolote", "L"},
+                     {"ipcItemPcaspCodigoArray",
+                      TJson::array({{{"etceCodigo", AConta}, {"valor", 12.5}}})}};
+    };
+    const std::string tooLong(40, '9');  // more than the column takes: the insert fails
+    const TAnswer answer = Send(
+        "POST", "licitacao/",
+        ImportBody(TJson::array({lot(41, "1.1.1"), lot(42, tooLong), lot(43, "1.1.2")})).dump());
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    const TJson row = WaitProtocol(answer.Body["data"].value("id", ""));
+    EXPECT_EQ(row.value("status", 0), 4) << row.dump();
+    EXPECT_NE(row.value("responseContent", "").find("erro"), std::string::npos) << row.dump();
+
+    EXPECT_EQ(Count("IPC_LOTE", "CDLOTE = 41"), 1);
+    EXPECT_EQ(Count("IPC_ITEM_PCASP_CODIGO", "CDLOTE = 41 AND ETCE_CODIGO = '1.1.1' AND VALOR = 12.5"
+                                             " AND ID_LOTE = (SELECT ID FROM IPC_LOTE WHERE CDLOTE = 41)"),
+              1);
+    EXPECT_EQ(Count("IPC_LOTE", "CDLOTE IN (42, 43)"), 0);
+    EXPECT_EQ(Count("IPC_ITEM_PCASP_CODIGO", "CDLOTE IN (42, 43)"), 0);
+
+    // A body without lots reaches the child, which refuses it.
+    for (const char* lots : {"[]", "[null]"}) {
+        const TAnswer empty = Send("POST", "licitacao/",
+                                   std::string(R"({"ipcLoteDetalheArray":)") + lots + "}");
+        ASSERT_EQ(empty.Status, 200) << lots << " " << empty.Body.dump();
+        const TJson failed = WaitProtocol(empty.Body["data"].value("id", ""));
+        EXPECT_EQ(failed.value("status", 0), 4) << failed.dump();
+        EXPECT_NE(failed.value("responseContent", "")
+                      .find("Não foi enviado os itens para a importação do lote."),
+                  std::string::npos)
+            << lots << " " << failed.dump();
+    }
+}
+
+// A payroll lot whose commitments of a first import are still stored is refused (posting it
+// again would post its money twice); every refused lot is reported, each with its own entry.
+// Once its commitment is annulled the lot passes this check.
+TEST_F(IpcLoteTest, ImportJobRefusesLotsImportedBefore) {
+    testing_support::TTynStandIn tyn(FDb);
+    tyn.Reply(kLoteValor, 200,
+              TJson{{"data", TJson::array({{{"codReduzido", 501}, {"valorTyn", 100},
+                                            {"LOTES", "12;13"}}})}}
+                  .dump());
+    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES (7, 1, 'A')");
+    Despesa(1, 501, 1000);
+    Empenho(1, 5, Lot(12, 3));
+    Empenho(2, 6, Lot(13, 3));
+    const auto import = [&](const TJson& ALots) {
+        const TAnswer answer = Send("POST", "folha/", ImportBody(ALots).dump());
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        return WaitProtocol(answer.Body["data"].value("id", ""));
+    };
+    const TJson row = import(TJson::array({ValidPayroll(12), ValidPayroll(13)}));
+    EXPECT_EQ(row.value("status", 0), 4) << row.dump();
+    const TJson errors = TJson::parse(row.value("responseContent", "[]"), nullptr, false);
+    ASSERT_TRUE(errors.is_array()) << row.dump();
+    std::vector<std::string> refused;
+    for (const TJson& entry : errors)
+        if (entry.value("path", "") == "erro" && entry["message"].is_string() &&
+            entry.value("message", "").rfind("O Lote ", 0) == 0)
+            refused.push_back(entry.value("message", ""));
+    EXPECT_EQ(refused, (std::vector<std::string>{
+                           "O Lote 12 já foi importado. Estorne o lote antes de importá-lo novamente.",
+                           "O Lote 13 já foi importado. Estorne o lote antes de importá-lo novamente."}))
+        << row.dump();
+    EXPECT_EQ(Count("CON_EMPENHO", "1=1"), 2) << "nada foi lançado de novo";
+
+    // The annulled commitment no longer stands for the lot.
+    Sql("INSERT INTO CON_EMPENHO_ANULACAO (ID, ID_EMPENHO, ANU_CODIGO, EMP_N_EMPENHO, ENT_CODIGO,"
+        " EXE_ANO, ANU_VALOR) VALUES (1, 1, 1, 5, 1, 2024, 100)");
+    const TJson again = import(TJson::array({ValidPayroll(12)}));
+    EXPECT_EQ(again.value("responseContent", "").find("já foi importado"), std::string::npos)
+        << again.dump();
 }
 
 // Bodies that give no lot, route words that name no lot family and ids that are no number.
