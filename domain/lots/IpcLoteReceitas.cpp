@@ -505,6 +505,9 @@ void TIpcLoteReceitas::gravarItemTributos(TIpcLoteDetalhe& ALote, TIpcTributosDa
     item.Fcipimpostoorigem = IntOf(row, "CIPIMPOSTOORIGEM");
     item.Fcdrubrica = IntOf(row, "CDRUBRICA");
     item.Fcontribuinte = TextOf(row, "CONTRIBUINTE");
+    // The entries' history and the month lists read these too.
+    item.Fobservacao = TextOf(row, "OBSERVACAO");
+    item.Fcompetencia = IntOf(row, "COMPETENCIA");
     item.Fcpf_cnpj = TextOf(row, "CPFCNPJ");
     item.Fdtcredito = DateOf(row, "DTCREDITO");
     item.Fdtlancamento = DateOf(row, "DTLANCAMENTO");

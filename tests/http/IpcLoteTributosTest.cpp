@@ -48,6 +48,12 @@ protected:
         Fonte(2024, 52, "500", "0", true);
         Fonte(2024, 53, "500", "0", true);
         Fonte(2024, 53, "500", "1002000", false);
+        // Account 56 moves only source 500/0.
+        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
+                       " VALUES (56, 1, 'Movimento')");
+        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE_FONTE (COC_CODIGO, ENT_CODIGO, EXE_ANO,"
+                       " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, ATIVO) VALUES"
+                       " (56, 1, 2024, 1, '500', 0, 'S')");
         // Before 2023 the standard sources are 100, 101 and 102; later 500 with breakdowns,
         // the first of them 0 until 2024 and 7000 from 2025.
         Receita(2022, 51, "1");
@@ -65,8 +71,8 @@ protected:
             " REO_ANAL, REO_DESCRICAO) VALUES (?, ?, 1, ?, ?, 'S', 'Receita')",
             {AAno * 100 + ACodigo, ACodigo, AAno, ACategoria});
     }
-    // A source of the heading at 100 % (the lot gives its own split), linked to the account
-    // when ALinked.
+    // A source of the heading at 100 % (the lot gives its own split), linked to account 55
+    // when ALinked (the link is the account's, for every heading).
     static void Fonte(int AAno, int ACodigo, const std::string& AFonte,
                       const std::string& ADesdobramento, bool ALinked) {
         auto db = Session->Database();
@@ -145,7 +151,7 @@ protected:
               {"anoimpostodetalhe", 2024}, {"cditemdetalhe", 1}, {"valorparceladetalhe", 9},
               {"impostodetalhe", "ISS"}, {"cipimpostodetalhe", 3}}});
     }
-    static void Answer(testing_support::TSiblingStandIn& AVexor, const TJson& ARows) {
+    static void ReplyWith(testing_support::TSiblingStandIn& AVexor, const TJson& ARows) {
         AVexor.Reply(kExecute, 200, TJson{{"data", ARows}}.dump());
         AVexor.Reply(kItemDetalhe, 200, TJson{{"data", Breakdowns()}}.dump());
         AVexor.Reply(kItemCompetencia, 200,
@@ -189,7 +195,7 @@ protected:
     // The tax system's data for lots 12 and 13, the items of lot 12 stored from it and its
     // entries generated.
     void Import(testing_support::TSiblingStandIn& AVexor, TIpcLoteDetalhe& ALot) {
-        Answer(AVexor, TaxRows());
+        ReplyWith(AVexor, TaxRows());
         TRequestContent context = Context();
         TIpcTributosDados dados;
         TIpcLoteReceitas::buscarDadosTributos("12;13;", "0,12,13", *FDb, context, dados);
@@ -202,8 +208,10 @@ protected:
     std::vector<std::string> Entries() {
         std::vector<std::string> lines;
         auto entries = FDb->GetDataSet(
-            "SELECT REC_NLANC, REC_DIA, REO_CODIGO, COC_CODIGO, REC_VALOR, CIP_IMPOSTO,"
-            " CDITENS_LOTE, ID_LVRDIARIO FROM CON_LANC_RECEITA ORDER BY REC_DIA, REO_CODIGO");
+            "SELECT R.REC_NLANC, R.REC_DIA, R.REO_CODIGO, R.REC_VALOR, R.CIP_IMPOSTO, R.CDITENS_LOTE,"
+            " R.ID_LVRDIARIO, (SELECT MIN(B.COC_CODIGO) FROM CON_CC_LANCAMENTOS B WHERE"
+            " B.ID_LVRDIARIO = R.ID_LVRDIARIO) AS COC_CODIGO FROM CON_LANC_RECEITA R"
+            " ORDER BY R.REC_DIA, R.REO_CODIGO");
         TClientDataSet& e = entries->DataSet();
         for (e.First(); !e.Eof(); e.Next()) {
             char head[160];
@@ -216,9 +224,10 @@ protected:
                           e.ValueByName("CDITENS_LOTE").AsString().c_str());
             std::string line = head;
             auto rows = FDb->GetDataSet(
-                "SELECT CCL_OPERACAO, CCL_VALOR FROM CON_CC_LANCAMENTOS WHERE ID_LVRDIARIO = ?"
+                "SELECT CCL_OPERACAO, CCL_VALOR FROM CON_CC_LANCAMENTOS WHERE ID_LVRDIARIO = :ID"
                 " ORDER BY CCL_VALOR",
-                {e.ValueByName("ID_LVRDIARIO")});
+                false);
+            rows->addParameter("ID", e.ValueByName("ID_LVRDIARIO")).open();
             TClientDataSet& r = rows->DataSet();
             for (r.First(); !r.Eof(); r.Next()) {
                 char row[40];
@@ -230,9 +239,10 @@ protected:
             line += " itens";
             auto links = FDb->GetDataSet(
                 "SELECT L.CDITEM FROM IPC_LOTE_ITEM_RECEITA L JOIN IPC_ITEM I ON I.ID = L.ID_ITEM"
-                " AND I.CDITEM = L.CDITEM WHERE L.REC_NLANC = ? AND L.CDLOTE = 12"
+                " AND I.CDITEM = L.CDITEM WHERE L.REC_NLANC = :NLANC AND L.CDLOTE = 12"
                 " AND L.EXE_ANO = 2024 AND L.ENT_CODIGO = 1 ORDER BY L.CDITEM",
-                {e.ValueByName("REC_NLANC")});
+                false);
+            links->addParameter("NLANC", e.ValueByName("REC_NLANC")).open();
             TClientDataSet& l = links->DataSet();
             for (l.First(); !l.Eof(); l.Next())
                 line += " " + l.ValueByName("CDITEM").AsString();
@@ -249,7 +259,7 @@ protected:
 // with the request's exercise, month and entity.
 TEST_F(IpcLoteTributosTest, AsksTheTaxSystem) {
     testing_support::TSiblingStandIn vexor(FDb, 4);
-    Answer(vexor, TaxRows());
+    ReplyWith(vexor, TaxRows());
     TRequestContent context = Context();
     TIpcTributosDados dados;
     TIpcLoteReceitas::buscarDadosTributos("12;13;", "0,12,13", *FDb, context, dados);
@@ -300,7 +310,7 @@ TEST_F(IpcLoteTributosTest, StoresTheLotsItems) {
     TIpcLoteDetalhe lot = StoredLot({Received(51, 33.33, 33.33, 33.34)});
     FDb->ExecuteSql("INSERT INTO IPC_ITEM (ID, ID_LOTE, CDLOTE, CDITEM) VALUES (990, ?, 12, 99)",
                     {lot.Fid});
-    Answer(vexor, TaxRows());
+    ReplyWith(vexor, TaxRows());
     TRequestContent context = Context();
     TIpcTributosDados dados;
     TIpcLoteReceitas::buscarDadosTributos("12;13;", "0,12,13", *FDb, context, dados);
@@ -310,9 +320,10 @@ TEST_F(IpcLoteTributosTest, StoresTheLotsItems) {
         "SELECT CDITEM, CDLOTE, IDSISTEMA, ANO, TPLOTE, CIPIMPOSTO, CDIMPOSTO, CDIMPOSTOORIGEM,"
         " CIPIMPOSTOORIGEM, VALORBASE, VALORPARCELA, CDRUBRICA, CDCONTACORRENTE,"
         " CDENTIDADECONTABIL, DTCREDITO, DTLANCAMENTO, CONTRIBUINTE, CPF_CNPJ, OBSERVACAO,"
-        " ANOIMPOSTO, NUMEROPARCELA, TOTALPARCELA, PRINCIPAL FROM IPC_ITEM WHERE ID_LOTE = ?"
+        " ANOIMPOSTO, NUMEROPARCELA, TOTALPARCELA, PRINCIPAL FROM IPC_ITEM WHERE ID_LOTE = :LOTE"
         " ORDER BY CDITEM",
-        {lot.Fid});
+        false);
+    items->addParameter("LOTE", lot.Fid).open();
     TClientDataSet& set = items->DataSet();
     std::vector<int> codes;
     for (set.First(); !set.Eof(); set.Next())
@@ -430,6 +441,65 @@ TEST_F(IpcLoteTributosTest, PostsAHeadingAndKindOnce) {
               3);
 }
 
+// Through the import job: lots 12 and 13 of the tax route ask the tax system once, lot 12
+// (a receipt lot not yet posted) stores its items and posts its receipts, a heading and tax
+// kind named twice among its items posting once; lot 13, already posted, only stores items.
+TEST_F(IpcLoteTributosTest, ImportJobPostsAReceiptLot) {
+    testing_support::TSiblingStandIn vexor(FDb, 4);
+    ReplyWith(vexor, TaxRows());
+    const auto item = [](int ACdlote, int ARubrica, double APerc, double APerc1, double APerc2) {
+        return TJson{{"cdlote", ACdlote},  {"ano", 2024},         {"tplote", 3},
+                     {"cdrubrica", ARubrica}, {"cipimposto", 3},   {"percFonte", APerc},
+                     {"percFonte1", APerc1}, {"percFonte2", APerc2}, {"dtcredito", "10/01/2024"}};
+    };
+    const auto lot = [](int ACdlote, const std::string& AContabilizado, const TJson& AItems) {
+        return TJson{{"cdlote", ACdlote},         {"idsistema", 4},      {"tplote", 3},
+                     {"tipolote", "B"},           {"entCodigo", 1},      {"vltotal", 87},
+                     {"contabilizado", AContabilizado}, {"ipcItemDetalheClassArray", AItems}};
+    };
+    const TJson body = {
+        {"ipcLoteDetalheArray",
+         TJson::array({lot(12, "N",
+                           TJson::array({item(12, 51, 33.33, 33.33, 33.34),
+                                         item(12, 52, 100, 0, 0),
+                                         item(12, 51, 33.33, 33.33, 33.34)})),
+                       lot(13, "S", TJson::array({item(13, 51, 33.33, 33.33, 33.34)}))})}};
+    const TAnswer answer = Answer(Session->Client().Post(
+        "/api/v1/torvane/contabil/ipc/lote/tributos/", body.dump(), "application/json"));
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    const TJson row = WaitProtocol(answer.Body["data"].value("id", ""));
+    EXPECT_EQ(row.value("status", 0), 2) << row.dump();
+
+    const auto calls = vexor.Calls();
+    ASSERT_EQ(calls.size(), 3u) << "os dados do tributos são pedidos uma vez";
+    EXPECT_EQ(calls[0].Path, kExecute);
+    EXPECT_EQ(calls[0].Type, "edtOpen");
+    EXPECT_NE(TLibFunctions::DecodeBase64(TJson::parse(calls[0].Body).value("command", ""))
+                  .find("II.CDLOTE IN (0,12,13)"),
+              std::string::npos);
+    EXPECT_EQ(calls[1].Path, kItemDetalhe + "?cdlote=12;13;");
+    EXPECT_EQ(calls[2].Path, kItemCompetencia + "?cdlote=12;13;");
+
+    EXPECT_EQ(Entries(), (std::vector<std::string>{
+                             "10/51 conta 55 valor 10.00 imposto 3 item 1: CD 3.33 CD 3.33 CD "
+                             "3.34 itens 1 2",
+                             "10/52 conta 55 valor -50.00 imposto 3 item 4: DB 50.00 itens 4",
+                             "11/51 conta 55 valor 7.00 imposto 3 item 3: CD 2.33 CD 2.33 CD "
+                             "2.34 itens 3"}));
+    EXPECT_EQ(FDb->GetValueFromSql("SELECT COUNT(*) N FROM IPC_LOTE_ITEM_RECEITA")["N"]
+                  .AsInteger(),
+              4);
+    auto stored = FDb->GetDataSet(
+        "SELECT L.CDLOTE, COUNT(I.ID) N FROM IPC_LOTE L LEFT JOIN IPC_ITEM I ON I.ID_LOTE = L.ID"
+        " GROUP BY L.CDLOTE ORDER BY L.CDLOTE");
+    TClientDataSet& s = stored->DataSet();
+    std::vector<std::string> counts;
+    for (s.First(); !s.Eof(); s.Next())
+        counts.push_back(s.ValueByName("CDLOTE").AsString() + ":" +
+                         s.ValueByName("N").AsString());
+    EXPECT_EQ(counts, (std::vector<std::string>{"12:6", "13:1"}));
+}
+
 // The checks of a receipt lot's items: the heading, the bank account the tax system gives,
 // the split's percentages and the sources the heading has for that account, by exercise.
 TEST_F(IpcLoteTributosTest, ChecksReceiptLots) {
@@ -458,8 +528,8 @@ TEST_F(IpcLoteTributosTest, ChecksReceiptLots) {
                  "fonte que receberá 100%."}},
         {"fonte100 sem fonte", 2024, Received(51, 0, 0, 0, "1759"), kConta,
          {"undefined: A fonte 1759 da rubrica código 51 não está vinculadas."}},
-        {"fonte sem vínculo com a conta", 2024, Received(53, 50, 0, 50), kConta,
-         {"undefined: A fonte 1500.1002000 não está vinculada a conta corrente55"}},
+        {"fonte sem vínculo com a conta", 2024, Received(53, 50, 0, 50), 56,
+         {"undefined: A fonte 1500.1002000 não está vinculada a conta corrente56"}},
         {"2022: 100 e 101", 2022, Received(51, 50, 50, 0), kConta, {}},
         {"2022: 102", 2022, Received(51, 50, 0, 50), kConta,
          {"undefined: A fonte 102 da rubrica código 51 não está vinculadas."}},
