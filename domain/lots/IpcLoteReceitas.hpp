@@ -7,6 +7,7 @@
 #include "framework/ModelBase.hpp"
 
 class TRequestContent;
+struct TConLancReceitasDetalhe;
 
 // What the tax-administration system (system 4) says of the lots of one import body.
 struct TIpcTributosDados {
@@ -40,4 +41,18 @@ public:
     static void validaLoteReceita(TIpcLoteDetalhe& ALote, TClientDataSet& ATaxItems,
                                   TReturnError& AResult, TRequestContent& Req,
                                   IConnection& AConnection);
+
+private:
+    // One row of the tax items (the current row of ADados.Itens) stored as an item of ALote,
+    // with its breakdown rows.
+    static void gravarItemTributos(TIpcLoteDetalhe& ALote, TIpcTributosDados& ADados,
+                                   IConnection& AConnection, TRequestContent& Req);
+    // The bank rows of a stored revenue entry, one per funding source of its heading.
+    static void gerarLancamentosBancariosTributos(TConLancReceitasDetalhe& AReceita,
+                                                  IConnection& AConnection,
+                                                  TRequestContent& Req);
+    // The links of the stored items that make up the revenue entry.
+    static void gravarItensReceitaLote(TConLancReceitasDetalhe& AReceita,
+                                       IConnection& AConnection, int ACdlote, int ACipImposto,
+                                       TRequestContent& Req);
 };

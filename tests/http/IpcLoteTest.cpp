@@ -467,17 +467,14 @@ TEST_F(IpcLoteTest, StartsTheJobs) {
     EXPECT_NE(Session->Server().Console().find("chamou a função"), std::string::npos);
     EXPECT_EQ(Count("IPC_LOTE", "CDLOTE = 30 AND IDSISTEMA = 7"), 1) << "o lote reenviado é o mesmo";
 
-    TJson stored = {{"cdlote", 30}, {"idsistema", 4}, {"tplote", 1}, {"entCodigo", 1}};
+    TJson stored = {{"cdlote", 30}, {"idsistema", 4}, {"tplote", 1}, {"entCodigo", 1}, {"ano", 2024}};
     stored["id"] = Lot(30, 4);
     const TAnswer reversal = Send(
         "POST", "tributos/estornar/", TJson{{"ipcLoteDetalheArray", TJson::array({stored})}}.dump());
     ASSERT_EQ(reversal.Status, 200) << reversal.Body.dump();
     const TJson row = WaitProtocol(reversal.Body["data"].value("id", ""));
-    EXPECT_EQ(row.value("status", 0), 4) << row.dump();
-    EXPECT_NE(row.value("responseContent", "")
-                  .find("O estorno de lotes ainda não está disponível nesta versão."),
-              std::string::npos)
-        << row.dump();
+    EXPECT_EQ(row.value("status", 0), 2) << row.dump();
+    EXPECT_EQ(Count("IPC_LOTE", "CDLOTE = 30 AND IDSISTEMA = 4"), 0) << "o estorno exclui o lote";
 }
 
 // The import child stores each lot in a transaction of its own: the lot whose write fails is
