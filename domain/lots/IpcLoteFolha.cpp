@@ -176,7 +176,7 @@ std::string SubElemento(const std::string& AValue) {
 }
 
 // The lot's key: its code, system, exercise, type and entity written one after the other, as
-// the lot list computes it (Part 18.101) and the reversal keeps a deleted commitment under it.
+// the lot list computes it and the reversal keeps a deleted commitment under it.
 std::string Chave(const TIpcLoteDetalhe& ALote) {
     if (!TAscii::Trim(ALote.Fchave).empty())
         return TAscii::Trim(ALote.Fchave);
@@ -195,7 +195,7 @@ bool ProvisaoDoLote(const TIpcItemDotacao& ARow) {
 }
 
 // The value a row's commitment takes. A lot of one row commits the lot's total. With several
-// rows, each commits its value as the lot's sum check (Part 18.121) counts it, so that the
+// rows, each commits its value as the lot's sum check counts it, so that the
 // commitments add up to the total that the check compared: the lot's total for the provisions
 // 9001 to 9003, the row's own value otherwise, and nothing for a row of another lot code.
 double ValorEmpenho(const TIpcLoteDetalhe& ALote, const TIpcItemDotacao& ARow, int ARows) {
@@ -309,7 +309,7 @@ TConCcLancamentos BankRow(int AExeAno, int AEntCodigo, int ACocCodigo, int ALvrR
     return b;
 }
 
-// Raised again as a plain failure with the same message (Part 18.111, failure handling).
+// A failing step is raised again as a plain failure with the same message.
 template <typename TStep>
 void Step(TStep&& AStep) {
     try {
