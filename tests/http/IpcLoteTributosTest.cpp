@@ -418,6 +418,49 @@ TEST_F(IpcLoteTributosTest, ImportJobPostsAReceiptLot) {
     EXPECT_TRUE(b.ValueByName("MESMA_RAZAO").AsBoolean());
 }
 
+// A receipt lot whose entries of a first import still stand is refused, as is a lot whose
+// credit dates fall in more than one competência of the tax system; each refused lot is
+// reported and the other lots of the body are still imported.
+TEST_F(IpcLoteTributosTest, ImportJobRefusesReceiptLots) {
+    testing_support::TSiblingStandIn vexor(FDb, 4);
+    ReplyWith(vexor, TaxRows());
+    const TJson lots =
+        TJson::array({Lot(12, "N", TJson::array({Item(51, 33.33, 33.33, 33.34, "", 12)})),
+                      Lot(13, "S", TJson::array({Item(51, 33.33, 33.33, 33.34, "", 13)}))});
+    ASSERT_EQ(Import(lots).value("status", 0), 2);
+    const int entries = Count("CON_LANC_RECEITA");
+    ASSERT_GT(entries, 0);
+
+    const TJson again = Import(lots);
+    EXPECT_EQ(again.value("status", 0), 4) << again.dump();
+    EXPECT_NE(again.value("responseContent", "")
+                  .find("O Lote 12 já foi importado. Estorne o lote antes de importá-lo novamente."),
+              std::string::npos)
+        << again.dump();
+    EXPECT_EQ(again.value("responseContent", "").find("O Lote 13"), std::string::npos)
+        << "o lote já contabilizado só guarda os itens de novo";
+    EXPECT_EQ(Count("CON_LANC_RECEITA"), entries) << "nada foi lançado duas vezes";
+
+    Clean();
+    vexor.Reply(kItemCompetencia, 200,
+                TJson{{"data", TJson::array({{{"CDLOTE", 12}, {"COMPETENCIA", 1}},
+                                             {{"CDLOTE", 13}, {"COMPETENCIA", 2}}})}}
+                    .dump());
+    const TJson split = Import(
+        TJson::array({Lot(13, "N", TJson::array({Item(51, 33.33, 33.33, 33.34, "", 13)})),
+                      Lot(12, "N", TJson::array({Item(51, 33.33, 33.33, 33.34, "", 12)}))}));
+    EXPECT_EQ(split.value("status", 0), 4) << split.dump();
+    EXPECT_NE(split.value("responseContent", "")
+                  .find("O Lote 13 possui lançamentos com data de crédito em mais de uma "
+                        "competência gerada no sistema do Tributos."),
+              std::string::npos)
+        << split.dump();
+    EXPECT_EQ(FDb->GetValueFromSql("SELECT COUNT(*) N FROM IPC_LOTE WHERE CDLOTE = 13")["N"]
+                  .AsInteger(),
+              0);
+    EXPECT_EQ(Count("CON_LANC_RECEITA"), entries) << "o lote 12 é importado";
+}
+
 // A call the tax system refuses fails the import with its answer; nothing is stored.
 TEST_F(IpcLoteTributosTest, ImportJobFailsWhenTheTaxSystemRefuses) {
     testing_support::TSiblingStandIn vexor(FDb, 4);
