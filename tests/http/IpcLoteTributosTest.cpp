@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -9,12 +9,8 @@
 
 #include "Session.hpp"
 #include "SiblingStandIn.hpp"
-#include "domain/lots/IpcLoteDAO.hpp"
-#include "domain/lots/IpcLoteReceitas.hpp"
 #include "framework/Base64.hpp"
 #include "framework/ClientData.hpp"
-#include "server/RegisterRouters.hpp"
-#include "server/core/RequestContent.hpp"
 
 // The tax lots (system 4): what the tax system is asked for a lot import, the items stored from
 // its answer, the checks of a receipt lot against the revenue headings, bank accounts and
@@ -34,8 +30,6 @@ protected:
         TSessionSuite::SetUpTestSuite();
         if (HasFatalFailure())
             return;
-        // The calls to the tax system are prepared by the host, bound at start-up.
-        TRegisterRouters::BindEntryPoints();
         auto db = Session->Database();
         db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
                        " VALUES (55, 1, 'Arrecadação')");
@@ -92,19 +86,17 @@ protected:
 
     void SetUp() override {
         FDb = Session->Database();
+        Clean();
+    }
+    void Clean() {
         for (const char* table : {"IPC_LOTE", "IPC_ITEM", "IPC_ITEM_DETALHE",
                                   "IPC_LOTE_ITEM_RECEITA", "CON_LANC_RECEITA",
                                   "CON_CC_LANCAMENTOS"})
             FDb->ExecuteSql(std::string("DELETE FROM ") + table);
     }
-
-    static TRequestContent Context(int AExercicio = 2024) {
-        TRequestContent context;
-        context.header["entidade"] = "1";
-        context.header["exercicio"] = std::to_string(AExercicio);
-        context.header["competencia"] = "1";
-        context.header["idusuario"] = "1";
-        return context;
+    int Count(const std::string& ATable) {
+        return static_cast<int>(
+            FDb->GetValueFromSql("SELECT COUNT(*) N FROM " + ATable)["N"].AsInteger());
     }
 
     // A row of the tax system's items of lot 12 (type 3).
@@ -158,49 +150,56 @@ protected:
                      TJson{{"data", TJson::array({{{"CDLOTE", 12}, {"COMPETENCIA", 1}}})}}.dump());
     }
 
-    // A received item of a heading with its split.
-    static std::shared_ptr<TIpcItemDetalheClass> Received(int ARubrica, double APerc,
-                                                          double APerc1, double APerc2,
-                                                          const std::string& AFonte100 = "") {
-        auto item = std::make_shared<TIpcItemDetalheClass>();
-        item->Fcdlote = 12;
-        item->Fano = 2024;
-        item->Ftplote = 3;
-        item->Fcdrubrica = ARubrica;
-        item->Fcipimposto = 3;
-        item->Fperc_fonte = APerc;
-        item->Fperc_fonte1 = APerc1;
-        item->Fperc_fonte2 = APerc2;
-        item->Ffonte100 = AFonte100;
+    // A received item of a heading (ISS, type 3) with its split; without ACdlote it names no
+    // lot and takes the lot's.
+    static TJson Item(int ARubrica, double APerc, double APerc1, double APerc2,
+                      const std::string& AFonte100 = "", int ACdlote = 0) {
+        TJson item = {{"ano", 2024},          {"tplote", 3},          {"cdrubrica", ARubrica},
+                      {"cipimposto", 3},      {"percFonte", APerc},   {"percFonte1", APerc1},
+                      {"percFonte2", APerc2}, {"dtcredito", "10/01/2024"}};
+        if (!AFonte100.empty())
+            item["fonte100"] = AFonte100;
+        if (ACdlote)
+            item["cdlote"] = ACdlote;
         return item;
     }
-    // Receipt lot 12 of entity 1 stored as the job stores it.
-    TIpcLoteDetalhe StoredLot(std::vector<std::shared_ptr<TIpcItemDetalheClass>> AItems) {
-        TIpcLoteDetalhe lot;
-        lot.Fcdlote = 12;
-        lot.Fidsistema = 4;
-        lot.Ftplote = 3;
-        lot.Fent_codigo = 1;
-        lot.Fsituacao = 1;
-        lot.Fqtdtotal = 1;
-        lot.Fvltotal = 87;
-        lot.Fdtinicio = "01/01/2024";
-        lot.Fdtfim = "31/01/2024";
-        lot.Fcontabilizado = "N";
-        lot.FipcItemDetalheClassArray = std::move(AItems);
-        TRequestContent context = Context();
-        TIpcLoteDAO(*FDb).AppendEditRecord(lot, TTipoAcaoGravar::tpPost, TRequestRef(context));
-        return lot;
+    // A lot of the tax system; posted ("S") lots only store their items.
+    static TJson Lot(int ACdlote, const std::string& AContabilizado, const TJson& AItems,
+                     int ATplote = 3) {
+        return TJson{{"cdlote", ACdlote},         {"idsistema", 4},      {"tplote", ATplote},
+                     {"tipolote", "B"},           {"entCodigo", 1},      {"vltotal", 87},
+                     {"contabilizado", AContabilizado}, {"ipcItemDetalheClassArray", AItems}};
     }
-    // The tax system's data for lots 12 and 13, the items of lot 12 stored from it and its
-    // entries generated.
-    void Import(testing_support::TSiblingStandIn& AVexor, TIpcLoteDetalhe& ALot) {
-        ReplyWith(AVexor, TaxRows());
-        TRequestContent context = Context();
-        TIpcTributosDados dados;
-        TIpcLoteReceitas::buscarDadosTributos("12;13;", "0,12,13", *FDb, context, dados);
-        TIpcLoteReceitas::gravarItensTributos(ALot, dados, *FDb, context);
-        TIpcLoteReceitas::gerarReceitasTributos(ALot, *FDb, context);
+    // The import of the lots through the job in the request context of AExercicio: its
+    // protocol row once it ended.
+    static TJson Import(const TJson& ALots, int AExercicio = 2024) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_read_timeout(10, 0);
+        client.set_bearer_token_auth(Session->Token());
+        const httplib::Headers context = {{"entidade", "1"},
+                                          {"idusuario", "1"},
+                                          {"exercicio", std::to_string(AExercicio)},
+                                          {"competencia", "1"}};
+        const TAnswer answer =
+            Answer(client.Post("/api/v1/torvane/contabil/ipc/lote/tributos/", context,
+                               TJson{{"ipcLoteDetalheArray", ALots}}.dump(), "application/json"));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        if (answer.Status != 200)
+            return {};
+        return WaitProtocol(answer.Body["data"].value("id", ""));
+    }
+    // The entries a failed import reports ("path: message"), without its "erro" summaries.
+    static std::vector<std::string> Reported(const TJson& ARow) {
+        const TJson entries = TJson::parse(ARow.value("responseContent", "[]"), nullptr, false);
+        std::vector<std::string> messages;
+        if (!entries.is_array())
+            return {"não é uma lista: " + ARow.value("responseContent", "")};
+        for (const TJson& entry : entries)
+            if (entry.value("path", "") != "erro")
+                messages.push_back(entry.value("path", "") + ": " +
+                                   (entry["message"].is_string() ? entry.value("message", "")
+                                                                 : entry["message"].dump()));
+        return messages;
     }
 
     // The entries, one line each: day, heading, account, value, tax kind, lowest item, the
@@ -254,21 +253,31 @@ protected:
     std::shared_ptr<IConnection> FDb;
 };
 
-// The three calls of an import of lots 12 and 13: the remote query of the items (its command
-// names the lots' comma list), then the breakdowns and the competências of the semicolon list,
-// with the request's exercise, month and entity.
-TEST_F(IpcLoteTributosTest, AsksTheTaxSystem) {
+// One import of lots 12 and 13 through the job. The tax system is asked once: the remote query
+// of the items (its command names the lots' comma list), then the breakdowns and the
+// competências of the semicolon list, with the request's exercise, month and entity.
+// Lot 12's rows replace the items stored before under the same lot, each with its breakdowns;
+// rows of lot 13 go to lot 13, a row without bank account keeps -9999. Lot 12, a receipt lot
+// not yet posted, posts one entry per heading, account, credit day and tax kind, its bank rows
+// split by the sources (10.00 at 33.33/33.33/33.34 %), the deduction (category 9) negative
+// with debit rows, each entry linked to its items; heading 51 named twice among the received
+// items posts once; receipts without bank account or of another entity take part in none.
+// Lot 13, already posted, only stores its items.
+TEST_F(IpcLoteTributosTest, ImportJobPostsAReceiptLot) {
     testing_support::TSiblingStandIn vexor(FDb, 4);
     ReplyWith(vexor, TaxRows());
-    TRequestContent context = Context();
-    TIpcTributosDados dados;
-    TIpcLoteReceitas::buscarDadosTributos("12;13;", "0,12,13", *FDb, context, dados);
-    EXPECT_EQ(dados.Itens.RecordCount(), 7);
-    EXPECT_EQ(dados.Detalhes.RecordCount(), 3);
-    EXPECT_EQ(dados.Competencias.RecordCount(), 1);
+    FDb->ExecuteSql("INSERT INTO IPC_LOTE (ID, CDLOTE, IDSISTEMA, ANO, TPLOTE, ENT_CODIGO,"
+                    " SITUACAO) VALUES (900, 12, 4, 2024, 3, 1, 1)");
+    FDb->ExecuteSql("INSERT INTO IPC_ITEM (ID, ID_LOTE, CDLOTE, CDITEM) VALUES (990, 900, 12, 99)");
+    const TJson row = Import(TJson::array(
+        {Lot(12, "N",
+             TJson::array({Item(51, 33.33, 33.33, 33.34, "", 12), Item(52, 100, 0, 0, "", 12),
+                           Item(51, 33.33, 33.33, 33.34, "", 12)})),
+         Lot(13, "S", TJson::array({Item(51, 33.33, 33.33, 33.34, "", 13)}))}));
+    ASSERT_EQ(row.value("status", 0), 2) << row.dump();
 
     const auto calls = vexor.Calls();
-    ASSERT_EQ(calls.size(), 3u);
+    ASSERT_EQ(calls.size(), 3u) << "os dados do tributos são pedidos uma vez";
     EXPECT_EQ(calls[0].Method, "POST");
     EXPECT_EQ(calls[0].Path, kExecute);
     EXPECT_EQ(calls[0].Type, "edtOpen");
@@ -292,43 +301,28 @@ TEST_F(IpcLoteTributosTest, AsksTheTaxSystem) {
                 << gets[i - 1] << " " << name;
     }
 
-    // A call the tax system refuses fails with its answer.
-    vexor.Reply(kItemDetalhe, 500, R"({"erro":"fora do ar"})");
-    TIpcTributosDados failed;
-    try {
-        TIpcLoteReceitas::buscarDadosTributos("12;13;", "0,12,13", *FDb, context, failed);
-        ADD_FAILURE() << "a chamada recusada não falhou";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("fora do ar"), std::string::npos) << e.what();
-    }
-}
-
-// The lot's rows of the tax system replace its stored items, each with its breakdowns; rows
-// of another lot stay out, a row without bank account keeps -9999.
-TEST_F(IpcLoteTributosTest, StoresTheLotsItems) {
-    testing_support::TSiblingStandIn vexor(FDb, 4);
-    TIpcLoteDetalhe lot = StoredLot({Received(51, 33.33, 33.33, 33.34)});
-    FDb->ExecuteSql("INSERT INTO IPC_ITEM (ID, ID_LOTE, CDLOTE, CDITEM) VALUES (990, ?, 12, 99)",
-                    {lot.Fid});
-    ReplyWith(vexor, TaxRows());
-    TRequestContent context = Context();
-    TIpcTributosDados dados;
-    TIpcLoteReceitas::buscarDadosTributos("12;13;", "0,12,13", *FDb, context, dados);
-    TIpcLoteReceitas::gravarItensTributos(lot, dados, *FDb, context);
-
+    // The stored items.
+    auto stored = FDb->GetDataSet(
+        "SELECT L.CDLOTE, COUNT(I.ID) N FROM IPC_LOTE L LEFT JOIN IPC_ITEM I ON I.ID_LOTE = L.ID"
+        " GROUP BY L.CDLOTE ORDER BY L.CDLOTE");
+    TClientDataSet& s = stored->DataSet();
+    std::vector<std::string> counts;
+    for (s.First(); !s.Eof(); s.Next())
+        counts.push_back(s.ValueByName("CDLOTE").AsString() + ":" +
+                         s.ValueByName("N").AsString());
+    EXPECT_EQ(counts, (std::vector<std::string>{"12:6", "13:1"}));
     auto items = FDb->GetDataSet(
         "SELECT CDITEM, CDLOTE, IDSISTEMA, ANO, TPLOTE, CIPIMPOSTO, CDIMPOSTO, CDIMPOSTOORIGEM,"
         " CIPIMPOSTOORIGEM, VALORBASE, VALORPARCELA, CDRUBRICA, CDCONTACORRENTE,"
         " CDENTIDADECONTABIL, DTCREDITO, DTLANCAMENTO, CONTRIBUINTE, CPF_CNPJ, OBSERVACAO,"
-        " ANOIMPOSTO, NUMEROPARCELA, TOTALPARCELA, PRINCIPAL FROM IPC_ITEM WHERE ID_LOTE = :LOTE"
-        " ORDER BY CDITEM",
-        false);
-    items->addParameter("LOTE", lot.Fid).open();
+        " ANOIMPOSTO, NUMEROPARCELA, TOTALPARCELA, PRINCIPAL FROM IPC_ITEM WHERE ID_LOTE = 900"
+        " ORDER BY CDITEM");
     TClientDataSet& set = items->DataSet();
     std::vector<int> codes;
     for (set.First(); !set.Eof(); set.Next())
         codes.push_back(static_cast<int>(set.ValueByName("CDITEM").AsInteger()));
-    EXPECT_EQ(codes, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "o item 99 guardado antes sai";
+    EXPECT_EQ(codes, (std::vector<int>{1, 2, 3, 4, 5, 6}))
+        << "o lote guardado fica com o seu ID e o item 99 guardado antes sai";
     set.First();
     EXPECT_EQ(set.ValueByName("CDLOTE").AsInteger(), 12);
     EXPECT_EQ(set.ValueByName("IDSISTEMA").AsInteger(), 4);
@@ -354,10 +348,11 @@ TEST_F(IpcLoteTributosTest, StoresTheLotsItems) {
 
     auto parts = FDb->GetDataSet(
         "SELECT D.CDITEM, D.CDLOTE, D.IDSISTEMA, D.ANO, D.TPLOTE, D.CDITEMDETALHE,"
-        " D.CIPIMPOSTODETALHE, D.ANOIMPOSTODETALHE, D.VALORPARCELADETALHE, I.CDITEM AS DO_ITEM"
-        " FROM IPC_ITEM_DETALHE D JOIN IPC_ITEM I ON I.ID = D.ID_ITEM ORDER BY D.CDITEMDETALHE");
+        " D.CIPIMPOSTODETALHE, D.ANOIMPOSTODETALHE, D.VALORPARCELADETALHE, I.CDITEM AS DO_ITEM,"
+        " I.CDLOTE AS DO_LOTE FROM IPC_ITEM_DETALHE D JOIN IPC_ITEM I ON I.ID = D.ID_ITEM"
+        " ORDER BY D.CDLOTE, D.CDITEMDETALHE");
     TClientDataSet& p = parts->DataSet();
-    ASSERT_EQ(p.RecordCount(), 2) << "só as partes dos itens do lote 12";
+    ASSERT_EQ(p.RecordCount(), 3) << "cada item com as suas partes";
     p.First();
     EXPECT_EQ(p.ValueByName("DO_ITEM").AsInteger(), 1);
     EXPECT_EQ(p.ValueByName("CDITEM").AsInteger(), 1);
@@ -369,29 +364,26 @@ TEST_F(IpcLoteTributosTest, StoresTheLotsItems) {
     EXPECT_EQ(p.ValueByName("ANOIMPOSTODETALHE").AsInteger(), 2023);
     EXPECT_DOUBLE_EQ(p.ValueByName("VALORPARCELADETALHE").AsFloat(), 5);
     p.Next();
+    EXPECT_EQ(p.ValueByName("DO_ITEM").AsInteger(), 1);
     EXPECT_EQ(p.ValueByName("CIPIMPOSTODETALHE").AsInteger(), 5);
     EXPECT_DOUBLE_EQ(p.ValueByName("VALORPARCELADETALHE").AsFloat(), 1);
-}
+    p.Next();
+    EXPECT_EQ(p.ValueByName("DO_ITEM").AsInteger(), 7);
+    EXPECT_EQ(p.ValueByName("DO_LOTE").AsInteger(), 13);
+    EXPECT_DOUBLE_EQ(p.ValueByName("VALORPARCELADETALHE").AsFloat(), 9);
 
-// A receipt lot's entries: one per heading, account, credit day and tax kind, its bank rows
-// split by the sources (10.00 at 33.33/33.33/33.34 %), a deduction negative with debit rows,
-// each entry linked to its items; receipts without bank account or of another entity take
-// part in none.
-TEST_F(IpcLoteTributosTest, PostsTheReceipts) {
-    testing_support::TSiblingStandIn vexor(FDb, 4);
-    TIpcLoteDetalhe lot =
-        StoredLot({Received(51, 33.33, 33.33, 33.34), Received(52, 100, 0, 0)});
-    Import(vexor, lot);
+    // Lot 12's entries, bank rows and item links; lot 13 posts nothing.
     EXPECT_EQ(Entries(), (std::vector<std::string>{
                              "10/51 conta 55 valor 10.00 imposto 3 item 1: CD 3.33 CD 3.33 CD "
                              "3.34 itens 1 2",
                              "10/52 conta 55 valor -50.00 imposto 3 item 4: DB 50.00 itens 4",
                              "11/51 conta 55 valor 7.00 imposto 3 item 3: CD 2.33 CD 2.33 CD "
                              "2.34 itens 3"}));
+    EXPECT_EQ(Count("IPC_LOTE_ITEM_RECEITA"), 4);
 
     auto entry = FDb->GetDataSet(
         "SELECT EXE_ANO, ENT_CODIGO, REC_DATA, MES_MES, REC_TIPO, REC_ANTEC_RECEITA,"
-        " REC_USUARIO, REC_HISTORICO, CDLOTE FROM CON_LANC_RECEITA WHERE REC_VALOR = 10");
+        " REC_USUARIO, REC_HISTORICO, CDLOTE, ID_LOTE FROM CON_LANC_RECEITA WHERE REC_VALOR = 10");
     TClientDataSet& e = entry->DataSet();
     ASSERT_EQ(e.RecordCount(), 1);
     e.First();
@@ -405,10 +397,11 @@ TEST_F(IpcLoteTributosTest, PostsTheReceipts) {
     EXPECT_EQ(e.ValueByName("REC_HISTORICO").AsString(),
               "Lançamento efetuado pela importação de Lote do Tributos - Lote.: 12 - Guia 2");
     EXPECT_EQ(e.ValueByName("CDLOTE").AsInteger(), 12);
+    EXPECT_EQ(e.ValueByName("ID_LOTE").AsInteger(), 900);
 
     auto bank = FDb->GetDataSet(
         "SELECT DISTINCT B.EXE_ANO, B.ENT_CODIGO, B.COC_CODIGO, B.CCL_DATA, B.CCL_TICAGEM_DATA,"
-        " B.CCL_DIA, B.MES_MES, B.CCL_CHEQUE_TICADO, B.DOC_CODIGO, B.FONTE_RECURSOS,"
+        " B.CCL_DIA, B.MES_MES, B.CCL_CHEQUE_TICADO, B.DOC_CODIGO,"
         " B.CCL_HISTORICO = R.REC_HISTORICO AS MESMO_HISTORICO, B.LVR_LANC_RAZAO ="
         " R.LVR_RAZAO_FINANCEIRO AS MESMA_RAZAO FROM CON_CC_LANCAMENTOS B"
         " JOIN CON_LANC_RECEITA R ON R.ID_LVRDIARIO = B.ID_LVRDIARIO WHERE R.REC_VALOR = 10");
@@ -425,83 +418,67 @@ TEST_F(IpcLoteTributosTest, PostsTheReceipts) {
     EXPECT_TRUE(b.ValueByName("MESMA_RAZAO").AsBoolean());
 }
 
-// Two received items of one heading and tax kind post that heading's groups once.
-TEST_F(IpcLoteTributosTest, PostsAHeadingAndKindOnce) {
-    testing_support::TSiblingStandIn vexor(FDb, 4);
-    TIpcLoteDetalhe lot =
-        StoredLot({Received(51, 33.33, 33.33, 33.34), Received(51, 33.33, 33.33, 33.34)});
-    Import(vexor, lot);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{
-                             "10/51 conta 55 valor 10.00 imposto 3 item 1: CD 3.33 CD 3.33 CD "
-                             "3.34 itens 1 2",
-                             "11/51 conta 55 valor 7.00 imposto 3 item 3: CD 2.33 CD 2.33 CD "
-                             "2.34 itens 3"}));
-    EXPECT_EQ(FDb->GetValueFromSql("SELECT COUNT(*) N FROM IPC_LOTE_ITEM_RECEITA")["N"]
-                  .AsInteger(),
-              3);
-}
-
-// Through the import job: lots 12 and 13 of the tax route ask the tax system once, lot 12
-// (a receipt lot not yet posted) stores its items and posts its receipts, a heading and tax
-// kind named twice among its items posting once; lot 13, already posted, only stores items.
-TEST_F(IpcLoteTributosTest, ImportJobPostsAReceiptLot) {
+// A receipt lot whose entries of a first import still stand is refused, as is a lot whose
+// credit dates fall in more than one competência of the tax system; each refused lot is
+// reported and the other lots of the body are still imported.
+TEST_F(IpcLoteTributosTest, ImportJobRefusesReceiptLots) {
     testing_support::TSiblingStandIn vexor(FDb, 4);
     ReplyWith(vexor, TaxRows());
-    const auto item = [](int ACdlote, int ARubrica, double APerc, double APerc1, double APerc2) {
-        return TJson{{"cdlote", ACdlote},  {"ano", 2024},         {"tplote", 3},
-                     {"cdrubrica", ARubrica}, {"cipimposto", 3},   {"percFonte", APerc},
-                     {"percFonte1", APerc1}, {"percFonte2", APerc2}, {"dtcredito", "10/01/2024"}};
-    };
-    const auto lot = [](int ACdlote, const std::string& AContabilizado, const TJson& AItems) {
-        return TJson{{"cdlote", ACdlote},         {"idsistema", 4},      {"tplote", 3},
-                     {"tipolote", "B"},           {"entCodigo", 1},      {"vltotal", 87},
-                     {"contabilizado", AContabilizado}, {"ipcItemDetalheClassArray", AItems}};
-    };
-    const TJson body = {
-        {"ipcLoteDetalheArray",
-         TJson::array({lot(12, "N",
-                           TJson::array({item(12, 51, 33.33, 33.33, 33.34),
-                                         item(12, 52, 100, 0, 0),
-                                         item(12, 51, 33.33, 33.33, 33.34)})),
-                       lot(13, "S", TJson::array({item(13, 51, 33.33, 33.33, 33.34)}))})}};
-    const TAnswer answer = Answer(Session->Client().Post(
-        "/api/v1/torvane/contabil/ipc/lote/tributos/", body.dump(), "application/json"));
-    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
-    const TJson row = WaitProtocol(answer.Body["data"].value("id", ""));
-    EXPECT_EQ(row.value("status", 0), 2) << row.dump();
+    const TJson lots =
+        TJson::array({Lot(12, "N", TJson::array({Item(51, 33.33, 33.33, 33.34, "", 12)})),
+                      Lot(13, "S", TJson::array({Item(51, 33.33, 33.33, 33.34, "", 13)}))});
+    ASSERT_EQ(Import(lots).value("status", 0), 2);
+    const int entries = Count("CON_LANC_RECEITA");
+    ASSERT_GT(entries, 0);
 
-    const auto calls = vexor.Calls();
-    ASSERT_EQ(calls.size(), 3u) << "os dados do tributos são pedidos uma vez";
-    EXPECT_EQ(calls[0].Path, kExecute);
-    EXPECT_EQ(calls[0].Type, "edtOpen");
-    EXPECT_NE(TLibFunctions::DecodeBase64(TJson::parse(calls[0].Body).value("command", ""))
-                  .find("II.CDLOTE IN (0,12,13)"),
-              std::string::npos);
-    EXPECT_EQ(calls[1].Path, kItemDetalhe + "?cdlote=12;13;");
-    EXPECT_EQ(calls[2].Path, kItemCompetencia + "?cdlote=12;13;");
+    const TJson again = Import(lots);
+    EXPECT_EQ(again.value("status", 0), 4) << again.dump();
+    EXPECT_NE(again.value("responseContent", "")
+                  .find("O Lote 12 já foi importado. Estorne o lote antes de importá-lo novamente."),
+              std::string::npos)
+        << again.dump();
+    EXPECT_EQ(again.value("responseContent", "").find("O Lote 13"), std::string::npos)
+        << "o lote já contabilizado só guarda os itens de novo";
+    EXPECT_EQ(Count("CON_LANC_RECEITA"), entries) << "nada foi lançado duas vezes";
 
-    EXPECT_EQ(Entries(), (std::vector<std::string>{
-                             "10/51 conta 55 valor 10.00 imposto 3 item 1: CD 3.33 CD 3.33 CD "
-                             "3.34 itens 1 2",
-                             "10/52 conta 55 valor -50.00 imposto 3 item 4: DB 50.00 itens 4",
-                             "11/51 conta 55 valor 7.00 imposto 3 item 3: CD 2.33 CD 2.33 CD "
-                             "2.34 itens 3"}));
-    EXPECT_EQ(FDb->GetValueFromSql("SELECT COUNT(*) N FROM IPC_LOTE_ITEM_RECEITA")["N"]
+    Clean();
+    vexor.Reply(kItemCompetencia, 200,
+                TJson{{"data", TJson::array({{{"CDLOTE", 12}, {"COMPETENCIA", 1}},
+                                             {{"CDLOTE", 13}, {"COMPETENCIA", 2}}})}}
+                    .dump());
+    const TJson split = Import(
+        TJson::array({Lot(13, "N", TJson::array({Item(51, 33.33, 33.33, 33.34, "", 13)})),
+                      Lot(12, "N", TJson::array({Item(51, 33.33, 33.33, 33.34, "", 12)}))}));
+    EXPECT_EQ(split.value("status", 0), 4) << split.dump();
+    EXPECT_NE(split.value("responseContent", "")
+                  .find("O Lote 13 possui lançamentos com data de crédito em mais de uma "
+                        "competência gerada no sistema do Tributos."),
+              std::string::npos)
+        << split.dump();
+    EXPECT_EQ(FDb->GetValueFromSql("SELECT COUNT(*) N FROM IPC_LOTE WHERE CDLOTE = 13")["N"]
                   .AsInteger(),
-              4);
-    auto stored = FDb->GetDataSet(
-        "SELECT L.CDLOTE, COUNT(I.ID) N FROM IPC_LOTE L LEFT JOIN IPC_ITEM I ON I.ID_LOTE = L.ID"
-        " GROUP BY L.CDLOTE ORDER BY L.CDLOTE");
-    TClientDataSet& s = stored->DataSet();
-    std::vector<std::string> counts;
-    for (s.First(); !s.Eof(); s.Next())
-        counts.push_back(s.ValueByName("CDLOTE").AsString() + ":" +
-                         s.ValueByName("N").AsString());
-    EXPECT_EQ(counts, (std::vector<std::string>{"12:6", "13:1"}));
+              0);
+    EXPECT_EQ(Count("CON_LANC_RECEITA"), entries) << "o lote 12 é importado";
 }
 
-// The checks of a receipt lot's items: the heading, the bank account the tax system gives,
-// the split's percentages and the sources the heading has for that account, by exercise.
+// A call the tax system refuses fails the import with its answer; nothing is stored.
+TEST_F(IpcLoteTributosTest, ImportJobFailsWhenTheTaxSystemRefuses) {
+    testing_support::TSiblingStandIn vexor(FDb, 4);
+    ReplyWith(vexor, TaxRows());
+    vexor.Reply(kItemDetalhe, 500, R"({"erro":"fora do ar"})");
+    const TJson row =
+        Import(TJson::array({Lot(12, "N", TJson::array({Item(51, 33.33, 33.33, 33.34)}))}));
+    EXPECT_EQ(row.value("status", 0), 4) << row.dump();
+    EXPECT_NE(row.value("responseContent", "").find("fora do ar"), std::string::npos)
+        << row.dump();
+    EXPECT_EQ(Count("IPC_LOTE"), 0);
+    EXPECT_EQ(Count("CON_LANC_RECEITA"), 0);
+}
+
+// The checks of a receipt lot's items (which name no lot and take the lot's): the heading,
+// the bank account the tax system gives, the split's percentages and the sources the heading
+// has for that account, by exercise. A lot that fails is reported and not stored; only tax
+// receipt lots are examined.
 TEST_F(IpcLoteTributosTest, ChecksReceiptLots) {
     const std::string name2025 =
         TLibFunctions::getVersaoEstado() == "MS" ? "1500.0007000" : "1500.0000000";
@@ -511,75 +488,51 @@ TEST_F(IpcLoteTributosTest, ChecksReceiptLots) {
     struct TCase {
         std::string Name;
         int Exercicio;
-        std::shared_ptr<TIpcItemDetalheClass> Item;
+        TJson Item;
         int Conta;  // the bank account of the tax system's row
         std::vector<std::string> Expected;
+        int Tplote = 3;
     } cases[] = {
-        {"válido", 2024, Received(51, 33.33, 33.33, 33.34), kConta, {}},
-        {"rubrica inexistente", 2024, Received(99, 100, 0, 0), kConta,
+        {"válido", 2024, Item(51, 33.33, 33.33, 33.34), kConta, {}},
+        {"rubrica inexistente", 2024, Item(99, 100, 0, 0), kConta,
          {"cdrubrica: A rubrica de receita 99 não foi encontrada no sistema contábil. Por favor "
           "verifique.",
           "undefined: A fonte 1500.0000000 da rubrica código 99 não está vinculadas."}},
-        {"sem conta no tributos", 2024, Received(99, 10, 0, 0), -9999, {}},
-        {"soma 90", 2024, Received(51, 45, 45, 0), kConta, {kPerc}},
-        {"soma 90 com fonte100", 2024, Received(51, 45, 45, 0, "1500"), kConta, {}},
-        {"soma 0", 2024, Received(51, 0, 0, 0), kConta,
+        {"sem conta no tributos", 2024, Item(99, 10, 0, 0), -9999, {}},
+        {"soma 90", 2024, Item(51, 45, 45, 0), kConta, {kPerc}},
+        {"soma 90 com fonte100", 2024, Item(51, 45, 45, 0, "1500"), kConta, {}},
+        {"soma 0", 2024, Item(51, 0, 0, 0), kConta,
          {kPerc, "fonte100: Quando não há percentual das fontes padrão, deve ser informada a "
                  "fonte que receberá 100%."}},
-        {"fonte100 sem fonte", 2024, Received(51, 0, 0, 0, "1759"), kConta,
+        {"fonte100 sem fonte", 2024, Item(51, 0, 0, 0, "1759"), kConta,
          {"undefined: A fonte 1759 da rubrica código 51 não está vinculadas."}},
-        {"fonte sem vínculo com a conta", 2024, Received(53, 50, 0, 50), 56,
+        {"fonte sem vínculo com a conta", 2024, Item(53, 50, 0, 50), 56,
          {"undefined: A fonte 1500.1002000 não está vinculada a conta corrente56"}},
-        {"2022: 100 e 101", 2022, Received(51, 50, 50, 0), kConta, {}},
-        {"2022: 102", 2022, Received(51, 50, 0, 50), kConta,
+        {"2022: 100 e 101", 2022, Item(51, 50, 50, 0), kConta, {}},
+        {"2022: 102", 2022, Item(51, 50, 0, 50), kConta,
          {"undefined: A fonte 102 da rubrica código 51 não está vinculadas."}},
-        {"2023: desdobramento 0", 2023, Received(51, 100, 0, 0), kConta, {}},
-        {"2023: 1001000", 2023, Received(51, 50, 50, 0), kConta,
+        {"2023: desdobramento 0", 2023, Item(51, 100, 0, 0), kConta, {}},
+        {"2023: 1001000", 2023, Item(51, 50, 50, 0), kConta,
          {"undefined: A fonte 1500.1001000 da rubrica código 51 não está vinculadas."}},
-        {"2025: desdobramento 7000", 2025, Received(51, 100, 0, 0), kConta,
+        {"2025: desdobramento 7000", 2025, Item(51, 100, 0, 0), kConta,
          {"undefined: A fonte " + name2025 + " da rubrica código 51 não está vinculadas."}},
+        {"lote que não é de baixa", 2024, Item(99, 0, 0, 0), kConta, {}, 1},
     };
+    testing_support::TSiblingStandIn vexor(FDb, 4);
     for (const TCase& c : cases) {
-        TIpcLoteDetalhe lot;
-        lot.Fcdlote = 12;
-        lot.Fidsistema = 4;
-        lot.Ftplote = 3;
-        c.Item->Fcdlote = 0;  // the check gives it the lot's
-        lot.FipcItemDetalheClassArray = {c.Item};
-        TClientDataSet rows;
-        std::vector<TFieldDef> fields;
-        for (const char* name : {"CDRUBRICA", "CDLOTE", "TPLOTE", "CIPIMPOSTO", "CDCONTACORRENTE"})
-            fields.push_back({name, TFieldType::ftInteger});
-        rows.SetFieldDefs(fields);
-        rows.Append({TFieldValue(int64_t{7}), TFieldValue(int64_t{12}), TFieldValue(int64_t{3}),
-                     TFieldValue(int64_t{3}), TFieldValue(int64_t{kConta})});  // another heading
-        rows.Append({TFieldValue(int64_t{c.Item->Fcdrubrica}), TFieldValue(int64_t{12}),
-                     TFieldValue(int64_t{3}), TFieldValue(int64_t{3}),
-                     TFieldValue(int64_t{c.Conta})});
-        TRequestContent context = Context(c.Exercicio);
-        TReturnError result;
-        result.add(nullptr, "undefined", "do lote anterior");
-        TIpcLoteReceitas::validaLoteReceita(lot, rows, result, context, *FDb);
-        std::vector<std::string> messages;
-        for (const auto& entry : result.Ferror)
-            messages.push_back(entry.value("path", "") + ": " + entry.value("message", ""));
-        EXPECT_EQ(messages, c.Expected) << c.Name;
-        EXPECT_EQ(result.status, c.Expected.empty()) << c.Name;
-        EXPECT_EQ(c.Item->Fcdlote, 12) << c.Name;
+        Clean();
+        // Another heading's row first; the item's heading with the case's account.
+        ReplyWith(vexor, TJson::array({TaxRow(1, 7, kConta, "10/01/2024", 1),
+                                       TaxRow(2, c.Item["cdrubrica"], c.Conta, "10/01/2024", 5)}));
+        // Posted lots ("S"): a lot that passes only stores its items.
+        const TJson row =
+            Import(TJson::array({Lot(12, "S", TJson::array({c.Item}), c.Tplote)}), c.Exercicio);
+        EXPECT_EQ(row.value("status", 0), c.Expected.empty() ? 2 : 4) << c.Name << row.dump();
+        if (!c.Expected.empty()) {
+            EXPECT_EQ(Reported(row), c.Expected) << c.Name;
+        }
+        EXPECT_EQ(Count("IPC_LOTE"), c.Expected.empty() ? 1 : 0) << c.Name;
     }
-
-    // Only tax receipt lots are examined.
-    TIpcLoteDetalhe entry;
-    entry.Fcdlote = 12;
-    entry.Fidsistema = 4;
-    entry.Ftplote = 1;
-    entry.FipcItemDetalheClassArray = {Received(99, 0, 0, 0)};
-    TClientDataSet none;
-    TRequestContent context = Context();
-    TReturnError result;
-    TIpcLoteReceitas::validaLoteReceita(entry, none, result, context, *FDb);
-    EXPECT_TRUE(result.status);
-    EXPECT_EQ(result.errorCount(), 0);
 }
 
 }  // namespace ipc_lote_tributos_tests
