@@ -84,6 +84,7 @@
 #include "domain/payments/ConPagamentoAnulController.hpp"
 #include "domain/payments/ConPagamentoAnulPrint.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaController.hpp"
+#include "domain/pension/ConRppsInvestAjustesDAO.hpp"
 #include "domain/pension/PensionRegistrations.hpp"
 #include "domain/registers/ConConvenioController.hpp"
 #include "domain/registers/ConHistoricoPadraoController.hpp"
@@ -487,6 +488,10 @@ void TRegisterRouters::BindEntryPoints() {
     TLaterSearches::PagamentoRestosLiquidacao.Bind(
         [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
             return TConPagamentoRestosLiquidacaoDAO(AConnection).getConpagamentoPagamento(Req);
+        });
+    TLaterSearches::RppsInvestAjustes.Bind(
+        [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
+            return TConRppsInvestAjustesDAO(AConnection).getConRppsInvestAjustes(Req);
         });
     TBookCalls::GerarLivrosBalanco.Bind(TLibValida::Gerar_livros_balanco);
     TBookCalls::VerificaProtocolo.Bind(TLibValida::verifica_protocolo);

@@ -69,6 +69,8 @@ const TRouteCase kRoutes[] = {
     {"receitaslote/", "cdrubrica=10", "tboReceitaLoteArray", "cdrubrica=99", true,
      "Falha ao requisitar a relação de receitas para o lote", "rubrica=INSERT",
      "Falha ao requisitar a relação de receitas orçamentárias"},
+    {"rppsinvestajustes/", "idInvestimento=5", "conRppsInvestAjustess", "idInvestimento=99", false,
+     "", "invsAno=INSERT", "Falha ao requisitar os ajustes do investimento"},
 };
 
 class PesquisasTest : public TSessionSuite {
@@ -150,6 +152,17 @@ protected:
             " '2023-12', 1090)",
             "INSERT INTO TI_GERACAO_LIVROS (CODIGO, TABELA, DESCRICAO, AUTOMATICA, DESC_LIVRO,"
             " ORDEM, ENUM) VALUES (7, 'CON_EMPENHO', 'Empenhos', 'S', 'NCLVR_LCTO', 1, 7)",
+            // Investment 5's adjustments: the year of the request's exercise is found, a later
+            // year and another entity's are not.
+            "INSERT INTO CON_RPPS_INVEST_AJUSTES (ANO_MOVIMENTACAO, ENT_CODIGO, EXE_ANO,"
+            " ID_INVESTIMENTO, INVS_ANO, INVS_NUMINVESTIMENTO, TINV_CODIGO, VERSAO_ESTADO)"
+            " VALUES (2024, 1, 2022, 5, 2022, 1, 1, 'MS')",
+            "INSERT INTO CON_RPPS_INVEST_AJUSTES (ANO_MOVIMENTACAO, ENT_CODIGO, EXE_ANO,"
+            " ID_INVESTIMENTO, INVS_ANO, INVS_NUMINVESTIMENTO, TINV_CODIGO, VERSAO_ESTADO)"
+            " VALUES (2025, 1, 2022, 5, 2022, 1, 1, 'MS')",
+            "INSERT INTO CON_RPPS_INVEST_AJUSTES (ANO_MOVIMENTACAO, ENT_CODIGO, EXE_ANO,"
+            " ID_INVESTIMENTO, INVS_ANO, INVS_NUMINVESTIMENTO, TINV_CODIGO, VERSAO_ESTADO)"
+            " VALUES (2024, 2, 2022, 5, 2022, 1, 1, 'MS')",
         };
         for (const char* sql : rows) ADb.ExecuteSql(sql);
     }
@@ -257,7 +270,6 @@ TEST_F(PesquisasTest, RoutesOfLookupsThisVersionLacksSayWhy) {
         {"desdobramentoConta/", "Falha ao requisitar o desdobramento vinculado na conta "},
         {"saldoFinalConta/",
          "Falha ao requisitar o saldo do desdobramento da fonte na conta corrente "},
-        {"rppsinvestajustes/", "Falha ao requisitar os ajustes do investimento"},
     };
     for (const auto& [path, failure] : routes) {
         const TAnswer answer = Get(path);
