@@ -24,6 +24,7 @@
 #include "domain/liquidation/ConRescisaoDAO.hpp"
 #include "domain/lots/IpcItemDotacaoDAO.hpp"
 #include "domain/lots/IpcItemDotacaoDescontoDAO.hpp"
+#include "domain/lots/IpcLoteBanco.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/payments/ConPagamento.hpp"
@@ -60,7 +61,6 @@ constexpr int kTploteRescisao = 3;
 // The use of the withholding source of the extra-budget receipts.
 constexpr int kUsoRetencao = 1;
 // The bank rows of this Part are documents of kind 3.
-constexpr int kDocumentoBancario = 3;
 // The descriptions of the receipts keep their first 500 characters.
 constexpr size_t kHistorico = 500;
 
@@ -283,30 +283,6 @@ void Enfileira(TConNclistaGeracaoDAO& AQueue, TRequestContent& Req, int ATabela,
     AQueue.getInserir_livros_tela(AExeAno, AEntCodigo, Or(AUsuario, dados.idusuario),
                                   kUsuarioLote, snapshot, AMes, AData, ATabela, AFiltro, "",
                                   AEntCodigo, "");
-}
-
-// The parts every bank row of a document has.
-TConCcLancamentos BankRow(int AExeAno, int AEntCodigo, int ACocCodigo, int ALvrRazao,
-                          int AIdLvrDiario, const std::string& AData, int ADia, int AMes,
-                          const std::string& AHistorico) {
-    TConCcLancamentos b;
-    b.Fccl_nlanc = kNullInt;
-    b.Fexe_ano = AExeAno;
-    b.Fent_codigo = AEntCodigo;
-    b.Fcoc_codigo = ACocCodigo;
-    b.Flvr_lanc_razao = ALvrRazao;
-    b.Fid_lvrdiario = AIdLvrDiario;
-    b.Fccl_lanc_manual = 0;
-    b.Fccl_numero_cheque = 0;
-    b.Fccl_cheque_ticado = 1;
-    b.Fdoc_codigo = kDocumentoBancario;
-    b.Fccl_numero_doc.clear();
-    b.Fccl_data = AData;
-    b.Fccl_ticagem_data = AData;
-    b.Fccl_dia = ADia;
-    b.Fmes_mes = AMes;
-    b.Fccl_historico = AHistorico;
-    return b;
 }
 
 // A failing step is raised again as a plain failure with the same message.
@@ -797,7 +773,7 @@ void TIpcLoteFolha::gerarLancamentosBancariosExtra(TConLancMovExtraReceita& ARec
     const TConLancMovExtraReceita& r = AReceita;
     const auto base = [&] {
         TConCcLancamentos b =
-            BankRow(r.Fexe_ano, r.Fent_codigo, r.Fcoc_codigo, r.Flvr_razao_financeiro,
+            TIpcLoteBanco::BankRow(r.Fexe_ano, r.Fent_codigo, r.Fcoc_codigo, r.Flvr_razao_financeiro,
                     r.Fid_lvrdiario, r.Fmov_data, r.Fmov_dia, r.Fmov_mes, r.Fmov_historico);
         b.Fccl_valor = r.Fmov_valor;
         return b;
@@ -900,23 +876,18 @@ void TIpcLoteFolha::gerarLancamentosBancariosReceita(TConLancReceita& AReceita,
     if (sources.empty())
         throw std::runtime_error("Fonte não encontrada");
     const auto base = [&] {
-        return BankRow(e.Fexe_ano, e.Fent_codigo, e.Fcoc_codigo, e.Flvr_razao_financeiro,
+        return TIpcLoteBanco::BankRow(e.Fexe_ano, e.Fent_codigo, e.Fcoc_codigo, e.Flvr_razao_financeiro,
                        e.Fid_lvrdiario, e.Frec_data, e.Frec_dia, e.Fmes_mes, e.Frec_historico);
     };
     TConCcLancamentosDAO bank(AConnection);
-    // Each source its cut share; the last what the others leave of the whole.
-    const double total = std::fabs(e.Frec_valor);
-    double given = 0;
+    std::vector<double> percentages;
+    for (const auto& source : sources) percentages.push_back(source->Fperc_fonte);
+    const std::vector<double> shares = TIpcLoteBanco::Shares(e.Frec_valor, percentages);
     for (size_t i = 0; i < sources.size(); ++i) {
         const TTboReceitaFonte& source = *sources[i];
         TConCcLancamentos b = base();
         b.Fccl_operacao = "CD";
-        b.Fccl_valor =
-            i + 1 == sources.size()
-                ? TLibFunctions::TotalSemArredondar(total - given, 2)
-                : std::fabs(TLibFunctions::TotalSemArredondar(
-                      e.Frec_valor * source.Fperc_fonte / 100, 2));
-        given += b.Fccl_valor;
+        b.Fccl_valor = shares[i];
         b.Ffonte_iduso = source.Ffonte_iduso;
         b.Ffonte_recursos = source.Ffonte_recursos;
         b.Fdesdobramento_fonte = source.Fdesdobramento_fonte;

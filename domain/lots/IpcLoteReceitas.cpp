@@ -1,4 +1,5 @@
 #include "domain/lots/IpcLoteReceitas.hpp"
+#include "domain/lots/IpcLoteBanco.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -286,40 +287,12 @@ TConLancReceitasDetalhe EntryOf(const TIpcItemDetalheClass& AItem, const TClient
     return entry;
 }
 
-// The shares of AValor by the sources' percentages, cut to cents; the last takes the rest.
-std::vector<double> Shares(double AValor, const std::vector<double>& APercentages) {
-    std::vector<double> shares;
-    const double total = std::fabs(AValor);
-    double taken = 0;
-    for (size_t i = 0; i < APercentages.size(); ++i) {
-        double share = std::fabs(TLibFunctions::TotalSemArredondar(AValor * APercentages[i] / 100, 2));
-        if (i + 1 == APercentages.size())
-            share = std::round((total - taken) * 100) / 100;
-        taken += share;
-        shares.push_back(share);
-    }
-    return shares;
-}
-
 TConCcLancamentos BankRowOf(const TConLancReceitasDetalhe& AEntry, const TTboReceitaFonte& ASource,
                             double AShare) {
-    TConCcLancamentos row;
-    row.Fccl_nlanc = kSemValor;
-    row.Fexe_ano = AEntry.Fexe_ano;
-    row.Fent_codigo = AEntry.Fent_codigo;
-    row.Fcoc_codigo = AEntry.Fcoc_codigo;
-    row.Flvr_lanc_razao = AEntry.Flvr_razao_financeiro;
-    row.Fid_lvrdiario = AEntry.Fid_lvrdiario;
-    row.Fccl_data = AEntry.Frec_data;
-    row.Fccl_ticagem_data = AEntry.Frec_data;
-    row.Fccl_dia = AEntry.Frec_dia;
-    row.Fmes_mes = AEntry.Fmes_mes;
-    row.Fccl_historico = AEntry.Frec_historico;
-    row.Fccl_lanc_manual = 0;
-    row.Fccl_numero_cheque = 0;
-    row.Fccl_cheque_ticado = 1;
-    row.Fdoc_codigo = 3;
-    row.Fccl_numero_doc.clear();
+    TConCcLancamentos row = TIpcLoteBanco::BankRow(
+        AEntry.Fexe_ano, AEntry.Fent_codigo, AEntry.Fcoc_codigo, AEntry.Flvr_razao_financeiro,
+        AEntry.Fid_lvrdiario, AEntry.Frec_data, AEntry.Frec_dia, AEntry.Fmes_mes,
+        AEntry.Frec_historico);
     row.Fccl_operacao = AEntry.Frubrica == "9" ? "DB" : "CD";
     row.Ffonte_iduso = ASource.Ffonte_iduso;
     row.Ffonte_recursos = ASource.Ffonte_recursos;
@@ -607,7 +580,7 @@ void TIpcLoteReceitas::gerarLancamentosBancariosTributos(TConLancReceitasDetalhe
     std::vector<double> percentages;
     for (const auto& source : sources->Items)
         percentages.push_back(source ? source->Fperc_fonte : 0);
-    const std::vector<double> shares = Shares(AReceita.Frec_valor, percentages);
+    const std::vector<double> shares = TIpcLoteBanco::Shares(AReceita.Frec_valor, percentages);
     TConCcLancamentosDAO bank(AConnection);
     for (size_t i = 0; i < sources->Items.size(); ++i) {
         TConCcLancamentos row = BankRowOf(AReceita, *sources->Items[i], shares[i]);
