@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 void TConRppsParcelamentoController::Registry() {}
-void TConRppsInvestMovimentacaoController::Registry() {}
 void TConRppsInvestimentoController::Registry() {}
 void TConRppsInvestimentoDocController::Registry() {}
 void TConRppsRemservValorController::Registry() {}

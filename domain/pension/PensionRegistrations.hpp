@@ -14,11 +14,6 @@ public:
     static void Registry();
 };
 
-class TConRppsInvestMovimentacaoController {
-public:
-    static void Registry();
-};
-
 class TConRppsInvestimentoController {
 public:
     static void Registry();
