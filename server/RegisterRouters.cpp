@@ -85,6 +85,7 @@
 #include "domain/payments/ConPagamentoAnulPrint.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaController.hpp"
 #include "domain/pension/ConRppsInvestAjustesDAO.hpp"
+#include "domain/pension/ConRppsInvestimentoController.hpp"
 #include "domain/pension/PensionRegistrations.hpp"
 #include "domain/registers/ConConvenioController.hpp"
 #include "domain/registers/ConHistoricoPadraoController.hpp"
