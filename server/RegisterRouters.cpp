@@ -85,6 +85,8 @@
 #include "domain/payments/ConPagamentoAnulPrint.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaController.hpp"
 #include "domain/pension/ConRppsInvestAjustesDAO.hpp"
+#include "domain/pension/ConRppsInvestMovimentacaoPrint.hpp"
+#include "domain/pension/ConRppsInvestimentoDocController.hpp"
 #include "domain/pension/PensionRegistrations.hpp"
 #include "domain/registers/ConConvenioController.hpp"
 #include "domain/registers/ConHistoricoPadraoController.hpp"
@@ -666,7 +668,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConLancReceitaPrint::RegisterReportOperations,
     TConLancReceitaAnulacaoPrint::RegisterReportOperations,
     TNotaAnulExtraPrint::RegisterReportOperations,
-    TIpcLotePrint::RegisterReportOperations};
+    TIpcLotePrint::RegisterReportOperations,
+    TConRppsInvestMovimentacaoPrint::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

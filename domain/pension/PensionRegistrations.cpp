@@ -5,7 +5,6 @@
 void TConRppsParcelamentoController::Registry() {}
 void TConRppsInvestMovimentacaoController::Registry() {}
 void TConRppsInvestimentoController::Registry() {}
-void TConRppsInvestimentoDocController::Registry() {}
 void TConRppsRemservValorController::Registry() {}
 void TConRppsDespesasAdmController::Registry() {}
 void TConRppsValorDevidoControllerClass::Registry() {}
