@@ -31,14 +31,17 @@ std::string Tag(const char* AMethod) {
 }
 
 const TRegisterTexts& DeleteTexts() {
-    static const TRegisterTexts texts{.DeleteFailure = "Falha ao excluir o documento do investimento.",
-                                      .Deleted = "Documento do investimento excluído.",
-                                      .NotFound = kNotFound,
-                                      .CodeName = "documento do investimento"};
+    static const TRegisterTexts texts{
+        .DeleteFailure = "Falha ao excluir o documento do investimento.",
+        .Deleted = "Documento do investimento excluído.",
+        .NotFound = kNotFound,
+        .CodeName = "documento do investimento"};
     return texts;
 }
 
-bool Blank(const std::string& AText) { return TAscii::Trim(AText).empty(); }
+bool Blank(const std::string& AText) {
+    return TAscii::Trim(AText).empty();
+}
 
 }  // namespace ConRppsInvestimentoDocControllerDetail
 

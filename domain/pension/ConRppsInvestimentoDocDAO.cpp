@@ -35,7 +35,9 @@ constexpr const char* kColumns =
 constexpr const char* kNumbering = "RPPS_INVESTIMENTO_DOC";
 
 // A key or plain integer: null only for the no-value sentinel.
-TFieldValue Plain(int AValue) { return TFieldValue::IntegerOrNull(AValue); }
+TFieldValue Plain(int AValue) {
+    return TFieldValue::IntegerOrNull(AValue);
+}
 
 // A text: trimmed, null when blank or the no-value sentinel.
 TFieldValue TextOrNull(const std::string& AValue) {
@@ -114,8 +116,8 @@ TConRppsInvestimentoDoc& TConRppsInvestimentoDocDAO::AppendEditRecord(
     // A new number cannot match a stored key: the row is inserted as it is, and the held
     // numbering keeps a concurrent save from taking the same number.
     const bool numbered = ATipoAcaoGravar != TTipoAcaoGravar::tpPut && m.Fid_documento <= 0;
-    const int number = numbered ? NextNumber(FConnection, m.Fent_codigo, m.Fexe_ano)
-                                : m.Fid_documento;
+    const int number =
+        numbered ? NextNumber(FConnection, m.Fent_codigo, m.Fexe_ano) : m.Fid_documento;
     const std::string sql =
         numbered ? std::string("INSERT INTO CON_RPPS_INVESTIMENTO_DOC") + kColumns +
                        " RETURNING ID_DOCUMENTO, ID"
@@ -181,8 +183,8 @@ bool TConRppsInvestimentoDocDAO::ExisteDocumentoNaData(const TConRppsInvestiment
         .addParameter("TIPO", Plain(ADoc.Ftinv_codigo))
         .addParameter("TDD", Plain(ADoc.Ftdd_codigo))
         .addParameter("DATA", DateOrNull(ADoc.Finvdoc_data))
-        .addParameter("DOCUMENTO", ADoc.Fid_documento > 0 ? TFieldValue(ADoc.Fid_documento)
-                                                          : TFieldValue())
+        .addParameter("DOCUMENTO",
+                      ADoc.Fid_documento > 0 ? TFieldValue(ADoc.Fid_documento) : TFieldValue())
         .open();
     return !found->DataSet().IsEmpty();
 }

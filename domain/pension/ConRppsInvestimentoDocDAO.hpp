@@ -38,8 +38,7 @@ public:
     // The document's PDF inside the repository, "\" as separator:
     // "ARQUIVOS\S1\<exercise>\RPPS\INVDOC_<exercise><month, two digits>_<number, five digits or
     // more>.PDF". The month is 00 when the date does not read.
-    static std::string DocumentoPath(int AExeAno, const std::string& AInvdocData,
-                                     int AIdDocumento);
+    static std::string DocumentoPath(int AExeAno, const std::string& AInvdocData, int AIdDocumento);
 
 private:
     IConnection& FConnection;

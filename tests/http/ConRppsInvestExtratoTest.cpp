@@ -33,13 +33,15 @@ protected:
         if (::testing::Test::HasFatalFailure())
             return;
         auto db = Session->Database();
-        db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
-                       " VALUES (1, 1, 0) MATCHING (ENT_CODIGO)");
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
+            " VALUES (1, 1, 0) MATCHING (ENT_CODIGO)");
         const auto investment = [&](int ANumero, int ATipo, const char* ADescricao, int AConta) {
-            db->ExecuteSql("INSERT INTO CON_RPPS_INVESTIMENTO (ID, ENT_CODIGO, EXE_ANO, INVS_ANO,"
-                           " INVS_NUMINVESTIMENTO, TINV_CODIGO, DESCRICAO, COC_CODIGO)"
-                           " VALUES (?, 1, 2024, 2024, ?, ?, ?, ?)",
-                           {ANumero, ANumero, ATipo, std::string(ADescricao), AConta});
+            db->ExecuteSql(
+                "INSERT INTO CON_RPPS_INVESTIMENTO (ID, ENT_CODIGO, EXE_ANO, INVS_ANO,"
+                " INVS_NUMINVESTIMENTO, TINV_CODIGO, DESCRICAO, COC_CODIGO)"
+                " VALUES (?, 1, 2024, 2024, ?, ?, ?, ?)",
+                {ANumero, ANumero, ATipo, std::string(ADescricao), AConta});
         };
         investment(kFundo, 7, "Fundo IMA-B", 9611);
         investment(kCdb, 8, "CDB Banco Público", 9613);
@@ -51,7 +53,8 @@ protected:
             db->ExecuteSql(
                 "INSERT INTO CON_RPPS_INVEST_MOVIMENTACAO (ID, MOV_CODIGO, EXE_ANO, ENT_CODIGO,"
                 " INVS_ANO, INVS_NUMINVESTIMENTO, TINV_CODIGO, INVAR_TIPOOPERACAO, INVAR_DATA,"
-                " INVAR_VALORTOTAL, ID_INVESTIMENTO) VALUES (?, ?, 2024, ?, 2024, ?, ?, ?, ?, ?, ?)",
+                " INVAR_VALORTOTAL, ID_INVESTIMENTO)"
+                " VALUES (?, ?, 2024, ?, 2024, ?, ?, ?, ?, ?, ?)",
                 {AId, AId, AEntidade, ANumero, ATipoInv, ATipo, std::string(AData),
                  std::string(AValor), ANumero});
         };
@@ -62,12 +65,14 @@ protected:
         movement(961301, 1, kCdb, 8, 2, "2024-03-05", "300.00");
         movement(961901, 2, kFundo, 7, 2, "2024-03-06", "777.77");
         // The application's split: 400 from source 1800, 100 from 1500.
-        db->ExecuteSql("INSERT INTO CON_RPPS_INVEST_MOVIMENT_FONTE (MOV_CODIGO, EXE_ANO,"
-                       " ENT_CODIGO, ID, FONTE_RECURSOS, VALOR, ID_MOVIMENTACAO)"
-                       " VALUES (961102, 2024, 1, 1, '1800', 400, 961102)");
-        db->ExecuteSql("INSERT INTO CON_RPPS_INVEST_MOVIMENT_FONTE (MOV_CODIGO, EXE_ANO,"
-                       " ENT_CODIGO, ID, FONTE_RECURSOS, VALOR, ID_MOVIMENTACAO)"
-                       " VALUES (961102, 2024, 1, 2, '1500', 100, 961102)");
+        db->ExecuteSql(
+            "INSERT INTO CON_RPPS_INVEST_MOVIMENT_FONTE (MOV_CODIGO, EXE_ANO,"
+            " ENT_CODIGO, ID, FONTE_RECURSOS, VALOR, ID_MOVIMENTACAO)"
+            " VALUES (961102, 2024, 1, 1, '1800', 400, 961102)");
+        db->ExecuteSql(
+            "INSERT INTO CON_RPPS_INVEST_MOVIMENT_FONTE (MOV_CODIGO, EXE_ANO,"
+            " ENT_CODIGO, ID, FONTE_RECURSOS, VALOR, ID_MOVIMENTACAO)"
+            " VALUES (961102, 2024, 1, 2, '1500', 100, 961102)");
     }
 
     // The printed text of tag 366 with the filter's members; a failed print fails the test.
@@ -141,8 +146,8 @@ TEST_F(ConRppsInvestExtratoTest, PrintsTheStatementThroughThePrintJob) {
     EXPECT_EQ(fonte.find("CDB Banco Público"), std::string::npos) << fonte;
 
     // Not consolidated, with a list of entities: printed for the request's entity.
-    const std::string single =
-        Printed({{"consolidado", 0}, {"strentidadesselecionadas", "1,2"}, {"investimento", kFundo}});
+    const std::string single = Printed(
+        {{"consolidado", 0}, {"strentidadesselecionadas", "1,2"}, {"investimento", kFundo}});
     EXPECT_NE(single.find("Fundo IMA-B"), std::string::npos) << single;
     EXPECT_EQ(single.find("777,77"), std::string::npos) << single;
 
@@ -163,11 +168,11 @@ TEST_F(ConRppsInvestExtratoTest, StatementQueryColumnsHeadersAndSelectedEntities
     auto data = statement.getNotaInvestimentoReport(params);
     std::vector<std::string> columns;
     for (const TFieldDef& field : data->DataSet().FieldDefs()) columns.push_back(field.Name);
-    EXPECT_EQ(columns, (std::vector<std::string>{
-                           "ENT_CODIGO", "EXE_ANO", "INVS_ANO", "INVS_NUMINVESTIMENTO",
-                           "TINV_CODIGO", "INVESTIMENTO_CHAVE", "DESCRICAO", "COC_CODIGO",
-                           "MOV_CODIGO", "INVAR_DATA", "INVAR_TIPOOPERACAO", "OPERACAO", "VALOR",
-                           "SALDO"}));
+    EXPECT_EQ(columns,
+              (std::vector<std::string>{"ENT_CODIGO", "EXE_ANO", "INVS_ANO", "INVS_NUMINVESTIMENTO",
+                                        "TINV_CODIGO", "INVESTIMENTO_CHAVE", "DESCRICAO",
+                                        "COC_CODIGO", "MOV_CODIGO", "INVAR_DATA",
+                                        "INVAR_TIPOOPERACAO", "OPERACAO", "VALOR", "SALDO"}));
     EXPECT_EQ(data->DataSet().RecordCount(), 5);
 
     // The headers are read before any query runs.

@@ -53,19 +53,23 @@ protected:
         if (::testing::Test::HasFatalFailure())
             return;
         auto db = Session->Database();
-        db->ExecuteSql("INSERT INTO TI_TIPO_INVESTIMENTO (ID, EXE_ANO, TINV_CODIGO, TINV_DESCRICAO)"
-                       " VALUES (?, 2024, 7, 'Fundos de renda fixa')",
-                       {kTipoInv});
-        db->ExecuteSql("INSERT INTO TI_TIPO_DOCUMENTO_DIVERSO (TDD_CODIGO, TDD_DESCRICAO)"
-                       " VALUES (?, 'Autorização de aplicação')",
-                       {kTdd});
-        db->ExecuteSql("INSERT INTO TI_TIPO_DOCUMENTO_DIVERSO (TDD_CODIGO, TDD_DESCRICAO)"
-                       " VALUES (?, 'Parecer do comitê')",
-                       {kTdd + 1});
-        db->ExecuteSql("INSERT INTO CON_RPPS_INVESTIMENTO (ID, ENT_CODIGO, EXE_ANO, INVS_ANO,"
-                       " INVS_NUMINVESTIMENTO, TINV_CODIGO, ID_TIPOINVEST, DESCRICAO)"
-                       " VALUES (?, 1, 2024, 2024, ?, 7, ?, 'Fundo IMA-B')",
-                       {kInv, kInv, kTipoInv});
+        db->ExecuteSql(
+            "INSERT INTO TI_TIPO_INVESTIMENTO (ID, EXE_ANO, TINV_CODIGO, TINV_DESCRICAO)"
+            " VALUES (?, 2024, 7, 'Fundos de renda fixa')",
+            {kTipoInv});
+        db->ExecuteSql(
+            "INSERT INTO TI_TIPO_DOCUMENTO_DIVERSO (TDD_CODIGO, TDD_DESCRICAO)"
+            " VALUES (?, 'Autorização de aplicação')",
+            {kTdd});
+        db->ExecuteSql(
+            "INSERT INTO TI_TIPO_DOCUMENTO_DIVERSO (TDD_CODIGO, TDD_DESCRICAO)"
+            " VALUES (?, 'Parecer do comitê')",
+            {kTdd + 1});
+        db->ExecuteSql(
+            "INSERT INTO CON_RPPS_INVESTIMENTO (ID, ENT_CODIGO, EXE_ANO, INVS_ANO,"
+            " INVS_NUMINVESTIMENTO, TINV_CODIGO, ID_TIPOINVEST, DESCRICAO)"
+            " VALUES (?, 1, 2024, 2024, ?, 7, ?, 'Fundo IMA-B')",
+            {kInv, kInv, kTipoInv});
     }
     static void TearDownTestSuite() {
         TSessionSuite::TearDownTestSuite();
@@ -127,9 +131,7 @@ TEST_F(ConRppsInvestimentoDocTest, ChecksNameTheBodyMembers) {
         TJson Body;
         TJson Errors;
     } cases[] = {
-        {"empty body: every required member, in order",
-         TJson::object(),
-         TJson::parse(R"([
+        {"empty body: every required member, in order", TJson::object(), TJson::parse(R"([
             {"path":"descricao","message":"O campo Descricao está em branco."},
             {"path":"invsAno","message":"O campo nvestimento/Ano está em branco."},
             {"path":"invsNuminvestimento","message":"O campo nvestimento/Ano está em branco."},
@@ -138,18 +140,15 @@ TEST_F(ConRppsInvestimentoDocTest, ChecksNameTheBodyMembers) {
             {"path":"tddCodigo","message":"O campo tipo do documento está em branco."},
             {"path":"invdocData","message":"O campo data do documento está em branco."}])")},
         {"blank description and zeros",
-         Document({{"descricao", "   "}, {"tinvCodigo", 0}, {"tddCodigo", -1}}),
-         TJson::parse(R"([
+         Document({{"descricao", "   "}, {"tinvCodigo", 0}, {"tddCodigo", -1}}), TJson::parse(R"([
             {"path":"descricao","message":"O campo Descricao está em branco."},
             {"path":"tinvCodigo","message":"O campo tipo do investimento está em branco."},
             {"path":"tddCodigo","message":"O campo tipo do documento está em branco."}])")},
         {"null investment and blank date",
-         Document({{"idInvestimento", nullptr}, {"invdocData", " "}}),
-         TJson::parse(R"([
+         Document({{"idInvestimento", nullptr}, {"invdocData", " "}}), TJson::parse(R"([
             {"path":"idInvestimento","message":"O campo id do investimento está em branco."},
             {"path":"invdocData","message":"O campo data do documento está em branco."}])")},
-        {"a date that does not read",
-         Document({{"invdocData", "31/13/2024"}}),
+        {"a date that does not read", Document({{"invdocData", "31/13/2024"}}),
          TJson::parse(R"([{"path":"undefined","message":"Data inválida '31/13/2024'"}])")},
     };
     for (const auto& c : cases) {
@@ -190,9 +189,8 @@ TEST_F(ConRppsInvestimentoDocTest, SaveTakesTheRequestsEntityNumbersAndRefusesAS
     EXPECT_EQ(twice.Status, 400) << twice.Body.dump();
     EXPECT_EQ(twice.Body["data"], TJson::parse(R"([{"path":"invdocData",
         "message":"Já existe um Documento para esse Investimento / Tipo nessa data"}])"));
-    const TAnswer again =
-        Save(Document({{"id", id}, {"idDocumento", 1}, {"descricao", "Autorização revista"}}),
-             true);
+    const TAnswer again = Save(
+        Document({{"id", id}, {"idDocumento", 1}, {"descricao", "Autorização revista"}}), true);
     ASSERT_EQ(again.Status, 200) << again.Body.dump();
     EXPECT_EQ(again.Body["data"]["id"], id);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_RPPS_INVESTIMENTO_DOC"), "1");
@@ -255,8 +253,7 @@ TEST_F(ConRppsInvestimentoDocTest, UploadAndPreviewOfTheDocumentsFile) {
                  {123456, "31/03/2024", "INVDOC_202403_123456.PDF"}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.FileName);
-        const TAnswer saved =
-            Save(Document({{"idDocumento", f.Number}, {"invdocData", f.Date}}));
+        const TAnswer saved = Save(Document({{"idDocumento", f.Number}, {"invdocData", f.Date}}));
         ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
         EXPECT_EQ(saved.Body["data"]["idDocumento"], f.Number);
         const std::string id = std::to_string(saved.Body["data"]["id"].get<int>());
@@ -275,8 +272,7 @@ TEST_F(ConRppsInvestimentoDocTest, UploadAndPreviewOfTheDocumentsFile) {
         EXPECT_EQ(pdf->get_header_value("Content-Type"), "application/pdf");
         EXPECT_EQ(pdf->body, content);
     }
-    const std::string id =
-        Value("SELECT ID FROM CON_RPPS_INVESTIMENTO_DOC WHERE ID_DOCUMENTO = 7");
+    const std::string id = Value("SELECT ID FROM CON_RPPS_INVESTIMENTO_DOC WHERE ID_DOCUMENTO = 7");
 
     // No mark with the file in place is sent; "N" is refused whatever the repository holds.
     auto db = Session->Database();
@@ -302,8 +298,8 @@ TEST_F(ConRppsInvestimentoDocTest, UploadAndPreviewOfTheDocumentsFile) {
         Value("SELECT ID FROM CON_RPPS_INVESTIMENTO_DOC WHERE ENT_CODIGO = 2");
     for (const std::string& wrong : {std::string("424242"), std::string("abc"), foreign}) {
         SCOPED_TRACE(wrong);
-        const TAnswer refused = Upload(wrong, "ARQUIVOS\\S1\\2024\\RPPS\\", "RECUSADO.PDF",
-                                       "%PDF-1.4 recusado");
+        const TAnswer refused =
+            Upload(wrong, "ARQUIVOS\\S1\\2024\\RPPS\\", "RECUSADO.PDF", "%PDF-1.4 recusado");
         EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
         EXPECT_EQ(refused.Body["data"], TJson::parse(R"([{"path":"id",
             "message":"Documento do investimento não encontrado."}])"));
@@ -318,11 +314,10 @@ TEST_F(ConRppsInvestimentoDocTest, UploadAndPreviewOfTheDocumentsFile) {
         const char* Folder;
         const char* Name;
         fs::path Outside;
-    } outside[] = {{"..\\..\\", "FORA.PDF", Root().parent_path() / "FORA.PDF"},
-                   {"ARQUIVOS\\S1\\2024\\RPPS\\", "..\\..\\..\\..\\..\\FORA.PDF",
-                    Root() / "FORA.PDF"},
-                   {"ARQUIVOS\\S1\\2024\\RPPS\\", "../../../../../FORA.PDF",
-                    Root() / "FORA.PDF"}};
+    } outside[] = {
+        {"..\\..\\", "FORA.PDF", Root().parent_path() / "FORA.PDF"},
+        {"ARQUIVOS\\S1\\2024\\RPPS\\", "..\\..\\..\\..\\..\\FORA.PDF", Root() / "FORA.PDF"},
+        {"ARQUIVOS\\S1\\2024\\RPPS\\", "../../../../../FORA.PDF", Root() / "FORA.PDF"}};
     for (const auto& o : outside) {
         SCOPED_TRACE(std::string(o.Folder) + " " + o.Name);
         const TAnswer refused = Upload(id, o.Folder, o.Name, "%PDF-1.4 fora");
@@ -337,9 +332,9 @@ TEST_F(ConRppsInvestimentoDocTest, DeleteRemovesTheRowAndLeavesThePdf) {
     const TAnswer saved = Save(Document());
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const std::string id = std::to_string(saved.Body["data"]["id"].get<int>());
-    ASSERT_EQ(Upload(id, "ARQUIVOS\\S1\\2024\\RPPS\\", "INVDOC_202403_00001.PDF", "%PDF-1.4 x")
-                  .Status,
-              200);
+    ASSERT_EQ(
+        Upload(id, "ARQUIVOS\\S1\\2024\\RPPS\\", "INVDOC_202403_00001.PDF", "%PDF-1.4 x").Status,
+        200);
 
     const TAnswer deleted = Answer(Session->Client().Delete(kRoot + id));
     EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();
