@@ -4,7 +4,6 @@
 
 void TConRppsParcelamentoController::Registry() {}
 void TConRppsInvestMovimentacaoController::Registry() {}
-void TConRppsInvestimentoDocController::Registry() {}
 void TConRppsRemservValorController::Registry() {}
 void TConRppsDespesasAdmController::Registry() {}
 void TConRppsValorDevidoControllerClass::Registry() {}

@@ -19,11 +19,6 @@ public:
     static void Registry();
 };
 
-class TConRppsInvestimentoDocController {
-public:
-    static void Registry();
-};
-
 class TConRppsRemservValorController {
 public:
     static void Registry();
