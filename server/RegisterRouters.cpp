@@ -86,6 +86,9 @@
 #include "domain/payments/ValidaContrapartidaDespesaController.hpp"
 #include "domain/pension/ConRppsInvestAjustesDAO.hpp"
 #include "domain/pension/ConRppsInvestMovimentacaoController.hpp"
+#include "domain/pension/ConRppsInvestMovimentacaoPrint.hpp"
+#include "domain/pension/ConRppsInvestimentoController.hpp"
+#include "domain/pension/ConRppsInvestimentoDocController.hpp"
 #include "domain/pension/PensionRegistrations.hpp"
 #include "domain/registers/ConConvenioController.hpp"
 #include "domain/registers/ConHistoricoPadraoController.hpp"
@@ -667,7 +670,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConLancReceitaPrint::RegisterReportOperations,
     TConLancReceitaAnulacaoPrint::RegisterReportOperations,
     TNotaAnulExtraPrint::RegisterReportOperations,
-    TIpcLotePrint::RegisterReportOperations};
+    TIpcLotePrint::RegisterReportOperations,
+    TConRppsInvestMovimentacaoPrint::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

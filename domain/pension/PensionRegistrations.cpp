@@ -3,8 +3,6 @@
 #include <stdexcept>
 
 void TConRppsParcelamentoController::Registry() {}
-void TConRppsInvestimentoController::Registry() {}
-void TConRppsInvestimentoDocController::Registry() {}
 void TConRppsRemservValorController::Registry() {}
 void TConRppsDespesasAdmController::Registry() {}
 void TConRppsValorDevidoControllerClass::Registry() {}

@@ -14,16 +14,6 @@ public:
     static void Registry();
 };
 
-class TConRppsInvestimentoController {
-public:
-    static void Registry();
-};
-
-class TConRppsInvestimentoDocController {
-public:
-    static void Registry();
-};
-
 class TConRppsRemservValorController {
 public:
     static void Registry();

@@ -1,0 +1,52 @@
+-- The documents of the pension fund's investments: one row per document of an investment, with
+-- its type (TI_TIPO_DOCUMENTO_DIVERSO) and date. ID_DOCUMENTO numbers the documents within
+-- entity and exercise and names the document's PDF in the repository
+-- (ARQUIVOS\S1\<exercise>\RPPS\INVDOC_<exercise><month>_<number>.PDF); ARQ_REPOSITORIO is "S"
+-- once the PDF was received and "N" when no file is linked. ID is the row's identity, given by
+-- the database.
+
+CREATE GENERATOR GEN_CON_RPPS_INVEST_DOC_ID;
+
+CREATE TABLE CON_RPPS_INVESTIMENTO_DOC (
+    ID INTEGER NOT NULL,
+    ID_DOCUMENTO INTEGER NOT NULL,
+    EXE_ANO INTEGER NOT NULL,
+    ENT_CODIGO INTEGER NOT NULL,
+    INVS_ANO INTEGER,
+    INVS_NUMINVESTIMENTO INTEGER,
+    TINV_CODIGO INTEGER,
+    TDD_CODIGO INTEGER,
+    INVDOC_DATA DATE,
+    DESCRICAO VARCHAR(250),
+    ARQ_REPOSITORIO VARCHAR(1),
+    VERSAO_ESTADO VARCHAR(2),
+    ID_INVESTIMENTO INTEGER,
+    CONSTRAINT PK_CON_RPPS_INVESTIMENTO_DOC PRIMARY KEY (ID)
+);
+
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER CON_RPPS_INVESTIMENTO_DOC_BI FOR CON_RPPS_INVESTIMENTO_DOC
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL OR NEW.ID = 0) THEN
+        NEW.ID = GEN_ID(GEN_CON_RPPS_INVEST_DOC_ID, 1);
+END^
+
+-- One number per document within entity and exercise: two documents never share a file name,
+-- and two saves that took the same number meet here (where a database already holds a number
+-- twice, the index waits; the save still takes its numbers one at a time).
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UQ_CON_RPPS_INVEST_DOC_NUM')
+        AND NOT EXISTS(SELECT 1 FROM CON_RPPS_INVESTIMENTO_DOC
+                       GROUP BY ENT_CODIGO, EXE_ANO, ID_DOCUMENTO HAVING COUNT(*) > 1)) THEN
+        EXECUTE STATEMENT
+            'CREATE UNIQUE INDEX UQ_CON_RPPS_INVEST_DOC_NUM ON CON_RPPS_INVESTIMENTO_DOC (ENT_CODIGO, EXE_ANO, ID_DOCUMENTO)';
+END^
+SET TERM ; ^
+
+CREATE INDEX IDX_CON_RPPS_INVEST_DOC_INVEST ON CON_RPPS_INVESTIMENTO_DOC (ID_INVESTIMENTO);
+
+GRANT ALL ON CON_RPPS_INVESTIMENTO_DOC TO ROLE SUBADMIN;
+GRANT USAGE ON GENERATOR GEN_CON_RPPS_INVEST_DOC_ID TO ROLE SUBADMIN;
