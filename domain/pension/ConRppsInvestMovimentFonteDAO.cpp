@@ -45,9 +45,13 @@ constexpr const char* kValues =
 
 constexpr int kNumberAttempts = 20;
 
-TFieldValue Plain(int AValue) { return AValue == kNullInt ? TFieldValue() : TFieldValue(AValue); }
+TFieldValue Plain(int AValue) {
+    return AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
+}
 
-TFieldValue NullWhenNegative(int AValue) { return AValue < 0 ? TFieldValue() : TFieldValue(AValue); }
+TFieldValue NullWhenNegative(int AValue) {
+    return AValue < 0 ? TFieldValue() : TFieldValue(AValue);
+}
 
 TFieldValue TextOrNull(const std::string& AValue) {
     const std::string text = TAscii::Trim(AValue);
@@ -87,10 +91,11 @@ TConRppsInvestMovimentFonte& TConRppsInvestMovimentFonteDAO::AppendEditRecord(
     const bool numbered = m.Fid != kNullInt && m.Fid > 0;
     const std::string sql =
         numbered ? Statement(":ID", true)
-                 : Statement("(SELECT COALESCE(MAX(E.ID), 0) + 1 FROM CON_RPPS_INVEST_MOVIMENT_FONTE E"
-                             " WHERE E.EXE_ANO = :EXE_ANO AND E.ENT_CODIGO = :ENT_CODIGO"
-                             " AND E.MOV_CODIGO = :MOV_CODIGO)",
-                             false);
+                 : Statement(
+                       "(SELECT COALESCE(MAX(E.ID), 0) + 1 FROM CON_RPPS_INVEST_MOVIMENT_FONTE E"
+                       " WHERE E.EXE_ANO = :EXE_ANO AND E.ENT_CODIGO = :ENT_CODIGO"
+                       " AND E.MOV_CODIGO = :MOV_CODIGO)",
+                       false);
     for (int attempt = 1;; ++attempt) {
         auto stored = FConnection.GetDataSet(sql, false);
         stored->addParameter("MOV_CODIGO", Plain(m.Fmov_codigo))
@@ -136,8 +141,8 @@ bool TConRppsInvestMovimentFonteDAO::DeleteRecordByidMovimentacao(int AIdMovimen
     }
 }
 
-bool TConRppsInvestMovimentFonteDAO::DeleteRecordsNotIn(int AExeAno, int AEntCodigo,
-                                                        int AMovCodigo, int AIdMovimentacao,
+bool TConRppsInvestMovimentFonteDAO::DeleteRecordsNotIn(int AExeAno, int AEntCodigo, int AMovCodigo,
+                                                        int AIdMovimentacao,
                                                         const std::vector<int>& AKept) {
     std::string sql =
         "DELETE FROM CON_RPPS_INVEST_MOVIMENT_FONTE WHERE EXE_ANO = ? AND ENT_CODIGO = ?"

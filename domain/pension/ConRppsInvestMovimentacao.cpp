@@ -114,7 +114,8 @@ std::string TConRppsInvestMovimentFonte::CodigoFonte(int AExeAno) const {
     std::string breakdown = std::to_string(desdobramento);
     if (breakdown.size() < width && desdobramento >= 0)
         breakdown.insert(0, width - breakdown.size(), '0');
-    const std::string iduso = Ffonte_iduso == kNullInt ? std::string() : std::to_string(Ffonte_iduso);
+    const std::string iduso =
+        Ffonte_iduso == kNullInt ? std::string() : std::to_string(Ffonte_iduso);
     return iduso + recursos + "." + breakdown;
 }
 

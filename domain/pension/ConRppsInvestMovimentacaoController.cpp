@@ -108,8 +108,7 @@ TRequestContent Snapshot(TRequestRef Req, std::vector<std::pair<std::string, std
             snapshot = *stored;
     }
     snapshot.query.clear();
-    for (auto& [key, value] : AQuery)
-        snapshot.query[key] = value;
+    for (auto& [key, value] : AQuery) snapshot.query[key] = value;
     snapshot.header.erase("kv-paginate");
     return snapshot;
 }
@@ -149,7 +148,8 @@ std::vector<long long> Shares(double AValor, const std::vector<double>& APercent
     const double total = std::fabs(AValor);
     long long taken = 0;
     for (size_t i = 0; i < APercentages.size(); ++i) {
-        long long share = Cents(TLibFunctions::TotalSemArredondar(total * APercentages[i] / 100, 2));
+        long long share =
+            Cents(TLibFunctions::TotalSemArredondar(total * APercentages[i] / 100, 2));
         if (i + 1 == APercentages.size())
             share = Cents(total) - taken;
         taken += share;
@@ -209,8 +209,8 @@ void TConRppsInvestMovimentacaoController::GravaLancamentosConta(
     }
 }
 
-bool TConRppsInvestMovimentacaoController::gravarFontes(TConRppsInvestMovimentacaoDetalhe& AMovimento,
-                                                        IConnection& AConnection) {
+bool TConRppsInvestMovimentacaoController::gravarFontes(
+    TConRppsInvestMovimentacaoDetalhe& AMovimento, IConnection& AConnection) {
     using namespace ConRppsInvestMovimentacaoControllerDetail;
     TConRppsInvestMovimentacaoDetalhe& m = AMovimento;
     TConRppsInvestMovimentFonteDAO dao(AConnection);
@@ -257,9 +257,9 @@ bool TConRppsInvestMovimentacaoController::gravarReceitaOrcamentaria(
     TConRppsInvestMovimentacaoDetalhe& m = AMovimento;
     if (Tipo(m) != kResgate || Principal(m) || m.Freceita_orcamentaria.empty())
         return true;
-    const auto investment = TConRppsInvestMovimentacaoDAO(AConnection)
-                                .getInvestimentoReceita(m.Fid_investimento, m.Fexe_ano,
-                                                        m.Fent_codigo);
+    const auto investment =
+        TConRppsInvestMovimentacaoDAO(AConnection)
+            .getInvestimentoReceita(m.Fid_investimento, m.Fexe_ano, m.Fent_codigo);
     const TDateTime::TParts date = DateParts(m.Finvar_data);
     TRequestContent snapshot = Snapshot(Req, {{"id", N(m.Fid_investimento)}});
     TConLancReceitaDAO revenue(AConnection);
@@ -336,8 +336,7 @@ bool TConRppsInvestMovimentacaoController::gravarLancamentosReceita(
         std::vector<long long> shares = Shares(m.Finvar_valortotal, percentages);
         const long long total = Cents(std::fabs(e.Frec_valor));
         long long taken = 0;
-        for (size_t i = 0; i + 1 < shares.size(); ++i)
-            taken += shares[i];
+        for (size_t i = 0; i + 1 < shares.size(); ++i) taken += shares[i];
         shares.back() = total - taken;
         for (size_t i = 0; i < sources->Items.size(); ++i) {
             const auto& source = sources->Items[i];
@@ -391,7 +390,8 @@ TReturnError TConRppsInvestMovimentacaoController::validaMovimentacao(
             year = parts.Year;
         }
         if (m.Finvs_numinvestimento < 1)
-            result.add(nullptr, "invsNuminvestimento", "O campo Número do Investimento está em branco.");
+            result.add(nullptr, "invsNuminvestimento",
+                       "O campo Número do Investimento está em branco.");
         if (m.Fid_investimento < 1)
             result.add(nullptr, "idInvestimento", "O campo Id do Investimento está em branco.");
         if (m.Finvs_ano < 1)
@@ -408,7 +408,8 @@ TReturnError TConRppsInvestMovimentacaoController::validaMovimentacao(
             result.add(nullptr, "invarTipooperacao",
                        "O campo Tipo da Operação da Aplicação está em branco.");
         if (m.Finvar_valortotal == 0)
-            result.add(nullptr, "invarValortotal", "O campo valor do lançamento não pode ser zero.");
+            result.add(nullptr, "invarValortotal",
+                       "O campo valor do lançamento não pode ser zero.");
         if (month != dados.competencia)
             result.add(nullptr, "invarData",
                        std::string("Você está tentando lançar um registro com a data no mês de ") +
@@ -430,9 +431,8 @@ TReturnError TConRppsInvestMovimentacaoController::validaMovimentacao(
                 result.add(nullptr, "invarValortotal",
                            "O valor total da aba dados financeiros Deve ser igual o valor do "
                            "lançamento do investimento.");
-            if (m.Finvar_perda < 0 &&
-                !TConRppsInvestMovimentacaoDAO::verifica_fonte_exercicio(
-                    m.Fexe_ano, Tipo(m), CodigosFonte(m), m.Finvar_perda))
+            if (m.Finvar_perda < 0 && !TConRppsInvestMovimentacaoDAO::verifica_fonte_exercicio(
+                                          m.Fexe_ano, Tipo(m), CodigosFonte(m), m.Finvar_perda))
                 result.add(nullptr, "undefined",
                            "Quando o resgate é referente a perda não se pode movimentar fontes de "
                            "exercicios diferentes no mesmo lançamento.");
@@ -501,7 +501,7 @@ void TConRppsInvestMovimentacaoController::doListDetalhe(THorseRequest& Req, THo
 }
 
 void TConRppsInvestMovimentacaoController::doListSaldoResgate(THorseRequest& Req,
-                                                             THorseResponse& Res) {
+                                                              THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "idInvestimento", "investimento");
     auto connection = TRegisterResource::RequestConnection(Req);
     const TSaldoResgate saldo =
@@ -553,10 +553,10 @@ void TConRppsInvestMovimentacaoController::doInsertUpdate(THorseRequest& Req, TH
                 TAscii::Trim(m.Finvar_data), kTabelaReceita,
                 " AND a.MOV_INVESTIMENTO  = " + N(m.Fmov_codigo), "", m.Fent_codigo, "");
         request = TLibValida::Gerar_livros_balanco(
-            TAscii::Trim(m.Finvar_data), kTabelaMovimento, " and a.mov_codigo = " + N(m.Fmov_codigo),
-            Tipo(m) < 0 ? "INICIO" : "", m.Finvar_valortotal, -1,
-            Present(m.Fnclvr_lcto) ? N(m.Fnclvr_lcto) : std::string(), snapshot, &c,
-            dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+            TAscii::Trim(m.Finvar_data), kTabelaMovimento,
+            " and a.mov_codigo = " + N(m.Fmov_codigo), Tipo(m) < 0 ? "INICIO" : "",
+            m.Finvar_valortotal, -1, Present(m.Fnclvr_lcto) ? N(m.Fnclvr_lcto) : std::string(),
+            snapshot, &c, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
     });
 
     TJson answer = m.Marshal();
@@ -594,14 +594,14 @@ void TConRppsInvestMovimentacaoController::doDeleteRecord(THorseRequest& Req, TH
         dao.DeleteLancamentosBancarios(*movement);
         if (Present(movement->Fmov_codigo)) {
             TConLancReceitaDAO revenue(c);
-            for (const int entry :
-                 dao.getReceitasMovimento(movement->Fexe_ano, movement->Fent_codigo,
-                                          movement->Fmov_codigo))
+            for (const int entry : dao.getReceitasMovimento(
+                     movement->Fexe_ano, movement->Fent_codigo, movement->Fmov_codigo))
                 revenue.DeleteRecordById(Req, entry);
         }
     });
     if (!deleted)
-        return TResourceHandler::AnswerError(Res, "Movimentação do Investimento não encontrada.", 200);
+        return TResourceHandler::AnswerError(Res, "Movimentação do Investimento não encontrada.",
+                                             200);
     Res.Status(200).Send(
         TReturnDefault::getReturn(true, "Movimentação do Investimento excluída.", ""));
 }
@@ -613,20 +613,18 @@ void TConRppsInvestMovimentacaoController::Registry() {
     using C = TConRppsInvestMovimentacaoController;
     AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentacaoinvestimento/"), TagOf("doList"),
                           "Falha ao requisitar a movimentação do investimento", &C::doList));
-    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentacaoinvestimento/detalhe/"),
-                          TagOf("doListDetalhe"),
-                          "Falha ao requisitar a movimentação do investimento detalhada",
-                          &C::doListDetalhe));
-    AddRoute(GuardedRoute(TRouteMethod::Get,
-                          Path("movimentacaoinvestimento/saldoresgate/:idInvestimento"),
-                          TagOf("doListSaldoResgate"),
-                          "Falha ao requisitar o saldo do resgate do investimento.",
-                          &C::doListSaldoResgate));
+    AddRoute(GuardedRoute(
+        TRouteMethod::Get, Path("movimentacaoinvestimento/detalhe/"), TagOf("doListDetalhe"),
+        "Falha ao requisitar a movimentação do investimento detalhada", &C::doListDetalhe));
+    AddRoute(GuardedRoute(
+        TRouteMethod::Get, Path("movimentacaoinvestimento/saldoresgate/:idInvestimento"),
+        TagOf("doListSaldoResgate"), "Falha ao requisitar o saldo do resgate do investimento.",
+        &C::doListSaldoResgate));
     AddRoute(GuardedRoute(TRouteMethod::Post, Path("movimentacaoinvestimento"),
                           TagOf("doInsertUpdate"), kSaveFailure, &C::doInsertUpdate));
     AddRoute(GuardedRoute(TRouteMethod::Put, Path("movimentacaoinvestimento/"),
                           TagOf("doInsertUpdate"), kSaveFailure, &C::doInsertUpdate));
     AddRoute(GuardedRoute(TRouteMethod::Delete, Path("movimentacaoinvestimento/:id"),
-                          TagOf("doDeleteRecord"), "Falha ao excluir a  Movimentação do Investimento.",
-                          &C::doDeleteRecord));
+                          TagOf("doDeleteRecord"),
+                          "Falha ao excluir a  Movimentação do Investimento.", &C::doDeleteRecord));
 }

@@ -52,13 +52,12 @@ constexpr const char* kColumns =
 
 // The movements of the exercise :MV_EXE and entity :MV_ENT. A movement whose investment type
 // is none is still listed.
-const std::string kMovements =
-    std::string("SELECT") + kColumns +
-    " FROM CON_RPPS_INVEST_MOVIMENTACAO I"
-    " LEFT JOIN CON_SYS_USERS U ON (I.USUARIO = U.USER_ID)"
-    " JOIN CON_RPPS_INVESTIMENTO R ON (I.ID_INVESTIMENTO = R.ID)"
-    " LEFT JOIN TI_TIPO_INVESTIMENTO IV ON (R.ID_TIPOINVEST = IV.ID)"
-    " WHERE I.EXE_ANO = :MV_EXE AND I.ENT_CODIGO = :MV_ENT";
+const std::string kMovements = std::string("SELECT") + kColumns +
+                               " FROM CON_RPPS_INVEST_MOVIMENTACAO I"
+                               " LEFT JOIN CON_SYS_USERS U ON (I.USUARIO = U.USER_ID)"
+                               " JOIN CON_RPPS_INVESTIMENTO R ON (I.ID_INVESTIMENTO = R.ID)"
+                               " LEFT JOIN TI_TIPO_INVESTIMENTO IV ON (R.ID_TIPOINVEST = IV.ID)"
+                               " WHERE I.EXE_ANO = :MV_EXE AND I.ENT_CODIGO = :MV_ENT";
 
 // The same, of the investments that have no movement in an earlier exercise, initialisations
 // only.
@@ -69,12 +68,29 @@ const std::string kInitialMovements =
     " AND I.INVAR_TIPOOPERACAO < 0";
 
 // The columns a write sets besides the number, the exercise and the entity, in this order.
-constexpr const char* kWritten[] = {
-    "INVS_ANO", "INVS_NUMINVESTIMENTO", "TINV_CODIGO", "INVAR_TIPOOPERACAO", "INVAR_DATA",
-    "INVAR_NUMAPR", "INVAR_ANO", "INVAR_QTDEQUOTA", "INVAR_VALORQUOTA", "INVAR_VALORTOTAL",
-    "INVAR_VALORPATRIMLIQDOFUNDO", "INVAR_RENT_PERIODO", "INVAR_RENT_MENSALMEDIA",
-    "VERSAO_ESTADO", "REGISTRA_IPC14", "COC_CODIGO", "PRINCIPAL", "MES", "SALDO_AUTOMATICO",
-    "TIPO_RESGATE", "INVAR_PERDA", "USUARIO", "ID_INVESTIMENTO"};
+constexpr const char* kWritten[] = {"INVS_ANO",
+                                    "INVS_NUMINVESTIMENTO",
+                                    "TINV_CODIGO",
+                                    "INVAR_TIPOOPERACAO",
+                                    "INVAR_DATA",
+                                    "INVAR_NUMAPR",
+                                    "INVAR_ANO",
+                                    "INVAR_QTDEQUOTA",
+                                    "INVAR_VALORQUOTA",
+                                    "INVAR_VALORTOTAL",
+                                    "INVAR_VALORPATRIMLIQDOFUNDO",
+                                    "INVAR_RENT_PERIODO",
+                                    "INVAR_RENT_MENSALMEDIA",
+                                    "VERSAO_ESTADO",
+                                    "REGISTRA_IPC14",
+                                    "COC_CODIGO",
+                                    "PRINCIPAL",
+                                    "MES",
+                                    "SALDO_AUTOMATICO",
+                                    "TIPO_RESGATE",
+                                    "INVAR_PERDA",
+                                    "USUARIO",
+                                    "ID_INVESTIMENTO"};
 
 constexpr const char* kReturning =
     " RETURNING ID, LVR_RAZAO_FINANCEIRO, LVR_RAZAO_FINANCEIRO_INI, ID_LVRDIARIO, MOV_CODIGO";
@@ -83,10 +99,14 @@ constexpr const char* kReturning =
 constexpr int kNumberAttempts = 20;
 
 // A plain integer: null only for the no-value sentinel.
-TFieldValue Plain(int AValue) { return AValue == kNullInt ? TFieldValue() : TFieldValue(AValue); }
+TFieldValue Plain(int AValue) {
+    return AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
+}
 
 // An optional code: null when negative (the no-value sentinel included).
-TFieldValue NullWhenNegative(int AValue) { return AValue < 0 ? TFieldValue() : TFieldValue(AValue); }
+TFieldValue NullWhenNegative(int AValue) {
+    return AValue < 0 ? TFieldValue() : TFieldValue(AValue);
+}
 
 // A text: trimmed, null when blank or the no-value text.
 TFieldValue TextOrNull(const std::string& AValue) {
@@ -183,7 +203,8 @@ TConRppsInvestMovimentacaoDAO::getConRppsInvestMovimentacao(TRequestRef Req) {
     scope.Set("MV_ENT", dados.entidade);
     return TLibFunctionsDatabase::OpenModelList<TConRppsInvestMovimentacao>(
         Detail(Req) ? TRequestRef() : Req, FConnection, kMovements,
-        kConRppsInvestMovimentacaosMember, Query(Req), std::move(scope), " ORDER BY MOV_CODIGO, ID");
+        kConRppsInvestMovimentacaosMember, Query(Req), std::move(scope),
+        " ORDER BY MOV_CODIGO, ID");
 }
 
 std::shared_ptr<TConRppsInvestMovimentacaosList>
@@ -206,8 +227,8 @@ TConRppsInvestMovimentacao& TConRppsInvestMovimentacaoDAO::AppendEditRecord(
     // Taken first: a date that is none fails before anything is written.
     const TLibFunctionsDatabase::TBoundValues written = WrittenValues(m);
     const bool numbered = m.Fmov_codigo != kNullInt && m.Fmov_codigo > 0;
-    const bool byId = !numbered && ATipoAcaoGravar == TTipoAcaoGravar::tpPut &&
-                      m.Fid != kNullInt && m.Fid > 0;
+    const bool byId =
+        !numbered && ATipoAcaoGravar == TTipoAcaoGravar::tpPut && m.Fid != kNullInt && m.Fid > 0;
 
     // The stored movement this write updates: the one of its number (the record's row first
     // where an older database repeats the number), or of its id for an update without one.
@@ -237,10 +258,10 @@ TConRppsInvestMovimentacao& TConRppsInvestMovimentacaoDAO::AppendEditRecord(
         std::string sets;
         for (const char* column : kWritten)
             sets += std::string(sets.empty() ? " " : ", ") + column + " = :" + column;
-        auto stored = FConnection.GetDataSet(
-            std::string("UPDATE CON_RPPS_INVEST_MOVIMENTACAO SET") + sets +
-                ", DATAMOD = CURRENT_DATE WHERE ID = :TARGET" + kReturning,
-            false);
+        auto stored =
+            FConnection.GetDataSet(std::string("UPDATE CON_RPPS_INVEST_MOVIMENTACAO SET") + sets +
+                                       ", DATAMOD = CURRENT_DATE WHERE ID = :TARGET" + kReturning,
+                                   false);
         written.BindTo(*stored);
         stored->addParameter("TARGET", target);
         Plainly([&] { return &stored->open(); });
@@ -256,16 +277,18 @@ TConRppsInvestMovimentacao& TConRppsInvestMovimentacaoDAO::AppendEditRecord(
     }
     const std::string number =
         numbered ? std::string(":MOV")
-                 : std::string("(SELECT COALESCE(MAX(E.MOV_CODIGO), 0) + 1 FROM"
-                               " CON_RPPS_INVEST_MOVIMENTACAO E WHERE E.EXE_ANO = :EXE_ANO"
-                               " AND E.ENT_CODIGO = :ENT_CODIGO)");
+                 : std::string(
+                       "(SELECT COALESCE(MAX(E.MOV_CODIGO), 0) + 1 FROM"
+                       " CON_RPPS_INVEST_MOVIMENTACAO E WHERE E.EXE_ANO = :EXE_ANO"
+                       " AND E.ENT_CODIGO = :ENT_CODIGO)");
     const std::string insert = "INSERT INTO CON_RPPS_INVEST_MOVIMENTACAO (" + columns +
-                               ", DATAMOD) VALUES (" + number + ", :EXE_ANO, :ENT_CODIGO" +
-                               marks + ", CURRENT_DATE)" + kReturning;
+                               ", DATAMOD) VALUES (" + number + ", :EXE_ANO, :ENT_CODIGO" + marks +
+                               ", CURRENT_DATE)" + kReturning;
     for (int attempt = 1;; ++attempt) {
         auto stored = FConnection.GetDataSet(insert, false);
         written.BindTo(*stored);
-        stored->addParameter("EXE_ANO", Plain(m.Fexe_ano)).addParameter("ENT_CODIGO", Plain(m.Fent_codigo));
+        stored->addParameter("EXE_ANO", Plain(m.Fexe_ano))
+            .addParameter("ENT_CODIGO", Plain(m.Fent_codigo));
         if (numbered)
             stored->addParameter("MOV", m.Fmov_codigo);
         try {
@@ -373,9 +396,8 @@ bool TConRppsInvestMovimentacaoDAO::verifica_fonte_conta(int ACocCodigo, int AEx
     return !Text(rows.ValueByName("FONTE_RECURSOS")).empty();
 }
 
-bool TConRppsInvestMovimentacaoDAO::verifica_fonte_exercicio(int, int ATipoOperacao,
-                                                             const std::vector<std::string>& AFontes,
-                                                             double APerda) {
+bool TConRppsInvestMovimentacaoDAO::verifica_fonte_exercicio(
+    int, int ATipoOperacao, const std::vector<std::string>& AFontes, double APerda) {
     if (ATipoOperacao != 3 || !(APerda < 0))
         return false;
     bool current = false;
@@ -420,8 +442,8 @@ bool TConRppsInvestMovimentacaoDAO::verificaLancamento(int AExeAno, int AEntCodi
     return data->DataSet().IsEmpty();
 }
 
-std::shared_ptr<TConRppsInvestMovimentacao> TConRppsInvestMovimentacaoDAO::getById(
-    TRequestRef Req, int AId) {
+std::shared_ptr<TConRppsInvestMovimentacao> TConRppsInvestMovimentacaoDAO::getById(TRequestRef Req,
+                                                                                   int AId) {
     using namespace ConRppsInvestMovimentacaoDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
     auto data = FConnection.GetDataSet(
@@ -607,7 +629,10 @@ std::vector<int> TConRppsInvestMovimentacaoDAO::getReceitasMovimento(int AExeAno
         "SELECT L.ID FROM CON_LANC_RECEITA L WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
         " AND L.MOV_INVESTIMENTO = :MOV ORDER BY L.ID",
         false);
-    data->addParameter("EXE", AExeAno).addParameter("ENT", AEntCodigo).addParameter("MOV", AMovCodigo).open();
+    data->addParameter("EXE", AExeAno)
+        .addParameter("ENT", AEntCodigo)
+        .addParameter("MOV", AMovCodigo)
+        .open();
     TClientDataSet& rows = data->DataSet();
     for (rows.First(); !rows.Eof(); rows.Next())
         ids.push_back(static_cast<int>(rows.ValueByName("ID").AsInteger()));

@@ -60,7 +60,8 @@ public:
     bool verifica_fonte_receita(int ACocCodigo, int AExeAno, int AEntCodigo, int AReoCodigo);
     // True when the source code AFonte ("1500.0000000") is linked, active, to the account; a
     // blank code passes.
-    bool verifica_fonte_conta(int ACocCodigo, int AExeAno, int AEntCodigo, const std::string& AFonte);
+    bool verifica_fonte_conta(int ACocCodigo, int AExeAno, int AEntCodigo,
+                              const std::string& AFonte);
     // The loss check of one entry's source codes: for a redemption (type exactly 3) with a
     // loss below 0, true when the codes that are not blank are all of one class (second
     // character "1": the exercise's resources; anything else: other exercises'). False when

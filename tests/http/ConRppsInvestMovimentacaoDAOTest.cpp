@@ -121,7 +121,8 @@ TEST_F(ConRppsInvestMovimentacaoDAOTest, ConcurrentNewMovementsAndSourceRowsNeve
     });
     EXPECT_EQ(row1, 1);
     EXPECT_EQ(row2, 2);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_RPPS_INVEST_MOVIMENT_FONTE WHERE MOV_CODIGO = 5"), "2");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_RPPS_INVEST_MOVIMENT_FONTE WHERE MOV_CODIGO = 5"),
+              "2");
 }
 
 TEST_F(ConRppsInvestMovimentacaoDAOTest, ANumberNamesOneMovementAndSourceRowsNumberPerMovement) {
@@ -136,7 +137,8 @@ TEST_F(ConRppsInvestMovimentacaoDAOTest, ANumberNamesOneMovementAndSourceRowsNum
     const std::string row = " FROM CON_RPPS_INVEST_MOVIMENTACAO WHERE ID = " + std::to_string(id);
     // Negative codes are none.
     EXPECT_EQ(Text("SELECT COALESCE(COC_CODIGO, -1) || '/' || COALESCE(TIPO_RESGATE, -1) || '/' ||"
-                   " COALESCE(REGISTRA_IPC14, -1)" + row),
+                   " COALESCE(REGISTRA_IPC14, -1)" +
+                   row),
               "-1/-1/-1");
 
     // Another date and type for number 1 change the stored row; its links stay.
@@ -184,7 +186,8 @@ TEST_F(ConRppsInvestMovimentacaoDAOTest, ANumberNamesOneMovementAndSourceRowsNum
                    " FROM (SELECT * FROM CON_RPPS_INVEST_MOVIMENT_FONTE WHERE MOV_CODIGO = 5"
                    " ORDER BY ID)"),
               "1:10.00:500 2:99.00:nula 3:10.00:500");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_RPPS_INVEST_MOVIMENT_FONTE WHERE MOV_CODIGO = 6"), "1");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_RPPS_INVEST_MOVIMENT_FONTE WHERE MOV_CODIGO = 6"),
+              "1");
 }
 
 TEST_F(ConRppsInvestMovimentacaoDAOTest, InitialisationListKeepsToInvestmentsWithoutEarlierYears) {

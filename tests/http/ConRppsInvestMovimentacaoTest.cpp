@@ -23,11 +23,11 @@ using TJson = nlohmann::ordered_json;
 
 const std::string kRoot = "/api/v1/torvane/contabil/movimentacaoinvestimento/";
 
-constexpr int kInv = 9701;         // the investment with its adjustment of 2024
-constexpr int kInvNoAdj = 9702;    // an investment without adjustment
-constexpr int kInvBadPcasp = 9703; // an investment whose adjustment's account is not in the chart
-constexpr int kAccount = 77;       // the investment's account (adjustment), with its sources
-constexpr int kBank = 78;          // the account of the principal's bank rows
+constexpr int kInv = 9701;          // the investment with its adjustment of 2024
+constexpr int kInvNoAdj = 9702;     // an investment without adjustment
+constexpr int kInvBadPcasp = 9703;  // an investment whose adjustment's account is not in the chart
+constexpr int kAccount = 77;        // the investment's account (adjustment), with its sources
+constexpr int kBank = 78;           // the account of the principal's bank rows
 
 class ConRppsInvestMovimentacaoTest : public testing_support::TSessionSuite {
 protected:
@@ -36,23 +36,31 @@ protected:
         if (HasFatalFailure())
             return;
         auto db = Session->Database();
-        db->ExecuteSql("INSERT INTO TI_TIPO_INVESTIMENTO (ID, EXE_ANO, TINV_CODIGO, TINV_DESCRICAO)"
-                       " VALUES (9701, 2024, 7, 'Fundo de renda fixa')");
+        db->ExecuteSql(
+            "INSERT INTO TI_TIPO_INVESTIMENTO (ID, EXE_ANO, TINV_CODIGO, TINV_DESCRICAO)"
+            " VALUES (9701, 2024, 7, 'Fundo de renda fixa')");
         const std::string investment =
             "INSERT INTO CON_RPPS_INVESTIMENTO (ID, ENT_CODIGO, EXE_ANO, INVS_ANO,"
             " INVS_NUMINVESTIMENTO, TINV_CODIGO, DESCRICAO, ID_TIPOINVEST, REO_CODIGO,"
             " REC_PREV_ORIG_RECURSO, REC_PREV_TIPO_UG, REC_PREV_UG) VALUES ";
-        db->ExecuteSql(investment + "(9701, 1, 2023, 2023, 12, 7, 'Fundo RPPS', 9701, 71, 1, 2, '123')");
-        db->ExecuteSql(investment + "(9702, 1, 2023, 2023, 13, 7, 'Fundo sem ajuste', 9701, 71, 1, 2, '123')");
-        db->ExecuteSql(investment + "(9703, 1, 2023, 2023, 14, 7, 'Fundo mal classificado', 9701, 71, 1, 2, '123')");
+        db->ExecuteSql(investment +
+                       "(9701, 1, 2023, 2023, 12, 7, 'Fundo RPPS', 9701, 71, 1, 2, '123')");
+        db->ExecuteSql(investment +
+                       "(9702, 1, 2023, 2023, 13, 7, 'Fundo sem ajuste', 9701, 71, 1, 2, '123')");
+        db->ExecuteSql(
+            investment +
+            "(9703, 1, 2023, 2023, 14, 7, 'Fundo mal classificado', 9701, 71, 1, 2, '123')");
         const std::string adjustment =
             "INSERT INTO CON_RPPS_INVEST_AJUSTES (ID, ANO_MOVIMENTACAO, COC_CODIGO, ENT_CODIGO,"
             " EXE_ANO, ID_INVESTIMENTO, INVS_ANO, INVS_NUMINVESTIMENTO, PCASP_CODIGO, REO_CODIGO,"
             " TINV_CODIGO, VERSAO_ESTADO) VALUES ";
-        db->ExecuteSql(adjustment + "(9701, 2024, 77, 1, 2023, 9701, 2023, 12, '97011', 71, 7, '')");
-        db->ExecuteSql(adjustment + "(9703, 2024, 77, 1, 2023, 9703, 2023, 14, '97099', 71, 7, '')");
-        db->ExecuteSql("INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, TIPO,"
-                       " ESPECIFICACAO) VALUES (2024, '97011', 'MS', 'A', 'Aplicações do RPPS')");
+        db->ExecuteSql(adjustment +
+                       "(9701, 2024, 77, 1, 2023, 9701, 2023, 12, '97011', 71, 7, '')");
+        db->ExecuteSql(adjustment +
+                       "(9703, 2024, 77, 1, 2023, 9703, 2023, 14, '97099', 71, 7, '')");
+        db->ExecuteSql(
+            "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, TIPO,"
+            " ESPECIFICACAO) VALUES (2024, '97011', 'MS', 'A', 'Aplicações do RPPS')");
         db->ExecuteSql(
             "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
             " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA, REO_SUBALINEA1,"
@@ -67,10 +75,12 @@ protected:
                 " DRESP_CODIGO, DESTREC_CODIGO) VALUES (" +
                 std::to_string(id++) + ", 71, 1, 2024, 1, '" + fonte + "', 0, " + perc + ", 1, " +
                 fonte + ", '0000000')");
-        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                       " VALUES (77, 1, 'Conta do RPPS')");
-        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                       " VALUES (78, 1, 'Aplicações do RPPS')");
+        db->ExecuteSql(
+            "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
+            " VALUES (77, 1, 'Conta do RPPS')");
+        db->ExecuteSql(
+            "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
+            " VALUES (78, 1, 'Aplicações do RPPS')");
         // The investment's account carries the revenue's sources and two more (100 of the
         // exercise, 200 of earlier ones); 999 is linked nowhere.
         for (const char* fonte : {"500", "501", "502", "100", "200"})
@@ -79,18 +89,19 @@ protected:
                             " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, ATIVO) VALUES (77,"
                             " 1, 2024, 1, '") +
                 fonte + "', 0, 'S')");
-        db->ExecuteSql("INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
-                       " COD_DESDOBRAMENTO, DESCRICAO, DESC_DESDOBRAMENTO) VALUES (9701, 2024, 1,"
-                       " '500', 0, 'Recursos do RPPS', 'Sem desdobramento')");
-        db->ExecuteSql("UPDATE OR INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, USER_NOME)"
-                       " VALUES (9701, 'ana', 'Ana Souza') MATCHING (USER_ID)");
+        db->ExecuteSql(
+            "INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
+            " COD_DESDOBRAMENTO, DESCRICAO, DESC_DESDOBRAMENTO) VALUES (9701, 2024, 1,"
+            " '500', 0, 'Recursos do RPPS', 'Sem desdobramento')");
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, USER_NOME)"
+            " VALUES (9701, 'ana', 'Ana Souza') MATCHING (USER_ID)");
     }
 
     void SetUp() override {
-        for (const char* table :
-             {"CON_RPPS_INVEST_MOVIMENTACAO", "CON_RPPS_INVEST_MOVIMENT_FONTE",
-              "CON_CC_LANCAMENTOS", "CON_LANC_RECEITA", "CON_NCLISTA_GERACAO",
-              "CON_NCGERACAO_LIVROS", "TORVANE_INVEST_HISTORICO"})
+        for (const char* table : {"CON_RPPS_INVEST_MOVIMENTACAO", "CON_RPPS_INVEST_MOVIMENT_FONTE",
+                                  "CON_CC_LANCAMENTOS", "CON_LANC_RECEITA", "CON_NCLISTA_GERACAO",
+                                  "CON_NCGERACAO_LIVROS", "TORVANE_INVEST_HISTORICO"})
             Session->Database()->ExecuteSql(std::string("DELETE FROM ") + table);
         // March and the opening load were generated: their postings are queued.
         for (const char* month : {"3", "0"})
@@ -102,9 +113,9 @@ protected:
 
     // A source row of AValue on source 1<AFonte>.0000000.
     static TJson Source(double AValue, const std::string& AFonte = "500", int AAccount = kBank) {
-        return TJson{{"cocCodigo", AAccount},   {"fonteIduso", 1},
-                     {"fonteRecursos", AFonte}, {"desdobramentoFonte", 0},
-                     {"drgrpCodigo", 1},        {"drespCodigo", std::stoi(AFonte)},
+        return TJson{{"cocCodigo", AAccount},      {"fonteIduso", 1},
+                     {"fonteRecursos", AFonte},    {"desdobramentoFonte", 0},
+                     {"drgrpCodigo", 1},           {"drespCodigo", std::stoi(AFonte)},
                      {"destrecCodigo", "0000000"}, {"valor", AValue}};
     }
     // A movement of type ATipo and AValue of investment AInv (number 12 and so on) on ADate,
@@ -183,7 +194,8 @@ TEST_F(ConRppsInvestMovimentacaoTest, ApplicationWritesDebitsAnewOnEverySaveAndQ
     const std::string id = Saved(saved, "id");
     EXPECT_EQ(Text("SELECT ENT_CODIGO || '|' || EXE_ANO || '|' || VERSAO_ESTADO || '|' ||"
                    " TRIM(IIF(DATAMOD = CURRENT_DATE, 'hoje', 'outro dia')) FROM"
-                   " CON_RPPS_INVEST_MOVIMENTACAO WHERE ID = " + id),
+                   " CON_RPPS_INVEST_MOVIMENTACAO WHERE ID = " +
+                   id),
               "1|2024||hoje");
     // One debit per source row, on the row's account, tied to the movement's links.
     const std::string rows =
@@ -191,13 +203,15 @@ TEST_F(ConRppsInvestMovimentacaoTest, ApplicationWritesDebitsAnewOnEverySaveAndQ
         " C.FONTE_RECURSOS || ':' || C.DOC_CODIGO || ':' || C.CCL_CHEQUE_TICADO || ':' ||"
         " C.CCL_DATA || ':' || C.CCL_DIA || ':' || C.MES_MES || ':' || C.CCL_NUMERO_DOC, ' ')"
         " FROM (SELECT * FROM CON_CC_LANCAMENTOS ORDER BY CCL_VALOR DESC) C,"
-        " CON_RPPS_INVEST_MOVIMENTACAO M WHERE M.ID = " + id +
-        " AND C.ID_LVRDIARIO = M.ID_LVRDIARIO AND C.LVR_LANC_RAZAO = M.LVR_RAZAO_FINANCEIRO";
-    EXPECT_EQ(Text(rows), "DB:60.00:78:500:3:1:2024-03-10:10:3:0 DB:40.00:78:501:3:1:2024-03-10:10:3:0");
+        " CON_RPPS_INVEST_MOVIMENTACAO M WHERE M.ID = " +
+        id + " AND C.ID_LVRDIARIO = M.ID_LVRDIARIO AND C.LVR_LANC_RAZAO = M.LVR_RAZAO_FINANCEIRO";
+    EXPECT_EQ(Text(rows),
+              "DB:60.00:78:500:3:1:2024-03-10:10:3:0 DB:40.00:78:501:3:1:2024-03-10:10:3:0");
     EXPECT_EQ(Text("SELECT FIRST 1 CCL_HISTORICO FROM CON_CC_LANCAMENTOS"),
               "Aplicação do investimento. nº 12/2023-7");
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || '|' || FILTRO || '|' || MES) FROM CON_NCLISTA_GERACAO"),
-              "39| and a.mov_codigo = 1|3");
+    EXPECT_EQ(
+        Text("SELECT LIST(ID_TABELA || '|' || FILTRO || '|' || MES) FROM CON_NCLISTA_GERACAO"),
+        "39| and a.mov_codigo = 1|3");
 
     // The update of movement 1 with another date and one source row: still one movement, the
     // earlier bank rows and the source row the body no longer carries are gone.
@@ -211,7 +225,8 @@ TEST_F(ConRppsInvestMovimentacaoTest, ApplicationWritesDebitsAnewOnEverySaveAndQ
     EXPECT_EQ(Count("CON_RPPS_INVEST_MOVIMENTACAO"), "1");
     EXPECT_EQ(Text("SELECT CAST(INVAR_DATA AS VARCHAR(10)) FROM CON_RPPS_INVEST_MOVIMENTACAO"),
               "2024-03-12");
-    EXPECT_EQ(Text("SELECT LIST(ID || ':' || VALOR) FROM CON_RPPS_INVEST_MOVIMENT_FONTE"), "1:100.00");
+    EXPECT_EQ(Text("SELECT LIST(ID || ':' || VALOR) FROM CON_RPPS_INVEST_MOVIMENT_FONTE"),
+              "1:100.00");
     EXPECT_EQ(Text(rows), "DB:100.00:78:500:3:1:2024-03-12:12:3:0");
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "1");
 
@@ -334,8 +349,9 @@ TEST_F(ConRppsInvestMovimentacaoTest, AFailingStepLeavesNothing) {
     // The queue is the last step: when it fails, nothing of the save stays, and the answer says
     // so (a retry stores the movement once).
     auto db = Session->Database();
-    db->ExecuteSql("CREATE OR ALTER TRIGGER TESTE_FALHA_FILA FOR CON_NCLISTA_GERACAO ACTIVE BEFORE"
-                   " INSERT POSITION 0 AS BEGIN NEW.ID_TABELA = 1 / 0; END");
+    db->ExecuteSql(
+        "CREATE OR ALTER TRIGGER TESTE_FALHA_FILA FOR CON_NCLISTA_GERACAO ACTIVE BEFORE"
+        " INSERT POSITION 0 AS BEGIN NEW.ID_TABELA = 1 / 0; END");
     TJson doomed = Movement(2, 10);
     doomed["invarNumapr"] = 977;
     const TAnswer refused = Send("POST", doomed);
@@ -368,8 +384,9 @@ TEST_F(ConRppsInvestMovimentacaoTest, ValuationAndInitialisationQueueOnly39) {
     const TAnswer first = Send("POST", initial);
     ASSERT_EQ(first.Status, 200) << first.Body.dump();
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "0");
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || '|' || FILTRO || '|' || MES) FROM CON_NCLISTA_GERACAO"),
-              "39| and a.mov_codigo = 2|0");
+    EXPECT_EQ(
+        Text("SELECT LIST(ID_TABELA || '|' || FILTRO || '|' || MES) FROM CON_NCLISTA_GERACAO"),
+        "39| and a.mov_codigo = 2|0");
     EXPECT_NE(Text("SELECT LVR_RAZAO_FINANCEIRO_INI FROM CON_RPPS_INVEST_MOVIMENTACAO WHERE"
                    " MOV_CODIGO = 2"),
               "null");
@@ -381,7 +398,9 @@ TEST_F(ConRppsInvestMovimentacaoTest, ValuationAndInitialisationQueueOnly39) {
     ASSERT_EQ(rows.size(), 2u) << list.Body.dump();
     EXPECT_EQ(rows[0]["tipooperacao"], "Valorização");
     EXPECT_EQ(rows[0]["ipc14"], "");
-    EXPECT_EQ(rows[0]["usuarioAlteracao"].get<std::string>().rfind("Última Alteração Ana Souza em ", 0), 0u)
+    EXPECT_EQ(
+        rows[0]["usuarioAlteracao"].get<std::string>().rfind("Última Alteração Ana Souza em ", 0),
+        0u)
         << rows[0].dump();
     EXPECT_EQ(rows[1]["tipooperacao"], "Aplicação");
     EXPECT_EQ(rows[1]["ipc14"], "Lançamento de Inicialização IPC 14 ");
@@ -396,7 +415,8 @@ TEST_F(ConRppsInvestMovimentacaoTest, ValuationAndInitialisationQueueOnly39) {
     const TAnswer none = Get(kRoot + "detalhe/?movCodigo=99");
     EXPECT_EQ(none.Status, 400);
     EXPECT_EQ(none.Body["data"], "Falha ao requisitar a movimentação do investimento detalhada");
-    EXPECT_EQ(none.Body["error"], "Movimentação do Investimento não localizada.") << none.Body.dump();
+    EXPECT_EQ(none.Body["error"], "Movimentação do Investimento não localizada.")
+        << none.Body.dump();
     const TAnswer empty = Get(kRoot + "?movCodigo=99");
     ASSERT_EQ(empty.Status, 200) << empty.Body.dump();
     EXPECT_TRUE(empty.Body["data"].empty()) << empty.Body.dump();
@@ -520,7 +540,8 @@ TEST_F(ConRppsInvestMovimentacaoTest, EveryRefusedRuleIsAnsweredWithItsPath) {
         << repeated.Body.dump();
 
     // A body that is no object.
-    const TAnswer notObject = Answer(Session->Client().Post(kRoot, Context(), "[1]", "application/json"));
+    const TAnswer notObject =
+        Answer(Session->Client().Post(kRoot, Context(), "[1]", "application/json"));
     EXPECT_EQ(notObject.Status, 400);
     EXPECT_EQ(notObject.Body["data"], "Não foi possível salvar a Movimentação do investimento");
 }
@@ -544,10 +565,8 @@ TEST_F(ConRppsInvestMovimentacaoTest, ConcurrentNewMovementsTakeDistinctNumbers)
             }
             numbers[i] = nlohmann::json::parse(res->body)["data"]["movCodigo"].get<int>();
         });
-    for (auto& thread : threads)
-        thread.join();
-    for (const std::string& failure : failures)
-        EXPECT_TRUE(failure.empty()) << failure;
+    for (auto& thread : threads) thread.join();
+    for (const std::string& failure : failures) EXPECT_TRUE(failure.empty()) << failure;
     const std::set<int> distinct(numbers.begin(), numbers.end());
     EXPECT_EQ(distinct.size(), static_cast<size_t>(kSaves));
     EXPECT_EQ(*distinct.begin(), 1);
@@ -631,7 +650,8 @@ TEST_F(ConRppsInvestMovimentacaoTest, RedemptionBalanceKeepsOnlyANetDevaluation)
 
     auto db = Session->Database();
     const std::string row =
-        "INSERT INTO TORVANE_INVEST_HISTORICO (ENT_CODIGO, EXE_ANO, COC_CODIGO, INVS_NUMINVESTIMENTO,"
+        "INSERT INTO TORVANE_INVEST_HISTORICO (ENT_CODIGO, EXE_ANO, COC_CODIGO, "
+        "INVS_NUMINVESTIMENTO,"
         " INVS_ANO, TINV_CODIGO, INVAR_DATA, APLICACAO, PRINCIPAL, VALORIZACAO, DESVALORIZACAO)"
         " VALUES ";
     db->ExecuteSql(row + "(1, 2024, 77, 12, 2023, 7, '2024-02-01', 1000, 1, NULL, NULL)");
