@@ -244,11 +244,10 @@ TEST_F(ConRppsInvestimentoTest, TheInitialMovementIsCarriedOnlyIntoTheExerciseAf
     Sql("INSERT INTO CON_EXERCICIO (EXE_ANO, ANO_INVESTIMENTO) VALUES (2023, 2021)");
     Sql("INSERT INTO CON_RPPS_INVESTIMENTO (ID, ENT_CODIGO, EXE_ANO, INVS_ANO,"
         " INVS_NUMINVESTIMENTO, TINV_CODIGO, DESCRICAO) VALUES (970, 1, 2019, 2019, 5, 3, 'A')");
-    for (const char* value : {"1000", "500"})
+    for (const char* values : {"1, 1, 2022, 2019, 5, 3, -2, 1000", "3, 1, 2022, 2019, 5, 3, -2, 500"})
         Sql(std::string("INSERT INTO CON_RPPS_INVEST_MOVIMENTACAO (ID_INVESTIMENTO, MOV_CODIGO,"
                         " ENT_CODIGO, EXE_ANO, INVS_ANO, INVS_NUMINVESTIMENTO, TINV_CODIGO,"
-                        " INVAR_TIPOOPERACAO, INVAR_VALORTOTAL) VALUES (970, 1, 1, 2022, 2019, 5,"
-                        " 3, -2, ") + value + ")");
+                        " INVAR_TIPOOPERACAO, INVAR_VALORTOTAL) VALUES (970, ") + values + ")");
     const auto initial = [&](int AExe, int AFlag) {
         const TAnswer answer = Send("GET", "ipc/5/" + std::to_string(AExe) + "/2019/3/1/" +
                                                std::to_string(AFlag));
