@@ -84,12 +84,15 @@ std::shared_ptr<TConRppsInvestimentoDetalhe> TConRppsInvestimentoDetalhe::FromJs
     auto detail = JsonToModel<TConRppsInvestimentoDetalhe>(AJson);
     detail->FinvestimentoAjustes =
         TModelChildren::Bind<TConRppsInvestAjustes>(AJson, "investimentoAjustes");
+    detail->FinvestimentoMovimentacao = TModelChildren::Bind<TConRppsInvestMovimentacaoDetalhe>(
+        AJson, "investimentoMovimentacao", TConRppsInvestMovimentacaoDetalhe::FromJson);
     return detail;
 }
 
 TJson TConRppsInvestimentoDetalhe::Marshal() const {
     TJson json = TConRppsInvestimento::Marshal();
     json["investimentoAjustes"] = TModelChildren::Marshal(FinvestimentoAjustes);
+    json["investimentoMovimentacao"] = TModelChildren::Marshal(FinvestimentoMovimentacao);
     return json;
 }
 

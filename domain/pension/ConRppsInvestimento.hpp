@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domain/pension/ConRppsInvestAjustes.hpp"
+#include "domain/pension/ConRppsInvestMovimentacao.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/ModelChildren.hpp"
@@ -89,13 +90,16 @@ inline constexpr const char* kConRppsInvestimentosMember = "conRppsInvestimentos
 struct TConRppsInvestimentoDetalhe : TConRppsInvestimento {
     std::vector<std::shared_ptr<TConRppsInvestAjustes>> FinvestimentoAjustes;
     TPaginacao Fpaginacao;
+    std::vector<std::shared_ptr<TConRppsInvestMovimentacaoDetalhe>> FinvestimentoMovimentacao;
 
     // The investment's members and its child arrays; raises std::invalid_argument as the
     // binder.
     static std::shared_ptr<TConRppsInvestimentoDetalhe> FromJson(const TJson& AJson);
 
     int addInvestimentoAjustes() { return TModelChildren::Add(FinvestimentoAjustes); }
+    int addMovimentacao() { return TModelChildren::Add(FinvestimentoMovimentacao); }
     void clearInvestimentoAjustes() { FinvestimentoAjustes.clear(); }
+    void clearMovimentacao() { FinvestimentoMovimentacao.clear(); }
     TPaginacao& GetPaginacao() { return Fpaginacao; }
 
     TJson Marshal() const override;

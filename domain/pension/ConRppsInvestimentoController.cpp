@@ -1,11 +1,19 @@
 #include "domain/pension/ConRppsInvestimentoController.hpp"
 
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "domain/creditors/ConCredorDAO.hpp"
+#include "domain/accounting/LibValida.hpp"
 #include "domain/budget/TboReceitaDAO.hpp"
+#include "domain/creditors/ConCredorDAO.hpp"
+#include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/pension/ConRppsInvestAjustesDAO.hpp"
+#include "domain/pension/ConRppsInvestMovimentFonteDAO.hpp"
+#include "domain/pension/ConRppsInvestMovimentacaoController.hpp"
+#include "domain/pension/ConRppsInvestMovimentacaoDAO.hpp"
 #include "domain/pension/ConRppsInvestimentoDAO.hpp"
 #include "domain/registers/Plano_contaspcaspDAO.hpp"
 #include "domain/registries/AplicUgDAO.hpp"
@@ -14,7 +22,9 @@
 #include "domain/registries/TiAplicTipoEntidadeDAO.hpp"
 #include "domain/treasury/ConContaCorrenteDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -31,6 +41,8 @@ const std::string kTag = "TConRppsInvestimentoController";
 const std::string kSaveFailure = "Não foi possível salvar o investimento";
 const std::string kDeleteFailure = "Falha ao excluir o investimento.";
 const std::string kNotLocated = "Investimento não localizado.";
+// The posting code of an investment movement in the book-generation queue.
+constexpr int kTabelaMovimento = 39;
 
 std::string TagOf(const char* AMethod) {
     return "[" + kTag + "." + AMethod + "]";
@@ -132,6 +144,125 @@ void FillLookups(THorseRequest& Req, IConnection& AConnection, TConRppsInvestime
             Req, AConnection, {{"creCodigo", N(d.Fcod_credorinstituicao)}},
             [&](auto& dao) { return dao.getCredor(Req); },
             [&](const auto& row) { d.Fcre_nome_instituicao = row.Fcre_nome; });
+    // The movements that carry the investment into the exercise, each with its sources.
+    WithLookupQuery(Req, TQueryDict{{"idInvestimento", N(d.Fid)}, {"exeAno", N(AExercicio)}}, [&] {
+        const auto list =
+            TConRppsInvestMovimentacaoDAO(AConnection).getConRppsInvestMovimentacaoInicio(Req);
+        if (!list)
+            return;
+        for (const auto& row : list->Items)
+            if (row)
+                d.FinvestimentoMovimentacao.push_back(
+                    TConRppsInvestMovimentacaoDetalhe::FromJson(row->Marshal()));
+    });
+    for (const auto& movement : d.FinvestimentoMovimentacao)
+        WithLookupQuery(Req, TQueryDict{{"idMovimentacao", N(movement->Fid)}}, [&] {
+            const auto sources =
+                TConRppsInvestMovimentFonteDAO(AConnection).getConRppsInvestMovimentFonte(Req);
+            if (sources)
+                movement->FMovimentacaoFonte = sources->Items;
+        });
+}
+
+// The date of the initial movements: 2 January of the exercise, or the last day of the
+// competência's month when the entity keeps its investments at their current balance.
+std::string InitialDate(TRequestContent& ASnapshot, IConnection& AConnection,
+                        const TKvDadosCompetencia& ADados) {
+    const auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&ASnapshot);
+    if (settings && !settings->Items.empty() && settings->Items.front() &&
+        settings->Items.front()->Finvest_saldo_atual == 1) {
+        const int month = ADados.competencia;
+        const int day = DaysInMonth(ADados.exercicio, month);
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d", day, month, ADados.exercicio);
+        return text;
+    }
+    return "02/01/" + N(ADados.exercicio);
+}
+
+// The initial movements of the body, completed from the investment, with their sources and
+// the bank rows of applications and valuations, inside the caller's transaction. A movement
+// saved again replaces its earlier sources and bank rows.
+void SaveMovimentacaoInicial(TConRppsInvestimentoDetalhe& d, IConnection& AConnection,
+                             TRequestContent& ASnapshot, const TKvDadosCompetencia& ADados) {
+    const std::string date = InitialDate(ASnapshot, AConnection, ADados);
+    TConRppsInvestMovimentacaoDAO movements(AConnection);
+    for (const auto& item : d.FinvestimentoMovimentacao) {
+        if (!item)
+            continue;
+        TConRppsInvestMovimentacaoDetalhe& m = *item;
+        m.Fid_investimento = d.Fid;
+        m.Fent_codigo = d.Fent_codigo;
+        m.Finvs_ano = d.Finvs_ano;
+        m.Fexe_ano = ADados.exercicio;
+        m.Finvs_numinvestimento = d.Finvs_numinvestimento;
+        m.Ftinv_codigo = d.Ftinv_codigo;
+        m.Fipc14 = "1";
+        m.Finvar_data = date;
+        const int type = m.Finvar_tipooperacao == kNullInt ? 0 : m.Finvar_tipooperacao;
+        m.Finvar_tipooperacao = -std::abs(type);
+        m.Finvar_valorpatrimliqdofundo = 1.0;
+        m.Finvar_qtdequota = 1.0;
+        m.Finvar_rent_periodo = 1.0;
+        m.Finvar_rent_mensalmedia = 1.0;
+        const double value = TLibFunctions::TotalSemArredondar(std::fabs(m.Finvar_valortotal), 2);
+        m.Finvar_valortotal = m.Finvar_tipooperacao == -5 ? -value : value;
+        m.Finvar_valorquota = m.Finvar_valortotal;
+        m.Fprincipal = m.Finvar_tipooperacao == -2 ? 1 : 0;
+        m.Fusuario = kNullInt;
+        m.Flvr_razao_financeiro_ini = kNullInt;
+        m.Fregistra_ipc14 = 1;
+        movements.AppendEditRecord(m, TResourceHandler::ActionFor(m.Fid));
+        TConRppsInvestMovimentacaoController::gravarFontes(m, AConnection);
+        const bool application = m.Finvar_tipooperacao == -2;
+        if ((application || m.Finvar_tipooperacao == -4) && m.Flvr_razao_financeiro != 0)
+            TConRppsInvestMovimentacaoController::GravaLancamentosConta(
+                m, application ? "DB" : "CD",
+                std::string(application ? "Aplicação do investimento. nº "
+                                        : "Resgate do investimento. nº ") +
+                    TConRppsInvestMovimentacaoController::ReferenciaInvestimento(m),
+                AConnection, ASnapshot);
+    }
+}
+
+// Each initial movement queued for the books (code 39); the request of the last one, since the
+// movements share one date and one book generation.
+std::string QueueMovimentacaoInicial(const TConRppsInvestimentoDetalhe& d,
+                                     IConnection& AConnection, TRequestContent& ASnapshot,
+                                     const TKvDadosCompetencia& ADados) {
+    std::string request;
+    for (const auto& item : d.FinvestimentoMovimentacao) {
+        if (!item)
+            continue;
+        const TConRppsInvestMovimentacaoDetalhe& m = *item;
+        request = TLibValida::Gerar_livros_balanco(
+            m.Finvar_data, kTabelaMovimento, " and a.mov_codigo = " + N(m.Fmov_codigo), "",
+            m.Finvar_valortotal, -1, Above0(m.Fnclvr_lcto) ? N(m.Fnclvr_lcto) : std::string(),
+            ASnapshot, &AConnection, ADados.exercicio, ADados.entidade, ADados.idusuario,
+            ADados.user, false);
+    }
+    return request;
+}
+
+// The initial movements of the investment go with it: their sources and bank rows first.
+void DeleteMovimentacaoInicial(int AId, IConnection& AConnection, TRequestContent& ASnapshot) {
+    TConRppsInvestMovimentacaoDAO movements(AConnection);
+    TConRppsInvestMovimentFonteDAO sources(AConnection);
+    auto rows = AConnection.GetDataSet(
+        "SELECT ID FROM CON_RPPS_INVEST_MOVIMENTACAO WHERE ID_INVESTIMENTO = :ID"
+        " AND INVAR_TIPOOPERACAO < 0",
+        false);
+    rows->addParameter("ID", AId).open();
+    std::vector<int> ids;
+    for (TClientDataSet& row = rows->DataSet(); !row.Eof(); row.Next())
+        ids.push_back(static_cast<int>(row.ValueByName("ID").AsInteger()));
+    for (const int id : ids) {
+        if (const auto movement = movements.getById(ASnapshot, id))
+            movements.DeleteLancamentosBancarios(*movement);
+        sources.DeleteRecordByidMovimentacao(id);
+        AConnection.ExecuteSql("DELETE FROM CON_RPPS_INVEST_MOVIMENTACAO WHERE ID = ?",
+                               {TFieldValue(id)});
+    }
 }
 
 // The JSON-value answer: 200, status true, AData as data.
@@ -269,9 +400,11 @@ void TConRppsInvestimentoController::doInsertUpdate(THorseRequest& Req, THorseRe
     const TReturnError errors = ValidaSave(d, snapshot);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TJson answer;
-    // The investment, its adjustments and its initial movements stand or fall together; the
-    // answer goes only once they are committed.
+    std::string request;
+    // The investment, its adjustments, its initial movements and their posting stand or fall
+    // together; the answer goes only once they are committed.
     TResourceHandler::InTransaction(*connection, [&] {
         TConRppsInvestimentoDAO(*connection).AppendEditRecord(d, action, snapshot);
         TConRppsInvestAjustesDAO adjustments(*connection);
@@ -288,8 +421,15 @@ void TConRppsInvestimentoController::doInsertUpdate(THorseRequest& Req, THorseRe
             a.Fversao_estado = TLibFunctions::getVersaoEstado();
             adjustments.AppendEditRecord(a, TResourceHandler::ActionFor(a.Fid));
         }
+        SaveMovimentacaoInicial(d, *connection, snapshot, dados);
         answer = d.Marshal();
+        request = QueueMovimentacaoInicial(d, *connection, snapshot, dados);
     });
+    // Without initial movements nothing is posted and the member is left out.
+    if (!d.FinvestimentoMovimentacao.empty()) {
+        const TJson parsed = TJsonText::Parse(request);
+        answer["processoContabilizacao"] = parsed.is_object() ? parsed : TJson::object();
+    }
     AnswerData(Req, Res, std::move(answer));
 }
 
@@ -298,15 +438,17 @@ void TConRppsInvestimentoController::doDeleteRecord(THorseRequest& Req, THorseRe
     auto connection = TRegisterResource::RequestConnection(Req);
     const int id = TResourceHandler::IntParam(Req, "id", "investimento");
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    TRequestContent snapshot(&Req);
     TConRppsInvestimentoDAO dao(*connection);
     const TReturnError errors = dao.VerificaExclusao(id);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
     try {
         TResourceHandler::InTransaction(*connection, [&] {
-            TConRppsInvestAjustesDAO(*connection).DeleteRecordByIdInvestimentoTodos(id);
             if (!dao.DeleteRecordById(id, dados.entidade))
                 throw TNotDeleted();
+            TConRppsInvestAjustesDAO(*connection).DeleteRecordByIdInvestimentoTodos(id);
+            DeleteMovimentacaoInicial(id, *connection, snapshot);
         });
     } catch (const TNotDeleted&) {
         return TResourceHandler::AnswerError(Res, kNotLocated, 200);

@@ -23,7 +23,8 @@ protected:
         FDb = Session->Database();
         for (const char* table :
              {"CON_RPPS_INVESTIMENTO", "CON_RPPS_INVEST_AJUSTES", "CON_RPPS_INVEST_MOVIMENTACAO",
-              "CON_RPPS_INVEST_MOVIMENT_FONTE", "CON_CC_LANCAMENTOS"})
+              "CON_RPPS_INVEST_MOVIMENT_FONTE", "CON_CC_LANCAMENTOS", "CON_NCLISTA_GERACAO",
+              "CON_NCGERACAO_LIVROS", "CON_CONFIGURACOES"})
             Sql(std::string("DELETE FROM ") + table);
         Sql("DELETE FROM CON_CREDOR WHERE CRE_CODIGO IN (9701, 9702)");
         Sql("DELETE FROM CON_CONTA_CORRENTE WHERE COC_CODIGO IN (9711, 9712)");
@@ -311,6 +312,78 @@ TEST_F(ConRppsInvestimentoTest, TheLinksMayChangeUntilTheInvestmentMovesInTheExe
     const TAnswer bad = Send("GET", "alterareceita/5/2024/x/3/1");
     EXPECT_EQ(bad.Status, 400);
     EXPECT_EQ(bad.Body["data"], "Falha ao requisitar se pode alterar a receita ");
+}
+
+// The initial movements that come with an investment: completed from it, dated 2 January,
+// typed negative with their value cut to cents, their sources stored and the bank rows of an
+// application or valuation written once however often the investment is saved; each queued
+// with code 39 and the answer carrying one book-generation request. The delete takes them.
+TEST_F(ConRppsInvestimentoTest, TheInitialMovementsAreWrittenOnceAndGoWithTheInvestment) {
+    Sql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 1)");
+    const auto source = [](double AValue) {
+        return TJson{{"cocCodigo", 9711},        {"fonteIduso", 1},     {"fonteRecursos", "500"},
+                     {"desdobramentoFonte", 0}, {"drgrpCodigo", 1},    {"drespCodigo", 500},
+                     {"valor", AValue}};
+    };
+    TJson body = Investment();
+    body["invsAno"] = 2022;
+    body["investimentoMovimentacao"] = TJson::array(
+        {{{"invarTipooperacao", 2},
+          {"invarValortotal", -1234.567},
+          {"entCodigo", 2},
+          {"movimentacaoFonte", TJson::array({source(1000), source(234.56)})}},
+         {{"invarTipooperacao", 5}, {"invarValortotal", 10.999}},
+         {{"invarTipooperacao", -3}, {"invarValortotal", 50}}});
+    TAnswer saved = Send("POST", "", body.dump());
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TJson& data = saved.Body["data"];
+    const int id = data.value("id", 0);
+    EXPECT_TRUE(data["processoContabilizacao"].is_object()) << data.dump();
+    EXPECT_EQ(saved.Body.dump().find("processoContabilizacao"),
+              saved.Body.dump().rfind("processoContabilizacao"))
+        << "um só pedido de contabilização";
+    const std::string movements = "SELECT LIST(INVAR_TIPOOPERACAO || '|' || INVAR_VALORTOTAL ||"
+                                  " '|' || PRINCIPAL || '|' || ENT_CODIGO || '|' || EXE_ANO || '|'"
+                                  " || CAST(INVAR_DATA AS VARCHAR(10)) || '|' || REGISTRA_IPC14, ';')"
+                                  " FROM (SELECT * FROM CON_RPPS_INVEST_MOVIMENTACAO ORDER BY ID)";
+    const std::string expected = "-2|1234.56|1|1|2024|2024-01-02|1;-5|-10.99|0|1|2024|2024-01-02|1;"
+                                 "-3|50.00|0|1|2024|2024-01-02|1";
+    EXPECT_EQ(Text(movements), expected);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_RPPS_INVEST_MOVIMENT_FONTE"), "2");
+    const std::string banks = "SELECT LIST(CCL_OPERACAO || '|' || CCL_VALOR, ';') FROM"
+                              " (SELECT * FROM CON_CC_LANCAMENTOS ORDER BY CCL_VALOR)";
+    EXPECT_EQ(Text(banks), "DB|234.56;DB|1000.00");
+    EXPECT_EQ(Text("SELECT FIRST 1 CCL_HISTORICO FROM CON_CC_LANCAMENTOS"),
+              "Aplicação do investimento. nº 5/2022-3");
+    EXPECT_EQ(Text("SELECT LIST(DISTINCT ID_TABELA) FROM CON_NCLISTA_GERACAO"), "39");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO"), "3");
+
+    // Saved again as the detail answers it: the same movements, sources and bank rows.
+    const TAnswer detail = Send("GET", "detalhe/?id=" + std::to_string(id));
+    ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
+    TJson again = detail.Body["data"];
+    ASSERT_EQ(again["investimentoMovimentacao"].size(), 3u) << again.dump();
+    EXPECT_EQ(again["investimentoMovimentacao"][0]["movimentacaoFonte"].size(), 2u);
+    again.erase("movimentacaoinicial");
+    saved = Send("PUT", "", again.dump());
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(Text(movements), expected);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_RPPS_INVEST_MOVIMENT_FONTE"), "2");
+    EXPECT_EQ(Text(banks), "DB|234.56;DB|1000.00");
+
+    // With the setting of the current balance the date is the competência's last day.
+    Sql("INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, INVEST_SALDO_ATUAL) VALUES (1, 1, 1)");
+    saved = Send("PUT", "", again.dump());
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(Text("SELECT LIST(DISTINCT CAST(INVAR_DATA AS VARCHAR(10))) FROM"
+                   " CON_RPPS_INVEST_MOVIMENTACAO"),
+              "2024-04-30");
+
+    const TAnswer deleted = Send("DELETE", std::to_string(id));
+    EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();
+    for (const char* table : {"CON_RPPS_INVESTIMENTO", "CON_RPPS_INVEST_MOVIMENTACAO",
+                              "CON_RPPS_INVEST_MOVIMENT_FONTE", "CON_CC_LANCAMENTOS"})
+        EXPECT_EQ(Text(std::string("SELECT COUNT(*) FROM ") + table), "0") << table;
 }
 
 }  // namespace rpps_investimento_tests
