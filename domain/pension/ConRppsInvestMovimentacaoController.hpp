@@ -47,7 +47,7 @@ public:
                                       const std::string& AOperacao, const std::string& AHistorico,
                                       IConnection& AConnection, TRequestRef Req);
 
-    // The save's steps, in its order, inside the caller's transaction (Parts 19.113, 19.114);
+    // The save's steps, in its order, inside the caller's transaction;
     // each raises on failure.
     // The source rows: each takes the movement's id, number, exercise and entity and is
     // written (a new row when its id is below 1). When the body carries rows, the stored rows
