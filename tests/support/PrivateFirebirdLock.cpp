@@ -4,11 +4,17 @@
 // gives itself and the servers and jobs it starts (they inherit the variable) a folder of its
 // own, so a kill can stall only the program that made it, and nothing piles up in the
 // machine's folder. A test that wants another folder sets FIREBIRD_LOCK before it opens a
-// database; the folder goes when the program ends. A test program started by another one (a
-// child sharing its parent's database) finds the variable set and keeps its parent's folder:
-// two processes on one database file must share one lock table.
+// database. A test program started by another one (a child sharing its parent's database)
+// finds the variable set and keeps its parent's folder: two processes on one database file
+// must share one lock table.
+//
+// The folder is not removed when the program ends: the engine shuts down after the program's
+// own destructors and may still use it then. Each program instead removes, when it starts,
+// the folders of test programs that have ended.
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,32 +22,40 @@
 
 namespace private_firebird_lock {
 
-class TPrivateFirebirdLock {
-public:
-    TPrivateFirebirdLock() {
-        if (::getenv("FIREBIRD_LOCK") != nullptr)
-            return;
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("torvane-fblock-" + std::to_string(::getpid()));
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (!ec && ::setenv("FIREBIRD_LOCK", folder.c_str(), 1) == 0) {
-            FFolder = folder;
-            FOwner = ::getpid();
-        }
-    }
-    ~TPrivateFirebirdLock() {
-        std::error_code ec;
-        // A forked copy of the program that ends leaves its parent's folder alone.
-        if (!FFolder.empty() && ::getpid() == FOwner)
-            std::filesystem::remove_all(FFolder, ec);
-    }
+const std::string kPrefix = "torvane-fblock-";
 
-private:
-    std::filesystem::path FFolder;  // empty: the folder is not this program's
-    pid_t FOwner = 0;
-};
+// Whether a process of that number exists.
+bool Alive(pid_t APid) {
+    return ::kill(APid, 0) == 0 || errno == EPERM;
+}
 
-const TPrivateFirebirdLock kFolder;
+// The folders of ended test programs.
+void RemoveEnded(const std::filesystem::path& ATemp) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(ATemp, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kPrefix, 0) != 0)
+            continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + kPrefix.size(), &end, 10);
+        if (end == nullptr || *end != '\0' || pid <= 0 || Alive(static_cast<pid_t>(pid)))
+            continue;
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
+const bool kFolder = [] {
+    if (::getenv("FIREBIRD_LOCK") != nullptr)
+        return false;
+    std::error_code ec;
+    const auto temp = std::filesystem::temp_directory_path(ec);
+    if (ec)
+        return false;
+    RemoveEnded(temp);
+    const auto folder = temp / (kPrefix + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder, ec);
+    return !ec && ::setenv("FIREBIRD_LOCK", folder.c_str(), 1) == 0;
+}();
 
 }  // namespace private_firebird_lock
