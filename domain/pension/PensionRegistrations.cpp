@@ -3,7 +3,4 @@
 #include <stdexcept>
 
 void TConRppsParcelamentoController::Registry() {}
-void TConRppsRemservValorController::Registry() {}
-void TConRppsDespesasAdmController::Registry() {}
-void TConRppsValorDevidoControllerClass::Registry() {}
 

@@ -14,18 +14,3 @@ public:
     static void Registry();
 };
 
-class TConRppsRemservValorController {
-public:
-    static void Registry();
-};
-
-class TConRppsDespesasAdmController {
-public:
-    static void Registry();
-};
-
-class TConRppsValorDevidoControllerClass {
-public:
-    static void Registry();
-};
-

@@ -1,0 +1,5 @@
+#include "domain/pension/ConRppsValorDevidoController.hpp"
+
+template class TBaseController<TConRppsValorDevidoControllerClass,
+                               TConRppsValorDevidoArrayListClass, TConRppsValorDevidoModelClass,
+                               TConRppsValorDevidoDAOClass>;

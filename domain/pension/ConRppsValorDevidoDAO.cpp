@@ -1,0 +1,3 @@
+#include "domain/pension/ConRppsValorDevidoDAO.hpp"
+
+template class TBaseDAO<TConRppsValorDevidoModelClass, TConRppsValorDevidoArrayListClass>;
