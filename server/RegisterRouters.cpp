@@ -89,6 +89,8 @@
 #include "domain/pension/ConRppsInvestMovimentacaoPrint.hpp"
 #include "domain/pension/ConRppsInvestimentoController.hpp"
 #include "domain/pension/ConRppsInvestimentoDocController.hpp"
+#include "domain/pension/ConRppsParcelamentoController.hpp"
+#include "domain/pension/ConRppsParcelamentoPrint.hpp"
 #include "domain/pension/PensionRegistrations.hpp"
 #include "domain/registers/ConConvenioController.hpp"
 #include "domain/registers/ConHistoricoPadraoController.hpp"
@@ -671,7 +673,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConLancReceitaAnulacaoPrint::RegisterReportOperations,
     TNotaAnulExtraPrint::RegisterReportOperations,
     TIpcLotePrint::RegisterReportOperations,
-    TConRppsInvestMovimentacaoPrint::RegisterReportOperations};
+    TConRppsInvestMovimentacaoPrint::RegisterReportOperations,
+    TConRppsParcelamentoPrint::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-void TConRppsParcelamentoController::Registry() {}
 void TConRppsRemservValorController::Registry() {}
 void TConRppsDespesasAdmController::Registry() {}
 void TConRppsValorDevidoControllerClass::Registry() {}

@@ -9,11 +9,6 @@ class THorseRequest;
 // Own pension regime: the controllers of this area whose resources are not built yet. When a
 // resource is built, its controller moves to a module of its own and leaves this file.
 
-class TConRppsParcelamentoController {
-public:
-    static void Registry();
-};
-
 class TConRppsRemservValorController {
 public:
     static void Registry();
