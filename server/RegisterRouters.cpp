@@ -90,9 +90,10 @@
 #include "domain/pension/ConRppsInvestMovimentacaoPrint.hpp"
 #include "domain/pension/ConRppsInvestimentoController.hpp"
 #include "domain/pension/ConRppsInvestimentoDocController.hpp"
+#include "domain/pension/ConRppsParcelamentoController.hpp"
+#include "domain/pension/ConRppsParcelamentoPrint.hpp"
 #include "domain/pension/ConRppsRemservValorController.hpp"
 #include "domain/pension/ConRppsValorDevidoController.hpp"
-#include "domain/pension/PensionRegistrations.hpp"
 #include "domain/registers/ConConvenioController.hpp"
 #include "domain/registers/ConHistoricoPadraoController.hpp"
 #include "domain/registers/ConMovDividaController.hpp"
@@ -674,7 +675,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConLancReceitaAnulacaoPrint::RegisterReportOperations,
     TNotaAnulExtraPrint::RegisterReportOperations,
     TIpcLotePrint::RegisterReportOperations,
-    TConRppsInvestMovimentacaoPrint::RegisterReportOperations};
+    TConRppsInvestMovimentacaoPrint::RegisterReportOperations,
+    TConRppsParcelamentoPrint::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

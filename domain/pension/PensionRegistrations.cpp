@@ -1,6 +1,0 @@
-#include "domain/pension/PensionRegistrations.hpp"
-
-#include <stdexcept>
-
-void TConRppsParcelamentoController::Registry() {}
-
