@@ -54,6 +54,8 @@ double Regular(double AValue, int AQuantity, int ARounds) {
     return ARounds == 1 ? Round(Round(AValue) / AQuantity) : Cut(Cut(AValue) / AQuantity);
 }
 
+constexpr int kMaxParcelas = 600;
+
 }  // namespace ConRppsParcelamentoControllerDetail
 
 std::vector<TConRppsParcelamentoController::TParte> TConRppsParcelamentoController::Partes(
@@ -113,7 +115,10 @@ TReturnError TConRppsParcelamentoController::validaParcelamento(
             errors.add(&m, "parc_indice", "O Indice de Atualização não é válido.");
         if (Blank(m.Fparc_datainicio))
             errors.add(&m, "parc_datainicio", "A data de início de parcelamento não é válido.");
-        if (m.Fparc_qtdeparcelas == kNullInt || m.Fparc_qtdeparcelas <= 0)
+        // Fifty years of monthly instalments at most: a body cannot make the save generate
+        // rows without end.
+        if (m.Fparc_qtdeparcelas == kNullInt || m.Fparc_qtdeparcelas <= 0 ||
+            m.Fparc_qtdeparcelas > kMaxParcelas)
             errors.add(&m, "parc_qtdeparcelas", "A quantidade de parcelas não é válido.");
         else if (const std::string why = validaValorParcelas(m); !why.empty())
             errors.add(&m, "parc_qtdeparcelas", why);
