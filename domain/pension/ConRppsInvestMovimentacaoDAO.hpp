@@ -53,7 +53,7 @@ public:
     bool DeleteRecordById(TRequestRef Req, int AId);
 
     // The PCASP code of the first adjustment of the investment in year AExeAno whose account
-    // has no specification in that year's chart; empty when there is none.
+    // is missing from that year's chart (no title there); empty when there is none.
     std::string verificaClassificao(int AIdInvestimento, int AExeAno);
     // True when every source (at a percentage above 0) of revenue AReoCodigo is linked to bank
     // account ACocCodigo.

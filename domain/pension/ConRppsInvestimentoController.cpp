@@ -185,6 +185,8 @@ std::string InitialDate(TRequestContent& ASnapshot, IConnection& AConnection,
 // saved again replaces its earlier sources and bank rows.
 void SaveMovimentacaoInicial(TConRppsInvestimentoDetalhe& d, IConnection& AConnection,
                              TRequestContent& ASnapshot, const TKvDadosCompetencia& ADados) {
+    if (d.FinvestimentoMovimentacao.empty())
+        return;
     const std::string date = InitialDate(ASnapshot, AConnection, ADados);
     TConRppsInvestMovimentacaoDAO movements(AConnection);
     for (const auto& item : d.FinvestimentoMovimentacao) {

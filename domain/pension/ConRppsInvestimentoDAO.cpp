@@ -291,7 +291,6 @@ TMovimentacaoinicial TConRppsInvestimentoDAO::getLancamentoIPC14(int Ainvs_inves
     result.invs_numinvestimento = Ainvs_investimento;
     result.invs_ano = Ainvs_ano;
     result.tinv_codigo = Atinv_codigo;
-    const auto settings = TConConfiguracoesDAO(FConnection).getConConfiguracoes(&Req);
     const int start = StartYear(FConnection, Aexe_ano);
     // Only the exercise after the start year carries the investments of other years, and only
     // those that take part.
@@ -314,6 +313,7 @@ TMovimentacaoinicial TConRppsInvestimentoDAO::getLancamentoIPC14(int Ainvs_inves
         result.valorizacao = AmountOf(row.ValueByName("VALORIZACAO"));
         result.desvalorizacao = AmountOf(row.ValueByName("DESVALORIZACAO"));
         result.abafonte = true;
+        const auto settings = TConConfiguracoesDAO(FConnection).getConConfiguracoes(&Req);
         result.contaaux = settings && !settings->Items.empty() && settings->Items.front() &&
                           settings->Items.front()->Fcoc_codigo_auxinv == 1;
     }
