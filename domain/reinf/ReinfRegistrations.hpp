@@ -17,11 +17,6 @@ public:
     static void Registry();
 };
 
-class TReinfR4020Controller {
-public:
-    static void Registry();
-};
-
 class TReinfR4010Controller {
 public:
     static void Registry();

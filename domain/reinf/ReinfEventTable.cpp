@@ -1,0 +1,252 @@
+#include "domain/reinf/ReinfEventTable.hpp"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "domain/accounting/AccountingValidation.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/Filters.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/Paginate.hpp"
+#include "framework/StrictNumber.hpp"
+#include "framework/TextHelpers.hpp"
+
+namespace ReinfEventTableDetail {
+
+constexpr int kNotSent = 1101;
+
+std::string Joined(const std::vector<std::string>& ANames, const std::string& APrefix = {}) {
+    std::string text;
+    for (const std::string& name : ANames)
+        text += (text.empty() ? "" : ", ") + APrefix + name;
+    return text;
+}
+
+// The model's member of a column ("REINF_R4020_ID" is the member Freinf_r4020_id).
+const TModelField& FieldOf(const TReinfTable& ATable, const std::string& AColumn) {
+    const TModelField* field = ATable.Model().FindByColumn(TAscii::Lower(AColumn));
+    if (field == nullptr)
+        throw std::logic_error("A coluna " + AColumn + " de " + ATable.Name +
+                               " não tem campo no modelo.");
+    return *field;
+}
+
+// The parent's id the query names, in the table's form.
+int ParentId(const TReinfTable& ATable, const TQueryDict& AQuery) {
+    const auto found = AQuery.find(ATable.ParentParam);
+    if (found == AQuery.end())
+        throw std::invalid_argument(ATable.ParamMessage);
+    const std::string text = TAscii::Trim(found->second);
+    const auto value = TStrictNumber::ToInt64(text);
+    const bool isInt = value && *value >= INT32_MIN && *value <= INT32_MAX;
+    if (ATable.ParamForm == TReinfParentParam::Lookup)
+        return isInt ? static_cast<int>(*value) : 0;
+    if (text.empty())
+        return 0;
+    if (!isInt)
+        throw std::invalid_argument("The query param '" + ATable.ParentParam +
+                                    "' is not valid a integer type.");
+    return static_cast<int>(*value);
+}
+
+// The view of the table with its parent condition, bound as :REINF_PARENT.
+std::string View(const TReinfTable& ATable, bool AChild) {
+    std::string sql = "SELECT " + Joined(ATable.ViewColumns, "EVT.") + ATable.ReadOnlyColumns +
+                      " FROM " + ATable.Name + " EVT" + ATable.Joins;
+    if (AChild)
+        sql += " WHERE EVT." + ATable.ParentColumn + " = :REINF_PARENT";
+    return sql;
+}
+
+std::string TextOf(const TFieldValue& AValue) {
+    return AValue.IsNull() ? std::string() : AValue.AsString();
+}
+
+// A date text as a date: pt-BR (with or without its time) or ISO 8601.
+TFieldValue DateValue(const std::string& AText, bool AWithTime) {
+    const std::string text = TAscii::Trim(AText);
+    if (text.empty())
+        return TFieldValue();
+    std::optional<TDateTime> date = TryStrToDateTime(text);
+    if (!date)
+        date = TryStrToDate(text);
+    if (!date)
+        date = TryISO8601ToDate(text);
+    if (!date)
+        throw std::invalid_argument("Data inválida '" + text + "'");
+    return AWithTime ? TFieldValue(*date) : TFieldValue(date->DateOnly());
+}
+
+TFieldValue TextValue(const std::string& AText) {
+    const std::string text = TAscii::Trim(AText);
+    if (text.empty() || text == "-987654321")
+        return TFieldValue();
+    return TFieldValue(text);
+}
+
+// The bound value of one written column.
+TFieldValue ValueOf(const TReinfTable& ATable, const TReinfColumn& AColumn,
+                    const TModelBase& ARecord) {
+    const TFieldValue value = FieldOf(ATable, AColumn.Name).Get(ARecord);
+    switch (AColumn.Value) {
+        case TReinfValue::Integer: {
+            if (value.IsNull() || value.AsInteger() == kNullSentinel)
+                return TFieldValue();
+            if (AColumn.NullBelow && value.AsInteger() < *AColumn.NullBelow)
+                return TFieldValue();
+            return value;
+        }
+        case TReinfValue::Text:
+            return TextValue(TextOf(value));
+        case TReinfValue::Digits:
+            return TextValue(TLibFunctions::SomenteNumero(TextOf(value)));
+        case TReinfValue::Amount:
+            return TFieldValue(value.IsNull() ? 0.0 : value.AsFloat());
+        case TReinfValue::Date:
+            return DateValue(TextOf(value), false);
+        case TReinfValue::DateTime:
+            return DateValue(TextOf(value), true);
+    }
+    return TFieldValue();
+}
+
+int IdOf(const TReinfTable& ATable, const TModelBase& ARecord) {
+    const TFieldValue id = FieldOf(ATable, "ID").Get(ARecord);
+    return id.IsNull() ? 0 : static_cast<int>(id.AsInteger());
+}
+
+// Database failures of a delete reach the caller as plain failures with the same message.
+bool Deleted(IConnection& AConnection, const std::string& ASql, int AValue) {
+    try {
+        return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)}) > 0;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+}  // namespace ReinfEventTableDetail
+
+TReinfEventTable::TReinfEventTable(IConnection& AConnection, const TReinfTable& ATable)
+    : FConnection(AConnection), FTable(ATable) {}
+
+std::vector<std::shared_ptr<TModelBase>> TReinfEventTable::Rows(TRequestRef Req,
+                                                                const TQueryDict& AQuery,
+                                                                bool APaged) const {
+    using namespace ReinfEventTableDetail;
+    const bool child = !FTable.ParentColumn.empty();
+    TLibFunctionsDatabase::TBoundValues values;
+    // The parent parameter filters as the integer it was read as, where it is also the JSON
+    // name of the model's parent key.
+    TQueryDict query = AQuery;
+    if (child) {
+        const int parent = ParentId(FTable, AQuery);
+        values.Set("REINF_PARENT", parent);
+        query[FTable.ParentParam] = std::to_string(parent);
+    }
+    const TModelTable& model = FTable.Model();
+    const std::string condition = TLibFunctionsDatabase::getFilter(model, &query, false, values);
+    const std::string order = TLibFunctionsDatabase::QueryOrder(model, &query, " ORDER BY ID");
+    // Unpaged reads go without the request, whose paging headers would page them.
+    auto dataSet = TLibFunctionsDatabase::getpaginateList(APaged ? Req : TRequestRef(),
+                                                          FConnection, View(FTable, child),
+                                                          condition, order, values);
+    TClientDataSet& rows = dataSet->DataSet();
+    std::vector<std::shared_ptr<TModelBase>> records;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        auto record = model.Create();
+        TDAOFunctions::FillRecord(*record, rows);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void TReinfEventTable::Store(TModelBase& ARecord, TTipoAcaoGravar AAction) const {
+    using namespace ReinfEventTableDetail;
+    const int id = IdOf(FTable, ARecord);
+    bool writesId = false;
+    bool matchesId = false;
+    switch (FTable.IdRule) {
+        case TReinfIdRule::ById:
+            writesId = matchesId = id > 0;
+            break;
+        case TReinfIdRule::ByAction:
+            writesId = AAction == TTipoAcaoGravar::tpPut;
+            break;
+        case TReinfIdRule::Never:
+            break;
+    }
+    std::vector<std::string> columns;
+    if (writesId)
+        columns.push_back("ID");
+    for (const TReinfColumn& column : FTable.Written)
+        columns.push_back(column.Name);
+    // The values first: a date that is no date stops the save before anything runs.
+    std::vector<TFieldValue> values;
+    if (writesId)
+        values.push_back(TFieldValue(id));
+    for (const TReinfColumn& column : FTable.Written)
+        values.push_back(ValueOf(FTable, column, ARecord));
+
+    const std::string sql = "UPDATE OR INSERT INTO " + FTable.Name + " (" + Joined(columns) +
+                            ") VALUES (" + Joined(columns, ":") + ") MATCHING (" +
+                            (matchesId ? std::string("ID") : Joined(FTable.Matching)) +
+                            ") RETURNING ID";
+    auto stored = FConnection.GetDataSet(sql, false);
+    for (size_t i = 0; i < columns.size(); ++i)
+        stored->addParameter(columns[i], values[i]);
+    stored->open();
+    TClientDataSet& row = stored->DataSet();
+    row.First();
+    if (!row.Eof())
+        FieldOf(FTable, "ID").Set(ARecord, row.ValueByName("ID"));
+}
+
+bool TReinfEventTable::DeleteRecordById(int Aid) const {
+    return ReinfEventTableDetail::Deleted(FConnection,
+                                          "DELETE FROM " + FTable.Name + " WHERE ID = ?", Aid);
+}
+
+bool TReinfEventTable::DeleteRecordByParent(int AParentId) const {
+    if (FTable.ParentColumn.empty())
+        throw std::logic_error(FTable.Name + " não tem tabela mãe.");
+    return ReinfEventTableDetail::Deleted(
+        FConnection, "DELETE FROM " + FTable.Name + " WHERE " + FTable.ParentColumn + " = ?",
+        AParentId);
+}
+
+TReturnError TReinfEventTable::VerificaExclusao(int AEventId) const {
+    using namespace ReinfEventTableDetail;
+    TReturnError result = TReturnError::New();
+    try {
+        auto event = FConnection.GetDataSet(
+            "SELECT STATUS, WS_RECIBO FROM " + FTable.EventTable + " WHERE ID = :ID", false);
+        event->addParameter("ID", AEventId).open();
+        TClientDataSet& row = event->DataSet();
+        row.First();
+        if (!row.Eof()) {
+            const TFieldValue status = row.ValueByName("STATUS");
+            if (FTable.Check == TReinfDeletionCheck::Event) {
+                // An empty status is one not sent yet.
+                const int code = status.IsNull() ? kNotSent : static_cast<int>(status.AsInteger());
+                if (TLibValidaChecks::ReinfFiltroByStatus(code, false))
+                    result.add(nullptr, "DELETE",
+                               "Este Evento não pode ser excluído pois já foi enviado para a EFD "
+                               "REINF.");
+            } else {
+                const char* sent =
+                    "Este Evento não pode ser excluído pois já foi enviado para o REINF.";
+                if (status.IsNull() || status.AsInteger() != kNotSent)
+                    result.add(nullptr, "DELETE", sent);
+                if (!TAscii::Trim(TextOf(row.ValueByName("WS_RECIBO"))).empty())
+                    result.add(nullptr, "DELETE", sent);
+            }
+        }
+        result.status = result.errorCount() < 1;
+    } catch (const std::exception& e) {
+        result.status = false;
+        result.add(nullptr, "undefined", e.what());
+    }
+    return result;
+}
