@@ -161,8 +161,8 @@ const TReinfTable& TReinfR4020RendPgto::Storage() {
                         "VLRCSLL", "VLRBASECOFINS", "VLRCOFINS", "VLRBASEPP", "VLRPP",
                         "EMP_N_EMPENHO", "LIQ_NUMERO", "PAG_NUMERO", "OP_NUMERO", "EXE_ANO",
                         "ENT_CODIGO", "ID_OP", "DTESCRCONT", "OP_TIPO"},
-        .ReadOnlyColumns = ", CASE COALESCE(EVT.OP_TIPO, 0) WHEN 0 THEN 'Empenho'"
-                           " WHEN 1 THEN 'Extra' ELSE 'Restos' END OP_TIPO_DESC",
+        .ReadOnlyColumns = ", CAST(CASE COALESCE(EVT.OP_TIPO, 0) WHEN 0 THEN 'Empenho'"
+                           " WHEN 1 THEN 'Extra' ELSE 'Restos' END AS VARCHAR(7)) OP_TIPO_DESC",
         .ParentColumn = "REINF_R4020_ID_REND",
         .ParentParam = "reinfR4020IdRend",
         .ParamForm = TReinfParentParam::Lookup,
