@@ -4,7 +4,6 @@
 
 void Treinf_r2010Controller::Registry() {}
 void TreinfR1070Controller::Registry() {}
-void TReinfR4010Controller::Registry() {}
 void TReinfR4000Controller::Registry() {}
 
 const TModelTable& TReinfR4000Detalhe::ModelTable() {

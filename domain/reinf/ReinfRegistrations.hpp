@@ -17,11 +17,6 @@ public:
     static void Registry();
 };
 
-class TReinfR4010Controller {
-public:
-    static void Registry();
-};
-
 // The R-4000 assessment a "-apurar4000" job binds from the stored request: the month
 // assessed and the Reinf entity (the rows come with the R-4000 resource).
 struct TReinfR4000Detalhe : TModel<TReinfR4000Detalhe> {
