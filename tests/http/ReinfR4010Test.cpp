@@ -2,8 +2,8 @@
 // and read back member by member, then saved again as answered; an income left out taking its
 // subtree; health plans kept when absent and removed by an empty array, dependants always
 // replaced; the 38 checks of a save, one body each and several in one; the parent parameter of
-// the child lists; the upserts of the tables; the deletion checks and the delete; a bad date deep
-// in the tree writing nothing.
+// the child lists; the upserts of the tables; the deletion checks and the delete; a body that does
+// not bind, or a bad date deep in the tree, writing nothing.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -426,6 +426,9 @@ TEST_F(ReinfR4010Test, AFullTreeIsReadBackMemberByMemberAndSavedAgainAsAnswered)
     EXPECT_EQ(WithoutKeys(reread), WithoutKeys(detail));
     EXPECT_EQ(reread.value("id", 0), id);
 
+    const TAnswer none = Get("?id=" + std::to_string(id + 100000));
+    EXPECT_EQ(none.Status, 200);
+    EXPECT_EQ(none.Body["data"], TJson::object()) << none.Body.dump();
     const TAnswer missing = Get("detalhe/?id=" + std::to_string(id + 100000));
     EXPECT_EQ(missing.Status, 400);
     EXPECT_EQ(missing.Body["data"], "Falha ao requisitar o Evento R4010 detalhado");
@@ -937,7 +940,15 @@ TEST_F(ReinfR4010Test, DeleteRefusesASentEventAndTakesAnUnsentOnesTree) {
     EXPECT_EQ(notNumber.Body["data"], "Falha ao excluir o Evento R4010.");
 }
 
-TEST_F(ReinfR4010Test, ABadDateDeepInTheTreeWritesNothing) {
+TEST_F(ReinfR4010Test, ABodyThatDoesNotBindOrABadDateDeepInTheTreeWritesNothing) {
+    auto client = Session->Client();
+    const TAnswer list = Answer(client.Post(kRoot, "[1]", "application/json"));
+    EXPECT_EQ(list.Status, 400);
+    EXPECT_EQ(list.Body["data"], kSaveFailure);
+    TJson notList = FullEvent();
+    notList["depArray"] = "none";
+    EXPECT_EQ(Save(notList).Body["data"], kSaveFailure);
+
     TJson body = FullEvent();
     Pgto(body)["rendPgtoIsentoArray"][0]["dtlaudo"] = "31/02/2024";
     const TAnswer answer = Save(body);
