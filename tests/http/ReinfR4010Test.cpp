@@ -25,7 +25,8 @@ const std::string kRoot = "/api/v1/torvane/contabil/reinf/evt4010/";
 const char* const kSaveFailure = "Não foi possível salvar o Evento R4010.";
 const char* const kSentEvent =
     "Este Evento não pode ser excluído pois já foi enviado para a EFD REINF.";
-const char* const kSentChild = "Este Evento não pode ser excluído pois já foi enviado para o REINF.";
+const char* const kSentChild =
+    "Este Evento não pode ser excluído pois já foi enviado para o REINF.";
 
 // Valid documents, masked as a user types them, and their digits.
 const char* const kCpfMasked = "529.982.247-25";
@@ -801,8 +802,9 @@ TEST_F(ReinfR4010Test, UpsertsMatchTheNaturalKeysAndStoreCleanValues) {
                    " || CAST(VLRRENDBRUTO AS VARCHAR(20)) FROM REINF_R4010_REND_PGTO"),
               "-1/-1/20.00");
     // A payment order of no kind lists as a commitment's.
-    const auto listed = TReinfEventTable(*db, TReinfR4010RendPgto::Storage())
-                            .Rows(TRequestRef(), {{"idR4010Rend", std::to_string(incomeId)}}, false);
+    const TReinfEventTable paymentList(*db, TReinfR4010RendPgto::Storage());
+    const auto listed =
+        paymentList.Rows(TRequestRef(), {{"idR4010Rend", std::to_string(incomeId)}}, false);
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0]->Marshal()["opTipoDesc"], "Empenho");
 
