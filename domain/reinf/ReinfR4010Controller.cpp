@@ -164,9 +164,11 @@ void CheckHealthPlan(TReturnError& AErrors, const TReinfR4010OpSaudeDetalhe& APl
             continue;
         }
         if (reemb->Ftpinsc == 1 && !ValidCNPJ(reemb->Fnrinsc))
-            AErrors.add(reemb, "nrinsc", "O CNPJ informado para o prestador de serviços não é válido.");
+            AErrors.add(reemb, "nrinsc",
+                        "O CNPJ informado para o prestador de serviços não é válido.");
         if (reemb->Ftpinsc == 2 && !ValidCPF(reemb->Fnrinsc))
-            AErrors.add(reemb, "nrinsc", "O CPF informado para o prestador de serviços não é válido.");
+            AErrors.add(reemb, "nrinsc",
+                        "O CPF informado para o prestador de serviços não é válido.");
     }
     for (const auto* dep : dependants) {
         if (Blank(dep->Fcpfdep))

@@ -82,8 +82,9 @@ const TReinfTable& TReinfR4010RendPgto::Storage() {
                         "INDJUD", "PAISRESIDEXT", "DTESCRCONT", "OBSERV", "EMP_N_EMPENHO",
                         "LIQ_NUMERO", "PAG_NUMERO", "OP_NUMERO", "ENT_CODIGO", "EXE_ANO",
                         "OP_TIPO", "ID_OP"},
-        .ReadOnlyColumns = ", CASE COALESCE(EVT.OP_TIPO, 0) WHEN 0 THEN 'Empenho'"
-                           " WHEN 1 THEN 'Extra' ELSE 'Restos' END OP_TIPO_DESC",
+        // Trimmed: the CASE of literals of several lengths is a CHAR of the longest.
+        .ReadOnlyColumns = ", TRIM(CASE COALESCE(EVT.OP_TIPO, 0) WHEN 0 THEN 'Empenho'"
+                           " WHEN 1 THEN 'Extra' ELSE 'Restos' END) OP_TIPO_DESC",
         .ParentColumn = "ID_R4010_REND",
         .ParentParam = "idR4010Rend",
         .ParamForm = TReinfParentParam::RequiredField,
