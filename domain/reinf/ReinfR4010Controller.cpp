@@ -4,29 +4,10 @@
 #include <string>
 
 #include "domain/reinf/ReinfChecks.hpp"
-#include "domain/reinf/ReinfEventTree.hpp"
+#include "domain/reinf/ReinfEventResource.hpp"
 #include "framework/Ascii.hpp"
-#include "server/core/RegisterResource.hpp"
-#include "server/core/ResourceHandler.hpp"
-#include "server/http/HorseRequest.hpp"
-#include "server/http/HorseResponse.hpp"
 
 namespace ReinfR4010ControllerDetail {
-
-const std::string kPrefix = "api/v1/torvane/contabil/reinf/evt4010/";
-const std::string kTag = "TReinfR4010Controller";
-const std::string kListFailure = "Falha ao requisitar o Evento R4010";
-const std::string kDetailFailure = "Falha ao requisitar o Evento R4010 detalhado";
-const std::string kSaveFailure = "Não foi possível salvar o Evento R4010.";
-const std::string kNotLocated = "Evento R4010 não localizado.";
-
-const TRegisterTexts& DeleteTexts() {
-    static const TRegisterTexts texts{.DeleteFailure = "Falha ao excluir o Evento R4010.",
-                                      .Deleted = "Evento R4010 excluído.",
-                                      .NotFound = "Evento R4010 não encontrado.",
-                                      .CodeName = "evento"};
-    return texts;
-}
 
 const char* const kTributoSemIR =
     "Informação permitida apenas se, para a natureza do rendimento, houver \"IR\" na coluna "
@@ -219,62 +200,33 @@ TReturnError TReinfR4010Controller::validaEventoR4010(const TReinfR4010Detalhe& 
     return errors;
 }
 
-void TReinfR4010Controller::doList(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto list = TReinfR4010DAO(*connection).List(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+namespace ReinfR4010ControllerDetail {
+
+const TReinfEventResource& Resource() {
+    static const TReinfEventResource resource{
+        .Prefix = "api/v1/torvane/contabil/reinf/evt4010/",
+        .Tag = "TReinfR4010Controller",
+        .ListFailure = "Falha ao requisitar o Evento R4010",
+        .DetailFailure = "Falha ao requisitar o Evento R4010 detalhado",
+        .SaveFailure = "Não foi possível salvar o Evento R4010.",
+        .NotLocated = "Evento R4010 não localizado.",
+        .DeleteTexts = {.DeleteFailure = "Falha ao excluir o Evento R4010.",
+                        .Deleted = "Evento R4010 excluído.",
+                        .NotFound = "Evento R4010 não encontrado.",
+                        .CodeName = "evento"},
+        .Tree = R4010Tree,
+        .List = TReinfEventRoutes::HeaderList<TReinfR4010>,
+        .Validate =
+            [](const TModelBase& AEvent) {
+                return TReinfR4010Controller::validaEventoR4010(
+                    dynamic_cast<const TReinfR4010Detalhe&>(AEvent));
+            }};
+    return resource;
 }
 
-void TReinfR4010Controller::doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ReinfR4010ControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto event = TReinfEventTree::Read(*connection, Req, R4010Tree(), kNotLocated);
-    TResourceHandler::AnswerModel(Req, Res, event.get());
-}
-
-void TReinfR4010Controller::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ReinfR4010ControllerDetail;
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    const auto tree = TReinfEventTree::Bind(R4010Tree(), *body);
-    const auto& event = dynamic_cast<const TReinfR4010Detalhe&>(*tree);
-    const TTipoAcaoGravar action = TResourceHandler::ActionFor(event.Fid);
-    const TReturnError errors = validaEventoR4010(event);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    // The event and its tree stand or fall together; the answer goes once they are committed.
-    TResourceHandler::InTransaction(
-        *connection, [&] { TReinfEventTree::Save(*connection, R4010Tree(), *tree, action); });
-    TResourceHandler::AnswerModel(Req, Res, tree.get());
-}
-
-void TReinfR4010Controller::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ReinfR4010ControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TReinfR4010DAO events(*connection);
-    // The event's tree goes with it (cascading keys).
-    TRegisterResource::DeleteRecord(
-        Req, Res, *connection, DeleteTexts(),
-        [&](int AId) { return events.VerificaExclusao(AId); },
-        [&](int AId) { return events.DeleteRecordById(AId); });
-}
+}  // namespace ReinfR4010ControllerDetail
 
 void TReinfR4010Controller::Registry() {
     using namespace ReinfR4010ControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    using C = TReinfR4010Controller;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        AddRoute(GuardedRoute(AMethod, "/" + kPrefix + APath,
-                              "[" + kTag + "." + AMethodName + "]", AFailure, std::move(AWork)));
-    };
-    add(TRouteMethod::Get, "", "doList", kListFailure, &C::doList);
-    add(TRouteMethod::Get, "detalhe/", "doListDetalhe", kDetailFailure, &C::doListDetalhe);
-    add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, &C::doInsertUpdate);
-    add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, &C::doInsertUpdate);
-    add(TRouteMethod::Delete, ":id", "doDeleteRecord", DeleteTexts().DeleteFailure,
-        &C::doDeleteRecord);
+    TReinfEventRoutes::Register(Resource());
 }

@@ -4,30 +4,13 @@
 #include <string>
 
 #include "domain/reinf/ReinfChecks.hpp"
-#include "domain/reinf/ReinfEventTree.hpp"
+#include "domain/reinf/ReinfEventResource.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/http/HorseRequest.hpp"
-#include "server/http/HorseResponse.hpp"
 
 namespace ReinfR4020ControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/reinf/evt4020/";
-const std::string kTag = "TReinfR4020Controller";
-const std::string kListFailure = "Falha ao requisitar o Evento R4020";
-const std::string kDetailFailure = "Falha ao requisitar o Evento R4020 detalhado";
 const std::string kIncomeFailure = "Falha ao requisitar a Natureza do Rendimento do Evento R4020";
-const std::string kSaveFailure = "Não foi possível salvar o Evento R4020.";
-const std::string kNotLocated = "Evento R4020 não localizado.";
-
-const TRegisterTexts& DeleteTexts() {
-    static const TRegisterTexts texts{.DeleteFailure = "Falha ao excluir o Evento R4020.",
-                                      .Deleted = "Evento R4020 excluído.",
-                                      .NotFound = "Evento R4020 não encontrado.",
-                                      .CodeName = "evento"};
-    return texts;
-}
-
 const char* const kTributoSemIR =
     "Informação permitida apenas se, para a natureza do rendimento, houver \"IR\" na coluna "
     "\"Tributo\".";
@@ -120,11 +103,31 @@ TReturnError TReinfR4020Controller::validaEventoR4020(const TReinfR4020Detalhe& 
     return errors;
 }
 
-void TReinfR4020Controller::doList(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto list = TReinfR4020DAO(*connection).List(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+namespace ReinfR4020ControllerDetail {
+
+const TReinfEventResource& Resource() {
+    static const TReinfEventResource resource{
+        .Prefix = "api/v1/torvane/contabil/reinf/evt4020/",
+        .Tag = "TReinfR4020Controller",
+        .ListFailure = "Falha ao requisitar o Evento R4020",
+        .DetailFailure = "Falha ao requisitar o Evento R4020 detalhado",
+        .SaveFailure = "Não foi possível salvar o Evento R4020.",
+        .NotLocated = "Evento R4020 não localizado.",
+        .DeleteTexts = {.DeleteFailure = "Falha ao excluir o Evento R4020.",
+                        .Deleted = "Evento R4020 excluído.",
+                        .NotFound = "Evento R4020 não encontrado.",
+                        .CodeName = "evento"},
+        .Tree = R4020Tree,
+        .List = TReinfEventRoutes::HeaderList<TReinfR4020>,
+        .Validate =
+            [](const TModelBase& AEvent) {
+                return TReinfR4020Controller::validaEventoR4020(
+                    dynamic_cast<const TReinfR4020Detalhe&>(AEvent));
+            }};
+    return resource;
 }
+
+}  // namespace ReinfR4020ControllerDetail
 
 void TReinfR4020Controller::doListRendimento(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
@@ -132,58 +135,9 @@ void TReinfR4020Controller::doListRendimento(THorseRequest& Req, THorseResponse&
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
-void TReinfR4020Controller::doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ReinfR4020ControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto event = TReinfEventTree::Read(*connection, Req, R4020Tree(), kNotLocated);
-    TResourceHandler::AnswerModel(Req, Res, event.get());
-}
-
-void TReinfR4020Controller::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ReinfR4020ControllerDetail;
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    const auto tree = TReinfEventTree::Bind(R4020Tree(), *body);
-    const auto& event = dynamic_cast<const TReinfR4020Detalhe&>(*tree);
-    const TTipoAcaoGravar action = TResourceHandler::ActionFor(event.Fid);
-    const TReturnError errors = validaEventoR4020(event);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    // The event and its tree stand or fall together; the answer goes once they are committed.
-    TResourceHandler::InTransaction(
-        *connection, [&] { TReinfEventTree::Save(*connection, R4020Tree(), *tree, action); });
-    TResourceHandler::AnswerModel(Req, Res, tree.get());
-}
-
-void TReinfR4020Controller::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ReinfR4020ControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TReinfR4020DAO events(*connection);
-    // The event's tree goes with it (cascading keys).
-    TRegisterResource::DeleteRecord(
-        Req, Res, *connection, DeleteTexts(),
-        [&](int AId) { return events.VerificaExclusao(AId); },
-        [&](int AId) { return events.DeleteRecordById(AId); });
-}
-
 void TReinfR4020Controller::Registry() {
     using namespace ReinfR4020ControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    using C = TReinfR4020Controller;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        AddRoute(GuardedRoute(AMethod, "/" + kPrefix + APath,
-                              "[" + kTag + "." + AMethodName + "]", AFailure, std::move(AWork)));
-    };
-    add(TRouteMethod::Get, "", "doList", kListFailure, &C::doList);
-    add(TRouteMethod::Get, "detalhe/", "doListDetalhe", kDetailFailure, &C::doListDetalhe);
-    add(TRouteMethod::Get, "rendimento/", "doListRendimento", kIncomeFailure,
-        &C::doListRendimento);
-    add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, &C::doInsertUpdate);
-    add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, &C::doInsertUpdate);
-    add(TRouteMethod::Delete, ":id", "doDeleteRecord", DeleteTexts().DeleteFailure,
-        &C::doDeleteRecord);
+    TReinfEventRoutes::Register(Resource());
+    TReinfEventRoutes::Add(Resource(), TRouteMethod::Get, "rendimento/", "doListRendimento",
+                           kIncomeFailure, &TReinfR4020Controller::doListRendimento);
 }

@@ -16,11 +16,7 @@ class TReinfR4020Controller {
 public:
     static void Registry();
 
-    static void doList(THorseRequest& Req, THorseResponse& Res);
-    static void doListDetalhe(THorseRequest& Req, THorseResponse& Res);
     static void doListRendimento(THorseRequest& Req, THorseResponse& Res);
-    static void doInsertUpdate(THorseRequest& Req, THorseResponse& Res);
-    static void doDeleteRecord(THorseRequest& Req, THorseResponse& Res);
 
     // Every rule the body's tree breaks, in the order of the tree; the body alone is read.
     static TReturnError validaEventoR4020(const TReinfR4020Detalhe& AEvento);
