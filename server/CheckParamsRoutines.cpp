@@ -12,7 +12,7 @@
 #include "domain/lots/IpcLoteController.hpp"
 #include "domain/payments/ConPagamentoController.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
-#include "domain/reinf/ReinfRegistrations.hpp"
+#include "domain/reinf/ReinfR4000Controller.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/treasury/ConCcLancamentosController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
@@ -286,9 +286,10 @@ void TCheckParams::apuraR4000() {
     using namespace CheckParamsRoutines;
     RunLot({"[TCheckParams.apuraR4000]", "Início do processo dos Lotes", "Erro ao gerar os lotes"},
            [](TJobProtocol& job, TReturnError& result, TtypeProcesso& kind) {
-               auto model = BindLot<TReinfR4000Detalhe>(job.Context->body);
-               if (!model)
+               const TJson body = TJsonText::Parse(job.Context->body);
+               if (!body.is_object())
                    return false;
+               auto model = TReinfR4000Detalhe::FromJson(body);
                result = DomainCalls().ApuraR4000(*model, *job.Connection, *job.Context);
                if (result.status)
                    job.Row->Fresponse_content = ReinfReport(*job.Context, *model);

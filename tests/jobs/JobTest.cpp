@@ -283,14 +283,14 @@ TEST_F(JobTest, LotRoutinesStoreTheSubsystemsOutcome) {
         {"conciliacaobancaria", {{"duble", true}, {"resultado", "excecao"}}, 4,
          R"({"Error":"Falha de teste no lote."})", false},
         {"apurar4000", TJson::array(), 4, R"({"Error":"Protocolo não localizado"})", false},
-        {"apurar4000", {{"mes", 3}}, 4, "ainda não está disponível", false},
+        {"apurar4000", {{"mes", 3}}, 2, R"("tagRelatorio":411)", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Job) + " " + c.Body.dump());
         const TJson row = WaitEnd(Launch(c.Job, c.Body)["id"]);
         EXPECT_EQ(row.value("status", -1), c.Status);
         const std::string response = row.value("responseContent", "");
-        if (c.Response.find("ainda não") != std::string::npos)
+        if (c.Response.find("tagRelatorio") != std::string::npos)
             EXPECT_NE(response.find(c.Response), std::string::npos) << response;
         else
             EXPECT_EQ(response, c.Response);

@@ -1,0 +1,304 @@
+// The R-4000 assessment ("api/v1/torvane/contabil/reinf/apuracaor4000/"): the month's listing
+// (its query checks, one row per creditor with the greatest status, the preselection by
+// status), the launch's checks, and the job in a real child writing the selected creditors'
+// R-4010 and R-4020 events from SP_REINF_R4000_LIST in one transaction.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Session.hpp"
+
+namespace reinf_r4000_tests {
+
+using TJson = nlohmann::ordered_json;
+
+const std::string kRoot = "/api/v1/torvane/contabil/reinf/apuracaor4000/";
+const char* const kListFailure = "Falha ao requisitar o credor para apuração";
+
+class ReinfR4000Test : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        // Entity 2 reports under entity 1: one declarant group ",1,2,".
+        db->ExecuteSql("UPDATE CON_ENTIDADE SET ENT_CNPJ = '12.345.678/0001-95'"
+                       " WHERE ENT_CODIGO = 1");
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME,"
+                       " ES_NAT_JURIDICA_RESP) VALUES (2, 'Fundo', 1)");
+    }
+    void SetUp() override {
+        auto db = Session->Database();
+        db->ExecuteSql("DELETE FROM REINF_R4000_DADOS");
+        db->ExecuteSql("DELETE FROM REINF_R4010");
+        db->ExecuteSql("DELETE FROM REINF_R4020");
+    }
+
+    // One payment of March 2024 of entity 1, creditor ACreditor.
+    struct TPayment {
+        int Creditor;
+        const char* Pessoa = "F";
+        const char* Document = "123.456.789-09";
+        const char* Nature = "13002";
+        int Payment = 1;
+        const char* Status = "NULL";
+        int Entity = 1;
+        const char* Date = "2024-03-10";
+        int Abroad = 0;
+        int OpTipo = 1;
+        int EmpAno = 2024;
+    };
+    static void Add(const TPayment& P) {
+        Session->Database()->ExecuteSql(
+            "INSERT INTO REINF_R4000_DADOS (ENT_CODIGO, CRE_CODIGO, CRE_NOME, CRE_PESSOA,"
+            " CPF_CNPJ, NATUREZA, DESCRICAO, EMP_ANO, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO,"
+            " ID_OP, OP_NUMERO, OP_TIPO, JUDICIAL, PAISRESIDEXT, PAG_DATA, VALOR_BRUTO,"
+            " VALOR_BASE_RET, VALOR_IR, OBSERVACAO, EMP_HISTORICO, STATUS, RESIDENTE_EXTERIOR,"
+            " INDNIF, NUMERO_NIF, RELFONTPG, FRMTRIBUT, CIDADE_EXT, CEP_EXT) VALUES (" +
+            std::to_string(P.Entity) + ", " + std::to_string(P.Creditor) + ", 'Credor d''Oeste " +
+            std::to_string(P.Creditor) + "', '" + P.Pessoa + "', '" + P.Document + "', '" +
+            P.Nature + "', 'Natureza', " + std::to_string(P.EmpAno) + ", " +
+            std::to_string(100 + P.Payment) + ", 1, " + std::to_string(P.Payment) + ", " +
+            std::to_string(900 + P.Payment) + ", " + std::to_string(P.Payment) + ", " +
+            std::to_string(P.OpTipo) + ", 'N', '105', '" + P.Date +
+            "', 1000.10, 900.20, 15.35, 'obs " + P.Nature + "', 'hist " +
+            std::to_string(P.Payment) + "', " + P.Status + ", " + std::to_string(P.Abroad) +
+            ", 2, 'NIF9', 500, '10', 'Lisboa', '1000-001')");
+    }
+
+    static TAnswer List(const std::string& AQuery) {
+        return Answer(Session->Client().Get(kRoot + AQuery));
+    }
+    // The month's rows by creditor code.
+    static TJson Rows(const std::string& AQuery = "?entidades=1,2&mes=3") {
+        const TAnswer answer = List(AQuery);
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        TJson rows = TJson::object();
+        for (const auto& row : answer.Body["data"].value("reinfR4000Array", TJson::array()))
+            rows[std::to_string(row["creCodigo"].get<int>())] = row;
+        return rows;
+    }
+    // Launches the assessment and waits for its protocol.
+    static TJson Run(const TJson& ABody) {
+        const TAnswer launched =
+            Answer(Session->Client().Post(kRoot, ABody.dump(), "application/json"));
+        EXPECT_EQ(launched.Status, 200) << launched.Body.dump();
+        return WaitProtocol(launched.Body["data"].value("id", ""));
+    }
+    static TJson Body(int AMonth, const TJson& ARows) {
+        return TJson{{"mes", AMonth}, {"entCodigo", 1}, {"reinfR4000Array", ARows}};
+    }
+    static std::string Value(const std::string& ASql) {
+        const auto row = Session->Database()->GetValueFromSql(ASql);
+        return row.begin()->second.IsNull() ? "null" : row.begin()->second.AsString();
+    }
+    static int Count(const std::string& ATable, const std::string& AWhere = "1 = 1") {
+        return std::stoi(Value("SELECT COUNT(*) FROM " + ATable + " WHERE " + AWhere));
+    }
+};
+
+TEST_F(ReinfR4000Test, TheListingChecksItsQueryInOrder) {
+    struct TCase {
+        const char* Query;
+        const char* Error;
+    };
+    const std::vector<TCase> cases = {
+        {"", "O query params entidades é obrigatório"},
+        {"?mes=3", "O query params entidades é obrigatório"},
+        {"?entidades=1", "O query params mes é obrigatório"},
+        {"?entidades=%20%20&mes=3", "O query params entidades é obrigatório."},
+        {"?entidades=1&mes=0", "O query params mes é obrigatório."},
+        {"?entidades=1&mes=abc", "O query params mes é obrigatório."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Query);
+        const TAnswer answer = List(c.Query);
+        EXPECT_EQ(answer.Status, 400);
+        EXPECT_EQ(answer.Body["status"], false);
+        EXPECT_EQ(answer.Body["data"], kListFailure);
+        EXPECT_EQ(answer.Body["error"], c.Error) << answer.Body.dump();
+    }
+}
+
+TEST_F(ReinfR4000Test, OneRowPerCreditorWithTheGreatestStatusPreselectedUnlessSent) {
+    struct TCase {
+        int Creditor;
+        std::vector<const char*> Statuses;  // one payment each
+        const char* Listed;                 // the row's status, "null" for none
+        bool Selected;
+    };
+    const std::vector<TCase> cases = {
+        {11, {"1092"}, "1092", false}, {12, {"1090"}, "1090", false},
+        {13, {"1009"}, "1009", false}, {14, {"1070"}, "1070", false},
+        {15, {"1091"}, "1091", false}, {16, {"1101"}, "1101", true},
+        {17, {"NULL"}, "null", true},  {18, {"1101", "1190"}, "1190", false},
+        {19, {"NULL", "NULL"}, "null", true}};
+    for (const auto& c : cases) {
+        int payment = 0;
+        for (const char* status : c.Statuses)
+            Add({.Creditor = c.Creditor, .Payment = ++payment, .Status = status});
+    }
+    Add({.Creditor = 20, .Pessoa = "J", .Document = "11.222.333/0001-81", .Entity = 2});
+    Add({.Creditor = 21, .Date = "2024-04-01"});  // another month
+    Add({.Creditor = 22, .Entity = 3});           // another entity
+
+    const TJson rows = Rows();
+    EXPECT_EQ(rows.size(), cases.size() + 1) << rows.dump();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Creditor);
+        const TJson& row = rows[std::to_string(c.Creditor)];
+        EXPECT_EQ(row["status"].is_null() ? "null" : std::to_string(row["status"].get<int>()),
+                  c.Listed);
+        EXPECT_EQ(row["cgfSelecionar"], c.Selected);
+        EXPECT_EQ(row["evento"], "R-4010");
+    }
+    EXPECT_EQ(rows["20"]["evento"], "R-4020");
+    EXPECT_EQ(rows["20"]["cpfCnpj"], "11.222.333/0001-81");
+
+    // A JSON name of the row filters the grouped rows; an empty month answers an empty object.
+    const TJson filtered = Rows("?entidades=1,2&mes=3&creCodigo=18");
+    ASSERT_EQ(filtered.size(), 1u);
+    EXPECT_EQ(filtered["18"]["status"], 1190);
+    const TAnswer empty = List("?entidades=1&mes=7");
+    EXPECT_EQ(empty.Status, 200);
+    EXPECT_EQ(empty.Body["data"], TJson::object()) << empty.Body.dump();
+}
+
+TEST_F(ReinfR4000Test, TheLaunchChecksTheEntityThenTheMonthAndNeedsABody) {
+    const std::string protocols = "TBL_PROTOCOLO_REQUISICOES";
+    const int before = Count(protocols);
+    for (const bool put : {false, true}) {
+        SCOPED_TRACE(put ? "PUT" : "POST");
+        const std::string body = TJson{{"mes", 0}, {"entCodigo", 0}}.dump();
+        auto client = Session->Client();
+        const TAnswer answer = Answer(put ? client.Put(kRoot, body, "application/json")
+                                          : client.Post(kRoot, body, "application/json"));
+        EXPECT_EQ(answer.Status, 400);
+        EXPECT_EQ(answer.Body["status"], false);
+        const TJson& entries = answer.Body["data"];
+        ASSERT_EQ(entries.size(), 2u) << answer.Body.dump();
+        EXPECT_EQ(entries[0]["path"], "entCodigo");
+        EXPECT_EQ(entries[0]["message"], "Selecione uma entidade para apuração.");
+        EXPECT_EQ(entries[1]["path"], "mes");
+        EXPECT_EQ(entries[1]["message"], "o Mês da competência não informado.");
+    }
+    const TAnswer unbound = Answer(Session->Client().Post(kRoot, "[1, 2]", "application/json"));
+    EXPECT_EQ(unbound.Status, 400);
+    EXPECT_EQ(unbound.Body["data"], "Não foi possível apurar os eventos R4000")
+        << unbound.Body.dump();
+    const auto notJson = Session->Client().Post(kRoot, "texto", "application/json");
+    ASSERT_TRUE(notJson);
+    EXPECT_EQ(notJson->status, 400);
+    EXPECT_EQ(Count(protocols), before);
+}
+
+TEST_F(ReinfR4000Test, TheRunWritesTheSelectedCreditorsEventsAndASecondRunKeepsTheHeaders) {
+    // A natural person with two natures, one payment abroad; a legal person paid by the
+    // group's other entity; two creditors the run must skip.
+    Add({.Creditor = 31, .Nature = "13002", .Payment = 1, .Abroad = 1, .OpTipo = 0});
+    Add({.Creditor = 31, .Nature = "13002", .Payment = 2, .EmpAno = 0});
+    Add({.Creditor = 31, .Nature = "13003", .Payment = 3});
+    Add({.Creditor = 32, .Pessoa = "J", .Document = "11.222.333/0001-81", .Nature = "15001",
+         .Payment = 4, .Entity = 2, .Abroad = 1});
+    Add({.Creditor = 33, .Payment = 5});
+    Add({.Creditor = 34, .Payment = 6});
+    TJson rows = TJson::array();
+    const TJson listedFirst = Rows();
+    for (const auto& [code, listedRow] : listedFirst.items()) {
+        TJson row = listedRow;
+        if (code == "33")
+            row["cgfSelecionar"] = false;
+        if (code == "34")
+            row["evento"] = "R-9999";
+        rows.push_back(row);
+    }
+
+    const TJson done = Run(Body(3, rows));
+    ASSERT_EQ(done.value("status", -1), 2) << done.dump();
+    const TJson report = TJson::parse(done.value("responseContent", ""), nullptr, false);
+    EXPECT_EQ(report["tagRelatorio"], 411);
+    EXPECT_EQ(report["dataFinal"], "31/03/2024");
+    EXPECT_EQ(report["entidadeReinf"], 1);
+
+    EXPECT_EQ(Count("REINF_R4010"), 1);
+    EXPECT_EQ(Count("REINF_R4020"), 1);
+    EXPECT_EQ(Value("SELECT ENT_CODIGO || '|' || STATUS || '|' || EVE_PERAPUR || '|' ||"
+                    " EMP_TPINSC || '|' || EMP_NRINSC || '|' || EST_NRINSCESTAB || '|' ||"
+                    " BEN_CPFBENEF || '|' || BEN_NMBENEF || '|' || CRE_CODIGO || '|' ||"
+                    " CAD_DATA || '|' || MOD_DATA FROM REINF_R4010"),
+              "1|1101|2024-03|1|12345678000195|12345678000195|12345678909|Credor d'Oeste 31|"
+              "31|2024-03-01|2024-03-31");
+    EXPECT_EQ(Value("SELECT ENT_CODIGO || '|' || STATUS || '|' || BEN_CNPJBENEF || '|' ||"
+                    " CRE_CODIGO FROM REINF_R4020"),
+              "1|1101|11222333000181|32");
+    EXPECT_EQ(Value("SELECT LIST(NATREND || ':' || OBSERV, ' ') FROM (SELECT NATREND, OBSERV"
+                    " FROM REINF_R4010_REND ORDER BY NATREND)"),
+              "13002:obs 13002 13003:obs 13003");
+    EXPECT_EQ(Value("SELECT LIST(PAG_NUMERO || ':' || ENT_CODIGO || ':' || COALESCE(EMP_ANO,"
+                    " 'null') || ':' || OP_TIPO || ':' || EXE_ANO || ':' || VLRRENDBRUTO || ':'"
+                    " || VLRRENDTRIB || ':' || VLRIR || ':' || OBSERV, ' ') FROM (SELECT * FROM"
+                    " REINF_R4010_REND_PGTO ORDER BY PAG_NUMERO)"),
+              "1:1:2024:0:2024:1000.10:900.20:15.35:hist 1 "
+              "2:1:null:1:2024:1000.10:900.20:15.35:hist 2 "
+              "3:1:2024:1:2024:1000.10:900.20:15.35:hist 3");
+    EXPECT_EQ(Value("SELECT LIST(P.PAG_NUMERO || ':' || E.NIFBENEF || ':' || E.CIDADE) FROM"
+                    " REINF_R4010_REND_PGTO_EXT E JOIN REINF_R4010_REND_PGTO P ON P.ID ="
+                    " E.ID_R4010_REND_PGTO"),
+              "1:NIF9:Lisboa");
+    EXPECT_EQ(Value("SELECT P.ENT_CODIGO || ':' || P.VLRBRUTO || ':' || P.VLRBASEIR || ':' ||"
+                    " P.OBSERVE || ':' || E.RELFONTPG FROM REINF_R4020_REND_PGTO P JOIN"
+                    " REINF_R4020_REND_PGTO_EXT E ON E.REINF_R4020_ID_REND_PGTO = P.ID"),
+              "2:1000.10:900.20:hist 4:500");
+
+    // The second run lists the written events: same headers, income rows written again, no
+    // payment twice.
+    const std::string headers = Value("SELECT LIST(ID) FROM REINF_R4010");
+    const std::string incomes = Value("SELECT MAX(ID) FROM REINF_R4010_REND");
+    const TJson listed = Rows();
+    EXPECT_EQ(std::to_string(listed["31"]["evtId"].get<int>()), headers);
+    EXPECT_EQ(listed["31"]["status"], 1101);
+    TJson again = TJson::array();
+    for (const auto& [code, row] : listed.items())
+        if (code == "31" || code == "32")
+            again.push_back(row);
+    ASSERT_EQ(Run(Body(3, again)).value("status", -1), 2);
+    EXPECT_EQ(Value("SELECT LIST(ID) FROM REINF_R4010"), headers);
+    EXPECT_EQ(Count("REINF_R4020"), 1);
+    EXPECT_EQ(Count("REINF_R4010_REND", "ID <= " + incomes), 0);
+    EXPECT_EQ(Count("REINF_R4010_REND"), 2);
+    EXPECT_EQ(Count("REINF_R4010_REND_PGTO"), 3);
+    EXPECT_EQ(Count("REINF_R4010_REND_PGTO_EXT"), 1);
+    EXPECT_EQ(Count("REINF_R4020_REND_PGTO_EXT"), 1);
+}
+
+TEST_F(ReinfR4000Test, ALateFailureLeavesNothingAndFebruaryOfALeapYearEndsOnThe29th) {
+    Add({.Creditor = 41});
+    // Twenty digits do not fit the beneficiary's column: the second header fails.
+    Add({.Creditor = 42, .Document = "12345678901234567890", .Payment = 2});
+    TJson rows = TJson::array();
+    const TJson listed = Rows();
+    for (const auto& [code, row] : listed.items()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    const TJson failed = Run(Body(3, rows));
+    EXPECT_EQ(failed.value("status", -1), 4);
+    const TJson entries = TJson::parse(failed.value("responseContent", ""), nullptr, false);
+    ASSERT_TRUE(entries.is_array()) << failed.dump();
+    EXPECT_EQ(entries[0]["path"], "erro");
+    EXPECT_EQ(Count("REINF_R4010"), 0);
+    EXPECT_EQ(Count("REINF_R4010_REND"), 0);
+
+    // No rows: nothing written, the report asked for the whole month.
+    const TJson february = Run(Body(2, TJson::array()));
+    ASSERT_EQ(february.value("status", -1), 2) << february.dump();
+    const TJson report = TJson::parse(february.value("responseContent", ""), nullptr, false);
+    EXPECT_EQ(report["dataInicial"], "01/02/2024");
+    EXPECT_EQ(report["dataFinal"], "29/02/2024");
+    EXPECT_EQ(report["dataAssinatura"], "29/02/2024");
+    EXPECT_EQ(Count("REINF_R4010"), 0);
+}
+
+}  // namespace reinf_r4000_tests
