@@ -90,15 +90,14 @@ std::string NotasInssReinf(TFilterReport& AFilter, int AExercicio, int AEntidade
     const std::string condicoes = " WHERE NF.RETENCAO_INSS_REINF = 1" +
                                   CondicoesNotas(dataInicial, dataFinal, entidades) +
                                   " GROUP BY 1, 6, 7, 8, 9";
-    const std::string ano =
-        colunas +
-        " FROM CON_NOTA_FISCAL NF"
-        " JOIN CON_CREDOR C ON (NF.CRE_CODIGO = C.CRE_CODIGO)"
-        " JOIN CON_NOTA_FISCAL_SERVICO S ON (S.ENT_CODIGO = NF.ENT_CODIGO"
-        " AND S.EXE_ANO = NF.EXE_ANO AND S.EMP_N_EMPENHO = NF.EMP_N_EMPENHO"
-        " AND S.LIQ_NUMERO = NF.LIQ_NUMERO AND S.NOT_SERIE = NF.NOT_SERIE"
-        " AND S.NOT_NUMERO = NF.NOT_NUMERO)" +
-        condicoes;
+    const std::string ano = colunas +
+                            " FROM CON_NOTA_FISCAL NF"
+                            " JOIN CON_CREDOR C ON (NF.CRE_CODIGO = C.CRE_CODIGO)"
+                            " JOIN CON_NOTA_FISCAL_SERVICO S ON (S.ENT_CODIGO = NF.ENT_CODIGO"
+                            " AND S.EXE_ANO = NF.EXE_ANO AND S.EMP_N_EMPENHO = NF.EMP_N_EMPENHO"
+                            " AND S.LIQ_NUMERO = NF.LIQ_NUMERO AND S.NOT_SERIE = NF.NOT_SERIE"
+                            " AND S.NOT_NUMERO = NF.NOT_NUMERO)" +
+                            condicoes;
     const std::string restos =
         colunas +
         " FROM CON_NOTA_FISCAL_RESTOS NF"
@@ -164,8 +163,7 @@ std::string NotasRurais(TFilterReport& AFilter, int AExercicio, int AEntidade,
 // R-4020 rows carrying their CNPJ, gross value and IR base under the R-4010 names.
 // EXIBE_AVISO marks a judicial payment without its judicial-process row.
 std::string Eventos(TFilterReport& AFilter, int AEntidadeRequisicao, TBoundValues& AValues) {
-    const int entidade = AFilter.entidade_reinf != 0 ? AFilter.entidade_reinf
-                                                     : AEntidadeRequisicao;
+    const int entidade = AFilter.entidade_reinf != 0 ? AFilter.entidade_reinf : AEntidadeRequisicao;
     if (TAscii::Trim(AFilter.strentidadesselecionadas).empty() || AFilter.consolidado == 0)
         AFilter.strentidadesselecionadas = std::to_string(entidade);
     AValues.Set("PER1", Periodo(AFilter.data_inicial));
@@ -222,7 +220,8 @@ std::string Eventos(TFilterReport& AFilter, int AEntidadeRequisicao, TBoundValue
 std::string Pagamentos(TFilterReport& AFilter, int AExercicio, int AEntidade,
                        TBoundValues& AValues) {
     std::string lista = ",";
-    for (const int entidade : Entidades(AFilter, AEntidade)) lista += std::to_string(entidade) + ",";
+    for (const int entidade : Entidades(AFilter, AEntidade))
+        lista += std::to_string(entidade) + ",";
     const std::string dataInicial = TLibFunctions::DateToFBDate(AFilter.data_inicial);
     const std::string dataFinal = TLibFunctions::DateToFBDate(AFilter.data_final);
     BindFaixas(AFilter, AExercicio, AValues);

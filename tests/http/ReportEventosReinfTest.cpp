@@ -49,7 +49,7 @@ protected:
             " 'Serviços de limpeza')");
         Eventos(*db);
         Notas(*db);
-        Procedimento(*db);
+        Pagamentos(*db);
     }
 
     // R-4020 events of entity 1: 4201 (creditor 20, March) with a judicial payment lacking its
@@ -136,15 +136,15 @@ protected:
                 {AId, AEnt, AEmp, std::string(ANum), std::string(AData), std::string(AValor),
                  std::string(AValor), AInss, ARural});
         };
-        const auto servico = [&](const char* ATabela, int AId, int AEnt, int AEmp,
-                                 const char* ANum, const char* ABase, const char* ARet) {
-            ADb.ExecuteSql(std::string("INSERT INTO ") + ATabela +
-                               " (ID, ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, LIQ_NUMERO, NOT_NUMERO,"
-                               " NOT_SERIE, TPS_VLRBASERET, TPS_VLRRETENCAO) VALUES (?, ?, 2024,"
-                               " ?, 1, ?, 'A', CAST(? AS NUMERIC(15,2)), CAST(? AS"
-                               " NUMERIC(15,2)))",
-                           {AId, AEnt, AEmp, std::string(ANum), std::string(ABase),
-                            std::string(ARet)});
+        const auto servico = [&](const char* ATabela, int AId, int AEnt, int AEmp, const char* ANum,
+                                 const char* ABase, const char* ARet) {
+            ADb.ExecuteSql(
+                std::string("INSERT INTO ") + ATabela +
+                    " (ID, ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, LIQ_NUMERO, NOT_NUMERO,"
+                    " NOT_SERIE, TPS_VLRBASERET, TPS_VLRRETENCAO) VALUES (?, ?, 2024,"
+                    " ?, 1, ?, 'A', CAST(? AS NUMERIC(15,2)), CAST(? AS"
+                    " NUMERIC(15,2)))",
+                {AId, AEnt, AEmp, std::string(ANum), std::string(ABase), std::string(ARet)});
         };
         const char* nf = "CON_NOTA_FISCAL";
         const char* nfs = "CON_NOTA_FISCAL_SERVICO";
@@ -164,17 +164,20 @@ protected:
         nota(nfr, 4045, 1, 90, "401", "2024-02-10", "450.00", 1, TFieldValue());
         nota(nfr, 4046, 1, 91, "402", "2024-02-11", "460.00", TFieldValue(), TFieldValue());
         nota(nfr, 4048, 1, 92, "403", "2024-02-12", "470.00", 0, 2);
-        ADb.ExecuteSql("UPDATE CON_NOTA_FISCAL_RESTOS SET EMP_ANO = 2023 WHERE ID BETWEEN 4045"
-                       " AND 4048");
+        ADb.ExecuteSql(
+            "UPDATE CON_NOTA_FISCAL_RESTOS SET EMP_ANO = 2023 WHERE ID BETWEEN 4045"
+            " AND 4048");
         servico("CON_NOTA_FISCAL_RESTOS_SERVICO", 4056, 1, 90, "401", "450.00", "49.50");
         servico("CON_NOTA_FISCAL_RESTOS_SERVICO", 4057, 1, 91, "402", "460.00", "50.60");
         ADb.ExecuteSql("UPDATE CON_NOTA_FISCAL_RESTOS_SERVICO SET EMP_ANO = 2023");
 
         // The DAMs of 4041 (on an INSS account) and of 4045 (on an ISS account).
-        ADb.ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO) VALUES"
-                       " (4061, 'I.N.S.S. retido')");
-        ADb.ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO) VALUES"
-                       " (4062, 'ISS retido')");
+        ADb.ExecuteSql(
+            "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO) VALUES"
+            " (4061, 'I.N.S.S. retido')");
+        ADb.ExecuteSql(
+            "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO) VALUES"
+            " (4062, 'ISS retido')");
         const auto dam = [&](int AId, int ATce, int AEmp, const char* ANum, int ARazao, int ACoc) {
             ADb.ExecuteSql(
                 "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
@@ -190,37 +193,27 @@ protected:
         dam(4072, 4062, 90, "401", 94072, 78);
     }
 
-    // A stand-in of the entity's SP_REINF_R4000_LIST for the payments report: three payments
-    // (entity 1: creditors 10 and 20; entity 2: creditor 20), each listed when the entity list
-    // names its entity between commas; EMP_HISTORICO echoes the dates, the mode and the list.
-    static void Procedimento(IConnection& ADb) {
-        ADb.ExecuteSql(
-            "CREATE OR ALTER PROCEDURE SP_REINF_R4000_LIST (EXERCICIO INTEGER, DATA_INI DATE,"
-            " DATA_FIM DATE, MODO INTEGER, ENTIDADES VARCHAR(500)) RETURNS (ENT_CODIGO INTEGER,"
-            " ENT_NOME VARCHAR(150), CRE_CODIGO INTEGER, CRE_NOME VARCHAR(150), CPF_CNPJ"
-            " VARCHAR(20), CRE_PESSOA VARCHAR(1), NATUREZA VARCHAR(10), DESCRICAO VARCHAR(500),"
-            " EMP_N_EMPENHO INTEGER, LIQ_NUMERO INTEGER, OP_NUMERO INTEGER, PAG_DATA DATE,"
-            " VALOR_BRUTO NUMERIC(15,2), VALOR_BASE_RET NUMERIC(15,2), VALOR_IR NUMERIC(15,2),"
-            " EMP_HISTORICO VARCHAR(500)) AS"
-            " DECLARE I INTEGER = 1;"
-            " BEGIN"
-            "  WHILE (I <= 3) DO BEGIN"
-            "   ENT_CODIGO = IIF(I = 3, 2, 1); CRE_CODIGO = IIF(I = 1, 10, 20);"
-            "   CRE_NOME = IIF(I = 1, 'Maria Souza', 'Construtora Alfa');"
-            "   CPF_CNPJ = IIF(I = 1, '52998224725', '11222333000181');"
-            "   CRE_PESSOA = IIF(I = 1, 'F', 'J'); NATUREZA = IIF(I = 1, '13002', '17013');"
-            "   DESCRICAO = 'Natureza ' || NATUREZA; ENT_NOME = 'Entidade ' || ENT_CODIGO;"
-            "   EMP_N_EMPENHO = 199 + I; LIQ_NUMERO = 1; OP_NUMERO = 500 + I;"
-            "   PAG_DATA = DATE '2024-03-10' + I; VALOR_BRUTO = 1000 * I;"
-            "   VALOR_BASE_RET = 900 * I; VALOR_IR = 15 * I;"
-            "   EMP_HISTORICO = COALESCE(CAST(DATA_INI AS VARCHAR(10)), 'null') || ' ' ||"
-            "    COALESCE(CAST(DATA_FIM AS VARCHAR(10)), 'null') || ' ' || MODO || ' ' ||"
-            "    EXERCICIO || ' ' || ENTIDADES;"
-            "   IF (ENTIDADES CONTAINING (',' || ENT_CODIGO || ',')) THEN SUSPEND;"
-            "   I = I + 1;"
-            "  END"
-            " END");
-        ADb.ExecuteSql("GRANT EXECUTE ON PROCEDURE SP_REINF_R4000_LIST TO ROLE SUBADMIN");
+    // The payments SP_REINF_R4000_LIST lists, in the table its stand-in reads: entity 1 pays
+    // creditors 10 and 20 in March and creditor 20 in April; entity 2 pays creditor 20 in March.
+    static void Pagamentos(IConnection& ADb) {
+        const auto pagamento = [&](int AEnt, int ACre, const char* ANome, const char* APessoa,
+                                   const char* ANat, int AEmp, const char* AData,
+                                   const char* ABruto, const char* AIr) {
+            ADb.ExecuteSql(
+                "INSERT INTO REINF_R4000_DADOS (ENT_CODIGO, ENT_NOME, CRE_CODIGO, CRE_NOME,"
+                " CRE_PESSOA, CPF_CNPJ, NATUREZA, DESCRICAO, EMP_N_EMPENHO, LIQ_NUMERO,"
+                " OP_NUMERO, PAG_DATA, VALOR_BRUTO, VALOR_BASE_RET, VALOR_IR, EMP_HISTORICO)"
+                " VALUES (?, ?, ?, ?, ?, '00000000000', ?, 'Natureza', ?, 1, ?, CAST(? AS DATE),"
+                " CAST(? AS NUMERIC(15,2)), CAST(? AS NUMERIC(15,2)), CAST(? AS NUMERIC(15,2)),"
+                " 'Histórico')",
+                {AEnt, std::string(AEnt == 1 ? "Prefeitura de Teste" : "Fundo de Teste"), ACre,
+                 std::string(ANome), std::string(APessoa), std::string(ANat), AEmp, AEmp + 300,
+                 std::string(AData), std::string(ABruto), std::string(ABruto), std::string(AIr)});
+        };
+        pagamento(1, 10, "Maria Souza", "F", "13002", 200, "2024-03-11", "1000.00", "15.00");
+        pagamento(1, 20, "Construtora Alfa", "J", "17013", 201, "2024-03-12", "2000.00", "30.00");
+        pagamento(1, 20, "Construtora Alfa", "J", "17013", 203, "2024-04-02", "4444.00", "66.00");
+        pagamento(2, 20, "Construtora Alfa", "J", "17013", 202, "2024-03-13", "7777.00", "77.00");
     }
 
     static TReportParams Params(int ATag, const TJson& AFilter,
@@ -265,7 +258,7 @@ protected:
     static std::string Failure(TReportParams AParams) {
         try {
             auto db = Session->Database();
-        TReportEventosReinfDAO dao(*db);
+            TReportEventosReinfDAO dao(*db);
             dao.getDatasetMaster(AParams);
         } catch (const std::exception& e) {
             return e.what();
@@ -281,8 +274,8 @@ protected:
 };
 
 TEST_F(ReportEventosReinfTest, EventsOfTheEntityAndPeriodWithTheirPayments) {
-    const std::vector<const char*> columns = {"EVT", "ID", "CRE_CODIGO", "BEN_CPFBENEF",
-                                              "VLRRENDBRUTO", "INDJUD", "EXIBE_AVISO"};
+    const std::vector<const char*> columns = {
+        "EVT", "ID", "CRE_CODIGO", "BEN_CPFBENEF", "VLRRENDBRUTO", "INDJUD", "EXIBE_AVISO"};
     const std::string r4010a = "4010/4101/10/52998224725/2000/S/True";
     const std::string r4010b = "4010/4101/10/52998224725/2000/S/False";
     const std::string alfa1 = "4020/4201/20/11222333000181/500/N/False";
@@ -303,11 +296,15 @@ TEST_F(ReportEventosReinfTest, EventsOfTheEntityAndPeriodWithTheirPayments) {
         {"the Reinf entity", Marco({{"entidadeReinf", 2}}), {}, {outra}},
         {"the header's entity", Marco(), {{"exercicio", "2024"}, {"entidade", "2"}}, {outra}},
         {"a creditor list", Marco({{"credorReinf", "21"}}), {}, {beta}},
-        {"a creditor list with blanks", Marco({{"credorReinf", " 10, 21 "}}), {},
+        {"a creditor list with blanks",
+         Marco({{"credorReinf", " 10, 21 "}}),
+         {},
          {r4010a, r4010b, beta}},
         {"a creditor range", Marco({{"cred1", 11}, {"cred2", 20}}), {}, {alfa1, alfa2}},
         {"April", {{"dataInicial", "01/04/2024"}, {"dataFinal", "30/04/2024"}}, {}, {abril}},
-        {"two months", {{"dataInicial", "15/03/2024"}, {"dataFinal", "02/04/2024"}}, {},
+        {"two months",
+         {{"dataInicial", "15/03/2024"}, {"dataFinal", "02/04/2024"}},
+         {},
          {r4010a, r4010b, alfa1, alfa2, beta, abril}},
         {"no event", Marco({{"idEvtReinf", 4203}}), {}, {}},
     };
@@ -323,11 +320,11 @@ TEST_F(ReportEventosReinfTest, EventsOfTheEntityAndPeriodWithTheirPayments) {
     TReportParams params = Params(411, Marco({{"idEvtReinf", 4201}}));
     EXPECT_EQ(Columns(params),
               (std::vector<std::string>{
-                  "EVT", "ID", "EVE_NRRECIBO", "STATUS", "CRE_CODIGO", "BEN_CPFBENEF",
-                  "BEN_NMBENEF", "NATREND", "DESCRICAO", "OBSERV", "DTFG", "VLRRENDBRUTO",
-                  "VLRRENDTRIB", "VLRIR", "PAG_HISTORICO", "OP_NUMERO", "ENT_CODIGO", "EXE_ANO",
-                  "OP_TIPO", "EMP_N_EMPENHO", "LIQ_NUMERO", "PAG_NUMERO", "INDJUD",
-                  "EXIBE_AVISO"}));
+                  "EVT",          "ID",           "EVE_NRRECIBO", "STATUS",     "CRE_CODIGO",
+                  "BEN_CPFBENEF", "BEN_NMBENEF",  "NATREND",      "DESCRICAO",  "OBSERV",
+                  "DTFG",         "VLRRENDBRUTO", "VLRRENDTRIB",  "VLRIR",      "PAG_HISTORICO",
+                  "OP_NUMERO",    "ENT_CODIGO",   "EXE_ANO",      "OP_TIPO",    "EMP_N_EMPENHO",
+                  "LIQ_NUMERO",   "PAG_NUMERO",   "INDJUD",       "EXIBE_AVISO"}));
     EXPECT_EQ(Rows(params, {"NATREND", "DESCRICAO", "OBSERV", "VLRRENDTRIB", "VLRIR",
                             "PAG_HISTORICO", "OP_NUMERO", "EMP_N_EMPENHO", "EVE_NRRECIBO"}),
               (TRows{"17013/Serviços de limpeza/Limpeza predial/500/7,5/Pagamento/400/300/null",
@@ -362,7 +359,7 @@ TEST_F(ReportEventosReinfTest, UnreadableDatesAndListsFailTheEventsReport) {
 }
 
 TEST_F(ReportEventosReinfTest, InvoicesWithInssWithheldForReinf) {
-    const std::vector<const char*> columns = {"ENT_CODIGO", "EMP_N_EMPENHO", "NOT_NUMERO",
+    const std::vector<const char*> columns = {"ENT_CODIGO",     "EMP_N_EMPENHO",   "NOT_NUMERO",
                                               "TPS_VLRBASERET", "TPS_VLRRETENCAO", "COC_CODIGO"};
     const std::string restos = "1/90/401/450/49,5/null";
     const std::string marco = "1/100/501/1000/110/77";
@@ -373,13 +370,16 @@ TEST_F(ReportEventosReinfTest, InvoicesWithInssWithheldForReinf) {
         TJson Filter;
         TRows Rows;
     } cases[] = {
-        {"every date, not consolidated", {{"strentidadesselecionadas", "1,2"}},
+        {"every date, not consolidated",
+         {{"strentidadesselecionadas", "1,2"}},
          {restos, marco, maio}},
-        {"consolidated", {{"consolidado", 1}, {"strentidadesselecionadas", "1, 2"}},
+        {"consolidated",
+         {{"consolidado", 1}, {"strentidadesselecionadas", "1, 2"}},
          {restos, marco, maio, outra}},
         {"March", Marco(), {marco}},
-        {"a commitment range", {{"emp1", 95}, {"emp2", 102}, {"consolidado", 1},
-                                {"strentidadesselecionadas", "1,2"}}, {marco, outra}},
+        {"a commitment range",
+         {{"emp1", 95}, {"emp2", 102}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+         {marco, outra}},
         {"a creditor range", {{"cred1", 21}}, {}},
         {"no date", {{"dataInicial", ""}}, {}},
     };
@@ -390,11 +390,11 @@ TEST_F(ReportEventosReinfTest, InvoicesWithInssWithheldForReinf) {
     }
     TReportParams params = Params(404, Marco());
     EXPECT_EQ(Columns(params),
-              (std::vector<std::string>{
-                  "ENT_CODIGO", "ENT_NOME", "CRE_CODIGO", "CRE_NOME", "CPFCNPJ",
-                  "CG_IDENTIFICACAO", "EMP_N_EMPENHO", "LIQ_NUMERO", "NOT_NUMERO", "NOT_SERIE",
-                  "NOT_DATA", "NOT_VALOR_NOTA", "NOT_VALOR_DESCONTO", "NOT_VALOR_LIQUIDO",
-                  "TPS_VLRBASERET", "TPS_VLRRETENCAO", "COC_CODIGO"}));
+              (std::vector<std::string>{"ENT_CODIGO", "ENT_NOME", "CRE_CODIGO", "CRE_NOME",
+                                        "CPFCNPJ", "CG_IDENTIFICACAO", "EMP_N_EMPENHO",
+                                        "LIQ_NUMERO", "NOT_NUMERO", "NOT_SERIE", "NOT_DATA",
+                                        "NOT_VALOR_NOTA", "NOT_VALOR_DESCONTO", "NOT_VALOR_LIQUIDO",
+                                        "TPS_VLRBASERET", "TPS_VLRRETENCAO", "COC_CODIGO"}));
     EXPECT_EQ(Rows(params, {"ENT_NOME", "CRE_CODIGO", "CRE_NOME", "CPFCNPJ", "NOT_SERIE",
                             "NOT_VALOR_NOTA", "NOT_VALOR_LIQUIDO"}),
               TRows{"Prefeitura de Teste/20/Construtora Alfa/11222333000181/A/1000/1000"});
@@ -402,9 +402,9 @@ TEST_F(ReportEventosReinfTest, InvoicesWithInssWithheldForReinf) {
 }
 
 TEST_F(ReportEventosReinfTest, InvoicesOfRuralAcquisitions) {
-    const std::vector<const char*> columns = {"ENT_CODIGO", "EMP_N_EMPENHO", "NOT_NUMERO",
-                                              "VALOR_CONTRI_RURAL", "VALOR_CONTRI_GILRAT",
-                                              "VALOR_CONTRI_SENAR"};
+    const std::vector<const char*> columns = {"ENT_CODIGO",          "EMP_N_EMPENHO",
+                                              "NOT_NUMERO",          "VALOR_CONTRI_RURAL",
+                                              "VALOR_CONTRI_GILRAT", "VALOR_CONTRI_SENAR"};
     const std::string restos = "1/92/403/12/1/2";
     const std::string ano = "1/104/601/12/1/2";
     const std::string outra = "2/105/602/12/1/2";
@@ -414,7 +414,8 @@ TEST_F(ReportEventosReinfTest, InvoicesOfRuralAcquisitions) {
         TRows Rows;
     } cases[] = {
         {"not consolidated", {{"strentidadesselecionadas", "1,2"}}, {restos, ano}},
-        {"consolidated", {{"consolidado", 1}, {"strentidadesselecionadas", " 1,2 "}},
+        {"consolidated",
+         {{"consolidado", 1}, {"strentidadesselecionadas", " 1,2 "}},
          {restos, ano, outra}},
         {"March", Marco(), {ano}},
         {"a commitment range", {{"emp1", 93}}, {ano}},
@@ -429,13 +430,14 @@ TEST_F(ReportEventosReinfTest, InvoicesOfRuralAcquisitions) {
               (std::vector<std::string>{
                   "ENT_CODIGO", "ENT_NOME", "CRE_CODIGO", "CRE_NOME", "CG_IDENTIFICACAO",
                   "EMP_N_EMPENHO", "LIQ_NUMERO", "NOT_NUMERO", "NOT_SERIE", "NOT_DATA",
-                  "NOT_VALOR_NOTA", "NOT_VALOR_DESCONTO", "NOT_VALOR_LIQUIDO",
-                  "VALOR_CONTRI_RURAL", "VALOR_CONTRI_GILRAT", "VALOR_CONTRI_SENAR"}));
+                  "NOT_VALOR_NOTA", "NOT_VALOR_DESCONTO", "NOT_VALOR_LIQUIDO", "VALOR_CONTRI_RURAL",
+                  "VALOR_CONTRI_GILRAT", "VALOR_CONTRI_SENAR"}));
 }
 
 TEST_F(ReportEventosReinfTest, PaymentsTheAssessmentProcedureLists) {
     const std::vector<const char*> columns = {"ENT_CODIGO", "CRE_CODIGO", "NATUREZA",
-                                              "EMP_N_EMPENHO", "VALOR_IR", "EMP_HISTORICO"};
+                                              "EMP_N_EMPENHO", "VALOR_IR"};
+    const TJson ano = {{"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"}};
     const struct {
         const char* Name;
         TJson Filter;
@@ -443,22 +445,37 @@ TEST_F(ReportEventosReinfTest, PaymentsTheAssessmentProcedureLists) {
     } cases[] = {
         {"not consolidated",
          Marco({{"strentidadesselecionadas", "1,2"}}),
-         {"1/10/13002/200/15/2024-03-01 2024-03-31 1 2024 ,1,",
-          "1/20/17013/201/30/2024-03-01 2024-03-31 1 2024 ,1,"}},
+         {"1/10/13002/200/15", "1/20/17013/201/30"}},
         {"consolidated",
          Marco({{"consolidado", 1}, {"strentidadesselecionadas", " 1, 2"}}),
-         {"1/10/13002/200/15/2024-03-01 2024-03-31 1 2024 ,1,2,",
-          "1/20/17013/201/30/2024-03-01 2024-03-31 1 2024 ,1,2,",
-          "2/20/17013/202/45/2024-03-01 2024-03-31 1 2024 ,1,2,"}},
-        {"no first date", {{"dataInicial", ""}, {"dataFinal", "31/03/2024"}, {"cred1", 20}},
-         {"1/20/17013/201/30/null 2024-03-31 1 2024 ,1,"}},
-        {"a commitment range", Marco({{"emp1", 200}, {"emp2", 200}}),
-         {"1/10/13002/200/15/2024-03-01 2024-03-31 1 2024 ,1,"}},
+         {"1/10/13002/200/15", "1/20/17013/201/30", "2/20/17013/202/77"}},
+        {"the year", ano, {"1/10/13002/200/15", "1/20/17013/201/30", "1/20/17013/203/66"}},
+        {"a creditor range", Marco({{"cred1", 20}, {"cred2", 20}}), {"1/20/17013/201/30"}},
+        {"a commitment range",
+         {{"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"}, {"emp1", 201}, {"emp2", 210}},
+         {"1/20/17013/201/30", "1/20/17013/203/66"}},
+        {"no first date", {{"dataInicial", ""}, {"dataFinal", "31/03/2024"}}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TReportParams params = Params(412, c.Filter);
         EXPECT_EQ(Rows(params, columns), c.Rows);
+    }
+    // The procedure's arguments: the exercise, the dates (a blank one as null) and the mode 1.
+    const struct {
+        TJson Filter;
+        const char* Call;
+    } calls[] = {
+        {Marco(), "SP_REINF_R4000_LIST(:EXE, '03/01/2024', '03/31/2024', 1, :ENTIDADES)"},
+        {{{"dataInicial", ""}, {"dataFinal", " "}},
+         "SP_REINF_R4000_LIST(:EXE, null, null, 1, :ENTIDADES)"},
+    };
+    for (const auto& c : calls) {
+        TReportParams params = Params(412, c.Filter);
+        auto db = Session->Database();
+        EXPECT_NE(TReportEventosReinfDAO(*db).getDatasetMaster(params)->SQL().find(c.Call),
+                  std::string::npos)
+            << c.Call;
     }
     TReportParams params = Params(412, Marco());
     EXPECT_EQ(Columns(params),
@@ -533,24 +550,30 @@ TEST_F(ReportEventosReinfTest, PrintsEachTagThroughThePrintJob) {
         {"events",
          assessment,
          {"Pagamentos/Créditos a Beneficiário - REINF", "R-4010 nº 4101", "Maria Souza",
-          "R-4020 nº 4201", "R-4020 nº 4202", "1-20-2024-0001", "Serviços de limpeza",
-          "2.000,00", "1.000,00", "Pagamento judicial sem processo judicial"},
+          "R-4020 nº 4201", "R-4020 nº 4202", "1-20-2024-0001", "Serviços de limpeza", "2.000,00",
+          "1.000,00", "Pagamento judicial sem processo judicial"},
          {"nº 4203", "nº 4204"}},
         {"payments",
-         {{"tagRelatorio", 412}, {"titleRelatorio", "Pagamentos do período"},
-          {"dataInicial", "01/03/2024"}, {"dataFinal", "31/03/2024"}},
-         {"Pagamentos do período", "Entidade 1", "Maria Souza", "Construtora Alfa", "1.000,00",
-          "2.000,00"},
-         {"Entidade 2"}},
+         {{"tagRelatorio", 412},
+          {"titleRelatorio", "Pagamentos do período"},
+          {"dataInicial", "01/03/2024"},
+          {"dataFinal", "31/03/2024"}},
+         {"Pagamentos do período", "Entidade 1 - Prefeitura de Teste", "Maria Souza",
+          "Construtora Alfa", "1.000,00", "2.000,00"},
+         {"Fundo de Teste", "7.777,00", "4.444,00"}},
         {"INSS invoices",
-         {{"tagRelatorio", 404}, {"titleRelatorio", "Notas com INSS"},
-          {"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"}},
+         {{"tagRelatorio", 404},
+          {"titleRelatorio", "Notas com INSS"},
+          {"dataInicial", "01/01/2024"},
+          {"dataFinal", "31/12/2024"}},
          {"Notas com INSS", "Prefeitura de Teste", "Construtora Alfa", "501", "401", "110,00",
           "49,50"},
          {"502", "503"}},
         {"rural invoices",
-         {{"tagRelatorio", 405}, {"titleRelatorio", "Notas rurais"},
-          {"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"}},
+         {{"tagRelatorio", 405},
+          {"titleRelatorio", "Notas rurais"},
+          {"dataInicial", "01/01/2024"},
+          {"dataFinal", "31/12/2024"}},
          {"Notas rurais", "601", "403", "5.000,00", "470,00"},
          {"602", "501"}},
     };
@@ -564,8 +587,8 @@ TEST_F(ReportEventosReinfTest, PrintsEachTagThroughThePrintJob) {
         for (const char* shown : c.Shown)
             EXPECT_NE(printed.Text.find(shown), std::string::npos) << shown << "\n" << printed.Text;
         for (const char* hidden : c.Hidden)
-            EXPECT_EQ(printed.Text.find(hidden), std::string::npos)
-                << hidden << "\n" << printed.Text;
+            EXPECT_EQ(printed.Text.find(hidden), std::string::npos) << hidden << "\n"
+                                                                    << printed.Text;
     }
 
     // A failure of the statement ends the print's protocol with its message.
