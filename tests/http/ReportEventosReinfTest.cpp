@@ -4,6 +4,8 @@
 // among them the request the R-4000 assessment leaves in its protocol.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -598,6 +600,96 @@ TEST_F(ReportEventosReinfTest, PrintsEachTagThroughThePrintJob) {
     EXPECT_EQ(failed.Protocol.value("status", -1), 4) << failed.Protocol.dump();
     EXPECT_NE(failed.Protocol.dump().find("Data inválida '31/13/2024'"), std::string::npos)
         << failed.Protocol.dump();
+}
+
+// The assessment's own request: a run of the R-4000 assessment for April writes the creditors'
+// events and leaves the print request of tag 411 in its protocol; printed as it is, the report
+// lists exactly that month's events of the entity.
+class ReportEventosReinfAssessmentTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
+            " VALUES (1, 1, 0) MATCHING (ENT_CODIGO)");
+        db->ExecuteSql(
+            "UPDATE CON_ENTIDADE SET ENT_CNPJ = '12.345.678/0001-95' WHERE ENT_CODIGO = 1");
+        db->ExecuteSql(
+            "INSERT INTO REINF_TI_NATUREZA (ID, NATUREZA, DESCRICAO) VALUES (94001, '13002',"
+            " 'Aluguéis de imóveis')");
+        db->ExecuteSql(
+            "INSERT INTO REINF_TI_NATUREZA (ID, NATUREZA, DESCRICAO) VALUES (94002, '17013',"
+            " 'Serviços de limpeza')");
+        // April's payments to a natural and a legal person; a March payment of another
+        // creditor, whose event an earlier run wrote.
+        const auto pagamento = [&](int ACre, const char* APessoa, const char* ADoc,
+                                   const char* ANat, int APag, const char* AData,
+                                   const char* ABruto) {
+            db->ExecuteSql(
+                "INSERT INTO REINF_R4000_DADOS (ENT_CODIGO, CRE_CODIGO, CRE_NOME, CRE_PESSOA,"
+                " CPF_CNPJ, NATUREZA, DESCRICAO, EMP_ANO, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO,"
+                " ID_OP, OP_NUMERO, OP_TIPO, JUDICIAL, PAG_DATA, VALOR_BRUTO, VALOR_BASE_RET,"
+                " VALOR_IR, EMP_HISTORICO) VALUES (1, ?, ?, ?, ?, ?, 'Natureza', 2024, ?, 1, ?,"
+                " ?, ?, 1, 'N', CAST(? AS DATE), CAST(? AS NUMERIC(15,2)), CAST(? AS"
+                " NUMERIC(15,2)), 10, 'Histórico')",
+                {ACre, "Credor " + std::to_string(ACre), std::string(APessoa), std::string(ADoc),
+                 std::string(ANat), 600 + APag, APag, 900 + APag, 700 + APag, std::string(AData),
+                 std::string(ABruto), std::string(ABruto)});
+        };
+        pagamento(41, "F", "529.982.247-25", "13002", 1, "2024-04-10", "1234.56");
+        pagamento(42, "J", "11.222.333/0001-81", "17013", 2, "2024-04-11", "6543.21");
+        pagamento(43, "F", "111.444.777-35", "13002", 3, "2024-03-12", "9876.54");
+    }
+
+    static TJson Run(int AMonth) {
+        const std::string root = "/api/v1/torvane/contabil/reinf/apuracaor4000/";
+        const TAnswer listed =
+            Answer(Session->Client().Get(root + "?entidades=1&mes=" + std::to_string(AMonth)));
+        EXPECT_EQ(listed.Status, 200) << listed.Body.dump();
+        const TJson body = {
+            {"mes", AMonth},
+            {"entCodigo", 1},
+            {"reinfR4000Array", listed.Body["data"].value("reinfR4000Array", TJson::array())}};
+        const TAnswer launched =
+            Answer(Session->Client().Post(root, body.dump(), "application/json"));
+        EXPECT_EQ(launched.Status, 200) << launched.Body.dump();
+        return WaitProtocol(launched.Body["data"].value("id", ""));
+    }
+};
+
+TEST_F(ReportEventosReinfAssessmentTest, TheAssessmentsRequestPrintsItsMonthsEvents) {
+    ASSERT_EQ(Run(3).value("status", -1), 2);
+    const TJson done = Run(4);
+    ASSERT_EQ(done.value("status", -1), 2) << done.dump();
+    const TJson request = TJson::parse(done.value("responseContent", ""), nullptr, false);
+    ASSERT_EQ(request.value("tagRelatorio", 0), 411) << done.dump();
+
+    // The print as the client sends it; the file lands in the request's own folder of "Files".
+    const TAnswer launched = Answer(Session->Client().Post("/api/v1/torvane/contabil/print/",
+                                                           request.dump(), "application/json"));
+    ASSERT_EQ(launched.Status, 200) << launched.Body.dump();
+    const TJson printed = WaitProtocol(launched.Body["data"].value("id", ""));
+    ASSERT_EQ(printed.value("status", -1), 2) << printed.dump() << Session->Server().Console();
+    std::filesystem::path pdf = printed.value("responseContent", "");
+    if (pdf.is_relative())
+        pdf = Session->Server().Home / "Files" / pdf;
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    for (const char* shown :
+         {"Pagamentos/Créditos a Beneficiário - REINF", "R-4010 nº", "Credor 41", "52998224725",
+          "1.234,56", "R-4020 nº", "Credor 42", "11222333000181", "6.543,21", "Aluguéis de imóveis",
+          "Serviços de limpeza"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    for (const char* hidden : {"Credor 43", "9.876,54"})
+        EXPECT_EQ(text.find(hidden), std::string::npos) << hidden << "\n" << text;
 }
 
 }  // namespace report_eventos_reinf_tests
