@@ -110,6 +110,7 @@
 #include "domain/reinf/ReinfR4010Controller.hpp"
 #include "domain/reinf/ReinfR4020Controller.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
+#include "domain/reinf/ReportEventosReinfController.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoController.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoPrint.hpp"
 #include "domain/restos/ConEmpenhoRestosController.hpp"
@@ -679,7 +680,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TNotaAnulExtraPrint::RegisterReportOperations,
     TIpcLotePrint::RegisterReportOperations,
     TConRppsInvestMovimentacaoPrint::RegisterReportOperations,
-    TConRppsParcelamentoPrint::RegisterReportOperations};
+    TConRppsParcelamentoPrint::RegisterReportOperations,
+    TReportEventosReinfController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;
