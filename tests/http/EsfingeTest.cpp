@@ -37,6 +37,7 @@ public:
     struct TCall {
         std::string Base;  // "prod" or "homolog"
         std::string Path;  // below the base, without the query
+        std::string Target;  // as sent: base, path and query, still encoded
         std::map<std::string, std::string> Query;
         httplib::Headers Headers;
         std::string Body;
@@ -55,6 +56,7 @@ public:
             call.Base = path.substr(1, second == std::string::npos ? std::string::npos : second - 1);
             call.Path = second == std::string::npos ? "/" : path.substr(second);
             for (const auto& [key, value] : ARequest.params) call.Query[key] = value;
+            call.Target = ARequest.target;
             call.Headers = ARequest.headers;
             call.Body = ARequest.body;
             FCalls.push_back(call);
@@ -114,6 +116,14 @@ public:
             if (call.Path.rfind("/execucaoorcamentaria/", 0) == 0)
                 sends.push_back(call);
         return sends;
+    }
+    // The calls whose path begins with APrefix.
+    std::vector<TCall> CallsTo(const std::string& APrefix) {
+        std::vector<TCall> found;
+        for (const TCall& call : Calls())
+            if (call.Path.rfind(APrefix, 0) == 0)
+                found.push_back(call);
+        return found;
     }
     void Reset() {
         std::lock_guard lock(FMutex);
@@ -175,7 +185,11 @@ protected:
                  "INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO,"
                  " AMBIENTE) VALUES (2222, 'UG produção', 'TH-2222', 'TP-2222', 2)",
                  "INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO)"
-                 " VALUES (3333, 'UG sem ambiente', 'TH-3333', 'TP-3333')"})
+                 " VALUES (3333, 'UG sem ambiente', 'TH-3333', 'TP-3333')",
+                 // The entity's own UG, for requests that name none.
+                 "UPDATE OR INSERT INTO TI_ORGAO_SICOM (CODIGO, DESCRICAO, IDENTIFICADOR_LRF)"
+                 " VALUES (9595, 'Órgão do teste', 2222) MATCHING (CODIGO)",
+                 "UPDATE CON_ENTIDADE SET ENT_ORGAO_SICOM = 9595 WHERE ENT_CODIGO = 1"})
             db->ExecuteSql(sql);
     }
     static void TearDownTestSuite() {
@@ -606,6 +620,157 @@ TEST_F(EsfingeTest, NoSecretReachesTheLog) {
                                          std::string("TP-2222"), std::string("TH-1111"),
                                          std::string("CHAVE-"), Token})
             EXPECT_EQ(line.find(secret), std::string::npos) << secret << " in " << line;
+}
+
+// The general services ask the service for the UG the query names: their values go encoded, the
+// end date first, and a cancellation by record code carries only the code and the reason.
+TEST_F(EsfingeTest, TheGeneralServicesAskForTheUgOfTheQuery) {
+    const std::string services = "/api/v2/torvane/esfinge/servicos-gerais";
+    StandIn->Send(200, R"({"campoFormatado":"CF","key":"K","values":{"a":1}})");
+    TAnswer answer = Answer(Client().Get(services + "/assunto/%C3%81REA%20X/campos?codigoUG=2222"));
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    EXPECT_EQ(answer.Body["data"]["modelArray"],
+              Json::parse(R"([{"campoFormatado":"CF","key":"K","values":{"a":1}}])"));
+    auto calls = StandIn->CallsTo("/servicosGerais/assunto/");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Base, "prod");
+    EXPECT_EQ(calls[0].Target.rfind("/prod/servicosGerais/assunto/%C3%81REA%20X/campos", 0), 0u)
+        << calls[0].Target;
+    EXPECT_EQ(Header(calls[0].Headers, "AUTH_TOKEN").rfind("CHAVE-", 0), 0u);
+
+    StandIn->Reset();
+    StandIn->Send(200, R"({"codigoRegistroInformacao":"R-1","situacao":"OK","restricoesCONs":[{"c":2}]})");
+    answer = Answer(Client().Get(services + "/consultarPorData/2024-03-31/2024-03-01?codigoUG=2222"));
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    EXPECT_EQ(answer.Body["data"]["modelArray"][0]["codigoRegistroInformacao"], "R-1");
+    EXPECT_EQ(answer.Body["data"]["modelArray"][0]["situacao"], "OK");
+    EXPECT_EQ(answer.Body["data"]["modelArray"][0]["restricoesCONs"], Json::parse(R"([{"c":2}])"));
+    calls = StandIn->CallsTo("/servicosGerais/consultarPorData");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Target,
+              "/prod/servicosGerais/consultarPorData?dataFim=2024-03-31&dataInicio=2024-03-01");
+
+    StandIn->Reset();
+    StandIn->Send(500, R"({"mensagem":"Fora do ar"})");
+    answer = Answer(Client().Get(services + "/consultarPorCodigoRegistroInformacao/R%202?codigoUG=2222"));
+    EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+    EXPECT_EQ(answer.Body["error"], "Não foi possível consultar o registro no sistema Esfinge");
+    calls = StandIn->CallsTo("/servicosGerais/consultarPorCodigoRegistroInformacao");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Target,
+              "/prod/servicosGerais/consultarPorCodigoRegistroInformacao?codigoRegistroInformacao=R%202");
+
+    StandIn->Reset();
+    const std::string cancel = services + "/cancelarPorCodigoRegistroInformacao/2222";
+    for (const char* body : {R"({})", R"({"codigoRegistro":"R-1"})", R"({"justificativa":"J"})"}) {
+        SCOPED_TRACE(body);
+        answer = Answer(Client().Post(cancel, body, "application/json"));
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["data"], "o Código do Registro e a justificativa são obrigatórios");
+    }
+    EXPECT_TRUE(StandIn->CallsTo("/servicosGerais/").empty());
+    answer = Answer(Client().Post(cancel, R"({"id":5,"codigoRegistro":"R-1","justificativa":"Duplicado"})",
+                                  "application/json"));
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    calls = StandIn->CallsTo("/servicosGerais/cancelarPorCodigoRegistroInformacao");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Target.rfind("/prod/servicosGerais/cancelarPorCodigoRegistroInformacao"
+                                    "?identificadorUnidadeGestora=2222", 0), 0u)
+        << calls[0].Target;
+    EXPECT_EQ(Json::parse(calls[0].Body),
+              Json::parse(R"({"codigoRegistro":"R-1","justificativa":"Duplicado"})"));
+}
+
+// A cancellation item goes out with its request's reason and the record code it cancels; the
+// item keeps its own id as the remittance; a refusal is logged under CANCELAMENTO.
+TEST_F(EsfingeTest, ACancellationItemGoesOutWithItsRequestsReason) {
+    auto db = Database();
+    db->ExecuteSql("INSERT INTO ESFINGE_REMESSA_CANCELAMENTO (ID, TIPO, JUSTIFICATIVA, ENT_CODIGO,"
+                   " EXE_ANO) VALUES (9971, 1, 'Enviado em duplicidade', 1, 2024)");
+    for (int item : {9972, 9973})
+        db->ExecuteSql("INSERT INTO ESFINGE_REMESSA_CANCEL_ITENS (ID, ID_CANCELAMENTO, WS_PROTOCOLO,"
+                       " ENT_CODIGO, EXE_ANO) VALUES (?, 9971, ?, 1, 2024)",
+                       {TFieldValue(static_cast<int64_t>(item)),
+                        TFieldValue("CRI-" + std::to_string(item))});
+    const std::string route =
+        "/api/v2/torvane/contabil/esfinge/servicosgerais/cancelarregistroinformacao/2222?id=";
+
+    Json protocol = RunJob(route + "9972");
+    ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+    EXPECT_EQ(Content(protocol)["mensagem"], "Finalizado");
+    auto calls = StandIn->CallsTo("/servicosGerais/cancelarPorCodigoRegistroInformacao");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(Json::parse(calls[0].Body),
+              Json::parse(R"({"codigoRegistro":"CRI-9972","justificativa":"Enviado em duplicidade"})"));
+    EXPECT_EQ(Text("SELECT ID_REMESSA FROM ESFINGE_REMESSA_CANCEL_ITENS WHERE ID = 9972"), "9972");
+
+    StandIn->Reset();
+    StandIn->Send(422, R"({"mensagem":"Registro já cancelado"})");
+    protocol = RunJob(route + "9973");
+    ASSERT_EQ(protocol.value("status", -1), 4) << protocol.dump();
+    EXPECT_EQ(Content(protocol)["mensagem"],
+              "Não foi possível enviar o cancelamento da remessa 9973 para o sistema e-Sfinge");
+    EXPECT_EQ(Content(protocol)["erros"][0]["message"], "Registro já cancelado");
+    EXPECT_EQ(Text("SELECT EVENTO || '|' || IDENTIFICADOR FROM ESFINGE_REMESSA_LOG"
+                   " WHERE ID_REGISTRO = 9973"),
+              "CANCELAMENTO|CRI-9973");
+    EXPECT_EQ(Text("SELECT COALESCE(ID_REMESSA, 0) FROM ESFINGE_REMESSA_CANCEL_ITENS WHERE ID = 9973"),
+              "0");
+
+    protocol = RunJob(route + "9979");
+    ASSERT_EQ(protocol.value("status", -1), 4) << protocol.dump();
+    EXPECT_EQ(Content(protocol)["erros"][0]["message"], "Cancelamento da Remessa não encontrada");
+
+    // A request posted without an id takes one from the generator.
+    const TAnswer posted = Answer(Client().Post(
+        "/api/v2/torvane/contabil/esfinge_remessa_cancelamento",
+        Json{{"tipo", 2}, {"justificativa", "Sem id"}}.dump(), "application/json"));
+    ASSERT_EQ(posted.Status, 200) << posted.Body.dump();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ESFINGE_REMESSA_CANCELAMENTO WHERE JUSTIFICATIVA = 'Sem id'"
+                   " AND ID > 0"),
+              "1");
+}
+
+// A correction writes its licitation onto the commitment (long texts cut to 245 characters)
+// and, once committed, sends only what is still pending.
+TEST_F(EsfingeTest, ACorrectionRewritesTheCommitmentAndSendsWhatIsPending) {
+    const Json correction = {{"idEmpenho", 9502},
+                             {"empNEmpenho", 15},
+                             {"entCodigo", 1},
+                             {"exeAno", 2024},
+                             {"idLicitacao", 5},
+                             {"nrLicitacao", 3},
+                             {"anoLicitacao", 2024},
+                             {"licitNrEsfinge", "ED-1"},
+                             {"empCausaLicitacao", std::string(300, 'c')},
+                             {"empTipoContrato", "T"}};
+    const TAnswer posted = Answer(Client().Post("/api/v2/torvane/contabil/esfinge_empenho_correcao",
+                                                correction.dump(), "application/json"));
+    ASSERT_EQ(posted.Status, 200) << posted.Body.dump();
+    EXPECT_EQ(Text("SELECT CHAR_LENGTH(EMP_CAUSA_LICITACAO) || '|' || EMP_CDLICITACAO || '|' ||"
+                   " EMP_NUM_LICITACAO || '|' || EMP_ANO_LICITACAO || '|' || EMP_TIPO_CONTRATO"
+                   " FROM CON_EMPENHO WHERE ID = 9502"),
+              "245|5|3|2024|T");
+
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+    std::string stamped;
+    while (std::chrono::steady_clock::now() < until &&
+           (stamped = Text("SELECT ID_REMESSA_LICIT FROM ESFINGE_EMPENHO_CORRECAO"
+                           " WHERE ID_EMPENHO = 9502")).empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(stamped.empty())
+        << Text("SELECT FIRST 1 STATUS || ' ' || RESPONSE_CONTENT FROM TBL_PROTOCOLO_REQUISICOES"
+                " ORDER BY DATA_INICIO DESC")
+        << "\n"
+        << Server->Console();
+    const auto sends = StandIn->Sends();
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].Path.rfind("/execucaoorcamentaria/empenhosemlicitacao/enviar", 0), 0u)
+        << sends[0].Path;
+    EXPECT_EQ(Json::parse(sends[0].Body),
+              (Json{{"anoEmpenho", 2024}, {"numeroEmpenho", 15}, {"unidadeOrcamentaria", 2001},
+                    {"numeroEdital", "ED-1"}}));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ESFINGE_REMESSA WHERE ID = " + stamped), "1");
 }
 
 }  // namespace
