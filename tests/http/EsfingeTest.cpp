@@ -773,4 +773,49 @@ TEST_F(EsfingeTest, ACorrectionRewritesTheCommitmentAndSendsWhatIsPending) {
     EXPECT_EQ(Text("SELECT COUNT(*) FROM ESFINGE_REMESSA WHERE ID = " + stamped), "1");
 }
 
+// A commitment as the service receives it: the members in the service's order, codes as
+// numbers, money with two decimals, the missing contract, agreement and licitation named, the
+// superior numbers null; the stamp keeps it from going twice.
+TEST_F(EsfingeTest, ACommitmentGoesOutAsItsDocument) {
+    auto db = Database();
+    for (const std::string& sql : std::vector<std::string>{
+             "INSERT INTO PPA_ACOES (ID, EXE_ANO, ENT_CODIGO, AC_CODIGO) VALUES (9520, 2024, 1, 2001)",
+             "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+             " DES_UNIDADE, DES_C1, DES_C2, DES_C3, DES_C4, ID_ACAO) VALUES (9521, 1, 2024, 9521,"
+             " '03', '002', '4', '4', '90', '52', 9520)",
+             "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ) VALUES (9522,"
+             " 'Fornecedora Ltda', 'J', '12345678000199')",
+             "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA, ID_DESPESA,"
+             " EMP_VALOR, EMP_TIPO_EMPENHO, CRE_CODIGO, EMP_HISTORICO, DES_SUBELEMENTO, EMP_REF)"
+             " VALUES (9523, 16, 1, 2024, '2024-03-16', 9521, 1234.5, 2, 9522, 'Compra', '07', 1)",
+             "INSERT INTO CON_EMPENHO_FONTE (ID, ID_EMPENHO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+             " IDUSO, FONTE, DESDOBRAMENTO, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO) VALUES"
+             " (9524, 9523, 16, 1, 2024, 1, '500', 0, 1, 500, '1001')"})
+        db->ExecuteSql(sql);
+    const std::string route = std::string(kExport) + "/empenho/2222?id=9523&empano=2024";
+    Json protocol = RunJob(route);
+    ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+    const auto sends = StandIn->Sends();
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].Path.rfind("/execucaoorcamentaria/empenho/enviar", 0), 0u) << sends[0].Path;
+    const Json expected = Json::parse(R"({
+        "categoriaEconomica": 4, "codigoAcao": 2001,
+        "codigoAcompanhamentoExecucaoOrcamentaria": 1001, "codigoCicCredor": "12345678000199",
+        "dataEmpenho": "2024-03-16T00:00:00.000Z", "descricaoHistorico": "Compra",
+        "detalhamentoElemento": 7, "elemento": 52, "especificacaoDestinacaoRecurso": 500,
+        "grupoDestinacaoRecurso": 1, "grupoNatureza": 4, "indicativoPrestacaoContas": "S",
+        "modalidadeAplicacao": 90, "nomeCredor": "Fornecedora Ltda",
+        "numeroContratoOuAditivo": "Sem Contrato", "numeroContratoSuperior": null,
+        "numeroConvenioOuAditivo": "Sem Convênio", "numeroConvenioSuperior": null,
+        "numeroEdital": "Sem licitação", "numeroEmpenho": 16, "tipoEmpenho": 3,
+        "tipoPessoaCredor": 2, "unidadeOrcamentaria": 3002, "valorEmpenho": "1234.50"})");
+    EXPECT_EQ(Json::parse(sends[0].Body), expected) << sends[0].Body;
+    EXPECT_NE(Text("SELECT ID_REMESSA FROM CON_EMPENHO WHERE ID = 9523"), "");
+
+    protocol = RunJob(route);
+    EXPECT_EQ(protocol.value("status", -1), 4);
+    EXPECT_EQ(Content(protocol)["erros"][0]["message"], "Execução de empenho não encontrada");
+    EXPECT_EQ(Text("SELECT EVENTO FROM ESFINGE_REMESSA_LOG WHERE ID_REGISTRO = 9523"), "");
+}
+
 }  // namespace
