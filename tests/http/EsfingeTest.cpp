@@ -818,4 +818,41 @@ TEST_F(EsfingeTest, ACommitmentGoesOutAsItsDocument) {
     EXPECT_EQ(Text("SELECT EVENTO FROM ESFINGE_REMESSA_LOG WHERE ID_REGISTRO = 9523"), "");
 }
 
+// A batch of corrections is one transaction: a bad date leaves no correction and no rewritten
+// commitment, and starts nothing. A kind already sent is neither rewritten nor sent again.
+TEST_F(EsfingeTest, ACorrectionBatchFailsWholeAndASentKindStays) {
+    auto db = Database();
+    for (int id : {9530, 9531})
+        db->ExecuteSql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
+                       " ID_DESPESA, EMP_VALOR, EMP_TIPO_EMPENHO) VALUES (?, ?, 1, 2024,"
+                       " '2024-03-15', 9501, 10, 1)",
+                       {TFieldValue(static_cast<int64_t>(id)),
+                        TFieldValue(static_cast<int64_t>(id - 9500))});
+    const std::string route = "/api/v2/torvane/contabil/esfinge_empenho_correcao";
+    const Json batch = {
+        {"modelArray",
+         Json::array({Json{{"idEmpenho", 9530}, {"empNEmpenho", 30}, {"idLicitacao", 7},
+                           {"nrLicitacao", 1}, {"anoLicitacao", 2024}},
+                      Json{{"idEmpenho", 9531}, {"empNEmpenho", 31}, {"idConvenio", 8},
+                           {"convNumero", "C-1"}, {"convAno", 2024}, {"convData", "31/02/2024"}}})}};
+    TAnswer answer = Answer(Client().Post(route, batch.dump(), "application/json"));
+    EXPECT_NE(answer.Status, 200) << answer.Body.dump();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ESFINGE_EMPENHO_CORRECAO WHERE ID_EMPENHO IN (9530, 9531)"),
+              "0");
+    EXPECT_EQ(Text("SELECT COALESCE(EMP_CDLICITACAO, 0) || '|' || COALESCE(EMP_PROC_NUM, '-')"
+                   " FROM CON_EMPENHO WHERE ID = 9530"),
+              "0|-");
+
+    answer = Answer(Client().Post(
+        route,
+        Json{{"idEmpenho", 9531}, {"empNEmpenho", 31}, {"idContrato", 9}, {"contNumero", "12"},
+             {"contAno", 2024}, {"idRemessaCont", 55}}
+            .dump(),
+        "application/json"));
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    EXPECT_EQ(Text("SELECT COALESCE(COD_CONTRATO, '-') FROM CON_EMPENHO WHERE ID = 9531"), "-");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_TRUE(StandIn->Sends().empty());
+}
+
 }  // namespace
