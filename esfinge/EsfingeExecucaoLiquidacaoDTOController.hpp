@@ -1,18 +1,34 @@
 #pragma once
 #include <memory>
+#include <string>
+
+#include "esfinge/EsfingeExport.hpp"
 
 class THorseRequest;
+class THorseResponse;
+class TRequestContent;
 struct TTblProtocoloRequisicoes;
 
-// The e-Sfinge export of a liquidation. A saved liquidation is handed to it through
-// doSendCallBack; the send itself runs in a job child ("-esfinge <protocol> ... -t LIQ").
+// The e-Sfinge export of a liquidation: GET "api/v2/torvane/contabil/esfinge/execucaoorcamentaria/liquidacao/:codigoUG" (query
+// "id" and "empano") or a save's call of doSendCallBack starts the job "-esfinge ... -t
+// LIQ"; the job reads the record, posts it to "/execucaoorcamentaria/liquidacao/enviar", stamps the remittance
+// on its rows and ends the protocol with 2, or 4 and the service's errors.
 class TEsfingeExecucaoLiquidacaoDTOController {
 public:
-    // The export's own routes (none so far).
     static void Registry();
-    // Records a request protocol of Req (whose query holds the liquidation's "id" and
-    // "empano") and starts the send as a job; returns the protocol row at once. The bearer
-    // token is kept in the protocol row, never on the command line. Raises when the job
+    static void doSend(THorseRequest& Req, THorseResponse& Res);
+    // Records the protocol and starts the job; the caller keeps the row. Raises when the job
     // cannot be started.
     static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& Req);
+    // The job step in the child.
+    static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
+                                        const std::string& AidProtocol);
+    static TEsfingeRetornoList Send(TRequestRef ARequest, const TJson* ADTO);
+    static const TEsfingeExportShape& Shape();
+};
+
+// The synchronous send of a ready document of the export.
+class TLiquidacaoDTOController {
+public:
+    static TEsfingeRetornoList Send(TRequestRef ARequest, const TJson* ADTO);
 };

@@ -6,23 +6,30 @@ void TEsfingePPAController::Registry() {}
 void TEsfingePPAAlteracaoController::Registry() {}
 void TEsfingeLOAController::Registry() {}
 void TEsfingeLDOController::Registry() {}
-void TEsfingeExecucaoEmpenhoDTOController::Registry() {}
-void TEsfingeExecucaoEstornoEmpenhoDTOController::Registry() {}
 void TEsfingeLOAAlteracaoController::Registry() {}
-void TEsfingeRemessaLogControllerClass::Registry() {}
 void TEsfingeRegistrosContabeisMunicipaisController::Registry() {}
-void TEsfingeListEventosControllerClass::Registry() {}
 void TEsfingeGestaoFiscalDTOController::Registry() {}
 void TEsfingeMetasFisicasRealizadasController::Registry() {}
-void TEsfingeRemessaCancelamentoControllerClass::Registry() {}
-void TEsfingeRemessaCancelItensControllerClass::Registry() {}
-void TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass::Registry() {}
-void TEsfingeEmpenhoCorrecaoControllerClass::Registry() {}
-void TEsfingeCorrecaoEmpenhoDTOController::Registry() {}
 
-TReturnError TEsfingeListEventosControllerClass::doSendProtocolo(IConnection& AConnection,
-                                                                 TRequestContent& AContext,
-                                                                 const std::string& AidProtocol,
-                                                                 const std::string& ATipoEvento) {
-    throw std::runtime_error("O envio ao e-Sfinge ainda não está disponível nesta versão.");
+void TplanoPluriAnualController::Registry() {}
+void TPlanoPluriAnualAlteracaoController::Registry() {}
+void TMetasFisicasRealizadaslController::Registry() {}
+void TLeiOrcamentariaAnualController::Registry() {}
+
+TReturnError TEsfingeLOAAlteracaoController::doSendProtocolo(IConnection&, TRequestContent&,
+                                                             const std::string&) {
+    throw std::runtime_error(
+        "O envio ao e-Sfinge das alterações orçamentárias ainda não está disponível nesta versão.");
+}
+
+TReturnError TEsfingeGestaoFiscalDTOController::doSendProtocolo(IConnection&, TRequestContent&,
+                                                                const std::string&) {
+    throw std::runtime_error(
+        "O envio ao e-Sfinge da Gestão Fiscal ainda não está disponível nesta versão.");
+}
+
+TReturnError TEsfingeRegistrosContabeisMunicipaisController::doSendProtocolo(
+    IConnection&, TRequestContent&, const std::string&) {
+    throw std::runtime_error(
+        "O envio ao e-Sfinge dos registros contábeis ainda não está disponível nesta versão.");
 }

@@ -29,43 +29,27 @@ public:
     static void Registry();
 };
 
-class TEsfingeExecucaoEmpenhoDTOController {
-public:
-    static void Registry();
-};
-
-class TEsfingeExecucaoEstornoEmpenhoDTOController {
-public:
-    static void Registry();
-};
-
 class TEsfingeLOAAlteracaoController {
 public:
-    static void Registry();
-};
-
-class TEsfingeRemessaLogControllerClass {
-public:
+    // The job step of its e-Sfinge send (not part of this version yet: raises a clear message).
+    static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
+                                        const std::string& AidProtocol);
     static void Registry();
 };
 
 class TEsfingeRegistrosContabeisMunicipaisController {
 public:
+    // The job step of its e-Sfinge send (not part of this version yet: raises a clear message).
+    static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
+                                        const std::string& AidProtocol);
     static void Registry();
-};
-
-class TEsfingeListEventosControllerClass {
-public:
-    static void Registry();
-    // Sends the events of one type of a protocol's request to the audit court. Not part of this
-    // version yet: raises a clear message.
-    static TReturnError doSendProtocolo(IConnection& AConnection, TRequestContent& AContext,
-                                        const std::string& AidProtocol,
-                                        const std::string& ATipoEvento);
 };
 
 class TEsfingeGestaoFiscalDTOController {
 public:
+    // The job step of its e-Sfinge send (not part of this version yet: raises a clear message).
+    static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
+                                        const std::string& AidProtocol);
     static void Registry();
 };
 
@@ -74,27 +58,24 @@ public:
     static void Registry();
 };
 
-class TEsfingeRemessaCancelamentoControllerClass {
+// The planning senders' routes under "api/v2/torvane/esfinge", registered by the e-Sfinge
+// configuration's registrar (none in this version yet).
+class TplanoPluriAnualController {
 public:
     static void Registry();
 };
 
-class TEsfingeRemessaCancelItensControllerClass {
+class TPlanoPluriAnualAlteracaoController {
 public:
     static void Registry();
 };
 
-class TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass {
+class TMetasFisicasRealizadaslController {
 public:
     static void Registry();
 };
 
-class TEsfingeEmpenhoCorrecaoControllerClass {
-public:
-    static void Registry();
-};
-
-class TEsfingeCorrecaoEmpenhoDTOController {
+class TLeiOrcamentariaAnualController {
 public:
     static void Registry();
 };

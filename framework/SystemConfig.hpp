@@ -88,6 +88,15 @@ struct TSettings {
     // "Conciliacao_BancariaT*.fr3" ("ReconciliationEntityName"; empty by default: no entity).
     std::string ReconciliationEntityName;
 
+    // The audit court's e-Sfinge service: its production and homologation addresses
+    // ("EsfingeUrlProducao", "EsfingeUrlHomologacao"; chosen by Ambiente) and the server's own
+    // access code and password at the service ("EsfingeCodigoAcesso", "EsfingeSenha"), sent at
+    // every login and never logged or answered. None by default: sends then fail.
+    std::string EsfingeUrlProducao;
+    std::string EsfingeUrlHomologacao;
+    std::string EsfingeCodigoAcesso;
+    std::string EsfingeSenha;
+
     // The port of the cheque-printer service, on this machine or on the host a bank's row
     // names ("PortaImpressoraCheque").
     int ChequePrinterPort = 20019;

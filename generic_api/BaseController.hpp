@@ -66,6 +66,10 @@ public:
     static void BeforeSave(THorseRequest& req, TModel& AModel, IConnection& AConnection) {}
     static void BeforeDelete(THorseRequest& req, IConnection& AConnection) {}
     static void AfterSave(THorseRequest& req, TModel& AModel, IConnection& AConnection) {}
+    // After the save's commit, once per saved record: work that others must see committed
+    // (a job that reads the record). The save stands whatever it does; it reports its own
+    // failures.
+    static void AfterCommit(THorseRequest& req, TModel& AModel) {}
 
     static std::string GetRootURL() { return GenericApi::RootURL(TModel::ModelTable()); }
 
@@ -129,6 +133,8 @@ public:
             }
             TController::AfterSave(Req, *model, *connection);
             GenericApi::Commit(*connection);
+            inTransaction = false;
+            TController::AfterCommit(Req, *model);
             Res.Status(200).Send(TReturnDefault::getReturn(Req, true, model.get(), ""));
         } catch (const std::exception& e) {
             if (inTransaction)
@@ -210,6 +216,7 @@ private:
                 TController::AfterSave(Req, *model, AConnection);
             }
             GenericApi::Commit(AConnection);
+            for (const auto& saved : list->Items) TController::AfterCommit(Req, *saved);
             Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
         } catch (const std::exception& e) {
             GenericApi::RollBack(AConnection, TModel::ModelTable(), "doSave");

@@ -15,7 +15,7 @@
 #include "domain/reinf/ReinfR4000Controller.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/treasury/ConCcLancamentosController.hpp"
-#include "esfinge/EsfingeRegistrations.hpp"
+#include "esfinge/EsfingeListEventosController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Json.hpp"

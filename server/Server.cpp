@@ -30,6 +30,7 @@
 #include "server/FrmMain.hpp"
 #include "server/HorseGuardian.hpp"
 #include "server/JsonBodyMiddleware.hpp"
+#include "esfinge/EsfingeConfigController.hpp"
 #include "server/KvServerCustomGet.hpp"
 #include "server/OctetStreamMiddleware.hpp"
 #include "server/RegisterRouters.hpp"
@@ -357,8 +358,8 @@ void Tserver::InstallPipeline() {
     TWebSocketMessage::Registry();
     THorse::Use(TServerHorseAuthorization::Authorization);
     THorse::Use(TEntityAccess::Middleware);
-    // Then the e-Sfinge configuration routes, as their subsystem is built, the remote-execute
-    // route and the route list.
+    // Then the e-Sfinge configuration routes, the remote-execute route and the route list.
+    TEsfingeConfigControllerClass::Registry();
     TExecuteDatabase::Registry();
     TRegisterRouters::Registry();
     // The watchdog's routes: registered here once, as every route is, before the server
@@ -416,6 +417,10 @@ void Tserver::initializeVars() {
         ini.ReadString(section, "ReopeningCodePassword", TLibFunctions::kReopeningCodePassword);
     settings.ReconciliationEntityName = ini.ReadString(section, "ReconciliationEntityName", "");
     settings.ChequePrinterPort = ini.ReadInteger(section, "PortaImpressoraCheque", 20019);
+    settings.EsfingeUrlProducao = ini.ReadString(section, "EsfingeUrlProducao", "");
+    settings.EsfingeUrlHomologacao = ini.ReadString(section, "EsfingeUrlHomologacao", "");
+    settings.EsfingeCodigoAcesso = ini.ReadString(section, "EsfingeCodigoAcesso", "");
+    settings.EsfingeSenha = ini.ReadString(section, "EsfingeSenha", "");
     settings.HeaderTimeoutSeconds =
         std::max(1, ini.ReadInteger(section, "HeaderTimeoutSeconds", settings.HeaderTimeoutSeconds));
     settings.MaxConnectionsPerClient =

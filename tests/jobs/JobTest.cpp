@@ -447,7 +447,8 @@ TEST_F(JobTest, SendPrintAndPublicationEndTheirProtocols) {
         {"esfinge", "?flag=-t&valor=EMP", {{"duble", true}}, 1, 2, R"({"mensagem":"Finalizado"})"},
         {"esfinge", "?flag=-t&valor=EMP", {{"duble", true}, {"resultado", "falha"}}, 1, 4,
          "O campo id está em branco."},
-        {"esfinge", "?flag=-t&valor=EMP", TJson::object(), 1, 4, "e-Sfinge ainda não"},
+        // the real send of a commitment, whose stored request names none
+        {"esfinge", "?flag=-t&valor=EMP", TJson::object(), 1, 4, "O query params id é obrigatório"},
         // payment orders (any letter case) pass the book-generation queue, then send
         {"esfinge", "?flag=-t&valor=ops", {{"duble", true}}, 1, 2, R"({"mensagem":"Finalizado"})"},
         {"printreport", "", {{"duble", true}}, 1, 2, "Impressão foi realizado"},

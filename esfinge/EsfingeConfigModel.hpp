@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "framework/ModelBase.hpp"
+#include "generic_api/ModelListBase.hpp"
+
+// ESFINGE_CONFIG: one row per management unit (UG) that reports to the audit court's e-Sfinge
+// service: its code at the court, its two environment tokens and the environment it reports to
+// (AMBIENTE 1 homologation, anything else production).
+struct TEsfingeConfigModelClass : TModel<TEsfingeConfigModelClass> {
+    int Fcod_ug = kNullInt;
+    std::string Fnome;
+    std::string Fcnpj;
+    std::string Fnome_ua;
+    std::string Fnome_ug;
+    std::string Fsituacao;
+    std::string Fdata_inicio;
+    std::string Fdata_termino;
+    std::string Ftoken_homologacao;
+    std::string Ftoken_producao;
+    int Fambiente = kNullInt;
+
+    static const TModelTable& ModelTable();
+};
+
+using TEsfingeConfigArrayListClass = TModelList<TEsfingeConfigModelClass>;

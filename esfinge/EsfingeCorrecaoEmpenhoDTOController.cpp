@@ -1,0 +1,156 @@
+#include "esfinge/EsfingeCorrecaoEmpenhoDTOController.hpp"
+
+#include <stdexcept>
+
+#include "esfinge/EsfingeConfigController.hpp"
+#include "esfinge/EsfingeEmpenhoCorrecaoDAO.hpp"
+#include "esfinge/EsfingeExport.hpp"
+#include "esfinge/EsfingeRemessaLogController.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ProtocolRequest.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/http/Horse.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace EsfingeCorrecaoEmpenhoDetail {
+
+// What differs between the three kinds of correction.
+struct TKind {
+    const char* Code;
+    const char* Member;
+    const char* Column;
+    const char* EndPoint;
+    const char* Suffix;
+    const char* NotFound;
+};
+
+const TKind* KindOf(const std::string& ATipo) {
+    static const TKind kinds[] = {
+        {"CONT", "numeroContratoOuAditivo", "CONT_NR_ESFINGE",
+         "/execucaoorcamentaria/empenhosemcontrato/enviar", " sem Contrato",
+         "Correção de empenho sem contrato não encontrado"},
+        {"LICIT", "numeroEdital", "LICIT_NR_ESFINGE",
+         "/execucaoorcamentaria/empenhosemlicitacao/enviar", " sem Licitação",
+         "Correção de empenho sem licitação não encontrado"},
+        {"CONV", "numeroConvenioOuAditivo", "CONV_NR_ESFINGE",
+         "/execucaoorcamentaria/empenhosemconvenio/enviar", " sem Convênio",
+         "Correção de empenho sem convênio não encontrado"}};
+    for (const TKind& kind : kinds)
+        if (ATipo == kind.Code)
+            return &kind;
+    return nullptr;
+}
+
+}  // namespace EsfingeCorrecaoEmpenhoDetail
+
+void TEsfingeCorrecaoEmpenhoDTOController::Registry() {
+    THorse::Get(std::string(TEsfingeExport::kRoot) + "/execucaoorcamentaria/correcaoempenho/:codigoUG",
+                &TEsfingeCorrecaoEmpenhoDTOController::doSend);
+}
+
+std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeCorrecaoEmpenhoDTOController::doSendCallBack(
+    THorseRequest& req) {
+    return TEsfingeExport::LaunchJob(req, "COR");
+}
+
+void TEsfingeCorrecaoEmpenhoDTOController::doSend(THorseRequest& Req, THorseResponse& Res) {
+    try {
+        auto protocol = doSendCallBack(Req);
+        Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TEsfingeCorrecaoEmpenhoDTOController.doSend]", e.what()},
+                                 Settings().ShowLogs);
+        Res.Status(400).Send(TReturnDefault::getReturn(
+            false, "Não foi possível enviar a correção do empenho", e.what()));
+    }
+}
+
+TEsfingeRetornoList TCorrecaoEmpenhoDTOController::Send(TRequestRef ARequest,
+                                                       const std::string& ATipo,
+                                                       const TJson* ADocument) {
+    try {
+        if (!ADocument)
+            throw std::runtime_error("Dados inválidos.");
+        const auto* kind = EsfingeCorrecaoEmpenhoDetail::KindOf(ATipo);
+        if (!kind)
+            throw std::runtime_error("O tipo da correção é inválido.");
+        TRecSendRequest request = TRecSendRequest::New();
+        request.TipoRequisicao = TTipoRequisicao::trPost;
+        request.EndPoint = kind->EndPoint;
+        request.Body = ADocument->dump();
+        return TEsfingeConfigControllerClass::send(ARequest, request);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TCorrecaoEmpenhoDTOController.Send]", e.what()},
+                                 Settings().ShowLogs);
+        throw std::runtime_error(e.what());
+    }
+}
+
+TReturnError TEsfingeCorrecaoEmpenhoDTOController::doSendProtocolo(IConnection& Aconnection,
+                                                                   TRequestContent& ARequest,
+                                                                   const std::string& AidProtocol) {
+    using namespace EsfingeCorrecaoEmpenhoDetail;
+    TReturnError result = TReturnError::New();
+    auto protocol = TProtocolRequestController::GetProtocol(AidProtocol, nullptr);
+    if (!protocol)
+        throw std::runtime_error("Protocolo não localizado");
+    protocol->Fstatus = kProtocolRunning;
+    int id = 0;
+    std::string label;
+    try {
+        const auto tipo = ARequest.query.find("tipo");
+        if (tipo == ARequest.query.end())
+            throw std::runtime_error("O qyery Params tipo é Obrigatório");
+        const TKind* kind = KindOf(tipo->second);
+        if (!kind)
+            throw std::runtime_error("O tipo da correção é inválido.");
+        TEsfingeEmpenhoCorrecaoDAOClass dao(nullptr, Aconnection, ARequest);
+        auto rows = dao.getCorrecaoEmpenho(ARequest);
+        if (!rows || rows->DataSet().IsEmpty())
+            throw std::runtime_error(kind->NotFound);
+        TClientDataSet& row = rows->DataSet();
+        row.First();
+        const TJson document{{"anoEmpenho", EsfingeExportValues::Integer(row, "EXE_ANO")},
+                             {"numeroEmpenho", EsfingeExportValues::Integer(row, "EMP_N_EMPENHO")},
+                             {"unidadeOrcamentaria", EsfingeExportValues::Digits(row, "ORG_UNIDADE")},
+                             {kind->Member, EsfingeExportValues::Text(row, kind->Column)}};
+        id = static_cast<int>(row.ValueByName("ID").AsInteger());
+        label = row.ValueByName("EMP_N_EMPENHO").AsString() + "/" +
+                row.ValueByName("EXE_ANO").AsString();
+        const TEsfingeRetornoList sent = TCorrecaoEmpenhoDTOController::Send(ARequest, kind->Code,
+                                                                             &document);
+        if (!sent.empty() && sent.front().FIdControleInterno > 0) {
+            TKvDadosCompetencia context;
+            GetDadosCompetencia(ARequest, context);
+            dao.setIdRemessa(sent.front().FIdControleInterno, id, context.exercicio, kind->Code);
+        }
+        protocol->Fstatus = kProtocolFinished;
+        protocol->Fresponse_content =
+            TJson{{"mensagem", "Correção do empenho " + TAscii::Trim(label) + kind->Suffix +
+                                   " enviado para o e-Sfinge"}}
+                .dump();
+    } catch (const std::exception& e) {
+        result = TEsfingeRemessaLogControllerClass::getErroRemessaLog(id, label, "CORRECAO",
+                                                                      e.what(), Aconnection,
+                                                                      ARequest);
+        protocol->Fstatus = kProtocolFailed;
+        protocol->Fresponse_content =
+            TJson{{"mensagem", "Não foi possível enviar a correção do empenho " +
+                                   TAscii::Trim(label) + " para o sistema e-Sfinge"},
+                  {"erros", result.Ferror}}
+                .dump();
+        result.status = false;
+        TLibFunctions::PrintLogs(
+            Tlogs{"[TEsfingeCorrecaoEmpenhoDTOController.doSendProtocolo]", e.what()},
+            Settings().ShowLogs);
+    }
+    TProtocolRequestController::UpdateProtocol(ARequest, *protocol, nullptr,
+                                               TtypeProcesso::tpInfo, TtypeMessage::tmPrivate,
+                                               true);
+    return result;
+}

@@ -1,0 +1,181 @@
+#include "esfinge/EsfingeExport.hpp"
+
+#include <stdexcept>
+
+#include "esfinge/EsfingeConfigController.hpp"
+#include "esfinge/EsfingeRemessaLogController.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "framework/StrictNumber.hpp"
+#include "framework/SystemConfig.hpp"
+#include "server/core/JobLauncher.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ProtocolRequest.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/http/Horse.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+namespace EsfingeExportDetail {
+
+void Log(const std::string& ATag, const std::string& AText) {
+    TLibFunctions::PrintLogs(Tlogs{ATag, AText}, Settings().ShowLogs);
+}
+
+// The key without surrounding blanks and control characters.
+std::string Trimmed(const std::string& AText) {
+    size_t start = 0, end = AText.size();
+    while (start < end && static_cast<unsigned char>(AText[start]) <= ' ') ++start;
+    while (end > start && static_cast<unsigned char>(AText[end - 1]) <= ' ') --end;
+    return AText.substr(start, end - start);
+}
+
+}  // namespace EsfingeExportDetail
+
+namespace EsfingeExportValues {
+
+TJson Integer(const TClientDataSet& ARow, const char* AColumn) {
+    const TFieldValue value = ARow.ValueByName(AColumn);
+    if (value.IsNull())
+        return nullptr;
+    const auto number = TStrictNumber::ToInt64(TAscii::Trim(value.AsString()));
+    if (!number || *number == kNullInt)
+        return nullptr;
+    return *number;
+}
+
+TJson Text(const TClientDataSet& ARow, const char* AColumn) {
+    const TFieldValue value = ARow.ValueByName(AColumn);
+    return value.IsNull() ? std::string() : value.AsString();
+}
+
+TJson TextOrNull(const TClientDataSet& ARow, const char* AColumn) {
+    const TFieldValue value = ARow.ValueByName(AColumn);
+    return value.IsNull() ? TJson(nullptr) : TJson(value.AsString());
+}
+
+TJson Digits(const TClientDataSet& ARow, const char* AColumn) {
+    std::string digits;
+    for (char c : ARow.ValueByName(AColumn).AsString())
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const auto number = TStrictNumber::ToInt64(digits);
+    return number ? TJson(*number) : TJson(nullptr);
+}
+
+TJson FirstCharacters(const TClientDataSet& ARow, const char* AColumn, size_t ACount) {
+    const std::string text = ARow.ValueByName(AColumn).AsString();
+    size_t characters = 0, end = 0;
+    while (end < text.size() && characters < ACount) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        ++characters;
+    }
+    return text.substr(0, end);
+}
+
+TJson Money(const TClientDataSet& ARow, const char* AColumn) {
+    return TLibFunctions::CurToFBCur(ARow.ValueByName(AColumn).AsFloat());
+}
+
+TJson Date(const TClientDataSet& ARow, const char* AColumn, bool AEmptyWhenZero) {
+    const TDateTime value = ARow.ValueByName(AColumn).AsDateTime();
+    if (AEmptyWhenZero && value.Value == 0)
+        return std::string();
+    return DateToISO8601(value);
+}
+
+}  // namespace EsfingeExportValues
+
+void TEsfingeExport::Register(const TEsfingeExportShape& AShape) {
+    const TEsfingeExportShape* shape = &AShape;
+    THorse::Get(std::string(kRoot) + AShape.Route,
+                [shape](THorseRequest& Req, THorseResponse& Res) { Route(Req, Res, *shape); });
+}
+
+std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::Launch(THorseRequest& Req,
+                                                                 const TEsfingeExportShape& AShape) {
+    return LaunchJob(Req, AShape.TypeCode);
+}
+
+std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::LaunchJob(THorseRequest& Req,
+                                                                    const std::string& ACode) {
+    auto protocol = TJobLauncher::Launch(Req, "-esfinge", "-t", ACode);
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(Req, context);
+    // The token goes to the child through the protocol row, never on the command line.
+    EsfingeExportDetail::Log(
+        "[TCheckParams.esfinge]",
+        "-esfinge " + protocol->Fid + " -s " + Req.Header("sistema") + " -e " +
+            std::to_string(context.entidade) + " -c " + std::to_string(context.competencia) +
+            " -y " + std::to_string(context.exercicio) + " -u " +
+            std::to_string(context.idusuario) + " -t " + ACode);
+    EsfingeExportDetail::Log("[TCheckParams.esfinge]", "chamou a função " + ACode);
+    return protocol;
+}
+
+void TEsfingeExport::Route(THorseRequest& Req, THorseResponse& Res,
+                           const TEsfingeExportShape& AShape) {
+    try {
+        auto protocol = Launch(Req, AShape);
+        Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
+    } catch (const std::exception& e) {
+        EsfingeExportDetail::Log(AShape.Tag, e.what());
+        Res.Status(400).Send(TReturnDefault::getReturn(false, AShape.RouteFailure, e.what()));
+    }
+}
+
+TEsfingeRetornoList TEsfingeExport::Send(TRequestRef ARequest, const TJson* ABody,
+                                         const TEsfingeExportShape& AShape) {
+    try {
+        if (!ABody)
+            throw std::runtime_error("Dados inválidos.");
+        TRecSendRequest request = TRecSendRequest::New();
+        request.TipoRequisicao = TTipoRequisicao::trPost;
+        request.EndPoint = AShape.EndPoint;
+        request.Body = ABody->dump();
+        return TEsfingeConfigControllerClass::send(ARequest, request);
+    } catch (const std::exception& e) {
+        EsfingeExportDetail::Log(AShape.SenderTag, e.what());
+        throw std::runtime_error(e.what());
+    }
+}
+
+TReturnError TEsfingeExport::Job(IConnection& Aconnection, TRequestContent& ARequest,
+                                 const std::string& AidProtocol, const TEsfingeExportShape& AShape) {
+    using namespace EsfingeExportDetail;
+    TReturnError result = TReturnError::New();
+    auto protocol = TProtocolRequestController::GetProtocol(AidProtocol, nullptr);
+    if (!protocol)
+        throw std::runtime_error("Protocolo não localizado");
+    protocol->Fstatus = kProtocolRunning;
+    TEsfingeExportRecord record;
+    std::string key;
+    try {
+        record = AShape.Read(Aconnection, ARequest);
+        key = std::to_string(record.NumeroEmpenho) + "/" + std::to_string(record.EmpAno);
+        const TEsfingeRetornoList sent = Send(ARequest, &record.Body, AShape);
+        if (!sent.empty() && sent.front().FIdControleInterno > 0) {
+            TKvDadosCompetencia context;
+            GetDadosCompetencia(ARequest, context);
+            AShape.Stamp(Aconnection, sent.front().FIdControleInterno, record, context.entidade,
+                        context.exercicio);
+        }
+        protocol->Fstatus = kProtocolFinished;
+        protocol->Fresponse_content = TJson{{"mensagem", AShape.Success(Trimmed(key))}}.dump();
+    } catch (const std::exception& e) {
+        result = TEsfingeRemessaLogControllerClass::getErroRemessaLog(
+            record.Id, key, AShape.Event, e.what(), Aconnection, ARequest);
+        protocol->Fresponse_content =
+            TJson{{"mensagem", AShape.Failure(Trimmed(key))}, {"erros", result.Ferror}}.dump();
+        protocol->Fstatus = kProtocolFailed;
+        result.status = false;
+        Log(AShape.Tag, e.what());
+    }
+    TProtocolRequestController::UpdateProtocol(ARequest, *protocol, nullptr,
+                                               TtypeProcesso::tpInfo, TtypeMessage::tmPrivate,
+                                               true);
+    return result;
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "esfinge/EsfingeRetorno.hpp"
+#include "framework/Connection.hpp"
+#include "framework/Json.hpp"
+#include "framework/ModelBase.hpp"
+#include "framework/RequestRef.hpp"
+
+class THorseRequest;
+class THorseResponse;
+class TRequestContent;
+struct TTblProtocoloRequisicoes;
+
+// One execution record read for the e-Sfinge: the document (the JSON body, in the service's
+// member order) and what stays inside the server: the record's id, its year and the
+// commitment's number (the key "number/year" of messages and of the error log).
+struct TEsfingeExportRecord {
+    TJson Body = TJson::object();
+    int Id = 0;
+    int EmpAno = 0;
+    int NumeroEmpenho = 0;
+};
+
+// What one execution export (commitment, liquidation, payment and their reversals) is.
+struct TEsfingeExportShape {
+    std::string Route;         // GET path under "api/v2/torvane/contabil/esfinge"
+    std::string TypeCode;      // the job's " -t " value
+    std::string RouteFailure;  // 400 data of the route
+    std::string Tag;           // "[<export controller>.doSend]"
+    std::string SenderTag;     // "[<sender>.Send]"
+    std::string EndPoint;      // the service's path
+    std::string Event;         // error-log event word
+    std::function<std::string(const std::string&)> Success;
+    std::function<std::string(const std::string&)> Failure;
+    // Reads the record of the snapshot's query; raises its not-found text.
+    std::function<TEsfingeExportRecord(IConnection&, TRequestContent&)> Read;
+    // Stamps the remittance id on the record's rows (entity and exercise of the context).
+    std::function<void(IConnection&, int, const TEsfingeExportRecord&, int, int)> Stamp;
+};
+
+// The frame the six exports share: the route that starts the job, the start itself and the
+// job step in the child.
+class TEsfingeExport {
+public:
+    static constexpr const char* kRoot = "api/v2/torvane/contabil/esfinge";
+
+    static void Register(const TEsfingeExportShape& AShape);
+    // Records the protocol of Req and starts "-esfinge <protocol> ... -t <type>".
+    static std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req,
+                                                            const TEsfingeExportShape& AShape);
+    static std::shared_ptr<TTblProtocoloRequisicoes> LaunchJob(THorseRequest& Req,
+                                                               const std::string& ATypeCode);
+    static void Route(THorseRequest& Req, THorseResponse& Res, const TEsfingeExportShape& AShape);
+    // Reads, sends, stamps and writes the outcome (2, or 4 with "erros") into the protocol;
+    // never raises for a failed send.
+    static TReturnError Job(IConnection& Aconnection, TRequestContent& ARequest,
+                            const std::string& AidProtocol, const TEsfingeExportShape& AShape);
+    // The synchronous send of a document ("Dados inválidos." without one).
+    static TEsfingeRetornoList Send(TRequestRef ARequest, const TJson* ABody,
+                                    const TEsfingeExportShape& AShape);
+};
+
+// Values of an export row as the service's members carry them.
+namespace EsfingeExportValues {
+// A whole number, or null for a null or a text that is no number.
+TJson Integer(const TClientDataSet& ARow, const char* AColumn);
+// Text; an empty text for null.
+TJson Text(const TClientDataSet& ARow, const char* AColumn);
+// Text, or null for null.
+TJson TextOrNull(const TClientDataSet& ARow, const char* AColumn);
+// "1234.50": the Firebird numeric form of the amount.
+TJson Money(const TClientDataSet& ARow, const char* AColumn);
+// The digits of a text as a whole number ("02.001" gives 2001); null when it has none.
+TJson Digits(const TClientDataSet& ARow, const char* AColumn);
+// The first ACount characters of a text (letters of several bytes count as one).
+TJson FirstCharacters(const TClientDataSet& ARow, const char* AColumn, size_t ACount);
+// ISO 8601 of the stored value; with AEmptyWhenZero an empty text for a zero (or null) date.
+TJson Date(const TClientDataSet& ARow, const char* AColumn, bool AEmptyWhenZero);
+}  // namespace EsfingeExportValues

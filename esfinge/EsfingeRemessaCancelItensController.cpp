@@ -1,0 +1,5 @@
+#include "esfinge/EsfingeRemessaCancelItensController.hpp"
+
+template class TBaseController<
+    TEsfingeRemessaCancelItensControllerClass, TEsfingeRemessaCancelItensArrayListClass,
+    TEsfingeRemessaCancelItensModelClass, TEsfingeRemessaCancelItensDAOClass>;

@@ -1,0 +1,5 @@
+#include "esfinge/EsfingeRemessaCancelamentoController.hpp"
+
+template class TBaseController<
+    TEsfingeRemessaCancelamentoControllerClass, TEsfingeRemessaCancelamentoArrayListClass,
+    TEsfingeRemessaCancelamentoModelClass, TEsfingeRemessaCancelamentoDAOClass>;

@@ -1,0 +1,4 @@
+#include "esfinge/EsfingeRemessaCancelamentoDAO.hpp"
+
+template class TBaseDAO<TEsfingeRemessaCancelamentoModelClass,
+                        TEsfingeRemessaCancelamentoArrayListClass>;
