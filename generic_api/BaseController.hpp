@@ -66,6 +66,10 @@ public:
     static void BeforeSave(THorseRequest& req, TModel& AModel, IConnection& AConnection) {}
     static void BeforeDelete(THorseRequest& req, IConnection& AConnection) {}
     static void AfterSave(THorseRequest& req, TModel& AModel, IConnection& AConnection) {}
+    // Runs once the save is committed, for each saved record, outside any transaction: work that
+    // must see the committed rows (a job that reads them through a connection of its own). The
+    // save is done by then: a failure here is logged and the answer stays the saved record.
+    static void AfterCommit(THorseRequest& req, TModel& AModel) {}
 
     static std::string GetRootURL() { return GenericApi::RootURL(TModel::ModelTable()); }
 
@@ -129,6 +133,8 @@ public:
             }
             TController::AfterSave(Req, *model, *connection);
             GenericApi::Commit(*connection);
+            inTransaction = false;
+            RunAfterCommit(Req, *model);
             Res.Status(200).Send(TReturnDefault::getReturn(Req, true, model.get(), ""));
         } catch (const std::exception& e) {
             if (inTransaction)
@@ -210,12 +216,22 @@ private:
                 TController::AfterSave(Req, *model, AConnection);
             }
             GenericApi::Commit(AConnection);
-            Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
         } catch (const std::exception& e) {
             GenericApi::RollBack(AConnection, TModel::ModelTable(), "doSave");
             GenericApi::LogFailure(TModel::ModelTable(), "doSave", e.what());
             Res.Status(400).Send(
                 TReturnDefault::getReturn(false, e.what(), GenericApi::ItemText(position)));
+            return;
+        }
+        for (const std::shared_ptr<TModel>& model : list->Items) RunAfterCommit(Req, *model);
+        Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
+    }
+
+    static void RunAfterCommit(THorseRequest& Req, TModel& AModel) {
+        try {
+            TController::AfterCommit(Req, AModel);
+        } catch (const std::exception& e) {
+            GenericApi::LogFailure(TModel::ModelTable(), "AfterCommit", e.what());
         }
     }
 };
