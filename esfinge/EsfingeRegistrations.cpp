@@ -26,3 +26,9 @@ TReturnError TEsfingeListEventosControllerClass::doSendProtocolo(IConnection& AC
                                                                  const std::string& ATipoEvento) {
     throw std::runtime_error("O envio ao e-Sfinge ainda não está disponível nesta versão.");
 }
+
+std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeGestaoFiscalDTOController::doSendCallBack(
+    THorseRequest& Req) {
+    throw std::runtime_error(
+        "O envio da Gestão Fiscal ao e-Sfinge ainda não está disponível nesta versão.");
+}

@@ -1,9 +1,9 @@
 #pragma once
 
-// Planning and fiscal-management tables: the controllers of the route list, one module each, and
-// those not built yet, which register nothing.
+// Planning and fiscal-management tables: the controllers of the route list, one module each.
 
 #include "planning_tables/ConEventosCalendarioController.hpp"
+#include "planning_tables/ConGestaoFiscalController.hpp"
 #include "planning_tables/ConLeisAutorizativasController.hpp"
 #include "planning_tables/ConLeisAutorizativasPublicaController.hpp"
 #include "planning_tables/LdoAmfMemCalculoController.hpp"
@@ -15,8 +15,3 @@
 #include "planning_tables/PpaAudienciasController.hpp"
 #include "planning_tables/TboProgramaController.hpp"
 #include "planning_tables/TiComponentesLrfController.hpp"
-
-class TConGestaoFiscalControllerClass {
-public:
-    static void Registry();
-};

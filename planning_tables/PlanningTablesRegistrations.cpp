@@ -1,3 +1,0 @@
-#include "planning_tables/PlanningTablesRegistrations.hpp"
-
-void TConGestaoFiscalControllerClass::Registry() {}
