@@ -148,6 +148,15 @@ void TConGestaoFiscalControllerClass::AfterCommit(THorseRequest& req,
     }
 }
 
+void TConGestaoFiscalControllerClass::doDelete(THorseRequest& Req, THorseResponse& Res) {
+    if (Req.Query.find("id") == Req.Query.end()) {
+        Res.Status(400).Send(TReturnDefault::getReturn(false, "O Query Params id é obrigatório",
+                                                       GenericApi::kDeleteFailure));
+        return;
+    }
+    TBaseController::doDelete(Req, Res);
+}
+
 TReturnError TConGestaoFiscalControllerClass::ValidateDelete(THorseRequest& req) {
     TReturnError result = TReturnError::New();
     if (req.Query.find("id") == req.Query.end()) {

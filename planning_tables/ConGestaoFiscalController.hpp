@@ -29,6 +29,9 @@ public:
     // Starts the record's send, which reads the committed record through its own connection.
     static void AfterCommit(THorseRequest& req, TConGestaoFiscalModelClass& AModel);
     static TReturnError ValidateDelete(THorseRequest& req);
+    // Without the query's "id", 400 with "O Query Params id é obrigatório" as data; otherwise
+    // the generic delete (ValidateDelete, then the delete of the query's records).
+    static void doDelete(THorseRequest& Req, THorseResponse& Res);
 
     static void doDetalhe(THorseRequest& Req, THorseResponse& Res);
     static void doSavePublicacao(THorseRequest& req, TConGestaoFiscalModelClass& AModel,

@@ -262,8 +262,11 @@ TEST_F(GestaoFiscalTest, DeleteRefusesSentRecordsInAnySelectionAndTakesTheChildr
         TAnswer answer = Delete(c.Query);
         EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
         EXPECT_EQ(answer.Body.value("error", ""), "Falha ao excluir o registro.");
-        EXPECT_NE(answer.Body["data"].dump().find(TJson(c.Message).dump()), std::string::npos)
-            << answer.Body.dump();
+        if (c.Query.front().first != "id") {
+            EXPECT_EQ(answer.Body["data"], c.Message);
+        } else {
+            EXPECT_EQ(answer.Body["data"][0].value("message", ""), c.Message) << answer.Body.dump();
+        }
         EXPECT_TRUE(Exists(sent));
         EXPECT_TRUE(Exists(unsent));
     }
