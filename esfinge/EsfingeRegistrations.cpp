@@ -33,3 +33,9 @@ TReturnError TEsfingeRegistrosContabeisMunicipaisController::doSendProtocolo(
     throw std::runtime_error(
         "O envio ao e-Sfinge dos registros contábeis ainda não está disponível nesta versão.");
 }
+
+std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeGestaoFiscalDTOController::doSendCallBack(
+    THorseRequest& Req) {
+    throw std::runtime_error(
+        "O envio da Gestão Fiscal ao e-Sfinge ainda não está disponível nesta versão.");
+}

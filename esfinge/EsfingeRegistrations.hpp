@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "framework/Connection.hpp"
 #include "framework/ModelBase.hpp"
 
+class THorseRequest;
 class TRequestContent;
+struct TTblProtocoloRequisicoes;
 
 // e-Sfinge exports: the controllers of this area whose resources are not built yet. When a resource
 // is built, its controller moves to a module of its own and leaves this file.
@@ -51,6 +54,10 @@ public:
     static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
                                         const std::string& AidProtocol);
     static void Registry();
+    // Records a request protocol of Req (whose query holds the fiscal-management record's "id")
+    // and starts the record's send as a job; returns the protocol row. Not in this version
+    // yet: raises a clear message.
+    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& Req);
 };
 
 class TEsfingeMetasFisicasRealizadasController {

@@ -66,9 +66,9 @@ public:
     static void BeforeSave(THorseRequest& req, TModel& AModel, IConnection& AConnection) {}
     static void BeforeDelete(THorseRequest& req, IConnection& AConnection) {}
     static void AfterSave(THorseRequest& req, TModel& AModel, IConnection& AConnection) {}
-    // After the save's commit, once per saved record: work that others must see committed
-    // (a job that reads the record). The save stands whatever it does; it reports its own
-    // failures.
+    // Runs once the save is committed, for each saved record, outside any transaction: work that
+    // must see the committed rows (a job that reads them through a connection of its own). The
+    // save is done by then: a failure here is logged and the answer stays the saved record.
     static void AfterCommit(THorseRequest& req, TModel& AModel) {}
 
     static std::string GetRootURL() { return GenericApi::RootURL(TModel::ModelTable()); }
@@ -134,7 +134,7 @@ public:
             TController::AfterSave(Req, *model, *connection);
             GenericApi::Commit(*connection);
             inTransaction = false;
-            TController::AfterCommit(Req, *model);
+            RunAfterCommit(Req, *model);
             Res.Status(200).Send(TReturnDefault::getReturn(Req, true, model.get(), ""));
         } catch (const std::exception& e) {
             if (inTransaction)
@@ -216,13 +216,22 @@ private:
                 TController::AfterSave(Req, *model, AConnection);
             }
             GenericApi::Commit(AConnection);
-            for (const auto& saved : list->Items) TController::AfterCommit(Req, *saved);
-            Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
         } catch (const std::exception& e) {
             GenericApi::RollBack(AConnection, TModel::ModelTable(), "doSave");
             GenericApi::LogFailure(TModel::ModelTable(), "doSave", e.what());
             Res.Status(400).Send(
                 TReturnDefault::getReturn(false, e.what(), GenericApi::ItemText(position)));
+            return;
+        }
+        for (const std::shared_ptr<TModel>& model : list->Items) RunAfterCommit(Req, *model);
+        Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
+    }
+
+    static void RunAfterCommit(THorseRequest& Req, TModel& AModel) {
+        try {
+            TController::AfterCommit(Req, AModel);
+        } catch (const std::exception& e) {
+            GenericApi::LogFailure(TModel::ModelTable(), "AfterCommit", e.what());
         }
     }
 };

@@ -110,9 +110,11 @@ std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
     const std::string header =
         TLibFunctionsDatabase::getpaginateHeader(FRequest, true, false, FFilterValues);
 
-    std::shared_ptr<IDataSet> page = OpenWithListValues(" SELECT " + header + " TMP.* FROM (" +
-                                                        inner + ") TMP" + where +
-                                                        OrderOf(table, query.Query));
+    std::string order = OrderOf(table, query.Query);
+    if (order.empty())
+        order = doGetDefaultOrder();
+    std::shared_ptr<IDataSet> page =
+        OpenWithListValues(" SELECT " + header + " TMP.* FROM (" + inner + ") TMP" + where + order);
     TClientDataSet& rows = page->DataSet();
     if (rows.IsEmpty())
         return nullptr;

@@ -33,6 +33,9 @@ public:
     // of the table. It holds no filter, order or paging of the request: the list applies those
     // around it once, so the count covers exactly what the inner SELECT selects.
     virtual std::string doGetSelectList();
+    // The list's order when the request sends no "orderBy": " ORDER BY " and columns of the
+    // inner SELECT's result (the list reads them as TMP's); empty for none.
+    virtual std::string doGetDefaultOrder() { return {}; }
     std::string doGetSelectSave() const;
     // Raises "Informe um registro para exclusão." when the query names no row.
     std::string doGetSelectDelete() const;

@@ -1,69 +1,17 @@
 #pragma once
 
-// Planning and fiscal-management tables: the controllers of this area whose resources are not built
-// yet. When a resource is built, its controller moves to a module of its own and leaves this file.
+// Planning and fiscal-management tables: the controllers of the route list, one module each.
 
-class TTboProgramaControllerClass {
-public:
-    static void Registry();
-};
-
-class TPpaAberturaControllerClass {
-public:
-    static void Registry();
-};
-
-class TPpaAudienciasControllerClass {
-public:
-    static void Registry();
-};
-
-class TLeiControllerClass {
-public:
-    static void Registry();
-};
-
-class TLeiPublicacaoControllerClass {
-public:
-    static void Registry();
-};
-
-class TPpaAcoesControllerClass {
-public:
-    static void Registry();
-};
-
-class TConLeisAutorizativasPublicaControllerClass {
-public:
-    static void Registry();
-};
-
-class TConLeisAutorizativasControllerClass {
-public:
-    static void Registry();
-};
-
-class TLdoAmfMemCalculoControllerClass {
-public:
-    static void Registry();
-};
-
-class TConGestaoFiscalControllerClass {
-public:
-    static void Registry();
-};
-
-class TTiComponentesLrfControllerClass {
-public:
-    static void Registry();
-};
-
-class TConEventosCalendarioControllerClass {
-public:
-    static void Registry();
-};
-
-class TPpaAcoesMetasRealizadasControllerClass {
-public:
-    static void Registry();
-};
+#include "planning_tables/ConEventosCalendarioController.hpp"
+#include "planning_tables/ConGestaoFiscalController.hpp"
+#include "planning_tables/ConLeisAutorizativasController.hpp"
+#include "planning_tables/ConLeisAutorizativasPublicaController.hpp"
+#include "planning_tables/LdoAmfMemCalculoController.hpp"
+#include "planning_tables/LeiController.hpp"
+#include "planning_tables/LeiPublicacaoController.hpp"
+#include "planning_tables/PpaAberturaController.hpp"
+#include "planning_tables/PpaAcoesController.hpp"
+#include "planning_tables/PpaAcoesMetasRealizadasController.hpp"
+#include "planning_tables/PpaAudienciasController.hpp"
+#include "planning_tables/TboProgramaController.hpp"
+#include "planning_tables/TiComponentesLrfController.hpp"

@@ -66,12 +66,18 @@ CREATE GENERATOR GEN_LEI_ID;
 CREATE GENERATOR GEN_DECRETOS_ID;
 
 SET TERM ^ ;
+-- An insert without ID (null, or the 0 of a client that left the key out) takes the next number,
+-- stepping over the numbers that rows stored with an ID of their own already hold.
 CREATE OR ALTER TRIGGER LEI_BI FOR LEI
 ACTIVE BEFORE INSERT POSITION 0
 AS
 BEGIN
-    IF (NEW.ID IS NULL) THEN
+    IF (NEW.ID IS NULL OR NEW.ID <= 0) THEN
+    BEGIN
         NEW.ID = GEN_ID(GEN_LEI_ID, 1);
+        WHILE (EXISTS(SELECT 1 FROM LEI WHERE ID = NEW.ID)) DO
+            NEW.ID = GEN_ID(GEN_LEI_ID, 1);
+    END
 END^
 
 CREATE OR ALTER TRIGGER DECRETOS_BI FOR DECRETOS

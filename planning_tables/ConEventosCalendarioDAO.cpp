@@ -1,0 +1,3 @@
+#include "planning_tables/ConEventosCalendarioDAO.hpp"
+
+template class TBaseDAO<TConEventosCalendarioModelClass, TConEventosCalendarioArrayListClass>;

@@ -1,0 +1,5 @@
+#include "planning_tables/ConLeisAutorizativasController.hpp"
+
+template class TBaseController<TConLeisAutorizativasControllerClass,
+                               TConLeisAutorizativasArrayListClass, TConLeisAutorizativasModelClass,
+                               TConLeisAutorizativasDAOClass>;

@@ -1,0 +1,3 @@
+#include "planning_tables/ConLeisAutorizativasDAO.hpp"
+
+template class TBaseDAO<TConLeisAutorizativasModelClass, TConLeisAutorizativasArrayListClass>;

@@ -1,0 +1,4 @@
+#include "planning_tables/ConLeisAutorizativasPublicaDAO.hpp"
+
+template class TBaseDAO<TConLeisAutorizativasPublicaModelClass,
+                        TConLeisAutorizativasPublicaArrayListClass>;

@@ -1,0 +1,3 @@
+#include "planning_tables/LdoAmfMemCalculoDAO.hpp"
+
+template class TBaseDAO<TLdoAmfMemCalculoModelClass, TLdoAmfMemCalculoArrayListClass>;

@@ -1,0 +1,3 @@
+#include "planning_tables/LeiDAO.hpp"
+
+template class TBaseDAO<TLeiModelClass, TLeiArrayListClass>;

@@ -1,0 +1,40 @@
+#include "planning_tables/LeiModel.hpp"
+
+const TModelTable& TLeiModelClass::ModelTable() {
+    static const TModelTable table = MakeModelTable<TLeiModelClass>(
+        "TLeiModelClass", TTableName{"LEI", false}, TTableMatching{""},
+        {Field(&TLeiModelClass::Flei_numero, "lei_numero", "leiNumero", fstInteger, pfRequired),
+         Field(&TLeiModelClass::Flei_ano, "lei_ano", "leiAno", fstInteger, pfRequired),
+         Field(&TLeiModelClass::Flei_mes, "lei_mes", "leiMes", fstInteger),
+         Field(&TLeiModelClass::Flei_ano_envio, "lei_ano_envio", "leiAnoEnvio", fstInteger),
+         Field(&TLeiModelClass::Flei_origem, "lei_origem", "leiOrigem", fstInteger),
+         Field(&TLeiModelClass::Flei_tipo, "lei_tipo", "leiTipo", fstInteger),
+         Field(&TLeiModelClass::Flei_numero_alterada, "lei_numero_alterada", "leiNumeroAlterada",
+               fstInteger),
+         Field(&TLeiModelClass::Flei_ano_alterada, "lei_ano_alterada", "leiAnoAlterada",
+               fstInteger),
+         Field(&TLeiModelClass::Flei_data, "lei_data", "leiData", fstDate),
+         Field(&TLeiModelClass::Fseq_arquivo, "seq_arquivo", "seqArquivo", fstInteger),
+         Field(&TLeiModelClass::Flei_finalidade, "lei_finalidade", "leiFinalidade", fstInteger),
+         Field(&TLeiModelClass::Fusuario, "usuario", "usuario", fstInteger),
+         Field(&TLeiModelClass::Fdatamod, "datamod", "datamod", fstDate),
+         Field(&TLeiModelClass::Flei_descricao, "lei_descricao", "leiDescricao", fstString),
+         Field(&TLeiModelClass::Flei_natureza, "lei_natureza", "leiNatureza", fstInteger,
+               pfForeignKey),
+         Field(&TLeiModelClass::Flei_texto, "lei_texto", "leiTexto", fstString),
+         Field(&TLeiModelClass::Flei_datapublicacao, "lei_datapublicacao", "leiDatapublicacao",
+               fstDate),
+         Field(&TLeiModelClass::Flei_veiccomunicacao, "lei_veiccomunicacao", "leiVeiccomunicacao",
+               fstString),
+         Field(&TLeiModelClass::Flei_codveiccomunicacao, "lei_codveiccomunicacao",
+               "leiCodveiccomunicacao", fstInteger),
+         Field(&TLeiModelClass::Farq_repositorio, "arq_repositorio", "arqRepositorio", fstString),
+         Field(&TLeiModelClass::Fenvio_legislativo, "envio_legislativo", "envioLegislativo",
+               fstDate),
+         Field(&TLeiModelClass::Fprotocolo_legislativo, "protocolo_legislativo",
+               "protocoloLegislativo", fstString),
+         Field(&TLeiModelClass::Fdevolucao_legislativo, "devolucao_legislativo",
+               "devolucaoLegislativo", fstDate),
+         Field(&TLeiModelClass::Fid, "id", "id", fstInteger, pfKey | pfRequired)});
+    return table;
+}

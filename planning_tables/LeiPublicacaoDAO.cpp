@@ -1,0 +1,3 @@
+#include "planning_tables/LeiPublicacaoDAO.hpp"
+
+template class TBaseDAO<TLeiPublicacaoModelClass, TLeiPublicacaoArrayListClass>;

@@ -1,0 +1,4 @@
+#include "planning_tables/PpaAberturaController.hpp"
+
+template class TBaseController<TPpaAberturaControllerClass, TPpaAberturaArrayListClass,
+                               TPpaAberturaModelClass, TPpaAberturaDAOClass>;

@@ -1,0 +1,3 @@
+#include "planning_tables/PpaAberturaDAO.hpp"
+
+template class TBaseDAO<TPpaAberturaModelClass, TPpaAberturaArrayListClass>;

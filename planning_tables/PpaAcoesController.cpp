@@ -1,0 +1,4 @@
+#include "planning_tables/PpaAcoesController.hpp"
+
+template class TBaseController<TPpaAcoesControllerClass, TPpaAcoesArrayListClass,
+                               TPpaAcoesModelClass, TPpaAcoesDAOClass>;

@@ -1,0 +1,3 @@
+#include "planning_tables/PpaAcoesDAO.hpp"
+
+template class TBaseDAO<TPpaAcoesModelClass, TPpaAcoesArrayListClass>;

@@ -1,0 +1,3 @@
+#include "planning_tables/PpaAcoesMetasRealizadasDAO.hpp"
+
+template class TBaseDAO<TPpaAcoesMetasRealizadasModelClass, TPpaAcoesMetasRealizadasArrayListClass>;

@@ -1,0 +1,4 @@
+#include "planning_tables/PpaAudienciasController.hpp"
+
+template class TBaseController<TPpaAudienciasControllerClass, TPpaAudienciasArrayListClass,
+                               TPpaAudienciasModelClass, TPpaAudienciasDAOClass>;

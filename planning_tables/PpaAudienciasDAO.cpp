@@ -1,0 +1,3 @@
+#include "planning_tables/PpaAudienciasDAO.hpp"
+
+template class TBaseDAO<TPpaAudienciasModelClass, TPpaAudienciasArrayListClass>;

@@ -1,0 +1,4 @@
+#include "planning_tables/TboProgramaController.hpp"
+
+template class TBaseController<TTboProgramaControllerClass, TTboProgramaArrayListClass,
+                               TTboProgramaModelClass, TTboProgramaDAOClass>;

@@ -1,0 +1,3 @@
+#include "planning_tables/TboProgramaDAO.hpp"
+
+template class TBaseDAO<TTboProgramaModelClass, TTboProgramaArrayListClass>;
