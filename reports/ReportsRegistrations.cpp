@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-void TConRelatoriosController::Registry() {}
-void TSpRelatoriosFiltrosController::Registry() {}
 void TControladorConsultasController::Registry() {}
 void TrelatoriosPublicacaoController::Registry() {}
 
