@@ -177,6 +177,7 @@
 #include "planning_tables/PlanningTablesRegistrations.hpp"
 #include "reports/ConRelatoriosController.hpp"
 #include "reports/PrintReportController.hpp"
+#include "reports/RelatorioPadraoController.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "reports/SpRelatoriosFiltrosController.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
@@ -679,7 +680,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TNotaAnulExtraPrint::RegisterReportOperations,
     TIpcLotePrint::RegisterReportOperations,
     TConRppsInvestMovimentacaoPrint::RegisterReportOperations,
-    TConRppsParcelamentoPrint::RegisterReportOperations};
+    TConRppsParcelamentoPrint::RegisterReportOperations,
+    TRelatorioPadraoController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;
