@@ -178,6 +178,7 @@
 #include "reports/ConRelatoriosController.hpp"
 #include "reports/PrintReportController.hpp"
 #include "reports/RelatorioPadraoController.hpp"
+#include "reports/RelatoriosPublicacaoController.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "reports/SpRelatoriosFiltrosController.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
