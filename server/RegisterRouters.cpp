@@ -181,6 +181,7 @@
 #include "reports/RelatoriosPublicacaoController.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "reports/SpRelatoriosFiltrosController.hpp"
+#include "reports/engine/LibFastAssigned.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -488,6 +489,7 @@ void TRegisterRouters::BindEntryPoints() {
         }
     });
     TLocalStorage::SetRepositoryFolder([] { return TKvServer::pathRepositorio(); });
+    TlibFastAssigned::Install();
     TLaterSearches::TiGeracaoLivros.Bind(
         [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
             return TTiGeracaoLivrosDAO(AConnection).getTiGeracaoLivros(Req);
