@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-void TControladorConsultasController::Registry() {}
-
 const TModelTable& TRelatoriosPublicacaoLista::ModelTable() {
     static const TModelTable table = MakeModelTable<TRelatoriosPublicacaoLista>(
         "TRelatoriosPublicacaoLista", std::nullopt, std::nullopt, {});

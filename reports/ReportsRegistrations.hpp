@@ -7,14 +7,6 @@
 #include "framework/ModelBase.hpp"
 #include "reports/RelatoriosPublicacao.hpp"
 
-// Report engine: the controllers of this area whose resources are not built yet. When a resource is
-// built, its controller moves to a module of its own and leaves this file.
-
-class TControladorConsultasController {
-public:
-    static void Registry();
-};
-
 // The reports to publish, as the publication request posts them and the publication job binds
 // them from the stored request: the items under "relatoriosPublicacaoLista".
 struct TRelatoriosPublicacaoLista : TModel<TRelatoriosPublicacaoLista> {

@@ -176,6 +176,7 @@
 #include "generic_api/GenericApiRegistrations.hpp"
 #include "planning_tables/PlanningTablesRegistrations.hpp"
 #include "reports/ConRelatoriosController.hpp"
+#include "reports/ControladorConsultasController.hpp"
 #include "reports/PrintReportController.hpp"
 #include "reports/RelatorioPadraoController.hpp"
 #include "reports/RelatoriosPublicacaoController.hpp"
