@@ -72,6 +72,11 @@ public:
                                                     httplib::Response& res) {
             std::lock_guard lock(FLock);
             FCalls.push_back("upload " + req.get_param_value("name"));
+            if (FUploadFails) {
+                res.status = 503;
+                res.set_content(R"({"error":{"message":"indisponível"}})", "application/json");
+                return;
+            }
             FStoredType = req.get_header_value("Content-Type");
             FStored = req.body;
             res.set_content(TJson{{"name", req.get_param_value("name")},
@@ -110,13 +115,14 @@ public:
         std::lock_guard lock(FLock);
         FCalls.push_back(ACall);
     }
-    void Reset(bool AShortenerFails = false) {
+    void Reset(bool AShortenerFails = false, bool AUploadFails = false) {
         std::lock_guard lock(FLock);
         FCalls.clear();
         FRecords.clear();
         FStored.clear();
         FKeys = 0;
         FShortenerFails = AShortenerFails;
+        FUploadFails = AUploadFails;
     }
     std::vector<std::string> Calls() {
         std::lock_guard lock(FLock);
@@ -149,6 +155,7 @@ private:
     std::map<std::string, TJson> FRecords;
     std::string FStored, FStoredType, FShortenHash, FShortenLong;
     bool FShortenerFails = false;
+    bool FUploadFails = false;
     int FKeys = 0;
 };
 
@@ -190,14 +197,19 @@ protected:
             << "\nEncurtadorChave=ChaveDoEncurtador123456\n";
     }
 
-    // Prints tag 428 with the stamp asked for; the PDF's bytes (empty when it failed).
-    static std::string PrintStamped() {
+    // The ended protocol of a print of tag 428 with the stamp asked for.
+    static TJson StampedProtocol() {
         const TJson body = {{"tagRelatorio", 428},        {"titleRelatorio", "Envios"},
                             {"dataInicial", "01/01/2024"}, {"dataFinal", "31/01/2024"},
                             {"entidadeSelecionada", 1},   {"validarRelatorio", true}};
         const TAnswer launched = Answer(Session->Client().Post(
             "/api/v1/torvane/contabil/print/", body.dump(), "application/json"));
-        const TJson protocol = WaitProtocol(launched.Body["data"].value("id", ""));
+        return WaitProtocol(launched.Body["data"].value("id", ""));
+    }
+
+    // Prints tag 428 with the stamp asked for; the PDF's bytes (empty when it failed).
+    static std::string PrintStamped() {
+        const TJson protocol = StampedProtocol();
         EXPECT_EQ(protocol.value("status", -1), 2) << protocol.dump() << Session->Server().Console();
         if (protocol.value("status", -1) != 2)
             return {};
@@ -261,6 +273,23 @@ TEST_F(LibFastAssignedTest, ShortenerFailureGivesTheLongLink) {
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(QrCodes(pdf),
               std::string("http://valida.test/Master/") + kCnpj + "/Contabil/-Nkey1");
+}
+
+TEST_F(LibFastAssignedTest, AFileNeverStoredFailsThePrintAndDeletesItsPlaceholder) {
+    UseSettings(kApiKey);
+    Peer->Reset(false, true);
+    const TJson protocol = StampedProtocol();
+    UseSettings("");
+    EXPECT_EQ(protocol.value("status", -1), 4) << protocol.dump();
+    EXPECT_NE(protocol.value("responseContent", "").find("Falha ao enviar o arquivo validado"),
+              std::string::npos)
+        << protocol.dump();
+    const std::string path = std::string("Master/") + kCnpj + "/Contabil";
+    EXPECT_EQ(Peer->Calls(),
+              (std::vector<std::string>{"signin", "push " + path, "shorten -Nkey1",
+                                        "upload " + path + "/-Nkey1",
+                                        "delete " + path + "/-Nkey1"}));
+    EXPECT_TRUE(Peer->Records().empty());
 }
 
 TEST_F(LibFastAssignedTest, NoStampWithoutFooterBandRefusedSignInOrSettings) {
