@@ -1,40 +1,28 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "framework/Connection.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/ModelBase.hpp"
+#include "reports/RelatoriosPublicacao.hpp"
 
-class TRequestContent;
-
-// Report engine: the controllers of this area whose resources are not built yet. When a resource is
-// built, its controller moves to a module of its own and leaves this file.
-
-class TConRelatoriosController {
-public:
-    static void Registry();
-};
-
-class TSpRelatoriosFiltrosController {
-public:
-    static void Registry();
-};
-
-class TControladorConsultasController {
-public:
-    static void Registry();
-};
-
-// The reports to publish, as the publication job binds them from the stored request. Its
-// members come with the publication resource.
+// The reports to publish, as the publication request posts them and the publication job binds
+// them from the stored request: the items under "relatoriosPublicacaoLista".
 struct TRelatoriosPublicacaoLista : TModel<TRelatoriosPublicacaoLista> {
+    TPaginacao Fpaginacao;
+    std::vector<std::shared_ptr<TrelatoriosPublicacao>> FRelatoriosPublicacaoLista;
+
+    // Appends a new empty item; its index.
+    int addLista();
+    void clearLista();
+
     static const TModelTable& ModelTable();
+    TJson Marshal() const override;
 };
 
-class TrelatoriosPublicacaoController {
-public:
-    static void Registry();
-    // Publishes the reports (none when the body gave no list). Not part of this version yet:
-    // raises a clear message.
-    static void doPublicacao(TRequestContent& AContext, TRelatoriosPublicacaoLista* ALista,
-                             IConnection& AConnection, const std::string& AidProtocol);
-};
+// The list with its items from a JSON object; raises std::invalid_argument when the item
+// member is no array or an item does not convert.
+template <>
+std::shared_ptr<TRelatoriosPublicacaoLista> JsonToModel<TRelatoriosPublicacaoLista>(
+    const TJson& AJson);

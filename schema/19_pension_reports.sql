@@ -6,7 +6,8 @@
 -- investment by number, year and type, and the bank account (0 takes any); the funding
 -- sources FONTE1 to FONTE2 (the whole range "0000" to "9999" takes each movement's total,
 -- a narrower one its share of the sources within the range, leaving out the movements without
--- any).
+-- any). The bank statement passes a twelfth argument, the kind of source (TIPOFONTE), which
+-- this stand-in takes and leaves unused.
 --
 -- One row per movement of the period, in date order within each investment (named
 -- "<number>/<year> - tipo <type>" in INVESTIMENTO_CHAVE), with its value
@@ -24,7 +25,8 @@ CREATE OR ALTER PROCEDURE SP_EXTRATO_INVESTIMENTO (
     TINVCODIGO INTEGER,
     CONTA INTEGER,
     FONTE1 VARCHAR(10),
-    FONTE2 VARCHAR(10))
+    FONTE2 VARCHAR(10),
+    TIPOFONTE VARCHAR(1) = NULL)
 RETURNS (
     ENT_CODIGO INTEGER,
     EXE_ANO INTEGER,

@@ -24,6 +24,7 @@
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
 #include "reports/PrintReportController.hpp"
+#include "reports/RelatoriosPublicacaoController.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "server/CheckParams.hpp"
 #include "server/core/JobState.hpp"

@@ -187,8 +187,14 @@
 #include "framework/SystemConfig.hpp"
 #include "generic_api/GenericApiRegistrations.hpp"
 #include "planning_tables/PlanningTablesRegistrations.hpp"
+#include "reports/ConRelatoriosController.hpp"
+#include "reports/ControladorConsultasController.hpp"
 #include "reports/PrintReportController.hpp"
+#include "reports/RelatorioPadraoController.hpp"
+#include "reports/RelatoriosPublicacaoController.hpp"
 #include "reports/ReportsRegistrations.hpp"
+#include "reports/SpRelatoriosFiltrosController.hpp"
+#include "reports/engine/LibFastAssigned.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -496,6 +502,7 @@ void TRegisterRouters::BindEntryPoints() {
         }
     });
     TLocalStorage::SetRepositoryFolder([] { return TKvServer::pathRepositorio(); });
+    TlibFastAssigned::Install();
     TLaterSearches::TiGeracaoLivros.Bind(
         [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
             return TTiGeracaoLivrosDAO(AConnection).getTiGeracaoLivros(Req);
@@ -690,7 +697,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TIpcLotePrint::RegisterReportOperations,
     TConRppsInvestMovimentacaoPrint::RegisterReportOperations,
     TConRppsParcelamentoPrint::RegisterReportOperations,
-    TReportEventosReinfController::RegisterReportOperations};
+    TReportEventosReinfController::RegisterReportOperations,
+    TRelatorioPadraoController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -422,7 +422,8 @@ TEST_F(ReportEngineTest, FailuresNameTheirCause) {
     }
     EXPECT_FALSE(fs::exists(Home / "Files" / "saida.pdf"));
     EXPECT_FALSE(fs::exists(Home / "x"));
-    // The validation stamp is not part of this version: a report that asks for it says so.
+    // Without the validation stamp installed (the server installs it), a report that asks for
+    // it says so.
     {
         TLibFastReport stamped;
         Common(stamped);
