@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 void Treinf_r2010Controller::Registry() {}
-void TreinfR1070Controller::Registry() {}
 void TReinfR4010Controller::Registry() {}
 void TReinfR4000Controller::Registry() {}
 

@@ -12,11 +12,6 @@ public:
     static void Registry();
 };
 
-class TreinfR1070Controller {
-public:
-    static void Registry();
-};
-
 class TReinfR4010Controller {
 public:
     static void Registry();
