@@ -107,6 +107,7 @@
 #include "domain/registries/LaterSearches.hpp"
 #include "domain/registries/RegistriesRegistrations.hpp"
 #include "domain/reinf/ReinfR1070Controller.hpp"
+#include "domain/reinf/ReinfR2010Controller.hpp"
 #include "domain/reinf/ReinfR4020Controller.hpp"
 #include "domain/reinf/ReinfRegistrations.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoController.hpp"

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-void Treinf_r2010Controller::Registry() {}
 void TReinfR4010Controller::Registry() {}
 void TReinfR4000Controller::Registry() {}
 
