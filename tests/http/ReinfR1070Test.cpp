@@ -226,6 +226,17 @@ TEST_F(ReinfR1070Test, SavesByNaturalKeyAndByIdReplacingTheEntries) {
     EXPECT_EQ(Value("SELECT STATUS FROM REINF_R1070"), "null");
     EXPECT_EQ(Count("REINF_R1070"), 1);
 
+    // An id with another natural key names no row of that key, and the id is taken: refused,
+    // nothing written.
+    TJson moved = body;
+    moved["prcNrproc"] = "50012345620248249999";
+    const TAnswer refused = Save(moved, true);
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_EQ(refused.Body["data"], kSaveFailure);
+    EXPECT_EQ(Count("REINF_R1070"), 1);
+    EXPECT_EQ(Value("SELECT PRC_NRPROC FROM REINF_R1070"), kJudicialNumber);
+    EXPECT_EQ(EntryIds(id).size(), 2u);
+
     // A PUT without an id of another number inserts.
     TJson other = Judicial("50012345620248240002");
     const int otherId = Saved(other, true).value("id", 0);
