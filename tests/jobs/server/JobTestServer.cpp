@@ -31,7 +31,7 @@
 #include "domain/lots/IpcLoteController.hpp"
 #include "domain/payments/ConPagamentoController.hpp"
 #include "domain/payments/PaymentsRegistrations.hpp"
-#include "domain/reinf/ReinfRegistrations.hpp"
+#include "domain/reinf/ReinfR4000Controller.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/treasury/ConCcLancamentosController.hpp"
 #include "framework/Ascii.hpp"
