@@ -6,6 +6,7 @@
 #include "domain/reinf/ReinfChecks.hpp"
 #include "domain/reinf/ReinfEventResource.hpp"
 #include "framework/Ascii.hpp"
+#include "server/http/HorseRequest.hpp"
 
 namespace ReinfR4010ControllerDetail {
 

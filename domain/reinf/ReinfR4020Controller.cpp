@@ -7,6 +7,7 @@
 #include "domain/reinf/ReinfEventResource.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
+#include "server/http/HorseRequest.hpp"
 
 namespace ReinfR4020ControllerDetail {
 
