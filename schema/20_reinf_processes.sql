@@ -41,7 +41,8 @@ CREATE TABLE REINF_R1070 (
     REINF_R1070_ID INTEGER,
     CONSTRAINT PK_REINF_R1070 PRIMARY KEY (ID)
 );
-CREATE INDEX IDX_REINF_R1070_PROCESSO ON REINF_R1070 (PRC_NRPROC, PRC_TPPROC, EMP_NRINSC);
+-- One process per registration, kind and number.
+CREATE UNIQUE INDEX UQ_REINF_R1070_PROCESSO ON REINF_R1070 (EMP_NRINSC, PRC_TPPROC, PRC_NRPROC);
 
 -- INF_INDSUSP: the two-digit indicator of the suspension ("92": no suspension);
 -- INF_INDDEPOSITO "S" or "N"; the tax flags are 1 for a tax the entry covers.

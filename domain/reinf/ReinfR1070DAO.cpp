@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "domain/reinf/ReinfBoundValues.hpp"
 #include "framework/Ascii.hpp"
@@ -43,14 +45,15 @@ const std::string& ListRows() {
     return sql;
 }
 
-// The validity window of a process: from the first day of its first month to the first day of
+// The validity window of a process: from the first day of its first month to the last day of
 // its last month. The new validity stands in by its month where no month is stored (its
 // columns are dates), then August 2022 and December 2099.
 constexpr const char* kValidity =
     " AND CAST(COALESCE(EVT.PER_INIVALID, COALESCE(SUBSTRING(CAST(EVT.NVA_INIVALID AS VARCHAR(10))"
     " FROM 1 FOR 7), '2022-08')) || '-01' AS DATE) <= :R1070_DATA"
-    " AND CAST(COALESCE(EVT.PER_FIMVALID, COALESCE(SUBSTRING(CAST(EVT.NVA_FIMVALID AS VARCHAR(10))"
-    " FROM 1 FOR 7), '2099-12')) || '-01' AS DATE) >= :R1070_DATA";
+    " AND DATEADD(1 MONTH TO CAST(COALESCE(EVT.PER_FIMVALID,"
+    " COALESCE(SUBSTRING(CAST(EVT.NVA_FIMVALID AS VARCHAR(10)) FROM 1 FOR 7), '2099-12'))"
+    " || '-01' AS DATE)) > :R1070_DATA";
 
 // The flag of the tax "tipoImposto" names; none for any other number.
 const char* TaxColumn(int ATipoImposto) {
@@ -172,60 +175,92 @@ TReinfR1070& TreinfR1070DAO::AppendEditRecord(TReinfR1070& AReinfR1070,
     GetDadosCompetencia(Req, dados);
     TReinfR1070& m = AReinfR1070;
     const bool put = ATipoAcaoGravar == TTipoAcaoGravar::tpPut;
-    const std::string sql =
-        std::string("UPDATE OR INSERT INTO REINF_R1070 (") + (put ? "ID, " : "") +
-        "REINF_ID, ENT_CODIGO, STATUS, CAD_USUARIO_ID, CAD_DATA, MOD_USUARIO_ID, MOD_DATA,"
-        " EVE_TPAMB, EVE_PROCEMI, EVE_VERPROC, EMP_TPINSC, EMP_NRINSC, PRC_TPPROC, PRC_NRPROC,"
-        " PER_INIVALID, PER_FIMVALID, PRC_INDAUTORIA, JUD_UFVARA, JUD_CODMUNIC, NVA_INIVALID,"
-        " NVA_FIMVALID, JUD_IDVARA, PRC_OBSERVACAO, CRE_CODIGO, WS_PROTOCOLO, WS_RECIBO,"
-        " WS_EVENTO_ID, WS_DATA_RECEPCAO, REINF_R1070_ID) VALUES (" +
-        (put ? ":ID, " : "") +
-        ":REINF_ID, :ENT_CODIGO, :STATUS, :USUARIO, CURRENT_TIMESTAMP, :USUARIO,"
-        " CURRENT_TIMESTAMP, :EVE_TPAMB, :EVE_PROCEMI, :EVE_VERPROC, :EMP_TPINSC, :EMP_NRINSC,"
-        " :PRC_TPPROC, :PRC_NRPROC, :PER_INIVALID, :PER_FIMVALID, :PRC_INDAUTORIA, :JUD_UFVARA,"
-        " :JUD_CODMUNIC, :NVA_INIVALID, :NVA_FIMVALID, :JUD_IDVARA, :PRC_OBSERVACAO,"
-        " :CRE_CODIGO, :WS_PROTOCOLO, :WS_RECIBO, :WS_EVENTO_ID, :WS_DATA_RECEPCAO,"
-        " :REINF_R1070_ID) MATCHING (" +
-        (put ? "ID, " : "") + "EMP_NRINSC, PRC_TPPROC, PRC_NRPROC) RETURNING ID";
     // The dates are read first: a text that is no date writes nothing.
     const TFieldValue nvaInicio = values::Date(m.Fnva_inivalid);
     const TFieldValue nvaFim = values::Date(m.Fnva_fimvalid);
     const TFieldValue recepcao = values::Date(m.Fws_data_recepcao);
-    auto stored = FConnection.GetDataSet(sql, false);
-    if (put)
-        stored->addParameter("ID", values::Positive(m.Fid));
-    stored->addParameter("REINF_ID", values::Text(m.Freinf_id))
-        .addParameter("ENT_CODIGO", values::Positive(m.Fent_codigo))
-        .addParameter("STATUS", put ? values::Positive(m.Fstatus) : TFieldValue(kNotSent))
-        .addParameter("USUARIO", values::Integer(dados.idusuario))
-        .addParameter("EVE_TPAMB", values::Positive(m.Feve_tpamb))
-        .addParameter("EVE_PROCEMI", values::Positive(m.Feve_procemi))
-        .addParameter("EVE_VERPROC", values::Text(m.Feve_verproc))
-        .addParameter("EMP_TPINSC", values::Positive(m.Femp_tpinsc))
-        .addParameter("EMP_NRINSC", values::Text(m.Femp_nrinsc))
-        .addParameter("PRC_TPPROC", values::Positive(m.Fprc_tpproc))
-        .addParameter("PRC_NRPROC", values::Text(m.Fprc_nrproc))
-        .addParameter("PER_INIVALID", values::Text(m.Fper_inivalid))
-        .addParameter("PER_FIMVALID", values::Text(m.Fper_fimvalid))
-        .addParameter("PRC_INDAUTORIA", values::Positive(m.Fprc_indautoria))
-        .addParameter("JUD_UFVARA", values::Text(m.Fjud_ufvara))
-        .addParameter("JUD_CODMUNIC", values::Positive(m.Fjud_codmunic))
-        .addParameter("NVA_INIVALID", nvaInicio)
-        .addParameter("NVA_FIMVALID", nvaFim)
-        .addParameter("JUD_IDVARA", values::Text(m.Fjud_idvara))
-        .addParameter("PRC_OBSERVACAO", values::Text(m.Fprc_observacao))
-        .addParameter("CRE_CODIGO", values::Positive(m.Fcre_codigo))
-        .addParameter("WS_PROTOCOLO", values::Text(m.Fws_protocolo))
-        .addParameter("WS_RECIBO", values::Text(m.Fws_recibo))
-        .addParameter("WS_EVENTO_ID", values::Positive(m.Fws_evento_id))
-        .addParameter("WS_DATA_RECEPCAO", recepcao)
-        .addParameter("REINF_R1070_ID", values::Positive(m.Freinf_r1070_id))
-        .open();
-    TClientDataSet& rows = stored->DataSet();
-    if (!rows.IsEmpty()) {
-        rows.First();
-        m.Fid = values::IntOf(rows.ValueByName("ID"));
+    const std::vector<std::pair<std::string, TFieldValue>> columns{
+        {"REINF_ID", values::Text(m.Freinf_id)},
+        {"ENT_CODIGO", values::Positive(m.Fent_codigo)},
+        {"STATUS", put ? values::Positive(m.Fstatus) : TFieldValue(kNotSent)},
+        {"MOD_USUARIO_ID", values::Integer(dados.idusuario)},
+        {"EVE_TPAMB", values::Positive(m.Feve_tpamb)},
+        {"EVE_PROCEMI", values::Positive(m.Feve_procemi)},
+        {"EVE_VERPROC", values::Text(m.Feve_verproc)},
+        {"EMP_TPINSC", values::Positive(m.Femp_tpinsc)},
+        {"EMP_NRINSC", values::Text(m.Femp_nrinsc)},
+        {"PRC_TPPROC", values::Positive(m.Fprc_tpproc)},
+        {"PRC_NRPROC", values::Text(m.Fprc_nrproc)},
+        {"PER_INIVALID", values::Text(m.Fper_inivalid)},
+        {"PER_FIMVALID", values::Text(m.Fper_fimvalid)},
+        {"PRC_INDAUTORIA", values::Positive(m.Fprc_indautoria)},
+        {"JUD_UFVARA", values::Text(m.Fjud_ufvara)},
+        {"JUD_CODMUNIC", values::Positive(m.Fjud_codmunic)},
+        {"NVA_INIVALID", nvaInicio},
+        {"NVA_FIMVALID", nvaFim},
+        {"JUD_IDVARA", values::Text(m.Fjud_idvara)},
+        {"PRC_OBSERVACAO", values::Text(m.Fprc_observacao)},
+        {"CRE_CODIGO", values::Positive(m.Fcre_codigo)},
+        {"WS_PROTOCOLO", values::Text(m.Fws_protocolo)},
+        {"WS_RECIBO", values::Text(m.Fws_recibo)},
+        {"WS_EVENTO_ID", values::Positive(m.Fws_evento_id)},
+        {"WS_DATA_RECEPCAO", recepcao},
+        {"REINF_R1070_ID", values::Positive(m.Freinf_r1070_id)}};
+
+    // The row to update: the one of the id received, else the one of the natural key.
+    int id = put ? values::IntOf(values::Positive(m.Fid)) : 0;
+    if (!put) {
+        auto found = FConnection.GetDataSet(
+            "SELECT FIRST 1 ID FROM REINF_R1070 WHERE EMP_NRINSC IS NOT DISTINCT FROM :EMP"
+            " AND PRC_TPPROC IS NOT DISTINCT FROM :TP AND PRC_NRPROC IS NOT DISTINCT FROM :NR"
+            " ORDER BY ID",
+            false);
+        found->addParameter("EMP", values::Text(m.Femp_nrinsc))
+            .addParameter("TP", values::Positive(m.Fprc_tpproc))
+            .addParameter("NR", values::Text(m.Fprc_nrproc))
+            .open();
+        TClientDataSet& row = found->DataSet();
+        row.First();
+        if (!row.Eof())
+            id = values::IntOf(row.ValueByName("ID"));
     }
+    const auto returned = [](IDataSet& AStored) {
+        TClientDataSet& rows = AStored.DataSet();
+        rows.First();
+        return rows.Eof() ? 0 : values::IntOf(rows.ValueByName("ID"));
+    };
+    int stored = 0;
+    if (id > 0) {
+        // An update keeps the creation columns; a changed natural key that another process
+        // holds is refused by the table's unique key.
+        std::string sets;
+        for (const auto& [column, value] : columns)
+            sets += (sets.empty() ? "" : ", ") + column + " = :" + column;
+        auto update = FConnection.GetDataSet("UPDATE REINF_R1070 SET " + sets +
+                                                 ", MOD_DATA = CURRENT_TIMESTAMP"
+                                                 " WHERE ID = :ID RETURNING ID",
+                                             false);
+        for (const auto& [column, value] : columns) update->addParameter(column, value);
+        update->addParameter("ID", id).open();
+        stored = returned(*update);
+    }
+    if (stored == 0) {
+        std::string names = id > 0 ? "ID, " : "", markers = id > 0 ? ":ID, " : "";
+        for (const auto& [column, value] : columns) {
+            names += column + ", ";
+            markers += ":" + column + ", ";
+        }
+        auto insert = FConnection.GetDataSet(
+            "INSERT INTO REINF_R1070 (" + names + "CAD_USUARIO_ID, CAD_DATA, MOD_DATA) VALUES (" +
+                markers + ":MOD_USUARIO_ID, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP) RETURNING ID",
+            false);
+        if (id > 0)
+            insert->addParameter("ID", id);
+        for (const auto& [column, value] : columns) insert->addParameter(column, value);
+        insert->open();
+        stored = returned(*insert);
+    }
+    m.Fid = stored;
     return m;
 }
 

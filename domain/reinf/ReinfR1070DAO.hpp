@@ -30,10 +30,12 @@ public:
     // outside 1 to 12 or a day outside 1 to 31. nullptr when none.
     std::shared_ptr<TReinfR1070ArrayList> getProcessosReinf(TRequestRef Req);
 
-    // One UPDATE OR INSERT matching the natural key (empNrinsc, prcTpproc, prcNrproc) and, with
-    // tpPut, the id too; a new process is stored with status 1101, an update with the status
-    // received. Both the creation and the modification columns take the request's user and the
-    // database's time. Sets the model's id. Dates are pt-BR texts (blank: null; another text
+    // With tpPut, the update of the process of the model's id (inserted with that id when there
+    // is none) with the status received; otherwise the process of the natural key (empNrinsc,
+    // prcTpproc, prcNrproc) is updated, or a new one inserted, with status 1101. The creation
+    // columns are written by the insert only; the modification columns take the request's user
+    // and the database's time. A natural key another process holds is refused by the table's
+    // unique key. Sets the model's id. Dates are pt-BR texts (blank: null; another text
     // fails with "Data inválida '<text>'" before anything is written).
     TReinfR1070& AppendEditRecord(TReinfR1070& AReinfR1070, TTipoAcaoGravar ATipoAcaoGravar,
                                   TRequestRef Req);

@@ -226,15 +226,21 @@ TEST_F(ReinfR1070Test, SavesByNaturalKeyAndByIdReplacingTheEntries) {
     EXPECT_EQ(Value("SELECT STATUS FROM REINF_R1070"), "null");
     EXPECT_EQ(Count("REINF_R1070"), 1);
 
-    // An id with another natural key names no row of that key, and the id is taken: refused,
-    // nothing written.
+    // The id decides which process is updated, even with another number; the creation columns
+    // stay as the insert wrote them.
+    Session->Database()->ExecuteSql("UPDATE REINF_R1070 SET CAD_DATA = '2020-01-02 03:04:05',"
+                                    " CAD_USUARIO_ID = 77");
     TJson moved = body;
     moved["prcNrproc"] = "50012345620248249999";
-    const TAnswer refused = Save(moved, true);
-    EXPECT_EQ(refused.Status, 400);
-    EXPECT_EQ(refused.Body["data"], kSaveFailure);
+    EXPECT_EQ(Saved(moved, true).value("id", 0), id);
     EXPECT_EQ(Count("REINF_R1070"), 1);
-    EXPECT_EQ(Value("SELECT PRC_NRPROC FROM REINF_R1070"), kJudicialNumber);
+    EXPECT_EQ(Value("SELECT PRC_NRPROC FROM REINF_R1070"), "50012345620248249999");
+    EXPECT_EQ(Value("SELECT CAST(CAD_DATA AS VARCHAR(24)) || '/' || CAD_USUARIO_ID FROM"
+                    " REINF_R1070"),
+              "2020-01-02 03:04:05.0000/77");
+    EXPECT_NE(Value("SELECT CAST(MOD_DATA AS DATE) FROM REINF_R1070"), "2020-01-02");
+    moved["prcNrproc"] = kJudicialNumber;
+    EXPECT_EQ(Saved(moved, true).value("id", 0), id);
     EXPECT_EQ(EntryIds(id).size(), 2u);
 
     // A PUT without an id of another number inserts.
@@ -244,6 +250,15 @@ TEST_F(ReinfR1070Test, SavesByNaturalKeyAndByIdReplacingTheEntries) {
     EXPECT_NE(otherId, id);
     EXPECT_EQ(Count("REINF_R1070"), 2);
     EXPECT_EQ(EntryIds(id).size(), 2u) << "another process's entries stay";
+
+    // Moving a process onto the number another one holds is refused, nothing written.
+    moved["prcNrproc"] = "50012345620248240002";
+    const TAnswer refused = Save(moved, true);
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_EQ(refused.Body["data"], kSaveFailure);
+    EXPECT_EQ(Value("SELECT PRC_NRPROC FROM REINF_R1070 WHERE ID = " + std::to_string(id)),
+              kJudicialNumber);
+    EXPECT_EQ(EntryIds(id).size(), 2u);
 }
 
 TEST_F(ReinfR1070Test, AFailedSaveLeavesNothingWritten) {
@@ -467,7 +482,10 @@ TEST_F(ReinfR1070Test, LooksUpTheProcessesValidAtADateForOneTax) {
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {"Anoemissao=2024&MesEmissao=5&DiaEmissao=15&tipoImposto=0", {mayId}},
+        // A process valid through May is valid all of May, and no longer in June.
+        {"Anoemissao=2024&MesEmissao=5&DiaEmissao=15&tipoImposto=0", {mayId, untilId}},
+        {"Anoemissao=2024&MesEmissao=5&DiaEmissao=31&tipoImposto=0", {mayId, untilId}},
+        {"Anoemissao=2024&MesEmissao=6&DiaEmissao=1&tipoImposto=0", {mayId}},
         {"Anoemissao=2024&MesEmissao=5&DiaEmissao=1&tipoImposto=0", {mayId, untilId}},
         {"Anoemissao=2024&MesEmissao=4&DiaEmissao=30&tipoImposto=0", {untilId}},
         {"Anoemissao=2024&MesEmissao=5&DiaEmissao=1&tipoImposto=1", {twiceId, twiceId}},
