@@ -1,5 +1,6 @@
 #include "signatures/ConAssinaturasPeriodoDAO.hpp"
 
+#include "framework/Ascii.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -63,6 +64,11 @@ TConAssinaturasPeriodo& TConAssinaturasPeriodoDAO::AppendEditRecord(
     TConAssinaturasPeriodo& APeriodo, TTipoAcaoGravar ATipoAcaoGravar) {
     using namespace ConAssinaturasPeriodoDAODetail;
     TConAssinaturasPeriodo& P = APeriodo;
+    // The record answers what is written: a blank organ or unit is the whole entity.
+    if (TAscii::Trim(P.Forg_orgao).empty())
+        P.Forg_orgao = "00";
+    if (TAscii::Trim(P.Forg_unidade).empty())
+        P.Forg_unidade = "000";
     const int same = SameTerm(FConnection, P);
     if (same <= 0 && (ATipoAcaoGravar == TTipoAcaoGravar::tpPost || P.Fid <= 0)) {
         // A new id is taken by a plain insert: the key refuses one a concurrent save took.

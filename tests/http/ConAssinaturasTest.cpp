@@ -134,8 +134,8 @@ TEST_F(ConAssinaturasTest, ListCases) {
         std::string Path;
         std::vector<int> Codes;
     } cases[] = {
-        {"active in 2024 (the default)", "", {2, 3}},
-        // 4 starts on 31/12/1899, read as "no date", so its year does not count.
+        // The years are those of the stored dates: 4 starts on 31/12/1899 and ends in 2024.
+        {"active in 2024 (the default)", "", {2, 3, 4}},
         {"every year", "?ativas=T", {1, 2, 3, 4}},
         {"a filter on a JSON name", "?ativas=T&nome=Ana", {1}},
         // Commitments: 2 is valid to the month's last day; 3 starts on its second day; 4 has
@@ -154,8 +154,9 @@ TEST_F(ConAssinaturasTest, ListCases) {
     }
     const TAnswer all = Get("?ativas=T");
     const TJson& davi = all.Body["data"]["assinaturas"][3];
-    EXPECT_TRUE(davi["dtInicial"].is_null()) << davi.dump();
-    EXPECT_TRUE(davi["assDtinicioexercicio"].is_null()) << davi.dump();
+    // A date on or before 01/01/1900 is read as no date, answered as an empty text.
+    EXPECT_EQ(davi["dtInicial"], "") << davi.dump();
+    EXPECT_EQ(davi["assDtinicioexercicio"], "") << davi.dump();
     EXPECT_EQ(davi["dtFinal"], "31/12/2024");
 
     const struct {
@@ -274,7 +275,8 @@ TEST_F(ConAssinaturasTest, TheHrServerTellsWhetherTheContractMayBeUsed) {
         {"may", 200, R"({"data":[{"podeLiquidar":true}]})", nullptr},
         {"no row", 200, R"({"data":[]})", nullptr},
         {"the server fails", 500, R"({"error":"indisponível"})",
-         TJson::array({Entry("undefined", R"({"error":"indisponível"})")})},
+         // The server's answer is the failure's message, a JSON text kept as JSON.
+         TJson::array({TJson{{"path", "undefined"}, {"message", {{"error", "indisponível"}}}}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
