@@ -188,6 +188,18 @@ std::string MaskedBody(const std::string& ABody) {
 }
 
 // User and password written into a URL stay out of the log.
+// The values of the query's "access_token" (the e-signature service's token rides there).
+std::string MaskedAccessToken(std::string AUrl) {
+    const std::string key = "access_token=";
+    for (size_t at = TAscii::Lower(AUrl).find(key); at != std::string::npos;
+         at = TAscii::Lower(AUrl).find(key, at + key.size() + 3)) {
+        const size_t start = at + key.size();
+        const size_t end = AUrl.find_first_of("&#", start);
+        AUrl.replace(start, (end == std::string::npos ? AUrl.size() : end) - start, "***");
+    }
+    return AUrl;
+}
+
 std::string MaskedUrl(const std::string& AUrl) {
     const size_t scheme = AUrl.find("://");
     const size_t authority = scheme == std::string::npos ? 0 : scheme + 3;
@@ -195,8 +207,8 @@ std::string MaskedUrl(const std::string& AUrl) {
     const size_t at =
         AUrl.rfind('@', authorityEnd == std::string::npos ? AUrl.size() : authorityEnd);
     if (at == std::string::npos || at < authority)
-        return AUrl;
-    return AUrl.substr(0, authority) + "***" + AUrl.substr(at);
+        return MaskedAccessToken(AUrl);
+    return AUrl.substr(0, authority) + "***" + MaskedAccessToken(AUrl.substr(at));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -54,8 +54,20 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments) {
 
 bool StartSelfDetached(const std::vector<std::string>& AArguments,
                        std::function<void(bool AEndedWell)> AOnEnd) {
+    return StartSelfDetached(AArguments, {}, std::move(AOnEnd));
+}
+
+bool StartSelfDetached(const std::vector<std::string>& AArguments,
+                       const std::vector<std::string>& AEnvironment,
+                       std::function<void(bool AEndedWell)> AOnEnd) {
     const std::string exe = TProgramFolder::ExecutablePath().string();
     auto argv = ProcessesDetail::ArgumentVector(exe, AArguments);
+    // The server's environment, then the child's own "NAME=value" entries.
+    std::vector<char*> envp;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry)
+        envp.push_back(*entry);
+    for (const std::string& entry : AEnvironment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
 
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -65,7 +77,8 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments,
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
     pid_t child = 0;
-    const int result = posix_spawn(&child, exe.c_str(), &files, &attributes, argv.data(), environ);
+    const int result =
+        posix_spawn(&child, exe.c_str(), &files, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     if (result != 0) return false;

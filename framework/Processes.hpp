@@ -21,6 +21,10 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments);
 // ended normally with exit code 0 (false for another code or a signal).
 bool StartSelfDetached(const std::vector<std::string>& AArguments,
                        std::function<void(bool AEndedWell)> AOnEnd);
+// The same, with the entries "NAME=value" of AEnvironment added to the child's environment.
+bool StartSelfDetached(const std::vector<std::string>& AArguments,
+                       const std::vector<std::string>& AEnvironment,
+                       std::function<void(bool AEndedWell)> AOnEnd);
 
 // Splits a command line the way CaptureConsoleOutput does.
 std::vector<std::string> SplitCommandLine(const std::string& ACommandLine);

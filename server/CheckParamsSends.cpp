@@ -1,6 +1,8 @@
 // The job routines of the e-Sfinge send, the daily e-signature run, the print of a report and
 // the publication of reports (see CheckParams.hpp).
 
+#include <cstdlib>
+
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "framework/IniFile.hpp"
@@ -17,6 +19,7 @@
 #include "server/core/RequestContent.hpp"
 #include "server/core/StatusProtocol.hpp"
 #include "signatures/ViDoziController.hpp"
+#include "signatures/ViDoziState.hpp"
 
 namespace CheckParamsSends {
 
@@ -130,37 +133,49 @@ void TCheckParams::esfingeEnvio() {
 void TCheckParams::viDozi() {
     using namespace CheckParamsSends;
     const std::string tag = "[TCheckParams.viDozi]";
-    TIniFile state = ViDoziState();
-    if (state.ReadBool("VIDOZI", "IN_PROCESS", false))
-        return;
-    state.WriteBool("VIDOZI", "IN_PROCESS", true);
-    try {
-        const bool sendFiles = state.ReadBool("VIDOZI", "SEND_FILES", false);
-        std::string last = state.ReadString("VIDOZI", "LAST_UPDATE", "");
-        if (!ViDoziParseDate(last))
-            last = ViDoziDate(-1);
-        state.WriteBool("VIDOZI", "SEND_FILES", sendFiles);
-        if (sendFiles) {
-            const std::string today = ViDoziDate();
-            const bool due = After(today, last);
-            state.WriteString("VIDOZI", "LAST_UPDATE", due ? ViDoziNextDay(last) : today);
-            if (due) {
-                Log(tag, "Início do processo dos viDozi");
-                ChildSetUp();
-                Log(tag, "Configuração dos sistema");
-                auto connection = TLibFunctionsDatabase::newConnection();
-                auto settings = TConConfiguracoesDAO(*connection).getConConfiguracoes(nullptr);
-                // The token lives only in this context: it is never logged.
-                TRequestContent context = ViDoziContext(last, DomainCalls().MakeTokenLx());
-                if (settings && settings->Count() > 0)
-                    DomainCalls().MakeRelatorios(context);
+    // The server that started this child claimed the day for it (TViDoziState); a child
+    // started otherwise runs only while no run holds the file.
+    const char* given = std::getenv(TViDoziState::kClaimVariable);
+    const std::string claim = given != nullptr ? given : "";
+    bool sendFiles = false;
+    bool due = false;
+    std::string last;
+    {
+        TViDoziState state;
+        if (state.InProcess() && (claim.empty() || state.Claim() != claim))
+            return;
+        state.SetClaim(claim);
+        try {
+            sendFiles = state.SendFiles();
+            last = state.LastUpdate();
+            state.Ini().WriteBool("VIDOZI", "SEND_FILES", sendFiles);
+            if (sendFiles) {
+                const std::string today = ViDoziDate();
+                due = After(today, last);
+                state.Ini().WriteString("VIDOZI", "LAST_UPDATE", due ? ViDoziNextDay(last) : today);
             }
+        } catch (...) {
+            state.Release(claim);
+            throw;
+        }
+    }
+    try {
+        if (due) {
+            Log(tag, "Início do processo dos viDozi");
+            ChildSetUp();
+            Log(tag, "Configuração dos sistema");
+            auto connection = TLibFunctionsDatabase::newConnection();
+            auto settings = TConConfiguracoesDAO(*connection).getConConfiguracoes(nullptr);
+            // The token lives only in this context: it is never logged.
+            TRequestContent context = ViDoziContext(last, DomainCalls().MakeTokenLx());
+            if (settings && settings->Count() > 0)
+                DomainCalls().MakeRelatorios(context);
         }
     } catch (...) {
-        state.WriteBool("VIDOZI", "IN_PROCESS", false);
+        TViDoziState().Release(claim);
         throw;
     }
-    state.WriteBool("VIDOZI", "IN_PROCESS", false);
+    TViDoziState().Release(claim);
 }
 
 void TCheckParams::printReport() {

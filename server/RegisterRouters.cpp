@@ -202,7 +202,7 @@
 #include "server/core/KvServer.hpp"
 #include "server/core/ProtocolRequest.hpp"
 #include "server/http/Horse.hpp"
-#include "signatures/SignaturesRegistrations.hpp"
+#include "signatures/ConAssinaturasController.hpp"
 #include "signatures/ViDoziController.hpp"
 
 void TRegisterRouters::setConfigSystem() {

@@ -2,6 +2,8 @@
 #include <httplib.h>
 #include <zlib.h>
 
+#include <ctime>
+
 #include <nlohmann/json.hpp>
 
 #include "../support/LogDatabase.hpp"
@@ -245,12 +247,17 @@ TEST_F(PipelineTest, ManyIdleConnectionsDoNotStarveANewClient) {
 namespace {
 
 // The daily e-signature check starts the program again as a job child, detached, and the
-// child really runs: it leaves its line in the day's log.
+// child really runs: it leaves its line in the day's log. Yesterday is the one day to send.
 TEST(ProgramTest, DueDailyRunStartsAJobChildAfterTheAnswer) {
     TServerProcess server;
     {
+        const std::time_t yesterday = std::time(nullptr) - 24 * 60 * 60;
+        std::tm local{};
+        localtime_r(&yesterday, &local);
+        char day[16];
+        std::strftime(day, sizeof day, "%d/%m/%Y", &local);
         std::ofstream ini(server.Home / "ViDozi.ini");
-        ini << "[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=0\nLAST_UPDATE=01/01/2000\n";
+        ini << "[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=0\nLAST_UPDATE=" << day << "\n";
     }
     ASSERT_TRUE(server.StartListening()) << server.Console();
     httplib::Client client("127.0.0.1", server.Port);
@@ -259,7 +266,7 @@ TEST(ProgramTest, DueDailyRunStartsAJobChildAfterTheAnswer) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 404);
     // The child's line goes to the same program folder's log.
-    EXPECT_TRUE(server.WaitConsole("[TCheckParams.vidozi]"))
+    EXPECT_TRUE(server.WaitConsole("[TCheckParams.viDozi] Configuração dos sistema"))
         << server.Console();
 }
 

@@ -1,0 +1,156 @@
+-- Signatures and e-signature. The signatory register's own tables (CON_ASSINATURAS and its
+-- entity, organ, term and report rows) stand with the reports that print them; here are the
+-- report catalogue the assignment screens read, the record of every document handed to the
+-- e-signature service, and stand-ins of the customers' database procedures of the daily run
+-- (the customers' own procedures replace these).
+
+-- The reports that take a signature block: report tag CODIGO of system SISTEMA ('C' this one);
+-- ORGUNIDADE 'S' when its signatories are assigned per organ and unit.
+CREATE TABLE CON_RELATORIOS (
+    CODIGO INTEGER NOT NULL,
+    SISTEMA VARCHAR(1) DEFAULT 'C' NOT NULL,
+    DESCRICAO VARCHAR(250),
+    ORGUNIDADE VARCHAR(1) DEFAULT 'N',
+    CONSTRAINT PK_CON_RELATORIOS PRIMARY KEY (CODIGO, SISTEMA)
+);
+
+-- Every accounting note sent to the e-signature service, one row per note (the upsert matches
+-- number, year, date, external key, entity and source row). ID_DOCUMENT and STATUS are the
+-- service's; CONTENT_BASE64 keeps the service's file reference (or the text of a refused send),
+-- never the PDF; TYPE_DOCUMENT is upper case.
+CREATE TABLE CON_ASSIN_VIDOZI (
+    ID INTEGER NOT NULL,
+    FILENAME VARCHAR(100),
+    NUMBER INTEGER,
+    YEAR_DOCUMENT INTEGER,
+    DATE_DOCUMENT DATE,
+    DESCRIPTION VARCHAR(500),
+    TYPE_DOCUMENT VARCHAR(100),
+    EMPRESA VARCHAR(250),
+    CONTENT_BASE64 BLOB SUB_TYPE TEXT,
+    DEADLINE_AT DATE,
+    AUTO_CLOSE BOOLEAN,
+    ID_DOCUMENT INTEGER,
+    STATUS VARCHAR(100),
+    PATH VARCHAR(500),
+    ID_EXTERNO VARCHAR(100),
+    ENT_CODIGO INTEGER,
+    USUARIO INTEGER,
+    DATAMOD TIMESTAMP,
+    ID_ORIGEM INTEGER,
+    CONSTRAINT PK_CON_ASSIN_VIDOZI PRIMARY KEY (ID)
+);
+
+-- Stand-in: the accounting notes of a day waiting for signature, as the customers' procedure
+-- SP_LX_LIST_DOCUMENTS gives them (their real source is the notes' own tables).
+CREATE TABLE LX_DOCUMENTOS_ASSINATURA (
+    ID_LINHA INTEGER NOT NULL,
+    EMP_N_EMPENHO INTEGER,
+    ENT_CODIGO INTEGER,
+    ENT_NOME VARCHAR(150),
+    EXE_ANO INTEGER,
+    EMP_DATA DATE,
+    DES_ORGAO VARCHAR(10),
+    DES_UNIDADE VARCHAR(10),
+    LIQ_NUMERO INTEGER,
+    PAG_NUMERO INTEGER,
+    OP_NUMERO INTEGER,
+    ANU_CODIGO INTEGER,
+    EMP_ANO INTEGER,
+    TAGRELATORIO INTEGER,
+    TIPO VARCHAR(5),
+    REC_TIPO VARCHAR(5),
+    ID INTEGER,
+    CONSTRAINT PK_LX_DOCUMENTOS_ASSINATURA PRIMARY KEY (ID_LINHA)
+);
+
+CREATE GENERATOR GEN_CON_ASSIN_VIDOZI_ID;
+
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER CON_ASSIN_VIDOZI_BI FOR CON_ASSIN_VIDOZI
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = GEN_ID(GEN_CON_ASSIN_VIDOZI_ID, 1);
+END^
+
+-- Stand-in: the notes of exercise EXERCICIO dated DATA waiting for signature.
+CREATE OR ALTER PROCEDURE SP_LX_LIST_DOCUMENTS (
+    EXERCICIO INTEGER,
+    DATA DATE)
+RETURNS (
+    EMP_N_EMPENHO INTEGER,
+    ENT_CODIGO INTEGER,
+    ENT_NOME VARCHAR(150),
+    EXE_ANO INTEGER,
+    EMP_DATA DATE,
+    DES_ORGAO VARCHAR(10),
+    DES_UNIDADE VARCHAR(10),
+    LIQ_NUMERO INTEGER,
+    PAG_NUMERO INTEGER,
+    OP_NUMERO INTEGER,
+    ANU_CODIGO INTEGER,
+    EMP_ANO INTEGER,
+    TAGRELATORIO INTEGER,
+    TIPO VARCHAR(5),
+    REC_TIPO VARCHAR(5),
+    ID INTEGER)
+AS
+BEGIN
+    FOR SELECT D.EMP_N_EMPENHO, D.ENT_CODIGO, D.ENT_NOME, D.EXE_ANO, D.EMP_DATA, D.DES_ORGAO,
+               D.DES_UNIDADE, D.LIQ_NUMERO, D.PAG_NUMERO, D.OP_NUMERO, D.ANU_CODIGO, D.EMP_ANO,
+               D.TAGRELATORIO, D.TIPO, D.REC_TIPO, D.ID
+        FROM LX_DOCUMENTOS_ASSINATURA D
+        WHERE D.EXE_ANO = :EXERCICIO AND D.EMP_DATA = :DATA
+        ORDER BY D.ID_LINHA
+        INTO :EMP_N_EMPENHO, :ENT_CODIGO, :ENT_NOME, :EXE_ANO, :EMP_DATA, :DES_ORGAO,
+             :DES_UNIDADE, :LIQ_NUMERO, :PAG_NUMERO, :OP_NUMERO, :ANU_CODIGO, :EMP_ANO,
+             :TAGRELATORIO, :TIPO, :REC_TIPO, :ID
+    DO
+        SUSPEND;
+END^
+
+-- Stand-in: the signers of report TAG for entity ENT on DATA, in the order of the signature
+-- block: at entity level (ORGAO '00', UNIDADE '000') those of CON_RELAT_ASSIN, otherwise those
+-- of CON_UNI_ASSIN for that organ and unit; only signatories of the entity valid on DATA.
+CREATE OR ALTER PROCEDURE CON_RELAT_VIDOZI (
+    TAG INTEGER,
+    DATA DATE,
+    ENT INTEGER,
+    ORGAO VARCHAR(10),
+    UNIDADE VARCHAR(10))
+RETURNS (
+    COD_ASSIN INTEGER,
+    ASS_CPF VARCHAR(14),
+    NOME VARCHAR(150),
+    EMAIL VARCHAR(150))
+AS
+BEGIN
+    FOR SELECT A.CODIGO, A.ASS_CPF, A.NOME, A.ASS_EMAIL
+        FROM CON_ASSINATURAS A
+        LEFT JOIN CON_RELAT_ASSIN R ON (R.COD_ASSIN = A.CODIGO AND R.COD_RELATORIO = :TAG
+                                        AND R.SISTEMA = 'C')
+        LEFT JOIN CON_UNI_ASSIN U ON (U.ASS_CODIGO = A.CODIGO AND U.COD_RELATORIO = :TAG
+                                      AND U.SISTEMA = 'C' AND U.ORG_ORGAO = :ORGAO
+                                      AND U.ORG_UNIDADE = :UNIDADE)
+        WHERE ((:ORGAO = '00' AND :UNIDADE = '000' AND R.ID IS NOT NULL)
+               OR ((:ORGAO <> '00' OR :UNIDADE <> '000') AND U.ID IS NOT NULL))
+          AND EXISTS (SELECT 1 FROM CON_ASSINATURAS_ENTIDADE E
+                      WHERE E.CODIGO_ASSINATURA = A.CODIGO AND E.ENT_CODIGO = :ENT)
+          AND (A.DT_INICIAL IS NULL OR A.DT_INICIAL <= :DATA)
+          AND (A.DT_FINAL IS NULL OR A.DT_FINAL >= :DATA)
+        ORDER BY COALESCE(R.ORDEM, U.ORDEM, 0), A.CODIGO
+        INTO :COD_ASSIN, :ASS_CPF, :NOME, :EMAIL
+    DO
+        SUSPEND;
+END^
+SET TERM ; ^
+
+-- What the application users' logins (role SUBADMIN) may do with these objects.
+GRANT ALL ON CON_RELATORIOS TO ROLE SUBADMIN;
+GRANT ALL ON CON_ASSIN_VIDOZI TO ROLE SUBADMIN;
+GRANT ALL ON LX_DOCUMENTOS_ASSINATURA TO ROLE SUBADMIN;
+GRANT USAGE ON GENERATOR GEN_CON_ASSIN_VIDOZI_ID TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE SP_LX_LIST_DOCUMENTS TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE CON_RELAT_VIDOZI TO ROLE SUBADMIN;

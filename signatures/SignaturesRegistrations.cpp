@@ -1,3 +1,0 @@
-#include "signatures/SignaturesRegistrations.hpp"
-
-void TConAssinaturasController::Registry() {}

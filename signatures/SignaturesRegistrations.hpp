@@ -1,9 +1,0 @@
-#pragma once
-
-// Signatures and e-signature: the controllers of this area whose resources are not built yet. When
-// a resource is built, its controller moves to a module of its own and leaves this file.
-
-class TConAssinaturasController {
-public:
-    static void Registry();
-};
