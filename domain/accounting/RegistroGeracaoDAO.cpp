@@ -114,8 +114,11 @@ bool TRegistroGeracaoDAO::DeleteRecord(TRequestRef Req) {
 }
 
 void TRegistroGeracaoDAO::DeleteRecordAntigos() {
-    Fconnection.ExecuteSql(
-        " DELETE FROM REGISTRO_GERACAO WHERE  ((ID_PROTOCOLO is null )or (DATA < current_date)) ");
+    // Rows of earlier days go, unless they are still fresh: a generation started just before
+    // midnight keeps its lock past it.
+    Fconnection.ExecuteSql(std::string(" DELETE FROM REGISTRO_GERACAO WHERE ((ID_PROTOCOLO is null)"
+                                       " or (DATA < current_date and") +
+                           RegistroGeracaoDAODetail::kStale + "))");
 }
 
 bool TRegistroGeracaoDAO::ClearStale(int AExercicio, int AEntidade) {

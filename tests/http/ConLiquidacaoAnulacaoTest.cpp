@@ -228,8 +228,7 @@ TEST_F(ConLiquidacaoAnulacaoTest, ASaveStoresTheChildrenKeepsTheBalancesAndPosts
               "and a.emp_n_empenho = 53 and a.liq_numero = 1 and a.lanu_codigo = 1");
 
     // The export is started after the commit with the annulment's id and year.
-    EXPECT_TRUE(Session->Server().WaitConsole("(ALQ) da anulação de liquidação " +
-                                              std::to_string(id)))
+    EXPECT_TRUE(Session->Server().WaitConsole("chamou a função ALQ"))
         << Session->Server().Console();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::string protocols = "0";

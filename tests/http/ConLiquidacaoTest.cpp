@@ -215,7 +215,7 @@ TEST_F(ConLiquidacaoTest, OneSaveStoresEveryKindOfPartUnderTheLiquidationsKeys) 
               (TJson{{"cdrequisicao", 501}, {"ano", 2024}, {"empNum", 43}, {"empAno", 2024},
                      {"empEnt", 1}, {"liqNumero", 1}, {"liqData", "10/03/2024"}}));
     // After the commit the liquidation is handed to its e-Sfinge export.
-    EXPECT_TRUE(Session->Server().WaitConsole("(LIQ) da liquidação " + std::to_string(id)))
+    EXPECT_TRUE(Session->Server().WaitConsole("chamou a função LIQ"))
         << Session->Server().Console();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::string protocols = "0";

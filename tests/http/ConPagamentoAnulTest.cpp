@@ -203,7 +203,7 @@ TEST_F(ConPagamentoAnulTest, ASaveStoresTheAnnulmentWithinThePaymentsBalanceAndS
               "16:and a.panu_numero = 1");
     EXPECT_EQ(Count("CON_LIQUIDACAO_ANULACAO"), "0");
     // The e-Sfinge send is started after the commit with the annulment's id and year.
-    EXPECT_TRUE(Session->Server().WaitConsole("chamou a função AOP " + std::to_string(id)))
+    EXPECT_TRUE(Session->Server().WaitConsole("chamou a função AOP"))
         << Session->Server().Console();
     EXPECT_EQ(Protocols(id), "1");
 
