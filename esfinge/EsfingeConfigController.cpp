@@ -11,6 +11,7 @@
 #include "esfinge/CancelarPorCodigoRegistroInformacaoController.hpp"
 #include "esfinge/ConsultarPorCodigoRegistroInformacaoController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
+#include "esfinge/MetasFisicasRealizadaslController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/Logs.hpp"

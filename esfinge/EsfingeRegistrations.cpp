@@ -9,11 +9,9 @@ void TEsfingeLDOController::Registry() {}
 void TEsfingeLOAAlteracaoController::Registry() {}
 void TEsfingeRegistrosContabeisMunicipaisController::Registry() {}
 void TEsfingeGestaoFiscalDTOController::Registry() {}
-void TEsfingeMetasFisicasRealizadasController::Registry() {}
 
 void TplanoPluriAnualController::Registry() {}
 void TPlanoPluriAnualAlteracaoController::Registry() {}
-void TMetasFisicasRealizadaslController::Registry() {}
 void TLeiOrcamentariaAnualController::Registry() {}
 
 TReturnError TEsfingeLOAAlteracaoController::doSendProtocolo(IConnection&, TRequestContent&,

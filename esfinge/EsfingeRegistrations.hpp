@@ -60,24 +60,14 @@ public:
     static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& Req);
 };
 
-class TEsfingeMetasFisicasRealizadasController {
-public:
-    static void Registry();
-};
-
 // The planning senders' routes under "api/v2/torvane/esfinge", registered by the e-Sfinge
-// configuration's registrar (none in this version yet).
+// configuration's registrar (the achieved-goals sender has its own module).
 class TplanoPluriAnualController {
 public:
     static void Registry();
 };
 
 class TPlanoPluriAnualAlteracaoController {
-public:
-    static void Registry();
-};
-
-class TMetasFisicasRealizadaslController {
 public:
     static void Registry();
 };

@@ -1,0 +1,76 @@
+#include "planning_tables/EsfingeMetasFisicasRealizadasController.hpp"
+
+#include <stdexcept>
+
+#include "esfinge/EsfingeExport.hpp"
+#include "esfinge/EsfingePackSender.hpp"
+#include "esfinge/MetasFisicasRealizadaslController.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "planning_tables/PpaAberturaDAO.hpp"
+#include "planning_tables/PpaAcoesMetasRealizadasDAO.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/http/Horse.hpp"
+#include "server/http/HorseRequest.hpp"
+
+namespace {
+
+int IntegerOf(const TClientDataSet& ARow, const char* AColumn) {
+    const TJson value = EsfingeExportValues::Integer(ARow, AColumn);
+    return value.is_null() ? kNullInt : value.get<int>();
+}
+
+}  // namespace
+
+TEsfingeRetornoList TEsfingeMetasFisicasRealizadasController::Send(
+    TRequestRef ARequest, TMetasFisicasRealizadasModel* AModel) {
+    return TMetasFisicasRealizadaslController::Send(ARequest, AModel);
+}
+
+void TEsfingeMetasFisicasRealizadasController::doSend(THorseRequest& Req, THorseResponse& Res) {
+    const TEsfingeSyncShape shape{"[TEsfingeMetasFisicasRealizadasController.doSend]",
+                                  "Não foi possível enviar as Metas Realizadas para o sistema Esfinge",
+                                  "METAS REALIZADAS"};
+    TEsfingeSyncAssembler::Run(
+        Req, Res, shape,
+        [&](IConnection& AConnection, TEsfingeSyncRecord& ARecord) {
+            TKvDadosCompetencia context;
+            GetDadosCompetencia(Req, context);
+            TMetasFisicasRealizadasModel model;
+
+            TRequestContent openings(&Req);
+            openings.query["ativo"] = "EQUALS('S')";
+            openings.query["exeAno"] = std::to_string(context.exercicio);
+            TPpaAberturaDAOClass openingsDao(nullptr, AConnection, openings);
+            const auto opening = openingsDao.doList();
+            if (!opening || opening->Items.empty())
+                throw std::runtime_error("PPA abertura não encontrada");
+            model.FAnoInicioPPA = opening->Items.front()->Fab_inicio;
+            model.FAnoRealizacao = context.exercicio;
+            ARecord.Id = context.exercicio;
+            ARecord.Key = std::to_string(context.exercicio);
+
+            TPpaAcoesMetasRealizadasDAOClass goalsDao(nullptr, AConnection, Req);
+            const auto goals = goalsDao.getMetaFisicaRealizadaDTO(context.exercicio);
+            TClientDataSet& rows = goals->DataSet();
+            if (rows.IsEmpty())
+                throw std::runtime_error("Meta Realizada não encontrada");
+            for (rows.First(); !rows.Eof(); rows.Next()) {
+                TMetasFisicas& goal = model.FMetasFisicasRealizadas.add();
+                goal.FCodigoAcao = IntegerOf(rows, "AC_CODIGO");
+                goal.FTipoAcao = IntegerOf(rows, "TIPO_ACAO");
+                goal.FDescricaoUnidadeMedida = rows.ValueByName("UNMED_DESCRICAO").AsString();
+                goal.FQuantidadeUnidadeMedida =
+                    TLibFunctions::CurToFBCur(rows.ValueByName("META_REALIZADA").AsFloat());
+            }
+            return Send(Req, &model);
+        },
+        [](IConnection& AConnection, int AIdRemessa, int AExercicio, int AEntidade) {
+            TPpaAcoesMetasRealizadasDAOClass(nullptr, AConnection, nullptr)
+                .setIdRemessa(AIdRemessa, AExercicio, AEntidade);
+        });
+}
+
+void TEsfingeMetasFisicasRealizadasController::Registry() {
+    THorse::Get(std::string(TEsfingeExport::kRoot) + "/metasfisicasrealizadas/:codigoUG", doSend);
+}
