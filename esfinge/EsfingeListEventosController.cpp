@@ -11,6 +11,7 @@
 #include "esfinge/EsfingeCancelarPorCodigoRegistroInformacaoControllerClass.hpp"
 #include "esfinge/EsfingeCorrecaoEmpenhoDTOController.hpp"
 #include "esfinge/EsfingeExport.hpp"
+#include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"

@@ -48,18 +48,6 @@ public:
     static void Registry();
 };
 
-class TEsfingeGestaoFiscalDTOController {
-public:
-    // The job step of its e-Sfinge send (not part of this version yet: raises a clear message).
-    static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
-                                        const std::string& AidProtocol);
-    static void Registry();
-    // Records a request protocol of Req (whose query holds the fiscal-management record's "id")
-    // and starts the record's send as a job; returns the protocol row. Not in this version
-    // yet: raises a clear message.
-    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& Req);
-};
-
 // The planning senders' routes under "api/v2/torvane/esfinge", registered by the e-Sfinge
 // configuration's registrar (the achieved-goals sender has its own module).
 class TplanoPluriAnualController {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "esfinge/EsfingeRegistrations.hpp"
+#include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
 #include "framework/Logs.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"

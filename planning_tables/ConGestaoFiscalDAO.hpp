@@ -23,6 +23,14 @@ public:
     // The same check over every record the request's filter selects, as a delete of that filter
     // would remove them: one entry per sent record.
     TReturnError verificaExclusaoSelecionados();
+
+    // The e-Sfinge export: the first unsent record (ID, EXE_ANO, BIMESTRE) of the exercise and
+    // entity, record AId only when AId > 0; a remittance id of 0 counts as unsent.
+    std::shared_ptr<IDataSet> getGestaoFiscalDTO(int AExeAno, int AEntCodigo, int AId);
+    // The e-Sfinge code of a communication type; kNullInt when there is no such type.
+    int getCodigoTipoComunicacao(int AIdTipoComunicacao);
+    // Stamps record AId of the exercise and entity with the remittance id.
+    void setIdRemessa(int AIdRemessa, int AId, int AexeAno, int AEntCodigo);
 };
 
 // The components of a record, each with its catalogue row's code, name and mandatory flag.

@@ -176,6 +176,7 @@
 #include "esfinge/EsfingeCorrecaoEmpenhoDTOController.hpp"
 #include "esfinge/EsfingeEmpenhoCorrecaoController.hpp"
 #include "esfinge/EsfingeListEventosController.hpp"
+#include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "esfinge/EsfingeRemessaCancelItensController.hpp"
 #include "esfinge/EsfingeRemessaCancelamentoController.hpp"
@@ -187,6 +188,7 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
 #include "generic_api/GenericApiRegistrations.hpp"
+#include "planning_tables/EsfingeGestaoFiscalAssembler.hpp"
 #include "planning_tables/PlanningTablesRegistrations.hpp"
 #include "reports/ConRelatoriosController.hpp"
 #include "reports/ControladorConsultasController.hpp"
@@ -522,6 +524,8 @@ void TRegisterRouters::BindEntryPoints() {
         [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
             return TConRppsInvestAjustesDAO(AConnection).getConRppsInvestAjustes(Req);
         });
+    TEsfingeGestaoFiscalDTOController::Assemble.Bind(TEsfingeGestaoFiscalAssembler::Assemble);
+    TEsfingeGestaoFiscalDTOController::Stamp.Bind(TEsfingeGestaoFiscalAssembler::Stamp);
     TBookCalls::GerarLivrosBalanco.Bind(TLibValida::Gerar_livros_balanco);
     TBookCalls::VerificaProtocolo.Bind(TLibValida::verifica_protocolo);
     TTreasuryCalls::GravaLancamento.Bind([](TConCcLancamentos& APosting, TTipoAcaoGravar AAction,

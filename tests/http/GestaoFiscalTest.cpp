@@ -215,18 +215,16 @@ TEST_F(GestaoFiscalTest, ASaveOfTheSameBimesterReplacesTheChildrenAndTheDetailSh
     EXPECT_EQ(missing.Body.value("error", ""), "Gestão Fiscal não localizada.");
 }
 
-TEST_F(GestaoFiscalTest, SavesAndAnswersTheRecordWhileItsSendCannotStart) {
+TEST_F(GestaoFiscalTest, SavesAndStartsTheRecordsSendAfterTheCommit) {
     TJson body = Record(3);
     body["exeAno"] = 2044;
     TAnswer saved = Post(body);
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const int id = saved.Body["data"].value("id", 0);
-    // Committed, children included, although the send failed to start after the commit.
+    // Committed, children included, and its e-Sfinge send started once committed.
     EXPECT_TRUE(Exists(id));
     EXPECT_EQ(Children(id), 2);
-    EXPECT_NE(Session->Server().Console().find(
-                  "O envio da Gestão Fiscal ao e-Sfinge ainda não está disponível nesta versão."),
-              std::string::npos)
+    EXPECT_TRUE(Session->Server().WaitConsole("chamou a função LRF"))
         << Session->Server().Console();
 }
 

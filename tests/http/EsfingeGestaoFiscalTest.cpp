@@ -1,0 +1,232 @@
+// The fiscal-management record sent to the e-Sfinge: GET "gestaofiscal/:codigoUG" starts the
+// "LRF" job, which sends the request entity's unsent record and stamps it. The service is the
+// local stand-in.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EsfingeStandIn.hpp"
+#include "Session.hpp"
+
+namespace {
+
+using esfinge_testing::IniLines;
+using esfinge_testing::Json;
+using esfinge_testing::TEsfingeStandIn;
+using testing_support::TServerProcess;
+
+const std::string kRoute = "/api/v2/torvane/contabil/esfinge/gestaofiscal/2222";
+const char* const kRemote = "/gestaofiscal/enviar";
+
+class EsfingeGestaoFiscalTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        StandIn = new TEsfingeStandIn();
+        Server = new TServerProcess(IniLines(*StandIn));
+        ASSERT_TRUE(Server->StartListening(
+            {{"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
+             {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword}}))
+            << Server->Console();
+        httplib::Client login("127.0.0.1", Server->Port);
+        auto res = login.Get("/api/v1/torvane/auth",
+                             {{"Authorization", testing_support::BasicHeader(
+                                                    testing_support::kAdminLogin,
+                                                    testing_support::kAdminPassword)}});
+        ASSERT_TRUE(res && res->status == 201) << Server->Console();
+        Token = Json::parse(res->body)["data"]["token"].get<std::string>();
+        for (const char* sql : {
+                 "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
+                 " VALUES (1, 1, 1) MATCHING (ID)",
+                 "INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO,"
+                 " AMBIENTE) VALUES (2222, 'UG produção', 'TH-2222', 'TP-2222', 2)",
+                 "INSERT INTO TI_TIPO_COMUNICACAO (ID, CODIGO, DESCRICAO) VALUES (1, 5,"
+                 " 'Imprensa oficial')",
+                 "INSERT INTO TI_COMPONENTES_LRF (ID, CODIGO, PODER, OBRIGATORIO, NOME) VALUES"
+                 " (801, 6040, 'EX', 'S', 'Receita corrente')",
+                 "INSERT INTO TI_COMPONENTES_LRF (ID, CODIGO, PODER, OBRIGATORIO, NOME) VALUES"
+                 " (802, 6101, 'EX', 'N', 'Despesa com pessoal')",
+                 "INSERT INTO TI_COMPONENTES_LRF (ID, CODIGO, PODER, OBRIGATORIO, NOME) VALUES"
+                 " (803, 6102, 'EX', 'N', 'Dedução')"})
+            Database()->ExecuteSql(sql);
+    }
+    static void TearDownTestSuite() {
+        delete Server;
+        delete StandIn;
+        Server = nullptr;
+        StandIn = nullptr;
+    }
+    void SetUp() override {
+        StandIn->Reset();
+        Database()->ExecuteSql("DELETE FROM CON_GESTAO_FISCAL");
+    }
+
+    static httplib::Client Client() {
+        httplib::Client client("127.0.0.1", Server->Port);
+        client.set_read_timeout(30, 0);
+        client.set_bearer_token_auth(Token);
+        client.set_default_headers({{"entidade", "1"},
+                                    {"idusuario", "1"},
+                                    {"exercicio", "2024"},
+                                    {"competencia", "3"},
+                                    {"sistema", "1"}});
+        return client;
+    }
+    static std::shared_ptr<IConnection> Database() {
+        return testing_support::ServerDatabase(Server->Home);
+    }
+    static std::string Text(const std::string& ASql) {
+        const auto row = Database()->GetValueFromSql(ASql);
+        return row.empty() ? "" : row.begin()->second.AsString();
+    }
+    // Entity 2's unsent record 9800 comes first in the database's order; entity 1's record
+    // 9801 has three components (one of value 0) and two publications (one with no date).
+    static void Records() {
+        for (const char* sql : {
+                 "INSERT INTO CON_GESTAO_FISCAL (ID, EXE_ANO, ENT_CODIGO, BIMESTRE) VALUES"
+                 " (9800, 2024, 2, 1)",
+                 "INSERT INTO CON_GESTAO_FISCAL (ID, EXE_ANO, ENT_CODIGO, BIMESTRE) VALUES"
+                 " (9801, 2024, 1, 2)",
+                 "INSERT INTO CON_GESTAO_FISCAL_COMPONENTES (ID, ID_GESTAO_FISCAL,"
+                 " ID_COMPONENTE_LRF, VALOR_COMPONENTE) VALUES (1, 9801, 801, 1500)",
+                 "INSERT INTO CON_GESTAO_FISCAL_COMPONENTES (ID, ID_GESTAO_FISCAL,"
+                 " ID_COMPONENTE_LRF, VALOR_COMPONENTE) VALUES (2, 9801, 802, 0)",
+                 "INSERT INTO CON_GESTAO_FISCAL_COMPONENTES (ID, ID_GESTAO_FISCAL,"
+                 " ID_COMPONENTE_LRF, VALOR_COMPONENTE) VALUES (3, 9801, 803, -10.25)",
+                 "INSERT INTO CON_GESTAO_FISCAL_PUBLICACAO (ID, ID_GESTAO_FISCAL,"
+                 " TIPO_RELATORIO_FISCAL, ID_TIPO_COMUNICACAO, DATA_PUBLICACAO, DESCRICAO_VEICULO,"
+                 " URL) VALUES (1, 9801, 1, 1, '2024-05-30', 'Diário Oficial',"
+                 " 'https://diario/rreo')",
+                 "INSERT INTO CON_GESTAO_FISCAL_PUBLICACAO (ID, ID_GESTAO_FISCAL,"
+                 " TIPO_RELATORIO_FISCAL, ID_TIPO_COMUNICACAO, DATA_PUBLICACAO, DESCRICAO_VEICULO,"
+                 " URL) VALUES (2, 9801, 2, 1, NULL, 'Mural', '')"})
+            Database()->ExecuteSql(sql);
+    }
+    static std::string Stamps() {
+        return Text("SELECT LIST(ID || '=' || COALESCE(ID_REMESSA, 'null'), ' ') FROM"
+                    " (SELECT ID, ID_REMESSA FROM CON_GESTAO_FISCAL ORDER BY ID)");
+    }
+    static int LogRows() { return std::stoi(Text("SELECT COUNT(*) FROM ESFINGE_REMESSA_LOG")); }
+
+    // Starts the job through the route and gives its ended protocol row.
+    static Json Run(const std::string& AQuery = "") {
+        auto started = Client().Get(kRoute + AQuery);
+        EXPECT_TRUE(started && started->status == 200)
+            << (started ? started->body : "") << Server->Console();
+        if (!started)
+            return {};
+        const std::string id = Json::parse(started->body)["data"].value("id", "");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        Json row;
+        while (std::chrono::steady_clock::now() < until) {
+            auto res = Client().Get("/api/v1/torvane/statusprotocol/" + id);
+            const Json body = res ? Json::parse(res->body, nullptr, false) : Json();
+            const Json& list = body.is_object() ? body["data"]["protocoloRequisicoes"] : Json();
+            row = list.is_array() && !list.empty() ? list[0] : Json();
+            const Json content = Json::parse(row.value("responseContent", ""), nullptr, false);
+            const int status = row.value("status", -1);
+            if ((status == 2 && content.is_object() && content.value("mensagem", "") == "Finalizado") ||
+                status == 4)
+                return row;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ADD_FAILURE() << "o protocolo " << id << " não terminou: " << row.dump() << "\n"
+                      << Server->Console();
+        return row;
+    }
+    static Json Content(const Json& AProtocol) {
+        return Json::parse(AProtocol.value("responseContent", ""), nullptr, false);
+    }
+
+    inline static TEsfingeStandIn* StandIn = nullptr;
+    inline static TServerProcess* Server = nullptr;
+    inline static std::string Token;
+};
+
+TEST_F(EsfingeGestaoFiscalTest, TheEntitysUnsentRecordIsSentStampedAndNotSentAgain) {
+    Records();
+    const Json protocol = Run();
+    ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump() << Server->Console();
+    const auto sends = StandIn->CallsTo(kRemote);
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].Base, "prod");
+    EXPECT_EQ(Json::parse(sends[0].Body).dump(),
+              R"({"ano":2024,"bimestre":2,"componentesFiscais":[)"
+              R"({"codigoComponente":6040,"valorComponente":"1500.00"},)"
+              R"({"codigoComponente":6102,"valorComponente":"-10.25"}],"publicidades":[)"
+              R"({"dataPublicacao":"2024-05-30T00:00:00.000Z","descricaoVeiculoComunicacao":"Di\u00e1rio Oficial",)"
+              R"("tipoMeioComunicacao":5,"tipoRelatorioFiscal":1,"urlPublicidade":"https://diario/rreo"},)"
+              R"({"dataPublicacao":"1899-12-30T00:00:00.000Z","descricaoVeiculoComunicacao":"Mural",)"
+              R"("tipoMeioComunicacao":5,"tipoRelatorioFiscal":2,"urlPublicidade":""}],)"
+              R"("quantidadeRegistrosComponenteFiscal":2,"quantidadeRegistrosPublicidadeRelatorioFiscal":2})"_json.dump());
+    // Sent as serialised: the solidus stays escaped.
+    EXPECT_NE(sends[0].Body.find(R"(https:\/\/diario\/rreo)"), std::string::npos) << sends[0].Body;
+    const std::string remittance = Text("SELECT MAX(ID) FROM ESFINGE_REMESSA");
+    // Only the request entity's record; entity 2's stays unsent.
+    EXPECT_EQ(Stamps(), "9800=null 9801=" + remittance);
+    EXPECT_EQ(Server->Console().find(Token), std::string::npos);
+
+    StandIn->Reset();
+    const Json again = Run("?id=9801");
+    ASSERT_EQ(again.value("status", -1), 4) << again.dump();
+    EXPECT_EQ(Content(again)["mensagem"], "Não foi possível enviar a Gestão Fiscal 0 para o sistema e-Sfinge");
+    EXPECT_TRUE(StandIn->CallsTo(kRemote).empty());
+}
+
+TEST_F(EsfingeGestaoFiscalTest, OutcomesOfASend) {
+    struct TCase {
+        const char* Name;
+        int ReplyStatus;  // 0: the stand-in's default acceptance
+        const char* ReplyBody;
+        bool WithChildren;
+        int Status;
+        const char* Stamp;  // "remittance" or "null"
+    };
+    const std::vector<TCase> cases{
+        {"refused", 400, R"({"mensagem":"Bimestre inválido"})", true, 4, "null"},
+        {"accepted without remittance id", 200, R"({"codigoRegistroInformacao":"CRI-X"})", true,
+         2, "null"},
+        {"without children", 0, "", false, 2, "remittance"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        Database()->ExecuteSql(
+            "INSERT INTO CON_GESTAO_FISCAL (ID, EXE_ANO, ENT_CODIGO, BIMESTRE) VALUES"
+            " (9810, 2024, 1, 3)");
+        if (c.WithChildren)
+            Database()->ExecuteSql(
+                "INSERT INTO CON_GESTAO_FISCAL_COMPONENTES (ID, ID_GESTAO_FISCAL,"
+                " ID_COMPONENTE_LRF, VALOR_COMPONENTE) VALUES (11, 9810, 801, 1234.5)");
+        if (c.ReplyStatus)
+            StandIn->Send(c.ReplyStatus, c.ReplyBody);
+        const int logs = LogRows();
+        const Json protocol = Run("?id=9810");
+        ASSERT_EQ(protocol.value("status", -1), c.Status) << protocol.dump() << Server->Console();
+        const auto sends = StandIn->CallsTo(kRemote);
+        ASSERT_EQ(sends.size(), 1u);
+        const Json body = Json::parse(sends[0].Body);
+        if (c.WithChildren) {
+            EXPECT_EQ(body["componentesFiscais"][0]["valorComponente"], "1234.50");
+        } else {
+            EXPECT_EQ(body["componentesFiscais"].dump(), "[]");
+            EXPECT_EQ(body["publicidades"].dump(), "[]");
+            EXPECT_EQ(body["quantidadeRegistrosComponenteFiscal"], 0);
+        }
+        const std::string stamp =
+            std::string(c.Stamp) == "null" ? "null" : Text("SELECT MAX(ID) FROM ESFINGE_REMESSA");
+        EXPECT_EQ(Stamps(), "9810=" + stamp);
+        if (c.Status == 4) {
+            EXPECT_EQ(LogRows(), logs + 1);
+            EXPECT_EQ(Content(protocol)["mensagem"],
+                      "Não foi possível enviar a Gestão Fiscal 9810 para o sistema e-Sfinge");
+            EXPECT_TRUE(Content(protocol)["erros"].is_array());
+        }
+    }
+}
+
+}  // namespace
