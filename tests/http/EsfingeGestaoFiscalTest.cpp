@@ -44,6 +44,10 @@ protected:
                  " VALUES (1, 1, 1) MATCHING (ID)",
                  "INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO,"
                  " AMBIENTE) VALUES (2222, 'UG produção', 'TH-2222', 'TP-2222', 2)",
+                 // The entity's own UG, for a send started by a save (which names none).
+                 "UPDATE OR INSERT INTO TI_ORGAO_SICOM (CODIGO, DESCRICAO, IDENTIFICADOR_LRF)"
+                 " VALUES (9595, 'Órgão do teste', 2222) MATCHING (CODIGO)",
+                 "UPDATE CON_ENTIDADE SET ENT_ORGAO_SICOM = 9595 WHERE ENT_CODIGO = 1",
                  "INSERT INTO TI_TIPO_COMUNICACAO (ID, CODIGO, DESCRICAO) VALUES (1, 5,"
                  " 'Imprensa oficial')",
                  "INSERT INTO TI_COMPONENTES_LRF (ID, CODIGO, PODER, OBRIGATORIO, NOME) VALUES"
@@ -227,6 +231,46 @@ TEST_F(EsfingeGestaoFiscalTest, OutcomesOfASend) {
             EXPECT_TRUE(Content(protocol)["erros"].is_array());
         }
     }
+}
+
+TEST_F(EsfingeGestaoFiscalTest, ASavedRecordIsSentAfterItsCommit) {
+    const Json record = {
+        {"exeAno", 2024},
+        {"entCodigo", 1},
+        {"bimestre", 5},
+        {"datamod", "10/03/2024"},
+        {"usuario", 1},
+        {"componentes",
+         {{{"idComponenteLrf", 801}, {"valorComponente", 10.5}, {"obrigatorio", "S"},
+           {"nome", "Receita corrente"}}}},
+        {"publicacao",
+         {{{"tipoRelatorioFiscal", 1},
+           {"idTipoComunicacao", 1},
+           {"dataPublicacao", "10/03/2024"},
+           {"descricaoVeiculo", "Diário Oficial"},
+           {"url", "https://diario/rreo"}}}}};
+    auto saved = Client().Post("/api/v2/torvane/contabil/con_gestao_fiscal", record.dump(),
+                               "application/json");
+    ASSERT_TRUE(saved && saved->status == 200) << (saved ? saved->body : "") << Server->Console();
+    const int id = Json::parse(saved->body)["data"].value("id", 0);
+    ASSERT_GT(id, 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::string stamp;
+    while (std::chrono::steady_clock::now() < until) {
+        stamp = Text("SELECT COALESCE(ID_REMESSA, 0) FROM CON_GESTAO_FISCAL WHERE ID = " +
+                     std::to_string(id));
+        if (!stamp.empty() && stamp != "0")
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(stamp, Text("SELECT MAX(ID) FROM ESFINGE_REMESSA")) << Server->Console();
+    const auto sends = StandIn->CallsTo(kRemote);
+    ASSERT_EQ(sends.size(), 1u);
+    const Json body = Json::parse(sends[0].Body);
+    EXPECT_EQ(body["bimestre"], 5);
+    EXPECT_EQ(body["componentesFiscais"].dump(),
+              R"([{"codigoComponente":6040,"valorComponente":"10.50"}])");
+    EXPECT_EQ(body["publicidades"][0]["dataPublicacao"], "2024-03-10T00:00:00.000Z");
 }
 
 }  // namespace
