@@ -55,7 +55,8 @@ TEsfingeExportRecord Read(IConnection& AConnection, TRequestContent& ARequest) {
 
 void Stamp(IConnection& AConnection, int ARemessa, const TEsfingeExportRecord& ARecord,
            int AEntidade, int AExercicio) {
-    TConEmpenhoDAO(AConnection).setIdRemessa(ARemessa, ARecord.Id, AExercicio, AEntidade, ARecord.EmpAno);
+    TConEmpenhoDAO(AConnection)
+        .setIdRemessa(ARemessa, ARecord.Id, AExercicio, AEntidade, ARecord.EmpAno);
 }
 
 }  // namespace EsfingeExecucaoEmpenhoDTOControllerDetail
@@ -69,34 +70,16 @@ const TEsfingeExportShape& TEsfingeExecucaoEmpenhoDTOController::Shape() {
         "[TEmpenhoDTOController.Send]",
         "/execucaoorcamentaria/empenho/enviar",
         "EMPENHO",
-        [](const std::string& k) { return std::string("Execução do empenho " + k + " enviada para o e-Sfinge"); },
         [](const std::string& k) {
-            return std::string("Não foi possível enviar a execução do empenho " + k + " para o sistema e-Sfinge");
+            return std::string("Execução do empenho " + k + " enviada para o e-Sfinge");
+        },
+        [](const std::string& k) {
+            return std::string("Não foi possível enviar a execução do empenho " + k +
+                               " para o sistema e-Sfinge");
         },
         EsfingeExecucaoEmpenhoDTOControllerDetail::Read,
         EsfingeExecucaoEmpenhoDTOControllerDetail::Stamp};
     return shape;
-}
-
-void TEsfingeExecucaoEmpenhoDTOController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + Shape().Route, &TEsfingeExecucaoEmpenhoDTOController::doSend);
-}
-
-std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoEmpenhoDTOController::doSendCallBack(THorseRequest& Req) {
-    return TEsfingeExport::Launch(Req, Shape());
-}
-
-void TEsfingeExecucaoEmpenhoDTOController::doSend(THorseRequest& Req, THorseResponse& Res) {
-    TEsfingeExport::Route(Req, Res, Shape());
-}
-
-TReturnError TEsfingeExecucaoEmpenhoDTOController::doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
-                                        const std::string& AidProtocol) {
-    return TEsfingeExport::Job(Aconnection, ARequest, AidProtocol, Shape());
-}
-
-TEsfingeRetornoList TEsfingeExecucaoEmpenhoDTOController::Send(TRequestRef ARequest, const TJson* ADTO) {
-    return TEmpenhoDTOController::Send(ARequest, ADTO);
 }
 
 TEsfingeRetornoList TEmpenhoDTOController::Send(TRequestRef ARequest, const TJson* ADTO) {

@@ -40,7 +40,8 @@ TEsfingeExportRecord Read(IConnection& AConnection, TRequestContent& ARequest) {
 
 void Stamp(IConnection& AConnection, int ARemessa, const TEsfingeExportRecord& ARecord,
            int AEntidade, int AExercicio) {
-    TConEmpenhoAnulacaoDAO(AConnection).setIdRemessa(ARemessa, ARecord.Id, AExercicio, AEntidade, ARecord.EmpAno);
+    TConEmpenhoAnulacaoDAO(AConnection)
+        .setIdRemessa(ARemessa, ARecord.Id, AExercicio, AEntidade, ARecord.EmpAno);
 }
 
 }  // namespace EsfingeExecucaoEstornoEmpenhoDTOControllerDetail
@@ -54,36 +55,19 @@ const TEsfingeExportShape& TEsfingeExecucaoEstornoEmpenhoDTOController::Shape() 
         "[TEstornoEmpenhoDTOController.Send]",
         "/execucaoorcamentaria/estornoempenho/enviar",
         "ESTORNO",
-        [](const std::string& k) { return std::string("Estorno do empenho " + k + " enviada para o e-Sfinge"); },
         [](const std::string& k) {
-            return std::string("Não foi possível enviar o estorno do empenho " + k + " para o sistema e-Sfinge");
+            return std::string("Estorno do empenho " + k + " enviada para o e-Sfinge");
+        },
+        [](const std::string& k) {
+            return std::string("Não foi possível enviar o estorno do empenho " + k +
+                               " para o sistema e-Sfinge");
         },
         EsfingeExecucaoEstornoEmpenhoDTOControllerDetail::Read,
         EsfingeExecucaoEstornoEmpenhoDTOControllerDetail::Stamp};
     return shape;
 }
 
-void TEsfingeExecucaoEstornoEmpenhoDTOController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + Shape().Route, &TEsfingeExecucaoEstornoEmpenhoDTOController::doSend);
-}
-
-std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoEstornoEmpenhoDTOController::doSendCallBack(THorseRequest& Req) {
-    return TEsfingeExport::Launch(Req, Shape());
-}
-
-void TEsfingeExecucaoEstornoEmpenhoDTOController::doSend(THorseRequest& Req, THorseResponse& Res) {
-    TEsfingeExport::Route(Req, Res, Shape());
-}
-
-TReturnError TEsfingeExecucaoEstornoEmpenhoDTOController::doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
-                                        const std::string& AidProtocol) {
-    return TEsfingeExport::Job(Aconnection, ARequest, AidProtocol, Shape());
-}
-
-TEsfingeRetornoList TEsfingeExecucaoEstornoEmpenhoDTOController::Send(TRequestRef ARequest, const TJson* ADTO) {
-    return TEstornoEmpenhoDTOController::Send(ARequest, ADTO);
-}
-
 TEsfingeRetornoList TEstornoEmpenhoDTOController::Send(TRequestRef ARequest, const TJson* ADTO) {
-    return TEsfingeExport::Send(ARequest, ADTO, TEsfingeExecucaoEstornoEmpenhoDTOController::Shape());
+    return TEsfingeExport::Send(ARequest, ADTO,
+                                TEsfingeExecucaoEstornoEmpenhoDTOController::Shape());
 }

@@ -9,21 +9,14 @@ class THorseResponse;
 class TRequestContent;
 struct TTblProtocoloRequisicoes;
 
-// The e-Sfinge export of a commitment annulment: GET "api/v2/torvane/contabil/esfinge/execucaoorcamentaria/estornoempenho/:codigoUG" (query
-// "id" and "empano") or a save's call of doSendCallBack starts the job "-esfinge ... -t
-// ANE"; the job reads the record, posts it to "/execucaoorcamentaria/estornoempenho/enviar", stamps the remittance
-// on its rows and ends the protocol with 2, or 4 and the service's errors.
-class TEsfingeExecucaoEstornoEmpenhoDTOController {
+// The e-Sfinge export of a commitment annulment: GET
+// "api/v2/torvane/contabil/esfinge/execucaoorcamentaria/estornoempenho/:codigoUG" (query "id" and
+// "empano") or a save's call of doSendCallBack starts the job "-esfinge ... -t ANE"; the job reads
+// the record, posts it to "/execucaoorcamentaria/estornoempenho/enviar", stamps the remittance on
+// its rows and ends the protocol with 2, or 4 and the service's errors.
+class TEsfingeExecucaoEstornoEmpenhoDTOController
+    : public TEsfingeExportController<TEsfingeExecucaoEstornoEmpenhoDTOController> {
 public:
-    static void Registry();
-    static void doSend(THorseRequest& Req, THorseResponse& Res);
-    // Records the protocol and starts the job; the caller keeps the row. Raises when the job
-    // cannot be started.
-    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& Req);
-    // The job step in the child.
-    static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
-                                        const std::string& AidProtocol);
-    static TEsfingeRetornoList Send(TRequestRef ARequest, const TJson* ADTO);
     static const TEsfingeExportShape& Shape();
 };
 

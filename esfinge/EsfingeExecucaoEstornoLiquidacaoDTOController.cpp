@@ -40,7 +40,8 @@ TEsfingeExportRecord Read(IConnection& AConnection, TRequestContent& ARequest) {
 
 void Stamp(IConnection& AConnection, int ARemessa, const TEsfingeExportRecord& ARecord,
            int AEntidade, int AExercicio) {
-    TConLiquidacaoAnulacaoDAO(AConnection).setIdRemessa(ARemessa, ARecord.Id, AExercicio, AEntidade, ARecord.EmpAno);
+    TConLiquidacaoAnulacaoDAO(AConnection)
+        .setIdRemessa(ARemessa, ARecord.Id, AExercicio, AEntidade, ARecord.EmpAno);
 }
 
 }  // namespace EsfingeExecucaoEstornoLiquidacaoDTOControllerDetail
@@ -54,36 +55,20 @@ const TEsfingeExportShape& TEsfingeExecucaoEstornoLiquidacaoDTOController::Shape
         "[TEstornoLiquidacaoDTOController.Send]",
         "/execucaoorcamentaria/estornoliquidacao/enviar",
         "ESTORNO",
-        [](const std::string& k) { return std::string("Estorno da liquidação do empenho " + k + " enviada para o e-Sfinge"); },
         [](const std::string& k) {
-            return std::string("Não foi possível enviar o estorno da liquidação do empenho " + k + " para o sistema e-Sfinge");
+            return std::string("Estorno da liquidação do empenho " + k +
+                               " enviada para o e-Sfinge");
+        },
+        [](const std::string& k) {
+            return std::string("Não foi possível enviar o estorno da liquidação do empenho " + k +
+                               " para o sistema e-Sfinge");
         },
         EsfingeExecucaoEstornoLiquidacaoDTOControllerDetail::Read,
         EsfingeExecucaoEstornoLiquidacaoDTOControllerDetail::Stamp};
     return shape;
 }
 
-void TEsfingeExecucaoEstornoLiquidacaoDTOController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + Shape().Route, &TEsfingeExecucaoEstornoLiquidacaoDTOController::doSend);
-}
-
-std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(THorseRequest& Req) {
-    return TEsfingeExport::Launch(Req, Shape());
-}
-
-void TEsfingeExecucaoEstornoLiquidacaoDTOController::doSend(THorseRequest& Req, THorseResponse& Res) {
-    TEsfingeExport::Route(Req, Res, Shape());
-}
-
-TReturnError TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
-                                        const std::string& AidProtocol) {
-    return TEsfingeExport::Job(Aconnection, ARequest, AidProtocol, Shape());
-}
-
-TEsfingeRetornoList TEsfingeExecucaoEstornoLiquidacaoDTOController::Send(TRequestRef ARequest, const TJson* ADTO) {
-    return TEstornoLiquidacaoDTOController::Send(ARequest, ADTO);
-}
-
 TEsfingeRetornoList TEstornoLiquidacaoDTOController::Send(TRequestRef ARequest, const TJson* ADTO) {
-    return TEsfingeExport::Send(ARequest, ADTO, TEsfingeExecucaoEstornoLiquidacaoDTOController::Shape());
+    return TEsfingeExport::Send(ARequest, ADTO,
+                                TEsfingeExecucaoEstornoLiquidacaoDTOController::Shape());
 }

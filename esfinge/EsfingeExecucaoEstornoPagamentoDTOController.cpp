@@ -39,7 +39,8 @@ TEsfingeExportRecord Read(IConnection& AConnection, TRequestContent& ARequest) {
 
 void Stamp(IConnection& AConnection, int ARemessa, const TEsfingeExportRecord& ARecord,
            int AEntidade, int AExercicio) {
-    TConPagamentoAnulDAO(AConnection).setIdRemessa(ARemessa, ARecord.Id, ARecord.EmpAno, AEntidade, AExercicio);
+    TConPagamentoAnulDAO(AConnection)
+        .setIdRemessa(ARemessa, ARecord.Id, ARecord.EmpAno, AEntidade, AExercicio);
 }
 
 }  // namespace EsfingeExecucaoEstornoPagamentoDTOControllerDetail
@@ -53,36 +54,19 @@ const TEsfingeExportShape& TEsfingeExecucaoEstornoPagamentoDTOController::Shape(
         "[TEstornoPagamentoDTOController.Send]",
         "/execucaoorcamentaria/estornopagamento/enviar",
         "ESTORNO",
-        [](const std::string& k) { return std::string("Estorno do pagamento de empenho " + k + " enviado para o e-Sfinge"); },
         [](const std::string& k) {
-            return std::string("Não foi possível enviar o estorno do pagamento do empenho " + k + " para o sistema e-Sfinge");
+            return std::string("Estorno do pagamento de empenho " + k + " enviado para o e-Sfinge");
+        },
+        [](const std::string& k) {
+            return std::string("Não foi possível enviar o estorno do pagamento do empenho " + k +
+                               " para o sistema e-Sfinge");
         },
         EsfingeExecucaoEstornoPagamentoDTOControllerDetail::Read,
         EsfingeExecucaoEstornoPagamentoDTOControllerDetail::Stamp};
     return shape;
 }
 
-void TEsfingeExecucaoEstornoPagamentoDTOController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + Shape().Route, &TEsfingeExecucaoEstornoPagamentoDTOController::doSend);
-}
-
-std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoEstornoPagamentoDTOController::doSendCallBack(THorseRequest& Req) {
-    return TEsfingeExport::Launch(Req, Shape());
-}
-
-void TEsfingeExecucaoEstornoPagamentoDTOController::doSend(THorseRequest& Req, THorseResponse& Res) {
-    TEsfingeExport::Route(Req, Res, Shape());
-}
-
-TReturnError TEsfingeExecucaoEstornoPagamentoDTOController::doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
-                                        const std::string& AidProtocol) {
-    return TEsfingeExport::Job(Aconnection, ARequest, AidProtocol, Shape());
-}
-
-TEsfingeRetornoList TEsfingeExecucaoEstornoPagamentoDTOController::Send(TRequestRef ARequest, const TJson* ADTO) {
-    return TEstornoPagamentoDTOController::Send(ARequest, ADTO);
-}
-
 TEsfingeRetornoList TEstornoPagamentoDTOController::Send(TRequestRef ARequest, const TJson* ADTO) {
-    return TEsfingeExport::Send(ARequest, ADTO, TEsfingeExecucaoEstornoPagamentoDTOController::Shape());
+    return TEsfingeExport::Send(ARequest, ADTO,
+                                TEsfingeExecucaoEstornoPagamentoDTOController::Shape());
 }

@@ -50,7 +50,8 @@ TEsfingeExportRecord Read(IConnection& AConnection, TRequestContent& ARequest) {
 
 void Stamp(IConnection& AConnection, int ARemessa, const TEsfingeExportRecord& ARecord,
            int AEntidade, int AExercicio) {
-    TConLiquidacaoDAO(AConnection).setIdRemessa(ARemessa, ARecord.Id, AExercicio, AEntidade, ARecord.EmpAno);
+    TConLiquidacaoDAO(AConnection)
+        .setIdRemessa(ARemessa, ARecord.Id, AExercicio, AEntidade, ARecord.EmpAno);
 }
 
 }  // namespace EsfingeExecucaoLiquidacaoDTOControllerDetail
@@ -64,34 +65,16 @@ const TEsfingeExportShape& TEsfingeExecucaoLiquidacaoDTOController::Shape() {
         "[TLiquidacaoDTOController.Send]",
         "/execucaoorcamentaria/liquidacao/enviar",
         "LIQUIDACAO",
-        [](const std::string& k) { return std::string("Liquidação do empenho " + k + " enviada para o e-Sfinge"); },
         [](const std::string& k) {
-            return std::string("Não foi possível enviar a liquidação do empenho " + k + " para o sistema e-Sfinge");
+            return std::string("Liquidação do empenho " + k + " enviada para o e-Sfinge");
+        },
+        [](const std::string& k) {
+            return std::string("Não foi possível enviar a liquidação do empenho " + k +
+                               " para o sistema e-Sfinge");
         },
         EsfingeExecucaoLiquidacaoDTOControllerDetail::Read,
         EsfingeExecucaoLiquidacaoDTOControllerDetail::Stamp};
     return shape;
-}
-
-void TEsfingeExecucaoLiquidacaoDTOController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + Shape().Route, &TEsfingeExecucaoLiquidacaoDTOController::doSend);
-}
-
-std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoLiquidacaoDTOController::doSendCallBack(THorseRequest& Req) {
-    return TEsfingeExport::Launch(Req, Shape());
-}
-
-void TEsfingeExecucaoLiquidacaoDTOController::doSend(THorseRequest& Req, THorseResponse& Res) {
-    TEsfingeExport::Route(Req, Res, Shape());
-}
-
-TReturnError TEsfingeExecucaoLiquidacaoDTOController::doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
-                                        const std::string& AidProtocol) {
-    return TEsfingeExport::Job(Aconnection, ARequest, AidProtocol, Shape());
-}
-
-TEsfingeRetornoList TEsfingeExecucaoLiquidacaoDTOController::Send(TRequestRef ARequest, const TJson* ADTO) {
-    return TLiquidacaoDTOController::Send(ARequest, ADTO);
 }
 
 TEsfingeRetornoList TLiquidacaoDTOController::Send(TRequestRef ARequest, const TJson* ADTO) {

@@ -63,6 +63,28 @@ public:
                                     const TEsfingeExportShape& AShape);
 };
 
+// The entry points of one export, all read from TController::Shape(): the route, the start of
+// the job from a save (doSendCallBack, raising when the job cannot be started; the caller keeps
+// the row), the job step in the child and the synchronous send of a ready document.
+template <typename TController>
+class TEsfingeExportController {
+public:
+    static void Registry() { TEsfingeExport::Register(TController::Shape()); }
+    static void doSend(THorseRequest& Req, THorseResponse& Res) {
+        TEsfingeExport::Route(Req, Res, TController::Shape());
+    }
+    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& Req) {
+        return TEsfingeExport::Launch(Req, TController::Shape());
+    }
+    static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
+                                        const std::string& AidProtocol) {
+        return TEsfingeExport::Job(Aconnection, ARequest, AidProtocol, TController::Shape());
+    }
+    static TEsfingeRetornoList Send(TRequestRef ARequest, const TJson* ADTO) {
+        return TEsfingeExport::Send(ARequest, ADTO, TController::Shape());
+    }
+};
+
 // Values of an export row as the service's members carry them.
 namespace EsfingeExportValues {
 // A whole number, or null for a null or a text that is no number.

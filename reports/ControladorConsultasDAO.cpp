@@ -40,6 +40,16 @@ std::shared_ptr<TModelListOf<T>> Lines(THorseRequest& Req, IConnection& AConnect
     return list;
 }
 
+// The exercise, month and entity list of a query, under the names its statements use.
+db::TBoundValues MonthValues(IConnection& AConnection, int AExercicio, const std::string& ACamara,
+                             int AMes) {
+    db::TBoundValues values;
+    values.Set("CTL_EXE", AExercicio);
+    values.Set("CTL_MES", AMes);
+    values.Set("CTL_ENTIDADES", ControladorConsultas::Entidades(AConnection, ACamara));
+    return values;
+}
+
 }  // namespace ControladorConsultasDAODetail
 
 std::string ControladorConsultas::Entidades(IConnection& AConnection, const std::string& ACamara) {
@@ -57,10 +67,7 @@ std::string ControladorConsultas::Entidades(IConnection& AConnection, const std:
 std::shared_ptr<TControladorConsultasArrayList> TcontroladorConsultasDAO::getDatasetConsulta474(
     THorseRequest& Req, int AExercicio, const std::string& ACamara, int AMes) {
     using namespace ControladorConsultasDAODetail;
-    db::TBoundValues values;
-    values.Set("CTL_EXE", AExercicio);
-    values.Set("CTL_MES", AMes);
-    values.Set("CTL_ENTIDADES", ControladorConsultas::Entidades(FConnection, ACamara));
+    db::TBoundValues values = MonthValues(FConnection, AExercicio, ACamara, AMes);
     return Lines<TControladorConsultas>(
         Req, FConnection,
         " SELECT REO_CODIGO AS CODIGO,  REO_DESCRICAO AS DESCRICAO,  REO_VALOR_MES AS"
@@ -105,10 +112,7 @@ std::shared_ptr<TControladorConsultasRecArrayList>
 TControladorConsultasRecDAO::getDatasetConsulta180(THorseRequest& Req, int AExercicio,
                                                    const std::string& ACamara, int AMes) {
     using namespace ControladorConsultasDAODetail;
-    db::TBoundValues values;
-    values.Set("CTL_EXE", AExercicio);
-    values.Set("CTL_MES", AMes);
-    values.Set("CTL_ENTIDADES", ControladorConsultas::Entidades(FConnection, ACamara));
+    db::TBoundValues values = MonthValues(FConnection, AExercicio, ACamara, AMes);
     // The top categories only: the key has twelve zeros from the level's position on.
     return Lines<TControladorConsultasRec>(
         Req, FConnection,
@@ -127,10 +131,7 @@ std::shared_ptr<TControladorConsultasRecArrayList>
 TControladorConsultasRecDAO::getDatasetConsulta253(THorseRequest& Req, int AExercicio,
                                                    const std::string& ACamara, int AMes) {
     using namespace ControladorConsultasDAODetail;
-    db::TBoundValues values;
-    values.Set("CTL_EXE", AExercicio);
-    values.Set("CTL_MES", AMes);
-    values.Set("CTL_ENTIDADES", ControladorConsultas::Entidades(FConnection, ACamara));
+    db::TBoundValues values = MonthValues(FConnection, AExercicio, ACamara, AMes);
     return Lines<TControladorConsultasRec>(
         Req, FConnection,
         " SELECT CAST(R.REO_CATECONOMICA || IIF(COALESCE(R.REO_DEDUCAO, '') <> '', '.' ||"
@@ -153,10 +154,7 @@ std::shared_ptr<TControladorConsultasRecArrayList>
 TControladorConsultasRecDAO::getDatasetConsulta465(THorseRequest& Req, int AExercicio,
                                                    const std::string& ACamara, int AMes) {
     using namespace ControladorConsultasDAODetail;
-    db::TBoundValues values;
-    values.Set("CTL_EXE", AExercicio);
-    values.Set("CTL_MES", AMes);
-    values.Set("CTL_ENTIDADES", ControladorConsultas::Entidades(FConnection, ACamara));
+    db::TBoundValues values = MonthValues(FConnection, AExercicio, ACamara, AMes);
     return Lines<TControladorConsultasRec>(
         Req, FConnection, " SELECT VALOR FROM PASEP(:CTL_EXE, 1, :CTL_MES, :CTL_ENTIDADES)",
         std::move(values), kControladorConsultasRecMember);

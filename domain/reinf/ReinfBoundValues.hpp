@@ -28,9 +28,10 @@ inline TFieldValue Text(const std::string& AText) {
     return TFieldValue(text);
 }
 
-// A pt-BR date text (dd/mm/yyyy, with or without its time) or ISO 8601, the day only; its own
-// quotes are dropped. Blank: null; any other text raises "Data inválida '<text>'".
-inline TFieldValue Date(const std::string& AText) {
+// A pt-BR date text (dd/mm/yyyy, with or without its time) or ISO 8601, the day only (with
+// AWithTime, the time of day too); its own quotes are dropped. Blank: null; any other text
+// raises "Data inválida '<text>'".
+inline TFieldValue Date(const std::string& AText, bool AWithTime = false) {
     std::string text = TAscii::Trim(AText);
     if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'')
         text = TAscii::Trim(text.substr(1, text.size() - 2));
@@ -43,7 +44,7 @@ inline TFieldValue Date(const std::string& AText) {
         date = TryISO8601ToDate(text);
     if (!date)
         throw std::invalid_argument("Data inválida '" + text + "'");
-    return TFieldValue(date->DateOnly());
+    return AWithTime ? TFieldValue(*date) : TFieldValue(date->DateOnly());
 }
 
 inline int IntOf(const TFieldValue& AValue) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/reinf/ReinfBoundValues.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Filters.hpp"
@@ -60,32 +61,6 @@ std::string View(const TReinfTable& ATable, bool AChild) {
     return sql;
 }
 
-std::string TextOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? std::string() : AValue.AsString();
-}
-
-// A date text as a date: pt-BR (with or without its time) or ISO 8601.
-TFieldValue DateValue(const std::string& AText, bool AWithTime) {
-    const std::string text = TAscii::Trim(AText);
-    if (text.empty())
-        return TFieldValue();
-    std::optional<TDateTime> date = TryStrToDateTime(text);
-    if (!date)
-        date = TryStrToDate(text);
-    if (!date)
-        date = TryISO8601ToDate(text);
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + text + "'");
-    return AWithTime ? TFieldValue(*date) : TFieldValue(date->DateOnly());
-}
-
-TFieldValue TextValue(const std::string& AText) {
-    const std::string text = TAscii::Trim(AText);
-    if (text.empty() || text == "-987654321")
-        return TFieldValue();
-    return TFieldValue(text);
-}
-
 // The bound value of one written column.
 TFieldValue ValueOf(const TReinfTable& ATable, const TReinfColumn& AColumn,
                     const TModelBase& ARecord) {
@@ -99,15 +74,16 @@ TFieldValue ValueOf(const TReinfTable& ATable, const TReinfColumn& AColumn,
             return value;
         }
         case TReinfValue::Text:
-            return TextValue(TextOf(value));
+            return TReinfBoundValues::Text(TReinfBoundValues::TextOf(value));
         case TReinfValue::Digits:
-            return TextValue(TLibFunctions::SomenteNumero(TextOf(value)));
+            return TReinfBoundValues::Text(
+                TLibFunctions::SomenteNumero(TReinfBoundValues::TextOf(value)));
         case TReinfValue::Amount:
             return TFieldValue(value.IsNull() ? 0.0 : value.AsFloat());
         case TReinfValue::Date:
-            return DateValue(TextOf(value), false);
+            return TReinfBoundValues::Date(TReinfBoundValues::TextOf(value));
         case TReinfValue::DateTime:
-            return DateValue(TextOf(value), true);
+            return TReinfBoundValues::Date(TReinfBoundValues::TextOf(value), true);
     }
     return TFieldValue();
 }
@@ -239,7 +215,7 @@ TReturnError TReinfEventTable::VerificaExclusao(int AEventId) const {
                     "Este Evento não pode ser excluído pois já foi enviado para o REINF.";
                 if (status.IsNull() || status.AsInteger() != kNotSent)
                     result.add(nullptr, "DELETE", sent);
-                if (!TAscii::Trim(TextOf(row.ValueByName("WS_RECIBO"))).empty())
+                if (!TAscii::Trim(TReinfBoundValues::TextOf(row.ValueByName("WS_RECIBO"))).empty())
                     result.add(nullptr, "DELETE", sent);
             }
         }

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/entities/ConEntidadeDAO.hpp"
+#include "domain/reinf/ReinfBoundValues.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Filters.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/TextHelpers.hpp"
-#include "domain/entities/ConEntidadeDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 
@@ -211,12 +212,10 @@ const TReinfAssessedEvent& R4020() {
 // The status of a header whose creditor had no event yet: not sent.
 constexpr int kNotSent = 1101;
 
-TFieldValue Text(const std::string& AValue) {
-    return TFieldValue::TextOrNull(TAscii::Trim(AValue));
-}
+using TReinfBoundValues::Text;
 
 TFieldValue TextOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? TFieldValue() : Text(AValue.AsString());
+    return Text(TReinfBoundValues::TextOf(AValue));
 }
 
 TFieldValue Sourced(const TReinfSourcedColumn& AColumn, const TClientDataSet& ARow, int AParent,
