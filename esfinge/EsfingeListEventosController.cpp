@@ -13,6 +13,7 @@
 #include "esfinge/EsfingeExport.hpp"
 #include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
+#include "esfinge/EsfingeRegistrosContabeisMunicipaisController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
 #include "framework/StrictNumber.hpp"

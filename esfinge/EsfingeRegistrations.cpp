@@ -7,7 +7,6 @@ void TEsfingePPAAlteracaoController::Registry() {}
 void TEsfingeLOAController::Registry() {}
 void TEsfingeLDOController::Registry() {}
 void TEsfingeLOAAlteracaoController::Registry() {}
-void TEsfingeRegistrosContabeisMunicipaisController::Registry() {}
 
 void TplanoPluriAnualController::Registry() {}
 void TPlanoPluriAnualAlteracaoController::Registry() {}
@@ -17,10 +16,4 @@ TReturnError TEsfingeLOAAlteracaoController::doSendProtocolo(IConnection&, TRequ
                                                              const std::string&) {
     throw std::runtime_error(
         "O envio ao e-Sfinge das alterações orçamentárias ainda não está disponível nesta versão.");
-}
-
-TReturnError TEsfingeRegistrosContabeisMunicipaisController::doSendProtocolo(
-    IConnection&, TRequestContent&, const std::string&) {
-    throw std::runtime_error(
-        "O envio ao e-Sfinge dos registros contábeis ainda não está disponível nesta versão.");
 }

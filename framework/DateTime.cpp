@@ -98,6 +98,7 @@ TDateTime TDateTime::Encode(int AYear, int AMonth, int ADay, int AHour, int AMin
 }
 
 TDateTime::TParts TDateTime::Decode() const {
+    if (!InRange()) throw std::invalid_argument("Data inválida");
     TParts parts;
     const double whole = std::trunc(Value);
     const double fraction = std::fabs(Value - whole);

@@ -27,10 +27,13 @@ struct TDateTime {
     static TDateTime Now();
     static TDateTime Today();
 
+    // Throws std::invalid_argument ("Data inválida") outside InRange().
     TParts Decode() const;
     TDateTime DateOnly() const;
     TDateTime TimeOnly() const;
     bool IsEmpty() const { return Value == 0; }
+    // A day number of the years 1 to 9999, the only dates the databases keep.
+    bool InRange() const { return Value > -693594.0 && Value < 2958466.0; }
     // 1 Sunday ... 7 Saturday.
     int DayOfWeek() const;
 

@@ -93,6 +93,13 @@ struct TWriter {
         }
     }
     void operator()(std::string* AMember) const { *AMember = Value.AsString(); }
+    // A number is a day number; one beyond the years 1 to 9999 (or NaN) is no date.
+    TDateTime DayNumber(double ANumber) const {
+        const TDateTime moment(ANumber);
+        if (!moment.InRange())
+            Unconvertible(Field, Value);
+        return moment;
+    }
     void operator()(TDateTime* AMember) const {
         const auto& value = Value.Variant();
         if (Value.IsNull()) {
@@ -108,9 +115,9 @@ struct TWriter {
                 throw std::invalid_argument("Data inválida '" + *text + "'");
             }
         } else if (const auto* decimal = std::get_if<double>(&value)) {
-            *AMember = TDateTime(*decimal);
+            *AMember = DayNumber(*decimal);
         } else if (const auto* whole = std::get_if<int64_t>(&value)) {
-            *AMember = TDateTime(static_cast<double>(*whole));
+            *AMember = DayNumber(static_cast<double>(*whole));
         } else {
             Unconvertible(Field, Value);
         }

@@ -178,6 +178,7 @@
 #include "esfinge/EsfingeListEventosController.hpp"
 #include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
+#include "esfinge/EsfingeRegistrosContabeisMunicipaisController.hpp"
 #include "esfinge/EsfingeRemessaCancelItensController.hpp"
 #include "esfinge/EsfingeRemessaCancelamentoController.hpp"
 #include "esfinge/EsfingeRemessaLogController.hpp"

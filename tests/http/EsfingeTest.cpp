@@ -476,10 +476,13 @@ TEST_F(EsfingeTest, ThePendingEventsAreListedAndSentAsBatches) {
     protocol = RunJob(std::string(kEvents) + "/enviar/2222?tipo=7");
     EXPECT_EQ(protocol.value("status", -1), 4) << protocol.dump();
     EXPECT_EQ(Content(protocol)["mensagem"], "Tipo de envio não reconhecido: 7");
+    // Type 3 runs the month's accounting records: the stand-in's answers carry no package key.
     protocol = RunJob(std::string(kEvents) + "/enviar/2222?tipo=3");
     EXPECT_EQ(protocol.value("status", -1), 4) << protocol.dump();
-    EXPECT_NE(Content(protocol)["mensagem"].get<std::string>().find("ainda não está disponível"),
-              std::string::npos);
+    EXPECT_EQ(Content(protocol)["mensagem"],
+              "Não foi possível enviar os registros contabeis da competência 202403 para o"
+              " sistema e-Sfinge");
+    EXPECT_EQ(StandIn->CallsTo("/registroscontabeis/iniciarEnvio").size(), 2u);
 }
 
 // Neither the server's credentials nor a token reach a log line.

@@ -3,6 +3,7 @@
 
 #include "esfinge/EsfingeDto.hpp"
 #include "esfinge/EsfingePackSender.hpp"
+#include "esfinge/EsfingeRegistrosContabeisMunicipaisController.hpp"
 #include "esfinge/MetasFisicasRealizadaslController.hpp"
 
 namespace {
@@ -117,6 +118,47 @@ TEST(EsfingeDtoTest, AFilledDocumentIsPostedWithoutReadingAFile) {
     EXPECT_EQ(filled.FnomeArquivo, "leis/lei.pdf");
     TEsfingeDocumentoDTO blank{"", ""};
     EXPECT_THROW(TEsfingePackSender::CompleteDocuments(blank), std::exception);
+}
+
+// A sender body names its files: none may be read from outside the repository folder.
+TEST(EsfingeDtoTest, NoFileOutsideTheRepositoryIsRead) {
+    for (const char* name : {"/etc/passwd", "\\etc\\passwd", "../../etc/passwd",
+                             "ARQUIVOS\\..\\..\\segredo.pdf", "  "}) {
+        TEsfingeDocumentoDTO document{"", name};
+        try {
+            TEsfingePackSender::CompleteDocuments(document);
+            ADD_FAILURE() << name << " was read";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), "O Arquivo informado não é válido") << name;
+        }
+        EXPECT_EQ(document.Farquivo, "") << name;
+    }
+}
+
+TEST(EsfingeDtoTest, TheMonthOfTheAccountingRecords) {
+    using T = TEsfingeRegistrosContabeisMunicipaisController;
+    for (auto [exercise, month, expected] :
+         {std::tuple{2024, 3, 202403}, {2024, 12, 202412}, {2024, 0, 202400}, {2024, 13, 202413}})
+        EXPECT_EQ(T::AnoMes(exercise, month), expected) << exercise << " " << month;
+    EXPECT_THROW(T::AnoMes(0, 0), std::runtime_error);
+
+    TRegistrosContabeisMunicipaisDTOModelClass root;
+    TRegistrosContabeisMunicipaisModelClass& records = root.FregistosContabeisMunicipaisArray.add();
+    records.FdividasArray.add().FdocumentosArray.add();
+    TDividasModelClass& second = records.FdividasArray.add();
+    second.FdocumentosArray.add();
+    second.FdocumentosArray.add();
+    records.FlancamentosContabeisArray.add();
+    const auto totals = root.Totalizar();
+    EXPECT_EQ(EsfingeDto::Serialise(*totals),
+              R"({"chavePacote":"","quantidadeAplicacaoFinanceiraPU":0,)"
+              R"("quantidadeConciliacaoBancaria":0,"quantidadeContaBancaria":0,)"
+              R"("quantidadeDivida":2,"quantidadeDocumentoDivida":3,)"
+              R"("quantidadeLancamentoContabilPU":1,"quantidadeSaldosBancarios":0})");
+    // The members that are not sent stay out of the wire form.
+    root.FanoMes = 202403;
+    root.Fchave_pacote = "PAC";
+    EXPECT_EQ(EsfingeDto::Serialise(root).rfind(R"({"registrosContabeisMunicipais":[{"aplicacoesFinanceiras":[])", 0), 0u);
 }
 
 }  // namespace

@@ -303,6 +303,17 @@ TEST(ModelBinder, NullsMaskedDatesAndMissingMembers) {
                             R"({"codigo":99999999999})", R"({"momento":"ontem"})",
                             R"({"ativo":"talvez"})"})
         EXPECT_NE(FailureOf([&] { (void)JsonStringToModel<TLinha>(bad); }), "") << bad;
+    // A day number beyond the years 1 to 9999 is no date (it once reached the formatter).
+    for (auto [bad, shown] : {std::pair{R"({"momento":3777777777777777777777777777777777777})",
+                                        "3,777777777777778e+36"},
+                              std::pair{R"({"momento":2958466})", "2958466"},
+                              std::pair{R"({"momento":-693594})", "-693594"}})
+        EXPECT_EQ(FailureOf([&] { (void)JsonStringToModel<TLinha>(bad); }),
+                  std::string("Valor inválido para o campo momento: '") + shown + "'")
+            << bad;
+    auto lastDay = JsonStringToModel<TLinha>(R"({"momento":2958465})");
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", lastDay->Fmomento), "31/12/9999");
+    EXPECT_THROW((void)FormatDateTime("dd/mm/yyyy", TDateTime(1e300)), std::invalid_argument);
 }
 
 TEST(ModelBinder, JsonOfAModel) {
