@@ -98,7 +98,8 @@ TDateTime TDateTime::Encode(int AYear, int AMonth, int ADay, int AHour, int AMin
 }
 
 TDateTime::TParts TDateTime::Decode() const {
-    if (!InRange()) throw std::invalid_argument("Data inválida");
+    // Beyond a billion days the parts would not fit the calendar's integers.
+    if (!std::isfinite(Value) || std::fabs(Value) > 1e9) throw std::invalid_argument("Data inválida");
     TParts parts;
     const double whole = std::trunc(Value);
     const double fraction = std::fabs(Value - whole);

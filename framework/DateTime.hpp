@@ -27,7 +27,8 @@ struct TDateTime {
     static TDateTime Now();
     static TDateTime Today();
 
-    // Throws std::invalid_argument ("Data inválida") outside InRange().
+    // Throws std::invalid_argument ("Data inválida") for NaN, infinities and day numbers beyond
+    // a billion.
     TParts Decode() const;
     TDateTime DateOnly() const;
     TDateTime TimeOnly() const;
