@@ -1,5 +1,6 @@
 #include "esfinge/EsfingeConfigController.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -314,9 +315,12 @@ void TEsfingeConfigControllerClass::saveRemessa(TRequestRef ARequest, TEsfingeRe
 std::string TEsfingeConfigControllerClass::FileToBase64(const std::string& Afile) {
     if (TAscii::Trim(Afile).empty())
         throw std::runtime_error("O Arquivo informado não é válido");
-    const std::filesystem::path path(Afile);
+    // The repository's paths are written with "\" (ARQUIVOS\S1\...): a separator here too.
+    std::string separated = Afile;
+    std::replace(separated.begin(), separated.end(), '\\', '/');
+    const std::filesystem::path path(separated);
     const std::string full =
-        path.is_absolute() ? Afile
+        path.is_absolute() ? separated
                            : (std::filesystem::path(TKvServer::pathRepositorio()) / path).string();
     return TLibFunctions::EncodeBase64Arquivo(full);
 }
