@@ -33,7 +33,8 @@ void TEsfingeLOAAlteracaoController::doSend(THorseRequest& Req, THorseResponse& 
         auto protocol = TEsfingeExport::LaunchJob(Req, "DEC");
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
     } catch (const std::exception& e) {
-        EsfingeLOAAlteracaoControllerDetail::Log("[TEsfingeLOAAlteracaoController.doSend]", e.what());
+        EsfingeLOAAlteracaoControllerDetail::Log("[TEsfingeLOAAlteracaoController.doSend]",
+                                                 e.what());
         Res.Status(400).Send(TReturnDefault::getReturn(
             false, "Não foi possível enviar a alteração orçamentária", e.what()));
     }
@@ -78,17 +79,17 @@ TReturnError TEsfingeLOAAlteracaoController::doSendProtocolo(IConnection& Aconne
         result = TEsfingeRemessaLogControllerClass::getErroRemessaLog(
             ndecreto2, std::to_string(ndecreto2), "DECRETOS", e.what(), Aconnection, ARequest);
         protocol->Fstatus = kProtocolFailed;
-        protocol->Fresponse_content =
-            TJson{{"mensagem", "Não foi possível enviar a alteração da lei orçamentária anual do"
-                               " decreto " +
-                                   TAscii::Trim(decree) + " para o sistema e-Sfinge"},
-                  {"erros", result.Ferror}}
-                .dump();
+        protocol->Fresponse_content = TJson{
+            {"mensagem",
+             "Não foi possível enviar a alteração da lei orçamentária anual do"
+             " decreto " +
+                 TAscii::Trim(decree) + " para o sistema e-Sfinge"},
+            {"erros", result.Ferror}}.dump();
         result.status = false;
-        EsfingeLOAAlteracaoControllerDetail::Log("[TEsfingeLOAAlteracaoController.doSendProtocolo]", e.what());
+        EsfingeLOAAlteracaoControllerDetail::Log("[TEsfingeLOAAlteracaoController.doSendProtocolo]",
+                                                 e.what());
     }
-    TProtocolRequestController::UpdateProtocol(ARequest, *protocol, nullptr,
-                                               TtypeProcesso::tpInfo, TtypeMessage::tmPrivate,
-                                               true);
+    TProtocolRequestController::UpdateProtocol(ARequest, *protocol, nullptr, TtypeProcesso::tpInfo,
+                                               TtypeMessage::tmPrivate, true);
     return result;
 }

@@ -13,7 +13,8 @@ class THorseResponse;
 class TRequestContent;
 struct TTblProtocoloRequisicoes;
 
-using TLoaAlteracaoDocuments = std::vector<std::unique_ptr<TLeiOrcamentariaAnualAlteracaoModelClass>>;
+using TLoaAlteracaoDocuments =
+    std::vector<std::unique_ptr<TLeiOrcamentariaAnualAlteracaoModelClass>>;
 
 // The e-Sfinge send of a budget alteration: GET
 // "api/v2/torvane/contabil/esfinge/leiorcamentariaanualalteracao/:codigoUG" (query "ndecreto2",

@@ -126,7 +126,8 @@ void TLeiOrcamentariaAnualAlteracaoModelClass::Totalizar() {
     FquantidadeRegistrosProjetoAtividadeAlteracaoOrcamentaria = FprojetosAtividadesArray.qtd();
     FquantidadeRegistrosPublicidadeAlteracaoOrcamentaria = FpublicidadesArray.qtd();
     FquantidadeRegistrosTemasTransversais = FtemasTransversaisArray.qtd();
-    FquantidadeRegistrosUnidadeOrcamentariaAlteracaoOrcamentaria = FunidadesOrcamentariasArray.qtd();
+    FquantidadeRegistrosUnidadeOrcamentariaAlteracaoOrcamentaria =
+        FunidadesOrcamentariasArray.qtd();
 }
 
 TEsfingeRetornoList TLeiOrcamentariaAnualAlteracaoController::Send(

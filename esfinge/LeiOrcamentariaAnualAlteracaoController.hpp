@@ -1,6 +1,7 @@
 #pragma once
 // One alteration of the annual budget law (the additional-credit decrees of one decree group and
-// kind) as the e-Sfinge receives it, and its sender: POST "planejamento/alteracaoorcamentaria/enviar".
+// kind) as the e-Sfinge receives it, and its sender: POST
+// "planejamento/alteracaoorcamentaria/enviar".
 #include <string>
 
 #include "esfinge/EsfingeDto.hpp"

@@ -95,17 +95,19 @@ std::shared_ptr<IDataSet> TConLeisAutorizativasDAOClass::getLOAAltrecaoOrcamenta
         " TD.DRGRP_CODIGO, TD.DRESP_CODIGO,"
         " CAST(COALESCE(CDS.SUP_VALOR, 0) AS DM_NUM18_2) VALOR_ALTERACAO, CDS.ID LINHA";
     const std::string joins =
-        " JOIN PPA_ACOES A ON A.ID = TD.ID_ACAO JOIN CON_ENTIDADE ENT ON ENT.ENT_CODIGO = TD.ENT_CODIGO";
+        " JOIN PPA_ACOES A ON A.ID = TD.ID_ACAO"
+        " JOIN CON_ENTIDADE ENT ON ENT.ENT_CODIGO = TD.ENT_CODIGO";
     // Each line counts once: DISTINCT over the line's own id.
     const std::string sql =
         "SELECT TIPO_ALTERACAO, ORGAO_UNIDADE, AC_CODIGO, DES_PROJAT, DES_C1, DES_C2, DES_C3,"
         " DES_C4, DRGRP_CODIGO, DRESP_CODIGO, COALESCE(SUM(VALOR_ALTERACAO), 0) VALOR_ALTERACAO"
         " FROM (" +
-        Lines("CASE WHEN CDS.TIPO_DECRETO IN (1, 4, 8, 9) THEN 1"
-              " WHEN CDS.TIPO_DECRETO IN (2, 5, 6, 7) THEN 2"
-              " WHEN CDS.TIPO_DECRETO IN (3, 10, 11) THEN 3 END TIPO_ALTERACAO," +
-                  columns,
-              "CON_DECRETO_SUP", joins, kUnsentDecree) +
+        Lines(
+            "CASE WHEN CDS.TIPO_DECRETO IN (1, 4, 8, 9) THEN 1"
+            " WHEN CDS.TIPO_DECRETO IN (2, 5, 6, 7) THEN 2"
+            " WHEN CDS.TIPO_DECRETO IN (3, 10, 11) THEN 3 END TIPO_ALTERACAO," +
+                columns,
+            "CON_DECRETO_SUP", joins, kUnsentDecree) +
         " UNION ALL " +
         Lines("4 TIPO_ALTERACAO," + columns, "CON_DECRETO_RED", joins, kUnsentDecree) +
         ") X GROUP BY TIPO_ALTERACAO, ORGAO_UNIDADE, AC_CODIGO, DES_PROJAT, DES_C1, DES_C2,"
@@ -116,19 +118,20 @@ std::shared_ptr<IDataSet> TConLeisAutorizativasDAOClass::getLOAAltrecaoOrcamenta
 std::shared_ptr<IDataSet> TConLeisAutorizativasDAOClass::getLOAFontesRecursosAlteracao(
     int AId, int AexeAno, int AMes, int ATipoDecreto) {
     using namespace ConLeisAutorizativasDAODetail;
-    const std::string joins =
-        " JOIN CON_ENTIDADE ENT ON ENT.ENT_CODIGO = TD.ENT_CODIGO" + kProjat;
-    const std::string amount = " CAST(COALESCE(CDS.SUP_VALOR, 0) AS DM_NUM18_2) AS VALOR_FONTE, CDS.ID LINHA";
+    const std::string joins = " JOIN CON_ENTIDADE ENT ON ENT.ENT_CODIGO = TD.ENT_CODIGO" + kProjat;
+    const std::string amount =
+        " CAST(COALESCE(CDS.SUP_VALOR, 0) AS DM_NUM18_2) AS VALOR_FONTE, CDS.ID LINHA";
     const std::string sql =
         "SELECT TIPO_DECRETO, COALESCE(SUM(VALOR_FONTE), 0) VALOR_FONTE FROM (" +
-        Lines("CASE WHEN ENT.TIPO_UNIDADEG = 5 AND CDS.TIPO_DECRETO IN (7, 9, 10) THEN '07'"
-              " WHEN CDS.TIPO_DECRETO IN (7, 9, 10) THEN '08'"
-              " WHEN CDS.TIPO_DECRETO IN (3, 6, 8) THEN '02'"
-              " WHEN CDS.TIPO_DECRETO IN (2, 4) THEN '04'"
-              " WHEN CDS.TIPO_DECRETO IN (1, 5, 11) THEN '03' END TIPO_DECRETO," +
-                  amount,
-              "CON_DECRETO_SUP", joins,
-              kUnsentDecree + " AND " + kClassification + " <> " + kReserve) +
+        Lines(
+            "CASE WHEN ENT.TIPO_UNIDADEG = 5 AND CDS.TIPO_DECRETO IN (7, 9, 10) THEN '07'"
+            " WHEN CDS.TIPO_DECRETO IN (7, 9, 10) THEN '08'"
+            " WHEN CDS.TIPO_DECRETO IN (3, 6, 8) THEN '02'"
+            " WHEN CDS.TIPO_DECRETO IN (2, 4) THEN '04'"
+            " WHEN CDS.TIPO_DECRETO IN (1, 5, 11) THEN '03' END TIPO_DECRETO," +
+                amount,
+            "CON_DECRETO_SUP", joins,
+            kUnsentDecree + " AND " + kClassification + " <> " + kReserve) +
         " UNION ALL " +
         Lines("'05' TIPO_DECRETO," + amount, "CON_DECRETO_RED", joins,
               kUnsentDecree + " AND " + kClassification + " = " + kReserve) +
@@ -176,12 +179,13 @@ std::shared_ptr<IDataSet> TConLeisAutorizativasDAOClass::getLOAUnidadesOrcamenta
     using namespace ConLeisAutorizativasDAODetail;
     const std::string sql =
         "SELECT DISTINCT ORGAO_UNIDADE, ORG_DESCRICAO, IDENTIFICADOR_LRF FROM (" +
-        BothLines("OG.ORG_ORGAO || OG.ORG_UNIDADE ORGAO_UNIDADE, OG.ORG_DESCRICAO,"
-                  " TOS.IDENTIFICADOR_LRF",
-                  " JOIN TBO_ORGAO OG ON OG.ID = TD.ID_ORGAO"
-                  " JOIN CON_ENTIDADE ENT ON TD.ENT_CODIGO = ENT.ENT_CODIGO"
-                  " JOIN TI_ORGAO_SICOM TOS ON ENT.ENT_ORGAO_SICOM = TOS.CODIGO",
-                  " AND DC.MES_MES = :MES" + NewLine("TD1.ID_ORGAO = TD.ID_ORGAO")) +
+        BothLines(
+            "OG.ORG_ORGAO || OG.ORG_UNIDADE ORGAO_UNIDADE, OG.ORG_DESCRICAO,"
+            " TOS.IDENTIFICADOR_LRF",
+            " JOIN TBO_ORGAO OG ON OG.ID = TD.ID_ORGAO"
+            " JOIN CON_ENTIDADE ENT ON TD.ENT_CODIGO = ENT.ENT_CODIGO"
+            " JOIN TI_ORGAO_SICOM TOS ON ENT.ENT_ORGAO_SICOM = TOS.CODIGO",
+            " AND DC.MES_MES = :MES" + NewLine("TD1.ID_ORGAO = TD.ID_ORGAO")) +
         ") X ORDER BY 1";
     return Open(Connection(), sql, AId, AexeAno, AMes, ATipoDecreto);
 }

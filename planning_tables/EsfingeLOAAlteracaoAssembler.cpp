@@ -95,8 +95,7 @@ TLoaAlteracaoDocuments TEsfingeLOAAlteracaoAssembler::Headers(IConnection& AConn
         // A kind decreed under several laws goes with its last law row's header.
         document->Fndecreto2 = IntOf(row, "NDECRETO2");
         document->FtipoTextoJuridico = rowKind;
-        document->FnumeroTextoJuridico =
-            TextOf(row, "NDECRETO2") + "/" + TextOf(row, "EXE_ANO");
+        document->FnumeroTextoJuridico = TextOf(row, "NDECRETO2") + "/" + TextOf(row, "EXE_ANO");
         document->FdescricaoEmenta = TextOf(row, "JUSTIFICATIVA");
         document->FindicativoLeiOriginal = TextOf(row, "LEI_ORIGINAL");
         document->FnumeroLeiAutorizativa = TextOf(row, "LEI_NLEI") + "/" + TextOf(row, "LEI_ANO");
@@ -127,16 +126,15 @@ void TEsfingeLOAAlteracaoAssembler::Fill(IConnection& AConnection, TRequestConte
                 item.FcodigoUnidadeGestora = IntOf(row, "IDENTIFICADOR_LRF");
                 item.FdescricaoUnidadeOrcamentaria = TextOf(row, "ORG_DESCRICAO");
             });
-    EachRow(dao.getLOAProjetosAtividadesAlteracao(id, year, month, kind),
-            [&](TClientDataSet& row) {
-                auto& item = AModel.FprojetosAtividadesArray.add();
-                item.Ffuncao = IntOf(row, "DES_FUNCAO");
-                item.FsubFuncao = IntOf(row, "DES_SUBFUNCAO");
-                item.FcodigoAcao = IntOf(row, "AC_CODIGO");
-                item.FnaturezaPoliticaPublica = IntOf(row, "NATUREZA_POLITICA");
-                item.FdescricaoProjetos = TextOf(row, "DESCRICAO_PROJETOS");
-                item.FdescricaoAtividades = TextOf(row, "DESCRICAO_ATIVIDADES");
-            });
+    EachRow(dao.getLOAProjetosAtividadesAlteracao(id, year, month, kind), [&](TClientDataSet& row) {
+        auto& item = AModel.FprojetosAtividadesArray.add();
+        item.Ffuncao = IntOf(row, "DES_FUNCAO");
+        item.FsubFuncao = IntOf(row, "DES_SUBFUNCAO");
+        item.FcodigoAcao = IntOf(row, "AC_CODIGO");
+        item.FnaturezaPoliticaPublica = IntOf(row, "NATUREZA_POLITICA");
+        item.FdescricaoProjetos = TextOf(row, "DESCRICAO_PROJETOS");
+        item.FdescricaoAtividades = TextOf(row, "DESCRICAO_ATIVIDADES");
+    });
     EachRow(dao.getLOATemasTranversaisAlteracao(year, id, month, kind), [&](TClientDataSet& row) {
         auto& item = AModel.FtemasTransversaisArray.add();
         item.FtipoAtualizacao = IntOf(row, "TIPO_ALTERACAO");
