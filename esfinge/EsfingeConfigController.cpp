@@ -313,15 +313,14 @@ void TEsfingeConfigControllerClass::saveRemessa(TRequestRef ARequest, TEsfingeRe
 }
 
 std::string TEsfingeConfigControllerClass::FileToBase64(const std::string& Afile) {
-    if (TAscii::Trim(Afile).empty())
+    // Names come from stored records and from sender bodies: "\\" is a separator, and a name
+    // that would leave the repository folder (absolute, or with "..") names no valid file.
+    std::string relative = TAscii::Trim(Afile);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string::npos)
         throw std::runtime_error("O Arquivo informado não é válido");
-    // The repository's paths are written with "\" (ARQUIVOS\S1\...): a separator here too.
-    std::string separated = Afile;
-    std::replace(separated.begin(), separated.end(), '\\', '/');
-    const std::filesystem::path path(separated);
     const std::string full =
-        path.is_absolute() ? separated
-                           : (std::filesystem::path(TKvServer::pathRepositorio()) / path).string();
+        (std::filesystem::path(TKvServer::pathRepositorio()) / relative).string();
     return TLibFunctions::EncodeBase64Arquivo(full);
 }
 
