@@ -12,6 +12,7 @@
 #include "esfinge/EsfingeCorrecaoEmpenhoDTOController.hpp"
 #include "esfinge/EsfingeExport.hpp"
 #include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
+#include "esfinge/EsfingeLOAAlteracaoController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "esfinge/EsfingeRegistrosContabeisMunicipaisController.hpp"
 #include "framework/Ascii.hpp"

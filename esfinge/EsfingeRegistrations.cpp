@@ -6,14 +6,7 @@ void TEsfingePPAController::Registry() {}
 void TEsfingePPAAlteracaoController::Registry() {}
 void TEsfingeLOAController::Registry() {}
 void TEsfingeLDOController::Registry() {}
-void TEsfingeLOAAlteracaoController::Registry() {}
 
 void TplanoPluriAnualController::Registry() {}
 void TPlanoPluriAnualAlteracaoController::Registry() {}
 void TLeiOrcamentariaAnualController::Registry() {}
-
-TReturnError TEsfingeLOAAlteracaoController::doSendProtocolo(IConnection&, TRequestContent&,
-                                                             const std::string&) {
-    throw std::runtime_error(
-        "O envio ao e-Sfinge das alterações orçamentárias ainda não está disponível nesta versão.");
-}

@@ -32,14 +32,6 @@ public:
     static void Registry();
 };
 
-class TEsfingeLOAAlteracaoController {
-public:
-    // The job step of its e-Sfinge send (not part of this version yet: raises a clear message).
-    static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
-                                        const std::string& AidProtocol);
-    static void Registry();
-};
-
 // The planning senders' routes under "api/v2/torvane/esfinge", registered by the e-Sfinge
 // configuration's registrar (the achieved-goals sender has its own module).
 class TplanoPluriAnualController {

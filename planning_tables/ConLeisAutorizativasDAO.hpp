@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "framework/Connection.hpp"
 #include "generic_api/BaseDAO.hpp"
 #include "planning_tables/ConLeisAutorizativasModel.hpp"
 
@@ -11,4 +14,33 @@ class TConLeisAutorizativasDAOClass
     : public TBaseDAO<TConLeisAutorizativasModelClass, TConLeisAutorizativasArrayListClass> {
 public:
     using TBaseDAO::TBaseDAO;
+
+    // The budget alteration (decrees of additional credit of one group ANdecreto2). A decree's
+    // kind is 5 for DEC_TIPO 2, 5, 6 and 7 and 1 for the others; the lists read one kind only.
+    // The header: one row per kind (ATipoDecreto 0: every kind) of the group's unsent decrees
+    // with an authorising law.
+    std::shared_ptr<IDataSet> getLOALeiOrcamentoAlteracao(int AexeAno, int ANdecreto2,
+                                                          int ATipoDecreto);
+    // The changed appropriations of the unsent decrees, summed per kind of change and line.
+    std::shared_ptr<IDataSet> getLOAAltrecaoOrcamentaria(int AId, int AexeAno, int AMes,
+                                                         int ATipoDecreto);
+    // The sources of the credit with their amounts.
+    std::shared_ptr<IDataSet> getLOAFontesRecursosAlteracao(int AId, int AexeAno, int AMes,
+                                                            int ATipoDecreto);
+    // What the alteration creates: the projects and activities, the cross-cutting themes of
+    // their actions and (through decrees of month AMes) the budget units, read from budget lines
+    // not yet sent whose project/activity or organ has no sent line.
+    std::shared_ptr<IDataSet> getLOAProjetosAtividadesAlteracao(int AId, int AexeAno, int AMes,
+                                                                int ATipoDecreto);
+    std::shared_ptr<IDataSet> getLOATemasTranversaisAlteracao(int AexeAno, int AId, int AMes,
+                                                              int ATipoDecreto);
+    std::shared_ptr<IDataSet> getLOAUnidadesOrcamentariasAlteracao(int AId, int AexeAno, int AMes,
+                                                                   int ATipoDecreto);
+    // The group's publications (rows with an address), with the communication type's code.
+    std::shared_ptr<IDataSet> getLOAPublicidadesAlteracao(int AId, int AexeAno, int AMes,
+                                                          int ATipoDecreto);
+    // Stamps the group's unsent decrees of the kind, then the budget lines their supplements
+    // created (no value fixed by the budget law). Each statement stands alone; a failure of
+    // either is raised.
+    void setIdRemessaAlteracaoLOA(int AIdRemessa, int AexeAno, int ADecreto, int ATipoDecreto);
 };

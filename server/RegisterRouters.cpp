@@ -177,6 +177,7 @@
 #include "esfinge/EsfingeEmpenhoCorrecaoController.hpp"
 #include "esfinge/EsfingeListEventosController.hpp"
 #include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
+#include "esfinge/EsfingeLOAAlteracaoController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "esfinge/EsfingeRegistrosContabeisMunicipaisController.hpp"
 #include "esfinge/EsfingeRemessaCancelItensController.hpp"
@@ -190,6 +191,7 @@
 #include "framework/SystemConfig.hpp"
 #include "generic_api/GenericApiRegistrations.hpp"
 #include "planning_tables/EsfingeGestaoFiscalAssembler.hpp"
+#include "planning_tables/EsfingeLOAAlteracaoAssembler.hpp"
 #include "planning_tables/PlanningTablesRegistrations.hpp"
 #include "reports/ConRelatoriosController.hpp"
 #include "reports/ControladorConsultasController.hpp"
@@ -527,6 +529,9 @@ void TRegisterRouters::BindEntryPoints() {
         });
     TEsfingeGestaoFiscalDTOController::Assemble.Bind(TEsfingeGestaoFiscalAssembler::Assemble);
     TEsfingeGestaoFiscalDTOController::Stamp.Bind(TEsfingeGestaoFiscalAssembler::Stamp);
+    TEsfingeLOAAlteracaoController::Headers.Bind(TEsfingeLOAAlteracaoAssembler::Headers);
+    TEsfingeLOAAlteracaoController::Fill.Bind(TEsfingeLOAAlteracaoAssembler::Fill);
+    TEsfingeLOAAlteracaoController::Stamp.Bind(TEsfingeLOAAlteracaoAssembler::Stamp);
     TBookCalls::GerarLivrosBalanco.Bind(TLibValida::Gerar_livros_balanco);
     TBookCalls::VerificaProtocolo.Bind(TLibValida::verifica_protocolo);
     TTreasuryCalls::GravaLancamento.Bind([](TConCcLancamentos& APosting, TTipoAcaoGravar AAction,
