@@ -1,5 +1,6 @@
 #include "esfinge/EsfingeConfigController.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include "esfinge/ConsultarPorCodigoRegistroInformacaoController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "esfinge/MetasFisicasRealizadaslController.hpp"
+#include "esfinge/PlanoPluriAnualAlteracaoController.hpp"
+#include "esfinge/planoPluriAnualController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/Logs.hpp"
@@ -312,13 +315,18 @@ void TEsfingeConfigControllerClass::saveRemessa(TRequestRef ARequest, TEsfingeRe
 }
 
 std::string TEsfingeConfigControllerClass::FileToBase64(const std::string& Afile) {
-    if (TAscii::Trim(Afile).empty())
+    // The name may come in a client's document: only a file below the repository is read
+    // ("\" as separator, as the repository's paths are written), never an absolute path nor
+    // one that climbs out with "..".
+    std::string relative = TAscii::Trim(Afile);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    const std::filesystem::path path(relative);
+    bool climbs = false;
+    for (const auto& part : path) climbs = climbs || part == "..";
+    if (relative.empty() || path.is_absolute() || path.has_root_name() || climbs)
         throw std::runtime_error("O Arquivo informado não é válido");
-    const std::filesystem::path path(Afile);
-    const std::string full =
-        path.is_absolute() ? Afile
-                           : (std::filesystem::path(TKvServer::pathRepositorio()) / path).string();
-    return TLibFunctions::EncodeBase64Arquivo(full);
+    return TLibFunctions::EncodeBase64Arquivo(
+        (std::filesystem::path(TKvServer::pathRepositorio()) / path).string());
 }
 
 TEsfingeConfigControllerClass TEsfingeConfigControllerClass::SetConnection(

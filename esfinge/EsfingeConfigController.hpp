@@ -65,8 +65,9 @@ public:
     // committed at once: one row per record code, a send without a code a row of its own.
     static void saveRemessa(TRequestRef ARequest, TEsfingeRetorno& ARetorno, int AAmbiente);
 
-    // The Base64 text (no line breaks) of a file of the repository folder (an absolute path is
-    // taken as it is). "O Arquivo informado não é válido" when blank or missing.
+    // The Base64 text (no line breaks) of a file below the repository folder ("\" read as a
+    // separator). "O Arquivo informado não é válido" when blank, missing, absolute or climbing
+    // out of the repository with "..".
     static std::string FileToBase64(const std::string& Afile);
 
     // The process-wide connection of setIdRemessa.

@@ -2,15 +2,11 @@
 
 #include <stdexcept>
 
-void TEsfingePPAController::Registry() {}
-void TEsfingePPAAlteracaoController::Registry() {}
 void TEsfingeLOAController::Registry() {}
 void TEsfingeLDOController::Registry() {}
 void TEsfingeLOAAlteracaoController::Registry() {}
 void TEsfingeRegistrosContabeisMunicipaisController::Registry() {}
 
-void TplanoPluriAnualController::Registry() {}
-void TPlanoPluriAnualAlteracaoController::Registry() {}
 void TLeiOrcamentariaAnualController::Registry() {}
 
 TReturnError TEsfingeLOAAlteracaoController::doSendProtocolo(IConnection&, TRequestContent&,
