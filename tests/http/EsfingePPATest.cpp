@@ -503,6 +503,64 @@ TEST_F(EsfingePPATest, ARefusedAlterationStampsNothingAndIsLogged) {
     EXPECT_EQ(LastLog(), "PPA ALTERACAO|601|12/2021");
 }
 
+// For 2025 only the plan's fourth year counts: an action without a fourth-year value is left out
+// of the plan, and a goal is the fourth-year target (none when it is 0).
+TEST_F(EsfingePPATest, In2025OnlyTheFourthYearCounts) {
+    auto db = Database();
+    for (const char* sql :
+         {"INSERT INTO PPA_ABERTURA (CODIGO, EXE_ANO, AB_INICIO, AB_FIM, LEI, LEI_ANO, TIPO,"
+          " ATIVO) VALUES (1, 2025, 2022, 2025, 12, 2021, 1, 'S')",
+          "INSERT INTO TBO_PROGRAMA (PRO_CODIGO, PRO_PROGRAMA, PRO_DESCRICAO, PRO_OBJETIVO,"
+          " EXE_ANO, GRP_SEGURIDADE) VALUES (20, '0020', 'Cultura', 'Promover', 2025, 3)",
+          "INSERT INTO PPA_ACOES (ID, EXE_ANO, ENT_CODIGO, PRO_CODIGO, FUN_CODIGO, SUB_CODIGO,"
+          " ID_PROJAT, AC_CODIGO, ID_PRODUTO, AC_VALOR1, AC_VALOR2, AC_VALOR3, AC_VALOR4,"
+          " AC_MET1, AC_MET2, AC_MET3, AC_MET4, TIPO_META, STATUS_ALTERACAO) VALUES"
+          " (201, 2025, 1, 20, 10, 301, 1, 3001, 1, 10, 10, 10, 0, 1, 1, 1, 0, 1, 1)",
+          "INSERT INTO PPA_ACOES (ID, EXE_ANO, ENT_CODIGO, PRO_CODIGO, FUN_CODIGO, SUB_CODIGO,"
+          " ID_PROJAT, AC_CODIGO, ID_PRODUTO, AC_VALOR1, AC_VALOR2, AC_VALOR3, AC_VALOR4,"
+          " AC_MET1, AC_MET2, AC_MET3, AC_MET4, TIPO_META, STATUS_ALTERACAO) VALUES"
+          " (202, 2025, 1, 20, 10, 301, 1, 3002, 1, 0, 0, 0, 40, 1, 2, 3, 4, 1, 1)"})
+        db->ExecuteSql(sql);
+    auto res = Client("2025").Get(kPPA);
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    auto sends = StandIn->CallsTo(kPPARemote);
+    ASSERT_EQ(sends.size(), 1u);
+    Json plan = Json::parse(sends[0].Body);
+    ASSERT_EQ(plan["programas"].size(), 1u) << sends[0].Body;
+    Json& programa = plan["programas"][0];
+    EXPECT_EQ(programa["codigoPrograma"], 20);
+    EXPECT_EQ(programa["valorGlobalPrograma"], "40.00");
+    EXPECT_EQ(programa["indicativoFonteFinanciamentoFiscal"], "S");
+    EXPECT_EQ(programa["indicativoFonteFinanciamentoSeguridadeSocial"], "S");
+    ASSERT_EQ(programa["acoes"].size(), 1u);
+    EXPECT_EQ(programa["acoes"][0]["codigoAcao"], 3002);
+    ASSERT_EQ(programa["acoes"][0]["metasFisicasAcoes"].size(), 1u);
+    const Json& meta = programa["acoes"][0]["metasFisicasAcoes"][0];
+    EXPECT_EQ(meta["valorInicialApurado"], "4.00");
+    EXPECT_EQ(meta["metaFinalPretendida"], "4.00");
+    EXPECT_EQ(meta["periodoMetaFisicaAcao"].size(), 3u);
+
+    // The plan's stamp took the year's actions: the alteration gets them back unsent.
+    db->ExecuteSql("UPDATE PPA_ACOES SET ID_REMESSA = NULL WHERE EXE_ANO = 2025");
+    res = Client("2025").Get(kAlteracao);
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    sends = StandIn->CallsTo(kAlteracaoRemote);
+    ASSERT_EQ(sends.size(), 1u);
+    const Json alteracao = Json::parse(sends[0].Body);
+    EXPECT_EQ(alteracao["alteracoesAcao"].size(), 2u);
+    EXPECT_EQ(alteracao["alteracoesMetaFisicaAcao"].dump(),
+              Json::parse(R"([{"codigoAcao":3002,"descricaoMeta":"Consulta",)"
+                          R"("descricaoUnidadeMedida":"Atendimento/mês","metaCumulativa":"N",)"
+                          R"("metaFinalPretendida":"4.00","tipoAtualizacao":1,"tipoMeta":1,)"
+                          R"("valorInicialApurado":"4.00"}])")
+                  .dump());
+    ASSERT_EQ(alteracao["alteracoesProgramas"].size(), 1u);
+    EXPECT_EQ(alteracao["alteracoesProgramas"][0]["valorGlobalPrograma"], "70.00");
+    EXPECT_EQ(alteracao["quantidadeRegistrosPeriodosMetasFisicasAcoes"], 6);
+}
+
 // The sender routes post a client's document; a file is only read from below the repository.
 TEST_F(EsfingePPATest, TheSenderRoutesReadFilesOnlyFromTheRepository) {
     struct TCase {
