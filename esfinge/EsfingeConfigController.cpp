@@ -13,6 +13,8 @@
 #include "esfinge/ConsultarPorCodigoRegistroInformacaoController.hpp"
 #include "esfinge/EsfingeRegistrations.hpp"
 #include "esfinge/MetasFisicasRealizadaslController.hpp"
+#include "esfinge/PlanoPluriAnualAlteracaoController.hpp"
+#include "esfinge/planoPluriAnualController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/Logs.hpp"

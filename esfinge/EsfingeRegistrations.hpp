@@ -12,16 +12,6 @@ struct TTblProtocoloRequisicoes;
 // e-Sfinge exports: the controllers of this area whose resources are not built yet. When a resource
 // is built, its controller moves to a module of its own and leaves this file.
 
-class TEsfingePPAController {
-public:
-    static void Registry();
-};
-
-class TEsfingePPAAlteracaoController {
-public:
-    static void Registry();
-};
-
 class TEsfingeLOAController {
 public:
     static void Registry();
@@ -34,16 +24,6 @@ public:
 
 // The planning senders' routes under "api/v2/torvane/esfinge", registered by the e-Sfinge
 // configuration's registrar (the achieved-goals sender has its own module).
-class TplanoPluriAnualController {
-public:
-    static void Registry();
-};
-
-class TPlanoPluriAnualAlteracaoController {
-public:
-    static void Registry();
-};
-
 class TLeiOrcamentariaAnualController {
 public:
     static void Registry();

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "generic_api/BaseDAO.hpp"
 #include "planning_tables/LeiModel.hpp"
 
@@ -8,4 +10,8 @@ extern template class TBaseDAO<TLeiModelClass, TLeiArrayListClass>;
 class TLeiDAOClass : public TBaseDAO<TLeiModelClass, TLeiArrayListClass> {
 public:
     using TBaseDAO::TBaseDAO;
+
+    // The laws altering the plan (natures 14 and 15) that carry the number and year of the
+    // exercise's active opening, with the opening's first year and the law's PDF and module.
+    std::shared_ptr<IDataSet> getLeiAlteracaoPPA(int AexeAno);
 };

@@ -7,6 +7,8 @@
 #include "planning_tables/ConLeisAutorizativasController.hpp"
 #include "planning_tables/ConLeisAutorizativasPublicaController.hpp"
 #include "planning_tables/EsfingeMetasFisicasRealizadasController.hpp"
+#include "planning_tables/EsfingePPAAlteracaoController.hpp"
+#include "planning_tables/EsfingePPAController.hpp"
 #include "planning_tables/LdoAmfMemCalculoController.hpp"
 #include "planning_tables/LeiController.hpp"
 #include "planning_tables/LeiPublicacaoController.hpp"
