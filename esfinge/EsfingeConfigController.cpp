@@ -1,5 +1,6 @@
 #include "esfinge/EsfingeConfigController.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -314,9 +315,12 @@ void TEsfingeConfigControllerClass::saveRemessa(TRequestRef ARequest, TEsfingeRe
 std::string TEsfingeConfigControllerClass::FileToBase64(const std::string& Afile) {
     if (TAscii::Trim(Afile).empty())
         throw std::runtime_error("O Arquivo informado não é válido");
-    const std::filesystem::path path(Afile);
+    // The repository paths are written with "\" (as the clients and the agent write them).
+    std::string relative = Afile;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    const std::filesystem::path path(relative);
     const std::string full =
-        path.is_absolute() ? Afile
+        path.is_absolute() ? relative
                            : (std::filesystem::path(TKvServer::pathRepositorio()) / path).string();
     return TLibFunctions::EncodeBase64Arquivo(full);
 }

@@ -5,7 +5,6 @@
 void TEsfingePPAController::Registry() {}
 void TEsfingePPAAlteracaoController::Registry() {}
 void TEsfingeLOAController::Registry() {}
-void TEsfingeLDOController::Registry() {}
 void TEsfingeLOAAlteracaoController::Registry() {}
 void TEsfingeRegistrosContabeisMunicipaisController::Registry() {}
 

@@ -27,11 +27,6 @@ public:
     static void Registry();
 };
 
-class TEsfingeLDOController {
-public:
-    static void Registry();
-};
-
 class TEsfingeLOAAlteracaoController {
 public:
     // The job step of its e-Sfinge send (not part of this version yet: raises a clear message).
