@@ -31,9 +31,8 @@ const TEsfingeDtoTable<TMetasPrioridadeModelClass>& TMetasPrioridadeModelClass::
 
 const TEsfingeDtoTable<TAcoesModelClass>& TAcoesModelClass::Fields() {
     using T = TAcoesModelClass;
-    static const TEsfingeDtoTable<T> table = {
-        Integer("codigoAcao", &T::FcodigoAcao),
-        List("metasPrioridade", &T::FmetasPrioridadeArray)};
+    static const TEsfingeDtoTable<T> table = {Integer("codigoAcao", &T::FcodigoAcao),
+                                              List("metasPrioridade", &T::FmetasPrioridadeArray)};
     return table;
 }
 
@@ -153,8 +152,7 @@ void TLeiDiretrizesAnualModelClass::Totalizar() {
     FquantidadeRegistrosAlienacaoAtivo = FalienacoesArray.qtd();
     FquantidadeRegistrosAplicacaoAlienacaoAtivo = FaplicacoesAlienacoesArray.qtd();
     FquantidadeRegistrosAudiencia = FaudienciasArray.qtd();
-    FquantidadeRegistrosCompensacaoRenuncia =
-        FcompensacaoRenunciaReceitaAumentoDespesasArray.qtd();
+    FquantidadeRegistrosCompensacaoRenuncia = FcompensacaoRenunciaReceitaAumentoDespesasArray.qtd();
     FquantidadeRegistrosDocumentos = FdocumentosArray.qtd();
     FquantidadeRegistrosMetaFiscal = FmetasFiscaisArray.qtd();
     FquantidadeRegistrosMetaPrioridade = 0;
@@ -168,7 +166,7 @@ void TLeiDiretrizesAnualModelClass::Totalizar() {
 }  // namespace LeiDiretrizesAnual
 
 TEsfingeRetornoList TLeiDiretrizesAnualController::Send(TRequestRef ARequest,
-                                                       TLeiDiretrizesAnualModelClass* AModel) {
+                                                        TLeiDiretrizesAnualModelClass* AModel) {
     static const std::string tag = "[TLeiDiretrizesAnualController.Send]";
     std::string body;
     try {

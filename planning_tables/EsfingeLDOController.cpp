@@ -133,8 +133,8 @@ public:
             TAcoesModelClass& action = Model.FacoesArray.add();
             action.FcodigoAcao = IntegerOf(rows, "CODIGOACAO");
             action.Fid_acao = IntegerOf(rows, "ID_ACAO");
-            const auto goals = dao.getLDOMetaPrioridade(Context.exercicio, Context.entidade,
-                                                        action.Fid_acao, 0);
+            const auto goals =
+                dao.getLDOMetaPrioridade(Context.exercicio, Context.entidade, action.Fid_acao, 0);
             TClientDataSet& goal = goals->DataSet();
             for (goal.First(); !goal.Eof(); goal.Next()) {
                 TMetasPrioridadeModelClass& item = action.FmetasPrioridadeArray.add();

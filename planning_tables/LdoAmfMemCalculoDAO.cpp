@@ -24,7 +24,8 @@ std::string AssetSales(const std::string& ACodes, const std::string& AValue) {
         unionText += "SELECT AA.CODIGO, AA.EXE_ANO - " + std::to_string(i + 2) +
                      " AS EXE_ANO, TRIM(AA.DESCRICAO) DESCRICAO, " + columns[i] + " " + AValue +
                      " FROM TI_ALIENACAO_ATIVOS AA"
-                     " JOIN LDO_ALIENACAO_ATIVOS L ON (AA.CODIGO = L.CODIGO AND L.EXE_ANO = AA.EXE_ANO)"
+                     " JOIN LDO_ALIENACAO_ATIVOS L"
+                     " ON (AA.CODIGO = L.CODIGO AND L.EXE_ANO = AA.EXE_ANO)"
                      " WHERE AA.CODIGO IN (" + ACodes + ") AND AA.EXE_ANO = :EXE_ANO"
                      " AND COALESCE(" + columns[i] + ", 0) <> 0";
     }
@@ -72,8 +73,8 @@ std::shared_ptr<IDataSet> TLdoAmfMemCalculoDAOClass::getLDOMetaPrioridade(int Ae
     try {
         auto rows = Connection().GetDataSet(
             "WITH TMP AS ("
-            " SELECT E.EXE_ANO ANO_PPA, E.EXE_ANO - (SELECT FIRST 1 A1.AB_INICIO FROM PPA_ABERTURA A1"
-            " WHERE A1.EXE_ANO = :EXE_ANO) ID_CONTROLE_ANO"
+            " SELECT E.EXE_ANO ANO_PPA, E.EXE_ANO - (SELECT FIRST 1 A1.AB_INICIO"
+            " FROM PPA_ABERTURA A1 WHERE A1.EXE_ANO = :EXE_ANO) ID_CONTROLE_ANO"
             " FROM CON_EXERCICIO E"
             " WHERE EXISTS (SELECT 1 FROM PPA_ABERTURA A WHERE A.EXE_ANO = :EXE_ANO"
             " AND E.EXE_ANO BETWEEN A.AB_INICIO AND A.AB_FIM)),"

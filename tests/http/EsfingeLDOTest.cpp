@@ -397,4 +397,67 @@ TEST_F(EsfingeLDOTest, FailuresAndAnswersWithoutRemittanceStampNothing) {
     }
 }
 
+TEST_F(EsfingeLDOTest, AnActionsGoalIsThatOfThePlanYearTheExerciseIs) {
+    struct TCase {
+        const char* Name;
+        std::string Exercicio;
+        std::string Goals;  // "codigoAcao:metasPrioridade" of the actions sent, by code
+    };
+    // Plans opened 2022..2025 for 2025 (the fourth year) and 2022..2027 for 2026 (beyond it).
+    Sql({"UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2026) MATCHING (EXE_ANO)",
+         "UPDATE OR INSERT INTO TBO_PROGRAMA (PRO_CODIGO, EXE_ANO, ENT_CODIGO) VALUES (2, 2025, 1)"
+         " MATCHING (PRO_CODIGO)",
+         "UPDATE OR INSERT INTO TBO_PROGRAMA (PRO_CODIGO, EXE_ANO, ENT_CODIGO) VALUES (3, 2026, 1)"
+         " MATCHING (PRO_CODIGO)",
+         "UPDATE OR INSERT INTO PPA_ABERTURA (CODIGO, EXE_ANO, AB_INICIO, AB_FIM, ATIVO) VALUES"
+         " (1, 2025, 2022, 2025, 'S') MATCHING (CODIGO, EXE_ANO)",
+         "UPDATE OR INSERT INTO PPA_ABERTURA (CODIGO, EXE_ANO, AB_INICIO, AB_FIM, ATIVO) VALUES"
+         " (1, 2026, 2022, 2027, 'S') MATCHING (CODIGO, EXE_ANO)"});
+    const std::string columns =
+        "INSERT INTO PPA_ACOES (ID, EXE_ANO, ENT_CODIGO, PRO_CODIGO, ID_PROJAT, FUN_CODIGO,"
+        " SUB_CODIGO, AC_CODIGO, ID_PRODUTO, AC_VALOR1, AC_VALOR2, AC_VALOR3, AC_VALOR4, AC_MET1,"
+        " AC_MET2, AC_MET3, AC_MET4) VALUES ";
+    const std::vector<TCase> cases = {
+        // In 2025 an action without a fourth-year value is left out, whatever the other years.
+        {"2025, the plan's fourth year", "2025",
+         R"(3001:[{"descricaoUnidadeMedida":"Atendimento/mês","quantidadeUnidadePrevista":"4.00",)"
+         R"("valorMetaFinanceiraPrevista":"40.00"}])"},
+        {"2026, beyond the fourth year", "2026",
+         R"(3003:[{"descricaoUnidadeMedida":"Atendimento/mês","quantidadeUnidadePrevista":"0.00",)"
+         R"("valorMetaFinanceiraPrevista":"0.00"}])"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        Sql({"UPDATE LEI SET LEI_NATUREZA = 7 WHERE ID = 12",  // 2023's law is the newest
+             columns + "(201, 2025, 1, 2, 1, 10, 301, 3001, 1, 10, 20, 30, 40, 1, 2, 3, 4)",
+             columns + "(202, 2025, 2, 2, 1, 10, 301, 3002, 1, 10, 20, 30, 0, 1, 2, 3, 4)",
+             columns + "(203, 2026, 1, 3, 1, 10, 301, 3003, 1, 10, 20, 30, 40, 1, 2, 3, 4)"});
+        auto res = Client(c.Exercicio).Get(kAssembler);
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200) << res->body;
+        const Json body = Json::parse(StandIn->CallsTo(kRemote).at(0).Body);
+        std::string goals;
+        for (const Json& action : body["acoes"])
+            goals += std::to_string(action["codigoAcao"].get<int>()) + ":" +
+                     action["metasPrioridade"].dump();
+        EXPECT_EQ(goals, c.Goals);
+        EXPECT_EQ(body["quantidadeRegistrosMetaPrioridade"], 1);
+    }
+}
+
+TEST_F(EsfingeLDOTest, TheRequestsQueryNarrowsTheLawLookup) {
+    // "leiNumero" names a member of the law: the 2022 law is taken, whose file is not there.
+    const int logs = LogRows();
+    auto res = Client().Get(std::string(kAssembler) + "?leiNumero=3");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400) << res->body;
+    EXPECT_EQ(Json::parse(res->body)["data"][0]["message"], "O Arquivo informado não é válido");
+    ASSERT_EQ(LogRows(), logs + 1);
+    EXPECT_EQ(Text("SELECT ID_REGISTRO || '|' || IDENTIFICADOR FROM ESFINGE_REMESSA_LOG"
+                   " ORDER BY ID DESC ROWS 1"),
+              "11|3/2022");
+    EXPECT_TRUE(StandIn->CallsTo(kRemote).empty());
+}
+
 }  // namespace
