@@ -3,6 +3,5 @@
 #include <stdexcept>
 
 void TEsfingeLOAController::Registry() {}
-void TEsfingeLDOController::Registry() {}
 
 void TLeiOrcamentariaAnualController::Registry() {}

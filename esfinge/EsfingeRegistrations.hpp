@@ -17,11 +17,6 @@ public:
     static void Registry();
 };
 
-class TEsfingeLDOController {
-public:
-    static void Registry();
-};
-
 // The planning senders' routes under "api/v2/torvane/esfinge", registered by the e-Sfinge
 // configuration's registrar (the achieved-goals sender has its own module).
 class TLeiOrcamentariaAnualController {
