@@ -4,13 +4,11 @@
 
 void TEsfingePPAController::Registry() {}
 void TEsfingePPAAlteracaoController::Registry() {}
-void TEsfingeLOAController::Registry() {}
 void TEsfingeLDOController::Registry() {}
 void TEsfingeLOAAlteracaoController::Registry() {}
 
 void TplanoPluriAnualController::Registry() {}
 void TPlanoPluriAnualAlteracaoController::Registry() {}
-void TLeiOrcamentariaAnualController::Registry() {}
 
 TReturnError TEsfingeLOAAlteracaoController::doSendProtocolo(IConnection&, TRequestContent&,
                                                              const std::string&) {

@@ -22,11 +22,6 @@ public:
     static void Registry();
 };
 
-class TEsfingeLOAController {
-public:
-    static void Registry();
-};
-
 class TEsfingeLDOController {
 public:
     static void Registry();
@@ -48,11 +43,6 @@ public:
 };
 
 class TPlanoPluriAnualAlteracaoController {
-public:
-    static void Registry();
-};
-
-class TLeiOrcamentariaAnualController {
 public:
     static void Registry();
 };

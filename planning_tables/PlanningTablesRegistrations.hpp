@@ -6,6 +6,7 @@
 #include "planning_tables/ConGestaoFiscalController.hpp"
 #include "planning_tables/ConLeisAutorizativasController.hpp"
 #include "planning_tables/ConLeisAutorizativasPublicaController.hpp"
+#include "planning_tables/EsfingeLOAController.hpp"
 #include "planning_tables/EsfingeMetasFisicasRealizadasController.hpp"
 #include "planning_tables/LdoAmfMemCalculoController.hpp"
 #include "planning_tables/LeiController.hpp"
