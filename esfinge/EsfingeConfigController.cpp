@@ -11,7 +11,7 @@
 #include "esfinge/CancelarEnvioParcialController.hpp"
 #include "esfinge/CancelarPorCodigoRegistroInformacaoController.hpp"
 #include "esfinge/ConsultarPorCodigoRegistroInformacaoController.hpp"
-#include "esfinge/EsfingeRegistrations.hpp"
+#include "esfinge/LeiOrcamentariaAnualController.hpp"
 #include "esfinge/MetasFisicasRealizadaslController.hpp"
 #include "esfinge/PlanoPluriAnualAlteracaoController.hpp"
 #include "esfinge/planoPluriAnualController.hpp"
@@ -321,9 +321,19 @@ std::string TEsfingeConfigControllerClass::FileToBase64(const std::string& Afile
     std::replace(relative.begin(), relative.end(), '\\', '/');
     if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string::npos)
         throw std::runtime_error("O Arquivo informado não é válido");
-    const std::string full =
-        (std::filesystem::path(TKvServer::pathRepositorio()) / relative).string();
-    return TLibFunctions::EncodeBase64Arquivo(full);
+    std::filesystem::path full = std::filesystem::path(TKvServer::pathRepositorio()) / relative;
+    // The repository's file names come in any letter case (the registers store ".PDF", the
+    // exports ask for ".pdf"): a name that differs only in case is the same document.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(full, error)) {
+        const std::string wanted = TAscii::Upper(full.filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(full.parent_path(), error))
+            if (TAscii::Upper(entry.path().filename().string()) == wanted) {
+                full = entry.path();
+                break;
+            }
+    }
+    return TLibFunctions::EncodeBase64Arquivo(full.string());
 }
 
 TEsfingeConfigControllerClass TEsfingeConfigControllerClass::SetConnection(

@@ -65,8 +65,9 @@ public:
     // committed at once: one row per record code, a send without a code a row of its own.
     static void saveRemessa(TRequestRef ARequest, TEsfingeRetorno& ARetorno, int AAmbiente);
 
-    // The Base64 text (no line breaks) of a file of the repository folder ("\\" read as "/").
-    // "O Arquivo informado não é válido" when blank, missing or outside the folder.
+    // The Base64 text (no line breaks) of a file of the repository folder ("\\" read as "/",
+    // the file name's letter case ignored). "O Arquivo informado não é válido" when blank,
+    // missing or outside the folder.
     static std::string FileToBase64(const std::string& Afile);
 
     // The process-wide connection of setIdRemessa.

@@ -13,7 +13,6 @@
 #include "esfinge/EsfingeExport.hpp"
 #include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
 #include "esfinge/EsfingeLOAAlteracaoController.hpp"
-#include "esfinge/EsfingeRegistrations.hpp"
 #include "esfinge/EsfingeRegistrosContabeisMunicipaisController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"

@@ -105,6 +105,9 @@ const char* ExistenceQuery(const std::string& kind) {
     // subsystem's that defines it): CREATE OR ALTER is the form that replaces.
     if (kind == "PROCEDURE")
         return "SELECT 1 FROM RDB$PROCEDURES WHERE TRIM(RDB$PROCEDURE_NAME) = :NOME";
+    // The same for the functions of the customer's database.
+    if (kind == "FUNCTION")
+        return "SELECT 1 FROM RDB$FUNCTIONS WHERE TRIM(RDB$FUNCTION_NAME) = :NOME";
     if (kind == "EXCEPTION")
         return "SELECT 1 FROM RDB$EXCEPTIONS WHERE TRIM(RDB$EXCEPTION_NAME) = :NOME";
     return nullptr;

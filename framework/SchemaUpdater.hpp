@@ -12,7 +12,8 @@
 //  - CREATE TABLE of a missing table runs; of an existing one, only the columns it lacks are
 //    added (ALTER TABLE ... ADD);
 //  - CREATE INDEX, ROLE, DOMAIN, SEQUENCE/GENERATOR and EXCEPTION run only when the object is
-//    missing;
+//    missing, and so do a plain CREATE PROCEDURE and CREATE FUNCTION (stand-ins that give way
+//    to the customer's own);
 //  - everything else (CREATE OR ALTER PROCEDURE, RECREATE VIEW, GRANT, inserts of fixed rows)
 //    runs every time and must be written to allow that.
 // Statements end with ";" at the end of a line; "SET TERM ^ ;" changes the terminator for

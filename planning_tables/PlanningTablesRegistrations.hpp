@@ -7,6 +7,7 @@
 #include "planning_tables/ConLeisAutorizativasController.hpp"
 #include "planning_tables/ConLeisAutorizativasPublicaController.hpp"
 #include "planning_tables/EsfingeLDOController.hpp"
+#include "planning_tables/EsfingeLOAController.hpp"
 #include "planning_tables/EsfingeMetasFisicasRealizadasController.hpp"
 #include "planning_tables/EsfingePPAAlteracaoController.hpp"
 #include "planning_tables/EsfingePPAController.hpp"

@@ -178,7 +178,6 @@
 #include "esfinge/EsfingeListEventosController.hpp"
 #include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
 #include "esfinge/EsfingeLOAAlteracaoController.hpp"
-#include "esfinge/EsfingeRegistrations.hpp"
 #include "esfinge/EsfingeRegistrosContabeisMunicipaisController.hpp"
 #include "esfinge/EsfingeRemessaCancelItensController.hpp"
 #include "esfinge/EsfingeRemessaCancelamentoController.hpp"

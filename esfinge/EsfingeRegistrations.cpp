@@ -1,7 +1,0 @@
-#include "esfinge/EsfingeRegistrations.hpp"
-
-#include <stdexcept>
-
-void TEsfingeLOAController::Registry() {}
-
-void TLeiOrcamentariaAnualController::Registry() {}
