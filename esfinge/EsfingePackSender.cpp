@@ -27,6 +27,18 @@ const TEsfingeDtoTable<TEsfingeDocumentoDTO>& TEsfingeDocumentoDTO::Fields() {
     return table;
 }
 
+const TEsfingeDtoTable<TEsfingePublicidadeDTO>& TEsfingePublicidadeDTO::Fields() {
+    using T = TEsfingePublicidadeDTO;
+    using namespace EsfingeDto;
+    static const TEsfingeDtoTable<T> table = {
+        DateText("dataPublicacao", &T::FdataPublicacao, true),
+        String("nomeVeiculoComunicacao", &T::FnomeVeiculoComunicacao),
+        Integer("numeroSequencial", &T::FnumeroSequencial),
+        Integer("tipoMeioComunicacao", &T::FtipoMeioComunicacao),
+        String("urlPublicidade", &T::FurlPublicidade)};
+    return table;
+}
+
 void TEsfingePackSender::CompleteDocuments(TEsfingeDocumentoDTO& ADocument) {
     if (!ADocument.Farquivo.empty())
         return;

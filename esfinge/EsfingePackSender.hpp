@@ -20,6 +20,16 @@ struct TEsfingeDocumentoDTO {
     static const TEsfingeDtoTable<TEsfingeDocumentoDTO>& Fields();
 };
 
+// A publication of a planning law, as the plan, the budget laws and their alterations send it.
+struct TEsfingePublicidadeDTO {
+    TDateTime FdataPublicacao;  // "" when none
+    std::string FnomeVeiculoComunicacao;
+    int FnumeroSequencial = kNullInt;
+    int FtipoMeioComunicacao = kNullInt;
+    std::string FurlPublicidade;
+    static const TEsfingeDtoTable<TEsfingePublicidadeDTO>& Fields();
+};
+
 class TEsfingePackSender {
 public:
     // Entries without "arquivo" get the Base64 of the repository file "nomeArquivo" and keep

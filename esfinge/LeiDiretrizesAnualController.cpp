@@ -98,17 +98,6 @@ TPassivoContingenteOutrosRiscosFiscaisModelClass::Fields() {
     return table;
 }
 
-const TEsfingeDtoTable<TPublicidadesModelClass>& TPublicidadesModelClass::Fields() {
-    using T = TPublicidadesModelClass;
-    static const TEsfingeDtoTable<T> table = {
-        DateText("dataPublicacao", &T::FdataPublicacao, true),
-        String("nomeVeiculoComunicacao", &T::FnomeVeiculoComunicacao),
-        Integer("numeroSequencial", &T::FnumeroSequencial),
-        Integer("tipoMeioComunicacao", &T::FtipoMeioComunicacao),
-        String("urlPublicidade", &T::FurlPublicidade)};
-    return table;
-}
-
 const TEsfingeDtoTable<TLeiDiretrizesAnualModelClass>& TLeiDiretrizesAnualModelClass::Fields() {
     using T = TLeiDiretrizesAnualModelClass;
     static const TEsfingeDtoTable<T> table = {

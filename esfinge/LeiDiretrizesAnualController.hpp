@@ -84,14 +84,7 @@ struct TPassivoContingenteOutrosRiscosFiscaisModelClass {
 
 using TDocumentosModelClass = TEsfingeDocumentoDTO;
 
-struct TPublicidadesModelClass {
-    TDateTime FdataPublicacao;
-    std::string FnomeVeiculoComunicacao;
-    int FnumeroSequencial = kNullInt;
-    int FtipoMeioComunicacao = kNullInt;
-    std::string FurlPublicidade;
-    static const TEsfingeDtoTable<TPublicidadesModelClass>& Fields();
-};
+using TPublicidadesModelClass = TEsfingePublicidadeDTO;
 
 struct TLeiDiretrizesAnualModelClass {
     std::string FnumeroTextoJuridico;

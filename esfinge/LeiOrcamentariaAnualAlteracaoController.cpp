@@ -49,18 +49,6 @@ const TEsfingeDtoTable<TProjetosAtividadesModelClass>& TProjetosAtividadesModelC
     return table;
 }
 
-const TEsfingeDtoTable<TPublicidadesModelClass>& TPublicidadesModelClass::Fields() {
-    using T = TPublicidadesModelClass;
-    using namespace EsfingeDto;
-    static const TEsfingeDtoTable<T> table = {
-        DateText("dataPublicacao", &T::FdataPublicacao, true),
-        String("nomeVeiculoComunicacao", &T::FnomeVeiculoComunicacao),
-        Integer("numeroSequencial", &T::FnumeroSequencial),
-        Integer("tipoMeioComunicacao", &T::FtipoMeioComunicacao),
-        String("urlPublicidade", &T::FurlPublicidade)};
-    return table;
-}
-
 const TEsfingeDtoTable<TTemasTransversaisModelClass>& TTemasTransversaisModelClass::Fields() {
     using T = TTemasTransversaisModelClass;
     using namespace EsfingeDto;

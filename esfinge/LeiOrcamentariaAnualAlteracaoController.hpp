@@ -48,14 +48,7 @@ struct TProjetosAtividadesModelClass {
     static const TEsfingeDtoTable<TProjetosAtividadesModelClass>& Fields();
 };
 
-struct TPublicidadesModelClass {
-    TDateTime FdataPublicacao;
-    std::string FnomeVeiculoComunicacao;
-    int FnumeroSequencial = kNullInt;
-    int FtipoMeioComunicacao = kNullInt;
-    std::string FurlPublicidade;
-    static const TEsfingeDtoTable<TPublicidadesModelClass>& Fields();
-};
+using TPublicidadesModelClass = TEsfingePublicidadeDTO;
 
 struct TTemasTransversaisModelClass {
     int FcodigoAcao = kNullInt;

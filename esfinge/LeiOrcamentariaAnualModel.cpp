@@ -79,17 +79,6 @@ const TEsfingeDtoTable<TDocumentosModelClass>& TDocumentosModelClass::Fields() {
     return table;
 }
 
-const TEsfingeDtoTable<TPublicidadesModelClass>& TPublicidadesModelClass::Fields() {
-    using T = TPublicidadesModelClass;
-    static const TEsfingeDtoTable<T> table = {
-        DateText("dataPublicacao", &T::FdataPublicacao, true),
-        String("nomeVeiculoComunicacao", &T::FnomeVeiculoComunicacao),
-        Integer("numeroSequencial", &T::FnumeroSequencial),
-        Integer("tipoMeioComunicacao", &T::FtipoMeioComunicacao),
-        String("urlPublicidade", &T::FurlPublicidade)};
-    return table;
-}
-
 const TEsfingeDtoTable<TLeiOrcamentariaAnualModelClass>& TLeiOrcamentariaAnualModelClass::Fields() {
     using T = TLeiOrcamentariaAnualModelClass;
     static const TEsfingeDtoTable<T> table = {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "esfinge/EsfingeDto.hpp"
+#include "esfinge/EsfingePackSender.hpp"
 
 namespace EsfingeLOA {
 
@@ -74,14 +75,7 @@ struct TDocumentosModelClass {
     static const TEsfingeDtoTable<TDocumentosModelClass>& Fields();
 };
 
-struct TPublicidadesModelClass {
-    TDateTime FdataPublicacao;
-    std::string FnomeVeiculoComunicacao;
-    int FnumeroSequencial = kNullInt;
-    int FtipoMeioComunicacao = kNullInt;
-    std::string FurlPublicidade;
-    static const TEsfingeDtoTable<TPublicidadesModelClass>& Fields();
-};
+using TPublicidadesModelClass = TEsfingePublicidadeDTO;
 
 struct TLeiOrcamentariaAnualModelClass {
     std::string FnumeroTextoJuridico;  // "<number>/<year>"

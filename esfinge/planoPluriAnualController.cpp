@@ -85,18 +85,6 @@ const TEsfingeDtoTable<TProgramasModelClass>& TProgramasModelClass::Fields() {
     return table;
 }
 
-const TEsfingeDtoTable<TPublicidadesModelClass>& TPublicidadesModelClass::Fields() {
-    using T = TPublicidadesModelClass;
-    using namespace EsfingeDto;
-    static const TEsfingeDtoTable<T> table = {
-        DateText("dataPublicacao", &T::FdataPublicacao, true),
-        String("nomeVeiculoComunicacao", &T::FnomeVeiculoComunicacao),
-        Integer("numeroSequencial", &T::FnumeroSequencial),
-        Integer("tipoMeioComunicacao", &T::FtipoMeioComunicacao),
-        String("urlPublicidade", &T::FurlPublicidade)};
-    return table;
-}
-
 }  // namespace PlanoPluriAnualDTO
 
 const TEsfingeDtoTable<TPlanoPluriAnualModelClass>& TPlanoPluriAnualModelClass::Fields() {

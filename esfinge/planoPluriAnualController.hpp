@@ -74,14 +74,7 @@ struct TProgramasModelClass {
     static const TEsfingeDtoTable<TProgramasModelClass>& Fields();
 };
 
-struct TPublicidadesModelClass {
-    TDateTime FdataPublicacao;
-    std::string FnomeVeiculoComunicacao;
-    int FnumeroSequencial = kNullInt;
-    int FtipoMeioComunicacao = kNullInt;
-    std::string FurlPublicidade;
-    static const TEsfingeDtoTable<TPublicidadesModelClass>& Fields();
-};
+using TPublicidadesModelClass = TEsfingePublicidadeDTO;
 
 }  // namespace PlanoPluriAnualDTO
 

@@ -19,6 +19,7 @@
 
 #include "../support/StandInHub.hpp"
 #include "EsfingeStandIn.hpp"
+#include "EsfingeSuite.hpp"
 #include "Session.hpp"
 
 namespace {
@@ -91,33 +92,20 @@ protected:
 
     static void SetUpTestSuite() {
         Root() = fs::temp_directory_path() / ("torvane-esfdec-" + std::to_string(getpid()));
-        fs::remove_all(Root());
-        fs::create_directories(Root() / "agent");
+        esfinge_testing::MakeRepository(Root());
         fs::create_directories(Decrees());
-        std::ofstream(Root() / "agent" / "ZoZUredidu.ini")
-            << "[SERVIDOR]\nREPOSITORIO=" << (Root() / "repositorio").string() << "\n";
         std::ofstream(Decrees() / "DECR_202403_00012.pdf") << "%PDF-1.4 decreto 12";
         std::ofstream(Decrees() / "DECR_202403_00013.pdf") << "%PDF-1.4 decreto 13";
         StandIn = new TEsfingeStandIn();
         Hub = new testing_support::TStandInHub();
         Server = new TServerProcess(IniLines(*StandIn) + "HubUrl=" + Hub->Url() + "\n");
-        ASSERT_TRUE(Server->StartListening(
-            {{"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
-             {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword},
-             {"TORVANE_AGENT_DIR", (Root() / "agent").string()}}))
-            << Server->Console();
-        httplib::Client login("127.0.0.1", Server->Port);
-        auto res = login.Get("/api/v1/torvane/auth",
-                             {{"Authorization", testing_support::BasicHeader(
-                                                    testing_support::kAdminLogin,
-                                                    testing_support::kAdminPassword)}});
-        ASSERT_TRUE(res && res->status == 201) << Server->Console();
-        Token = Json::parse(res->body)["data"]["token"].get<std::string>();
+        ASSERT_TRUE(esfinge_testing::StartAsAdmin(*Server, (Root() / "agent"))) << Server->Console();
+        Token = esfinge_testing::AdminToken(*Server);
+        ASSERT_FALSE(Token.empty()) << Server->Console();
         for (const char* sql : {
                  "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
                  " VALUES (1, 1, 1) MATCHING (ID)",
-                 "INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO,"
-                 " AMBIENTE) VALUES (2222, 'UG produção', 'TH-2222', 'TP-2222', 2)",
+                 esfinge_testing::kProductionUg,
                  "UPDATE OR INSERT INTO TI_ORGAO_SICOM (CODIGO, DESCRICAO, IDENTIFICADOR_LRF)"
                  " VALUES (9595, 'Órgão do teste', 2222) MATCHING (CODIGO)",
                  "UPDATE CON_ENTIDADE SET ENT_ORGAO_SICOM = 9595, TIPO_UNIDADEG = 2"
@@ -255,23 +243,7 @@ protected:
             return {};
         const std::string id = Json::parse(started->body)["data"].value("id", "");
         Protocols.push_back(id);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        Json row;
-        while (std::chrono::steady_clock::now() < until) {
-            auto res = Client().Get("/api/v1/torvane/statusprotocol/" + id);
-            const Json body = res ? Json::parse(res->body, nullptr, false) : Json();
-            const Json& list = body.is_object() ? body["data"]["protocoloRequisicoes"] : Json();
-            row = list.is_array() && !list.empty() ? list[0] : Json();
-            const Json content = Content(row);
-            const int status = row.value("status", -1);
-            if ((status == 2 && content.is_object() && content.value("mensagem", "") == AEnd) ||
-                status == 4)
-                return row;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ADD_FAILURE() << "o protocolo " << id << " não terminou: " << row.dump() << "\n"
-                      << Server->Console();
-        return row;
+        return esfinge_testing::WaitForProtocol([] { return Client(); }, id, AEnd, *Server);
     }
     static Json Content(const Json& AProtocol) {
         return Json::parse(AProtocol.value("responseContent", ""), nullptr, false);

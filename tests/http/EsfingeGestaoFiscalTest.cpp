@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EsfingeStandIn.hpp"
+#include "EsfingeSuite.hpp"
 #include "Session.hpp"
 
 namespace {
@@ -28,22 +29,13 @@ protected:
     static void SetUpTestSuite() {
         StandIn = new TEsfingeStandIn();
         Server = new TServerProcess(IniLines(*StandIn));
-        ASSERT_TRUE(Server->StartListening(
-            {{"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
-             {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword}}))
-            << Server->Console();
-        httplib::Client login("127.0.0.1", Server->Port);
-        auto res = login.Get("/api/v1/torvane/auth",
-                             {{"Authorization", testing_support::BasicHeader(
-                                                    testing_support::kAdminLogin,
-                                                    testing_support::kAdminPassword)}});
-        ASSERT_TRUE(res && res->status == 201) << Server->Console();
-        Token = Json::parse(res->body)["data"]["token"].get<std::string>();
+        ASSERT_TRUE(esfinge_testing::StartAsAdmin(*Server)) << Server->Console();
+        Token = esfinge_testing::AdminToken(*Server);
+        ASSERT_FALSE(Token.empty()) << Server->Console();
         for (const char* sql : {
                  "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
                  " VALUES (1, 1, 1) MATCHING (ID)",
-                 "INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO,"
-                 " AMBIENTE) VALUES (2222, 'UG produção', 'TH-2222', 'TP-2222', 2)",
+                 esfinge_testing::kProductionUg,
                  // The entity's own UG, for a send started by a save (which names none).
                  "UPDATE OR INSERT INTO TI_ORGAO_SICOM (CODIGO, DESCRICAO, IDENTIFICADOR_LRF)"
                  " VALUES (9595, 'Órgão do teste', 2222) MATCHING (CODIGO)",
@@ -118,29 +110,8 @@ protected:
 
     // Starts the job through the route and gives its ended protocol row.
     static Json Run(const std::string& AQuery = "") {
-        auto started = Client().Get(kRoute + AQuery);
-        EXPECT_TRUE(started && started->status == 200)
-            << (started ? started->body : "") << Server->Console();
-        if (!started)
-            return {};
-        const std::string id = Json::parse(started->body)["data"].value("id", "");
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        Json row;
-        while (std::chrono::steady_clock::now() < until) {
-            auto res = Client().Get("/api/v1/torvane/statusprotocol/" + id);
-            const Json body = res ? Json::parse(res->body, nullptr, false) : Json();
-            const Json& list = body.is_object() ? body["data"]["protocoloRequisicoes"] : Json();
-            row = list.is_array() && !list.empty() ? list[0] : Json();
-            const Json content = Json::parse(row.value("responseContent", ""), nullptr, false);
-            const int status = row.value("status", -1);
-            if ((status == 2 && content.is_object() && content.value("mensagem", "") == "Finalizado") ||
-                status == 4)
-                return row;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ADD_FAILURE() << "o protocolo " << id << " não terminou: " << row.dump() << "\n"
-                      << Server->Console();
-        return row;
+        return esfinge_testing::RunJob([] { return Client(); }, kRoute + AQuery, "Finalizado",
+                                       *Server);
     }
     static Json Content(const Json& AProtocol) {
         return Json::parse(AProtocol.value("responseContent", ""), nullptr, false);

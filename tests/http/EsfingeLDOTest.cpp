@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EsfingeStandIn.hpp"
+#include "EsfingeSuite.hpp"
 #include "Session.hpp"
 #include "framework/Base64.hpp"
 
@@ -31,27 +32,13 @@ class EsfingeLDOTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         Root() = fs::temp_directory_path() / ("torvane-ldo-" + std::to_string(getpid()));
-        fs::remove_all(Root());
-        fs::create_directories(Root() / "agent");
-        fs::create_directories(Root() / "repositorio");
-        std::ofstream(Root() / "agent" / "ZoZUredidu.ini")
-            << "[SERVIDOR]\nREPOSITORIO=" << (Root() / "repositorio").string() << "\n";
+        esfinge_testing::MakeRepository(Root());
         StandIn = new TEsfingeStandIn();
         Server = new TServerProcess(IniLines(*StandIn));
-        ASSERT_TRUE(Server->StartListening(
-            {{"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
-             {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword},
-             {"TORVANE_AGENT_DIR", (Root() / "agent").string()}}))
-            << Server->Console();
-        httplib::Client login("127.0.0.1", Server->Port);
-        auto res = login.Get("/api/v1/torvane/auth",
-                             {{"Authorization", testing_support::BasicHeader(
-                                                    testing_support::kAdminLogin,
-                                                    testing_support::kAdminPassword)}});
-        ASSERT_TRUE(res && res->status == 201) << Server->Console();
-        Token = Json::parse(res->body)["data"]["token"].get<std::string>();
-        Sql({"INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO,"
-             " AMBIENTE) VALUES (2222, 'UG produção', 'TH-2222', 'TP-2222', 2)",
+        ASSERT_TRUE(esfinge_testing::StartAsAdmin(*Server, (Root() / "agent"))) << Server->Console();
+        Token = esfinge_testing::AdminToken(*Server);
+        ASSERT_FALSE(Token.empty()) << Server->Console();
+        Sql({esfinge_testing::kProductionUg,
              "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Câmara')"
              " MATCHING (ENT_CODIGO)",
              "UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2022) MATCHING (EXE_ANO)",

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "EsfingeStandIn.hpp"
+#include "EsfingeSuite.hpp"
 #include "Session.hpp"
 #include "framework/Base64.hpp"
 
@@ -33,29 +34,16 @@ class EsfingeLOATest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         Root = fs::temp_directory_path() / ("torvane-loa-" + std::to_string(getpid()));
-        fs::remove_all(Root);
-        fs::create_directories(Root / "agent");
+        esfinge_testing::MakeRepository(Root);
         fs::create_directories(LawFolder());
-        std::ofstream(Root / "agent" / "ZoZUredidu.ini")
-            << "[SERVIDOR]\nREPOSITORIO=" << (Root / "repositorio").string() << "\n";
         StandIn = new TEsfingeStandIn();
         Server = new TServerProcess(IniLines(*StandIn));
-        ASSERT_TRUE(Server->StartListening(
-            {{"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
-             {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword},
-             {"TORVANE_AGENT_DIR", (Root / "agent").string()}}))
-            << Server->Console();
-        httplib::Client login("127.0.0.1", Server->Port);
-        auto res = login.Get("/api/v1/torvane/auth",
-                             {{"Authorization", testing_support::BasicHeader(
-                                                    testing_support::kAdminLogin,
-                                                    testing_support::kAdminPassword)}});
-        ASSERT_TRUE(res && res->status == 201) << Server->Console();
-        Token = Json::parse(res->body)["data"]["token"].get<std::string>();
+        ASSERT_TRUE(esfinge_testing::StartAsAdmin(*Server, (Root / "agent"))) << Server->Console();
+        Token = esfinge_testing::AdminToken(*Server);
+        ASSERT_FALSE(Token.empty()) << Server->Console();
         auto db = Database();
         for (const char* sql : {
-                 "INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO,"
-                 " AMBIENTE) VALUES (2222, 'UG produção', 'TH-2222', 'TP-2222', 2)",
+                 esfinge_testing::kProductionUg,
                  // Three entities: 1 and 2 with appropriations, 3 with revenue only.
                  "INSERT INTO TI_ORGAO_SICOM (CODIGO, IDENTIFICADOR_LRF) VALUES (10, 501)",
                  "INSERT INTO TI_ORGAO_SICOM (CODIGO, IDENTIFICADOR_LRF) VALUES (20, 502)",

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EsfingeStandIn.hpp"
+#include "EsfingeSuite.hpp"
 #include "Session.hpp"
 
 namespace {
@@ -27,21 +28,12 @@ protected:
     static void SetUpTestSuite() {
         StandIn = new TEsfingeStandIn();
         Server = new TServerProcess(IniLines(*StandIn));
-        ASSERT_TRUE(Server->StartListening(
-            {{"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
-             {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword}}))
-            << Server->Console();
-        httplib::Client login("127.0.0.1", Server->Port);
-        auto res = login.Get("/api/v1/torvane/auth",
-                             {{"Authorization", testing_support::BasicHeader(
-                                                    testing_support::kAdminLogin,
-                                                    testing_support::kAdminPassword)}});
-        ASSERT_TRUE(res && res->status == 201) << Server->Console();
-        Token = Json::parse(res->body)["data"]["token"].get<std::string>();
+        ASSERT_TRUE(esfinge_testing::StartAsAdmin(*Server)) << Server->Console();
+        Token = esfinge_testing::AdminToken(*Server);
+        ASSERT_FALSE(Token.empty()) << Server->Console();
         auto db = Database();
         for (const char* sql : {
-                 "INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO,"
-                 " AMBIENTE) VALUES (2222, 'UG produção', 'TH-2222', 'TP-2222', 2)",
+                 esfinge_testing::kProductionUg,
                  "INSERT INTO TI_UNIDADE_MEDIDA (UNMED_CODIGO, UNMED_DESCRICAO) VALUES (1,"
                  " 'Atendimento/mês')",
                  "INSERT INTO PPA_PRODUTO (ID, PROD_DESCRICAO, PROD_UNIDADE) VALUES (1, 'Consulta', 1)",

@@ -12,6 +12,7 @@
 
 #include "../support/Files.hpp"
 #include "EsfingeStandIn.hpp"
+#include "EsfingeSuite.hpp"
 #include "Session.hpp"
 
 namespace {
@@ -48,22 +49,12 @@ protected:
                                "[SERVIDOR]\nREPOSITORIO=" + Repository().string() + "\n");
         StandIn = new TEsfingeStandIn();
         Server = new TServerProcess(IniLines(*StandIn));
-        ASSERT_TRUE(
-            Server->StartListening({{"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
-                                    {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword},
-                                    {"TORVANE_AGENT_DIR", (Root() / "agent").string()}}))
-            << Server->Console();
-        httplib::Client login("127.0.0.1", Server->Port);
-        auto res = login.Get(
-            "/api/v1/torvane/auth",
-            {{"Authorization", testing_support::BasicHeader(testing_support::kAdminLogin,
-                                                            testing_support::kAdminPassword)}});
-        ASSERT_TRUE(res && res->status == 201) << Server->Console();
-        Token = Json::parse(res->body)["data"]["token"].get<std::string>();
+        ASSERT_TRUE(esfinge_testing::StartAsAdmin(*Server, (Root() / "agent"))) << Server->Console();
+        Token = esfinge_testing::AdminToken(*Server);
+        ASSERT_FALSE(Token.empty()) << Server->Console();
         auto db = Database();
         for (const char* sql :
-             {"INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO,"
-              " AMBIENTE) VALUES (2222, 'UG produção', 'TH-2222', 'TP-2222', 2)",
+             {esfinge_testing::kProductionUg,
               "UPDATE OR INSERT INTO TI_TIPO_COMUNICACAO (ID, CODIGO, DESCRICAO)"
               " VALUES (3, 30, 'Jornal') MATCHING (ID)",
               "UPDATE OR INSERT INTO TI_ORGAO_SICOM (CODIGO, DESCRICAO, IDENTIFICADOR_LRF)"

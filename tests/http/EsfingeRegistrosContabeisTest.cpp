@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "EsfingeStandIn.hpp"
+#include "EsfingeSuite.hpp"
 #include "Session.hpp"
 
 namespace {
@@ -41,32 +42,19 @@ protected:
 
     static void SetUpTestSuite() {
         Root() = fs::temp_directory_path() / ("torvane-lnc-" + std::to_string(getpid()));
-        fs::remove_all(Root());
-        fs::create_directories(Root() / "agent");
+        esfinge_testing::MakeRepository(Root());
         fs::create_directories(ContractPdf().parent_path());
-        std::ofstream(Root() / "agent" / "ZoZUredidu.ini")
-            << "[SERVIDOR]\nREPOSITORIO=" << (Root() / "repositorio").string() << "\n";
         StandIn = new TEsfingeStandIn();
         Server = new TServerProcess(IniLines(*StandIn));
-        ASSERT_TRUE(Server->StartListening(
-            {{"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
-             {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword},
-             {"TORVANE_AGENT_DIR", (Root() / "agent").string()}}))
-            << Server->Console();
-        httplib::Client login("127.0.0.1", Server->Port);
-        auto res = login.Get("/api/v1/torvane/auth",
-                             {{"Authorization", testing_support::BasicHeader(
-                                                    testing_support::kAdminLogin,
-                                                    testing_support::kAdminPassword)}});
-        ASSERT_TRUE(res && res->status == 201) << Server->Console();
-        Token = Json::parse(res->body)["data"]["token"].get<std::string>();
+        ASSERT_TRUE(esfinge_testing::StartAsAdmin(*Server, (Root() / "agent"))) << Server->Console();
+        Token = esfinge_testing::AdminToken(*Server);
+        ASSERT_FALSE(Token.empty()) << Server->Console();
         // One bank account with a funding source in 2024, one of agency 9999 (never sent), a
         // debt contract of 2023 moved by a journal note of 2024, and two journal lines of March.
         for (const char* sql : {
                  "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
                  " VALUES (1, 1, 1) MATCHING (ID)",
-                 "INSERT INTO ESFINGE_CONFIG (COD_UG, NOME, TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO,"
-                 " AMBIENTE) VALUES (2222, 'UG produção', 'TH-2222', 'TP-2222', 2)",
+                 esfinge_testing::kProductionUg,
                  "UPDATE OR INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN) VALUES"
                  " (9701, 'Banco do teste', '001') MATCHING (BAN_CODIGO)",
                  "UPDATE OR INSERT INTO CON_AGENCIA (AGE_CODIGO, AGE_AGENCIA, BAN_CODIGO) VALUES"
@@ -158,30 +146,8 @@ protected:
         return calls;
     }
 
-    static Json Run(httplib::Client AClient) {
-        auto started = AClient.Get(kRoute);
-        EXPECT_TRUE(started && started->status == 200)
-            << (started ? started->body : "") << Server->Console();
-        if (!started)
-            return {};
-        const std::string id = Json::parse(started->body)["data"].value("id", "");
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        Json row;
-        while (std::chrono::steady_clock::now() < until) {
-            auto res = Client().Get("/api/v1/torvane/statusprotocol/" + id);
-            const Json body = res ? Json::parse(res->body, nullptr, false) : Json();
-            const Json& list = body.is_object() ? body["data"]["protocoloRequisicoes"] : Json();
-            row = list.is_array() && !list.empty() ? list[0] : Json();
-            const Json content = Json::parse(row.value("responseContent", ""), nullptr, false);
-            const int status = row.value("status", -1);
-            if ((status == 2 && content.is_object() && content.value("mensagem", "") == "Finalizado") ||
-                status == 4)
-                return row;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ADD_FAILURE() << "o protocolo " << id << " não terminou: " << row.dump() << "\n"
-                      << Server->Console();
-        return row;
+    static Json Run(const std::function<httplib::Client()>& AClient) {
+        return esfinge_testing::RunJob(AClient, kRoute, "Finalizado", *Server);
     }
     static Json Content(const Json& AProtocol) {
         return Json::parse(AProtocol.value("responseContent", ""), nullptr, false);
@@ -194,7 +160,7 @@ protected:
 
 TEST_F(EsfingeRegistrosContabeisTest, TheMonthGoesAsOnePackageAndIsMarked) {
     StandIn->Send(200, R"({"chavePacote":"PAC/1"})");
-    const Json protocol = Run(Client());
+    const Json protocol = Run([] { return Client(); });
     ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump() << Server->Console();
     ASSERT_EQ(PackageCalls(), (std::vector<std::string>{
                                   "/registroscontabeis/iniciarEnvio?anoMes=202403",
@@ -240,7 +206,7 @@ TEST_F(EsfingeRegistrosContabeisTest, TheMonthGoesAsOnePackageAndIsMarked) {
     // Marked: the next send carries the journal lines only.
     StandIn->Reset();
     StandIn->Send(200, R"({"chavePacote":"PAC-2"})");
-    ASSERT_EQ(Run(Client()).value("status", -1), 2);
+    ASSERT_EQ(Run([] { return Client(); }).value("status", -1), 2);
     const Json second = Json::parse(StandIn->CallsTo("/registroscontabeis/enviarParcial")[0].Body);
     EXPECT_EQ(second[0]["contasBancarias"], Json::array());
     EXPECT_EQ(second[0]["dividas"], Json::array());
@@ -314,7 +280,7 @@ TEST_F(EsfingeRegistrosContabeisTest, OutcomesOfThePackageExchange) {
         if (c.RemovePdf)
             fs::remove(ContractPdf());
         const int logRows = std::stoi(Text("SELECT COUNT(*) FROM ESFINGE_REMESSA_LOG"));
-        const Json protocol = Run(Client());
+        const Json protocol = Run([] { return Client(); });
         EXPECT_EQ(protocol.value("status", -1), c.Status) << protocol.dump();
         EXPECT_EQ(PackageCalls(), c.Calls);
         const std::string remittance = Text("SELECT MAX(ID) FROM ESFINGE_REMESSA");
@@ -331,7 +297,7 @@ TEST_F(EsfingeRegistrosContabeisTest, OutcomesOfThePackageExchange) {
 }
 
 TEST_F(EsfingeRegistrosContabeisTest, AMonthThatGivesNoNumberFailsBeforeAnyCall) {
-    const Json protocol = Run(Client("0", "0"));
+    const Json protocol = Run([] { return Client("0", "0"); });
     ASSERT_EQ(protocol.value("status", -1), 4) << protocol.dump();
     EXPECT_EQ(Content(protocol)["mensagem"],
               "Não foi possível enviar os registros contabeis da competência 0 para o sistema"
