@@ -315,8 +315,8 @@ void TEsfingeConfigControllerClass::saveRemessa(TRequestRef ARequest, TEsfingeRe
 }
 
 std::string TEsfingeConfigControllerClass::FileToBase64(const std::string& Afile) {
-    // Names come from stored records and from sender bodies: "\\" is a separator, and a name
-    // that would leave the repository folder (absolute, or with "..") names no valid file.
+    // Names come from stored records and from sender bodies: a backslash is a separator, and a
+    // name that would leave the repository folder (absolute, or with "..") names no valid file.
     std::string relative = TAscii::Trim(Afile);
     std::replace(relative.begin(), relative.end(), '\\', '/');
     if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string::npos)
