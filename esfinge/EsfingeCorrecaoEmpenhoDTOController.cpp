@@ -5,13 +5,10 @@
 #include "esfinge/EsfingeConfigController.hpp"
 #include "esfinge/EsfingeEmpenhoCorrecaoDAO.hpp"
 #include "esfinge/EsfingeExport.hpp"
-#include "esfinge/EsfingeRemessaLogController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
-#include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/ProtocolRequest.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -59,15 +56,8 @@ std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeCorrecaoEmpenhoDTOController::
 }
 
 void TEsfingeCorrecaoEmpenhoDTOController::doSend(THorseRequest& Req, THorseResponse& Res) {
-    try {
-        auto protocol = doSendCallBack(Req);
-        Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
-    } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{"[TEsfingeCorrecaoEmpenhoDTOController.doSend]", e.what()},
-                                 Settings().ShowLogs);
-        Res.Status(400).Send(TReturnDefault::getReturn(
-            false, "Não foi possível enviar a correção do empenho", e.what()));
-    }
+    TEsfingeExport::JobRoute(Req, Res, "COR", "[TEsfingeCorrecaoEmpenhoDTOController.doSend]",
+                             "Não foi possível enviar a correção do empenho");
 }
 
 TEsfingeRetornoList TCorrecaoEmpenhoDTOController::Send(TRequestRef ARequest,
@@ -95,62 +85,43 @@ TReturnError TEsfingeCorrecaoEmpenhoDTOController::doSendProtocolo(IConnection& 
                                                                    TRequestContent& ARequest,
                                                                    const std::string& AidProtocol) {
     using namespace EsfingeCorrecaoEmpenhoDetail;
-    TReturnError result = TReturnError::New();
-    auto protocol = TProtocolRequestController::GetProtocol(AidProtocol, nullptr);
-    if (!protocol)
-        throw std::runtime_error("Protocolo não localizado");
-    protocol->Fstatus = kProtocolRunning;
-    int id = 0;
-    std::string label;
-    try {
-        const auto tipo = ARequest.query.find("tipo");
-        if (tipo == ARequest.query.end())
-            throw std::runtime_error("O qyery Params tipo é Obrigatório");
-        const TKind* kind = KindOf(tipo->second);
-        if (!kind)
-            throw std::runtime_error("O tipo da correção é inválido.");
-        TEsfingeEmpenhoCorrecaoDAOClass dao(nullptr, Aconnection, ARequest);
-        auto rows = dao.getCorrecaoEmpenho(ARequest);
-        if (!rows || rows->DataSet().IsEmpty())
-            throw std::runtime_error(kind->NotFound);
-        TClientDataSet& row = rows->DataSet();
-        row.First();
-        const TJson document{{"anoEmpenho", EsfingeExportValues::Integer(row, "EXE_ANO")},
-                             {"numeroEmpenho", EsfingeExportValues::Integer(row, "EMP_N_EMPENHO")},
-                             {"unidadeOrcamentaria", EsfingeExportValues::Digits(row, "ORG_UNIDADE")},
-                             {kind->Member, EsfingeExportValues::Text(row, kind->Column)}};
-        id = static_cast<int>(row.ValueByName("ID").AsInteger());
-        label = row.ValueByName("EMP_N_EMPENHO").AsString() + "/" +
-                row.ValueByName("EXE_ANO").AsString();
-        const TEsfingeRetornoList sent = TCorrecaoEmpenhoDTOController::Send(ARequest, kind->Code,
-                                                                             &document);
-        if (!sent.empty() && sent.front().FIdControleInterno > 0) {
-            TKvDadosCompetencia context;
-            GetDadosCompetencia(ARequest, context);
-            dao.setIdRemessa(sent.front().FIdControleInterno, id, context.exercicio, kind->Code);
-        }
-        protocol->Fstatus = kProtocolFinished;
-        protocol->Fresponse_content =
-            TJson{{"mensagem", "Correção do empenho " + TAscii::Trim(label) + kind->Suffix +
-                                   " enviado para o e-Sfinge"}}
-                .dump();
-    } catch (const std::exception& e) {
-        result = TEsfingeRemessaLogControllerClass::getErroRemessaLog(id, label, "CORRECAO",
-                                                                      e.what(), Aconnection,
-                                                                      ARequest);
-        protocol->Fstatus = kProtocolFailed;
-        protocol->Fresponse_content =
-            TJson{{"mensagem", "Não foi possível enviar a correção do empenho " +
-                                   TAscii::Trim(label) + " para o sistema e-Sfinge"},
-                  {"erros", result.Ferror}}
-                .dump();
-        result.status = false;
-        TLibFunctions::PrintLogs(
-            Tlogs{"[TEsfingeCorrecaoEmpenhoDTOController.doSendProtocolo]", e.what()},
-            Settings().ShowLogs);
-    }
-    TProtocolRequestController::UpdateProtocol(ARequest, *protocol, nullptr,
-                                               TtypeProcesso::tpInfo, TtypeMessage::tmPrivate,
-                                               true);
-    return result;
+    const TEsfingeJobShape shape{
+        "[TEsfingeCorrecaoEmpenhoDTOController.doSendProtocolo]", "CORRECAO",
+        [](const std::string& AName) {
+            return "Não foi possível enviar a correção do empenho " + AName +
+                   " para o sistema e-Sfinge";
+        }};
+    return TEsfingeExport::RunJob(
+        Aconnection, ARequest, AidProtocol, shape, [&](TEsfingeJobRecord& ARecord) {
+            const auto tipo = ARequest.query.find("tipo");
+            if (tipo == ARequest.query.end())
+                throw std::runtime_error("O qyery Params tipo é Obrigatório");
+            const TKind* kind = KindOf(tipo->second);
+            if (!kind)
+                throw std::runtime_error("O tipo da correção é inválido.");
+            TEsfingeEmpenhoCorrecaoDAOClass dao(nullptr, Aconnection, ARequest);
+            auto rows = dao.getCorrecaoEmpenho(ARequest);
+            if (!rows || rows->DataSet().IsEmpty())
+                throw std::runtime_error(kind->NotFound);
+            TClientDataSet& row = rows->DataSet();
+            row.First();
+            const TJson document{
+                {"anoEmpenho", EsfingeExportValues::Integer(row, "EXE_ANO")},
+                {"numeroEmpenho", EsfingeExportValues::Integer(row, "EMP_N_EMPENHO")},
+                {"unidadeOrcamentaria", EsfingeExportValues::Digits(row, "ORG_UNIDADE")},
+                {kind->Member, EsfingeExportValues::Text(row, kind->Column)}};
+            ARecord.Id = static_cast<int>(row.ValueByName("ID").AsInteger());
+            ARecord.Key = row.ValueByName("EMP_N_EMPENHO").AsString() + "/" +
+                          row.ValueByName("EXE_ANO").AsString();
+            ARecord.Name = TAscii::Trim(ARecord.Key);
+            const int remittance = TEsfingeExport::RemittanceOf(
+                TCorrecaoEmpenhoDTOController::Send(ARequest, kind->Code, &document));
+            if (remittance > 0) {
+                TKvDadosCompetencia context;
+                GetDadosCompetencia(ARequest, context);
+                dao.setIdRemessa(remittance, ARecord.Id, context.exercicio, kind->Code);
+            }
+            return "Correção do empenho " + ARecord.Name + kind->Suffix +
+                   " enviado para o e-Sfinge";
+        });
 }

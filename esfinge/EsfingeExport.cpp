@@ -118,12 +118,18 @@ std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::LaunchJob(THorseReques
 
 void TEsfingeExport::Route(THorseRequest& Req, THorseResponse& Res,
                            const TEsfingeExportShape& AShape) {
+    JobRoute(Req, Res, AShape.TypeCode, AShape.Tag, AShape.RouteFailure);
+}
+
+void TEsfingeExport::JobRoute(THorseRequest& Req, THorseResponse& Res,
+                              const std::string& ATypeCode, const std::string& ATag,
+                              const std::string& AFailure) {
     try {
-        auto protocol = Launch(Req, AShape);
+        auto protocol = LaunchJob(Req, ATypeCode);
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
     } catch (const std::exception& e) {
-        EsfingeExportDetail::Log(AShape.Tag, e.what());
-        Res.Status(400).Send(TReturnDefault::getReturn(false, AShape.RouteFailure, e.what()));
+        EsfingeExportDetail::Log(ATag, e.what());
+        Res.Status(400).Send(TReturnDefault::getReturn(false, AFailure, e.what()));
     }
 }
 
@@ -143,39 +149,60 @@ TEsfingeRetornoList TEsfingeExport::Send(TRequestRef ARequest, const TJson* ABod
     }
 }
 
-TReturnError TEsfingeExport::Job(IConnection& Aconnection, TRequestContent& ARequest,
-                                 const std::string& AidProtocol, const TEsfingeExportShape& AShape) {
-    using namespace EsfingeExportDetail;
+TReturnError TEsfingeExport::RunJob(IConnection& Aconnection, TRequestContent& ARequest,
+                                    const std::string& AidProtocol,
+                                    const TEsfingeJobShape& AShape,
+                                    const std::function<std::string(TEsfingeJobRecord&)>& AWork) {
     TReturnError result = TReturnError::New();
     auto protocol = TProtocolRequestController::GetProtocol(AidProtocol, nullptr);
     if (!protocol)
         throw std::runtime_error("Protocolo não localizado");
     protocol->Fstatus = kProtocolRunning;
-    TEsfingeExportRecord record;
-    std::string key;
+    TEsfingeJobRecord record;
     try {
-        record = AShape.Read(Aconnection, ARequest);
-        key = std::to_string(record.NumeroEmpenho) + "/" + std::to_string(record.EmpAno);
-        const TEsfingeRetornoList sent = Send(ARequest, &record.Body, AShape);
-        if (!sent.empty() && sent.front().FIdControleInterno > 0) {
-            TKvDadosCompetencia context;
-            GetDadosCompetencia(ARequest, context);
-            AShape.Stamp(Aconnection, sent.front().FIdControleInterno, record, context.entidade,
-                        context.exercicio);
-        }
+        const std::string message = AWork(record);
         protocol->Fstatus = kProtocolFinished;
-        protocol->Fresponse_content = TJson{{"mensagem", AShape.Success(Trimmed(key))}}.dump();
+        protocol->Fresponse_content = TJson{{"mensagem", message}}.dump();
     } catch (const std::exception& e) {
         result = TEsfingeRemessaLogControllerClass::getErroRemessaLog(
-            record.Id, key, AShape.Event, e.what(), Aconnection, ARequest);
+            record.Id, record.Key, AShape.Event, e.what(), Aconnection, ARequest);
         protocol->Fresponse_content =
-            TJson{{"mensagem", AShape.Failure(Trimmed(key))}, {"erros", result.Ferror}}.dump();
+            TJson{{"mensagem", AShape.Failure(record.Name)}, {"erros", result.Ferror}}.dump();
         protocol->Fstatus = kProtocolFailed;
         result.status = false;
-        Log(AShape.Tag, e.what());
+        EsfingeExportDetail::Log(AShape.Tag, e.what());
     }
     TProtocolRequestController::UpdateProtocol(ARequest, *protocol, nullptr,
                                                TtypeProcesso::tpInfo, TtypeMessage::tmPrivate,
                                                true);
     return result;
+}
+
+int TEsfingeExport::RemittanceOf(const TEsfingeRetornoList& ASent) {
+    return !ASent.empty() && ASent.front().FIdControleInterno != kNullInt &&
+                   ASent.front().FIdControleInterno > 0
+               ? ASent.front().FIdControleInterno
+               : 0;
+}
+
+TReturnError TEsfingeExport::Job(IConnection& Aconnection, TRequestContent& ARequest,
+                                 const std::string& AidProtocol, const TEsfingeExportShape& AShape) {
+    using namespace EsfingeExportDetail;
+    return RunJob(
+        Aconnection, ARequest, AidProtocol, {AShape.Tag, AShape.Event, AShape.Failure},
+        [&](TEsfingeJobRecord& ARecord) {
+            const TEsfingeExportRecord record = AShape.Read(Aconnection, ARequest);
+            ARecord.Id = record.Id;
+            ARecord.Key =
+                std::to_string(record.NumeroEmpenho) + "/" + std::to_string(record.EmpAno);
+            ARecord.Name = Trimmed(ARecord.Key);
+            const int remittance = RemittanceOf(Send(ARequest, &record.Body, AShape));
+            if (remittance > 0) {
+                TKvDadosCompetencia context;
+                GetDadosCompetencia(ARequest, context);
+                AShape.Stamp(Aconnection, remittance, record, context.entidade,
+                             context.exercicio);
+            }
+            return AShape.Success(ARecord.Name);
+        });
 }

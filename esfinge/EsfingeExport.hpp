@@ -41,8 +41,23 @@ struct TEsfingeExportShape {
     std::function<void(IConnection&, int, const TEsfingeExportRecord&, int, int)> Stamp;
 };
 
-// The frame the six exports share: the route that starts the job, the start itself and the
-// job step in the child.
+// What a job step's failure names: the error log's record id and key, and the name its
+// failure text shows; the step fills them as it reads.
+struct TEsfingeJobRecord {
+    int Id = 0;
+    std::string Key;
+    std::string Name;
+};
+
+// The texts of a job document's step.
+struct TEsfingeJobShape {
+    std::string Tag;    // "[<controller>.doSendProtocolo]", the log tag of a failure
+    std::string Event;  // the error log's event word
+    std::function<std::string(const std::string& AName)> Failure;  // the failed protocol's message
+};
+
+// The frame every e-Sfinge job document shares: the route that starts the job, the start itself
+// and the job step in the child.
 class TEsfingeExport {
 public:
     static constexpr const char* kRoot = "api/v2/torvane/contabil/esfinge";
@@ -54,6 +69,19 @@ public:
     static std::shared_ptr<TTblProtocoloRequisicoes> LaunchJob(THorseRequest& Req,
                                                                const std::string& ATypeCode);
     static void Route(THorseRequest& Req, THorseResponse& Res, const TEsfingeExportShape& AShape);
+    // A job document's GET route: starts the job of type ATypeCode and answers 200 with its
+    // protocol, or logs the failure under ATag and answers 400 with AFailure and the message.
+    static void JobRoute(THorseRequest& Req, THorseResponse& Res, const std::string& ATypeCode,
+                         const std::string& ATag, const std::string& AFailure);
+    // The job step: reads protocol AidProtocol, marks it running and runs AWork, whose text is
+    // the finished protocol's "mensagem" (state 2). A failure is logged under the shape's tag,
+    // stored in the remittance error log and written as state 4 with the shape's failure text
+    // and "erros". The protocol is written back in every case; a failed work never raises.
+    static TReturnError RunJob(IConnection& Aconnection, TRequestContent& ARequest,
+                               const std::string& AidProtocol, const TEsfingeJobShape& AShape,
+                               const std::function<std::string(TEsfingeJobRecord&)>& AWork);
+    // The local remittance id (ESFINGE_REMESSA.ID) a send's results carry; 0 when none.
+    static int RemittanceOf(const TEsfingeRetornoList& ASent);
     // Reads, sends, stamps and writes the outcome (2, or 4 with "erros") into the protocol;
     // never raises for a failed send.
     static TReturnError Job(IConnection& Aconnection, TRequestContent& ARequest,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "esfinge/EsfingeConfigController.hpp"
+#include "esfinge/EsfingeExport.hpp"
 #include "esfinge/EsfingeRemessaLogController.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
@@ -91,12 +92,10 @@ void TEsfingeSyncAssembler::Run(
     try {
         connection = TLibFunctionsDatabase::newConnection(Req);
         const TEsfingeRetornoList sent = ASend(*connection, record);
-        if (!sent.empty() && sent.front().FIdControleInterno != kNullInt &&
-            sent.front().FIdControleInterno > 0) {
+        if (const int remittance = TEsfingeExport::RemittanceOf(sent); remittance > 0) {
             TKvDadosCompetencia context;
             GetDadosCompetencia(Req, context);
-            AStamp(*connection, sent.front().FIdControleInterno, context.exercicio,
-                   context.entidade);
+            AStamp(*connection, remittance, context.exercicio, context.entidade);
         }
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, TEsfingePackSender::ResultData(sent), ""));
     } catch (const std::exception& e) {

@@ -46,6 +46,20 @@ public:
     static void Route(THorseRequest& Req, THorseResponse& Res, const std::string& ATag,
                       const std::string& AFixedText,
                       const std::function<TEsfingeRetornoList(const TJson*)>& ASend);
+    // Route for a sender of TModel documents: the body bound to a fresh TModel (none without
+    // a body) and sent through ASend.
+    template <typename TModel>
+    static void DocumentRoute(THorseRequest& Req, THorseResponse& Res, const std::string& ATag,
+                              const std::string& AFixedText,
+                              TEsfingeRetornoList (*ASend)(TRequestRef, TModel*)) {
+        Route(Req, Res, ATag, AFixedText, [&](const TJson* ABody) {
+            if (!ABody)
+                return ASend(Req, nullptr);
+            TModel model;
+            EsfingeDto::Bind(model, *ABody);
+            return ASend(Req, &model);
+        });
+    }
 };
 
 // What a synchronous assembler's failure path records.

@@ -7,19 +7,13 @@
 #include "domain/contracts/ConContratoDAO.hpp"
 #include "domain/treasury/ConContaCorrenteDAO.hpp"
 #include "esfinge/EsfingeExport.hpp"
-#include "esfinge/EsfingeRemessaLogController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
-#include "framework/Logs.hpp"
-#include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
-#include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/ProtocolRequest.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
-#include "server/http/HorseResponse.hpp"
 
 namespace LncRows {
 
@@ -43,9 +37,6 @@ TDateTime Moment(const TClientDataSet& ARows, const char* AColumn) {
 }
 
 
-void LogJob(const std::string& ATag, const std::string& AText) {
-    TLibFunctions::PrintLogs(Tlogs{ATag, AText}, Settings().ShowLogs);
-}
 
 }  // namespace LncRows
 
@@ -61,14 +52,9 @@ TEsfingeRegistrosContabeisMunicipaisController::doSendCallBack(THorseRequest& Re
 
 void TEsfingeRegistrosContabeisMunicipaisController::doSend(THorseRequest& Req,
                                                             THorseResponse& Res) {
-    try {
-        auto protocol = doSendCallBack(Req);
-        Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
-    } catch (const std::exception& e) {
-        LncRows::LogJob("[TEsfingeRegistrosContabeisMunicipaisController.doSend]", e.what());
-        Res.Status(400).Send(TReturnDefault::getReturn(
-            false, "Não foi possível enviar o Registro Contábil", e.what()));
-    }
+    TEsfingeExport::JobRoute(Req, Res, "LNC",
+                             "[TEsfingeRegistrosContabeisMunicipaisController.doSend]",
+                             "Não foi possível enviar o Registro Contábil");
 }
 
 TEsfingeRetornoList TEsfingeRegistrosContabeisMunicipaisController::Send(
@@ -162,43 +148,28 @@ void TEsfingeRegistrosContabeisMunicipaisController::Assemble(
 
 TReturnError TEsfingeRegistrosContabeisMunicipaisController::doSendProtocolo(
     IConnection& Aconnection, TRequestContent& ARequest, const std::string& AidProtocol) {
-    TReturnError result = TReturnError::New();
-    auto protocol = TProtocolRequestController::GetProtocol(AidProtocol, nullptr);
-    if (!protocol)
-        throw std::runtime_error("Protocolo não localizado");
-    protocol->Fstatus = kProtocolRunning;
-    int anoMes = 0;  // stays 0 when the assembly fails
-    try {
-        TKvDadosCompetencia context;
-        GetDadosCompetencia(ARequest, context);
-        TRegistrosContabeisMunicipaisDTOModelClass model;
-        Assemble(Aconnection, ARequest, model);
-        anoMes = model.FanoMes;
-        const TEsfingeRetornoList sent = Send(ARequest, &model);
-        if (!sent.empty() && sent.front().FIdControleInterno != kNullInt &&
-            sent.front().FIdControleInterno > 0)
-            TConNclivrosDiarioDAO(Aconnection)
-                .setIdRemessa(sent.front().FIdControleInterno, context.exercicio,
-                              context.competencia, context.entidade, context.user);
-        protocol->Fstatus = kProtocolFinished;
-        protocol->Fresponse_content =
-            TJson{{"mensagem", "Registros contábeis da competência " + std::to_string(anoMes) +
-                                   " enviada para o e-Sfinge"}}
-                .dump();
-    } catch (const std::exception& e) {
-        result = TEsfingeRemessaLogControllerClass::getErroRemessaLog(
-            anoMes, std::to_string(anoMes), "REGISTROS", e.what(), Aconnection, ARequest);
-        protocol->Fstatus = kProtocolFailed;
-        protocol->Fresponse_content =
-            TJson{{"mensagem", "Não foi possível enviar os registros contabeis da competência " +
-                                   std::to_string(anoMes) + " para o sistema e-Sfinge"},
-                  {"erros", result.Ferror}}
-                .dump();
-        result.status = false;
-        LncRows::LogJob("[TEsfingeRegistrosContabeisMunicipaisController.doSendProtocolo]", e.what());
-    }
-    TProtocolRequestController::UpdateProtocol(ARequest, *protocol, nullptr,
-                                               TtypeProcesso::tpInfo, TtypeMessage::tmPrivate,
-                                               true);
-    return result;
+    const TEsfingeJobShape shape{
+        "[TEsfingeRegistrosContabeisMunicipaisController.doSendProtocolo]", "REGISTROS",
+        [](const std::string& AName) {
+            return "Não foi possível enviar os registros contabeis da competência " + AName +
+                   " para o sistema e-Sfinge";
+        }};
+    return TEsfingeExport::RunJob(
+        Aconnection, ARequest, AidProtocol, shape, [&](TEsfingeJobRecord& ARecord) {
+            // The month stays 0 in the failure texts when the assembly fails.
+            ARecord.Name = ARecord.Key = "0";
+            TKvDadosCompetencia context;
+            GetDadosCompetencia(ARequest, context);
+            TRegistrosContabeisMunicipaisDTOModelClass model;
+            Assemble(Aconnection, ARequest, model);
+            ARecord.Id = model.FanoMes;
+            ARecord.Name = ARecord.Key = std::to_string(model.FanoMes);
+            const int remittance = TEsfingeExport::RemittanceOf(Send(ARequest, &model));
+            if (remittance > 0)
+                TConNclivrosDiarioDAO(Aconnection)
+                    .setIdRemessa(remittance, context.exercicio, context.competencia,
+                                  context.entidade, context.user);
+            return "Registros contábeis da competência " + ARecord.Name +
+                   " enviada para o e-Sfinge";
+        });
 }

@@ -135,14 +135,9 @@ TEsfingeRetornoList TLeiOrcamentariaAnualAlteracaoController::Send(
 }
 
 void TLeiOrcamentariaAnualAlteracaoController::doSend(THorseRequest& Req, THorseResponse& Res) {
-    TEsfingePackSender::Route(Req, Res, "[TLeiOrcamentariaAnualAlteracaoController.doSend]",
-                              kFixedText, [&](const TJson* ABody) {
-                                  if (!ABody)
-                                      return Send(Req, nullptr);
-                                  TLeiOrcamentariaAnualAlteracaoModelClass model;
-                                  EsfingeDto::Bind(model, *ABody);
-                                  return Send(Req, &model);
-                              });
+    TEsfingePackSender::DocumentRoute<TLeiOrcamentariaAnualAlteracaoModelClass>(
+        Req, Res, "[TLeiOrcamentariaAnualAlteracaoController.doSend]", kFixedText,
+        &TLeiOrcamentariaAnualAlteracaoController::Send);
 }
 
 void TLeiOrcamentariaAnualAlteracaoController::Registry() {

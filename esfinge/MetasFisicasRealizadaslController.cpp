@@ -43,14 +43,8 @@ TEsfingeRetornoList TMetasFisicasRealizadaslController::Send(TRequestRef AReques
 }
 
 void TMetasFisicasRealizadaslController::doSend(THorseRequest& Req, THorseResponse& Res) {
-    TEsfingePackSender::Route(Req, Res, "[TMetasFisicasRealizadaslController.doSend]", kFixedText,
-                              [&](const TJson* ABody) {
-                                  if (!ABody)
-                                      return Send(Req, nullptr);
-                                  TMetasFisicasRealizadasModel model;
-                                  EsfingeDto::Bind(model, *ABody);
-                                  return Send(Req, &model);
-                              });
+    TEsfingePackSender::DocumentRoute<TMetasFisicasRealizadasModel>(
+        Req, Res, "[TMetasFisicasRealizadaslController.doSend]", kFixedText, &TMetasFisicasRealizadaslController::Send);
 }
 
 void TMetasFisicasRealizadaslController::Registry() {

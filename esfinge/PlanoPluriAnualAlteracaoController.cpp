@@ -154,14 +154,8 @@ TEsfingeRetornoList TPlanoPluriAnualAlteracaoController::Send(
 }
 
 void TPlanoPluriAnualAlteracaoController::doSend(THorseRequest& Req, THorseResponse& Res) {
-    TEsfingePackSender::Route(Req, Res, "[TPlanoPluriAnualAlteracaoController.doSend]", kFixedText,
-                              [&](const TJson* ABody) {
-                                  if (!ABody)
-                                      return Send(Req, nullptr);
-                                  TPlanoPluriAnualAlteracaoModelClass model;
-                                  EsfingeDto::Bind(model, *ABody);
-                                  return Send(Req, &model);
-                              });
+    TEsfingePackSender::DocumentRoute<TPlanoPluriAnualAlteracaoModelClass>(
+        Req, Res, "[TPlanoPluriAnualAlteracaoController.doSend]", kFixedText, &TPlanoPluriAnualAlteracaoController::Send);
 }
 
 void TPlanoPluriAnualAlteracaoController::Registry() {

@@ -154,14 +154,8 @@ TEsfingeRetornoList TplanoPluriAnualController::Send(TRequestRef ARequest,
 }
 
 void TplanoPluriAnualController::doSend(THorseRequest& Req, THorseResponse& Res) {
-    TEsfingePackSender::Route(Req, Res, "[TplanoPluriAnualController.doSend]", kFixedText,
-                              [&](const TJson* ABody) {
-                                  if (!ABody)
-                                      return Send(Req, nullptr);
-                                  TPlanoPluriAnualModelClass model;
-                                  EsfingeDto::Bind(model, *ABody);
-                                  return Send(Req, &model);
-                              });
+    TEsfingePackSender::DocumentRoute<TPlanoPluriAnualModelClass>(
+        Req, Res, "[TplanoPluriAnualController.doSend]", kFixedText, &TplanoPluriAnualController::Send);
 }
 
 void TplanoPluriAnualController::Registry() {

@@ -6,7 +6,7 @@
 #include "esfinge/EsfingePackSender.hpp"
 #include "esfinge/MetasFisicasRealizadaslController.hpp"
 #include "framework/FirebirdLiterals.hpp"
-#include "planning_tables/PpaAberturaDAO.hpp"
+#include "planning_tables/EsfingePlanningLookups.hpp"
 #include "planning_tables/PpaAcoesMetasRealizadasDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -38,14 +38,11 @@ void TEsfingeMetasFisicasRealizadasController::doSend(THorseRequest& Req, THorse
             GetDadosCompetencia(Req, context);
             TMetasFisicasRealizadasModel model;
 
-            TRequestContent openings(&Req);
-            openings.query["ativo"] = "EQUALS('S')";
-            openings.query["exeAno"] = std::to_string(context.exercicio);
-            TPpaAberturaDAOClass openingsDao(nullptr, AConnection, openings);
-            const auto opening = openingsDao.doList();
-            if (!opening || opening->Items.empty())
+            const auto opening =
+                TEsfingePlanningLookups::AberturaAtiva(AConnection, Req, context.exercicio);
+            if (!opening)
                 throw std::runtime_error("PPA abertura não encontrada");
-            model.FAnoInicioPPA = opening->Items.front()->Fab_inicio;
+            model.FAnoInicioPPA = opening->Inicio;
             model.FAnoRealizacao = context.exercicio;
             ARecord.Id = context.exercicio;
             ARecord.Key = std::to_string(context.exercicio);

@@ -8,7 +8,6 @@
 #include "framework/FirebirdLiterals.hpp"
 #include "planning_tables/EsfingePlanningLookups.hpp"
 #include "planning_tables/LeiDAO.hpp"
-#include "planning_tables/PpaAberturaDAO.hpp"
 #include "planning_tables/PpaAcoesDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -34,13 +33,10 @@ void TEsfingePPAAlteracaoController::doSend(THorseRequest& Req, THorseResponse& 
             const int entidade = context.entidade;
             TPlanoPluriAnualAlteracaoModelClass model;
 
-            TRequestContent openings(&Req);
-            openings.query["ativo"] = "EQUALS('S')";
-            openings.query["exeAno"] = std::to_string(ano);
-            const auto opening = TPpaAberturaDAOClass(nullptr, AConnection, openings).doList();
-            if (!opening || opening->Items.empty())
+            const auto opening = TEsfingePlanningLookups::AberturaAtiva(AConnection, Req, ano);
+            if (!opening)
                 throw std::runtime_error("PPA Alteração não encontrada");
-            model.FanoInicioPPA = opening->Items.front()->Fab_inicio;
+            model.FanoInicioPPA = opening->Inicio;
 
             const auto law = TLeiDAOClass(nullptr, AConnection, Req).getLeiAlteracaoPPA(ano);
             TClientDataSet& lei = law->DataSet();

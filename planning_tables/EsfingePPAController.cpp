@@ -8,7 +8,6 @@
 #include "framework/FirebirdLiterals.hpp"
 #include "planning_tables/EsfingePlanningLookups.hpp"
 #include "planning_tables/LeiDAO.hpp"
-#include "planning_tables/PpaAberturaDAO.hpp"
 #include "planning_tables/PpaAcoesDAO.hpp"
 #include "planning_tables/PpaAudienciasDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -43,14 +42,11 @@ void TEsfingePPAController::doSend(THorseRequest& Req, THorseResponse& Res) {
             const int ano = context.exercicio;
             TPlanoPluriAnualModelClass model;
 
-            TRequestContent openings(&Req);
-            openings.query["ativo"] = "EQUALS('S')";
-            openings.query["exeAno"] = std::to_string(ano);
-            const auto opening = TPpaAberturaDAOClass(nullptr, AConnection, openings).doList();
-            if (!opening || opening->Items.empty())
+            const auto opening = TEsfingePlanningLookups::AberturaAtiva(AConnection, Req, ano);
+            if (!opening)
                 throw std::runtime_error("PPA abertura não encontrada");
-            model.FanoInicioPPA = opening->Items.front()->Fab_inicio;
-            model.FanoFimPPA = opening->Items.front()->Fab_fim;
+            model.FanoInicioPPA = opening->Inicio;
+            model.FanoFimPPA = opening->Fim;
             ARecord.Id = model.FanoInicioPPA;
 
             TRequestContent hearings(&Req);

@@ -5,6 +5,7 @@
 #include "generic_api/TiTipoComunicacaoDAO.hpp"
 #include "planning_tables/ConLeisAutorizativasPublicaDAO.hpp"
 #include "planning_tables/LeiPublicacaoDAO.hpp"
+#include "planning_tables/PpaAberturaDAO.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -73,4 +74,16 @@ std::string TEsfingePlanningRows::Text(const TClientDataSet& ARow, const char* A
 std::string TEsfingePlanningRows::Amount(const TClientDataSet& ARow, const char* AColumn) {
     const TFieldValue value = ARow.ValueByName(AColumn);
     return TLibFunctions::CurToFBCur(value.IsNull() ? 0.0 : value.AsFloat());
+}
+
+std::optional<TEsfingeAbertura> TEsfingePlanningLookups::AberturaAtiva(IConnection& AConnection,
+                                                                      THorseRequest& Req,
+                                                                      int AAno) {
+    TRequestContent openings(&Req);
+    openings.query["ativo"] = "EQUALS('S')";
+    openings.query["exeAno"] = std::to_string(AAno);
+    const auto opening = TPpaAberturaDAOClass(nullptr, AConnection, openings).doList();
+    if (!opening || opening->Items.empty())
+        return std::nullopt;
+    return TEsfingeAbertura{opening->Items.front()->Fab_inicio, opening->Items.front()->Fab_fim};
 }

@@ -3,6 +3,7 @@
 // the publications of a law, each listed through the table's generic data access on a snapshot
 // of the request (its own query filters take part).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,17 @@ struct TEsfingePublicacao {
     std::string Url;
 };
 
+// The first and last year of a multi-year plan.
+struct TEsfingeAbertura {
+    int Inicio = 0;
+    int Fim = 0;
+};
+
 class TEsfingePlanningLookups {
 public:
+    // The active plan opening (PPA_ABERTURA "ativo" S) of exercise AAno; none when there is none.
+    static std::optional<TEsfingeAbertura> AberturaAtiva(IConnection& AConnection,
+                                                         THorseRequest& Req, int AAno);
     // The `codigo` of the TI_TIPO_COMUNICACAO row AId; null (the sentinel) for no id or no row.
     static int CodigoTipoComunicacao(IConnection& AConnection, THorseRequest& Req, int AId);
     // The publications of law AIdLei in list order: those of CON_LEIS_AUTORIZATIVAS_PUBLICA
