@@ -38,6 +38,9 @@ std::vector<std::string> Words(const std::string& statement, size_t count) {
     return words;
 }
 
+// The existence queries compare the system tables' names as they are stored (blank-padded
+// CHARs compare equal to the bare name), so that the tables' indices serve: a TRIM around the
+// column read the whole of RDB$RELATION_FIELDS once for every column of the schema.
 bool Exists(IConnection& connection, const std::string& query, const std::string& name,
             const std::string& table = "") {
     auto dataset = connection.GetDataSet(query, false);
@@ -86,8 +89,8 @@ void AddMissingColumns(IConnection& connection, const std::string& file, const s
             words[0] == "UNIQUE" || words[0] == "FOREIGN" || words[0] == "CHECK")
             continue;
         if (!Exists(connection,
-                    "SELECT 1 FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = :TABELA "
-                    "AND TRIM(RDB$FIELD_NAME) = :NOME",
+                    "SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA "
+                    "AND RDB$FIELD_NAME = :NOME",
                     words[0], table)) {
             Run(connection, file, "ALTER TABLE " + table + " ADD " + item);
         }
@@ -96,20 +99,20 @@ void AddMissingColumns(IConnection& connection, const std::string& file, const s
 
 // The query that tells whether an object of the kind exists, for the kinds created only once.
 const char* ExistenceQuery(const std::string& kind) {
-    if (kind == "INDEX") return "SELECT 1 FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) = :NOME";
-    if (kind == "ROLE") return "SELECT 1 FROM RDB$ROLES WHERE TRIM(RDB$ROLE_NAME) = :NOME";
-    if (kind == "DOMAIN") return "SELECT 1 FROM RDB$FIELDS WHERE TRIM(RDB$FIELD_NAME) = :NOME";
+    if (kind == "INDEX") return "SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = :NOME";
+    if (kind == "ROLE") return "SELECT 1 FROM RDB$ROLES WHERE RDB$ROLE_NAME = :NOME";
+    if (kind == "DOMAIN") return "SELECT 1 FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :NOME";
     if (kind == "SEQUENCE" || kind == "GENERATOR")
-        return "SELECT 1 FROM RDB$GENERATORS WHERE TRIM(RDB$GENERATOR_NAME) = :NOME";
+        return "SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :NOME";
     // A plain CREATE PROCEDURE is a stand-in that gives way to the customer's own (or to a
     // subsystem's that defines it): CREATE OR ALTER is the form that replaces.
     if (kind == "PROCEDURE")
-        return "SELECT 1 FROM RDB$PROCEDURES WHERE TRIM(RDB$PROCEDURE_NAME) = :NOME";
+        return "SELECT 1 FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :NOME";
     // The same for the functions of the customer's database.
     if (kind == "FUNCTION")
-        return "SELECT 1 FROM RDB$FUNCTIONS WHERE TRIM(RDB$FUNCTION_NAME) = :NOME";
+        return "SELECT 1 FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = :NOME";
     if (kind == "EXCEPTION")
-        return "SELECT 1 FROM RDB$EXCEPTIONS WHERE TRIM(RDB$EXCEPTION_NAME) = :NOME";
+        return "SELECT 1 FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = :NOME";
     return nullptr;
 }
 
@@ -118,7 +121,7 @@ void ApplyStatement(IConnection& connection, const std::string& file, const std:
     if (words.size() >= 3 && words[0] == "CREATE" && words[1] == "TABLE") {
         const std::string& table = words[2];
         if (Exists(connection,
-                   "SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = :NOME", table))
+                   "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :NOME", table))
             AddMissingColumns(connection, file, table, statement);
         else
             Run(connection, file, statement);
@@ -222,7 +225,7 @@ std::string Digest() {
 
 bool UpToDate(IConnection& AConnection) {
     if (!SchemaUpdaterDetail::Exists(
-            AConnection, "SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = :NOME",
+            AConnection, "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :NOME",
             "TORVANE_ESQUEMA"))
         return false;
     auto dataset = AConnection.GetDataSet(

@@ -121,8 +121,9 @@ protected:
             EXPECT_NE(answer.Body.dump().find(step.Text), std::string::npos)
                 << step.Path << ": " << answer.Body.dump();
             const int month = std::stoi(step.Path.substr(step.Path.rfind('/') + 1));
-            if (month <= 12)
+            if (month <= 12) {
                 EXPECT_EQ(Statuses(AYear, month), step.Stored) << step.Path;
+            }
         }
     }
 

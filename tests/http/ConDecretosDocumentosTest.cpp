@@ -162,12 +162,14 @@ TEST_F(ConDecretosDocumentosTest, PublicationOfOneDecree) {
         const TAnswer answer = Post("condecretos/publicacao/" + c.Query);
         EXPECT_EQ(answer.Status, c.Status) << c.Query << " " << answer.Body.dump();
         EXPECT_EQ(answer.Body["status"], c.Ok) << c.Query;
-        if (c.Status == 400)
+        if (c.Status == 400) {
             EXPECT_EQ(answer.Body["data"], "Falha ao realizar a alteração da publicação.")
                 << c.Query;
-        if (!c.Text.empty())
+        }
+        if (!c.Text.empty()) {
             EXPECT_EQ(c.Ok ? answer.Body["data"] : answer.Body["error"], c.Text)
                 << c.Query << " " << answer.Body.dump();
+        }
     }
     const TJson row = Row(5101);
     EXPECT_EQ(row["DATA_PUBLICACAO"], "20/03/2024") << row.dump();

@@ -55,8 +55,9 @@ protected:
                                                         : Send(c.Method, c.Path, c.Body);
             EXPECT_EQ(answer.Status, c.Status) << answer.Body.dump();
             EXPECT_EQ(answer.Body["status"], c.Ok) << answer.Body.dump();
-            if (c.Member != nullptr)
+            if (c.Member != nullptr) {
                 EXPECT_EQ(answer.Body[c.Member], c.Expected) << answer.Body.dump();
+            }
         }
     }
     static TJson Entry(const char* APath, const char* AMessage) {

@@ -3,6 +3,8 @@
 // document per kind of the group's unsent decrees and stamps each. The service is the local
 // stand-in; the decrees' PDFs lie in a temporary repository.
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -54,6 +56,23 @@ public:
     }
 
 private:
+    // The command line of the process, or what of it could be read before it ended: a process
+    // may end between the listing of /proc and the read, which then fails with ESRCH (a stream
+    // would throw on that).
+    static std::string CommandLine(const char* APid) {
+        const std::string path = std::string("/proc/") + APid + "/cmdline";
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return "";
+        std::string line;
+        char buffer[4096];
+        ssize_t read = 0;
+        while ((read = ::read(fd, buffer, sizeof buffer)) > 0)
+            line.append(buffer, static_cast<size_t>(read));
+        ::close(fd);
+        return line;
+    }
+
     void Scan() {
         DIR* proc = opendir("/proc");
         if (!proc)
@@ -61,8 +80,7 @@ private:
         while (dirent* entry = readdir(proc)) {
             if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
                 continue;
-            std::ifstream file(std::string("/proc/") + entry->d_name + "/cmdline");
-            std::string line((std::istreambuf_iterator<char>(file)), {});
+            std::string line = CommandLine(entry->d_name);
             for (char& c : line)
                 if (c == '\0')
                     c = ' ';

@@ -391,7 +391,7 @@ TEST_F(LeisAutorizativasTest, DeletesRefuseLawsThatOthersName) {
     const TEntries all = {{"DELETE", prefix + "com o convênio 55."},
                           {"DELETE", prefix + "com a abertura de créditos 66."},
                           {"DELETE", prefix + "com o decreto 77."}};
-    for (const std::string path : {std::to_string(id), std::string("leis/1000")}) {
+    for (const std::string& path : {std::to_string(id), std::string("leis/1000")}) {
         SCOPED_TRACE(path);
         const TAnswer refused = Delete(path);
         EXPECT_EQ(refused.Status, 400);

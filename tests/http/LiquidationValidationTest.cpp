@@ -352,8 +352,9 @@ TEST_F(LiquidationValidationTest, TheBoundariesOfTheRulesPass) {
         else
             EXPECT_EQ(answer.Status, 200) << name << ": " << answer.Body.dump();
         saved += answer.Status == 200 ? 1 : 0;
-        if (std::string(name).starts_with("empenho sem"))
+        if (std::string(name).starts_with("empenho sem")) {
             EXPECT_EQ(answer.Body["data"]["empNEmpenho"], 51);
+        }
     }
     EXPECT_EQ(Count("CON_LIQUIDACAO"), std::to_string(saved));
 }

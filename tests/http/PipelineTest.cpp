@@ -194,7 +194,7 @@ TEST(ProgramTest, InstallWritesAndUninstallRemovesTheSystemdUnit) {
                         "TORVANE_CONTABIL\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find(std::string("ExecStart=") + TORVANE_EXE + " -RunService\n"),
+    EXPECT_NE(text.find(std::string("ExecStart=") + test_build::Executable() + " -RunService\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("Environment=TORVANE_HOME=" + server.Home.string() + "\n"),

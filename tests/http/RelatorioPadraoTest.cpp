@@ -181,7 +181,7 @@ TEST_F(RelatorioPadraoTest, BankStatementTemplateAndTitleByOptions) {
         std::vector<std::string> Names;
         ~TRestore() {
             for (const auto& name : Names)
-                fs::copy_file(fs::path(TORVANE_TEMPLATES_DIR) / "VelmoraWeb" / (name + ".fr3"),
+                fs::copy_file(fs::path(test_build::TemplatesFolder()) / "VelmoraWeb" / (name + ".fr3"),
                               Folder / (name + ".fr3"), fs::copy_options::overwrite_existing);
         }
     } restore{folder, names};

@@ -15,6 +15,7 @@
 #include "domain/restos/ConLiquidacaoRestos.hpp"
 #include "domain/restos_payments/RestosLiquidationWithholdings.hpp"
 #include "server/RegisterRouters.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "unit/TestRequests.hpp"
 
@@ -43,6 +44,10 @@ protected:
             return;
         // The bank rows go through the treasury, bound at start-up.
         TRegisterRouters::BindEntryPoints();
+        // The client information is not wanted here: its loader would read the program's own
+        // database, which this process has not got, and every request would wait for the
+        // machine's Firebird server to refuse the login.
+        BindClientInformationLoader([] {});
         auto db = Session->Database();
         db->ExecuteSql(
             "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO)"

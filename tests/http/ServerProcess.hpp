@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/BuildPaths.hpp"
 #include "../support/Ports.hpp"
 #include "../support/TemplateFile.hpp"
 
@@ -61,11 +62,9 @@ public:
         std::filesystem::remove_all(Home);
         std::filesystem::create_directories(Home);
         Port = FreePort();
-#ifdef TORVANE_TEMPLATES_DIR
         // The report templates the build copies beside the executable.
-        std::filesystem::copy(TORVANE_TEMPLATES_DIR, Home / "Relatorios",
+        std::filesystem::copy(test_build::TemplatesFolder(), Home / "Relatorios",
                               std::filesystem::copy_options::recursive);
-#endif
         std::ofstream ini(Home / "Vuvivova.ini");
         ini << "[TORVANE_CONTABIL]\nport=" << Port << "\n"
             << "AccessTokenKey=test-access-key\nRefreshTokenKey=test-refresh-key\n"
@@ -100,7 +99,7 @@ public:
             (void)out;
             dup2(fileno(stdout), fileno(stderr));
             std::vector<char*> argv;
-            std::string exe = TORVANE_EXE;
+            std::string exe = test_build::Executable();
             argv.push_back(exe.data());
             for (const auto& arg : arguments) argv.push_back(const_cast<char*>(arg.c_str()));
             argv.push_back(nullptr);
@@ -219,11 +218,11 @@ private:
         if (fs::exists(database) || fs::exists(Home / "TORVANE_CONTABIL.FDB.criado"))
             return;
         struct stat exe {};
-        ::stat(TORVANE_EXE, &exe);
+        ::stat(test_build::Executable(), &exe);
         const std::string version = std::to_string(exe.st_size) + "|" +
                                     std::to_string(exe.st_mtim.tv_sec) + "." +
                                     std::to_string(exe.st_mtim.tv_nsec);
-        test_templates::CopyTemplate("first-start", TORVANE_EXE, version, MakeFirstStart,
+        test_templates::CopyTemplate("first-start", test_build::Executable(), version, MakeFirstStart,
                                      database);
     }
 

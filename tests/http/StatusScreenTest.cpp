@@ -58,7 +58,7 @@ public:
             "120",         "-y", "40",    "env",    "TORVANE_HOME=" + FHome.string(),
             "LANG=C.UTF-8"};
         for (const auto& [name, value] : AEnvironment) command.push_back(name + "=" + value);
-        command.insert(command.end(), {"sh", (FHome / "run.sh").string(), TORVANE_EXE});
+        command.insert(command.end(), {"sh", (FHome / "run.sh").string(), test_build::Executable()});
         std::string output;
         Started = TLibFunctions::RunAndCapture("tmux", command, output) == 0;
         if (Started) {

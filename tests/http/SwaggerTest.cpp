@@ -22,11 +22,11 @@ const char* const kSegmentoPath = "/api/v2/torvane/contabil/ti_tipo_segmento/";
 
 // The build copies swagger-ui-dist's files beside the executable.
 fs::path BuiltUiFolder() {
-    return fs::path(TORVANE_EXE).parent_path() / "swagger-ui";
+    return fs::path(test_build::Executable()).parent_path() / "swagger-ui";
 }
 
 fs::path SwaggerToolsFolder() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "tools" / "swagger";
+    return fs::path(test_build::SourceFolder()) / "tools" / "swagger";
 }
 
 bool HasCommand(const std::string& ACommand) {

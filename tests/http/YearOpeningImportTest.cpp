@@ -178,7 +178,7 @@ TEST_F(YearOpeningImportTest, TheCarryOverEndsAtTwoOrFourAndLeavesNoLock) {
                                     {"anoSelecionado", 2024},
                                     {"consolidadorestos", "N"}});
     ASSERT_EQ(printed.Protocol.value("status", -1), 2) << printed.Protocol.dump();
-    for (const std::string& shown :
+    for (const char* shown :
          {"1500.0 - Recursos livres", "10/2023", "11/2023", "11/2022", "7 - Papelaria Central",
           "105,00", "115,50", "223,50"})
         EXPECT_NE(printed.Text.find(shown), std::string::npos) << shown << "\n" << printed.Text;

@@ -130,10 +130,10 @@ int RunChild(const std::vector<std::string>& AArguments) {
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("TORVANE_HOME", JobTest_Home().c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(TORVANE_EXE)};
+        std::vector<char*> argv{const_cast<char*>(test_build::Executable())};
         for (const auto& arg : AArguments) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        execv(TORVANE_EXE, argv.data());
+        execv(test_build::Executable(), argv.data());
         _exit(127);
     }
     int status = 0;

@@ -162,10 +162,11 @@ TEST_P(AccountingValidationDb, CommitmentsCarriedOverToRestos) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.Empenho) + "/" + std::to_string(c.Ano) + " entidade " +
                      std::to_string(c.Entidade));
-        if (c.Entidade == 0)
+        if (c.Entidade == 0) {
             EXPECT_EQ(TLibValida::VerificaTemEmpenhoTransportadoRestos(c.Empenho, c.Ano, Db(),
                                                                        live),
                       c.IntoLater);
+        }
         EXPECT_EQ(TLibValida::VerificaTemEmpenhoTransportadoRestosNoExercicio(
                       c.Empenho, c.Ano, Db(), snapshot, c.Entidade),
                   c.InThisExercise);

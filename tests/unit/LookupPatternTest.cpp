@@ -17,6 +17,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "support/BuildPaths.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 
 namespace {
@@ -393,7 +394,7 @@ protected:
 
 TEST_F(SenhaPelvo, ComparesWithTheLibrarysCodeOfTheDayInUpperCase) {
     TLibFunctions::SetDailyPasswordProvider(
-        std::make_shared<TLibraryDailyPassword>(TEST_DAILY_PASSWORD_LIBRARY));
+        std::make_shared<TLibraryDailyPassword>(test_build::DailyPasswordLibrary()));
     const std::string today = "SENHA-" + FormatDateTime("dd/mm/yyyy", TDateTime::Now());
     std::string lower = today;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "framework/AgentPassword.hpp"
+#include "support/BuildPaths.hpp"
 #include "framework/DailyPassword.hpp"
 #include "framework/Digests.hpp"
 #include "framework/Processes.hpp"
@@ -67,7 +68,7 @@ TEST(DailyPasswordTest, ClosedWithoutLibraryAndAskedByDate) {
     Settings().SetMakerSettings("/nao/existe/libsenha.so", "", "");
     EXPECT_THROW(TLibFunctions::Calcula_Senha(day), std::runtime_error);
 
-    Settings().SetMakerSettings(TEST_DAILY_PASSWORD_LIBRARY, "", "");
+    Settings().SetMakerSettings(test_build::DailyPasswordLibrary(), "", "");
     EXPECT_EQ(TLibFunctions::Calcula_Senha(day), "SENHA-15/12/2026");
     Settings().SetMakerSettings("", "", "");
 }

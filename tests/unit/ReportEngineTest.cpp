@@ -13,6 +13,7 @@
 #include "framework/PoolManager.hpp"
 #include "reports/engine/FastReport.hpp"
 #include "reports/engine/ReportValue.hpp"
+#include "support/BuildPaths.hpp"
 #include "support/Files.hpp"
 #include "support/ScopedEnv.hpp"
 #include "support/TestDatabase.hpp"
@@ -75,7 +76,7 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(Home);
         fs::create_directories(Home);
-        fs::copy(TORVANE_TEMPLATES_DIR, Home / "Relatorios", fs::copy_options::recursive);
+        fs::copy(test_build::TemplatesFolder(), Home / "Relatorios", fs::copy_options::recursive);
         HomeEnv.Set(Home.string());
     }
     // TORVANE_KEEP_REPORTS keeps the written files, to look at them.
