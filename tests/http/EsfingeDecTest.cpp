@@ -24,7 +24,7 @@
 #include "EsfingeSuite.hpp"
 #include "Session.hpp"
 
-namespace {
+namespace esfinge_dec_tests {
 
 namespace fs = std::filesystem;
 using esfinge_testing::IniLines;

@@ -14,7 +14,7 @@
 #include "EsfingeSuite.hpp"
 #include "Session.hpp"
 
-namespace {
+namespace esfinge_gestao_fiscal_tests {
 
 using esfinge_testing::IniLines;
 using esfinge_testing::Json;

@@ -15,7 +15,7 @@
 #include "Session.hpp"
 #include "framework/Base64.hpp"
 
-namespace {
+namespace esfinge_ldo_tests {
 
 namespace fs = std::filesystem;
 using esfinge_testing::IniLines;

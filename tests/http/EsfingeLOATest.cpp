@@ -16,7 +16,7 @@
 #include "Session.hpp"
 #include "framework/Base64.hpp"
 
-namespace {
+namespace esfinge_loa_tests {
 
 namespace fs = std::filesystem;
 using esfinge_testing::IniLines;

@@ -11,7 +11,7 @@
 #include "EsfingeSuite.hpp"
 #include "Session.hpp"
 
-namespace {
+namespace esfinge_metas_fisicas_tests {
 
 using esfinge_testing::IniLines;
 using esfinge_testing::Json;

@@ -15,7 +15,7 @@
 #include "EsfingeSuite.hpp"
 #include "Session.hpp"
 
-namespace {
+namespace esfinge_ppa_tests {
 
 namespace fs = std::filesystem;
 using esfinge_testing::IniLines;

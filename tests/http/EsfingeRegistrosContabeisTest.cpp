@@ -17,7 +17,7 @@
 #include "EsfingeSuite.hpp"
 #include "Session.hpp"
 
-namespace {
+namespace esfinge_registros_contabeis_tests {
 
 namespace fs = std::filesystem;
 using esfinge_testing::IniLines;

@@ -19,7 +19,7 @@
 #include "Session.hpp"
 #include "framework/Json.hpp"
 
-namespace {
+namespace esfinge_tests {
 
 using testing_support::TServerProcess;
 using Json = nlohmann::ordered_json;

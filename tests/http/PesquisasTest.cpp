@@ -6,7 +6,7 @@
 #include "SearchRouteCase.hpp"
 #include "Session.hpp"
 
-namespace {
+namespace pesquisas_tests {
 
 using testing_support::TSessionSuite;
 using TJson = nlohmann::ordered_json;

@@ -11,7 +11,7 @@
 
 using testing_support::TServerProcess;
 
-namespace {
+namespace pipeline_tests {
 
 std::string Inflate(const std::string& data, int windowBits) {
     z_stream stream{};
@@ -217,7 +217,7 @@ TEST(ProgramTest, JobSwitchEndsTheChildWithoutListening) {
 
 }  // namespace
 
-namespace {
+namespace pipeline_tests {
 
 // Each open connection holds a worker; idle ones must not make the next client wait.
 TEST_F(PipelineTest, ManyIdleConnectionsDoNotStarveANewClient) {
@@ -244,7 +244,7 @@ TEST_F(PipelineTest, ManyIdleConnectionsDoNotStarveANewClient) {
 
 }  // namespace
 
-namespace {
+namespace pipeline_tests {
 
 // The daily e-signature check starts the program again as a job child, detached, and the
 // child really runs: it leaves its line in the day's log. Yesterday is the one day to send.
@@ -272,7 +272,7 @@ TEST(ProgramTest, DueDailyRunStartsAJobChildAfterTheAnswer) {
 
 }  // namespace
 
-namespace {
+namespace pipeline_tests {
 
 // A fresh install has no agent and no database: the first start creates the embedded one in
 // the program's folder, and a second start finds it and leaves it as it is.
@@ -300,7 +300,7 @@ TEST(ProgramTest, FirstStartCreatesTheEmbeddedDatabase) {
 
 }  // namespace
 
-namespace {
+namespace pipeline_tests {
 
 // A client of a state other than MS or MT keeps the state code 0: the client information is
 // still read only once, so requests do not reset the daily run's "in process" mark.

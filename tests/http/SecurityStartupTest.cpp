@@ -14,7 +14,7 @@
 #include "ServerProcess.hpp"
 #include "Session.hpp"
 
-namespace {
+namespace security_startup_tests {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -26,7 +26,7 @@ using testing_support::PortAnswers;
 using testing_support::ReadFile;
 using testing_support::TServerProcess;
 
-namespace {
+namespace status_screen_tests {
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include "framework/DataPacket.hpp"
 #include "framework/DataSet.hpp"
 
-namespace {
+namespace data_packet_tests {
 
 std::string Packet(const std::string& AFields, const std::string& ARows,
                    const std::string& ADeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)") {
@@ -19,8 +19,6 @@ TClientDataSet Load(const std::string& APacket) {
     TLibFunctions::LoadDataPacket(dataSet, APacket);
     return dataSet;
 }
-
-}  // namespace
 
 TEST(DataPacket, FieldTypesAndValues) {
     struct TCase {
@@ -247,3 +245,5 @@ TEST(DataPacket, DocumentTypeEntitiesAreNeverExpanded) {
     EXPECT_EQ(dataSet.Value(1).AsString(), "&segredo;");
     EXPECT_EQ(dataSet.Value(2).AsString(), "&c;");
 }
+
+}  // namespace data_packet_tests

@@ -7,7 +7,7 @@
 #include "esfinge/EsfingeListEventosController.hpp"
 #include "framework/SystemConfig.hpp"
 
-namespace {
+namespace esfinge_client_tests {
 
 TDateTime At(double AHours) {
     return TDateTime(46000.0 + AHours / 24.0);

@@ -6,7 +6,7 @@
 #include "esfinge/EsfingeRegistrosContabeisMunicipaisController.hpp"
 #include "esfinge/MetasFisicasRealizadaslController.hpp"
 
-namespace {
+namespace esfinge_dto_tests {
 
 // A small tree with every kind of member.
 struct TWireChild {

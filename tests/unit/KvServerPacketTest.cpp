@@ -23,7 +23,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace kv_server_packet_tests {
 
 const std::string AgentBase = "/datasnap/rest/TKvClienteServer/";
 
@@ -94,7 +94,6 @@ const std::string PersonPacket =
 
 using TEnvVar = testing_support::TScopedEnv;
 
-}  // namespace
 
 class KvServerPacketTest : public ::testing::Test {
 protected:
@@ -255,3 +254,5 @@ TEST_F(KvServerPacketTest, DataSourceLoadsItsPacketAndNoDatasetIsLogged) {
             << origin << " in\n" << log;
     }
 }
+
+}  // namespace kv_server_packet_tests

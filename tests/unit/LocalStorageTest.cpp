@@ -25,7 +25,7 @@
 namespace fs = std::filesystem;
 using TSteadyTime = std::chrono::steady_clock::time_point;
 
-namespace {
+namespace local_storage_tests {
 
 bool IsBracedGuid(const std::string& AText) {
     static const std::regex shape(

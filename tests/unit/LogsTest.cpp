@@ -18,7 +18,7 @@
 namespace fs = std::filesystem;
 using TTimePoint = std::chrono::system_clock::time_point;
 
-namespace {
+namespace logs_tests {
 
 // A local date and time, as the clock override needs it.
 TTimePoint LocalTime(int year, int month, int day, int hour, int minute, int second,

@@ -20,7 +20,7 @@
 #include "support/BuildPaths.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 
-namespace {
+namespace lookup_pattern_tests {
 
 using test_database::TEngine;
 using test_requests::LiveRequest;

@@ -18,7 +18,7 @@
 #include "support/ScopedEnv.hpp"
 #include "support/TestDatabase.hpp"
 
-namespace {
+namespace report_engine_tests {
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include "framework/SystemConfig.hpp"
 #include "server/RequestAdmission.hpp"
 
-namespace {
+namespace request_admission_tests {
 
 TEST(RequestAdmissionTest, LocalRoutesAnswerLoopbackAndTheNamedHostsOnly) {
     const std::string saved = Settings().NotifyAllowedHosts;

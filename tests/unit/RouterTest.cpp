@@ -3,7 +3,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/Router.hpp"
 
-namespace {
+namespace router_tests {
 
 THorseCallback Named(std::string name, std::string* called) {
     return [name, called](THorseRequest&, THorseResponse&) { *called = name; };

@@ -11,7 +11,7 @@
 #include "signatures/ViDoziClient.hpp"
 #include "signatures/ViDoziController.hpp"
 
-namespace {
+namespace vi_dozi_document_tests {
 
 TEST(ViDoziDocumentTest, TypeTextsByTagAndKind) {
     const struct {
