@@ -42,14 +42,10 @@ protected:
         TSessionSuite::SetUpTestSuite();
     }
 
-    // Launches a job; its protocol as answered (status 0). A launch right after a child that
-    // crashed may wait until the database engine finds the dead child's locks released (its
-    // deadlock scan, 10 s): on a loaded machine that passed the session's read time-out.
+    // Launches a job; its protocol as answered (status 0).
     static TJson Launch(const std::string& AJob, const TJson& ABody,
                         const std::string& AQuery = "") {
-        auto client = Session->Client();
-        client.set_read_timeout(60, 0);
-        const TAnswer answer = Answer(client.Post(
+        const TAnswer answer = Answer(Session->Client().Post(
             kLaunchRoute + AJob + AQuery, ABody.dump(), "application/json"));
         EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
         return answer.Body["data"];
