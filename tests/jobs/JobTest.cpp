@@ -110,6 +110,18 @@ protected:
         return lines;
     }
 
+    // The rows the jobs leave in the queue. A child ends its protocol first and removes its
+    // queue row after that, so the count is read until it is 0 or 30 s have passed.
+    static int QueueRowsLeft() {
+        const auto until = std::chrono::steady_clock::now() + 30s;
+        int rows = QueueRows();
+        while (rows != 0 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(50ms);
+            rows = QueueRows();
+        }
+        return rows;
+    }
+
     // The rows of the job queue database that the children share.
     static int QueueRows() {
         if (!std::filesystem::exists(Session->Server().Home / "sdb" / "sfb3.qdb"))
@@ -151,7 +163,7 @@ TEST_F(JobTest, AGenerationGoesThroughEveryStatusAndTheClientFollowsIt) {
     const TJson row = WaitEnd(launched["id"], &seen);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2})) << Session->Server().Console();
     EXPECT_EQ(row["responseContent"], "O processo de Contabilização foi realizado com Sucesso.");
-    EXPECT_EQ(QueueRows(), 0);
+    EXPECT_EQ(QueueRowsLeft(), 0);
 }
 
 // How each kind of end of a generation leaves its protocol.
@@ -183,7 +195,7 @@ TEST_F(JobTest, EveryEndOfAGenerationLeavesTheProtocolFinishedOrFailed) {
         EXPECT_NE(row.value("responseContent", "").find(c.Contains), std::string::npos)
             << row.dump();
     }
-    EXPECT_EQ(QueueRows(), 0);
+    EXPECT_EQ(QueueRowsLeft(), 0);
 }
 
 TEST_F(JobTest, TheInconsistencyReportCoversTheWholeMonth) {
@@ -234,35 +246,40 @@ TEST_F(JobTest, ASecondGenerationWaitsInTheQueueAndRunsAfterTheFirst) {
     const std::string a = first["id"], b = second["id"];
     EXPECT_EQ(Runs(), (std::vector<std::string>{"inicio " + a, "fim " + a, "inicio " + b,
                                                 "fim " + b}));
-    EXPECT_EQ(QueueRows(), 0);
+    EXPECT_EQ(QueueRowsLeft(), 0);
 }
 
 TEST_F(JobTest, TheHeartbeatKeepsTheLockRowFresh) {
-    // The run lasts about six seconds from its first progress and beats every 300 ms: a row
-    // that was not refreshed would be older than 1.5 s at each look, however loaded the
-    // machine is.
+    // The run lasts about six seconds from its first progress and beats every 300 ms. The
+    // lock row is read every 100 ms while the run shows progress: a row the beats refresh
+    // shows one time after another, a row written once shows one. The times are compared,
+    // not their age, so a loaded machine that delays a look or a beat changes nothing.
     const TJson launched =
         Launch("atualizarsaldos", {{"duble", true}, {"passos", 15}, {"esperaMs", 400}});
-    auto lockAge = [&] {
+    const std::string id = launched["id"];
+    auto lockRow = [&] {
         auto row = Session->Database()->GetValueFromSql(
-            "SELECT DATEDIFF(MILLISECOND FROM DATA TO CURRENT_TIMESTAMP) AS AGE, ID_PROTOCOLO "
+            "SELECT CAST(DATA AS VARCHAR(30)) AS STAMP, ID_PROTOCOLO "
             "FROM REGISTRO_GERACAO WHERE EXE_ANO = 2024 AND ENT_CODIGO = 1 AND USUARIO = 1");
-        return std::make_pair(row["AGE"].IsNull() ? -1 : row["AGE"].AsInteger(),
+        return std::make_pair(row["STAMP"].IsNull() ? "" : row["STAMP"].AsString(),
                               row["ID_PROTOCOLO"].IsNull() ? "" : row["ID_PROTOCOLO"].AsString());
     };
     const auto until = std::chrono::steady_clock::now() + 60s;
-    while (Protocol(launched["id"]).value("status", 0) == 0 &&
-           std::chrono::steady_clock::now() < until)
+    while (Protocol(id).value("status", 0) == 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(20ms);
-    std::this_thread::sleep_for(1000ms);
-    for (int i = 0; i < 3; ++i) {
-        const auto [age, protocol] = lockAge();
-        EXPECT_GE(age, 0);
-        EXPECT_LT(age, 1500) << "the lock row was not refreshed";
-        EXPECT_EQ(protocol, launched["id"].get<std::string>());
-        std::this_thread::sleep_for(1200ms);
+    std::set<std::string> stamps;
+    std::set<std::string> protocols;
+    while (Protocol(id).value("status", -1) == 1 && std::chrono::steady_clock::now() < until) {
+        const auto [stamp, protocol] = lockRow();
+        if (!stamp.empty()) {
+            stamps.insert(stamp);
+            protocols.insert(protocol);
+        }
+        std::this_thread::sleep_for(100ms);
     }
-    EXPECT_EQ(WaitEnd(launched["id"]).value("status", -1), 2);
+    EXPECT_GE(stamps.size(), 3u) << "the lock row was not refreshed";
+    EXPECT_EQ(protocols, std::set<std::string>{id});
+    EXPECT_EQ(WaitEnd(id).value("status", -1), 2);
 }
 
 // The lot routines: the protocol ends with what the subsystem answered.
@@ -531,7 +548,7 @@ TEST_F(JobTest, AJobWithoutItsProtocolEndsQuietly) {
                             "1"}),
                   0);
     }
-    EXPECT_EQ(QueueRows(), 0);
+    EXPECT_EQ(QueueRowsLeft(), 0);
     EXPECT_EQ(Session->Database()
                   ->GetValueFromSql("SELECT COUNT(*) AS N FROM TBL_PROTOCOLO_REQUISICOES "
                                     "WHERE ID = 'NAOEXISTE'")["N"]

@@ -35,6 +35,7 @@
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/treasury/ConCcLancamentosController.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/FirebirdClient.hpp"
 #include "framework/Json.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "reports/ReportsRegistrations.hpp"
@@ -72,6 +73,17 @@ TStandIn StandInOf(const TRequestContent& req) {
     return standIn;
 }
 
+// The crash of "aborta". This platform's Firebird keeps its lock tables under process-shared
+// mutexes that are not robust: a process that dies inside the engine stalls every other
+// process on the database until the engine's deadlock scan finds it dead (10 s), or for ever
+// when it died holding a mutex. The crash therefore leaves the engine first, so that what the
+// test sees is what the server does about a child that ends on a signal.
+[[noreturn]] void Crash() {
+    TCheckParams::StopHeartbeat();
+    TFirebirdClient::ShutdownAll(std::chrono::seconds(5));
+    std::abort();
+}
+
 void Record(const std::string& AText) {
     std::ofstream out(TProgramFolder::File("execucoes.txt"), std::ios::app);
     out << AText << "\n";
@@ -97,7 +109,7 @@ void Generation(TRequestContent& req, const std::string& AidProtocol, const std:
     if (standIn.Result == "excecao")
         throw std::runtime_error("Falha de teste em " + AName + ".");
     if (standIn.Result == "aborta")
-        std::abort();
+        Crash();
     if (standIn.Result == "aberto")
         return;
     const bool ok = standIn.Result == "sucesso";
@@ -116,7 +128,7 @@ TReturnError Lot(const TRequestContent& req) {
     if (standIn.Result == "excecao")
         throw std::runtime_error("Falha de teste no lote.");
     if (standIn.Result == "aborta")
-        std::abort();
+        Crash();
     TReturnError result;
     if (standIn.Result == "falha") {
         result.status = false;
