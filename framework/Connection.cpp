@@ -100,6 +100,11 @@ bool TDatabaseError::IsLockConflict() const {
            HasIscCode(isc_concurrent_transaction);
 }
 
+bool TDatabaseError::IsDeadlock() const {
+    return HasIscCode(isc_deadlock) && !HasIscCode(isc_update_conflict) &&
+           !HasIscCode(isc_concurrent_transaction) && !HasIscCode(isc_lock_timeout);
+}
+
 bool TDatabaseError::IsLoginRefused() const {
     if (HasIscCode(isc_login) || HasIscCode(isc_login_error))
         return true;

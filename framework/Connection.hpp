@@ -70,6 +70,7 @@ public:
     bool IsUniqueViolation() const;      // unique key, primary key or unique index
     bool IsForeignKeyViolation() const;  // a reference that does not exist or is still used
     bool IsLockConflict() const;         // lock conflict or time-out, deadlock, update conflict
+    bool IsDeadlock() const;             // two transactions waited for each other
     bool IsLoginRefused() const;         // unknown user or wrong password
 
     // A copy with AMessagePrefix in front of the message and the same codes.

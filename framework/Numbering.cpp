@@ -1,12 +1,45 @@
 #include "framework/Numbering.hpp"
 
+#include <cstdint>
+#include <string>
+
 namespace TNumbering {
 
 namespace {
 // Each attempt waits for the transaction that holds the row, so a save among many concurrent
 // ones may lose the row to each of the others in turn before it holds it.
 constexpr int kHoldAttempts = 100;
+constexpr unsigned kTableRows = 32;
+
+// The row of TORVANE_NUMERACAO that the inserts of ATable hold (FNV-1a of the name).
+std::string TableRow(const std::string& ATable) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : ATable) hash = (hash ^ c) * 16777619u;
+    const unsigned bucket = hash % kTableRows;
+    return std::string("TABELA_") + static_cast<char>('0' + bucket / 10) +
+           static_cast<char>('0' + bucket % 10);
 }
+
+// Holds ATable's row until the caller's transaction ends, so that the saves that number the
+// table take their numbers one after the other: an insert whose number another took meanwhile
+// would fail on the key, and the engine's undo of such an insert can take a row of the other
+// transaction with it. A database without the row (its schema not yet applied) holds nothing
+// and relies on the key alone; a deadlock reaches the caller.
+void HoldTable(IConnection& AConnection, const std::string& ATable) {
+    if (!AConnection.InTransaction())
+        return;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            AConnection.ExecuteSql("UPDATE TORVANE_NUMERACAO SET CHAVE = CHAVE WHERE CHAVE = ?",
+                                   {TableRow(ATable)});
+            return;
+        } catch (const TDatabaseError& e) {
+            if (!e.IsLockConflict() || e.IsDeadlock() || attempt >= kHoldAttempts)
+                throw;
+        }
+    }
+}
+}  // namespace
 
 int NextNumber(IConnection& AConnection, const std::string& ATable,
                const std::string& AKeyColumn, const std::string& AScope) {
@@ -20,6 +53,7 @@ int InsertWithNextNumber(IConnection& AConnection, const std::string& ATable,
                          const std::string& AKeyColumn,
                          const std::function<void(int ANumber)>& AInsert,
                          const std::string& AScope, int AAttempts) {
+    HoldTable(AConnection, ATable);
     for (int attempt = 1;; ++attempt) {
         const int number = NextNumber(AConnection, ATable, AKeyColumn, AScope);
         try {
@@ -45,6 +79,7 @@ int InsertWithPreviousNumber(IConnection& AConnection, const std::string& ATable
                              const std::string& AKeyColumn,
                              const std::function<void(int ANumber)>& AInsert,
                              const std::string& AScope, int AAttempts) {
+    HoldTable(AConnection, ATable);
     for (int attempt = 1;; ++attempt) {
         const int number = PreviousNumber(AConnection, ATable, AKeyColumn, AScope);
         try {
