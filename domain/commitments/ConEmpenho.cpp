@@ -96,7 +96,7 @@ const std::vector<TEmpColumn>& TConEmpenho::Columns() {
         EmpField(&T::Femp_tipo_contrato, "emp_tipo_contrato", "empTipoContrato", W::Text),
         EmpField(&T::Femp_tipo_empenho, "emp_tipo_empenho", "empTipoEmpenho", W::AsIs),
         EmpField(&T::Femp_tipo_pessoal, "emp_tipo_pessoal", "empTipoPessoal", W::AsIs),
-        EmpField(&T::Femp_valor, "emp_valor", "empValor", W::AsIs),
+        EmpField(&T::Femp_valor, "emp_valor", "empValor", W::Amount),
         EmpField(&T::Fem_liquidacao, "em_liquidacao", "emLiquidacao", W::AsIs),
         EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
         EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),

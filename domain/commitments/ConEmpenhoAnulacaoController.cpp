@@ -14,6 +14,7 @@
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/commitments/EsfingeEstornoCalls.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
@@ -286,17 +287,24 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     annulment->Fexe_ano = dados.exercicio;
     const TTipoAcaoGravar action =
         annulment->Fid < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+    // What the commitment has left to annul is checked and given back under its lock.
+    if (!connection->Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    TBalanceLock::Hold(*connection, TBalanceOwners::CommitmentById,
+                       {TFieldValue(annulment->Fid_empenho)});
     const TReturnError errors = TConEmpenhoAnulacaoValidacao::validaAnulacaoEmpenho(
         *annulment, Req, action, *connection);
-    if (!errors.status)
+    if (!errors.status) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
+    }
     // The commitment's number and, for a change, the stored number come from the database.
     annulment->Femp_n_empenho = NumeroEmpenho(*connection, annulment->Fid_empenho);
     if (action == TTipoAcaoGravar::tpPut)
         annulment->Fanu_codigo = NumeroAnulacao(*connection, annulment->Fid);
 
     std::string request;
-    TResourceHandler::InTransaction(*connection, [&] {
+    TResourceHandler::InOpenTransaction(*connection, [&] {
         TConEmpenhoAnulacaoDAO(*connection).AppendEditRecord(*annulment, action, snapshot);
         salvarFontesAnulacao(*annulment, *connection);
         TConRequisicaoDAO(*connection).AnulacaoByEmpenho(annulment->Fid_empenho, true);

@@ -22,6 +22,7 @@
 #include "domain/registries/TiSubelementoDAO.hpp"
 #include "domain/registries/TiTipoDespPrevRealizadaDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
 #include "framework/JsonMarshal.hpp"
@@ -212,12 +213,25 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TConEmpenhoDAO dao(*connection);
     const TTipoAcaoGravar action =
         model->Femp_n_empenho <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+    // The appropriation's free balance (and a changed commitment's own balances) are checked
+    // and spent under their locks, in the save's transaction.
+    if (!connection->Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    TBalanceLock::Hold(*connection, TBalanceOwners::Appropriation,
+                       {TFieldValue(model->Fdes_codreduzido), TFieldValue(model->Fexe_ano),
+                        TFieldValue(model->Fent_codigo)});
+    if (action == TTipoAcaoGravar::tpPut)
+        TBalanceLock::Hold(*connection, TBalanceOwners::Commitment,
+                           {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fexe_ano),
+                            TFieldValue(model->Fent_codigo)});
     TReturnError errors;
     TConEmpenhoController::validaEmpenho(*model, dao, errors, Req, action, *connection);
-    if (!errors.status)
+    if (!errors.status) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
+    }
     std::string request;
-    TResourceHandler::InTransaction(*connection, [&] {
+    TResourceHandler::InOpenTransaction(*connection, [&] {
         const std::vector<int> releases = SaveReleases(*model, dados, *connection, Req);
         dao.AppendEditRecord(*model, action, Req);
         SaveChildren(*model, *connection, Req, snapshot);

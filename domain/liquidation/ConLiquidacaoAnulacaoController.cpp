@@ -14,6 +14,7 @@
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
@@ -186,17 +187,25 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TTipoAcaoGravar action =
         model->Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
     TConLiquidacaoAnulacaoDAO dao(*connection);
+    // What the liquidation has left to annul is checked and given back under its lock.
+    if (!connection->Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    TBalanceLock::Hold(*connection, TBalanceOwners::Liquidation,
+                       {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fliq_numero),
+                        TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
     TReturnError errors;
     TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(*model, dao, errors, Req, action,
                                                               *connection);
-    if (!errors.status)
+    if (!errors.status) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
+    }
     // The marks of automatic annulments are the postings' own: a user's annulment has none (a
     // stored automatic one was refused above).
     model->Fanulacao_automatica.clear();
 
     std::string request;
-    TResourceHandler::InTransaction(*connection, [&] {
+    TResourceHandler::InOpenTransaction(*connection, [&] {
         ResolveLiquidacao(*model, *connection);
         dao.AppendEditRecord(*model, action, snapshot);
         gravaFilhos(*model, *connection, Req);

@@ -32,6 +32,7 @@
 #include "domain/registries/TiSubelementoDAO.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
@@ -618,16 +619,24 @@ void TConLiquidacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse
     TConLiquidacaoDAO dao(*connection);
     const TTipoAcaoGravar action =
         model->Fliq_numero < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+    // The commitment's balance is checked and spent under its lock, in the save's transaction.
+    if (!connection->Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    TBalanceLock::Hold(*connection, TBalanceOwners::Commitment,
+                       {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fexe_ano),
+                        TFieldValue(model->Fent_codigo)});
     if (TLiquidationLaterCalls::ValidaLiquidacao.Bound()) {
         TReturnError errors;
         TLiquidationLaterCalls::ValidaLiquidacao(*model, dao, errors, Req, action, *connection);
-        if (!errors.status)
+        if (!errors.status) {
+            connection->RollBackTransaction();
             return TResourceHandler::AnswerValidation(Res, errors);
+        }
     }
     std::string request;
     bool announced = false;
     try {
-        TResourceHandler::InTransaction(*connection, [&] {
+        TResourceHandler::InOpenTransaction(*connection, [&] {
             if (model->FliquidacaoFonte.empty() || !model->FliquidacaoFonte.front())
                 throw std::runtime_error("Informe a fonte de recursos da liquidação.");
             const TConLiquidacaoFonte& fonte = *model->FliquidacaoFonte.front();

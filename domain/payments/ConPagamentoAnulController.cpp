@@ -19,6 +19,7 @@
 #include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
@@ -479,6 +480,11 @@ TReturnError TConPagamentoAnulController::doSave(THorseRequest& Req,
     m.Fexe_ano = dados.exercicio;
     // An id below 1 (none, null or 0) inserts; any other updates the annulment of that id.
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
+    // What the payment has left to annul is checked and given back under its lock, in the
+    // save's transaction.
+    if (!AConnection.Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    TBalanceLock::Hold(AConnection, TBalanceOwners::Payment, {TFieldValue(m.Fid_pagamento)});
     TStored stored;
     if (action == TTipoAcaoGravar::tpPut) {
         stored = StoredById(AConnection, m.Fid, dados);
@@ -491,8 +497,10 @@ TReturnError TConPagamentoAnulController::doSave(THorseRequest& Req,
                             stored.Found && stored.IdPagamento == m.Fid_pagamento ? stored.Valor
                                                                                   : 0,
                             AConnection);
-    if (!errors.status)
+    if (!errors.status) {
+        AConnection.RollBackTransaction();
         return errors;
+    }
 
     // The annulment is of the payment it names: its numbers are the payment's.
     if (const TPayment payment = PaymentOf(AConnection, m.Fid_pagamento, dados); payment.Found) {
@@ -513,7 +521,7 @@ TReturnError TConPagamentoAnulController::doSave(THorseRequest& Req,
     m.Fusuario = dados.idusuario;
     TRequestContent snapshot(&Req);
     try {
-        TResourceHandler::InTransaction(AConnection, [&] {
+        TResourceHandler::InOpenTransaction(AConnection, [&] {
             TConPagamentoAnulDAO(AConnection).AppendEditRecord(m, action, snapshot);
             TConPagamentoAnulFonteDAO fontes(AConnection);
             // The source rows are written again: the stored ones and their bank rows go first.

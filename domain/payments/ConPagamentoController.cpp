@@ -1,5 +1,6 @@
 #include "domain/payments/ConPagamentoController.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "domain/payments/PaymentLaterCalls.hpp"
 #include "domain/payments/PaymentValidation.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
@@ -248,6 +250,13 @@ void SendToEsfinge(TRequestContent& ASnapshot, const TConPagamento& m, const cha
     }
 }
 
+// Locks the liquidation a payment pays, in the save's transaction.
+void HoldPayable(IConnection& AConnection, const TConPagamento& m) {
+    TBalanceLock::Hold(AConnection, TBalanceOwners::Liquidation,
+                       {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero),
+                        TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)});
+}
+
 void Rollback(IConnection& AConnection) {
     if (AConnection.InTransaction())
         AConnection.RollBackTransaction();
@@ -438,12 +447,17 @@ TReturnError TConPagamentoController::doSave(THorseRequest& Req, TConPagamentosD
     TConPagamentosDetalhe& m = AModel;
     TRequestContent snapshot(&Req);
     const TTipoAcaoGravar action = ActionOf(m);
-    TReturnError errors = TPaymentValidation::validaPagamento(m, AConnection, Req, action);
-    if (!errors.status)
-        return errors;
+    TReturnError errors;
     try {
+        // The liquidation's payable balance is checked and spent under its lock.
         if (!AConnection.Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");
+        HoldPayable(AConnection, m);
+        errors = TPaymentValidation::validaPagamento(m, AConnection, Req, action);
+        if (!errors.status) {
+            Rollback(AConnection);
+            return errors;
+        }
         TConPagamentoDAO(AConnection).AppendEditRecord(m, action, snapshot);
         const int opNumero = SaveOrder(m, Req, AConnection);
         if (m.Fpag_numero != kNullInt && m.Fpag_numero > 0)
@@ -599,16 +613,29 @@ TReturnError TConPagamentoController::doSaveLote(const TRequestContent& Req,
         Tlogs{tag, "Validação dos lançamentos lançamentos do pagamento em lote"},
         Settings().ShowLogs);
     snapshot.query = Req.query;
-    result = TPaymentValidation::validaPagamentoLote(AModel, snapshot, Aconnection);
-    SetContextQuery(snapshot, *payments.front());
-    if (!result.status)
-        return result;
     const std::string today = FormatDateTime("dd/mm/yyyy", TDateTime::Now());
     try {
-        TLibFunctions::PrintLogs(Tlogs{tag, "Iniciando os lançamentos do pagamento em lote"},
-                                 Settings().ShowLogs);
+        // The lot checks and spends the payable balances of its liquidations under their
+        // locks, as a single payment does, taken in one order so that two lots never wait
+        // for each other.
         if (!Aconnection.Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");
+        std::vector<const TConPagamentosDetalhe*> byLiquidation;
+        for (const auto& payment : payments) byLiquidation.push_back(payment.get());
+        std::sort(byLiquidation.begin(), byLiquidation.end(), [](const auto* a, const auto* b) {
+            return std::make_pair(a->Femp_n_empenho, a->Fliq_numero) <
+                   std::make_pair(b->Femp_n_empenho, b->Fliq_numero);
+        });
+        for (const TConPagamentosDetalhe* payment : byLiquidation)
+            HoldPayable(Aconnection, *payment);
+        result = TPaymentValidation::validaPagamentoLote(AModel, snapshot, Aconnection);
+        SetContextQuery(snapshot, *payments.front());
+        if (!result.status) {
+            Rollback(Aconnection);
+            return result;
+        }
+        TLibFunctions::PrintLogs(Tlogs{tag, "Iniciando os lançamentos do pagamento em lote"},
+                                 Settings().ShowLogs);
         TConNclistaGeracaoDAO queue(&Aconnection);
         for (const auto& payment : payments) {
             TConPagamentosDetalhe& m = *payment;

@@ -57,6 +57,10 @@ TTipoAcaoGravar ActionFor(int AIdentifier) {
 void InTransaction(IConnection& AConnection, const std::function<void()>& AWork) {
     if (!AConnection.Starttransaction())
         throw std::runtime_error("Falha ao iniciar a gravação.");
+    InOpenTransaction(AConnection, AWork);
+}
+
+void InOpenTransaction(IConnection& AConnection, const std::function<void()>& AWork) {
     AWork();
     if (!AConnection.CommitTransaction())
         throw std::runtime_error("Falha ao confirmar a gravação.");

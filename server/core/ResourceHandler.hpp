@@ -39,5 +39,8 @@ TTipoAcaoGravar ActionFor(int AIdentifier);
 // AWork in one transaction, committed at the end; a failed commit raises "Falha ao confirmar a
 // gravação.". On any failure nothing is committed (the connection rolls back when released).
 void InTransaction(IConnection& AConnection, const std::function<void()>& AWork);
+// AWork in the transaction AConnection already has open (a save that locked a balance before
+// its checks), then its commit; "Falha ao confirmar a gravação." when the commit fails.
+void InOpenTransaction(IConnection& AConnection, const std::function<void()>& AWork);
 
 }  // namespace TResourceHandler

@@ -186,6 +186,31 @@ TEST_F(ConEmpenhoAnulacaoTest, TheSaveRefusesEachBrokenRule) {
     EXPECT_EQ(Save(Body(100.009)).Status, 200);
 }
 
+// Annulments take what they annul from the commitment: two sent at once that together exceed
+// it run one after the other, and a later one finds only what is left.
+TEST_F(ConEmpenhoAnulacaoTest, AnnulmentsNeverAnnulMoreThanTheCommitmentHasLeft) {
+    const std::string exceeds =
+        "anuValor: O valor da anulação somado com o que já foi anulado não poderá ultrapassar o "
+        "valor disponível.";
+    const auto answers = AllAtOnce(2, [](int) { return Save(Body(60)); });
+    int passed = 0;
+    for (const TAnswer& answer : answers) {
+        if (answer.Status == 200) {
+            ++passed;
+            continue;
+        }
+        EXPECT_EQ(Entries(answer), std::vector<std::string>{exceeds}) << answer.Body.dump();
+    }
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(Entries(Save(Body(60))), std::vector<std::string>{exceeds});
+    EXPECT_EQ(Save(Body(40)).Status, 200);
+    EXPECT_EQ(Count("CON_EMPENHO WHERE ID = 931 AND EMP_DISP_LIQUIDADO = 0 AND EMP_DISPONIVEL = 0"),
+              1);
+    // A deleted annulment gives its value back.
+    Session->Database()->ExecuteSql("DELETE FROM CON_EMPENHO_ANULACAO WHERE ANU_VALOR = 40");
+    EXPECT_EQ(Count("CON_EMPENHO WHERE ID = 931 AND EMP_DISP_LIQUIDADO = 40"), 1);
+}
+
 TEST_F(ConEmpenhoAnulacaoTest, SaveWithContractLinesTellsProcurementAndARefusalLeavesNothing) {
     TProcurementStandIn procurement(Session->Database());
     TJson body = Body();

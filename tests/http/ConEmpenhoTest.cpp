@@ -6,7 +6,9 @@
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ProcurementStandIn.hpp"
@@ -251,6 +253,68 @@ TEST_F(ConEmpenhoTest, AContractPushProcurementRefusesLeavesNothing) {
     EXPECT_EQ(Count("CON_EMPENHO_FONTE"), sources);
     // The requisition push, after the refused one, was not made.
     EXPECT_EQ(Procurement->Calls().size(), 1u);
+}
+
+// Commitments that race for one appropriation's free balance run one after the other: the one
+// that fits passes, the other gets the balance message.
+TEST_F(ConEmpenhoTest, ParallelCommitmentsNeverTakeMoreThanTheAppropriationHasFree) {
+    TJson appropriation = {
+        {"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", 202}, {"desOrgao", "02"},
+        {"desUnidade", "01"}, {"desFuncao", "04"}, {"desSubfuncao", "122"},
+        {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+        {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
+        {"desCaracterizacao", "Material"}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+        {"desdobramentoFonte", 0}, {"drgrpCodigo", 1}, {"drespCodigo", 500},
+        {"destrecCodigo", "0000"}, {"desValorFixa", 900.0}, {"reoEstmesTotal", 900.0},
+        {"reoEstmes1", 900.0}, {"idOrgao", 10}};
+    const TAnswer created = Answer(Session->Client().Put(kRoot + "despesa/", appropriation.dump(),
+                                                         "application/json"));
+    ASSERT_EQ(created.Status, 200) << created.Body.dump();
+    TJson body = Body({{"desCodreduzido", 202}, {"empValor", 500.0}});
+    body["empenhoFonte"][0]["valor"] = 500.0;
+    // The test holds the appropriation's row while both start, so that both reach their check
+    // before either writes.
+    auto holder = Session->Database();
+    ASSERT_TRUE(holder->Starttransaction());
+    holder->GetDataSet("SELECT ID FROM TBO_DESPESA WHERE DES_CODREDUZIDO = 202 WITH LOCK");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        holder->CommitTransaction();
+    });
+    const auto answers = AllAtOnce(2, [&](int) { return Send("POST", body); });
+    release.join();
+    int passed = 0;
+    for (const TAnswer& answer : answers) {
+        if (answer.Status == 200) {
+            ++passed;
+            continue;
+        }
+        EXPECT_NE(answer.Body.dump().find(
+                      "O valor da nota de empenho não pode ser maior que o valor disponível."),
+                  std::string::npos)
+            << answer.Body.dump();
+    }
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(Count("CON_EMPENHO E JOIN TBO_DESPESA D ON D.ID = E.ID_DESPESA"
+                    " WHERE D.DES_CODREDUZIDO = 202"),
+              1);
+}
+
+// A commitment keeps its cents: stored and answered as sent.
+TEST_F(ConEmpenhoTest, ACommitmentKeepsItsCents) {
+    for (double value : {123.45, 0.30, 1999.99}) {
+        SCOPED_TRACE(value);
+        TJson body = Body({{"empValor", value}});
+        body["empenhoFonte"][0]["valor"] = value;
+        const TAnswer saved = Send("POST", body);
+        ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+        EXPECT_DOUBLE_EQ(saved.Body["data"]["empValor"].get<double>(), value);
+        const int id = saved.Body["data"]["id"].get<int>();
+        const auto row = Session->Database()->GetValueFromSql(
+            "SELECT EMP_VALOR, EMP_DISPONIVEL FROM CON_EMPENHO WHERE ID = " + std::to_string(id));
+        EXPECT_DOUBLE_EQ(row.at("EMP_VALOR").AsFloat(), value);
+        EXPECT_DOUBLE_EQ(row.at("EMP_DISPONIVEL").AsFloat(), value);
+    }
 }
 
 TEST_F(ConEmpenhoTest, CommitmentsAreNumberedWithinTheRequestsEntityAndExercise) {

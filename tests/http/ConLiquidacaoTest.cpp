@@ -267,6 +267,29 @@ TEST_F(ConLiquidacaoTest, AnUpdateKeepsOrReplacesEachKindAndTellsNobody) {
     EXPECT_EQ(PushCount(), 0);
 }
 
+// Liquidations that race for one commitment's balance run one after the other: those that fit
+// pass, the other gets the balance message, and the commitment never has less than nothing
+// left to liquidate.
+TEST_F(ConLiquidacaoTest, ParallelLiquidationsNeverTakeMoreThanTheCommitmentHas) {
+    const auto answers = AllAtOnce(3, [](int) { return Save(Body(2000)); });
+    int passed = 0;
+    for (const TAnswer& answer : answers) {
+        if (answer.Status == 200) {
+            ++passed;
+            continue;
+        }
+        EXPECT_EQ(answer.Status, 400);
+        EXPECT_NE(answer.Body.dump().find("não pode ultrapassar o valor disponível do Empenho"),
+                  std::string::npos)
+            << answer.Body.dump();
+    }
+    EXPECT_EQ(passed, 2);
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(LIQ_VALOR) FROM CON_LIQUIDACAO"
+                   " WHERE EXE_ANO = 2024"),
+              "2|4000.00");
+    EXPECT_EQ(Text("SELECT '' || EMP_DISP_LIQUIDADO FROM CON_EMPENHO WHERE ID = 943"), "1000.00");
+}
+
 TEST_F(ConLiquidacaoTest, TheNumberDecidesInsertOrUpdate) {
     // A PUT of a liquidation without number inserts it.
     TAnswer saved = Save(Body(), true);

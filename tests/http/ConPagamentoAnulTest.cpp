@@ -307,6 +307,26 @@ TEST_F(ConPagamentoAnulTest, ASaveStoresTheAnnulmentWithinThePaymentsBalanceAndS
     EXPECT_EQ(dao.saldoDisponivel(999999), 0);
 }
 
+// Annulments of one payment sent at once that together exceed it run one after the other: the
+// one that fits passes, the other finds no balance left.
+TEST_F(ConPagamentoAnulTest, ParallelAnnulmentsNeverAnnulMoreThanThePaymentHolds) {
+    const auto answers = AllAtOnce(2, [](int) { return Save(Body(500)); });
+    int passed = 0;
+    for (const TAnswer& answer : answers) {
+        if (answer.Status == 200) {
+            ++passed;
+            continue;
+        }
+        EXPECT_EQ(Entries(answer),
+                  (TEntries{{"empNEmpenho",
+                             "Este pagamento não possui saldo disponivel para anulação."}}))
+            << answer.Body.dump();
+    }
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(PAG_VALOR_ANULADO) FROM CON_PAGAMENTO_ANUL"),
+              "1|500.00");
+}
+
 TEST_F(ConPagamentoAnulTest, TheRulesOfTheSaveGiveEveryMessageAtOnce) {
     const std::string valor =
         "O valor da anulação do pagamento deve ser igual ao valor das Fontes vinculadas.";

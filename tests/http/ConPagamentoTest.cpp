@@ -5,6 +5,7 @@
 // the delete takes the payment's rows with it; a lot runs as a real job child, all or nothing.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -357,6 +358,83 @@ TEST_F(ConPagamentoTest, ThePayableBalanceHoldsForInsertsAndUpdates) {
     EXPECT_EQ(Text("SELECT COUNT(*) || '|' || MAX(CCL_VALOR) FROM CON_CC_LANCAMENTOS"),
               "1|900.00");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_OP"), "1");
+}
+
+// Payments that race for one liquidation's balance run one after the other: those that fit
+// pass, the others get the balance message, and what is stored is what was answered.
+TEST_F(ConPagamentoTest, ParallelPaymentsNeverPayALiquidationBeyondItsValue) {
+    struct TLoad {
+        int Liquidation;
+        int Payments;
+        double Value;
+        int Passing;
+    };
+    for (const TLoad& load : {TLoad{1, 2, 600, 1}, TLoad{2, 12, 100, 10}}) {
+        SCOPED_TRACE(std::to_string(load.Payments) + " x " + std::to_string(load.Value));
+        const auto answers = AllAtOnce(load.Payments, [&](int) {
+            return Post(Body(load.Value, load.Liquidation));
+        });
+        int passed = 0;
+        double answered = 0;
+        for (const TAnswer& answer : answers) {
+            if (answer.Status == 200) {
+                ++passed;
+                answered += answer.Body["data"]["pagValor"].get<double>();
+            } else {
+                EXPECT_EQ(answer.Status, 400);
+                EXPECT_TRUE(Has(Messages(answer),
+                                "O total liquidado deste empenho já foi pago totalmente."))
+                    << answer.Body.dump();
+            }
+        }
+        EXPECT_EQ(passed, load.Passing);
+        const std::string liq = std::to_string(load.Liquidation);
+        EXPECT_DOUBLE_EQ(std::stod(Text("SELECT COALESCE(SUM(PAG_VALOR), 0) FROM CON_PAGAMENTO"
+                                        " WHERE LIQ_NUMERO = " + liq)),
+                         answered);
+        const TAnswer balance = Answer(Session->Client().Get(
+            kRoot + "/saldoliquidadodisponivel/" + liq + "/71", Context()));
+        EXPECT_DOUBLE_EQ(balance.Body["data"]["saldopagamentodisponivel"].get<double>(),
+                         1000 - load.Passing * load.Value);
+    }
+}
+
+// A lot and a single payment of one liquidation both wait while the liquidation's row is held
+// (here by the test), and then one of them pays it.
+TEST_F(ConPagamentoTest, ALotAndASinglePaymentWaitForTheLiquidationAndOnlyOnePaysIt) {
+    TJson item = Body(800, 1);
+    item["pagHistorico"] = "";
+    item.erase("op");
+    item.erase("fontePagamento");
+    auto holder = Session->Database();
+    ASSERT_TRUE(holder->Starttransaction());
+    holder->GetDataSet("SELECT ID FROM CON_LIQUIDACAO WHERE ID = 9710 WITH LOCK");
+    const TAnswer started = Answer(Session->Client().Post(
+        "/api/v1/torvane/contabil/pagamentoLote", Context(),
+        TJson{{"conPagamentoLote", TJson::array({item})}}.dump(), "application/json"));
+    ASSERT_EQ(started.Status, 200) << started.Body.dump();
+    const std::string lotId = started.Body["data"].value("id", "");
+    TAnswer single;
+    std::atomic<bool> answered{false};
+    std::thread paying([&] {
+        single = Post(Body(800, 1));
+        answered = true;
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_FALSE(answered) << single.Body.dump();
+    const int whileHeld = Answer(Session->Client().Get("/api/v1/torvane/statusprotocol/" + lotId))
+                              .Body["data"]["protocoloRequisicoes"][0]
+                              .value("status", -1);
+    EXPECT_TRUE(whileHeld == 0 || whileHeld == 1) << whileHeld;
+    holder->CommitTransaction();
+    paying.join();
+    const TJson lot = WaitProtocol(lotId);
+    const bool lotPaid = lot.value("status", -1) == 2;
+    EXPECT_NE(lotPaid, single.Status == 200) << lot.dump() << single.Body.dump();
+    if (lotPaid)
+        EXPECT_TRUE(Has(Messages(single), "O total liquidado deste empenho já foi pago totalmente."))
+            << single.Body.dump();
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(PAG_VALOR) FROM CON_PAGAMENTO"), "1|800.00");
 }
 
 // An update or a delete by id reaches only a payment of the request's entity: another

@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <latch>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ServerProcess.hpp"
 #include "framework/Ascii.hpp"
@@ -120,6 +123,22 @@ protected:
         if (!ARes)
             return {};
         return {ARes->status, nlohmann::ordered_json::parse(ARes->body, nullptr, false)};
+    }
+
+    // ACount calls of ACall (with their index) sent at once, each on its own thread and
+    // connection; their answers, in index order. For saves that race for one balance.
+    static std::vector<TAnswer> AllAtOnce(int ACount, const std::function<TAnswer(int)>& ACall) {
+        Session->Token();  // logged in before the threads share it
+        std::vector<TAnswer> answers(static_cast<size_t>(ACount));
+        std::latch start(ACount);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < ACount; ++i)
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                answers[static_cast<size_t>(i)] = ACall(i);
+            });
+        for (auto& thread : threads) thread.join();
+        return answers;
     }
 
     // The protocol row of AId once it ended (status 2 or 4), polled for up to a minute; the

@@ -1,0 +1,54 @@
+#include "framework/BalanceLock.hpp"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace TBalanceOwners {
+const TBalanceOwner Appropriation{"TBO_DESPESA", {"DES_CODREDUZIDO", "EXE_ANO", "ENT_CODIGO"}};
+const TBalanceOwner Commitment{"CON_EMPENHO", {"EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO"}};
+const TBalanceOwner CommitmentById{"CON_EMPENHO", {"ID"}};
+const TBalanceOwner Liquidation{"CON_LIQUIDACAO",
+                                {"EMP_N_EMPENHO", "LIQ_NUMERO", "EXE_ANO", "ENT_CODIGO"}};
+const TBalanceOwner Payment{"CON_PAGAMENTO", {"ID"}};
+}  // namespace TBalanceOwners
+
+namespace TBalanceLock {
+
+const std::string kBusy = "Outra gravação está usando este saldo. Tente novamente em instantes.";
+
+namespace {
+constexpr auto kPatience = std::chrono::seconds(60);
+}
+
+void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
+          const std::vector<TFieldValue>& AKey) {
+    if (!AConnection.InTransaction())
+        throw std::logic_error("O saldo só pode ser reservado dentro de uma gravação.");
+    if (AKey.size() != AOwner.KeyColumns.size())
+        throw std::logic_error("Chave incompleta para reservar o saldo de " + AOwner.Table + ".");
+    std::string sql = "SELECT 1 AS HELD FROM " + AOwner.Table + " WHERE ";
+    for (size_t i = 0; i < AKey.size(); ++i)
+        sql += (i ? " AND " : "") + AOwner.KeyColumns[i] + " = :K" + std::to_string(i);
+    sql += " WITH LOCK";
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        try {
+            // The rows are locked as they are fetched: open() reads them all.
+            auto rows = AConnection.GetDataSet(sql, false);
+            for (size_t i = 0; i < AKey.size(); ++i)
+                rows->addParameter("K" + std::to_string(i), AKey[i]);
+            rows->open();
+            return;
+        } catch (const TDatabaseError& e) {
+            // Another transaction held the rows: it changed them and ended (an update
+            // conflict), or it still holds them after the engine's wait. The next try reads
+            // their newest version.
+            if (!e.IsLockConflict())
+                throw;
+            if (std::chrono::steady_clock::now() >= until)
+                throw std::runtime_error(kBusy);
+        }
+    }
+}
+
+}  // namespace TBalanceLock

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/Connection.hpp"
+
+// A balance (what an appropriation has free, what a commitment has left to liquidate, what a
+// liquidation has left to pay, what a document has left to annul) is checked and spent in one
+// transaction while the row that owns it is locked. Two saves that spend one balance then run
+// one after the other: the second waits for the first to end, reads the balance the first
+// left, and passes or gets its own balance message. Every flow takes its lock here, before it
+// reads the balance, and keeps it until its transaction ends.
+struct TBalanceOwner {
+    std::string Table;
+    std::vector<std::string> KeyColumns;  // compared with the key values, in this order
+};
+
+// The rows that own the balances the saves spend.
+namespace TBalanceOwners {
+// An appropriation: its free balance, spent by commitments (TBO_DESPESA by its reduced code).
+extern const TBalanceOwner Appropriation;
+// A commitment: what is left to liquidate and to annul (CON_EMPENHO by its number).
+extern const TBalanceOwner Commitment;
+// The same row by its ID.
+extern const TBalanceOwner CommitmentById;
+// A liquidation: what is left to pay and to annul (CON_LIQUIDACAO by its number and its
+// commitment's).
+extern const TBalanceOwner Liquidation;
+// A payment: what is left to annul (CON_PAGAMENTO by ID).
+extern const TBalanceOwner Payment;
+}  // namespace TBalanceOwners
+
+namespace TBalanceLock {
+
+// Locks the rows of AOwner whose key columns equal AKey in AConnection's transaction, which
+// must be open; they stay locked until it ends. While another transaction holds them this
+// waits, and once that one ended it locks the rows as that one left them. A key that matches
+// no row locks nothing (the save's own checks refuse it). After a minute of waiting it raises
+// "Outra gravação está usando este saldo. Tente novamente em instantes.".
+void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
+          const std::vector<TFieldValue>& AKey);
+
+extern const std::string kBusy;
+
+}  // namespace TBalanceLock
