@@ -17,6 +17,7 @@
 #include "domain/accounting/NcspDemonstraLivrosController.hpp"
 #include "domain/accounting/PlanoContasAssociativaController.hpp"
 #include "domain/accounting/PlanoContasPcaspController.hpp"
+#include "domain/accounting/RegistroGeracaoDAO.hpp"
 #include "domain/accounting/TransportaRestosSelController.hpp"
 #include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
@@ -184,6 +185,7 @@
 #include "esfinge/EsfingeRemessaLogController.hpp"
 #include "esfinge/EsfingeCancelarPorCodigoRegistroInformacaoControllerClass.hpp"
 #include "framework/IniFile.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LocalStorage.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ProgramFolder.hpp"
@@ -202,6 +204,7 @@
 #include "reports/engine/LibFastAssigned.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
 #include "server/LibCallHorse.hpp"
+#include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/KvServer.hpp"
 #include "server/core/ProtocolRequest.hpp"
@@ -507,6 +510,10 @@ void TRegisterRouters::BindEntryPoints() {
         }
     });
     TLocalStorage::SetRepositoryFolder([] { return TKvServer::pathRepositorio(); });
+    TJobLauncher::ReleaseLocksOf.Bind([](const std::string& AProtocolId) {
+        auto connection = TLibFunctionsDatabase::newConnection();
+        TRegistroGeracaoDAO(*connection).DeleteLockOfProtocol(AProtocolId);
+    });
     TlibFastAssigned::Install();
     TLaterSearches::TiGeracaoLivros.Bind(
         [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {

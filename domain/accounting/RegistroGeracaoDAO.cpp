@@ -107,6 +107,11 @@ bool TRegistroGeracaoDAO::DeleteLock(int AExercicio, int AEntidade) {
                {AExercicio, AEntidade}) > 0;
 }
 
+bool TRegistroGeracaoDAO::DeleteLockOfProtocol(const std::string& AProtocolId) {
+    return Fconnection.ExecuteSql("DELETE FROM REGISTRO_GERACAO WHERE ID_PROTOCOLO = ?",
+                                  {AProtocolId}) > 0;
+}
+
 bool TRegistroGeracaoDAO::DeleteRecord(TRequestRef Req) {
     using namespace RegistroGeracaoDAODetail;
     const int entity = Required(Req, "entidade");

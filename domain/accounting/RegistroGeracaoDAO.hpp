@@ -47,6 +47,9 @@ public:
     bool DeleteRecord(TRequestRef Req);
     // Deletes the lock rows of an exercise and entity; true when one went.
     bool DeleteLock(int AExercicio, int AEntidade);
+    // Deletes the lock rows of protocol AProtocolId (a run whose process ended without
+    // releasing them); true when one went.
+    bool DeleteLockOfProtocol(const std::string& AProtocolId);
     // Deletes, for every entity and exercise, the rows without a protocol and those of an
     // earlier day.
     void DeleteRecordAntigos();

@@ -88,6 +88,18 @@ void RemoveQueueRows(const std::string& AProtocolId) {
     }
 }
 
+// The generation lock of a child that died stays for minutes (until nobody refreshes it):
+// every start of a generation would answer the dead run's protocol meanwhile.
+void ReleaseLocks(const std::string& AProtocolId) {
+    if (!TJobLauncher::ReleaseLocksOf.Bound())
+        return;
+    try {
+        TJobLauncher::ReleaseLocksOf(AProtocolId);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TJobLauncher.Launch]", e.what()}, true);
+    }
+}
+
 }  // namespace JobLauncher
 
 std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Req,
@@ -103,6 +115,7 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
         // A queued job ends normally with its protocol still registered: it waits its turn.
         if (!endedWell) {
             JobLauncher::RemoveQueueRows(id);
+            JobLauncher::ReleaseLocks(id);
             JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::kEndedAbnormally);
         }
     });

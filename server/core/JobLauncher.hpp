@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/EntryPoint.hpp"
+
 class THorseRequest;
 struct TTblProtocoloRequisicoes;
 
@@ -14,9 +16,16 @@ struct TTblProtocoloRequisicoes;
 // the child reads it from the protocol row, where it is stored encrypted.
 //
 // The server watches the child: when it ends abnormally (a crash, a kill, another exit code)
-// while its protocol is still registered or running, the protocol ends with status 4.
+// while its protocol is still registered or running, the protocol ends with status 4, and the
+// generation lock its run held goes (ReleaseLocksOf), so that the next start is not refused
+// for a run that no longer exists.
 class TJobLauncher {
 public:
+    // Deletes the generation lock rows of a protocol; bound by the host (the lock lives in the
+    // accounting area).
+    inline static TEntryPoint<void(const std::string& AProtocolId)> ReleaseLocksOf{
+        "A liberação da trava de geração de um processo encerrado"};
+
     // AFlag is "-p", "-t" or empty; AValue its value. Raises (after ending the protocol with
     // status 4) when the child cannot be started.
     static std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req,

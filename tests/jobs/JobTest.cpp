@@ -198,6 +198,22 @@ TEST_F(JobTest, EveryEndOfAGenerationLeavesTheProtocolFinishedOrFailed) {
     EXPECT_EQ(QueueRowsLeft(), 0);
 }
 
+// A run whose child dies leaves no generation lock behind: the next generation runs at once
+// instead of answering the dead run's protocol until the lock goes stale.
+TEST_F(JobTest, AChildThatDiesFreesItsGenerationLock) {
+    const std::string dead =
+        Launch("contabilizar", {{"duble", true}, {"resultado", "aborta"}})["id"];
+    EXPECT_EQ(WaitEnd(dead, nullptr, "terminou de forma inesperada").value("status", -1), 4);
+    EXPECT_EQ(Session->Database()
+                  ->GetValueFromSql("SELECT COUNT(*) AS N FROM REGISTRO_GERACAO"
+                                    " WHERE ID_PROTOCOLO = '" + dead + "'")["N"]
+                  .AsInteger(),
+              0);
+    const TJson next = WaitEnd(Launch("contabilizar", {{"duble", true}})["id"]);
+    EXPECT_EQ(next.value("status", -1), 2) << next.dump();
+    EXPECT_EQ(next["responseContent"], "O processo de Contabilização foi realizado com Sucesso.");
+}
+
 TEST_F(JobTest, TheInconsistencyReportCoversTheWholeMonth) {
     auto client = Session->Client();
     client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"},
