@@ -193,15 +193,7 @@ TEST_F(ConEmpenhoAnulacaoTest, AnnulmentsNeverAnnulMoreThanTheCommitmentHasLeft)
         "anuValor: O valor da anulação somado com o que já foi anulado não poderá ultrapassar o "
         "valor disponível.";
     const auto answers = AllAtOnce(2, [](int) { return Save(Body(60)); });
-    int passed = 0;
-    for (const TAnswer& answer : answers) {
-        if (answer.Status == 200) {
-            ++passed;
-            continue;
-        }
-        EXPECT_EQ(Entries(answer), std::vector<std::string>{exceeds}) << answer.Body.dump();
-    }
-    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(Passed(answers, exceeds.substr(exceeds.find(": ") + 2)), 1);
     EXPECT_EQ(Entries(Save(Body(60))), std::vector<std::string>{exceeds});
     EXPECT_EQ(Save(Body(40)).Status, 200);
     EXPECT_EQ(Count("CON_EMPENHO WHERE ID = 931 AND EMP_DISP_LIQUIDADO = 0 AND EMP_DISPONIVEL = 0"),

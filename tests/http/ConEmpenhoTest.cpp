@@ -44,17 +44,7 @@ protected:
               " (5, 1, 'Vinculada')",
               "INSERT INTO CON_TIPO_DESPESA (TDES_CODIGO, TDES_DESCRICAO) VALUES (1, 'Ordinário')"})
             db->ExecuteSql(sql);
-        const TJson appropriation = {
-            {"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", 201}, {"desOrgao", "02"},
-            {"desUnidade", "01"}, {"desFuncao", "04"}, {"desSubfuncao", "122"},
-            {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
-            {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
-            {"desCaracterizacao", "Material"}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
-            {"desdobramentoFonte", 0}, {"drgrpCodigo", 1}, {"drespCodigo", 500},
-            {"destrecCodigo", "0000"}, {"desValorFixa", 1000000.0},
-            {"reoEstmesTotal", 1000000.0}, {"reoEstmes1", 1000000.0}, {"idOrgao", 10}};
-        const TAnswer answer = Answer(Session->Client().Put(kRoot + "despesa/",
-                                                            appropriation.dump(), "application/json"));
+        const TAnswer answer = PutAppropriation(201, 1000000.0);
         ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
         Procurement = new testing_support::TProcurementStandIn(db);
     }
@@ -64,6 +54,21 @@ protected:
         TSessionSuite::TearDownTestSuite();
     }
     void SetUp() override { Procurement->Reset(); }
+
+    // Appropriation ACode of 2024 with AValue fixed, saved through its route.
+    static TAnswer PutAppropriation(int ACode, double AValue) {
+        const TJson appropriation = {
+            {"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", ACode}, {"desOrgao", "02"},
+            {"desUnidade", "01"}, {"desFuncao", "04"}, {"desSubfuncao", "122"},
+            {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+            {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
+            {"desCaracterizacao", "Material"}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+            {"desdobramentoFonte", 0}, {"drgrpCodigo", 1}, {"drespCodigo", 500},
+            {"destrecCodigo", "0000"}, {"desValorFixa", AValue}, {"reoEstmesTotal", AValue},
+            {"reoEstmes1", AValue}, {"idOrgao", 10}};
+        return Answer(Session->Client().Put(kRoot + "despesa/", appropriation.dump(),
+                                            "application/json"));
+    }
 
     static TJson Body(const TJson& AChanges = TJson::object()) {
         TJson body = {{"empData", "15/01/2024"}, {"desCodreduzido", 201},
@@ -258,17 +263,7 @@ TEST_F(ConEmpenhoTest, AContractPushProcurementRefusesLeavesNothing) {
 // Commitments that race for one appropriation's free balance run one after the other: the one
 // that fits passes, the other gets the balance message.
 TEST_F(ConEmpenhoTest, ParallelCommitmentsNeverTakeMoreThanTheAppropriationHasFree) {
-    TJson appropriation = {
-        {"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", 202}, {"desOrgao", "02"},
-        {"desUnidade", "01"}, {"desFuncao", "04"}, {"desSubfuncao", "122"},
-        {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
-        {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
-        {"desCaracterizacao", "Material"}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
-        {"desdobramentoFonte", 0}, {"drgrpCodigo", 1}, {"drespCodigo", 500},
-        {"destrecCodigo", "0000"}, {"desValorFixa", 900.0}, {"reoEstmesTotal", 900.0},
-        {"reoEstmes1", 900.0}, {"idOrgao", 10}};
-    const TAnswer created = Answer(Session->Client().Put(kRoot + "despesa/", appropriation.dump(),
-                                                         "application/json"));
+    const TAnswer created = PutAppropriation(202, 900.0);
     ASSERT_EQ(created.Status, 200) << created.Body.dump();
     TJson body = Body({{"desCodreduzido", 202}, {"empValor", 500.0}});
     body["empenhoFonte"][0]["valor"] = 500.0;
@@ -283,18 +278,9 @@ TEST_F(ConEmpenhoTest, ParallelCommitmentsNeverTakeMoreThanTheAppropriationHasFr
     });
     const auto answers = AllAtOnce(2, [&](int) { return Send("POST", body); });
     release.join();
-    int passed = 0;
-    for (const TAnswer& answer : answers) {
-        if (answer.Status == 200) {
-            ++passed;
-            continue;
-        }
-        EXPECT_NE(answer.Body.dump().find(
-                      "O valor da nota de empenho não pode ser maior que o valor disponível."),
-                  std::string::npos)
-            << answer.Body.dump();
-    }
-    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(
+        Passed(answers, "O valor da nota de empenho não pode ser maior que o valor disponível."),
+        1);
     EXPECT_EQ(Count("CON_EMPENHO E JOIN TBO_DESPESA D ON D.ID = E.ID_DESPESA"
                     " WHERE D.DES_CODREDUZIDO = 202"),
               1);

@@ -272,18 +272,7 @@ TEST_F(ConLiquidacaoTest, AnUpdateKeepsOrReplacesEachKindAndTellsNobody) {
 // left to liquidate.
 TEST_F(ConLiquidacaoTest, ParallelLiquidationsNeverTakeMoreThanTheCommitmentHas) {
     const auto answers = AllAtOnce(3, [](int) { return Save(Body(2000)); });
-    int passed = 0;
-    for (const TAnswer& answer : answers) {
-        if (answer.Status == 200) {
-            ++passed;
-            continue;
-        }
-        EXPECT_EQ(answer.Status, 400);
-        EXPECT_NE(answer.Body.dump().find("não pode ultrapassar o valor disponível do Empenho"),
-                  std::string::npos)
-            << answer.Body.dump();
-    }
-    EXPECT_EQ(passed, 2);
+    EXPECT_EQ(Passed(answers, "não pode ultrapassar o valor disponível do Empenho"), 2);
     EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(LIQ_VALOR) FROM CON_LIQUIDACAO"
                    " WHERE EXE_ANO = 2024"),
               "2|4000.00");

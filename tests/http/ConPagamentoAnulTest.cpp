@@ -311,18 +311,7 @@ TEST_F(ConPagamentoAnulTest, ASaveStoresTheAnnulmentWithinThePaymentsBalanceAndS
 // one that fits passes, the other finds no balance left.
 TEST_F(ConPagamentoAnulTest, ParallelAnnulmentsNeverAnnulMoreThanThePaymentHolds) {
     const auto answers = AllAtOnce(2, [](int) { return Save(Body(500)); });
-    int passed = 0;
-    for (const TAnswer& answer : answers) {
-        if (answer.Status == 200) {
-            ++passed;
-            continue;
-        }
-        EXPECT_EQ(Entries(answer),
-                  (TEntries{{"empNEmpenho",
-                             "Este pagamento não possui saldo disponivel para anulação."}}))
-            << answer.Body.dump();
-    }
-    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(Passed(answers, "Este pagamento não possui saldo disponivel para anulação."), 1);
     EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(PAG_VALOR_ANULADO) FROM CON_PAGAMENTO_ANUL"),
               "1|500.00");
 }

@@ -374,20 +374,12 @@ TEST_F(ConPagamentoTest, ParallelPaymentsNeverPayALiquidationBeyondItsValue) {
         const auto answers = AllAtOnce(load.Payments, [&](int) {
             return Post(Body(load.Value, load.Liquidation));
         });
-        int passed = 0;
+        EXPECT_EQ(Passed(answers, "O total liquidado deste empenho já foi pago totalmente."),
+                  load.Passing);
         double answered = 0;
-        for (const TAnswer& answer : answers) {
-            if (answer.Status == 200) {
-                ++passed;
+        for (const TAnswer& answer : answers)
+            if (answer.Status == 200)
                 answered += answer.Body["data"]["pagValor"].get<double>();
-            } else {
-                EXPECT_EQ(answer.Status, 400);
-                EXPECT_TRUE(Has(Messages(answer),
-                                "O total liquidado deste empenho já foi pago totalmente."))
-                    << answer.Body.dump();
-            }
-        }
-        EXPECT_EQ(passed, load.Passing);
         const std::string liq = std::to_string(load.Liquidation);
         EXPECT_DOUBLE_EQ(std::stod(Text("SELECT COALESCE(SUM(PAG_VALOR), 0) FROM CON_PAGAMENTO"
                                         " WHERE LIQ_NUMERO = " + liq)),

@@ -141,6 +141,21 @@ protected:
         return answers;
     }
 
+    // How many of AAnswers passed (200); each other one must be a 400 whose body holds
+    // ARefusal (the balance message of the save that lost the race).
+    static int Passed(const std::vector<TAnswer>& AAnswers, const std::string& ARefusal) {
+        int passed = 0;
+        for (const TAnswer& answer : AAnswers) {
+            if (answer.Status == 200) {
+                ++passed;
+                continue;
+            }
+            EXPECT_EQ(answer.Status, 400);
+            EXPECT_NE(answer.Body.dump().find(ARefusal), std::string::npos) << answer.Body.dump();
+        }
+        return passed;
+    }
+
     // The protocol row of AId once it ended (status 2 or 4), polled for up to a minute; the
     // last row read (and a failure) when it did not end.
     static nlohmann::ordered_json WaitProtocol(const std::string& AId) {
