@@ -14,11 +14,10 @@ const TBalanceOwner Payment{"CON_PAGAMENTO", {"ID"}};
 
 namespace TBalanceLock {
 
-const std::string kBusy = "Outra gravação está usando este saldo. Tente novamente em instantes.";
-
 namespace {
+const char* const kBusy = "Outra gravação está usando este saldo. Tente novamente em instantes.";
 constexpr auto kPatience = std::chrono::seconds(60);
-}
+}  // namespace
 
 void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
           const std::vector<TFieldValue>& AKey) {
@@ -49,6 +48,13 @@ void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
                 throw std::runtime_error(kBusy);
         }
     }
+}
+
+void StartHolding(IConnection& AConnection, const TBalanceOwner& AOwner,
+                  const std::vector<TFieldValue>& AKey) {
+    if (!AConnection.Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    Hold(AConnection, AOwner, AKey);
 }
 
 }  // namespace TBalanceLock

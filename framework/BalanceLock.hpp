@@ -40,6 +40,9 @@ namespace TBalanceLock {
 void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
           const std::vector<TFieldValue>& AKey);
 
-extern const std::string kBusy;
+// Starts the save's transaction ("Falha ao iniciar a gravação." when it cannot) and holds the
+// rows of AOwner in it, as Hold does.
+void StartHolding(IConnection& AConnection, const TBalanceOwner& AOwner,
+                  const std::vector<TFieldValue>& AKey);
 
 }  // namespace TBalanceLock

@@ -288,10 +288,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TTipoAcaoGravar action =
         annulment->Fid < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
     // What the commitment has left to annul is checked and given back under its lock.
-    if (!connection->Starttransaction())
-        throw std::runtime_error("Falha ao iniciar a gravação.");
-    TBalanceLock::Hold(*connection, TBalanceOwners::CommitmentById,
-                       {TFieldValue(annulment->Fid_empenho)});
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::CommitmentById,
+                               {TFieldValue(annulment->Fid_empenho)});
     const TReturnError errors = TConEmpenhoAnulacaoValidacao::validaAnulacaoEmpenho(
         *annulment, Req, action, *connection);
     if (!errors.status) {

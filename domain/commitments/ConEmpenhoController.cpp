@@ -215,11 +215,9 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         model->Femp_n_empenho <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
     // The appropriation's free balance (and a changed commitment's own balances) are checked
     // and spent under their locks, in the save's transaction.
-    if (!connection->Starttransaction())
-        throw std::runtime_error("Falha ao iniciar a gravação.");
-    TBalanceLock::Hold(*connection, TBalanceOwners::Appropriation,
-                       {TFieldValue(model->Fdes_codreduzido), TFieldValue(model->Fexe_ano),
-                        TFieldValue(model->Fent_codigo)});
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation,
+                               {TFieldValue(model->Fdes_codreduzido),
+                                TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
     if (action == TTipoAcaoGravar::tpPut)
         TBalanceLock::Hold(*connection, TBalanceOwners::Commitment,
                            {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fexe_ano),

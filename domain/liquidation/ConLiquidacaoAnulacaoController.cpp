@@ -188,11 +188,9 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         model->Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
     TConLiquidacaoAnulacaoDAO dao(*connection);
     // What the liquidation has left to annul is checked and given back under its lock.
-    if (!connection->Starttransaction())
-        throw std::runtime_error("Falha ao iniciar a gravação.");
-    TBalanceLock::Hold(*connection, TBalanceOwners::Liquidation,
-                       {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fliq_numero),
-                        TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::Liquidation,
+                               {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fliq_numero),
+                                TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
     TReturnError errors;
     TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(*model, dao, errors, Req, action,
                                                               *connection);

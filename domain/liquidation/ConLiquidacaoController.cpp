@@ -620,11 +620,9 @@ void TConLiquidacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse
     const TTipoAcaoGravar action =
         model->Fliq_numero < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
     // The commitment's balance is checked and spent under its lock, in the save's transaction.
-    if (!connection->Starttransaction())
-        throw std::runtime_error("Falha ao iniciar a gravação.");
-    TBalanceLock::Hold(*connection, TBalanceOwners::Commitment,
-                       {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fexe_ano),
-                        TFieldValue(model->Fent_codigo)});
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::Commitment,
+                               {TFieldValue(model->Femp_n_empenho),
+                                TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
     if (TLiquidationLaterCalls::ValidaLiquidacao.Bound()) {
         TReturnError errors;
         TLiquidationLaterCalls::ValidaLiquidacao(*model, dao, errors, Req, action, *connection);

@@ -482,9 +482,8 @@ TReturnError TConPagamentoAnulController::doSave(THorseRequest& Req,
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
     // What the payment has left to annul is checked and given back under its lock, in the
     // save's transaction.
-    if (!AConnection.Starttransaction())
-        throw std::runtime_error("Falha ao iniciar a gravação.");
-    TBalanceLock::Hold(AConnection, TBalanceOwners::Payment, {TFieldValue(m.Fid_pagamento)});
+    TBalanceLock::StartHolding(AConnection, TBalanceOwners::Payment,
+                               {TFieldValue(m.Fid_pagamento)});
     TStored stored;
     if (action == TTipoAcaoGravar::tpPut) {
         stored = StoredById(AConnection, m.Fid, dados);
