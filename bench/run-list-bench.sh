@@ -79,31 +79,7 @@ login() {
 
 # A Firebird 3 server of the benchmark's own on 127.0.0.1:FB_PORT.
 start_firebird() {
-  local root="$WORK/fbroot" password="$1"
-  mkdir -p "$root/lock"
-  for item in plugins lib firebird.msg plugins.conf UDF; do
-    ln -s "$FB_SYSTEM_ROOT/$item" "$root/$item"
-  done
-  # The character sets as the program's own root has them (its fbintl.conf names $(root)).
-  cp -r "$HOME_DIR/firebird/intl" "$root/intl"
-  cp /var/lib/firebird/3.0/system/security3.fdb "$root/security3.fdb"
-  cat >"$root/firebird.conf" <<CONF
-ServerMode = Super
-RemoteServicePort = $FB_PORT
-RemoteBindAddress = 127.0.0.1
-SecurityDatabase = $root/security3.fdb
-UdfAccess = None
-CONF
-  : >"$root/databases.conf"
-  echo "CREATE OR ALTER USER SYSDBA PASSWORD '$password' USING PLUGIN Srp; COMMIT;" |
-    FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" isql-fb -q -user SYSDBA "$root/security3.fdb" >/dev/null
-  FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" /usr/sbin/firebird -p "$FB_PORT" >"$WORK/firebird.txt" 2>&1 &
-  FB_PID=$!
-  for _ in $(seq 1 100); do
-    bash -c "exec 3<>/dev/tcp/127.0.0.1/$FB_PORT" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  echo "o Firebird não abriu a porta $FB_PORT" >&2; cat "$WORK/firebird.txt" >&2; exit 1
+  FB_PID=$(FB_SYSTEM_ROOT="$FB_SYSTEM_ROOT" bash tools/start-private-firebird.sh "$WORK/fbroot" "$FB_PORT" "$1")
 }
 
 RESULTS="$WORK/results.txt"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <set>
 
 #include "framework/Ascii.hpp"
 #include "framework/Charset.hpp"
@@ -393,6 +394,38 @@ std::mutex& HooksLock() {
 TUserCreation::THooks& HooksStore() {
     static TUserCreation::THooks hooks;
     return hooks;
+}
+
+// The logins of this system that attached to a database in this process. The first
+// attachment of any other one is made alone (FirstAttachment): when the server does not have
+// the user yet, one request creates it while the user's other first requests wait, instead of
+// all failing their login at once (after a few failed logins from one address the server
+// delays every login for seconds).
+std::mutex& FirstAttachment() {
+    static std::mutex lock;
+    return lock;
+}
+
+struct TAttachedLogins {
+    std::mutex Lock;
+    std::set<std::string> Keys;  // database location + "|" + login in upper case
+};
+
+TAttachedLogins& AttachedLogins() {
+    static TAttachedLogins logins;
+    return logins;
+}
+
+bool AttachedBefore(const std::string& AKey) {
+    TAttachedLogins& logins = AttachedLogins();
+    const std::lock_guard<std::mutex> guard(logins.Lock);
+    return logins.Keys.count(AKey) > 0;
+}
+
+void MarkAttached(const std::string& AKey) {
+    TAttachedLogins& logins = AttachedLogins();
+    const std::lock_guard<std::mutex> guard(logins.Lock);
+    logins.Keys.insert(AKey);
 }
 
 bool IsPlainIdentifier(std::string_view AName) {
@@ -888,6 +921,11 @@ void TConnectionFirebird::Connect() {
                 return;
             }
         }
+        const std::string login = FLocation + "|" + TAscii::Upper(FParams.UserName);
+        std::unique_lock<std::mutex> alone;
+        if (TUserCreation::IsSystemLogin(FParams.UserName, Settings().SystemCode) &&
+            !ConnectionDetail::AttachedBefore(login))
+            alone = std::unique_lock<std::mutex>(ConnectionDetail::FirstAttachment());
         try {
             FAttachment = AttachNow();
         } catch (const TDatabaseError& e) {
@@ -895,6 +933,7 @@ void TConnectionFirebird::Connect() {
                 throw;
             FAttachment = AttachNow();
         }
+        ConnectionDetail::MarkAttached(login);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"firedacCreate=>", e.what()}, Settings().ShowLogs);
         throw;
@@ -903,7 +942,9 @@ void TConnectionFirebird::Connect() {
 
 // The refused login of one of this system's users whom the server does not have: the
 // administrator creates the user, and the caller attaches again. False when the refusal stands
-// (another kind of login, no administrator, or a user that exists: a wrong password).
+// (another kind of login, no administrator). A user's first requests often come at once: one
+// creates the user while the others wait, and then finds it made; a user that exists lets the
+// caller attach once more, which a wrong password fails again.
 bool TConnectionFirebird::CreateMissingUser() {
     if (!TUserCreation::IsSystemLogin(FParams.UserName, Settings().SystemCode))
         return false;
@@ -918,6 +959,8 @@ bool TConnectionFirebird::CreateMissingUser() {
             "Administração de usuários do Firebird 2 não disponível neste servidor.");
     adminParams->usePool = false;
 
+    static std::mutex creating;
+    const std::lock_guard<std::mutex> turn(creating);
     auto admin = std::make_shared<TConnectionFirebird>(*adminParams);
     admin->Connect();
     const std::string user = TAscii::Upper(FParams.UserName);
@@ -928,7 +971,7 @@ bool TConnectionFirebird::CreateMissingUser() {
         return ds->DataSet().ValueByName("N").AsInteger() > 0;
     };
     if (exists())
-        return false;
+        return true;
     auto role = admin->GetValueFromSql(
         "SELECT COUNT(*) AS N FROM RDB$ROLES WHERE RDB$ROLE_NAME = 'SUBADMIN'");
     if (role["N"].AsInteger() == 0) {

@@ -85,6 +85,7 @@ protected:
                 {TFieldValue(id), TFieldValue(id), TFieldValue(entity)});
     }
     void SetUp() override {
+        WaitJobsEnded();
         auto db = Session->Database();
         for (const char* table : {"CON_EMP_CONTRATO_ANUL_ITENS", "CON_EMPENHO_CONTRATO_ANULACAO",
                                   "CON_EMPENHO_ANULACAO_FONTE", "CON_EMPENHO_ANULACAO"})
@@ -188,7 +189,7 @@ TEST_F(ConEmpenhoAnulacaoTest, TheSaveRefusesEachBrokenRule) {
 
 // Annulments take what they annul from the commitment: two sent at once that together exceed
 // it run one after the other, and a later one finds only what is left.
-TEST_F(ConEmpenhoAnulacaoTest, AnnulmentsNeverAnnulMoreThanTheCommitmentHasLeft) {
+TEST_F(ConEmpenhoAnulacaoTest, ParallelAnnulmentsNeverAnnulMoreThanTheCommitmentHasLeft) {
     const std::string exceeds =
         "anuValor: O valor da anulação somado com o que já foi anulado não poderá ultrapassar o "
         "valor disponível.";

@@ -51,6 +51,7 @@ protected:
         TSessionSuite::TearDownTestSuite();
     }
     void SetUp() override {
+        WaitJobsEnded();
         for (const char* table :
              {"CON_LIQUIDACAO", "CON_LIQUIDACAO_FONTE", "CON_LIQUIDACAO_REINF", "CON_NOTA_FISCAL",
               "CON_NOTA_FISCAL_SERVICO", "CON_NOTA_FISCAL_SERV_PROC_PR",

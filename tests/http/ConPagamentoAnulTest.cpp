@@ -74,6 +74,7 @@ protected:
         }
     }
     void SetUp() override {
+        WaitJobsEnded();
         auto db = Session->Database();
         for (const char* table :
              {"CON_PAGAMENTO_ANUL", "CON_PAGAMENTO_ANUL_FONTE", "CON_LIQUIDACAO_ANULACAO",

@@ -87,6 +87,7 @@ protected:
         }
     }
     void SetUp() override {
+        WaitJobsEnded();
         for (const char* table :
              {"CON_PAGAMENTO", "CON_OP", "CON_PAGAMENTO_FONTE", "CON_PAGAMENTO_ANUL",
               "CON_PAGAMENTO_ANUL_FONTE", "CON_LIQUIDACAO_ANULACAO_FONTE", "CON_CC_LANCAMENTOS",
@@ -393,7 +394,7 @@ TEST_F(ConPagamentoTest, ParallelPaymentsNeverPayALiquidationBeyondItsValue) {
 
 // A lot and a single payment of one liquidation both wait while the liquidation's row is held
 // (here by the test), and then one of them pays it.
-TEST_F(ConPagamentoTest, ALotAndASinglePaymentWaitForTheLiquidationAndOnlyOnePaysIt) {
+TEST_F(ConPagamentoTest, ParallelLotAndSinglePaymentWaitForTheLiquidationAndOnlyOnePaysIt) {
     TJson item = Body(800, 1);
     item["pagHistorico"] = "";
     item.erase("op");

@@ -11,11 +11,14 @@
 #include <fstream>
 #include <functional>
 #include <latch>
+#include <map>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ServerEngine.hpp"
 #include "ServerProcess.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
@@ -60,11 +63,22 @@ inline std::string BasicHeader(const std::string& ALogin, const std::string& APa
 }
 
 // A fresh install whose first start seeded the administrator, and that administrator's token.
+// Its database is on the engine the run asks for (ServerEngine.hpp).
 class TSession {
 public:
-    TSession() {
-        FServer.StartListening(
-            {{"TORVANE_ADMIN_LOGIN", kAdminLogin}, {"TORVANE_ADMIN_PASSWORD", kAdminPassword}});
+    TSession() : FServer(std::string("ShowLogs=1\n") +
+                         (TServerEngine::Wanted() ? TServerEngine::IniLines() : "")) {
+        const std::map<std::string, std::string> administrator = {
+            {"TORVANE_ADMIN_LOGIN", kAdminLogin}, {"TORVANE_ADMIN_PASSWORD", kAdminPassword}};
+        if (TServerEngine::Wanted()) {
+            // A first start on the embedded engine makes and seeds the database; the server
+            // then reaches it through the Firebird server, as a moved installation does.
+            FServer.StartListening(administrator);
+            FServer.Signal(SIGTERM);
+            FServer.WaitExit(std::chrono::seconds(60));
+            TServerEngine::Instance().UseFor(FServer.Home, DatabaseFile());
+        }
+        FServer.StartListening(administrator);
     }
 
     TServerProcess& Server() { return FServer; }
@@ -92,10 +106,17 @@ public:
         return client;
     }
 
-    // The server's database, opened beside it (SuperClassic shares the file).
-    std::shared_ptr<IConnection> Database() { return ServerDatabase(FServer.Home); }
+    // The server's database: opened beside it on the embedded engine (SuperClassic shares the
+    // file), or through the Firebird server that holds it.
+    std::shared_ptr<IConnection> Database() {
+        if (TServerEngine::Wanted())
+            return TDatabase::Create(TServerEngine::Instance().Params(DatabaseFile()));
+        return ServerDatabase(FServer.Home);
+    }
 
 private:
+    std::filesystem::path DatabaseFile() const { return FServer.Home / "TORVANE_CONTABIL.FDB"; }
+
     TServerProcess FServer;
     std::string FToken;
 };
@@ -154,6 +175,39 @@ protected:
             EXPECT_NE(answer.Body.dump().find(ARefusal), std::string::npos) << answer.Body.dump();
         }
         return passed;
+    }
+
+    // Waits, up to a minute, until the server runs no job: no child of it is alive and no
+    // protocol row is still open. Saves start the book generation of their month as a job; a
+    // test that clears the tables waits for it, so that no job still writes the rows it clears.
+    static void WaitJobsEnded() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < until) {
+            const auto open = Session->Database()->GetValueFromSql(
+                "SELECT COUNT(*) AS N FROM TBL_PROTOCOLO_REQUISICOES"
+                " WHERE COALESCE(STATUS, 0) NOT IN (2, 4)");
+            if (!HasChildren(Session->Server().Pid) && open.at("N").AsInteger() == 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ADD_FAILURE() << "os trabalhos do servidor não terminaram\n" << Session->Server().Console();
+    }
+
+    // Whether a process whose parent is AParent is alive (a job child of the server).
+    static bool HasChildren(pid_t AParent) {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line))
+                continue;
+            // pid (name) state ppid ...: the name may hold blanks, so read after its ")".
+            std::istringstream rest(line.substr(line.rfind(')') + 1));
+            std::string state;
+            pid_t parent = 0;
+            if (rest >> state >> parent && parent == AParent)
+                return true;
+        }
+        return false;
     }
 
     // The protocol row of AId once it ended (status 2 or 4), polled for up to a minute; the

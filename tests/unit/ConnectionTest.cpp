@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <latch>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
@@ -753,6 +755,53 @@ TEST_P(ConnectionDb, MissingSystemUserIsCreatedOnce) {
         EXPECT_STREQ(e.what(),
                      "Administração de usuários do Firebird 2 não disponível neste servidor.");
     }
+    TUserCreation::SetHooks({});
+    dropUser();
+}
+
+// A user's first requests come at once (the front-end opens several): every one connects,
+// and the user is created once.
+TEST_P(ConnectionDb, FirstLoginsOfOneUserAtOnceAllConnect) {
+    if (GetParam() == TEngine::Embedded)
+        GTEST_SKIP() << "o motor embutido não autentica usuários";
+    auto admin = Open();
+    const std::string login =
+        "S" + std::to_string(Settings().SystemCode) + "P" + std::to_string(::getpid());
+    auto dropUser = [&] {
+        try {
+            admin->ExecuteSql("DROP USER " + login);
+        } catch (const TDatabaseError&) {
+        }
+    };
+    dropUser();
+    std::atomic<int> recorded{0};
+    TUserCreation::SetHooks({[&](const TConnectionParams& P) -> std::optional<TConnectionParams> {
+                                 TConnectionParams a = Db().Params();
+                                 a.Database = P.Database;
+                                 return a;
+                             },
+                             [&](const TConnectionParams&) { ++recorded; }});
+    TConnectionParams p = Db().Params();
+    p.UserName = login;
+    p.Password = "primeira";
+    p.Role = "SUBADMIN";
+    constexpr int kRequests = 4;
+    std::latch start(kRequests);
+    std::atomic<int> connected{0};
+    std::vector<std::thread> requests;
+    for (int i = 0; i < kRequests; ++i)
+        requests.emplace_back([&] {
+            start.arrive_and_wait();
+            try {
+                TDatabase::Create(p)->Connect();
+                ++connected;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+    for (auto& request : requests) request.join();
+    EXPECT_EQ(connected, kRequests);
+    EXPECT_EQ(recorded, 1);
     TUserCreation::SetHooks({});
     dropUser();
 }
