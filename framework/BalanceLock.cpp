@@ -10,6 +10,10 @@ const TBalanceOwner CommitmentById{"CON_EMPENHO", {"ID"}};
 const TBalanceOwner Liquidation{"CON_LIQUIDACAO",
                                 {"EMP_N_EMPENHO", "LIQ_NUMERO", "EXE_ANO", "ENT_CODIGO"}};
 const TBalanceOwner Payment{"CON_PAGAMENTO", {"ID"}};
+const TBalanceOwner RevenueEntry{"CON_LANC_RECEITA", {"REC_NLANC", "EXE_ANO", "ENT_CODIGO"}};
+const TBalanceOwner ExtraReceipt{"CON_LANC_MOV_EXTRA_RECEITA", {"ID"}};
+const TBalanceOwner ExtraMovement{"CON_LANC_MOVIMENTO_EXTRA", {"ID"}};
+const TBalanceOwner BankAccount{"CON_CONTA_CORRENTE", {"COC_CODIGO"}};
 }  // namespace TBalanceOwners
 
 namespace TBalanceLock {

@@ -28,6 +28,15 @@ extern const TBalanceOwner CommitmentById;
 extern const TBalanceOwner Liquidation;
 // A payment: what is left to annul (CON_PAGAMENTO by ID).
 extern const TBalanceOwner Payment;
+// A budget revenue entry: what is left to annul (CON_LANC_RECEITA by its number).
+extern const TBalanceOwner RevenueEntry;
+// An extra-budget receipt: what stays of it, never below what was paid out of it
+// (CON_LANC_MOV_EXTRA_RECEITA by ID).
+extern const TBalanceOwner ExtraReceipt;
+// An extra-budget movement: what of its value may be annulled (CON_LANC_MOVIMENTO_EXTRA by ID).
+extern const TBalanceOwner ExtraMovement;
+// A bank account: the balance of its sources, spent by debits (CON_CONTA_CORRENTE by its code).
+extern const TBalanceOwner BankAccount;
 }  // namespace TBalanceOwners
 
 namespace TBalanceLock {

@@ -11,6 +11,7 @@
 #include "domain/revenue/ConLcMvExtraRecAnulFonteDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/JsonMarshal.hpp"
@@ -179,12 +180,17 @@ TReturnError TConLancMovExtraReceitaAnulController::doSaveAnul(
     TRequestContent snapshot(&Req);
     TConLancMovExtraReceitaDAO dao(AConnection);
     TReturnError result = TReturnError::New();
+    // The receipt is read and checked under its lock, in the save's transaction: a save that
+    // waited finds the receipt as the other left it.
+    TBalanceLock::StartHolding(AConnection, TBalanceOwners::ExtraReceipt,
+                               {TFieldValue(AModel.Fid)});
     // An annulment is written into a stored receipt of the request's entity and exercise: an id
     // that names none is refused, never inserted as a half row.
     const auto stored = AModel.Fid == kNullInt || AModel.Fid < 1
                             ? nullptr
                             : dao.getConLancMovExtraReceitaById(snapshot, AModel.Fid);
     if (!stored) {
+        AConnection.RollBackTransaction();
         result.add(&AModel, "mov_nlanc", "Lançamento de Receita não localizada");
         result.status = false;
         return result;
@@ -203,9 +209,11 @@ TReturnError TConLancMovExtraReceitaAnulController::doSaveAnul(
         if (row.is_object() && !row.empty())
             sources.push_back(JsonToModel<TConLcMvExtraRecAnulFonte>(row));
     result = validaAnulacaoReceitaExtra(a, *stored, snapshot);
-    if (!result.status)
+    if (!result.status) {
+        AConnection.RollBackTransaction();
         return result;
-    TResourceHandler::InTransaction(AConnection, [&] {
+    }
+    TResourceHandler::InOpenTransaction(AConnection, [&] {
         dao.AppendEditRecordAnul(a, TTipoAcaoGravar::tpPut, snapshot);
         // The source rows are replaced, numbered within the annulment.
         TConLcMvExtraRecAnulFonteDAO rows(AConnection);

@@ -12,6 +12,7 @@
 #include "domain/revenue/ConLancMovimentoExtraController.hpp"
 #include "domain/revenue/ConLancMovimentoExtraDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -153,13 +154,18 @@ TReturnError TConLancMovimentoExtraAnulController::doSaveAnul(
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
     TConLancMovimentoExtraDAO dao(c);
+    // The movement is read and checked under its lock, in the save's transaction: a save that
+    // waited finds the movement as the other left it.
+    TBalanceLock::StartHolding(c, TBalanceOwners::ExtraMovement, {TFieldValue(m.Fid)});
     // The annulment is written into a stored movement only: an id of none (or of another
     // entity or exercise) is refused, never inserted.
     const auto stored = Blank(m.Fid) ? nullptr : dao.getConLancMovimentoExtraPorId(Req, m.Fid);
     TReturnError result = validaAnulacao(m, stored.get(), dados);
-    if (!result.status)
+    if (!result.status) {
+        c.RollBackTransaction();
         return result;
-    TResourceHandler::InTransaction(c, [&] {
+    }
+    TResourceHandler::InOpenTransaction(c, [&] {
         dao.AppendEditRecordAnul(m, TTipoAcaoGravar::tpPut, Req);
         // The stored sources are replaced by the received ones, numbered within the movement.
         TConLancMovimentoExtAnuFontDAO sources(c);

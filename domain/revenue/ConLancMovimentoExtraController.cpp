@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
@@ -18,6 +19,7 @@
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "domain/revenue/SelMovExtraReferenciaDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/JsonMarshal.hpp"
@@ -140,6 +142,19 @@ std::shared_ptr<TConLancMovimentoExtra> StoredByNumber(IConnection& AConnection,
     rows->DataSet().First();
     const int id = TEmpRecords::IntOf(rows->DataSet().ValueByName("ID"));
     return TConLancMovimentoExtraDAO(AConnection).getConLancMovimentoExtraPorId(Req, id);
+}
+
+// Locks the bank accounts the movement's debits draw on, each once and in code order (so that
+// two movements over the same accounts never wait for each other crosswise).
+void HoldDebitedAccounts(const TConLancMovimentoExtraDetalhe& m, IConnection& AConnection) {
+    std::vector<int> accounts;
+    for (const auto& row : m.FconCcLancamentos)
+        if (row && row->Fcoc_codigo != kNullInt)
+            accounts.push_back(row->Fcoc_codigo);
+    std::sort(accounts.begin(), accounts.end());
+    accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
+    for (const int account : accounts)
+        TBalanceLock::Hold(AConnection, TBalanceOwners::BankAccount, {TFieldValue(account)});
 }
 
 // The order of the movement: its numbers into it, kind 1; the movement takes its number and
@@ -467,27 +482,33 @@ void TConLancMovimentoExtraController::doInsertUpdate(THorseRequest& Req, THorse
     IConnection& c = *connection;
     const TTipoAcaoGravar action =
         Blank(m.Fmov_nlanc) ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    // An update writes the stored movement of its number, with its own order.
-    std::shared_ptr<TConLancMovimentoExtra> stored;
-    if (action == TTipoAcaoGravar::tpPut) {
-        stored = StoredByNumber(c, m.Fmov_nlanc, dados, Req);
-        if (!stored) {
-            TReturnError missing = TReturnError::New();
-            missing.add(&m, "mov_nlanc", kNotFound);
-            missing.status = false;
-            return TResourceHandler::AnswerValidation(Res, missing);
-        }
-    }
-    const TReturnError errors = validaMovimentoExtra(m, action, dados, Req, c);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    if (TAscii::Trim(m.Ftce_descricao).empty())
-        m.Ftce_descricao = TceDescricao(c, m.Ftce_codigo);
     TRequestContent snapshot(&Req);
     std::string request;
     if (!c.StartIsolationtransaction())
         throw std::runtime_error("Falha ao iniciar a gravação.");
     try {
+        // The balances the debits spend are checked and spent under the locks of their
+        // accounts: a save that waited reads what the other left.
+        HoldDebitedAccounts(m, c);
+        // An update writes the stored movement of its number, with its own order.
+        std::shared_ptr<TConLancMovimentoExtra> stored;
+        if (action == TTipoAcaoGravar::tpPut) {
+            stored = StoredByNumber(c, m.Fmov_nlanc, dados, Req);
+            if (!stored) {
+                c.RollBackIsolationTransaction();
+                TReturnError missing = TReturnError::New();
+                missing.add(&m, "mov_nlanc", kNotFound);
+                missing.status = false;
+                return TResourceHandler::AnswerValidation(Res, missing);
+            }
+        }
+        const TReturnError errors = validaMovimentoExtra(m, action, dados, Req, c);
+        if (!errors.status) {
+            c.RollBackIsolationTransaction();
+            return TResourceHandler::AnswerValidation(Res, errors);
+        }
+        if (TAscii::Trim(m.Ftce_descricao).empty())
+            m.Ftce_descricao = TceDescricao(c, m.Ftce_codigo);
         SaveOrder(m, stored.get(), Req, c);
         TConLancMovimentoExtraDAO(c).AppendEditRecord(m, action, Req);
         SaveBankDebits(m, action == TTipoAcaoGravar::tpPut, snapshot, c);

@@ -10,6 +10,7 @@
 #include "domain/revenue/ConLancReceitaAnulacaoDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
@@ -114,14 +115,21 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
     const TTipoAcaoGravar action =
         model->Franu_codigo < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+    // What the entry has left to annul is checked and taken under its lock, in the save's
+    // transaction: a save that waited reads the total the other left.
+    TBalanceLock::StartHolding(
+        *connection, TBalanceOwners::RevenueEntry,
+        {TFieldValue(model->Frec_nlanc), TFieldValue(dados.exercicio), TFieldValue(dados.entidade)});
     TReturnError errors;
     TConlancReceitaAnulacaoController::validaAnulacaoReceita(*model, dados, *connection, errors);
-    if (!errors.status)
+    if (!errors.status) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
+    }
     // The annulment, its source rows and its place in the book-generation queue are one
     // transaction: a failure in any leaves none of them.
     std::string request;
-    TResourceHandler::InTransaction(*connection, [&] {
+    TResourceHandler::InOpenTransaction(*connection, [&] {
         TConLancReceitaAnulacaoDAO(*connection).AppendEditRecord(*model, action, snapshot);
         if (action == TTipoAcaoGravar::tpPost)
             gravarFinanceiroAnulacao(*model, *connection, snapshot);

@@ -3,10 +3,12 @@
 // interfering entity) in one transaction, so that a failing queue leaves nothing; every refused
 // rule is answered at once; a change keeps the bank rows it sends back; the delete takes the
 // bank rows with the receipt. An annulment writes into the stored receipt (an unknown one is
-// refused, never inserted), replaces its source rows and posts 29 or 35; its delete follows the
-// order rule of 2022 on.
+// refused, never inserted), replaces its source rows and posts 29 or 35, annulments sent at once
+// running one after the other; its delete follows the order rule of 2022 on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -484,6 +486,50 @@ TEST_F(ConLancMovExtraReceitaTest, AnnulmentRefusalsAndTheBalanceOfWhatWasPaidOu
         << refused.Body.dump();
     EXPECT_EQ(Text("SELECT MOV_VALOR_ANULADO || '' FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID = " + used),
               "10.00");
+}
+
+// A receipt keeps one annulment, which each save writes anew. Annulments sent at once wait for
+// each other: each finds the receipt as the one before left it, those that leave what was paid
+// out pass, the others get the balance message, and the receipt keeps one of the annulments
+// answered with its own source row.
+TEST_F(ConLancMovExtraReceitaTest, ParallelAnnulmentsOfAReceiptNeverTakeWhatWasPaidOut) {
+    // 100.00 of which 60.50 were paid out: 39.50 at most may be annulled.
+    const std::string id = Stored(1, ", MOV_SALDO_UTILIZADO", ", 60.5");
+    const std::vector<double> values = {5, 10.25, 20.5, 30, 39.5, 39.51, 45, 99.99};
+    const auto answers = AllAtOnce(static_cast<int>(values.size()), [&](int AIndex) {
+        return Post(kAnul, Annulment(std::stoi(id), values[static_cast<size_t>(AIndex)]));
+    });
+    // Refused with the balance message, whether an earlier annulment was stored by then or not.
+    EXPECT_EQ(Passed(answers, "Receita Extra-Orçamentária - Lanç. n. 1 da entidade: 1. Valor:"
+                              " 100,00. "),
+              5);
+    std::vector<long long> answered;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_EQ(answers[i].Status == 200, values[i] <= 39.5) << values[i];
+        if (answers[i].Status == 200)
+            answered.push_back(
+                std::llround(answers[i].Body["data"]["movValorAnulado"].get<double>() * 100));
+    }
+    const auto cents = [](const std::string& AAmount) {
+        return std::llround(std::stod(AAmount) * 100);
+    };
+    const long long annulled =
+        cents(Text("SELECT MOV_VALOR_ANULADO || '' FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID = " + id));
+    EXPECT_NE(std::find(answered.begin(), answered.end(), annulled), answered.end()) << annulled;
+    EXPECT_EQ(Count("CON_LC_MV_EXTRA_REC_ANUL_FONTE"), "1");
+    EXPECT_EQ(cents(Text("SELECT SUM(VALOR_ANULADO) || '' FROM CON_LC_MV_EXTRA_REC_ANUL_FONTE WHERE"
+                         " ID_MOVNLANC = " + id)),
+              annulled);
+    // What the list gives as the receipt's value, annulled and paid-out amounts.
+    const TAnswer list = Get(kAnul + "?movNlanc=1");
+    ASSERT_EQ(list.Status, 200) << list.Body.dump();
+    const auto& receipt = list.Body["data"]["conLancMovExtraReceitas"][0];
+    const long long left = std::llround((receipt.value("movValor", 0.0) -
+                                         receipt.value("movValorAnulado", 0.0) -
+                                         receipt.value("movSaldoUtilizado", 0.0)) *
+                                        100);
+    EXPECT_GE(left, 0) << receipt.dump();
+    EXPECT_EQ(left, 10000 - 6050 - annulled);
 }
 
 TEST_F(ConLancMovExtraReceitaTest, AnnulmentDeleteFollowsTheOrderRuleFrom2022On) {

@@ -1,12 +1,16 @@
 // The extra-budget movements over HTTP: the save numbers the movement by its payment order and
 // writes its bank debits, links, withheld receipts and revenue entries and its queue row (22,
 // or 30 with an interfering entity) in one transaction, a failing step leaving nothing; an
-// update counts its own debit back into the balance; the delete takes everything the save wrote
-// along, an interference movement too; the annulment writes into stored movements only, numbers
-// its sources within the movement, stores null for a null event and queues 29 or 35; from 2022
-// only the latest annulment is cleared; the reference search offers what is left of a receipt.
+// update counts its own debit back into the balance, and movements sent at once never overdraw
+// it; the delete takes everything the save wrote along, an interference movement too; the
+// annulment writes into stored movements only, numbers its sources within the movement, stores
+// null for a null event and queues 29 or 35, annulments sent at once running one after the
+// other; from 2022 only the latest annulment is cleared; the reference search offers what is
+// left of a receipt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -126,6 +130,7 @@ protected:
                 entries.push_back(entry.value("path", "") + "|" + entry.value("message", ""));
         return entries;
     }
+    static long long Cents(double AAmount) { return std::llround(AAmount * 100); }
     static bool Has(const std::vector<std::string>& AEntries, const std::string& AText) {
         for (const auto& e : AEntries)
             if (e == AText)
@@ -314,6 +319,39 @@ TEST_F(ConLancMovimentoExtraTest, AnUpdateCountsItsOwnDebitBackAndKeepsItsNumber
     EXPECT_TRUE(Has(Entries(unknown), "movNlanc|Movimento Extra não localizado."))
         << unknown.Body.dump();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_MOVIMENTO_EXTRA"), "1");
+}
+
+// Movements that race for one bank account's balance run one after the other: those the
+// balance covers pass, the others get the balance message, and the debits stored are those of
+// the movements answered.
+TEST_F(ConLancMovimentoExtraTest, ParallelMovementsNeverDebitAnAccountBeyondItsBalance) {
+    // Account 85, source 1.500, holds 1,000.00: three of five 333.33 fit.
+    const auto answers = AllAtOnce(5, [](int) { return Post(Body(333.33)); });
+    EXPECT_EQ(Passed(answers, "A conta corrente código 85 no desdobramento 1500.0 selecionado"
+                              " não possui saldo suficiente, para operação."),
+              3);
+    long long answered = 0;
+    std::vector<int> numbers;
+    for (const TAnswer& answer : answers)
+        if (answer.Status == 200) {
+            answered += Cents(answer.Body["data"]["movValor"].get<double>());
+            numbers.push_back(answer.Body["data"].value("movNlanc", 0));
+        }
+    EXPECT_EQ(answered, 99999);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end());
+    EXPECT_EQ(Cents(std::stod(Text("SELECT SUM(MOV_VALOR) || '' FROM CON_LANC_MOVIMENTO_EXTRA"))),
+              answered);
+    EXPECT_EQ(Cents(std::stod(Text("SELECT SUM(CCL_VALOR) || '' FROM CON_CC_LANCAMENTOS"
+                                   " WHERE CCL_OPERACAO = 'DB' AND COC_CODIGO = 85"))),
+              answered);
+    const TAnswer balance = Answer(Session->Client().Get(
+        "/api/v1/torvane/contabil/contacorrente/fonte/saldofinal?iduso=1&fonte=500"
+        "&desdobramento=0&cocCodigo=85&drgrpCodigo=1&drespCodigo=500&destrecCodigo=0000000",
+        Context()));
+    ASSERT_EQ(balance.Status, 200) << balance.Body.dump();
+    EXPECT_EQ(Cents(balance.Body["data"].value("saldoFinal", -1.0)), 100000 - answered)
+        << balance.Body.dump();
 }
 
 TEST_F(ConLancMovimentoExtraTest, AnUpdateKeepsItsOwnDebitsOnlyAndDropsTheOmittedOnes) {
@@ -532,6 +570,49 @@ TEST_F(ConLancMovimentoExtraTest, AnnulmentsUpdateStoredMovementsOnlyAndNumberTh
               "nula|0.00");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_MOVIMENTO_EXT_ANU_FONT"), "0");
     EXPECT_EQ(Text("SELECT MOV_VALOR_ANULADO || '' FROM CON_LANC_MOV_EXTRA_VINC"), "0.00");
+}
+
+// A movement keeps one annulment, which each save writes anew. Annulments sent at once wait for
+// each other: those within the movement's value pass, the others get the balance message, and
+// the movement keeps one of the annulments answered with its own source row.
+TEST_F(ConLancMovimentoExtraTest, ParallelAnnulmentsOfAMovementNeverAnnulBeyondItsValue) {
+    const TAnswer saved = Post(Body(300));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    TJson movement = saved.Body["data"];
+    movement.erase("processoContabilizacao");
+    const std::string id = movement["id"].dump();
+    const std::vector<double> values = {50, 100.5, 200, 299.99, 300, 300.01, 450};
+    const auto answers = AllAtOnce(static_cast<int>(values.size()), [&](int AIndex) {
+        const double value = values[static_cast<size_t>(AIndex)];
+        TJson annulment = Annulment(movement, value);
+        annulment["fonteAnulacao"] = TJson::array(
+            {{{"anulacao", value}, {"cocCodigo", 85}, {"iduso", 1}, {"fonteRecursos", 500},
+              {"desdobramentoFonte", 0}, {"tipo", "F"}}});
+        return Post(annulment, "/anulacao");
+    });
+    EXPECT_EQ(Passed(answers, "O valor da Anulação não pode ser maior que o valor do Lançamento."),
+              5);
+    std::vector<long long> answered;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_EQ(answers[i].Status == 200, values[i] <= 300) << values[i];
+        if (answers[i].Status == 200)
+            answered.push_back(Cents(answers[i].Body["data"]["pagValorAnulado"].get<double>()));
+    }
+    const long long annulled = Cents(std::stod(
+        Text("SELECT PAG_VALOR_ANULADO || '' FROM CON_LANC_MOVIMENTO_EXTRA WHERE ID = " + id)));
+    EXPECT_NE(std::find(answered.begin(), answered.end(), annulled), answered.end()) << annulled;
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_MOVIMENTO_EXT_ANU_FONT"), "1");
+    EXPECT_EQ(Cents(std::stod(Text("SELECT SUM(ANULACAO) || '' FROM CON_LANC_MOVIMENTO_EXT_ANU_FONT"
+                                   " WHERE ID_MOVNLANC = " + id))),
+              annulled);
+    // What the list of annulled movements gives as the value and the annulled amount.
+    const TAnswer list = Get("/anulacao/?id=" + id);
+    ASSERT_EQ(list.Status, 200) << list.Body.dump();
+    const auto& row = list.Body["data"]["ConLancMovimentoExtraArray"][0];
+    const long long left =
+        Cents(row.value("movValor", 0.0)) - Cents(row.value("pagValorAnulado", 0.0));
+    EXPECT_GE(left, 0) << row.dump();
+    EXPECT_EQ(left, 30000 - annulled);
 }
 
 TEST_F(ConLancMovimentoExtraTest, OnlyTheLatestAnnulmentIsClearedAndInterferencePosts35) {

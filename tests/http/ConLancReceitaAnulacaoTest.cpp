@@ -1,9 +1,12 @@
 // The revenue annulments over HTTP: the save with its source rows, numbers and posting in one
-// transaction; the rules of the save as a table; the entry's balance; the delete's checks and
+// transaction; the rules of the save as a table; the entry's balance, also for annulments sent
+// at once; the delete's checks and
 // what a delete removes; the sources offered for an annulment; the annulment note (tag 156) and
 // the annulment notes of extra-budget receipts and payments (tags 209 to 212).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
@@ -317,6 +320,54 @@ TEST_F(ConLancReceitaAnulacaoTest, TheEntrysBalanceHoldsForEveryNewAnnulment) {
     EXPECT_EQ(exact.Body["data"].value("ranuCodigo", 0), 2);
     EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),
               "1000.00");
+}
+
+// Annulments that race for one entry's balance run one after the other: those that fit pass,
+// the others get the balance message, and what is stored is what was answered.
+TEST_F(ConLancReceitaAnulacaoTest, ParallelAnnulmentsNeverAnnulMoreThanTheEntryHolds) {
+    struct TLoad {
+        int Annulments;
+        double Value;
+        int Passing;
+    };
+    // 1,000.00: one of two 600.00; six of eight 142.86 (a seventh would make 1,000.02).
+    for (const TLoad& load : {TLoad{2, 600, 1}, TLoad{8, 142.86, 6}}) {
+        SCOPED_TRACE(std::to_string(load.Annulments) + " x " + std::to_string(load.Value));
+        for (const char* table : {"CON_LANC_RECEITA_ANULACAO", "CON_LANC_RECEITA_ANUL_FONTE"})
+            Sql(std::string("DELETE FROM ") + table);
+        const auto answers = AllAtOnce(load.Annulments, [&](int) {
+            return Send("POST", Anulacao(load.Value, TJson::array({Fonte(5, 500, load.Value)})));
+        });
+        EXPECT_EQ(Passed(answers, kSaldo), load.Passing);
+        long long answered = 0;
+        std::vector<int> numbers;
+        for (const TAnswer& answer : answers)
+            if (answer.Status == 200) {
+                answered += std::llround(answer.Body["data"]["ranuValor"].get<double>() * 100);
+                numbers.push_back(answer.Body["data"].value("ranuCodigo", 0));
+            }
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end());
+        const auto cents = [](const std::string& AAmount) {
+            return std::llround(std::stod(AAmount) * 100);
+        };
+        EXPECT_EQ(cents(Text("SELECT COALESCE(SUM(RANU_VALOR), 0) || '' FROM"
+                             " CON_LANC_RECEITA_ANULACAO")),
+                  answered);
+        EXPECT_EQ(cents(Text("SELECT COALESCE(SUM(VALOR_ANULADO), 0) || '' FROM"
+                             " CON_LANC_RECEITA_ANUL_FONTE")),
+                  answered);
+        EXPECT_EQ(cents(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA"
+                             " WHERE ID = 9821")),
+                  answered);
+        // What the list gives as the entry's remaining value.
+        const TAnswer list = Get(kRoot + "?ranuCodigo=1");
+        ASSERT_EQ(list.Status, 200) << list.Body.dump();
+        const double left = list.Body["data"]["conLancReceitaAnulacaos"][0].value("recValor", -1.0);
+        EXPECT_GE(left, 0);
+        EXPECT_EQ(std::llround(left * 100), 100000 - answered);
+        EXPECT_EQ(answered, std::llround(load.Passing * load.Value * 100));
+    }
 }
 
 TEST_F(ConLancReceitaAnulacaoTest, NullArgumentsAreStoredAsNull) {
