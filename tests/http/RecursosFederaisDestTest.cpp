@@ -133,6 +133,7 @@ TEST_F(RecursosFederaisDestTest, EveryRuleAnsweredAtOnce) {
                                                          "Informe o Endereço do Destinatário."};
     const std::pair<const char*, const char*> kMail = {"email",
                                                        "Informe o E-mail do Destinatário."};
+    const int64_t stored = Count("");
     TJson blanks = Recipient(0, 4, " ");
     blanks["email"] = "   ";
     TJson nulls = Recipient(3, 0, "Nome");
@@ -163,7 +164,7 @@ TEST_F(RecursosFederaisDestTest, EveryRuleAnsweredAtOnce) {
     const TAnswer noObject = Answer(Session->Client().Post(kDest, "[1]", "application/json"));
     EXPECT_EQ(noObject.Status, 400);
     EXPECT_EQ(noObject.Body["data"], "Não foi possível salvar o Destinatário para Notificação.");
-    EXPECT_EQ(Count(""), 0);
+    EXPECT_EQ(Count(""), stored);
 }
 
 }  // namespace recursos_federais_dest_tests
