@@ -257,6 +257,22 @@ void HoldPayable(IConnection& AConnection, const TConPagamento& m) {
                         TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)});
 }
 
+// Locks the bank accounts the payments debit, after their liquidations, each once and in code
+// order (as every save that debits accounts takes them), so that a payment and another debit
+// of the same account never both spend its balance.
+void HoldDebitedAccounts(IConnection& AConnection,
+                         const std::vector<const TConPagamentosDetalhe*>& APayments) {
+    std::vector<int> accounts;
+    for (const TConPagamentosDetalhe* payment : APayments)
+        for (const auto& row : payment->FfontePagamento)
+            if (row && row->Ftipo == "F" && row->Fcoc_codigo != kNullInt)
+                accounts.push_back(row->Fcoc_codigo);
+    std::sort(accounts.begin(), accounts.end());
+    accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
+    for (const int account : accounts)
+        TBalanceLock::Hold(AConnection, TBalanceOwners::BankAccount, {TFieldValue(account)});
+}
+
 void Rollback(IConnection& AConnection) {
     if (AConnection.InTransaction())
         AConnection.RollBackTransaction();
@@ -453,6 +469,7 @@ TReturnError TConPagamentoController::doSave(THorseRequest& Req, TConPagamentosD
         if (!AConnection.Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");
         HoldPayable(AConnection, m);
+        HoldDebitedAccounts(AConnection, {&m});
         errors = TPaymentValidation::validaPagamento(m, AConnection, Req, action);
         if (!errors.status) {
             Rollback(AConnection);
@@ -628,6 +645,7 @@ TReturnError TConPagamentoController::doSaveLote(const TRequestContent& Req,
         });
         for (const TConPagamentosDetalhe* payment : byLiquidation)
             HoldPayable(Aconnection, *payment);
+        HoldDebitedAccounts(Aconnection, byLiquidation);
         result = TPaymentValidation::validaPagamentoLote(AModel, snapshot, Aconnection);
         SetContextQuery(snapshot, *payments.front());
         if (!result.status) {

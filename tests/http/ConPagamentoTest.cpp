@@ -430,6 +430,22 @@ TEST_F(ConPagamentoTest, ParallelLotAndSinglePaymentWaitForTheLiquidationAndOnly
     EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(PAG_VALOR) FROM CON_PAGAMENTO"), "1|800.00");
 }
 
+// Two payments of two liquidations, each within its liquidation, debit one account that holds
+// enough for one of them: the account's balance is checked and spent under its lock too.
+TEST_F(ConPagamentoTest, ParallelPaymentsOfTwoLiquidationsNeverOverdrawTheirAccount) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE CON_CONTA_CORRENTE_FONTE SET SALDO_INICIAL = 900 WHERE ID = 976");
+    const auto answers = AllAtOnce(2, [](int i) { return Post(Body(600, i + 1)); });
+    db->ExecuteSql("UPDATE CON_CONTA_CORRENTE_FONTE SET SALDO_INICIAL = 100000 WHERE ID = 976");
+    EXPECT_EQ(Passed(answers, "A conta corrente código 75 no desdobramento 1500.0 selecionado"
+                              " não possui saldo suficiente, para operação."),
+              1);
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(PAG_VALOR) FROM CON_PAGAMENTO"), "1|600.00");
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(CCL_VALOR) FROM CON_CC_LANCAMENTOS"
+                   " WHERE COC_CODIGO = 75 AND CCL_OPERACAO = 'DB'"),
+              "1|600.00");
+}
+
 // An update or a delete by id reaches only a payment of the request's entity: another
 // entity's payment is neither written over nor deleted.
 TEST_F(ConPagamentoTest, AnotherEntitysPaymentIsNeitherUpdatedNorDeleted) {
