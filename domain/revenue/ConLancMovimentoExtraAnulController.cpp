@@ -14,6 +14,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/JsonMarshal.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
@@ -157,6 +158,10 @@ TReturnError TConLancMovimentoExtraAnulController::doSaveAnul(
     // entity or exercise) is refused, never inserted.
     const auto stored = Blank(m.Fid) ? nullptr : dao.getConLancMovimentoExtraPorId(Req, m.Fid);
     TReturnError result = validaAnulacao(m, stored.get(), dados);
+    TPostingMonths(c)
+        .Posted(dados.entidade, m.Fdata_anulacao)
+        .Stored(TPostedDocuments::ExtraMovementAnnulment, {m.Fid})
+        .AddTo(result, "dataAnulacao");
     if (!result.status)
         return result;
     TResourceHandler::InTransaction(c, [&] {
