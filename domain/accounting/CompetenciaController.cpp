@@ -166,17 +166,22 @@ void ListValidaContraChave(THorseRequest& Req, THorseResponse& Res) {
     AnswerJson(Req, Res, std::move(answer));
 }
 
-// What each status operation is, for the refusal of a user who may not run it; opening is
-// open to every user of the entity.
+// The status operations that change a month's status, with what the refusal of a user who may
+// not run them says; opening is every user's.
+struct TRestrictedOperation {
+    const char* Tipo;
+    const char* Refusal;
+};
+constexpr TRestrictedOperation kRestrictedOperations[] = {
+    {"fechamento", "fechar competências."},
+    {"encerramento", "encerrar competências."},
+    {"cancelarfechamento", "cancelar o fechamento de competências."},
+    {"cancelarencerramento", "cancelar o encerramento de competências."}};
+
 const char* RestrictedOperation(const std::string& ATipo) {
-    if (ATipo == "fechamento")
-        return "fechar competências.";
-    if (ATipo == "encerramento")
-        return "encerrar competências.";
-    if (ATipo == "cancelarfechamento")
-        return "cancelar o fechamento de competências.";
-    if (ATipo == "cancelarencerramento")
-        return "cancelar o encerramento de competências.";
+    for (const TRestrictedOperation& operation : kRestrictedOperations)
+        if (ATipo == operation.Tipo)
+            return operation.Refusal;
     return nullptr;
 }
 
