@@ -1,6 +1,7 @@
 #include "domain/accounting/CompetenciaController.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/HorseAuth.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -118,27 +121,79 @@ void ListContraChave(THorseRequest& Req, THorseResponse& Res) {
     AnswerJson(Req, Res, std::move(answer));
 }
 
+// The counter-key the request gives in its query ("contrachave", trimmed). Users of the
+// installation must give one; the maker's support (user id above 9000) may leave it out.
+std::string GivenCounterKey(const THorseRequest& Req, const TKvDadosCompetencia& ADados) {
+    const std::string given = TAscii::Trim(Req.QueryValue("contrachave"));
+    if (ADados.idusuario <= kSupportUsers && given.empty())
+        throw std::invalid_argument("O valor informado na contrachave não é válido.");
+    return given;
+}
+
+struct TCounterKeyCheck {
+    std::string Expected;
+    bool Matches = false;
+};
+
+// AGiven against the counter-key that releases month AMes: a protocolled month is refused
+// whatever the code; the support's missing code counts as the expected one.
+TCounterKeyCheck CheckCounterKey(THorseRequest& Req, TConCompetenciaDAO& ADao, int AMes,
+                                 const std::string& AGiven, const TKvDadosCompetencia& ADados) {
+    TCounterKeyCheck check;
+    check.Expected =
+        TConCompetenciaDAO::ContraChave(ADao.gerarSenhaReaberturaCompetencia(AMes, Req));
+    if (!ADao.verificaProtocolo(AMes, Req).empty())
+        throw std::runtime_error(
+            "Existe protocolo gerado para esta competência, não sendo possível realizar este "
+            "procedimento.");
+    const std::string given =
+        AGiven.empty() && ADados.idusuario > kSupportUsers ? check.Expected : AGiven;
+    check.Matches = given == check.Expected;
+    return check;
+}
+
 void ListValidaContraChave(THorseRequest& Req, THorseResponse& Res) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
-    std::string given = TAscii::Trim(Req.QueryValue("contrachave"));
-    if (dados.idusuario <= kSupportUsers && given.empty())
-        throw std::invalid_argument("O valor informado na contrachave não é válido.");
+    const std::string given = GivenCounterKey(Req, dados);
     const int mes = MesDoProtocolo(Req);
     ConsolidadoValido(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     TConCompetenciaDAO dao(*connection);
-    const std::string expected =
-        TConCompetenciaDAO::ContraChave(dao.gerarSenhaReaberturaCompetencia(mes, Req));
-    if (!dao.verificaProtocolo(mes, Req).empty())
-        throw std::runtime_error(
-            "Existe protocolo gerado para esta competência, não sendo possível realizar este "
-            "procedimento.");
-    if (given.empty() && dados.idusuario > kSupportUsers)
-        given = expected;
+    const TCounterKeyCheck check = CheckCounterKey(Req, dao, mes, given, dados);
     TJson answer = TJson::object();
-    answer["Chave"] = given == expected ? expected : std::string("incorreta");
+    answer["Chave"] = check.Matches ? check.Expected : std::string("incorreta");
     AnswerJson(Req, Res, std::move(answer));
+}
+
+// The status operations that change a month's status, with what the refusal of a user who may
+// not run them says; opening is every user's.
+struct TRestrictedOperation {
+    const char* Tipo;
+    const char* Refusal;
+};
+constexpr TRestrictedOperation kRestrictedOperations[] = {
+    {"fechamento", "fechar competências."},
+    {"encerramento", "encerrar competências."},
+    {"cancelarfechamento", "cancelar o fechamento de competências."},
+    {"cancelarencerramento", "cancelar o encerramento de competências."}};
+
+const char* RestrictedOperation(const std::string& ATipo) {
+    for (const TRestrictedOperation& operation : kRestrictedOperations)
+        if (ATipo == operation.Tipo)
+            return operation.Refusal;
+    return nullptr;
+}
+
+// Administrators change a month's status; so does the maker's support (user id above 9000)
+// whose token names no user row of this server. Otherwise answers the refusal (403).
+bool MayChangeStatus(THorseRequest& Req, THorseResponse& Res, const char* AOperation) {
+    if (!TEntityAccess::RequestUser(Req)) {
+        const std::optional<TJson> claims = THorseAuth::GetTokenClaims(Req);
+        if (claims && THorseAuth::UserIdOf(*claims) > kSupportUsers)
+            return true;
+    }
+    return TEntityAccess::RequireAdministrator(Req, Res, AOperation);
 }
 
 void InsertAberturaCompetencia(THorseRequest& Req, THorseResponse& Res) {
@@ -161,6 +216,9 @@ void InsertAberturaCompetencia(THorseRequest& Req, THorseResponse& Res) {
         label = tipo == "cancelarfechamento"     ? " o cancelamento do fechamento "
                 : tipo == "cancelarencerramento" ? " o cancelamento do encerramento "
                                                  : tipo;
+        if (const char* operation = RestrictedOperation(tipo);
+            operation != nullptr && !MayChangeStatus(Req, Res, operation))
+            return;
         TKvDadosCompetencia dados;
         GetDadosCompetencia(Req, dados);
         auto connection = TRegisterResource::RequestConnection(Req);
@@ -174,6 +232,14 @@ void InsertAberturaCompetencia(THorseRequest& Req, THorseResponse& Res) {
                                                                          : 0;
         record->Fexe_ano = dados.exercicio;
         record->Fent_codigo = dados.entidade;
+        // Reopening a month takes its counter-key, checked before anything is written.
+        if (tipo == "cancelarfechamento" || tipo == "cancelarencerramento") {
+            const std::string given = GivenCounterKey(Req, dados);
+            if (!CheckCounterKey(Req, dao, record->Fcom_codigo, given, dados).Matches)
+                throw std::invalid_argument(
+                    std::string("A contra-chave informada não libera a competência de ") +
+                    MonthName(record->Fcom_codigo) + ".");
+        }
         const TReturnError errors = dao.getVerificaCompetencia(
             Req, record->Fcom_codigo, record->Fexe_ano, record->Fent_codigo);
         if (!errors.status)

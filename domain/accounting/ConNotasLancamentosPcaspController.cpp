@@ -13,6 +13,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Json.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -201,6 +202,10 @@ void InsertUpdateAtualiza(THorseRequest& Req, THorseResponse& Res) {
     if (!note)
         return TResourceHandler::AnswerFailureText(Res, "[]");
     auto connection = TRegisterResource::RequestConnection(Req);
+    TPostingMonths(*connection)
+        .Posted(dados.entidade, note->Fdata_lancamento)
+        .Stored(TPostedDocuments::JournalNote, {note->Fcodigo, note->Fexe_ano, note->Fent_codigo})
+        .Require();
     TResourceHandler::InTransaction(*connection, [&] {
         TConNotasLancamentosPcaspDAO dao(*connection);
         dao.AppendEditRecord(*note, TTipoAcaoGravar::tpPut, Req);

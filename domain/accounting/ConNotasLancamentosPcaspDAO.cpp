@@ -13,6 +13,7 @@
 #include "framework/Filters.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -301,6 +302,9 @@ TReturnError TConNotasLancamentosPcaspDAO::VerificaExclusaoNota(TRequestRef Req,
             result.add(nullptr, "protocolo",
                        "Esta Nota de lançamentos não pode ser excluída, pois a competência já foi "
                        "protocolada.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::JournalNoteById, {Aid})
+            .AddTo(result, "DATA_LANCAMENTO");
         if (ano != dados.exercicio)
             result.add(nullptr, "exe_ano",
                        "Você está tentando excluir um registro com a data fora do exercício "

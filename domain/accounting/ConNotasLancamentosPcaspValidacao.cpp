@@ -15,6 +15,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -317,6 +318,11 @@ TReturnError validaNotaLancamento(TConNotasLancamentosPcaspDetalhe& ANota, THors
         int year = 0;
         MonthYear(ANota.Fdata_lancamento, month, year);
         const TNotaContexto context{ANota, month, year, dados};
+        TPostingMonths(Aconnection)
+            .Posted(dados.entidade, ANota.Fdata_lancamento)
+            .Stored(TPostedDocuments::JournalNote,
+                    {ANota.Fcodigo, ANota.Fexe_ano, ANota.Fent_codigo})
+            .AddTo(errors, "dataLancamento");
         for (const TNotaRule& rule : NotaRules()) {
             if (!rule.Fails(context))
                 continue;
@@ -414,6 +420,7 @@ TReturnError validaEstornoNota(THorseRequest& Req, IConnection& Aconnection) {
                            "Esta nota não possui saldo disponível para o estorno ou já foi "
                            "estornada.");
         }
+        TPostingMonths(Aconnection).Posted(dados.entidade, data).AddTo(errors, "undefined");
         int month = 0;
         int year = 0;
         MonthYear(data, month, year);

@@ -10,6 +10,7 @@
 #include "framework/Filters.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/RowById.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
@@ -662,6 +663,7 @@ double TConDecretosDAO::verificaSaldoDisponivelLei(TRequestRef Req, int Anlei,
 TReturnError TConDecretosDAO::VerificaExclusaoDecretos(TRequestRef Req, int Aid) {
     TReturnError result = TReturnError::New();
     try {
+        TPostingMonths(FConnection).Stored(TPostedDocuments::Decree, {Aid}).AddTo(result, "DELETE");
         const auto decree = getById(Aid);
         if (decree) {
             const std::string filter = " and ent_Codigo = " + std::to_string(decree->Fent_codigo) +

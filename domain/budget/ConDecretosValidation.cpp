@@ -13,6 +13,7 @@
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -134,6 +135,10 @@ TReturnError TConDecretosController::validaDecreto(TCondecretosDetalhe& AModel,
             add("decTipo", "O campo tipo do decreto está em branco.");
         if (In(kReduction, tipo) && m.Fent_codigo2 < 1)
             add("entCodigo2", "O campo entidade está em branco.");
+        TPostingMonths(AConnection)
+            .Posted(m.Fent_codigo > 0 ? m.Fent_codigo : dados.entidade, date)
+            .Stored(TPostedDocuments::Decree, {self})
+            .AddTo(result, "decData");
         if (date.empty())
             add("decData", "O campo data está em branco.");
         const std::string period = "Você está tentando lançar um Registro com a data no mês de " +

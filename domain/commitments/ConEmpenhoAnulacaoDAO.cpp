@@ -8,6 +8,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -167,6 +168,9 @@ TReturnError TConEmpenhoAnulacaoDAO::VerificaExclusao(int Aid) {
     using namespace ConEmpenhoAnulacaoDAODetail;
     TReturnError result = TReturnError::New();
     try {
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::CommitmentAnnulment, {Aid})
+            .AddTo(result, "DELETE");
         auto annulment = Open(FConnection,
                               "SELECT CEA.ANULACAO_AUTOMATICA, CE.EMP_RESTO"
                               " FROM CON_EMPENHO_ANULACAO CEA"

@@ -7,6 +7,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
 namespace ConEmpenhoAnulacaoValidacaoDetail {
@@ -62,6 +63,10 @@ TReturnError TConEmpenhoAnulacaoValidacao::validaAnulacaoEmpenho(
         TKvDadosCompetencia dados;
         GetDadosCompetencia(Req, dados);
         const std::string data = TAscii::Trim(a.Fanu_data);
+        TPostingMonths(AConnection)
+            .Posted(dados.entidade, data)
+            .Stored(TPostedDocuments::CommitmentAnnulment, {a.Fid})
+            .AddTo(result, "anuData");
         if (data.empty())
             result.add(&a, "anu_data", "O campo Data está em branco.");
         if (a.Fid_empenho == kNullInt)

@@ -11,6 +11,7 @@
 #include "framework/Filters.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -213,6 +214,9 @@ TDateTime TConEmpenhoDAO::RetornaDataEmpenhoValida(int AEmpIni, int AEmpFim, TRe
 TReturnError TConEmpenhoDAO::VerificaExclusaoEmpenho(int Aid) {
     TReturnError result = TReturnError::New();
     try {
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::CommitmentById, {Aid})
+            .AddTo(result, "DELETE");
         auto batch = FConnection.GetDataSet(
             "SELECT CDLOTE FROM CON_EMPENHO WHERE COALESCE(CDLOTE, 0) <> 0 AND ID = :ID", false);
         batch->addParameter("ID", Aid).open();

@@ -24,6 +24,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -462,6 +463,10 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
             add("empHistorico", "O campo Histórico está em branco.");
         if (m.Femp_valor <= 0)
             add("empValor", "O campo Valor do Empenho está em branco.");
+        TPostingMonths(AConnection)
+            .Posted(m.Fent_codigo, m.Femp_data)
+            .Stored(TPostedDocuments::Commitment, {m.Femp_n_empenho, m.Fexe_ano, m.Fent_codigo})
+            .AddTo(AErrors, "empData");
         if (blankDate)
             add("empData", "O campo Data está em branco.");
         if (year != exercicio)

@@ -20,6 +20,7 @@
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -338,6 +339,11 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
             add(&m, "liq_motivo", "O campo Motivo está em branco.");
         if (m.Flanu_valor <= 0)
             add(&m, "lanu_valor", "O campo Valor da Anulação está em branco.");
+        TPostingMonths(AConnection)
+            .Posted(dados.entidade, data)
+            .Stored(TPostedDocuments::LiquidationAnnulment,
+                    {m.Flanu_codigo, m.Fexe_ano, m.Fent_codigo})
+            .AddTo(AErrors, "lanuData");
         if (data.empty())
             add(&m, "lanu_data", "O campo Data está em branco.");
         if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, m.Fexe_ano,

@@ -12,6 +12,7 @@
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
@@ -337,6 +338,9 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
             add("protocolo",
                 "Esta anulação de liquidação não pode ser excluída, pois a competência já foi "
                 "protocolada.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::LiquidationAnnulmentById, {Aid})
+            .AddTo(result, "lanu_data");
         if (parts.Year != dados.exercicio)
             add("exe_ano",
                 "Você está tentando excluir um registro com a data fora do exercício selecionado. "

@@ -15,6 +15,7 @@
 #include "framework/Json.hpp"
 #include "framework/Logs.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -326,6 +327,9 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             result.add(nullptr, "protocolo",
                        "Esta liquidação não pode ser excluída, pois a competência já foi "
                        "protocolada.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::LiquidationById, {Aid})
+            .AddTo(result, "liq_data");
         if (dados.exercicio != ano)
             result.add(nullptr, "exe_ano",
                        "Você está tentando excluir um registro com a data fora do exercício "

@@ -33,6 +33,7 @@
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -1144,6 +1145,11 @@ void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel, TCo
         TContext context(AModel, ADAO, Req, AConnection, ATipoAcaoGravar);
         GetDadosCompetencia(Req, context.Dados);
         Gather(context);
+        TPostingMonths(AConnection)
+            .Posted(context.Dados.entidade, AModel.Fliq_data)
+            .Stored(TPostedDocuments::Liquidation, {AModel.Femp_n_empenho, AModel.Fliq_numero,
+                                                    AModel.Fexe_ano, AModel.Fent_codigo})
+            .AddTo(AErrors, "liqData");
         Run(context, AErrors);
     } catch (const std::exception& e) {
         // A failing look-up or a date that is none ends the rules; what they found stays.

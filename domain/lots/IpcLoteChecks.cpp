@@ -16,6 +16,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -410,11 +411,20 @@ void validaLoteEmpenho(TIpcLoteDetalheClass& AModel, IConnection& AConnection,
             if (lot->Fidsistema == kIpcSistemaFolha)
                 CheckPayrollLot(*lot, AErrors);
         }
+        // The lot posts in the month of its date (payroll) or of its items' credits (tax).
+        TPostingMonths months(AConnection);
+        if (firstSystem == kIpcSistemaFolha)
+            months.Posted(dados.entidade, AModel.FempDataPadrao);
         if (firstSystem == kIpcSistemaTributos)
             for (const auto& lot : AModel.FipcLoteDetalheArray)
                 if (lot->Fidsistema == kIpcSistemaTributos && lot->Ftplote == 3 &&
-                    lot->Fcontabilizado == "N")
+                    lot->Fcontabilizado == "N") {
                     CheckTaxLot(*lot, AErrors, dados.competencia);
+                    for (const auto& item : lot->FipcItemDetalheClassArray)
+                        if (item)
+                            months.Posted(lot->Fent_codigo, item->Fdtcredito);
+                }
+        months.AddTo(AErrors, firstSystem == kIpcSistemaFolha ? "empDataPadrao" : "dtcredito");
         Finish(AErrors);
     } catch (const std::exception& e) {
         Fail(AErrors, e);
@@ -493,6 +503,16 @@ void validaEstornoLote(TIpcLoteDetalheClass& AModel, IConnection& AConnection,
         const bool annuls = IpcLoteDec10540() == "S";
         if (AModel.FipcLoteDetalheArray.front()->Fidsistema == kIpcSistemaFolha)
             CheckReversalData(AModel, AErrors, dados, annuls);
+        // The reversal annuls in the month of its date, or removes what the lot posted.
+        TPostingMonths months(AConnection);
+        if (annuls && AModel.FipcLoteDetalheArray.front()->Fidsistema == kIpcSistemaFolha)
+            months.Posted(dados.entidade, AModel.FdataAnulacao);
+        for (const auto& lot : AModel.FipcLoteDetalheArray)
+            if (lot->Fidsistema == kIpcSistemaTributos)
+                months.Stored(TPostedDocuments::LotRevenues, {lot->Fid});
+            else if (!annuls && lot->Fidsistema == kIpcSistemaFolha)
+                months.Stored(TPostedDocuments::LotCommitments, {lot->Fid});
+        months.AddTo(AErrors, "dataAnulacao");
         for (const auto& lot : AModel.FipcLoteDetalheArray) {
             if (lot->Fid < 1)
                 AErrors.add(lot.get(), "id", "O campo id está em branco. Favor preenchê-lo.");

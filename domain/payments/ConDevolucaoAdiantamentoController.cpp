@@ -25,6 +25,7 @@
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -461,8 +462,12 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         m.Fdanu_codigo = stored.DanuCodigo;
     }
     TConDevolucaoAdiantamentoDAO dao(*connection);
-    const TReturnError errors = TConDevolucaoAdiantamentoController::validaDevolucao(
+    TReturnError errors = TConDevolucaoAdiantamentoController::validaDevolucao(
         m, dao, Req, stored.DanuValor, stored.EmpNEmpenho, stored.LiqNumero, stored.PagNumero);
+    TPostingMonths(*connection)
+        .Posted(dados.entidade, m.Fdanu_data)
+        .Stored(TPostedDocuments::AdvanceRefund, {m.Fid})
+        .AddTo(errors, "danuData");
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
     const TDateTime::TParts data = DateParts(m.Fdanu_data);
@@ -520,6 +525,12 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const TStored stored = StoredRefund(*connection, id, DadosCompetenciaOf(Req));
     if (!stored.Found)
         return TResourceHandler::AnswerError(Res, kNotFound, 200);
+    TReturnError errors;
+    TPostingMonths(*connection)
+        .Stored(TPostedDocuments::AdvanceRefund, {id})
+        .AddTo(errors, "danuData");
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
     try {
         TResourceHandler::InTransaction(*connection, [&] {
             RemoveChildren(stored, *connection, Req);

@@ -25,6 +25,7 @@
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -593,6 +594,10 @@ void TConPagamentoAnulController::validaAnulacaoPagamento(TConPagamentoAnulDetal
             add("panuMotivo", "O campo Histórico está em branco.");
         if (m.Fpag_valor_anulado <= 0)
             add("pagValorAnulado", "O campo Valor do Pagamento está em branco.");
+        TPostingMonths(AConnection)
+            .Posted(dados.entidade, data)
+            .Stored(TPostedDocuments::PaymentAnnulment, {m.Fid})
+            .AddTo(AErrors, "dataAnulacao");
         if (data.empty())
             add("dataAnulacao", "O campo Data está em branco.");
         if (ano != dados.exercicio)

@@ -8,6 +8,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
@@ -290,6 +291,9 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
         if (!protocolo.empty())
             add("PANU_NUMERO",
                 "Não é possível excluir a anulação, pois a competência já foi protocolada.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::PaymentAnnulment, {Aid})
+            .AddTo(result, "DATA_ANULACAO");
         if (ano != dados.exercicio)
             add("DATA_ANULACAO",
                 "Você está tentando excluir uma Anulação de Pagamento com a data fora do "

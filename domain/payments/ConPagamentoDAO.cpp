@@ -9,6 +9,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
@@ -297,6 +298,9 @@ TReturnError TConPagamentoDAO::ValidaExclusao(TRequestRef Req, int Aid) {
             result.add(nullptr, "pag_numero",
                        "Este pagamento não pode ser excluído, pois o lançamento está vinculado a "
                        "uma retenção. Primeiro você deve excluir a liquidação.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::Payment, {Aid})
+            .AddTo(result, "pag_data");
         if (ano != dados.exercicio)
             result.add(nullptr, "exe_ano",
                        "Você está tentando excluir um Pagamento com a data fora do exercício "

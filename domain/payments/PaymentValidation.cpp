@@ -14,6 +14,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -219,6 +220,10 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
             errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
         if (m.Fpag_valor <= 0)
             errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
+        TPostingMonths(AConnection)
+            .Posted(dados.entidade, m.Fpag_data)
+            .Stored(TPostedDocuments::Payment, {m.Fid})
+            .AddTo(errors, "pagData");
         if (Blank(m.Fpag_data))
             errors.add(&m, "pag_data", "O campo Data está em branco.");
         if (date.Year != dados.exercicio)
@@ -390,6 +395,10 @@ TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhes
             if (m.Fpag_valor <= 0)
                 errors.add(&m, "pag_valor",
                            "O campo valor do empenho " + empenho + " está em branco.");
+            TPostingMonths(AConnection)
+                .Posted(dados.entidade, m.Fpag_data)
+                .Stored(TPostedDocuments::Payment, {m.Fid})
+                .AddTo(errors, "pagData");
             if (Blank(m.Fpag_data))
                 errors.add(&m, "pag_data",
                            "O campo Data do empenho " + empenho + " está em branco.");
@@ -443,6 +452,10 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
                 errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
             if (m.Fpag_valor <= 0)
                 errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
+            TPostingMonths(AConnection)
+                .Posted(dados.entidade, m.Fpag_data)
+                .Stored(TPostedDocuments::Payment, {m.Fid})
+                .AddTo(errors, "pagData");
             if (Blank(m.Fpag_data))
                 errors.add(&m, "pag_data", "O campo Data está em branco.");
             if (current.Year != dados.exercicio)

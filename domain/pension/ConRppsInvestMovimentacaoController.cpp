@@ -21,6 +21,7 @@
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
@@ -398,6 +399,10 @@ TReturnError TConRppsInvestMovimentacaoController::validaMovimentacao(
             result.add(nullptr, "invsAno", "O campo Ano do Investimento está em branco.");
         if (m.Ftinv_codigo < 1)
             result.add(nullptr, "tinvCodigo", "O campo Tipo do Investimento está em branco.");
+        TPostingMonths(AConnection)
+            .Posted(dados.entidade, data)
+            .Stored(TPostedDocuments::PensionMovement, {m.Fmov_codigo, m.Fexe_ano, m.Fent_codigo})
+            .AddTo(result, "invarData");
         if (data.empty())
             result.add(nullptr, "invarData", "O campo data da Aplicação está em branco.");
         if (m.Finvar_numapr < 1)

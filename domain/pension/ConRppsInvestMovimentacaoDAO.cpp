@@ -8,6 +8,7 @@
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/ModelList.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
 namespace ConRppsInvestMovimentacaoDAODetail {
@@ -480,6 +481,9 @@ TReturnError TConRppsInvestMovimentacaoDAO::VerificaExclusao(TRequestRef Req, in
                 month = parts.Month;
             }
         }
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::PensionMovementById, {AId})
+            .AddTo(result, "invarData");
         if (year != dados.exercicio)
             result.add(nullptr, "exeAno",
                        "Você está tentando excluir um registro com a data fora do exercício "

@@ -16,6 +16,7 @@
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -325,6 +326,10 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
     try {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fanu_data);
+        TPostingMonths(AConnection)
+            .Posted(dados.entidade, data)
+            .Stored(TPostedDocuments::RestosCommitmentAnnulment, {m.Fid})
+            .AddTo(AErrors, "anuData");
         if (data.empty())
             add("anuData", "O campo Data está em branco.");
         if (m.Fid_empenho == kNullInt)

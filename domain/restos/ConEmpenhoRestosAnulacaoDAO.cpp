@@ -8,6 +8,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
@@ -221,6 +222,9 @@ TReturnError TConEmpenhoRestosAnulacaoDAO::VerificaExclusao(TRequestRef Req, int
             result.add(nullptr, "protocolo",
                        "Esta liquidação não pode ser excluída, pois a competência já foi "
                        "protocolada.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::RestosCommitmentAnnulment, {Aid})
+            .AddTo(result, "anu_data");
         const TFieldValue data = row.ValueByName("ANU_DATA");
         const int ano = data.IsNull() ? 0 : data.AsDateTime().Decode().Year;
         if (ano != dados.exercicio)

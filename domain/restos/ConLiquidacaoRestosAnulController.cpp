@@ -16,6 +16,7 @@
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -311,6 +312,11 @@ void TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
             add(&m, "liq_motivo", "O campo Motivo está em branco.");
         if (m.Flanu_valor <= 0)
             add(&m, "lanu_valor", "O campo Valor da Anulação está em branco.");
+        TPostingMonths(AConnection)
+            .Posted(dados.entidade, data)
+            .Stored(TPostedDocuments::RestosLiquidationAnnulment,
+                    {m.Flanu_codigo, m.Fexe_ano, m.Fent_codigo})
+            .AddTo(AErrors, "lanuData");
         if (data.empty())
             add(&m, "lanu_data", "O campo Data está em branco.");
         if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, m.Femp_ano,

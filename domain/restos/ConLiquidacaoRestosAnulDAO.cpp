@@ -10,6 +10,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -241,6 +242,9 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
         const auto number = [&](const char* AColumn) {
             return found ? TEmpRecords::IntOf(row.ValueByName(AColumn)) : kNullInt;
         };
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::RestosLiquidationAnnulmentById, {Aid})
+            .AddTo(result, "lanu_data");
         const TFieldValue data = found ? row.ValueByName("LANU_DATA") : TFieldValue();
         const TDateTime::TParts parts =
             data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();

@@ -10,6 +10,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -214,6 +215,9 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
         const auto number = [&](const char* AColumn) {
             return found ? TEmpRecords::IntOf(row.ValueByName(AColumn)) : kNullInt;
         };
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::RestosLiquidationById, {Aid})
+            .AddTo(result, "liq_data");
         const TFieldValue data = found ? row.ValueByName("LIQ_DATA") : TFieldValue();
         const TDateTime::TParts parts =
             data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();

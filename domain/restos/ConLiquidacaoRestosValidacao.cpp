@@ -13,6 +13,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -271,6 +272,12 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
             context.LiqMes = parts.Month;
             context.LiqAno = parts.Year;
         }
+        TPostingMonths(AConnection)
+            .Posted(context.Dados.entidade, AModel.Fliq_data)
+            .Stored(TPostedDocuments::RestosLiquidation,
+                    {AModel.Fliq_numero, AModel.Femp_n_empenho, AModel.Femp_ano, AModel.Fexe_ano,
+                     AModel.Fent_codigo})
+            .AddTo(AErrors, "liqData");
         for (const TRule& rule : Rules())
             if (rule.FailsWhen(context))
                 Add(context, AErrors, rule);

@@ -8,6 +8,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
 namespace ConPagamentoRestosDAODetail {
@@ -211,6 +212,9 @@ TReturnError TConPagamentoRestosDAO::ValidaExclusao(TRequestRef Req, int Aid) {
             result.add(nullptr, "pag_numero",
                        "Este pagamento não pode ser excluído, pois o lançamento está vinculado a "
                        "uma retenção. Primeiro você deve excluir a liquidação.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::RestosPayment, {Aid})
+            .AddTo(result, "pag_data");
         if (ano != dados.exercicio)
             result.add(nullptr, "exe_ano",
                        "Você está tentando excluir um Pagamento com a data fora do exercício "
@@ -305,6 +309,9 @@ TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid
             result.add(nullptr, "protocolo_anu",
                        "Esta anulação de pagamento não pode ser excluído, pois a competência já "
                        "foi protocolada.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::RestosPaymentAnnulment, {Aid})
+            .AddTo(result, "data_anulacao");
         if (ano != dados.exercicio)
             result.add(nullptr, "exe_ano",
                        "Você está tentando excluir uma anulação de Pagamento com a data fora do "

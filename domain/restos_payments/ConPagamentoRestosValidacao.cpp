@@ -6,6 +6,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -143,6 +144,10 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
             errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
         if (!(m.Fpag_valor > 0))
             errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
+        TPostingMonths(AConnection)
+            .Posted(dados.entidade, m.Fpag_data)
+            .Stored(TPostedDocuments::RestosPayment, {m.Fid})
+            .AddTo(errors, "pagData");
         if (Blank(m.Fpag_data))
             errors.add(&m, "pag_data", "O campo Data está em branco.");
         if (date.Year != dados.exercicio)
@@ -174,7 +179,8 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
 }
 
 TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
-    TConPagamentoRestosDetalhe& AModel, IConnection&, TTipoAcaoGravar, THorseRequest& Req) {
+    TConPagamentoRestosDetalhe& AModel, IConnection& AConnection, TTipoAcaoGravar,
+    THorseRequest& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
     TConPagamentoRestosDetalhe& m = AModel;
     TReturnError errors = TReturnError::New();
@@ -192,6 +198,10 @@ TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
                  !SameCents(m.Fvalor_anulacao, m.Fpag_valor))
             errors.add(&m, "valor_anulacao",
                        "O valor da anulação não pode ser maior que o valor do pagamento.");
+        TPostingMonths(AConnection)
+            .Posted(dados.entidade, m.Fdata_anulacao)
+            .Stored(TPostedDocuments::RestosPaymentAnnulment, {m.Fid})
+            .AddTo(errors, "dataAnulacao");
         if (Blank(m.Fdata_anulacao))
             errors.add(&m, "data_anulacao", "O campo Data da anulação está em branco.");
         if (date.Year != dados.exercicio)
@@ -217,7 +227,7 @@ TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
 }
 
 TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
-    TConPagamentoRestosDetalhesLote& AModel, IConnection&, TRequestContent& Req) {
+    TConPagamentoRestosDetalhesLote& AModel, IConnection& AConnection, TRequestContent& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
     TReturnError errors = TReturnError::New();
     try {
@@ -243,6 +253,10 @@ TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
                 errors.add(&m, "id_empenho", "O campo id do empenho " + numero + " está em branco.");
             if (!(m.Fpag_valor > 0))
                 errors.add(&m, "pag_valor", "O campo valor do empenho " + numero + " está em branco.");
+            TPostingMonths(AConnection)
+                .Posted(dados.entidade, m.Fpag_data)
+                .Stored(TPostedDocuments::RestosPayment, {m.Fid})
+                .AddTo(errors, "pagData");
             if (Blank(m.Fpag_data))
                 errors.add(&m, "pag_data", "O campo Data do empenho " + numero + " está em branco.");
             if (date.Year != dados.exercicio)
@@ -261,7 +275,7 @@ TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
 }
 
 TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
-    TConPagamentoRestosDetalhesLote& AModel, IConnection&, TRequestContent& Req) {
+    TConPagamentoRestosDetalhesLote& AModel, IConnection& AConnection, TRequestContent& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
     TReturnError errors = TReturnError::New();
     try {
@@ -284,6 +298,10 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
                 errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
             if (!(m.Fpag_valor > 0))
                 errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
+            TPostingMonths(AConnection)
+                .Posted(dados.entidade, m.Fpag_data)
+                .Stored(TPostedDocuments::RestosPayment, {m.Fid})
+                .AddTo(errors, "pagData");
             if (Blank(m.Fpag_data))
                 errors.add(&m, "pag_data", "O campo Data está em branco.");
             if (date.Year != dados.exercicio)

@@ -16,6 +16,7 @@
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/LibRtti.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -209,6 +210,10 @@ TReturnError TConLancMovExtraReceitaAnulController::doSaveAnul(
         if (row.is_object() && !row.empty())
             sources.push_back(JsonToModel<TConLcMvExtraRecAnulFonte>(row));
     result = validaAnulacaoReceitaExtra(a, *stored, snapshot);
+    TPostingMonths(AConnection)
+        .Posted(a.Fent_codigo, a.Fdata_anulacao)
+        .Stored(TPostedDocuments::ExtraReceiptAnnulment, {a.Fid})
+        .AddTo(result, "dataAnulacao");
     if (!result.status) {
         AConnection.RollBackTransaction();
         return result;

@@ -18,6 +18,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/JsonMarshal.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -214,6 +215,10 @@ TReturnError TConLancMovExtraReceitaController::validaReceitaExtra(
             month = parts.Month;
             year = parts.Year;
         }
+        TPostingMonths(AConnection)
+            .Posted(dados.entidade, date)
+            .Stored(TPostedDocuments::ExtraReceipt, {m.Fmov_nlanc, m.Fexe_ano, m.Fent_codigo})
+            .AddTo(result, "movData");
         const bool typed = m.Fmov_tipo == "N";
         if (typed) {
             TRequestContent ask = Req;

@@ -7,6 +7,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -232,6 +233,9 @@ TReturnError TConLancMovExtraReceitaDAO::ValidaExclusao(TRequestRef Req, int Aid
             result.add(nullptr, "DELETE",
                        "Esta receita não pode ser excluída, pois o lançamento está vinculado a "
                        "uma retenção. Primeiro você deve excluir o Pagamento.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::ExtraReceiptById, {Aid})
+            .AddTo(result, "DELETE");
         if (year != dados.exercicio)
             result.add(nullptr, "DELETE",
                        "Você está tentando excluir uma Receita com a data fora do exercício "
@@ -545,6 +549,9 @@ TReturnError TConLancMovExtraReceitaDAO::ValidaExclusaoAnulacao(TRequestRef Req,
             result.add(nullptr, "DELETE",
                        "Esta Anulação de receita não pode ser excluída, pois o lançamento está "
                        "vinculado a uma retenção. Primeiro você deve excluir o Pagamento.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::ExtraReceiptAnnulment, {Aid})
+            .AddTo(result, "DELETE");
         if (year != dados.exercicio)
             result.add(nullptr, "DELETE",
                        "Você está tentando excluir uma Anulação de Receita com a data fora do "

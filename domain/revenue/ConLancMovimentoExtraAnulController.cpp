@@ -15,6 +15,7 @@
 #include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/JsonMarshal.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
@@ -161,6 +162,10 @@ TReturnError TConLancMovimentoExtraAnulController::doSaveAnul(
     // entity or exercise) is refused, never inserted.
     const auto stored = Blank(m.Fid) ? nullptr : dao.getConLancMovimentoExtraPorId(Req, m.Fid);
     TReturnError result = validaAnulacao(m, stored.get(), dados);
+    TPostingMonths(c)
+        .Posted(dados.entidade, m.Fdata_anulacao)
+        .Stored(TPostedDocuments::ExtraMovementAnnulment, {m.Fid})
+        .AddTo(result, "dataAnulacao");
     if (!result.status) {
         c.RollBackTransaction();
         return result;

@@ -23,6 +23,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/JsonMarshal.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -400,6 +401,11 @@ TReturnError TConLancMovimentoExtraController::validaMovimentoExtra(
     try {
         const std::string date = TAscii::Trim(m.Fmov_data);
         const int month = date.empty() ? 0 : DateParts(date).Month;
+        TPostingMonths(AConnection)
+            .Posted(ADados.entidade, date)
+            .Stored(TPostedDocuments::ExtraMovement,
+                    {m.Fmov_nlanc, ADados.exercicio, ADados.entidade})
+            .AddTo(result, "movData");
         if (date.empty())
             Add(result, m, "mov_data", "O Campo Data não pode ficar em branco.");
         if (Blank(m.Ftce_codigo))

@@ -6,6 +6,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -201,6 +202,9 @@ TReturnError TConLancMovimentoExtraDAO::VerificaExclusao(int Aid) {
     using namespace ConLancMovimentoExtraDAODetail;
     TReturnError result = TReturnError::New();
     try {
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::ExtraMovementById, {Aid})
+            .AddTo(result, "DELETE");
         auto stored =
             FConnection.GetDataSet("SELECT * FROM CON_LANC_MOVIMENTO_EXTRA WHERE ID = :ID", false);
         stored->addParameter("ID", Aid).open();
@@ -366,6 +370,9 @@ TReturnError TConLancMovimentoExtraDAO::ValidaExclusaoAnulacao(TRequestRef Req, 
                            "Não é possível excluir esta anulação de pagamento extra pois existe  "
                            "anulação de pagamento orçamentário.");
         }
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::ExtraMovementAnnulment, {Aid})
+            .AddTo(result, "DELETE");
         if (year != dados.exercicio)
             result.add(nullptr, "DELETE",
                        "Você está tentando excluir uma Anulação de pagamento com a data fora do "

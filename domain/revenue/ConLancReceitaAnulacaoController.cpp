@@ -15,6 +15,7 @@
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -208,6 +209,11 @@ void TConlancReceitaAnulacaoController::validaAnulacaoReceita(
         if (std::fabs(Cut(fontes.Value())) != std::fabs(Cut(m.Franu_valor)))
             AErrors.add(last, "valor_anulado",
                         "O valor da anulação deve ser igual ao valor dos dados Financeiros.");
+        TPostingMonths(AConnection)
+            .Posted(ADados.entidade, m.Franu_data)
+            .Stored(TPostedDocuments::RevenueAnnulment,
+                    {m.Franu_codigo, ADados.exercicio, ADados.entidade})
+            .AddTo(AErrors, "ranuData");
         int mes = 0, ano = 0;
         if (const std::string data = TAscii::Trim(m.Franu_data); !data.empty()) {
             const TDateTime::TParts parts = StrToDateOnly(data).Decode();

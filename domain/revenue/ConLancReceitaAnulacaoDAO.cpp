@@ -7,6 +7,7 @@
 #include "domain/revenue/ConLancReceitaAnulFonteDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
@@ -179,6 +180,9 @@ void TConLancReceitaAnulacaoDAO::ValidaExclusao(TRequestRef Req, int Aid, TRetur
             AErrors.add(nullptr, "undefined",
                         "Esta anulação não pode ser excluída, pois está relacionada com uma "
                         "anulação de Ordem de Pagamento.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::RevenueAnnulmentById, {Aid})
+            .AddTo(AErrors, "undefined");
         if (ano != dados.exercicio)
             AErrors.add(nullptr, "undefined",
                         "Você está tentando excluir uma Anulação de Receita com a data fora do "

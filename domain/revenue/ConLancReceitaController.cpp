@@ -24,6 +24,7 @@
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -199,6 +200,10 @@ TReturnError Save(TConLancReceitasDetalhe& e, TRequestContent& ASnapshot, IConne
         dao.ReadStoredLinks(e);
     const std::string abrev = TConEntidadeDAO(AConnection).getEntAbrev(ASnapshot);
     TReturnError result = TConLancReceitaValidation::validaReceita(e, dados, abrev, AMode);
+    TPostingMonths(AConnection)
+        .Posted(dados.entidade, e.Frec_data)
+        .Stored(TPostedDocuments::Revenue, {e.Frec_nlanc, e.Fexe_ano, e.Fent_codigo})
+        .AddTo(result, "recData");
     if (!result.status)
         return result;
     try {

@@ -7,6 +7,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
@@ -325,6 +326,9 @@ TReturnError TConLancReceitaDAO::ValidaExclusao(TRequestRef Req, int Aid) {
                        "Esta receita não pode ser excluída, pois o lançamento está vinculado a "
                        "importação de arquivos de terceiros. Primeiro você deve excluir a "
                        "importação.");
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::RevenueById, {Aid})
+            .AddTo(result, "rec_data");
         if (year != dados.exercicio)
             result.add(nullptr, "exe_ano",
                        "Você está tentando excluir uma Receita com a data fora do exercício "

@@ -23,6 +23,7 @@
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
 #include "framework/Logs.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
@@ -382,6 +383,7 @@ void UpdateControle(THorseRequest& Req, THorseResponse& Res) {
     auto model = TConTransferenciasDetalhe::FromJson(stored->Marshal());
     TConTransferenciasDetalhe& m = *model;
     const int requested = body->Fseparar_controle;
+    TPostingMonths(*connection).Posted(m.Fent_codigo, m.Ftrans_data).Require();
     TResourceHandler::InTransaction(*connection, [&] {
         if (m.Fseparar_controle != requested && m.Ftrans_tipo == 0) {
             TConNotasLancamentosPcaspDAO notes(*connection);
@@ -473,6 +475,12 @@ TReturnError TConTransferenciaController::validaTransferencia(TConTransferencias
         GetDadosCompetencia(Req, dados);
         TRequestContent snapshot(&Req);
         const TDateTime::TParts date = DateParts(m.Ftrans_data);
+        TPostingMonths(Aconnection)
+            .Posted(dados.entidade, m.Ftrans_data)
+            .Stored(TPostedDocuments::Transfer, {m.Fid})
+            .Stored(TPostedDocuments::TransferByNumber,
+                    {m.Ftrans_codigo, m.Ftrans_tipo, m.Fexe_ano, m.Fent_codigo})
+            .AddTo(errors, "transData");
         if (None(m.Ftrans_tipo))
             errors.add(&m, "trans_tipo", "O campo Tipo da Transferência está em branco.");
         if (None(m.Fdoc_codigo) || m.Fdoc_codigo < 1)

@@ -8,6 +8,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/Filters.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/RequestContent.hpp"
@@ -257,11 +258,14 @@ bool TConTransferenciaDAO::DeleteRecordById(int Aid) {
     }
 }
 
-TReturnError TConTransferenciaDAO::ValidaExclusao(int) {
+TReturnError TConTransferenciaDAO::ValidaExclusao(int Aid) {
     TReturnError errors;
     try {
         errors.Clear();
         errors.status = true;
+        TPostingMonths(FConnection)
+            .Stored(TPostedDocuments::Transfer, {Aid})
+            .AddTo(errors, "trans_data");
     } catch (const std::exception& e) {
         errors.status = false;
         errors.add(nullptr, "undefined", e.what());

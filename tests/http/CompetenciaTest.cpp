@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Session.hpp"
@@ -107,6 +108,23 @@ protected:
         return text;
     }
 
+    // The counter-key that releases month AMes in the context, as the maker's support makes it
+    // from the reopening key the route gives.
+    static std::string CounterKey(const httplib::Headers& AContext, int AMes) {
+        const TAnswer key = Get("contrachave/" + std::to_string(AMes), AContext);
+        const std::string reopening = key.Body["data"].value("ContraChave", "");
+        const std::string hash = TLibFunctions::RC4Hash(TLibFunctions::destroca(reopening),
+                                                        TLibFunctions::kReopeningCodePassword);
+        return hash.substr(0, 15) + hash.substr(hash.size() - 16);
+    }
+    // APath with the counter-key of its month when it reopens one.
+    static std::string WithKey(const std::string& APath, const httplib::Headers& AContext) {
+        if (APath.rfind("cancelar", 0) != 0)
+            return APath;
+        const int month = std::stoi(APath.substr(APath.rfind('/') + 1));
+        return APath + "?contrachave=" + CounterKey(AContext, month);
+    }
+
     struct TStep {
         std::string Path;   // after "competencia/"
         int Month;          // the request's current month
@@ -116,7 +134,8 @@ protected:
     };
     static void Walk(int AEntity, int AYear, const std::vector<TStep>& ASteps) {
         for (const TStep& step : ASteps) {
-            const TAnswer answer = Operation(step.Path, Context(AEntity, AYear, step.Month));
+            const httplib::Headers context = Context(AEntity, AYear, step.Month);
+            const TAnswer answer = Operation(WithKey(step.Path, context), context);
             EXPECT_EQ(answer.Status, step.Status) << step.Path << ": " << answer.Body.dump();
             EXPECT_NE(answer.Body.dump().find(step.Text), std::string::npos)
                 << step.Path << ": " << answer.Body.dump();
@@ -233,10 +252,17 @@ TEST_F(CompetenciaTest, MonthWalkOfTheConsolidatedSet) {
               std::string::npos)
         << missing.Body.dump();
 
-    // Closing told the users of the consolidated set through this system's server.
-    std::vector<std::string> notices = Notices->Bodies();
-    ASSERT_FALSE(notices.empty()) << Session->Server().Console();
-    const TJson notice = TJson::parse(notices.front());
+    // Closing told the users of the consolidated set through this system's server (the
+    // closings of the other tests' entities were told too).
+    TJson notice;
+    for (const std::string& body : Notices->Bodies()) {
+        const TJson parsed = TJson::parse(body);
+        if (parsed.value("internalEntity", "") == "1") {
+            notice = parsed;
+            break;
+        }
+    }
+    ASSERT_TRUE(notice.is_object()) << Session->Server().Console();
     EXPECT_EQ(notice.value("typeMessage", ""), "3");
     EXPECT_EQ(notice.value("typeProcess", ""), "5");
     EXPECT_EQ(notice.value("internalEntity", ""), "1");
@@ -330,6 +356,127 @@ TEST_F(CompetenciaTest, CounterKeyRoundTrip) {
                                            "sendo possível realizar este procedimento."),
               std::string::npos)
         << protocolled.Body.dump();
+}
+
+TEST_F(CompetenciaTest, ReopeningTakesTheCounterKeyOfItsMonth) {
+    // Entity 3 of 2036: January closed, February finalised.
+    auto db = Session->Database();
+    for (const auto& [month, status] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}})
+        db->ExecuteSql("INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO, COM_STATUS)"
+                       " VALUES (2036, 3, ?, ?)",
+                       {TFieldValue(month), TFieldValue(status)});
+    const httplib::Headers context = Context(3, 2036, 2);
+    const std::string january = CounterKey(context, 1), february = CounterKey(context, 2);
+    // The key of the same month of another exercise.
+    const std::string otherYear = CounterKey(Context(3, 2035, 2), 1);
+    const auto reopenings = [&] {
+        return db->GetValueFromSql("SELECT COUNT(*) N FROM CON_REABRE_MES WHERE R_ANO = 2036")["N"]
+            .AsInteger();
+    };
+    struct TCase {
+        std::string Path;
+        std::string Text;
+    } refused[] = {
+        {"cancelarfechamento/n/1", "O valor informado na contrachave não é válido."},
+        {"cancelarfechamento/n/1?contrachave=%20", "O valor informado na contrachave não é válido."},
+        {"cancelarfechamento/n/1?contrachave=" + otherYear,
+         "A contra-chave informada não libera a competência de Janeiro."},
+        {"cancelarencerramento/n/2?contrachave=" + january.substr(1) + "0",
+         "A contra-chave informada não libera a competência de Fevereiro."},
+        {"cancelarencerramento/n/2", "O valor informado na contrachave não é válido."}};
+    for (const TCase& c : refused) {
+        const TAnswer answer = Operation(c.Path, context);
+        EXPECT_EQ(answer.Status, 400) << c.Path << ": " << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("error", ""), c.Text) << c.Path;
+    }
+    EXPECT_EQ(Statuses(2036, 1), "3:1");
+    EXPECT_EQ(Statuses(2036, 2), "3:2");
+    EXPECT_EQ(reopenings(), 0);
+
+    // A protocolled month stays closed even with its own key.
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
+                   " PROTOCOLO) VALUES (2036, 3, 2, 'TCE-12')");
+    const TAnswer protocolled =
+        Operation("cancelarencerramento/n/2?contrachave=" + february, context);
+    EXPECT_EQ(protocolled.Status, 400);
+    EXPECT_EQ(protocolled.Body.value("error", ""),
+              "Existe protocolo gerado para esta competência, não sendo possível realizar este "
+              "procedimento.");
+    EXPECT_EQ(Statuses(2036, 2), "3:2");
+    db->ExecuteSql("UPDATE CON_NCGERACAO_LIVROS SET PROTOCOLO = NULL WHERE EXE_ANO = 2036");
+
+    // Each month's own key reopens it.
+    const TAnswer closing = Operation("cancelarfechamento/n/1?contrachave=" + january, context);
+    EXPECT_EQ(closing.Status, 200) << closing.Body.dump();
+    const TAnswer finalising =
+        Operation("cancelarencerramento/n/2?contrachave=" + february, context);
+    EXPECT_EQ(finalising.Status, 200) << finalising.Body.dump();
+    EXPECT_EQ(Statuses(2036, 1), "3:0");
+    EXPECT_EQ(Statuses(2036, 2), "3:0");
+    EXPECT_EQ(reopenings(), 2);
+}
+
+TEST_F(CompetenciaTest, OnlyAdministratorsCloseFinaliseAndReopen) {
+    // An ordinary user of entity 3, created by the administrator.
+    const TAnswer saved = Answer(Session->Client().Post(
+        "/api/v1/torvane/contabil/user/", {{"entidade", "1"}},
+        TJson{{"userName", "CONTADORA"},
+              {"userNome", "Contadora"},
+              {"userPwshash", testing_support::PasswordHash("senha da contadora")},
+              {"gruCodigo", 2},
+              {"userGrupo", 2},
+              {"userDesabilitado", 0},
+              {"entidades", TJson::array({{{"entCodigo", 3}}})}}
+            .dump(),
+        "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    httplib::Client login("127.0.0.1", Session->Server().Port);
+    const auto logged = login.Get(
+        "/api/v1/torvane/auth",
+        {{"Authorization", testing_support::BasicHeader("CONTADORA", "senha da contadora")}});
+    ASSERT_TRUE(logged && logged->status == 201) << (logged ? logged->body : "");
+    const std::string token = TJson::parse(logged->body)["data"].value("token", "");
+    const auto asOrdinary = [&](const std::string& APath, const httplib::Headers& AContext) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_read_timeout(10, 0);
+        client.set_bearer_token_auth(token);
+        return Answer(client.Post(kRoot + APath, AContext, "{}", "application/json"));
+    };
+
+    // Entity 3 of 2037: January open, February closed, March finalised.
+    auto db = Session->Database();
+    for (const auto& [month, status] : std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}})
+        db->ExecuteSql("INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO, COM_STATUS)"
+                       " VALUES (2037, 3, ?, ?)",
+                       {TFieldValue(month), TFieldValue(status)});
+    const httplib::Headers context = Context(3, 2037, 3);
+    struct TCase {
+        std::string Path;
+        std::string Operation;
+    } cases[] = {
+        {"fechamento/n/1", "fechar competências."},
+        {"encerramento/n/2", "encerrar competências."},
+        {"cancelarfechamento/n/2?contrachave=" + CounterKey(context, 2),
+         "cancelar o fechamento de competências."},
+        {"cancelarencerramento/n/3?contrachave=" + CounterKey(context, 3),
+         "cancelar o encerramento de competências."}};
+    for (const TCase& c : cases) {
+        const TAnswer answer = asOrdinary(c.Path, context);
+        EXPECT_EQ(answer.Status, 403) << c.Path << ": " << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("error", ""),
+                  "Acesso negado: somente administradores podem " + c.Operation)
+            << c.Path;
+    }
+    EXPECT_EQ(Statuses(2037, 1) + ";" + Statuses(2037, 2) + ";" + Statuses(2037, 3),
+              "3:0;3:1;3:2");
+    // Opening is every user's.
+    db->ExecuteSql("UPDATE CON_COMPETENCIA SET COM_STATUS = 2 WHERE EXE_ANO = 2037");
+    const TAnswer opened = asOrdinary("abertura/n/4", Context(3, 2037, 4));
+    EXPECT_EQ(opened.Status, 200) << opened.Body.dump();
+    EXPECT_EQ(Statuses(2037, 4), "3:0");
+    // The administrator closes the month the ordinary user could not.
+    EXPECT_EQ(Operation("fechamento/n/4", Context(3, 2037, 4)).Status, 200);
+    EXPECT_EQ(Statuses(2037, 4), "3:1");
 }
 
 TEST_F(CompetenciaTest, GenericSaveFilesNewMonthsUnderTheRequestEntity) {
