@@ -10,6 +10,12 @@ const TBalanceOwner CommitmentById{"CON_EMPENHO", {"ID"}};
 const TBalanceOwner Liquidation{"CON_LIQUIDACAO",
                                 {"EMP_N_EMPENHO", "LIQ_NUMERO", "EXE_ANO", "ENT_CODIGO"}};
 const TBalanceOwner Payment{"CON_PAGAMENTO", {"ID"}};
+const TBalanceOwner RestosCommitment{"CON_EMPENHO_RESTOS",
+                                     {"EMP_N_EMPENHO", "EMP_ANO", "EXE_ANO", "ENT_CODIGO"}};
+const TBalanceOwner RestosCommitmentById{"CON_EMPENHO_RESTOS", {"ID"}};
+const TBalanceOwner RestosLiquidation{
+    "CON_LIQUIDACAO_RESTOS", {"EMP_N_EMPENHO", "LIQ_NUMERO", "EMP_ANO", "EXE_ANO", "ENT_CODIGO"}};
+const TBalanceOwner RestosPayment{"CON_PAGAMENTO_RESTOS", {"ID"}};
 }  // namespace TBalanceOwners
 
 namespace TBalanceLock {

@@ -28,6 +28,16 @@ extern const TBalanceOwner CommitmentById;
 extern const TBalanceOwner Liquidation;
 // A payment: what is left to annul (CON_PAGAMENTO by ID).
 extern const TBalanceOwner Payment;
+// A restos commitment: what is left to liquidate, to annul and, of its processed share, to pay
+// (CON_EMPENHO_RESTOS by its number and year).
+extern const TBalanceOwner RestosCommitment;
+// The same row by its ID.
+extern const TBalanceOwner RestosCommitmentById;
+// A restos liquidation: what is left to pay and to annul (CON_LIQUIDACAO_RESTOS by its number
+// and its commitment's number and year).
+extern const TBalanceOwner RestosLiquidation;
+// A restos payment: its annulment (CON_PAGAMENTO_RESTOS by ID).
+extern const TBalanceOwner RestosPayment;
 }  // namespace TBalanceOwners
 
 namespace TBalanceLock {

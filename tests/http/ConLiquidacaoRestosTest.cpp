@@ -441,8 +441,12 @@ TEST_F(ConLiquidacaoRestosTest, TheRulesOfTheSaveAnswerEveryEntryWithItsPath) {
          [](TJson& B) { B["liquidacaoRestosFonte"][0]["desdobramento"] = nullptr; },
          3,
          {{"", "O campo Desdobramento da Fonte está em branco."}}},
+        // Commitment 72, which the cases above leave untouched: a liquidation of 71 above
+        // takes from what 71 has left.
         {"more than the commitment has",
          [](TJson& B) {
+             B["idEmpenho"] = 972;
+             B["empNEmpenho"] = 72;
              B["liqValor"] = 5000.01;
              B["liquidacaoRestosFonte"][0]["valor"] = 5000.01;
          },
@@ -450,6 +454,8 @@ TEST_F(ConLiquidacaoRestosTest, TheRulesOfTheSaveAnswerEveryEntryWithItsPath) {
          {{"liqValor", "O Valor disponível para este empenho é de 5000."}}},
         {"exactly what the commitment has",
          [](TJson& B) {
+             B["idEmpenho"] = 972;
+             B["empNEmpenho"] = 72;
              B["liqValor"] = 5000;
              B["liquidacaoRestosFonte"][0]["valor"] = 5000;
          },
