@@ -459,9 +459,12 @@ TEST_F(ConPagamentoRestosTest, ALotRunsAsAJobAllOrNothing) {
     // Each payment is queued, and the last one again with the month's generation request.
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 18"), "4");
 
-    // A lot whose second payment the database refuses (a value beyond the column) leaves none.
+    // A lot whose second payment the database refuses (a bank document number beyond its
+    // column) leaves none.
+    TJson refusedByTheDatabase = item(50);
+    refusedByTheDatabase["financeiro"][0]["cclNumeroDoc"] = std::string(60, '9');
     const TAnswer second = launch(
-        TJson{{"conPagamentoRestoLote", TJson::array({item(50), item(1e17), item(60)})}});
+        TJson{{"conPagamentoRestoLote", TJson::array({item(50), refusedByTheDatabase, item(60)})}});
     ASSERT_EQ(second.Status, 200) << second.Body.dump();
     const TJson failed = WaitProtocol(second.Body["data"].value("id", ""));
     EXPECT_EQ(failed.value("status", -1), 4) << failed.dump();
