@@ -299,6 +299,27 @@ TEST_F(ConLiquidacaoRestosTest, ConcurrentInsertsOfOneCommitmentTakeDistinctNumb
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS_FONTE"), "4");
 }
 
+// Liquidations sent at once that together exceed what the restos commitment has left run one
+// after the other: those that fit pass, the others get the balance message, and what the
+// commitment has left, read back, is what the stored liquidations left.
+TEST_F(ConLiquidacaoRestosTest, ParallelLiquidationsNeverTakeMoreThanTheCommitmentHas) {
+    const auto answers = AllAtOnce(5, [](int) { return Save(Body(971, 71, 1500)); });
+    EXPECT_EQ(Passed(answers, "O Valor disponível para este empenho é de 500."), 3);
+    double answered = 0;
+    for (const TAnswer& answer : answers)
+        if (answer.Status == 200)
+            answered += answer.Body["data"]["liqValor"].get<double>();
+    EXPECT_EQ(answered, 4500);
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(LIQ_VALOR) || '|' || LIST(DISTINCT EMP_N_EMPENHO)"
+                   " FROM CON_LIQUIDACAO_RESTOS"),
+              "3|4500.00|71");
+    const TAnswer left = Answer(Session->Client().Get(
+        "/api/v1/torvane/contabil/pesquisas/restos/saldoliquidacao?idempenho=971&liqNumero=0"));
+    ASSERT_EQ(left.Status, 200) << left.Body.dump();
+    EXPECT_EQ(left.Body["data"]["spConLiquidacaorestoss"][0]["aliquidar"], 500.0)
+        << left.Body.dump();
+}
+
 TEST_F(ConLiquidacaoRestosTest, AnUpdateChangesItsOwnRowAndKeepsWhatOnlyTheInsertWrites) {
     TJson body = Body();
     body["liqPago"] = 50;
