@@ -313,11 +313,25 @@ TEST_F(ConLiquidacaoRestosTest, ParallelLiquidationsNeverTakeMoreThanTheCommitme
     EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(LIQ_VALOR) || '|' || LIST(DISTINCT EMP_N_EMPENHO)"
                    " FROM CON_LIQUIDACAO_RESTOS"),
               "3|4500.00|71");
-    const TAnswer left = Answer(Session->Client().Get(
-        "/api/v1/torvane/contabil/pesquisas/restos/saldoliquidacao?idempenho=971&liqNumero=0"));
-    ASSERT_EQ(left.Status, 200) << left.Body.dump();
-    EXPECT_EQ(left.Body["data"]["spConLiquidacaorestoss"][0]["aliquidar"], 500.0)
-        << left.Body.dump();
+    const auto left = [] {
+        const TAnswer answer = Answer(Session->Client().Get(
+            "/api/v1/torvane/contabil/pesquisas/restos/saldoliquidacao?idempenho=971&liqNumero=0"));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        return answer.Body["data"]["spConLiquidacaorestoss"][0]["aliquidar"].get<double>();
+    };
+    EXPECT_EQ(left(), 500);
+    // An annulment of one of them gives back to the commitment; an unprocessed annulment of
+    // the commitment takes from it.
+    auto db = Session->Database();
+    db->ExecuteSql(
+        "INSERT INTO CON_LIQUIDACAO_RESTOS_ANUL (ID, LANU_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " EMP_ANO, ENT_CODIGO, EXE_ANO, LANU_VALOR) VALUES (9790, 1, 1, 71, 2022, 1, 2024, 100)");
+    EXPECT_EQ(left(), 600);
+    db->ExecuteSql(
+        "INSERT INTO CON_EMPENHO_RESTOS_ANULACAO_FON (ID, EMP_N_EMPENHO, EMP_ANO, EXE_ANO,"
+        " ENT_CODIGO, VALOR_ANULNPROC, VALOR_ANULPROC) VALUES (9790, 71, 2022, 2024, 1, 250, 0)");
+    EXPECT_EQ(left(), 350);
+    db->ExecuteSql("DELETE FROM CON_EMPENHO_RESTOS_ANULACAO_FON WHERE ID = 9790");
 }
 
 TEST_F(ConLiquidacaoRestosTest, AnUpdateChangesItsOwnRowAndKeepsWhatOnlyTheInsertWrites) {
