@@ -217,8 +217,9 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, &data);
 }
 
-// The key of the liquidation annulment AId of the request's entity and exercise annuls, as
-// TBalanceOwners::RestosLiquidation names it (no values: the annulment is none).
+// The key of the liquidation that annulment AId (of the request's entity and exercise) annuls,
+// as TBalanceOwners::RestosLiquidation names it; null values, which hold nothing, when there is
+// no such annulment.
 std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
                                              const TKvDadosCompetencia& ADados) {
     auto rows = AConnection.GetDataSet(
