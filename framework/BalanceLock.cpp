@@ -14,6 +14,12 @@ const TBalanceOwner RevenueEntry{"CON_LANC_RECEITA", {"REC_NLANC", "EXE_ANO", "E
 const TBalanceOwner ExtraReceipt{"CON_LANC_MOV_EXTRA_RECEITA", {"ID"}};
 const TBalanceOwner ExtraMovement{"CON_LANC_MOVIMENTO_EXTRA", {"ID"}};
 const TBalanceOwner BankAccount{"CON_CONTA_CORRENTE", {"COC_CODIGO"}};
+const TBalanceOwner RestosCommitment{"CON_EMPENHO_RESTOS",
+                                     {"EMP_N_EMPENHO", "EMP_ANO", "EXE_ANO", "ENT_CODIGO"}};
+const TBalanceOwner RestosCommitmentById{"CON_EMPENHO_RESTOS", {"ID"}};
+const TBalanceOwner RestosLiquidation{
+    "CON_LIQUIDACAO_RESTOS", {"EMP_N_EMPENHO", "LIQ_NUMERO", "EMP_ANO", "EXE_ANO", "ENT_CODIGO"}};
+const TBalanceOwner RestosPayment{"CON_PAGAMENTO_RESTOS", {"ID"}};
 }  // namespace TBalanceOwners
 
 namespace TBalanceLock {

@@ -37,6 +37,16 @@ extern const TBalanceOwner ExtraReceipt;
 extern const TBalanceOwner ExtraMovement;
 // A bank account: the balance of its sources, spent by debits (CON_CONTA_CORRENTE by its code).
 extern const TBalanceOwner BankAccount;
+// A restos commitment: what is left to liquidate, to annul and, of its processed share, to pay
+// (CON_EMPENHO_RESTOS by its number and year).
+extern const TBalanceOwner RestosCommitment;
+// The same row by its ID.
+extern const TBalanceOwner RestosCommitmentById;
+// A restos liquidation: what is left to pay and to annul (CON_LIQUIDACAO_RESTOS by its number
+// and its commitment's number and year).
+extern const TBalanceOwner RestosLiquidation;
+// A restos payment: its annulment (CON_PAGAMENTO_RESTOS by ID).
+extern const TBalanceOwner RestosPayment;
 }  // namespace TBalanceOwners
 
 namespace TBalanceLock {

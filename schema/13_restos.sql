@@ -1,6 +1,6 @@
 -- Restos a pagar, commitments and liquidations (subsystem 13): the restos commitments of an
 -- exercise (commitments of earlier exercises carried into it) with their funding sources, and
--- stand-ins of the customers' selectable procedures CON_EMPENHO_RESTOS_CREDOR and
+-- stand-ins of the customers' selectable procedures CON_EMPENHO_RESTOS_CREDOR and (its data)
 -- SP_CON_LIQUIDACAO_RESTOS.
 
 -- EMP_ANO is the year the commitment comes from; EXE_ANO the exercise it is carried into.
@@ -315,8 +315,9 @@ BEGIN
 END^
 SET TERM ; ^
 
--- What the stand-in of SP_CON_LIQUIDACAO_RESTOS gives: the balance of one liquidation of a restos
--- commitment per funding source.
+-- What the stand-in of SP_CON_LIQUIDACAO_RESTOS starts from: the balance of one liquidation of a
+-- restos commitment per funding source, before the documents this database stores of the
+-- commitment (the procedure, which reads them, is in 14_restos_payments_balances.sql).
 CREATE TABLE SP_CON_LIQUIDACAO_RESTOS_DADOS (
     ID_EMPENHO INTEGER NOT NULL,
     LIQ_NUMERO INTEGER NOT NULL,
@@ -332,76 +333,12 @@ CREATE TABLE SP_CON_LIQUIDACAO_RESTOS_DADOS (
     DESCRICAO VARCHAR(250)
 );
 
--- Arguments: four selectors of the customers' procedure, the liquidation and the restos
--- commitment (CON_EMPENHO_RESTOS.ID). The searches pass 0 for the selectors and name the
--- commitment; the liquidation save passes exercise, commitment year, entity and commitment
--- number as the selectors and leaves the commitment out, which they then find.
-SET TERM ^ ;
-CREATE OR ALTER PROCEDURE SP_CON_LIQUIDACAO_RESTOS (
-    SELETOR1 INTEGER,
-    SELETOR2 INTEGER,
-    SELETOR3 INTEGER,
-    SELETOR4 INTEGER,
-    LIQ_NUMERO INTEGER,
-    ID_EMPENHO INTEGER = 0)
-RETURNS (
-    DESDOBRAMENTO INTEGER,
-    FONTE INTEGER,
-    ANULADO NUMERIC(15, 2),
-    LIQUIDADO NUMERIC(15, 2),
-    VALOR NUMERIC(15, 2),
-    ANUL_LIQ NUMERIC(15, 2),
-    EXE_ANO INTEGER,
-    ALIQUIDAR NUMERIC(15, 2),
-    LIQ_VALOR NUMERIC(15, 2),
-    DESCRICAO VARCHAR(250))
-AS
-DECLARE VARIABLE V_ID_EMPENHO INTEGER;
-BEGIN
-    V_ID_EMPENHO = ID_EMPENHO;
-    IF (V_ID_EMPENHO IS NULL OR V_ID_EMPENHO <= 0) THEN
-        SELECT FIRST 1 E.ID FROM CON_EMPENHO_RESTOS E
-        WHERE E.EXE_ANO = :SELETOR1 AND E.EMP_ANO = :SELETOR2 AND E.ENT_CODIGO = :SELETOR3
-          AND E.EMP_N_EMPENHO = :SELETOR4
-        INTO :V_ID_EMPENHO;
-    FOR SELECT
-        DESDOBRAMENTO,
-        FONTE,
-        ANULADO,
-        LIQUIDADO,
-        VALOR,
-        ANUL_LIQ,
-        EXE_ANO,
-        ALIQUIDAR,
-        LIQ_VALOR,
-        DESCRICAO
-    FROM SP_CON_LIQUIDACAO_RESTOS_DADOS D
-    WHERE D.ID_EMPENHO = :V_ID_EMPENHO AND D.LIQ_NUMERO = :LIQ_NUMERO
-    INTO
-        :DESDOBRAMENTO,
-        :FONTE,
-        :ANULADO,
-        :LIQUIDADO,
-        :VALOR,
-        :ANUL_LIQ,
-        :EXE_ANO,
-        :ALIQUIDAR,
-        :LIQ_VALOR,
-        :DESCRICAO
-    DO
-        SUSPEND;
-END^
-SET TERM ; ^
-
 GRANT ALL ON CON_EMPENHO_RESTOS TO ROLE SUBADMIN;
 GRANT ALL ON CON_EMPENHO_RESTOS_FONTE TO ROLE SUBADMIN;
 GRANT ALL ON CON_EMPENHO_RESTOS_CREDOR_DADOS TO ROLE SUBADMIN;
 GRANT ALL ON SP_CON_LIQUIDACAO_RESTOS_DADOS TO ROLE SUBADMIN;
 GRANT SELECT ON CON_EMPENHO_RESTOS_CREDOR_DADOS TO PROCEDURE CON_EMPENHO_RESTOS_CREDOR;
-GRANT SELECT ON SP_CON_LIQUIDACAO_RESTOS_DADOS TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;
-GRANT SELECT ON CON_EMPENHO_RESTOS TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;
 GRANT EXECUTE ON PROCEDURE CON_EMPENHO_RESTOS_CREDOR TO ROLE SUBADMIN;
-GRANT EXECUTE ON PROCEDURE SP_CON_LIQUIDACAO_RESTOS TO ROLE SUBADMIN;
 
 -- The restos commitment's expense type (CON_TIPO_DESPESA), which the expense type's delete
 -- looks for.

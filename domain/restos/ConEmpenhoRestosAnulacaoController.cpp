@@ -11,6 +11,7 @@
 #include "domain/restos/ConEmpRestosContratoAnulDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
@@ -232,6 +233,10 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         m.Femp_n_empenho = commitment.EmpNEmpenho;
         m.Femp_ano = commitment.EmpAno;
     }
+    // What the commitment can still cancel is checked and taken under its lock, in the save's
+    // transaction: an annulment that waited reads what the other left.
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::RestosCommitmentById,
+                               {TFieldValue(m.Fid_empenho)});
     std::string tipo;
     const double saldo = dao.saldoDisponivelCancelar(Req, m.Femp_n_empenho, m.Femp_ano, tipo,
                                                      stored.Found ? m.Fid : 0);
@@ -242,10 +247,12 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
                                                                          *connection);
         Req.Query = query;
     }
-    if (!errors.status)
+    if (!errors.status) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
+    }
     std::string request;
-    TResourceHandler::InTransaction(*connection, [&] {
+    TResourceHandler::InOpenTransaction(*connection, [&] {
         dao.AppendEditRecord(m, action, Req);
         SaveChildren(m, tipo, *connection);
         request = TLibValida::Gerar_livros_balanco(

@@ -12,6 +12,7 @@
 #include "domain/restos/ConLiquidacaoRestosAnulReqDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
@@ -178,17 +179,25 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TTipoAcaoGravar action =
         model->Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
     TConLiquidacaoRestosAnulDAO dao(*connection);
+    // What the liquidation has open is checked and taken under its lock, in the save's
+    // transaction: an annulment that waited reads what the other left.
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::RestosLiquidation,
+                               {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fliq_numero),
+                                TFieldValue(model->Femp_ano), TFieldValue(model->Fexe_ano),
+                                TFieldValue(model->Fent_codigo)});
     TReturnError errors;
     TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(*model, dao, errors, Req, action,
                                                                  *connection);
-    if (!errors.status)
+    if (!errors.status) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
+    }
     // The marks of automatic annulments are the restos payments' own: a user's annulment has
     // none, so that it always counts against the liquidation's balance.
     model->Fanulacao_automatica.clear();
 
     std::string request;
-    TResourceHandler::InTransaction(*connection, [&] {
+    TResourceHandler::InOpenTransaction(*connection, [&] {
         ResolveLiquidacao(*model, *connection);
         dao.AppendEditRecord(*model, action, snapshot);
         gravaFilhos(*model, *connection);
@@ -209,6 +218,29 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, &data);
 }
 
+// The key of the liquidation that annulment AId (of the request's entity and exercise) annuls,
+// as TBalanceOwners::RestosLiquidation names it; null values, which hold nothing, when there is
+// no such annulment.
+std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
+                                             const TKvDadosCompetencia& ADados) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO, EXE_ANO, ENT_CODIGO"
+        " FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        false);
+    rows->addParameter("ID", AId)
+        .addParameter("ENT", ADados.entidade)
+        .addParameter("EXE", ADados.exercicio)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return {TFieldValue(), TFieldValue(), TFieldValue(), TFieldValue(), TFieldValue()};
+    row.First();
+    std::vector<TFieldValue> key;
+    for (const char* column : {"EMP_N_EMPENHO", "LIQ_NUMERO", "EMP_ANO", "EXE_ANO", "ENT_CODIGO"})
+        key.push_back(row.ValueByName(column));
+    return key;
+}
+
 // Raised inside the delete's transaction when the annulment row did not go, so that its
 // children stay.
 struct TNotDeleted : std::runtime_error {
@@ -223,8 +255,12 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const TReturnError errors = dao.VerificaExclusaoLiquidacaoAnul(Req, id);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
+    // What the annulment gives back returns to its liquidation's net value, which payments
+    // hold: the delete holds the liquidation too.
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::RestosLiquidation,
+                               AnnulledLiquidation(*connection, id, DadosCompetenciaOf(Req)));
     try {
-        TResourceHandler::InTransaction(*connection, [&] {
+        TResourceHandler::InOpenTransaction(*connection, [&] {
             TConLiquidacaoResAnulFonteDAO(*connection).DeleteRecordById(id);
             // The requisitions (with their items) go with their annulment.
             TConLiquidacaoRestosAnulReqDAO(*connection).DeleteRecordByIdMaster(id);

@@ -5,6 +5,7 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
+#include "domain/restos/RestosBalances.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
@@ -186,36 +187,8 @@ double TConLiquidacaoRestosAnulDAO::saldoDisponivelCancelar(TRequestRef Req, int
                                                             int Aempenho, int Aemp_ano) {
     using namespace ConLiquidacaoRestosAnulDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
-    const auto keys = [](const char* AAlias) {
-        const std::string a = AAlias;
-        return " WHERE " + a + ".EXE_ANO = :EXE AND " + a + ".ENT_CODIGO = :ENT AND " + a +
-               ".EMP_N_EMPENHO = :EMP AND " + a + ".LIQ_NUMERO = :LIQ AND " + a + ".EMP_ANO = :ANO";
-    };
-    const std::string sql =
-        "SELECT COALESCE((SELECT SUM(R.LIQ_VALOR) FROM CON_LIQUIDACAO_RESTOS R" + keys("R") +
-        "), 0)"
-        " - COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A" +
-        keys("A") +
-        " AND COALESCE(TRIM(A.ANULACAO_AUTOMATICA), '') = ''), 0)"
-        " - COALESCE((SELECT SUM(P.LIQ_VALOR) - SUM(COALESCE(P.LIQ_VALOR_ANULADO, 0))"
-        " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO P" +
-        keys("P") +
-        " AND P.PAG_NUMERO > 0), 0)"
-        " - COALESCE((SELECT SUM(N.LIQ_VALOR) FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO N" +
-        keys("N") + " AND N.PAG_NUMERO < 0), 0) AS SALDO FROM RDB$DATABASE";
-    TLibFunctionsDatabase::TBoundValues values;
-    values.Set("EXE", dados.exercicio);
-    values.Set("ENT", dados.entidade);
-    values.Set("EMP", Aempenho);
-    values.Set("LIQ", Aliqnumero);
-    values.Set("ANO", Aemp_ano);
-    auto rows = Open(FConnection, sql, values);
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    const TFieldValue saldo = row.ValueByName("SALDO");
-    return saldo.IsNull() ? 0 : saldo.AsFloat();
+    return TRestosBalances::LiquidationOpen(
+        FConnection, {dados.exercicio, dados.entidade, Aempenho, Aemp_ano, Aliqnumero});
 }
 
 TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseRequest& Req,

@@ -22,6 +22,7 @@
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -292,15 +293,27 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
                                        ? TTipoAcaoGravar::tpPost
                                        : TTipoAcaoGravar::tpPut;
     TConLiquidacaoRestosDAO dao(*connection);
+    // What the commitment has left to liquidate is checked and taken under its lock, in the
+    // save's transaction; a change also holds its own liquidation, which payments hold.
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::RestosCommitment,
+                               {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Femp_ano),
+                                TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
+    if (action == TTipoAcaoGravar::tpPut)
+        TBalanceLock::Hold(*connection, TBalanceOwners::RestosLiquidation,
+                           {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fliq_numero),
+                            TFieldValue(model->Femp_ano), TFieldValue(model->Fexe_ano),
+                            TFieldValue(model->Fent_codigo)});
     TReturnError errors;
     TConLiquidacaoRestosController::validaLiquidacaoRestos(*model, dao, errors, Req, action,
                                                            *connection);
-    if (!errors.status)
+    if (!errors.status) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
+    }
 
     std::string request;
     TJson answer;
-    TResourceHandler::InTransaction(*connection, [&] {
+    TResourceHandler::InOpenTransaction(*connection, [&] {
         if (model->FliquidacaoRestosFonte.empty() || !model->FliquidacaoRestosFonte.front())
             throw std::runtime_error("O campo Fonte da Liquidação está em branco.");
         const TConLiquidacaoRestosFonte& fonte = *model->FliquidacaoRestosFonte.front();

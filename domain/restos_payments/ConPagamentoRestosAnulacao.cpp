@@ -195,12 +195,25 @@ TReturnError TConPagamentoRestosController::doSaveAnul(THorseRequest& Req,
     TConPagamentoRestosDetalhe& m = AModel;
     const TKvDadosCompetencia dados = Context(Req);
     TConPagamentoRestosDAO dao(AConnection);
-    const auto stored = m.Fid != kNullInt && m.Fid > 0 ? dao.getStoredPayment(Req, m.Fid) : nullptr;
+    const auto missing = [&m] {
+        TReturnError errors = TReturnError::New();
+        errors.add(&m, "id", "Pagamento de Restos não encontrado.");
+        errors.status = false;
+        return errors;
+    };
+    if (m.Fid == kNullInt || m.Fid <= 0)
+        return missing();
+    // The payment is read, checked and annulled under its lock, and under those of the
+    // liquidations its annulment gives back to (their rows follow what was paid of them), in
+    // the save's transaction: an annulment that waited writes over the other one.
+    if (!AConnection.Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    HoldPaid(AConnection, {m.Fid}, {});
+    HoldPaid(AConnection, {}, StoredPaidKeys(AConnection, m.Fid));
+    const auto stored = dao.getStoredPayment(Req, m.Fid);
     if (!stored) {
-        TReturnError missing = TReturnError::New();
-        missing.add(&m, "id", "Pagamento de Restos não encontrado.");
-        missing.status = false;
-        return missing;
+        Rollback(AConnection);
+        return missing();
     }
     TakeStored(m, *stored);
     const TTipoAcaoGravar action = TTipoAcaoGravar::tpPut;
@@ -219,12 +232,12 @@ TReturnError TConPagamentoRestosController::doSaveAnul(THorseRequest& Req,
                        " está vinculada ao pagamento extra orçamentário nº " + N(movimento) + ".");
         errors.status = false;
     }
-    if (!errors.status)
+    if (!errors.status) {
+        Rollback(AConnection);
         return errors;
+    }
     TRequestContent snapshot(&Req);
     try {
-        if (!AConnection.Starttransaction())
-            throw std::runtime_error("Falha ao iniciar a gravação.");
         dao.AppendEditRecordAnul(m, action, snapshot);
         TConPagamentoRestosFonteDAO fontes(AConnection);
         for (const auto& row : m.FfontePagamento) {
@@ -251,11 +264,19 @@ TReturnError TConPagamentoRestosController::doSaveAnul(THorseRequest& Req,
             row->Fid_empenho = m.Fid_empenho;
             liquidacoes.AppendEditRecordAnul(*row, action);
         }
-        if (m.Fpag_numero != kNullInt && m.Fpag_numero < 0)
-            anulaLiquidacoesPagamentoRestos(m, AConnection, Req);
-        // The book queue in the same transaction.
         SetContextQuery(snapshot, m);
         TConNclistaGeracaoDAO queue(&AConnection);
+        if (m.Fpag_numero != kNullInt && m.Fpag_numero < 0) {
+            // A new annulment of a retention payment replaces the automatic annulments of the
+            // one before: the liquidations it paid are annulled by what it annuls now.
+            for (const auto& [liquidacao, lanuCodigo] : dao.ExcluiAnulacoesAutomaticas(m))
+                queue.getInserir_livros_tela(
+                    dados.exercicio, dados.entidade, dados.idusuario, dados.user, snapshot,
+                    MonthOf(m.Fdata_anulacao), m.Fdata_anulacao, kTabelaAnulacaoLiquidacao,
+                    LiquidationFilter(m, liquidacao, lanuCodigo), "", m.Fent_codigo, "");
+            anulaLiquidacoesPagamentoRestos(m, AConnection, Req);
+        }
+        // The book queue in the same transaction.
         for (const TJson& entry : m.FretencaoOrcamentaria)
             queue.getInserir_livros_tela(m.Fexe_ano, m.Fent_codigo, dados.idusuario, dados.user,
                                          snapshot, NumberOf(entry, "mesMes", "mes_mes"),
@@ -316,18 +337,26 @@ void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THors
     IConnection& c = *connection;
     const int id = TResourceHandler::IntParam(Req, "id", "anulação de pagamento de restos");
     TConPagamentoRestosDAO dao(c);
+    // What the annulment gave back to the liquidations is paid again: it is checked and taken
+    // under the payment's lock and theirs, in the delete's transaction.
+    if (!c.Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    HoldPaid(c, {id}, {});
+    HoldPaid(c, {}, StoredPaidKeys(c, id));
     // Only an annulled payment of the request's entity and exercise has an annulment to remove.
     const auto stored = dao.getStoredPayment(Req, id);
-    if (!stored || TAscii::Trim(stored->Fdata_anulacao).empty())
+    if (!stored || TAscii::Trim(stored->Fdata_anulacao).empty()) {
+        Rollback(c);
         return TResourceHandler::AnswerError(Res, kNaoEncontrada, 200);
+    }
     const TReturnError errors = dao.ValidaExclusaoAnul(Req, id);
-    if (!errors.status)
+    if (!errors.status) {
+        Rollback(c);
         return TResourceHandler::AnswerValidation(Res, errors);
+    }
     const TConPagamentoRestos& p = *stored;
     TRequestContent snapshot(&Req);
     try {
-        if (!c.Starttransaction())
-            throw std::runtime_error("Falha ao iniciar a gravação.");
         TConNclistaGeracaoDAO queue(&c);
         SetContextQuery(snapshot, p);
         if (p.Fpag_numero != kNullInt && p.Fpag_numero < 0)

@@ -264,12 +264,23 @@ TReturnError TConPagamentoRestosController::doSave(THorseRequest& Req,
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
     const TTipoAcaoGravar action = ActionOf(m);
-    TReturnError errors = validaPagamentoRestos(m, AConnection, action, Req);
-    if (!errors.status)
-        return errors;
+    TReturnError errors;
     try {
+        // What the liquidations paid have left is checked and taken under their locks (a
+        // change holds its own payment first), in the save's transaction.
         if (!AConnection.Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");
+        std::vector<TPaidKey> paid = PaidKeys(m);
+        if (action == TTipoAcaoGravar::tpPut) {
+            HoldPaid(AConnection, {m.Fid}, {});
+            for (const TPaidKey& key : StoredPaidKeys(AConnection, m.Fid)) paid.push_back(key);
+        }
+        HoldPaid(AConnection, {}, paid);
+        errors = validaPagamentoRestos(m, AConnection, action, Req);
+        if (!errors.status) {
+            Rollback(AConnection);
+            return errors;
+        }
         TConPagamentoRestosDAO(AConnection).AppendEditRecord(m, action, snapshot);
         const int opNumero = SaveOrder(m, snapshot, AConnection, false);
         if (m.Fpag_numero != kNullInt && m.Fpag_numero > 0)
@@ -335,8 +346,12 @@ void TConPagamentoRestosController::doDeleteRecord(THorseRequest& Req, THorseRes
     std::string request;
     bool deleted = false;
     try {
+        // What the payment paid returns to its liquidations, which payments hold: the delete
+        // holds the payment and them.
         if (!c.Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");
+        HoldPaid(c, {id}, {});
+        HoldPaid(c, {}, StoredPaidKeys(c, id));
         // The queue and the rows that go with the payment are taken from the stored row.
         stored = dao.getStoredPayment(Req, id);
         deleted = stored && dao.DeleteRecordById(Req, id);

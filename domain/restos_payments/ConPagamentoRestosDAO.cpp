@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "domain/restos/RestosBalances.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
@@ -332,15 +333,38 @@ TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid
                                    " WHERE ID = :ID",
                                    {{"ID", TFieldValue(idEmpenho)}});
             TClientDataSet& c = commitment->DataSet();
+            const auto currency = [](double A) { return std::llround(A * 10000.0); };
+            bool repaid = false;
             if (!c.IsEmpty()) {
                 c.First();
-                const auto currency = [](double A) { return std::llround(A * 10000.0); };
-                if (currency(Amount(c.ValueByName("EMP_PAGO")) + valorAnulacao) >
-                    currency(Amount(c.ValueByName("EMP_DISPONIVEL"))))
-                    result.add(nullptr, "pag_mes",
-                               "Não é possível excluir esta anulação, já foi feito pagamento com "
-                               "o valor anulado.");
+                repaid = currency(Amount(c.ValueByName("EMP_PAGO")) + valorAnulacao) >
+                         currency(Amount(c.ValueByName("EMP_DISPONIVEL")));
             }
+            // Nor may a liquidation the payment paid be left with less than nothing once
+            // what was annulled of it is paid again (a retention payment's annulment annulled
+            // the liquidation with it, and its removal gives that back too).
+            auto paid = Open(FConnection,
+                             "SELECT EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO,"
+                             " PAG_NUMERO, LIQ_VALOR_ANULADO FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO"
+                             " WHERE ID_PAGAMENTO = :ID AND COALESCE(LIQ_VALOR_ANULADO, 0) > 0",
+                             {{"ID", TFieldValue(Aid)}});
+            TClientDataSet& p = paid->DataSet();
+            for (p.First(); !repaid && !p.Eof(); p.Next()) {
+                const auto value = [&](const char* AName) {
+                    return TEmpRecords::IntOf(p.ValueByName(AName));
+                };
+                const TRestosBalances::TLiquidationKey key{value("EXE_ANO"), value("ENT_CODIGO"),
+                                                           value("EMP_N_EMPENHO"), value("EMP_ANO"),
+                                                           value("LIQ_NUMERO")};
+                if (key.Liquidacao != 0 && value("PAG_NUMERO") < 0)
+                    continue;
+                repaid = currency(TRestosBalances::Payable(FConnection, key)) <
+                         currency(Amount(p.ValueByName("LIQ_VALOR_ANULADO")));
+            }
+            if (repaid)
+                result.add(nullptr, "pag_mes",
+                           "Não é possível excluir esta anulação, já foi feito pagamento com "
+                           "o valor anulado.");
             auto linked = Open(
                 FConnection,
                 "SELECT FIRST 1 P.PAG_NUMERO FROM CON_PAGAMENTO_RESTOS P"

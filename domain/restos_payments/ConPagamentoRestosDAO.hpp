@@ -53,8 +53,9 @@ public:
     // changed.
     bool DeleteRecordByIdAnul(TRequestRef Req, int Aid);
     // The reasons why the annulment of the payment with that ID may not be removed (protocol,
-    // date outside the request's exercise or month, the annulled value paid again, a
-    // liquidation annulment of the commitment tied to it). Never raises.
+    // date outside the request's exercise or month, the annulled value paid again: beyond the
+    // commitment's totals, or beyond what a liquidation it paid has left, a liquidation
+    // annulment of the commitment tied to it). Never raises.
     TReturnError ValidaExclusaoAnul(TRequestRef Req, int Aid);
 
     // The stored payment of the request's entity and exercise with that ID, its order's ID in

@@ -180,16 +180,32 @@ TReturnError TConPagamentoRestosController::doSaveLote(const TRequestContent& Re
         }
         Log("Adicionando as informações dos lançamentos do pagamento em lote");
         preparaPagamentoRestosLote(snapshot, AModel, Aconnection);
+        // The lot checks and spends what its liquidations have left under their locks, as a
+        // single payment does, all taken in one order (HoldPaid), so that a lot and another
+        // save never wait for each other.
+        if (!Aconnection.Starttransaction())
+            throw std::runtime_error("Falha ao iniciar a gravação.");
+        std::vector<int> changed;
+        std::vector<TPaidKey> paid;
+        for (const auto& m : payments) {
+            if (action == TTipoAcaoGravar::tpPut)
+                changed.push_back(m->Fid);
+            for (const TPaidKey& key : PaidKeys(*m)) paid.push_back(key);
+        }
+        HoldPaid(Aconnection, changed, {});
+        for (const int id : changed)
+            for (const TPaidKey& key : StoredPaidKeys(Aconnection, id)) paid.push_back(key);
+        HoldPaid(Aconnection, {}, paid);
         Log("Validação dos lançamentos lançamentos do pagamento em lote");
         snapshot.query = Req.query;
         result = validaPagamentoRestosLote(AModel, Aconnection, snapshot);
         SetContextQuery(snapshot, *payments.front());
-        if (!result.status)
+        if (!result.status) {
+            Rollback(Aconnection);
             return result;
+        }
         const std::string today = FormatDateTime("dd/mm/yyyy", TDateTime::Now());
         Log("Iniciando os lançamentos do pagamento em lote");
-        if (!Aconnection.Starttransaction())
-            throw std::runtime_error("Falha ao iniciar a gravação.");
         TConPagamentoRestosDAO dao(Aconnection);
         TConNclistaGeracaoDAO queue(&Aconnection);
         for (const auto& payment : payments) {

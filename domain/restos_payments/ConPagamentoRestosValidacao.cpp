@@ -1,8 +1,10 @@
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
+#include "domain/restos_payments/RestosPaymentSave.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -111,7 +113,7 @@ void CheckBankAccount(TReturnError& AErrors, const TConPagamentoRestosDetalhe& m
 }  // namespace ConPagamentoRestosValidacaoDetail
 
 TReturnError TConPagamentoRestosController::validaPagamentoRestos(
-    TConPagamentoRestosDetalhe& AModel, IConnection& AConnection, TTipoAcaoGravar,
+    TConPagamentoRestosDetalhe& AModel, IConnection& AConnection, TTipoAcaoGravar ATipoAcaoGravar,
     THorseRequest& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
     TConPagamentoRestosDetalhe& m = AModel;
@@ -166,7 +168,12 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
         } else {
             if (commitment->Femp_disponivel == 0 || commitment->Femp_liquidado == 0)
                 errors.add(&m, "emp_n_empenho", "Este empenho foi anulado totalmente.");
-            if (SameCents(Cut(commitment->Femp_liquidado) - Cut(commitment->Femp_pago), 0))
+            // Paid in full: by the commitment's totals, or a liquidation the payment pays has
+            // less left than its row takes (a change's own stored rows count back).
+            std::map<TRestosPaymentSave::TPaidKey, double> taken;
+            if (SameCents(Cut(commitment->Femp_liquidado) - Cut(commitment->Femp_pago), 0) ||
+                !TRestosPaymentSave::Fits(
+                    AConnection, m, ATipoAcaoGravar == TTipoAcaoGravar::tpPut ? m.Fid : 0, taken))
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado deste empenho já foi pago totalmente.");
         }
@@ -280,8 +287,15 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
     TReturnError errors = TReturnError::New();
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        if (!FirstOf(AModel.FconPagamentoRestoLote))
+        const auto first = FirstOf(AModel.FconPagamentoRestoLote);
+        if (!first)
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
+        // The lot writes every payment with the first one's action: a change's own stored rows
+        // count back. What the lot's earlier payments take of a liquidation is gone for the
+        // later ones.
+        const bool changes =
+            first && TRestosPaymentSave::ActionOf(*first) == TTipoAcaoGravar::tpPut;
+        std::map<TRestosPaymentSave::TPaidKey, double> taken;
         TMonthYear date;
         for (const auto& payment : AModel.FconPagamentoRestoLote) {
             if (!payment)
@@ -332,6 +346,10 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
                                MonthText(date.Month) +
                                ". Não é permitido o lançamento fora do mês selecionado no "
                                "momento");
+            if (!TRestosPaymentSave::Fits(AConnection, m, changes ? m.Fid : 0, taken))
+                errors.add(&m, "emp_n_empenho",
+                           "O total liquidado do empenho " + std::to_string(m.Femp_n_empenho) +
+                               " já foi pago totalmente.");
         }
         errors.status = errors.errorCount() == 0;
     } catch (const std::exception& e) {

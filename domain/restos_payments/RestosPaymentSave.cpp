@@ -1,10 +1,15 @@
 #include "domain/restos_payments/RestosPaymentSave.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/restos_payments/ConNotaFiscalPagRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
+#include "framework/BalanceLock.hpp"
+#include "framework/FirebirdLiterals.hpp"
 #include "server/core/RequestContent.hpp"
 
 namespace TRestosPaymentSave {
@@ -130,6 +135,78 @@ void SetContextQuery(TRequestContent& ASnapshot, const TConPagamentoRestos& m) {
 void Rollback(IConnection& AConnection) {
     if (AConnection.InTransaction())
         AConnection.RollBackTransaction();
+}
+
+std::vector<TPaidKey> PaidKeys(const TConPagamentoRestosDetalhe& m) {
+    std::vector<TPaidKey> keys;
+    for (const auto& row : m.FpagamentoLiquidacao)
+        if (row)
+            keys.push_back(
+                {m.Fexe_ano, m.Fent_codigo, m.Femp_n_empenho, m.Femp_ano, row->Fliq_numero});
+    return keys;
+}
+
+std::vector<TPaidKey> StoredPaidKeys(IConnection& AConnection, int AIdPagamento) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO"
+        " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE ID_PAGAMENTO = :ID",
+        false);
+    rows->addParameter("ID", AIdPagamento).open();
+    TClientDataSet& data = rows->DataSet();
+    std::vector<TPaidKey> keys;
+    for (data.First(); !data.Eof(); data.Next()) {
+        const auto value = [&](const char* AName) {
+            return TEmpRecords::IntOf(data.ValueByName(AName));
+        };
+        keys.push_back({value("EXE_ANO"), value("ENT_CODIGO"), value("EMP_N_EMPENHO"),
+                        value("EMP_ANO"), value("LIQ_NUMERO")});
+    }
+    return keys;
+}
+
+void HoldPaid(IConnection& AConnection, std::vector<int> APayments, std::vector<TPaidKey> AKeys) {
+    std::sort(APayments.begin(), APayments.end());
+    APayments.erase(std::unique(APayments.begin(), APayments.end()), APayments.end());
+    for (const int id : APayments)
+        if (id != kNullInt && id > 0)
+            TBalanceLock::Hold(AConnection, TBalanceOwners::RestosPayment, {TFieldValue(id)});
+    std::sort(AKeys.begin(), AKeys.end());
+    AKeys.erase(std::unique(AKeys.begin(), AKeys.end()), AKeys.end());
+    for (const TPaidKey& k : AKeys) {
+        if (k.Liquidacao == 0)
+            TBalanceLock::Hold(AConnection, TBalanceOwners::RestosCommitment,
+                               {TFieldValue(k.Empenho), TFieldValue(k.EmpAno),
+                                TFieldValue(k.Exercicio), TFieldValue(k.Entidade)});
+        else
+            TBalanceLock::Hold(
+                AConnection, TBalanceOwners::RestosLiquidation,
+                {TFieldValue(k.Empenho), TFieldValue(k.Liquidacao), TFieldValue(k.EmpAno),
+                 TFieldValue(k.Exercicio), TFieldValue(k.Entidade)});
+    }
+}
+
+bool Fits(IConnection& AConnection, const TConPagamentoRestosDetalhe& m, int ASkipPayment,
+          std::map<TPaidKey, double>& ATaken) {
+    // In whole cents, each value cut to two decimals as the payment's rules cut them.
+    const auto cents = [](double AValue) {
+        return std::llround(TLibFunctions::TotalSemArredondar(AValue, 2) * 100);
+    };
+    bool fits = true;
+    for (const auto& row : m.FpagamentoLiquidacao) {
+        if (!row)
+            continue;
+        const TPaidKey key{m.Fexe_ano, m.Fent_codigo, m.Femp_n_empenho, m.Femp_ano,
+                           row->Fliq_numero};
+        auto taken = ATaken.find(key);
+        if (taken == ATaken.end())
+            taken = ATaken.emplace(key, 0.0).first;
+        const long long left =
+            cents(TRestosBalances::Payable(AConnection, key, ASkipPayment)) - cents(taken->second);
+        if (left < cents(row->Fliq_valor))
+            fits = false;
+        taken->second += TLibFunctions::TotalSemArredondar(row->Fliq_valor, 2);
+    }
+    return fits;
 }
 
 }  // namespace TRestosPaymentSave

@@ -1,6 +1,9 @@
 #pragma once
+#include <map>
 #include <string>
+#include <vector>
 
+#include "domain/restos/RestosBalances.hpp"
 #include "domain/restos_payments/ConPagamentoRestos.hpp"
 #include "framework/Connection.hpp"
 #include "framework/RequestRef.hpp"
@@ -44,5 +47,28 @@ void SetContextQuery(TRequestContent& ASnapshot, const TConPagamentoRestos& m);
 
 // Rolls back the connection's transaction when one is open.
 void Rollback(IConnection& AConnection);
+
+// What a payment pays and the lock its saves take on it. A liquidation row pays a restos
+// liquidation (liquidation 0: its commitment's processed share), of the payment's commitment,
+// entity and exercise; the row that owns that balance is the liquidation
+// (TBalanceOwners::RestosLiquidation) or, for the processed share, the commitment
+// (TBalanceOwners::RestosCommitment).
+using TPaidKey = TRestosBalances::TLiquidationKey;
+// What the payment's liquidation rows pay.
+std::vector<TPaidKey> PaidKeys(const TConPagamentoRestosDetalhe& m);
+// What the stored payment AIdPagamento paid (its stored liquidation rows).
+std::vector<TPaidKey> StoredPaidKeys(IConnection& AConnection, int AIdPagamento);
+// Holds, in AConnection's open transaction, the stored payments APayments (ids above 0) and the
+// rows that own AKeys, each once: the payments first, then commitments and liquidations in key
+// order, a commitment before its liquidations. Every restos save takes its rows in this order
+// (the liquidation save its commitment, then its own liquidation), so that two of them never
+// wait for each other.
+void HoldPaid(IConnection& AConnection, std::vector<int> APayments, std::vector<TPaidKey> AKeys);
+// Whether each liquidation row of m fits in what its liquidation has left (TRestosBalances::
+// Payable, with the rows of payment ASkipPayment counting back), less what ATaken holds for it;
+// ATaken takes every row's value, so that a save of several payments checks them one after the
+// other against the same balances.
+bool Fits(IConnection& AConnection, const TConPagamentoRestosDetalhe& m, int ASkipPayment,
+          std::map<TPaidKey, double>& ATaken);
 
 }  // namespace TRestosPaymentSave

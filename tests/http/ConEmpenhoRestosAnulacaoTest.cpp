@@ -188,6 +188,24 @@ TEST_F(ConEmpenhoRestosAnulacaoTest, EachSaveTakesFromTheUnprocessedBalanceFirst
     EXPECT_EQ(Count("CON_EMPENHO_RESTOS_ANULACAO"), "3");
 }
 
+// Annulments sent at once that together exceed what the commitment can cancel run one after the
+// other: those that fit pass, the others get the balance message, and the balance read back is
+// what the stored annulments left.
+TEST_F(ConEmpenhoRestosAnulacaoTest, ParallelAnnulmentsNeverCancelMoreThanTheCommitmentHas) {
+    const auto answers = AllAtOnce(6, [](int) { return Save(Body(300)); });
+    EXPECT_EQ(Passed(answers, kSaldo), 3);
+    double answered = 0;
+    for (const TAnswer& answer : answers)
+        if (answer.Status == 200)
+            answered += answer.Body["data"]["anuValor"].get<double>();
+    EXPECT_EQ(answered, 900);
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(ANU_VALOR) || '|' || SUM(F.VALOR_ANULNPROC) FROM"
+                   " CON_EMPENHO_RESTOS_ANULACAO A JOIN CON_EMPENHO_RESTOS_ANULACAO_FON F ON"
+                   " F.ID_EMPENHOANUL = A.ID"),
+              "3|900.00|900.00");
+    EXPECT_EQ(Saldo(), SaldoOf(100, "não processado"));
+}
+
 TEST_F(ConEmpenhoRestosAnulacaoTest, NumbersSpanTheTableAndEachAnnulmentKeepsItsContractLine) {
     // An annulment of another entity holds number 5: the next one is 6.
     Session->Database()->ExecuteSql(

@@ -198,6 +198,29 @@ TEST_F(ConLiquidacaoRestosAnulTest, NoAnnulmentGoesBeyondWhatTheLiquidationHasOp
               "270.00");
 }
 
+// Annulments sent at once that together exceed what the liquidation has open run one after the
+// other: those that fit pass, the others get the balance message; what is open, read back, and
+// the liquidation's net value are what the stored annulments left, and a delete gives back.
+TEST_F(ConLiquidacaoRestosAnulTest, ParallelAnnulmentsNeverAnnulMoreThanTheLiquidationHasOpen) {
+    const auto answers = AllAtOnce(5, [](int) { return Save(Body(300)); });
+    EXPECT_EQ(Passed(answers, kBalanceMessage), 3);
+    double answered = 0;
+    for (const TAnswer& answer : answers)
+        if (answer.Status == 200)
+            answered += answer.Body["data"]["lanuValor"].get<double>();
+    EXPECT_EQ(answered, 900);
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL"),
+              "3|900.00");
+    EXPECT_EQ(Get(kNoBalance).Body["data"]["saldoliquidadodisponivel"], 100);
+    EXPECT_EQ(Text("SELECT LIQ_LIQUIDO || '' FROM CON_LIQUIDACAO_RESTOS WHERE ID = 9621"),
+              "100.00");
+    const std::string first = Text("SELECT MIN(ID) FROM CON_LIQUIDACAO_RESTOS_ANUL");
+    ASSERT_EQ(Delete(first).Status, 200);
+    EXPECT_EQ(Get(kNoBalance).Body["data"]["saldoliquidadodisponivel"], 400);
+    EXPECT_EQ(Text("SELECT LIQ_LIQUIDO || '' FROM CON_LIQUIDACAO_RESTOS WHERE ID = 9621"),
+              "400.00");
+}
+
 TEST_F(ConLiquidacaoRestosAnulTest, ASaveStoresItsChildrenPostsAndChangesTheRowOfItsId) {
     Session->Database()->ExecuteSql(
         "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 3)");

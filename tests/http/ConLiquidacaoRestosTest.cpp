@@ -299,6 +299,41 @@ TEST_F(ConLiquidacaoRestosTest, ConcurrentInsertsOfOneCommitmentTakeDistinctNumb
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS_FONTE"), "4");
 }
 
+// Liquidations sent at once that together exceed what the restos commitment has left run one
+// after the other: those that fit pass, the others get the balance message, and what the
+// commitment has left, read back, is what the stored liquidations left.
+TEST_F(ConLiquidacaoRestosTest, ParallelLiquidationsNeverTakeMoreThanTheCommitmentHas) {
+    const auto answers = AllAtOnce(5, [](int) { return Save(Body(971, 71, 1500)); });
+    EXPECT_EQ(Passed(answers, "O Valor disponível para este empenho é de 500."), 3);
+    double answered = 0;
+    for (const TAnswer& answer : answers)
+        if (answer.Status == 200)
+            answered += answer.Body["data"]["liqValor"].get<double>();
+    EXPECT_EQ(answered, 4500);
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(LIQ_VALOR) || '|' || LIST(DISTINCT EMP_N_EMPENHO)"
+                   " FROM CON_LIQUIDACAO_RESTOS"),
+              "3|4500.00|71");
+    const auto left = [] {
+        const TAnswer answer = Answer(Session->Client().Get(
+            "/api/v1/torvane/contabil/pesquisas/restos/saldoliquidacao?idempenho=971&liqNumero=0"));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        return answer.Body["data"]["spConLiquidacaorestoss"][0]["aliquidar"].get<double>();
+    };
+    EXPECT_EQ(left(), 500);
+    // An annulment of one of them gives back to the commitment; an unprocessed annulment of
+    // the commitment takes from it.
+    auto db = Session->Database();
+    db->ExecuteSql(
+        "INSERT INTO CON_LIQUIDACAO_RESTOS_ANUL (ID, LANU_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " EMP_ANO, ENT_CODIGO, EXE_ANO, LANU_VALOR) VALUES (9790, 1, 1, 71, 2022, 1, 2024, 100)");
+    EXPECT_EQ(left(), 600);
+    db->ExecuteSql(
+        "INSERT INTO CON_EMPENHO_RESTOS_ANULACAO_FON (ID, EMP_N_EMPENHO, EMP_ANO, EXE_ANO,"
+        " ENT_CODIGO, VALOR_ANULNPROC, VALOR_ANULPROC) VALUES (9790, 71, 2022, 2024, 1, 250, 0)");
+    EXPECT_EQ(left(), 350);
+    db->ExecuteSql("DELETE FROM CON_EMPENHO_RESTOS_ANULACAO_FON WHERE ID = 9790");
+}
+
 TEST_F(ConLiquidacaoRestosTest, AnUpdateChangesItsOwnRowAndKeepsWhatOnlyTheInsertWrites) {
     TJson body = Body();
     body["liqPago"] = 50;
@@ -441,8 +476,12 @@ TEST_F(ConLiquidacaoRestosTest, TheRulesOfTheSaveAnswerEveryEntryWithItsPath) {
          [](TJson& B) { B["liquidacaoRestosFonte"][0]["desdobramento"] = nullptr; },
          3,
          {{"", "O campo Desdobramento da Fonte está em branco."}}},
+        // Commitment 72, which the cases above leave untouched: a liquidation of 71 above
+        // takes from what 71 has left.
         {"more than the commitment has",
          [](TJson& B) {
+             B["idEmpenho"] = 972;
+             B["empNEmpenho"] = 72;
              B["liqValor"] = 5000.01;
              B["liquidacaoRestosFonte"][0]["valor"] = 5000.01;
          },
@@ -450,6 +489,8 @@ TEST_F(ConLiquidacaoRestosTest, TheRulesOfTheSaveAnswerEveryEntryWithItsPath) {
          {{"liqValor", "O Valor disponível para este empenho é de 5000."}}},
         {"exactly what the commitment has",
          [](TJson& B) {
+             B["idEmpenho"] = 972;
+             B["empNEmpenho"] = 72;
              B["liqValor"] = 5000;
              B["liquidacaoRestosFonte"][0]["valor"] = 5000;
          },

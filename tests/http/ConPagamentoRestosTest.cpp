@@ -6,9 +6,13 @@
 // child, all or nothing; another entity's payment is never touched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,10 +46,11 @@ protected:
                  "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
                  " CRE_CODIGO, ID_ORGAO, EMP_DISPONIVEL, EMP_LIQUIDADO, EMP_PAGO) VALUES (8820,"
                  " 2024, 1, 82, 2022, 880, 881, 300, 300, 300)",
+                 // Its source, 500.00 of it processed (paid as liquidation 0).
                  "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO,"
                  " EXE_ANO, ENT_CODIGO, IDUSO, FONTE, DESDOBRAMENTO, DRGRP_CODIGO, DRESP_CODIGO,"
-                 " DESTREC_CODIGO) VALUES (8811, 8810, 81, 2022, 2024, 1, 1, 500, 0, 1, 500,"
-                 " '0000000')",
+                 " DESTREC_CODIGO, PROCESSADO) VALUES (8811, 8810, 81, 2022, 2024, 1, 1, 500, 0, 1,"
+                 " 500, '0000000', 500)",
                  // Liquidation 5 of commitment 81 with its source.
                  "INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO,"
                  " ENT_CODIGO, EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR) VALUES (8850, 8810, 5, 81, 1,"
@@ -96,6 +101,28 @@ protected:
             {"financeiro",
              TJson::array({{{"cocCodigo", 85}, {"cclValor", 100}, {"fonteIduso", 1},
                             {"fonteRecursos", 500}, {"desdobramentoFonte", 0}, {"docCodigo", 1}}})}};
+    }
+    // A payment of AValue of liquidation ALiquidacao (0: the processed share) of commitment 81:
+    // one source, one liquidation row and one bank row of its value.
+    static TJson Paying(double AValue, int ALiquidacao = 5) {
+        TJson body = Body();
+        body["pagValor"] = AValue;
+        body["fontePagamento"] = TJson::array({body["fontePagamento"][0]});
+        body["fontePagamento"][0]["valor"] = AValue;
+        body["pagamentoLiquidacao"][0]["liqNumero"] = ALiquidacao;
+        body["pagamentoLiquidacao"][0]["liqValor"] = AValue;
+        body["financeiro"][0]["cclValor"] = AValue;
+        body.erase("notaPagamentoRestos");
+        return body;
+    }
+    // What liquidation 5 has open (to pay or to annul), as the annulment screen reads it.
+    static double Open() {
+        return Answer(Session->Client().Get(
+                          "/api/v1/torvane/contabil/liquidacaorestosanul/saldoliquidadodisponivel/"
+                          "5/81/2022",
+                          Month()))
+            .Body["data"]["saldoliquidadodisponivel"]
+            .get<double>();
     }
     static httplib::Headers Month(int AMonth = 3) {
         return {{"competencia", std::to_string(AMonth)}};
@@ -309,6 +336,168 @@ TEST_F(ConPagamentoRestosTest, ADeleteTakesEveryRowTheSaveWrote) {
     EXPECT_EQ(Count("CON_PAGAMENTO_RESTOS_FONTE", "ID_PAGAMENTO = " + kept["id"].dump()), "2");
 }
 
+// Payments sent at once that together exceed what a liquidation (or the commitment's processed
+// share) has left run one after the other: those that fit pass, the others get the balance
+// message, what is stored is what was answered, and the balance read back (and the
+// liquidation's paid amount) is what the stored payments left.
+TEST_F(ConPagamentoRestosTest, ParallelPaymentsNeverPayMoreThanTheLiquidationHasLeft) {
+    struct TLoad {
+        int Liquidacao;
+        int Payments;
+        double Value;
+        int Passing;
+    };
+    for (const TLoad& load : {TLoad{5, 6, 300, 3}, TLoad{0, 4, 200, 2}}) {
+        SCOPED_TRACE("liquidação " + std::to_string(load.Liquidacao));
+        const auto answers = AllAtOnce(
+            load.Payments, [&](int) { return Post(Paying(load.Value, load.Liquidacao)); });
+        EXPECT_EQ(Passed(answers, "O total liquidado deste empenho já foi pago totalmente."),
+                  load.Passing);
+        double answered = 0;
+        for (const TAnswer& answer : answers)
+            if (answer.Status == 200)
+                answered += answer.Body["data"]["pagValor"].get<double>();
+        const std::string liq = std::to_string(load.Liquidacao);
+        EXPECT_DOUBLE_EQ(std::stod(Text("SELECT COALESCE(SUM(P.PAG_VALOR), 0) FROM"
+                                        " CON_PAGAMENTO_RESTOS P JOIN"
+                                        " CON_PAGAMENTO_RESTOS_LIQUIDACAO L ON L.ID_PAGAMENTO ="
+                                        " P.ID WHERE L.LIQ_NUMERO = " +
+                                        liq)),
+                         answered);
+        EXPECT_DOUBLE_EQ(answered, load.Passing * load.Value);
+    }
+    EXPECT_EQ(Open(), 100);
+    EXPECT_EQ(Text("SELECT LIQ_PAGO || '' FROM CON_LIQUIDACAO_RESTOS WHERE ID = 8850"), "900.00");
+    // What is left of the processed share, as the commitment's annulment reads it.
+    EXPECT_EQ(Answer(Session->Client().Get(
+                         "/api/v1/torvane/contabil/empenhorestos/anulacao/saldodisponivel/81/2022",
+                         Month()))
+                  .Body["data"],
+              (TJson{{"saldodisponivel", 100}, {"tipoResto", "processado"}}));
+    // A delete gives back what its payment paid.
+    ASSERT_EQ(Delete("/" + Text("SELECT MIN(P.ID) FROM CON_PAGAMENTO_RESTOS P JOIN"
+                                " CON_PAGAMENTO_RESTOS_LIQUIDACAO L ON L.ID_PAGAMENTO = P.ID"
+                                " WHERE L.LIQ_NUMERO = 5"))
+                  .Status,
+              200);
+    EXPECT_EQ(Open(), 400);
+    EXPECT_EQ(Text("SELECT LIQ_PAGO || '' FROM CON_LIQUIDACAO_RESTOS WHERE ID = 8850"), "600.00");
+}
+
+// A lot and a single payment of one liquidation both wait while the liquidation's row is held
+// (here by the test), and then one of them pays it.
+TEST_F(ConPagamentoRestosTest, ALotAndASinglePaymentWaitForTheLiquidationAndOnlyOnePaysIt) {
+    TJson item = Paying(800);
+    item["pagHistorico"] = "";
+    item["liqNumero"] = 5;
+    item["financeiro"] = TJson::array({{{"cocCodigo", 85}, {"docCodigo", 1}}});
+    for (const char* member : {"op", "fontePagamento", "pagamentoLiquidacao"}) item.erase(member);
+    auto holder = Session->Database();
+    ASSERT_TRUE(holder->Starttransaction());
+    holder->GetDataSet("SELECT ID FROM CON_LIQUIDACAO_RESTOS WHERE ID = 8850 WITH LOCK");
+    const TAnswer started = Answer(Session->Client().Post(
+        kRoot + "/lote", Month(), TJson{{"conPagamentoRestoLote", TJson::array({item})}}.dump(),
+        "application/json"));
+    ASSERT_EQ(started.Status, 200) << started.Body.dump();
+    const std::string lotId = started.Body["data"].value("id", "");
+    TAnswer single;
+    std::atomic<bool> answered{false};
+    std::thread paying([&] {
+        single = Post(Paying(800));
+        answered = true;
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_FALSE(answered) << single.Body.dump();
+    const int whileHeld = Answer(Session->Client().Get("/api/v1/torvane/statusprotocol/" + lotId))
+                              .Body["data"]["protocoloRequisicoes"][0]
+                              .value("status", -1);
+    EXPECT_TRUE(whileHeld == 0 || whileHeld == 1) << whileHeld;
+    holder->CommitTransaction();
+    paying.join();
+    const TJson lot = WaitProtocol(lotId);
+    const bool lotPaid = lot.value("status", -1) == 2;
+    EXPECT_NE(lotPaid, single.Status == 200) << lot.dump() << single.Body.dump();
+    if (lotPaid)
+        EXPECT_TRUE(
+            Has(single, "empNEmpenho", "O total liquidado deste empenho já foi pago totalmente."))
+            << single.Body.dump();
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(PAG_VALOR) FROM CON_PAGAMENTO_RESTOS"),
+              "1|800.00");
+    EXPECT_EQ(Open(), 200);
+}
+
+// Annulments of one retention payment sent at once run one after the other, each written over
+// the one before: those within the payment pass, the others get the balance message, and the
+// liquidation keeps one automatic annulment, of what the payment's stored annulment says.
+TEST_F(ConPagamentoRestosTest, ParallelAnnulmentsOfAPaymentLeaveOneAnnulmentOfItsLiquidation) {
+    TJson retention = Saved(Body(-1));
+    retention.erase("processoContabilizacao");
+    const std::string id = retention["id"].dump();
+    const std::vector<double> values = {20, 30, 40, 50, 60, 100.01};
+    const auto answers = AllAtOnce(static_cast<int>(values.size()), [&](int i) {
+        TJson annul = retention;
+        annul["dataAnulacao"] = "20/03/2024";
+        annul["mesAnulacao"] = 3;
+        annul["obsCancelamento"] = "Retenção indevida";
+        annul["valorAnulacao"] = values[static_cast<size_t>(i)];
+        annul["pagamentoLiquidacao"][0]["liqValorAnulado"] = values[static_cast<size_t>(i)];
+        annul["fontePagamento"][0]["anulado"] = values[static_cast<size_t>(i)];
+        return Post(annul, "/anulacao/");
+    });
+    EXPECT_EQ(Passed(answers, "O valor da anulação não pode ser maior que o valor do pagamento."),
+              5);
+    const std::string stored =
+        Text("SELECT VALOR_ANULACAO || '' FROM CON_PAGAMENTO_RESTOS WHERE ID = " + id);
+    EXPECT_TRUE(std::find(values.begin(), values.end() - 1, std::stod(stored)) != values.end() - 1)
+        << stored;
+    EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL"
+                   " WHERE ANULACAO_AUTOMATICA = 'P'"),
+              "1|" + stored);
+    EXPECT_EQ(Text("SELECT LIQ_VALOR_ANULADO || '' FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE"
+                   " ID_PAGAMENTO = " +
+                   id),
+              stored);
+    // The retention paid its part whatever it annulled: 900.00 stay open.
+    EXPECT_EQ(Open(), 900);
+    EXPECT_EQ(Text("SELECT (LIQ_LIQUIDO - LIQ_PAGO) || '' FROM CON_LIQUIDACAO_RESTOS"
+                   " WHERE ID = 8850"),
+              "900.00");
+}
+
+// Removing a payment's annulment pays its annulled value again: sent at once with a payment of
+// that value, only one of them gets it.
+TEST_F(ConPagamentoRestosTest, AnAnnulmentRemovedAndAPaymentOfItsValueAtOnceOnlyOneGetsIt) {
+    TJson paid = Saved(Paying(100));
+    paid.erase("processoContabilizacao");
+    ASSERT_TRUE(Saved(Paying(900)).is_object());
+    TJson annul = paid;
+    annul["dataAnulacao"] = "20/03/2024";
+    annul["mesAnulacao"] = 3;
+    annul["obsCancelamento"] = "Pago a maior";
+    annul["valorAnulacao"] = 60;
+    annul["pagamentoLiquidacao"][0]["liqValorAnulado"] = 60;
+    annul["fontePagamento"][0]["anulado"] = 60;
+    ASSERT_EQ(Post(annul, "/anulacao/").Status, 200);
+    EXPECT_EQ(Open(), 60);
+    const auto answers = AllAtOnce(2, [&](int i) {
+        return i == 0 ? Delete("/anulacao/" + paid["id"].dump()) : Post(Paying(60));
+    });
+    const bool removed = answers[0].Status == 200 && answers[0].Body.value("status", false);
+    EXPECT_NE(removed, answers[1].Status == 200)
+        << answers[0].Body.dump() << answers[1].Body.dump();
+    if (removed)
+        EXPECT_TRUE(Has(answers[1], "empNEmpenho",
+                        "O total liquidado deste empenho já foi pago totalmente."))
+            << answers[1].Body.dump();
+    else
+        EXPECT_TRUE(Has(answers[0], "pag_mes",
+                        "Não é possível excluir esta anulação, já foi feito pagamento com o "
+                        "valor anulado."))
+            << answers[0].Body.dump();
+    EXPECT_EQ(Open(), 0);
+    EXPECT_EQ(Text("SELECT LIQ_PAGO || '' FROM CON_LIQUIDACAO_RESTOS WHERE ID = 8850"), "1000.00");
+}
+
 TEST_F(ConPagamentoRestosTest, AnotherEntitysPaymentIsNeitherChangedNorDeletedNorAnnulled) {
     TJson paid = Saved(Body());
     paid.erase("processoContabilizacao");
@@ -459,9 +648,12 @@ TEST_F(ConPagamentoRestosTest, ALotRunsAsAJobAllOrNothing) {
     // Each payment is queued, and the last one again with the month's generation request.
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 18"), "4");
 
-    // A lot whose second payment the database refuses (a value beyond the column) leaves none.
+    // A lot whose second payment the database refuses (a bank document number beyond its
+    // column) leaves none.
+    TJson refusedByTheDatabase = item(50);
+    refusedByTheDatabase["financeiro"][0]["cclNumeroDoc"] = std::string(60, '9');
     const TAnswer second = launch(
-        TJson{{"conPagamentoRestoLote", TJson::array({item(50), item(1e17), item(60)})}});
+        TJson{{"conPagamentoRestoLote", TJson::array({item(50), refusedByTheDatabase, item(60)})}});
     ASSERT_EQ(second.Status, 200) << second.Body.dump();
     const TJson failed = WaitProtocol(second.Body["data"].value("id", ""));
     EXPECT_EQ(failed.value("status", -1), 4) << failed.dump();

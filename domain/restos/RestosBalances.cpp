@@ -1,0 +1,98 @@
+#include "domain/restos/RestosBalances.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/Filters.hpp"
+
+namespace TRestosBalances {
+
+namespace {
+
+// The rows of alias A under the key (:EXE, :ENT, :EMP, :ANO and, when ALiquidation, :LIQ).
+std::string KeyOf(const char* AAlias, bool ALiquidation = true) {
+    const std::string a = AAlias;
+    return " WHERE " + a + ".EXE_ANO = :EXE AND " + a + ".ENT_CODIGO = :ENT AND " + a +
+           ".EMP_N_EMPENHO = :EMP AND " + a + ".EMP_ANO = :ANO" +
+           (ALiquidation ? " AND " + a + ".LIQ_NUMERO = :LIQ" : std::string());
+}
+
+// The payment rows of alias A that are not of the payment being changed (:SKIP, 0 for none).
+std::string NotSkipped(const char* AAlias) {
+    return std::string(" AND (:SKIP = 0 OR ") + AAlias + ".ID_PAGAMENTO IS DISTINCT FROM :SKIP)";
+}
+
+const std::string& LiquidationSql() {
+    static const std::string sql =
+        "SELECT COALESCE((SELECT SUM(R.LIQ_VALOR) FROM CON_LIQUIDACAO_RESTOS R" + KeyOf("R") +
+        "), 0)"
+        " - COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A" +
+        KeyOf("A") +
+        " AND COALESCE(TRIM(A.ANULACAO_AUTOMATICA), '') = ''), 0)"
+        " - COALESCE((SELECT SUM(P.LIQ_VALOR) - SUM(COALESCE(P.LIQ_VALOR_ANULADO, 0))"
+        " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO P" +
+        KeyOf("P") + " AND P.PAG_NUMERO > 0" + NotSkipped("P") +
+        "), 0)"
+        " - COALESCE((SELECT SUM(N.LIQ_VALOR) FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO N" +
+        KeyOf("N") + " AND N.PAG_NUMERO < 0" + NotSkipped("N") +
+        "), 0)"
+        " AS SALDO FROM RDB$DATABASE";
+    return sql;
+}
+
+const std::string& ProcessedSql() {
+    static const std::string sql =
+        "SELECT COALESCE((SELECT SUM(F.PROCESSADO) FROM CON_EMPENHO_RESTOS_FONTE F" +
+        KeyOf("F", false) +
+        "), 0)"
+        " - COALESCE((SELECT SUM(AF.VALOR_ANULPROC) FROM CON_EMPENHO_RESTOS_ANULACAO_FON AF" +
+        KeyOf("AF", false) +
+        "), 0)"
+        " - COALESCE((SELECT SUM(P.LIQ_VALOR) - SUM(COALESCE(P.LIQ_VALOR_ANULADO, 0))"
+        " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO P" +
+        KeyOf("P") + NotSkipped("P") + "), 0) AS SALDO FROM RDB$DATABASE";
+    return sql;
+}
+
+double Read(IConnection& AConnection, const std::string& ASql, const TLiquidationKey& AKey,
+            int ASkipPayment) {
+    TLibFunctionsDatabase::TBoundValues values;
+    values.Set("EXE", AKey.Exercicio);
+    values.Set("ENT", AKey.Entidade);
+    values.Set("EMP", AKey.Empenho);
+    values.Set("ANO", AKey.EmpAno);
+    values.Set("LIQ", AKey.Liquidacao);
+    values.Set("SKIP", ASkipPayment > 0 ? ASkipPayment : 0);
+    try {
+        auto rows = AConnection.GetDataSet(ASql, false);
+        values.BindTo(*rows);
+        rows->open();
+        TClientDataSet& row = rows->DataSet();
+        if (row.IsEmpty())
+            return 0;
+        row.First();
+        const TFieldValue saldo = row.ValueByName("SALDO");
+        return saldo.IsNull() ? 0 : saldo.AsFloat();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+}  // namespace
+
+double LiquidationOpen(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment) {
+    return Read(AConnection, LiquidationSql(), AKey, ASkipPayment);
+}
+
+double ProcessedOpen(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment) {
+    TLiquidationKey share = AKey;
+    share.Liquidacao = 0;
+    return Read(AConnection, ProcessedSql(), share, ASkipPayment);
+}
+
+double Payable(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment) {
+    return AKey.Liquidacao == 0 ? ProcessedOpen(AConnection, AKey, ASkipPayment)
+                                : LiquidationOpen(AConnection, AKey, ASkipPayment);
+}
+
+}  // namespace TRestosBalances
