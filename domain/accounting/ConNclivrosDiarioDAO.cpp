@@ -93,12 +93,6 @@ bool TConNclivrosDiarioDAO::DeleteRecordById(TRequestRef Req, int Aid) {
 
 namespace ConNclivrosDiarioDAODetail {
 
-// The month of the books a row counts in: 0 and 99 are January, 98 December.
-std::string MonthOf(const std::string& AColumn) {
-    return " (CASE WHEN " + AColumn + " IN (0, 99) THEN 1 WHEN " + AColumn +
-           " = 98 THEN 12 ELSE " + AColumn + " END) ";
-}
-
 // A column or table name the catalogue gives: only letters, digits and "_" go into a statement.
 bool IsIdentifier(const std::string& AName) {
     if (AName.empty())
@@ -111,10 +105,19 @@ bool IsIdentifier(const std::string& AName) {
 
 }  // namespace ConNclivrosDiarioDAODetail
 
+int TConNclivrosDiarioDAO::SentMonthOf(int AMes) {
+    return AMes == 0 || AMes == 99 ? 1 : AMes == 98 ? 12 : AMes;
+}
+
+std::string TConNclivrosDiarioDAO::SentMonthOf(const std::string& AColumn) {
+    return " (CASE WHEN " + AColumn + " IN (0, 99) THEN 1 WHEN " + AColumn +
+           " = 98 THEN 12 ELSE " + AColumn + " END) ";
+}
+
 void TConNclivrosDiarioDAO::setIdRemessa(int AIdRemessa, int AexeAno, int AMes, int AEntCodigo,
                                          const std::string& AUsuario) {
     using namespace ConNclivrosDiarioDAODetail;
-    const int month = AMes == 0 || AMes == 99 ? 1 : AMes == 98 ? 12 : AMes;
+    const int month = SentMonthOf(AMes);
     const std::string user = TAscii::Trim(AUsuario);
     std::string errors;
     auto step = [&](const std::string& ASql, const std::vector<TFieldValue>& AValues) {
@@ -136,12 +139,12 @@ void TConNclivrosDiarioDAO::setIdRemessa(int AIdRemessa, int AexeAno, int AMes, 
     for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOO", "CON_NCLIVROS_DIARIO_CTAS_SALDOP",
                               "CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO"})
         step(std::string(" UPDATE ") + table + " C SET C.ID_REMESSA = ? WHERE C.ID_REMESSA IS NULL"
-                 " AND C.ENT_CODIGO = ? AND C.EXE_ANO = ? AND" + MonthOf("C.MES") + "= ?",
+                 " AND C.ENT_CODIGO = ? AND C.EXE_ANO = ? AND" + SentMonthOf("C.MES") + "= ?",
              {AIdRemessa, AEntCodigo, AexeAno, month});
     step(" UPDATE CON_NCGERACAO_LIVROS SET PROTOCOLO = ?, DATA_PROTOCOLO = CURRENT_TIMESTAMP,"
          " VERSAO_PROTOCOLO = '1.5.1', USUARIO_PROTOCOLO = ?, DATA_DESPROTOCOLO = NULL,"
          " USUARIO_DESPROTOCOLO = NULL WHERE EXE_ANO = ? AND ENT_CODIGO = ? AND" +
-             MonthOf("MES") + "= ?",
+             SentMonthOf("MES") + "= ?",
          {std::to_string(AIdRemessa), user, AexeAno, AEntCodigo, month});
     step(" UPDATE CON_COMPETENCIA SET PROTOCOLO = ?, ID_REMESSA = ?,"
          " DATA_PROTOCOLO = CURRENT_TIMESTAMP, VERSAO_PROTOCOLO = '1.5.1', USUARIO_PROTOCOLO = ?,"
@@ -150,7 +153,7 @@ void TConNclivrosDiarioDAO::setIdRemessa(int AIdRemessa, int AexeAno, int AMes, 
          " AND COALESCE(PROTOCOLO, '') = '' AND ENT_CODIGO = ? AND COM_CODIGO = ?",
          {std::to_string(AIdRemessa), AIdRemessa, user, user, user, AexeAno, AEntCodigo, month});
     step(" update CON_NCLIVROS_DIARIO d set D.LIVRO_PROTOCOLO = D.ID_NCLIVRO, d.PROTOCOLO = ?"
-         " where d.EXE_ANO = ? and d.ent_codigo = ? and" + MonthOf("d.MES") + "= ?",
+         " where d.EXE_ANO = ? and d.ent_codigo = ? and" + SentMonthOf("d.MES") + "= ?",
          {std::to_string(AIdRemessa), AexeAno, AEntCodigo, month});
     // The posting tables of the catalogue; a failure ends the loop.
     try {
@@ -213,7 +216,8 @@ std::string MonthLines(const std::string& ATable, const std::string& AColumns) {
     return " SELECT " + AColumns + " FROM " + ATable +
            " C JOIN CON_NCLIVROS_DIARIO D ON D.ID_NCLIVRO = C.ID_NCLIVRO"
            " AND D.ENT_CODIGO = C.ENT_CODIGO AND D.EXE_ANO = C.EXE_ANO"
-           " WHERE C.EXE_ANO = ? AND C.ENT_CODIGO = ? AND" + MonthOf("C.MES") + "= ? ";
+           " WHERE C.EXE_ANO = ? AND C.ENT_CODIGO = ? AND" +
+           TConNclivrosDiarioDAO::SentMonthOf("C.MES") + "= ? ";
 }
 
 constexpr const char* kEntryColumns =

@@ -44,6 +44,11 @@ public:
     void setIdRemessa(int AIdRemessa, int AexeAno, int AMes, int AEntCodigo,
                       const std::string& AUsuario);
 
+    // The month a month code of the books is sent in: 0 and 99 with January, 98 with
+    // December. For a code, and as SQL over a column that holds one.
+    static int SentMonthOf(int AMes);
+    static std::string SentMonthOf(const std::string& AColumn);
+
 private:
     IConnection& Fconnection;
 };

@@ -253,11 +253,12 @@ std::string Malformed(const char* AFilter) {
 TEncerramentoBalancaoDAO::TEncerramentoBalancaoDAO(const TparamsStart& AStartParams,
                                                    const TparamsTabelas& ATabelas,
                                                    const TLancamento& ALancamento,
-                                                   IConnection& AConnection)
+                                                   IConnection& AConnection, IConnection* AMarks)
     : FStartParams(AStartParams),
       FTabelas(ATabelas),
       FLancamento(ALancamento),
-      Fconnection(AConnection) {}
+      Fconnection(AConnection),
+      FMarks(AMarks ? *AMarks : AConnection) {}
 
 Tmeses TEncerramentoBalancaoDAO::GetMesesNaoGerados(const TparamsStart& AParams, int TIPO) {
     using namespace EncerramentoRunDetail;
@@ -303,7 +304,7 @@ Tmeses TEncerramentoBalancaoDAO::getMesesInconsistencia() {
 
 void TEncerramentoBalancaoDAO::setUsuarioGeracao() {
     using namespace EncerramentoRunDetail;
-    Fconnection.ExecuteSql(
+    FMarks.ExecuteSql(
         "UPDATE CON_ENTIDADE SET DATA_GERACAO=CURRENT_DATE,  MAQUINA_GERACAO = " +
         QuotedStr(FStartParams.NomeDaMaquima) + ", USUARIO_GERACAO = " +
         QuotedStr(FStartParams.usuario) + " WHERE ENT_CODIGO = " + Int(FStartParams.entidade) +
@@ -312,7 +313,7 @@ void TEncerramentoBalancaoDAO::setUsuarioGeracao() {
 
 void TEncerramentoBalancaoDAO::setRemoveUsuarioGeracao() {
     using namespace EncerramentoRunDetail;
-    Fconnection.ExecuteSql(
+    FMarks.ExecuteSql(
         "UPDATE CON_ENTIDADE SET DATA_GERACAO=NULL,  MAQUINA_GERACAO = NULL, USUARIO_GERACAO = NULL"
         " WHERE ENT_CODIGO = " +
         Int(FStartParams.entidade));
@@ -352,7 +353,9 @@ bool TEncerramentoBalancaoDAO::setGeracaoCompetencia(int aMes, bool Gera) {
 
 bool TEncerramentoBalancaoDAO::setCompetenciaGerada(const Tmes& aMes) {
     using namespace EncerramentoRunDetail;
-    Fconnection.ExecuteSql(
+    // The generation orders are other users' and entities' rows too: they are not the run's
+    // books and are not held until its end.
+    FMarks.ExecuteSql(
         " DELETE from CON_NCORDEM_GERACAO  where (DATA < CURRENT_DATE) OR "
         " (USUARIO = " +
         Int(RequestUserId(FStartParams.request)) +
@@ -391,11 +394,18 @@ std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro_atualiza(const Tmes
         " AND E.EXE_ANO = G.EXE_ANO WHERE G.ENT_CODIGO = " +
         e + " AND G.EXE_ANO <= " + y + " AND" + WellFormed("G.FILTRO") +
         " AND (G.DATA <> E.DATA_GERACAO OR COALESCE(E.MAQUINA_GERACAO, '') = '')) Q ";
+    // A month sent to the audit court keeps the books it was sent with: its full month is not
+    // written again (months 0 and 99 are sent with January, 98 with December).
+    const std::string notSent =
+        " WHERE NOT EXISTS (SELECT 1 FROM CON_NCGERACAO_LIVROS S WHERE S.EXE_ANO = " + y +
+        " AND S.ENT_CODIGO = " + e + " AND" + TConNclivrosDiarioDAO::SentMonthOf("S.MES") +
+        "= " + Int(TConNclivrosDiarioDAO::SentMonthOf(mes.mes)) +
+        " AND COALESCE(S.PROTOCOLO, '') <> '') ";
     auto fullMonth = [&](int AEncerraCarga) {
         return " UNION ALL SELECT CAST(',1000,' AS VARCHAR(20)), CAST(" + Int(mes.mes) +
                " AS DM_INTEGER), CAST(NULL AS VARCHAR(500)), CAST('0' AS VARCHAR(100)),"
                " CAST(NULL AS INTEGER), 0, CAST(NULL AS DATE), " +
-               y + ", " + e + ", " + Int(AEncerraCarga) + " FROM RDB$DATABASE ";
+               y + ", " + e + ", " + Int(AEncerraCarga) + " FROM RDB$DATABASE " + notSent;
     };
     if (FStartParams.Geracao == 0 || FStartParams.Geracao == 2) {
         sql += fullMonth(0);
@@ -606,12 +616,41 @@ bool TEncerramentoBalancaoDAO::RemoveLivrosNaoGerados(int aMes) {
     using namespace EncerramentoRunDetail;
     if (FStartParams.Geracao != 0)
         return false;
-    return Fconnection.ExecuteSql(
-               "DELETE FROM CON_NCLIVROS_DIARIO O   WHERE O.ENT_CODIGO = " +
-               Int(FStartParams.entidade) + " AND O.EXE_ANO = " + Int(FStartParams.ano) +
-               " AND  O.CONTA_GERADA = 'N' AND  coalesce(protocolo,'') = '' and " +
-               (aMes == -1 ? "  mes IN (" + MonthList("98", FStartParams.meses) + ")"
-                           : "  mes  = " + Int(aMes))) > 0;
+    return DeleteEntries(" O.CONTA_GERADA = 'N' AND COALESCE(O.PROTOCOLO, '') = '' AND " +
+                         (aMes == -1 ? " O.MES IN (" + MonthList("98", FStartParams.meses) + ")"
+                                     : " O.MES = " + Int(aMes))) > 0;
+}
+
+bool TEncerramentoBalancaoDAO::RemoveLivrosDoMes(int aMes) {
+    using namespace EncerramentoRunDetail;
+    if (FStartParams.Geracao != 0 && FStartParams.Geracao != 2)
+        return false;
+    return DeleteEntries(" O.MES = " + Int(aMes) + " AND COALESCE(O.PROTOCOLO, '') = ''") > 0;
+}
+
+int TEncerramentoBalancaoDAO::DeleteEntries(const std::string& ACondition) {
+    // One statement: the entries are read once, and each one's lines go by the lines' index
+    // (entry, entity, exercise) before the entry itself.
+    std::string deletes;
+    for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                              "CON_NCLIVROS_DIARIO_CTAS_SALDOP", "CON_NCLIVROS_DIARIO"})
+        deletes += std::string(" DELETE FROM ") + table +
+                   " L WHERE L.ID_NCLIVRO = :ENTRADA AND L.ENT_CODIGO = :E AND L.EXE_ANO = :Y;";
+    const std::string block =
+        "EXECUTE BLOCK (E INTEGER = :E, Y INTEGER = :Y) RETURNS (N INTEGER) AS"
+        " DECLARE VARIABLE ENTRADA INTEGER;"
+        " BEGIN"
+        " N = 0;"
+        " FOR SELECT O.ID_NCLIVRO FROM CON_NCLIVROS_DIARIO O"
+        " WHERE O.ENT_CODIGO = :E AND O.EXE_ANO = :Y AND " +
+        ACondition + " INTO :ENTRADA DO BEGIN" + deletes + " N = N + 1; END SUSPEND; END";
+    auto dataSet = Fconnection.GetDataSet(block, false);
+    dataSet->addParameter("E", FStartParams.entidade).addParameter("Y", FStartParams.ano).open();
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return 0;
+    rows.First();
+    return static_cast<int>(rows.ValueByName("N").AsInteger());
 }
 
 bool TEncerramentoBalancaoDAO::AtualizaSaldo(const Tmes& aMes, int, TDateTime DataEncerramento,
@@ -677,7 +716,7 @@ bool TEncerramentoBalancaoDAO::ajusta_mapa(const Tmes& aMes) {
 
 void TEncerramentoBalancaoDAO::remove_registro_contabilizacao() {
     using namespace EncerramentoRunDetail;
-    Fconnection.ExecuteSql(
+    FMarks.ExecuteSql(
         "  delete from REGISTRO_GERACAO   where EXE_ANO = " + Int(FStartParams.ano) +
         " and  ENT_CODIGO = " + Int(FStartParams.entidade));
 }
@@ -762,9 +801,8 @@ void TEncerramentoBalancaoDAO::LimpaDadosTabela(const Tmes& aMes) {
     const std::string m = std::to_string(aMes.mes);
     Fconnection.ExecuteSql(" DELETE FROM CON_NCLIVROS_DIARIO_SALDO WHERE" + scope +
                            " AND COALESCE(MES_ENCERRAMENTO, MES) = " + m);
-    Fconnection.ExecuteSql(" DELETE FROM CON_NCLIVROS_DIARIO WHERE" + scope +
-                           " AND CONTA_GERADA = 'N' AND MES IN (98, " + m +
-                           ") AND COALESCE(PROTOCOLO,'') = ''");
+    DeleteEntries(" O.CONTA_GERADA = 'N' AND O.MES IN (98, " + m +
+                  ") AND COALESCE(O.PROTOCOLO, '') = ''");
     Fconnection.ExecuteSql(" DELETE FROM CON_NCLISTA_GERACAO WHERE" + scope + " AND MES IN (98, " +
                            m + ")");
     Fconnection.ExecuteSql(
@@ -928,8 +966,7 @@ bool TEncerramentoBalancaoDAO::RemoveEncerramento() {
     if (FStartParams.Geracao != 0)
         return true;
     const std::string scope = " WHERE L.EXE_ANO = " + y + " AND L.ENT_CODIGO = " + e;
-    Fconnection.ExecuteSql(" DELETE FROM CON_NCLIVROS_DIARIO L " + scope +
-                           " AND (L.MES = 98 OR l.id_tabela >=100) AND COALESCE(PROTOCOLO,'')='' ");
+    DeleteEntries(" (O.MES = 98 OR O.ID_TABELA >= 100) AND COALESCE(O.PROTOCOLO, '') = ''");
     Fconnection.ExecuteSql(
         " UPDATE CON_NCGERACAO_LIVROS L SET L.DATA_GERACAO=NULL,  L.ALTERACAO='S' " + scope +
         " AND L.MES in (98,12) AND COALESCE(PROTOCOLO,'')=''  ");

@@ -74,12 +74,18 @@ struct TTabelaDetalhe {
 
 struct TConNcLivrosDiarioDetalhe;
 
-// Every database step of a run, on the connection it is given; each statement stands on its
-// own (no transaction of its own). The job (TEncerramentoBalancoController) owns the order.
+// Every database step of a run. The books (journal entries and their lines, the cleaning, the
+// queue, the balances and the months' status) go on the connection it is given, inside whatever
+// transaction the caller holds there; the job (TEncerramentoBalancoController) holds one for the
+// whole run and owns the order. What other processes must see while the run goes on, and what
+// goes whatever the run's outcome (the entity's generation mark, the generation lock, the
+// generation orders), goes on AMarks, statement by statement: the same connection when none is
+// given.
 class TEncerramentoBalancaoDAO {
 public:
     TEncerramentoBalancaoDAO(const TparamsStart& AStartParams, const TparamsTabelas& ATabelas,
-                             const TLancamento& ALancamento, IConnection& AConnection);
+                             const TLancamento& ALancamento, IConnection& AConnection,
+                             IConnection* AMarks = nullptr);
 
     // Months.
     Tmeses GetMesesNaoGerados(const TparamsStart& AParams, int TIPO);
@@ -119,6 +125,10 @@ public:
     bool insereContasFilhas(IDataSet& qryLivros, int id_livro, int& ID_NCLIVROCONTA);
     void Remove_lista_geracao(const std::string& id, int entidade, int EXE_ANO);
     bool RemoveLivrosNaoGerados(int aMes);
+    // The books of month aMes written again whole (the work lists hold the full month:
+    // Geracao 0 or 2): its entries that are not sent go, with their lines, before the run
+    // writes the month. True when an entry went; false, and nothing done, for Geracao 1.
+    bool RemoveLivrosDoMes(int aMes);
 
     // Balances and closing.
     bool AtualizaSaldo(const Tmes& aMes, int aUltimoMes, TDateTime DataEncerramento, int entidade,
@@ -137,8 +147,13 @@ public:
     const TparamsStart& StartParams() const { return FStartParams; }
 
 private:
+    // Deletes the entries of the run's entity and exercise that ACondition (on the journal's
+    // alias O) selects, each with its account lines; the number of entries deleted.
+    int DeleteEntries(const std::string& ACondition);
+
     TparamsStart FStartParams;
     TparamsTabelas FTabelas;
     TLancamento FLancamento;
     IConnection& Fconnection;
+    IConnection& FMarks;
 };

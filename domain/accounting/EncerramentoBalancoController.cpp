@@ -456,12 +456,13 @@ std::unique_ptr<TEncerramentoBalancoController> TEncerramentoBalancoController::
 
 TEncerramentoBalancoController::TEncerramentoBalancoController(TRequestContent& AStartParams) {
     FConnection = TLibFunctionsDatabase::newConnection();
+    FMarksConnection = TLibFunctionsDatabase::newConnection();
     ReadRequest(AStartParams, Frequest, FTabelas);
     EntidadeInconsistencia = Frequest.entidade;
     AnoInconsistencia = Frequest.ano;
     fTimeIserstRegister = TDateTime::Now();
     FDAO = std::make_unique<TEncerramentoBalancaoDAO>(Frequest, FTabelas, FLancamento,
-                                                      *FConnection);
+                                                      *FConnection, FMarksConnection.get());
     FonProcess = [this](TExecuteAction AAction, const std::string& ALabel, int AIndex,
                         int ACount) { WriteProtocol(AAction, ALabel, AIndex, ACount); };
 }
@@ -556,20 +557,30 @@ bool TEncerramentoBalancoController::WalkRows(const TparamsStart& AParams, IData
 }
 
 void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
+    // The outermost pass holds the run's transaction; a reprocessing pass runs inside it, and
+    // only the outermost pass ends the run (commit, lock, final report), so that the client
+    // never reads a finished protocol before the books are there.
+    const bool outermost = FPassDepth == 0;
+    struct TDepth {
+        int& Depth;
+        ~TDepth() { --Depth; }
+    } depth{++FPassDepth};
     TparamsStart P = AParams;
     ++qtd_contabilizacao;
     FSucess = true;
-    FDAO->setMesGeracao(false, P, 0);
 
     std::string label;  // the step in progress
     Tmes M;             // the last step reached
-    auto endCalls = [&] {
-        FDAO->setGeracaoCompetencia(M.mes, false);
+    // Outside the transaction, once it ended: what others see of the run goes, whatever its
+    // outcome.
+    auto release = [&] {
         FDAO->setRemoveUsuarioGeracao();
         FDAO->remove_registro_contabilizacao();
-        FDAO->setMesGeracao(true, P, M.mes);
     };
     try {
+        if (outermost && !FConnection->Starttransaction())
+            throw std::runtime_error("Não foi possível iniciar a transação da contabilização.");
+        FDAO->setMesGeracao(false, P, 0);
         // Clean-up.
         FDAO->setUsuarioGeracao();
         if (P.Geracao == 0) {
@@ -594,6 +605,17 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
                 P.ultimoMes = P.meses.back().mes;
         }
         for (size_t i = 0; i < P.meses.size(); ++i) FDAO->RemoveLivrosNaoGerados(-1);
+        // The months the pass writes whole lose what was written of them before, lines
+        // included, before any of them is written: the closing steps write month 98, and the
+        // closing of the opening load adds to month 0, which its opening load step replaces.
+        std::set<int> replaced;
+        for (const Tmes& step : P.meses) {
+            if (step.tipoGeracao == TTypeGeracao::tgInicialEncerra)
+                continue;
+            const int month = step.tipoGeracao == TTypeGeracao::tgEncerramento ? 98 : step.mes;
+            if (replaced.insert(month).second)
+                FDAO->RemoveLivrosDoMes(month);
+        }
 
         P.Initial = true;
         for (const Tmes& step : P.meses) {
@@ -675,13 +697,22 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
         }
         if (qtd_contabilizacao < 6)
             Reprocess(1);
+        // The months' marks go with the books.
+        FDAO->setGeracaoCompetencia(M.mes, false);
+        FDAO->setMesGeracao(true, P, M.mes);
+        if (outermost && !FConnection->CommitTransaction())
+            throw std::runtime_error("Não foi possível gravar os livros da contabilização.");
     } catch (const std::exception& e) {
         const std::string message = "Erro ao contabilizar " + label;
         // A regeneration keeps the first failure, with its cause, for its protocol.
         if (Frequest.Geracao != 0 && FFailure.empty())
             FFailure = message + ": " + e.what();
+        if (!outermost)
+            throw std::runtime_error(message);
+        // Nothing of the run stays: the books and the months' status are as they were.
+        FConnection->RollBackTransaction();
         try {
-            endCalls();
+            release();
         } catch (const std::exception& cleanup) {
             TLibFunctions::PrintLogs(Tlogs{"[TEncerramentoBalancoController.EncerraBalanco]",
                                            cleanup.what()},
@@ -691,7 +722,9 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
         Report(TExecuteAction::eaTerminate);
         throw std::runtime_error(message);
     }
-    endCalls();
+    if (!outermost)
+        return;
+    release();
     Report(TExecuteAction::eaTerminate);
 }
 
@@ -724,10 +757,10 @@ void TEncerramentoBalancoController::Reprocess(int AKind) {
     R.ultimoMes = R.meses.back().mes;
     Report(TExecuteAction::eaReprocessing);
     FDAO = std::make_unique<TEncerramentoBalancaoDAO>(Frequest, TparamsTabelas{}, FLancamento,
-                                                      *FConnection);
+                                                      *FConnection, FMarksConnection.get());
     Pass(R);
     FDAO = std::make_unique<TEncerramentoBalancaoDAO>(Frequest, FTabelas, FLancamento,
-                                                      *FConnection);
+                                                      *FConnection, FMarksConnection.get());
 }
 
 // ----- balance update -----

@@ -58,9 +58,12 @@ public:
     static void ReadRequest(TRequestContent& AStartParams, TparamsStart& ARequest,
                             TparamsTabelas& ATabelas);
 
-    // Book generation of the request's months. A failure of a full run (Geracao 0) ends the
-    // protocol with status 4 and leaves with "Erro ao contabilizar " + the step's label; a
-    // failure of a regeneration (Geracao 1 or 2) ends it with status 4 and the failure.
+    // Book generation of the request's months, in one transaction on the run's connection: the
+    // books it writes, and the books it removes to write them again, are committed together
+    // before the protocol ends with success, and rolled back when the run fails (or dies, with
+    // its transaction). A failure of a full run (Geracao 0) ends the protocol with status 4 and
+    // leaves with "Erro ao contabilizar " + the step's label; a failure of a regeneration
+    // (Geracao 1 or 2) ends it with status 4 and the failure.
     void EncerraBalanco(TRequestContent& req, const std::string& AidProtocol);
     // Balance update from the budget month up to mesSelecionado (at most December).
     void AtualizaSaldo(TRequestContent& req, const std::string& AidProtocol);
@@ -88,6 +91,11 @@ private:
     bool FSucess = false;
     int qtd_contabilizacao = 0;
     std::shared_ptr<IConnection> FConnection;
+    // The entity's generation mark and the generation lock, written at once, outside the run's
+    // transaction (TEncerramentoBalancaoDAO).
+    std::shared_ptr<IConnection> FMarksConnection;
+    // The passes under way: the outermost one holds the run's transaction.
+    int FPassDepth = 0;
     int EntidadeInconsistencia = 0;
     int AnoInconsistencia = 0;
     TDateTime fTimeIserstRegister;

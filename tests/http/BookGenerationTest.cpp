@@ -4,11 +4,20 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "Session.hpp"
@@ -20,6 +29,55 @@ using namespace std::chrono_literals;
 
 const std::string kBase = "/api/v1/torvane/contabil/";
 const std::string kStatusRoute = "/api/v1/torvane/statusprotocol/";
+const char* const kLineTables[] = {"CON_NCLIVROS_DIARIO_CTAS_SALDOC",
+                                   "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                                   "CON_NCLIVROS_DIARIO_CTAS_SALDOP"};
+
+// What the books of some entries hold: the entries, their lines and the lines' sums.
+struct TBooks {
+    int Entries = 0;
+    int Lines = 0;
+    double Debit = 0;
+    double Credit = 0;
+    bool operator==(const TBooks& AOther) const {
+        return std::tie(Entries, Lines, Debit, Credit) ==
+               std::tie(AOther.Entries, AOther.Lines, AOther.Debit, AOther.Credit);
+    }
+};
+void PrintTo(const TBooks& ABooks, std::ostream* AOut) {
+    *AOut << ABooks.Entries << " lançamentos, " << ABooks.Lines << " linhas, débito "
+          << ABooks.Debit << ", crédito " << ABooks.Credit;
+}
+
+// The job child of a server running the protocol AProtocol; -1 when there is none.
+pid_t ChildRunning(pid_t AServer, const std::string& AProtocol) {
+    std::error_code ec;
+    const std::filesystem::directory_iterator end;
+    for (std::filesystem::directory_iterator it("/proc", ec); !ec && it != end; it.increment(ec)) {
+        const auto& entry = *it;
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // pid (name) state ppid ...: the name may hold blanks, so the fields after its ")".
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        char state = 0;
+        long parent = 0;
+        if (sscanf(line.c_str() + close + 1, " %c %ld", &state, &parent) != 2 ||
+            parent != AServer || state == 'Z')
+            continue;
+        std::ifstream cmdline(entry.path() / "cmdline");
+        std::string words((std::istreambuf_iterator<char>(cmdline)), {});
+        std::replace(words.begin(), words.end(), '\0', ' ');
+        if (words.find(" -contabilizar " + AProtocol + " ") != std::string::npos)
+            return static_cast<pid_t>(std::stol(name));
+    }
+    return -1;
+}
 
 class BookGenerationTest : public testing_support::TSessionSuite {
 protected:
@@ -80,15 +138,84 @@ protected:
             " USUARIO) VALUES (?, 2024, 1, ?, ?, '2024-01-15', 1, 1)",
             {AId, ATabela, AFiltro});
     }
-    // Starts a generation of January 2024 and waits for its end.
-    static TJson Generate(const TJson& AMembers = TJson::object(), const std::string& AContains = "") {
+    // Starts a generation of January 2024; its protocol id.
+    static std::string Start(const TJson& AMembers = TJson::object()) {
         TJson body = {{"entidade", 1},  {"exercicio", 2024}, {"mesSelecionado", 1},
                       {"ultimoMes", 1}, {"Geracao", 0},      {"usuario", "ana"},
                       {"meses", TJson::array({{{"mes", 1}}})}};
         for (const auto& [name, value] : AMembers.items()) body[name] = value;
         const TAnswer answer = Post("contabilizar/?entidade=1&exercicio=2024&idusuario=1", body);
         EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
-        return WaitEnd(answer.Body["data"].value("id", ""), AContains);
+        return answer.Body["data"].value("id", "");
+    }
+    // Starts a generation of January 2024 and waits for its end.
+    static TJson Generate(const TJson& AMembers = TJson::object(), const std::string& AContains = "",
+                          std::chrono::seconds ALimit = 60s) {
+        return WaitEnd(Start(AMembers), AContains, ALimit);
+    }
+
+    // APostings postings of January 2024 (posting code 10, which has no balances of its own),
+    // each a patrimonial debit and a budgetary credit of its number plus 0.25.
+    static void Postings(int APostings) {
+        Session->Database()->ExecuteSql(
+            "EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 1; BEGIN"
+            " WHILE (I <= N) DO BEGIN"
+            "  INSERT INTO NCSP_LIVROS_DIARIO_DADOS (PROCEDIMENTO, EXE_ANO, ENT_CODIGO, MES,"
+            "   TMC_CODIGO, MCC_DATA, DEBITO, CREDITO, ID_TABELA, LANCAMENTO, DESCRICAO_TABELA,"
+            "   HISTORICO, ECTCE_CODIGO) VALUES ('NCSP_LIVROS_DIARIO', 2024, 1, 1, 1, '2024-01-15',"
+            "   :I || '.25', '0', 10, :I, 'CON_EMPENHO', 'Lancamento ' || :I, '1.1.1.1');"
+            "  INSERT INTO NCSP_LIVROS_DIARIO_DADOS (PROCEDIMENTO, EXE_ANO, ENT_CODIGO, MES,"
+            "   TMC_CODIGO, MCC_DATA, DEBITO, CREDITO, ID_TABELA, LANCAMENTO, DESCRICAO_TABELA,"
+            "   HISTORICO, ECTCE_CODIGO) VALUES ('NCSP_LIVROS_DIARIO', 2024, 1, 1, 1, '2024-01-15',"
+            "   '0', :I || '.25', 10, :I, 'CON_EMPENHO', 'Lancamento ' || :I, '5.2.1.1');"
+            "  I = I + 1;"
+            " END END",
+            {APostings});
+    }
+    // An entry of entity 1 / 2024 written before, with one line of AAmount on AConta (in the
+    // table of the account's class).
+    static void Entry(int AId, int AMes, const char* AProtocolo, const std::string& AConta,
+                      double AAmount) {
+        auto db = Session->Database();
+        db->ExecuteSql(
+            "INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES, CONTA_GERADA,"
+            " PROTOCOLO) VALUES (?, 2024, 1, ?, 'S', ?)",
+            {AId, AMes, AProtocolo ? TFieldValue(AProtocolo) : TFieldValue()});
+        const char letter = AConta[0] <= '4' ? 'P' : AConta[0] <= '6' ? 'O' : 'C';
+        db->ExecuteSql(std::string("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDO") + letter +
+                           " (ID_NCLIVROCONTA, ID_NCLIVRO, ENT_CODIGO, EXE_ANO, MES, ECTCE_CODIGO,"
+                           " DEBITO, CREDITO) VALUES (1, ?, 1, 2024, ?, ?, ?, 0)",
+                       {AId, AMes, AConta, AAmount});
+    }
+    // The books of the entries of entity 1 / 2024 that AWhere (on the journal, alias D) selects.
+    static TBooks Books(const std::string& AWhere = "D.MES = 1") {
+        std::string lines;
+        for (const char* table : kLineTables)
+            lines += std::string(lines.empty() ? "" : " UNION ALL ") +
+                     "SELECT L.DEBITO, L.CREDITO FROM " + table +
+                     " L JOIN CON_NCLIVROS_DIARIO D ON D.ID_NCLIVRO = L.ID_NCLIVRO AND"
+                     " D.ENT_CODIGO = L.ENT_CODIGO AND D.EXE_ANO = L.EXE_ANO"
+                     " WHERE D.ENT_CODIGO = 1 AND D.EXE_ANO = 2024 AND " + AWhere;
+        auto db = Session->Database();
+        auto sums = db->GetValueFromSql("SELECT COUNT(*) N, COALESCE(SUM(DEBITO), 0) DEBITO,"
+                                        " COALESCE(SUM(CREDITO), 0) CREDITO FROM (" + lines + ")");
+        TBooks books;
+        books.Entries = Count("CON_NCLIVROS_DIARIO D",
+                              "D.ENT_CODIGO = 1 AND D.EXE_ANO = 2024 AND " + AWhere);
+        books.Lines = static_cast<int>(sums["N"].AsInteger());
+        books.Debit = sums["DEBITO"].AsFloat();
+        books.Credit = sums["CREDITO"].AsFloat();
+        return books;
+    }
+    // The account lines whose entry is not in the journal.
+    static int LinesWithoutEntry() {
+        int lines = 0;
+        for (const char* table : kLineTables)
+            lines += Count(std::string(table) + " L",
+                           "NOT EXISTS (SELECT 1 FROM CON_NCLIVROS_DIARIO D WHERE"
+                           " D.ID_NCLIVRO = L.ID_NCLIVRO AND D.ENT_CODIGO = L.ENT_CODIGO AND"
+                           " D.EXE_ANO = L.EXE_ANO)");
+        return lines;
     }
 
     static int Count(const std::string& ATable, const std::string& AWhere = "1 = 1") {
@@ -360,28 +487,32 @@ TEST_F(BookGenerationTest, AFailedRunEndsWithStatus4) {
         const char* Name;
         int Geracao;
         std::string Response;  // contained in the final response
-        int QueueRowsLeft;
     };
     const std::vector<TCase> cases = {
-        {"full run", 0, "O Sistema encontrou inconsistências no encerramento", 0},
-        // A regeneration of queued documents tells its failure and keeps the queue rows.
-        {"regeneration", 1, "Erro ao contabilizar Janeiro: ", 1},
-        {"regeneration of a full month", 2, "Erro ao contabilizar Janeiro: ", 1},
+        {"full run", 0, "O Sistema encontrou inconsistências no encerramento"},
+        // A regeneration of queued documents tells its failure.
+        {"regeneration", 1, "Erro ao contabilizar Janeiro: "},
+        {"regeneration of a full month", 2, "Erro ao contabilizar Janeiro: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
         MonthToGenerate(1);
         QueueRow(1, 5, "EMP_NUMERO = 1");
+        Entry(900001, 1, nullptr, "1.1.1.1", 40);  // January's books of an earlier run
         Session->Database()->ExecuteSql(
             "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_LIVROS_DIARIO')");
         Book(5, 10, "1.1.1.1", "1", "0");
         const TJson row = Generate({{"Geracao", c.Geracao}}, c.Response);
         EXPECT_EQ(row.value("status", -1), 4);
         EXPECT_NE(row.value("responseContent", "").find(c.Response), std::string::npos) << row.dump();
-        EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), c.QueueRowsLeft);
+        // A failed run leaves nothing of its own: the month keeps its books and the queue its
+        // documents, and the marks and the lock are gone.
+        EXPECT_EQ(Books(), (TBooks{1, 1, 40, 0}));
+        EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 1);
         EXPECT_EQ(Count("REGISTRO_GERACAO"), 0);
         EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "COALESCE(MAQUINA_GERACAO, '') <> ''"), 0);
+        EXPECT_EQ(Count("CON_ENTIDADE", "COALESCE(MAQUINA_GERACAO, '') <> ''"), 0);
     }
 }
 
@@ -421,6 +552,83 @@ TEST_F(BookGenerationTest, AFindingAfterTheRunHandsTheClientThePcaspReportUnless
             EXPECT_EQ(report["titleRelatorio"], "Relatório de Inconsistencia PCASP");
         }
     }
+}
+
+// A rerun replaces the books of its months: the month's entries that are not sent go with
+// their lines and are written again, so every run leaves what the first one left. Other
+// months (0 and 99 too, sent with January), sent entries and a sent month are left as they
+// were: a sent month keeps the books the audit court received.
+TEST_F(BookGenerationTest, ARerunReplacesTheBooksOfItsMonthsAndLeavesTheOthersAsTheyWere) {
+    MonthToGenerate(1);
+    Postings(40);
+    Entry(900001, 1, "R1", "1.1.1.1", 7);  // a sent entry of January
+    Entry(900002, 0, nullptr, "1.1.1.1", 11);
+    Entry(900003, 99, nullptr, "5.2.1.1", 13);
+    Entry(900004, 3, nullptr, "7.1.1.1", 17);
+    // February was sent with its one entry; its postings are still in the book procedures.
+    Entry(900005, 2, "R2", "1.1.1.1", 19);
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO, PROTOCOLO)"
+        " VALUES (2024, 1, 2, '2024-03-01', 'R2')");
+    Book(10, 1, "1.1.1.1", "23", "0", 2);
+    const std::string others = "D.MES <> 1 OR COALESCE(D.PROTOCOLO, '') <> ''";
+    const TBooks othersBefore = Books(others);
+    ASSERT_EQ(othersBefore, (TBooks{5, 5, 67, 0}));
+
+    const TJson months = {{"meses", TJson::array({{{"mes", 1}}, {{"mes", 2}}})},
+                          {"ultimoMes", 2}, {"mesSelecionado", 2}};
+    // 40 postings of two lines: debits and credits of 1.25 + 2.25 + ... + 40.25 = 830.
+    const TBooks january{41, 81, 830 + 7, 830};
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(Generate(months).value("status", -1), 2);
+        EXPECT_EQ(Books("D.MES = 1"), january);
+        EXPECT_EQ(Books(others), othersBefore);
+        EXPECT_EQ(LinesWithoutEntry(), 0);
+    }
+}
+
+// A run is one transaction: a child killed half-way through writing a month leaves the books
+// as the run before it left them (the removal of the month rolls back with the rest), and the
+// next run gives the same books again. Debian's Firebird may stall the other processes for a
+// while after a kill inside the engine, so the waits are long.
+TEST_F(BookGenerationTest, ARunKilledHalfWayLeavesTheBooksOfTheRunBeforeIt) {
+    constexpr int kPostings = 1000;  // 2000 book rows: the walk takes a second or two
+    MonthToGenerate(1);
+    Postings(kPostings);
+    ASSERT_EQ(Generate({}, "", 180s).value("status", -1), 2);
+    const TBooks first = Books();
+    ASSERT_EQ(first.Entries, kPostings);
+    ASSERT_EQ(first.Lines, 2 * kPostings);
+
+    const std::string id = Start();
+    // The kill lands while the child writes the month's entries, a quarter of the way through
+    // the book rows (the walk tells its progress every 100 rows). Had the run ended first, its
+    // protocol would not end as a process that died.
+    int reached = 0;
+    pid_t child = -1;
+    const auto until = std::chrono::steady_clock::now() + 120s;
+    while (reached < kPostings / 2 && std::chrono::steady_clock::now() < until) {
+        const std::string text = Protocol(id).value("responseContent", "");
+        int index = 0, count = 0;
+        if (sscanf(text.c_str(), "Gerando os livros %d de %d", &index, &count) == 2)
+            reached = index;
+        if (child < 0)
+            child = ChildRunning(Session->Server().Pid, id);
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_GT(child, 0) << "o processo do protocolo " << id << " não foi encontrado";
+    ASSERT_GE(reached, kPostings / 2) << Protocol(id).dump();
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+
+    const TJson killed = WaitEnd(id, "terminou de forma inesperada", 180s);
+    EXPECT_EQ(killed.value("status", -1), 4) << killed.dump();
+    EXPECT_EQ(LinesWithoutEntry(), 0);
+    EXPECT_EQ(Books(), first);
+
+    EXPECT_EQ(Generate({}, "", 180s).value("status", -1), 2);
+    EXPECT_EQ(Books(), first);
+    EXPECT_EQ(LinesWithoutEntry(), 0);
 }
 
 }  // namespace book_generation_tests

@@ -644,6 +644,45 @@ TEST_P(RunDb, MonthsNotGeneratedAndTheIncompleteEntriesOfTheRun) {
     EXPECT_FALSE(full.RemoveLivrosNaoGerados(1));
 }
 
+// The entries a run removes go with their lines, in every table; the others keep theirs. A
+// month written again whole loses its entries that are not sent, generated or not; a run of
+// queued documents only (Geracao 1) removes nothing.
+TEST_P(RunDb, RemovedEntriesTakeTheirLinesAlong) {
+    // id, month, generated mark, protocol; one line each, in the table of its letter
+    const std::vector<std::tuple<int, int, const char*, const char*, char>> entries = {
+        {1, 3, "N", nullptr, 'C'}, {2, 3, "S", nullptr, 'O'}, {3, 3, "S", "R1", 'P'},
+        {4, 98, "N", nullptr, 'P'}, {5, 4, "S", nullptr, 'P'}, {6, 0, "S", nullptr, 'O'}};
+    for (const auto& [id, mes, gerada, protocolo, letter] : entries) {
+        Db().ExecuteSql(
+            "INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES,"
+            " CONTA_GERADA, PROTOCOLO) VALUES (?, 2024, 1, ?, ?, ?)",
+            {id, mes, gerada, protocolo ? TFieldValue(protocolo) : TFieldValue()});
+        Db().ExecuteSql(std::string("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDO") + letter +
+                            " (ID_NCLIVROCONTA, ID_NCLIVRO, ENT_CODIGO, EXE_ANO, MES)"
+                            " VALUES (1, ?, 1, 2024, ?)",
+                        {id, mes});
+    }
+    // A line of entity 2 under the id of a removed entry is another entry's.
+    Db().ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDOC (ID_NCLIVROCONTA, ID_NCLIVRO,"
+                    " ENT_CODIGO, EXE_ANO, MES) VALUES (1, 2, 2, 2024, 3)");
+    auto left = [&] {
+        return Texts(
+            "SELECT ID_NCLIVRO || '/' || ENT_CODIGO FROM (SELECT ID_NCLIVRO, ENT_CODIGO FROM"
+            " CON_NCLIVROS_DIARIO_CTAS_SALDOC UNION ALL SELECT ID_NCLIVRO, ENT_CODIGO FROM"
+            " CON_NCLIVROS_DIARIO_CTAS_SALDOO UNION ALL SELECT ID_NCLIVRO, ENT_CODIGO FROM"
+            " CON_NCLIVROS_DIARIO_CTAS_SALDOP) ORDER BY 1");
+    };
+    const Tmeses run = {Month(3)};
+    EXPECT_FALSE(Dao(Params(1, run)).RemoveLivrosDoMes(3));
+    EXPECT_TRUE(Dao(Params(0, run)).RemoveLivrosNaoGerados(-1));  // 1 and 4: not generated
+    EXPECT_EQ(left(), (std::vector<std::string>{"2/1", "2/2", "3/1", "5/1", "6/1"}));
+    EXPECT_TRUE(Dao(Params(2, run)).RemoveLivrosDoMes(3));  // 2; 3 is sent
+    EXPECT_FALSE(Dao(Params(0, run)).RemoveLivrosDoMes(3));
+    EXPECT_EQ(left(), (std::vector<std::string>{"2/2", "3/1", "5/1", "6/1"}));
+    EXPECT_EQ(Texts("SELECT ID_NCLIVRO FROM CON_NCLIVROS_DIARIO ORDER BY 1"),
+              (std::vector<std::string>{"3", "5", "6"}));
+}
+
 TEST_P(RunDb, AnEntryNeedsARequestBodyToStartFrom) {
     Book({{"ECTCE_CODIGO", "311110000"}, {"NCLVR_LCTO", 40}});
     TparamsStart params = Params();
