@@ -285,7 +285,7 @@ TEST_F(ConLiquidacaoRestosTest, AnInsertIsNumberedWithinItsCommitmentWithItsPart
     EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS"), "3");
 }
 
-TEST_F(ConLiquidacaoRestosTest, ConcurrentInsertsOfOneCommitmentTakeDistinctNumbers) {
+TEST_F(ConLiquidacaoRestosTest, ParallelInsertsOfOneCommitmentTakeDistinctNumbers) {
     constexpr int kSaves = 4;
     std::vector<int> status(kSaves, 0);
     std::vector<std::thread> threads;

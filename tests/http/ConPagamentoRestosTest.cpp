@@ -386,7 +386,7 @@ TEST_F(ConPagamentoRestosTest, ParallelPaymentsNeverPayMoreThanTheLiquidationHas
 
 // A lot and a single payment of one liquidation both wait while the liquidation's row is held
 // (here by the test), and then one of them pays it.
-TEST_F(ConPagamentoRestosTest, ALotAndASinglePaymentWaitForTheLiquidationAndOnlyOnePaysIt) {
+TEST_F(ConPagamentoRestosTest, ParallelLotAndSinglePaymentWaitForTheLiquidationAndOnlyOnePaysIt) {
     TJson item = Paying(800);
     item["pagHistorico"] = "";
     item["liqNumero"] = 5;
@@ -466,7 +466,7 @@ TEST_F(ConPagamentoRestosTest, ParallelAnnulmentsOfAPaymentLeaveOneAnnulmentOfIt
 
 // Removing a payment's annulment pays its annulled value again: sent at once with a payment of
 // that value, only one of them gets it.
-TEST_F(ConPagamentoRestosTest, AnAnnulmentRemovedAndAPaymentOfItsValueAtOnceOnlyOneGetsIt) {
+TEST_F(ConPagamentoRestosTest, ParallelRemovalOfAnAnnulmentAndAPaymentOfItsValueOnlyOneGetsIt) {
     TJson paid = Saved(Paying(100));
     paid.erase("processoContabilizacao");
     ASSERT_TRUE(Saved(Paying(900)).is_object());
