@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "AmountCases.hpp"
 #include "ProcurementStandIn.hpp"
 #include "Session.hpp"
 
@@ -301,6 +302,26 @@ TEST_F(ConEmpenhoTest, ACommitmentKeepsItsCents) {
         EXPECT_DOUBLE_EQ(row.at("EMP_VALOR").AsFloat(), value);
         EXPECT_DOUBLE_EQ(row.at("EMP_DISPONIVEL").AsFloat(), value);
     }
+}
+
+// The amounts of the case table through the commitment's value and its one source line.
+TEST_F(ConEmpenhoTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
+    testing_support::CheckAmounts<TAnswer>(
+        {{"empValor", "valor"},
+         [](const TJson& AValue) {
+             TJson body = Body({{"empValor", AValue}});
+             body["empenhoFonte"][0]["valor"] = AValue;
+             return Send("POST", body);
+         },
+         [] { return Count("CON_EMPENHO"); },
+         [](const TAnswer& AAnswer) {
+             const TJson& data = AAnswer.Body["data"];
+             const auto row = Session->Database()->GetValueFromSql(
+                 "SELECT E.EMP_VALOR, F.VALOR FROM CON_EMPENHO E JOIN CON_EMPENHO_FONTE F ON"
+                 " F.ID_EMPENHO = E.ID WHERE E.ID = " + data["id"].dump());
+             EXPECT_DOUBLE_EQ(row.at("VALOR").AsFloat(), row.at("EMP_VALOR").AsFloat());
+             return std::pair{data["empValor"].get<double>(), row.at("EMP_VALOR").AsFloat()};
+         }});
 }
 
 TEST_F(ConEmpenhoTest, CommitmentsAreNumberedWithinTheRequestsEntityAndExercise) {
