@@ -189,8 +189,9 @@ TEST_P(ConEmpenhoRecordsDb, EachColumnIsWrittenByItsRule) {
 TEST_P(ConEmpenhoRecordsDb, ChildrenFollowTheirRulesAndMatchTheirNaturalKeys) {
     const TConEmpenho e = Saved(Commitment());
     TConEmpenhoFonteDAO fontes(Db());
-    const auto line = [&](int AYear, int AGroup, double AValue) {
+    const auto line = [&](int AYear, int AGroup, double AValue, int AId = kNullInt) {
         TConEmpenhoFonte f;
+        f.Fid = AId;
         f.Fid_empenho = e.Fid;
         f.Femp_n_empenho = e.Femp_n_empenho;
         f.Fent_codigo = 1;
@@ -211,7 +212,13 @@ TEST_P(ConEmpenhoRecordsDb, ChildrenFollowTheirRulesAndMatchTheirNaturalKeys) {
     EXPECT_EQ(line(2022, 0, 10), "-1 77 88 10");
     EXPECT_EQ(line(2023, 5, 20), "1 500 0000012 20");
     EXPECT_EQ(line(2023, 5, 30), "1 500 0000012 30");
-    EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE EXE_ANO = 2023"), 1);
+    // Every line is kept; a line sent with its id is changed, not repeated.
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE EXE_ANO = 2023"), 2);
+    const int stored = static_cast<int>(
+        Db().GetValueFromSql("SELECT MIN(ID) AS ID FROM CON_EMPENHO_FONTE WHERE EXE_ANO = 2023")["ID"]
+            .AsInteger());
+    EXPECT_EQ(line(2023, 5, 25, stored), "1 500 0000012 25");
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE EXE_ANO = 2023"), 2);
 
     TConEmpenhoContaFonte account;
     account.Fid_empenho = e.Fid;
