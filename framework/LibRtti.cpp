@@ -179,6 +179,11 @@ TFieldValue FromJson(const TModelField& AField, const TJson& AValue) {
         case TJson::value_t::null:
             return TFieldValue();
         case TJson::value_t::string:
+            if (AField.NumberOnly && !TAscii::Trim(AValue.get<std::string>()).empty())
+                throw std::invalid_argument(
+                    "Valor inválido para o campo " + AField.JsonName + ": o texto " +
+                    AValue.dump(-1, ' ', false, TJson::error_handler_t::replace) +
+                    " não é um número; envie o valor como número, com ponto decimal (100.50).");
             return TFieldValue(AValue.get<std::string>());
         case TJson::value_t::boolean:
             if (AField.Kind() == tkUString)

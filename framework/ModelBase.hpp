@@ -102,6 +102,9 @@ public:
     std::optional<TPropertyFields> Property;  // absent on hand-written models of the older layer
     bool SuppressZero = false;
     bool Secret = false;  // pfSecret
+    // A number the JSON binder takes only from a JSON number: a text ("100,50") is refused,
+    // naming the field, instead of being read as a number (amounts).
+    bool NumberOnly = false;
     // The member of a given object, and a null pointer of the member's type (its kind without
     // an object).
     std::function<TMemberRef(TModelBase&)> Member;

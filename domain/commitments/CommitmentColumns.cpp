@@ -1,9 +1,78 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "domain/creditors/CreditorValues.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/ColumnMetadata.hpp"
+
+namespace CommitmentColumnsDetail {
+
+// The digits of a double as the decimal a text wrote: at most 15 significant digits, which a
+// double keeps exactly ("100.005" stays 100.005, 0.1 + 0.2 is 0.3 again). Sign apart.
+struct TDecimal {
+    bool Negative = false;
+    std::string Whole;     // without leading zeros ("" for 0)
+    std::string Fraction;  // without trailing zeros
+};
+
+TDecimal DecimalOf(double AValue) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(AValue));  // d.dddddddddddddde+XX
+    std::string digits;
+    const char* p = text;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    const int exponent = std::atoi(p + 1);
+    TDecimal decimal;
+    decimal.Negative = AValue < 0;
+    const int point = exponent + 1;  // digits before the point
+    if (point <= 0) {
+        decimal.Fraction = std::string(static_cast<size_t>(-point), '0') + digits;
+    } else if (static_cast<size_t>(point) >= digits.size()) {
+        decimal.Whole = digits + std::string(static_cast<size_t>(point) - digits.size(), '0');
+    } else {
+        decimal.Whole = digits.substr(0, static_cast<size_t>(point));
+        decimal.Fraction = digits.substr(static_cast<size_t>(point));
+    }
+    decimal.Whole.erase(0, decimal.Whole.find_first_not_of('0') == std::string::npos
+                               ? decimal.Whole.size()
+                               : decimal.Whole.find_first_not_of('0'));
+    decimal.Fraction.erase(decimal.Fraction.find_last_not_of('0') + 1);
+    return decimal;
+}
+
+// "1.234.567,891" as pt-BR writes it.
+std::string PtBr(const TDecimal& ADecimal) {
+    const std::string whole = ADecimal.Whole.empty() ? "0" : ADecimal.Whole;
+    std::string text;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            text += '.';
+        text += whole[i];
+    }
+    if (!ADecimal.Fraction.empty())
+        text += "," + ADecimal.Fraction;
+    return (ADecimal.Negative ? "-" : "") + text;
+}
+
+// The greatest value of a column of AWhole digits before the point and AScale after it.
+std::string Greatest(int AWhole, int AScale) {
+    TDecimal greatest;
+    greatest.Whole = std::string(static_cast<size_t>(AWhole > 0 ? AWhole : 0), '9');
+    greatest.Fraction = std::string(static_cast<size_t>(AScale > 0 ? AScale : 0), '9');
+    return PtBr(greatest);
+}
+
+std::string Decimals(int AScale) {
+    return AScale == 1 ? "1 casa decimal" : std::to_string(AScale) + " casas decimais";
+}
+
+}  // namespace CommitmentColumnsDetail
 
 namespace TEmpRecords {
 
@@ -55,11 +124,16 @@ TFieldValue Written(const TModelBase& AModel, const TEmpColumn& AColumn) {
 TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColumn>& AColumns, bool AInsert,
                int AUser) {
     TWrite write;
+    std::vector<TAmount> balances;
     for (const TEmpColumn& column : AColumns) {
         if (column.Rule == TEmpWrite::ReadOnly || (column.Rule == TEmpWrite::InsertOnly && !AInsert))
             continue;
         const std::string name = TAscii::Upper(column.Line.Column);
         write.Names.push_back(name);
+        if (column.Rule == TEmpWrite::Amount)
+            write.Amounts.push_back({name, column.Line.JsonName});
+        else if (column.Rule == TEmpWrite::InsertOnly)
+            balances.push_back({name, column.Line.JsonName});
         if (column.Rule == TEmpWrite::Today) {
             write.Marks.push_back("CURRENT_DATE");
             continue;
@@ -68,7 +142,39 @@ TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColumn>& AColumns
         write.Values.Set(name, column.Rule == TEmpWrite::User ? TFieldValue(AUser)
                                                               : Written(AModel, column));
     }
+    write.Amounts.insert(write.Amounts.end(), balances.begin(), balances.end());
     return write;
+}
+
+TFieldValue CheckAmount(IConnection& AConnection, const std::string& ATable,
+                        const TAmount& AAmount, const TFieldValue& AValue) {
+    using namespace CommitmentColumnsDetail;
+    if (AValue.IsNull())
+        return AValue;
+    const double value = AValue.AsFloat();
+    if (!std::isfinite(value))
+        throw std::invalid_argument("Valor inválido para o campo " + AAmount.JsonName +
+                                    ": não é um número.");
+    const auto columns = TColumnMetadata::Of(AConnection, ATable);
+    const auto found = columns->find(AAmount.Name);
+    if (found == columns->end() || !found->second.Exact())
+        return AValue;
+    const int scale = found->second.Scale;
+    const int whole = found->second.Digits() - scale;
+    const TDecimal decimal = DecimalOf(value);
+    const std::string said = "O valor " + PtBr(decimal) + " do campo " + AAmount.JsonName;
+    if (static_cast<int>(decimal.Fraction.size()) > scale) {
+        if (std::fabs(value) < 0.5 * std::pow(10.0, -scale))
+            throw std::invalid_argument(said + " seria gravado como zero: o campo guarda " +
+                                        Decimals(scale) + ".");
+        throw std::invalid_argument(said + " tem mais casas decimais do que o campo guarda (" +
+                                    Decimals(scale) + ").");
+    }
+    if (static_cast<int>(decimal.Whole.size()) > whole)
+        throw std::invalid_argument(said + " excede o maior valor que o campo guarda (" +
+                                    Greatest(whole, scale) + ").");
+    const double unit = std::pow(10.0, scale);
+    return TFieldValue(std::round(value * unit) / unit);
 }
 
 std::shared_ptr<IDataSet> Run(IConnection& AConnection, const std::string& ATable,
@@ -85,8 +191,14 @@ std::shared_ptr<IDataSet> Run(IConnection& AConnection, const std::string& ATabl
         sql += " MATCHING (" + AMatching + ")";
     if (!AReturning.empty())
         sql += " RETURNING " + AReturning;
+    TLibFunctionsDatabase::TBoundValues values = AWrite.Values;
+    for (const TAmount& amount : AWrite.Amounts) {
+        for (const auto& [name, value] : AWrite.Values.Values())
+            if (name == amount.Name)
+                values.Set(name, CheckAmount(AConnection, ATable, amount, value));
+    }
     auto statement = AConnection.GetDataSet(sql, false);
-    AWrite.Values.BindTo(*statement);
+    values.BindTo(*statement);
     statement->open();
     return statement;
 }

@@ -56,6 +56,9 @@ TEmpColumn EmpField(TMember TModel::*AMember, std::string AColumn, std::string A
     column.Line = ARule == TEmpWrite::Date
                       ? Field(AMember, std::move(AColumn), std::move(AJsonName), fstDate)
                       : JsonField(AMember, std::move(AColumn), std::move(AJsonName));
+    // An amount comes as a JSON number: "100,50" could be a hundred and a half or ten thousand
+    // and fifty, and is refused rather than guessed.
+    column.Line.NumberOnly = ARule == TEmpWrite::Amount || ARule == TEmpWrite::InsertOnly;
     column.Rule = ARule;
     column.MaxChars = AMaxChars;
     return column;
@@ -67,12 +70,22 @@ namespace TEmpRecords {
 // statement supplies them). Raises "Data inválida '<text>'" for a date that is none.
 TFieldValue Written(const TModelBase& AModel, const TEmpColumn& AColumn);
 
+// An amount column of a write: its name (upper case) and the JSON name of its member, which
+// the refusal of a value it cannot keep names.
+struct TAmount {
+    std::string Name;
+    std::string JsonName;
+};
+
 // The statement of one write: its columns, their value markers (":NAME", or CURRENT_DATE) and
 // the bound values. Callers may replace a value by name before running it.
 struct TWrite {
     std::vector<std::string> Names;
     std::vector<std::string> Marks;
     TLibFunctionsDatabase::TBoundValues Values;
+    // The columns written by the Amount rule, then those written by InsertOnly (the balances a
+    // new row starts with, often copies of the first): the order in which Run checks them.
+    std::vector<TAmount> Amounts;
 
     // Replaces the value of column AName (upper case).
     void Set(const std::string& AName, TFieldValue AValue) { Values.Set(AName, std::move(AValue)); }
@@ -85,9 +98,21 @@ TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColumn>& AColumns
 
 // Runs the write into ATable: a plain INSERT when AMatching is empty, else UPDATE OR INSERT
 // MATCHING (AMatching); with AReturning (" ID, CODIGO") the returned row is the result's first.
+// Every amount is first checked against its column as the database declares it (CheckAmount),
+// and written as the exact decimal it stands for.
 std::shared_ptr<IDataSet> Run(IConnection& AConnection, const std::string& ATable,
                               const TWrite& AWrite, const std::string& AMatching,
                               const std::string& AReturning);
+
+// AValue of the amount column AAmount of ATable as it is written: the decimal of at most the
+// column's scale that it stands for (the number a body wrote, free of the binary fraction a
+// double carries). Raises a pt-BR message naming AAmount.JsonName for a value with more
+// decimals than the column keeps (one that would become 0 is told so), for one beyond the
+// column's declared precision, and for one that is no finite number. A column the database
+// does not declare as an exact number (DOUBLE PRECISION), or does not know, takes AValue as it
+// is.
+TFieldValue CheckAmount(IConnection& AConnection, const std::string& ATable,
+                        const TAmount& AAmount, const TFieldValue& AValue);
 
 // An integer of a returned or listed row; the no-value integer when null.
 int IntOf(const TFieldValue& AValue);

@@ -102,7 +102,9 @@ std::shared_ptr<TConEmpenhosList> TConEmpenhoDAO::getConEmpenho(TRequestRef Req)
         " FROM CON_EMPENHO E"
         " JOIN CON_CREDOR C ON (E.CRE_CODIGO = C.CRE_CODIGO)"
         " JOIN TBO_DESPESA D ON (E.ID_DESPESA = D.ID)"
-        " LEFT JOIN CON_EMPENHO_FONTE EF ON (E.ID = EF.ID_EMPENHO)"
+        // A commitment of several sources is listed once, with its first.
+        " LEFT JOIN CON_EMPENHO_FONTE EF ON (EF.ID = (SELECT FIRST 1 X.ID FROM CON_EMPENHO_FONTE X"
+        " WHERE X.ID_EMPENHO = E.ID ORDER BY X.ID))"
         " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = E.ID_REMESSA)"
         " WHERE E.ENT_CODIGO = :EMP_ENT AND E.EXE_ANO = :EMP_EXE";
     if (HasQueryKey(Req, "semanular"))
@@ -437,7 +439,8 @@ std::shared_ptr<IDataSet> TConEmpenhoDAO::getEmpenhoDTO(TRequestRef Req) {
             " PP.TIPO_ACAO, TD.DES_PROJAT, COALESCE(CC.CONT_DIVIDA, 0) AS CONT_DIVIDA,"
             " -987654321 AS IDUSO"
             " FROM CON_EMPENHO EMP"
-            " JOIN CON_EMPENHO_FONTE CEF ON (CEF.ID_EMPENHO = EMP.ID)"
+            " JOIN CON_EMPENHO_FONTE CEF ON (CEF.ID = (SELECT FIRST 1 X.ID"
+            " FROM CON_EMPENHO_FONTE X WHERE X.ID_EMPENHO = EMP.ID ORDER BY X.ID))"
             " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
             " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EMP.CRE_CODIGO)"
             " JOIN PPA_ACOES PP ON (PP.ID = TD.ID_ACAO)"

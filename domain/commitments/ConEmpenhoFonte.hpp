@@ -4,9 +4,10 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "framework/ModelList.hpp"
 
-// The funding-source line of a commitment (CON_EMPENHO_FONTE): one per commitment, matched on
-// the commitment's number, exercise and entity. From 2023 on DRGRP_CODIGO holds the use
-// identifier, DRESP_CODIGO the source and DESTREC_CODIGO the breakdown of seven digits.
+// A funding-source line of a commitment (CON_EMPENHO_FONTE): a commitment may be paid from
+// several, whose values add up to its own; each line is matched by its id. From 2023 on
+// DRGRP_CODIGO holds the use identifier, DRESP_CODIGO the source and DESTREC_CODIGO the
+// breakdown of seven digits.
 struct TConEmpenhoFonte : TModel<TConEmpenhoFonte> {
     double Fanulado = 0;
     int Fdesdobramento = kNullInt;

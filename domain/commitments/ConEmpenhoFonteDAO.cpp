@@ -43,9 +43,27 @@ TConEmpenhoFonte& TConEmpenhoFonteDAO::AppendEditRecord(TConEmpenhoFonte& AConEm
         std::snprintf(detail, sizeof detail, "%.7d", m.Fdesdobramento == kNullInt ? 0 : m.Fdesdobramento);
         m.Fdestrec_codigo = detail;
     }
-    const TEmpRecords::TWrite write = TEmpRecords::Prepare(m, TConEmpenhoFonte::Columns(), true, 0);
-    auto stored = TEmpRecords::Run(FConnection, "CON_EMPENHO_FONTE", write,
-                                   "EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO", "ID");
+    TEmpRecords::TWrite write = TEmpRecords::Prepare(m, TConEmpenhoFonte::Columns(), true, 0);
+    // A commitment may be paid from several sources: each line is matched by its own id, and
+    // only among the lines of its commitment. A line without an id, or with one that is not a
+    // line of this commitment, is a new line.
+    bool known = false;
+    if (m.Fid != kNullInt && m.Fid > 0) {
+        auto line = FConnection.GetDataSet(
+            "SELECT ID FROM CON_EMPENHO_FONTE WHERE ID = :ID"
+            " AND ID_EMPENHO IS NOT DISTINCT FROM :ID_EMPENHO",
+            false);
+        line->addParameter("ID", TFieldValue(m.Fid))
+            .addParameter("ID_EMPENHO", TFieldValue::IntegerOrNull(m.Fid_empenho))
+            .open();
+        known = !line->DataSet().IsEmpty();
+    }
+    if (known) {
+        write.Names.push_back("ID");
+        write.Marks.push_back(":ID");
+        write.Set("ID", TFieldValue(m.Fid));
+    }
+    auto stored = TEmpRecords::Run(FConnection, "CON_EMPENHO_FONTE", write, known ? "ID" : "", "ID");
     if (!stored->DataSet().IsEmpty()) {
         stored->DataSet().First();
         m.Fid = TEmpRecords::IntOf(stored->DataSet().ValueByName("ID"));

@@ -17,9 +17,10 @@ public:
     // The lines of the request's entity and exercise with the source's and breakdown's
     // descriptions, filtered by the query's keys (JSON names), unpaged. nullptr when none.
     std::shared_ptr<TConEmpenhoFontesList> getConEmpenhoFonte(TRequestRef Req);
-    // Writes the commitment's line, matching its number, exercise and entity (a second line of
-    // a commitment replaces the first). From 2023 on the model's DRGRP, DRESP and DESTREC
-    // codes are first rewritten from use, source and breakdown. Sets id.
+    // Writes a line of the commitment: the stored line of its id when that is a line of the
+    // same commitment, else a new line (a commitment keeps every line it is given). From 2023
+    // on the model's DRGRP, DRESP and DESTREC codes are first rewritten from use, source and
+    // breakdown. Sets id.
     TConEmpenhoFonte& AppendEditRecord(TConEmpenhoFonte& AConEmpenhoFonte,
                                        TTipoAcaoGravar ATipoAcaoGravar);
     bool DeleteRecordById(int Aid);

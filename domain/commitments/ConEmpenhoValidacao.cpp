@@ -1,6 +1,7 @@
 // The checks of a commitment before it is stored (validaEmpenho): budget, creditor, contract
 // and price-registration minute, funding source, period, order of dates and the audit court's
 // rules, every failing rule one entry, in the order the commitment screen shows them.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -115,6 +116,54 @@ double PtBrNumber(std::string AText) {
     if (AText.empty() || commas > 1)
         return 0;
     return std::strtod(AText.c_str(), nullptr);
+}
+
+// An amount in cents, as its column keeps it.
+long long Cents(double AValue) {
+    return std::llround(AValue * 100);
+}
+
+// Cents as pt-BR writes money: "1.234,56".
+std::string Money(long long ACents) {
+    const std::string whole = std::to_string(std::llabs(ACents) / 100);
+    std::string text;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            text += '.';
+        text += whole[i];
+    }
+    const long long cents = std::llabs(ACents) % 100;
+    return (ACents < 0 ? "-" : "") + text + (cents < 10 ? ",0" : ",") + std::to_string(cents);
+}
+
+// The lines a commitment keeps after the save: the body's, and the stored ones (changed only
+// by their id, never removed by a save) that the body does not carry. Their total in cents.
+long long SourcesTotal(const TConEmpenhoDetalhe& AModel, TTipoAcaoGravar AAction,
+                       IConnection& AConnection) {
+    long long total = 0;
+    std::vector<int> given;
+    for (const auto& line : AModel.FempenhoFonte) {
+        total += Cents(line->Fvalor);
+        if (line->Fid != kNullInt && line->Fid > 0)
+            given.push_back(line->Fid);
+    }
+    if (AAction != TTipoAcaoGravar::tpPut)
+        return total;
+    auto stored = AConnection.GetDataSet(
+        "SELECT F.ID, F.VALOR FROM CON_EMPENHO_FONTE F JOIN CON_EMPENHO E ON (E.ID = F.ID_EMPENHO)"
+        " WHERE E.EMP_N_EMPENHO = :EMP AND E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT",
+        false);
+    stored->addParameter("EMP", TFieldValue(AModel.Femp_n_empenho))
+        .addParameter("EXE", TFieldValue(AModel.Fexe_ano))
+        .addParameter("ENT", TFieldValue(AModel.Fent_codigo))
+        .open();
+    TClientDataSet& rows = stored->DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const int id = static_cast<int>(rows.ValueByName("ID").AsInteger());
+        if (std::find(given.begin(), given.end(), id) == given.end())
+            total += Cents(rows.ValueByName("VALOR").AsFloat());
+    }
+    return total;
 }
 
 // The procurement server's answer; a status other than 200 and 201 raises with its content.
@@ -501,6 +550,24 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
             }
             if (line.Fdesdobramento < 0)
                 add("", "O campo Desdobramento da Fonte está em branco.");
+            // Each line pays a part of the value; together they pay all of it.
+            for (size_t i = 0; i < m.FempenhoFonte.size(); ++i) {
+                const double value = m.FempenhoFonte[i]->Fvalor;
+                const std::string which = " (linha " + std::to_string(i + 1) + ": " +
+                                          Money(Cents(value)) + ").";
+                if (value < 0)
+                    add("empenhoFonte.valor",
+                        "O valor da Fonte do Empenho não pode ser negativo" + which);
+                else if (value == 0)
+                    add("empenhoFonte.valor",
+                        "O campo valor da Fonte do Empenho não pode ser zero" + which);
+            }
+            const long long total = SourcesTotal(m, ATipoAcaoGravar, AConnection);
+            if (total != Cents(m.Femp_valor))
+                add("empenhoFonte.valor",
+                    "A soma dos valores das Fontes do Empenho (" + Money(total) +
+                        ") deve ser igual ao valor do empenho (" + Money(Cents(m.Femp_valor)) +
+                        ").");
         }
         if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
             const std::string used = Trim(ADao.VerificaLiquidacaoAnulacao(m.Fid));

@@ -130,7 +130,10 @@ std::string FinancialSummary() {
            " COALESCE(A.SEQ, 0) AS ID, SUM(A.VALOR) AS VALOR, SUM(A.ANULADO) AS ANULADO,"
            " SUM(A.DISPONIVEL) AS VALOR_DISPONIVEL FROM (" +
            paid + " UNION ALL " + annulled +
-           ") A JOIN CON_EMPENHO_FONTE EF ON (A.ID_EMPENHO = EF.ID_EMPENHO)" + Descriptions(true) +
+           // The commitment's first source, as the source rows show it: a commitment of
+           // several sources does not repeat its payments.
+           ") A JOIN CON_EMPENHO_FONTE EF ON (EF.ID = (SELECT FIRST 1 X.ID FROM CON_EMPENHO_FONTE X"
+           " WHERE X.ID_EMPENHO = A.ID_EMPENHO ORDER BY X.ID))" + Descriptions(true) +
            " GROUP BY " + grouped;
 }
 

@@ -13,7 +13,7 @@ const std::vector<TEmpColumn>& TConDativaInscricao::Columns() {
         EmpField(&T::Fdat_codigo, "dat_codigo", "datCodigo", W::AsIs),
         EmpField(&T::Fdat_descricao, "dat_descricao", "datDescricao", W::TextKept),
         EmpField(&T::Fdat_nrprocesso, "dat_nrprocesso", "datNrprocesso", W::TextKept),
-        EmpField(&T::Fdat_saldo_inicial, "dat_saldo_inicial", "datSaldoInicial", W::AsIs),
+        EmpField(&T::Fdat_saldo_inicial, "dat_saldo_inicial", "datSaldoInicial", W::Amount),
         EmpField(&T::Fdat_tipo, "dat_tipo", "datTipo", W::AsIs),
         EmpField(&T::Fdat_tipo_inscricao, "dat_tipo_inscricao", "datTipoInscricao",
                  W::TextKept),

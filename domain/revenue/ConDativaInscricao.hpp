@@ -20,7 +20,7 @@ struct TConDativaInscricao : TModel<TConDativaInscricao> {
     int Fdat_codigo = 0;
     std::string Fdat_descricao;
     std::string Fdat_nrprocesso;
-    int Fdat_saldo_inicial = 0;
+    double Fdat_saldo_inicial = 0;
     int Fdat_tipo = 0;
     std::string Fdat_tipo_inscricao;
     double Fdat_valor = 0;

@@ -418,10 +418,10 @@ TEST_F(ConAdiantamentoTest, TheRefundRules) {
         "Financeiro.";
     const std::string blankValue = "O campo Valor da devolução está em branco.";
     const std::vector<TCase> cases = {
-        {"cut sums agree",
+        {"sums agree to the cent",
          [](TJson& b) {
-             b = Refund(100.009);
-             b["financeiro"][0]["cclValor"] = 100.004;
+             b = Refund(99.99);
+             b["financeiro"][0]["cclValor"] = 99.99;
          },
          3,
          {}},

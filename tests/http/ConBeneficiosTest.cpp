@@ -116,7 +116,7 @@ protected:
                       {"idEmpenho", 9301},
                       {"cdpessoa", 9101},
                       {"dataPrestacaoContas", "10/01/2024"},
-                      {"valorPrestacaoContas", 1000.009},
+                      {"valorPrestacaoContas", 1000.00},
                       {"aprovacaoPrestacaoContas", "S"},
                       {"motNaprovPrestacaoContas", ""},
                       {"providenciasPrestacaoContas", ""}};
@@ -176,7 +176,7 @@ TEST_F(ConBeneficiosTest, ABenefitIsRefusedWithEveryRuleItBreaks) {
          {{"dataPrestacaoContas", exercicio},
           {"dataPrestacaoContas",
            "O data da Prestação de Contas não pode ser maior que a data do Empenho"}}},
-        // 1000.01 exceeds the commitment's 1000.00 (1000.009 is cut to 1000.00 and passes).
+        // 1000.01 exceeds the commitment's 1000.00 (1000.00 itself passes).
         {"acima do empenho", {{"valorPrestacaoContas", 1000.01}},
          {{"valorPrestacaoContas",
            "O Valor da Prestação de Contas não deve ultrapassar o Valor do Empenho"}}},

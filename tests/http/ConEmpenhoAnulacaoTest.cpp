@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "AmountCases.hpp"
 #include "Session.hpp"
 
 namespace con_empenho_anulacao_tests {
@@ -183,8 +184,11 @@ TEST_F(ConEmpenhoAnulacaoTest, TheSaveRefusesEachBrokenRule) {
         EXPECT_EQ(Entries(answer), c.expected) << c.what << "\n" << answer.Body.dump();
     }
     EXPECT_EQ(Count("CON_EMPENHO_ANULACAO"), 0);
-    // 100.009 counts as 100.00, which is what is left.
-    EXPECT_EQ(Save(Body(100.009)).Status, 200);
+    // A fraction of a cent is not annulled; what is left, to the cent, is.
+    const TAnswer fraction = Save(Body(100.009));
+    EXPECT_EQ(fraction.Status, 400);
+    EXPECT_TRUE(testing_support::NamesField(fraction.Body, "anuValor")) << fraction.Body.dump();
+    EXPECT_EQ(Save(Body(100)).Status, 200);
 }
 
 // Annulments take what they annul from the commitment: two sent at once that together exceed
@@ -354,6 +358,33 @@ TEST_F(ConEmpenhoAnulacaoTest, ChildListsSourceDeleteAndContractCheckKeepToTheRe
         EXPECT_EQ(check.Status, 200) << check.Body.dump();
         EXPECT_EQ(check.Body["data"].value("ContratoItens", -1), c.Contrato) << check.Body.dump();
     }
+}
+
+// The amounts of the case table through an annulment's value and its source, on a commitment
+// with room for all of them.
+TEST_F(ConEmpenhoAnulacaoTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
+        " CRE_CODIGO, ID_DESPESA, EMP_VALOR, EMP_DISPONIVEL, EMP_DISP_LIQUIDADO, EMP_PAGO)"
+        " VALUES (933, 933, 1, 2024, '2024-01-05', 910, 920, 100000, 100000, 100000, 0)"
+        " MATCHING (ID)");
+    testing_support::CheckAmounts<TAnswer>(
+        {{"anuValor", "valorAnulacao"},
+         [](const TJson& AValue) {
+             TJson body = Body(1, 933);
+             body["anuValor"] = AValue;
+             body["conEmpenhoAnulacaoFonteArray"][0]["valorAnulacao"] = AValue;
+             return Save(body);
+         },
+         [] { return Count("CON_EMPENHO_ANULACAO"); },
+         [](const TAnswer& AAnswer) {
+             const TJson& data = AAnswer.Body["data"];
+             return std::pair{data["anuValor"].get<double>(),
+                              Session->Database()
+                                  ->GetValueFromSql("SELECT ANU_VALOR FROM CON_EMPENHO_ANULACAO"
+                                                    " WHERE ID = " + data["id"].dump())["ANU_VALOR"]
+                                  .AsFloat()};
+         }});
 }
 
 }  // namespace con_empenho_anulacao_tests

@@ -189,8 +189,9 @@ TEST_P(ConEmpenhoRecordsDb, EachColumnIsWrittenByItsRule) {
 TEST_P(ConEmpenhoRecordsDb, ChildrenFollowTheirRulesAndMatchTheirNaturalKeys) {
     const TConEmpenho e = Saved(Commitment());
     TConEmpenhoFonteDAO fontes(Db());
-    const auto line = [&](int AYear, int AGroup, double AValue) {
+    const auto line = [&](int AYear, int AGroup, double AValue, int AId = kNullInt) {
         TConEmpenhoFonte f;
+        f.Fid = AId;
         f.Fid_empenho = e.Fid;
         f.Femp_n_empenho = e.Femp_n_empenho;
         f.Fent_codigo = 1;
@@ -211,7 +212,13 @@ TEST_P(ConEmpenhoRecordsDb, ChildrenFollowTheirRulesAndMatchTheirNaturalKeys) {
     EXPECT_EQ(line(2022, 0, 10), "-1 77 88 10");
     EXPECT_EQ(line(2023, 5, 20), "1 500 0000012 20");
     EXPECT_EQ(line(2023, 5, 30), "1 500 0000012 30");
-    EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE EXE_ANO = 2023"), 1);
+    // Every line is kept; a line sent with its id is changed, not repeated.
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE EXE_ANO = 2023"), 2);
+    const int stored = static_cast<int>(
+        Db().GetValueFromSql("SELECT MIN(ID) AS ID FROM CON_EMPENHO_FONTE WHERE EXE_ANO = 2023")["ID"]
+            .AsInteger());
+    EXPECT_EQ(line(2023, 5, 25, stored), "1 500 0000012 25");
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE EXE_ANO = 2023"), 2);
 
     TConEmpenhoContaFonte account;
     account.Fid_empenho = e.Fid;
@@ -358,6 +365,48 @@ const auto kEngines = ::testing::Values(TEngine::Embedded, TEngine::Server);
 const auto kEngineName = [](const auto& info) {
     return std::string(test_database::EngineName(info.param));
 };
+
+// An amount is checked against its column as the database declares it: its scale (2 for money,
+// 4 for quantities, 0 for an integer column), its precision, and nothing for a column of
+// floating point. What passes is the exact decimal the number stands for.
+TEST_P(ConEmpenhoRecordsDb, AnAmountIsCheckedAgainstItsColumnAsTheDatabaseDeclaresIt) {
+    struct TCase {
+        const char* Table;
+        const char* Column;
+        double Value;
+        const char* Refusal;  // empty: kept, as Kept
+        double Kept = 0;
+    } cases[] = {
+        {"CON_EMPENHO", "EMP_VALOR", 9999999999999.99, "", 9999999999999.99},
+        {"CON_EMPENHO", "EMP_VALOR", 10000000000000.0,
+         "O valor 10.000.000.000.000 do campo amount excede o maior valor que o campo guarda "
+         "(9.999.999.999.999,99)."},
+        {"CON_EMPENHO", "EMP_VALOR", 0.1 + 0.2, "", 0.3},
+        {"CON_EMPENHO", "EMP_VALOR", -0.004,
+         "O valor -0,004 do campo amount seria gravado como zero: o campo guarda 2 casas "
+         "decimais."},
+        {"CON_EMPENHO_CONTRATO_ITENS", "QUANTIDADE", 1.2345, "", 1.2345},
+        {"CON_EMPENHO_CONTRATO_ITENS", "QUANTIDADE", 1.23456,
+         "O valor 1,23456 do campo amount tem mais casas decimais do que o campo guarda (4 casas "
+         "decimais)."},
+        {"CON_EMPENHO", "EMP_DIA", 1.5,
+         "O valor 1,5 do campo amount tem mais casas decimais do que o campo guarda (0 casas "
+         "decimais)."},
+        {"CON_DIARIA", "DIA_QTD", 1.23456, "", 1.23456},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Table) + "." + c.Column);
+        try {
+            const TFieldValue kept =
+                TEmpRecords::CheckAmount(Db(), c.Table, {c.Column, "amount"}, TFieldValue(c.Value));
+            EXPECT_STREQ(c.Refusal, "");
+            EXPECT_EQ(kept.AsFloat(), c.Kept);
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.Refusal);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, ConEmpenhoRecordsDb, kEngines, kEngineName);
 
 }  // namespace con_empenho_records_tests

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "AmountCases.hpp"
 #include "Session.hpp"
 
 namespace con_empenho_restos_tests {
@@ -264,7 +265,7 @@ TEST_F(ConEmpenhoRestosTest, TheRulesOfTheSaveGiveEveryMessageAtOnce) {
         {"sem subelemento",
          {{"desSubelemento", " "}},
          {{"desSubelemento", "O campo SubElemento está em branco."}}},
-        {"processado cortado", {{"resProcessado", 1}, {"empValor", 100}, {"empLiquidado", 100.004}}, {}},
+        {"processado igual ao valor", {{"resProcessado", 1}, {"empValor", 100}, {"empLiquidado", 100}}, {}},
         {"processado acima",
          {{"resProcessado", 1}, {"empValor", 100}, {"empLiquidado", 100.01}},
          {{"empLiquidado", "O campo Valor Processado não pode ser maior que o valor processado. "
@@ -370,6 +371,28 @@ TEST_F(ConEmpenhoRestosTest, ADeleteIsRefusedWhileOthersUseTheCommitmentAndRemov
     EXPECT_EQ(missing.Status, 200);
     EXPECT_EQ(missing.Body["status"], false);
     EXPECT_EQ(missing.Body["error"], "Empenho não encontrado.");
+}
+
+// The amounts of the case table through a restos commitment's value and its one source, each
+// case under a number of its own.
+TEST_F(ConEmpenhoRestosTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
+    static int number = 700;
+    testing_support::CheckAmounts<TAnswer>(
+        {{"empValor", "valor"},
+         [](const TJson& AValue) {
+             TJson body = Body(++number);
+             body["empValor"] = AValue;
+             body["empenhoRestosFonte"][0]["valor"] = AValue;
+             return Save(body);
+         },
+         [] { return std::stoll(Count("CON_EMPENHO_RESTOS")); },
+         [](const TAnswer& AAnswer) {
+             const TJson& data = AAnswer.Body["data"];
+             return std::pair{data["empValor"].get<double>(), Session->Database()
+                                  ->GetValueFromSql("SELECT EMP_VALOR FROM CON_EMPENHO_RESTOS WHERE ID = " +
+                                                    data["id"].dump())["EMP_VALOR"]
+                                  .AsFloat()};
+         }});
 }
 
 }  // namespace con_empenho_restos_tests

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "AmountCases.hpp"
 #include "ProcurementStandIn.hpp"
 #include "Session.hpp"
 
@@ -301,6 +302,104 @@ TEST_F(ConEmpenhoTest, ACommitmentKeepsItsCents) {
         EXPECT_DOUBLE_EQ(row.at("EMP_VALOR").AsFloat(), value);
         EXPECT_DOUBLE_EQ(row.at("EMP_DISPONIVEL").AsFloat(), value);
     }
+}
+
+// The amounts of the case table through the commitment's value and its one source line.
+TEST_F(ConEmpenhoTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
+    testing_support::CheckAmounts<TAnswer>(
+        {{"empValor", "valor"},
+         [](const TJson& AValue) {
+             TJson body = Body({{"empValor", AValue}});
+             body["empenhoFonte"][0]["valor"] = AValue;
+             return Send("POST", body);
+         },
+         [] { return Count("CON_EMPENHO"); },
+         [](const TAnswer& AAnswer) {
+             const TJson& data = AAnswer.Body["data"];
+             const auto row = Session->Database()->GetValueFromSql(
+                 "SELECT E.EMP_VALOR, F.VALOR FROM CON_EMPENHO E JOIN CON_EMPENHO_FONTE F ON"
+                 " F.ID_EMPENHO = E.ID WHERE E.ID = " + data["id"].dump());
+             EXPECT_DOUBLE_EQ(row.at("VALOR").AsFloat(), row.at("EMP_VALOR").AsFloat());
+             return std::pair{data["empValor"].get<double>(), row.at("EMP_VALOR").AsFloat()};
+         }});
+}
+
+// A commitment keeps every source line it is given; the lines add up to its value and none is
+// negative or zero. A change names its stored lines by their ids; a line it does not name stays
+// and still counts.
+TEST_F(ConEmpenhoTest, EverySourceLineIsKeptAndTheLinesAddUpToTheValue) {
+    const auto lines = [](std::initializer_list<double> AValues) {
+        TJson array = TJson::array();
+        for (double value : AValues) {
+            TJson line = Body()["empenhoFonte"][0];
+            line["valor"] = value;
+            array.push_back(line);
+        }
+        return array;
+    };
+    const auto messages = [](const TAnswer& AAnswer) {
+        std::vector<std::string> texts;
+        if (AAnswer.Body["data"].is_array())
+            for (const TJson& entry : AAnswer.Body["data"])
+                texts.push_back(entry.value("path", "") + ": " + entry.value("message", ""));
+        return texts;
+    };
+    const std::string sum = "empenhoFonte.valor: A soma dos valores das Fontes do Empenho (";
+    struct TCase {
+        const char* Name;
+        double Value;
+        TJson Lines;
+        std::vector<std::string> Messages;
+    } refused[] = {
+        {"150 and -50 for 100", 100, lines({150, -50}),
+         {"empenhoFonte.valor: O valor da Fonte do Empenho não pode ser negativo (linha 2: "
+          "-50,00)."}},
+        {"a line of zero", 150, lines({150, 0}),
+         {"empenhoFonte.valor: O campo valor da Fonte do Empenho não pode ser zero (linha 2: "
+          "0,00)."}},
+        {"100 and 40 for 150", 150, lines({100, 40}),
+         {sum + "140,00) deve ser igual ao valor do empenho (150,00)."}},
+    };
+    const long long commitments = Count("CON_EMPENHO"), sources = Count("CON_EMPENHO_FONTE");
+    for (const TCase& c : refused) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer answer = Send("POST", Body({{"empValor", c.Value}, {"empenhoFonte", c.Lines}}));
+        EXPECT_EQ(answer.Status, 400);
+        EXPECT_EQ(messages(answer), c.Messages) << answer.Body.dump();
+    }
+    EXPECT_EQ(Count("CON_EMPENHO"), commitments);
+    EXPECT_EQ(Count("CON_EMPENHO_FONTE"), sources);
+
+    const TAnswer saved = Send("POST", Body({{"empValor", 150.0}, {"empenhoFonte", lines({100, 50})}}));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TJson data = saved.Body["data"];
+    const std::string of = "CON_EMPENHO_FONTE WHERE ID_EMPENHO = " + data["id"].dump();
+    EXPECT_EQ(Count(of), 2);
+    EXPECT_EQ(Count(of + " AND VALOR = 100"), 1);
+    EXPECT_EQ(Count(of + " AND VALOR = 50"), 1);
+    ASSERT_EQ(data["empenhoFonte"].size(), 2u);
+    // The list shows the commitment once.
+    const TAnswer listed = Answer(
+        Session->Client().Get(kRoot + "empenho/?id=" + data["id"].dump()));
+    ASSERT_EQ(listed.Status, 200) << listed.Body.dump();
+    EXPECT_EQ(listed.Body["data"].at("ConEmpenhos").size(), 1u) << listed.Body.dump();
+
+    // Sent again with their ids the lines are changed, not repeated.
+    TJson change = Body({{"empNEmpenho", data["empNEmpenho"]}, {"empValor", 160.0},
+                         {"empenhoFonte", data["empenhoFonte"]}});
+    change["empenhoFonte"][1]["valor"] = 60.0;
+    const TAnswer changed = Send("PUT", change);
+    ASSERT_EQ(changed.Status, 200) << changed.Body.dump();
+    EXPECT_EQ(Count(of), 2);
+    EXPECT_EQ(Count(of + " AND VALOR = 60"), 1);
+    // A line without an id is one more: with the two stored ones it passes the value.
+    const TAnswer added = Send("PUT", Body({{"empNEmpenho", data["empNEmpenho"]},
+                                            {"empValor", 160.0}, {"empenhoFonte", lines({160})}}));
+    EXPECT_EQ(added.Status, 400);
+    EXPECT_EQ(messages(added),
+              (std::vector<std::string>{sum + "320,00) deve ser igual ao valor do empenho (160,00)."}))
+        << added.Body.dump();
+    EXPECT_EQ(Count(of), 2);
 }
 
 TEST_F(ConEmpenhoTest, CommitmentsAreNumberedWithinTheRequestsEntityAndExercise) {

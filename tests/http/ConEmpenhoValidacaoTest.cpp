@@ -81,6 +81,10 @@ protected:
             else
                 body[key] = value;
         }
+        // The one source line pays the whole of a changed value.
+        if (AChanges.contains("empValor") && AChanges["empValor"].is_number() &&
+            !AChanges.contains("empenhoFonte"))
+            body["empenhoFonte"][0]["valor"] = AChanges["empValor"];
         return body;
     }
 
@@ -108,7 +112,8 @@ const std::string kMonth =
 TEST_F(ConEmpenhoValidacaoTest, BodiesGiveTheEntriesOfTheRulesTheyBreak) {
     Appropriation(101, 5000);
     const TJson badSource = TJson::array({{{"fonte", 0}, {"iduso", 0}, {"desdobramento", -1},
-                                           {"drespCodigo", 0}, {"drgrpCodigo", 0}}});
+                                           {"drespCodigo", 0}, {"drgrpCodigo", 0},
+                                           {"valor", 100.0}}});
     struct TCase {
         const char* Name;
         TJson Changes;
@@ -207,12 +212,17 @@ TEST_F(ConEmpenhoValidacaoTest, TheValueMayNotPassTheAvailableAmountNorMayAChang
     const TAnswer saved = Save(Body(103, {{"empValor", 600.0}}));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const int number = saved.Body["data"].value("empNEmpenho", 0);
+    // A change carries its stored source line, with the new value.
+    const auto change = [&](double AValue) {
+        TJson source = saved.Body["data"]["empenhoFonte"];
+        source[0]["valor"] = AValue;
+        return Body(103, {{"empNEmpenho", number}, {"empValor", AValue}, {"empenhoFonte", source}});
+    };
     // 300 left: a change to 900 adds exactly that, to 900.01 a cent more.
-    EXPECT_EQ(Save(Body(103, {{"empNEmpenho", number}, {"empValor", 900.0}})).Status, 200);
-    EXPECT_EQ(Entries(Save(Body(103, {{"empNEmpenho", number}, {"empValor", 900.02}}))),
-              (TEntries{{"empValor", refused}}));
+    EXPECT_EQ(Save(change(900.0)).Status, 200);
+    EXPECT_EQ(Entries(Save(change(900.02))), (TEntries{{"empValor", refused}}));
     // Lowering the value is never refused.
-    EXPECT_EQ(Save(Body(103, {{"empNEmpenho", number}, {"empValor", 10.0}})).Status, 200);
+    EXPECT_EQ(Save(change(10.0)).Status, 200);
 }
 
 // A minute (modality 99) whose validity ended before the commitment, and one without balance,

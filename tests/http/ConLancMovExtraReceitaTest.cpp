@@ -289,10 +289,13 @@ TEST_F(ConLancMovExtraReceitaTest, RefusesEveryFailingRuleAtOnceAndWritesNothing
     }
     EXPECT_EQ(Count("CON_LANC_MOV_EXTRA_RECEITA"), "0");
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "0");
-    // The value and the bank rows are compared cut to cents: 100.005 is 100.00.
+    // A fraction of a cent is no amount: refused, naming the field, and nothing written.
     TJson cut = Body(100);
     cut["movValor"] = 100.005;
-    EXPECT_EQ(Post(kRoot, cut).Status, 200);
+    const TAnswer fraction = Post(kRoot, cut);
+    EXPECT_EQ(fraction.Status, 400);
+    EXPECT_NE(fraction.Body.dump().find("campo movValor"), std::string::npos) << fraction.Body.dump();
+    EXPECT_EQ(Count("CON_LANC_MOV_EXTRA_RECEITA"), "0");
     // A body that is no receipt.
     const TAnswer unbound = Answer(Session->Client().Post(kRoot, Context(), "[1]",
                                                           "application/json"));

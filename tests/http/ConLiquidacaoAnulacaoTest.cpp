@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "AmountCases.hpp"
 #include "Session.hpp"
 #include "TynStandIn.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
@@ -643,6 +644,26 @@ TEST_F(ConLiquidacaoAnulacaoTest, TheExportAndThePostingsThatOwnAutomaticAnnulme
     EXPECT_EQ(Text("SELECT LIST(ID) FROM CON_LIQUIDACAO_ANULACAO"), std::to_string(own));
     EXPECT_EQ(Balances(), "10.00/990.00/990.00/4010.00/4010.00");
     EXPECT_NE(withholding, own);
+}
+
+// The amounts of the case table through an annulment's value and its one source.
+TEST_F(ConLiquidacaoAnulacaoTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
+    testing_support::CheckAmounts<TAnswer>(
+        {{"lanuValor", "valorAnulacao"},
+         [](const TJson& AValue) {
+             TJson body = Body(1);
+             body["lanuValor"] = AValue;
+             body["liquidacaoAnulacaoFonte"][0]["valorAnulacao"] = AValue;
+             return Save(body);
+         },
+         [] { return std::stoll(Count("CON_LIQUIDACAO_ANULACAO")); },
+         [](const TAnswer& AAnswer) {
+             const TJson& data = AAnswer.Body["data"];
+             return std::pair{data["lanuValor"].get<double>(), Session->Database()
+                                  ->GetValueFromSql("SELECT LANU_VALOR FROM CON_LIQUIDACAO_ANULACAO WHERE ID = " +
+                                                    data["id"].dump())["LANU_VALOR"]
+                                  .AsFloat()};
+         }});
 }
 
 }  // namespace con_liquidacao_anulacao_tests

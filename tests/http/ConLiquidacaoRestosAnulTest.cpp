@@ -228,9 +228,9 @@ TEST_F(ConLiquidacaoRestosAnulTest, ASaveStoresItsChildrenPostsAndChangesTheRowO
     body["liquidacaoAnulacaoFonte"][0]["drgrpCodigo"] = 9;  // from 2023 the use identifier
     body["entCodigo"] = 7;  // the request's entity and exercise hold
     body["exeAno"] = 2020;
-    // The requisitions' total is cut to two decimals: 100.009 is 100.00.
+    // The requisitions add up to the annulment's value.
     body["conLiquidacaoRestosAnulReqDetalheArray"] =
-        TJson::array({Requisition(701, 60), Requisition(702, 40.009)});
+        TJson::array({Requisition(701, 60), Requisition(702, 40)});
     TAnswer saved = Save(body);
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const TJson& data = saved.Body["data"];

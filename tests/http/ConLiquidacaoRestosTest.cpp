@@ -422,13 +422,6 @@ TEST_F(ConLiquidacaoRestosTest, TheRulesOfTheSaveAnswerEveryEntryWithItsPath) {
          [](TJson& B) { B["liquidacaoRestosFonte"][0]["valor"] = 999.99; },
          3,
          {{"", sources}}},
-        {"values equal once cut to cents",
-         [](TJson& B) {
-             B["liqValor"] = 1000.009;
-             B["liquidacaoRestosFonte"][0]["valor"] = 1000.001;
-         },
-         3,
-         {}},
         {"no source",
          [](TJson& B) { B["liquidacaoRestosFonte"] = TJson::array(); },
          3,
@@ -515,7 +508,16 @@ TEST_F(ConLiquidacaoRestosTest, TheRulesOfTheSaveAnswerEveryEntryWithItsPath) {
         }
     }
     // Only the bodies that kept every rule were saved.
-    EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS"), "3");
+    EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS"), "2");
+    // Values that agree once cut to cents keep the rules, but a fraction of a cent is no amount
+    // a column keeps: refused, naming the field, and nothing written.
+    TJson fraction = Body();
+    fraction["liqValor"] = 1000.009;
+    fraction["liquidacaoRestosFonte"][0]["valor"] = 1000.001;
+    const TAnswer refused = Save(fraction, false, 3);
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_NE(refused.Body.dump().find("campo liqValor"), std::string::npos) << refused.Body.dump();
+    EXPECT_EQ(Count("CON_LIQUIDACAO_RESTOS"), "2");
 }
 
 TEST_F(ConLiquidacaoRestosTest, ACommitmentWithNothingLeftFailsBothBalanceRules) {
@@ -568,7 +570,7 @@ TEST_F(ConLiquidacaoRestosTest, ContractItemsAskForRequisitionsThatAddUpOnInsert
                  "Quando houver requisições para a liquidação, o total das "
                  "requisições deve ser igual ao valor da liquidação."}};
     EXPECT_EQ(Entries(saved), expected) << saved.Body.dump();
-    body["requisicaoDetalheArray"][1]["valorTotal"] = 400.009;
+    body["requisicaoDetalheArray"][1]["valorTotal"] = 400.00;
     saved = Save(body);
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     // A change asks for neither.

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "ProcurementStandIn.hpp"
+#include "AmountCases.hpp"
 #include "Session.hpp"
 
 namespace con_liquidacao_tests {
@@ -395,6 +396,26 @@ TEST_F(ConLiquidacaoTest, ABadDateDeepInTheBodyLeavesNothing) {
     for (const char* table : {"CON_LIQUIDACAO", "CON_LIQUIDACAO_FONTE", "CON_DIARIA"})
         EXPECT_EQ(Count(table), "0") << table;
     EXPECT_EQ(PushCount(), 0);
+}
+
+// The amounts of the case table through a liquidation's value and its one source.
+TEST_F(ConLiquidacaoTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
+    testing_support::CheckAmounts<TAnswer>(
+        {{"liqValor", "valor"},
+         [](const TJson& AValue) {
+             TJson body = Body(1);
+             body["liqValor"] = AValue;
+             body["liquidacaoFonte"][0]["valor"] = AValue;
+             return Save(body);
+         },
+         [] { return std::stoll(Count("CON_LIQUIDACAO")); },
+         [](const TAnswer& AAnswer) {
+             const TJson& data = AAnswer.Body["data"];
+             return std::pair{data["liqValor"].get<double>(), Session->Database()
+                                  ->GetValueFromSql("SELECT LIQ_VALOR FROM CON_LIQUIDACAO WHERE ID = " +
+                                                    data["id"].dump())["LIQ_VALOR"]
+                                  .AsFloat()};
+         }});
 }
 
 }  // namespace con_liquidacao_tests

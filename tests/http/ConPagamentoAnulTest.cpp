@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "AmountCases.hpp"
 #include "Session.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "unit/TestRequests.hpp"
@@ -507,6 +508,26 @@ TEST_F(ConPagamentoAnulTest, TheNotePrintsEachAnnulmentWithItsSourcesOnItsTempla
         EXPECT_NE(printed.Text.find(shown), std::string::npos) << shown << "\n" << printed.Text;
     for (const char* hidden : {"Anulação nº 1 ", "300,00"})
         EXPECT_EQ(printed.Text.find(hidden), std::string::npos) << hidden << "\n" << printed.Text;
+}
+
+// The amounts of the case table through a payment annulment's value and its one source.
+TEST_F(ConPagamentoAnulTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
+    testing_support::CheckAmounts<TAnswer>(
+        {{"pagValorAnulado", "anulado"},
+         [](const TJson& AValue) {
+             TJson body = Body(1);
+             body["pagValorAnulado"] = AValue;
+             body["pagamentoFonteAnul"][0]["anulado"] = AValue;
+             return Save(body);
+         },
+         [] { return std::stoll(Count("CON_PAGAMENTO_ANUL")); },
+         [](const TAnswer& AAnswer) {
+             const TJson& data = AAnswer.Body["data"];
+             return std::pair{data["pagValorAnulado"].get<double>(), Session->Database()
+                                  ->GetValueFromSql("SELECT PAG_VALOR_ANULADO FROM CON_PAGAMENTO_ANUL WHERE ID = " +
+                                                    data["id"].dump())["PAG_VALOR_ANULADO"]
+                                  .AsFloat()};
+         }});
 }
 
 }  // namespace con_pagamento_anul_tests

@@ -266,9 +266,14 @@ TEST_F(ConPagamentoRestosTest, TheRulesOfTheSave) {
         for (const auto& [path, message] : c.Expected)
             EXPECT_TRUE(Has(answer, path, message)) << message << "\n" << answer.Body.dump();
     }
-    // 100.009 counts as 100.00: both sides are cut to cents.
+    // 100.009 is no amount of cents: refused; 100.00 passes.
     TJson cut = Body();
     cut["pagValor"] = 100.009;
+    const TAnswer fraction = Post(cut);
+    EXPECT_EQ(fraction.Status, 400);
+    EXPECT_NE(fraction.Body.dump().find("campo pagValor"), std::string::npos) << fraction.Body.dump();
+    EXPECT_EQ(Count("CON_PAGAMENTO_RESTOS"), "0");
+    cut["pagValor"] = 100.00;
     EXPECT_EQ(Post(cut).Status, 200);
     EXPECT_EQ(Count("CON_PAGAMENTO_RESTOS"), "1");
     EXPECT_EQ(Count("CON_OP"), "1");

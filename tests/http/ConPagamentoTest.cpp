@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AmountCases.hpp"
 #include "Session.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -519,6 +520,27 @@ TEST_F(ConPagamentoTest, ALotRunsAsAJobAllOrNothing) {
     EXPECT_EQ(refused.value("status", -1), 4) << refused.dump();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_PAGAMENTO"), "3");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_OP"), "3");
+}
+
+// The amounts of the case table through a payment's value, its source and its bank row.
+TEST_F(ConPagamentoTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
+    testing_support::CheckAmounts<TAnswer>(
+        {{"pagValor", "valor", "cclValor"},
+         [](const TJson& AValue) {
+             TJson body = Body(1);
+             body["pagValor"] = AValue;
+             body["fontePagamento"][0]["valor"] = AValue;
+             body["financeiro"][0]["cclValor"] = AValue;
+             return Post(body);
+         },
+         [] { return std::stoll(Text("SELECT COUNT(*) FROM CON_PAGAMENTO")); },
+         [](const TAnswer& AAnswer) {
+             const TJson& data = AAnswer.Body["data"];
+             return std::pair{data["pagValor"].get<double>(), Session->Database()
+                                  ->GetValueFromSql("SELECT PAG_VALOR FROM CON_PAGAMENTO WHERE ID = " +
+                                                    data["id"].dump())["PAG_VALOR"]
+                                  .AsFloat()};
+         }});
 }
 
 }  // namespace payment_http_tests

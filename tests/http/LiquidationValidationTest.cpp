@@ -314,8 +314,6 @@ TEST_F(LiquidationValidationTest, TheBoundariesOfTheRulesPass) {
         {"sem partes", [](TJson&) {}},
         {"fontes de 33,33 e 66,67",
          [](TJson& b) { b["liquidacaoFonte"] = TJson::array({Source(33.33), Source(66.67)}); }},
-        {"fontes de 33,3333 e 66,6667 (somam 100,0000)",
-         [](TJson& b) { b["liquidacaoFonte"] = TJson::array({Source(33.3333), Source(66.6667)}); }},
         {"adiantamento no dia da liquidação",
          [](TJson& b) { b["adiantamento"] = TJson::array({Advance("10/03/2024")}); }},
         {"diária saída 30 dias antes",
@@ -356,6 +354,16 @@ TEST_F(LiquidationValidationTest, TheBoundariesOfTheRulesPass) {
             EXPECT_EQ(answer.Body["data"]["empNEmpenho"], 51);
         }
     }
+    EXPECT_EQ(Count("CON_LIQUIDACAO"), std::to_string(saved));
+    // Sources of fractions of a cent pass the rules (they add up to the value) but are not
+    // written: their column keeps cents.
+    TJson fractions = Body();
+    fractions["liquidacaoFonte"] = TJson::array({Source(33.3333), Source(66.6667)});
+    const TAnswer refused = Save(fractions);
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_NE(refused.Body.dump().find("O valor 33,3333 do campo valor tem mais casas decimais"),
+              std::string::npos)
+        << refused.Body.dump();
     EXPECT_EQ(Count("CON_LIQUIDACAO"), std::to_string(saved));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AmountCases.hpp"
 #include "Session.hpp"
 
 namespace revenue_registers_http_tests {
@@ -288,6 +289,30 @@ TEST_F(RevenueRegistersTest, NotificationLettersAndRelationArePrinted) {
         << relation.Protocol.dump() << Session->Server().Console();
     for (const char* shown : {"FPM", "1.234,50", "1.7.1.8.0.1.1.0.00.00"})
         EXPECT_NE(relation.Text.find(shown), std::string::npos) << shown << "\n" << relation.Text;
+}
+
+// The amounts of the case table through an inscription's value and its opening balance, which
+// keeps its cents as well.
+TEST_F(RevenueRegistersTest, InscriptionAmountsAreKeptToTheCentOrRefusedNamingTheirField) {
+    testing_support::CheckAmounts<TAnswer>(
+        {{"datValor", "datSaldoInicial"},
+         [](const TJson& AValue) {
+             TJson body = Inscricao();
+             body["datValor"] = AValue;
+             body["datSaldoInicial"] = AValue;
+             return Send("POST", kDativa, body);
+         },
+         [] { return std::stoll(Text("SELECT COUNT(*) FROM CON_DATIVA_INSCRICAO")); },
+         [](const TAnswer& AAnswer) {
+             const TJson& data = AAnswer.Body["data"];
+             const auto row = Session->Database()->GetValueFromSql(
+                 "SELECT DAT_VALOR, DAT_SALDO_INICIAL FROM CON_DATIVA_INSCRICAO WHERE ID = " +
+                 data["id"].dump());
+             EXPECT_DOUBLE_EQ(row.at("DAT_SALDO_INICIAL").AsFloat(), row.at("DAT_VALOR").AsFloat());
+             EXPECT_DOUBLE_EQ(data["datSaldoInicial"].get<double>(),
+                              row.at("DAT_SALDO_INICIAL").AsFloat());
+             return std::pair{data["datValor"].get<double>(), row.at("DAT_VALOR").AsFloat()};
+         }});
 }
 
 }  // namespace revenue_registers_http_tests
