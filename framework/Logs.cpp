@@ -54,9 +54,12 @@ struct TLogState {
     std::function<TTimePoint()> Clock;
 };
 
+// Never destroyed: a line may be written while the process ends, and the store's connection
+// must not be closed after the Firebird client it came from was unloaded (objects of static
+// life end in no order that both would agree on). The process's end closes the attachment.
 TLogState& State() {
-    static TLogState state;
-    return state;
+    static TLogState* state = new TLogState();
+    return *state;
 }
 
 // True while this thread writes a line into the store, holding Lock. The database layer logs
