@@ -163,18 +163,24 @@ TFieldValue CheckAmount(IConnection& AConnection, const std::string& ATable,
     const int whole = found->second.Digits() - scale;
     const TDecimal decimal = DecimalOf(value);
     const std::string said = "O valor " + PtBr(decimal) + " do campo " + AAmount.JsonName;
-    if (static_cast<int>(decimal.Fraction.size()) > scale) {
-        if (std::fabs(value) < 0.5 * std::pow(10.0, -scale))
+    const double unit = std::pow(10.0, scale);
+    const double scaled = value * unit;
+    const double kept = std::round(scaled);
+    // A double keeps the binary noise of the arithmetic that made it (1000 - 3 * 333.33 is
+    // 0.01000000000004...): a value that close to a kept digit is that digit; one further from
+    // it has digits the column would lose.
+    const double noise = 1e-6 + std::fabs(scaled) * 1e-15;
+    if (std::fabs(scaled - kept) > noise) {
+        if (kept == 0)
             throw std::invalid_argument(said + " seria gravado como zero: o campo guarda " +
                                         Decimals(scale) + ".");
         throw std::invalid_argument(said + " tem mais casas decimais do que o campo guarda (" +
                                     Decimals(scale) + ").");
     }
-    if (static_cast<int>(decimal.Whole.size()) > whole)
+    if (static_cast<int>(DecimalOf(kept / unit).Whole.size()) > whole)
         throw std::invalid_argument(said + " excede o maior valor que o campo guarda (" +
                                     Greatest(whole, scale) + ").");
-    const double unit = std::pow(10.0, scale);
-    return TFieldValue(std::round(value * unit) / unit);
+    return TFieldValue(kept / unit);
 }
 
 std::shared_ptr<IDataSet> Run(IConnection& AConnection, const std::string& ATable,

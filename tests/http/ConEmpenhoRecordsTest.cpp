@@ -382,6 +382,11 @@ TEST_P(ConEmpenhoRecordsDb, AnAmountIsCheckedAgainstItsColumnAsTheDatabaseDeclar
          "O valor 10.000.000.000.000 do campo amount excede o maior valor que o campo guarda "
          "(9.999.999.999.999,99)."},
         {"CON_EMPENHO", "EMP_VALOR", 0.1 + 0.2, "", 0.3},
+        // What is left of a balance, as the server's own arithmetic leaves it.
+        {"CON_EMPENHO", "EMP_VALOR", 1000 - 3 * 333.33, "", 0.01},
+        {"CON_EMPENHO", "EMP_VALOR", 100.005,
+         "O valor 100,005 do campo amount tem mais casas decimais do que o campo guarda (2 casas "
+         "decimais)."},
         {"CON_EMPENHO", "EMP_VALOR", -0.004,
          "O valor -0,004 do campo amount seria gravado como zero: o campo guarda 2 casas "
          "decimais."},
