@@ -40,7 +40,10 @@ protected:
               "INSERT INTO CON_ASSINATURAS_ENTIDADE (ID, CODIGO_ASSINATURA, ENT_CODIGO)"
               " VALUES (81, 81, 1)",
               "INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM, ORG_ORGAO,"
-              " ORG_UNIDADE) VALUES (81, 81, 15, 'C', 1, '02', '001')"})
+              " ORG_UNIDADE) VALUES (81, 81, 15, 'C', 1, '02', '001')",
+              // And of the annulment note.
+              "INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM, ORG_ORGAO,"
+              " ORG_UNIDADE) VALUES (82, 81, 20, 'C', 1, '02', '001')"})
             db->ExecuteSql(sql);
         for (const auto& [code, description] :
              std::vector<std::pair<int, const char*>>{{0, "Recursos livres"}, {1, "Convênio estadual"}})
@@ -73,8 +76,11 @@ protected:
         TSessionSuite::TearDownTestSuite();
     }
 
-    // A commitment of creditor 10 on appropriation 201, saved through its route; its number.
-    static int Save(const std::string& ADate, const std::string& AHistory,
+    struct TSaved {
+        int Id = 0, Number = 0;
+    };
+    // A commitment of creditor 10 on appropriation 201, saved through its route.
+    static TSaved Save(const std::string& ADate, const std::string& AHistory,
                     const std::vector<std::pair<int, double>>& ASources) {
         TJson sources = TJson::array();
         double total = 0;
@@ -91,15 +97,18 @@ protected:
         const TAnswer saved = Answer(
             Session->Client().Post(kRoot + "empenho/", body.dump(), "application/json"));
         EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
-        return saved.Body["data"].value("empNEmpenho", 0);
+        const TJson& data = saved.Body["data"];
+        if (!data.is_object())
+            return {};
+        return {data.value("id", 0), data.value("empNEmpenho", 0)};
     }
 
     inline static testing_support::TProcurementStandIn* Procurement = nullptr;
 };
 
 TEST_F(ConEmpenhoNoteTest, ASavedCommitmentPrintsItsNoteWithCreditorValueSourcesAndSignatory) {
-    const int first = Save("15/01/2024", "Material de expediente", {{0, 70.25}, {1, 30.0}});
-    const int second = Save("20/01/2024", "Serviço de limpeza", {{0, 12.0}});
+    const int first = Save("15/01/2024", "Material de expediente", {{0, 70.25}, {1, 30.0}}).Number;
+    const int second = Save("20/01/2024", "Serviço de limpeza", {{0, 12.0}}).Number;
     ASSERT_GT(first, 0);
     ASSERT_EQ(second, first + 1);
 
@@ -144,6 +153,40 @@ TEST_F(ConEmpenhoNoteTest, ASavedCommitmentPrintsItsNoteWithCreditorValueSources
         for (const std::string& hidden : c.Hidden)
             EXPECT_EQ(printed.Text.find(hidden), std::string::npos) << hidden << "\n" << printed.Text;
     }
+}
+
+TEST_F(ConEmpenhoNoteTest, AnAnnulmentSavedInPartPrintsItsNoteWithItsCommitmentAndSources) {
+    // Dated after the other test's commitments: a commitment may not precede its neighbours.
+    const TSaved commitment = Save("25/01/2024", "Combustível", {{0, 80.0}, {1, 20.0}});
+    ASSERT_GT(commitment.Id, 0);
+    const TJson body = {{"idEmpenho", commitment.Id},
+                        {"anuData", "26/01/2024"},
+                        {"anuHistorico", "Sobra de combustível"},
+                        {"anuValor", 25.5},
+                        {"anuTipo", 1},
+                        {"anulCodigomotivo", 5},
+                        {"conEmpenhoAnulacaoFonteArray",
+                         {{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                           {"valorAnulacao", 25.5}}}}};
+    const TAnswer annulled = Answer(Session->Client().Post(kRoot + "empenho/anulacao/",
+                                                           body.dump(), "application/json"));
+    ASSERT_EQ(annulled.Status, 200) << annulled.Body.dump();
+    const int code = annulled.Body["data"].value("anuCodigo", 0);
+    ASSERT_GT(code, 0) << annulled.Body.dump();
+
+    const TPrinted printed = Print({{"tagRelatorio", 20}, {"entidadeSelecionada", 1},
+                                    {"nanulacao1", code}, {"nanulacao2", code}});
+    ASSERT_EQ(printed.Protocol.value("status", -1), 2)
+        << printed.Protocol.dump() << Session->Server().Console();
+    for (const std::string& shown :
+         {"Anulação nº " + std::to_string(code) + " do Empenho nº " +
+              std::to_string(commitment.Number),
+          std::string("Credor: Papelaria Central"), std::string("Órgão/Unidade: 02.001"),
+          std::string("02.01-04.122.0001.2001-3.3.90.30.00.00"), std::string("25,5"),
+          std::string("Sobra de combustível"), std::string("Fonte 1500.0 Recursos livres"),
+          std::string("Marta Quintana")})
+        EXPECT_NE(printed.Text.find(shown), std::string::npos) << shown << "\n" << printed.Text;
+    EXPECT_EQ(printed.Text.find("Convênio estadual"), std::string::npos) << printed.Text;
 }
 
 }  // namespace con_empenho_note_tests

@@ -262,19 +262,19 @@ TEST_F(ConEmpenhoPrintTest, AFailingLicitationQueryFailsThePrintWithItsMessage) 
 
 TEST_F(ConEmpenhoPrintTest, TheAnnulmentNotePrintsItsAnnulmentsEachSignedForItsOrganAndUnit) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM CON_NOTA_EMPENHO_ANULACAO_DADOS");
+    // Annulments 41 and 42 of commitment 601 (organ 02 unit 001) and 43 of 602 (03.002).
     struct TAnnulment {
-        int Number;
-        const char *Value, *OrgUnid;
+        int Number, Commitment;
+        const char* Value;
     };
-    for (const TAnnulment& a : {TAnnulment{41, "12.34", "02.001"}, TAnnulment{42, "56.78", "02.001"},
-                                TAnnulment{43, "9.99", "03.002"}})
+    for (const TAnnulment& a : {TAnnulment{41, 601, "12.34"}, TAnnulment{42, 601, "56.78"},
+                                TAnnulment{43, 602, "9.99"}})
         db->ExecuteSql(
-            "INSERT INTO CON_NOTA_EMPENHO_ANULACAO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_NUMERO,"
-            " ANU_NUMERO, ANU_DATA, DES_ORGUNID, CRE_NOME, DOTACAO, EMP_VALOR, ANU_VALOR,"
-            " ANU_HISTORICO) VALUES (1, 2024, 2024, 601, ?, '2024-01-20', ?, 'Ana',"
-            " '02.001.04.122', 250.5, ?, 'Anulada em parte')",
-            {TFieldValue(a.Number), TFieldValue(std::string(a.OrgUnid)), TFieldValue(std::string(a.Value))});
+            "UPDATE OR INSERT INTO CON_EMPENHO_ANULACAO (ID, ANU_CODIGO, EMP_N_EMPENHO, ENT_CODIGO,"
+            " EXE_ANO, ANU_DATA, ANU_TIPO, ANU_VALOR, ANU_HISTORICO, ID_EMPENHO) VALUES (?, ?, ?, 1,"
+            " 2024, '2024-01-20', 1, ?, 'Anulada em parte', ?) MATCHING (ID)",
+            {TFieldValue(a.Number + 6400), TFieldValue(a.Number), TFieldValue(a.Commitment),
+             TFieldValue(std::string(a.Value)), TFieldValue(a.Commitment + 6000)});
     db->ExecuteSql("UPDATE OR INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM,"
                    " ORG_ORGAO, ORG_UNIDADE) VALUES (71, 61, 20, 'C', 1, '02', '001')");
     db->ExecuteSql("UPDATE OR INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM,"
