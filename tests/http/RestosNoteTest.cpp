@@ -34,7 +34,7 @@ protected:
                  "INSERT INTO CON_ASSINATURAS_ENTIDADE (ID, CODIGO_ASSINATURA, ENT_CODIGO)"
                  " VALUES (93, 93, 1)",
                  "INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM,"
-                 " ORG_ORGAO, ORG_UNIDADE) VALUES (9321, 93, 21, 'C', 1, '02', '001')",
+                 " ORG_ORGAO, ORG_UNIDADE) VALUES (9321, 93, 21, 'C', 1, '02', '007')",
                  // Restos commitment 15 of 2023 (1,000.00 and 300.00 processed from source 1500)
                  // and 16, without sources; both of organ 02 unit 007, within the note's organ 1 and
                  // unit 7 once padded.
@@ -55,10 +55,10 @@ protected:
                  " EXE_ANO, ENT_CODIGO, IDUSO, FONTE, DESDOBRAMENTO, VALOR, PROCESSADO)"
                  " VALUES (9901, 9901, 15, 2023, 2024, 1, 1, 500, 0, 1000, 300)",
                  // Annulment 3 of commitment 15, of 250.00 from the same source.
-                 "INSERT INTO CON_NOTA_ANULACAO_RESTOS_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO,"
-                 " EMP_N_EMPENHO, ANU_CODIGO, ANU_DATA, ANU_VALOR, CRE_NOME, DOTACAO,"
-                 " OBS_CANCELAMENTO, DES_ORGUNID) VALUES (1, 2024, 2023, 15, 3, '2024-01-15', 250,"
-                 " 'Comercial Sul', '02.001.04.122', 'Cancelamento por decreto', '02.001')",
+                 "INSERT INTO CON_EMPENHO_RESTOS_ANULACAO (ID, ANU_CODIGO, ID_EMPENHO,"
+                 " EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, ANU_DATA, ANU_VALOR,"
+                 " OBS_CANCELAMENTO) VALUES (9901, 3, 9901, 15, 2023, 2024, 1, '2024-01-15', 250,"
+                 " 'Cancelamento por decreto')",
                  "INSERT INTO CON_EMPENHO_RESTOS_ANULACAO_FON (ID, ID_EMPENHOANUL, ANU_CODIGO,"
                  " EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, IDUSO, FONTE, DESDOBRAMENTO,"
                  " VALOR_ANULACAO) VALUES (9901, 9901, 3, 15, 2023, 2024, 1, 1, 500, 0, 250)"})
