@@ -1,7 +1,8 @@
 -- The printed notes of liquidations and of their annulments: stand-ins of the customers'
--- selectable procedures CON_NOTA_LIQUIDACAO (computed from the liquidations this server writes),
--- CON_NOTA_LIQUIDACAO_ANULACAO, CON_RELAT_FISCAL_ASSIN_S and VALIDA_CONTRAPARTIDA_DESPESA (the
--- others give the rows of their own tables within their arguments).
+-- selectable procedures CON_NOTA_LIQUIDACAO and CON_NOTA_LIQUIDACAO_ANULACAO (computed from the
+-- liquidations and annulments this server writes), CON_RELAT_FISCAL_ASSIN_S and
+-- VALIDA_CONTRAPARTIDA_DESPESA (the others give the rows of their own tables within their
+-- arguments).
 
 -- The liquidation note (report tag 47): one row per liquidation printed, computed from the
 -- liquidations, their commitments, appropriations and creditors. LIQ_TIPO is 'Liquidação de
@@ -113,25 +114,11 @@ BEGIN
 END^
 SET TERM ; ^
 
--- What the stand-in of CON_NOTA_LIQUIDACAO_ANULACAO gives: one row per annulment printed.
--- EMP_ANO is the year of the restos commitment (0 for an annulment of the exercise);
--- DES_ORGUNID is "organ.unit" ("02.001").
-CREATE TABLE CON_NOTA_LIQ_ANULACAO_DADOS (
-    ENT_CODIGO INTEGER NOT NULL,
-    EXE_ANO INTEGER NOT NULL,
-    EMP_ANO INTEGER,
-    EMP_NUMERO INTEGER,
-    LIQ_NUMERO INTEGER,
-    ANU_NUMERO INTEGER,
-    ANU_DATA DATE,
-    DES_ORGUNID VARCHAR(10),
-    CRE_NOME VARCHAR(250),
-    DOTACAO VARCHAR(250),
-    LIQ_VALOR NUMERIC(15, 2),
-    ANU_VALOR NUMERIC(15, 2),
-    ANU_MOTIVO VARCHAR(500)
-);
-
+-- The note of a liquidation annulment (report tag 151): one row per annulment printed, computed
+-- from the annulments, their liquidations, commitments, appropriations and creditors. EMP_ANO is
+-- the year of the restos commitment (0 for an annulment of the exercise); the annulments of
+-- restos liquidations (CON_LIQUIDACAO_RESTOS_ANUL) are read through EXECUTE STATEMENT because
+-- their tables are declared by a later subsystem. DES_ORGUNID is "organ.unit" ("02.001").
 -- Arguments: entity, exercise, the restos commitment's year (0: an annulment of the exercise)
 -- and the annulment number (0 or below: every annulment).
 SET TERM ^ ;
@@ -156,17 +143,57 @@ RETURNS (
     ANU_MOTIVO VARCHAR(500))
 AS
 BEGIN
-    FOR SELECT ENT_CODIGO, EXE_ANO, COALESCE(EMP_ANO, 0), EMP_NUMERO, LIQ_NUMERO, ANU_NUMERO,
-               ANU_DATA, DES_ORGUNID, CRE_NOME, DOTACAO, LIQ_VALOR, ANU_VALOR, ANU_MOTIVO
-        FROM CON_NOTA_LIQ_ANULACAO_DADOS
-        WHERE ENT_CODIGO = :ENTIDADE AND EXE_ANO = :EXERCICIO
-          AND COALESCE(EMP_ANO, 0) = COALESCE(:EMPANO, 0)
-          AND (:NANULACAO IS NULL OR :NANULACAO <= 0 OR ANU_NUMERO = :NANULACAO)
-        ORDER BY EMP_NUMERO, ANU_NUMERO
-        INTO :ENT_CODIGO, :EXE_ANO, :EMP_ANO, :EMP_NUMERO, :LIQ_NUMERO, :ANU_NUMERO, :ANU_DATA,
-             :DES_ORGUNID, :CRE_NOME, :DOTACAO, :LIQ_VALOR, :ANU_VALOR, :ANU_MOTIVO
-    DO
-        SUSPEND;
+    IF (COALESCE(:EMPANO, 0) = 0) THEN
+        FOR SELECT A.ENT_CODIGO, A.EXE_ANO, 0, A.EMP_N_EMPENHO, A.LIQ_NUMERO, A.LANU_CODIGO,
+                   A.LANU_DATA, LEFT(D.DES_ORGAO || '.' || D.DES_UNIDADE, 10), C.CRE_NOME,
+                   D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.'
+                   || D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-'
+                   || D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.'
+                   || D.DES_C5 || '.' || D.DES_C6,
+                   L.LIQ_VALOR, A.LANU_VALOR, A.LIQ_MOTIVO
+            FROM CON_LIQUIDACAO_ANULACAO A
+            LEFT JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = A.EMP_N_EMPENHO
+                                           AND L.LIQ_NUMERO = A.LIQ_NUMERO
+                                           AND L.ENT_CODIGO = A.ENT_CODIGO
+                                           AND L.EXE_ANO = A.EXE_ANO)
+            LEFT JOIN CON_EMPENHO E ON (E.EMP_N_EMPENHO = A.EMP_N_EMPENHO
+                                        AND E.ENT_CODIGO = A.ENT_CODIGO AND E.EXE_ANO = A.EXE_ANO)
+            LEFT JOIN TBO_DESPESA D ON (D.ID = E.ID_DESPESA)
+            LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)
+            WHERE A.ENT_CODIGO = :ENTIDADE AND A.EXE_ANO = :EXERCICIO
+              AND (:NANULACAO IS NULL OR :NANULACAO <= 0 OR A.LANU_CODIGO = :NANULACAO)
+            ORDER BY A.EMP_N_EMPENHO, A.LANU_CODIGO
+            INTO :ENT_CODIGO, :EXE_ANO, :EMP_ANO, :EMP_NUMERO, :LIQ_NUMERO, :ANU_NUMERO,
+                 :ANU_DATA, :DES_ORGUNID, :CRE_NOME, :DOTACAO, :LIQ_VALOR, :ANU_VALOR,
+                 :ANU_MOTIVO
+        DO
+            SUSPEND;
+    ELSE
+        FOR EXECUTE STATEMENT (
+            'SELECT A.ENT_CODIGO, A.EXE_ANO, A.EMP_ANO, A.EMP_N_EMPENHO, A.LIQ_NUMERO,'
+            || ' A.LANU_CODIGO, A.LANU_DATA, LEFT(E.DES_ORGAO || ''.'' || E.DES_UNIDADE, 10),'
+            || ' C.CRE_NOME,'
+            || ' E.DES_ORGAO || ''.'' || E.DES_UNIDADE || ''-'' || E.DES_FUNCAO || ''.'''
+            || ' || E.DES_SUBFUNCAO || ''.'' || E.DES_PROGRAMA || ''.'' || E.DES_PROJAT || ''-'''
+            || ' || E.DES_C1 || ''.'' || E.DES_C2 || ''.'' || E.DES_C3 || ''.'' || E.DES_C4'
+            || ' || ''.'' || E.DES_C5 || ''.'' || E.DES_C6,'
+            || ' L.LIQ_VALOR, A.LANU_VALOR, A.LIQ_MOTIVO'
+            || ' FROM CON_LIQUIDACAO_RESTOS_ANUL A'
+            || ' LEFT JOIN CON_LIQUIDACAO_RESTOS L ON (L.EMP_N_EMPENHO = A.EMP_N_EMPENHO'
+            || '   AND L.EMP_ANO = A.EMP_ANO AND L.LIQ_NUMERO = A.LIQ_NUMERO'
+            || '   AND L.ENT_CODIGO = A.ENT_CODIGO AND L.EXE_ANO = A.EXE_ANO)'
+            || ' LEFT JOIN CON_EMPENHO_RESTOS E ON (E.ID = L.ID_EMPENHO)'
+            || ' LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)'
+            || ' WHERE A.ENT_CODIGO = :ENT AND A.EXE_ANO = :EXE AND A.EMP_ANO = :ANO'
+            || ' AND (A.LANU_CODIGO = :ANU OR COALESCE(CAST(:ANUB AS INTEGER), 0) <= 0)'
+            || ' ORDER BY A.EMP_N_EMPENHO, A.LANU_CODIGO')
+            (ENT := :ENTIDADE, EXE := :EXERCICIO, ANO := :EMPANO, ANU := :NANULACAO,
+             ANUB := :NANULACAO)
+            INTO :ENT_CODIGO, :EXE_ANO, :EMP_ANO, :EMP_NUMERO, :LIQ_NUMERO, :ANU_NUMERO,
+                 :ANU_DATA, :DES_ORGUNID, :CRE_NOME, :DOTACAO, :LIQ_VALOR, :ANU_VALOR,
+                 :ANU_MOTIVO
+        DO
+            SUSPEND;
 END^
 SET TERM ; ^
 
@@ -246,14 +273,17 @@ BEGIN
 END^
 SET TERM ; ^
 
-GRANT ALL ON CON_NOTA_LIQ_ANULACAO_DADOS TO ROLE SUBADMIN;
 GRANT ALL ON CON_RELAT_FISCAL_ASSIN_S_DADOS TO ROLE SUBADMIN;
 GRANT ALL ON VALIDA_CONTRAPARTIDA_DADOS TO ROLE SUBADMIN;
 GRANT SELECT ON CON_LIQUIDACAO TO PROCEDURE CON_NOTA_LIQUIDACAO;
 GRANT SELECT ON CON_EMPENHO TO PROCEDURE CON_NOTA_LIQUIDACAO;
 GRANT SELECT ON TBO_DESPESA TO PROCEDURE CON_NOTA_LIQUIDACAO;
 GRANT SELECT ON CON_CREDOR TO PROCEDURE CON_NOTA_LIQUIDACAO;
-GRANT SELECT ON CON_NOTA_LIQ_ANULACAO_DADOS TO PROCEDURE CON_NOTA_LIQUIDACAO_ANULACAO;
+GRANT SELECT ON CON_LIQUIDACAO_ANULACAO TO PROCEDURE CON_NOTA_LIQUIDACAO_ANULACAO;
+GRANT SELECT ON CON_LIQUIDACAO TO PROCEDURE CON_NOTA_LIQUIDACAO_ANULACAO;
+GRANT SELECT ON CON_EMPENHO TO PROCEDURE CON_NOTA_LIQUIDACAO_ANULACAO;
+GRANT SELECT ON TBO_DESPESA TO PROCEDURE CON_NOTA_LIQUIDACAO_ANULACAO;
+GRANT SELECT ON CON_CREDOR TO PROCEDURE CON_NOTA_LIQUIDACAO_ANULACAO;
 GRANT SELECT ON CON_RELAT_FISCAL_ASSIN_S_DADOS TO PROCEDURE CON_RELAT_FISCAL_ASSIN_S;
 GRANT SELECT ON VALIDA_CONTRAPARTIDA_DADOS TO PROCEDURE VALIDA_CONTRAPARTIDA_DESPESA;
 GRANT EXECUTE ON PROCEDURE CON_NOTA_LIQUIDACAO TO ROLE SUBADMIN;

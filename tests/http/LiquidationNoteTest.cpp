@@ -405,16 +405,26 @@ TEST_F(LiquidationNoteTest, TheAnnulmentNotePrintsTheSourcesOfItsCommitmentYear)
     auto db = Session->Database();
     // Annulment 5 of the exercise (organ 02 unit 001) and annulment 6 of a restos liquidation
     // of 2023 (organ 03 unit 002, whose signatories are none).
+    // (701's liquidation 1 is the fixture's; the restos commitment 702 of 2023 with its
+    // liquidation 1 is this test's.)
     db->ExecuteSql(
-        "INSERT INTO CON_NOTA_LIQ_ANULACAO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO,"
-        " EMP_NUMERO, LIQ_NUMERO, ANU_NUMERO, ANU_DATA, DES_ORGUNID, CRE_NOME, LIQ_VALOR,"
-        " ANU_VALOR, ANU_MOTIVO) VALUES (1, 2024, 0, 701, 1, 5, '2024-03-01', '02.001',"
-        " 'Ana Souza', 300.25, 41, 'Devolução parcial')");
+        "INSERT INTO CON_LIQUIDACAO_ANULACAO (ID, LANU_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, LANU_DATA, LANU_VALOR, LIQ_MOTIVO) VALUES (7005, 5, 1, 701, 1,"
+        " 2024, '2024-03-01', 41, 'Devolução parcial')");
     db->ExecuteSql(
-        "INSERT INTO CON_NOTA_LIQ_ANULACAO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO,"
-        " EMP_NUMERO, LIQ_NUMERO, ANU_NUMERO, ANU_DATA, DES_ORGUNID, CRE_NOME, LIQ_VALOR,"
-        " ANU_VALOR, ANU_MOTIVO) VALUES (1, 2024, 2023, 702, 1, 6, '2024-03-02', '03.002',"
-        " 'Ana Souza', 300.25, 12, 'Restos cancelados')");
+        "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+        " CRE_CODIGO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA,"
+        " DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4, DES_C5, DES_C6) VALUES (7702, 2024, 1,"
+        " 702, 2023, 910, '03', '002', '10', '301', '0001', '2001', '3', '3', '90', '30', '00',"
+        " '00')");
+    db->ExecuteSql(
+        "INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, EMP_ANO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, LIQ_DATA, LIQ_VALOR) VALUES (7703, 7702, 2023, 1, 702, 1, 2024,"
+        " '2024-02-10', 300.25)");
+    db->ExecuteSql(
+        "INSERT INTO CON_LIQUIDACAO_RESTOS_ANUL (ID, LANU_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, EMP_ANO, ID_LIQUIDACAO, LANU_DATA, LANU_VALOR, LIQ_MOTIVO) VALUES"
+        " (7704, 6, 1, 702, 1, 2024, 2023, 7703, '2024-03-02', 12, 'Restos cancelados')");
     // Two rows of one source of annulment 5 print as one line with their sum.
     for (const auto& [id, value] : {std::pair{7501, "15.10"}, std::pair{7502, "24.90"}})
         db->ExecuteSql(

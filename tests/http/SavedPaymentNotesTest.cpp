@@ -1,6 +1,7 @@
 // The notes of a commitment liquidated and paid through the API, on a database that holds only
-// its registers (an appropriation, a creditor, a bank account): the liquidation note (tag 47)
-// and the payment-order note (tag 17) print what was saved.
+// its registers (an appropriation, a creditor, a bank account): the liquidation note (tag 47),
+// the note of its annulment in part (tag 151) and the payment-order note (tag 17) print what was
+// saved.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(SavedPaymentNotesTest, ALiquidatedAndPaidCommitmentPrintsItsLiquidationAndPaymentOrder) {
+TEST_F(SavedPaymentNotesTest, ALiquidatedAnnulledAndPaidCommitmentPrintsEachOfItsNotes) {
     const TAnswer commitment =
         Post("empenho/",
              {{"empData", "15/01/2024"}, {"desCodreduzido", 201}, {"desSubelemento", "01"},
@@ -121,6 +122,21 @@ TEST_F(SavedPaymentNotesTest, ALiquidatedAndPaidCommitmentPrintsItsLiquidationAn
     ASSERT_EQ(payment.Status, 200) << payment.Body.dump();
     const int op = payment.Body["data"]["op"][0]["opNumero"].get<int>();
 
+    // What was liquidated and not paid is annulled in part.
+    const TAnswer annulment =
+        Post("liquidacaoanul",
+             {{"lanuCodigo", 0}, {"liqNumero", liq}, {"empNEmpenho", emp},
+              {"idLiquidacao", idLiquidacao}, {"idEmpenho", idEmpenho},
+              {"lanuData", "25/03/2024"}, {"lanuMes", 3}, {"lanuDia", 25}, {"lanuValor", 34.06},
+              {"liqMotivo", "Entrega incompleta"},
+              {"liquidacaoAnulacaoFonte",
+               TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                              {"drgrpCodigo", 1}, {"drespCodigo", 500},
+                              {"destrecCodigo", "0000"}, {"valorAnulacao", 34.06}}})}},
+             "3");
+    ASSERT_EQ(annulment.Status, 200) << annulment.Body.dump();
+    const int anu = annulment.Body["data"]["lanuCodigo"].get<int>();
+
     const std::string empText = std::to_string(emp);
     const TPrinted liqNote = Print({{"tagRelatorio", 47}, {"entidadeSelecionada", 1},
                                     {"emp1", emp}, {"emp2", emp}, {"tipoLiquidacao", 1}});
@@ -135,6 +151,18 @@ TEST_F(SavedPaymentNotesTest, ALiquidatedAndPaidCommitmentPrintsItsLiquidationAn
           std::string("Histórico: Entrega de março"), std::string("Fonte 1500.0 Recursos livres"),
           std::string("Nota fiscal NF-7781 série A")})
         EXPECT_NE(liqNote.Text.find(shown), std::string::npos) << shown << "\n" << liqNote.Text;
+
+    const TPrinted anuNote =
+        Print({{"tagRelatorio", 151}, {"entidadeSelecionada", 1}, {"nanulacao1", anu}});
+    ASSERT_EQ(anuNote.Protocol.value("status", -1), 2)
+        << anuNote.Protocol.dump() << Session->Server().Console();
+    for (const std::string& shown :
+         {"Anulação nº " + std::to_string(anu) + " da Liquidação nº " + std::to_string(liq) +
+              " do Empenho nº " + empText,
+          std::string("25/03/2024"), std::string("Papelaria Central"), std::string("1.234,56"),
+          std::string("34,06"), std::string("Entrega incompleta"),
+          std::string("Fonte 1500.0 Recursos livres")})
+        EXPECT_NE(anuNote.Text.find(shown), std::string::npos) << shown << "\n" << anuNote.Text;
 
     const TPrinted opNote =
         Print({{"tagRelatorio", 17}, {"entidadeSelecionada", 1}, {"op1", op}, {"op2", op}});
