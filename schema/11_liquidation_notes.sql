@@ -199,7 +199,9 @@ SET TERM ; ^
 
 -- What the stand-in of CON_RELAT_FISCAL_ASSIN_S gives: the fiscal signatories of an entity in
 -- the period they serve (a null end leaves it open). COD_ASSIN is null for those who sign every
--- liquidation note; the others sign only the notes of purchases and works.
+-- liquidation note; the others sign only the notes of purchases and works. It stays filled: the
+-- fiscal signatories by entity and period are the customer's own register, which no route of
+-- this server keeps.
 CREATE TABLE CON_RELAT_FISCAL_ASSIN_S_DADOS (
     ENT_CODIGO INTEGER NOT NULL,
     DATA_INICIO DATE,
