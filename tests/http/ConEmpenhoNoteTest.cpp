@@ -189,4 +189,62 @@ TEST_F(ConEmpenhoNoteTest, AnAnnulmentSavedInPartPrintsItsNoteWithItsCommitmentA
     EXPECT_EQ(printed.Text.find("Convênio estadual"), std::string::npos) << printed.Text;
 }
 
+TEST_F(ConEmpenhoNoteTest, ARestosCommitmentAndItsAnnulmentSavedThroughTheirRoutesPrintTheirNotes) {
+    // The appropriation of 2023 the restos commitment came from.
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO, DES_UNIDADE,"
+        " DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4,"
+        " DES_C5, DES_C6) VALUES (972, 1, 2023, 972, '02', '001', '04', '122', '0001', '2001', '3',"
+        " '3', '90', '30', '00', '00')");
+    const TJson commitment = {
+        {"empNEmpenho", 15}, {"empAno", 2023}, {"empData", "10/05/2023"}, {"empDia", 10},
+        {"mesMes", 5}, {"empTipoEmpenho", 1}, {"creCodigo", 10}, {"tdespCodigo", 1},
+        {"empHistorico", "Toner de impressora"}, {"desOrgao", "02"}, {"desUnidade", "001"},
+        {"desFuncao", "04"}, {"desSubfuncao", "122"}, {"desPrograma", "0001"},
+        {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"}, {"desC3", "90"}, {"desC4", "30"},
+        {"desC5", "00"}, {"desC6", "00"}, {"desSubelemento", "01"}, {"desCodreduzido", 972},
+        {"idDespesa", 972}, {"empValor", 1000}, {"empSaldoAnterior", 1000},
+        {"empDisponivel", 1000}, {"empRef", 8}, {"empSupFundos", 0},
+        {"resProcessado", 0}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+        {"empenhoRestosFonte", TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                                              {"valor", 1000}, {"drgrpCodigo", 9}}})}};
+    const TAnswer saved = Answer(Session->Client().Post(kRoot + "empenhorestos/", commitment.dump(),
+                                                        "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const int id = saved.Body["data"].value("id", 0);
+    ASSERT_GT(id, 0);
+
+    const TPrinted note = Print({{"tagRelatorio", 19}, {"entidadeSelecionada", 1}, {"emp1", 15},
+                                 {"emp2", 15}});
+    ASSERT_EQ(note.Protocol.value("status", -1), 2)
+        << note.Protocol.dump() << Session->Server().Console();
+    for (const char* shown : {"Empenho de Restos nº 15/2023", "Credor: Papelaria Central",
+                              "02.001-04.122.0001.2001-3.3.90.30.00.00", "1.000,00",
+                              "Toner de impressora", "Fonte 1500.0 Recursos livres"})
+        EXPECT_NE(note.Text.find(shown), std::string::npos) << shown << "\n" << note.Text;
+
+    const TJson annulment = {
+        {"idEmpenho", id}, {"empNEmpenho", 15}, {"anuData", "15/01/2024"}, {"anuDia", 15},
+        {"mesMes", 1}, {"anuTipo", 1}, {"anuValor", 250}, {"obsCancelamento", "Cancelamento parcial"},
+        {"decNdecreto", 4}, {"decAno", 2024}, {"empAno", 2023},
+        {"conEmpenhoRestosAnulacaoFonArray",
+         TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valorAnulacao", 250},
+                        {"drgrpCodigo", 9}}})}};
+    const TAnswer annulled = Answer(Session->Client().Post(
+        kRoot + "empenhorestos/anulacao/", annulment.dump(), "application/json"));
+    ASSERT_EQ(annulled.Status, 200) << annulled.Body.dump();
+    const int code = annulled.Body["data"].value("anuCodigo", 0);
+    ASSERT_GT(code, 0) << annulled.Body.dump();
+
+    const TPrinted voided = Print({{"tagRelatorio", 21}, {"entidadeSelecionada", 1},
+                                   {"nanulacao1", code}, {"nanulacao2", code}});
+    ASSERT_EQ(voided.Protocol.value("status", -1), 2)
+        << voided.Protocol.dump() << Session->Server().Console();
+    for (const std::string& shown :
+         {"Anulação nº " + std::to_string(code) + " do Empenho de Restos nº 15/2023",
+          std::string("Credor: Papelaria Central"), std::string("250,00"),
+          std::string("Cancelamento parcial"), std::string("Fonte 1500.0 Recursos livres")})
+        EXPECT_NE(voided.Text.find(shown), std::string::npos) << shown << "\n" << voided.Text;
+}
+
 }  // namespace con_empenho_note_tests
