@@ -549,9 +549,9 @@ GRANT ALL ON CON_LANC_MOVIMENTO_EXTRA TO ROLE SUBADMIN;
 -- The extra-budget entries of an exercise and entity that the annulment notes and the process
 -- covers pick from: the receipts (kind "CD", CON_LANC_MOV_EXTRA_RECEITA) or the payments ("DB",
 -- CON_LANC_MOVIMENTO_EXTRA), with what was annulled of them. SEL_LANC_MOVEXTRA gives those of
--- the extra-budget accounts, SEL_LANC_INTERFER the financial interferences: the entries of an
--- account whose type is an interference (CON_TIPO_CONTA_EXTRA.INTERFINAN = 1; the entry's type,
--- else its account's). DESCRICAO is the entry's history (its account's name when it has none),
+-- the extra-budget accounts, SEL_LANC_INTERFER the financial interferences: the entries with an
+-- interfering entity, or of an account whose type is an interference
+-- (CON_TIPO_CONTA_EXTRA.INTERFINAN = 1; the entry's type, else its account's). DESCRICAO is the entry's history (its account's name when it has none),
 -- GRUPO the account's formatted code, LIVRO_FINANCEIRO the entry's financial ledger link.
 -- Arguments: the kind, the exercise, the entity and whether the interferences (1) or the other
 -- entries (0) are wanted.
@@ -598,7 +598,8 @@ BEGIN
               AND E.ENT_CODIGO = M.ENT_CODIGO
             LEFT JOIN CON_TIPO_CONTA_EXTRA T ON T.TCE_CODIGO = COALESCE(M.TCE_CODIGO, E.PNL_TIPO)
             WHERE M.EXE_ANO = :EXERCICIO AND M.ENT_CODIGO = :ENTIDADE
-              AND IIF(COALESCE(T.INTERFINAN, 0) = 1, 1, 0) = COALESCE(:INTERFERENCIA, 0)
+              AND IIF(COALESCE(T.INTERFINAN, 0) = 1 OR COALESCE(M.ENT_INTERFERENCIA, 0) > 0,
+                      1, 0) = COALESCE(:INTERFERENCIA, 0)
             ORDER BY M.MOV_NLANC
             INTO :NLANC, :DATA, :COD_REDUZIDO, :DESCRICAO, :VALOR_LANCAMENTO, :VALOR_ANULADO,
                  :DATA_ANULACAO, :ANU_MOTIVO, :MOV_TIPO, :MOV_SALDO_UTILIZADO, :GRUPO,
@@ -619,7 +620,8 @@ BEGIN
             LEFT JOIN CON_TIPO_CONTA_EXTRA T ON T.TCE_CODIGO = COALESCE(P.TCE_CODIGO, E.PNL_TIPO)
             LEFT JOIN CON_OP O ON O.ID = P.ID_OP
             WHERE P.EXE_ANO = :EXERCICIO AND P.ENT_CODIGO = :ENTIDADE
-              AND IIF(COALESCE(T.INTERFINAN, 0) = 1, 1, 0) = COALESCE(:INTERFERENCIA, 0)
+              AND IIF(COALESCE(T.INTERFINAN, 0) = 1 OR COALESCE(P.ENT_INTERFERENCIAL, 0) > 0,
+                      1, 0) = COALESCE(:INTERFERENCIA, 0)
             ORDER BY P.MOV_NLANC
             INTO :NLANC, :DATA, :COD_REDUZIDO, :DESCRICAO, :VALOR_LANCAMENTO, :VALOR_ANULADO,
                  :DATA_ANULACAO, :ANU_MOTIVO, :GRUPO, :LIVRO_FINANCEIRO, :CDEVENTOCONTABIL,
