@@ -1,36 +1,13 @@
--- The columns of the stand-in CON_NOTA_OP_EMPENHO that the payment-order note and the payment
--- receipt print (report tags 17 and 243), beside those its filter reads: the liquidation paid,
--- the creditor, the appropriation, the history, the financial journal entry whose counterpart
--- the note shows, and the organ and unit whose signatories sign it (DES_ORG_EQUIVALENCIA,
--- DES_UNID_EQUIVALENCIA).
-CREATE TABLE CON_NOTA_OP_EMPENHO_DADOS (
-    ENT_CODIGO INTEGER,
-    EXE_ANO INTEGER,
-    EMP_NUMERO INTEGER,
-    EMP_ANO INTEGER,
-    PAG_NUMERO INTEGER,
-    NUMERO_OP INTEGER,
-    TIPO_OP INTEGER,
-    PAG_DATA DATE,
-    PAG_VALOR NUMERIC(15, 2),
-    DES_ORG VARCHAR(2),
-    DES_UNID VARCHAR(3),
-    COD_CAT INTEGER,
-    LIQ_NUMERO INTEGER,
-    LVR_RAZAO_FINANCEIRO INTEGER,
-    CRE_CODIGO INTEGER,
-    CRE_NOME VARCHAR(150),
-    CRE_CPF_CNPJ VARCHAR(20),
-    DOTACAO VARCHAR(100),
-    PAG_HISTORICO VARCHAR(1000),
-    EMP_VALOR NUMERIC(15, 2),
-    DES_ORG_EQUIVALENCIA VARCHAR(2),
-    DES_UNID_EQUIVALENCIA VARCHAR(3)
-);
-
+-- The payment-order note (report tags 17 and 243): one row per payment with its order, computed
+-- from the payments, their orders, commitments, appropriations and creditors. The kind of order
+-- is CON_OP.OP_TIPO: 0 the payments of the exercise's commitments (CON_PAGAMENTO), 2 those of
+-- restos a pagar (CON_PAGAMENTO_RESTOS, read through EXECUTE STATEMENT because its tables are
+-- declared by a later subsystem), 1 the extra-budget orders, which carry no commitment and give
+-- no row here. The organ and unit of equivalence, whose signatories sign the note, are the
+-- appropriation's own organ and unit; the liquidation of a restos payment is the first it pays.
 -- Arguments: entity, exercise, the range of order numbers and of dates (null dates leave that
--- end open), the kind of order (0 every kind) and the consolidation flag; the rows of
--- CON_NOTA_OP_EMPENHO_DADOS within them.
+-- end open), the kind and the consolidation flag (the note is one entity's: the flag changes
+-- nothing).
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_NOTA_OP_EMPENHO (
     ENTIDADE INTEGER,
@@ -65,27 +42,81 @@ RETURNS (
     DES_UNID_EQUIVALENCIA VARCHAR(3))
 AS
 BEGIN
-    FOR SELECT D.ENT_CODIGO, D.EXE_ANO, D.EMP_NUMERO, D.EMP_ANO, D.PAG_NUMERO, D.NUMERO_OP,
-               D.PAG_DATA, D.PAG_VALOR, D.DES_ORG, D.DES_UNID, D.COD_CAT, D.LIQ_NUMERO,
-               D.LVR_RAZAO_FINANCEIRO, D.CRE_CODIGO, D.CRE_NOME, D.CRE_CPF_CNPJ, D.DOTACAO,
-               D.PAG_HISTORICO, D.EMP_VALOR, D.DES_ORG_EQUIVALENCIA, D.DES_UNID_EQUIVALENCIA
-        FROM CON_NOTA_OP_EMPENHO_DADOS D
-        WHERE D.ENT_CODIGO = :ENTIDADE AND D.EXE_ANO = :EXERCICIO
-          AND D.NUMERO_OP BETWEEN :OP1 AND :OP2
-          AND (:DATA1 IS NULL OR D.PAG_DATA >= :DATA1)
-          AND (:DATA2 IS NULL OR D.PAG_DATA <= :DATA2)
-          AND (COALESCE(:TIPO_OP, 0) = 0 OR D.TIPO_OP = :TIPO_OP)
-        INTO :ENT_CODIGO, :EXE_ANO, :EMP_NUMERO, :EMP_ANO, :PAG_NUMERO, :NUMERO_OP, :PAG_DATA,
-             :PAG_VALOR, :DES_ORG, :DES_UNID, :COD_CAT, :LIQ_NUMERO, :LVR_RAZAO_FINANCEIRO,
-             :CRE_CODIGO, :CRE_NOME, :CRE_CPF_CNPJ, :DOTACAO, :PAG_HISTORICO, :EMP_VALOR,
-             :DES_ORG_EQUIVALENCIA, :DES_UNID_EQUIVALENCIA
-    DO
-        SUSPEND;
+    IF (COALESCE(:TIPO_OP, 0) = 0) THEN
+        FOR SELECT P.ENT_CODIGO, P.EXE_ANO, P.EMP_N_EMPENHO, P.EXE_ANO, P.PAG_NUMERO,
+                   OP.OP_NUMERO, P.PAG_DATA, P.PAG_VALOR, LEFT(TRIM(D.DES_ORGAO), 2),
+                   LEFT(TRIM(D.DES_UNIDADE), 3), D.CAT_CODREDUZIDO, P.LIQ_NUMERO,
+                   P.LVR_RAZAO_FINANCEIRO, E.CRE_CODIGO, C.CRE_NOME,
+                   LEFT(COALESCE(NULLIF(TRIM(C.CRE_CNPJ), ''), TRIM(C.CRE_CPF)), 20),
+                   LEFT(D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.'
+                        || D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-'
+                        || D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4
+                        || '.' || D.DES_C5 || '.' || D.DES_C6, 100),
+                   P.PAG_HISTORICO, E.EMP_VALOR
+            FROM CON_PAGAMENTO P
+            JOIN CON_OP OP ON (OP.ID = P.ID_OP)
+            JOIN CON_EMPENHO E ON (E.EMP_N_EMPENHO = P.EMP_N_EMPENHO
+                                   AND E.ENT_CODIGO = P.ENT_CODIGO AND E.EXE_ANO = P.EXE_ANO)
+            LEFT JOIN TBO_DESPESA D ON (D.ID = E.ID_DESPESA)
+            LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)
+            WHERE P.ENT_CODIGO = :ENTIDADE AND P.EXE_ANO = :EXERCICIO
+              AND COALESCE(OP.OP_TIPO, 0) = 0
+              AND OP.OP_NUMERO BETWEEN :OP1 AND :OP2
+              AND (:DATA1 IS NULL OR P.PAG_DATA >= :DATA1)
+              AND (:DATA2 IS NULL OR P.PAG_DATA <= :DATA2)
+            INTO :ENT_CODIGO, :EXE_ANO, :EMP_NUMERO, :EMP_ANO, :PAG_NUMERO, :NUMERO_OP,
+                 :PAG_DATA, :PAG_VALOR, :DES_ORG, :DES_UNID, :COD_CAT, :LIQ_NUMERO,
+                 :LVR_RAZAO_FINANCEIRO, :CRE_CODIGO, :CRE_NOME, :CRE_CPF_CNPJ, :DOTACAO,
+                 :PAG_HISTORICO, :EMP_VALOR
+        DO
+        BEGIN
+            DES_ORG_EQUIVALENCIA = DES_ORG;
+            DES_UNID_EQUIVALENCIA = DES_UNID;
+            SUSPEND;
+        END
+    ELSE IF (TIPO_OP = 2) THEN
+        FOR EXECUTE STATEMENT (
+            'SELECT P.ENT_CODIGO, P.EXE_ANO, P.EMP_N_EMPENHO, P.EMP_ANO, P.PAG_NUMERO,'
+            || ' OP.OP_NUMERO, P.PAG_DATA, P.PAG_VALOR, LEFT(TRIM(E.DES_ORGAO), 2),'
+            || ' LEFT(TRIM(E.DES_UNIDADE), 3), CAST(NULL AS INTEGER), L.LIQ_NUMERO,'
+            || ' P.LVR_RAZAO_FINANCEIRO, E.CRE_CODIGO, C.CRE_NOME,'
+            || ' LEFT(COALESCE(NULLIF(TRIM(C.CRE_CNPJ), ''''), TRIM(C.CRE_CPF)), 20),'
+            || ' LEFT(E.DES_ORGAO || ''.'' || E.DES_UNIDADE || ''-'' || E.DES_FUNCAO || ''.'''
+            || ' || E.DES_SUBFUNCAO || ''.'' || E.DES_PROGRAMA || ''.'' || E.DES_PROJAT || ''-'''
+            || ' || E.DES_C1 || ''.'' || E.DES_C2 || ''.'' || E.DES_C3 || ''.'' || E.DES_C4'
+            || ' || ''.'' || E.DES_C5 || ''.'' || E.DES_C6, 100),'
+            || ' P.PAG_HISTORICO, E.EMP_SALDO_ANTERIOR'
+            || ' FROM CON_PAGAMENTO_RESTOS P'
+            || ' JOIN CON_OP OP ON (OP.ID = P.ID_OP)'
+            || ' JOIN CON_EMPENHO_RESTOS E ON (E.ID = P.ID_EMPENHO)'
+            || ' LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)'
+            || ' LEFT JOIN (SELECT ID_PAGAMENTO, MIN(LIQ_NUMERO) LIQ_NUMERO'
+            || '            FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO GROUP BY ID_PAGAMENTO) L'
+            || '   ON (L.ID_PAGAMENTO = P.ID)'
+            || ' WHERE P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE AND OP.OP_TIPO = 2'
+            || ' AND OP.OP_NUMERO BETWEEN :OP1 AND :OP2'
+            || ' AND (P.PAG_DATA >= :DATA1 OR CAST(:DATA1B AS DATE) IS NULL)'
+            || ' AND (P.PAG_DATA <= :DATA2 OR CAST(:DATA2B AS DATE) IS NULL)')
+            (ENT := :ENTIDADE, EXE := :EXERCICIO, OP1 := :OP1, OP2 := :OP2, DATA1 := :DATA1,
+             DATA1B := :DATA1, DATA2 := :DATA2, DATA2B := :DATA2)
+            INTO :ENT_CODIGO, :EXE_ANO, :EMP_NUMERO, :EMP_ANO, :PAG_NUMERO, :NUMERO_OP,
+                 :PAG_DATA, :PAG_VALOR, :DES_ORG, :DES_UNID, :COD_CAT, :LIQ_NUMERO,
+                 :LVR_RAZAO_FINANCEIRO, :CRE_CODIGO, :CRE_NOME, :CRE_CPF_CNPJ, :DOTACAO,
+                 :PAG_HISTORICO, :EMP_VALOR
+        DO
+        BEGIN
+            DES_ORG_EQUIVALENCIA = DES_ORG;
+            DES_UNID_EQUIVALENCIA = DES_UNID;
+            SUSPEND;
+        END
 END^
 SET TERM ; ^
 
-GRANT ALL ON CON_NOTA_OP_EMPENHO_DADOS TO ROLE SUBADMIN;
-GRANT SELECT ON CON_NOTA_OP_EMPENHO_DADOS TO PROCEDURE CON_NOTA_OP_EMPENHO;
+GRANT SELECT ON CON_PAGAMENTO TO PROCEDURE CON_NOTA_OP_EMPENHO;
+GRANT SELECT ON CON_OP TO PROCEDURE CON_NOTA_OP_EMPENHO;
+GRANT SELECT ON CON_EMPENHO TO PROCEDURE CON_NOTA_OP_EMPENHO;
+GRANT SELECT ON TBO_DESPESA TO PROCEDURE CON_NOTA_OP_EMPENHO;
+GRANT SELECT ON CON_CREDOR TO PROCEDURE CON_NOTA_OP_EMPENHO;
 GRANT EXECUTE ON PROCEDURE CON_NOTA_OP_EMPENHO TO ROLE SUBADMIN;
 
 -- What the note's references read of the links between extra-budget payments and the receipts

@@ -312,6 +312,51 @@ TEST_F(ConPagamentoTest, TheCounterpartCheckSeesWhatThePaymentsSaveWrote) {
     EXPECT_EQ(check(payment, order, "N/0").size(), 1u);
 }
 
+// A payment saved through its route is a Reinf source of its creditor in its month: under each
+// income nature its liquidation declares, with its order, gross value and IR figures.
+TEST_F(ConPagamentoTest, APaymentIsAReinfSourceOfItsCreditorInItsMonth) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO REINF_TI_NATUREZA (ID, NATUREZA, DESCRICAO)"
+                   " VALUES (9701, '17001', 'Serviços de manutenção') MATCHING (ID)");
+    db->ExecuteSql("DELETE FROM CON_LIQUIDACAO_REINF WHERE ID_LIQUIDACAO = 9710");
+    db->ExecuteSql("INSERT INTO CON_LIQUIDACAO_REINF (ID_LIQUIDACAO, ID_NATUREZA, CRE_CODIGO,"
+                   " EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, LIQ_NUMERO, VLRBASEIR, VLRIR)"
+                   " VALUES (9710, 9701, 970, 2024, 1, 71, 1, 400, 6)");
+    const auto sources = [](const std::string& ACompetencia) {
+        const TAnswer answer = Answer(Session->Client().Get(
+            "/api/v1/torvane/contabil/pesquisas/conopreinf/?creCodigo=970&natureza=17001",
+            {{"exercicio", "2024"}, {"competencia", ACompetencia}}));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        return answer.Body["data"].value("conOpReinfArray", TJson::array());
+    };
+    EXPECT_TRUE(sources("3").empty());
+
+    const TAnswer paid = Post(Body(400));
+    ASSERT_EQ(paid.Status, 200) << paid.Body.dump();
+    const TJson march = sources("3");
+    ASSERT_EQ(march.size(), 1u) << march.dump();
+    const TJson& row = march[0];
+    EXPECT_EQ(row["opNumero"], paid.Body["data"]["op"][0]["opNumero"]);
+    EXPECT_EQ(row["opTipo"], 0);
+    EXPECT_EQ(row["pagNumero"], paid.Body["data"]["pagNumero"]);
+    EXPECT_EQ(row["empNEmpenho"], 71);
+    EXPECT_EQ(row["liqNumero"], 1);
+    EXPECT_EQ(row["empAno"], 2024);
+    EXPECT_EQ(row["entCodigo"], 1);
+    EXPECT_EQ(row["creNome"], "Fornecedora Ômega");
+    EXPECT_EQ(row["cpfCnpj"], "11222333000181");
+    EXPECT_EQ(row["descricao"], "Serviços de manutenção");
+    EXPECT_EQ(row["pagData"], "15/03/2024");
+    EXPECT_DOUBLE_EQ(row["valorBruto"].get<double>(), 400.0);
+    EXPECT_DOUBLE_EQ(row["vlrbaseir"].get<double>(), 400.0);
+    EXPECT_DOUBLE_EQ(row["vlrir"].get<double>(), 6.0);
+    EXPECT_DOUBLE_EQ(row["empValor"].get<double>(), 5000.0);
+    EXPECT_EQ(row["empHistorico"], "Serviços de manutenção");
+    // Another month has none.
+    EXPECT_TRUE(sources("4").empty());
+    db->ExecuteSql("DELETE FROM CON_LIQUIDACAO_REINF WHERE ID_LIQUIDACAO = 9710");
+}
+
 TEST_F(ConPagamentoTest, AnExerciseWithoutBooksAnswersNoBookRequest) {
     const TAnswer saved = Post(Body(100, 1, 2013), 2013);
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();

@@ -58,24 +58,56 @@ protected:
             int Exercicio, Empenho, Liquidacao, Ano2;
             const char *Tipo, *Subelemento;
         };
+        db->ExecuteSql(
+            "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CPF) VALUES (910,"
+            " 'Ana Souza', 'F', '12345678909')");
+        for (int year : {2018, 2024})
+            db->ExecuteSql(
+                "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+                " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1,"
+                " DES_C2, DES_C3, DES_C4, DES_C5, DES_C6) VALUES (?, 1, ?, 10, '02', '001', '10',"
+                " '301', '0001', '2001', '3', '3', '90', '30', '00', '00')",
+                {TFieldValue(year), TFieldValue(year)});
+        int id = 7500;
         for (const TNote& n : {TNote{2024, 701, 1, 0, "Liquidação Normal", "96"},
                                TNote{2024, 701, 2, 0, "Liquidação Normal", "96"},
                                TNote{2024, 702, 1, 2022, "Liquidação de Restos a Pagar", "01"},
                                TNote{2024, 703, 1, 2018, "Liquidação de Restos a Pagar", "01"},
                                TNote{2024, 704, 1, 2022, "Liquidação de Restos a Pagar", "01"},
-                               TNote{2018, 801, 1, 0, "Liquidação Normal", "01"}})
+                               TNote{2018, 801, 1, 0, "Liquidação Normal", "01"}}) {
+            ++id;
+            const bool restos = n.Ano2 != 0;
+            // The commitment: of the exercise once, or the restos one of its year.
+            if (restos)
+                db->ExecuteSql(
+                    "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+                    " EMP_ANO, CRE_CODIGO, DES_CODREDUZIDO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO,"
+                    " DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4,"
+                    " DES_C5, DES_C6, DES_SUBELEMENTO, EMP_SALDO_ANTERIOR) VALUES (?, ?, 1, ?, ?,"
+                    " 910, 10, '02', '001', '10', '301', '0001', '2001', '3', '3', '90', '30',"
+                    " '00', '00', ?, 1000)",
+                    {TFieldValue(id), TFieldValue(n.Exercicio), TFieldValue(n.Empenho),
+                     TFieldValue(n.Ano2), TFieldValue(std::string(n.Subelemento))});
+            else if (n.Liquidacao == 1)
+                db->ExecuteSql(
+                    "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
+                    " CRE_CODIGO, ID_DESPESA, EMP_VALOR, DES_SUBELEMENTO) VALUES (?, ?, 1, ?,"
+                    " '2024-01-10', 910, ?, 1000, ?)",
+                    {TFieldValue(id), TFieldValue(n.Empenho), TFieldValue(n.Exercicio),
+                     TFieldValue(n.Exercicio), TFieldValue(std::string(n.Subelemento))});
             db->ExecuteSql(
-                "INSERT INTO CON_NOTA_LIQUIDACAO_DADOS (ENT_CODIGO, EXE_ANO, EMP_NUMERO,"
-                " EMP_N_EMPENHO, EMP_ANO2, NLIQ, LIQ_NUMERO, LIQ_DATA, LIQ_VALOR, LIQ_HISTORICO,"
-                " LIQ_TIPO, DES_ELEMENTO, DES_SUBELEMENTO, LVR_RAZAO_FINANCEIRO, DES_ORG, DES_UNID,"
-                " CRE_CODIGO, CRE_NOME, DOTACAO, EMP_VALOR) VALUES (1, ?, ?, ?, ?, ?, ?,"
-                " '2024-02-10', 300.25, ?, ?, '3.3.90.30.00', ?, ?, '02', '001', 910, 'Ana Souza',"
-                " '02.001.10.301', 1000)",
-                {TFieldValue(n.Exercicio), TFieldValue(n.Empenho), TFieldValue(n.Empenho),
-                 TFieldValue(n.Ano2), TFieldValue(n.Liquidacao), TFieldValue(n.Liquidacao),
+                std::string("INSERT INTO ") +
+                    (restos ? "CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, EMP_ANO,"
+                            : "CON_LIQUIDACAO (ID, ID_EMPENHO,") +
+                    " LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, LIQ_DATA, LIQ_VALOR,"
+                    " LIQ_HISTORICO, LVR_RAZAO_FINANCEIRO) VALUES (?, ?, " +
+                    (restos ? std::to_string(n.Ano2) + ", " : std::string()) +
+                    "?, ?, 1, ?, '2024-02-10', 300.25, ?, ?)",
+                {TFieldValue(id + 100), TFieldValue(n.Liquidacao == 1 ? id : id - 1),
+                 TFieldValue(n.Liquidacao), TFieldValue(n.Empenho), TFieldValue(n.Exercicio),
                  TFieldValue("Historico " + std::to_string(n.Empenho)),
-                 TFieldValue(std::string(n.Tipo)), TFieldValue(std::string(n.Subelemento)),
                  TFieldValue(n.Empenho * 10)});
+        }
 
         // The ordinary documents of exercise 2024: 701's, and 702's that its restos rows replace
         // (sources, requisitions, invoices) or keep (advances).
@@ -378,16 +410,26 @@ TEST_F(LiquidationNoteTest, TheAnnulmentNotePrintsTheSourcesOfItsCommitmentYear)
     auto db = Session->Database();
     // Annulment 5 of the exercise (organ 02 unit 001) and annulment 6 of a restos liquidation
     // of 2023 (organ 03 unit 002, whose signatories are none).
+    // (701's liquidation 1 is the fixture's; the restos commitment 702 of 2023 with its
+    // liquidation 1 is this test's.)
     db->ExecuteSql(
-        "INSERT INTO CON_NOTA_LIQ_ANULACAO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO,"
-        " EMP_NUMERO, LIQ_NUMERO, ANU_NUMERO, ANU_DATA, DES_ORGUNID, CRE_NOME, LIQ_VALOR,"
-        " ANU_VALOR, ANU_MOTIVO) VALUES (1, 2024, 0, 701, 1, 5, '2024-03-01', '02.001',"
-        " 'Ana Souza', 300.25, 41, 'Devolução parcial')");
+        "INSERT INTO CON_LIQUIDACAO_ANULACAO (ID, LANU_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, LANU_DATA, LANU_VALOR, LIQ_MOTIVO) VALUES (7005, 5, 1, 701, 1,"
+        " 2024, '2024-03-01', 41, 'Devolução parcial')");
     db->ExecuteSql(
-        "INSERT INTO CON_NOTA_LIQ_ANULACAO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO,"
-        " EMP_NUMERO, LIQ_NUMERO, ANU_NUMERO, ANU_DATA, DES_ORGUNID, CRE_NOME, LIQ_VALOR,"
-        " ANU_VALOR, ANU_MOTIVO) VALUES (1, 2024, 2023, 702, 1, 6, '2024-03-02', '03.002',"
-        " 'Ana Souza', 300.25, 12, 'Restos cancelados')");
+        "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+        " CRE_CODIGO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA,"
+        " DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4, DES_C5, DES_C6) VALUES (7702, 2024, 1,"
+        " 702, 2023, 910, '03', '002', '10', '301', '0001', '2001', '3', '3', '90', '30', '00',"
+        " '00')");
+    db->ExecuteSql(
+        "INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, EMP_ANO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, LIQ_DATA, LIQ_VALOR) VALUES (7703, 7702, 2023, 1, 702, 1, 2024,"
+        " '2024-02-10', 300.25)");
+    db->ExecuteSql(
+        "INSERT INTO CON_LIQUIDACAO_RESTOS_ANUL (ID, LANU_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, EMP_ANO, ID_LIQUIDACAO, LANU_DATA, LANU_VALOR, LIQ_MOTIVO) VALUES"
+        " (7704, 6, 1, 702, 1, 2024, 2023, 7703, '2024-03-02', 12, 'Restos cancelados')");
     // Two rows of one source of annulment 5 print as one line with their sum.
     for (const auto& [id, value] : {std::pair{7501, "15.10"}, std::pair{7502, "24.90"}})
         db->ExecuteSql(

@@ -480,18 +480,27 @@ TEST_F(PaymentDAOTest, TheReadsOfThePayments) {
         EXPECT_STREQ(e.what(), "O query params id é obrigatório");
     }
 
-    // The payment-order note: the kind of order passed on, the filter of the procedure's rows.
-    db->ExecuteSql(
-        "INSERT INTO CON_NOTA_OP_EMPENHO_DADOS (ENT_CODIGO, EXE_ANO, EMP_NUMERO,"
-        " PAG_NUMERO, NUMERO_OP, TIPO_OP, PAG_DATA, DES_ORG, DES_UNID, COD_CAT) VALUES"
-        " (1, 2024, 41, 1, 1, 1, '2024-03-15', '02', '001', 3)");
+    // The payment-order note: the kind of order passed on (0 and 1 the exercise's payments, 3
+    // the extra-budget orders, 2 the restos ones), the filter of the procedure's rows.
     TReportParams params;
     params.request = std::make_shared<TRequestContent>(&request);
     params.filter = std::make_shared<TFilterReport>();
-    params.filter->tipo_op = 3;
-    auto note = dao.getNotaPagamentoReport(params);
-    EXPECT_FALSE(note->DataSet().IsEmpty());
-    params.filter->tipo_op = 2;
+    for (const int tipoOp : {0, 1}) {
+        params.filter->tipo_op = tipoOp;
+        auto note = dao.getNotaPagamentoReport(params);
+        ASSERT_FALSE(note->DataSet().IsEmpty()) << tipoOp;
+        note->DataSet().First();
+        EXPECT_EQ(note->DataSet().ValueByName("NUMERO_OP").AsInteger(), order.Fop_numero);
+        EXPECT_EQ(note->DataSet().ValueByName("EMP_NUMERO").AsInteger(), 41);
+        EXPECT_EQ(note->DataSet().ValueByName("DES_ORG").AsString(), "02");
+        EXPECT_EQ(note->DataSet().ValueByName("DES_UNID").AsString(), "001");
+    }
+    for (const int tipoOp : {2, 3}) {
+        params.filter->tipo_op = tipoOp;
+        EXPECT_TRUE(dao.getNotaPagamentoReport(params)->DataSet().IsEmpty()) << tipoOp;
+    }
+    params.filter->tipo_op = 0;
+    params.filter->orgao1 = "03";
     EXPECT_TRUE(dao.getNotaPagamentoReport(params)->DataSet().IsEmpty());
     THorseRequest noYear = Request();
     noYear.Headers.erase("exercicio");

@@ -52,27 +52,40 @@ protected:
                     " DESCRICAO) VALUES (0, ?, ?, 'Recursos livres')",
                     {TFieldValue(year), TFieldValue(std::string(version))});
 
-        // Orders 37 and 38 of February 2024 (38 names no organ of equivalence: it keeps 37's),
-        // order 40 of March; order 37 of 2013.
-        for (const auto& [exercicio, op, emp, lvr, data, org, unid] :
-             std::vector<std::tuple<int, int, int, int, const char*, const char*, const char*>>{
-                 {2024, 37, 701, 1520, "2024-02-10", "02", "001"},
-                 {2024, 38, 702, 1521, "2024-02-20", nullptr, nullptr},
-                 {2024, 40, 703, 1522, "2024-03-05", "02", "001"},
-                 {2013, 37, 601, 1520, "2013-02-10", "02", "001"}}) {
-            const auto text = [](const char* AValue) {
-                return AValue ? TFieldValue(std::string(AValue)) : TFieldValue();
-            };
+        // Orders 37 and 38 of February 2024, order 40 of March; order 37 of 2013: payments of
+        // commitments of the creditor, on an appropriation of organ 02 unit 001 in each year.
+        db->ExecuteSql(
+            "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CPF) VALUES (910,"
+            " 'Ana Souza', 'F', '12345678909')");
+        for (int year : {2013, 2024})
             db->ExecuteSql(
-                "INSERT INTO CON_NOTA_OP_EMPENHO_DADOS (ENT_CODIGO, EXE_ANO, EMP_NUMERO, EMP_ANO,"
-                " PAG_NUMERO, NUMERO_OP, TIPO_OP, PAG_DATA, PAG_VALOR, DES_ORG, DES_UNID,"
-                " COD_CAT, LIQ_NUMERO, LVR_RAZAO_FINANCEIRO, CRE_CODIGO, CRE_NOME, DOTACAO,"
-                " PAG_HISTORICO, DES_ORG_EQUIVALENCIA, DES_UNID_EQUIVALENCIA) VALUES (1, ?, ?,"
-                " ?, 1, ?, 0, ?, 250.5, '02', '001', 3, 1, ?, 910, 'Ana Souza',"
-                " '02.001.10.301', ?, ?, ?)",
-                {TFieldValue(exercicio), TFieldValue(emp), TFieldValue(exercicio), TFieldValue(op),
-                 TFieldValue(std::string(data)), TFieldValue(lvr),
-                 TFieldValue("Pagamento da OP " + std::to_string(op)), text(org), text(unid)});
+                "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+                " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1,"
+                " DES_C2, DES_C3, DES_C4, DES_C5, DES_C6, CAT_CODREDUZIDO) VALUES (?, 1, ?, 10,"
+                " '02', '001', '10', '301', '0001', '2001', '3', '3', '90', '39', '00', '00', 3)",
+                {TFieldValue(year), TFieldValue(year)});
+        for (const auto& [id, exercicio, op, emp, lvr, data] :
+             std::vector<std::tuple<int, int, int, int, int, const char*>>{
+                 {8701, 2024, 37, 701, 1520, "2024-02-10"},
+                 {8702, 2024, 38, 702, 1521, "2024-02-20"},
+                 {8703, 2024, 40, 703, 1522, "2024-03-05"},
+                 {8601, 2013, 37, 601, 1520, "2013-02-10"}}) {
+            db->ExecuteSql(
+                "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
+                " CRE_CODIGO, ID_DESPESA, EMP_VALOR) VALUES (?, ?, 1, ?, ?, 910, ?, 250.5)",
+                {TFieldValue(id), TFieldValue(emp), TFieldValue(exercicio),
+                 TFieldValue(std::string(data)), TFieldValue(exercicio)});
+            db->ExecuteSql(
+                "INSERT INTO CON_OP (ID, OP_NUMERO, ENT_CODIGO, EXE_ANO, OP_TIPO, EMP_N_NUMERO,"
+                " LIQ_NUMERO, PAG_NUMERO) VALUES (?, ?, 1, ?, 0, ?, 1, 1)",
+                {TFieldValue(id), TFieldValue(op), TFieldValue(exercicio), TFieldValue(emp)});
+            db->ExecuteSql(
+                "INSERT INTO CON_PAGAMENTO (ID, ID_OP, ID_LIQUIDACAO, EMP_N_EMPENHO, LIQ_NUMERO,"
+                " PAG_NUMERO, ENT_CODIGO, EXE_ANO, PAG_DATA, PAG_VALOR, LVR_RAZAO_FINANCEIRO,"
+                " PAG_HISTORICO) VALUES (?, ?, ?, ?, 1, 1, 1, ?, ?, 250.5, ?, ?)",
+                {TFieldValue(id), TFieldValue(id), TFieldValue(id), TFieldValue(emp),
+                 TFieldValue(exercicio), TFieldValue(std::string(data)), TFieldValue(lvr),
+                 TFieldValue("Pagamento da OP " + std::to_string(op))});
         }
 
         // What the saves wrote under 37's journal entry 1520: the bank row, two withholdings
@@ -122,13 +135,6 @@ protected:
             "INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
             " EXE_ANO, LIQ_DATA, LIQ_VALOR) VALUES (8701, 8701, 1, 701, 1, 2024, '2024-02-01',"
             " 250.5)");
-        db->ExecuteSql(
-            "INSERT INTO CON_OP (ID, OP_NUMERO, ENT_CODIGO, EXE_ANO, OP_TIPO) VALUES (8701, 37, 1,"
-            " 2024, 0)");
-        db->ExecuteSql(
-            "INSERT INTO CON_PAGAMENTO (ID, ID_OP, ID_LIQUIDACAO, EMP_N_EMPENHO, LIQ_NUMERO,"
-            " PAG_NUMERO, ENT_CODIGO, EXE_ANO, LVR_RAZAO_FINANCEIRO) VALUES (8701, 8701, 8701,"
-            " 701, 1, 1, 1, 2024, 1520)");
         db->ExecuteSql(
             "INSERT INTO CON_NOTA_FISCAL (ID, ID_LIQUIDACAO, ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO,"
             " LIQ_NUMERO, NOT_SERIE, NOT_NUMERO, NOT_DATA, NOT_VALOR_NOTA) VALUES (8701, 8701,"
