@@ -190,18 +190,13 @@ TEST_F(ConLancMovExtraReceitaTest, SavesNumbersPostsChangesAndDeletesWithItsBank
         "INSERT INTO CON_LANC_MOV_EXTRA_VINC (MOV_NLANC_EXT, EXE_ANO_EXT, ENT_CODIGO_EXT,"
         " MOV_NLANC_REC, EXE_ANO_REC, ENT_CODIGO_REC, PLN_CODIGO, MOV_VALOR) VALUES"
         " (7, 2024, 1, 1, 2024, 1, 501, 20)");
-    // ... and its counterpart rows, found by its financial ledger link.
-    Session->Database()->ExecuteSql(
-        "INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO, COD_CONTA,"
-        " DESCRICAO, VALOR_LANCAMENTO) VALUES (" + a["lvrRazaoFinanceiro"].dump() +
-        ", 2024, 1, 85, 'Recebimento', 150)");
+    // ... and its counterpart rows: the bank rows its save wrote under its ledger link.
     const TAnswer detail = Get(kRoot + "detalhe/?id=" + idA);
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
     ASSERT_EQ(detail.Body["data"]["pagamentoVinculado"].size(), 1u) << detail.Body.dump();
     EXPECT_EQ(detail.Body["data"]["pagamentoVinculado"][0]["movNlancExt"], 7);
     ASSERT_EQ(detail.Body["data"]["dadosFinanceirosRec"].size(), 1u) << detail.Body.dump();
     EXPECT_EQ(detail.Body["data"]["dadosFinanceirosRec"][0]["codConta"], 85);
-    Session->Database()->ExecuteSql("DELETE FROM VALIDA_CONTRAPARTIDA_REC_DADOS");
     EXPECT_EQ(Get(kRoot + "detalhe/?id=999999").Body.value("error", ""),
               "Lançamento de Receita não localizada");
     Session->Database()->ExecuteSql("DELETE FROM CON_LANC_MOV_EXTRA_VINC");

@@ -649,6 +649,44 @@ TEST_F(ConLancMovimentoExtraTest, OnlyTheLatestAnnulmentIsClearedAndInterference
     EXPECT_EQ(Entries(none).size(), 2u) << none.Body.dump();
 }
 
+// The entries the annulment notes and the process covers pick from are the movements saved
+// through the routes: every one for a cover, the annulled ones for an annulment note, the
+// interferences apart.
+TEST_F(ConLancMovimentoExtraTest, TheNotesPickTheSavedAndAnnulledMovements) {
+    const auto picked = [](int ATag) {
+        const TAnswer answer = Answer(Session->Client().Get(
+            "/api/v1/torvane/contabil/pesquisas/contaextraanulacao?tagrelatorio=" +
+                std::to_string(ATag),
+            Context()));
+        std::vector<std::string> rows;
+        if (answer.Body["data"].is_object())
+            for (const TJson& row : answer.Body["data"].value("selLancmovextraArray", TJson::array()))
+                rows.push_back(row["nlanc"].dump() + ":" + row["valorLancamento"].dump() + ":" +
+                               row["valorAnulado"].dump() + ":" + row.value("anuMotivo", ""));
+        return rows;
+    };
+    TJson body = Body(300, 82);
+    body["conLancMovExtraVincs"] = TJson::array({LinkTo50(300)});
+    const TAnswer saved = Post(body);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    TJson interference = Body(100);
+    interference["entInterferencial"] = 5;
+    ASSERT_EQ(Post(interference).Status, 200);
+    const std::string first = saved.Body["data"]["movNlanc"].dump();
+    EXPECT_EQ(picked(215), (std::vector<std::string>{first + ":300.0:0.0:"}));
+    EXPECT_TRUE(picked(211).empty()) << "nothing annulled yet";
+    EXPECT_EQ(picked(216).size(), 1u) << "the interference, on its own";
+
+    TJson movement = saved.Body["data"];
+    movement.erase("processoContabilizacao");
+    TJson annulment = Annulment(movement, 100);
+    annulment["conLancMovExtraVincs"][0]["movValorAnulado"] = 100;
+    const TAnswer annulled = Post(annulment, "/anulacao");
+    ASSERT_EQ(annulled.Status, 200) << annulled.Body.dump();
+    EXPECT_EQ(picked(211), (std::vector<std::string>{first + ":300.0:100.0:Pago a maior"}));
+    EXPECT_TRUE(picked(212).empty()) << "the interference was not annulled";
+}
+
 TEST_F(ConLancMovimentoExtraTest, AMovementOfAnotherEntityIsNotFound) {
     Session->Database()->ExecuteSql(
         "INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, MOV_NLANC,"

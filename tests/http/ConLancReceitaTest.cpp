@@ -69,7 +69,7 @@ protected:
     }
     void SetUp() override {
         for (const char* table : {"CON_LANC_RECEITA", "CON_CC_LANCAMENTOS", "CON_NCLISTA_GERACAO",
-                                  "CON_NCGERACAO_LIVROS", "VALIDA_CONTRAPARTIDA_REC_DADOS",
+                                  "CON_NCGERACAO_LIVROS", "CON_LANC_RECEITA_ANULACAO",
                                   "IPC_ITEM", "IPC_ITEM_DETALHE", "IPC_LOTE_ITEM_RECEITA"})
             Session->Database()->ExecuteSql(std::string("DELETE FROM ") + table);
         // March was generated: its postings are queued.
@@ -185,11 +185,7 @@ TEST_F(ConLancReceitaTest, InsertNumbersWritesBankRowsAndQueuesInOneGo) {
     ASSERT_EQ(entries.size(), 1u) << list.Body.dump();
     EXPECT_EQ(entries[0]["rubrica"], "1.1.1.2.5.0.1.0.00.00");
     EXPECT_EQ(entries[0]["cocCodigo"], 55);
-    const std::string lvr = entries[0]["lvrRazaoFinanceiro"].dump();
-    Session->Database()->ExecuteSql(
-        "INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO, COD_CONTA,"
-        " DESCRICAO, VALOR_LANCAMENTO) VALUES (" +
-        lvr + ", 2024, 1, 55, 'Arrecadação', 150)");
+    // The entry's counterpart is the bank row its save wrote under its ledger link.
     const TAnswer detail = Get(kRoot + "detalhe/?recNlanc=1");
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
     const auto& rec = detail.Body["data"]["dadosFinanceirosRec"];
@@ -413,14 +409,24 @@ TEST_F(ConLancReceitaTest, DeleteChecksItsEntryAndTakesItsBankRows) {
 
 TEST_F(ConLancReceitaTest, CounterpartAndTaxLotRoutes) {
     auto db = Session->Database();
-    db->ExecuteSql(
-        "INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO,"
-        " ANULACAO, COD_CONTA, DESCRICAO, VALOR_LANCAMENTO) VALUES"
-        " (4411, 2024, 1, NULL, 55, 'Arrecadação', 80)");
-    db->ExecuteSql(
-        "INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO,"
-        " ANULACAO, COD_CONTA, DESCRICAO, VALOR_LANCAMENTO) VALUES"
-        " (4411, 2024, 1, 'S', 55, 'Estorno', 20)");
+    // Entry 8, whose ledger link 4411 moved 80.00 into account 4411, and its annulment, whose
+    // link 4413 took 20.00 back from account 4413.
+    for (const std::string& sql : std::vector<std::string>{
+             "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
+             " VALUES (4411, 1, 'Arrecadação') MATCHING (COC_CODIGO)",
+             "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
+             " VALUES (4413, 1, 'Estorno') MATCHING (COC_CODIGO)",
+             "INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, EXE_ANO, ENT_CODIGO, ID_RECEITA,"
+             " REO_CODIGO, REC_DATA, REC_VALOR, LVR_RAZAO_FINANCEIRO) VALUES (95912, 8, 2024, 1,"
+             " 9501, 51, '2024-03-10', 80, 4411)",
+             "INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, LVR_LANC_RAZAO, COC_CODIGO,"
+             " CCL_VALOR, CCL_OPERACAO) VALUES (95912, 2024, 1, 4411, 4411, 80, 'CD')",
+             "INSERT INTO CON_LANC_RECEITA_ANULACAO (ID, RANU_CODIGO, ENT_CODIGO, EXE_ANO,"
+             " REC_NLANC, RANU_VALOR, ID_LANCRECEITA, LVR_RAZAO_FINANCEIRO) VALUES (95913, 1, 1,"
+             " 2024, 8, 20, 95912, 4413)",
+             "INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, LVR_LANC_RAZAO, COC_CODIGO,"
+             " CCL_VALOR, CCL_OPERACAO) VALUES (95913, 2024, 1, 4413, 4413, 20, 'DB')"})
+        db->ExecuteSql(sql);
     // Entry 7 of lot 12: item 1 with two detail rows (IPTU 2023 and 2024), item 2 without
     // (IPTU 2024 again) and item 3 of a tax code outside the table.
     db->ExecuteSql(
@@ -514,11 +520,6 @@ TEST_F(ConLancReceitaTest, CollectionDocumentIsPrinted) {
         " '00', '000', '2024-01-01', '2024-12-31')");
     const TAnswer saved = Send("POST", Body(1234.5));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
-    const std::string lvr = saved.Body["data"]["lvrRazaoFinanceiro"].dump();
-    db->ExecuteSql(
-        "INSERT INTO VALIDA_CONTRAPARTIDA_REC_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO, COD_CONTA,"
-        " DESCRICAO, VALOR_LANCAMENTO) VALUES (" +
-        lvr + ", 2024, 1, 55, 'Arrecadação', 1234.5)");
 
     const TPrinted printed = Print({{"tagRelatorio", 42},
                                     {"titleRelatorio", "DAM"},

@@ -120,13 +120,16 @@ protected:
         "INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, CODRED, CODRED2, DATA,"
         " ENTCODIGO, SALDO, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA, CONTABILIZADO) VALUES (1, 2024,"
         " '1001', 1001, '2024-06-30', 1, 30, 0, 'S', 'S', 'N')",
-        // Entries: an annulled payment, a never annulled payment, an interference received.
-        "INSERT INTO SEL_LANC_DADOS (ORIGEM, TIPO, EXE_ANO, ENT_CODIGO, NLANC, DESCRICAO,"
-        " DATA_ANULACAO) VALUES ('M', 'DB', 2024, 1, 501, 'Pagamento anulado', '2024-02-01')",
-        "INSERT INTO SEL_LANC_DADOS (ORIGEM, TIPO, EXE_ANO, ENT_CODIGO, NLANC, DESCRICAO) VALUES"
-        " ('M', 'DB', 2024, 1, 502, 'Pagamento')",
-        "INSERT INTO SEL_LANC_DADOS (ORIGEM, TIPO, EXE_ANO, ENT_CODIGO, NLANC, DESCRICAO,"
-        " DATA_ANULACAO) VALUES ('I', 'CD', 2024, 1, 601, 'Interferência', '2024-02-02')",
+        // Entries: an annulled extra-budget payment, a never annulled one, an interference
+        // received (its type, 9001 below, is an interference) annulled.
+        "INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, MOV_NLANC, EXE_ANO, ENT_CODIGO, MOV_HISTORICO,"
+        " MOV_VALOR, DATA_ANULACAO) VALUES (501, 501, 2024, 1, 'Pagamento anulado', 10,"
+        " '2024-02-01')",
+        "INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, MOV_NLANC, EXE_ANO, ENT_CODIGO, MOV_HISTORICO,"
+        " MOV_VALOR) VALUES (502, 502, 2024, 1, 'Pagamento', 20)",
+        "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, MOV_NLANC, EXE_ANO, ENT_CODIGO, TCE_CODIGO,"
+        " MOV_HISTORICO, MOV_VALOR, DATA_ANULACAO) VALUES (601, 601, 2024, 1, 9001,"
+        " 'Interferência', 30, '2024-02-02')",
         // Accounts: interference accounts 71 (active), 72 (deactivated on 31/01/2024) and 73
         // (deactivated on 30/01/2024); extra-budget accounts of 2024; bank accounts.
         "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, INTERFINAN) VALUES (9001, 1)",
