@@ -122,6 +122,7 @@ TEST_F(TipoDespesaTest, SaveRulesAndBodiesThatAreNoObject) {
         {"an array", R"([{"tdesDescricao": "x"}])", nullptr},
         {"a number", "12", nullptr},
     };
+    const int64_t stored = Count("CON_TIPO_DESPESA");
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         const TAnswer answer = Answer(Session->Client().Post(kTipo, c.Body, "application/json"));
@@ -137,7 +138,7 @@ TEST_F(TipoDespesaTest, SaveRulesAndBodiesThatAreNoObject) {
         EXPECT_EQ(answer.Body["data"][0]["path"], c.Path);
         EXPECT_EQ(answer.Body["data"][0]["message"], kBlank);
     }
-    EXPECT_EQ(Count("CON_TIPO_DESPESA"), 0);
+    EXPECT_EQ(Count("CON_TIPO_DESPESA"), stored);
 }
 
 TEST_F(TipoDespesaTest, CommitmentsKeepTheTypeTheyName) {
@@ -210,6 +211,7 @@ TEST_F(TipoDespesaTest, ConcurrentNewRowsEachKeepTheirOwnCode) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Table);
+        const int64_t stored = Count(c.Table);
         std::vector<std::thread> threads;
         std::vector<TAnswer> answers(8);
         for (int i = 0; i < 8; ++i)
@@ -222,7 +224,7 @@ TEST_F(TipoDespesaTest, ConcurrentNewRowsEachKeepTheirOwnCode) {
                 codes.insert(answer.Body["data"][c.Key].get<int>());
         }
         EXPECT_EQ(codes.size(), 8u);
-        EXPECT_EQ(Count(c.Table), 8);
+        EXPECT_EQ(Count(c.Table), stored + 8);
     }
 }
 
