@@ -355,36 +355,20 @@ CREATE INDEX IX_CON_EMPENHO_CONTRATO_EMP ON CON_EMPENHO_CONTRATO (ID_EMPENHO);
 CREATE INDEX IX_CON_EMPENHO_CONTRATO_IT_CE ON CON_EMPENHO_CONTRATO_ITENS (ID_CONTRATO_EMPENHO);
 CREATE INDEX IX_CON_REQUISICAO_NATURAL ON CON_REQUISICAO (EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO, CDREQUISICAO);
 
--- What the stand-in of CON_NOTA_EMPENHO gives: the rows of the commitment note per entity and
--- exercise. The customers' procedure computes them from the commitments, their appropriations
--- and creditors; TP_EMPENHO is 1 for a commitment of the exercise, another value for restos a
--- pagar. DES_ORG and DES_UNID name the organ and unit whose signatories sign the note;
--- EMP_CDLICITACAO is the licitation whose process and minute numbers procurement keeps (0
--- without one).
-CREATE TABLE CON_NOTA_EMPENHO_DADOS (
-    ENT_CODIGO INTEGER NOT NULL,
-    EXE_ANO INTEGER NOT NULL,
-    EMP_ANO INTEGER,
-    EMP_NUMERO INTEGER,
-    TP_EMPENHO INTEGER,
-    EMP_DATA DATE,
-    COD_CAT INTEGER,
-    CRE_CODIGO INTEGER,
-    CRE_NOME VARCHAR(250),
-    DES_PROJAT VARCHAR(10),
-    ORGAO VARCHAR(2),
-    UNIDADE VARCHAR(3),
-    EMP_VALOR NUMERIC(15, 2),
-    EMP_HISTORICO VARCHAR(4000),
-    DOTACAO VARCHAR(250),
-    DES_ORG VARCHAR(250),
-    DES_UNID VARCHAR(250),
-    EMP_CDLICITACAO INTEGER
-);
-
--- Arguments: entity, exercise, the years, the commitment numbers and the dates of the range
--- (null dates leave that end open), the kind of note, the consolidation flag, organ and unit
--- ranges and the nature range; the rows of CON_NOTA_EMPENHO_DADOS within them.
+-- The commitment note: one row per commitment of the exercise (TP_EMPENHO 1, from CON_EMPENHO)
+-- and per restos commitment carried into it (TP_EMPENHO 2, from CON_EMPENHO_RESTOS), with its
+-- creditor and appropriation. DES_ORG and DES_UNID (and, for the restos note, their
+-- _EQUIVALENCIA twins) are the organ and unit codes whose signatories sign the note; COD_CAT is
+-- the expense category of the appropriation; EMP_CDLICITACAO the licitation whose process and
+-- minute numbers procurement keeps (0 without one).
+-- Arguments: the entity (every entity when CONSOLIDADO is not 0), the exercise, the commitment
+-- years ANO1 to ANO2 and numbers EMP1 to EMP2 (blank, null or an EMP2 of 0 leave that end open),
+-- the dates DATA1 to DATA2 (null: open), the kind TEMPRELATORIO (1: restos only; 0 or any other
+-- value: both, since the note of the exercise and the restos note both ask with 0), the organ
+-- ORGAO1 to ORGAO2 and unit UNIDADE1 to UNIDADE2 (codes padded with zeros to 2 and 3) and the
+-- category NATDESP1 to NATDESP2 (null: open).
+-- The restos commitments are read through a bound dynamic statement: their table comes with the
+-- restos schema, after this file.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_NOTA_EMPENHO (
     ENTIDADE INTEGER,
@@ -421,24 +405,96 @@ RETURNS (
     DOTACAO VARCHAR(250),
     DES_ORG VARCHAR(250),
     DES_UNID VARCHAR(250),
-    EMP_CDLICITACAO INTEGER)
+    EMP_CDLICITACAO INTEGER,
+    DES_ORG_EQUIVALENCIA VARCHAR(250),
+    DES_UNID_EQUIVALENCIA VARCHAR(250))
 AS
+    DECLARE ANO_DE INTEGER;
+    DECLARE ANO_ATE INTEGER;
+    DECLARE TODAS INTEGER;
 BEGIN
-    FOR SELECT ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_NUMERO, TP_EMPENHO, EMP_DATA, COD_CAT,
-               CRE_CODIGO, CRE_NOME, DES_PROJAT, ORGAO, UNIDADE, EMP_VALOR, EMP_HISTORICO,
-               DOTACAO, DES_ORG, DES_UNID, COALESCE(EMP_CDLICITACAO, 0)
-        FROM CON_NOTA_EMPENHO_DADOS
-        WHERE ENT_CODIGO = :ENTIDADE AND EXE_ANO = :EXERCICIO
-          AND (:EMP1 IS NULL OR EMP_NUMERO >= :EMP1)
-          AND (:EMP2 IS NULL OR :EMP2 = 0 OR EMP_NUMERO <= :EMP2)
-          AND (:DATA1 IS NULL OR EMP_DATA >= :DATA1)
-          AND (:DATA2 IS NULL OR EMP_DATA <= :DATA2)
-        ORDER BY EMP_NUMERO
+    ANO_DE = IIF(TRIM(COALESCE(ANO1, '')) = '', NULL, CAST(TRIM(ANO1) AS INTEGER));
+    ANO_ATE = IIF(TRIM(COALESCE(ANO2, '')) = '', NULL, CAST(TRIM(ANO2) AS INTEGER));
+    TODAS = IIF(COALESCE(CONSOLIDADO, 0) <> 0, 1, 0);
+    IF (COALESCE(TEMPRELATORIO, 0) <> 1) THEN
+        FOR SELECT E.ENT_CODIGO, E.EXE_ANO, E.EXE_ANO, E.EMP_N_EMPENHO, 1, E.EMP_DATA,
+                   D.CAT_CODREDUZIDO, E.CRE_CODIGO, C.CRE_NOME, D.DES_PROJAT,
+                   LPAD(TRIM(D.DES_ORGAO), 2, '0'), LPAD(TRIM(D.DES_UNIDADE), 3, '0'),
+                   E.EMP_VALOR, E.EMP_HISTORICO,
+                   D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.'
+                   || D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-'
+                   || D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.'
+                   || COALESCE(D.DES_C5, '') || '.' || COALESCE(D.DES_C6, ''),
+                   COALESCE(E.EMP_CDLICITACAO, 0)
+            FROM CON_EMPENHO E
+            LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)
+            LEFT JOIN TBO_DESPESA D ON (D.ID = E.ID_DESPESA)
+            WHERE (E.ENT_CODIGO = :ENTIDADE OR :TODAS = 1) AND E.EXE_ANO = :EXERCICIO
+              AND (:ANO_DE IS NULL OR E.EXE_ANO >= :ANO_DE)
+              AND (:ANO_ATE IS NULL OR E.EXE_ANO <= :ANO_ATE)
+              AND (:EMP1 IS NULL OR E.EMP_N_EMPENHO >= :EMP1)
+              AND (:EMP2 IS NULL OR :EMP2 = 0 OR E.EMP_N_EMPENHO <= :EMP2)
+              AND (:DATA1 IS NULL OR E.EMP_DATA >= :DATA1)
+              AND (:DATA2 IS NULL OR E.EMP_DATA <= :DATA2)
+              AND (:ORGAO1 IS NULL OR LPAD(TRIM(D.DES_ORGAO), 2, '0') >= :ORGAO1)
+              AND (:ORGAO2 IS NULL OR LPAD(TRIM(D.DES_ORGAO), 2, '0') <= :ORGAO2)
+              AND (:UNIDADE1 IS NULL OR LPAD(TRIM(D.DES_UNIDADE), 3, '0') >= :UNIDADE1)
+              AND (:UNIDADE2 IS NULL OR LPAD(TRIM(D.DES_UNIDADE), 3, '0') <= :UNIDADE2)
+              AND (:NATDESP1 IS NULL OR COALESCE(D.CAT_CODREDUZIDO, 0) >= :NATDESP1)
+              AND (:NATDESP2 IS NULL OR COALESCE(D.CAT_CODREDUZIDO, 0) <= :NATDESP2)
+            ORDER BY E.ENT_CODIGO, E.EMP_N_EMPENHO
+            INTO :ENT_CODIGO, :EXE_ANO, :EMP_ANO, :EMP_NUMERO, :TP_EMPENHO, :EMP_DATA, :COD_CAT,
+                 :CRE_CODIGO, :CRE_NOME, :DES_PROJAT, :ORGAO, :UNIDADE, :EMP_VALOR,
+                 :EMP_HISTORICO, :DOTACAO, :EMP_CDLICITACAO
+        DO BEGIN
+            DES_ORG = ORGAO;
+            DES_UNID = UNIDADE;
+            DES_ORG_EQUIVALENCIA = ORGAO;
+            DES_UNID_EQUIVALENCIA = UNIDADE;
+            SUSPEND;
+        END
+    FOR EXECUTE STATEMENT (
+        'SELECT L.ENT_CODIGO, L.EXE_ANO, L.EMP_ANO, L.EMP_N_EMPENHO, 2, L.EMP_DATA,'
+        || ' D.CAT_CODREDUZIDO, L.CRE_CODIGO, C.CRE_NOME, L.DES_PROJAT,'
+        || ' LPAD(TRIM(L.DES_ORGAO), 2, ''0''), LPAD(TRIM(L.DES_UNIDADE), 3, ''0''),'
+        || ' L.EMP_VALOR, L.EMP_HISTORICO,'
+        || ' L.DES_ORGAO || ''.'' || L.DES_UNIDADE || ''-'' || L.DES_FUNCAO || ''.'''
+        || ' || L.DES_SUBFUNCAO || ''.'' || L.DES_PROGRAMA || ''.'' || L.DES_PROJAT || ''-'''
+        || ' || L.DES_C1 || ''.'' || L.DES_C2 || ''.'' || L.DES_C3 || ''.'' || L.DES_C4'
+        || ' || ''.'' || COALESCE(L.DES_C5, '''') || ''.'' || COALESCE(L.DES_C6, ''''),'
+        || ' COALESCE(L.EMP_CDLICITACAO, 0)'
+        || ' FROM CON_EMPENHO_RESTOS L'
+        || ' LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = L.CRE_CODIGO)'
+        || ' LEFT JOIN TBO_DESPESA D ON (D.ID = L.ID_DESPESA)'
+        || ' WHERE (L.ENT_CODIGO = :ENT OR :TODAS = 1) AND L.EXE_ANO = :EXE'
+        || ' AND (:ANO_DE IS NULL OR L.EMP_ANO >= :ANO_DE)'
+        || ' AND (:ANO_ATE IS NULL OR L.EMP_ANO <= :ANO_ATE)'
+        || ' AND (:EMP1 IS NULL OR L.EMP_N_EMPENHO >= :EMP1)'
+        || ' AND (:EMP2 IS NULL OR :EMP2 = 0 OR L.EMP_N_EMPENHO <= :EMP2)'
+        || ' AND (:DATA1 IS NULL OR L.EMP_DATA >= :DATA1)'
+        || ' AND (:DATA2 IS NULL OR L.EMP_DATA <= :DATA2)'
+        || ' AND (:ORGAO1 IS NULL OR LPAD(TRIM(L.DES_ORGAO), 2, ''0'') >= :ORGAO1)'
+        || ' AND (:ORGAO2 IS NULL OR LPAD(TRIM(L.DES_ORGAO), 2, ''0'') <= :ORGAO2)'
+        || ' AND (:UNIDADE1 IS NULL OR LPAD(TRIM(L.DES_UNIDADE), 3, ''0'') >= :UNIDADE1)'
+        || ' AND (:UNIDADE2 IS NULL OR LPAD(TRIM(L.DES_UNIDADE), 3, ''0'') <= :UNIDADE2)'
+        || ' AND (:NATDESP1 IS NULL OR COALESCE(D.CAT_CODREDUZIDO, 0) >= :NATDESP1)'
+        || ' AND (:NATDESP2 IS NULL OR COALESCE(D.CAT_CODREDUZIDO, 0) <= :NATDESP2)'
+        || ' ORDER BY L.ENT_CODIGO, L.EMP_ANO, L.EMP_N_EMPENHO')
+        (ENT := :ENTIDADE, TODAS := :TODAS, EXE := :EXERCICIO, ANO_DE := :ANO_DE,
+         ANO_ATE := :ANO_ATE, EMP1 := :EMP1, EMP2 := :EMP2, DATA1 := :DATA1, DATA2 := :DATA2,
+         ORGAO1 := :ORGAO1, ORGAO2 := :ORGAO2, UNIDADE1 := :UNIDADE1, UNIDADE2 := :UNIDADE2,
+         NATDESP1 := :NATDESP1, NATDESP2 := :NATDESP2)
+        WITH CALLER PRIVILEGES
         INTO :ENT_CODIGO, :EXE_ANO, :EMP_ANO, :EMP_NUMERO, :TP_EMPENHO, :EMP_DATA, :COD_CAT,
-             :CRE_CODIGO, :CRE_NOME, :DES_PROJAT, :ORGAO, :UNIDADE, :EMP_VALOR, :EMP_HISTORICO,
-             :DOTACAO, :DES_ORG, :DES_UNID, :EMP_CDLICITACAO
-    DO
+             :CRE_CODIGO, :CRE_NOME, :DES_PROJAT, :ORGAO, :UNIDADE, :EMP_VALOR,
+             :EMP_HISTORICO, :DOTACAO, :EMP_CDLICITACAO
+    DO BEGIN
+        DES_ORG = ORGAO;
+        DES_UNID = UNIDADE;
+        DES_ORG_EQUIVALENCIA = ORGAO;
+        DES_UNID_EQUIVALENCIA = UNIDADE;
         SUSPEND;
+    END
 END^
 SET TERM ; ^
 
@@ -453,8 +509,9 @@ GRANT ALL ON CON_LIQUIDACAO_FONTE TO ROLE SUBADMIN;
 GRANT ALL ON CON_EMPENHO_ANULACAO TO ROLE SUBADMIN;
 GRANT ALL ON CON_EMPENHO_ANULACAO_FONTE TO ROLE SUBADMIN;
 GRANT ALL ON ESFINGE_REMESSA TO ROLE SUBADMIN;
-GRANT ALL ON CON_NOTA_EMPENHO_DADOS TO ROLE SUBADMIN;
-GRANT SELECT ON CON_NOTA_EMPENHO_DADOS TO PROCEDURE CON_NOTA_EMPENHO;
+GRANT SELECT ON CON_EMPENHO TO PROCEDURE CON_NOTA_EMPENHO;
+GRANT SELECT ON CON_CREDOR TO PROCEDURE CON_NOTA_EMPENHO;
+GRANT SELECT ON TBO_DESPESA TO PROCEDURE CON_NOTA_EMPENHO;
 GRANT EXECUTE ON PROCEDURE CON_NOTA_EMPENHO TO ROLE SUBADMIN;
 GRANT USAGE ON GENERATOR GEN_CON_EMPENHO_ID TO ROLE SUBADMIN;
 GRANT USAGE ON GENERATOR GEN_CON_EMPENHO_ANULACAO_ID TO ROLE SUBADMIN;

@@ -343,14 +343,27 @@ TEST_F(AccountPlansTest, AssociativePlanKeepsItsStandardRows) {
 
 TEST_F(AccountPlansTest, PostingBookLinesPassTheirArgumentsFilterAndPage) {
     auto db = Session->Database();
-    const char* line =
-        "INSERT INTO NCSP_DEMONSTRA_LIVROS_DADOS (ID, EXE_ANO, NCLVR_LCTO, ENT_CODIGO, TIPO,"
-        " SEQUENCIAL, ECTCE_CODIGO, TIPO_SALDO, DEBITO, CREDITO, ENT_NOME)"
-        " VALUES (?, 2024, ?, ?, 'D', ?, ?, ?, ?, ?, ?)";
-    db->ExecuteSql(line, {1, 70, 1, 1, "622130100", "C", 150.25, 0, "Prefeitura"});
-    db->ExecuteSql(line, {2, 70, 1, 2, "821110101", "O", 0, 150.25, "Prefeitura"});
-    db->ExecuteSql(line, {3, 71, 2, 1, "111110199", "P", 150.25, 0, "Câmara"});
-    db->ExecuteSql(line, {4, 70, 2, 1, "999999999", "P", 1, 0, "Câmara"});  // another entity
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (1,"
+                   " 'Prefeitura') MATCHING (ENT_CODIGO)");
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2,"
+                   " 'Câmara') MATCHING (ENT_CODIGO)");
+    // The account lines of entries 70 (entity 1: a budgetary and a control line) and 71
+    // (entity 2: a patrimonial line), and a line of entry 70 of entity 2, in their books.
+    const auto line = [&](const char* ABook, int AId, int AEntry, int AEntity,
+                          const char* AAccount, const char* ASaldo, double ADebit,
+                          double ACredit) {
+        db->ExecuteSql(std::string("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDO") + ABook +
+                           " (ID_NCLIVROCONTA, ID_NCLIVRO, EXE_ANO, ENT_CODIGO, ECTCE_CODIGO,"
+                           " TIPO_SALDO, DEBITO, CREDITO) VALUES (?, ?, 2024, ?, ?, ?, ?, ?)",
+                       {AId, AEntry, AEntity, AAccount, ASaldo, ADebit, ACredit});
+    };
+    line("C", 2, 70, 1, "821110101", "O", 0, 150.25);
+    line("O", 1, 70, 1, "622130101", "C", 150.25, 0);
+    line("P", 3, 71, 2, "111110199", "P", 150.25, 0);
+    line("P", 4, 70, 2, "999999999", "P", 1, 0);  // another entity
+    db->ExecuteSql("UPDATE OR INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO,"
+                   " ESPECIFICACAO) VALUES (2024, '622130101', '', 'Crédito empenhado a"
+                   " liquidar') MATCHING (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO)");
 
     const std::string calls =
         "SELECT COUNT(*) AS N FROM TORVANE_CHAMADAS_SUBSTITUTAS WHERE NOME = 'NCSP_DEMONSTRA_LIVROS'"
@@ -361,10 +374,10 @@ TEST_F(AccountPlansTest, PostingBookLinesPassTheirArgumentsFilterAndPage) {
         const char* arguments;
     };
     const std::vector<Case> cases = {
-        {"70/0/0", {"622130100", "821110101"}, "'2024, 70, 1, 0, 0'"},
-        {"70/71/2", {"622130100", "821110101", "111110199"}, "'2024, 70, 1, 71, 2'"},
+        {"70/0/0", {"622130101", "821110101"}, "'2024, 70, 1, 0, 0'"},
+        {"70/71/2", {"622130101", "821110101", "111110199"}, "'2024, 70, 1, 71, 2'"},
         {"70/71/2?tipoSaldo=P", {"111110199"}, "'2024, 70, 1, 71, 2'"},
-        {"70/71/2?orderBy=ectceCodigo", {"111110199", "622130100", "821110101"},
+        {"70/71/2?orderBy=ectceCodigo", {"111110199", "622130101", "821110101"},
          "'2024, 70, 1, 71, 2'"}};
     for (const Case& c : cases) {
         const TAnswer answer = Get("NcspDemonstraLivros/" + std::string(c.path));
@@ -378,6 +391,9 @@ TEST_F(AccountPlansTest, PostingBookLinesPassTheirArgumentsFilterAndPage) {
     const TAnswer first = Get("NcspDemonstraLivros/70/0/0");
     EXPECT_EQ(first.Body["data"]["ncspDemonstraLivross"][0]["debito"], 150.25);
     EXPECT_EQ(first.Body["data"]["ncspDemonstraLivross"][0]["entNome"], "Prefeitura");
+    EXPECT_EQ(first.Body["data"]["ncspDemonstraLivross"][0]["especificacao"],
+              "Crédito empenhado a liquidar");
+    EXPECT_EQ(first.Body["data"]["ncspDemonstraLivross"][0]["tipo"], "O");
 
     const TAnswer page = Get("NcspDemonstraLivros/70/71/2",
                              {{"KV-Paginate", "true"}, {"offset", "2"}, {"page", "2"}});

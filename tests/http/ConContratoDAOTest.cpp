@@ -45,17 +45,19 @@ protected:
 
 TEST_F(ConContratoDAOTest, ListsTheContractsInForceOfTheRequestsEntity) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM CON_CONTRATO_S_DADOS");
+    // The list holds every contract in force of the entity: only this test's.
+    db->ExecuteSql("DELETE FROM CON_CONTRATO");
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (8101,"
+                   " 'Construtora Alfa') MATCHING (CRE_CODIGO)");
     const char* insert =
-        "INSERT INTO CON_CONTRATO_S_DADOS (ID, CONT_CODIGO, CONT_NUMERO, CONT_ANO, CONT_TIPO,"
-        " ENT_CODIGO, CRED_NOME, CONT_DATA, CONT_DATA_VENC, PCASP_CODIGO) VALUES"
-        " (?, ?, ?, 2024, 1, ?, ?, ?, ?, '2.1.1')";
-    db->ExecuteSql(insert, {8101, "001/2024", "001", 1, "Construtora Alfa", TDateTime::Encode(2020, 1, 1),
-                            TFieldValue()});
-    db->ExecuteSql(insert, {8102, "002/2024", "002", 1, "Vencido", TDateTime::Encode(2020, 1, 1),
+        "INSERT INTO CON_CONTRATO (ID, CONT_NUMERO, EXE_ANO, CONT_TIPO, ENT_CODIGO, CRED_CODIGO,"
+        " CONT_DATA, CONT_DATA_VENC, PCASP_CODIGO) VALUES (?, ?, ?, 1, ?, 8101, ?, ?, '2.1.1')";
+    // In force; ended in 2021; of entity 2; of a later exercise than the request's.
+    db->ExecuteSql(insert, {8101, "001", 2024, 1, TDateTime::Encode(2020, 1, 1), TFieldValue()});
+    db->ExecuteSql(insert, {8102, "002", 2024, 1, TDateTime::Encode(2020, 1, 1),
                             TDateTime::Encode(2021, 1, 1)});
-    db->ExecuteSql(insert, {8103, "003/2024", "003", 2, "Outra entidade", TDateTime::Encode(2020, 1, 1),
-                            TFieldValue()});
+    db->ExecuteSql(insert, {8103, "003", 2024, 2, TDateTime::Encode(2020, 1, 1), TFieldValue()});
+    db->ExecuteSql(insert, {8104, "004", 2025, 1, TDateTime::Encode(2020, 1, 1), TFieldValue()});
     // A commitment of contract 8101 annulled in part: the contract's changes are checked.
     db->ExecuteSql("DELETE FROM CON_EMPENHO WHERE EMP_N_EMPENHO = 8101");
     db->ExecuteSql("INSERT INTO CON_EMPENHO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID, ID_CONTRATO,"
@@ -85,7 +87,7 @@ TEST_F(ConContratoDAOTest, ListsTheContractsInForceOfTheRequestsEntity) {
     EXPECT_FALSE(dao.getConContrato(none));
     db->ExecuteSql("DELETE FROM CON_EMPENHO_ANULACAO WHERE ID_EMPENHO = 8101");
     db->ExecuteSql("DELETE FROM CON_EMPENHO WHERE EMP_N_EMPENHO = 8101");
-    db->ExecuteSql("DELETE FROM CON_CONTRATO_S_DADOS");
+    db->ExecuteSql("DELETE FROM CON_CONTRATO WHERE ID BETWEEN 8101 AND 8199");
 }
 
 TEST_F(ConContratoDAOTest, AnInsertNeverWritesOverAStoredContract) {

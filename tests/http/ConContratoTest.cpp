@@ -54,6 +54,9 @@ protected:
                  " VALUES (2, 'MT', 'Só de Mato Grosso')",
                  "INSERT INTO CON_CONTAS_CONTRATO_DADOS (EXE_ANO, ECTCE_CODIGO, ESPECIFICACAO)"
                  " VALUES (2024, '22101', 'Financiamento a longo prazo')",
+                 "UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ,"
+                 " CRE_CPF) VALUES (1, 'Construtora Alfa', 'J', '11222333000181', '')"
+                 " MATCHING (CRE_CODIGO)",
              })
             db->ExecuteSql(sql);
         // The appropriations the list shows join their expense row.
@@ -78,8 +81,7 @@ protected:
         auto db = Session->Database();
         for (const char* table :
              {"CON_CONTRATO_ITENS", "CON_CONTRATO_FISCAL", "CON_CONTRATO_DOTACAO",
-              "CON_CONTRATO_AJUSTES", "CON_CONTRATO_ADITIVO", "CON_CONTRATO_S_DADOS",
-              "CON_CONTRATO", "CON_OBRA"})
+              "CON_CONTRATO_AJUSTES", "CON_CONTRATO_ADITIVO", "CON_CONTRATO", "CON_OBRA"})
             db->ExecuteSql(std::string("DELETE FROM ") + table);
         db->ExecuteSql("DELETE FROM CON_EMPENHO WHERE EMP_N_EMPENHO = 8801");
     }
@@ -146,15 +148,6 @@ protected:
         const auto row = Session->Database()->GetValueFromSql(ASql);
         const auto it = row.begin();
         return it == row.end() || it->second.IsNull() ? "null" : it->second.AsString();
-    }
-    // The list procedure's row of a stored contract (the list reads its stand-in table).
-    static void Listed(int AId, const std::string& ANumero, const std::string& AArquivo,
-                       const std::string& APcasp = "22101") {
-        Session->Database()->ExecuteSql(
-            "INSERT INTO CON_CONTRATO_S_DADOS (ID, CONT_NUMERO, CONT_ANO, CONT_TIPO, ENT_CODIGO,"
-            " CONT_DATA, CONT_TIPO_APLIC, COD_ASSUNTO, PCASP_CODIGO, ARQ_REPOSITORIO)"
-            " VALUES (?, ?, 2024, 1, 1, '2024-02-02', 1, 1, ?, ?)",
-            {AId, ANumero, APcasp, AArquivo});
     }
     // The length of a child array of an answer (0 when absent or null).
     static size_t Size(const TJson& AObject, const char* AKey) {
@@ -387,7 +380,6 @@ TEST_F(ConContratoTest, DetailInBothForms) {
     const TAnswer saved = Save(body);
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const int id = saved.Body["data"]["id"];
-    Listed(id, "5", "N");
     // An appropriation of the contract's year that came from an amendment.
     Session->Database()->ExecuteSql(
         "INSERT INTO CON_CONTRATO_DOTACAO (ID_CONTRATO, CONT_NUMERO, EXE_ANO, CONT_TIPO,"
@@ -439,6 +431,67 @@ TEST_F(ConContratoTest, DetailInBothForms) {
     EXPECT_EQ(none.Body["error"], "Contrato não localizado.");
 }
 
+// A contract saved through its route answers its detail and the list while its term holds: its
+// code, creditor and dates are the saved ones; one whose term ended answers "Contrato não
+// localizado." until an amendment through its route extends it.
+TEST_F(ConContratoTest, ASavedContractAnswersItsDetailWhileItsTermHolds) {
+    const auto detail = [](int AId) {
+        return Answer(Session->Client().Get(kRoot + "detalhe/?id=" + std::to_string(AId)));
+    };
+    const TAnswer saved = Save(Valid());
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const int id = saved.Body["data"]["id"];
+    const TAnswer shown = detail(id);
+    ASSERT_EQ(shown.Status, 200) << shown.Body.dump();
+    const TJson& d = shown.Body["data"];
+    EXPECT_EQ(d["id"], id);
+    EXPECT_EQ(d["nrContrato"], "5/2024");
+    EXPECT_EQ(d["contNumero"], "5");
+    EXPECT_EQ(d["exeAno"], 2024);
+    EXPECT_EQ(d["descricaoContrato"], "Construtora Alfa");
+    EXPECT_EQ(d["creNome"], "Construtora Alfa");
+    EXPECT_EQ(d["cpfCnpj"], "11222333000181");
+    EXPECT_EQ(d["contObjContrato"], "Reforma da escola");
+    EXPECT_DOUBLE_EQ(d["contValor"].get<double>(), 1000.0);
+    EXPECT_EQ(d["contData"], "02/02/2024");
+    EXPECT_EQ(d["contDataVenc"], "31/12/2030");
+    EXPECT_EQ(d["contLicitModalidade"], 1);
+    EXPECT_EQ(d["cfgContratoAditivado"], false);
+    EXPECT_EQ(Size(d, "contDotacao"), 1u);
+
+    // Ended at the close of 2024: neither its detail nor the list has it.
+    const TAnswer ended = Save(Valid({{"contNumero", "6"}, {"contDataVenc", "31/12/2024"}}));
+    ASSERT_EQ(ended.Status, 200) << ended.Body.dump();
+    const int endedId = ended.Body["data"]["id"];
+    const TAnswer missing = detail(endedId);
+    EXPECT_EQ(missing.Status, 400) << missing.Body.dump();
+    EXPECT_EQ(missing.Body["error"], "Contrato não localizado.");
+    const auto listed = [] {
+        std::vector<std::string> codes;
+        const TAnswer list = Answer(Session->Client().Get(kRoot));
+        EXPECT_EQ(list.Status, 200) << list.Body.dump();
+        for (const TJson& row : list.Body["data"]["conContratos"])
+            codes.push_back(row["nrContrato"]);
+        return codes;
+    };
+    EXPECT_EQ(listed(), std::vector<std::string>{"5/2024"});
+
+    // A term amendment signed before the end carries it to 2030: in force again, amended, its
+    // own due date unchanged.
+    const TJson amendment = {{"natureza", "P+"}, {"numAditivo", 1}, {"exeAditivo", 2024},
+                             {"dataAditivo", "20/12/2024"}, {"dataVencimento", "31/12/2030"}};
+    const TAnswer amended = Answer(Session->Client().Post(
+        kRoot + "aditivo/", TJson{{"id", endedId}, {"contAditivo", {amendment}}}.dump(),
+        "application/json"));
+    ASSERT_EQ(amended.Status, 200) << amended.Body.dump();
+    const TAnswer again = detail(endedId);
+    ASSERT_EQ(again.Status, 200) << again.Body.dump();
+    EXPECT_EQ(again.Body["data"]["nrContrato"], "6/2024");
+    EXPECT_EQ(again.Body["data"]["contDataVenc"], "31/12/2024");
+    EXPECT_EQ(again.Body["data"]["cfgContratoAditivado"], true);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"5/2024", "6/2024"}));
+}
+
 TEST_F(ConContratoTest, DebtDocumentUploadAndPreview) {
     const TAnswer saved = Save(Debt({{"contNumero", "17"}}));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
@@ -463,7 +516,9 @@ TEST_F(ConContratoTest, DebtDocumentUploadAndPreview) {
     EXPECT_EQ(unknown.Body["data"], TJson::parse(R"([{"path":"id","message":"Contrato não encontrado."}])"));
     EXPECT_TRUE(fs::is_empty(Repository()));
 
-    Listed(id, "17", "N");
+    // The saved contract names its document, but none was stored: flagged "N" it has none.
+    Session->Database()->ExecuteSql(
+        "UPDATE CON_CONTRATO SET ARQ_REPOSITORIO = 'N' WHERE ID = ?", {id});
     const std::string noFile = "Não existe arquivo vinculado.";
     const auto refused = [&](const std::string& AId, const char* AName) {
         SCOPED_TRACE(AName);
@@ -476,13 +531,10 @@ TEST_F(ConContratoTest, DebtDocumentUploadAndPreview) {
     refused("0", "key 0");
     refused("424242", "unknown key");
 
-    Session->Database()->ExecuteSql(
-        "UPDATE CON_CONTRATO SET ARQ_REPOSITORIO = 'N' WHERE ID = ?", {id});
     const TAnswer uploaded = upload(key);
     ASSERT_EQ(uploaded.Status, 200) << uploaded.Body.dump();
     EXPECT_EQ(Value("SELECT ARQ_REPOSITORIO FROM CON_CONTRATO WHERE ID = " + key), "S");
     auto db = Session->Database();
-    db->ExecuteSql("UPDATE CON_CONTRATO_S_DADOS SET ARQ_REPOSITORIO = 'S' WHERE ID = ?", {id});
     const auto pdf = preview(key);
     ASSERT_TRUE(pdf);
     EXPECT_EQ(pdf->status, 200);
@@ -490,13 +542,13 @@ TEST_F(ConContratoTest, DebtDocumentUploadAndPreview) {
     EXPECT_EQ(pdf->body, content);
 
     // Flagged, but no file under the contract's name; a number that leads out of the folder.
-    db->ExecuteSql("UPDATE CON_CONTRATO_S_DADOS SET CONT_NUMERO = '18' WHERE ID = ?", {id});
+    db->ExecuteSql("UPDATE CON_CONTRATO SET CONT_NUMERO = '18' WHERE ID = ?", {id});
     refused(key, "missing file");
     // CONT_..\ and six steps up lead to the folder above the repository.
     std::ofstream(Root() / ("x_2024_" + std::string(5 - std::min<size_t>(5, key.size()), '0') +
                             key + ".pdf"))
         << content;
-    db->ExecuteSql("UPDATE CON_CONTRATO_S_DADOS SET CONT_NUMERO ="
+    db->ExecuteSql("UPDATE CON_CONTRATO SET CONT_NUMERO ="
                    " '..\\..\\..\\..\\..\\..\\x' WHERE ID = ?",
                    {id});
     refused(key, "outside the repository");

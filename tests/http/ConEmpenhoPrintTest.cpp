@@ -85,20 +85,29 @@ protected:
             "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE, NOTA_EMP_CABECALHO,"
             " CAPA_EMP_CABECALHO, UTILASSINORGUNI) VALUES (1, 1, 0, 0, 1, 'S')");
         // Three notes: 601 with licitation 71, 602 with 72 (unknown to procurement), 603 none;
-        // 601 and 603 of organ 02 unit 001, 602 of organ 03 unit 002.
-        struct TNote {
-            int Number, Licitacao;
-            const char *Orgao, *Unidade;
-        };
-        for (const TNote& note : {TNote{601, 71, "02", "001"}, TNote{602, 72, "03", "002"},
-                                  TNote{603, 0, "02", "001"}})
+        // 601 and 603 on an appropriation of organ 02 unit 001, 602 on one of organ 03 unit 002.
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA)"
+                       " VALUES (910, 'Ana', 'F') MATCHING (CRE_CODIGO)");
+        for (const auto& [id, orgao, unidade] :
+             std::vector<std::tuple<int, const char*, const char*>>{{6301, "02", "001"},
+                                                                    {6302, "03", "002"}})
             db->ExecuteSql(
-                "INSERT INTO CON_NOTA_EMPENHO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_NUMERO,"
-                " TP_EMPENHO, EMP_DATA, COD_CAT, CRE_CODIGO, CRE_NOME, DES_PROJAT, EMP_VALOR,"
-                " EMP_HISTORICO, DES_ORG, DES_UNID, EMP_CDLICITACAO) VALUES (1, 2024, 2024, ?, 1,"
-                " '2024-01-10', 3, 910, 'Ana', '2001', 250.5, ?, ?, ?, ?)",
-                {TFieldValue(note.Number), TFieldValue("Historico " + std::to_string(note.Number)),
-                 TFieldValue(std::string(note.Orgao)), TFieldValue(std::string(note.Unidade)),
+                "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+                " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2,"
+                " DES_C3, DES_C4, DES_C5, DES_C6, CAT_CODREDUZIDO) VALUES (?, 1, 2024, ?, ?, ?,"
+                " '04', '122', '0001', '2001', '3', '3', '90', '30', '00', '00', 3)",
+                {TFieldValue(id), TFieldValue(id), TFieldValue(std::string(orgao)),
+                 TFieldValue(std::string(unidade))});
+        struct TNote {
+            int Number, Licitacao, Despesa;
+        };
+        for (const TNote& note : {TNote{601, 71, 6301}, TNote{602, 72, 6302}, TNote{603, 0, 6301}})
+            db->ExecuteSql(
+                "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
+                " CRE_CODIGO, ID_DESPESA, EMP_VALOR, EMP_HISTORICO, EMP_CDLICITACAO) VALUES (?, ?,"
+                " 1, 2024, '2024-01-10', 910, ?, 250.5, ?, ?)",
+                {TFieldValue(note.Number + 6000), TFieldValue(note.Number), TFieldValue(note.Despesa),
+                 TFieldValue("Historico " + std::to_string(note.Number)),
                  TFieldValue(note.Licitacao)});
         // The signatories of each organ and unit for the commitment note.
         for (const auto& [code, name, orgao, unidade] :
@@ -253,19 +262,19 @@ TEST_F(ConEmpenhoPrintTest, AFailingLicitationQueryFailsThePrintWithItsMessage) 
 
 TEST_F(ConEmpenhoPrintTest, TheAnnulmentNotePrintsItsAnnulmentsEachSignedForItsOrganAndUnit) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM CON_NOTA_EMPENHO_ANULACAO_DADOS");
+    // Annulments 41 and 42 of commitment 601 (organ 02 unit 001) and 43 of 602 (03.002).
     struct TAnnulment {
-        int Number;
-        const char *Value, *OrgUnid;
+        int Number, Commitment;
+        const char* Value;
     };
-    for (const TAnnulment& a : {TAnnulment{41, "12.34", "02.001"}, TAnnulment{42, "56.78", "02.001"},
-                                TAnnulment{43, "9.99", "03.002"}})
+    for (const TAnnulment& a : {TAnnulment{41, 601, "12.34"}, TAnnulment{42, 601, "56.78"},
+                                TAnnulment{43, 602, "9.99"}})
         db->ExecuteSql(
-            "INSERT INTO CON_NOTA_EMPENHO_ANULACAO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_NUMERO,"
-            " ANU_NUMERO, ANU_DATA, DES_ORGUNID, CRE_NOME, DOTACAO, EMP_VALOR, ANU_VALOR,"
-            " ANU_HISTORICO) VALUES (1, 2024, 2024, 601, ?, '2024-01-20', ?, 'Ana',"
-            " '02.001.04.122', 250.5, ?, 'Anulada em parte')",
-            {TFieldValue(a.Number), TFieldValue(std::string(a.OrgUnid)), TFieldValue(std::string(a.Value))});
+            "UPDATE OR INSERT INTO CON_EMPENHO_ANULACAO (ID, ANU_CODIGO, EMP_N_EMPENHO, ENT_CODIGO,"
+            " EXE_ANO, ANU_DATA, ANU_TIPO, ANU_VALOR, ANU_HISTORICO, ID_EMPENHO) VALUES (?, ?, ?, 1,"
+            " 2024, '2024-01-20', 1, ?, 'Anulada em parte', ?) MATCHING (ID)",
+            {TFieldValue(a.Number + 6400), TFieldValue(a.Number), TFieldValue(a.Commitment),
+             TFieldValue(std::string(a.Value)), TFieldValue(a.Commitment + 6000)});
     db->ExecuteSql("UPDATE OR INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM,"
                    " ORG_ORGAO, ORG_UNIDADE) VALUES (71, 61, 20, 'C', 1, '02', '001')");
     db->ExecuteSql("UPDATE OR INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM,"

@@ -987,4 +987,35 @@ TEST_F(ConLiquidacaoRestosTest, AnotherEntitysLiquidationIsNeitherReadNorChanged
     EXPECT_EQ(answer.Body["data"]["liquidacaoRestosFonte"].size(), 1u);
 }
 
+// A liquidation saved through the route is what a restos payment of its commitment may pick:
+// the payment's lookup lists it, per source, with its value to pay; another entity's
+// commitment of the same number does not see it.
+TEST_F(ConLiquidacaoRestosTest, ASavedLiquidationIsOfferedToTheCommitmentsPayment) {
+    TJson body = Body(971, 71, 700);
+    body["liquidacaoRestosFonte"] = TJson::array({Source(400), Source(300)});
+    body["liquidacaoRestosFonte"][1]["fonte"] = 501;
+    ASSERT_EQ(Save(body).Status, 200);
+    ASSERT_EQ(Save(Body(971, 71, 250)).Status, 200);
+    const auto lookup = [](int AEntity) {
+        return Answer(Session->Client().Get(
+            "/api/v1/torvane/contabil/conPagamentoResLiquidacao/2024/" +
+                std::to_string(AEntity) + "/71/2022/0",
+            Context(3, AEntity)));
+    };
+    const TAnswer answer = lookup(1);
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    std::vector<std::string> rows;
+    for (const TJson& row : answer.Body["data"]["spConPagamentoResLiquidacaos"])
+        rows.push_back(row["liqNumero"].dump() + ":" + row["fonte"].dump() + ":" +
+                       row["liqValor"].dump() + ":" + row["liqData"].get<std::string>() + ":" +
+                       row["liqHistorico"].get<std::string>());
+    EXPECT_EQ(rows, (std::vector<std::string>{"1:500:400.0:15/03/2024:Entrega da obra",
+                                              "1:501:300.0:15/03/2024:Entrega da obra",
+                                              "2:500:250.0:15/03/2024:Entrega da obra"}))
+        << answer.Body.dump();
+    const TAnswer other = lookup(2);
+    ASSERT_EQ(other.Status, 200) << other.Body.dump();
+    EXPECT_EQ(other.Body["data"], TJson::object());
+}
+
 }  // namespace con_liquidacao_restos_tests

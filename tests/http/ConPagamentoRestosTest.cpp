@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -670,26 +671,52 @@ TEST_F(ConPagamentoRestosTest, ALotRunsAsAJobAllOrNothing) {
 
 TEST_F(ConPagamentoRestosTest, ThePayableLiquidationsAndTheLookupsOfAPayment) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM PAGAMENTO_RES_LIQUIDACAO_DADOS WHERE EMP_N_EMPENHO = 81");
-    // Liquidation 5 with 100.00 to pay, liquidation 6 whose value is 0.00 at two decimals.
-    db->ExecuteSql("INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO,"
-                   " EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO, LIQ_VALOR, IDUSO, FONTE, DRGRP_CODIGO,"
-                   " VALOR_PAGOP) VALUES (2024, 1, 81, 5, 2022, 100, 1, '500', 1, 10)");
-    db->ExecuteSql("INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO,"
-                   " EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO, LIQ_VALOR) VALUES (2024, 1, 81, 6, 2022,"
-                   " 0.004)");
     const std::string payable = "/api/v1/torvane/contabil/conPagamentoResLiquidacao/2024/1/81/2022/";
+    // The rows of the lookup by liquidation number.
     const auto rows = [&](const std::string& APagNumero) {
         const TAnswer answer = Answer(Session->Client().Get(payable + APagNumero, Month()));
         EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
-        return answer.Body["data"].value("spConPagamentoResLiquidacaos", TJson::array());
+        std::map<int, TJson> byNumber;
+        for (const TJson& row :
+             answer.Body["data"].value("spConPagamentoResLiquidacaos", TJson::array()))
+            byNumber[row["liqNumero"].get<int>()] = row;
+        return byNumber;
     };
-    const TJson fresh = rows("0");
-    ASSERT_EQ(fresh.size(), 1u) << fresh.dump();
-    EXPECT_EQ(fresh[0]["liqNumero"], 5);
-    EXPECT_EQ(fresh[0]["fonte"], 500);
-    EXPECT_EQ(fresh[0]["valorPagop"], 10);
-    EXPECT_EQ(rows("1").size(), 2u) << "a saved payment sees every row";
+    // Nothing paid yet: the processed 500.00 (liquidation 0) and liquidation 5's 1,000.00.
+    std::map<int, TJson> fresh = rows("0");
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_EQ(fresh[0]["liqValor"], 500);
+    EXPECT_EQ(fresh[0]["valorProcessado"], 500);
+    EXPECT_EQ(fresh[0]["liqHistorico"], "Saldo Processado");
+    EXPECT_EQ(fresh[0]["drespCodigo"], 500);
+    EXPECT_EQ(fresh[5]["liqValor"], 1000);
+    EXPECT_EQ(fresh[5]["valorNProcessado"], 1000);
+    EXPECT_EQ(fresh[5]["fonte"], 500);
+    EXPECT_EQ(fresh[5]["liqData"], "01/03/2024");
+
+    // The processed share paid whole and 100.00 of liquidation 5, through the route: a new
+    // payment no longer sees the processed share (0.00 left), and sees 900.00 of liquidation 5.
+    const TJson processed = Saved(Paying(500, 0));
+    ASSERT_TRUE(processed.is_object());
+    const TJson partial = Saved(Paying(100));
+    ASSERT_TRUE(partial.is_object());
+    fresh = rows("0");
+    ASSERT_EQ(fresh.size(), 1u) << "a share with nothing left to pay is not offered";
+    EXPECT_EQ(fresh[5]["liqValor"], 900);
+    EXPECT_EQ(fresh[5]["valorPago"], 100);
+    EXPECT_EQ(fresh[5]["valorPagon"], 100);
+    EXPECT_EQ(fresh[5]["liqPag"], 0);
+    // The saved payment of the processed share sees every row, what it paid itself apart.
+    std::map<int, TJson> own = rows(processed["pagNumero"].dump());
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own[0]["liqValor"], 500);
+    EXPECT_EQ(own[0]["liqPag"], 500);
+    EXPECT_EQ(own[5]["liqValor"], 900);
+    // What was annulled of a payment is payable again.
+    db->ExecuteSql("UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = 40"
+                   " WHERE LIQ_NUMERO = 5");
+    EXPECT_EQ(rows("0")[5]["liqValor"], 940);
+
     const TAnswer none = Answer(Session->Client().Get(
         "/api/v1/torvane/contabil/conPagamentoResLiquidacao/2024/1/99/2022/0", Month()));
     EXPECT_EQ(none.Status, 200);
@@ -697,6 +724,9 @@ TEST_F(ConPagamentoRestosTest, ThePayableLiquidationsAndTheLookupsOfAPayment) {
     const TAnswer bad = Answer(Session->Client().Get(payable + "x", Month()));
     EXPECT_EQ(bad.Status, 400);
     EXPECT_EQ(bad.Body["data"], "Falha ao requisitar os dados das liquidações do pagamento ");
+    for (const char* table : {"CON_PAGAMENTO_RESTOS", "CON_PAGAMENTO_RESTOS_FONTE",
+                              "CON_PAGAMENTO_RESTOS_LIQUIDACAO", "CON_OP", "CON_CC_LANCAMENTOS"})
+        db->ExecuteSql(std::string("DELETE FROM ") + table);
 
     // What a saved payment paid of each liquidation, less what was annulled, with the
     // liquidation's own history.
@@ -731,7 +761,6 @@ TEST_F(ConPagamentoRestosTest, ThePayableLiquidationsAndTheLookupsOfAPayment) {
     EXPECT_EQ(found[0]["pagNumero"], 0);
     EXPECT_EQ(found[0]["notValorLiquido"], 95);
     db->ExecuteSql("DELETE FROM CON_NOTA_FISCAL_RESTOS WHERE ID = 8852");
-    db->ExecuteSql("DELETE FROM PAGAMENTO_RES_LIQUIDACAO_DADOS WHERE EMP_N_EMPENHO = 81");
     EXPECT_GT(paid["id"].get<int>(), 0);
 }
 

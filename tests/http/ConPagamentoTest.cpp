@@ -254,6 +254,109 @@ TEST_F(ConPagamentoTest, SavesNumberPostAndDeleteWithTheirRows) {
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS"), "1");
 }
 
+// The counterpart check of a payment reads what its save wrote under its financial journal
+// entry: its bank row and, for a withholding payment, the revenue entry of its withholding; not
+// for another order, nor as an annulment of it.
+TEST_F(ConPagamentoTest, TheCounterpartCheckSeesWhatThePaymentsSaveWrote) {
+    const auto check = [](const TJson& APayment, const std::string& AOrder,
+                          const std::string& AOperation) {
+        const std::string path = "/api/v1/torvane/contabil/validadespesa/" +
+                                 APayment["lvrRazaoFinanceiro"].dump() + "/2024/1/" + AOrder +
+                                 "/" + AOperation;
+        const TAnswer answer = Answer(Session->Client().Get(path, Context()));
+        EXPECT_EQ(answer.Status, 200) << path << answer.Body.dump();
+        return answer.Body["data"].value("validaContrapartidaDespesas", TJson::array());
+    };
+    const TAnswer paid = Post(Body(300));
+    ASSERT_EQ(paid.Status, 200) << paid.Body.dump();
+    const TJson& payment = paid.Body["data"];
+    const std::string order = payment["op"][0]["opNumero"].dump();
+    const TJson bank = check(payment, order, "N/0");
+    ASSERT_EQ(bank.size(), 1u) << bank.dump();
+    EXPECT_EQ(bank[0]["codConta"], 75);
+    EXPECT_EQ(bank[0]["descricao"], "Movimento");
+    EXPECT_EQ(bank[0]["valorLancamento"], 300);
+    EXPECT_EQ(bank[0]["fonteRecursos"], 500);
+    EXPECT_EQ(bank[0]["c1"].get<std::string>() + bank[0]["c2"].get<std::string>() +
+                  bank[0]["c3"].get<std::string>(),
+              "10101");
+    EXPECT_TRUE(check(payment, "99", "N/0").empty()) << "another order's check";
+    EXPECT_TRUE(check(payment, order, "A/1").empty()) << "no annulment of it";
+
+    TJson withholding = Body(100);
+    withholding["pagNumero"] = -1;
+    withholding["fontePagamento"] =
+        TJson::array({{{"tipo", "O"}, {"codReduzido", 70}, {"valor", 100}}});
+    withholding["financeiro"] = TJson::array();
+    withholding["retencaoOrcamentaria"] =
+        TJson::array({{{"reoCodigo", 70}, {"idReceita", 9770}, {"recValor", 100},
+                       {"recData", "15/03/2024"}, {"mesMes", 3}, {"recDia", 15},
+                       {"recHistorico", "ISS"}, {"recTipo", "C"}, {"liqNumero", 1},
+                       {"empNEmpenho", 71}, {"empAno", 2024}}});
+    const TAnswer retained = Post(withholding);
+    ASSERT_EQ(retained.Status, 200) << retained.Body.dump();
+    const TJson& other = retained.Body["data"];
+    const TJson rows = check(other, other["op"][0]["opNumero"].dump(), "N/0");
+    ASSERT_EQ(rows.size(), 1u) << rows.dump();
+    EXPECT_EQ(rows[0]["codConta"], 70);
+    EXPECT_EQ(rows[0]["descricao"], "ISS retido");
+    EXPECT_EQ(rows[0]["valorLancamento"], 100);
+    EXPECT_EQ(rows[0]["c1"], "2");
+    EXPECT_EQ(rows[0]["c4"], "01");
+    EXPECT_EQ(rows[0]["lvrFinanceiroRetencao"],
+              Session->Database()
+                  ->GetValueFromSql("SELECT LVR_RAZAO_FINANCEIRO FROM CON_LANC_RECEITA")
+                  .begin()
+                  ->second.AsInteger());
+    // The first payment's check is still its own.
+    EXPECT_EQ(check(payment, order, "N/0").size(), 1u);
+}
+
+// A payment saved through its route is a Reinf source of its creditor in its month: under each
+// income nature its liquidation declares, with its order, gross value and IR figures.
+TEST_F(ConPagamentoTest, APaymentIsAReinfSourceOfItsCreditorInItsMonth) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO REINF_TI_NATUREZA (ID, NATUREZA, DESCRICAO)"
+                   " VALUES (9701, '17001', 'Serviços de manutenção') MATCHING (ID)");
+    db->ExecuteSql("DELETE FROM CON_LIQUIDACAO_REINF WHERE ID_LIQUIDACAO = 9710");
+    db->ExecuteSql("INSERT INTO CON_LIQUIDACAO_REINF (ID_LIQUIDACAO, ID_NATUREZA, CRE_CODIGO,"
+                   " EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, LIQ_NUMERO, VLRBASEIR, VLRIR)"
+                   " VALUES (9710, 9701, 970, 2024, 1, 71, 1, 400, 6)");
+    const auto sources = [](const std::string& ACompetencia) {
+        const TAnswer answer = Answer(Session->Client().Get(
+            "/api/v1/torvane/contabil/pesquisas/conopreinf/?creCodigo=970&natureza=17001",
+            {{"exercicio", "2024"}, {"competencia", ACompetencia}}));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        return answer.Body["data"].value("conOpReinfArray", TJson::array());
+    };
+    EXPECT_TRUE(sources("3").empty());
+
+    const TAnswer paid = Post(Body(400));
+    ASSERT_EQ(paid.Status, 200) << paid.Body.dump();
+    const TJson march = sources("3");
+    ASSERT_EQ(march.size(), 1u) << march.dump();
+    const TJson& row = march[0];
+    EXPECT_EQ(row["opNumero"], paid.Body["data"]["op"][0]["opNumero"]);
+    EXPECT_EQ(row["opTipo"], 0);
+    EXPECT_EQ(row["pagNumero"], paid.Body["data"]["pagNumero"]);
+    EXPECT_EQ(row["empNEmpenho"], 71);
+    EXPECT_EQ(row["liqNumero"], 1);
+    EXPECT_EQ(row["empAno"], 2024);
+    EXPECT_EQ(row["entCodigo"], 1);
+    EXPECT_EQ(row["creNome"], "Fornecedora Ômega");
+    EXPECT_EQ(row["cpfCnpj"], "11222333000181");
+    EXPECT_EQ(row["descricao"], "Serviços de manutenção");
+    EXPECT_EQ(row["pagData"], "15/03/2024");
+    EXPECT_DOUBLE_EQ(row["valorBruto"].get<double>(), 400.0);
+    EXPECT_DOUBLE_EQ(row["vlrbaseir"].get<double>(), 400.0);
+    EXPECT_DOUBLE_EQ(row["vlrir"].get<double>(), 6.0);
+    EXPECT_DOUBLE_EQ(row["empValor"].get<double>(), 5000.0);
+    EXPECT_EQ(row["empHistorico"], "Serviços de manutenção");
+    // Another month has none.
+    EXPECT_TRUE(sources("4").empty());
+    db->ExecuteSql("DELETE FROM CON_LIQUIDACAO_REINF WHERE ID_LIQUIDACAO = 9710");
+}
+
 TEST_F(ConPagamentoTest, AnExerciseWithoutBooksAnswersNoBookRequest) {
     const TAnswer saved = Post(Body(100, 1, 2013), 2013);
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();

@@ -208,15 +208,20 @@ protected:
                 {TFieldValue(id), TFieldValue(id), TFieldValue(liq),
                  TFieldValue(std::string(kind))});
         }
-        // Exercise 2018: the counterpart entries of 801's posting, the expense's own left out.
-        for (const auto& [c2, description] :
-             {std::pair{"01", "Despesa principal"}, std::pair{"02", "IRRF antigo"}})
-            db->ExecuteSql(
-                "INSERT INTO VALIDA_CONTRAPARTIDA_DADOS (LVR_RAZAO, EXE_ANO,"
-                " ENT_CODIGO, C2, CODIGO_FORMATADO, DESCRICAO, VALOR_LANCAMENTO) VALUES"
-                " (8010, 2018, 1, ?, ?, ?, 33.33)",
-                {TFieldValue(std::string(c2)), TFieldValue(std::string("C") + c2),
-                 TFieldValue(std::string(description))});
+        // Exercise 2018: what was written under 801's posting, its bank row (the expense's own,
+        // left out) and a withholding.
+        for (const std::string& sql : std::vector<std::string>{
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
+                 " (8011, 1, 'Despesa principal')",
+                 "INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, LVR_LANC_RAZAO,"
+                 " COC_CODIGO, CCL_VALOR, CCL_OPERACAO) VALUES (8011, 2018, 1, 8010, 8011, 33.33,"
+                 " 'DB')",
+                 "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO,"
+                 " PNL_CODIGO_FORMATADO, PNL_DESCRICAO) VALUES (8012, 1, 'C02', 'IRRF antigo')",
+                 "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, MOV_NLANC, ENT_CODIGO, EXE_ANO,"
+                 " PNL_CODIGO, OLD_LVR_RAZAO, MOV_TIPO, MOV_VALOR) VALUES (8012, 8012, 1, 2018,"
+                 " 8012, 8010, 'C', 33.33)"})
+            db->ExecuteSql(sql);
     }
 
     static void UseState(const char* AState) {

@@ -88,32 +88,46 @@ protected:
                  TFieldValue("Pagamento da OP " + std::to_string(op))});
         }
 
-        // The counterpart of 37's journal entry 1520: the bank account, two withholdings (one
-        // of an account the note does not count as one), the funding source, and an entry of
-        // another order of the same journal entry.
-        struct TEntry {
-            int Exercicio;
-            const char* NumeroOp;  // null: every order of the entry
-            const char *C1, *C2, *C3, *C4, *Descricao;
-            const char* Valor;
-        };
-        for (const TEntry& e :
-             {TEntry{2024, "37", "1", "01", "01", "01", "Banco do Brasil", "250.50"},
-              TEntry{2024, "37", "2", "02", "03", "02", "ISS retido", "12.25"},
-              TEntry{2024, "37", "2", "02", "03", "03", "Conta de passagem", "99.01"},
-              TEntry{2024, "39", "1", "01", "01", "01", "Conta da OP 39", "77.77"},
-              TEntry{2013, "37", "1", "01", "01", "01", "Banco antigo", "10.00"},
-              TEntry{2013, "39", "1", "01", "01", "01", "Caixa da OP 39", "11.00"}})
+        // What the saves wrote under 37's journal entry 1520: the bank row, two withholdings
+        // (one of an interference account, which the note does not count as one) and one of
+        // another order of the same entry; in 2013, a bank row and a withholding of order 39.
+        for (const std::string& sql : std::vector<std::string>{
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+                 " COC_AGENCIA, PNL_CODREDUZIDO) VALUES (77, 1, 'Banco do Brasil', '0123', 11)",
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
+                 " VALUES (78, 1, 'Banco antigo')",
+                 "INSERT INTO CON_DOCUMENTO (DOC_CODIGO, DOC_DOCUMENTO) VALUES (9701, 'Cheque')",
+                 "INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, LVR_LANC_RAZAO,"
+                 " COC_CODIGO, CCL_VALOR, CCL_OPERACAO, DOC_CODIGO, CCL_NUMERO_DOC, FONTE_IDUSO,"
+                 " FONTE_RECURSOS, DESDOBRAMENTO_FONTE) VALUES (97011, 2024, 1, 1520, 77, 250.5,"
+                 " 'DB', 9701, '000451', 1, 500, 0)",
+                 "INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, LVR_LANC_RAZAO,"
+                 " COC_CODIGO, CCL_VALOR, CCL_OPERACAO) VALUES (97012, 2013, 1, 1520, 78, 10,"
+                 " 'DB')",
+                 "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, INTERFINAN) VALUES (9703, 1)",
+                 "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO,"
+                 " PNL_CODIGO_FORMATADO, PNL_DESCRICAO) VALUES (9702, 1, '2.1.8.8', 'ISS retido')",
+                 "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO,"
+                 " PNL_CODIGO_FORMATADO, PNL_DESCRICAO, PNL_TIPO) VALUES (9703, 1, '4.5.1.1',"
+                 " 'Conta de passagem', 9703)",
+                 "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO,"
+                 " PNL_CODIGO_FORMATADO, PNL_DESCRICAO) VALUES (9704, 1, '2.1.8.9',"
+                 " 'Conta da OP 39')",
+                 "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO,"
+                 " PNL_CODIGO_FORMATADO, PNL_DESCRICAO) VALUES (9705, 1, '2.1.8.9',"
+                 " 'Caixa da OP 39')"})
+            db->ExecuteSql(sql);
+        for (const auto& [id, exercicio, op, conta, valor] :
+             std::vector<std::tuple<int, int, int, int, const char*>>{{9702, 2024, 37, 9702, "12.25"},
+                                                                      {9703, 2024, 37, 9703, "99.01"},
+                                                                      {9704, 2024, 39, 9704, "77.77"},
+                                                                      {9705, 2013, 39, 9705, "11.00"}})
             db->ExecuteSql(
-                "INSERT INTO VALIDA_CONTRAPARTIDA_DADOS (LVR_RAZAO, EXE_ANO, ENT_CODIGO,"
-                " NUMERO_OP, COD_CONTA, COD_REDUZIDO, C1, C2, C3, C4, DESCRICAO, AGENCIA,"
-                " DESCRICAO_DOC, NCHEQUE, CODIGO_FORMATADO, VALOR_LANCAMENTO, FONTE_IDUSO,"
-                " FONTE_RECURSOS, DESDOBRAMENTO_FONTE) VALUES (1520, ?, 1, ?, 77, 11, ?, ?, ?,"
-                " ?, ?, '0123', 'Cheque', '000451', '2.1.8.8', ?, 1, 500, 0)",
-                {TFieldValue(e.Exercicio), TFieldValue(std::string(e.NumeroOp)),
-                 TFieldValue(std::string(e.C1)), TFieldValue(std::string(e.C2)),
-                 TFieldValue(std::string(e.C3)), TFieldValue(std::string(e.C4)),
-                 TFieldValue(std::string(e.Descricao)), TFieldValue(std::string(e.Valor))});
+                "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, MOV_NLANC, ENT_CODIGO, EXE_ANO,"
+                " PNL_CODIGO, OP_NUMERO, OLD_LVR_RAZAO, MOV_TIPO, MOV_VALOR) VALUES (?, ?, 1, ?,"
+                " ?, ?, 1520, 'C', ?)",
+                {TFieldValue(id), TFieldValue(id), TFieldValue(exercicio), TFieldValue(conta),
+                 TFieldValue(op), TFieldValue(std::string(valor))});
 
         // The invoice of the liquidation order 37 pays, and the extra-budget receipt it
         // references.

@@ -97,17 +97,8 @@ const char* const kFixture[] = {
     "INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Prefeitura')",
     "INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ES_NAT_JURIDICA_RESP) VALUES (3, 'Fundo', 2)",
     "INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (4, 'Câmara')",
-    "INSERT INTO CON_OP_REINF_DADOS (EXE_ANO, MES, ENT_CODIGO, CRE_CODIGO, CRE_NOME, NATUREZA,"
-    " OP_NUMERO, VALOR_BRUTO, PAG_DATA) VALUES (2024, 1, 1, 7, 'Credor', '10001', 1, 100.5, "
-    "'2024-01-15')",
-    "INSERT INTO CON_OP_REINF_DADOS (EXE_ANO, MES, ENT_CODIGO, CRE_CODIGO, CRE_NOME, NATUREZA,"
-    " OP_NUMERO) VALUES (2024, 1, 3, 7, 'Credor', '10001', 3)",
-    "INSERT INTO CON_OP_REINF_DADOS (EXE_ANO, MES, ENT_CODIGO, CRE_CODIGO, CRE_NOME, NATUREZA,"
-    " OP_NUMERO) VALUES (2024, 1, 4, 7, 'Credor', '10001', 4)",
-    "INSERT INTO CON_OP_REINF_DADOS (EXE_ANO, MES, ENT_CODIGO, CRE_CODIGO, CRE_NOME, NATUREZA,"
-    " OP_NUMERO) VALUES (2024, 1, 1, 7, 'Credor', '99999', 5)",
-    "INSERT INTO CON_OP_REINF_DADOS (EXE_ANO, MES, ENT_CODIGO, CRE_CODIGO, CRE_NOME, NATUREZA,"
-    " OP_NUMERO) VALUES (2024, 2, 1, 7, 'Credor', '10001', 6)",
+    "UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (7, 'Credor')"
+    " MATCHING (CRE_CODIGO)",
     // Annex settings: a municipality of the larger population class.
     "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, MUNIC_HABITANTES)"
     " VALUES (900, 1, 'S') MATCHING (ENT_CODIGO)",
@@ -178,6 +169,32 @@ const char* const kFixture[] = {
     " FUN_CODIGO, SUB_CODIGO, PRJ_CODIGO) VALUES (1, 2024, 1, 1, '02', '01', 904, 9122, 1)",
 };
 
+// Payment orders of creditor 7, each paying a liquidation that declares one income nature for
+// the creditor: of entity 1 (nature 10001, and 10002), 3 and 4 in January, 1 in February.
+struct TReinfOrder {
+    int Numero, Entidade;
+    const char* Data;
+    int Natureza;
+    double Valor;
+};
+const TReinfOrder kReinfOrders[] = {{1, 1, "2024-01-15", 1, 100.5}, {3, 3, "2024-01-20", 1, 10},
+                                    {4, 4, "2024-01-20", 1, 10},    {5, 1, "2024-01-20", 2, 10},
+                                    {6, 1, "2024-02-10", 1, 10}};
+
+void SaveReinfOrder(IConnection& ADb, const TReinfOrder& AOrder) {
+    const int id = 9000 + AOrder.Numero;
+    ADb.ExecuteSql("INSERT INTO CON_OP (ID, OP_NUMERO, EXE_ANO, ENT_CODIGO, OP_TIPO)"
+                   " VALUES (?, ?, 2024, ?, 0)",
+                   {id, AOrder.Numero, AOrder.Entidade});
+    ADb.ExecuteSql("INSERT INTO CON_PAGAMENTO (ID, ID_OP, ID_LIQUIDACAO, EXE_ANO, ENT_CODIGO,"
+                   " EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, PAG_DATA, PAG_VALOR)"
+                   " VALUES (?, ?, ?, 2024, ?, ?, 1, 1, ?, ?)",
+                   {id, id, id, AOrder.Entidade, id, AOrder.Data, AOrder.Valor});
+    ADb.ExecuteSql("INSERT INTO CON_LIQUIDACAO_REINF (ID_LIQUIDACAO, ID_NATUREZA, CRE_CODIGO,"
+                   " EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, LIQ_NUMERO) VALUES (?, ?, 7, 2024, ?, ?, 1)",
+                   {id, AOrder.Natureza, AOrder.Entidade, id});
+}
+
 class PesquisasRegistriesTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
@@ -186,6 +203,7 @@ protected:
             return;
         auto db = Session->Database();
         for (const char* sql : kFixture) db->ExecuteSql(sql);
+        for (const TReinfOrder& order : kReinfOrders) SaveReinfOrder(*db, order);
         // The state version is read once, at start: the server starts again to serve MS.
         db->ExecuteSql("UPDATE INFO_CLIENTE SET VERSAO_ESTADO = 'MS' WHERE ID = 1");
         db.reset();
@@ -307,7 +325,7 @@ TEST_F(PesquisasRegistriesTest, EveryRouteFindsAnswersNothingAndFails) {
         {"conopreinf/", {{"creCodigo", "7"}, {"natureza", "10001"}}, "conOpReinfArray",
          "opNumero", "1",
          {{"entCodigo", 1}, {"creCodigo", 7}, {"creNome", "Credor"}, {"natureza", "10001"},
-          {"opNumero", 1}, {"valorBruto", 100.5}, {"pagData", "15/01/2024"}, {"empAno", nullptr}},
+          {"opNumero", 1}, {"valorBruto", 100.5}, {"pagData", "15/01/2024"}, {"empAno", 2024}},
          "", "Falha ao requisitar a OP do Reinf."},
         {"reinf/pais/", {}, "reinfTiPaisArray", "id", "1",
          {{"codigo", "105"}, {"dtFinal", ""}, {"dtInicial", "01/01/2018"}, {"id", 1},

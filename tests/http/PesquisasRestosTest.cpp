@@ -68,28 +68,39 @@ protected:
         " (20, 2024, 1, 200, 2023, 802, 34, '02', '01', '04', '122', '0002', '2001', '3', '3',"
         " '90', '30', '16')",
         "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, DRESP_CODIGO, DRGRP_CODIGO,"
-        " DESTREC_CODIGO) VALUES (1, 10, 1, 2, '0000')",
+        " DESTREC_CODIGO, IDUSO, FONTE, DESDOBRAMENTO, PROCESSADO) VALUES (1, 10, 1, 2, '0000',"
+        " 1, 500, 0, 10)",
         "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, DRESP_CODIGO, DRGRP_CODIGO,"
         " DESTREC_CODIGO) VALUES (2, 20, 1, 2, '0000')",
-        // Commitment 100: liquidation 1 in two shares, liquidation 2 whose value rounds to 0.00,
-        // the processed balance (liquidation 0); commitment 200: liquidation 3.
-        "INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
-        " LIQ_NUMERO, EMP_ANO, LIQ_DATA, LIQ_VALOR, LIQ_HISTORICO, IDUSO, FONTE, DESDOBRAMENTO,"
-        " ID_LIQUIDACAO) VALUES (2024, 1, 100, 1, 2022, '2024-03-05', 50, 'Primeira parte', 1,"
-        " '500', 0, 901)",
-        "INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
-        " LIQ_NUMERO, EMP_ANO, LIQ_DATA, LIQ_VALOR, LIQ_HISTORICO, IDUSO, FONTE, DESDOBRAMENTO,"
-        " ID_LIQUIDACAO) VALUES (2024, 1, 100, 1, 2022, '2024-03-05', 25, 'Segunda parte', 1,"
-        " '501', 0, 901)",
-        "INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
-        " LIQ_NUMERO, EMP_ANO, LIQ_DATA, LIQ_VALOR, IDUSO, FONTE) VALUES (2024, 1, 100, 2, 2022,"
-        " '2024-04-01', 0.004, 1, '500')",
-        "INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
-        " LIQ_NUMERO, EMP_ANO, LIQ_VALOR, LIQ_HISTORICO, IDUSO, FONTE) VALUES (2024, 1, 100, 0,"
-        " 2022, 10, 'Saldo Processado', 1, '500')",
-        "INSERT INTO PAGAMENTO_RES_LIQUIDACAO_DADOS (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
-        " LIQ_NUMERO, EMP_ANO, LIQ_DATA, LIQ_VALOR, IDUSO, FONTE) VALUES (2024, 1, 200, 3, 2023,"
-        " '2024-06-20', 80, 2, '700')",
+        // Commitment 100: liquidation 1 in two shares, liquidation 2 annulled whole, the
+        // processed balance of its source (liquidation 0); commitment 200: liquidation 3.
+        "INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR, LIQ_HISTORICO) VALUES (901, 10, 1,"
+        " 100, 1, 2024, 2022, '2024-03-05', 75, 'Medição')",
+        "INSERT INTO CON_LIQUIDACAO_RESTOS_FONTE (ID, ID_LIQUIDACAO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO, VALOR) VALUES (9011, 901, 1,"
+        " 100, 1, 2024, 2022, 1, 500, 0, 50)",
+        "INSERT INTO CON_LIQUIDACAO_RESTOS_FONTE (ID, ID_LIQUIDACAO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO, VALOR) VALUES (9012, 901, 1,"
+        " 100, 1, 2024, 2022, 1, 501, 0, 25)",
+        "INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR) VALUES (902, 10, 2, 100, 1, 2024,"
+        " 2022, '2024-04-01', 40)",
+        "INSERT INTO CON_LIQUIDACAO_RESTOS_FONTE (ID, ID_LIQUIDACAO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO, VALOR) VALUES (9021, 902, 2,"
+        " 100, 1, 2024, 2022, 1, 500, 0, 40)",
+        "INSERT INTO CON_LIQUIDACAO_RESTOS_ANUL (ID, LANU_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, EMP_ANO, ID_LIQUIDACAO, LANU_VALOR) VALUES (9022, 1, 2, 100, 1,"
+        " 2024, 2022, 902, 40)",
+        "INSERT INTO CON_LIQUIDACAO_RES_ANUL_FONTE (ID, ID_LIQUIDACAOANUL, LANU_CODIGO,"
+        " LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO,"
+        " VALOR_ANULACAO) VALUES (9023, 9022, 1, 2, 100, 1, 2024, 2022, 1, 500, 0, 40)",
+        "INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR) VALUES (903, 20, 3, 200, 1, 2024,"
+        " 2023, '2024-06-20', 80)",
+        "INSERT INTO CON_LIQUIDACAO_RESTOS_FONTE (ID, ID_LIQUIDACAO, LIQ_NUMERO, EMP_N_EMPENHO,"
+        " ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO, VALOR) VALUES (9031, 903, 3,"
+        " 200, 1, 2024, 2023, 2, 700, 0, 80)",
         "INSERT INTO CON_PAGAMENTO_RESTOS (ID, ID_EMPENHO, PAG_DATA) VALUES (1, 10, '2024-03-01')",
         "INSERT INTO CON_PAGAMENTO_RESTOS (ID, ID_EMPENHO, PAG_DATA) VALUES (2, 10, '2024-03-20')",
         "INSERT INTO CON_REMESSA_BANCO_ITENS (ID, ID_REMESSA, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO,"
@@ -230,7 +241,7 @@ TEST_F(PesquisasRestosTest, OrdinaryRestosSearchChecksItsTagAndReadsTheEntitysRo
 TEST_F(PesquisasRestosTest, LotSearchListsEachLiquidationWithItsPaymentAndRemittance) {
     const TAnswer all = Get("restos/credor/lote");
     const std::vector<TJson> rows = Rows(all, "conEmpenhoRestosCredors");
-    // The liquidation whose value rounds to 0.00 is left out.
+    // The liquidation annulled whole (0.00 to pay) is left out.
     ASSERT_EQ(rows.size(), 4u) << all.Body.dump();
     EXPECT_EQ(Ints(rows, "nliquidacao"), (std::set<int>{0, 1, 3}));
     for (const TJson& row : rows) {
@@ -250,7 +261,7 @@ TEST_F(PesquisasRestosTest, LotSearchListsEachLiquidationWithItsPaymentAndRemitt
             EXPECT_EQ(row["remessa"], nullptr);
             EXPECT_EQ(row["dataDagamento"], "");
             EXPECT_EQ(row["dotacao"], "02.01-04.122.0002.2001-3.3.90.30.16");
-            EXPECT_EQ(row["idLiquidacao"], 0);
+            EXPECT_EQ(row["idLiquidacao"], 903);
             EXPECT_EQ(row["fonte"], "2700");
         }
     }

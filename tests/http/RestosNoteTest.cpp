@@ -34,25 +34,31 @@ protected:
                  "INSERT INTO CON_ASSINATURAS_ENTIDADE (ID, CODIGO_ASSINATURA, ENT_CODIGO)"
                  " VALUES (93, 93, 1)",
                  "INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA, ORDEM,"
-                 " ORG_ORGAO, ORG_UNIDADE) VALUES (9321, 93, 21, 'C', 1, '02', '001')",
+                 " ORG_ORGAO, ORG_UNIDADE) VALUES (9321, 93, 21, 'C', 1, '02', '007')",
                  // Restos commitment 15 of 2023 (1,000.00 and 300.00 processed from source 1500)
-                 // and 16, without sources.
-                 "INSERT INTO CON_NOTA_EMPENHO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_NUMERO,"
-                 " TP_EMPENHO, EMP_DATA, COD_CAT, CRE_CODIGO, CRE_NOME, EMP_VALOR, EMP_HISTORICO,"
-                 " DOTACAO) VALUES (1, 2024, 2023, 15, 2, '2023-05-10', 3, 990, 'Comercial Sul',"
-                 " 1300, 'Material de expediente', '02.001.04.122')",
-                 "INSERT INTO CON_NOTA_EMPENHO_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_NUMERO,"
-                 " TP_EMPENHO, EMP_DATA, COD_CAT, CRE_CODIGO, CRE_NOME, EMP_VALOR, EMP_HISTORICO,"
-                 " DOTACAO) VALUES (1, 2024, 2023, 16, 2, '2023-06-10', 3, 990, 'Comercial Sul',"
-                 " 50, 'Serviço de limpeza', '02.001.04.122')",
+                 // and 16, without sources; both of organ 02 unit 007, within the note's organ 1 and
+                 // unit 7 once padded.
+                 "UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA)"
+                 " VALUES (990, 'Comercial Sul', 'J') MATCHING (CRE_CODIGO)",
+                 "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+                 " EMP_DATA, CRE_CODIGO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO,"
+                 " DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4, EMP_VALOR,"
+                 " EMP_HISTORICO) VALUES (9901, 2024, 1, 15, 2023, '2023-05-10', 990, '02', '007',"
+                 " '04', '122', '0001', '2001', '3', '3', '90', '30', 1300,"
+                 " 'Material de expediente')",
+                 "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+                 " EMP_DATA, CRE_CODIGO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO,"
+                 " DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4, EMP_VALOR,"
+                 " EMP_HISTORICO) VALUES (9902, 2024, 1, 16, 2023, '2023-06-10', 990, '02', '007',"
+                 " '04', '122', '0001', '2001', '3', '3', '90', '39', 50, 'Serviço de limpeza')",
                  "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO,"
                  " EXE_ANO, ENT_CODIGO, IDUSO, FONTE, DESDOBRAMENTO, VALOR, PROCESSADO)"
                  " VALUES (9901, 9901, 15, 2023, 2024, 1, 1, 500, 0, 1000, 300)",
                  // Annulment 3 of commitment 15, of 250.00 from the same source.
-                 "INSERT INTO CON_NOTA_ANULACAO_RESTOS_DADOS (ENT_CODIGO, EXE_ANO, EMP_ANO,"
-                 " EMP_N_EMPENHO, ANU_CODIGO, ANU_DATA, ANU_VALOR, CRE_NOME, DOTACAO,"
-                 " OBS_CANCELAMENTO, DES_ORGUNID) VALUES (1, 2024, 2023, 15, 3, '2024-01-15', 250,"
-                 " 'Comercial Sul', '02.001.04.122', 'Cancelamento por decreto', '02.001')",
+                 "INSERT INTO CON_EMPENHO_RESTOS_ANULACAO (ID, ANU_CODIGO, ID_EMPENHO,"
+                 " EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, ANU_DATA, ANU_VALOR,"
+                 " OBS_CANCELAMENTO) VALUES (9901, 3, 9901, 15, 2023, 2024, 1, '2024-01-15', 250,"
+                 " 'Cancelamento por decreto')",
                  "INSERT INTO CON_EMPENHO_RESTOS_ANULACAO_FON (ID, ID_EMPENHOANUL, ANU_CODIGO,"
                  " EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, IDUSO, FONTE, DESDOBRAMENTO,"
                  " VALOR_ANULACAO) VALUES (9901, 9901, 3, 15, 2023, 2024, 1, 1, 500, 0, 250)"})
