@@ -369,4 +369,44 @@ TEST_F(PaymentNoteTest, TheCounterpartRouteListsTheProceduresRowsForThePathValue
     }
 }
 
+TEST_F(PaymentNoteTest, TheRestosKindPrintsTheOrdersOfRestosPaymentsOnly) {
+    Settings("MS", 1);
+    auto db = Session->Database();
+    // Order 41 of February pays liquidation 2 of the restos commitment 705 of 2022.
+    for (const char* sql :
+         {"INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+          " CRE_CODIGO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA,"
+          " DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4, DES_C5, DES_C6, EMP_SALDO_ANTERIOR)"
+          " VALUES (8705, 2024, 1, 705, 2022, 910, '02', '001', '10', '301', '0001', '2001', '3',"
+          " '3', '90', '39', '00', '00', 900)",
+          "INSERT INTO CON_OP (ID, OP_NUMERO, ENT_CODIGO, EXE_ANO, OP_TIPO, EMP_N_NUMERO, EMP_ANO,"
+          " LIQ_NUMERO, PAG_NUMERO) VALUES (8705, 41, 1, 2024, 2, 705, 2022, 2, 1)",
+          "INSERT INTO CON_PAGAMENTO_RESTOS (ID, ID_EMPENHO, ID_OP, PAG_NUMERO, PAG_DATA,"
+          " PAG_VALOR, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO, PAG_HISTORICO) VALUES (8705,"
+          " 8705, 8705, 1, '2024-02-12', 321.09, 705, 1, 2024, 2022, 'Restos de 2022')",
+          "INSERT INTO CON_PAGAMENTO_RESTOS_LIQUIDACAO (ID, ID_PAGAMENTO, ID_EMPENHO, PAG_NUMERO,"
+          " EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, SEQ, LIQ_NUMERO) VALUES (8705, 8705,"
+          " 8705, 1, 705, 2022, 2024, 1, 1, 2)"})
+        db->ExecuteSql(sql);
+    for (const int tipoOp : {2, 0}) {
+        SCOPED_TRACE(tipoOp);
+        const TPrinted printed = PrintIn({{"tagRelatorio", 17},
+                                          {"entidadeSelecionada", 1},
+                                          {"tipoOp", tipoOp},
+                                          {"op1", 37},
+                                          {"op2", 41}});
+        ASSERT_EQ(printed.Protocol.value("status", -1), 2)
+            << printed.Protocol.dump() << Session->Server().Console();
+        const std::vector<std::string> restos = {
+            "Ordem de Pagamento nº 41", "Empenho nº 705 Liquidação nº 2 Pagamento nº 1",
+            "Credor: 910 - Ana Souza", "321,09", "12/02/2024"};
+        const std::vector<std::string> exercise = {"Ordem de Pagamento nº 37",
+                                                   "Ordem de Pagamento nº 40"};
+        // (The creditor is the exercise's orders' too.)
+        ExpectShown(printed.Text, tipoOp == 2 ? restos : exercise,
+                    tipoOp == 2 ? exercise
+                                : std::vector<std::string>{"Ordem de Pagamento nº 41", "321,09"});
+    }
+}
+
 }  // namespace payment_note_tests

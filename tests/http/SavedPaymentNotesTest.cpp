@@ -173,6 +173,7 @@ TEST_F(SavedPaymentNotesTest, ALiquidatedAnnulledAndPaidCommitmentPrintsEachOfIt
           "Empenho nº " + empText + " Liquidação nº " + std::to_string(liq) + " Pagamento nº 1",
           std::string("Credor: 10 - Papelaria Central CPF/CNPJ: 11222333000181"),
           std::string("Órgão: 02 Unidade: 001"), std::string("1.000,50"),
+          std::string("Fonte 1500.0 Recursos livres"), std::string("Movimento"),
           std::string("Nota fiscal NF-7781 série A")})
         EXPECT_NE(opNote.Text.find(shown), std::string::npos) << shown << "\n" << opNote.Text;
     // Another order's range prints none of it.
