@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -260,7 +261,9 @@ protected:
                 printed.Text.append(buffer, n);
             pclose(pipe);
         }
-        std::filesystem::remove(pdf);
+        // TORVANE_TEST_KEEP_PDF keeps the file of each print (the last one stays), to look at.
+        if (!std::getenv("TORVANE_TEST_KEEP_PDF"))
+            std::filesystem::remove(pdf);
         return printed;
     }
 
