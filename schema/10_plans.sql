@@ -78,7 +78,7 @@ SET TERM ; ^
 -- of P_ENTIDADE2, both of the exercise P_ANO, as the books hold them. TIPO is the book (P
 -- patrimonial, O budgetary, C control), ORDEM 1 for the first entry and 2 for the second,
 -- SEQUENCIAL the line's id, TIPO_LANCAMENTO the table of the document the entry books; the
--- account's specification comes from the exercise's PCASP chart (the installation's state
+-- account's ESPECIFICACAO column is read from the exercise's PCASP chart (the installation's state
 -- version first). Lines come by entry, book (P, O, C) and line. Logs its call with the five
 -- arguments.
 SET TERM ^ ;
