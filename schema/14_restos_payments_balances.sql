@@ -10,14 +10,21 @@
 -- wrote them. The saves check their balances from the documents themselves
 -- (domain/restos/RestosBalances); these are what the other readers (the bank remittances) see.
 
--- Arguments: four selectors of the customers' procedure, the liquidation and the restos
--- commitment (CON_EMPENHO_RESTOS.ID). The searches pass 0 for the selectors and name the
--- commitment; the liquidation save passes exercise, commitment year, entity and commitment
--- number as the selectors and leaves the commitment out, which they then find. The stand-in
--- gives the rows of SP_CON_LIQUIDACAO_RESTOS_DADOS, each ALIQUIDAR less what this database's
--- documents of the commitment took since: its other liquidations less their annulments, and
--- the unprocessed part of its annulments. So a liquidation, or an annulment of the commitment,
--- that another one waited for leaves that one less.
+-- What a restos liquidation may take of its commitment, computed from the restos documents: one
+-- row per funding source of the commitment (CON_EMPENHO_RESTOS_FONTE), by source:
+--   VALOR      the unprocessed value carried into the exercise (liquidations take from it);
+--   ANULADO    what the commitment's annulments took of it (their unprocessed share);
+--   LIQUIDADO  what the commitment's other liquidations took of it, less their annulments;
+--   ANUL_LIQ   what was annulled of those other liquidations;
+--   LIQ_VALOR  what liquidation LIQ_NUMERO itself took of it (0 for a new one);
+--   DESCRICAO  the source breakdown's description;
+-- and ALIQUIDAR, the same on every row: what the whole commitment has left to liquidate
+-- (unprocessed value less annulments and the other liquidations), which the liquidation save
+-- compares with its value.
+-- Arguments: four selectors, the liquidation and the restos commitment (CON_EMPENHO_RESTOS.ID).
+-- The searches pass 0 for the selectors and name the commitment; the liquidation save passes
+-- exercise, commitment year, entity and commitment number as the selectors and leaves the
+-- commitment out, which they then find. Liquidation 0 is a liquidation not saved yet.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_CON_LIQUIDACAO_RESTOS (
     SELETOR1 INTEGER,
@@ -43,9 +50,15 @@ DECLARE VARIABLE V_EXE INTEGER;
 DECLARE VARIABLE V_ENT INTEGER;
 DECLARE VARIABLE V_EMP INTEGER;
 DECLARE VARIABLE V_ANO INTEGER;
-DECLARE VARIABLE V_TOMADO NUMERIC(15, 2);
+DECLARE VARIABLE V_LIQ INTEGER;
+DECLARE VARIABLE V_IDUSO INTEGER;
+DECLARE VARIABLE V_VERSAO VARCHAR(2);
+DECLARE VARIABLE V_LIQ_BRUTO NUMERIC(15, 2);
+DECLARE VARIABLE V_ESTE_BRUTO NUMERIC(15, 2);
+DECLARE VARIABLE V_ESTE_ANUL NUMERIC(15, 2);
 BEGIN
     V_ID_EMPENHO = ID_EMPENHO;
+    V_LIQ = COALESCE(LIQ_NUMERO, 0);
     IF (V_ID_EMPENHO IS NULL OR V_ID_EMPENHO <= 0) THEN
         SELECT FIRST 1 E.ID FROM CON_EMPENHO_RESTOS E
         WHERE E.EXE_ANO = :SELETOR1 AND E.EMP_ANO = :SELETOR2 AND E.ENT_CODIGO = :SELETOR3
@@ -54,45 +67,63 @@ BEGIN
     SELECT FIRST 1 E.EXE_ANO, E.ENT_CODIGO, E.EMP_N_EMPENHO, E.EMP_ANO FROM CON_EMPENHO_RESTOS E
     WHERE E.ID = :V_ID_EMPENHO
     INTO :V_EXE, :V_ENT, :V_EMP, :V_ANO;
-    V_TOMADO =
-        COALESCE((SELECT SUM(L.LIQ_VALOR) FROM CON_LIQUIDACAO_RESTOS L
-                  WHERE L.EXE_ANO = :V_EXE AND L.ENT_CODIGO = :V_ENT
-                    AND L.EMP_N_EMPENHO = :V_EMP AND L.EMP_ANO = :V_ANO
-                    AND L.LIQ_NUMERO IS DISTINCT FROM :LIQ_NUMERO), 0)
-        - COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A
+    IF (V_EXE IS NULL) THEN
+        EXIT;
+    V_VERSAO = COALESCE((SELECT FIRST 1 VERSAO_ESTADO FROM INFO_CLIENTE ORDER BY ID), '');
+    -- The whole commitment: its unprocessed value less what its annulments and its other
+    -- liquidations (net of their annulments) took.
+    ALIQUIDAR =
+        COALESCE((SELECT SUM(F.VALOR) FROM CON_EMPENHO_RESTOS_FONTE F
+                  WHERE F.EXE_ANO = :V_EXE AND F.ENT_CODIGO = :V_ENT
+                    AND F.EMP_N_EMPENHO = :V_EMP AND F.EMP_ANO = :V_ANO), 0)
+        - COALESCE((SELECT SUM(A.VALOR_ANULNPROC) FROM CON_EMPENHO_RESTOS_ANULACAO_FON A
+                    WHERE A.EXE_ANO = :V_EXE AND A.ENT_CODIGO = :V_ENT
+                      AND A.EMP_N_EMPENHO = :V_EMP AND A.EMP_ANO = :V_ANO), 0)
+        - COALESCE((SELECT SUM(L.LIQ_VALOR) FROM CON_LIQUIDACAO_RESTOS L
+                    WHERE L.EXE_ANO = :V_EXE AND L.ENT_CODIGO = :V_ENT
+                      AND L.EMP_N_EMPENHO = :V_EMP AND L.EMP_ANO = :V_ANO
+                      AND L.LIQ_NUMERO <> :V_LIQ), 0)
+        + COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A
                     WHERE A.EXE_ANO = :V_EXE AND A.ENT_CODIGO = :V_ENT
                       AND A.EMP_N_EMPENHO = :V_EMP AND A.EMP_ANO = :V_ANO
-                      AND A.LIQ_NUMERO IS DISTINCT FROM :LIQ_NUMERO), 0)
-        + COALESCE((SELECT SUM(F.VALOR_ANULNPROC) FROM CON_EMPENHO_RESTOS_ANULACAO_FON F
-                    WHERE F.EXE_ANO = :V_EXE AND F.ENT_CODIGO = :V_ENT
-                      AND F.EMP_N_EMPENHO = :V_EMP AND F.EMP_ANO = :V_ANO), 0);
-    FOR SELECT
-        DESDOBRAMENTO,
-        FONTE,
-        ANULADO,
-        LIQUIDADO,
-        VALOR,
-        ANUL_LIQ,
-        EXE_ANO,
-        ALIQUIDAR,
-        LIQ_VALOR,
-        DESCRICAO
-    FROM SP_CON_LIQUIDACAO_RESTOS_DADOS D
-    WHERE D.ID_EMPENHO = :V_ID_EMPENHO AND D.LIQ_NUMERO = :LIQ_NUMERO
-    INTO
-        :DESDOBRAMENTO,
-        :FONTE,
-        :ANULADO,
-        :LIQUIDADO,
-        :VALOR,
-        :ANUL_LIQ,
-        :EXE_ANO,
-        :ALIQUIDAR,
-        :LIQ_VALOR,
-        :DESCRICAO
+                      AND A.LIQ_NUMERO <> :V_LIQ), 0);
+    FOR SELECT F.IDUSO, F.FONTE, F.DESDOBRAMENTO, SUM(COALESCE(F.VALOR, 0))
+        FROM CON_EMPENHO_RESTOS_FONTE F
+        WHERE F.EXE_ANO = :V_EXE AND F.ENT_CODIGO = :V_ENT
+          AND F.EMP_N_EMPENHO = :V_EMP AND F.EMP_ANO = :V_ANO
+        GROUP BY F.IDUSO, F.FONTE, F.DESDOBRAMENTO
+        INTO :V_IDUSO, :FONTE, :DESDOBRAMENTO, :VALOR
     DO
     BEGIN
-        ALIQUIDAR = ALIQUIDAR - COALESCE(V_TOMADO, 0);
+        EXE_ANO = V_EXE;
+        ANULADO = COALESCE((SELECT SUM(A.VALOR_ANULNPROC) FROM CON_EMPENHO_RESTOS_ANULACAO_FON A
+                            WHERE A.EXE_ANO = :V_EXE AND A.ENT_CODIGO = :V_ENT
+                              AND A.EMP_N_EMPENHO = :V_EMP AND A.EMP_ANO = :V_ANO
+                              AND A.IDUSO IS NOT DISTINCT FROM :V_IDUSO
+                              AND A.FONTE IS NOT DISTINCT FROM :FONTE
+                              AND A.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO), 0);
+        SELECT COALESCE(SUM(IIF(L.LIQ_NUMERO <> :V_LIQ, L.VALOR, 0)), 0),
+               COALESCE(SUM(IIF(L.LIQ_NUMERO = :V_LIQ, L.VALOR, 0)), 0)
+        FROM CON_LIQUIDACAO_RESTOS_FONTE L
+        WHERE L.EXE_ANO = :V_EXE AND L.ENT_CODIGO = :V_ENT
+          AND L.EMP_N_EMPENHO = :V_EMP AND L.EMP_ANO = :V_ANO
+          AND L.IDUSO IS NOT DISTINCT FROM :V_IDUSO AND L.FONTE IS NOT DISTINCT FROM :FONTE
+          AND L.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO
+        INTO :V_LIQ_BRUTO, :V_ESTE_BRUTO;
+        SELECT COALESCE(SUM(IIF(A.LIQ_NUMERO <> :V_LIQ, A.VALOR_ANULACAO, 0)), 0),
+               COALESCE(SUM(IIF(A.LIQ_NUMERO = :V_LIQ, A.VALOR_ANULACAO, 0)), 0)
+        FROM CON_LIQUIDACAO_RES_ANUL_FONTE A
+        WHERE A.EXE_ANO = :V_EXE AND A.ENT_CODIGO = :V_ENT
+          AND A.EMP_N_EMPENHO = :V_EMP AND A.EMP_ANO = :V_ANO
+          AND A.IDUSO IS NOT DISTINCT FROM :V_IDUSO AND A.FONTE IS NOT DISTINCT FROM :FONTE
+          AND A.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO
+        INTO :ANUL_LIQ, :V_ESTE_ANUL;
+        LIQUIDADO = V_LIQ_BRUTO - ANUL_LIQ;
+        LIQ_VALOR = IIF(V_LIQ = 0, 0, V_ESTE_BRUTO - V_ESTE_ANUL);
+        DESCRICAO = NULL;
+        SELECT FIRST 1 D.DESCRICAO FROM TBO_DESDOBRAMENTO_FONTE D
+        WHERE D.CODIGO = :DESDOBRAMENTO AND D.EXE_ANO = :V_EXE AND D.VERSAO_ESTADO = :V_VERSAO
+        INTO :DESCRICAO;
         SUSPEND;
     END
 END^
@@ -161,7 +192,11 @@ BEGIN
 END^
 SET TERM ; ^
 
-GRANT SELECT ON SP_CON_LIQUIDACAO_RESTOS_DADOS TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;
+GRANT SELECT ON CON_EMPENHO_RESTOS_FONTE TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;
+GRANT SELECT ON CON_LIQUIDACAO_RESTOS_FONTE TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;
+GRANT SELECT ON CON_LIQUIDACAO_RES_ANUL_FONTE TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;
+GRANT SELECT ON TBO_DESDOBRAMENTO_FONTE TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;
+GRANT SELECT ON INFO_CLIENTE TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;
 GRANT SELECT ON CON_EMPENHO_RESTOS TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;
 GRANT SELECT ON CON_LIQUIDACAO_RESTOS TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;
 GRANT SELECT ON CON_LIQUIDACAO_RESTOS_ANUL TO PROCEDURE SP_CON_LIQUIDACAO_RESTOS;

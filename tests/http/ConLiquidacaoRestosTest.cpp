@@ -49,21 +49,21 @@ protected:
         Commitment(971, 1, 71);
         Commitment(972, 1, 72);
         Commitment(973, 2, 71);
-        // What the stand-in procedure gives each commitment for a new liquidation and for
-        // changes of liquidations 1 and 2.
+        // Each commitment carries 5,000.00 unprocessed of one source, for its liquidations.
         for (int id : {971, 972, 973})
-            for (int number : {0, 1, 2})
-                db->ExecuteSql(
-                    "INSERT INTO SP_CON_LIQUIDACAO_RESTOS_DADOS (ID_EMPENHO, LIQ_NUMERO,"
-                    " ALIQUIDAR) VALUES (?, ?, 5000)",
-                    {TFieldValue(id), TFieldValue(number)});
+            db->ExecuteSql(
+                "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, EXE_ANO, ENT_CODIGO,"
+                " EMP_N_EMPENHO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO, VALOR, PROCESSADO)"
+                " SELECT ID, ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO, 1, 500, 0, 5000, 0"
+                " FROM CON_EMPENHO_RESTOS WHERE ID = ?",
+                {TFieldValue(id)});
         Stand = new testing_support::TProcurementStandIn(db);
     }
     static void TearDownTestSuite() {
         delete Stand;
         Stand = nullptr;
         auto db = Session->Database();
-        db->ExecuteSql("DELETE FROM SP_CON_LIQUIDACAO_RESTOS_DADOS");
+        db->ExecuteSql("DELETE FROM CON_EMPENHO_RESTOS_FONTE WHERE ID IN (971, 972, 973)");
         db->ExecuteSql("DELETE FROM CON_EMPENHO_RESTOS WHERE ID IN (971, 972, 973)");
         db->ExecuteSql("DELETE FROM TBO_DESPESA WHERE ID IN (969, 970)");
         db->ExecuteSql("DELETE FROM TBO_PROJAT WHERE ID = 970");
@@ -523,12 +523,11 @@ TEST_F(ConLiquidacaoRestosTest, TheRulesOfTheSaveAnswerEveryEntryWithItsPath) {
 TEST_F(ConLiquidacaoRestosTest, ACommitmentWithNothingLeftFailsBothBalanceRules) {
     auto db = Session->Database();
     db->ExecuteSql(
-        "UPDATE SP_CON_LIQUIDACAO_RESTOS_DADOS SET ALIQUIDAR = 0 WHERE ID_EMPENHO = 972");
+        "UPDATE CON_EMPENHO_RESTOS_FONTE SET VALOR = 0 WHERE ID_EMPENHO = 972");
     struct TRestore {
         ~TRestore() {
             Session->Database()->ExecuteSql(
-                "UPDATE SP_CON_LIQUIDACAO_RESTOS_DADOS SET ALIQUIDAR = 5000 WHERE ID_EMPENHO = "
-                "972");
+                "UPDATE CON_EMPENHO_RESTOS_FONTE SET VALOR = 5000 WHERE ID_EMPENHO = 972");
         }
     } restore;
     const TAnswer saved = Save(Body(972, 72));

@@ -52,16 +52,6 @@ const TRouteCase kRoutes[] = {
      "Falha ao requisitar a  relação  de empenhos"},
 };
 
-// One row of the stand-in of CON_EMPENHO_CREDOR.
-std::string CredorRow(int ATag, int AEntidade, int ANempenho, int ACredor, const char* ARemessa,
-                      const char* AEsfinge, const char* AData) {
-    return "INSERT INTO CON_EMPENHO_CREDOR_DADOS (TAG, EXE_ANO, ENT_CODIGO, NEMPENHO, CODCREDOR,"
-           " ID_REMESSA, ID_REMESSA_ESFINGE, EMP_DATA, LIQ_DATA, CFG_FOLHA, VALOR, CREDOR) VALUES (" +
-           std::to_string(ATag) + ", 2024, " + std::to_string(AEntidade) + ", " +
-           std::to_string(ANempenho) + ", " + std::to_string(ACredor) + ", " + ARemessa + ", " +
-           AEsfinge + ", '" + AData + "', '" + AData + "', TRUE, 10.5, 'Credor')";
-}
-
 class PesquisasCommitmentsTest : public TSessionSuite {
 protected:
     static void SetUpTestSuite() {
@@ -188,8 +178,9 @@ protected:
         int item = 0;
         for (const auto& lot : lots) {
             const std::string e = std::to_string(lot.Empenho), l = std::to_string(lot.Lote);
-            rows.push_back("INSERT INTO CON_EMPENHO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
-                           " DES_CODREDUZIDO, CDLOTE) VALUES (" + e + ", 1, 2024, 100, 31, " + l + ")");
+            rows.push_back("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+                           " CRE_CODIGO, DES_CODREDUZIDO, ID_DESPESA, CDLOTE, EMP_DATA) VALUES (1" +
+                           e + ", " + e + ", 1, 2024, 100, 31, 31, " + l + ", '2024-02-10')");
             rows.push_back("INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
                            " IDUSO, FONTE, DESDOBRAMENTO) VALUES (" + e + ", " + e +
                            ", 1, 2024, 1, '500', 0)");
@@ -218,11 +209,28 @@ protected:
             " EMP_MOD_LICITACAO, EMP_VALOR) VALUES (22, 1, 2024, 100, 1, 100000)",
             "INSERT INTO CON_EMPENHO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
             " EMP_MOD_LICITACAO, EMP_VALOR) VALUES (23, 2, 2024, 100, 99, 80000)",
-            CredorRow(5, 1, 10, 100, "7", "3", "2024-02-10"),
-            CredorRow(5, 1, 11, 101, "NULL", "0", "2024-05-10"),
-            CredorRow(5, 1, 12, 100, "8", "NULL", "2024-08-01"),
-            CredorRow(6, 1, 13, 100, "NULL", "NULL", "2024-02-10"),
-            CredorRow(5, 2, 50, 100, "NULL", "NULL", "2024-02-10"),
+            // The creditors' commitments are those of the lots, one source each: 10 sent to
+            // e-Sfinge and in bank remittance 7, liquidated, a ticket (EMP_REF 2); 11 of creditor
+            // 101 in May; 12 in August, in remittance 8; 13 as the lots left it.
+            "UPDATE CON_EMPENHO SET ID_REMESSA = 3, EMP_REF = 2 WHERE ID = 110",
+            "UPDATE CON_EMPENHO_FONTE SET VALOR = 10.5 WHERE ID = 10",
+            "UPDATE CON_EMPENHO SET CRE_CODIGO = 101, EMP_DATA = '2024-05-10', ID_REMESSA = 0"
+            " WHERE ID = 111",
+            "UPDATE CON_EMPENHO SET EMP_DATA = '2024-08-01' WHERE ID = 112",
+            "INSERT INTO CON_REMESSA_BANCO_ITENS (ID, ID_REMESSA, EMP_N_EMPENHO, EXE_ANO,"
+            " ENT_CODIGO, LIQ_NUMERO, EMP_ANO) VALUES (1, 7, 10, 2024, 1, 1, 2024)",
+            "INSERT INTO CON_REMESSA_BANCO_ITENS (ID, ID_REMESSA, EMP_N_EMPENHO, EXE_ANO,"
+            " ENT_CODIGO, LIQ_NUMERO, EMP_ANO) VALUES (2, 8, 12, 2024, 1, 1, 2024)",
+            "INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
+            " EXE_ANO, LIQ_DATA, LIQ_VALOR) VALUES (510, 110, 1, 10, 1, 2024, '2024-02-10', 10.5)",
+            "INSERT INTO CON_LIQUIDACAO_FONTE (ID, ID_LIQUIDACAO, LIQ_NUMERO, EMP_N_EMPENHO,"
+            " ENT_CODIGO, EXE_ANO, IDUSO, FONTE, DESDOBRAMENTO, VALOR) VALUES (510, 510, 1, 10, 1,"
+            " 2024, 1, '500', 0, 10.5)",
+            // Entity 2's commitment 50 is not entity 1's.
+            "INSERT INTO CON_EMPENHO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO, EMP_DATA)"
+            " VALUES (50, 2, 2024, 100, '2024-02-10')",
+            "INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, IDUSO, FONTE,"
+            " DESDOBRAMENTO) VALUES (50, 50, 2, 2024, 1, '500', 0)",
         });
         for (const std::string& sql : rows) ADb.ExecuteSql(sql);
     }
@@ -286,14 +294,14 @@ TEST_F(PesquisasCommitmentsTest, CommitmentsByCreditorApplyPeriodListsAndESfinge
         std::string Query;
         std::set<int> Empenhos;
     } cases[] = {
-        {"tag=5", {10, 11, 12}},  // entity 2's row and tag 6's are not the request's
-        {"tag=6", {13}},
+        {"tag=5", {10, 11, 12, 13}},  // entity 2's commitment is not the request's
+        {"tag=6", {10, 11, 12, 13}},  // every selection code gives the exercise's commitments
         {"tag=5&esfinge=S", {10}},
-        {"tag=5&esfinge=", {10, 11, 12}},
+        {"tag=5&esfinge=", {10, 11, 12, 13}},
         {"tag=5&data1=01/03/2024", {11, 12}},
         {"tag=5&data1=01/03/2024&data2=31/05/2024", {11}},
         {"tag=5&empenhos=10;12&credores=100&remessas=8", {12}},
-        {"tag=5&credores=100-101;*101", {10, 12}},
+        {"tag=5&credores=100-101;*101", {10, 12, 13}},
         {"tag=5&remessas=7-8", {10, 12}},
     };
     for (const auto& c : cases) {
@@ -306,10 +314,15 @@ TEST_F(PesquisasCommitmentsTest, CommitmentsByCreditorApplyPeriodListsAndESfinge
     const TJson row = Get("empenho/credor/", "tag=5&nempenho=10").Body["data"]["conEmpenhoCredor"][0];
     EXPECT_EQ(row["remessa"], 0);
     EXPECT_EQ(row["liqData"], "10/02/2024");
-    EXPECT_EQ(row["cfgFolha"], true);
+    EXPECT_EQ(row["nliquidacao"], 1);
+    EXPECT_EQ(row["cfgBilhete"], true);
     EXPECT_EQ(row["cfgDiaria"], false);
     EXPECT_EQ(row["valor"], 10.5);
-    EXPECT_EQ(row["idEmpenho"], nullptr);
+    EXPECT_EQ(row["valorLiquidado"], 10.5);
+    EXPECT_EQ(row["valorApagar"], 10.5);
+    EXPECT_EQ(row["idEmpenho"], 110);
+    EXPECT_EQ(row["credor"], "Alfa");
+    EXPECT_EQ(row["subDescricao"], "Combustíveis");
 }
 
 TEST_F(PesquisasCommitmentsTest, LotsSumTheItemsOfTheCommitmentsSourcesAndMinutesPassSeventyThousand) {

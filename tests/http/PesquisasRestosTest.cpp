@@ -50,12 +50,6 @@ protected:
     inline static const std::vector<std::string> kFixture = {
         "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (801, 'Construtora Sul')",
         "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (802, 'Gráfica Norte')",
-        // The ordinary restos selection of tag 7.
-        "INSERT INTO CON_EMPENHO_RESTOS_CREDOR_DADOS (TAG, EXE_ANO, ENT_CODIGO, NEMPENHO, CREDOR,"
-        " CFG_ITENS, VALOR, LIQ_DATA) VALUES (7, 2024, 1, 55, 'Construtora Sul', TRUE, 120.5,"
-        " '2024-02-10')",
-        "INSERT INTO CON_EMPENHO_RESTOS_CREDOR_DADOS (TAG, EXE_ANO, ENT_CODIGO, NEMPENHO)"
-        " VALUES (7, 2024, 2, 56)",
         // Restos commitments 100 (creditor 801, from 2022) and 200 (802, from 2023).
         "INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
         " CRE_CODIGO, DES_CODREDUZIDO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO,"
@@ -67,9 +61,15 @@ protected:
         " DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4, DES_SUBELEMENTO) VALUES"
         " (20, 2024, 1, 200, 2023, 802, 34, '02', '01', '04', '122', '0002', '2001', '3', '3',"
         " '90', '30', '16')",
+        // Commitment 100 carries 100.00 unprocessed and 10.00 processed of source 1 500 0.
         "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, DRESP_CODIGO, DRGRP_CODIGO,"
-        " DESTREC_CODIGO, IDUSO, FONTE, DESDOBRAMENTO, PROCESSADO) VALUES (1, 10, 1, 2, '0000',"
-        " 1, 500, 0, 10)",
+        " DESTREC_CODIGO, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO, IDUSO, FONTE,"
+        " DESDOBRAMENTO, VALOR, PROCESSADO) VALUES (1, 10, 1, 2, '0000', 2024, 1, 100, 2022, 1,"
+        " 500, 0, 100, 10)",
+        "INSERT INTO TBO_DESDOBRAMENTO_FONTE (CODIGO, EXE_ANO, VERSAO_ESTADO, DESCRICAO)"
+        " SELECT 0, 2024, V.VERSAO, 'Recursos livres' FROM (SELECT 'MS' AS VERSAO FROM"
+        " RDB$DATABASE UNION SELECT 'MT' FROM RDB$DATABASE UNION SELECT COALESCE((SELECT FIRST 1"
+        " VERSAO_ESTADO FROM INFO_CLIENTE ORDER BY ID), '') FROM RDB$DATABASE) V",
         "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, DRESP_CODIGO, DRGRP_CODIGO,"
         " DESTREC_CODIGO) VALUES (2, 20, 1, 2, '0000')",
         // Commitment 100: liquidation 1 in two shares, liquidation 2 annulled whole, the
@@ -107,9 +107,6 @@ protected:
         " LIQ_NUMERO, EMP_ANO) VALUES (1, 41, 100, 2024, 1, 1, 2022)",
         "INSERT INTO CON_REMESSA_BANCO_ITENS (ID, ID_REMESSA, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO,"
         " LIQ_NUMERO, EMP_ANO) VALUES (2, 42, 100, 2024, 1, 1, 2022)",
-        // The liquidation balance of restos commitment 10, liquidation 1.
-        "INSERT INTO SP_CON_LIQUIDACAO_RESTOS_DADOS (ID_EMPENHO, LIQ_NUMERO, FONTE, DESDOBRAMENTO,"
-        " ALIQUIDAR, DESCRICAO) VALUES (10, 1, 500, 0, 30, 'Recursos livres')",
         // Account movement: account 1001 of entities 1 and 2 in 2024, and one entry of 2023.
         "INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, CODRED, CODRED2, DATA,"
         " ENTCODIGO, SALDO, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA, CONTABILIZADO) VALUES (1, 2024,"
@@ -173,13 +170,14 @@ TEST_F(PesquisasRestosTest, EveryRouteAnswersItsRowsAndItsTexts) {
         std::string failureError;
     };
     const std::vector<Case> cases = {
+        // every selection code gives the exercise's restos: 2025 has none
         {"restos/credor?tag=7", "conEmpenhoRestosCredors", "restos/credor?tag=8", 200, "",
          "restos/credor", "Falha ao requisitar a pesquisa", "O query params tag é obrigatório"},
         {"restos/credor/lote", "conEmpenhoRestosCredors", "restos/credor/lote?credores=999", 200,
          "", "restos/credor/lote?data1=31/13/2024", "Falha ao requisitar a pesquisa",
          "Data inválida '31/13/2024'"},
         {"restos/saldoliquidacao?idempenho=10&liqNumero=1", "spConLiquidacaorestoss",
-         "restos/saldoliquidacao?idempenho=10&liqNumero=9", 200, "",
+         "restos/saldoliquidacao?idempenho=99&liqNumero=1", 200, "",
          "restos/saldoliquidacao?idempenho=0",
          "Falha ao requisitar o saldo de liquidação de restos",
          "O query params liqNumero é obrigatório"},
@@ -207,7 +205,8 @@ TEST_F(PesquisasRestosTest, EveryRouteAnswersItsRowsAndItsTexts) {
         EXPECT_EQ(found.Status, 200) << found.Body.dump();
         EXPECT_FALSE(Rows(found, c.member).empty()) << found.Body.dump();
 
-        const bool nextExercise = c.nothing.find("tagrelatorio=49") != std::string::npos;
+        const bool nextExercise = c.nothing.find("tagrelatorio=49") != std::string::npos ||
+                                  c.nothing.find("tag=8") != std::string::npos;
         const TAnswer nothing = Get(c.nothing, 1, nextExercise ? 2025 : 2024);
         EXPECT_EQ(nothing.Status, c.nothingStatus) << nothing.Body.dump();
         if (c.nothingStatus == 200) {
@@ -228,12 +227,25 @@ TEST_F(PesquisasRestosTest, EveryRouteAnswersItsRowsAndItsTexts) {
 TEST_F(PesquisasRestosTest, OrdinaryRestosSearchChecksItsTagAndReadsTheEntitysRows) {
     const TAnswer answer = Get("restos/credor?tag=7");
     const std::vector<TJson> rows = Rows(answer, "conEmpenhoRestosCredors");
-    ASSERT_EQ(rows.size(), 1u) << answer.Body.dump();
-    EXPECT_EQ(rows[0]["nempenho"], 55);
-    EXPECT_EQ(rows[0]["credor"], "Construtora Sul");
-    EXPECT_EQ(rows[0]["cfgItens"], true);
-    EXPECT_EQ(rows[0]["liqData"], "10/02/2024");
-    EXPECT_EQ(rows[0]["codcredor"], nullptr);
+    // One row per source of the entity's restos commitments, with what the documents did.
+    ASSERT_EQ(rows.size(), 2u) << answer.Body.dump();
+    EXPECT_EQ(Ints(rows, "nempenho"), (std::set<int>{100, 200}));
+    for (const TJson& row : rows) {
+        if (row["nempenho"] != 100)
+            continue;
+        EXPECT_EQ(row["credor"], "Construtora Sul");
+        EXPECT_EQ(row["codcredor"], 801);
+        EXPECT_EQ(row["empAno"], 2022);
+        EXPECT_EQ(row["fonteRecursos"], "1500");
+        EXPECT_EQ(row["valor"], 110.0);  // unprocessed and processed
+        // processed 10, liquidations of the source 50 + 40, less the 40 annulled
+        EXPECT_EQ(row["valorLiquidado"], 60.0);
+        EXPECT_EQ(row["valorPago"], 0.0);
+        EXPECT_EQ(row["valorApagar"], 60.0);
+        EXPECT_EQ(row["liqNumero"], 2);  // the latest liquidation
+        EXPECT_EQ(row["liqData"], "01/04/2024");
+        EXPECT_EQ(row["dotacao"], "02.01-04.122.0002.2001-3.3.90.39.01");
+    }
     for (const char* tag : {"0", "-1"}) {
         const TAnswer refused = Get(std::string("restos/credor?tag=") + tag);
         EXPECT_EQ(refused.Status, 400);
@@ -292,8 +304,19 @@ TEST_F(PesquisasRestosTest, LiquidationBalanceChecksTheCommitmentAfterReadingBot
     const std::vector<TJson> rows = Rows(answer, "spConLiquidacaorestoss");
     ASSERT_EQ(rows.size(), 1u) << answer.Body.dump();
     EXPECT_EQ(rows[0]["fonte"], 500);
-    EXPECT_EQ(rows[0]["aliquidar"], 30.0);
+    EXPECT_EQ(rows[0]["valor"], 100.0);
+    // Liquidation 1 itself took 50 of the source; liquidation 2 took 40, annulled whole.
+    EXPECT_EQ(rows[0]["liqValor"], 50.0);
+    EXPECT_EQ(rows[0]["liquidado"], 0.0);
+    EXPECT_EQ(rows[0]["anulLiq"], 40.0);
+    EXPECT_EQ(rows[0]["aliquidar"], 100.0);
     EXPECT_EQ(rows[0]["descricao"], "Recursos livres");
+    // A new liquidation has the unprocessed value less liquidation 1's 75.
+    const TAnswer fresh = Get("restos/saldoliquidacao?idempenho=10&liqNumero=0");
+    const std::vector<TJson> freshRows = Rows(fresh, "spConLiquidacaorestoss");
+    ASSERT_EQ(freshRows.size(), 1u) << fresh.Body.dump();
+    EXPECT_EQ(freshRows[0]["aliquidar"], 25.0);
+    EXPECT_EQ(freshRows[0]["liqValor"], 0.0);
     const TAnswer refused = Get("restos/saldoliquidacao?idempenho=0&liqNumero=1");
     EXPECT_EQ(refused.Body["error"], "O valor informado para o idempenho é inválido.");
 }

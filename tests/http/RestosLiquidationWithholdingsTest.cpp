@@ -77,9 +77,11 @@ protected:
             " DES_SUBELEMENTO, EMP_TIPO_EMPENHO, EMP_REF, ID_ORGAO, ID_DESPESA, EMP_DISPONIVEL)"
             " VALUES (9610, 2024, 1, 61, 2022, 961, 961, '02', '001', '04', '122', '0001',"
             " '2001', '3', '3', '90', '30', '00', '00', '01', 1, 8, 961, 961, 5000)");
+        // It carries 5,000.00 unprocessed of one source, for its liquidations.
         db->ExecuteSql(
-            "INSERT INTO SP_CON_LIQUIDACAO_RESTOS_DADOS (ID_EMPENHO, LIQ_NUMERO,"
-            " ALIQUIDAR) VALUES (9610, 0, 5000)");
+            "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, EXE_ANO, ENT_CODIGO,"
+            " EMP_N_EMPENHO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO, VALOR, PROCESSADO)"
+            " VALUES (9610, 9610, 2024, 1, 61, 2022, 1, 500, 0, 5000, 0)");
     }
     void SetUp() override {
         for (const char* table : kBooked)
