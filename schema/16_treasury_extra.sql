@@ -1,8 +1,8 @@
 -- Treasury (subsystem 16), the extra-budget side: the items of the bank remittance files, the
 -- extra-budget chart of the entity and stand-ins of the customers' selectable procedures of the
--- extra-budget movement: CON_SEL_MOV_EXTRA and CON_SEL_CONTAS_EXTRAS return the rows of a table
--- the tests fill, selected by their arguments; SEL_LANC_MOVEXTRA and SEL_LANC_INTERFER, at the
--- end, compute the entries from the extra-budget receipts and payments.
+-- extra-budget movement: CON_SEL_MOV_EXTRA returns the rows of a table the tests fill, selected by
+-- its arguments; CON_SEL_CONTAS_EXTRAS lists the chart's accounts, and SEL_LANC_MOVEXTRA and
+-- SEL_LANC_INTERFER, at the end, compute the entries from the extra-budget receipts and payments.
 
 -- The domain the account search casts the account kind to, as the customers' databases declare it.
 CREATE DOMAIN DM_VC00001 AS VARCHAR(1);
@@ -242,33 +242,16 @@ BEGIN
 END^
 SET TERM ; ^
 
--- What the stand-in of CON_SEL_CONTAS_EXTRAS gives: the extra-budget accounts of an entity per
--- kind ('E') and exercise, with the attributes of their type.
-CREATE TABLE CON_SEL_CONTAS_EXTRAS_DADOS (
-    ENT_CODIGO INTEGER NOT NULL,
-    TIPO VARCHAR(1) NOT NULL,
-    EXE_ANO INTEGER NOT NULL,
-    DESCRICAO_GRUPO VARCHAR(100),
-    PNL_CODREDUZIDO INTEGER,
-    DESCRICAO VARCHAR(250),
-    DATA_INATIVACAO DATE,
-    PCASP_CODIGO VARCHAR(100),
-    GRUPO VARCHAR(1),
-    TCE_DUODECIMO INTEGER,
-    TCE_OBRIG_PATR INTEGER,
-    ORDEM INTEGER,
-    ENTIDADE INTEGER,
-    PNL_CODIGO_FORMATADO VARCHAR(100),
-    PNL_TIPO INTEGER,
-    PNL_CONSOLIDADO INTEGER,
-    INATIVAR_CONTA INTEGER,
-    PNL_TIPO_SICOM INTEGER,
-    PLN_COD_TCE_MT VARCHAR(100),
-    TIPO_CONTA_CORRENTE INTEGER
-);
-
--- Arguments: the entity, the entity of the chart, the kind and the exercise (the entity's input
--- is named apart from the ENTIDADE result column).
+-- The extra-budget accounts of an entity's chart (CON_PLN_CONTAS_EXTRA) for kind 'E', with the
+-- attributes of their type (CON_TIPO_CONTA_EXTRA, PNL_TIPO = TCE_CODIGO): DESCRICAO_GRUPO and
+-- PNL_CODIGO_FORMATADO the account's formatted code, DATA_INATIVACAO the account's inactivation
+-- date or else its type's, PCASP_CODIGO the type's chart account in the exercise (its yearly
+-- adjustment when there is one), GRUPO 'R' for an asset (PCASP class 1: realizable) and 'C' for
+-- a liability (class 2: consignments), the type's flags, SICOM subtype and audit-court code, and
+-- TIPO_CONTA_CORRENTE the current-account kind the PCASP chart gives that account.
+-- Only kind 'E' has accounts in this chart: any other kind gives none.
+-- Arguments: the entity asking (ENTIDADE of the rows), the entity of the chart, the kind and the
+-- exercise (the entity's input is named apart from the ENTIDADE result column).
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_SEL_CONTAS_EXTRAS (
     ENT_ENTIDADE INTEGER,
@@ -295,55 +278,48 @@ RETURNS (
     TIPO_CONTA_CORRENTE INTEGER)
 AS
 BEGIN
-    FOR SELECT
-        DESCRICAO_GRUPO,
-        PNL_CODREDUZIDO,
-        DESCRICAO,
-        DATA_INATIVACAO,
-        PCASP_CODIGO,
-        GRUPO,
-        TCE_DUODECIMO,
-        TCE_OBRIG_PATR,
-        ORDEM,
-        ENTIDADE,
-        PNL_CODIGO_FORMATADO,
-        PNL_TIPO,
-        PNL_CONSOLIDADO,
-        INATIVAR_CONTA,
-        PNL_TIPO_SICOM,
-        PLN_COD_TCE_MT,
-        TIPO_CONTA_CORRENTE
-    FROM CON_SEL_CONTAS_EXTRAS_DADOS D
-    WHERE D.ENT_CODIGO = :ENTIDADE_PLANO AND D.TIPO = :TIPO AND D.EXE_ANO = :EXERCICIO
-    INTO
-        :DESCRICAO_GRUPO,
-        :PNL_CODREDUZIDO,
-        :DESCRICAO,
-        :DATA_INATIVACAO,
-        :PCASP_CODIGO,
-        :GRUPO,
-        :TCE_DUODECIMO,
-        :TCE_OBRIG_PATR,
-        :ORDEM,
-        :ENTIDADE,
-        :PNL_CODIGO_FORMATADO,
-        :PNL_TIPO,
-        :PNL_CONSOLIDADO,
-        :INATIVAR_CONTA,
-        :PNL_TIPO_SICOM,
-        :PLN_COD_TCE_MT,
-        :TIPO_CONTA_CORRENTE
+    IF (TIPO IS DISTINCT FROM 'E') THEN
+        EXIT;
+    ORDEM = 0;
+    FOR SELECT P.PNL_CODIGO_FORMATADO, P.PNL_CODREDUZIDO, P.PNL_DESCRICAO,
+               COALESCE(P.DATA_INATIVACAO, T.DATA_INATIVACAO),
+               COALESCE(NULLIF(TRIM(A.PCASP_CODIGO), ''), T.PCASP_CODIGO),
+               COALESCE(T.TCE_DUODECIMO, 0), COALESCE(T.TCE_OBRIG_PATR, 0), P.PNL_TIPO,
+               T.TIPO_LANCAMENTO_SICOM, T.PLN_COD_TCE_MT
+        FROM CON_PLN_CONTAS_EXTRA P
+        LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = P.PNL_TIPO)
+        LEFT JOIN CON_TIPO_CONTA_EXTRA_AJUSTES A
+               ON (A.TCE_CODIGO = P.PNL_TIPO AND A.EXE_ANO = :EXERCICIO)
+        WHERE P.ENT_CODIGO = :ENTIDADE_PLANO
+        ORDER BY P.PNL_CODIGO_FORMATADO, P.PNL_CODREDUZIDO
+        INTO :DESCRICAO_GRUPO, :PNL_CODREDUZIDO, :DESCRICAO, :DATA_INATIVACAO, :PCASP_CODIGO,
+             :TCE_DUODECIMO, :TCE_OBRIG_PATR, :PNL_TIPO, :PNL_TIPO_SICOM, :PLN_COD_TCE_MT
     DO
+    BEGIN
+        ORDEM = ORDEM + 1;
+        ENTIDADE = ENT_ENTIDADE;
+        PNL_CODIGO_FORMATADO = DESCRICAO_GRUPO;
+        GRUPO = CASE LEFT(TRIM(COALESCE(PCASP_CODIGO, '')), 1) WHEN '1' THEN 'R'
+                WHEN '2' THEN 'C' END;
+        PNL_CONSOLIDADO = NULL;
+        INATIVAR_CONTA = IIF(DATA_INATIVACAO IS NULL, 0, 1);
+        TIPO_CONTA_CORRENTE = (SELECT FIRST 1 COALESCE(C.TIPO_COD_CONTACORRENTEMS,
+                                                       C.TIPO_COD_CONTACORRENTE)
+                               FROM PLANO_CONTASPCASP C
+                               WHERE C.ETCE_CODIGO = :PCASP_CODIGO AND C.EXE_ANO = :EXERCICIO);
         SUSPEND;
+    END
 END^
 SET TERM ; ^
 
 GRANT ALL ON CON_REMESSA_BANCO_ITENS TO ROLE SUBADMIN;
 GRANT ALL ON CON_PLN_CONTAS_EXTRA TO ROLE SUBADMIN;
 GRANT ALL ON CON_SEL_MOV_EXTRA_DADOS TO ROLE SUBADMIN;
-GRANT ALL ON CON_SEL_CONTAS_EXTRAS_DADOS TO ROLE SUBADMIN;
 GRANT SELECT ON CON_SEL_MOV_EXTRA_DADOS TO PROCEDURE CON_SEL_MOV_EXTRA;
-GRANT SELECT ON CON_SEL_CONTAS_EXTRAS_DADOS TO PROCEDURE CON_SEL_CONTAS_EXTRAS;
+GRANT SELECT ON CON_PLN_CONTAS_EXTRA TO PROCEDURE CON_SEL_CONTAS_EXTRAS;
+GRANT SELECT ON CON_TIPO_CONTA_EXTRA TO PROCEDURE CON_SEL_CONTAS_EXTRAS;
+GRANT SELECT ON CON_TIPO_CONTA_EXTRA_AJUSTES TO PROCEDURE CON_SEL_CONTAS_EXTRAS;
+GRANT SELECT ON PLANO_CONTASPCASP TO PROCEDURE CON_SEL_CONTAS_EXTRAS;
 GRANT EXECUTE ON PROCEDURE CON_SEL_MOV_EXTRA TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_SEL_CONTAS_EXTRAS TO ROLE SUBADMIN;
 

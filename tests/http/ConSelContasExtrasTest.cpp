@@ -1,6 +1,6 @@
 // The pick list of extra-budget accounts over HTTP: kind "E" keeps the accounts still active on
 // the last day of the request's month and, from 2019 on, only the chart groups 2188 and 1138;
-// other kinds are not narrowed; a missing or empty kind is refused.
+// only kind "E" has accounts in the chart; a missing or empty kind is refused.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -21,27 +21,27 @@ protected:
         if (HasFatalFailure())
             return;
         auto db = Session->Database();
-        db->ExecuteSql("DELETE FROM CON_SEL_CONTAS_EXTRAS_DADOS");
-        // Account, chart account, inactivation date, group, duodécimo flag.
-        const char* rows[][5] = {{"801", "218810101", "NULL", "R", "0"},
-                                 {"802", "113510000", "NULL", "R", "0"},
-                                 {"803", "113810102", "'2019-03-31'", "R", "0"},
-                                 {"804", "218810103", "'2019-03-30'", "R", "0"},
-                                 {"805", "218810104", "NULL", "C", "1"}};
-        for (int year : {2018, 2019})
-            for (const auto& r : rows)
-                db->ExecuteSql(
-                    std::string("INSERT INTO CON_SEL_CONTAS_EXTRAS_DADOS (ENT_CODIGO, TIPO,"
-                                " EXE_ANO, DESCRICAO_GRUPO, PNL_CODREDUZIDO, DESCRICAO,"
-                                " DATA_INATIVACAO, PCASP_CODIGO, GRUPO, TCE_DUODECIMO,"
-                                " TCE_OBRIG_PATR, ORDEM, ENTIDADE, PNL_CODIGO_FORMATADO,"
-                                " TIPO_CONTA_CORRENTE) VALUES (1, 'E', ") +
-                    std::to_string(year) + ", 'Consignações', " + r[0] + ", 'Conta " + r[0] +
-                    "', " + r[2] + ", '" + r[1] + "', '" + r[3] + "', " + r[4] + ", 0, 1, 1, '" +
-                    r[1] + "', 2)");
-        db->ExecuteSql("INSERT INTO CON_SEL_CONTAS_EXTRAS_DADOS (ENT_CODIGO, TIPO, EXE_ANO,"
-                       " PNL_CODREDUZIDO, PCASP_CODIGO, DATA_INATIVACAO, GRUPO) VALUES"
-                       " (1, 'T', 2019, 806, '999999999', '2019-01-01', 'C')");
+        // Account, chart account, inactivation date, duodécimo flag: each account of the
+        // entity's extra-budget chart has a type of its own (9000 + account) that posts to the
+        // chart account (a liability, 2..., is group "C"; an asset, 1..., group "R").
+        const char* rows[][4] = {{"801", "218810101", "NULL", "0"},
+                                 {"802", "113510000", "NULL", "0"},
+                                 {"803", "113810102", "'2019-03-31'", "0"},
+                                 {"804", "218810103", "'2019-03-30'", "0"},
+                                 {"805", "218810104", "NULL", "1"}};
+        for (const auto& r : rows) {
+            const std::string type = std::to_string(9000 + std::stoi(r[0]));
+            db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO,"
+                           " PCASP_CODIGO, TCE_DUODECIMO, TCE_OBRIG_PATR) VALUES (" + type +
+                           ", 'Consignações', '" + r[1] + "', " + r[3] + ", 0)");
+            db->ExecuteSql("INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO,"
+                           " PNL_CODIGO_FORMATADO, PNL_DESCRICAO, PNL_TIPO, DATA_INATIVACAO)"
+                           " VALUES (" + std::string(r[0]) + ", 1, '" + r[1] + "', 'Conta " +
+                           r[0] + "', " + type + ", " + r[2] + ")");
+        }
+        // The chart gives account 113810102 the current-account kind 2 in 2019.
+        db->ExecuteSql("INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO,"
+                       " TIPO_COD_CONTACORRENTE) VALUES (2019, '113810102', 'MS', 2)");
     }
 
     static TAnswer Get(const std::string& AQuery, int AYear) {
@@ -72,8 +72,8 @@ TEST_F(ConSelContasExtrasTest, NarrowsTheAccountsByKindExerciseAndMonth) {
         // 2019: active on 31/03 (803 inactive from that day is kept, 804 from the day before
         // is not) and only the chart groups 2188 and 1138.
         {"?tipo=E", 2019, mt ? std::set<int>{801, 803} : std::set<int>{801, 803, 805}},
-        // Another kind is not narrowed.
-        {"?tipo=T", 2019, {806}},
+        // Only kind "E" has accounts in the extra-budget chart.
+        {"?tipo=T", 2019, {}},
         // Query keys filter the rows.
         {"?tipo=E&pnlCodreduzido=803", 2019, {803}},
     };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Session.hpp"
+#include "framework/ClientData.hpp"
 
 // The restos searches and the extra-budget selections of
 // "api/v1/torvane/contabil/pesquisas", over the stand-ins of the customers' procedures.
@@ -138,15 +139,23 @@ protected:
         "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO, PNL_CODIGO_FORMATADO,"
         " PNL_DESCRICAO, PNL_TIPO, DATA_INATIVACAO) VALUES (73, 1, '4.5.1.3', 'Na véspera',"
         " 9001, '2024-01-30')",
-        "INSERT INTO CON_SEL_CONTAS_EXTRAS_DADOS (ENT_CODIGO, TIPO, EXE_ANO, DESCRICAO_GRUPO,"
-        " PNL_CODREDUZIDO, DESCRICAO, PCASP_CODIGO) VALUES (1, 'E', 2024, '2.1.8.8', 81,"
-        " 'Consignações', '218810101')",
-        "INSERT INTO CON_SEL_CONTAS_EXTRAS_DADOS (ENT_CODIGO, TIPO, EXE_ANO, DESCRICAO_GRUPO,"
-        " PNL_CODREDUZIDO, DESCRICAO, PCASP_CODIGO) VALUES (1, 'E', 2024, '3.1.1.1', 82,"
-        " 'Fora do PCASP', '311110101')",
-        "INSERT INTO CON_SEL_CONTAS_EXTRAS_DADOS (ENT_CODIGO, TIPO, EXE_ANO, DESCRICAO_GRUPO,"
-        " PNL_CODREDUZIDO, DESCRICAO, PCASP_CODIGO) VALUES (1, 'E', 2018, '3.1.1.1', 83,"
-        " 'Até 2018', '311110101')",
+        // Extra-budget accounts 81 (consignments), 82 (outside the PCASP groups) and 83, whose
+        // type posts outside the groups but, from its 2024 adjustment on, to a realizable one.
+        "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, PCASP_CODIGO, TCE_DUODECIMO,"
+        " TCE_OBRIG_PATR) VALUES (9081, '218810101', 0, 0)",
+        "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, PCASP_CODIGO) VALUES (9082, '311110101')",
+        "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, PCASP_CODIGO) VALUES (9083, '311110101')",
+        "INSERT INTO CON_TIPO_CONTA_EXTRA_AJUSTES (TCE_CODIGO, EXE_ANO, PCASP_CODIGO)"
+        " VALUES (9083, 2024, '113810101')",
+        // In 2025 the consignments' type too posts outside the groups: no account is offered.
+        "INSERT INTO CON_TIPO_CONTA_EXTRA_AJUSTES (TCE_CODIGO, EXE_ANO, PCASP_CODIGO)"
+        " VALUES (9081, 2025, '311110102')",
+        "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO, PNL_CODIGO_FORMATADO,"
+        " PNL_DESCRICAO, PNL_TIPO) VALUES (81, 1, '2.1.8.8', 'Consignações', 9081)",
+        "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO, PNL_CODIGO_FORMATADO,"
+        " PNL_DESCRICAO, PNL_TIPO) VALUES (82, 1, '3.1.1.1', 'Fora do PCASP', 9082)",
+        "INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO, PNL_CODIGO_FORMATADO,"
+        " PNL_DESCRICAO, PNL_TIPO) VALUES (83, 1, '1.1.3.8', 'Ajustada em 2024', 9083)",
         "INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME) VALUES (1, 'Banco do Brasil')",
         "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_AGENCIA,"
         " COC_CONTA, BAN_CODIGO, CONTA_UNIDADEGESTORA) VALUES (91, 1, 'Movimento', '1234',"
@@ -194,7 +203,7 @@ TEST_F(PesquisasRestosTest, EveryRouteAnswersItsRowsAndItsTexts) {
          "O query params tagrelatorio é obrigatório"},
         {"contapagamentoanulacao?tagrelatorio=100", "tiClassificacaoExtraArray",
          "contapagamentoanulacao?tagrelatorio=49", 400,
-         // asked for in exercise 2025, which has no extra-budget accounts
+         // asked for in exercise 2025, whose types post outside the groups
          "Não foi encontrado nenhum registro para o filtro  das contas de Extra-Orçamentários .",
          "contapagamentoanulacao?tagrelatorio=x", "Falha ao requisitar o filtro ",
          "'x' não é um valor inteiro válido."},
@@ -370,10 +379,18 @@ TEST_F(PesquisasRestosTest, ReportTagsChooseEntriesAndAccounts) {
         std::set<int> accounts;
     };
     // January 2024: the interference account deactivated on the month end itself is offered,
-    // the one deactivated the day before is not; from 2019 on only PCASP 2188 or 1138.
-    for (const AccountCase& c : std::vector<AccountCase>{{"210", 2024, {71, 72}},
-                                                         {"49", 2024, {81}},
-                                                         {"49", 2018, {83}},
+    // the one deactivated the day before is not (outside MS every account of the chart is one);
+    // from 2019 on only PCASP 2188 or 1138 (83 by its adjustment of 2024); in 2018 every account
+    // of the chart active in January.
+    const bool mt = TLibFunctions::getVersaoEstado() == "MT";
+    const bool ms = TLibFunctions::getVersaoEstado() == "MS";
+    for (const AccountCase& c : std::vector<AccountCase>{{"210", 2024,
+                                                          ms ? std::set<int>{71, 72}
+                                                             : std::set<int>{71, 72, 81, 82, 83}},
+                                                         {"49", 2024, {81, 83}},
+                                                         {"49", 2018,
+                                                          mt ? std::set<int>{81}
+                                                             : std::set<int>{71, 72, 73, 81, 82, 83}},
                                                          {"213", 2024, {91}}}) {
         SCOPED_TRACE(std::string(c.tag) + "/" + std::to_string(c.exercise));
         const TAnswer answer =
