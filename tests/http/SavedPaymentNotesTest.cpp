@@ -4,6 +4,7 @@
 // saved.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -176,6 +177,14 @@ TEST_F(SavedPaymentNotesTest, ALiquidatedAnnulledAndPaidCommitmentPrintsEachOfIt
           std::string("Fonte 1500.0 Recursos livres"), std::string("Movimento"),
           std::string("Nota fiscal NF-7781 série A")})
         EXPECT_NE(opNote.Text.find(shown), std::string::npos) << shown << "\n" << opNote.Text;
+    // A payment from an account without a document number names none: every "nº" is followed by
+    // one space and its number, not by the gap before the next column or the line's end.
+    for (size_t at = opNote.Text.find("nº"); at != std::string::npos;
+         at = opNote.Text.find("nº", at + 1)) {
+        const std::string after = opNote.Text.substr(at + std::string("nº").size(), 2);
+        EXPECT_TRUE(after.size() == 2 && after[0] == ' ' && !std::isspace(after[1]))
+            << opNote.Text;
+    }
     // Another order's range prints none of it.
     const TPrinted other =
         Print({{"tagRelatorio", 17}, {"entidadeSelecionada", 1}, {"op1", op + 1}, {"op2", op + 9}});

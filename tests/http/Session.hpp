@@ -261,9 +261,15 @@ protected:
                 printed.Text.append(buffer, n);
             pclose(pipe);
         }
-        // TORVANE_TEST_KEEP_PDF keeps the file of each print (the last one stays), to look at.
-        if (!std::getenv("TORVANE_TEST_KEEP_PDF"))
+        // TORVANE_TEST_KEEP_PDF keeps the file of each print, numbered in print order, to look at.
+        if (!std::getenv("TORVANE_TEST_KEEP_PDF")) {
             std::filesystem::remove(pdf);
+        } else {
+            static int printed_count = 0;
+            std::filesystem::rename(pdf, pdf.parent_path() / (pdf.stem().string() + "-" +
+                                                              std::to_string(++printed_count) +
+                                                              ".pdf"));
+        }
         return printed;
     }
 
