@@ -212,9 +212,12 @@ public:
         SetUpAccumulators();
     }
 
-    TDocument Run(bool AFirstPass, int ATotalPages) {
+    // With ASink, each finished page goes to it and is dropped, so the document holds one page
+    // at a time; without one the pages stay in the returned document.
+    TDocument Run(bool AFirstPass, int ATotalPages, const TPageSink* ASink = nullptr) {
         FirstPass = AFirstPass;
         TotalPages = ATotalPages;
+        Sink = ASink;
         Doc = TDocument{};
         Page = 0;
         for (auto& [call, acc] : Accumulators) {
@@ -231,12 +234,19 @@ public:
         // Summaries see the last row of the main dataset.
         for (const TTemplateBand* b : S.Summaries) PlaceBand(*b);
         FinishReport();
+        if (Sink && !Doc.Pages.empty()) {
+            (*Sink)(std::move(Doc.Pages.back()));
+            Doc.Pages.clear();
+        }
         if (AFirstPass)
             for (auto& [call, acc] : Accumulators)
                 if (acc.Started)
                     acc.Finals.push_back(acc.Current());
         return std::move(Doc);
     }
+
+    // The pages the last run made.
+    int PageCount() const { return Page; }
 
     // IReportScope
     TReportValue Field(const std::string& ADataSet, const std::string& AField) override {
@@ -828,11 +838,7 @@ private:
     void NewPage(bool AFirst) {
         if (!AFirst)
             FinishPage(false);
-        ++Page;
-        TPage page;
-        page.WidthMm = T.PageWidth;
-        page.HeightMm = T.PageHeight;
-        Doc.Pages.push_back(std::move(page));
+        StartPage();
         for (auto& [call, acc] : Accumulators)
             if (acc.PerPage) {
                 acc.Sum = acc.Min = acc.Max = TReportValue();
@@ -861,6 +867,19 @@ private:
                 Y += r.Height;
             }
         KeepDepth = savedKeep;
+    }
+
+    // A new empty page; the one before it is finished and goes to the sink.
+    void StartPage() {
+        if (Sink && !Doc.Pages.empty()) {
+            (*Sink)(std::move(Doc.Pages.back()));
+            Doc.Pages.clear();
+        }
+        ++Page;
+        TPage page;
+        page.WidthMm = T.PageWidth;
+        page.HeightMm = T.PageHeight;
+        Doc.Pages.push_back(std::move(page));
     }
 
     void FinishPage(bool ALast) {
@@ -895,11 +914,7 @@ private:
                 lastOnly += RenderBand(*f).Height;
         if (lastOnly > 0 && Y + lastOnly > BodyBottom() + kEpsilon) {
             FinishPage(false);
-            ++Page;
-            TPage page;
-            page.WidthMm = T.PageWidth;
-            page.HeightMm = T.PageHeight;
-            Doc.Pages.push_back(std::move(page));
+            StartPage();
             Y = T.MarginTop;
             for (const TTemplateBand* h : S.PageHeaders) {
                 if (!Holds(h->Condition))
@@ -920,6 +935,7 @@ private:
     std::map<const TAggregateCall*, const TTemplateBand*> ResetOwner;
     std::unordered_map<size_t, std::shared_ptr<const TImage>> Images;
     TDocument Doc;
+    const TPageSink* Sink = nullptr;
     bool FirstPass = true;
     int TotalPages = 0;
     int Page = 0;
@@ -937,12 +953,23 @@ private:
 }  // namespace
 
 TDocument LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass) {
-    TLayout layout(ATemplate, AData);
-    if (!ADoublePass)
-        return layout.Run(false, 0);
-    const int pages = static_cast<int>(layout.Run(true, 0).Pages.size());
-    TDocument document = layout.Run(false, pages);
+    TDocument document;
+    LayoutReport(ATemplate, AData, ADoublePass,
+                 [&](TPage&& APage) { document.Pages.push_back(std::move(APage)); });
     return document;
+}
+
+void LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass,
+                  const TPageSink& ASink) {
+    TLayout layout(ATemplate, AData);
+    int pages = 0;
+    if (ADoublePass) {
+        // Pass one only counts the pages (and records the totals headers show): none is kept.
+        const TPageSink discard = [](TPage&&) {};
+        layout.Run(true, 0, &discard);
+        pages = layout.PageCount();
+    }
+    layout.Run(false, pages, &ASink);
 }
 
 }  // namespace report

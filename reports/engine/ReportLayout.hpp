@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,5 +57,12 @@ public:
 // Throws TReportError for a band the template links wrongly (a footer of no group, a detail of
 // no master) or a dataset it names and the data does not have.
 TDocument LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass);
+
+// The same, handing each page to ASink as soon as it is finished (its footers placed) instead of
+// keeping it: a writer that takes pages one by one holds one page of the report at a time. The
+// sink's document has no pages of its own; its title and the like are the caller's.
+using TPageSink = std::function<void(TPage&& APage)>;
+void LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass,
+                  const TPageSink& ASink);
 
 }  // namespace report

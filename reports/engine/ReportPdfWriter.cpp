@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "reports/engine/ReportBitmap.hpp"
+#include "reports/engine/ReportPdfObjects.hpp"
 #include "reports/engine/ReportTextLayout.hpp"
 
 namespace report {
@@ -142,6 +143,9 @@ TRectPt ToPt(const TBox& ABox) {
     return {MmToPt(ABox.X), MmToPt(ABox.Y), MmToPt(ABox.W), MmToPt(ABox.H)};
 }
 
+// Texts whose tops differ by less than this stand on one line.
+constexpr double kSameLineMm = 0.5;
+
 class TPainter {
 public:
     TPainter(cairo_t* ACairo) : FCairo(ACairo), FText(NewTextContext(ACairo)) {}
@@ -151,8 +155,34 @@ public:
     TPainter(const TPainter&) = delete;
     TPainter& operator=(const TPainter&) = delete;
 
-    void Draw(const TItem& AItem) {
-        std::visit([this](const auto& item) { Paint(item); }, AItem);
+    // A band's items in their order. The texts of one line of the band (side by side, the same
+    // top) read as one paragraph: a row of a table is one P, not one per cell, which is what a
+    // reader needs and keeps the structure a third of the size.
+    void DrawBand(const TPlacedBand& ABand) {
+        bool open = false;
+        double lineTop = 0;
+        for (const TItem& item : ABand.Items) {
+            const auto* text = std::get_if<TTextItem>(&item);
+            if (text && text->Text.empty()) {
+                Paint(*text);
+            } else if (text) {
+                if (open && std::abs(text->Box.Y - lineTop) > kSameLineMm) {
+                    cairo_tag_end(FCairo, "P");
+                    open = false;
+                }
+                if (!open) {
+                    cairo_tag_begin(FCairo, "P", "");
+                    open = true;
+                    lineTop = text->Box.Y;
+                }
+                Paint(*text);
+            } else {
+                if (open) cairo_tag_end(FCairo, "P");
+                open = false;
+                std::visit([this](const auto& other) { Paint(other); }, item);
+            }
+        }
+        if (open) cairo_tag_end(FCairo, "P");
         CheckCairo(cairo_status(FCairo), "erro ao desenhar a página");
     }
 
@@ -218,7 +248,6 @@ private:
             cairo_save(FCairo);
             cairo_rectangle(FCairo, box.X, box.Y, box.W, box.H);
             cairo_clip(FCairo);
-            cairo_tag_begin(FCairo, "P", "");
             if (!AItem.Link.empty()) {
                 char rect[160];
                 std::snprintf(rect, sizeof rect, " rect=[%.3f %.3f %.3f %.3f]", box.X, box.Y,
@@ -228,7 +257,6 @@ private:
             }
             ShowLayout(layout.get(), box.X + padding + dx, box.Y + padding + dy, AItem.Font.Color);
             if (!AItem.Link.empty()) cairo_tag_end(FCairo, CAIRO_TAG_LINK);
-            cairo_tag_end(FCairo, "P");
             cairo_restore(FCairo);
         }
         PaintFrame(box, AItem.Frame);
@@ -664,65 +692,99 @@ private:
     }
 };
 
-// The cairo objects of one document, destroyed before the file they write to is closed.
-struct TCairoPdf {
-    cairo_surface_t* Surface = nullptr;
-    cairo_t* Cairo = nullptr;
-    ~TCairoPdf() {
-        if (Cairo) cairo_destroy(Cairo);
-        if (Surface) cairo_surface_destroy(Surface);
-    }
-};
-
 void SetMetadata(cairo_surface_t* ASurface, cairo_pdf_metadata_t AKey, const std::string& AValue) {
     if (!AValue.empty())
         cairo_pdf_surface_set_metadata(ASurface, AKey, ValidUtf8(AValue).c_str());
 }
 
+// cairo's output, kept in memory until the file is finished with its objects in streams.
+cairo_status_t KeepOutput(void* AClosure, const unsigned char* AData, unsigned int ALength) {
+    static_cast<std::string*>(AClosure)->append(reinterpret_cast<const char*>(AData), ALength);
+    return CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
-void WritePdf(const TDocument& ADocument, const std::string& AFileName) {
-    TTempFile file(AFileName + ".tmp");
-    {
-        const TPage blank;
-        const auto pageOf = [&](size_t AIndex) -> const TPage& {
-            return ADocument.Pages.empty() ? blank : ADocument.Pages[AIndex];
-        };
-        const size_t pageCount = std::max<size_t>(ADocument.Pages.size(), 1);
+struct TPdfWriter::TState {
+    std::string FileName;
+    TDocument Info;
+    TTempFile File;
+    std::string Output;  // what cairo wrote
+    cairo_surface_t* Surface = nullptr;
+    cairo_t* Cairo = nullptr;
+    std::unique_ptr<TPainter> Painter;
+    size_t Pages = 0;
 
-        TCairoPdf pdf;
-        pdf.Surface = cairo_pdf_surface_create_for_stream(
-            TTempFile::Write, &file, MmToPt(pageOf(0).WidthMm), MmToPt(pageOf(0).HeightMm));
-        CheckCairo(cairo_surface_status(pdf.Surface), "erro ao criar o documento");
-        cairo_pdf_surface_restrict_to_version(pdf.Surface, CAIRO_PDF_VERSION_1_5);
-        SetMetadata(pdf.Surface, CAIRO_PDF_METADATA_TITLE, ADocument.Title);
-        SetMetadata(pdf.Surface, CAIRO_PDF_METADATA_AUTHOR, ADocument.Author);
-        SetMetadata(pdf.Surface, CAIRO_PDF_METADATA_SUBJECT, ADocument.Subject);
-        SetMetadata(pdf.Surface, CAIRO_PDF_METADATA_CREATOR, ADocument.Creator);
-        pdf.Cairo = cairo_create(pdf.Surface);
-        CheckCairo(cairo_status(pdf.Cairo), "erro ao criar o documento");
-        {
-            TPainter painter(pdf.Cairo);
-            cairo_tag_begin(pdf.Cairo, "Document", "");
-            for (size_t index = 0; index < pageCount; ++index) {
-                const TPage& page = pageOf(index);
-                if (index > 0) {
-                    cairo_show_page(pdf.Cairo);
-                    cairo_pdf_surface_set_size(pdf.Surface, MmToPt(page.WidthMm),
-                                               MmToPt(page.HeightMm));
-                }
-                for (const TPlacedBand& band : page.Bands)
-                    for (const TItem& item : band.Items) painter.Draw(item);
-                file.CheckWrites();
-            }
-            cairo_tag_end(pdf.Cairo, "Document");
-        }
-        CheckCairo(cairo_status(pdf.Cairo), "erro ao desenhar o documento");
-        cairo_surface_finish(pdf.Surface);
-        file.CheckWrites();
-        CheckCairo(cairo_surface_status(pdf.Surface), "erro ao concluir o documento");
+    TState(const std::string& AFileName, const TDocument& AInfo)
+        : FileName(AFileName), File(AFileName + ".tmp") {
+        Info.Title = AInfo.Title;
+        Info.Author = AInfo.Author;
+        Info.Subject = AInfo.Subject;
+        Info.Creator = AInfo.Creator;
     }
-    file.CloseAndRename(AFileName);
+    ~TState() {
+        Painter.reset();
+        if (Cairo) cairo_destroy(Cairo);
+        if (Surface) cairo_surface_destroy(Surface);
+    }
+
+    // The surface takes the first page's size; the document structure opens with it.
+    void Start(const TPage& AFirst) {
+        Surface = cairo_pdf_surface_create_for_stream(KeepOutput, &Output, MmToPt(AFirst.WidthMm),
+                                                      MmToPt(AFirst.HeightMm));
+        CheckCairo(cairo_surface_status(Surface), "erro ao criar o documento");
+        cairo_pdf_surface_restrict_to_version(Surface, CAIRO_PDF_VERSION_1_5);
+        SetMetadata(Surface, CAIRO_PDF_METADATA_TITLE, Info.Title);
+        SetMetadata(Surface, CAIRO_PDF_METADATA_AUTHOR, Info.Author);
+        SetMetadata(Surface, CAIRO_PDF_METADATA_SUBJECT, Info.Subject);
+        SetMetadata(Surface, CAIRO_PDF_METADATA_CREATOR, Info.Creator);
+        Cairo = cairo_create(Surface);
+        CheckCairo(cairo_status(Cairo), "erro ao criar o documento");
+        Painter = std::make_unique<TPainter>(Cairo);
+        cairo_tag_begin(Cairo, "Document", "");
+    }
+};
+
+TPdfWriter::TPdfWriter(const std::string& AFileName, const TDocument& AInfo)
+    : F(std::make_unique<TState>(AFileName, AInfo)) {}
+
+TPdfWriter::~TPdfWriter() = default;
+
+void TPdfWriter::AddPage(const TPage& APage) {
+    if (!F->Surface) {
+        F->Start(APage);
+    } else {
+        cairo_show_page(F->Cairo);
+        cairo_pdf_surface_set_size(F->Surface, MmToPt(APage.WidthMm), MmToPt(APage.HeightMm));
+    }
+    for (const TPlacedBand& band : APage.Bands) F->Painter->DrawBand(band);
+    ++F->Pages;
+}
+
+void TPdfWriter::Finish() {
+    if (F->Pages == 0) AddPage(TPage{});
+    cairo_tag_end(F->Cairo, "Document");
+    CheckCairo(cairo_status(F->Cairo), "erro ao desenhar o documento");
+    F->Painter.reset();
+    cairo_surface_finish(F->Surface);
+    CheckCairo(cairo_surface_status(F->Surface), "erro ao concluir o documento");
+    cairo_destroy(F->Cairo);
+    F->Cairo = nullptr;
+    cairo_surface_destroy(F->Surface);
+    F->Surface = nullptr;
+    std::string output = std::move(F->Output);
+    pdfobjects::WriteCompact(output, [&](const char* AData, size_t ALength) {
+        TTempFile::Write(&F->File, reinterpret_cast<const unsigned char*>(AData),
+                         static_cast<unsigned int>(ALength));
+    });
+    output = std::string();
+    F->File.CloseAndRename(F->FileName);
+}
+
+void WritePdf(const TDocument& ADocument, const std::string& AFileName) {
+    TPdfWriter writer(AFileName, ADocument);
+    for (const TPage& page : ADocument.Pages) writer.AddPage(page);
+    writer.Finish();
 }
 
 }  // namespace report
