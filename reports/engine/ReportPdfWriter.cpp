@@ -189,6 +189,7 @@ public:
 private:
     cairo_t* FCairo;
     TContextPtr FText;
+    TSimpleText FSimple;  // the text being drawn, when it needs no layout
     // One surface per picture, so a picture repeated on every page is kept once in the file.
     std::map<const TImage*, cairo_surface_t*> FImages;
 
@@ -229,12 +230,50 @@ private:
         pango_cairo_show_layout(FCairo, ALayout);
     }
 
+    void BeginLink(const TTextItem& AItem, const TRectPt& ABox) {
+        if (AItem.Link.empty()) return;
+        char rect[160];
+        std::snprintf(rect, sizeof rect, " rect=[%.3f %.3f %.3f %.3f]", ABox.X, ABox.Y, ABox.W,
+                      ABox.H);
+        std::string attributes = "uri='" + TagString(SafeUri(AItem.Link)) + "'" + rect;
+        cairo_tag_begin(FCairo, CAIRO_TAG_LINK, attributes.c_str());
+    }
+
     void Paint(const TTextItem& AItem) {
         const TRectPt box = ToPt(AItem.Box);
         if (AItem.Fill) FillRect(box, *AItem.Fill);
-        if (!AItem.Text.empty()) {
-            const double padding = MmToPt(AItem.PaddingMm);
-            const double width = box.W - 2 * padding, height = box.H - 2 * padding;
+        const double padding = MmToPt(AItem.PaddingMm);
+        const double width = box.W - 2 * padding, height = box.H - 2 * padding;
+        if (!AItem.Text.empty() && ShapeSimple(AItem.Text, AItem.Font, FSimple) &&
+            (!AItem.WordWrap || FitsOneLine(FSimple.WidthPt, width))) {
+            // One line, placed as Pango would place it: aligned in the width, the line's top at
+            // the vertical alignment's place.
+            const double spare = height - FSimple.HeightPt;
+            double dy = 0;
+            if (AItem.VAlign == TVAlign::Center) dy = spare / 2;
+            if (AItem.VAlign == TVAlign::Bottom) dy = spare;
+            dy = std::max(dy, 0.0);
+            double dx = 0;
+            if (AItem.HAlign == THAlign::Center) dx = (width - FSimple.WidthPt) / 2;
+            if (AItem.HAlign == THAlign::Right) dx = width - FSimple.WidthPt;
+            const double x = box.X + padding + dx, y = box.Y + padding + dy + FSimple.BaselinePt;
+            for (cairo_glyph_t& glyph : FSimple.Glyphs) {
+                glyph.x += x;
+                glyph.y += y;
+            }
+            cairo_save(FCairo);
+            cairo_rectangle(FCairo, box.X, box.Y, box.W, box.H);
+            cairo_clip(FCairo);
+            BeginLink(AItem, box);
+            SetColor(AItem.Font.Color);
+            cairo_set_scaled_font(FCairo, FSimple.Font);
+            cairo_show_text_glyphs(FCairo, AItem.Text.data(), static_cast<int>(AItem.Text.size()),
+                                   FSimple.Glyphs.data(), static_cast<int>(FSimple.Glyphs.size()),
+                                   FSimple.Clusters.data(), static_cast<int>(FSimple.Clusters.size()),
+                                   static_cast<cairo_text_cluster_flags_t>(0));
+            if (!AItem.Link.empty()) cairo_tag_end(FCairo, CAIRO_TAG_LINK);
+            cairo_restore(FCairo);
+        } else if (!AItem.Text.empty()) {
             TLayoutPtr layout = BuildTextLayout(FText.get(), AItem.Text, AItem.Font, width,
                                                 AItem.WordWrap, AItem.HAlign);
             const double spare = height - LayoutHeightPt(layout.get());
@@ -248,13 +287,7 @@ private:
             cairo_save(FCairo);
             cairo_rectangle(FCairo, box.X, box.Y, box.W, box.H);
             cairo_clip(FCairo);
-            if (!AItem.Link.empty()) {
-                char rect[160];
-                std::snprintf(rect, sizeof rect, " rect=[%.3f %.3f %.3f %.3f]", box.X, box.Y,
-                              box.W, box.H);
-                std::string attributes = "uri='" + TagString(SafeUri(AItem.Link)) + "'" + rect;
-                cairo_tag_begin(FCairo, CAIRO_TAG_LINK, attributes.c_str());
-            }
+            BeginLink(AItem, box);
             ShowLayout(layout.get(), box.X + padding + dx, box.Y + padding + dy, AItem.Font.Color);
             if (!AItem.Link.empty()) cairo_tag_end(FCairo, CAIRO_TAG_LINK);
             cairo_restore(FCairo);
