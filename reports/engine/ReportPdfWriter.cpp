@@ -167,6 +167,7 @@ public:
                 Paint(*text);
             } else if (text) {
                 if (open && std::abs(text->Box.Y - lineTop) > kSameLineMm) {
+                    FlushRun();
                     cairo_tag_end(FCairo, "P");
                     open = false;
                 }
@@ -177,11 +178,13 @@ public:
                 }
                 Paint(*text);
             } else {
+                FlushRun();
                 if (open) cairo_tag_end(FCairo, "P");
                 open = false;
                 std::visit([this](const auto& other) { Paint(other); }, item);
             }
         }
+        FlushRun();
         if (open) cairo_tag_end(FCairo, "P");
         CheckCairo(cairo_status(FCairo), "erro ao desenhar a página");
     }
@@ -190,6 +193,31 @@ private:
     cairo_t* FCairo;
     TContextPtr FText;
     TSimpleText FSimple;  // the text being drawn, when it needs no layout
+    // The texts of a line that need no clip and share a font and colour, gathered into one run
+    // of glyphs: cairo records and replays one operation for a table row instead of one per
+    // cell. Drawn when the line ends, before anything else is drawn, and with each change.
+    struct TRun {
+        cairo_scaled_font_t* Font = nullptr;
+        TColor Color;
+        std::string Text;
+        std::vector<cairo_glyph_t> Glyphs;
+        std::vector<cairo_text_cluster_t> Clusters;
+    };
+    TRun FRun;
+
+    void FlushRun() {
+        if (!FRun.Font) return;
+        SetColor(FRun.Color);
+        cairo_set_scaled_font(FCairo, FRun.Font);
+        cairo_show_text_glyphs(FCairo, FRun.Text.data(), static_cast<int>(FRun.Text.size()),
+                               FRun.Glyphs.data(), static_cast<int>(FRun.Glyphs.size()),
+                               FRun.Clusters.data(), static_cast<int>(FRun.Clusters.size()),
+                               static_cast<cairo_text_cluster_flags_t>(0));
+        FRun.Font = nullptr;
+        FRun.Text.clear();
+        FRun.Glyphs.clear();
+        FRun.Clusters.clear();
+    }
     // One surface per picture, so a picture repeated on every page is kept once in the file.
     std::map<const TImage*, cairo_surface_t*> FImages;
 
@@ -241,7 +269,10 @@ private:
 
     void Paint(const TTextItem& AItem) {
         const TRectPt box = ToPt(AItem.Box);
-        if (AItem.Fill) FillRect(box, *AItem.Fill);
+        if (AItem.Fill) {
+            FlushRun();
+            FillRect(box, *AItem.Fill);
+        }
         const double padding = MmToPt(AItem.PaddingMm);
         const double width = box.W - 2 * padding, height = box.H - 2 * padding;
         if (!AItem.Text.empty() && ShapeSimple(AItem.Text, AItem.Font, FSimple) &&
@@ -261,9 +292,27 @@ private:
                 glyph.x += x;
                 glyph.y += y;
             }
+            // A line inside its box needs no clip (most cells): the clip is costly for cairo to
+            // record and replay, page after page.
+            const bool inside = dx >= 0 && dx + FSimple.WidthPt <= width + 0.01 &&
+                                dy + FSimple.HeightPt <= height + 0.01;
+            if (inside && AItem.Link.empty()) {
+                if (FRun.Font && (FRun.Font != FSimple.Font || !(FRun.Color == AItem.Font.Color)))
+                    FlushRun();
+                FRun.Font = FSimple.Font;
+                FRun.Color = AItem.Font.Color;
+                FRun.Text += AItem.Text;
+                FRun.Glyphs.insert(FRun.Glyphs.end(), FSimple.Glyphs.begin(), FSimple.Glyphs.end());
+                FRun.Clusters.insert(FRun.Clusters.end(), FSimple.Clusters.begin(), FSimple.Clusters.end());
+                PaintFrame(box, AItem.Frame);
+                return;
+            }
+            FlushRun();
             cairo_save(FCairo);
-            cairo_rectangle(FCairo, box.X, box.Y, box.W, box.H);
-            cairo_clip(FCairo);
+            if (!inside) {
+                cairo_rectangle(FCairo, box.X, box.Y, box.W, box.H);
+                cairo_clip(FCairo);
+            }
             BeginLink(AItem, box);
             SetColor(AItem.Font.Color);
             cairo_set_scaled_font(FCairo, FSimple.Font);
@@ -274,6 +323,7 @@ private:
             if (!AItem.Link.empty()) cairo_tag_end(FCairo, CAIRO_TAG_LINK);
             cairo_restore(FCairo);
         } else if (!AItem.Text.empty()) {
+            FlushRun();
             TLayoutPtr layout = BuildTextLayout(FText.get(), AItem.Text, AItem.Font, width,
                                                 AItem.WordWrap, AItem.HAlign);
             const double spare = height - LayoutHeightPt(layout.get());
