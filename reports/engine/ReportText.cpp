@@ -197,6 +197,7 @@ struct TFace {
     double PtPerUnit = 0;
     double HeightPt = 0, EmptyHeightPt = 0, BaselinePt = 0;
     bool Usable = false;
+    std::vector<float> Advances = std::vector<float>(0x250, 0.0f);  // by code point, 0 unknown yet
 
     TFace() = default;
     TFace(const TFace&) = delete;
@@ -220,7 +221,28 @@ bool PlainCodePoint(uint32_t ACode) {
 
 bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut);
 
+TFace& LoadFace(const TFont& AFont);
+
+// The faces asked for last, found without building a key: a report uses a handful of fonts.
 TFace& FaceOf(const TFont& AFont) {
+    struct TRecent {
+        std::string Family;
+        double SizePt = 0;
+        bool Bold = false, Italic = false;
+        TFace* Face = nullptr;
+    };
+    thread_local std::vector<TRecent> recent;
+    for (const TRecent& r : recent)
+        if (r.SizePt == AFont.SizePt && r.Bold == AFont.Bold && r.Italic == AFont.Italic &&
+            r.Family == AFont.Family)
+            return *r.Face;
+    TFace& face = LoadFace(AFont);
+    if (recent.size() >= 16) recent.erase(recent.begin());
+    recent.push_back({AFont.Family, AFont.SizePt, AFont.Bold, AFont.Italic, &face});
+    return face;
+}
+
+TFace& LoadFace(const TFont& AFont) {
     thread_local std::unordered_map<std::string, std::unique_ptr<TFace>> faces;
     const double size = AFont.SizePt > 0 ? AFont.SizePt : 9;
     std::string key = AFont.Family;
@@ -272,6 +294,21 @@ TFace& FaceOf(const TFont& AFont) {
     TFace& result = *face;
     faces.emplace(std::move(key), std::move(face));
     return result;
+}
+
+// The advance of a code point's glyph in points, from the face's table (filled on first use);
+// -1 when the face has no glyph for it or the code point is not a plain one.
+double Advance(TFace& AFace, uint32_t ACode) {
+    if (ACode >= AFace.Advances.size() || !PlainCodePoint(ACode)) return -1;
+    float& advance = AFace.Advances[ACode];
+    if (advance == 0) {
+        hb_codepoint_t glyph = 0;
+        advance = hb_font_get_nominal_glyph(AFace.Hb, ACode, &glyph)
+                      ? static_cast<float>(hb_font_get_glyph_h_advance(AFace.Hb, glyph) * AFace.PtPerUnit)
+                      : -1.0f;
+        if (advance == 0) advance = 1e-6f;  // a glyph without width: known, not missing
+    }
+    return advance;
 }
 
 bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
@@ -348,6 +385,36 @@ bool textlayout::ShapeSimple(const std::string& AText, const TFont& AFont, TSimp
     return face.Usable && Shape(face, AText, AOut);
 }
 
+bool textlayout::SurelyOneLine(const std::string& AText, const TFont& AFont, double ABoxPt,
+                               double& AHeightPt) {
+    if (AFont.Underline || AText.empty() || AText.front() == ' ' || AText.back() == ' ') return false;
+    TFace& face = FaceOf(AFont);
+    if (!face.Usable) return false;
+    // The glyphs' advances, and room for what kerning could add: a tenth of the size per pair
+    // (kerning takes far less, and mostly narrows).
+    double width = 0;
+    size_t letters = 0;
+    for (size_t i = 0; i < AText.size(); ++letters) {
+        const unsigned char lead = static_cast<unsigned char>(AText[i]);
+        uint32_t code = lead;
+        if (lead >= 0x80) {
+            const size_t length = Utf8SequenceLength(AText, i);
+            if (length != 2) return false;  // beyond the table
+            code = ((lead & 0x1F) << 6) | (static_cast<unsigned char>(AText[i + 1]) & 0x3F);
+            i += 2;
+        } else {
+            ++i;
+        }
+        const double advance = Advance(face, code);
+        if (advance < 0) return false;
+        width += advance;
+    }
+    const double size = AFont.SizePt > 0 ? AFont.SizePt : 9;
+    if (!FitsOneLine(width + 0.1 * size * static_cast<double>(letters), ABoxPt)) return false;
+    AHeightPt = face.HeightPt;
+    return true;
+}
+
 bool textlayout::FitsOneLine(double AWidthPt, double ABoxPt) {
     // Pango breaks a line wider than the layout's width in its units; stay clear of the edge.
     return AWidthPt < ABoxPt - 0.01;
@@ -355,6 +422,9 @@ bool textlayout::FitsOneLine(double AWidthPt, double ABoxPt) {
 
 double TReportText::HeightMm(const std::string& AText, const TFont& AFont, double AWidthMm,
                              bool AWrap) {
+    double height = 0;
+    if (AWrap && SurelyOneLine(AText, AFont, MmToPt(AWidthMm), height))
+        return PtToMm(height);
     thread_local TSimpleText simple;
     if (ShapeSimple(AText, AFont, simple) && (!AWrap || FitsOneLine(simple.WidthPt, MmToPt(AWidthMm))))
         return PtToMm(simple.HeightPt);
@@ -374,6 +444,12 @@ double TReportText::LineHeightMm(const TFont& AFont) {
 
 size_t TReportText::FitBytes(const std::string& AText, const TFont& AFont, double AWidthMm,
                              bool AWrap, double AHeightMm) {
+    // A text of one line fits whole or not at all.
+    thread_local TSimpleText simple;
+    if (ShapeSimple(AText, AFont, simple) && (!AWrap || FitsOneLine(simple.WidthPt, MmToPt(AWidthMm)))) {
+        const long limit = std::lround(MmToPt(AHeightMm) * PANGO_SCALE) + 2;
+        return std::lround(simple.HeightPt * PANGO_SCALE) <= limit ? AText.size() : 0;
+    }
     TLayoutPtr layout = MeasureLayout(AText, AFont, AWidthMm, AWrap);
     // A text measured by HeightMm fits in that height: allow the rounding of mm to Pango units.
     const long limit = std::lround(MmToPt(AHeightMm) * PANGO_SCALE) + 2;

@@ -68,6 +68,11 @@ struct TSimpleText {
 // False (AOut untouched but for its vectors) when the text needs a Pango layout.
 bool ShapeSimple(const std::string& AText, const TFont& AFont, TSimpleText& AOut);
 
+// Without shaping: true (and the line's height) when AText is a plain one-line text (as
+// ShapeSimple takes) so much narrower than ABoxPt that it stays on one line whatever its
+// kerning; false when it cannot tell.
+bool SurelyOneLine(const std::string& AText, const TFont& AFont, double ABoxPt, double& AHeightPt);
+
 // Whether a one-line text AWidthPt wide stays on one line when wrapped at ABoxPt.
 bool FitsOneLine(double AWidthPt, double ABoxPt);
 
