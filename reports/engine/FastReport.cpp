@@ -136,6 +136,10 @@ struct TLibFastReport::TData : report::ILayoutData {
             Moved();
             Scrolled();
         }
+        void LookAt(int ARecNo) override {
+            Ensure();
+            Rowset().MoveTo(ARecNo);
+        }
         TReportValue Field(const std::string& AField) override {
             Ensure();
             TClientDataSet& rows = Rowset();

@@ -418,8 +418,8 @@ private:
     }
 
     // Where the current row stands among the rows of ANode's dataset: the outermost group that
-    // ends with it (Groups.size() when none does) and whether it is the last row. The dataset
-    // is back on the row after.
+    // ends with it (Groups.size() when none does) and whether it is the last row. It only looks
+    // at the next row, and is back on the current one after.
     struct TRowEnd {
         size_t Changed = 0;
         bool Last = false;
@@ -427,7 +427,7 @@ private:
     TRowEnd EndsHere(const TDataNode& ANode, IReportDataSet& ADataSet) {
         const int here = ADataSet.RecNo();
         const std::vector<TReportValue> before = GroupValues(ANode);
-        ADataSet.Next();
+        ADataSet.LookAt(here + 1);
         TRowEnd end{ANode.Groups.size(), ADataSet.Eof()};
         if (end.Last) {
             end.Changed = 0;
@@ -439,7 +439,7 @@ private:
                     break;
                 }
         }
-        ADataSet.MoveTo(here);
+        ADataSet.LookAt(here);
         return end;
     }
 

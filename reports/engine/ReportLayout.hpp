@@ -38,6 +38,10 @@ public:
     // The 0-based current row; MoveTo returns to a row seen before.
     virtual int RecNo() = 0;
     virtual void MoveTo(int ARecNo) = 0;
+    // Makes ARecNo current only to read it (the layout looks at the next row to know whether
+    // a group ends): nothing that reacts to a move runs (after-scroll handlers, the refresh of
+    // details), and the caller comes back to the row it left the same way.
+    virtual void LookAt(int ARecNo) { MoveTo(ARecNo); }
     // Null without a current row; throws TReportError("Campo desconhecido: D.F") for a field the
     // dataset does not have.
     virtual TReportValue Field(const std::string& AField) = 0;

@@ -459,6 +459,41 @@ TEST_F(ReportEngineTest, GroupTitlesAndTotalsKeepWithTheirRows) {
     }
 }
 
+// To keep a group's last row with its footer the layout looks at the row after; that look runs
+// no after-scroll handler: the handler runs as often with footers and a summary as without.
+TEST_F(ReportEngineTest, LookingAheadForKeepWithRunsNoAfterScroll) {
+    auto rows = std::make_shared<TClientDataSet>();
+    rows->SetFieldDefs({Def("GRUPO", TFieldType::ftString), Def("ITEM", TFieldType::ftInteger)});
+    for (int i = 1; i <= 12; ++i) rows->Append({i <= 5 ? "A" : "B", i});
+    const std::string header = R"({"name": "Grupo", "type": "groupHeader", "expr": "frxDB.GRUPO", "height": 6,
+         "objects": [{"type": "text", "left": 0, "top": 0, "width": 80, "height": 6, "text": "Grupo [frxDB.GRUPO]"}]},
+        {"name": "Dados", "type": "masterData", "height": 5, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 80, "height": 5, "text": "[frxDB.ITEM] [VISTO]"}]})";
+    const std::string tail = R"(,
+        {"name": "Fim", "type": "groupFooter", "height": 5, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 80, "height": 5, "text": "Fim [frxDB.GRUPO]"}]},
+        {"name": "Resumo", "type": "reportSummary", "height": 5, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 80, "height": 5, "text": "Total geral"}]})";
+    int calls[2] = {0, 0};
+    for (int withTail = 0; withTail < 2; ++withTail) {
+        TLibFastReport report;
+        Common(report);
+        report.AddDataSet("frxDB", rows);
+        report.AfterScroll("frxDB", [&, withTail](const IDataSetCursor& ARow) {
+            ++calls[withTail];
+            report.addVariable("VISTO", "visto " + std::to_string(ARow.ValueByName("ITEM").AsInteger()));
+        });
+        report.LoadFastReport(Template("olhar.fr3", R"({"format": "torvane-report/1",
+          "parent": "Padrao/frxPadraoRetrato.fr3", "bands": [)" + header + (withTail ? tail : "") + "]}"));
+        TReportParams params = Params();
+        const std::string text = PdfText(Output(report.PrintReport(params)));
+        for (int i : {1, 5, 6, 12})
+            EXPECT_NE(text.find(std::to_string(i) + " visto " + std::to_string(i)), std::string::npos) << i;
+    }
+    EXPECT_GT(calls[0], 0);
+    EXPECT_EQ(calls[1], calls[0]);
+}
+
 // The generic table spans the page header (190 mm under the portrait parent's rules): its
 // columns' widths are shares of that width, but for those marked fixed. Measured at the right
 // edges of the right-aligned titles "Item" (first column) and "Valor" (last).
