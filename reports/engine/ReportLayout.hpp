@@ -8,8 +8,8 @@
 #include "reports/engine/ReportTemplate.hpp"
 
 // Lays a compiled template out over its data into pages. Pass one counts the pages (for
-// TotalPages) and records the totals that headers show before their rows; pass two builds the
-// document the writers render.
+// TotalPages) and records the totals that headers show before their rows, keeping no page; pass
+// two builds the document the writers render.
 //
 // How bands are used (docs/REPORTS.md):
 //   - every page: its page headers at the top (printOnFirstPage), its page footers at the
@@ -25,7 +25,10 @@
 //     stretching texts (which all take the band's height) and, when it may split, the part that
 //     does not fit continues on the next page;
 //   - a data band with columns places its rows across, then down; a title, summary or footer band
-//     with a dataset repeats its objects once per row, across its columns.
+//     with a dataset repeats its objects once per row, across its columns;
+//   - keep-with: a group header goes with the first row of its group, a group footer with its
+//     last row, and the report summaries with the last row of the last master band (with the
+//     footers between): when they do not fit together, they move to the next page together.
 namespace report {
 
 // The rows of one dataset, as the layout walks them.
