@@ -21,6 +21,11 @@ constexpr size_t kObjectsPerStream = 200;
     throw TReportError("Falha ao gravar o PDF: " + AReason);
 }
 
+// A document not laid out as WriteCompact reads it (a later cairo may write object streams of
+// its own): it is written as it is.
+struct TNotPlain {};
+[[noreturn]] void NotPlain() { throw TNotPlain{}; }
+
 bool IsSpace(char C) {
     return C == ' ' || C == '\n' || C == '\r' || C == '\t' || C == '\f' || C == '\0';
 }
@@ -29,7 +34,7 @@ bool IsSpace(char C) {
 uint64_t ReadNumber(std::string_view APdf, size_t& AAt) {
     while (AAt < APdf.size() && IsSpace(APdf[AAt])) ++AAt;
     if (AAt >= APdf.size() || APdf[AAt] < '0' || APdf[AAt] > '9')
-        Fail("tabela de referências do documento ilegível");
+        NotPlain();
     uint64_t value = 0;
     while (AAt < APdf.size() && APdf[AAt] >= '0' && APdf[AAt] <= '9')
         value = value * 10 + static_cast<uint64_t>(APdf[AAt++] - '0');
@@ -66,7 +71,7 @@ size_t DictionaryEnd(std::string_view AText, size_t AAt) {
             ++i;
         }
     }
-    Fail("objeto do documento incompleto");
+    NotPlain();
 }
 
 // A value of the trailer ("/Root 12 0 R", "/ID [<...> <...>]") as written, or empty.
@@ -119,16 +124,22 @@ struct TEntry {
     uint16_t Field3 = 0;
 };
 
-}  // namespace
+// What WriteCompact reads of cairo's document: its objects and its trailer.
+struct TParsed {
+    std::vector<TObject> Objects;  // in file order
+    uint64_t Size = 0;             // the trailer's /Size
+    uint64_t Xref = 0;             // where the cross-reference table starts
+    std::string Root, Info, Id;
+};
 
-void WriteCompact(std::string_view APdf, const TWrite& AWrite) {
+TParsed Parse(std::string_view APdf) {
     // The plain cross-reference table cairo ends with, and its trailer.
     const size_t startxref = APdf.rfind("startxref");
-    if (startxref == std::string_view::npos) Fail("documento sem tabela de referências");
+    if (startxref == std::string_view::npos) NotPlain();
     size_t at = startxref + 9;
     const uint64_t xref = ReadNumber(APdf, at);
     if (xref >= APdf.size() || APdf.substr(xref, 4) != "xref")
-        Fail("tabela de referências do documento ilegível");
+        NotPlain();
     at = xref + 4;
     std::vector<TObject> objects;
     uint64_t size = 0;
@@ -141,10 +152,10 @@ void WriteCompact(std::string_view APdf, const TWrite& AWrite) {
             const uint64_t offset = ReadNumber(APdf, at);
             const uint64_t generation = ReadNumber(APdf, at);
             while (at < APdf.size() && IsSpace(APdf[at])) ++at;
-            if (at >= APdf.size()) Fail("tabela de referências do documento ilegível");
+            if (at >= APdf.size()) NotPlain();
             const char kind = APdf[at++];
             if (kind == 'n') {
-                if (generation != 0) Fail("objeto do documento com geração");
+                if (generation != 0) NotPlain();
                 objects.push_back({first + k, offset, {}, {}, false});
             }
         }
@@ -154,7 +165,13 @@ void WriteCompact(std::string_view APdf, const TWrite& AWrite) {
     const std::string root = TrailerValue(trailer, "/Root");
     const std::string info = TrailerValue(trailer, "/Info");
     const std::string id = TrailerValue(trailer, "/ID");
-    if (root.empty()) Fail("documento sem catálogo");
+    if (root.empty()) NotPlain();
+    TParsed parsed;
+    parsed.Root = root;
+    parsed.Info = info;
+    parsed.Id = id;
+    parsed.Size = size;
+    parsed.Xref = xref;
 
     // Each object runs to the next one in the file.
     std::sort(objects.begin(), objects.end(),
@@ -162,12 +179,12 @@ void WriteCompact(std::string_view APdf, const TWrite& AWrite) {
     for (size_t i = 0; i < objects.size(); ++i) {
         TObject& o = objects[i];
         const uint64_t end = i + 1 < objects.size() ? objects[i + 1].Offset : xref;
-        if (o.Offset >= end || end > APdf.size()) Fail("objeto do documento fora do lugar");
+        if (o.Offset >= end || end > APdf.size()) NotPlain();
         const std::string_view text = APdf.substr(o.Offset, end - o.Offset);
         const size_t open = text.find("obj");
         const size_t close = text.rfind("endobj");
         if (open == std::string_view::npos || close == std::string_view::npos || close < open + 3)
-            Fail("objeto do documento ilegível");
+            NotPlain();
         o.Whole = text.substr(0, close + 6);
         size_t from = open + 3, to = close;
         while (from < to && IsSpace(text[from])) ++from;
@@ -179,6 +196,23 @@ void WriteCompact(std::string_view APdf, const TWrite& AWrite) {
             o.Stream = o.Content.substr(after, 6) == "stream";
         }
     }
+    parsed.Objects = std::move(objects);
+    return parsed;
+}
+
+}  // namespace
+
+void WriteCompact(std::string_view APdf, const TWrite& AWrite) {
+    TParsed parsed;
+    try {
+        parsed = Parse(APdf);
+    } catch (const TNotPlain&) {
+        AWrite(APdf.data(), APdf.size());
+        return;
+    }
+    const std::vector<TObject>& objects = parsed.Objects;
+    const uint64_t size = parsed.Size, xref = parsed.Xref;
+    const std::string &root = parsed.Root, &info = parsed.Info, &id = parsed.Id;
 
     std::vector<const TObject*> packed;
     for (const TObject& o : objects)

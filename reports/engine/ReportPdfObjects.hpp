@@ -13,7 +13,9 @@ namespace report::pdfobjects {
 
 using TWrite = std::function<void(const char* AData, size_t ALength)>;
 
-// Throws TReportError("Falha ao gravar o PDF: ...") for a file it cannot read its objects from.
+// A document laid out otherwise (one that has object streams already, as a later cairo may
+// write) is written as it is. Throws TReportError("Falha ao gravar o PDF: ...") when the packed
+// document cannot be written (too large for its offsets, compression failing).
 void WriteCompact(std::string_view APdf, const TWrite& AWrite);
 
 }  // namespace report::pdfobjects

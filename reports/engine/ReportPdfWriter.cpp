@@ -18,7 +18,9 @@
 
 namespace report {
 
-namespace {
+// Named rather than anonymous: the writer's state (TPdfWriter::TState) holds a temporary file
+// and a painter.
+namespace pdfwriter {
 
 using namespace textlayout;
 
@@ -786,7 +788,9 @@ cairo_status_t KeepOutput(void* AClosure, const unsigned char* AData, unsigned i
     return CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace
+}  // namespace pdfwriter
+
+using namespace pdfwriter;
 
 struct TPdfWriter::TState {
     std::string FileName;

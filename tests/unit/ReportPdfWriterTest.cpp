@@ -12,6 +12,7 @@
 
 #include "framework/Processes.hpp"
 #include "reports/engine/ReportImage.hpp"
+#include "reports/engine/ReportPdfObjects.hpp"
 #include "reports/engine/ReportPdfWriter.hpp"
 #include "reports/engine/ReportText.hpp"
 
@@ -457,6 +458,25 @@ TEST(ReportPdfWriter, ChartsShowTheirTitleLabelsAndColours) {
         EXPECT_TRUE(paletteColour) << static_cast<int>(c.Kind);
         EXPECT_EQ(ownColour, c.Kind != TChartItem::TKind::Pie) << static_cast<int>(c.Kind);
     }
+}
+
+// The written file has its structure in object streams and a cross-reference stream, and no
+// plain table; packing it again (a document that has object streams already, as a later cairo
+// may write) leaves it byte for byte as it is.
+TEST(ReportPdfWriter, TheStructureIsPackedOnceIntoObjectStreams) {
+    REQUIRE_TOOLS("pdfinfo");
+    TTempFolder folder;
+    const std::string pdf = folder / "pacote.pdf";
+    WritePdf(OnePage({Text({10, 10, 50, 10}, "texto"), Text({70, 10, 50, 10}, "ao lado")}), pdf);
+    const std::string bytes = ReadFile(pdf);
+    EXPECT_NE(bytes.find("/Type /ObjStm"), std::string::npos);
+    EXPECT_NE(bytes.find("/Type /XRef"), std::string::npos);
+    EXPECT_EQ(bytes.find("\ntrailer"), std::string::npos);
+    EXPECT_EQ(bytes.find("/StructElem"), std::string::npos) << "structure elements are compressed";
+    EXPECT_TRUE(std::regex_search(Tool("pdfinfo", {pdf}), std::regex("Tagged:\\s+yes")));
+    std::string again;
+    pdfobjects::WriteCompact(bytes, [&](const char* AData, size_t ALength) { again.append(AData, ALength); });
+    EXPECT_EQ(again, bytes);
 }
 
 TEST(ReportPdfWriter, AFailedWriteThrowsAndLeavesNoFile) {
