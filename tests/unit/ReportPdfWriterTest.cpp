@@ -477,6 +477,10 @@ TEST(ReportPdfWriter, TheStructureIsPackedOnceIntoObjectStreams) {
     std::string again;
     pdfobjects::WriteCompact(bytes, [&](const char* AData, size_t ALength) { again.append(AData, ALength); });
     EXPECT_EQ(again, bytes);
+    // A document without pages is one blank A4 page.
+    const std::string blank = folder / "branco.pdf";
+    WritePdf(TDocument{}, blank);
+    EXPECT_TRUE(std::regex_search(Tool("pdfinfo", {blank}), std::regex("Pages:\\s+1\n[^]*A4")));
 }
 
 TEST(ReportPdfWriter, AFailedWriteThrowsAndLeavesNoFile) {
