@@ -8,7 +8,7 @@
 // one line per step: the query, the PDF (its size) and the spreadsheet, each the best of N runs
 // (three by default). --only leaves the other format out (bench/compare-reportlab.sh measures
 // one format per process, so the peak memory is that format's); --keep copies the last file
-// written to FILE.
+// written to FILE (with --only).
 #include <unistd.h>
 
 #include <algorithm>
