@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,42 @@ TEST_F(GenericApiTest, HostileFilterValuesMatchNothingOrAreRefused) {
     EXPECT_EQ(refused.Status, 400);
     EXPECT_EQ(refused.Body["data"], "Falha ao requisitar o Banco");
     EXPECT_EQ(refused.Body["error"], "Parâmetros inválidos");
+}
+
+// A statement keyword inside a quoted literal is the text searched for; outside the literals
+// it is still refused, and nothing is removed either way.
+TEST_F(GenericApiTest, KeywordsInsideQuotedLiteralsAreSearchedText) {
+    ASSERT_EQ(Post("tbo_subfuncao", Subfuncao(611, "after-delete da conta")).Status, 200);
+    ASSERT_EQ(Post("tbo_subfuncao", Subfuncao(612, "Como DROP TABLE funciona")).Status, 200);
+    ASSERT_EQ(Post("tbo_subfuncao", Subfuncao(613, "Outra")).Status, 200);
+    const int64_t before = Subfuncoes();
+    struct TCase {
+        std::string Filter;
+        std::optional<std::vector<int>> Codes;  // none: refused with "Parâmetros inválidos"
+    };
+    const TCase cases[] = {
+        {"STARTING_WITH('after-delete')", std::vector<int>{611}},
+        {"CONTAINING('drop table')", std::vector<int>{612}},
+        {"EQUALS('Como DROP TABLE funciona')", std::vector<int>{612}},
+        {"CONTAINING('a''; DELETE FROM TBO_SUBFUNCAO; --')", std::vector<int>{}},
+        {"CONTAINING('drop') OR DROP", std::nullopt},
+        {"x; DROP TABLE TBO_SUBFUNCAO", std::nullopt},
+        {"CONTAINING('nunca fechado; DELETE FROM TBO_SUBFUNCAO", std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Filter);
+        const TParams query = {{"subDescricao", c.Filter}, {"subCodigo", "611-613"}};
+        const TAnswer list = Get("tbo_subfuncao", query);
+        if (!c.Codes) {
+            EXPECT_EQ(list.Status, 400) << list.Body.dump();
+            EXPECT_EQ(list.Body["error"], "Parâmetros inválidos");
+            EXPECT_EQ(Delete("tbo_subfuncao", query).Status, 400);
+        } else {
+            EXPECT_EQ(list.Status, 200) << list.Body.dump();
+            EXPECT_EQ(Column(list, "subCodigo"), *c.Codes) << list.Body.dump();
+        }
+        EXPECT_EQ(Subfuncoes(), before);
+    }
 }
 
 TEST_F(GenericApiTest, SegmentTypesListUpToTheRequestExercise) {
