@@ -194,7 +194,13 @@ TEST_F(SecurityTransportTest, DeepJsonIsRefusedBeforeAnythingReadsIt) {
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, c.Status) << res->body;
         if (c.Status == 400) {
-            EXPECT_EQ(res->body, "Invalid JSON");
+            // The envelope of a refusal that names the limit.
+            const auto refused = nlohmann::ordered_json::parse(res->body, nullptr, false);
+            EXPECT_EQ(refused.value("status", true), false) << res->body;
+            EXPECT_EQ(refused.value("message", ""),
+                      "O corpo da requisição não é um JSON válido: mais de 512 níveis de "
+                      "aninhamento.")
+                << res->body;
         }
         ASSERT_TRUE(Alive()) << Server->Console();
     }
