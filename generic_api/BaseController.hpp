@@ -43,6 +43,9 @@ void LogFailure(const TModelTable& ATable, const char* AMethod, const std::strin
 // rolls back when it is released in any case.
 void RollBack(IConnection& AConnection, const TModelTable& ATable, const char* AMethod);
 void StartTransaction(IConnection& AConnection);
+// An entry for each text of AModel longer than its column ("O campo <json> excede o tamanho
+// permitido: o limite é de <n> caracteres."), so that the save names the field and its limit.
+TReturnError ValidateTextLengths(const TModelBase& AModel, IConnection& AConnection);
 void Commit(IConnection& AConnection);
 // Raises "Informe um registro para exclusão." when the query selects no row by a field of the
 // table: nothing, blanks, or only an ordering. Checked before the connection is opened.
@@ -178,6 +181,8 @@ public:
     static void saveOneModel(THorseRequest& req, const std::shared_ptr<TModel>& AModel,
                              TReturnError& AError, IConnection& AConnection) {
         AError = TLibRtti::ValidateRequired(*AModel);
+        if (AError.status)
+            AError = GenericApi::ValidateTextLengths(*AModel, AConnection);
         if (AError.status)
             AError = TController::ValidateSave(req, *AModel, AConnection);
         if (!AError.status)

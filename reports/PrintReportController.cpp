@@ -1,10 +1,12 @@
 #include "reports/PrintReportController.hpp"
 
+#include <optional>
 #include <stdexcept>
 
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
+#include "framework/DateTime.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
@@ -161,9 +163,36 @@ void TPrintReportController::Registry() {
     THorse::Post("api/v1/torvane/contabil/print/", doPrint);
 }
 
+namespace PrintReportDetail {
+
+// The month codes a print's "mesSelecionado" may hold besides the months 1 to 12: 0 (none
+// chosen), 98 (the closing) and 99 (the budget opening), the month codes of the books.
+bool IsSelectableMonth(int AMonth) {
+    return (AMonth >= 0 && AMonth <= 12) || AMonth == 98 || AMonth == 99;
+}
+
+// A period no report can cover is refused before a job starts: a month outside the codes
+// above, a start date after the end date.
+void CheckPeriod(const TJson& ABody) {
+    if (const auto month = ABody.find("mesSelecionado");
+        month != ABody.end() && !month->is_null() &&
+        !IsSelectableMonth(IntegerMember(ABody, "mesSelecionado")))
+        throw std::invalid_argument(
+            "O campo mesSelecionado deve ser um mês de 1 a 12 (ou 0, 98 ou 99).");
+    const std::optional<TDateTime> start = TryStrToDate(TAscii::Trim(TextMember(ABody, "dataInicial")));
+    const std::optional<TDateTime> end = TryStrToDate(TAscii::Trim(TextMember(ABody, "dataFinal")));
+    if (start && end && *start > *end)
+        throw std::invalid_argument(
+            "O campo dataInicial não pode ser posterior ao campo dataFinal.");
+}
+
+}  // namespace PrintReportDetail
+
 void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(Res, "[TPrintReportController.doPrint]",
                               "Não foi possível iniciar a impressão", [&] {
+                                  if (const TJson* body = TResourceHandler::BodyObject(Req))
+                                      PrintReportDetail::CheckPeriod(*body);
                                   auto protocol = TJobLauncher::Launch(Req, "-printReport");
                                   TResourceHandler::AnswerModel(Req, Res, protocol.get());
                               });

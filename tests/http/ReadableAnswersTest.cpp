@@ -1,0 +1,126 @@
+// Answers a user can read: a refused request is answered with the pt-BR envelope that names
+// the field and its limit (or the setting that is missing), never with an engine's or a
+// library's own text, and nothing is written or started.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Session.hpp"
+
+namespace readable_answers_tests {
+
+using TJson = nlohmann::ordered_json;
+
+const std::string kContabil = "/api/v1/torvane/contabil/";
+const std::string kGeneric = "/api/v2/torvane/contabil/";
+
+class ReadableAnswersTest : public testing_support::TSessionSuite {
+protected:
+    static TAnswer Post(const std::string& APath, const TJson& ABody) {
+        return Answer(Session->Client().Post(APath, ABody.dump(), "application/json"));
+    }
+    static int64_t Count(const std::string& ASql) {
+        return Session->Database()->GetValueFromSql(ASql)["N"].AsInteger();
+    }
+    static int64_t Protocols() { return Count("SELECT COUNT(*) N FROM TBL_PROTOCOLO_REQUISICOES"); }
+    // No machine path and no English engine text in a refusal.
+    static void ExpectReadable(const TAnswer& AAnswer) {
+        const std::string text = AAnswer.Body.dump();
+        for (const char* foreign : {"/tmp", "/work", "truncation", "filesystem", "Invalid JSON"})
+            EXPECT_EQ(text.find(foreign), std::string::npos) << foreign << " in " << text;
+    }
+};
+
+// A text longer than its column names the limit, whichever way the save writes it.
+TEST_F(ReadableAnswersTest, ATextLongerThanItsColumnNamesTheLimit) {
+    const std::string huge(100 * 1024, 'x');
+    struct TCase {
+        const char* What;
+        std::string Path;
+        TJson Body;
+        std::string Message;
+        std::string Stored;  // counts the rows the save would have written
+        TJson Entries = TJson();  // the entries of the answer's data, when it has them
+    };
+    const TCase cases[] = {
+        {"a generic table (values as literals)", kGeneric + "tbo_subfuncao",
+         {{"subCodigo", 951}, {"subSubfuncao", "951"}, {"subDescricao", huge}, {"funCodigo", 12},
+          {"mde", "S"}, {"tipoEnsino", "F"}, {"relatorioGastos", "N"}, {"demonstraDemMde", "S"}},
+         "Falha ao Atualizar o registro",
+         "SELECT COUNT(*) N FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 951",
+         TJson::parse(R"([{"path": "subDescricao", "message": "O campo subDescricao excede o tamanho permitido: o limite é de 200 caracteres."}])")},
+        {"a standard description (bound values)", kContabil + "historico/",
+         {{"hipDescricao", huge}, {"hipTipoHistorico", 1}},
+         "Um texto informado excede o tamanho permitido: o limite é de 1000 caracteres.",
+         "SELECT COUNT(*) N FROM CON_HISTORICO_PADRAO WHERE CHAR_LENGTH(HIP_DESCRICAO) > 1000"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TAnswer answer = Post(c.Path, c.Body);
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("status", true), false);
+        EXPECT_EQ(answer.Body.value("message", ""), c.Message) << answer.Body.dump();
+        if (!c.Entries.is_null())
+            EXPECT_EQ(answer.Body["data"], c.Entries);
+        ExpectReadable(answer);
+        EXPECT_EQ(Count(c.Stored), 0);
+    }
+}
+
+// A body that is no JSON is answered with the envelope too.
+TEST_F(ReadableAnswersTest, ABodyThatIsNoJsonIsAnsweredWithTheEnvelope) {
+    for (const char* body : {"{\"a\": ", "[1, 2", "{'a': 1}"}) {
+        SCOPED_TRACE(body);
+        const TAnswer answer =
+            Answer(Session->Client().Post(kContabil + "historico/", body, "application/json"));
+        EXPECT_EQ(answer.Status, 400);
+        EXPECT_EQ(answer.Body.value("message", ""), "O corpo da requisição não é um JSON válido.");
+        ExpectReadable(answer);
+    }
+}
+
+// A print of a period no report covers is refused before any job starts.
+TEST_F(ReadableAnswersTest, APrintOfAnImpossiblePeriodIsRefused) {
+    const std::string month = "O campo mesSelecionado deve ser um mês de 1 a 12 (ou 0, 98 ou 99).";
+    const std::string dates = "O campo dataInicial não pode ser posterior ao campo dataFinal.";
+    struct TCase {
+        TJson Body;
+        std::string Message;  // empty: accepted
+    };
+    const TCase cases[] = {
+        {{{"mesSelecionado", -5}}, month},
+        {{{"mesSelecionado", 13}}, month},
+        {{{"mesSelecionado", "97"}}, month},
+        {{{"mesSelecionado", 100}}, month},
+        {{{"dataInicial", "01/03/2024"}, {"dataFinal", "28/02/2024"}}, dates},
+        {{{"mesSelecionado", 3}, {"dataInicial", "31/12/2024"}, {"dataFinal", "01/01/2024"}},
+         dates},
+    };
+    const int64_t before = Protocols();
+    for (const TCase& c : cases) {
+        TJson body = c.Body;
+        body["tagRelatorio"] = 283;
+        SCOPED_TRACE(body.dump());
+        const TAnswer answer = Post(kContabil + "print/", body);
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("message", ""), c.Message) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("data", ""), "Não foi possível iniciar a impressão");
+    }
+    EXPECT_EQ(Protocols(), before);
+    // The documented month codes and a period in order start their print.
+    for (const TJson& body :
+         {TJson{{"tagRelatorio", 283}, {"mesSelecionado", 99}},
+          TJson{{"tagRelatorio", 283}, {"mesSelecionado", 0}, {"dataInicial", "01/01/2024"},
+                {"dataFinal", "01/01/2024"}}}) {
+        SCOPED_TRACE(body.dump());
+        const TAnswer answer = Post(kContabil + "print/", body);
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+    }
+    EXPECT_EQ(Protocols(), before + 2);
+    WaitJobsEnded();
+}
+
+}  // namespace readable_answers_tests
