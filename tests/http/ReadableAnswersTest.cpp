@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Session.hpp"
@@ -120,6 +124,75 @@ TEST_F(ReadableAnswersTest, APrintOfAnImpossiblePeriodIsRefused) {
         EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
     }
     EXPECT_EQ(Protocols(), before + 2);
+    WaitJobsEnded();
+}
+
+// The protocol of a print of ABody, once it ended (status 2 or 4).
+static TJson PrintedProtocol(testing_support::TSession* Session, const TJson& ABody) {
+    const auto launched = Session->Client().Post(kContabil + "print/", ABody.dump(),
+                                                 "application/json");
+    if (!launched || launched->status != 200) {
+        ADD_FAILURE() << (launched ? launched->body : "sem resposta");
+        return {};
+    }
+    const std::string id = TJson::parse(launched->body)["data"].value("id", "");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    TJson row;
+    while (std::chrono::steady_clock::now() < until) {
+        const auto status = Session->Client().Get("/api/v1/torvane/statusprotocol/" + id);
+        if (status && status->status == 200) {
+            const TJson list = TJson::parse(status->body)["data"]["protocoloRequisicoes"];
+            row = list.is_array() && !list.empty() ? list[0] : TJson();
+            const int state = row.value("status", -1);
+            if (state == 2 || state == 4)
+                return row;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << "a impressão não terminou: " << row.dump();
+    return row;
+}
+
+// A program folder of its own (TORVANE_HOME) without the templates: each template is read from
+// those shipped beside the executable, unless the program folder has its own copy, which wins;
+// a template missing from both is named by its place in the program folder alone.
+TEST_F(ReadableAnswersTest, TemplatesMissingFromTheProgramFolderAreReadFromThoseShipped) {
+    namespace fs = std::filesystem;
+    const fs::path templates = Session->Server().Home / "Relatorios" / "VelmoraWeb";
+    Session->Database()->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO)"
+                                    " VALUES (1, 1) MATCHING (ENT_CODIGO)");
+    fs::remove_all(Session->Server().Home / "Relatorios");
+    const TJson body = {{"tagRelatorio", 283}, {"entidadeSelecionada", 1}, {"mesSelecionado", 1}};
+    struct TCase {
+        const char* What;
+        std::string ProgramCopy;  // the program folder's copy of the template; empty: none
+        int Status;
+        std::string Content;  // a text the protocol's answer holds (status 4)
+    };
+    const TCase cases[] = {
+        {"no copy: the shipped one", "", 2, ""},
+        {"a copy of the program folder wins", "{\"format\": \"outro\"}", 4,
+         "Modelo de relatório inválido (Rel_Inconsistencia_PCASP.fr3, /format)"},
+        {"a parent missing everywhere",
+         "{\"format\": \"torvane-report/1\", \"parent\": \"Padrao/nao_existe.fr3\"}", 4,
+         "Arquivo não encontrado no servidor: Relatorios/VelmoraWeb/Padrao/nao_existe.fr3"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        fs::remove_all(Session->Server().Home / "Relatorios");
+        if (!c.ProgramCopy.empty()) {
+            fs::create_directories(templates);
+            std::ofstream(templates / "Rel_Inconsistencia_PCASP.fr3") << c.ProgramCopy;
+        }
+        const TJson protocol = PrintedProtocol(Session, body);
+        EXPECT_EQ(protocol.value("status", -1), c.Status) << protocol.dump();
+        const std::string answer = protocol.value("responseContent", "");
+        if (!c.Content.empty())
+            EXPECT_NE(answer.find(c.Content), std::string::npos) << answer;
+        if (c.Status == 4)
+            EXPECT_EQ(answer.find(Session->Server().Home.string()), std::string::npos) << answer;
+    }
+    fs::remove_all(Session->Server().Home / "Relatorios");
     WaitJobsEnded();
 }
 
