@@ -1,5 +1,6 @@
 #include "reports/PrintReportController.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -234,7 +235,15 @@ void TPrintReportController::print(const std::string& AidProtocol) {
         row->Fdata_fim = TReportSetup::EndMoment(TDateTime::Now());
         store(kProtocolFinished);
     } catch (const std::exception& e) {
-        const std::string message = e.what();
+        // The file system's own text names the machine's folders: the user reads which member
+        // of the request names the file, and its limit.
+        const bool fileSystem = dynamic_cast<const std::filesystem::filesystem_error*>(&e) ||
+                                TAscii::Contains(e.what(), "filesystem error");
+        const std::string message =
+            fileSystem ? "Não foi possível gravar o arquivo do relatório: a pasta (\"path\") ou o "
+                         "nome do arquivo informado é inválido ou longo demais (até 255 "
+                         "caracteres por nome)."
+                       : std::string(e.what());
         row->Fresponse_content = message;
         row->Fdata_fim = TReportSetup::EndMoment(TDateTime::Now());
         store(kProtocolFailed);

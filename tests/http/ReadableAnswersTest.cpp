@@ -196,4 +196,22 @@ TEST_F(ReadableAnswersTest, TemplatesMissingFromTheProgramFolderAreReadFromThose
     WaitJobsEnded();
 }
 
+// A print whose folder or file name the file system cannot hold says which member names it and
+// its limit, without the machine's folders.
+TEST_F(ReadableAnswersTest, APrintPathTooLongNamesTheMemberAndItsLimit) {
+    Session->Database()->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO)"
+                                    " VALUES (1, 1) MATCHING (ENT_CODIGO)");
+    const std::string message =
+        "Não foi possível gravar o arquivo do relatório: a pasta (\"path\") ou o nome do arquivo "
+        "informado é inválido ou longo demais (até 255 caracteres por nome).";
+    for (const std::string& path : {std::string(300, 'a'), "sub/" + std::string(256, 'b')}) {
+        SCOPED_TRACE(path.size());
+        const TJson protocol = PrintedProtocol(
+            Session, {{"tagRelatorio", 283}, {"entidadeSelecionada", 1}, {"path", path}});
+        EXPECT_EQ(protocol.value("status", -1), 4) << protocol.dump();
+        EXPECT_EQ(protocol.value("responseContent", ""), message) << protocol.dump();
+    }
+    WaitJobsEnded();
+}
+
 }  // namespace readable_answers_tests
