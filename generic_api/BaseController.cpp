@@ -120,6 +120,12 @@ TReturnError ValidateTextLengths(const TModelBase& AModel, IConnection& AConnect
     return errors;
 }
 
+bool IsTextTooLong(const std::string& AMessage) {
+    return TAscii::ContainsNoCase(AMessage, "string right truncation") ||
+           TAscii::ContainsNoCase(AMessage, "exceeds the maximum length") ||
+           TAscii::ContainsNoCase(AMessage, "excede o tamanho permitido");
+}
+
 void StartTransaction(IConnection& AConnection) {
     if (!AConnection.Starttransaction())
         throw std::runtime_error("Falha ao iniciar a gravação.");

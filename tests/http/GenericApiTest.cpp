@@ -228,7 +228,7 @@ TEST_F(GenericApiTest, BatchIsAllOrNothingAndNamesTheFailingItem) {
         TJson Second;
         std::string Path;  // of the item's one error
     };
-    const TCase cases[] = {{"validation", blank, "mde"}, {"database", tooLong, ""}};
+    const TCase cases[] = {{"validation", blank, "mde"}, {"too long", tooLong, "subDescricao"}};
     for (const TCase& c : cases) {
         TJson batch = {Subfuncao(401, "Primeiro"), c.Second, Subfuncao(403, "Terceiro")};
         TAnswer refused = Post("tbo_subfuncao", TJson{{"modelArray", batch}});
@@ -239,12 +239,13 @@ TEST_F(GenericApiTest, BatchIsAllOrNothingAndNamesTheFailingItem) {
         // The first item was written before the second failed: the rollback took it back.
         EXPECT_EQ(Subfuncoes("SUB_CODIGO BETWEEN 401 AND 403"), 0) << c.Label;
     }
-    // A database failure names the database's message, never the statement and its values.
+    // The text the database refused is named by its field and limit, never by the statement
+    // and its values.
     TJson batch = {Subfuncao(401, "Primeiro"), tooLong};
     TAnswer refused = Post("tbo_subfuncao", TJson{{"modelArray", batch}});
     const std::string message = refused.Body["data"][0]["message"];
-    EXPECT_EQ(message.rfind("Falha ao executar o DataSet: ", 0), 0u) << message;
-    EXPECT_NE(message.find("string right truncation"), std::string::npos) << message;
+    EXPECT_EQ(message,
+              "O campo subDescricao excede o tamanho permitido: o limite é de 200 caracteres.");
     EXPECT_EQ(message.find("INSERT INTO"), std::string::npos) << message;
     EXPECT_EQ(message.find("xxxxxxxx"), std::string::npos) << message;
 
