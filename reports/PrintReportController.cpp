@@ -172,9 +172,27 @@ bool IsSelectableMonth(int AMonth) {
     return (AMonth >= 0 && AMonth <= 12) || AMonth == 98 || AMonth == 99;
 }
 
-// A period no report can cover is refused before a job starts: a month outside the codes
-// above, a start date after the end date.
-void CheckPeriod(const TJson& ABody) {
+// The years a print's exercise may be: those of the filter's own date range.
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2500;
+
+// A period no report can cover is refused before a job starts: an exercise that is no year
+// (the body's "exeAno", else the header "exercicio"), a month outside the codes above, a
+// start date after the end date.
+void CheckPeriod(const TJson& ABody, const std::string& AHeaderExercise) {
+    std::string exercise = TAscii::Trim(TextMember(ABody, "exeAno"));
+    const char* source = "exeAno";
+    if (exercise.empty()) {
+        exercise = TAscii::Trim(AHeaderExercise);
+        source = "exercicio";
+    }
+    if (!exercise.empty()) {
+        const auto year = TStrictNumber::ToInt64(exercise);
+        if (!year || *year < kFirstYear || *year > kLastYear)
+            throw std::invalid_argument(std::string("O campo ") + source +
+                                        " deve ser um ano de " + std::to_string(kFirstYear) +
+                                        " a " + std::to_string(kLastYear) + ".");
+    }
     if (const auto month = ABody.find("mesSelecionado");
         month != ABody.end() && !month->is_null() &&
         !IsSelectableMonth(IntegerMember(ABody, "mesSelecionado")))
@@ -193,7 +211,8 @@ void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(Res, "[TPrintReportController.doPrint]",
                               "Não foi possível iniciar a impressão", [&] {
                                   if (const TJson* body = TResourceHandler::BodyObject(Req))
-                                      PrintReportDetail::CheckPeriod(*body);
+                                      PrintReportDetail::CheckPeriod(
+                                          *body, Req.Header("exercicio"));
                                   auto protocol = TJobLauncher::Launch(Req, "-printReport");
                                   TResourceHandler::AnswerModel(Req, Res, protocol.get());
                               });

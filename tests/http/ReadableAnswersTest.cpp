@@ -113,6 +113,28 @@ TEST_F(ReadableAnswersTest, APrintOfAnImpossiblePeriodIsRefused) {
         EXPECT_EQ(answer.Body.value("message", ""), c.Message) << answer.Body.dump();
         EXPECT_EQ(answer.Body.value("data", ""), "Não foi possível iniciar a impressão");
     }
+    // An exercise that is no year, in the header or in the body.
+    const struct {
+        std::string Header;
+        TJson Body;
+        std::string Message;
+    } exercises[] = {
+        {"-1", TJson::object(), "O campo exercicio deve ser um ano de 1900 a 2500."},
+        {"20x4", TJson::object(), "O campo exercicio deve ser um ano de 1900 a 2500."},
+        {"2024", {{"exeAno", "-1"}}, "O campo exeAno deve ser um ano de 1900 a 2500."},
+    };
+    for (const auto& c : exercises) {
+        TJson body = c.Body;
+        body["tagRelatorio"] = 283;
+        SCOPED_TRACE(c.Header + " " + body.dump());
+        httplib::Client client = Session->Client();
+        client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"},
+                                    {"exercicio", c.Header}, {"competencia", "1"}});
+        const TAnswer answer = Answer(
+            client.Post(kContabil + "print/", body.dump(), "application/json"));
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("message", ""), c.Message) << answer.Body.dump();
+    }
     EXPECT_EQ(Protocols(), before);
     // The documented month codes and a period in order start their print.
     for (const TJson& body :
