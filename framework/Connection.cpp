@@ -223,6 +223,26 @@ bool IsSentinel(const TFieldValue& AValue) {
     return false;
 }
 
+// A text longer than the parameter it is bound to is refused before the statement runs, in
+// words that name the parameter (its column, for the named ones) and the limit; Firebird would
+// only say "string right truncation". Blanks at the end do not count, as Firebird drops them.
+void RefuseLongerText(const std::string& ABytes, unsigned ALimitBytes, unsigned ACharSet,
+                      const std::string& AName) {
+    size_t used = ABytes.find_last_not_of(' ');
+    used = used == std::string::npos ? 0 : used + 1;
+    if (used <= ALimitBytes)
+        return;
+    // UTF8 keeps up to four bytes a character, UNICODE_FSS three, the others one.
+    const unsigned perCharacter = ACharSet == 4 ? 4 : ACharSet == 3 ? 3 : 1;
+    const std::string limit = std::to_string(ALimitBytes / perCharacter);
+    const std::string what = AName.empty() || AName.rfind("FLT_", 0) == 0
+                                 ? std::string("Um texto informado")
+                                 : "O campo " + AName;
+    throw TDatabaseError(what + " excede o tamanho permitido: o limite é de " + limit +
+                             " caracteres.",
+                         "22001", {335544321, 335544914});
+}
+
 }  // namespace ConnectionDetail
 
 namespace TSqlText {
@@ -865,7 +885,8 @@ private:
     };
     TInput BuildInput(ConnectionDetail::TStatus& AStatus, Firebird::IStatement* AStatement,
                       Firebird::ITransaction* ATransaction,
-                      const std::vector<TFieldValue>& AValues);
+                      const std::vector<TFieldValue>& AValues,
+                      const std::vector<std::string>& ANames = {});
     std::vector<ConnectionDetail::TColumn> Columns(ConnectionDetail::TStatus& AStatus,
                                                    Firebird::IMessageMetadata* AMeta);
     TFieldValue ReadColumn(ConnectionDetail::TStatus& AStatus,
@@ -1251,7 +1272,8 @@ std::string TConnectionFirebird::ReadBlob(ConnectionDetail::TStatus& st, ISC_QUA
 
 TConnectionFirebird::TInput TConnectionFirebird::BuildInput(
     ConnectionDetail::TStatus& st, Firebird::IStatement* AStatement,
-    Firebird::ITransaction* ATransaction, const std::vector<TFieldValue>& AValues) {
+    Firebird::ITransaction* ATransaction, const std::vector<TFieldValue>& AValues,
+    const std::vector<std::string>& ANames) {
     using namespace ConnectionDetail;
     TInput input;
     TFbOwner<Firebird::IMessageMetadata> described(FClient, AStatement->getInputMetadata(st.Ptr()));
@@ -1303,6 +1325,10 @@ TConnectionFirebird::TInput TConnectionFirebird::BuildInput(
             const bool binary =
                 IsTextType(type) && described->getCharSet(st.Ptr(), i) == kCharSetOctets;
             plan.Bytes = binary ? *s : ToDb(*s);
+            if (IsTextType(type))
+                RefuseLongerText(plan.Bytes, described->getLength(st.Ptr(), i),
+                                 described->getCharSet(st.Ptr(), i),
+                                 i < ANames.size() ? ANames[i] : std::string());
         } else if (auto t = std::get_if<TDateTime>(&v)) {
             plan.Moment = *t;
             plan.Kind = type == SQL_TYPE_DATE   ? TKind::Date
@@ -1602,7 +1628,7 @@ int TConnectionFirebird::RunOnce(const TSqlText::TParsedSql& AParsed,
                                               text.c_str(), kDialect,
                                               Firebird::IStatement::PREPARE_PREFETCH_METADATA));
         }
-        TInput input = BuildInput(st, statement.get(), tra, AValues);
+        TInput input = BuildInput(st, statement.get(), tra, AValues, AParsed.Names);
         TFbOwner<Firebird::IMessageMetadata> outMeta(FClient,
                                                      statement->getOutputMetadata(st.Ptr()));
         std::vector<TColumn> columns;

@@ -473,10 +473,13 @@ void TRegisterRouters::AfterStart() {
     static std::mutex lock;
     std::lock_guard guard(lock);
     auto& settings = Settings();
-    // Loaded once: a client of another state keeps the state code 0, and loading again on every
-    // request would also reset the daily e-signature run's "in process" mark each time.
-    if (ClientInformationLoaded())
-        return;  // another request loaded it meanwhile
+    // Loaded again by the request-context readers while the state code is 0, so that a state
+    // set after the start is seen; a thread that finds it loaded meanwhile does nothing.
+    if (ClientInformationLoaded() && settings.ClientStateCode != 0)
+        return;
+    // The daily e-signature run's day is reset by a start's first load only: a later one would
+    // clear the "in process" mark of a run that is going on.
+    const bool firstLoad = !ClientInformationLoaded();
     try {
         TInfoClienteController::Load();
         if (const TInfoCliente* info = TInfoCliente::Instance()) {
@@ -485,7 +488,7 @@ void TRegisterRouters::AfterStart() {
             settings.SetDec10540(info->dec_10540);
             settings.ClientStateCode = info->ibge_estado;
         }
-        if (settings.FirstArgument.empty())
+        if (settings.FirstArgument.empty() && firstLoad)
             RegisterRoutersDetail::ResetViDoziDay();
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TRegisterRouters.AfterStart]", e.what()},
@@ -503,7 +506,7 @@ void TRegisterRouters::OnDestroy() {
 
 void TRegisterRouters::BindEntryPoints() {
     BindClientInformationLoader([] {
-        if (ClientInformationLoaded())
+        if (ClientInformationLoaded() && Settings().ClientStateCode != 0)
             return;
         try {
             AfterStart();

@@ -34,8 +34,8 @@ std::optional<int> EntityOf(IConnection& AConnection, int AId) {
     return value.IsNull() ? 0 : static_cast<int>(value.AsInteger());
 }
 
-// The contract's document under the repository folder; kNoFile when its place would lie
-// outside that folder (a number holding "..", for one).
+// The contract's document under the repository folder; kNoFile when there is no repository
+// folder or its place would lie outside that folder (a number holding "..", for one).
 std::filesystem::path DocumentFile(const TConContrato& AContrato) {
     const std::string relative =
         TConContratoDAO::DocumentoDividaPath(AContrato.Fexe_ano, AContrato.Fcont_numero, AContrato.Fid);
@@ -43,8 +43,6 @@ std::filesystem::path DocumentFile(const TConContrato& AContrato) {
     try {
         file = TRegisterDocument::RepositoryFile(relative);
     } catch (const std::runtime_error&) {
-        if (TAscii::Trim(TKvServer::pathRepositorio()).empty())
-            throw;
         throw std::runtime_error(kNoFile);
     }
     const auto root = std::filesystem::path(TAscii::Trim(TKvServer::pathRepositorio()))

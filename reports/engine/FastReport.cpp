@@ -199,9 +199,12 @@ TLibFastReport::TLibFastReport() : FData(std::make_unique<TData>()) {}
 TLibFastReport::~TLibFastReport() = default;
 
 TLibFastReport& TLibFastReport::LoadFastReport(const std::string& AFileName) {
-    FFile = AFileName;
-    if (!std::filesystem::is_regular_file(AFileName))
-        throw TReportError("Arquivo não encontrado no servidor: " + AFileName);
+    // A template missing from the program folder is read from those shipped beside the
+    // executable.
+    FFile = TProgramFolder::ShippedFile(AFileName).string();
+    if (!std::filesystem::is_regular_file(FFile))
+        throw TReportError("Arquivo não encontrado no servidor: " +
+                           TProgramFolder::Shown(AFileName));
     return *this;
 }
 

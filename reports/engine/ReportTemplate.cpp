@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/ProgramFolder.hpp"
 #include "reports/engine/ReportImage.hpp"
 
 namespace report {
@@ -21,9 +22,9 @@ constexpr int kMaxParents = 8;
 }
 
 std::string ReadFile(const std::filesystem::path& AFile) {
-    std::ifstream in(AFile, std::ios::binary);
+    std::ifstream in(TProgramFolder::ShippedFile(AFile), std::ios::binary);
     if (!in)
-        throw TReportError("Arquivo não encontrado no servidor: " + AFile.string());
+        throw TReportError("Arquivo não encontrado no servidor: " + TProgramFolder::Shown(AFile));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -126,8 +127,8 @@ TJsonTree LoadTemplateTree(const std::filesystem::path& AFile,
             break;
         file = Inside(ATemplatesFolder, parent, name, "/parent");
         name = parent;
-        if (!std::filesystem::exists(file))
-            throw TReportError("Arquivo não encontrado no servidor: " + file.string());
+        if (!std::filesystem::exists(TProgramFolder::ShippedFile(file)))
+            throw TReportError("Arquivo não encontrado no servidor: " + TProgramFolder::Shown(file));
     }
     TJsonTree merged = chain.back();
     merged.erase("parent");
@@ -531,9 +532,10 @@ TTemplateObject CompileObject(const TReader& R, const TJsonTree& AObject, const 
         if (source.contains("file")) {
             const std::string name = R.Text(source, sp, "file");
             const auto path = Inside(AImages, name, R.File, sp + "/file");
-            std::ifstream in(path, std::ios::binary);
+            std::ifstream in(TProgramFolder::ShippedFile(path), std::ios::binary);
             if (!in)
-                throw TReportError("Arquivo não encontrado no servidor: " + path.string());
+                throw TReportError("Arquivo não encontrado no servidor: " +
+                                   TProgramFolder::Shown(path));
             std::stringstream bytes;
             bytes << in.rdbuf();
             object.ImageFile = LoadImage(bytes.str());
