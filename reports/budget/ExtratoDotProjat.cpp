@@ -83,6 +83,14 @@ std::string TailCode(const std::string& ATail) {
     return ATail.substr(first + 1, last - first - 1);
 }
 
+// "<start> FOR <length>) = <text>" of a pattern's comparison, its values bound and typed (a
+// marker alone has no type inside SUBSTRING).
+std::string Typed(TBudgetStatement& AStatement, const TPattern& APattern) {
+    return "CAST(" + AStatement.Bind(APattern.Start) + " AS INTEGER) FOR CAST(" +
+           AStatement.Bind(static_cast<int>(APattern.Text.size())) + " AS INTEGER)) = CAST(" +
+           AStatement.Bind(APattern.Text) + " AS VARCHAR(20))";
+}
+
 }  // namespace
 
 TRelExtratoDotProjatDAO::TRelExtratoDotProjatDAO(const TBudgetRequest& ARequest)
@@ -196,10 +204,7 @@ std::shared_ptr<IDataSet> TRelExtratoDotProjatDAO::getDatasetMaster() {
     }
     if (!parts.str_fonte.empty()) {
         const TPattern source = Pattern(parts.str_fonte, SourceStart(exercicio));
-        statement << " AND SUBSTRING(FONTE_IDUSO||FONTE_RECURSOS FROM " +
-                         statement.Bind(source.Start) + " FOR " +
-                         statement.Bind(static_cast<int>(source.Text.size())) + ") = " +
-                         statement.Bind(source.Text);
+        statement << " AND SUBSTRING(FONTE_IDUSO||FONTE_RECURSOS FROM " + Typed(statement, source);
     }
     if (!parts.str_Dedobramento.empty()) {
         const TPattern unfolding = Pattern(parts.str_Dedobramento, 1);
@@ -207,9 +212,7 @@ std::shared_ptr<IDataSet> TRelExtratoDotProjatDAO::getDatasetMaster() {
                                       ? "IIF(DESDOBRAMENTO < 1000000, LPAD(DESDOBRAMENTO,7,'0'), "
                                         "DESDOBRAMENTO)"
                                       : "DESDOBRAMENTO";
-        statement << " AND SUBSTRING(" + shown + " FROM " + statement.Bind(unfolding.Start) +
-                         " FOR " + statement.Bind(static_cast<int>(unfolding.Text.size())) +
-                         ") = " + statement.Bind(unfolding.Text);
+        statement << " AND SUBSTRING(" + shown + " FROM " + Typed(statement, unfolding);
     }
     const bool quebra = f.quebra != 0;
     if (!analytic)

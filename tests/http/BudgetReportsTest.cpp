@@ -5,8 +5,10 @@
 // the fixture fills; the calls they log show the arguments a report passed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -177,6 +179,27 @@ protected:
     }
 };
 
+// Every tag answers its report, as a PDF and as a spreadsheet, and none is "not available".
+TEST_F(BudgetReportsTest, EveryTagPrintsPdfAndXlsx) {
+    const std::vector<std::pair<int, TJson>> cases = {
+        {50, TJson::object()}, {50, {{"sintetico", 1}}}, {127, TJson::object()},
+        {235, {{"quebra", 1}}}, {82, TJson::object()}, {96, TJson::object()},
+        {93, TJson::object()}, {93, {{"sintetico", 1}}}, {204, TJson::object()},
+        {98, TJson::object()}, {181, TJson::object()}, {181, {{"sintetico", 1}}},
+        {207, TJson::object()}, {208, TJson::object()}};
+    for (const auto& [tag, options] : cases)
+        for (const char* format : {"etPDF", "etXLS"}) {
+            TJson body = Body(tag, options);
+            body["exportType"] = format;
+            const TPrinted printed = PrintAs(body);
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2)
+                << body.dump() << "\n" << printed.Protocol.dump();
+            const std::string path = printed.Protocol.value("responseContent", "");
+            EXPECT_NE(path.find(std::string(format) == "etPDF" ? ".pdf" : ".xlsx"), std::string::npos)
+                << body.dump() << " " << path;
+        }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Appropriation statement by project and activity.
 
@@ -208,6 +231,197 @@ TEST_F(ExtratoDotProjatTest, SyntheticListsEachAppropriationWithItsFigures) {
     // Fixed 15.000,00 in all; 1.500,00 committed, all of appropriation 1001.
     EXPECT_NE(text.find("15.000,00"), std::string::npos) << text;
     EXPECT_NE(text.find("1.500,00"), std::string::npos) << text;
+}
+
+// The template by tag, `sintetico` and `quebra`, and the variables FONTE, TITULO and
+// CONSOLIDADO: each template is replaced by a marker printing its own name and the variables.
+TEST_F(ExtratoDotProjatTest, TemplateAndVariablesByTagAndOptions) {
+    const fs::path folder = Session->Server().Home / "Relatorios" / "VelmoraWeb";
+    const std::vector<std::string> names = {
+        "Extrato_dotacao_projat_sintetico",          "Extrato_dotacao_projat_sintetico_orgao",
+        "Extrato_dotacao_projat_analitico",          "Extrato_dotacao_projat_analitico_ORGAO",
+        "Extrato_dotacao_projat_sintetico_bloqueio", "Extrato_dotacao_projat_sintetico_orgao_bloqueio"};
+    struct TRestore {
+        fs::path Folder;
+        std::vector<std::string> Names;
+        ~TRestore() {
+            for (const auto& name : Names)
+                fs::copy_file(fs::path(test_build::TemplatesFolder()) / "VelmoraWeb" / (name + ".fr3"),
+                              Folder / (name + ".fr3"), fs::copy_options::overwrite_existing);
+        }
+    } restore{folder, names};
+    for (const auto& name : names)
+        std::ofstream(folder / (name + ".fr3"))
+            << R"({"format": "torvane-report/1", "parent": "Padrao/frxPadraoPaisagem.fr3",
+                  "bands": [{"name": "Marcador", "type": "reportTitle", "height": 12,
+                    "objects": [{"type": "text", "left": 0, "top": 0, "width": 270, "height": 12,
+                                 "text": "MODELO )"
+            << name << R"( FONTE=[FONTE] CONS=[CONSOLIDADO]| TITULO=[TITULO]"}]}]})";
+    struct TCase {
+        int Tag;
+        int Sintetico;
+        int Quebra;
+        const char* Separar;
+        const char* Template;
+        const char* Fonte;
+    };
+    const TCase cases[] = {
+        {50, 0, 0, "N", "Extrato_dotacao_projat_sintetico", "N"},
+        {50, 0, 1, "S", "Extrato_dotacao_projat_sintetico_orgao", "S"},
+        {50, 1, 0, "N", "Extrato_dotacao_projat_analitico", "N"},
+        {50, 1, 1, "N", "Extrato_dotacao_projat_analitico_ORGAO", "N"},
+        {50, 0, 2, "N", "Extrato_dotacao_projat_sintetico", "N"},
+        {127, 0, 0, "N", "Extrato_dotacao_projat_sintetico_bloqueio", "N"},
+        {127, 0, 1, "S", "Extrato_dotacao_projat_sintetico_orgao_bloqueio", "S"},
+        {127, 1, 0, "N", "Extrato_dotacao_projat_sintetico", "N"},
+        {235, 0, 0, "N", "Extrato_dotacao_projat_sintetico_bloqueio", "S"},
+        {235, 1, 1, "N", "Extrato_dotacao_projat_sintetico", "S"},
+    };
+    for (const TCase& c : cases) {
+        const std::string text = Printed(Extrato(c.Tag, {{"sintetico", c.Sintetico},
+                                                         {"quebra", c.Quebra},
+                                                         {"separarfonterecursos", c.Separar}}));
+        EXPECT_NE(text.find(std::string("MODELO ") + c.Template + " FONTE=" + c.Fonte + " CONS=|"),
+                  std::string::npos)
+            << c.Tag << " " << c.Sintetico << " " << c.Quebra << "\n" << text;
+        EXPECT_NE(text.find("TITULO=Extrato Dotação por Projeto Atividade."), std::string::npos) << text;
+    }
+    const std::string balanco =
+        Printed(Extrato(50, {{"descricaobalanco", true}, {"consolidado", 1}}));
+    EXPECT_NE(balanco.find("CONS=- Consolidado|"), std::string::npos) << balanco;
+    EXPECT_NE(balanco.find("Relatório com informações acerca do montante dos recursos aplicados na"),
+              std::string::npos)
+        << balanco;
+    EXPECT_NE(balanco.find("execução de cada um dos programas incluídos no orçamento anual."),
+              std::string::npos)
+        << balanco;
+}
+
+// Tags 127 and 235 print the synthetic statement whatever `sintetico` says: each appropriation
+// once, totals not multiplied by its commitments.
+TEST_F(ExtratoDotProjatTest, BlockedTagsAlwaysPrintEachAppropriationOnce) {
+    for (int tag : {127, 235}) {
+        const std::string text = Printed(Extrato(tag, {{"sintetico", 1}}));
+        EXPECT_EQ(Count(text, "1001 02.001.04.122.0001.2001"), 1) << tag << "\n" << text;
+        EXPECT_EQ(Count(text, "1002 02.001.04.122.0001.2001"), 1) << tag << "\n" << text;
+        EXPECT_NE(text.find("15.000,00"), std::string::npos) << text;
+        EXPECT_EQ(text.find("25.000,00"), std::string::npos) << text;
+    }
+    EXPECT_NE(LastCall("CON_EXTRATO_DOTACAO"), "");
+}
+
+// Tag 50 with `sintetico` 1: the commitments of the period under each appropriation; one
+// without commitments still prints.
+TEST_F(ExtratoDotProjatTest, AnalyticListsTheCommitmentsUnderEachAppropriation) {
+    const std::string text = Printed(Extrato(50, {{"sintetico", 1}, {"comHistorico", true}}));
+    const size_t first = text.find("Dotação 1001");
+    const size_t second = text.find("Dotação 1002");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    for (const char* line : {"1/2024 ", "2/2024 ", "Papelaria Central", "Compra de material"}) {
+        const size_t at = text.find(line, first);
+        EXPECT_GT(at, first) << line << "\n" << text;
+        EXPECT_LT(at, second) << line << "\n" << text;
+    }
+    EXPECT_NE(text.find("1.500,00"), std::string::npos) << text;
+    EXPECT_NE(LastCall("CON_EXTRATO_DOTACAO_GERAL").find(", 0, ,1,"), std::string::npos)
+        << LastCall("CON_EXTRATO_DOTACAO_GERAL");
+}
+
+// The personnel natures are left out in both statements.
+TEST_F(ExtratoDotProjatTest, PersonnelNaturesLeftOut) {
+    for (int sintetico : {0, 1}) {
+        const std::string text =
+            Printed(Extrato(50, {{"sintetico", sintetico}, {"separarPessoalRelDecreto", "S"}}));
+        EXPECT_NE(text.find("3.3.90.30"), std::string::npos) << text;
+        EXPECT_EQ(text.find("3.1.90.11"), std::string::npos) << text;
+    }
+}
+
+// The entity range and list the statement passes.
+TEST_F(ExtratoDotProjatTest, EntityRangeAndList) {
+    struct TCase {
+        int Consolidado;
+        const char* Lista;
+        const char* Range;
+        const char* List;
+    };
+    const TCase cases[] = {{0, "1,2", "2024, 1, 1, ", ", ,1,"},
+                           {1, "", "2024, 0, 99999, ", ", ,1,"},
+                           {1, "1,2", "2024, 0, 99999, ", ", ,1,2,"}};
+    for (const TCase& c : cases) {
+        Printed(Extrato(50, {{"consolidado", c.Consolidado}, {"strentidadesselecionadas", c.Lista}}));
+        const std::string call = LastCall("CON_EXTRATO_DOTACAO");
+        EXPECT_EQ(call.rfind(c.Range, 0), 0u) << call;
+        EXPECT_EQ(call.substr(call.size() - std::string(c.List).size()), c.List) << call;
+    }
+}
+
+// Refusals: the guide's texts, before any statement runs.
+TEST_F(ExtratoDotProjatTest, RefusesInvalidValues) {
+    const std::pair<TJson, const char*> cases[] = {
+        {{{"sintetico", 2}}, "Valor inválido para sintetico: '2'"},
+        {{{"consolidado", 1}, {"strentidadesselecionadas", "1;2"}},
+         "Lista de entidades inválida: 1;2"},
+        {{{"orgao1", "x"}}, "Valor inválido para orgao1: 'x'"},
+        {{{"desdobramento1", "1 or 1=1"}}, "Valor inválido para desdobramento1: '1 or 1=1'"},
+        {{{"dataInicial", "31/02/2024"}}, "Data inválida '31/02/2024'"},
+    };
+    for (const auto& [options, message] : cases)
+        EXPECT_NE(Refused(Extrato(50, options)).find(message), std::string::npos) << message;
+}
+
+// The classification pattern's source and unfolding parts: '_' marks any character and the
+// comparison starts after the last one; without it the source starts at 1 (2 up to 2022).
+class ExtratoPatternTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        for (int year : {2022, 2023, 2024}) {
+            Appropriation(1100 + year % 10 * 10 + 1, 1101, 301, "100", year, 1, "500", 0);
+            Appropriation(1100 + year % 10 * 10 + 2, 1102, 301, "200", year, 1, "501", 0);
+            Appropriation(1100 + year % 10 * 10 + 3, 1103, 301, "300", year, 1, "500", 1);
+        }
+    }
+};
+
+TEST_F(ExtratoPatternTest, SourceAndUnfoldingPatterns) {
+    const std::string blank(28, '_');
+    struct TCase {
+        int Exercicio;
+        std::string Funcional;
+        std::vector<int> Listed;
+    };
+    const TCase cases[] = {
+        {2024, blank + "_500", {1101, 1103}},
+        {2024, blank + "1501", {1102}},
+        {2024, blank + "_501", {1102}},
+        {2022, blank + "500", {1101, 1103}},
+        {2022, blank + "501", {1102}},
+        {2024, blank + "____0000001", {1103}},
+        {2024, blank + "__________1", {1103}},
+        {2024, "", {1101, 1102, 1103}},
+    };
+    for (const TCase& c : cases) {
+        const std::string text = Printed(
+            Body(50, {{"desp1", 1101}, {"desp2", 1103}, {"funcional", c.Funcional}}), c.Exercicio);
+        for (int code : {1101, 1102, 1103}) {
+            const bool listed = std::find(c.Listed.begin(), c.Listed.end(), code) != c.Listed.end();
+            EXPECT_EQ(text.find(std::to_string(code) + " 02.001") != std::string::npos, listed)
+                << c.Exercicio << " " << c.Funcional << " " << code << "\n" << text;
+        }
+    }
+}
+
+// The unfolding in FONTE_RECURSOS: three digits up to 2022, seven from 2023.
+TEST_F(ExtratoPatternTest, UnfoldingWidthByExercise) {
+    const std::pair<int, const char*> cases[] = {{2022, "1500.001"}, {2023, "1500.0000001"}};
+    for (const auto& [year, shown] : cases) {
+        const std::string text = Printed(Body(50, {{"desp1", 1103}, {"desp2", 1103}}), year);
+        EXPECT_NE(text.find(shown), std::string::npos) << year << "\n" << text;
+    }
 }
 
 }  // namespace budget_reports_tests
