@@ -7,8 +7,9 @@
 -- read. An appropriation is the line's reduced code in TBO_DESPESA of the line's exercise and
 -- entity; its unit's name comes from TBO_ORGAO and its action's from TBO_PROJAT.
 
--- The decrees DECRETO1 to DECRETO2 of the exercise (of kind TIPO, any kind with 0), dated
--- within DATA1 to DATA2 when given, of the entities of ENTIDADES. The decrees' statement also
+-- The decrees DECRETO1 to DECRETO2 of the exercise (of kind TIPO, any kind with 0, and any kind
+-- for the decrees' statement, TAG 93, whose fixed 10 is no kind), dated within DATA1 to DATA2
+-- when given, of the entities of ENTIDADES. The decrees' statement also
 -- reads, per decree, NDECRETO, LEI, DEC_TIPO2 (its kind), DADOS_CONVENIO (the agreement it
 -- funds: number/year and object), the supplemented (VALOR_SUP, of which CRED_ESP for the kinds
 -- 2, 5, 6 and 7 of special and extraordinary credits) and reduced (VALOR_RED) values of its
@@ -88,7 +89,7 @@ BEGIN
           LEFT JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = D.ENT_CODIGO)
          WHERE D.EXE_ANO = :EXERCICIO
            AND D.DEC_NDECRETO BETWEEN :DECRETO1 AND :DECRETO2
-           AND (:TIPO = 0 OR D.DEC_TIPO = :TIPO)
+           AND (:TIPO = 0 OR :TAG = 93 OR D.DEC_TIPO = :TIPO)
            AND (:DATA1 IS NULL OR D.DEC_DATA >= :DATA1)
            AND (:DATA2 IS NULL OR D.DEC_DATA <= :DATA2)
            AND POSITION(',' || D.ENT_CODIGO || ',' IN :ENTIDADES) > 0

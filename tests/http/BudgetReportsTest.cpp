@@ -424,4 +424,320 @@ TEST_F(ExtratoPatternTest, UnfoldingWidthByExercise) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Expense by funding source.
+
+class DespFonteRecursosTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        Appropriation(201, 2001, 301, "5000");
+        Appropriation(202, 2002, 303, "6000");
+        Appropriation(203, 2003, 302, "7000");
+        // 2001: committed and annulled in full within March.
+        Commitment(301, 10, 2001, 201, "2024-03-10", "1000");
+        Annulment(401, 301, 10, "2024-03-15", "1000");
+        // 2002: committed in March, annulled in July.
+        Commitment(302, 11, 2002, 202, "2024-03-10", "800");
+        Annulment(402, 302, 11, "2024-07-01", "800");
+        // 2003: committed, liquidated and paid in March.
+        Commitment(303, 12, 2003, 203, "2024-03-05", "300");
+        db->ExecuteSql(
+            "INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
+            " EXE_ANO, LIQ_DATA, LIQ_VALOR) VALUES (501, 303, 1, 12, 1, 2024, '2024-03-06', 300)");
+        db->ExecuteSql(
+            "INSERT INTO CON_PAGAMENTO (ID, ID_LIQUIDACAO, ID_EMPENHO, PAG_NUMERO, EMP_N_EMPENHO,"
+            " LIQ_NUMERO, ENT_CODIGO, EXE_ANO, PAG_DATA, PAG_VALOR)"
+            " VALUES (601, 501, 303, 1, 12, 1, 1, 2024, '2024-03-07', 300)");
+    }
+    static TJson March(int ATag, const TJson& AOptions = TJson::object()) {
+        TJson body = Body(ATag, {{"dataInicial", "01/03/2024"}, {"dataFinal", "31/03/2024"}});
+        body.update(AOptions);
+        return body;
+    }
+};
+
+TEST_F(DespFonteRecursosTest, NetMovementOfThePeriodBySource) {
+    const std::string text = Printed(March(207));
+    EXPECT_NE(text.find("DESPESAS POR FONTE DE RECURSOS"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fonte 500 - Recursos livres"), std::string::npos) << text;
+    // Fully annulled within the period: left out.
+    EXPECT_EQ(text.find("2001 "), std::string::npos) << text;
+    // Annulled after the period: counts in full.
+    EXPECT_NE(text.find("2002 02.001-04.122.0001.2001-4.4.90.52.00.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("800,00"), std::string::npos) << text;
+    EXPECT_NE(text.find("2003 02.001-04.122.0001.2001-3.1.90.11.00.00"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "300,00"), 7) << text;  // its row, and the source and general totals
+}
+
+TEST_F(DespFonteRecursosTest, NatureVariantAndRange) {
+    const std::string all = Printed(March(208));
+    EXPECT_NE(all.find("DESPESAS POR FONTE DE RECURSOS E NATUREZA DA DESPESA"), std::string::npos);
+    EXPECT_NE(all.find("4.4.90.52.00.00"), std::string::npos) << all;
+    EXPECT_NE(all.find("3.1.90.11.00.00"), std::string::npos) << all;
+    const std::string one = Printed(March(208, {{"natdesp1", 303}, {"natdesp2", 303}}));
+    EXPECT_NE(one.find("4.4.90.52.00.00"), std::string::npos) << one;
+    EXPECT_EQ(one.find("3.1.90.11.00.00"), std::string::npos) << one;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Additional-credit decrees.
+
+class DecretoTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        for (int i = 1; i <= 4; ++i) Appropriation(300 + i, 3000 + i, i == 4 ? 302 : 301, "10000");
+        db->ExecuteSql(
+            "INSERT INTO CON_CONVENIO (ID, CONV_NUMERO, CONV_ANO, ENT_CODIGO, CONV_OBJETIVO)"
+            " VALUES (1, '7', 2024, 1, 'Construção da caixa d''água')");
+        const auto decree = [&](int AId, int ANumero, int AConvenio) {
+            db->ExecuteSql(
+                "INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, ENT_CODIGO, NDECRETO2,"
+                " DEC_NLEI, DEC_TIPO, DEC_DATA, DEC_VALOR, ID_CONVENIO)"
+                " VALUES (?, ?, 2024, 1, ?, 10, 1, '2024-02-01', 3000, ?)",
+                {AId, AId, ANumero,
+                 AConvenio ? TFieldValue(AConvenio) : TFieldValue()});
+        };
+        const auto line = [&](const char* ATable, int AId, int ADecreto, int ACodigo,
+                              const char* AValor) {
+            db->ExecuteSql(std::string("INSERT INTO ") + ATable +
+                               " (ID, ID_DECRETO, SUP_NLANC, SUP_CODRED, SUP_VALOR, DEC_NDECRETO,"
+                               " EXE_ANO, ENT_CODIGO, SUP_DATA) VALUES (?, ?, ?, ?, ?, ?, 2024, 1,"
+                               " '2024-02-01')",
+                           {AId, ADecreto, AId, ACodigo, std::string(AValor), ADecreto});
+        };
+        decree(1, 8801, 1);
+        line("CON_DECRETO_SUP", 11, 1, 3001, "1000");
+        line("CON_DECRETO_SUP", 12, 1, 3002, "1000");
+        line("CON_DECRETO_SUP", 13, 1, 3003, "1000");
+        line("CON_DECRETO_RED", 14, 1, 3004, "3000");
+        decree(2, 8802, 0);
+        line("CON_DECRETO_SUP", 21, 2, 3001, "1000");
+        line("CON_DECRETO_SUP", 22, 2, 3002, "1000");
+    }
+};
+
+TEST_F(DecretoTest, SyntheticLineAndSubTotals) {
+    const std::string text = Printed(Body(93, {{"decreto1", 1}, {"decreto2", 1}}));
+    EXPECT_NE(text.find("8801"), std::string::npos) << text;
+    EXPECT_NE(text.find("Convênio 7/2024 - Construção da caixa d'água"), std::string::npos) << text;
+    EXPECT_NE(text.find("(Movimentação dentro da Entidade)"), std::string::npos) << text;
+    EXPECT_GE(Count(text, "3.000,00"), 4) << text;  // the decree and its sub-total, both sides
+}
+
+// Two equal supplemented lines (same entity, source and value) are two amounts.
+TEST_F(DecretoTest, EqualLinesAddUpInTheSubTotals) {
+    const std::string text = Printed(Body(93, {{"decreto1", 2}, {"decreto2", 2}}));
+    const size_t sub = text.find("Sub-totais por entidade");
+    ASSERT_NE(sub, std::string::npos) << text;
+    EXPECT_NE(text.find("2.000,00", sub), std::string::npos) << text;
+}
+
+// Analytic: a row per line, the supplemented and the reduced on rows of their own; the
+// master's agreement text, apostrophe and all, reaches the lines' statements bound.
+TEST_F(DecretoTest, AnalyticRowPerLine) {
+    const std::string text = Printed(Body(93, {{"sintetico", 1}, {"decreto1", 1}, {"decreto2", 1}}));
+    EXPECT_NE(text.find("Decreto 1 de 01/02/2024"), std::string::npos) << text;
+    EXPECT_NE(text.find("Construção da caixa d'água"), std::string::npos) << text;
+    for (const char* dotacao : {"3001 02.001.04.122.0001.2001.3.3.90.30", "3002 02.001",
+                                "3003 02.001", "3004 02.001.04.122.0001.2001.3.1.90.11"})
+        EXPECT_EQ(Count(text, dotacao), 1) << dotacao << "\n" << text;
+    EXPECT_EQ(Count(text, "1.000,00"), 3) << text;
+    EXPECT_NE(LastCall("CON_SEL_DECRETO_LEI_SUP").find("Construção"), 0u);
+    EXPECT_NE(LastCall("CON_SEL_DECRETO_LEI_RED"), "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Authorising laws and their decrees.
+
+class LeisDecretosTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        Appropriation(401, 4001, 301, "10000");
+        Appropriation(402, 4101, 301, "10000", 2024, 2);
+        for (int tipo : {1, 3})
+            db->ExecuteSql(
+                "INSERT INTO CON_LEIS_AUTORIZATIVAS (ID, LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO,"
+                " LEI_DATA, LEI_DESCRICAO, LEI_VALOR, LEI_TOTAL_LIBERADO)"
+                " VALUES (?, 10, 2024, ?, '2024-01-02', 'Lei do orçamento', ?, ?)",
+                {tipo, tipo, tipo == 1 ? 50000 : 20000, tipo == 1 ? 50000 : 20000});
+        const auto decree = [&](int AId, int ATipo, int ANumero) {
+            db->ExecuteSql(
+                "INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, ENT_CODIGO, NDECRETO2,"
+                " DEC_NLEI, DEC_TIPO, DEC_DATA, DEC_VALOR) VALUES (?, ?, 2024, 1, ?, 10, ?,"
+                " '2024-03-01', 1000)",
+                {AId, AId, ANumero, ATipo});
+        };
+        const auto line = [&](int AId, int ADecreto, int ACodigo, int AEntidade, const char* AValor) {
+            db->ExecuteSql(
+                "INSERT INTO CON_DECRETO_SUP (ID, ID_DECRETO, SUP_NLANC, SUP_CODRED, SUP_VALOR,"
+                " DEC_NDECRETO, EXE_ANO, ENT_CODIGO, SUP_DATA) VALUES (?, ?, ?, ?, ?, ?, 2024, ?,"
+                " '2024-03-01')",
+                {AId, ADecreto, AId, ACodigo, std::string(AValor), ADecreto, AEntidade});
+        };
+        decree(21, 1, 8821);
+        line(211, 21, 4001, 1, "1000");
+        line(212, 21, 4101, 2, "400");
+        decree(22, 3, 8822);
+        line(221, 22, 4001, 1, "700");
+    }
+};
+
+TEST_F(LeisDecretosTest, OneMasterPerDecreeKindWithItsDecrees) {
+    const std::string text =
+        Printed(Body(204, {{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}));
+    const size_t first = text.find("Lei 10/2024 de 02/01/2024 - Tipo de decreto 1");
+    const size_t second = text.find("Lei 10/2024 de 02/01/2024 - Tipo de decreto 3");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    ASSERT_LT(first, second) << text;
+    const std::string kind1 = text.substr(first, second - first);
+    const std::string kind3 = text.substr(second);
+    EXPECT_NE(kind1.find("8821"), std::string::npos) << kind1;
+    EXPECT_EQ(kind1.find("8822"), std::string::npos) << kind1;
+    EXPECT_NE(kind3.find("8822"), std::string::npos) << kind3;
+    EXPECT_EQ(kind3.find("8821"), std::string::npos) << kind3;
+    // The type-2 entity's 400,00 did not use the law's margin: the law's total shows it apart.
+    const size_t total = kind1.find("Total da lei");
+    ASSERT_NE(total, std::string::npos) << kind1;
+    const std::string totals = kind1.substr(total, kind1.find('\n', total) - total);
+    EXPECT_NE(totals.find("1.000,00"), std::string::npos) << totals;
+    EXPECT_NE(totals.find("400,00"), std::string::npos) << totals;
+    EXPECT_NE(totals.find("1.400,00"), std::string::npos) << totals;
+    EXPECT_NE(kind1.find("Valor da lei: 50.000,00"), std::string::npos) << kind1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Blocked balances.
+
+class BloqueioTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Appropriation(501, 5001, 301, "10000", 2024, 1, "500", 0, "600");
+        const auto row = [&](int AId, int ACodigo, const char* ATipo, const char* AValor,
+                             const char* AData, int ABloqueio, const char* AHistorico) {
+            Session->Database()->ExecuteSql(
+                "INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO,"
+                " SBL_BLOQUIADO, SBL_DATA, SBL_VALOR, SBL_HISTORICO, DES_CODIGO, ID_DESPESA,"
+                " SBL_CODDESBLOQ) VALUES (?, ?, 2024, 1, ?, ?, ?, ?, 5001, 501, ?)",
+                {AId, ACodigo, std::string(ATipo), std::string(AData), std::string(AValor),
+                 std::string(AHistorico), ABloqueio ? TFieldValue(ABloqueio) : TFieldValue()});
+        };
+        row(1, 1, "B", "1000", "2024-02-01", 0, "Bloqueio da licitação");
+        row(2, 2, "L", "400", "2024-02-10", 1, "Liberação parcial");
+        row(3, 3, "B", "200", "2024-02-15", 0, "Bloqueio da obra");
+        row(4, 4, "L", "200", "2024-02-20", 3, "Liberação total");
+    }
+};
+
+TEST_F(BloqueioTest, RelationOfBlocksByKindAndBalance) {
+    struct TCase {
+        const char* Tipo;
+        const char* ComSaldo;
+        std::vector<const char*> Listed;
+        std::vector<const char*> Left;
+    };
+    const TCase cases[] = {
+        {"0", "N", {"Bloqueio da licitação", "Liberação parcial", "Bloqueio da obra", "Liberação total"}, {}},
+        {"2", "N", {"Liberação parcial", "Liberação total"}, {"Bloqueio da licitação", "Bloqueio da obra"}},
+        {"2", "S", {"Liberação parcial"}, {"Liberação total", "Bloqueio da licitação"}},
+        {"1", "N", {"Bloqueio da licitação", "Bloqueio da obra"}, {"Liberação parcial"}},
+        {"0", "S", {"Bloqueio da licitação", "Liberação parcial"}, {"Bloqueio da obra", "Liberação total"}},
+    };
+    for (const TCase& c : cases) {
+        const std::string text =
+            Printed(Body(98, {{"tipoBloqueio", c.Tipo}, {"bloqueioComSaldo", c.ComSaldo}}));
+        EXPECT_NE(text.find("Dotação 5001"), std::string::npos) << text;
+        for (const char* line : c.Listed)
+            EXPECT_NE(text.find(line), std::string::npos) << c.Tipo << c.ComSaldo << line << "\n" << text;
+        for (const char* line : c.Left)
+            EXPECT_EQ(text.find(line), std::string::npos) << c.Tipo << c.ComSaldo << line << "\n" << text;
+    }
+    // A release carries the balance of the block it releases.
+    const std::string releases = Printed(Body(98, {{"tipoBloqueio", "2"}}));
+    const size_t at = releases.find("Liberação parcial");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = releases.substr(at, releases.find('\n', at) - at);
+    EXPECT_NE(line.find("600,00"), std::string::npos) << line;
+}
+
+// The blocked appropriations statement: with a block range its appropriations are chosen by a
+// subquery, so 1,600 of them print (a list pasted into the statement is refused past 1,500).
+TEST_F(BloqueioTest, BlockedAppropriationsOverManyAppropriations) {
+    Session->Database()->ExecuteSql(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"
+        " WHILE (I <= 1600) DO BEGIN"
+        " INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO, DES_UNIDADE,"
+        " DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4,"
+        " DES_C5, DES_C6, CAT_CODREDUZIDO, DES_VALOR_FIXA, FONTE_IDUSO, FONTE_RECURSOS)"
+        " VALUES (10000 + :I, 1, 2024, 60000 + :I, '03', '001', '04', '122', '0001', '2001', '3',"
+        " '3', '90', '30', '00', '00', 301, 100, 1, '500');"
+        " INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO, SBL_BLOQUIADO,"
+        " SBL_DATA, SBL_VALOR, DES_CODIGO, ID_DESPESA) VALUES (1000 + :I, 1000 + :I, 2024, 1,"
+        " 'B', '2024-03-01', 10, 60000 + :I, 10000 + :I);"
+        " I = I + 1; END END");
+    const std::string text = Printed(Body(181, {{"codBloqueio1", 1001}, {"codBloqueio2", 0},
+                                                {"desp1", 60001}, {"desp2", 61600},
+                                                {"orgao1", "03"}, {"orgao2", "03"}}));
+    EXPECT_NE(text.find("Dotação 60001"), std::string::npos);
+    EXPECT_NE(text.find("Dotação 61600"), std::string::npos);
+    EXPECT_NE(text.find("16.000,00"), std::string::npos);  // 1,600 blocks of 10,00
+    // 5 to 0 reads as 5 to 999999; the range the stand-in got.
+    EXPECT_NE(LastCall("REL_DOTACOES_BLOQUEADAS").find(", 1001, 999999, 0, 999999999"),
+              std::string::npos)
+        << LastCall("REL_DOTACOES_BLOQUEADAS");
+    // A range that matches no block leaves the statement empty.
+    const std::string none = Printed(Body(181, {{"codBloqueio1", 900000}, {"codBloqueio2", 900001},
+                                                {"desp1", 60001}, {"desp2", 61600}}));
+    EXPECT_EQ(none.find("Dotação 6"), std::string::npos) << none;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Previous-years expense and expense structure.
+
+class DespesasEstruturaTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Appropriation(701, 7001, 301, "4000", 2023);
+        Appropriation(702, 7001, 301, "5000", 2024);
+        Appropriation(703, 7002, 303, "9000", 2024);
+        Commitment(801, 1, 7001, 702, "2024-02-01", "250");
+    }
+};
+
+TEST_F(DespesasEstruturaTest, PreviousYearsExpensePerCategory) {
+    const std::string text = Printed(Body(82, {{"desp1", 7001}, {"desp2", 7001}}));
+    EXPECT_NE(text.find("3.3.90.30.00.00 - Material de consumo"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Equipamentos"), std::string::npos) << text;
+    EXPECT_NE(text.find("4.000,00"), std::string::npos) << text;  // 2023 fixed
+    EXPECT_NE(text.find("5.000,00"), std::string::npos) << text;  // 2024 fixed
+    EXPECT_NE(text.find("250,00"), std::string::npos) << text;
+    EXPECT_EQ(LastCall("SEL_DESPESAS_ANTERIORES"), "1, 2024, 2023, 1, 12, N, 3, 3, 90, 30, 00, 00, ,1,");
+}
+
+TEST_F(DespesasEstruturaTest, ExpenseStructureByNature) {
+    const std::string text = Printed(Body(96));
+    EXPECT_NE(text.find("3.3.90.30"), std::string::npos) << text;
+    EXPECT_NE(text.find("4.4.90.52"), std::string::npos) << text;
+    EXPECT_NE(text.find("14.000,00"), std::string::npos) << text;  // 2024's fixed in all
+    EXPECT_EQ(LastCall("ESTRUTURA_DESPESA"), "1, 2024, 0, 1, 12, 3, 9, 1, 9, 10, 99, 01, 99, ,1,");
+}
+
 }  // namespace budget_reports_tests
