@@ -693,17 +693,17 @@ TEST_F(BloqueioTest, BlockedAppropriationsOverManyAppropriations) {
     const std::string text = Printed(Body(181, {{"codBloqueio1", 1001}, {"codBloqueio2", 0},
                                                 {"desp1", 60001}, {"desp2", 61600},
                                                 {"orgao1", "03"}, {"orgao2", "03"}}));
-    EXPECT_NE(text.find("Dotação 60001"), std::string::npos);
-    EXPECT_NE(text.find("Dotação 61600"), std::string::npos);
+    EXPECT_NE(text.find("60001 03.001.04.122"), std::string::npos);
+    EXPECT_NE(text.find("61600 03.001.04.122"), std::string::npos);
     EXPECT_NE(text.find("16.000,00"), std::string::npos);  // 1,600 blocks of 10,00
-    // 5 to 0 reads as 5 to 999999; the range the stand-in got.
+    // A last block 0 reads as 999999: the range the stand-in got.
     EXPECT_NE(LastCall("REL_DOTACOES_BLOQUEADAS").find(", 1001, 999999, 0, 999999999"),
               std::string::npos)
         << LastCall("REL_DOTACOES_BLOQUEADAS");
     // A range that matches no block leaves the statement empty.
     const std::string none = Printed(Body(181, {{"codBloqueio1", 900000}, {"codBloqueio2", 900001},
                                                 {"desp1", 60001}, {"desp2", 61600}}));
-    EXPECT_EQ(none.find("Dotação 6"), std::string::npos) << none;
+    EXPECT_EQ(none.find("03.001.04.122"), std::string::npos) << none;
 }
 
 // ---------------------------------------------------------------------------------------------
