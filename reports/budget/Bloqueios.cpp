@@ -32,7 +32,8 @@ TBudgetStatement TRelBloqueioDAO::CDS_DotacaoAfterScroll(const IDataSetCursor& A
     const TFilterReport& f = FRequest.Filter();
     const std::string tipo = TAscii::Trim(f.tipoBloqueio);
     const bool separa = TAscii::Trim(f.separarfonterecursos) == "S";
-    const int codigo = AMaster.Eof() ? 0 : static_cast<int>(AMaster.ValueByName("DES_CODREDUZIDO").AsInteger());
+    const int codigo =
+        AMaster.Eof() ? 0 : static_cast<int>(AMaster.ValueByName("DES_CODREDUZIDO").AsInteger());
     TBudgetStatement s;
     const std::string exercicio = s.Bind(FRequest.Exercicio);
     const std::string entidade = s.Bind(FRequest.Entidade);
@@ -68,8 +69,9 @@ TBudgetStatement TRelBloqueioDAO::CDS_DotacaoAfterScroll(const IDataSetCursor& A
              " LEFT JOIN CON_EMPENHO_RESERVA E ON (E.ENT_CODIGO = B.ENT_CODIGO AND E.EXE_ANO ="
              " B.EXE_ANO AND E.EMP_N_EMPENHO = B.EMP_N_EMPENHO)"
              " WHERE B.EXE_ANO = " +
-             exercicio + " AND B.ENT_CODIGO = " + entidade + " AND B.DES_CODIGO = " +
-             s.Bind(codigo) + " AND B.SBL_VALOR<>0.00 AND D.DES_ORGAO BETWEEN " +
+             exercicio + " AND B.ENT_CODIGO = " + entidade +
+             " AND B.DES_CODIGO = " + s.Bind(codigo) +
+             " AND B.SBL_VALOR<>0.00 AND D.DES_ORGAO BETWEEN " +
              s.Bind(TBudgetValues::Code("orgao1", f.orgao1, 2)) + " AND " +
              s.Bind(TBudgetValues::Code("orgao2", f.orgao2, 2)) + " AND D.DES_UNIDADE BETWEEN " +
              s.Bind(TBudgetValues::Code("unidade1", f.unidade1, 3)) + " AND " +
@@ -79,7 +81,8 @@ TBudgetStatement TRelBloqueioDAO::CDS_DotacaoAfterScroll(const IDataSetCursor& A
     else if (tipo == "2")
         s << " and sbl_bloquiado='L' ";
     else if (tipo != "0")
-        TBudgetValues::OneOf("tipoBloqueio", TBudgetValues::Integer("tipoBloqueio", tipo), {0, 1, 2});
+        TBudgetValues::OneOf("tipoBloqueio", TBudgetValues::Integer("tipoBloqueio", tipo),
+                             {0, 1, 2});
     s << " ORDER BY 2, B.SBL_DATA, B.SBL_CODIGO) WHERE 1=1";
     if (separa)
         s << " AND FONTE_RECURSOS BETWEEN " + s.Bind(TBudgetValues::Code("fonte1", f.fonte1, 4)) +
@@ -140,11 +143,11 @@ std::shared_ptr<IDataSet> TRelBloqueioDotacoesDAO::getDatasetMaster() {
          " CRE_CODIGO, SBL_SALDO_UTILIZADO, CDCOTACAO, EMP_N_EMPENHO, NRCOTACAO, SBL_CODDESBLOQ,"
          " CD_REQUISICAO, SALDO, ORGAO_DESCRICAO, DES_PROJAT, UNIDADE_DESCRICAO, ID_DESPESA,"
          " SUM(SALDO) OVER(PARTITION BY ENTIDADE, COD_REDUZIDO) SALDO_ATUAL FROM ";
-    s << s.Call("REL_DOTACOES_BLOQUEADAS",
-                {FRequest.Exercicio, competencia, FRequest.Entidade, f.desp1, f.desp2,
-                 f.consolidado, TBudgetValues::Delimited(entities), f.separarfonterecursos,
-                 f.sintetico == 1 ? "S" : "N", fonte1, fonte2, desdob1, desdob2, f.cod_bloqueio1,
-                 bloqueio2, f.cotacao1, f.cotacao2});
+    s << s.Call(
+        "REL_DOTACOES_BLOQUEADAS",
+        {FRequest.Exercicio, competencia, FRequest.Entidade, f.desp1, f.desp2, f.consolidado,
+         TBudgetValues::Delimited(entities), f.separarfonterecursos, f.sintetico == 1 ? "S" : "N",
+         fonte1, fonte2, desdob1, desdob2, f.cod_bloqueio1, bloqueio2, f.cotacao1, f.cotacao2});
     s << ") WHERE 1=1";
     // The blocks of the range select their appropriations (a given last block 0 reads as
     // 999999), through a subquery: a list of them pasted into the statement would be refused

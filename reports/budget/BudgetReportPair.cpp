@@ -56,10 +56,10 @@ void Print(TLibFastReport& objReport, TReportParams& AReportParams, const TBudge
 void Register(const std::vector<TBudgetPairRow>& ARows) {
     for (const TBudgetPairRow& row : ARows) {
         TBudgetPair pair = row.Pair;
-        TReportOperations::Register(row.Key, [pair](TLibFastReport& objReport,
-                                                    TReportParams& AReportParams) {
-            Print(objReport, AReportParams, pair);
-        });
+        TReportOperations::Register(
+            row.Key, [pair](TLibFastReport& objReport, TReportParams& AReportParams) {
+                Print(objReport, AReportParams, pair);
+            });
     }
 }
 

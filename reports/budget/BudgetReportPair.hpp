@@ -33,10 +33,10 @@ using TBudgetDetail = std::function<void(IDataSet& ADetail, const IDataSetCursor
 
 struct TBudgetDataSet {
     std::string Name;
-    std::shared_ptr<IDataSet> Query;        // a query (the master or a detail)
-    std::shared_ptr<TClientDataSet> Rows;   // or rows in memory
-    std::string Master;                     // for a detail: its master's name
-    TBudgetDetail Detail;                   // for a detail: its statement per master row
+    std::shared_ptr<IDataSet> Query;       // a query (the master or a detail)
+    std::shared_ptr<TClientDataSet> Rows;  // or rows in memory
+    std::string Master;                    // for a detail: its master's name
+    TBudgetDetail Detail;                  // for a detail: its statement per master row
 };
 
 struct TBudgetPrint {
@@ -56,8 +56,8 @@ struct TBudgetPrint {
     }
     TBudgetPrint& Detail(std::string AName, std::shared_ptr<IDataSet> AQuery, std::string AMaster,
                          TBudgetDetail AStatement) {
-        DataSets.push_back(
-            {std::move(AName), std::move(AQuery), nullptr, std::move(AMaster), std::move(AStatement)});
+        DataSets.push_back({std::move(AName), std::move(AQuery), nullptr, std::move(AMaster),
+                            std::move(AStatement)});
         return *this;
     }
     TBudgetPrint& Variable(std::string AName, TFieldValue AValue) {

@@ -7,7 +7,8 @@ namespace {
 // The pairs by the key the tag table names for their tags.
 const std::vector<TBudgetPairRow>& Pairs() {
     static const std::vector<TBudgetPairRow> rows = {
-        {"TReportRelExtratoDotProjatController.doPrint", TReportRelExtratoDotProjatController::doPrint},
+        {"TReportRelExtratoDotProjatController.doPrint",
+         TReportRelExtratoDotProjatController::doPrint},
         {"TReportRelDespesasAnterioresController.doPrint",
          TReportRelDespesasAnterioresController::doPrint},
         {"TReportRelEstruturaController.doPrint", TReportRelEstruturaController::doPrint},

@@ -29,7 +29,9 @@ public:
     std::string List(const std::vector<int>& AValues);
 
     const std::string& Sql() const { return FSql; }
-    const std::vector<std::pair<std::string, TFieldValue>>& Parameters() const { return FParameters; }
+    const std::vector<std::pair<std::string, TFieldValue>>& Parameters() const {
+        return FParameters;
+    }
 
     // The statement on ADataSet (its earlier parameters dropped), not opened.
     void ApplyTo(IDataSet& ADataSet) const;

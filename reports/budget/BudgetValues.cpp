@@ -52,9 +52,8 @@ std::vector<int> Entities(std::string_view AList) {
     size_t begin = 0;
     while (true) {
         const size_t comma = AList.find(',', begin);
-        const std::string_view item =
-            AList.substr(begin, comma == std::string_view::npos ? std::string_view::npos
-                                                                : comma - begin);
+        const std::string_view item = AList.substr(
+            begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
         const auto code = TStrictNumber::ToInt64(item);
         if (!code || *code < 0 || *code > std::numeric_limits<int>::max())
             refuse();

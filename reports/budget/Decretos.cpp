@@ -11,11 +11,16 @@ namespace {
 // The decree kinds of each `inciso`; any other value takes every kind.
 const char* IncisoKinds(int AInciso) {
     switch (AInciso) {
-        case 1: return "(7, 9, 10)";
-        case 2: return "(3, 6, 8)";
-        case 3: return "(1, 5, 11)";
-        case 4: return "(2, 4 )";
-        default: return nullptr;
+        case 1:
+            return "(7, 9, 10)";
+        case 2:
+            return "(3, 6, 8)";
+        case 3:
+            return "(1, 5, 11)";
+        case 4:
+            return "(2, 4 )";
+        default:
+            return nullptr;
     }
 }
 
@@ -40,7 +45,8 @@ std::shared_ptr<IDataSet> TRelDecretoDAO::getDatasetMaster() {
         TBudgetValues::ReportEntities(f.strentidadesselecionadas, f.consolidado, FRequest.Entidade);
     const std::string movimento = TAscii::Trim(f.DecretoMovSomenteEntidade);
     if (movimento != "S") {
-        auto all = FRequest.Connection().GetDataSet("SELECT ENT_CODIGO FROM CON_ENTIDADE ORDER BY 1");
+        auto all =
+            FRequest.Connection().GetDataSet("SELECT ENT_CODIGO FROM CON_ENTIDADE ORDER BY 1");
         entities.clear();
         TClientDataSet& rows = all->DataSet();
         for (rows.First(); !rows.Eof(); rows.Next())
@@ -51,24 +57,23 @@ std::shared_ptr<IDataSet> TRelDecretoDAO::getDatasetMaster() {
     const bool separa = TAscii::Trim(f.separarfonterecursos) == "S";
     TBudgetStatement s;
     s << " SELECT D.* FROM " +
-             s.Call("CON_SEL_DECRETO",
-                    {FRequest.Entidade, FRequest.Exercicio, f.decreto1, f.decreto2,
-                     TBudgetValues::Date(f.data_inicial), TBudgetValues::Date(f.data_final), 10,
-                     f.consolidado, 93, TBudgetValues::Delimited(entities),
-                     movimento != "N" ? 0 : 1, f.separarfonterecursos,
-                     TBudgetValues::Code("orgao1", f.orgao1, 2),
-                     TBudgetValues::Code("orgao2", f.orgao2, 2),
-                     TBudgetValues::Code("unidade1", f.unidade1, 3),
-                     TBudgetValues::Code("unidade2", f.unidade2, 3),
-                     TBudgetValues::Code("projat1", f.projat1, 4),
-                     TBudgetValues::Code("projat2", f.projat2, 4)}) +
+             s.Call(
+                 "CON_SEL_DECRETO",
+                 {FRequest.Entidade, FRequest.Exercicio, f.decreto1, f.decreto2,
+                  TBudgetValues::Date(f.data_inicial), TBudgetValues::Date(f.data_final), 10,
+                  f.consolidado, 93, TBudgetValues::Delimited(entities), movimento != "N" ? 0 : 1,
+                  f.separarfonterecursos, TBudgetValues::Code("orgao1", f.orgao1, 2),
+                  TBudgetValues::Code("orgao2", f.orgao2, 2),
+                  TBudgetValues::Code("unidade1", f.unidade1, 3),
+                  TBudgetValues::Code("unidade2", f.unidade2, 3),
+                  TBudgetValues::Code("projat1", f.projat1, 4),
+                  TBudgetValues::Code("projat2", f.projat2, 4)}) +
              " D  where 1=1 ";
     if (separa) {
         TBudgetValues::Integer("desdobramento1", f.desdobramento1);
         TBudgetValues::Integer("desdobramento2", f.desdobramento2);
-        s << " and D.FONTE_RECURSOS between " +
-                 s.Bind(TBudgetValues::Code("fonte1", f.fonte1, 4)) + " and " +
-                 s.Bind(TBudgetValues::Code("fonte2", f.fonte2, 4)) +
+        s << " and D.FONTE_RECURSOS between " + s.Bind(TBudgetValues::Code("fonte1", f.fonte1, 4)) +
+                 " and " + s.Bind(TBudgetValues::Code("fonte2", f.fonte2, 4)) +
                  " AND  D.DESDOBRAMENTO between " +
                  s.Bind(TBudgetValues::Code("desdobramento1", f.desdobramento1, 3)) + " and " +
                  s.Bind(TBudgetValues::Code("desdobramento2", f.desdobramento2, 3));
@@ -94,13 +99,14 @@ std::shared_ptr<IDataSet> TRelDecretoDAO::getDatasetMasterSubTotais() {
             s.Bind(TBudgetValues::Code("projat1", f.projat1, 4)) + " AND " +
             s.Bind(TBudgetValues::Code("projat2", f.projat2, 4));
         if (separa)
-            text += " AND A.FONTE_IDUSO || A.FONTE_RECURSOS BETWEEN " +
-                    s.Bind(TBudgetValues::Code("fonte1", f.fonte1, 4)) + " AND " +
-                    s.Bind(TBudgetValues::Code("fonte2", f.fonte2, 4)) +
-                    " AND A.DESTREC_CODIGO BETWEEN " +
-                    s.Bind(std::to_string(TBudgetValues::Integer("desdobramento1", f.desdobramento1))) +
-                    " AND " +
-                    s.Bind(std::to_string(TBudgetValues::Integer("desdobramento2", f.desdobramento2)));
+            text +=
+                " AND A.FONTE_IDUSO || A.FONTE_RECURSOS BETWEEN " +
+                s.Bind(TBudgetValues::Code("fonte1", f.fonte1, 4)) + " AND " +
+                s.Bind(TBudgetValues::Code("fonte2", f.fonte2, 4)) +
+                " AND A.DESTREC_CODIGO BETWEEN " +
+                s.Bind(std::to_string(TBudgetValues::Integer("desdobramento1", f.desdobramento1))) +
+                " AND " +
+                s.Bind(std::to_string(TBudgetValues::Integer("desdobramento2", f.desdobramento2)));
         text += " AND D.DEC_NDECRETO BETWEEN " + s.Bind(f.decreto1) + " AND " + s.Bind(f.decreto2) +
                 " AND D.DEC_DATA BETWEEN " + s.Bind(TBudgetValues::Date(f.data_inicial)) + " AND " +
                 s.Bind(TBudgetValues::Date(f.data_final)) + " AND (D.ENT_CODIGO IN (" +
@@ -141,8 +147,7 @@ TBudgetStatement TRelDecretoDAO::Lines(bool ASup, const IDataSetCursor& AMaster,
                                        TFiltroDespesa AFiltroDespesa) const {
     const TFilterReport& f = FRequest.Filter();
     const bool separa = TAscii::Trim(f.separarfonterecursos) == "S";
-    const int flag =
-        TAscii::Trim(f.DecretoMovSomenteEntidade) == "N" || f.consolidado == 1 ? 1 : 0;
+    const int flag = TAscii::Trim(f.DecretoMovSomenteEntidade) == "N" || f.consolidado == 1 ? 1 : 0;
     const auto master = [&AMaster](const char* AField) -> TFieldValue {
         return AMaster.Eof() ? TFieldValue() : AMaster.ValueByName(AField);
     };
@@ -160,15 +165,16 @@ TBudgetStatement TRelDecretoDAO::Lines(bool ASup, const IDataSetCursor& AMaster,
              " AS VARCHAR(30)) DEC_DATA, CAST(" + s.Bind(master("DADOS_CONVENIO")) +
              " AS VARCHAR(2100)) DADOS_CONVENIO FROM " +
              s.Call(ASup ? "CON_SEL_DECRETO_LEI_SUP" : "CON_SEL_DECRETO_LEI_RED",
-                    {FRequest.Entidade, FRequest.Exercicio, master("NDECRETO"),
-                     master("DEC_TIPO2"), master("LEI"), 3, "", "", flag,
-                     TBudgetValues::Delimited(Entities()), f.separarfonterecursos}) +
+                    {FRequest.Entidade, FRequest.Exercicio, master("NDECRETO"), master("DEC_TIPO2"),
+                     master("LEI"), 3, "", "", flag, TBudgetValues::Delimited(Entities()),
+                     f.separarfonterecursos}) +
              " d WHERE d.DES_ORGAO BETWEEN " + s.Bind(TBudgetValues::Code("orgao1", f.orgao1, 2)) +
              " AND " + s.Bind(TBudgetValues::Code("orgao2", f.orgao2, 2)) +
-             " AND d.DES_UNIDADE BETWEEN " + s.Bind(TBudgetValues::Code("unidade1", f.unidade1, 3)) +
-             " AND " + s.Bind(TBudgetValues::Code("unidade2", f.unidade2, 3)) +
-             " AND d.DES_PROJAT BETWEEN " + s.Bind(TBudgetValues::Code("projat1", f.projat1, 4)) +
-             " AND " + s.Bind(TBudgetValues::Code("projat2", f.projat2, 4));
+             " AND d.DES_UNIDADE BETWEEN " +
+             s.Bind(TBudgetValues::Code("unidade1", f.unidade1, 3)) + " AND " +
+             s.Bind(TBudgetValues::Code("unidade2", f.unidade2, 3)) + " AND d.DES_PROJAT BETWEEN " +
+             s.Bind(TBudgetValues::Code("projat1", f.projat1, 4)) + " AND " +
+             s.Bind(TBudgetValues::Code("projat2", f.projat2, 4));
     if (separa)
         s << " AND d.FONTE_RECURSOS = " + s.Bind(master("FONTE_RECURSOS")) +
                  " AND d.DESDOBRAMENTO = " + s.Bind(master("DESDOBRAMENTO"));
@@ -206,14 +212,25 @@ std::shared_ptr<TClientDataSet> AnalyticRows() {
     auto rows = std::make_shared<TClientDataSet>();
     const auto text = [](const char* AName) { return TFieldDef{AName, TFieldType::ftString, 200}; };
     const auto integer = [](const char* AName) { return TFieldDef{AName, TFieldType::ftInteger}; };
-    rows->SetFieldDefs({integer("NDECRETO"), TFieldDef{"DEC_DATA", TFieldType::ftDateTime},
-                        integer("LEI"), text("DEC_TIPO"),
+    rows->SetFieldDefs({integer("NDECRETO"),
+                        TFieldDef{"DEC_DATA", TFieldType::ftDateTime},
+                        integer("LEI"),
+                        text("DEC_TIPO"),
                         TFieldDef{"VALOR_SUP", TFieldType::ftFloat},
-                        TFieldDef{"VALOR_RED", TFieldType::ftFloat}, text("DOTACAO_SUP"),
-                        text("DOTACAO_RED"), integer("TIPO_DESPESA"), integer("CODRED_SUP"),
-                        integer("CODRED_RED"), text("DADOS_CONVENIO"), integer("ENT_CODIGO_SUP"),
-                        text("ENT_ABREV_SUP"), integer("ENT_CODIGO_RED"), text("ENT_ABREV_RED"),
-                        text("FONTE_RED"), text("FONTE_SUP"), text("DESDOBRAMENTO_SUP"),
+                        TFieldDef{"VALOR_RED", TFieldType::ftFloat},
+                        text("DOTACAO_SUP"),
+                        text("DOTACAO_RED"),
+                        integer("TIPO_DESPESA"),
+                        integer("CODRED_SUP"),
+                        integer("CODRED_RED"),
+                        text("DADOS_CONVENIO"),
+                        integer("ENT_CODIGO_SUP"),
+                        text("ENT_ABREV_SUP"),
+                        integer("ENT_CODIGO_RED"),
+                        text("ENT_ABREV_RED"),
+                        text("FONTE_RED"),
+                        text("FONTE_SUP"),
+                        text("DESDOBRAMENTO_SUP"),
                         text("DESDOBRAMENTO_RED")});
     return rows;
 }
@@ -310,7 +327,8 @@ TBudgetPrint TReportRelDecretoController::doPrint(const TBudgetRequest& ARequest
     // While the report prints, each decree's lines with the source condition.
     const TBudgetRequest request = ARequest;
     const auto lines = [request, sintetico, separa](bool ASup) {
-        return [request, sintetico, separa, ASup](IDataSet& ADetail, const IDataSetCursor& AMaster) {
+        return [request, sintetico, separa, ASup](IDataSet& ADetail,
+                                                  const IDataSetCursor& AMaster) {
             TRelDecretoDAO rows(request);
             if (!sintetico || AMaster.Eof() || AMaster.ValueByName("NDECRETO").IsNull()) {
                 TBudgetStatement("SELECT 1 AS NADA FROM RDB$DATABASE WHERE 1 = 0").ApplyTo(ADetail);

@@ -22,7 +22,8 @@ struct TAmount {
 
 const TAmount kAmounts[] = {
     {"VALOR_EMPENHADO", "SUM(EE.EMP_VALOR) FROM CON_EMPENHO EE", "EE.EMP_DATA",
-     "SUM(EA.ANU_VALOR) FROM CON_EMPENHO_ANULACAO EA JOIN CON_EMPENHO EE ON (EA.ID_EMPENHO = EE.ID)",
+     "SUM(EA.ANU_VALOR) FROM CON_EMPENHO_ANULACAO EA JOIN CON_EMPENHO EE ON (EA.ID_EMPENHO = "
+     "EE.ID)",
      "EA.ANU_DATA"},
     {"VALOR_LIQUIDADO",
      "SUM(L.LIQ_VALOR) FROM CON_LIQUIDACAO L JOIN CON_EMPENHO EE ON (L.ID_EMPENHO = EE.ID)",
@@ -63,30 +64,33 @@ std::shared_ptr<IDataSet> TRelDespFonteRecursosDAO::getDatasetMaster() {
     TBudgetStatement s;
     s << " SELECT * from ( SELECT F.CODIGO, F.DESCRICAO, D.DES_CARACTERIZACAO, D.DES_CODREDUZIDO,"
          " D.ENT_CODIGO, ";
-    s << (natureza ? "D.DES_C1||'.'||D.DES_C2||'.'||D.DES_C3||'.'||D.DES_C4||'.'||D.DES_C5||'.'||"
-                     "D.DES_C6 NATUREZA"
-                   : "D.DES_ORGAO||'.'||D.DES_UNIDADE||'-'||D.DES_FUNCAO||'.'||D.DES_SUBFUNCAO||'.'||"
-                     "D.DES_PROGRAMA||'.'||D.DES_PROJAT||'-'||D.DES_C1||'.'||D.DES_C2||'.'||"
-                     "D.DES_C3||'.'||D.DES_C4||'.'||D.DES_C5||'.'||D.DES_C6 DOTACAO");
+    s << (natureza
+              ? "D.DES_C1||'.'||D.DES_C2||'.'||D.DES_C3||'.'||D.DES_C4||'.'||D.DES_C5||'.'||"
+                "D.DES_C6 NATUREZA"
+              : "D.DES_ORGAO||'.'||D.DES_UNIDADE||'-'||D.DES_FUNCAO||'.'||D.DES_SUBFUNCAO||'.'||"
+                "D.DES_PROGRAMA||'.'||D.DES_PROJAT||'-'||D.DES_C1||'.'||D.DES_C2||'.'||"
+                "D.DES_C3||'.'||D.DES_C4||'.'||D.DES_C5||'.'||D.DES_C6 DOTACAO");
     // The row's conditions on a movement's commitment EE and its appropriation DD.
     const auto movement = [&](const char* ADate) {
-        return std::string(" JOIN TBO_DESPESA DD ON (DD.ID = EE.ID_DESPESA)"
-                           " JOIN TBO_FONTE_RECURSOS FF ON (CAST(DD.FONTE_RECURSOS AS INTEGER) ="
-                           " FF.CODIGO AND FF.VERSAO_ESTADO = ") +
+        return std::string(
+                   " JOIN TBO_DESPESA DD ON (DD.ID = EE.ID_DESPESA)"
+                   " JOIN TBO_FONTE_RECURSOS FF ON (CAST(DD.FONTE_RECURSOS AS INTEGER) ="
+                   " FF.CODIGO AND FF.VERSAO_ESTADO = ") +
                s.Bind(versao) +
                " AND FF.EXE_ANO = DD.EXE_ANO)"
                " WHERE CAST(DD.FONTE_RECURSOS AS INTEGER) = F.CODIGO"
                " AND DD.DES_CODREDUZIDO = D.DES_CODREDUZIDO AND DD.ENT_CODIGO = D.ENT_CODIGO"
-               " AND DD.DES_ORGAO BETWEEN " + s.Bind(orgao1) + " AND " + s.Bind(orgao2) +
-               " AND DD.DES_UNIDADE BETWEEN " + s.Bind(unidade1) + " AND " + s.Bind(unidade2) +
+               " AND DD.DES_ORGAO BETWEEN " +
+               s.Bind(orgao1) + " AND " + s.Bind(orgao2) + " AND DD.DES_UNIDADE BETWEEN " +
+               s.Bind(unidade1) + " AND " + s.Bind(unidade2) +
                " AND DD.FONTE_IDUSO||FF.CODIGO BETWEEN " + s.Bind(fonte1) + " AND " +
                s.Bind(fonte2) + " AND DD.EXE_ANO = " + s.Bind(FRequest.Exercicio) + " AND " +
                ADate + " BETWEEN " + s.Bind(data1) + " AND " + s.Bind(data2);
     };
     for (const TAmount& amount : kAmounts) {
         s << ", (COALESCE((SELECT " + std::string(amount.Added) + movement(amount.AddedDate) +
-                 "), 0) - COALESCE((SELECT " + amount.Subtracted +
-                 movement(amount.SubtractedDate) + "), 0)) " + amount.Name;
+                 "), 0) - COALESCE((SELECT " + amount.Subtracted + movement(amount.SubtractedDate) +
+                 "), 0)) " + amount.Name;
     }
     s << ", SUM(D.DESP_TOTAL_ORC_ATUALIZADO) DESP_TOTAL_ORC_ATUALIZADO"
          " FROM TBO_DESPESA D JOIN TBO_FONTE_RECURSOS F ON (CAST(D.FONTE_RECURSOS AS INTEGER) ="

@@ -30,8 +30,8 @@ std::shared_ptr<IDataSet> TRelDespesasAnterioresDAO::getDatasetMaster() {
          " (C.CAT_CODREDUZIDO=D.CAT_CODREDUZIDO AND D.EXE_ANO = " +
              s.Bind(FRequest.Exercicio) + " AND D.ENT_CODIGO BETWEEN " +
              s.Bind(consolidado ? 1 : FRequest.Entidade) + " AND " +
-             s.Bind(consolidado ? 9999 : FRequest.Entidade) +
-             ") WHERE D.DES_CODREDUZIDO BETWEEN " + s.Bind(f.desp1) + " AND " + s.Bind(f.desp2) +
+             s.Bind(consolidado ? 9999 : FRequest.Entidade) + ") WHERE D.DES_CODREDUZIDO BETWEEN " +
+             s.Bind(f.desp1) + " AND " + s.Bind(f.desp2) +
              " AND C.CAT_ANALITICA='S' AND D.ENT_CODIGO IN (" + s.List(ExpenseEntities(FRequest)) +
              ")";
     return s.Query(FRequest.Connection());
@@ -41,7 +41,8 @@ std::shared_ptr<IDataSet> TRelDespesasAnterioresDAO::getDatasetMasterExercicio()
     return ExerciseRow(FRequest);
 }
 
-TBudgetStatement TRelDespesasAnterioresDAO::CategoriaAfterScroll(const IDataSetCursor& AMaster) const {
+TBudgetStatement TRelDespesasAnterioresDAO::CategoriaAfterScroll(
+    const IDataSetCursor& AMaster) const {
     const TFilterReport& f = FRequest.Filter();
     const auto part = [&AMaster](const char* AField) -> TFieldValue {
         if (AMaster.Eof() || AMaster.FieldIndex(AField) < 0)
@@ -54,8 +55,7 @@ TBudgetStatement TRelDespesasAnterioresDAO::CategoriaAfterScroll(const IDataSetC
                     {FRequest.Entidade, FRequest.Exercicio, FRequest.Exercicio - 1, f.mes1, f.mes2,
                      "N", part("CAT_CATECONOMICA"), part("CAT_SUBCATECONOMICA"),
                      part("CAT_ELEMENTO"), part("CAT_SUBELEMENTO"), part("CAT_ITEM"),
-                     part("CAT_SUBITEM"),
-                     TBudgetValues::Delimited(ExpenseEntities(FRequest))});
+                     part("CAT_SUBITEM"), TBudgetValues::Delimited(ExpenseEntities(FRequest))});
     return s;
 }
 
@@ -68,11 +68,11 @@ TBudgetPrint TReportRelDespesasAnterioresController::doPrint(const TBudgetReques
     dao.CategoriaAfterScroll(master->DataSet());
     const TBudgetRequest request = ARequest;
     print.Query("CDS_Categoria", master)
-        .Detail("CDS_Despesa", TBudgetReportPair::EmptyDetail(ARequest.Connection()),
-                "CDS_Categoria",
-                [request](IDataSet& ADetail, const IDataSetCursor& AMaster) {
-                    TRelDespesasAnterioresDAO(request).CategoriaAfterScroll(AMaster).ApplyTo(ADetail);
-                })
+        .Detail(
+            "CDS_Despesa", TBudgetReportPair::EmptyDetail(ARequest.Connection()), "CDS_Categoria",
+            [request](IDataSet& ADetail, const IDataSetCursor& AMaster) {
+                TRelDespesasAnterioresDAO(request).CategoriaAfterScroll(AMaster).ApplyTo(ADetail);
+            })
         .Query("CDS_SelExercicio", exercicio);
     print.Template = "Despesa_Anterior.fr3";
     return print;
@@ -81,11 +81,10 @@ TBudgetPrint TReportRelDespesasAnterioresController::doPrint(const TBudgetReques
 std::shared_ptr<IDataSet> TRelEstruturaDAO::getDatasetMaster() {
     const TFilterReport& f = FRequest.Filter();
     TBudgetStatement s;
-    s << " SELECT *  FROM " +
-             s.Call("ESTRUTURA_DESPESA",
-                    {FRequest.Entidade, FRequest.Exercicio, f.consolidado, f.mes1, f.mes2, "3", "9",
-                     "1", "9", "10", "99", "01", "99",
-                     TBudgetValues::Delimited(ExpenseEntities(FRequest))});
+    s << " SELECT *  FROM " + s.Call("ESTRUTURA_DESPESA",
+                                     {FRequest.Entidade, FRequest.Exercicio, f.consolidado, f.mes1,
+                                      f.mes2, "3", "9", "1", "9", "10", "99", "01", "99",
+                                      TBudgetValues::Delimited(ExpenseEntities(FRequest))});
     return s.Query(FRequest.Connection());
 }
 

@@ -100,8 +100,8 @@ std::vector<TFieldValue> TRelExtratoDotProjatDAO::Arguments(bool AGeral) const {
     const TFilterReport& f = FRequest.Filter();
     const int entidade = FRequest.Entidade;
     const bool consolidado = f.consolidado == 1;
-    const auto entities = TBudgetValues::ReportEntities(f.strentidadesselecionadas,
-                                                        f.consolidado, entidade);
+    const auto entities =
+        TBudgetValues::ReportEntities(f.strentidadesselecionadas, f.consolidado, entidade);
     std::vector<TFieldValue> args = {
         FRequest.Exercicio,
         consolidado ? 0 : entidade,
@@ -114,7 +114,14 @@ std::vector<TFieldValue> TRelExtratoDotProjatDAO::Arguments(bool AGeral) const {
         TBudgetValues::Code("orgao2", f.orgao2, 2),
         TBudgetValues::Code("unidade1", f.unidade1, 3),
         TBudgetValues::Code("unidade2", f.unidade2, 3),
-        "0", "9", "0", "9", "00", "99", "00", "99",
+        "0",
+        "9",
+        "0",
+        "9",
+        "00",
+        "99",
+        "00",
+        "99",
         TBudgetValues::Code("funcao1", f.funcao1, 2),
         TBudgetValues::Code("funcao2", f.funcao2, 2),
         TBudgetValues::Code("subfuncao1", f.subfuncao1, 3),
@@ -157,8 +164,8 @@ std::shared_ptr<IDataSet> TRelExtratoDotProjatDAO::getDatasetMaster() {
     if (!analytic) {
         statement << "SELECT " + common + "CRED_ESP, CRED_EXT, RED, " + atual +
                          ", EMP, ANUL, LIQ, PAGO, A_PAGAR, A_EMP, BLOQUEIO, DESBLOQUEIO, "
-                         "FONTE_IDUSO|| FONTE_RECURSOS||" + unfolded +
-                         " FONTE_RECURSOS, FONTE_IDUSO FROM "
+                         "FONTE_IDUSO|| FONTE_RECURSOS||" +
+                         unfolded + " FONTE_RECURSOS, FONTE_IDUSO FROM "
                   << statement.Call("CON_EXTRATO_DOTACAO", Arguments(false));
     } else {
         statement << "SELECT " + common +
@@ -189,14 +196,21 @@ std::shared_ptr<IDataSet> TRelExtratoDotProjatDAO::getDatasetMaster() {
                      statement.Bind(TBudgetValues::Integer("desdobramento2", f.desdobramento2));
 
     // The classification typed as a pattern: each part given is compared with its code.
-    const TFuncionalRecord parts = TlibfunctionsContabil::splitFuncionalDotacao(f.funcional, exercicio);
+    const TFuncionalRecord parts =
+        TlibfunctionsContabil::splitFuncionalDotacao(f.funcional, exercicio);
     const std::pair<const char*, const std::string*> columns[] = {
-        {"DES_ORGAO", &parts.str_orgao},       {"DES_UNIDADE", &parts.str_unidade},
-        {"DES_PROJAT", &parts.str_projat},     {"DES_FUNCAO", &parts.str_funcao},
-        {"DES_SUBFUNCAO", &parts.str_subfuncao}, {"DES_PROGRAMA", &parts.str_programa},
-        {"DES_C1", &parts.str_desc1},          {"DES_C2", &parts.str_desc2},
-        {"DES_C3", &parts.str_desc3},          {"DES_C4", &parts.str_desc4},
-        {"DES_C5", &parts.str_desc5},          {"DES_C6", &parts.str_desc6}};
+        {"DES_ORGAO", &parts.str_orgao},
+        {"DES_UNIDADE", &parts.str_unidade},
+        {"DES_PROJAT", &parts.str_projat},
+        {"DES_FUNCAO", &parts.str_funcao},
+        {"DES_SUBFUNCAO", &parts.str_subfuncao},
+        {"DES_PROGRAMA", &parts.str_programa},
+        {"DES_C1", &parts.str_desc1},
+        {"DES_C2", &parts.str_desc2},
+        {"DES_C3", &parts.str_desc3},
+        {"DES_C4", &parts.str_desc4},
+        {"DES_C5", &parts.str_desc5},
+        {"DES_C6", &parts.str_desc6}};
     for (const auto& [column, part] : columns) {
         const std::string code = TailCode(*part);
         if (!part->empty())
@@ -231,8 +245,7 @@ TBudgetPrint TReportRelExtratoDotProjatController::doPrint(const TBudgetRequest&
     TBudgetPrint print;
     print.Query("CDS_Extrato_Dot_Sint", dao.getDatasetMaster());
     print.Template = Template(tag, f.sintetico, f.quebra);
-    const std::string fonte =
-        tag == 235 || TAscii::Trim(f.separarfonterecursos) == "S" ? "S" : "N";
+    const std::string fonte = tag == 235 || TAscii::Trim(f.separarfonterecursos) == "S" ? "S" : "N";
     const std::string titulo =
         f.descricaobalanco
             ? "Relatório com informações acerca do montante dos recursos aplicados na \n"

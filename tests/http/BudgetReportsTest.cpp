@@ -27,16 +27,19 @@ protected:
         if (::testing::Test::HasFatalFailure())
             return;
         auto db = Session->Database();
-        const auto sql = [&](const std::string& AText, const std::vector<TFieldValue>& AParams = {}) {
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
             db->ExecuteSql(AText, AParams);
         };
         sql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
             " VALUES (1, 1, 0) MATCHING (ENT_CODIGO)");
         sql("UPDATE CON_ENTIDADE SET ENT_ABREV = 'PM', ENT_TIPO_ENTIDADE = 1 WHERE ENT_CODIGO = 1");
-        sql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_ABREV, ENT_TIPO_ENTIDADE)"
+        sql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_ABREV, "
+            "ENT_TIPO_ENTIDADE)"
             " VALUES (2, 'Câmara de Teste', 'CM', 2) MATCHING (ENT_CODIGO)");
         for (int year : {2022, 2023, 2024})
-            sql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (?) MATCHING (EXE_ANO)", {year});
+            sql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (?) MATCHING (EXE_ANO)",
+                {year});
         const auto category = [&](int ACode, const char* AC1, const char* AC2, const char* AC3,
                                   const char* AC4, const char* ADescricao) {
             sql("INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
@@ -68,7 +71,9 @@ protected:
                               int AExercicio = 2024, int AEntidade = 1, const char* AFonte = "500",
                               int ADesdobramento = 0, const char* ABloqueado = "0") {
         static const std::map<int, std::vector<const char*>> natures = {
-            {301, {"3", "3", "90", "30"}}, {302, {"3", "1", "90", "11"}}, {303, {"4", "4", "90", "52"}}};
+            {301, {"3", "3", "90", "30"}},
+            {302, {"3", "1", "90", "11"}},
+            {303, {"4", "4", "90", "52"}}};
         const auto& n = natures.at(ACategoria);
         Session->Database()->ExecuteSql(
             "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
@@ -77,8 +82,9 @@ protected:
             " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DES_CARACTERIZACAO, DESP_TOTAL_ORC_ATUALIZADO,"
             " DESP_SALDO_BLOQUEADO) VALUES (?, ?, ?, ?, '02', '001', '04', '122', '0001', '2001',"
             " ?, ?, ?, ?, '00', '00', ?, ?, 1, ?, ?, ?, ?, ?)",
-            {AId, AEntidade, AExercicio, ACodigo, n[0], n[1], n[2], n[3], ACategoria, AValor, AFonte,
-             ADesdobramento, "Dotação " + std::to_string(ACodigo), AValor, std::string(ABloqueado)});
+            {AId, AEntidade, AExercicio, ACodigo, n[0], n[1], n[2], n[3], ACategoria, AValor,
+             AFonte, ADesdobramento, "Dotação " + std::to_string(ACodigo), AValor,
+             std::string(ABloqueado)});
     }
 
     // A commitment of appropriation ACodigo (of 2024, entity 1) with id AId and number ANumero.
@@ -88,10 +94,12 @@ protected:
             "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
             " DES_CODREDUZIDO, ID_DESPESA, EMP_DATA, EMP_VALOR, EMP_HISTORICO)"
             " VALUES (?, ?, ?, 2024, 1, ?, ?, ?, ?, 'Compra de material')",
-            {AId, ANumero, AEntidade, ACodigo, ADespesaId, std::string(AData), std::string(AValor)});
+            {AId, ANumero, AEntidade, ACodigo, ADespesaId, std::string(AData),
+             std::string(AValor)});
     }
 
-    static void Annulment(int AId, int AEmpenhoId, int ANumero, const char* AData, const char* AValor) {
+    static void Annulment(int AId, int AEmpenhoId, int ANumero, const char* AData,
+                          const char* AValor) {
         Session->Database()->ExecuteSql(
             "INSERT INTO CON_EMPENHO_ANULACAO (ID, ANU_CODIGO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
             " ANU_DATA, ANU_VALOR, ID_EMPENHO) VALUES (?, ?, ?, 1, 2024, ?, ?, ?)",
@@ -107,8 +115,8 @@ protected:
                                     {"idusuario", "1"},
                                     {"exercicio", std::to_string(AExercicio)},
                                     {"competencia", "12"}});
-        const TAnswer launched = Answer(client.Post("/api/v1/torvane/contabil/print/",
-                                                    ABody.dump(), "application/json"));
+        const TAnswer launched = Answer(
+            client.Post("/api/v1/torvane/contabil/print/", ABody.dump(), "application/json"));
         EXPECT_EQ(launched.Status, 200) << launched.Body.dump();
         TPrinted printed;
         printed.Protocol = WaitProtocol(launched.Body["data"].value("id", ""));
@@ -124,9 +132,9 @@ protected:
         if (!file)
             return printed;
         static int count = 0;
-        const fs::path pdf = fs::temp_directory_path() /
-                             ("torvane-budget-" + std::to_string(getpid()) + "-" +
-                              std::to_string(++count) + ".pdf");
+        const fs::path pdf =
+            fs::temp_directory_path() /
+            ("torvane-budget-" + std::to_string(getpid()) + "-" + std::to_string(++count) + ".pdf");
         std::ofstream(pdf, std::ios::binary) << file->body;
         if (FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
             char buffer[4096];
@@ -143,7 +151,8 @@ protected:
     static std::string Printed(const TJson& ABody, int AExercicio = 2024) {
         const TPrinted printed = PrintAs(ABody, AExercicio);
         EXPECT_EQ(printed.Protocol.value("status", -1), 2)
-            << ABody.dump() << "\n" << printed.Protocol.dump() << Session->Server().Console();
+            << ABody.dump() << "\n"
+            << printed.Protocol.dump() << Session->Server().Console();
         return printed.Text;
     }
 
@@ -171,9 +180,9 @@ protected:
     }
 
     static TJson Body(int ATag, const TJson& AOptions = TJson::object()) {
-        TJson body = {{"tagRelatorio", ATag},          {"titleRelatorio", "Relatório"},
-                      {"dataInicial", "01/01/2024"},   {"dataFinal", "31/12/2024"},
-                      {"entidadeSelecionada", 1},      {"exportType", "etPDF"}};
+        TJson body = {{"tagRelatorio", ATag},        {"titleRelatorio", "Relatório"},
+                      {"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"},
+                      {"entidadeSelecionada", 1},    {"exportType", "etPDF"}};
         body.update(AOptions);
         return body;
     }
@@ -182,20 +191,21 @@ protected:
 // Every tag answers its report, as a PDF and as a spreadsheet, and none is "not available".
 TEST_F(BudgetReportsTest, EveryTagPrintsPdfAndXlsx) {
     const std::vector<std::pair<int, TJson>> cases = {
-        {50, TJson::object()}, {50, {{"sintetico", 1}}}, {127, TJson::object()},
-        {235, {{"quebra", 1}}}, {82, TJson::object()}, {96, TJson::object()},
-        {93, TJson::object()}, {93, {{"sintetico", 1}}}, {204, TJson::object()},
-        {98, TJson::object()}, {181, TJson::object()}, {181, {{"sintetico", 1}}},
+        {50, TJson::object()},  {50, {{"sintetico", 1}}}, {127, TJson::object()},
+        {235, {{"quebra", 1}}}, {82, TJson::object()},    {96, TJson::object()},
+        {93, TJson::object()},  {93, {{"sintetico", 1}}}, {204, TJson::object()},
+        {98, TJson::object()},  {181, TJson::object()},   {181, {{"sintetico", 1}}},
         {207, TJson::object()}, {208, TJson::object()}};
     for (const auto& [tag, options] : cases)
         for (const char* format : {"etPDF", "etXLS"}) {
             TJson body = Body(tag, options);
             body["exportType"] = format;
             const TPrinted printed = PrintAs(body);
-            EXPECT_EQ(printed.Protocol.value("status", -1), 2)
-                << body.dump() << "\n" << printed.Protocol.dump();
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2) << body.dump() << "\n"
+                                                               << printed.Protocol.dump();
             const std::string path = printed.Protocol.value("responseContent", "");
-            EXPECT_NE(path.find(std::string(format) == "etPDF" ? ".pdf" : ".xlsx"), std::string::npos)
+            EXPECT_NE(path.find(std::string(format) == "etPDF" ? ".pdf" : ".xlsx"),
+                      std::string::npos)
                 << body.dump() << " " << path;
         }
 }
@@ -237,17 +247,20 @@ TEST_F(ExtratoDotProjatTest, SyntheticListsEachAppropriationWithItsFigures) {
 // CONSOLIDADO: each template is replaced by a marker printing its own name and the variables.
 TEST_F(ExtratoDotProjatTest, TemplateAndVariablesByTagAndOptions) {
     const fs::path folder = Session->Server().Home / "Relatorios" / "VelmoraWeb";
-    const std::vector<std::string> names = {
-        "Extrato_dotacao_projat_sintetico",          "Extrato_dotacao_projat_sintetico_orgao",
-        "Extrato_dotacao_projat_analitico",          "Extrato_dotacao_projat_analitico_ORGAO",
-        "Extrato_dotacao_projat_sintetico_bloqueio", "Extrato_dotacao_projat_sintetico_orgao_bloqueio"};
+    const std::vector<std::string> names = {"Extrato_dotacao_projat_sintetico",
+                                            "Extrato_dotacao_projat_sintetico_orgao",
+                                            "Extrato_dotacao_projat_analitico",
+                                            "Extrato_dotacao_projat_analitico_ORGAO",
+                                            "Extrato_dotacao_projat_sintetico_bloqueio",
+                                            "Extrato_dotacao_projat_sintetico_orgao_bloqueio"};
     struct TRestore {
         fs::path Folder;
         std::vector<std::string> Names;
         ~TRestore() {
             for (const auto& name : Names)
-                fs::copy_file(fs::path(test_build::TemplatesFolder()) / "VelmoraWeb" / (name + ".fr3"),
-                              Folder / (name + ".fr3"), fs::copy_options::overwrite_existing);
+                fs::copy_file(
+                    fs::path(test_build::TemplatesFolder()) / "VelmoraWeb" / (name + ".fr3"),
+                    Folder / (name + ".fr3"), fs::copy_options::overwrite_existing);
         }
     } restore{folder, names};
     for (const auto& name : names)
@@ -283,14 +296,17 @@ TEST_F(ExtratoDotProjatTest, TemplateAndVariablesByTagAndOptions) {
                                                          {"separarfonterecursos", c.Separar}}));
         EXPECT_NE(text.find(std::string("MODELO ") + c.Template + " FONTE=" + c.Fonte + " CONS=|"),
                   std::string::npos)
-            << c.Tag << " " << c.Sintetico << " " << c.Quebra << "\n" << text;
-        EXPECT_NE(text.find("TITULO=Extrato Dotação por Projeto Atividade."), std::string::npos) << text;
+            << c.Tag << " " << c.Sintetico << " " << c.Quebra << "\n"
+            << text;
+        EXPECT_NE(text.find("TITULO=Extrato Dotação por Projeto Atividade."), std::string::npos)
+            << text;
     }
     const std::string balanco =
         Printed(Extrato(50, {{"descricaobalanco", true}, {"consolidado", 1}}));
     EXPECT_NE(balanco.find("CONS=- Consolidado|"), std::string::npos) << balanco;
-    EXPECT_NE(balanco.find("Relatório com informações acerca do montante dos recursos aplicados na"),
-              std::string::npos)
+    EXPECT_NE(
+        balanco.find("Relatório com informações acerca do montante dos recursos aplicados na"),
+        std::string::npos)
         << balanco;
     EXPECT_NE(balanco.find("execução de cada um dos programas incluídos no orçamento anual."),
               std::string::npos)
@@ -350,7 +366,8 @@ TEST_F(ExtratoDotProjatTest, EntityRangeAndList) {
                            {1, "", "2024, 0, 99999, ", ", ,1,"},
                            {1, "1,2", "2024, 0, 99999, ", ", ,1,2,"}};
     for (const TCase& c : cases) {
-        Printed(Extrato(50, {{"consolidado", c.Consolidado}, {"strentidadesselecionadas", c.Lista}}));
+        Printed(
+            Extrato(50, {{"consolidado", c.Consolidado}, {"strentidadesselecionadas", c.Lista}}));
         const std::string call = LastCall("CON_EXTRATO_DOTACAO");
         EXPECT_EQ(call.rfind(c.Range, 0), 0u) << call;
         EXPECT_EQ(call.substr(call.size() - std::string(c.List).size()), c.List) << call;
@@ -395,14 +412,10 @@ TEST_F(ExtratoPatternTest, SourceAndUnfoldingPatterns) {
         std::vector<int> Listed;
     };
     const TCase cases[] = {
-        {2024, blank + "_500", {1101, 1103}},
-        {2024, blank + "1501", {1102}},
-        {2024, blank + "_501", {1102}},
-        {2022, blank + "500", {1101, 1103}},
-        {2022, blank + "501", {1102}},
-        {2024, blank + "____0000001", {1103}},
-        {2024, blank + "__________1", {1103}},
-        {2024, "", {1101, 1102, 1103}},
+        {2024, blank + "_500", {1101, 1103}},  {2024, blank + "1501", {1102}},
+        {2024, blank + "_501", {1102}},        {2022, blank + "500", {1101, 1103}},
+        {2022, blank + "501", {1102}},         {2024, blank + "____0000001", {1103}},
+        {2024, blank + "__________1", {1103}}, {2024, "", {1101, 1102, 1103}},
     };
     for (const TCase& c : cases) {
         const std::string text = Printed(
@@ -410,7 +423,8 @@ TEST_F(ExtratoPatternTest, SourceAndUnfoldingPatterns) {
         for (int code : {1101, 1102, 1103}) {
             const bool listed = std::find(c.Listed.begin(), c.Listed.end(), code) != c.Listed.end();
             EXPECT_EQ(text.find(std::to_string(code) + " 02.001") != std::string::npos, listed)
-                << c.Exercicio << " " << c.Funcional << " " << code << "\n" << text;
+                << c.Exercicio << " " << c.Funcional << " " << code << "\n"
+                << text;
         }
     }
 }
@@ -502,8 +516,7 @@ protected:
                 "INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, ENT_CODIGO, NDECRETO2,"
                 " DEC_NLEI, DEC_TIPO, DEC_DATA, DEC_VALOR, ID_CONVENIO)"
                 " VALUES (?, ?, 2024, 1, ?, 10, 1, '2024-02-01', 3000, ?)",
-                {AId, AId, ANumero,
-                 AConvenio ? TFieldValue(AConvenio) : TFieldValue()});
+                {AId, AId, ANumero, AConvenio ? TFieldValue(AConvenio) : TFieldValue()});
         };
         const auto line = [&](const char* ATable, int AId, int ADecreto, int ACodigo,
                               const char* AValor) {
@@ -543,7 +556,8 @@ TEST_F(DecretoTest, EqualLinesAddUpInTheSubTotals) {
 // Analytic: a row per line, the supplemented and the reduced on rows of their own; the
 // master's agreement text, apostrophe and all, reaches the lines' statements bound.
 TEST_F(DecretoTest, AnalyticRowPerLine) {
-    const std::string text = Printed(Body(93, {{"sintetico", 1}, {"decreto1", 1}, {"decreto2", 1}}));
+    const std::string text =
+        Printed(Body(93, {{"sintetico", 1}, {"decreto1", 1}, {"decreto2", 1}}));
     EXPECT_NE(text.find("Decreto 1 de 01/02/2024"), std::string::npos) << text;
     EXPECT_NE(text.find("Construção da caixa d'água"), std::string::npos) << text;
     for (const char* dotacao : {"3001 02.001.04.122.0001.2001.3.3.90.30", "3002 02.001",
@@ -579,7 +593,8 @@ protected:
                 " '2024-03-01', 1000)",
                 {AId, AId, ANumero, ATipo});
         };
-        const auto line = [&](int AId, int ADecreto, int ACodigo, int AEntidade, const char* AValor) {
+        const auto line = [&](int AId, int ADecreto, int ACodigo, int AEntidade,
+                              const char* AValor) {
             db->ExecuteSql(
                 "INSERT INTO CON_DECRETO_SUP (ID, ID_DECRETO, SUP_NLANC, SUP_CODRED, SUP_VALOR,"
                 " DEC_NDECRETO, EXE_ANO, ENT_CODIGO, SUP_DATA) VALUES (?, ?, ?, ?, ?, ?, 2024, ?,"
@@ -641,8 +656,52 @@ protected:
         row(2, 2, "L", "400", "2024-02-10", 1, "Liberação parcial");
         row(3, 3, "B", "200", "2024-02-15", 0, "Bloqueio da obra");
         row(4, 4, "L", "200", "2024-02-20", 3, "Liberação total");
+        // 5002: a release without the block it releases, for a commitment whose reserve names
+        // block 5 and holds 150,00 of it.
+        Appropriation(502, 5002, 301, "10000", 2024, 1, "500", 0, "350");
+        auto db = Session->Database();
+        db->ExecuteSql(
+            "INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO, SBL_BLOQUIADO,"
+            " SBL_DATA, SBL_VALOR, SBL_HISTORICO, DES_CODIGO, ID_DESPESA) VALUES (5, 5, 2024, 1,"
+            " 'B', '2024-04-01', 500, 'Reserva da compra', 5002, 502)");
+        db->ExecuteSql(
+            "INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO, SBL_BLOQUIADO,"
+            " SBL_DATA, SBL_VALOR, SBL_HISTORICO, DES_CODIGO, ID_DESPESA, EMP_N_EMPENHO)"
+            " VALUES (6, 6, 2024, 1, 'L', '2024-04-05', 999, 'Empenho da compra', 5002, 502, 77)");
+        db->ExecuteSql(
+            "INSERT INTO CON_EMPENHO_RESERVA (ID, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO, SBL_CODIGO,"
+            " SBL_BLOQUEADO, VALOR) VALUES (1, 77, 2024, 1, 5, 'B', 150)");
+        // 60001 to 61600: 1,600 appropriations of organ 03, each with a block of 10,00.
+        db->ExecuteSql(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"
+            " WHILE (I <= 1600) DO BEGIN"
+            " INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO, "
+            "DES_UNIDADE,"
+            " DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4,"
+            " DES_C5, DES_C6, CAT_CODREDUZIDO, DES_VALOR_FIXA, FONTE_IDUSO, FONTE_RECURSOS)"
+            " VALUES (10000 + :I, 1, 2024, 60000 + :I, '03', '001', '04', '122', '0001', '2001', "
+            "'3',"
+            " '3', '90', '30', '00', '00', 301, 100, 1, '500');"
+            " INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO, SBL_BLOQUIADO,"
+            " SBL_DATA, SBL_VALOR, DES_CODIGO, ID_DESPESA) VALUES (1000 + :I, 1000 + :I, 2024, 1,"
+            " 'B', '2024-03-01', 10, 60000 + :I, 10000 + :I);"
+            " I = I + 1; END END");
     }
 };
+
+// A release without SBL_CODDESBLOQ but with a commitment joins the group of its reserve's
+// block and counts the reserve's value.
+TEST_F(BloqueioTest, ReleaseOfACommitmentJoinsItsReservesBlock) {
+    const std::string text = Printed(Body(98, {{"desp1", 5002}, {"desp2", 5002}}));
+    const size_t at = text.find("Empenho da compra");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string line =
+        text.substr(text.rfind('\n', at) + 1, text.find('\n', at) - text.rfind('\n', at) - 1);
+    EXPECT_NE(line.find(" 5 Liberação"), std::string::npos) << line;  // its group
+    EXPECT_NE(line.find("150,00"), std::string::npos) << line;
+    EXPECT_NE(line.find("350,00"), std::string::npos) << line;
+    EXPECT_EQ(line.find("999,00"), std::string::npos) << line;
+}
 
 TEST_F(BloqueioTest, RelationOfBlocksByKindAndBalance) {
     struct TCase {
@@ -652,23 +711,37 @@ TEST_F(BloqueioTest, RelationOfBlocksByKindAndBalance) {
         std::vector<const char*> Left;
     };
     const TCase cases[] = {
-        {"0", "N", {"Bloqueio da licitação", "Liberação parcial", "Bloqueio da obra", "Liberação total"}, {}},
-        {"2", "N", {"Liberação parcial", "Liberação total"}, {"Bloqueio da licitação", "Bloqueio da obra"}},
+        {"0",
+         "N",
+         {"Bloqueio da licitação", "Liberação parcial", "Bloqueio da obra", "Liberação total"},
+         {}},
+        {"2",
+         "N",
+         {"Liberação parcial", "Liberação total"},
+         {"Bloqueio da licitação", "Bloqueio da obra"}},
         {"2", "S", {"Liberação parcial"}, {"Liberação total", "Bloqueio da licitação"}},
         {"1", "N", {"Bloqueio da licitação", "Bloqueio da obra"}, {"Liberação parcial"}},
-        {"0", "S", {"Bloqueio da licitação", "Liberação parcial"}, {"Bloqueio da obra", "Liberação total"}},
+        {"0",
+         "S",
+         {"Bloqueio da licitação", "Liberação parcial"},
+         {"Bloqueio da obra", "Liberação total"}},
     };
     for (const TCase& c : cases) {
-        const std::string text =
-            Printed(Body(98, {{"tipoBloqueio", c.Tipo}, {"bloqueioComSaldo", c.ComSaldo}}));
+        const std::string text = Printed(Body(98, {{"tipoBloqueio", c.Tipo},
+                                                   {"bloqueioComSaldo", c.ComSaldo},
+                                                   {"desp1", 5001},
+                                                   {"desp2", 5001}}));
         EXPECT_NE(text.find("Dotação 5001"), std::string::npos) << text;
         for (const char* line : c.Listed)
-            EXPECT_NE(text.find(line), std::string::npos) << c.Tipo << c.ComSaldo << line << "\n" << text;
+            EXPECT_NE(text.find(line), std::string::npos) << c.Tipo << c.ComSaldo << line << "\n"
+                                                          << text;
         for (const char* line : c.Left)
-            EXPECT_EQ(text.find(line), std::string::npos) << c.Tipo << c.ComSaldo << line << "\n" << text;
+            EXPECT_EQ(text.find(line), std::string::npos) << c.Tipo << c.ComSaldo << line << "\n"
+                                                          << text;
     }
     // A release carries the balance of the block it releases.
-    const std::string releases = Printed(Body(98, {{"tipoBloqueio", "2"}}));
+    const std::string releases =
+        Printed(Body(98, {{"tipoBloqueio", "2"}, {"desp1", 5001}, {"desp2", 5001}}));
     const size_t at = releases.find("Liberação parcial");
     ASSERT_NE(at, std::string::npos);
     const std::string line = releases.substr(at, releases.find('\n', at) - at);
@@ -678,21 +751,12 @@ TEST_F(BloqueioTest, RelationOfBlocksByKindAndBalance) {
 // The blocked appropriations statement: with a block range its appropriations are chosen by a
 // subquery, so 1,600 of them print (a list pasted into the statement is refused past 1,500).
 TEST_F(BloqueioTest, BlockedAppropriationsOverManyAppropriations) {
-    Session->Database()->ExecuteSql(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"
-        " WHILE (I <= 1600) DO BEGIN"
-        " INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO, DES_UNIDADE,"
-        " DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4,"
-        " DES_C5, DES_C6, CAT_CODREDUZIDO, DES_VALOR_FIXA, FONTE_IDUSO, FONTE_RECURSOS)"
-        " VALUES (10000 + :I, 1, 2024, 60000 + :I, '03', '001', '04', '122', '0001', '2001', '3',"
-        " '3', '90', '30', '00', '00', 301, 100, 1, '500');"
-        " INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO, SBL_BLOQUIADO,"
-        " SBL_DATA, SBL_VALOR, DES_CODIGO, ID_DESPESA) VALUES (1000 + :I, 1000 + :I, 2024, 1,"
-        " 'B', '2024-03-01', 10, 60000 + :I, 10000 + :I);"
-        " I = I + 1; END END");
-    const std::string text = Printed(Body(181, {{"codBloqueio1", 1001}, {"codBloqueio2", 0},
-                                                {"desp1", 60001}, {"desp2", 61600},
-                                                {"orgao1", "03"}, {"orgao2", "03"}}));
+    const std::string text = Printed(Body(181, {{"codBloqueio1", 1001},
+                                                {"codBloqueio2", 0},
+                                                {"desp1", 60001},
+                                                {"desp2", 61600},
+                                                {"orgao1", "03"},
+                                                {"orgao2", "03"}}));
     EXPECT_NE(text.find("60001 03.001.04.122"), std::string::npos);
     EXPECT_NE(text.find("61600 03.001.04.122"), std::string::npos);
     EXPECT_NE(text.find("16.000,00"), std::string::npos);  // 1,600 blocks of 10,00
@@ -701,8 +765,9 @@ TEST_F(BloqueioTest, BlockedAppropriationsOverManyAppropriations) {
               std::string::npos)
         << LastCall("REL_DOTACOES_BLOQUEADAS");
     // A range that matches no block leaves the statement empty.
-    const std::string none = Printed(Body(181, {{"codBloqueio1", 900000}, {"codBloqueio2", 900001},
-                                                {"desp1", 60001}, {"desp2", 61600}}));
+    const std::string none = Printed(Body(
+        181,
+        {{"codBloqueio1", 900000}, {"codBloqueio2", 900001}, {"desp1", 60001}, {"desp2", 61600}}));
     EXPECT_EQ(none.find("03.001.04.122"), std::string::npos) << none;
 }
 
@@ -729,7 +794,8 @@ TEST_F(DespesasEstruturaTest, PreviousYearsExpensePerCategory) {
     EXPECT_NE(text.find("4.000,00"), std::string::npos) << text;  // 2023 fixed
     EXPECT_NE(text.find("5.000,00"), std::string::npos) << text;  // 2024 fixed
     EXPECT_NE(text.find("250,00"), std::string::npos) << text;
-    EXPECT_EQ(LastCall("SEL_DESPESAS_ANTERIORES"), "1, 2024, 2023, 1, 12, N, 3, 3, 90, 30, 00, 00, ,1,");
+    EXPECT_EQ(LastCall("SEL_DESPESAS_ANTERIORES"),
+              "1, 2024, 2023, 1, 12, N, 3, 3, 90, 30, 00, 00, ,1,");
 }
 
 TEST_F(DespesasEstruturaTest, ExpenseStructureByNature) {
