@@ -568,6 +568,25 @@ TEST_F(DecretoTest, AnalyticRowPerLine) {
     EXPECT_NE(LastCall("CON_SEL_DECRETO_LEI_RED"), "");
 }
 
+// The entities the decrees run over and the flag they pass, by DecretoMovSomenteEntidade; the
+// decree kinds of each `inciso` (decree 8801 is of kind 1).
+TEST_F(DecretoTest, EntitiesFlagAndInciso) {
+    const std::pair<const char*, const char*> moves[] = {
+        {"N", ", ,1,2,, 1, 0, 00"}, {"S", ", ,1,, 0, 0, 00"}, {"", ", ,1,2,, 0, 0, 00"}};
+    for (const auto& [move, args] : moves) {
+        Printed(Body(93, {{"decretoMovSomenteEntidade", move}, {"decreto1", 1}, {"decreto2", 1}}));
+        EXPECT_NE(LastCall("CON_SEL_DECRETO").find(args), std::string::npos)
+            << move << " " << LastCall("CON_SEL_DECRETO");
+    }
+    const std::pair<int, bool> incisos[] = {
+        {0, true}, {1, false}, {3, true}, {4, false}, {5, true}};
+    for (const auto& [inciso, listed] : incisos) {
+        const std::string text =
+            Printed(Body(93, {{"inciso", inciso}, {"decreto1", 1}, {"decreto2", 1}}));
+        EXPECT_EQ(text.find("Convênio 7/2024") != std::string::npos, listed) << inciso << text;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Authorising laws and their decrees.
 
