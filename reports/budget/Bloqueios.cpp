@@ -113,13 +113,7 @@ TBudgetPrint TReportRelBloqueioController::doPrint(const TBudgetRequest& AReques
 
 std::shared_ptr<IDataSet> TRelBloqueioDotacoesDAO::getDatasetMaster() {
     TFilterReport& f = FRequest.Filter();
-    const int competencia = [this] {
-        class THeader : public TReportDataAccess {
-        public:
-            static int Read(const TReportParams& AParams) { return Competencia(AParams); }
-        };
-        return THeader::Read(FRequest.Params());
-    }();
+    const int competencia = FRequest.Competencia();
     const auto entities =
         TBudgetValues::ReportEntities(f.strentidadesselecionadas, f.consolidado, FRequest.Entidade);
     const int bloqueio2 = f.cod_bloqueio2 == 0 ? 999999 : f.cod_bloqueio2;

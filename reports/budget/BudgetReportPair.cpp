@@ -15,9 +15,14 @@ public:
     using TReportDataAccess::TReportDataAccess;
     static int Exercise(const TReportParams& AParams) { return Exercicio(AParams); }
     static int Entity(const TReportParams& AParams) { return Entidade(AParams); }
+    static int Month(const TReportParams& AParams) { return Competencia(AParams); }
 };
 
 }  // namespace
+
+int TBudgetRequest::Competencia() const {
+    return THeaders::Month(Context.Params);
+}
 
 namespace TBudgetReportPair {
 

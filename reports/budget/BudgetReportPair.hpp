@@ -23,6 +23,8 @@ struct TBudgetRequest {
     int Entidade;
 
     TFilterReport& Filter() const { return Context.Filter; }
+    // The header "competencia" ("competencia não informada." when missing).
+    int Competencia() const;
     IConnection& Connection() const { return Context.Connection; }
     TReportParams& Params() const { return Context.Params; }
 };
