@@ -166,8 +166,10 @@ protected:
     // The arguments of the last call of the stand-in AName.
     static std::string LastCall(const std::string& AName) {
         auto rows = Session->Database()->GetDataSet(
-            "SELECT FIRST 1 ARGUMENTOS FROM TORVANE_CHAMADAS_SUBSTITUTAS WHERE NOME = '" + AName +
-            "' ORDER BY ID DESC");
+            "SELECT FIRST 1 ARGUMENTOS FROM TORVANE_CHAMADAS_SUBSTITUTAS WHERE NOME = :NOME"
+            " ORDER BY ID DESC",
+            false);
+        rows->addParameter("NOME", AName).open();
         TClientDataSet& data = rows->DataSet();
         return data.IsEmpty() ? std::string() : data.ValueByName("ARGUMENTOS").AsString();
     }
