@@ -7,8 +7,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
+
+#include <sys/stat.h>
 
 #include "framework/Ascii.hpp"
 #include "framework/Charset.hpp"
@@ -706,6 +710,44 @@ bool IsIntegerType(unsigned AType) {
     return AType == SQL_SHORT || AType == SQL_LONG || AType == SQL_INT64;
 }
 
+// The file of an embedded database as it was when the last attachment to it was made. The
+// engine keeps writing into a file deleted under it (the unlinked inode), so a commit there
+// would be acknowledged and lost at the next start: commits first check that the path still
+// names that same file, with a link.
+struct TFileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+};
+std::mutex gDatabaseFilesLock;
+std::map<std::string, TFileIdentity> gDatabaseFiles;
+
+void NoteDatabaseFile(const std::string& APath) {
+    struct stat st {};
+    if (APath.empty() || ::stat(APath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;  // an alias or a server's path: the engine's own business
+    std::lock_guard guard(gDatabaseFilesLock);
+    gDatabaseFiles[APath] = {st.st_dev, st.st_ino};
+}
+
+void RequireDatabaseFile(const std::string& APath) {
+    TFileIdentity known;
+    {
+        std::lock_guard guard(gDatabaseFilesLock);
+        const auto it = gDatabaseFiles.find(APath);
+        if (it == gDatabaseFiles.end())
+            return;
+        known = it->second;
+    }
+    struct stat st {};
+    if (::stat(APath.c_str(), &st) == 0 && st.st_dev == known.Device &&
+        st.st_ino == known.Inode && st.st_nlink > 0)
+        return;
+    throw TDatabaseError("O arquivo do banco de dados " +
+                         std::filesystem::path(APath).filename().string() +
+                         " foi removido ou substituído enquanto o servidor o usava: a gravação "
+                         "não foi confirmada. Restaure o arquivo e reinicie o servidor.");
+}
+
 }  // namespace ConnectionDetail
 
 class TConnectionFirebird;
@@ -802,6 +844,13 @@ private:
     template <typename F>
     bool Quietly(F&& AAction) noexcept;
     [[noreturn]] void Fail();
+    // The attachment goes to a database file by its path (the embedded engine).
+    bool LocalFile() const {
+        return FParams.Protocol == TProtocolConnection::pcLocal || FParams.Host.empty();
+    }
+    // Raises (after rolling the transaction back) when the database file was deleted or
+    // replaced since the attachment was made (ConnectionDetail::RequireDatabaseFile).
+    void RequireFileBeforeCommit();
 
     std::string ToDb(std::string_view AText) const {
         return FUtf8 ? std::string(AText) : TCharset::Utf8ToCp1252(AText);
@@ -934,6 +983,8 @@ void TConnectionFirebird::Connect() {
             FAttachment = AttachNow();
         }
         ConnectionDetail::MarkAttached(login);
+        if (LocalFile())
+            ConnectionDetail::NoteDatabaseFile(FLocation);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"firedacCreate=>", e.what()}, Settings().ShowLogs);
         throw;
@@ -1115,9 +1166,21 @@ bool TConnectionFirebird::Starttransaction() {
     });
 }
 
+void TConnectionFirebird::RequireFileBeforeCommit() {
+    if (!FTransaction || !LocalFile())
+        return;
+    try {
+        ConnectionDetail::RequireDatabaseFile(FLocation);
+    } catch (const TDatabaseError&) {
+        Retain(false);
+        throw;
+    }
+}
+
 bool TConnectionFirebird::CommitTransaction() {
     if (FIsolationTransaction)
         return false;
+    RequireFileBeforeCommit();
     return Retain(true);
 }
 
@@ -1139,6 +1202,7 @@ bool TConnectionFirebird::StartIsolationtransaction() {
 }
 
 bool TConnectionFirebird::CommitIsolationTransaction() {
+    RequireFileBeforeCommit();
     if (!Retain(true))
         return false;
     FIsolationTransaction = false;
@@ -1614,6 +1678,8 @@ int TConnectionFirebird::RunOnce(const TSqlText::TParsedSql& AParsed,
             statement.Release();
         }
         if (own) {
+            if (!AReadOnly && LocalFile())
+                RequireDatabaseFile(FLocation);
             own->commit(st.Ptr());
             own.Release();
         }

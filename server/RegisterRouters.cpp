@@ -203,6 +203,8 @@
 #include "reports/SpRelatoriosFiltrosController.hpp"
 #include "reports/engine/LibFastAssigned.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
+#include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
+#include "reports/legal/ConInformacoesSiopsController.hpp"
 #include "reports/budget/BudgetReports.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
@@ -717,6 +719,7 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConRppsParcelamentoPrint::RegisterReportOperations,
     TReportEventosReinfController::RegisterReportOperations,
     TRelatorioPadraoController::RegisterReportOperations,
+    TLrfAnexoNotaExplicativaController::RegisterReportOperations,
     TBudgetReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {

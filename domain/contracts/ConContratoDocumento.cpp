@@ -106,7 +106,17 @@ void TConContratoController::uploadDocumentoDivida(THorseRequest& Req, THorseRes
         if (*entity > 0 && !TEntityAccess::RequireEntity(Req, Res, *entity))
             return;
         TConContratoDAO dao(*connection);
-        const auto result = TMFDFile().Save(Req, TSavePathServer::spsRepository);
+        // The document lies where the preview reads it: named from the contract, never by the
+        // form.
+        Req.Query["id"] = std::to_string(*id);
+        const auto list = dao.getConContrato(Req);
+        if (!list || list->Items.empty())
+            return notFound();
+        const TConContrato& contract = *list->Items.front();
+        const auto result = TMFDFile().SaveAs(
+            Req, TSavePathServer::spsRepository,
+            TConContratoDAO::DocumentoDividaPath(contract.Fexe_ano, contract.Fcont_numero,
+                                                 contract.Fid));
         TReturnError errors = TReturnError::New();
         bool saved = false;
         for (const auto& item : result->Fitems) {

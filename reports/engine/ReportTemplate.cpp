@@ -1,5 +1,6 @@
 #include "reports/engine/ReportTemplate.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -148,6 +149,30 @@ TJsonTree TextObject(const std::string& AName, double ALeft, double AWidth, doub
 
 }  // namespace
 
+namespace {
+
+// How far the page header's objects reach: the right edge of the widest (its rules span the
+// printable width); 0 without a page header.
+double HeaderWidth(const TJsonTree& ATree) {
+    double width = 0;
+    if (!ATree.contains("bands") || !ATree["bands"].is_array()) return 0;
+    for (const TJsonTree& band : ATree["bands"]) {
+        if (!band.is_object() || band.value("type", "") != "pageHeader" || !band.contains("objects") ||
+            !band["objects"].is_array())
+            continue;
+        for (const TJsonTree& object : band["objects"]) {
+            if (!object.is_object()) continue;
+            const TJsonTree left = object.value("left", TJsonTree(0.0));
+            const TJsonTree right = object.value("width", TJsonTree(0.0));
+            if (left.is_number() && right.is_number())
+                width = std::max(width, left.get<double>() + right.get<double>());
+        }
+    }
+    return width;
+}
+
+}  // namespace
+
 void ExpandTable(TJsonTree& ATree) {
     if (!ATree.contains("table"))
         return;
@@ -177,13 +202,27 @@ void ExpandTable(TJsonTree& ATree) {
     bool anyTotal = false;
     std::vector<TJsonTree> totalsOf;  // the total objects, one per totalled column
 
+    // The table spans the width of the page header it prints under: the columns' widths are
+    // their shares of it, but for the columns marked "fixed", which keep their millimetres.
+    // Without a page header, or when the fixed columns alone are as wide, the widths stand.
+    double fixedWidth = 0, shareWidth = 0;
+    for (const TJsonTree& column : table["columns"]) {
+        if (!column.is_object()) continue;
+        (column.value("fixed", false) ? fixedWidth : shareWidth) += column.value("width", 30.0);
+    }
+    const double span = HeaderWidth(ATree);
+    const double scale = span > fixedWidth + shareWidth && shareWidth > 0
+                             ? (span - fixedWidth) / shareWidth
+                             : 1.0;
+
     double left = 0;
     int index = 0;
     for (const TJsonTree& column : table["columns"]) {
         const std::string pointer = "/table/columns/" + std::to_string(index);
         if (!column.is_object() || !column.contains("expr") || !column["expr"].is_string())
             Fail(file, pointer + "/expr", "expressão esperada");
-        const double width = column.value("width", 30.0);
+        const double width =
+            column.value("width", 30.0) * (column.value("fixed", false) ? 1.0 : scale);
         const std::string n = std::to_string(++index);
         TJsonTree title = TextObject("Titulo" + n, left, width, headerHeight,
                                      column.value("title", ""));
