@@ -589,6 +589,18 @@ TEST_F(DecretoTest, EntitiesFlagAndInciso) {
     }
 }
 
+// With the option, each decree's personnel lines (3.1.90) come before its other lines.
+TEST_F(DecretoTest, AnalyticPersonnelLinesFirst) {
+    const std::string text = Printed(Body(
+        93,
+        {{"sintetico", 1}, {"separarPessoalRelDecreto", "S"}, {"decreto1", 1}, {"decreto2", 1}}));
+    const size_t personnel = text.find("3004 02.001");
+    const size_t other = text.find("3001 02.001");
+    ASSERT_NE(personnel, std::string::npos) << text;
+    ASSERT_NE(other, std::string::npos) << text;
+    EXPECT_LT(personnel, other) << text;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Authorising laws and their decrees.
 
