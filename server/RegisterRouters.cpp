@@ -205,6 +205,7 @@
 #include "reports/legal/LegalReportsRegistrations.hpp"
 #include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
 #include "reports/legal/ConInformacoesSiopsController.hpp"
+#include "reports/budget/BudgetReports.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -721,7 +722,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConRppsParcelamentoPrint::RegisterReportOperations,
     TReportEventosReinfController::RegisterReportOperations,
     TRelatorioPadraoController::RegisterReportOperations,
-    TLrfAnexoNotaExplicativaController::RegisterReportOperations};
+    TLrfAnexoNotaExplicativaController::RegisterReportOperations,
+    TBudgetReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;
