@@ -203,6 +203,7 @@
 #include "reports/SpRelatoriosFiltrosController.hpp"
 #include "reports/engine/LibFastAssigned.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
+#include "reports/execution/ExecutionReports.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -715,7 +716,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConRppsInvestMovimentacaoPrint::RegisterReportOperations,
     TConRppsParcelamentoPrint::RegisterReportOperations,
     TReportEventosReinfController::RegisterReportOperations,
-    TRelatorioPadraoController::RegisterReportOperations};
+    TRelatorioPadraoController::RegisterReportOperations,
+    TExecutionReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;
