@@ -57,19 +57,33 @@ protected:
         sql("INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (4, '04',"
             " 'Administração')");
         const auto empenho = [&](int AId, int ANumero, int AAno, int ACredor, const char* AValor,
-                                 const char* AData, int ADespesa) {
+                                 const char* AData, int ADespesa, int AEntidade = 1) {
             sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
                 " DES_CODREDUZIDO, ID_DESPESA, EMP_DATA, EMP_VALOR, TDESP_CODIGO, EMP_TIPO_EMPENHO,"
-                " EMP_HISTORICO) VALUES (?, ?, 1, ?, ?, 10, ?, ?, ?, 1, 1, 'Aquisição de material')",
-                {AId, ANumero, AAno, ACredor, ADespesa, std::string(AData), std::string(AValor)});
+                " EMP_HISTORICO, EMP_NRPROCESSO) VALUES (?, ?, ?, ?, ?, 10, ?, ?, ?, 1, 1,"
+                " 'Aquisição de material', ?)",
+                {AId, ANumero, AEntidade, AAno, ACredor, ADespesa, std::string(AData),
+                 std::string(AValor), "PROC-" + std::to_string(AId)});
             sql("INSERT INTO CON_EMPENHO_FONTE (ID, ID_EMPENHO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
-                " IDUSO, FONTE, DESDOBRAMENTO, VALOR) VALUES (?, ?, ?, 1, ?, 1, '500', 1, ?)",
-                {AId + 1000, AId, ANumero, AAno, std::string(AValor)});
+                " IDUSO, FONTE, DESDOBRAMENTO, VALOR) VALUES (?, ?, ?, ?, ?, 1, '500', 1, ?)",
+                {AId + 1000, AId, ANumero, AEntidade, AAno, std::string(AValor)});
         };
+        dotacao(503, 2023);
         empenho(1001, 1, 2024, 15, "1000", "2024-01-10", 501);
         empenho(1002, 2, 2024, 16, "500", "2024-01-12", 501);
         empenho(1003, 3, 2024, 15, "0", "2024-01-13", 501);
         empenho(1004, 1, 2022, 15, "700", "2022-03-01", 502);
+        empenho(1005, 1, 2024, 16, "200", "2024-01-14", 501, 2);
+        empenho(1006, 4, 2024, 15, "100", "2024-01-14", 501);
+        empenho(1007, 5, 2024, 17, "80", "2024-01-14", 501);
+        empenho(1008, 6, 2024, 18, "90", "2024-01-14", 501);
+        empenho(1009, 1, 2023, 15, "600", "2023-02-01", 503);
+        // Annulment 15 of entity 2 too.
+        sql("INSERT INTO CON_EMPENHO_ANULACAO (ID, ID_EMPENHO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+            " ANU_CODIGO, ANU_DATA, ANU_VALOR) VALUES (3050, 1005, 1, 2, 2024, 15, '2024-01-19', 50)");
+        sql("INSERT INTO CON_EMPENHO_ANULACAO_FONTE (ID, ID_EMPENHO_ANUL, EXE_ANO, IDUSO, FONTE,"
+            " DESDOBRAMENTO, ANU_CODIGO, EMP_N_EMPENHO, ENT_CODIGO, VALOR_ANULACAO)"
+            " VALUES (3150, 3050, 2024, 1, '500', 1, 15, 1, 2, 50)");
         // Two annulments of 100,00 of commitment 1.
         for (const int codigo : {15, 16}) {
             sql("INSERT INTO CON_EMPENHO_ANULACAO (ID, ID_EMPENHO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
@@ -88,8 +102,9 @@ protected:
         const auto pagamento = [&](int AId, int AEmpenho, int ANumero, const char* AValor,
                                    const char* AFonte, const char* ARetencao) {
             sql("INSERT INTO CON_PAGAMENTO (ID, PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO, ENT_CODIGO,"
-                " EXE_ANO, PAG_DATA, PAG_VALOR) VALUES (?, ?, ?, 1, 1, 2024, '2024-01-20', ?)",
-                {AId, ANumero, AEmpenho, std::string(AValor)});
+                " EXE_ANO, PAG_DATA, PAG_VALOR) VALUES (?, ?, ?, 1, 1, 2024, ?, ?)",
+                {AId, ANumero, AEmpenho, AEmpenho == 4 ? "2024-01-21" : "2024-01-20",
+                 std::string(AValor)});
             sql("INSERT INTO CON_PAGAMENTO_FONTE (ID, ID_PAGAMENTO, PAG_NUMERO, EMP_N_EMPENHO,"
                 " EXE_ANO, ENT_CODIGO, LIQ_NUMERO, SEQ, TIPO, COC_CODIGO, IDUSO, FONTE,"
                 " DESDOBRAMENTO, VALOR) VALUES (?, ?, ?, ?, 2024, 1, 1, 1, 'F', 11, 1, 500, 1, ?)",
@@ -100,8 +115,11 @@ protected:
                     " VALUES (?, ?, ?, ?, 2024, 1, 1, 2, 'O', 3, ?)",
                     {AId + 200, AId, ANumero, AEmpenho, std::string(ARetencao)});
         };
+        sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
+            " EXE_ANO, LIQ_DATA, LIQ_VALOR) VALUES (5002, 1006, 1, 4, 1, 2024, '2024-01-15', 100)");
         pagamento(6001, 1, 1, "250", "240", "10");
         pagamento(6002, 3, 9, "77.77", "77.77", nullptr);
+        pagamento(6003, 4, 2, "100", "100", nullptr);
         // Restos 123/2022: an annulment of 30,00 and a payment of 60,00 of which 20,00 annulled;
         // an annulled payment of the exercise's commitment 123 that is not the restos one's.
         sql("INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
@@ -316,51 +334,82 @@ TEST_F(ExecutionReportsTest, CommitmentsByCreditorPrintEachCommitmentsOwnPayment
 TEST_F(ExecutionReportsTest, CommitmentsByExpenseTypeArguments) {
     struct TCase {
         int TEmp;
-        int TipoCredor;  // the body's
-        int Expected;
+        int Expected;  // tipo_credor1 reaching the selection; the body sends 9
     };
-    for (const TCase& c : std::vector<TCase>{{-1, 9, 0}, {0, 9, 1}, {1, 9, 2}, {5, 9, 9}}) {
-        const std::string text = Text({{"tagRelatorio", 51}, {"tEmpRelatorio", c.TEmp},
-                                       {"tipoCredor1", c.TipoCredor}, {"tipoRel", "X"},
-                                       {"sintetico", 1}});
+    for (const TCase& c : std::vector<TCase>{{-1, 0}, {0, 1}, {1, 2}, {5, 9}}) {
+        Text({{"tagRelatorio", 51}, {"tEmpRelatorio", c.TEmp}, {"tipoCredor1", 9}});
         const std::string args = LastCall("CON_SEL_EMP_JUNTA");
-        EXPECT_NE(args.find(", ," + std::string("1,") + "," + std::to_string(c.Expected) + ",S"),
-                  std::string::npos)
+        EXPECT_NE(args.find(", ,1,," + std::to_string(c.Expected) + ",S"), std::string::npos)
             << c.TEmp << ": " << args;
-        if (c.TEmp == 0)
-            EXPECT_NE(text.find("250,00"), std::string::npos) << text;
     }
+    // The kind of list: anything but "C" prints as "F"; "C" orders by creditor. With the
+    // analytic option each commitment lists its payments.
+    const std::string f = Text({{"tagRelatorio", 51}, {"tipoRel", "X"}, {"sintetico", 1}});
+    EXPECT_NE(f.find("Empenhos por tipo de despesa"), std::string::npos) << f;
+    EXPECT_EQ(f.find("por credor"), std::string::npos) << f;
+    EXPECT_NE(f.find("Pagamento 1"), std::string::npos) << f;
+    EXPECT_NE(f.find("250,00"), std::string::npos) << f;
+    const std::string c = Text({{"tagRelatorio", 51}, {"tipoRel", "C"}});
+    EXPECT_NE(c.find("por credor"), std::string::npos) << c;
+    EXPECT_EQ(c.find("Pagamento 1"), std::string::npos) << c;  // sintetico 0: no commitment's payments
 }
 
 TEST_F(ExecutionReportsTest, AnnulmentsByPeriod) {
-    const std::string text = Text({{"tagRelatorio", 178}, {"tEmpRelatorio", 2}, {"consolidado", 1},
-                                   {"strentidadesselecionadas", "1"}});
-    EXPECT_NE(text.find("1.15"), std::string::npos) << text;     // entity.annulment
+    const std::string text = Text({{"tagRelatorio", 178}, {"tEmpRelatorio", 2}});
+    EXPECT_NE(text.find("Anulações de Empenhos por Período"), std::string::npos) << text;
     EXPECT_NE(text.find("123/2022"), std::string::npos) << text;  // restos number/year
     // The summary by function: commitment 1 once (1.000,00) and restos 123 (300,00), not
     // once per annulment.
     EXPECT_NE(text.find("1.300,00"), std::string::npos) << text;
     EXPECT_EQ(text.find("2.300,00"), std::string::npos) << text;
     EXPECT_NE(text.find("230,00"), std::string::npos) << text;  // 100 + 100 + 30 annulled
+    struct TCase {
+        TJson Filter;
+        std::vector<const char*> Listed, Left;
+    };
+    const std::vector<TCase> cases = {
+        {{{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}, {"2.15", "1.15", "1.16"}, {}},
+        {{{"consolidado", 0}, {"strentidadesselecionadas", "1,2"}}, {" 15 "}, {"2.15", "1.15"}},
+        {{{"tEmpRelatorio", 0}}, {"1.000,00"}, {"123/2022"}},
+        {{{"tEmpRelatorio", 1}}, {"123/2022"}, {"1.000,00"}},
+    };
+    for (const TCase& c : cases) {
+        TJson body = {{"tagRelatorio", 178}, {"tEmpRelatorio", 2}};
+        body.update(c.Filter);
+        const std::string printed = Text(body);
+        for (const char* t : c.Listed) EXPECT_NE(printed.find(t), std::string::npos) << body.dump() << printed;
+        for (const char* t : c.Left) EXPECT_EQ(printed.find(t), std::string::npos) << body.dump() << printed;
+    }
 }
 
 TEST_F(ExecutionReportsTest, DetailedCommitmentLists) {
-    const std::string todos = Text({{"tagRelatorio", 202}, {"tagRelatorio", 202}, {"tEmpRelatorio", 2}});
+    const std::string todos = Text({{"tagRelatorio", 202}, {"tEmpRelatorio", 2}});
     EXPECT_NE(todos.find("Relação Detalhada de Empenhos Emitidos"), std::string::npos) << todos;
-    EXPECT_NE(todos.find("0001"), std::string::npos) << todos;
+    EXPECT_NE(todos.find("Restos a Pagar"), std::string::npos) << todos;
+    EXPECT_NE(todos.find("1.770,00"), std::string::npos) << todos;  // the exercise's committed
     // Restos 123: its own payment annulment (20,00), not the exercise's 999,99.
     EXPECT_NE(todos.find("20,00"), std::string::npos) << todos;
     EXPECT_EQ(todos.find("999,99"), std::string::npos) << todos;
-    const std::string antigo = Text({{"tagRelatorio", 202}, {"tEmpRelatorio", 0}},
-                                    {{"exercicio", "2022"}});
-    EXPECT_NE(antigo.find(" 001 "), std::string::npos) << antigo;
+    struct TExercicio {
+        const char* Ano;
+        const char* Detalhamento;
+    };
+    for (const TExercicio& e : std::vector<TExercicio>{{"2022", " 001 "}, {"2023", " 0001 "}}) {
+        const std::string text = Text({{"tagRelatorio", 202}, {"tEmpRelatorio", 0}},
+                                      {{"exercicio", e.Ano}});
+        EXPECT_NE(text.find(e.Detalhamento), std::string::npos) << e.Ano << text;
+    }
+    // By what was paid and liquidated: 1 liquidated 400 paid 250, 3 paid 77,77 without a
+    // liquidation, 4 liquidated and paid 100, 2 neither.
     struct TCase {
         int Tipo;
         std::vector<const char*> Listed, Left;
     };
-    for (const TCase& c : std::vector<TCase>{{1, {"Alfa Construções"}, {"Beto Pereira"}},
-                                             {2, {"Alfa Construções"}, {"Beto Pereira"}},
-                                             {3, {"Alfa Construções"}, {"Beto Pereira"}}}) {
+    for (const TCase& c : std::vector<TCase>{
+             {1, {"PROC-1001", "PROC-1003", "PROC-1006"}, {"PROC-1002"}},
+             {2, {"PROC-1001", "PROC-1006"}, {"PROC-1002", "PROC-1003"}},
+             {3, {"PROC-1001"}, {"PROC-1002", "PROC-1003", "PROC-1006"}},
+             {0, {"PROC-1001", "PROC-1002", "PROC-1003", "PROC-1006"}, {}}}) {
         const std::string text =
             Text({{"tagRelatorio", 202}, {"tEmpRelatorio", 0}, {"tipoPagEmpenho", c.Tipo}});
         for (const char* n : c.Listed) EXPECT_NE(text.find(n), std::string::npos) << c.Tipo << text;
@@ -368,8 +417,17 @@ TEST_F(ExecutionReportsTest, DetailedCommitmentLists) {
     }
     // Tag 236 by document: creditor 15's CNPJ brings its branch 17, not the one without one.
     const std::string credor = Text({{"tagRelatorio", 236}, {"cred1", 15}, {"cred2", 15}});
-    EXPECT_NE(credor.find("Alfa Construções"), std::string::npos) << credor;
+    EXPECT_NE(credor.find("Relação Detalhada de Empenhos Emitidos por Credor"), std::string::npos);
+    EXPECT_NE(credor.find("PROC-1007"), std::string::npos) << credor;
+    EXPECT_NE(credor.find("PROC-1001"), std::string::npos) << credor;
+    EXPECT_EQ(credor.find("PROC-1008"), std::string::npos) << credor;
+    EXPECT_EQ(credor.find("PROC-1002"), std::string::npos) << credor;
+    // Sorted by the column asked, descending.
+    const std::string ordenado = Text({{"tagRelatorio", 202}, {"tEmpRelatorio", 0},
+                                       {"ordenaRelatorio", "emp_n_empenho desc"}});
+    EXPECT_LT(ordenado.find("PROC-1008"), ordenado.find("PROC-1001")) << ordenado;
     const std::string devolucao = Text({{"tagRelatorio", 205}});
+    EXPECT_NE(devolucao.find("Relação de Devolução de Adiantamento"), std::string::npos);
     EXPECT_NE(devolucao.find("Sobra de adiantamento"), std::string::npos) << devolucao;
     EXPECT_NE(devolucao.find("33,33"), std::string::npos) << devolucao;
 }
