@@ -57,7 +57,9 @@ TStatement Empenhos(TReportParams& AParams) {
         .Add(" GROUP BY TP_EMPENHO, NEMP, EMP_ANO, ENT, ENT_NOME, EMP_TIPO_EMPENHO, TIPO_EMPENHO,"
              " EMP_DATA, CREDOR, DES_CODREDUZIDO, CODIGO_TIPO_DESPESA, COMPRA_DIRETA,"
              " TIPO_DESPESA, NATUREZA, NAT_DESPESA, DES_SUBELEMENTO, DES_FUNCAO, DES_SUBFUNCAO,"
-             " DES_PROJAT, DES_PROJAT_DESCRICAO, HISTORICO, COC_CODIGO");
+             " DES_PROJAT, DES_PROJAT_DESCRICAO, HISTORICO, COC_CODIGO"
+             // The template totals by account: the rows of one account follow each other.
+             " ORDER BY COC_CODIGO, TP_EMPENHO, EMP_ANO, NEMP");
     return s;
 }
 
