@@ -164,6 +164,14 @@ protected:
         sql("INSERT INTO CON_FOLHA (ID, FOL_CODIGO, ENT_CODIGO, EXE_ANO, FOL_MES, ORG_CODIGO,"
             " UNI_CODIGO, FOL_DESCRICAO, FOL_VALOR_BRUTO) VALUES (8002, 2, 1, 2024, 5, 2, 1,"
             " 'Folha de maio', 1600)");
+        for (const int entidade : {1, 2}) {
+            sql("INSERT INTO CON_DIARIA (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, DIA_DESTINO,"
+                " DIA_DT_SAIDA, DIA_VALOR) VALUES (?, 2024, ?, 1, ?, '2024-01-05', 120)",
+                {9000 + entidade, entidade, "Destino da entidade " + std::to_string(entidade)});
+            sql("INSERT INTO CON_ADIANTAMENTO (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, ADT_DATA,"
+                " ADT_VALOR, ADT_OBJETIVO) VALUES (?, 2024, ?, 1, '2024-01-06', 80, ?)",
+                {9100 + entidade, entidade, "Objetivo da entidade " + std::to_string(entidade)});
+        }
         sql("INSERT INTO TORVANE_APLIC_GERAR_ARQUIVO_TXT (ID, ENT_CODIGO, EXE_ANO, MES, PERIODO,"
             " ARQUIVO, DESCRICAO) VALUES (1, 1, 2024, 1, 'Janeiro', 'EMPENHO.TXT', 'Empenhos')");
     }
@@ -436,6 +444,17 @@ TEST_F(ExecutionReportsTest, BankAccountAndAplicLists) {
     const std::string contas = Text({{"tagRelatorio", 424}, {"tipoCons", 3}});
     EXPECT_NE(contas.find("Conta corrente 11"), std::string::npos) << contas;
     EXPECT_NE(contas.find("1.000,00"), std::string::npos) << contas;
+    // Allowances and advances: the working entity, or every entity when consolidated.
+    for (const int consolidado : {0, 1}) {
+        const std::string diarias = Text({{"tagRelatorio", 101}, {"consolidado", consolidado}});
+        const std::string adiantamentos = Text({{"tagRelatorio", 102}, {"consolidado", consolidado}});
+        EXPECT_NE(diarias.find("Destino da entidade 1"), std::string::npos) << diarias;
+        EXPECT_EQ(diarias.find("Destino da entidade 2") != std::string::npos, consolidado == 1) << diarias;
+        EXPECT_NE(adiantamentos.find("Objetivo da entidade 1"), std::string::npos) << adiantamentos;
+        EXPECT_EQ(adiantamentos.find("Objetivo da entidade 2") != std::string::npos, consolidado == 1)
+            << adiantamentos;
+        EXPECT_NE(diarias.find(consolidado == 1 ? "240,00" : "120,00"), std::string::npos) << diarias;
+    }
     struct TCase {
         const char* Periodo;
         const char* Argumentos;
