@@ -206,6 +206,7 @@
 #include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
 #include "reports/legal/ConInformacoesSiopsController.hpp"
 #include "reports/budget/BudgetReports.hpp"
+#include "reports/execution/ExecutionReports.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -723,7 +724,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TReportEventosReinfController::RegisterReportOperations,
     TRelatorioPadraoController::RegisterReportOperations,
     TLrfAnexoNotaExplicativaController::RegisterReportOperations,
-    TBudgetReports::RegisterReportOperations};
+    TBudgetReports::RegisterReportOperations,
+    TExecutionReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

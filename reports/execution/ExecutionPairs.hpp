@@ -1,0 +1,28 @@
+#pragma once
+// The report pairs of this area, each registering its own print operation, and the calls
+// more than one of them makes.
+#include <string>
+
+#include "reports/execution/frame/ExecutionFrame.hpp"
+
+namespace TExecutionPairs {
+
+void RegisterRelCredor();             // tags 83, 244, 415
+void RegisterEmpenhoCredor();         // tag 16
+void RegisterTipoDespesa();           // tag 51
+void RegisterAnulacaoEmpPeriodo();    // tag 178
+void RegisterEmpenhosDetalhados();    // tags 202, 205, 236
+void RegisterEmpenhosContaCorrente(); // tag 424
+void RegisterRelAplic();              // tags 101, 102, 103, 188
+
+// "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
+// exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,
+// tipo_resto, consolidado, AEntidades (the list between commas), tipo_credor1 and 'S'.
+TExecFrame::TStatement EmpJunta(const TFilterReport& AFilter, const TExecFrame::TPrologue& APrologue,
+                                const std::string& AEntidades);
+
+// "con_sel_PAG_cred(...)": the payments of commitment ANemp of year AAno in the period.
+TExecFrame::TStatement PagCred(const TFilterReport& AFilter, int AEntidade, int AExercicio,
+                               int ANemp, int AAno, bool ASeparar, bool AOito);
+
+}  // namespace TExecutionPairs
