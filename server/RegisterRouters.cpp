@@ -205,6 +205,7 @@
 #include "reports/legal/LegalReportsRegistrations.hpp"
 #include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
 #include "reports/legal/ConInformacoesSiopsController.hpp"
+#include "reports/legal/ConBgMutacoesPatrimonioController.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"

@@ -1,0 +1,204 @@
+// The inputs of the annual-accounts annexes typed by the entity, under the request's exercise
+// (2024) and entity (1): the changes in equity ("bg/mutacoespatrimonio"), the COVID-19
+// sub-annex with its actions ("subanexocovid/"), the active-debt collection
+// ("cobrancadivida/"), the FUNDEB pupils ("alunosFundeb") and the FUNDEB applications
+// ("con_bg_aplicacao_fundeb" on the generic table API). A small layout of each annex (two
+// groups, a child line, year placeholders) stands in LRF_BG_ANEXO_ITENS.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Session.hpp"
+
+namespace annual_accounts_inputs_tests {
+
+using TJson = nlohmann::ordered_json;
+using TEntries = std::vector<std::pair<std::string, std::string>>;
+
+const std::string kContabil = "/api/v1/torvane/contabil/";
+const std::string kMutacoes = kContabil + "bg/mutacoespatrimonio/";
+const std::string kCovid = kContabil + "subanexocovid/";
+const std::string kDivida = kContabil + "cobrancadivida/";
+const std::string kAlunos = kContabil + "alunosFundeb/";
+const std::string kAplicacao = "/api/v2/torvane/contabil/con_bg_aplicacao_fundeb";
+
+class AnnualAccountsInputsTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (HasFatalFailure())
+            return;
+        // id, exercise, annex, group, line, parent, detailed, bold (FILTRO_EXE_BALANCO), text
+        struct TLine {
+            int Id, Ano, Anexo, Grupo, Linha, Pai;
+            const char* Detalhado;
+            const char* Negrito;
+            const char* Texto;
+        };
+        const TLine lines[] = {
+            {1801, 2024, 18, 1, 1, 0, "N", nullptr, "Saldo inicial"},
+            {1802, 2024, 18, 1, 2, 0, "N", nullptr, "Ajustes de exercícios anteriores"},
+            {1803, 2023, 18, 1, 3, 0, "N", nullptr, "Linha de 2023"},
+            {501, 2024, 5, 1, 1, 0, "N", "S", "Despesas com saúde"},
+            {502, 2024, 5, 1, 2, 1, nullptr, nullptr, "Atenção básica"},
+            {503, 2024, 5, 2, 10, 0, "S", "N", "Aplicação em educação"},
+            {2601, 2024, 26, 1, 5, 0, "N", nullptr, "Ações de [EXE_ANO]"},
+            {2602, 2024, 26, 1, 20, 0, "S", nullptr, "Movimentação de [EXE_ANO-1]"},
+            {2603, 2024, 26, 2, 5, 0, nullptr, nullptr, "Saldo de [EXE_ANO-5] a [EXE_ANO-2]"},
+            {2604, 2024, 26, 2, 27, 5, "S", nullptr, "Total [EXE_ANO-3] [EXE_ANO-4]"},
+            {4201, 2024, 42, 1, 1, 0, "N", nullptr, "Ensino fundamental"},
+            {4202, 2024, 42, 1, 2, 1, "S", nullptr, "Anos iniciais"},
+            {4203, 2024, 42, 2, 3, 0, "N", nullptr, "Fora da grade"},
+        };
+        for (const TLine& l : lines)
+            Sql("INSERT INTO LRF_BG_ANEXO_ITENS (ID, EXE_ANO, ANEXO, TIPO_ANEXO, GRUPO, LINHA,"
+                " LINHA_PAI, DETALHADO, FILTRO_EXE_BALANCO, DESCRICAO)"
+                " VALUES (?, ?, ?, 3, ?, ?, ?, ?, ?, ?)",
+                {l.Id, l.Ano, l.Anexo, l.Grupo, l.Linha, l.Pai, Text(l.Detalhado),
+                 Text(l.Negrito), std::string(l.Texto)});
+    }
+
+    static TFieldValue Text(const char* AText) {
+        return AText == nullptr ? TFieldValue() : TFieldValue(std::string(AText));
+    }
+    static void Sql(const std::string& ASql, const std::vector<TFieldValue>& AValues = {}) {
+        Session->Database()->ExecuteSql(ASql, AValues);
+    }
+    static std::string Value(const std::string& ASql) {
+        const auto row = Session->Database()->GetValueFromSql(ASql);
+        const auto it = row.begin();
+        return it == row.end() || it->second.IsNull() ? "null" : it->second.AsString();
+    }
+    static TAnswer Get(const std::string& APath, const httplib::Headers& AHeaders = {}) {
+        return Answer(Session->Client().Get(APath, AHeaders));
+    }
+    static TAnswer Send(const std::string& AMethod, const std::string& APath, const TJson& ABody) {
+        auto client = Session->Client();
+        const std::string body = ABody.dump();
+        return Answer(AMethod == "POST" ? client.Post(APath, body, "application/json")
+                                        : client.Put(APath, body, "application/json"));
+    }
+    static TAnswer Delete(const std::string& APath) {
+        return Answer(Session->Client().Delete(APath));
+    }
+    // The {"path", "message"} entries of a refusal, whose data is the list as text.
+    static TEntries Entries(const TAnswer& AAnswer) {
+        TEntries entries;
+        const TJson data = AAnswer.Body.value("data", TJson());
+        const TJson list = data.is_string() ? TJson::parse(data.get<std::string>()) : data;
+        if (list.is_array())
+            for (const TJson& entry : list)
+                entries.emplace_back(entry.value("path", ""), entry.value("message", ""));
+        return entries;
+    }
+};
+
+// ---- changes in equity ---------------------------------------------------------------------
+
+TJson Mutacao(int AId, int ALinha, std::vector<double> AAmounts, double ATotal) {
+    const char* names[] = {"patrimonioSocial", "adiantamento",         "reservaCapital",
+                           "ajustes",          "reservaLucros",        "demaisReservas",
+                           "resultadosAcumulados", "acoesCotas"};
+    TJson row{{"id", AId}, {"linha", ALinha}, {"total", ATotal}};
+    for (size_t i = 0; i < AAmounts.size() && i < 8; ++i) row[names[i]] = AAmounts[i];
+    return row;
+}
+
+TEST_F(AnnualAccountsInputsTest, ChangesInEquityCheckTheLineAndTheTotalCutToCents) {
+    const char* const kLinha = "O campo Especificação está em branco. Favor preenchê-lo.";
+    const char* const kTotal = "O valor total deve ser igual a soma dos valores";
+    const struct {
+        const char* Name;
+        TJson Body;
+        TEntries Expected;
+    } cases[] = {
+        {"line 0 and a wrong total", Mutacao(0, 0, {5, 5}, 11), {{"linha", kLinha}, {"total", kTotal}}},
+        {"no line at all", TJson{{"total", 0}}, {{"linha", kLinha}}},
+        {"10.009 against 10.01", Mutacao(0, 1, {10, 0.009}, 10.01), {{"total", kTotal}}},
+        {"10.009 against 10.00", Mutacao(0, 1, {10, 0.009}, 10.00), {}},
+        {"0.1 + 0.2 against 0.3", Mutacao(0, 2, {0, 0, 0, 0, 0, 0, 0.1, 0.2}, 0.3), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer answer = Send("POST", kMutacoes, c.Body);
+        if (c.Expected.empty()) {
+            EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        } else {
+            EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+            EXPECT_EQ(Entries(answer), c.Expected) << answer.Body.dump();
+        }
+    }
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_MUTACOES_PATRIMONIO WHERE ENT_CODIGO = 1"
+                    " AND EXE_ANO = 2024 AND LINHA IN (1, 2) AND ID IN (1, 2)"),
+              "2");
+    Sql("DELETE FROM CON_BG_MUTACOES_PATRIMONIO");
+}
+
+TEST_F(AnnualAccountsInputsTest, ChangesInEquityAreNumberedInTheRequestScopeListedAndDeleted) {
+    Sql("DELETE FROM CON_BG_MUTACOES_PATRIMONIO");
+    const TAnswer empty = Get(kMutacoes);
+    ASSERT_EQ(empty.Status, 200) << empty.Body.dump();
+    EXPECT_EQ(empty.Body["data"], TJson::object()) << empty.Body.dump();
+
+    // Entity 2's rows and a row of line 99 (no layout line) are stored already.
+    Sql("INSERT INTO CON_BG_MUTACOES_PATRIMONIO (ID, EXE_ANO, ENT_CODIGO, LINHA, TOTAL)"
+        " VALUES (5, 2024, 2, 1, 0)");
+    Sql("INSERT INTO CON_BG_MUTACOES_PATRIMONIO (ID, EXE_ANO, ENT_CODIGO, LINHA, TOTAL)"
+        " VALUES (3, 2024, 1, 99, 0)");
+
+    // A body naming exercise 2023 and entity 2 is stored under the request's, numbered past the
+    // highest id of the scope (the unlisted row counts).
+    TJson first = Mutacao(0, 1, {100.5, 20}, 120.5);
+    first["exeAno"] = 2023;
+    first["entCodigo"] = 2;
+    const TAnswer saved = Send("POST", kMutacoes, first);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(saved.Body["data"]["id"], 4);
+    EXPECT_EQ(saved.Body["data"]["exeAno"], 2024);
+    EXPECT_EQ(saved.Body["data"]["entCodigo"], 1);
+    // PUT of an id no row holds inserts it; PUT of a stored id rewrites it.
+    ASSERT_EQ(Send("PUT", kMutacoes, Mutacao(9, 2, {1}, 1)).Status, 200);
+    ASSERT_EQ(Send("PUT", kMutacoes, Mutacao(4, 1, {50}, 50)).Status, 200);
+    EXPECT_EQ(Value("SELECT TOTAL FROM CON_BG_MUTACOES_PATRIMONIO WHERE ID = 5"), "0");
+
+    const TAnswer list = Get(kMutacoes + "?orderBy=id");
+    ASSERT_EQ(list.Status, 200) << list.Body.dump();
+    const TJson& rows = list.Body["data"]["conBgMutacoesPatrimonioArray"];
+    ASSERT_EQ(rows.size(), 2u) << list.Body.dump();
+    EXPECT_EQ(rows[0]["id"], 4);
+    EXPECT_EQ(rows[0]["descricao"], "Saldo inicial");
+    EXPECT_EQ(rows[0]["patrimonioSocial"], 50.0);
+    EXPECT_EQ(rows[0]["adiantamento"], 0.0);
+    EXPECT_EQ(rows[1]["id"], 9);
+    EXPECT_EQ(rows[1]["descricao"], "Ajustes de exercícios anteriores");
+    const TAnswer filtered = Get(kMutacoes + "?linha=2");
+    ASSERT_EQ(filtered.Body["data"]["conBgMutacoesPatrimonioArray"].size(), 1u);
+
+    // Deletes: the request's row; another entity's id is not found; the unlisted row goes too.
+    const TAnswer gone = Delete(kMutacoes + "9");
+    EXPECT_EQ(gone.Status, 200);
+    EXPECT_EQ(gone.Body["status"], true);
+    EXPECT_EQ(gone.Body["data"], "Mutações do Patrimônio do BG excluído.") << gone.Body.dump();
+    const TAnswer other = Delete(kMutacoes + "5");
+    EXPECT_EQ(other.Status, 200);
+    EXPECT_EQ(other.Body["status"], false);
+    EXPECT_EQ(other.Body["error"], "Mutações do Patrimônio do BG não encontrado.");
+    EXPECT_EQ(Delete(kMutacoes + "3").Body["status"], true);
+    const TAnswer bad = Delete(kMutacoes + "x");
+    EXPECT_EQ(bad.Status, 400);
+    EXPECT_EQ(bad.Body["data"], "Falha ao excluir as Mutações do Patrimônio do BG .")
+        << bad.Body.dump();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_MUTACOES_PATRIMONIO"), "2");
+
+    // A body that is no object.
+    const TAnswer noBody = Answer(Session->Client().Post(kMutacoes, "[]", "application/json"));
+    EXPECT_EQ(noBody.Status, 400);
+    EXPECT_EQ(noBody.Body["data"], "Não foi possível salvar as Mutações do Patrimônio do BG ");
+    Sql("DELETE FROM CON_BG_MUTACOES_PATRIMONIO");
+}
+
+}  // namespace annual_accounts_inputs_tests
