@@ -206,6 +206,7 @@
 #include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
 #include "reports/legal/ConInformacoesSiopsController.hpp"
 #include "reports/legal/ConBgMutacoesPatrimonioController.hpp"
+#include "reports/legal/ConBgCobrancaDividaAtivaController.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/Connection.hpp"
 #include "framework/Filters.hpp"
@@ -56,6 +57,19 @@ std::shared_ptr<TModelListOf<T>> OpenRows(THorseRequest& Req, IConnection& AConn
     auto list = std::make_shared<TModelListOf<T>>(AMember);
     FillRecordArray(rows->DataSet(), list->Items);
     return list;
+}
+
+// The items as a JSON array, each with an empty "paginacao" of its own (the detail lines of a
+// batch).
+template <typename T>
+TJson WithPaging(const std::vector<std::shared_ptr<T>>& AItems) {
+    TJson items = TJson::array();
+    for (const auto& item : AItems) {
+        TJson line = item->Marshal();
+        line["paginacao"] = TPaginacao().Marshal();
+        items.push_back(std::move(line));
+    }
+    return items;
 }
 
 // A number of the body: the no-value integer counts as 0.

@@ -201,4 +201,129 @@ TEST_F(AnnualAccountsInputsTest, ChangesInEquityAreNumberedInTheRequestScopeList
     Sql("DELETE FROM CON_BG_MUTACOES_PATRIMONIO");
 }
 
+
+// ---- active-debt collection ----------------------------------------------------------------
+
+TJson Divida(int ALinha, int AGrupo, double AMovimentacao, double ATotal) {
+    return {{"linha", ALinha}, {"grupo", AGrupo}, {"valorMovimentacao", AMovimentacao},
+            {"total", ATotal}};
+}
+TJson DividaLote(std::vector<TJson> AItens) {
+    TJson items = TJson::array();
+    for (TJson& item : AItens) items.push_back(std::move(item));
+    return {{"conBgCobrancaDividaAtivaItens", items}};
+}
+
+TEST_F(AnnualAccountsInputsTest, ActiveDebtChecksLine20AgainstLine27CutToCents) {
+    const char* const kBalance =
+        "O Valor informado na linha 20 na grid Movimentação da Dívida Ativa deve ser igual ao "
+        "valor informado na linha 27 coluna Total na grid Composição do Saldo da Dívida Ativa.";
+    const struct {
+        const char* Name;
+        TJson Body;
+        TEntries Expected;
+    } cases[] = {
+        {"150.456 against 150.45", DividaLote({Divida(20, 1, 150.456, 0), Divida(27, 2, 0, 150.45)}), {}},
+        {"150.456 against 150.46", DividaLote({Divida(20, 1, 150.456, 0), Divida(27, 2, 0, 150.46)}),
+         {{"linha", kBalance}}},
+        {"both lines missing", DividaLote({Divida(5, 1, 7, 9)}), {}},
+        {"the later line 20 wins",
+         DividaLote({Divida(20, 1, 10, 0), Divida(20, 2, 150.45, 0), Divida(27, 2, 0, 150.45)}), {}},
+        {"the earlier line 20 is not compared",
+         DividaLote({Divida(20, 2, 150.45, 0), Divida(20, 1, 10, 0), Divida(27, 2, 0, 150.45)}),
+         {{"linha", kBalance}}},
+        {"a line without its number",
+         DividaLote({Divida(0, 1, 0, 0), Divida(5, 1, 0, 0)}), {{"linha", "O campo Linha está em branco."}}},
+        {"no lines", DividaLote({}),
+         {{"undefined", "É necessário os itens do registro de ações da dívida."}}},
+        {"no batch", TJson::object(),
+         {{"undefined", "É necessário os itens do registro de ações da dívida."}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer answer = Send("POST", kDivida, c.Body);
+        if (c.Expected.empty()) {
+            EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        } else {
+            EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+            EXPECT_EQ(Entries(answer), c.Expected) << answer.Body.dump();
+        }
+    }
+    Sql("DELETE FROM CON_BG_COBRANCA_DIVIDA_ATIVA");
+}
+
+TEST_F(AnnualAccountsInputsTest, ActiveDebtGridIsStoredInTheRequestScopeAndDeletedPerLine) {
+    Sql("DELETE FROM CON_BG_COBRANCA_DIVIDA_ATIVA");
+    // Entity 2 holds line 5 of group 1.
+    Sql("INSERT INTO CON_BG_COBRANCA_DIVIDA_ATIVA (EXE_ANO, ENT_CODIGO, GRUPO, LINHA, TOTAL)"
+        " VALUES (2024, 2, 1, 5, 77)");
+    const TAnswer grid = Get(kDivida);
+    ASSERT_EQ(grid.Status, 200) << grid.Body.dump();
+    const TJson& lines = grid.Body["data"]["conBgCobrancaDividaAtivaArray"];
+    ASSERT_EQ(lines.size(), 4u) << grid.Body.dump();
+    const struct {
+        int Linha, Grupo;
+        const char* Descricao;
+        const char* Negrito;
+    } expected[] = {{5, 1, "Ações de 2024", "S"},
+                    {5, 2, "Saldo de 2019 a 2022", "S"},
+                    {20, 1, "Movimentação de 2023", "N"},
+                    {27, 2, "Total 2021 2020", "N"}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i]["linha"], expected[i].Linha);
+        EXPECT_EQ(lines[i]["grupo"], expected[i].Grupo);
+        EXPECT_EQ(lines[i]["descricao"], expected[i].Descricao);
+        EXPECT_EQ(lines[i]["negrito"], expected[i].Negrito);
+        EXPECT_EQ(lines[i]["exeAno"], 2024);
+        EXPECT_EQ(lines[i]["entCodigo"], 1);
+        EXPECT_EQ(lines[i]["total"], 0.0);
+    }
+    EXPECT_EQ(lines[3]["linhaPai"], 5);
+
+    // The grid sent back as it came, one line naming entity 2 and exercise 2023, stores a row
+    // for every line under the request's exercise and entity.
+    TJson items = lines;
+    items[0]["entCodigo"] = 2;
+    items[0]["exeAno"] = 2023;
+    items[0]["data"] = "15/03/2024";
+    items[0]["leiDecreto"] = "  Lei 1.234  ";
+    items[0]["valorAcoes"] = 10.5;
+    const TAnswer saved = Send("PUT", kDivida, {{"conBgCobrancaDividaAtivaItens", items}});
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(saved.Body["data"]["conBgCobrancaDividaAtivaItens"][0]["entCodigo"], 1);
+    EXPECT_EQ(saved.Body["data"]["conBgCobrancaDividaAtivaItens"][0]["paginacao"],
+              TJson({{"total", 0}, {"page", 0}}));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_COBRANCA_DIVIDA_ATIVA WHERE ENT_CODIGO = 1"
+                    " AND EXE_ANO = 2024"),
+              "4");
+    EXPECT_EQ(Value("SELECT TOTAL FROM CON_BG_COBRANCA_DIVIDA_ATIVA WHERE ENT_CODIGO = 2"), "77");
+    const TJson again = Get(kDivida + "?linha=5&grupo=1").Body["data"]["conBgCobrancaDividaAtivaArray"];
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]["data"], "15/03/2024");
+    EXPECT_EQ(again[0]["leiDecreto"], "Lei 1.234");
+    EXPECT_EQ(again[0]["valorAcoes"], 10.5);
+
+    // A bad date fails the save, and nothing of the batch stays: line 20 keeps its 0.
+    const TAnswer bad = Send("POST", kDivida,
+                             DividaLote({Divida(20, 1, 33, 0), Divida(27, 2, 0, 33),
+                                         {{"linha", 5}, {"grupo", 1}, {"data", "31/02/2024"}}}));
+    EXPECT_EQ(bad.Status, 400);
+    EXPECT_EQ(bad.Body["data"], "Não foi possível salvar o Registro de Ações.") << bad.Body.dump();
+    EXPECT_EQ(bad.Body["error"], "Data inválida '31/02/2024'") << bad.Body.dump();
+    EXPECT_EQ(Value("SELECT VALOR_MOVIMENTACAO FROM CON_BG_COBRANCA_DIVIDA_ATIVA"
+                    " WHERE ENT_CODIGO = 1 AND LINHA = 20"),
+              "0");
+
+    // Deleting line 5 removes it from both groups of the request's scope only.
+    const TAnswer gone = Delete(kDivida + "5");
+    EXPECT_EQ(gone.Status, 200);
+    EXPECT_EQ(gone.Body["data"], "Registro das Ações excluído.") << gone.Body.dump();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_COBRANCA_DIVIDA_ATIVA WHERE LINHA = 5"), "1");
+    const TAnswer missing = Delete(kDivida + "5");
+    EXPECT_EQ(missing.Body["status"], false);
+    EXPECT_EQ(missing.Body["error"], "Registro das Ações não encontrado.");
+    Sql("DELETE FROM CON_BG_COBRANCA_DIVIDA_ATIVA");
+}
+
 }  // namespace annual_accounts_inputs_tests
