@@ -207,6 +207,7 @@
 #include "reports/legal/ConInformacoesSiopsController.hpp"
 #include "reports/legal/ConBgMutacoesPatrimonioController.hpp"
 #include "reports/legal/ConBgCobrancaDividaAtivaController.hpp"
+#include "reports/legal/ConBgAlunosFundebController.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"

@@ -9,11 +9,6 @@ public:
     static void Registry();
 };
 
-class TConBgAlunosFundebController {
-public:
-    static void Registry();
-};
-
 class TConBgAplicacaoFundebController {
 public:
     static void Registry();

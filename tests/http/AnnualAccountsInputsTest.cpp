@@ -326,4 +326,111 @@ TEST_F(AnnualAccountsInputsTest, ActiveDebtGridIsStoredInTheRequestScopeAndDelet
     Sql("DELETE FROM CON_BG_COBRANCA_DIVIDA_ATIVA");
 }
 
+
+// ---- FUNDEB pupils -------------------------------------------------------------------------
+
+TJson Alunos(std::vector<TJson> ALinhas) {
+    TJson lines = TJson::array();
+    for (TJson& line : ALinhas) lines.push_back(std::move(line));
+    return {{"conBgAlunosFundebLote", lines}};
+}
+
+TEST_F(AnnualAccountsInputsTest, FundebPupilsReplaceTheRequestScopeRowsInOneTransaction) {
+    Sql("DELETE FROM CON_BG_ALUNOS_FUNDEB");
+    // An exercise without annex 42 lines lists nothing.
+    const TAnswer none = Get(kAlunos, {{"exercicio", "2023"}});
+    ASSERT_EQ(none.Status, 200) << none.Body.dump();
+    EXPECT_EQ(none.Body["data"], TJson::object()) << none.Body.dump();
+
+    // Entity 2's row and a row of 2023 stay whatever entity 1 saves for 2024.
+    Sql("INSERT INTO CON_BG_ALUNOS_FUNDEB (EXE_ANO, ENT_CODIGO, GRUPO, LINHA, QTD_CENSO_ESCOLAR)"
+        " VALUES (2024, 2, 1, 1, 500)");
+    Sql("INSERT INTO CON_BG_ALUNOS_FUNDEB (EXE_ANO, ENT_CODIGO, GRUPO, LINHA, QTD_CENSO_ESCOLAR)"
+        " VALUES (2023, 1, 1, 1, 400)");
+    const std::string otherId =
+        Value("SELECT ID FROM CON_BG_ALUNOS_FUNDEB WHERE ENT_CODIGO = 2");
+
+    const TAnswer grid = Get(kAlunos);
+    ASSERT_EQ(grid.Status, 200) << grid.Body.dump();
+    const TJson& lines = grid.Body["data"]["conBgAlunosFundebArray"];
+    ASSERT_EQ(lines.size(), 2u) << grid.Body.dump();
+    EXPECT_EQ(lines[0]["linha"], 1);
+    EXPECT_EQ(lines[0]["negrito"], "S");
+    EXPECT_EQ(lines[0]["detalhado"], "N");
+    EXPECT_EQ(lines[1]["linhaPai"], 1);
+    EXPECT_EQ(lines[1]["negrito"], "N");
+    EXPECT_EQ(lines[1]["detalhado"], "S");
+    for (const TJson& line : lines) {
+        EXPECT_TRUE(line["id"].is_null()) << line.dump();
+        EXPECT_EQ(line["exeAno"], 2024);
+        EXPECT_EQ(line["entCodigo"], 1);
+        EXPECT_EQ(line["grupo"], 1);
+        EXPECT_EQ(line["qtdCensoEscolar"], 0);
+    }
+
+    // The grid sent back, its first line naming entity 2 and exercise 2023, is stored under
+    // the request's; entity 2's and 2023's rows are not replaced.
+    TJson items = lines;
+    items[0]["entCodigo"] = 2;
+    items[0]["exeAno"] = 2023;
+    items[0]["qtdCensoEscolar"] = 120;
+    items[1]["qtdFinalExercicio"] = 80;
+    const TAnswer saved = Send("POST", kAlunos, {{"conBgAlunosFundebLote", items}});
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TJson& stored = saved.Body["data"]["conBgAlunosFundebLote"];
+    EXPECT_TRUE(stored[0]["id"].is_number()) << saved.Body.dump();
+    EXPECT_EQ(stored[0]["entCodigo"], 1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_ALUNOS_FUNDEB WHERE ENT_CODIGO = 1"
+                    " AND EXE_ANO = 2024"),
+              "2");
+    EXPECT_EQ(Value("SELECT QTD_CENSO_ESCOLAR FROM CON_BG_ALUNOS_FUNDEB WHERE ENT_CODIGO = 2"),
+              "500");
+    EXPECT_EQ(Value("SELECT QTD_CENSO_ESCOLAR FROM CON_BG_ALUNOS_FUNDEB WHERE EXE_ANO = 2023"),
+              "400");
+    const TJson listed = Get(kAlunos + "?linha=1").Body["data"]["conBgAlunosFundebArray"];
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0]["qtdCensoEscolar"], 120);
+    EXPECT_EQ(listed[0]["id"], stored[0]["id"]);
+
+    // A save replaces: line 1, left out, is gone; line 2 is stored anew under a new id.
+    const int oldId = stored[1]["id"];
+    const TAnswer replaced =
+        Send("PUT", kAlunos, Alunos({{{"id", oldId}, {"linha", 2}, {"grupo", 1}, {"qtdCensoEscolar", 7}}}));
+    ASSERT_EQ(replaced.Status, 200) << replaced.Body.dump();
+    EXPECT_NE(replaced.Body["data"]["conBgAlunosFundebLote"][0]["id"], oldId);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_ALUNOS_FUNDEB WHERE ENT_CODIGO = 1"
+                    " AND EXE_ANO = 2024"),
+              "1");
+
+    // A failure after the replacing delete (a line without its group) rolls the delete back.
+    const TAnswer failed = Send("POST", kAlunos, Alunos({{{"linha", 1}, {"grupo", 1}}, {{"linha", 2}}}));
+    EXPECT_EQ(failed.Status, 400);
+    EXPECT_EQ(failed.Body["data"], "Não foi possível salvar os registros") << failed.Body.dump();
+    EXPECT_EQ(Value("SELECT QTD_CENSO_ESCOLAR FROM CON_BG_ALUNOS_FUNDEB WHERE ENT_CODIGO = 1"
+                    " AND EXE_ANO = 2024"),
+              "7");
+
+    // The refusals of a body.
+    const TAnswer noBatch = Answer(Session->Client().Post(kAlunos, "[]", "application/json"));
+    EXPECT_EQ(noBatch.Status, 400);
+    EXPECT_EQ(noBatch.Body["data"], "Não foi possível salvar  os registros");
+    const TAnswer noLines = Send("POST", kAlunos, Alunos({}));
+    EXPECT_EQ(noLines.Status, 400);
+    EXPECT_EQ(noLines.Body["status"], false);
+    EXPECT_TRUE(Entries(noLines).empty()) << noLines.Body.dump();
+
+    // A delete reaches the request's rows only.
+    const std::string ownId = Value(
+        "SELECT ID FROM CON_BG_ALUNOS_FUNDEB WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024");
+    const TAnswer other = Delete(kAlunos + otherId);
+    EXPECT_EQ(other.Status, 200);
+    EXPECT_EQ(other.Body["status"], false);
+    EXPECT_EQ(other.Body["error"], "Registro não encontrado.") << other.Body.dump();
+    const TAnswer gone = Delete(kAlunos + ownId);
+    EXPECT_EQ(gone.Body["status"], true);
+    EXPECT_EQ(gone.Body["data"], "Registro Excluído.") << gone.Body.dump();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_ALUNOS_FUNDEB"), "2");
+    Sql("DELETE FROM CON_BG_ALUNOS_FUNDEB");
+}
+
 }  // namespace annual_accounts_inputs_tests
