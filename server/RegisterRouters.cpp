@@ -208,6 +208,7 @@
 #include "reports/legal/ConBgMutacoesPatrimonioController.hpp"
 #include "reports/legal/ConBgCobrancaDividaAtivaController.hpp"
 #include "reports/legal/ConBgAlunosFundebController.hpp"
+#include "reports/legal/ConBgSubanexoCovid19Controller.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"

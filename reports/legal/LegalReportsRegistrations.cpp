@@ -1,4 +1,3 @@
 #include "reports/legal/LegalReportsRegistrations.hpp"
 
-void TConBgSubanexoCovid19Controller::Registry() {}
 void TConBgAplicacaoFundebController::Registry() {}

@@ -4,11 +4,6 @@
 // built yet. When a resource is built, its controller moves to a module of its own and leaves this
 // file.
 
-class TConBgSubanexoCovid19Controller {
-public:
-    static void Registry();
-};
-
 class TConBgAplicacaoFundebController {
 public:
     static void Registry();

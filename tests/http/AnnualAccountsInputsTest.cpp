@@ -433,4 +433,161 @@ TEST_F(AnnualAccountsInputsTest, FundebPupilsReplaceTheRequestScopeRowsInOneTran
     Sql("DELETE FROM CON_BG_ALUNOS_FUNDEB");
 }
 
+
+// ---- COVID-19 sub-annex --------------------------------------------------------------------
+
+TJson CovidLinha(int AId, double AValor) {
+    return {{"id", AId}, {"exeAno", 2024}, {"entCodigo", 1}, {"vlApFinanceiro", AValor},
+            {"vlTotalGeral", AValor}};
+}
+TJson CovidLote(std::vector<TJson> ALinhas, std::vector<TJson> AAcoes) {
+    TJson lines = TJson::array();
+    for (TJson& line : ALinhas) lines.push_back(std::move(line));
+    TJson actions = TJson::array();
+    for (TJson& action : AAcoes) actions.push_back(std::move(action));
+    return {{"conBgSubanexoCovid19Itens", lines}, {"conBgSubanexoCovid19Acao", actions}};
+}
+
+TEST_F(AnnualAccountsInputsTest, CovidChecksTheLineKeysAndOnlyTheActionsWithAFunctional) {
+    const struct {
+        const char* Name;
+        TJson Body;
+        TEntries Expected;
+    } cases[] = {
+        {"no lines", CovidLote({}, {}), {{"undefined", "É necessário os itens do subanexo do covid."}}},
+        {"no body", TJson::object(), {{"undefined", "É necessário os itens do subanexo do covid."}}},
+        {"a line without its keys",
+         CovidLote({{{"id", 0}}}, {}),
+         {{"exeAno", "O campo ano está em branco."},
+          {"entCodigo", "O campo entidade do Empenho está em branco."},
+          {"id", "O campo id está em branco."}}},
+        {"an action with a functional and nothing else",
+         CovidLote({CovidLinha(1, 1)}, {{{"funcional", "10.301"}}}),
+         {{"acCodigo", "O campo ação está em branco."},
+          {"tipoAplicacao", "O campo tipo da aplicação está em branco."},
+          {"aplicacao", "O campo aplicação está em branco."}}},
+        {"a blank functional skips its action's checks",
+         CovidLote({CovidLinha(2, 3)}, {{{"funcional", "   "}}, {{"funcional", ""}, {"aplicacao", ""}}}),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer answer = Send("POST", kCovid, c.Body);
+        if (c.Expected.empty()) {
+            EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        } else {
+            EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+            EXPECT_EQ(Entries(answer), c.Expected) << answer.Body.dump();
+        }
+    }
+    // The skipped actions are stored as new actions with code and type 0 and no texts.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_SUBANEXO_COVID19_ACAO WHERE AC_CODIGO = 0"
+                    " AND TIPO_APLICACAO = 0 AND FUNCIONAL IS NULL AND APLICACAO IS NULL"),
+              "2");
+    Sql("DELETE FROM CON_BG_SUBANEXO_COVID19");
+    Sql("DELETE FROM CON_BG_SUBANEXO_COVID19_ACAO");
+}
+
+TEST_F(AnnualAccountsInputsTest, CovidLinesAndActionsAreStoredInTheRequestScopeAndListed) {
+    Sql("DELETE FROM CON_BG_SUBANEXO_COVID19");
+    Sql("DELETE FROM CON_BG_SUBANEXO_COVID19_ACAO");
+    // An exercise without annex 5 lines.
+    const TAnswer none = Get(kCovid, {{"exercicio", "2023"}});
+    ASSERT_EQ(none.Status, 200) << none.Body.dump();
+    EXPECT_EQ(none.Body["data"], TJson::object());
+    const TAnswer noneDetail = Get(kCovid + "detalhe/", {{"exercicio", "2023"}});
+    ASSERT_EQ(noneDetail.Status, 200) << noneDetail.Body.dump();
+    EXPECT_EQ(noneDetail.Body["data"]["conBgSubanexoCovid19Itens"], TJson::array());
+    EXPECT_EQ(noneDetail.Body["data"]["conBgSubanexoCovid19Acao"], TJson::array());
+
+    // Entity 2's action 5 and line 1; entity 1's action 2.
+    Sql("INSERT INTO CON_BG_SUBANEXO_COVID19_ACAO (ID, EXE_ANO, ENT_CODIGO, AC_CODIGO)"
+        " VALUES (5, 2024, 2, 9)");
+    Sql("INSERT INTO CON_BG_SUBANEXO_COVID19_ACAO (ID, EXE_ANO, ENT_CODIGO, AC_CODIGO, FUNCIONAL,"
+        " TIPO_APLICACAO, APLICACAO) VALUES (2, 2024, 1, 4, '10.302', 1, 'Leitos')");
+    Sql("INSERT INTO CON_BG_SUBANEXO_COVID19 (ID, EXE_ANO, ENT_CODIGO, VL_AP_FINANCEIRO)"
+        " VALUES (1, 2024, 2, 999)");
+
+    const TAnswer grid = Get(kCovid);
+    ASSERT_EQ(grid.Status, 200) << grid.Body.dump();
+    const TJson& lines = grid.Body["data"]["conBgSubanexoCovid19s"];
+    ASSERT_EQ(lines.size(), 2u) << grid.Body.dump();
+    EXPECT_EQ(lines[0]["id"], 1);
+    EXPECT_EQ(lines[0]["negrito"], "S");
+    EXPECT_EQ(lines[0]["detalhado"], "N");
+    EXPECT_EQ(lines[0]["linhaFilha"], "N");
+    EXPECT_EQ(lines[0]["vlApFinanceiro"], 0.0);
+    EXPECT_EQ(lines[1]["id"], 2);
+    EXPECT_EQ(lines[1]["negrito"], "N");
+    EXPECT_EQ(lines[1]["detalhado"], "S");
+    EXPECT_EQ(lines[1]["linhaFilha"], "S");
+    EXPECT_EQ(lines[1]["linhaPai"], 1);
+    for (const TJson& line : lines) {
+        EXPECT_EQ(line["exeAno"], 2024);
+        EXPECT_EQ(line["entCodigo"], 1);
+    }
+    const TAnswer applications = Get(kCovid + "aplicacao/");
+    ASSERT_EQ(applications.Status, 200) << applications.Body.dump();
+    ASSERT_EQ(applications.Body["data"]["conBgSubanexoCovid19s"].size(), 1u);
+    EXPECT_EQ(applications.Body["data"]["conBgSubanexoCovid19s"][0]["id"], 10);
+
+    // Lines naming entity 2 and exercise 2023 are stored under the request's; a new action
+    // takes the next number of the request's actions (entity 2's 5 does not count).
+    TJson line = CovidLinha(1, 150.25);
+    line["entCodigo"] = 2;
+    line["exeAno"] = 2023;
+    TJson newAction{{"id", 0}, {"entCodigo", 2}, {"acCodigo", 7}, {"funcional", "10.301"},
+                    {"tipoAplicacao", 2}, {"aplicacao", "Testes rápidos"}};
+    const TAnswer saved =
+        Send("POST", kContabil + "subanexocovid",
+             CovidLote({line, CovidLinha(10, 3), CovidLinha(2, 5), CovidLinha(2, 6)}, {newAction}));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(saved.Body["data"]["conBgSubanexoCovid19Acao"][0]["id"], 3);
+    EXPECT_EQ(saved.Body["data"]["conBgSubanexoCovid19Acao"][0]["entCodigo"], 1);
+    EXPECT_EQ(saved.Body["data"]["conBgSubanexoCovid19Itens"][0]["entCodigo"], 1);
+    EXPECT_EQ(Value("SELECT VL_AP_FINANCEIRO FROM CON_BG_SUBANEXO_COVID19 WHERE ID = 1"
+                    " AND ENT_CODIGO = 1 AND EXE_ANO = 2024"),
+              "150,25");
+    EXPECT_EQ(Value("SELECT VL_AP_FINANCEIRO FROM CON_BG_SUBANEXO_COVID19 WHERE ENT_CODIGO = 2"),
+              "999");
+    // The same line twice ends as one row with the later values.
+    EXPECT_EQ(Value("SELECT VL_TOTAL_GERAL FROM CON_BG_SUBANEXO_COVID19 WHERE ID = 2"), "6");
+    // An action saved again under its id is rewritten.
+    TJson edited = saved.Body["data"]["conBgSubanexoCovid19Acao"][0];
+    edited["aplicacao"] = "Testes";
+    ASSERT_EQ(Send("PUT", kCovid, CovidLote({CovidLinha(1, 150.25)}, {edited})).Status, 200);
+    EXPECT_EQ(Value("SELECT APLICACAO FROM CON_BG_SUBANEXO_COVID19_ACAO WHERE ID = 3"), "Testes");
+
+    // The combined view, asked for pages of one row, holds every group 1 line and every action.
+    const TAnswer detail =
+        Get(kCovid + "detalhe/", {{"KV-Paginate", "true"}, {"offset", "1"}, {"page", "1"}});
+    ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
+    const TJson& itens = detail.Body["data"]["conBgSubanexoCovid19Itens"];
+    ASSERT_EQ(itens.size(), 2u) << detail.Body.dump();
+    EXPECT_EQ(itens[0]["vlApFinanceiro"], 150.25);
+    EXPECT_EQ(itens[0]["paginacao"], TJson({{"total", 0}, {"page", 0}}));
+    const TJson& acoes = detail.Body["data"]["conBgSubanexoCovid19Acao"];
+    ASSERT_EQ(acoes.size(), 2u) << detail.Body.dump();
+    EXPECT_EQ(acoes[0]["aplicacao"], "Leitos");
+    EXPECT_EQ(acoes[1]["aplicacao"], "Testes");
+    // The grid itself pages.
+    const TAnswer page =
+        Get(kCovid, {{"KV-Paginate", "true"}, {"offset", "1"}, {"page", "2"}});
+    ASSERT_EQ(page.Body["data"]["conBgSubanexoCovid19s"].size(), 1u) << page.Body.dump();
+    EXPECT_EQ(page.Body["data"]["conBgSubanexoCovid19s"][0]["id"], 2);
+
+    // Deleting a line keeps the actions; the line is listed again with zeros.
+    const TAnswer gone = Delete(kCovid + "1");
+    EXPECT_EQ(gone.Status, 200);
+    EXPECT_EQ(gone.Body["data"], "Subanexo do covid excluído.") << gone.Body.dump();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_SUBANEXO_COVID19_ACAO WHERE ENT_CODIGO = 1"), "2");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_SUBANEXO_COVID19 WHERE ID = 1"), "1");
+    EXPECT_EQ(Get(kCovid + "?id=1").Body["data"]["conBgSubanexoCovid19s"][0]["vlApFinanceiro"], 0.0);
+    const TAnswer missing = Delete(kCovid + "1");
+    EXPECT_EQ(missing.Body["status"], false);
+    EXPECT_EQ(missing.Body["error"], "Subanexo do covid não encontrado.");
+    Sql("DELETE FROM CON_BG_SUBANEXO_COVID19");
+    Sql("DELETE FROM CON_BG_SUBANEXO_COVID19_ACAO");
+}
+
 }  // namespace annual_accounts_inputs_tests
