@@ -590,4 +590,128 @@ TEST_F(AnnualAccountsInputsTest, CovidLinesAndActionsAreStoredInTheRequestScopeA
     Sql("DELETE FROM CON_BG_SUBANEXO_COVID19_ACAO");
 }
 
+
+// ---- FUNDEB applications (generic table API) -----------------------------------------------
+
+TEST_F(AnnualAccountsInputsTest, FundebApplicationTypesNeedNoRequestContext) {
+    httplib::Client client("127.0.0.1", Session->Server().Port);
+    client.set_read_timeout(10, 0);
+    client.set_bearer_token_auth(Session->Token());
+    const TAnswer answer = Answer(client.Get(kAplicacao + "/tipoAplicacao"));
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    EXPECT_EQ(answer.Body["status"], true);
+    const TJson expected = TJson::array(
+        {{{"tipo", 1}, {"tipoAplic", "ESCOLAS CONSTRUÍDAS/CONCLUÍDAS"}},
+         {{"tipo", 2}, {"tipoAplic", "ESCOLAS AMPLIADAS"}},
+         {{"tipo", 3}, {"tipoAplic", "ESCOLAS REFORMADAS"}},
+         {{"tipo", 4}, {"tipoAplic", "EQUIPAMENTOS ADQUIRIDOS"}},
+         {{"tipo", 5}, {"tipoAplic", "VEÍCULOS DE USO ESCOLAR ADQUIRIDOS"}},
+         {{"tipo", 6}, {"tipoAplic", "MÓVEIS ADQUIRIDOS"}}});
+    EXPECT_EQ(answer.Body["data"]["modelArray"], expected) << answer.Body.dump();
+}
+
+TEST_F(AnnualAccountsInputsTest, FundebApplicationsAreStoredListedAndDeletedInTheRequestScope) {
+    Sql("DELETE FROM CON_BG_APLICACAO_FUNDEB");
+    const TAnswer empty = Get(kAplicacao);
+    ASSERT_EQ(empty.Status, 200) << empty.Body.dump();
+    EXPECT_FALSE(empty.Body["data"].contains("modelArray") &&
+                 !empty.Body["data"]["modelArray"].empty())
+        << empty.Body.dump();
+
+    Sql("INSERT INTO TI_UNIDADE_MEDIDA_SICOM (CODIGO, DESCRICAO, SIMBOLO) VALUES (7, 'Unidade', 'UN')");
+    // The account in two state versions, and in another exercise.
+    Sql("INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, ESPECIFICACAO)"
+        " VALUES (2024, '1.2.3.1', 'MS', 'Bens imóveis')");
+    Sql("INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, ESPECIFICACAO)"
+        " VALUES (2024, '1.2.3.1', 'MT', 'Bens imóveis')");
+    Sql("INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, ESPECIFICACAO)"
+        " VALUES (2023, '9.9.9', 'MS', 'De 2023')");
+    // Entity 2's application.
+    Sql("INSERT INTO CON_BG_APLICACAO_FUNDEB (ID, EXE_ANO, ENT_CODIGO, TIPO, DESCRICAO)"
+        " VALUES (500, 2024, 2, 1, 'Da outra entidade')");
+
+    // A record without its keys is checked for every required field.
+    const TAnswer refused = Send("POST", kAplicacao, {{"tipo", 1}, {"quantidade", 1}});
+    EXPECT_EQ(refused.Status, 400);
+    const std::string refusal = refused.Body.dump();
+    for (const char* key : {"descricao", "unidade", "pcaspCodigo"})
+        EXPECT_NE(refusal.find(std::string("O campo ") + key + " está em branco."), std::string::npos)
+            << key << " " << refusal;
+    EXPECT_EQ(refusal.find("O campo valor"), std::string::npos) << refusal;
+
+    // A record naming entity 2 and exercise 2023 is stored under the request's, with a new id.
+    const TJson school{{"id", 0},         {"exeAno", 2023},        {"entCodigo", 2},
+                       {"tipo", 1},       {"descricao", "Escola"}, {"quantidade", 2},
+                       {"unidade", "7"},  {"pcaspCodigo", "1.2.3.1"}, {"valor", 1500.5},
+                       {"tipoAplic", "ignorado"}};
+    const TAnswer saved = Send("POST", kAplicacao, school);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(saved.Body["data"]["entCodigo"], 1);
+    EXPECT_EQ(saved.Body["data"]["exeAno"], 2024);
+    ASSERT_TRUE(saved.Body["data"]["id"].is_number()) << saved.Body.dump();
+    EXPECT_GT(saved.Body["data"]["id"].get<int>(), 0);
+    // A batch: a unit and an account that match nothing, a type outside 1 to 6.
+    const TJson batch{{"modelArray",
+                       TJson::array({{{"exeAno", 2024}, {"entCodigo", 2}, {"tipo", 9},
+                                      {"descricao", "Outro"}, {"quantidade", 1},
+                                      {"unidade", "99"}, {"pcaspCodigo", "9.9.9"},
+                                      {"valor", 1}}})}};
+    const TAnswer batchSaved = Send("POST", kAplicacao, batch);
+    ASSERT_EQ(batchSaved.Status, 200) << batchSaved.Body.dump();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_APLICACAO_FUNDEB WHERE ENT_CODIGO = 1"
+                    " AND EXE_ANO = 2024"),
+              "2");
+
+    const TAnswer list = Get(kAplicacao + "?orderBy=tipo");
+    ASSERT_EQ(list.Status, 200) << list.Body.dump();
+    const TJson& rows = list.Body["data"]["modelArray"];
+    ASSERT_EQ(rows.size(), 2u) << list.Body.dump();
+    EXPECT_EQ(rows[0]["tipoAplic"], "ESCOLAS CONSTRUÍDAS/CONCLUÍDAS");
+    EXPECT_EQ(rows[0]["simbolo"], "UN");
+    EXPECT_EQ(rows[0]["especificacao"], "Bens imóveis");
+    EXPECT_EQ(rows[0]["valor"], 1500.5);
+    // Nothing matched: the null columns are the model's empty texts.
+    for (const char* unmatched : {"tipoAplic", "simbolo", "especificacao"})
+        EXPECT_EQ(rows[1][unmatched], "") << unmatched << " " << rows[1].dump();
+    const TAnswer filtered = Get(kAplicacao + "?tipo=9");
+    ASSERT_EQ(filtered.Body["data"]["modelArray"].size(), 1u) << filtered.Body.dump();
+
+    // The delete reaches the request's rows only.
+    EXPECT_EQ(Delete(kAplicacao + "?id=500").Status, 200);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_APLICACAO_FUNDEB WHERE ID = 500"), "1");
+    const int id = saved.Body["data"]["id"];
+    const TAnswer gone = Delete(kAplicacao + "?id=" + std::to_string(id));
+    EXPECT_EQ(gone.Status, 200);
+    EXPECT_EQ(gone.Body["data"], "Registro excluido com sucesso.") << gone.Body.dump();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_APLICACAO_FUNDEB"), "2");
+    Sql("DELETE FROM CON_BG_APLICACAO_FUNDEB");
+}
+
+// The documentation of the applications: the list's request-context headers and the types'
+// route beside the generic ones.
+TEST(AnnualAccountsInputsDocsTest, FundebApplicationsDocumentTheirHeadersAndTheTypesRoute) {
+    testing_support::TServerProcess server("ShowLogs=1\nuseSwagger=1\n");
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    httplib::Client client("127.0.0.1", server.Port);
+    client.set_read_timeout(10, 0);
+    const auto answer = client.Get("/swagger/doc/json");
+    ASSERT_TRUE(answer) << server.Console();
+    ASSERT_EQ(answer->status, 200) << answer->body;
+    const TJson document = TJson::parse(answer->body);
+    const TJson& list = document["paths"][kAplicacao + "/"]["get"];
+    ASSERT_TRUE(list.is_object()) << document["paths"].dump();
+    std::vector<std::string> headers;
+    for (const TJson& parameter : list["parameters"])
+        if (parameter["in"] == "header")
+            headers.push_back(parameter["name"]);
+    EXPECT_EQ(headers, (std::vector<std::string>{"KV-Paginate", "offset", "page", "exercicio",
+                                                 "competencia", "entidade"}));
+    const TJson& types = document["paths"][kAplicacao + "/tipoAplicacao"]["get"];
+    ASSERT_TRUE(types.is_object()) << document["paths"].dump();
+    EXPECT_EQ(types["tags"], TJson::array({"con_bg_aplicacao_fundeb"}));
+    EXPECT_EQ(types["responses"]["200"]["description"], "sucessful operation");
+    EXPECT_EQ(types["responses"]["400"]["schema"]["example"]["data"],
+              "Falha ao requisitar o tipo da aplicação");
+}
+
 }  // namespace annual_accounts_inputs_tests

@@ -1,3 +1,0 @@
-#include "reports/legal/LegalReportsRegistrations.hpp"
-
-void TConBgAplicacaoFundebController::Registry() {}
