@@ -3,12 +3,17 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/Numbering.hpp"
 
 namespace TAnnexInputs {
 
 TScope ScopeOf(THorseRequest& Req) {
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     return {dados.exercicio, dados.entidade};
+}
+
+void HoldSaves(IConnection& AConnection, const std::string& AKey) {
+    TNumbering::HoldNumbering(AConnection, AKey);
 }
 
 TLibFunctionsDatabase::TBoundValues ScopeValues(const TScope& AScope) {

@@ -28,6 +28,11 @@ TScope ScopeOf(THorseRequest& Req);
 // statement names them twice, ":EXERCICIO2" and ":ENTIDADE2").
 TLibFunctionsDatabase::TBoundValues ScopeValues(const TScope& AScope);
 
+// Takes the saves of one annex (AKey names it: "BG_SUBANEXO_COVID19") one at a time until the
+// caller's transaction ends: a save that meets another one of the same annex waits for it and
+// then writes over what it committed, instead of failing on a row both write.
+void HoldSaves(IConnection& AConnection, const std::string& AKey);
+
 // The rows of ADerived (a SELECT of the annex's columns) filtered and ordered by the query,
 // one T per row; nullptr for none. APaged pages them by the request's headers; unpaged, every
 // row comes back whatever the headers ask.

@@ -59,6 +59,7 @@ void TConBgAlunosFundebController::doInsertUpdate(THorseRequest& Req, THorseResp
         TConBgAlunosFundebDAO dao(*connection);
         // The answer follows the commit: a write that did not commit is answered as a failure.
         TResourceHandler::InTransaction(*connection, [&] {
+            TAnnexInputs::HoldSaves(*connection, "BG_ALUNOS_FUNDEB");
             dao.DeleteRecordByAno(scope.Exercicio, scope.Entidade);
             for (const auto& line : lote->FConBgAlunosFundebLote)
                 dao.AppendEditRecord(*line, action, Req);

@@ -94,6 +94,7 @@ void TConBgCobrancaDividaAtivaController::doInsertUpdate(THorseRequest& Req, THo
         TConBgCobrancaDividaAtivaDAO dao(*connection);
         // The answer follows the commit: a write that did not commit is answered as a failure.
         TResourceHandler::InTransaction(*connection, [&] {
+            TAnnexInputs::HoldSaves(*connection, "BG_COBRANCA_DIVIDA_ATIVA");
             for (const auto& item : lote->FConBgCobrancaDividaAtivaItens)
                 dao.AppendEditRecord(*item, action, Req);
         });

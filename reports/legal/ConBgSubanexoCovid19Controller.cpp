@@ -125,6 +125,7 @@ void TConBgSubanexoCovid19Controller::doInsertUpdate(THorseRequest& Req, THorseR
         TConBgSubanexoCovid19AcaoDAO actions(*connection);
         // The answer follows the commit: a write that did not commit is answered as a failure.
         TResourceHandler::InTransaction(*connection, [&] {
+            TAnnexInputs::HoldSaves(*connection, "BG_SUBANEXO_COVID19");
             for (const auto& line : lote->FConBgSubanexoCovid19Itens)
                 lines.AppendEditRecord(*line, action, Req);
             for (const auto& acao : lote->FConBgSubanexoCovid19Acao)

@@ -591,6 +591,49 @@ TEST_F(AnnualAccountsInputsTest, CovidLinesAndActionsAreStoredInTheRequestScopeA
 }
 
 
+// ---- numbering under concurrent saves ------------------------------------------------------
+
+// New changes in equity and new COVID actions saved at once each take a number of their own,
+// and batches of one annex saved at once (the COVID lines, the active debt, the replacing
+// pupils) wait for each other: none overwrites another, none fails.
+TEST_F(AnnualAccountsInputsTest, ConcurrentSavesTakeDistinctNumbersAndWaitForEachOther) {
+    Sql("DELETE FROM CON_BG_MUTACOES_PATRIMONIO");
+    Sql("DELETE FROM CON_BG_SUBANEXO_COVID19_ACAO");
+    Sql("DELETE FROM CON_BG_ALUNOS_FUNDEB");
+    Sql("DELETE FROM CON_BG_COBRANCA_DIVIDA_ATIVA");
+    constexpr int kEach = 8;
+    const auto answers = AllAtOnce(4 * kEach, [](int i) {
+        if (i < kEach)
+            return Send("POST", kMutacoes, Mutacao(0, 1, {double(i)}, double(i)));
+        if (i >= 3 * kEach)
+            return Send("POST", kDivida, DividaLote({Divida(5, 1, i, 0), Divida(5, 2, 0, i)}));
+        if (i >= 2 * kEach)
+            return Send("POST", kAlunos,
+                        Alunos({{{"linha", 1}, {"grupo", 1}, {"qtdCensoEscolar", i}},
+                                {{"linha", 2}, {"grupo", 1}, {"qtdCensoEscolar", i}}}));
+        return Send("POST", kCovid,
+                    CovidLote({CovidLinha(1, 0)},
+                              {{{"id", 0}, {"acCodigo", i}, {"funcional", "10.301"},
+                                {"tipoAplicacao", 1}, {"aplicacao", "Ação " + std::to_string(i)}}}));
+    });
+    for (const TAnswer& answer : answers) EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+    EXPECT_EQ(Value("SELECT COUNT(DISTINCT TOTAL) FROM CON_BG_MUTACOES_PATRIMONIO"
+                    " WHERE ID BETWEEN 1 AND 8"),
+              "8");
+    EXPECT_EQ(Value("SELECT COUNT(DISTINCT AC_CODIGO) FROM CON_BG_SUBANEXO_COVID19_ACAO"
+                    " WHERE ID BETWEEN 1 AND 8"),
+              "8");
+    // One whole grid of pupils stays, both lines from the same save.
+    EXPECT_EQ(Value("SELECT COUNT(DISTINCT QTD_CENSO_ESCOLAR) || '/' || COUNT(*)"
+                    " FROM CON_BG_ALUNOS_FUNDEB"),
+              "1/2");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_COBRANCA_DIVIDA_ATIVA"), "2");
+    for (const char* table : {"CON_BG_MUTACOES_PATRIMONIO", "CON_BG_SUBANEXO_COVID19",
+                              "CON_BG_SUBANEXO_COVID19_ACAO", "CON_BG_ALUNOS_FUNDEB",
+                              "CON_BG_COBRANCA_DIVIDA_ATIVA"})
+        Sql(std::string("DELETE FROM ") + table);
+}
+
 // ---- FUNDEB applications (generic table API) -----------------------------------------------
 
 TEST_F(AnnualAccountsInputsTest, FundebApplicationTypesNeedNoRequestContext) {
