@@ -350,6 +350,12 @@ TEST_F(AnnualAccountsInputsTest, FundebPupilsReplaceTheRequestScopeRowsInOneTran
     const std::string otherId =
         Value("SELECT ID FROM CON_BG_ALUNOS_FUNDEB WHERE ENT_CODIGO = 2");
 
+    // Paged, the count covers the lines never saved too.
+    const TAnswer paged = Get(kAlunos, {{"KV-Paginate", "true"}, {"offset", "1"}, {"page", "1"}});
+    ASSERT_EQ(paged.Status, 200) << paged.Body.dump();
+    EXPECT_EQ(paged.Body["data"]["conBgAlunosFundebArray"].size(), 1u) << paged.Body.dump();
+    EXPECT_EQ(paged.Body["data"]["paginacao"]["totalReg"], "2") << paged.Body.dump();
+
     const TAnswer grid = Get(kAlunos);
     ASSERT_EQ(grid.Status, 200) << grid.Body.dump();
     const TJson& lines = grid.Body["data"]["conBgAlunosFundebArray"];
