@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Json.hpp"
 #include "framework/ModelBase.hpp"
 
 // The tables of the generic table API that the API documentation describes.
@@ -19,10 +20,22 @@
 //  - ListMember: the member of the list answer that holds the rows ("modelArray").
 // A second registration of the same root (a test that registers the routes again) replaces the
 // first, so each table appears once, in the order of its first registration.
+// A header parameter a table's list documents beside the paging headers.
+struct TDocumentedHeader {
+    std::string Name;
+    std::string Description;
+    std::string Default;
+};
+
+// A table whose controller documents more than the generic routes gives:
+//  - ListHeaders: the request-context headers its list reads ("exercicio", ...);
+//  - ExtraPaths: Swagger path objects of its own routes, by path ("/<root>/tipoAplicacao").
 struct TDocumentedTable {
     std::string RootURL;
     const TModelTable* Model = nullptr;
     std::string ListMember;
+    std::vector<TDocumentedHeader> ListHeaders{};
+    TJson ExtraPaths = TJson::object();
 };
 
 namespace TGenericApiDocs {

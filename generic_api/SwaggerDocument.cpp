@@ -154,6 +154,8 @@ TJson ListOperation(const TDocumentedTable& ATable, const TJson& ATags,
     parameters.push_back(Header("KV-Paginate", "usa paginacao", "true"));
     parameters.push_back(Header("offset", "quantidade por pagina ", "50"));
     parameters.push_back(Header("page", "pagina atual", "1"));
+    for (const TDocumentedHeader& header : ATable.ListHeaders)
+        parameters.push_back(Header(header.Name, header.Description, header.Default));
     AddQueryFilter(parameters, *ATable.Model, kfSWagProp);
     parameters.push_back(Parameter(
         "query", "[r0]",
@@ -254,6 +256,7 @@ TJson Build(const std::vector<TDocumentedTable>& ATables, const std::string& AIn
             TJson{{"get", ListOperation(table, tags, examples)},
                   {"post", SaveOperation(tags, examples)},
                   {"delete", DeleteOperation(table, tags, examples)}};
+        for (const auto& [path, operations] : table.ExtraPaths.items()) paths[path] = operations;
     }
     return TJson{{"swagger", "2.0"},
                  {"info", {{"title", AInfoTitle}, {"version", AInfoVersion}}},

@@ -167,7 +167,8 @@ std::set<int> ContextEntities(const THorseRequest& Req) {
 // The routes a user reaches before choosing an entity, or that act on none: the own profile,
 // the entities to choose from, the login check of the user resource, the saves and deletes of
 // the users' table (administrators'), the remote SQL route (the installation's servers') and
-// the watchdog's switches. Every other route of a user's token reads the entity of the request.
+// the watchdog's switches, and the fixed lists that read no table (the FUNDEB application
+// types). Every other route of a user's token reads the entity of the request.
 const char* const kRoutesWithoutEntity[][2] = {
     {"GET", "api/v1/torvane/contabil/user/:id"},
     {"GET", "api/v1/torvane/contabil/userEntidade/:id"},
@@ -178,6 +179,7 @@ const char* const kRoutesWithoutEntity[][2] = {
     {"POST", "api/v1/torvane/execute/"},
     {"GET", "startGuardian"},
     {"GET", "stopGuardian"},
+    {"GET", "api/v2/torvane/contabil/con_bg_aplicacao_fundeb/tipoAplicacao"},
 };
 
 bool NeedsNoEntity(const THorseRequest& Req) {
