@@ -202,6 +202,7 @@
 #include "reports/ReportsRegistrations.hpp"
 #include "reports/SpRelatoriosFiltrosController.hpp"
 #include "reports/engine/LibFastAssigned.hpp"
+#include "reports/legal/BudgetLawReports.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
@@ -715,7 +716,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConRppsInvestMovimentacaoPrint::RegisterReportOperations,
     TConRppsParcelamentoPrint::RegisterReportOperations,
     TReportEventosReinfController::RegisterReportOperations,
-    TRelatorioPadraoController::RegisterReportOperations};
+    TRelatorioPadraoController::RegisterReportOperations,
+    TBudgetLawReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -1,0 +1,350 @@
+#include "reports/legal/LegalFamily.hpp"
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include "domain/entities/ConConfiguracoesDAO.hpp"
+#include "domain/entities/ConEntidadeDAO.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/StrictNumber.hpp"
+#include "framework/TextHelpers.hpp"
+#include "reports/engine/FastReport.hpp"
+#include "reports/engine/ReportOperations.hpp"
+#include "reports/engine/ReportValue.hpp"
+#include "server/core/RequestContent.hpp"
+
+namespace legal_family {
+
+namespace {
+
+TFilterReport& FilterOf(TReportParams& AParams) {
+    if (!AParams.filter)
+        throw TReportError("Não foi encontrado os parâmetros para a requisição.");
+    return *AParams.filter;
+}
+
+TArg Of(TArg::TKind AKind) {
+    TArg arg;
+    arg.Kind = AKind;
+    return arg;
+}
+
+TDateTime DateOf(const std::string& AText) {
+    const std::string text = TAscii::Trim(AText);
+    const auto date = TryStrToDate(text);
+    if (!date)
+        throw TReportError("Data inválida '" + text + "'");
+    return *date;
+}
+
+}  // namespace
+
+TArg Exercicio() { return Of(TArg::TKind::Exercicio); }
+TArg Entidade() { return Of(TArg::TKind::Entidade); }
+TArg Mes2() { return Of(TArg::TKind::Mes2); }
+TArg Consolidado() { return Of(TArg::TKind::Consolidado); }
+TArg Lista() { return Of(TArg::TKind::Lista); }
+TArg ListaEspaco() { return Of(TArg::TKind::ListaEspaco); }
+TArg Numero(int AValue) {
+    TArg arg = Of(TArg::TKind::Constante);
+    arg.Constante = AValue;
+    return arg;
+}
+TArg Texto(const std::string& AValue) {
+    TArg arg = Of(TArg::TKind::Constante);
+    arg.Constante = AValue;
+    return arg;
+}
+TArg Campo(std::string TFilterReport::*AMembro, int ALargura) {
+    TArg arg = Of(TArg::TKind::Campo);
+    arg.Membro = AMembro;
+    arg.Largura = ALargura;
+    return arg;
+}
+TArg Data(std::string TFilterReport::*AMembro) {
+    TArg arg = Of(TArg::TKind::Data);
+    arg.Membro = AMembro;
+    return arg;
+}
+TArg Linha(const std::string& ADataSet, const std::string& AColuna, int ALargura,
+           const std::string& AVazio) {
+    TArg arg = Of(TArg::TKind::Linha);
+    arg.DataSet = ADataSet;
+    arg.Coluna = AColuna;
+    arg.Largura = ALargura;
+    arg.Vazio = AVazio;
+    arg.Chave = AVazio.empty();
+    return arg;
+}
+TArg Valor(std::function<TFieldValue(TPrint&)> ACalculo) {
+    TArg arg = Of(TArg::TKind::Valor);
+    arg.Calculo = std::move(ACalculo);
+    return arg;
+}
+
+std::string Mes(int AMonth) { return MonthName(AMonth); }
+
+std::string UltimoDia(int AExercicio, int AMes) {
+    if (AMes < 1 || AMes > 12)
+        throw TReportError("Mês inválido: " + std::to_string(AMes) + ".");
+    static const int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissexto = (AExercicio % 4 == 0 && AExercicio % 100 != 0) || AExercicio % 400 == 0;
+    const int dia = AMes == 2 && bissexto ? 29 : kDias[AMes - 1];
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", dia, AMes, AExercicio);
+    return text;
+}
+
+std::string Pad(const std::string& AValue, int AWidth) {
+    return AWidth > 0 ? TLibFunctions::LPad(AValue, AWidth, '0') : AValue;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rules of the statements.
+
+std::string TLegalDataAccess::Codigos(const std::string& ALista) {
+    std::string out;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = ALista.find(',', start);
+        const std::string item = TAscii::Trim(ALista.substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start));
+        const auto value = TStrictNumber::ToInt64(item);
+        if (!value || *value < INT32_MIN || *value > INT32_MAX)
+            throw TReportError("Lista de entidades inválida: " + ALista);
+        out += (out.empty() ? "" : ",") + std::to_string(*value);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+int TLegalDataAccess::CompetenciaDoCabecalho(const TReportParams& AParams, THeaders AHeaders) {
+    if (AHeaders != THeaders::ExercicioCompetenciaEntidade)
+        return Competencia(AParams);
+    try {
+        return Competencia(AParams);
+    } catch (const TReportError&) {
+        throw TReportError("competencia não informado.");
+    }
+}
+
+TLegalDataAccess::TValues TLegalDataAccess::Apply(TReportParams& AParams, THeaders AHeaders) {
+    TValues values;
+    TFilterReport& f = FilterOf(AParams);
+    values.Exercicio = Exercicio(AParams);
+    switch (AHeaders) {
+        case THeaders::ExercicioCompetenciaEntidade:
+            CompetenciaDoCabecalho(AParams, AHeaders);
+            values.Entidade = Entidade(AParams);
+            break;
+        case THeaders::ExercicioEntidadeCompetencia:
+            values.Entidade = Entidade(AParams);
+            Competencia(AParams);
+            break;
+        case THeaders::ExercicioEntidade:
+            values.Entidade = Entidade(AParams);
+            break;
+    }
+    if (f.mes2 <= 0)
+        f.mes2 = CompetenciaDoCabecalho(AParams, AHeaders);
+    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
+        f.strentidadesselecionadas = std::to_string(values.Entidade);
+    values.Codigos = Codigos(f.strentidadesselecionadas);
+    f.strentidadesselecionadas = values.Codigos;
+    return values;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One print.
+
+const TConConfiguracoes& TPrint::Settings() {
+    if (!FSettings) {
+        FSettings = TConConfiguracoesDAO(Connection()).getconfiguracao(Params().request.get());
+        if (!FSettings)
+            throw TReportError("Configurações da entidade não encontradas.");
+    }
+    return *FSettings;
+}
+
+const std::string& TPrint::Abrev() {
+    if (!FAbrev)
+        FAbrev = std::make_unique<std::string>(
+            TAscii::Trim(TConEntidadeDAO(Connection()).getEntAbrev(*Params().request)));
+    return *FAbrev;
+}
+
+void TPrint::Var(const std::string& AName, const TFieldValue& AValue) {
+    Context.Report.addVariable(AName, AValue);
+}
+
+TFieldValue TPrint::Value(const TArg& AArg, const IDataSetCursor* ARow) {
+    TFilterReport& f = Filter();
+    switch (AArg.Kind) {
+        case TArg::TKind::Exercicio:
+            return Values.Exercicio;
+        case TArg::TKind::Entidade:
+            return Values.Entidade;
+        case TArg::TKind::Mes2:
+            return f.mes2;
+        case TArg::TKind::Consolidado:
+            return f.consolidado;
+        case TArg::TKind::Lista:
+            return Lista();
+        case TArg::TKind::ListaEspaco:
+            return ", " + Values.Codigos + ", ";
+        case TArg::TKind::Constante:
+            return AArg.Constante;
+        case TArg::TKind::Campo:
+            return Pad(f.*AArg.Membro, AArg.Largura);
+        case TArg::TKind::Data:
+            return DateOf(f.*AArg.Membro);
+        case TArg::TKind::Valor:
+            return AArg.Calculo(*this);
+        case TArg::TKind::Linha: {
+            const IDataSetCursor* row = ARow;
+            if (const auto it = Queries.find(AArg.DataSet); it != Queries.end())
+                row = &it->second->DataSet();
+            if (!row || row->Eof())
+                return AArg.Vazio.empty() ? TFieldValue() : TFieldValue(AArg.Vazio);
+            const std::string text = TAscii::Trim(row->ValueByName(AArg.Coluna).AsString());
+            if (text.empty())
+                return AArg.Vazio.empty() ? TFieldValue() : TFieldValue(AArg.Vazio);
+            return Pad(text, AArg.Largura);
+        }
+    }
+    return {};
+}
+
+std::string Statement(const TDataSetRow& ARow, bool AEmpty) {
+    std::string sql = "SELECT " + ARow.Columns + " FROM " + ARow.Source;
+    if (!ARow.Args.empty()) {
+        sql += "(";
+        for (size_t i = 0; i < ARow.Args.size(); ++i)
+            sql += (i ? ", :P" : ":P") + std::to_string(i);
+        sql += ")";
+    }
+    std::string where = ARow.Where;
+    if (AEmpty)
+        where = where.empty() ? "1 = 0" : "(" + where + ") AND 1 = 0";
+    if (!where.empty())
+        sql += " WHERE " + where;
+    if (!ARow.GroupBy.empty())
+        sql += " GROUP BY " + ARow.GroupBy;
+    if (!ARow.OrderBy.empty())
+        sql += " ORDER BY " + ARow.OrderBy;
+    return sql;
+}
+
+namespace {
+
+// Sets the statement and its bound values for the current rows of the masters.
+void Prepare(TPrint& APrint, const TDataSetRow& ARow, IDataSet& AQuery,
+             const IDataSetCursor* AMaster) {
+    std::vector<TFieldValue> values;
+    bool empty = false;
+    for (const TArg& arg : ARow.Args) {
+        values.push_back(APrint.Value(arg, AMaster));
+        empty = empty || (arg.Chave && values.back().IsNull());
+    }
+    TDataSetRow row = ARow;
+    if (ARow.Condition) {
+        const std::string extra = ARow.Condition(APrint);
+        if (!extra.empty())
+            row.Where = row.Where.empty() ? extra : "(" + row.Where + ") AND " + extra;
+    }
+    AQuery.setSQL(Statement(row, empty), false);
+    AQuery.clearParameters();
+    for (size_t i = 0; i < values.size(); ++i)
+        AQuery.addParameter("P" + std::to_string(i), values[i]);
+}
+
+void Part(const TMember& AMember, TReportPrint::TContext& AContext, std::string& ATemplate) {
+    // The details read the print's state while the report is laid out, after this part.
+    auto shared = std::make_shared<TPrint>(AContext, AMember);
+    TPrint& print = *shared;
+    print.Values = TLegalDataAccess::Apply(AContext.Params, AMember.Headers);
+    TFilterReport& f = AContext.Filter;
+    if (AMember.AnoExercicio && TAscii::Trim(f.anoexercicio).empty())
+        f.anoexercicio = std::to_string(print.Values.Exercicio);
+    if (AMember.Prepare)
+        AMember.Prepare(print);
+    std::vector<const TDataSetRow*> rows;
+    for (const TDataSetRow& row : AMember.DataSets)
+        if (!row.When || row.When(print))
+            rows.push_back(&row);
+    for (const TDataSetRow* active : rows) {
+        const TDataSetRow& row = *active;
+        std::shared_ptr<IDataSet> query;
+        if (row.Builder) {
+            query = row.Builder(print);
+        } else {
+            query = AContext.Connection.GetDataSet({}, false);
+            if (row.Master.empty()) {
+                Prepare(print, row, *query, nullptr);
+                query->open();
+            }
+        }
+        print.Queries[row.Name] = query;
+    }
+    std::vector<std::string> order = AMember.RegisterOrder;
+    if (order.empty())
+        for (const TDataSetRow* row : rows) order.push_back(row->Name);
+    bool first = true;
+    for (const std::string& name : order) {
+        const TDataSetRow* row = nullptr;
+        for (const TDataSetRow* candidate : rows)
+            if (candidate->Name == name)
+                row = candidate;
+        if (!row)
+            continue;
+        if (row->Master.empty() || row->Builder) {
+            AContext.Report.AddDataSet(name, print.Queries[name], first);
+            first = false;
+            continue;
+        }
+        AContext.Report.AddDetailDataSet(
+            name, print.Queries[name], row->Master,
+            [shared, row](IDataSet& ADetail, const IDataSetCursor& AMaster) {
+                Prepare(*shared, *row, ADetail, &AMaster);
+            });
+    }
+    if (AMember.Consolidadas)
+        AContext.Report.AddDataSet(
+            "frxDBDListaEntidadesConsol",
+            AContext.Shared.getListaEntidadesConsol(f.consolidado != 0 ? f.strentidadesselecionadas
+                                                                       : "0"));
+    ATemplate = AMember.Template(print);
+    if (AMember.Variables)
+        AMember.Variables(print);
+}
+
+}  // namespace
+
+void Print(const TMember& AMember, TLibFastReport& objReport, TReportParams& AReportParams) {
+    try {
+        TReportPrint::Run(objReport, AReportParams, [&AMember](TReportPrint::TContext& AContext) {
+            std::string name;
+            Part(AMember, AContext, name);
+            return name;
+        });
+    } catch (const TReportError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw TReportError(e.what());
+    }
+}
+
+void Register(const std::vector<TMember>& AMembers) {
+    for (const TMember& member : AMembers)
+        TReportOperations::Register(member.Key, [&member](TLibFastReport& objReport,
+                                                          TReportParams& AReportParams) {
+            Print(member, objReport, AReportParams);
+        });
+}
+
+}  // namespace legal_family

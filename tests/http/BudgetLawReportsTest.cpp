@@ -1,0 +1,185 @@
+// The budget-law (Lei 4.320) report family through the print job: each member's call as its
+// stand-in recorded it, its template and captions, the after-scroll chains, the options that
+// change its rows and the failures before any statement.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Session.hpp"
+
+namespace budget_law_tests {
+
+namespace fs = std::filesystem;
+using TJson = nlohmann::ordered_json;
+
+class BudgetLawReportsTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE, MODELO_ANEXO1,"
+            " ANEXO_17_MODELO, NAOREALIZAVELANEXO17, EXIBIR_REDUCOES_QDC, BALANCO_FINANCEIRO_RPPS,"
+            " BALANCO_PATRIMONIAL_RPPS, VARIACOES_PATRIMONIAIS_RPPS, BAL_ORC_MODELO2, BALANCETE_RPPS)"
+            " VALUES (1, 1, 0, 3, 1, 'N', 'S', 2, 1, 2, 1, 1) MATCHING (ENT_CODIGO)");
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Câmara de Teste')"
+            " MATCHING (ENT_CODIGO)");
+        // Two organs with their units and appropriations, of entities 1 and 2.
+        const auto orgao = [&](int AId, int AEnt, const char* AOrgao, const char* AUnidade,
+                               const char* ANome) {
+            db->ExecuteSql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO,"
+                           " ORG_UNIDADE, ORG_DESCRICAO) VALUES (?, ?, 2024, ?, ?, ?, ?)",
+                           {AId, AId, AEnt, std::string(AOrgao), std::string(AUnidade),
+                            std::string(ANome)});
+        };
+        orgao(7201, 1, "02", "000", "Secretaria de Educação");
+        orgao(7202, 1, "02", "001", "Ensino Fundamental");
+        orgao(7203, 1, "02", "002", "Educação Infantil");
+        orgao(7204, 2, "01", "000", "Câmara Municipal");
+        orgao(7205, 2, "01", "001", "Plenário");
+        const auto dotacao = [&](int ACod, int AEnt, const char* AOrgao, const char* AUnidade,
+                                 const char* AValor) {
+            db->ExecuteSql(
+                "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_ORGAO, DES_UNIDADE,"
+                " DES_CODREDUZIDO, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT,"
+                " FONTE_RECURSOS, DES_VALOR_FIXA) VALUES (?, ?, 2024, ?, ?, ?, '12', '361', '0001',"
+                " '2001', '500', ?)",
+                {ACod, AEnt, std::string(AOrgao), std::string(AUnidade), ACod, std::string(AValor)});
+        };
+        dotacao(72001, 1, "02", "001", "1000");
+        dotacao(72002, 1, "02", "001", "500");
+        dotacao(72003, 1, "02", "002", "250");
+        dotacao(72004, 2, "01", "001", "80");
+    }
+
+    static void SetUp_Clear() {
+        Session->Database()->ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+    }
+
+    struct TResult {
+        int Status = -1;
+        std::string Message;  // the protocol's text when the print failed
+        std::string Text;     // the PDF's text
+        std::string File;     // the written file's name
+    };
+
+    // A print of ABody with the request context (exercise, competência).
+    static TResult Printed(const TJson& ABody, int AExercicio = 2024, int ACompetencia = 6,
+                           const char* AEntidade = "1") {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_read_timeout(20, 0);
+        client.set_bearer_token_auth(Session->Token());
+        client.set_default_headers({{"entidade", AEntidade},
+                                    {"idusuario", "1"},
+                                    {"exercicio", std::to_string(AExercicio)},
+                                    {"competencia", std::to_string(ACompetencia)}});
+        const TAnswer launched = Answer(client.Post("/api/v1/torvane/contabil/print/",
+                                                    ABody.dump(), "application/json"));
+        EXPECT_EQ(launched.Status, 200) << launched.Body.dump();
+        const TJson protocol = WaitProtocol(launched.Body["data"].value("id", ""));
+        TResult result;
+        result.Status = protocol.value("status", -1);
+        result.File = protocol.value("responseContent", "");
+        if (result.Status != 2) {
+            result.Message = protocol.dump();
+            return result;
+        }
+        httplib::Client files("127.0.0.1", Session->Server().Port);
+        const auto file = files.Get("/api/v1/torvane/getFile?token=" + Session->Token() +
+                                    "&arquivo=" + TLibFunctions::EncodeBase64(result.File));
+        EXPECT_TRUE(file && file->status == 200);
+        if (!file || result.File.size() < 4 || result.File.substr(result.File.size() - 4) != ".pdf")
+            return result;
+        const fs::path pdf = fs::temp_directory_path() /
+                             ("torvane-lei4320-" + std::to_string(getpid()) + ".pdf");
+        std::ofstream(pdf, std::ios::binary) << file->body;
+        if (FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                result.Text.append(buffer, n);
+            pclose(pipe);
+        }
+        if (const char* keep = std::getenv("TORVANE_TEST_KEEP_PDF")) {
+            static int count = 0;
+            fs::copy_file(pdf, fs::path(keep) / ("lei4320-" + std::to_string(ABody.value("tagRelatorio", 0)) +
+                                                 "-" + std::to_string(++count) + ".pdf"),
+                          fs::copy_options::overwrite_existing);
+        }
+        fs::remove(pdf);
+        return result;
+    }
+
+    // The arguments each stand-in of ANames received, in call order: "NAME(args)".
+    static std::vector<std::string> Calls() {
+        auto data = Session->Database()->GetDataSet(
+            "SELECT NOME, COALESCE(ARGUMENTOS, '') AS A FROM TORVANE_CHAMADAS_SUBSTITUTAS"
+            " ORDER BY ID");
+        std::vector<std::string> calls;
+        for (auto& rows = data->DataSet(); !rows.Eof(); rows.Next())
+            calls.push_back(rows.ValueByName("NOME").AsString() + "(" +
+                            rows.ValueByName("A").AsString() + ")");
+        return calls;
+    }
+
+    static TJson Body(int ATag, const TJson& AOptions = TJson::object()) {
+        TJson body = {{"tagRelatorio", ATag}, {"titleRelatorio", "Relatório"}};
+        body.update(AOptions);
+        return body;
+    }
+
+    static size_t At(const std::string& AText, const std::string& AWhat) {
+        const size_t at = AText.find(AWhat);
+        EXPECT_NE(at, std::string::npos) << AWhat << "\n" << AText;
+        return at;
+    }
+};
+
+// Annex 6: each organ of the range with its units, each unit with only its own annex lines; the
+// organ and unit totals are the appropriations' sums.
+TEST_F(BudgetLawReportsTest, Annex6ChainsOrgansUnitsAndTheirOwnLines) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_TBO_ANEXO6_DESPESA");
+    const auto linha = [&](int AId, const char* AUnidade, const char* AEspecificacao,
+                           const char* ATotal) {
+        db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO6_DESPESA (ID, ENT_CODIGO, EXE_ANO, MES, ORGAO,"
+                       " UNIDADE, LINHA, CODIGO, ESPECIFICACAO, ATIVIDADES, TOTAL)"
+                       " VALUES (?, 1, 2024, 1, '02', ?, ?, '12.361.0001', ?, ?, ?)",
+                       {AId, std::string(AUnidade), AId, std::string(AEspecificacao),
+                        std::string(ATotal), std::string(ATotal)});
+    };
+    linha(1, "001", "Manutenção do ensino fundamental", "1500");
+    linha(2, "002", "Manutenção das creches", "250");
+    SetUp_Clear();
+    const TResult printed = Printed(Body(64, {{"orgao1", "2"}, {"orgao2", "2"}}));
+    ASSERT_EQ(printed.Status, 2) << printed.Message;
+    const std::string& text = printed.Text;
+    const size_t orgao = At(text, "Órgão: 02 - Secretaria de Educação");
+    const size_t fundamental = At(text, "Unidade: 02.001 - Ensino Fundamental");
+    const size_t infantil = At(text, "Unidade: 02.002 - Educação Infantil");
+    EXPECT_LT(orgao, fundamental);
+    EXPECT_LT(fundamental, infantil);
+    const size_t ensino = At(text, "Manutenção do ensino fundamental");
+    const size_t creches = At(text, "Manutenção das creches");
+    EXPECT_GT(ensino, fundamental);
+    EXPECT_LT(ensino, infantil);
+    EXPECT_GT(creches, infantil);
+    EXPECT_NE(text.find("1.750,00"), std::string::npos) << text;  // the organ
+    EXPECT_EQ(text.find("Câmara Municipal"), std::string::npos) << text;
+    const auto calls = Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(),
+              "REL_DESPESA_ORG(12, 2024, 1, 02, 02, 000, 999, 00, 99, 000, 999, 0000, 9999, 0000,"
+              " 9999, 000, 999, 0, 1, ,1,, 0, 9999, *)");
+    EXPECT_NE(std::find(calls.begin(), calls.end(),
+                        "TBO_ANEXO6_DESPESA(12, 2024, 1, 02, 002, 0, 1, ,1,)"),
+              calls.end());
+}
+
+}  // namespace budget_law_tests
