@@ -1,18 +1,22 @@
 -- The printed decree of additional credit and its publication data.
 --
 -- The decree procedures of the customer's database, as small stand-ins over the decree tables.
--- Common arguments: ENTIDADE and EXERCICIO, the decree NDECRETO (its DEC_NDECRETO; -1 brings no
+-- Common arguments: ENTIDADE and EXERCICIO (ANO in CON_SEL_DECRETO, which gives a column EXERCICIO), the decree NDECRETO (its DEC_NDECRETO; -1 brings no
 -- line), CONSOLIDADO, and ENTIDADES, the entities taking part as ",1,2," (a decree or line
 -- counts when its entity is in it). The constant arguments the callers pass are taken and not
 -- read. An appropriation is the line's reduced code in TBO_DESPESA of the line's exercise and
 -- entity; its unit's name comes from TBO_ORGAO and its action's from TBO_PROJAT.
 
--- The decrees DECRETO1 to DECRETO2 of the exercise (of kind TIPO, any kind with 0), dated
--- within DATA1 to DATA2 when given, of the entities of ENTIDADES.
+-- The decrees DECRETO1 to DECRETO2 of the exercise (of kind TIPO, any kind with 0 or 10), dated
+-- within DATA1 to DATA2 when given, of the entities of ENTIDADES. The credits-opened statement
+-- calls it with ten values (MOVIMENTO defaults) and reads the decree under the names LEI,
+-- EXERCICIO, NDECRETO, DEC_TIPO2 and VALOR with its totals: TOTAL_SUPL and TOTAL_RED the sums of
+-- its supplement and reduction lines, TOTAL_CRED the credit they open (supplements less
+-- reductions).
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_SEL_DECRETO (
     ENTIDADE INTEGER,
-    EXERCICIO INTEGER,
+    ANO INTEGER,
     DECRETO1 INTEGER,
     DECRETO2 INTEGER,
     DATA1 DATE,
@@ -21,7 +25,7 @@ CREATE OR ALTER PROCEDURE CON_SEL_DECRETO (
     CONSOLIDADO INTEGER,
     TAG INTEGER,
     ENTIDADES VARCHAR(2000),
-    MOVIMENTO INTEGER)
+    MOVIMENTO INTEGER = 0)
 RETURNS (
     ID INTEGER,
     DEC_NDECRETO INTEGER,
@@ -37,26 +41,56 @@ RETURNS (
     DATA_PUBLICACAO DATE,
     VEIC_COMUNICACAO VARCHAR(200),
     JUSTIFICATIVA VARCHAR(1000),
-    ENT_NOME VARCHAR(250))
+    ENT_NOME VARCHAR(250),
+    LEI VARCHAR(20),
+    EXERCICIO INTEGER,
+    NDECRETO VARCHAR(20),
+    DEC_TIPO2 INTEGER,
+    VALOR NUMERIC(15, 2),
+    TOTAL_SUPL NUMERIC(15, 2),
+    TOTAL_RED NUMERIC(15, 2),
+    TOTAL_CRED NUMERIC(15, 2))
 AS
 BEGIN
+    -- The call log is declared later (schema/09_books_calls.sql): reached by name, values bound.
+    EXECUTE STATEMENT ('EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA(?, ?)') ('CON_SEL_DECRETO',
+        COALESCE(CAST(:ENTIDADE AS VARCHAR(20)), 'null') || ', ' || COALESCE(:ANO, 'null') ||
+        ', ' || COALESCE(:DECRETO1, 'null') || ', ' || COALESCE(:DECRETO2, 'null') || ', ' ||
+        COALESCE(CAST(:DATA1 AS VARCHAR(10)), 'null') || ', ' ||
+        COALESCE(CAST(:DATA2 AS VARCHAR(10)), 'null') || ', ' || COALESCE(:TIPO, 'null') || ', ' ||
+        COALESCE(:CONSOLIDADO, 'null') || ', ' || COALESCE(:TAG, 'null') || ', ' ||
+        COALESCE(:ENTIDADES, 'null') || ', ' || COALESCE(:MOVIMENTO, 'null'));
     FOR SELECT D.ID, D.DEC_NDECRETO, D.EXE_ANO, D.ENT_CODIGO, COALESCE(D.ENT_CODIGO2, D.ENT_CODIGO),
                D.NDECRETO2, D.DEC_NLEI, D.DEC_TIPO, D.DEC_DATA, D.DEC_VALOR, D.MES_MES,
-               D.DATA_PUBLICACAO, D.VEIC_COMUNICACAO, D.JUSTIFICATIVA, E.ENT_NOME
+               D.DATA_PUBLICACAO, D.VEIC_COMUNICACAO, D.JUSTIFICATIVA, E.ENT_NOME,
+               (SELECT COALESCE(SUM(S.SUP_VALOR), 0) FROM CON_DECRETO_SUP S
+                 WHERE S.EXE_ANO = D.EXE_ANO AND S.DEC_NDECRETO = D.DEC_NDECRETO
+                   AND S.ENT_CODIGO = D.ENT_CODIGO),
+               (SELECT COALESCE(SUM(R.SUP_VALOR), 0) FROM CON_DECRETO_RED R
+                 WHERE R.EXE_ANO = D.EXE_ANO AND R.DEC_NDECRETO = D.DEC_NDECRETO
+                   AND R.ENT_CODIGO = D.ENT_CODIGO)
           FROM CON_DECRETOS D
           LEFT JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = D.ENT_CODIGO)
-         WHERE D.EXE_ANO = :EXERCICIO
+         WHERE D.EXE_ANO = :ANO
            AND D.DEC_NDECRETO BETWEEN :DECRETO1 AND :DECRETO2
-           AND (:TIPO = 0 OR D.DEC_TIPO = :TIPO)
+           AND (:TIPO IN (0, 10) OR D.DEC_TIPO = :TIPO)
            AND (:DATA1 IS NULL OR D.DEC_DATA >= :DATA1)
            AND (:DATA2 IS NULL OR D.DEC_DATA <= :DATA2)
            AND POSITION(',' || D.ENT_CODIGO || ',' IN :ENTIDADES) > 0
          ORDER BY D.DEC_NDECRETO
           INTO :ID, :DEC_NDECRETO, :EXE_ANO, :ENT_CODIGO, :ENT_CODIGO2, :NDECRETO2, :DEC_NLEI,
                :DEC_TIPO, :DEC_DATA, :DEC_VALOR, :MES_MES, :DATA_PUBLICACAO, :VEIC_COMUNICACAO,
-               :JUSTIFICATIVA, :ENT_NOME
+               :JUSTIFICATIVA, :ENT_NOME, :TOTAL_SUPL, :TOTAL_RED
     DO
+    BEGIN
+        LEI = :DEC_NLEI;
+        EXERCICIO = :EXE_ANO;
+        NDECRETO = :NDECRETO2;
+        DEC_TIPO2 = :DEC_TIPO;
+        VALOR = :DEC_VALOR;
+        TOTAL_CRED = :TOTAL_SUPL - :TOTAL_RED;
         SUSPEND;
+    END
 END^
 SET TERM ; ^
 

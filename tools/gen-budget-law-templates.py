@@ -305,7 +305,7 @@ DOCS["Dem_Divida_Ativa_Analit.fr3"] = document(
 
 DOCS["Balanco_abertura_creditos.fr3"] = document(
     "Balanco_abertura_creditos", False, "DEMONSTRATIVO DOS CRÉDITOS ADICIONAIS ABERTOS",
-    [LEI + ", arts. 40 a 46", "Exercício de [ano_exec] - de [data_inicial] a [data_final]"],
+    [LEI + ", arts. 40 a 46", "Exercício de [Ano] - de [data_inicial] a [data_final]"],
     [Part("CDS_Decretos",
           [C("Lei", "DEC_NLEI", 18), C("Decreto", "NDECRETO2", 18), C("Tipo", "DEC_TIPO", 12),
            C("Data", "DEC_DATA", 20), C("Valor", "DEC_VALOR", 30, True),

@@ -418,7 +418,9 @@ std::vector<TMember> Build() {
         mt.When = [](TPrint&) { return MatoGrosso(); };
         m.DataSets = {decretos, mt};
         m.Template = [](TPrint&) { return std::string("Balanco_abertura_creditos.fr3"); };
-        m.Variables = [](TPrint& P) { P.Var("EXIBE_REDUCOES", P.Settings().Fexibir_reducoes_qdc); };
+        m.Variables = [](TPrint& P) {
+            P.Var("EXIBE_REDUCOES", P.Settings().Fexibir_reducoes_qdc);
+        };
         members.push_back(m);
     }
 

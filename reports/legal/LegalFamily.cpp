@@ -200,7 +200,8 @@ TFieldValue TPrint::Value(const TArg& AArg, const IDataSetCursor* ARow) {
         case TArg::TKind::Constante:
             return AArg.Constante;
         case TArg::TKind::Campo:
-            return Pad(f.*AArg.Membro, AArg.Largura);
+            // An empty text goes as null (an empty anuTipo is no kind of annulment).
+            return TFieldValue::TextOrNull(Pad(f.*AArg.Membro, AArg.Largura));
         case TArg::TKind::Data:
             return DateOf(f.*AArg.Membro);
         case TArg::TKind::Valor:
@@ -273,6 +274,11 @@ void Part(const TMember& AMember, TReportPrint::TContext& AContext, std::string&
         f.anoexercicio = std::to_string(print.Values.Exercicio);
     if (AMember.Prepare)
         AMember.Prepare(print);
+    // The shared month and period captions, as the rules left the filter.
+    print.Var("Mes2", Mes(f.mes2));
+    print.Var("MES_FINAL", f.mes2);
+    print.Var("data_inicial", f.data_inicial);
+    print.Var("data_final", f.data_final);
     std::vector<const TDataSetRow*> rows;
     for (const TDataSetRow& row : AMember.DataSets)
         if (!row.When || row.When(print))

@@ -130,7 +130,8 @@ protected:
 
     static TJson Body(int ATag, const TJson& AOptions = TJson::object()) {
         TJson body = {{"tagRelatorio", ATag}, {"titleRelatorio", "Relatório"}};
-        body.update(AOptions);
+        if (AOptions.is_object())
+            body.update(AOptions);
         return body;
     }
 
@@ -180,6 +181,107 @@ TEST_F(BudgetLawReportsTest, Annex6ChainsOrgansUnitsAndTheirOwnLines) {
     EXPECT_NE(std::find(calls.begin(), calls.end(),
                         "TBO_ANEXO6_DESPESA(12, 2024, 1, 02, 002, 0, 1, ,1,)"),
               calls.end());
+}
+
+// Every member of the family: the calls its statements made, in order, with the bound values
+// as its stand-ins recorded them (the month default, the entity rule, the list rebuilt from its
+// codes, padding, part codes and options), and the heading and captions of the template chosen.
+TEST_F(BudgetLawReportsTest, EveryMemberCallsItsSourcesAndPrintsItsTemplate) {
+    struct TCase {
+        int Tag;
+        int Exercicio;
+        TJson Options;
+        std::vector<std::string> Calls;  // the first calls, in order
+        std::vector<std::string> Texts;  // in the PDF
+    };
+    const std::string fim = "2500-12-31";
+    const std::vector<TCase> cases = {
+        {62, 2024, {}, {"ORC_ANEXO1(12, 2024, 1, 0, 1, 3, ,1,)", "RESUMO(12, 2024, 1, 0, 1, 1, ,1,)"},
+         {"ANEXO 1 - DEMONSTRAÇÃO DA RECEITA E DESPESA", "RESUMO"}},
+        // A month of 0 is the competência; several entities without consolidation are the header's.
+        {65, 2024, {{"mes2", 0}, {"strentidadesselecionadas", "1,2"}, {"dataFinal", "30/06/2024"}},
+         {"TBO_ANEXO7(6, 2024, 1, 0, 1, ,1,)"}, {"ANEXO 7 -", "até Junho - 30/06/2024"}},
+        {68, 2024, {}, {"TBO_ANEXO8_DESPESA(12, 2024, 1, 0, 1, ,1,)"}, {"ANEXO 8 -", "até Dezembro"}},
+        {69, 2024, {}, {"TBO_ANEXO9_CABECALHO()"}, {"ANEXO 9 -"}},
+        {71, 2024, {}, {"CON_ANEXO16(1, 2024, 12, 0, C, ,1,)", "CON_ANEXO16(1, 2024, 12, 0, J, ,1,)"},
+         {"ANEXO 16 -", "Dívida consolidada", "Dívida fundada"}},
+        {76, 2024, {}, {"TBO_ANEXO2_RECEITA(1, 12, 2024, 0, 1, ,1,)"}, {"RECEITA SEGUNDO AS CATEGORIAS"}},
+        // Consolidated: " 1, 2 " is rebuilt from its codes.
+        {80, 2024, {{"consolidado", 1}, {"strentidadesselecionadas", " 1, 2 "}},
+         {"TBO_ANEXO2_DESPESA_CONSOL(12, 2024, 1, 1, 1, ,1,2,)"}, {"CONSOLIDAÇÃO", "Exercício de 2024"}},
+        {66, 2014, {},
+         {"CON_BAL_FIN_JUNTA(12, 1, 2014, 0, 0, O, ,1,, " + fim + ")",
+          "CON_BAL_FIN_JUNTA(12, 1, 2014, 0, 0, E, ,1,, " + fim + ")",
+          "CON_BAL_FIN_JUNTA(12, 1, 2014, 0, 1, C, ,1,, " + fim + ")",
+          "CON_BAL_FIN_JUNTA(12, 1, 2014, 0, 1, I, ,1,, " + fim + ")",
+          "CON_BAL_FIN_JUNTA(12, 1, 2014, 0, 1, S, ,1,, " + fim + ")"},
+         {"BALANÇO FINANCEIRO", "Anexo 13 - Art. 103 da Lei Federal nº 4.320/64"}},
+        {67, 2014, {{"dataFinal", "31/12/2014"}},
+         {"CON_BAL_PATR_JUNTA(12, 1, 2014, 0, 0, F, ,1,, 2014-12-31)"},
+         {"BALANÇO PATRIMONIAL", "Anexo 14 - Artigo 105 da Lei Federal nº 4.320/64"}},
+        {70, 2014, {},
+         {"CON_BAL_VP_JUNTA(12, 1, 2014, 0, 0, R, ,1,)", "CON_BAL_VP_JUNTA(12, 1, 2014, 0, 0, M, ,1,)",
+          "CON_BAL_VP_JUNTA(12, 1, 2014, 0, 0, I, ,1,)", "CON_BAL_VP_JUNTA(12, 1, 2014, 0, 0, T, ,1,)"},
+         {"ANEXO 15 - DEMONSTRAÇÃO DAS VARIAÇÕES PATRIMONIAIS"}},
+        {72, 2024, {},
+         {"CON_BAL_ANEXO_17(12, 1, 2024, 0, 0, ,1,, N)", "CON_BAL_ANEXO_17(12, 1, 2024, 0, 0, ,1,, N)"},
+         {"ANEXO 17 - DEMONSTRAÇÃO DA DÍVIDA FLUTUANTE", "Ativo", "Passivo"}},
+        // The analytic active debt takes the list framed by a comma and a blank.
+        {78, 2024, {{"sintetico", 1}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+         {"CON_BAL_DIVIDA_ATIVA_ANALIT(12, 1, 2024, 1, , 1,2, )"}, {"DÍVIDA ATIVA - ANALÍTICO"}},
+        {78, 2024, {{"sintetico", 0}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"},
+                    {"anoExercicio", "2023"}},
+         {"CON_BAL_DIVIDA_ATIVA(12, 1, 2023, 1, ,1,2,)"}, {"DEMONSTRATIVO DA DÍVIDA ATIVA", "Exercício de 2023"}},
+        // A blank period is the whole exercise.
+        {99, 2024, {{"dataInicial", ""}, {"dataFinal", " "}},
+         {"CON_SEL_DECRETO(1, 2024, 1, 99999, 2024-01-01, 2024-12-31, 10, 0, 99, ,1,, 0)"},
+         {"CRÉDITOS ADICIONAIS ABERTOS", "de 01/01/2024 a 31/12/2024"}},
+        {118, 2024, {}, {"CON_BAL_ANEXO_17(12, 1, 2024, 0, 1, ,1,, null)"}, {"ATIVO REALIZÁVEL"}},
+        {118, 2024, {{"sintetico", 1}}, {"CON_BAL_DIVIDA_ATIVA_ANALIT(12, 1, 2024, 0, , 1, )"},
+         {"ATIVO REALIZÁVEL"}},
+        // An empty anuTipo goes as null.
+        {63, 2014, {{"mes2", 0}},
+         {"CON_BAL_ORC(1, 2014, 6, 0, 0, null, ,1,, " + fim + ")"},
+         {"Balanço Orçamentário", "Anexo 12 - Art. 102 da Lei Federal nº 4.320/64", "até Junho"}},
+        {116, 2014, {{"anuTipo", "1"}}, {"CON_BAL_ORC(1, 2014, 12, 0, 0, 1, ,1,, " + fim + ")"},
+         {"Balancete Orçamentário", "Nos termos da Portaria nº. 916/2003 MPAS", "Balancete do mês de"}},
+        {159, 2014, {}, {"CON_BAL_ORC(1, 2014, 12, 0, 0, null, ,1,, " + fim + ")"},
+         {"Balancete Orçamentário", "Balancete acumulado até"}},
+        {10, 2024, {{"mes2", 0}}, {"CON_BF(1, 2024, 6, 0)"}, {"BALANCETE FINANCEIRO", "mês de Junho", "modelo reduzido"}},
+        {135, 2024, {}, {"CON_BF(1, 2024, 12, 0)"}, {"BALANCETE FINANCEIRO", "mês de Dezembro"}},
+        // The closing: December, its last day, "ENCERRAMENTO".
+        {213, 2024, {{"tipoBalancete", 3}},
+         {"NCSP_LIVROS_MCCT(2024-01-01, 2024-12-31, 2024, 2, ,1,, 0)"},
+         {"BALANCETE DE VERIFICAÇÃO", "31/12/2024 ENCERRAMENTO"}},
+        // The budget: month 0, kind -1 from 2014, "Orçamento em " the competência's last day.
+        {213, 2024, {{"tipoBalancete", 2}},
+         {"NCSP_LIVROS_MCCT(2024-01-01, 2024-06-30, 2024, -1, ,1,, 0)"}, {"Orçamento em 30/06/2024"}},
+        {213, 2013, {{"tipoBalancete", 2}}, {"SP_MOVIMENTO_CONTABIL(0, 2013, 0, ,1,)"},
+         {"Orçamento em 30/06/2013"}},
+        // February of a leap year ends on the 29th; the opening load is month 1.
+        {213, 2024, {{"tipoBalancete", 0}, {"mes1", 2}},
+         {"NCSP_LIVROS_MCCT(2024-01-01, 2024-02-29, 2024, 0, ,1,, 0)"}, {"BALANCETE DE VERIFICAÇÃO"}},
+        {213, 2024, {{"tipoBalancete", 1}},
+         {"NCSP_LIVROS_MCCT(2024-01-01, 2024-01-31, 2024, 1, ,1,, 0)"}, {"Carga Inicial em 31/01/2024"}},
+        {217, 2024, {{"mes2", 5}}, {"SP_REL_DEMONSTRATIVO_MENSAL(2024, 5, ,1,)"},
+         {"DEMONSTRATIVO MENSAL DO REGIME PRÓPRIO", "mês de Maio"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("tag " + std::to_string(c.Tag) + " " + c.Options.dump());
+        SetUp_Clear();
+        const TResult printed = Printed(Body(c.Tag, c.Options), c.Exercicio);
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        const auto calls = Calls();
+        ASSERT_GE(calls.size(), c.Calls.size()) << testing::PrintToString(calls);
+        for (size_t i = 0; i < c.Calls.size(); ++i) EXPECT_EQ(calls[i], c.Calls[i]);
+        for (const std::string& text : c.Texts) At(printed.Text, text);
+        // The same print as a spreadsheet.
+        TJson xlsx = Body(c.Tag, c.Options);
+        xlsx["exportType"] = "etXLS";
+        const TResult sheet = Printed(xlsx, c.Exercicio);
+        EXPECT_EQ(sheet.Status, 2) << sheet.Message;
+        EXPECT_NE(sheet.File.find(".xlsx"), std::string::npos) << sheet.File;
+    }
 }
 
 }  // namespace budget_law_tests
