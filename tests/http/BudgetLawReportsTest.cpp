@@ -284,4 +284,215 @@ TEST_F(BudgetLawReportsTest, EveryMemberCallsItsSourcesAndPrintsItsTemplate) {
     }
 }
 
+// Annex 17 lists the inactive accounts unless anuTipo is "0"; with NAOREALIZAVELANEXO17 "S"
+// the procedure is called for entity 0.
+TEST_F(BudgetLawReportsTest, Annex17InactiveAccountsAndTheEntityByTheSetting) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_CON_BAL_ANEXO_17");
+    const auto conta = [&](int AId, const char* ATipo, const char* ADescricao, int AInativa,
+                           const char* ASaldo) {
+        db->ExecuteSql("INSERT INTO TORVANE_CON_BAL_ANEXO_17 (ID, ENT_CODIGO, EXE_ANO, MES, LINHA,"
+                       " TIPO, DESCRICAO, INATIVAR_CONTA, SALDO_ANT, SALDO) VALUES"
+                       " (?, 1, 2024, 3, ?, ?, ?, ?, ?, ?)",
+                       {AId, AId, std::string(ATipo), std::string(ADescricao), AInativa,
+                        std::string(ASaldo), std::string(ASaldo)});
+    };
+    conta(1, "A", "Restos a pagar processados", 0, "1200");
+    conta(2, "A", "Conta desativada", 1, "30");
+    conta(3, "P", "Depósitos de terceiros", 0, "450");
+    conta(4, "P", "Consignações", 0, "-5");  // counted by the part, not dropped
+    struct TCase {
+        const char* AnuTipo;
+        bool Inativa;
+    };
+    for (const TCase& c : {TCase{"0", false}, TCase{"1", true}, TCase{"", true}}) {
+        SCOPED_TRACE(c.AnuTipo);
+        const TResult printed = Printed(Body(72, {{"anuTipo", c.AnuTipo}}));
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        const size_t ativo = At(printed.Text, "Restos a pagar processados");
+        const size_t passivo = At(printed.Text, "Depósitos de terceiros");
+        EXPECT_LT(ativo, passivo);
+        EXPECT_EQ(printed.Text.find("Conta desativada") != std::string::npos, c.Inativa)
+            << printed.Text;
+        At(printed.Text, c.Inativa ? "1.230,00" : "1.200,00");  // the assets' total
+        At(printed.Text, "445,00");
+    }
+    db->ExecuteSql("UPDATE CON_CONFIGURACOES SET NAOREALIZAVELANEXO17 = 'S' WHERE ENT_CODIGO = 1");
+    SetUp_Clear();
+    const TResult zero = Printed(Body(72));
+    db->ExecuteSql("UPDATE CON_CONFIGURACOES SET NAOREALIZAVELANEXO17 = 'N' WHERE ENT_CODIGO = 1");
+    ASSERT_EQ(zero.Status, 2) << zero.Message;
+    ASSERT_FALSE(Calls().empty());
+    EXPECT_EQ(Calls().front(), "CON_BAL_ANEXO_17(12, 0, 2024, 0, 0, ,1,, N)");
+}
+
+// The credits opened are the decrees saved of the exercise, with their supplements and
+// reductions, of the listed entities only when consolidated, within the period.
+TEST_F(BudgetLawReportsTest, CreditsOpenedListTheSavedDecreesWithTheirLines) {
+    auto db = Session->Database();
+    const auto decreto = [&](int ANumero, int AEnt, const char* AData, const char* AValor) {
+        db->ExecuteSql("INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, NDECRETO2, DEC_NLEI,"
+                       " DEC_TIPO, DEC_DATA, DEC_VALOR, ENT_CODIGO) VALUES (?, ?, 2024, ?, 1450, 1,"
+                       " ?, ?, ?)",
+                       {ANumero, ANumero, ANumero, std::string(AData), std::string(AValor), AEnt});
+    };
+    const auto linha = [&](const char* ATable, int ANlanc, int ANumero, int AEnt, const char* AValor) {
+        db->ExecuteSql(std::string("INSERT INTO ") + ATable +
+                           " (ID, SUP_NLANC, SUP_CODRED, SUP_VALOR, DEC_NDECRETO, EXE_ANO, ENT_CODIGO)"
+                           " VALUES (?, ?, 72001, ?, ?, 2024, ?)",
+                       {ANlanc, ANlanc, std::string(AValor), ANumero, AEnt});
+    };
+    decreto(7291, 1, "2024-03-10", "900");
+    linha("CON_DECRETO_SUP", 72911, 7291, 1, "900");
+    linha("CON_DECRETO_RED", 72912, 7291, 1, "350");
+    decreto(7292, 2, "2024-04-02", "77");  // the câmara's
+    decreto(7293, 1, "2024-11-20", "66");  // after the period
+    struct TCase {
+        int Consolidado;
+        bool Camara;
+    };
+    for (const TCase& c : {TCase{0, false}, TCase{1, true}}) {
+        SCOPED_TRACE(c.Consolidado);
+        const TResult printed = Printed(Body(99, {{"consolidado", c.Consolidado},
+                                                  {"strentidadesselecionadas", "1,2"},
+                                                  {"dataInicial", "01/01/2024"},
+                                                  {"dataFinal", "30/06/2024"}}));
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        const size_t first = At(printed.Text, "7291");
+        for (const char* value : {"900,00", "350,00", "550,00", "10/03/2024"})
+            EXPECT_GT(At(printed.Text, value), first) << value;
+        EXPECT_EQ(printed.Text.find("7293"), std::string::npos) << printed.Text;
+        EXPECT_EQ(printed.Text.find("7292") != std::string::npos, c.Camara) << printed.Text;
+    }
+}
+
+// The entity's kind of unit and its settings choose the template and the captions.
+TEST_F(BudgetLawReportsTest, EntityKindAndSettingsChooseTemplateAndCaptions) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO TI_TIPO_UNIDADE_ORCAMENTARIA (CODIGO, DESCRICAO, ABREVIACAO)"
+                   " VALUES (7201, 'Regime próprio', 'RPPS') MATCHING (CODIGO)");
+    db->ExecuteSql("UPDATE OR INSERT INTO TI_TIPO_UNIDADE_ORCAMENTARIA (CODIGO, DESCRICAO, ABREVIACAO)"
+                   " VALUES (7202, 'Prefeitura', 'PREF') MATCHING (CODIGO)");
+    struct TCase {
+        int Tag;
+        int Exercicio;
+        const char* Abrev;        // the entity's unit type: RPPS, PREF or none
+        const char* Settings;     // an UPDATE of its settings, or empty
+        std::vector<std::string> Texts;
+        std::vector<std::string> Absent;
+    };
+    const std::vector<TCase> cases = {
+        {63, 2014, "", "", {"Balanço Orçamentário", "Anexo 12 - Art. 102"}, {"Modelo 2", "Regime"}},
+        {63, 2014, "", "BAL_ORC_MODELO2 = 2", {"Modelo 2: receitas e despesas"}, {}},
+        {63, 2014, "RPPS", "BAL_ORC_MODELO2 = 2",
+         {"Balanço Orçamentário do Regime Próprio da Previdência Social",
+          "Balanço Orçamentário, nos termos da Portaria nº. 916/2003 MPAS",
+          "Regime próprio de previdência social"},
+         {"Modelo 2"}},
+        {116, 2014, "RPPS", "",
+         {"Balancete Orçamentário do Regime Próprio da Previdência Social",
+          "Balancete do regime próprio"},
+         {}},
+        {159, 2014, "RPPS", "", {"Balancete orçamentário, nos termos da Portaria", "acumulado"}, {}},
+        // RPPS with the model 2 settings; the financial balance keeps its one template.
+        {66, 2014, "RPPS", "", {"Balanço financeiro, nos termos da Portaria nº. 916/2003 MPAS"}, {}},
+        {66, 2014, "", "", {"Anexo 13 - Art. 103"}, {"Portaria"}},
+        {66, 2014, "RPPS", "BALANCO_FINANCEIRO_RPPS = 1", {"Anexo 13 - Art. 103"}, {"Portaria"}},
+        {67, 2014, "", "BALANCO_PATRIMONIAL_RPPS = 2",
+         {"BALANÇO PATRIMONIAL DO REGIME PRÓPRIO DE PREVIDÊNCIA SOCIAL", "PORTARIA PT/MPS Nº 95"}, {}},
+        {70, 2014, "RPPS", "", {"VARIAÇÕES PATRIMONIAIS DO REGIME PRÓPRIO"}, {"ANEXO 15"}},
+        {70, 2014, "PREF", "", {"ANEXO 15 - DEMONSTRAÇÃO DAS VARIAÇÕES PATRIMONIAIS"}, {"REGIME"}},
+        {72, 2024, "", "ANEXO_17_MODELO = 2", {"DÍVIDA FLUTUANTE - MODELO 2"}, {}},
+        {76, 2024, "PREF", "", {"CATEGORIAS ECONÔMICAS - PREFEITURA"}, {}},
+        {76, 2024, "RPPS", "", {"RECEITA SEGUNDO AS CATEGORIAS ECONÔMICAS"}, {"PREFEITURA"}},
+        {10, 2024, "RPPS", "", {"Balancete financeiro, nos termos da Portaria"}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("tag " + std::to_string(c.Tag) + " " + c.Abrev + " " + c.Settings);
+        const std::string tipo = std::string(c.Abrev) == "RPPS" ? "7201"
+                                 : std::string(c.Abrev) == "PREF" ? "7202" : "NULL";
+        db->ExecuteSql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = " + tipo + " WHERE ENT_CODIGO = 1");
+        if (*c.Settings)
+            db->ExecuteSql(std::string("UPDATE CON_CONFIGURACOES SET ") + c.Settings +
+                           " WHERE ENT_CODIGO = 1");
+        const TResult printed = Printed(Body(c.Tag), c.Exercicio);
+        db->ExecuteSql("UPDATE CON_CONFIGURACOES SET BAL_ORC_MODELO2 = 1, BALANCO_FINANCEIRO_RPPS = 2,"
+                       " BALANCO_PATRIMONIAL_RPPS = 1, ANEXO_17_MODELO = 1 WHERE ENT_CODIGO = 1");
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        for (const std::string& text : c.Texts) At(printed.Text, text);
+        for (const std::string& text : c.Absent)
+            EXPECT_EQ(printed.Text.find(text), std::string::npos) << text << "\n" << printed.Text;
+    }
+    db->ExecuteSql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = NULL WHERE ENT_CODIGO = 1");
+}
+
+// Failures stop the print before any statement runs, with their own texts.
+TEST_F(BudgetLawReportsTest, FailuresBeforeAnyStatement) {
+    struct TCase {
+        int Tag;
+        TJson Options;
+        const char* Entidade;
+        std::string Message;
+    };
+    const std::vector<TCase> cases = {
+        {213, {{"tipoBalancete", 0}, {"mes1", 13}}, "1", "Mês inválido: 13."},
+        {62, {{"consolidado", 1}, {"strentidadesselecionadas", "1;2"}}, "1",
+         "Lista de entidades inválida: 1;2"},
+        {99, {{"consolidado", 1}, {"strentidadesselecionadas", "1,x"}}, "1",
+         "Lista de entidades inválida: 1,x"},
+        {67, {{"dataFinal", "31/02/2014"}}, "1", "Data inválida '31/02/2014'"},
+        {118, {{"anoExercicio", "20x4"}}, "1", "Valor inválido para anoExercicio: '20x4'"},
+        // Entity 2 has no settings row.
+        {72, TJson::object(), "2", "Configurações da entidade não encontradas."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("tag " + std::to_string(c.Tag) + " " + c.Options.dump());
+        SetUp_Clear();
+        const TResult printed = Printed(Body(c.Tag, c.Options), c.Tag == 67 ? 2014 : 2024, 6, c.Entidade);
+        EXPECT_EQ(printed.Status, 4);
+        EXPECT_NE(printed.Message.find(c.Message), std::string::npos) << printed.Message;
+        EXPECT_TRUE(Calls().empty()) << testing::PrintToString(Calls());
+    }
+}
+
+// Annex 9: each header line with its own unit lines only; with anuTipo "1" the lines whose five
+// function values are all zero or null are left out; a header line without a key has none.
+TEST_F(BudgetLawReportsTest, Annex9HeaderLinesWithTheirOwnUnitLines) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_TBO_ANEXO9_CABECALHO");
+    db->ExecuteSql("DELETE FROM TORVANE_TBO_ANEXO9_DESPESA_UNID");
+    db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO9_CABECALHO (ID, LINHA, DESCRICAO, FUNCAO1, FUNCAO2)"
+                   " VALUES (1, '1', 'Legislativa e Administração', 'Legislativa', 'Administração')");
+    db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO9_CABECALHO (ID, LINHA, DESCRICAO, FUNCAO1)"
+                   " VALUES (2, '2', 'Educação', 'Educação')");
+    db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO9_CABECALHO (ID, LINHA, DESCRICAO)"
+                   " VALUES (3, '', 'Linha sem chave')");
+    const auto unidade = [&](int AId, const char* ALinha, const char* ADescricao, const char* AV1) {
+        db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO9_DESPESA_UNID (ID, ENT_CODIGO, EXE_ANO, MES,"
+                       " LINHA, ORGAO_UNIDADE, DESCRICAO, V_FUNCAO1, TOTAL) VALUES"
+                       " (?, 1, 2024, 1, ?, '02.001', ?, ?, ?)",
+                       {AId, std::string(ALinha), std::string(ADescricao),
+                        AV1 ? TFieldValue(std::string(AV1)) : TFieldValue(), std::string("0")});
+    };
+    unidade(1, "1", "Gabinete", "10");
+    unidade(2, "1", "Unidade parada", nullptr);
+    unidade(3, "2", "Escola Municipal", "20");
+    unidade(4, "", "Unidade sem linha", "5");
+    for (const char* anuTipo : {"0", "1"}) {
+        SCOPED_TRACE(anuTipo);
+        const TResult printed = Printed(Body(69, {{"anuTipo", anuTipo}}));
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        const size_t primeira = At(printed.Text, "1 - Legislativa e Administração");
+        const size_t segunda = At(printed.Text, "2 - Educação");
+        const size_t gabinete = At(printed.Text, "Gabinete");
+        EXPECT_GT(gabinete, primeira);
+        EXPECT_LT(gabinete, segunda);
+        EXPECT_GT(At(printed.Text, "Escola Municipal"), segunda);
+        EXPECT_EQ(printed.Text.find("Unidade parada") != std::string::npos,
+                  std::string(anuTipo) == "0") << printed.Text;
+        At(printed.Text, "Linha sem chave");
+        EXPECT_EQ(printed.Text.find("Unidade sem linha"), std::string::npos) << printed.Text;
+    }
+}
+
 }  // namespace budget_law_tests
