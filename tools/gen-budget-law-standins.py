@@ -143,6 +143,36 @@ PROCS = [
                                      ("ENTIDADES", "VARCHAR(2000)", "list")],
      LINHA + [("R_NIVEL", "INTEGER"), ("R_RUBRICA", K), ("R_DESCRICAO", V), ("R_VALOR", N),
               ("D_NIVEL", "INTEGER"), ("D_RUBRICA", K), ("D_DESCRICAO", V), ("D_VALOR", N)]),
+    # Annex 10 of the budget law, its four levels: which classification levels the customer's
+    # chart makes categories, subcategories and sources, with their captions.
+    ("SEL_CATEGORIA_ANEXO10", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                               ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
+                               ("TIPOADM", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     [("CATEGORIA", K), ("DESCRICAO", V), ("PREVISTO", N), ("ARRECADADO", N), ("DIFERENCA", N)]),
+    ("SEL_SUBCATEGORIA_ANEXO10_2", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                                    ("CATEGORIA", K, "key:CATEGORIA"), ("MES", "INTEGER", "mes"),
+                                    ("CONSOLIDADO", "INTEGER", None), ("TIPOADM", "INTEGER", None),
+                                    ("ENTIDADES", "VARCHAR(2000)", "list")],
+     [("CATEGORIA2", K), ("SUBCATEGORIA", K), ("DESCRICAO", V), ("PREVISTO", N),
+      ("ARRECADADO", N), ("DIFERENCA", N)]),
+    ("SEL_FONTE_ANEXO10_2", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                             ("CATEGORIA2", K, "key:CATEGORIA2"), ("SUBCATEGORIA", K, "key:SUBCATEGORIA"),
+                             ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
+                             ("TIPOADM", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     [("FONTE", K), ("DESCRICAO", V), ("PREVISTO", N), ("ARRECADADO", N), ("DIFERENCA", N)]),
+    ("TBO_ANEXO10_RECEITA_2", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                               ("CATEGORIA2", K, "key:CATEGORIA2"),
+                               ("SUBCATEGORIA", K, "key:SUBCATEGORIA"), ("FONTE", K, "key:FONTE"),
+                               ("CONSOLIDADO", "INTEGER", None), ("MES", "INTEGER", "mes"),
+                               ("TIPOADM", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     [("RUBRICA", K), ("DESCRICAO", V), ("PREVISTO", N), ("ARRECADADO", N), ("DIFERENCA", N)]),
+    # Permanent assets: the customer's patrimony and stock accounts, which no table here keeps.
+    ("CON_BAL_ATIVO_PERMANENTE", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
+                                  ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
+                                  ("TIPO", "VARCHAR(1)", "key:TIPO"),
+                                  ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("GRUPO", "VARCHAR(60)"), ("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("AQUISICAO", N),
+              ("INCORPORACAO", N), ("ALIENACAO", N), ("OUTRAS_BAIXAS", N), ("SALDO_SEGUINTE", N)]),
 ]
 
 

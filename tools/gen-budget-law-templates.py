@@ -94,8 +94,8 @@ def part_bands(index, part, width, page_width):
                  valign="bottom", frame={"bottom": True}, wrap=True)
         t["top"] = top
         header["objects"].append(t)
-        cell = text(f"{n}Coluna{i}", left, w, 4.5, f"[{ds}.{c['field']}]", align=align,
-                    stretch=True)
+        value = c["field"][1:] if c["field"].startswith("=") else f"[{ds}.{c['field']}]"
+        cell = text(f"{n}Coluna{i}", left, w, 4.5, value, align=align, stretch=True)
         if c["money"]:
             cell["format"] = MONEY
         data["objects"].append(cell)
@@ -364,6 +364,138 @@ DOCS["Rel_DemonstrativoMensalRPPS.fr3"] = document(
           [C("Rubrica", "R_RUBRICA", 22), C("Receitas", "R_DESCRICAO", 90), C("Valor", "R_VALOR", 26, True),
            C("Rubrica", "D_RUBRICA", 22), C("Despesas", "D_DESCRICAO", 91), C("Valor", "D_VALOR", 26, True)])],
     comment="The pension regime's monthly statement (report tag 217).")
+
+# ---------------------------------------------------------------------------------------------
+# Annexes 10 and 11, expense by function, permanent assets, annex 2 of expense and the QDD.
+
+A10 = [C("Código", "CODIGO_FORMATADO", 26), C("Especificação", "DESCRICAO", 62),
+       C("Fonte", "FONTE_RECURSOS", 12), C("Previsto", "V_PREVISTO", 23, True),
+       C("Atualizado", "V_ATUALIZADO", 23, True), C("Até o mês anterior", "V_ANTERIOR", 23, True),
+       C("No mês", "V_NOMES", 23, True), C("Acumulado", "V_ACUMULADO", 23, True),
+       C("Para mais", "V_PARAMAIS", 21, True), C("Para menos", "V_PARAMENOS", 21, True)]
+DOCS["Rel_TRIBUNAL_ANEXO_10.fr3"] = document(
+    "Rel_TRIBUNAL_ANEXO_10", True, "ANEXO 10 - COMPARATIVO DA RECEITA ORÇADA COM A ARRECADADA",
+    [LEI + ", art. 101", "Exercício de [Ano] - até [Mes_1]"], [Part("frxDBReceita", A10)],
+    comment="Annex 10 of the audit court, by revenue item and source (report tag 2).")
+DOCS["Rel_TRIBUNAL_ANEXO_10_Periodo.fr3"] = variant(
+    "Rel_TRIBUNAL_ANEXO_10.fr3", None, [LEI + ", art. 101", "Exercício de [Ano] - de [data_inicial] a [data_final]"],
+    landscape=True, comment="Annex 10 of the audit court for a period (report tag 418).")
+
+DOCS["Anexo10.fr3"] = document(
+    "Anexo10", False, "ANEXO 10 - COMPARATIVO DA RECEITA ORÇADA COM A ARRECADADA",
+    [LEI + ", art. 101", "Exercício de [Ano] - até [Mes_1]"],
+    [Level("CDS_Categoria", "[CDS_Categoria.CATEGORIA] - [CDS_Categoria.DESCRICAO]", money="PREVISTO",
+           name="Categoria"),
+     Level("CDS_Subcategoria", "[CDS_Subcategoria.SUBCATEGORIA] - [CDS_Subcategoria.DESCRICAO]",
+           master="Categoria", money="PREVISTO", name="Subcategoria"),
+     Level("CDS_fonte", "[CDS_fonte.FONTE] - [CDS_fonte.DESCRICAO]", master="Subcategoria",
+           money="PREVISTO", name="Fonte"),
+     Part("CDS_rubrica", [C("Rubrica", "RUBRICA", 26), C("Especificação", "DESCRICAO", 74),
+                          C("Previsto", "PREVISTO", 30, True), C("Arrecadado", "ARRECADADO", 30, True),
+                          C("Diferença", "DIFERENCA", 30, True)], master="Fonte", name="Rubricas",
+          total_title="Total da fonte")],
+    comment="Annex 10 of the budget law by category, subcategory, source and item (report tag 130).")
+for name, caption in [("Anexo102.fr3", "Consolidado - exercício de [Ano] - até [Mes_1]"),
+                      ("Anexo10_Bal.fr3", "Balanço - exercício de [Ano] - até [Mes_1]"),
+                      ("Anexo102_Bal.fr3", "Balanço consolidado - exercício de [Ano] - até [Mes_1]")]:
+    DOCS[name] = variant("Anexo10.fr3", None, [LEI + ", art. 101", caption],
+                         comment="A variant of annex 10 of the budget law (report tag 130).")
+
+DOCS["Rel_TRIBUNAL_ANEXO_11.fr3"] = document(
+    "Rel_TRIBUNAL_ANEXO_11", True, "ANEXO 11 - COMPARATIVO DA DESPESA AUTORIZADA COM A REALIZADA",
+    [LEI + ", art. 102", "Exercício de [Ano] - até [Mes_1]"],
+    [Part("frxDB_Anexo11",
+          [C("Órg./Un.", "ORGAO_UNIDADE", 14), C("Dotação", "DOTACAO", 42), C("Fonte", "FONTE_RECURSOS", 17),
+           C("Ação", "PRJ_DESCRICAO", 36), C("Orçado", "TOTAL_ORC", 21, True),
+           C("Suplementado", "TOTAL_SUPL", 21, True), C("Reduzido", "TOTAL_RED", 21, True),
+           C("Autorizado", "TOTAL", 21, True), C("Empenhado", "EMP_ANO", 21, True),
+           C("Liquidado", "LIQ_ANO", 21, True), C("Pago", "PAGO_ANO", 21, True),
+           C("A empenhar", "A_EMP", 21, True)])],
+    comment="Annex 11 of the audit court (report tags 3 and 131).")
+
+RREO = [C("Função", "FUNCAO", 12), C("Subf.", "SUBFUNCAO", 12),
+        C("Especificação", "=[frxDB_SelExec_Desp.DESCRICAO][frxDB_SelExec_Desp.DESCRICAOM]", 60),
+        C("Dotação inicial", "COLUNA__PREV", 22, True, False),
+        C("Dotação atualizada", "COLUNA__ORC", 22, True, False),
+        C("Empenhadas no bimestre", "COLUNA__EMP_BIM", 22, True, False),
+        C("Empenhadas até o bimestre", "COLUNA__EMP_ACUM", 22, True, False),
+        C("Liquidadas no bimestre", "COLUNA__LIQ_BIM", 22, True, False),
+        C("Liquidadas até o bimestre", "COLUNA__LIQ_ACUM", 22, True, False),
+        C("% liquidado", "COLUNA__PE_LIQ1", 15, True, False),
+        C("Saldo", "COLUNA__SALDO_C", 22, True, False),
+        C("Restos não processados", "COLUNA__RESTOS_NPROCESSADOS", 24, True, False)]
+DOCS["REL_RREO_ANEXO_II_LRF_EXPORTACAO.fr3"] = document(
+    "REL_RREO_ANEXO_II_LRF_EXPORTACAO", True,
+    "DEMONSTRATIVO DA EXECUÇÃO DAS DESPESAS POR FUNÇÃO E SUBFUNÇÃO",
+    ["Relatório resumido da execução orçamentária - Anexo II (LRF, art. 52, inciso II, alínea c)",
+     "Exercício de [Ano] - [M1] a [M2] - bimestre [BIMESTRE]"],
+    [Part("frxDB_SelExec_Desp", RREO, totals=False)], consol=True,
+    comment="Expense by function and subfunction, fiscal-responsibility summary (report tag 25).")
+DOCS["REL_RREO_ANEXO_II_LRF_EXPORTACAO_2015.fr3"] = variant(
+    "REL_RREO_ANEXO_II_LRF_EXPORTACAO.fr3", None,
+    ["Relatório resumido da execução orçamentária - Anexo II (LRF, art. 52, inciso II, alínea c) - a partir de 2015",
+     "Exercício de [Ano] - [M1] a [M2] - bimestre [BIMESTRE]"], landscape=True,
+    comment="Expense by function and subfunction from 2015 (report tag 25).")
+
+FS = lambda a, b, ta, tb: [C("Função/Subf.", "FUNCAO_SUBFUNCAO", 18), C("Subfunção", "DESCRICAO", 50),
+                           C("Função", "DESCRICAO2", 40), C("Fonte", "FONTE_RECURSO", 13),
+                           C("Dotação inicial", "PREV", 24, True), C("Atualizada", "ORC", 24, True),
+                           C("Empenhado no período", "EMP_BIM", 26, True),
+                           C("Empenhado no ano", "EMP_ACUM", 26, True), C(ta, a, 28, True),
+                           C(tb, b, 28, True)]
+DOCS["Funcao_Subfuncao.fr3"] = document(
+    "Funcao_Subfuncao", True, "DEMONSTRATIVO DA DESPESA POR FUNÇÃO, SUBFUNÇÃO E FONTE DE RECURSOS",
+    [LEI, "Exercício de [Ano] - de [Mes1] a [Mes2]"],
+    [Part("frxDB_SelExec_Desp", FS("LIQ_BIM", "LIQ_ACUM", "Liquidado no período", "Liquidado no ano"))],
+    consol=True, comment="Appropriations by function, subfunction and source (report tag 97).")
+DOCS["Funcao_Subfuncao_pagos.fr3"] = variant(
+    "Funcao_Subfuncao.fr3", "DEMONSTRATIVO DA DESPESA POR FUNÇÃO E SUBFUNÇÃO - PAGAMENTOS", None,
+    [Part("frxDB_SelExec_Desp", FS("EMP_PAGO", "EMP_PAGO_ACUM", "Pago no período", "Pago no ano"))],
+    landscape=True, comment="Appropriations by function and subfunction with the payments (report tag 97).")
+DOCS["Funcao_Subfuncao_Anul.fr3"] = variant(
+    "Funcao_Subfuncao.fr3", "DEMONSTRATIVO DA DESPESA POR FUNÇÃO E SUBFUNÇÃO - ANULAÇÕES", None,
+    [Part("frxDB_SelExec_Desp", FS("EMP_BIM_ANUL", "EMP_ACUM_ANUL", "Anulado no período", "Anulado no ano"))],
+    landscape=True, comment="Appropriations by function and subfunction with the annulments (report tag 175).")
+
+AP = [C("Grupo", "GRUPO", 34), C("Especificação", "DESCRICAO", 56),
+      C("Saldo anterior", "SALDO_ANTERIOR", 20, True), C("Aquisições", "AQUISICAO", 20, True),
+      C("Alienações", "ALIENACAO", 20, True), C("Outras baixas", "OUTRAS_BAIXAS", 20, True),
+      C("Saldo seguinte", "SALDO_SEGUINTE", 20, True)]
+DOCS["Dem_Ativo_Permanente.fr3"] = document(
+    "Dem_Ativo_Permanente", False, "DEMONSTRATIVO DO ATIVO PERMANENTE", [LEI, EXE + " - até [Mes2]"],
+    [Part("CDS_ATIVO", AP)], comment="The statement of permanent assets by group (report tag 79).")
+DOCS["Dem_Ativo_Permanente_Modelo2.fr3"] = variant(
+    "Dem_Ativo_Permanente.fr3", "DEMONSTRATIVO DO ATIVO PERMANENTE - MODELO 2", None,
+    comment="The statement of permanent assets, every account (report tag 194).")
+
+A2 = lambda: [Level("CDS_Desp_Orgao", "Órgão: [CDS_Desp_Orgao.ORGAO] - [CDS_Desp_Orgao.DESCRICAO]",
+                    money="TOTAL_ORGAO", name="Orgao"),
+              Level("CDS_Desp_Unid", "Unidade: [CDS_Desp_Unid.ORGAO_UNIDADE] - [CDS_Desp_Unid.DESCRICAO]",
+                    master="Orgao", money="TOTAL_UNIDADE", name="Unidade")]
+DOCS["Anexo2DespesaOrg.fr3"] = document(
+    "Anexo2DespesaOrg", False, "ANEXO 2 - DESPESA POR ÓRGÃO E UNIDADE SEGUNDO AS CATEGORIAS ECONÔMICAS",
+    [LEI + ", art. 2º, § 1º, inciso II", "Exercício de [CDS_SelExercicio.EXE_ANO] - até [Mes2]"],
+    A2() + [Part("CDS_Anexo2_Despesa", [C("Natureza", "NATUREZA", 40), C("Categoria", "CATEGORIA", 30),
+                                        C("Elemento", "ELEMENTO", 30), C("Valor", "VALOR", 40, True)],
+                 master="Unidade", name="Naturezas", total_title="Total da unidade")],
+    consol=True, comment="Annex 2 of expense by organ and unit, units on the same page (report tag 77).")
+for name, caption in [("Anexo2DespesaOrg2.fr3", "cada unidade em sua folha"),
+                      ("Anexo2DespesaOrgConsol.fr3", "consolidação da prefeitura"),
+                      ("Anexo2DespesaOrgConsol2.fr3", "consolidação da prefeitura, cada unidade em sua folha")]:
+    DOCS[name] = variant("Anexo2DespesaOrg.fr3", None,
+                         [LEI + ", art. 2º, § 1º, inciso II - " + caption,
+                          "Exercício de [CDS_SelExercicio.EXE_ANO] - até [Mes2]"],
+                         comment="A variant of annex 2 of expense by organ and unit (report tag 77).")
+
+DOCS["QDD.fr3"] = document(
+    "QDD", True, "QUADRO DE DETALHAMENTO DA DESPESA", [EXE],
+    A2() + [Level("CDS_Desp_PRJ",
+                  "[CDS_Desp_PRJ.FUNCIONAL].[CDS_Desp_PRJ.PRJ_PROJAT] - [CDS_Desp_PRJ.PRJ_DESCRICAO]",
+                  master="Unidade", money="TOTAL_PROJAT", name="Projeto"),
+            Part("Cds_Desp_Detal", [C("Reduzido", "DES_CODREDUZIDO", 30), C("Natureza", "NAT_DESP", 90),
+                                    C("Fonte", "FONTE", 40), C("Valor", "VALOR", 40, True)],
+                 master="Projeto", name="Dotacoes", total_title="Total da ação")],
+    consol=True, comment="The appropriation detail table (report tag 245).")
 
 
 def main():

@@ -1,5 +1,7 @@
 #include "reports/legal/BudgetLawReports.hpp"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "framework/Ascii.hpp"
@@ -7,6 +9,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/StrictNumber.hpp"
 #include "reports/engine/FastReport.hpp"
+#include "reports/engine/LibFunctionsContabil.hpp"
 #include "reports/engine/ReportValue.hpp"
 
 namespace BudgetLawReportsDetail {
@@ -168,11 +171,480 @@ std::string VariosZero(const char* AColumn) {
     return std::string("COALESCE(") + AColumn + ", 0) <> 0";
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// Annexes 10 and 11, expense by function, permanent assets and annex 2 of expense.
+
+TArg Inteiro(int TFilterReport::*AMembro) {
+    return Valor([AMembro](TPrint& P) { return TFieldValue(P.Filter().*AMembro); });
+}
+// A numeric text of the filter as a number; empty as null.
+TArg Numerico(std::string TFilterReport::*AMembro, const char* AField) {
+    return Valor([AMembro, AField](TPrint& P) {
+        const std::string text = TAscii::Trim(P.Filter().*AMembro);
+        return text.empty() ? TFieldValue() : TFieldValue(Inteiro(text, AField));
+    });
+}
+TArg TextoOu(std::string TFilterReport::*AMembro, const char* APadrao) {
+    return Valor([AMembro, APadrao](TPrint& P) {
+        const std::string text = TAscii::Trim(P.Filter().*AMembro);
+        return TFieldValue(text.empty() ? std::string(APadrao) : text);
+    });
+}
+TArg CompetenciaHeader() {
+    return Valor([](TPrint& P) {
+        return TFieldValue(TLegalDataAccess::CompetenciaDoCabecalho(P.Params(), P.Member.Headers));
+    });
+}
+TArg InicioDoAno() {
+    return Valor([](TPrint& P) {
+        return TFieldValue(*TryStrToDate("01/01/" + std::to_string(P.Values.Exercicio)));
+    });
+}
+// The end of the annex 2 period: 31 December with month 12, else the month's last day.
+TArg FimDoPeriodo() {
+    return Valor([](TPrint& P) {
+        return TFieldValue(*TryStrToDate(UltimoDia(P.Values.Exercicio, P.Filter().mes2)));
+    });
+}
+
+// The value of a comparison of splitFuncionalDotacao (" = ('02')" gives "02").
+std::string Comparado(const std::string& AComparison) {
+    const size_t first = AComparison.find('\'');
+    const size_t last = AComparison.rfind('\'');
+    return first == std::string::npos || last <= first ? std::string()
+                                                       : AComparison.substr(first + 1, last - first - 1);
+}
+
+// Annex 11's restriction by the functional mask, every value bound.
+std::string MascaraFuncional(TPrint& P, TDataSetRow::TBinds& ABinds) {
+    const std::string funcional = TAscii::Trim(P.Filter().funcional);
+    if (funcional.empty())
+        return {};
+    const int exercicio = P.Values.Exercicio;
+    TFuncionalRecord r;
+    try {
+        r = TlibfunctionsContabil::splitFuncionalDotacao(funcional, exercicio);
+    } catch (const std::invalid_argument& e) {
+        throw TReportError(e.what());
+    }
+    std::vector<std::string> conditions;
+    const auto add = [&](const std::string& AExpr, const std::string& AValue) {
+        const std::string name = "M" + std::to_string(ABinds.size());
+        ABinds.push_back({name, AValue});
+        conditions.push_back(AExpr + " = :" + name);
+    };
+    const struct {
+        std::string TFuncionalRecord::*Member;
+        const char* Expr;
+    } fields[] = {
+        {&TFuncionalRecord::str_orgao, "DES_ORGAO"},
+        {&TFuncionalRecord::str_unidade, "DES_UNIDADE"},
+        {&TFuncionalRecord::str_projat, "DES_PROJAT"},
+        {&TFuncionalRecord::str_funcao, "SUBSTRING(DOTACAO FROM 1 FOR 2)"},
+        {&TFuncionalRecord::str_subfuncao, "SUBSTRING(DOTACAO FROM 4 FOR 3)"},
+        {&TFuncionalRecord::str_programa, "SUBSTRING(DOTACAO FROM 8 FOR 4)"},
+        {&TFuncionalRecord::str_desc1, "SUBSTRING(DOTACAO FROM 13 FOR 1)"},
+        {&TFuncionalRecord::str_desc2, "SUBSTRING(DOTACAO FROM 15 FOR 1)"},
+        {&TFuncionalRecord::str_desc3, "SUBSTRING(DOTACAO FROM 17 FOR 2)"},
+        {&TFuncionalRecord::str_desc4, "SUBSTRING(DOTACAO FROM 20 FOR 2)"},
+        {&TFuncionalRecord::str_desc5, "SUBSTRING(DOTACAO FROM 23 FOR 2)"},
+        {&TFuncionalRecord::str_desc6, "SUBSTRING(DOTACAO FROM 26 FOR 2)"},
+    };
+    for (const auto& field : fields)
+        if (!(r.*field.Member).empty())
+            add(field.Expr, Comparado(r.*field.Member));
+    // A source mask: the digits after its last "X"; without an "X", the whole from its first
+    // position (1 from 2023, else 2). The breakdown: after the last "X" plus 7, else 6 or 5.
+    const auto mask = [&](const std::string& AMask, int AAfterX, int AWithout) {
+        if (AMask.empty())
+            return;
+        std::string value;
+        for (char c : AMask)
+            if (c != 'X')
+                value.push_back(c);
+        if (value.empty())
+            return;
+        const size_t lastX = AMask.rfind('X');
+        const int position = lastX == std::string::npos ? AWithout : static_cast<int>(lastX) + AAfterX;
+        add("SUBSTRING(FONTE_RECURSOS FROM " + std::to_string(position) + " FOR " +
+                std::to_string(value.size()) + ")",
+            value);
+    };
+    mask(r.str_fonte, 2, exercicio >= 2023 ? 1 : 2);
+    mask(r.str_Dedobramento, 7, exercicio >= 2023 ? 6 : 5);
+    std::string out;
+    for (const std::string& c : conditions) out += (out.empty() ? "" : " AND ") + c;
+    return out;
+}
+
+// Tag 25's rows: every function of TBO_FUNCAO in both groups, one total row per group and the
+// procedure's rows.
+std::shared_ptr<IDataSet> Funcoes25(TPrint& P) {
+    const std::string call =
+        "SP_LRF_RREO_ANEXO_II(1, :EXE_ANO, :MES1, :MES2, '00', '99', '000', '999', 1, 1, :ENTIDADES)";
+    const std::string zeros =
+        "CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__PREV, CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__ORC,"
+        " CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__EMP_BIM, CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__EMP_ACUM,"
+        " CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__LIQ_BIM, CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__LIQ_ACUM,"
+        " CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__RESTOS_NPROCESSADOS,"
+        " CAST(0.0 AS NUMERIC(14, 2)) AS COLUNA__PE_LIQ1, CAST(0.0 AS DOUBLE PRECISION) AS COLUNA__PE_LIQ2,"
+        " CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__SALDO, CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__SALDO_C,"
+        " CAST(NULL AS VARCHAR(60)) AS DESCRICAOM, CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__RESTOS";
+    const std::string sql =
+        "SELECT T.TIPOFUNCAO, CAST(F.FUN_FUNCAO AS VARCHAR(10)) AS FUNCAO,"
+        " CAST(NULL AS VARCHAR(10)) AS SUBFUNCAO, CAST(F.FUN_DESCRICAO AS VARCHAR(250)) AS DESCRICAO, " +
+        zeros +
+        " FROM TBO_FUNCAO F CROSS JOIN (SELECT 2 AS TIPOFUNCAO FROM RDB$DATABASE UNION ALL"
+        " SELECT 1 FROM RDB$DATABASE) T"
+        " UNION"
+        " SELECT R.TIPOFUNCAO, CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(10)),"
+        " CAST(NULL AS VARCHAR(250)), SUM(R.PREV), SUM(R.ORC), SUM(R.EMP_BIM), SUM(R.EMP_ACUM),"
+        " SUM(R.LIQ_BIM), SUM(R.LIQ_ACUM), SUM(R.RESTOS_NPROCESSADOS),"
+        " CAST(SUM(R.PE_LIQ1) AS NUMERIC(14, 2)), SUM(R.PE_LIQ2), SUM(R.SALDO),"
+        " COALESCE(SUM(R.ORC), 0) - COALESCE(SUM(R.EMP_ACUM), 0),"
+        " CAST(CASE R.TIPOFUNCAO WHEN 2 THEN 'DESPESAS EXCETO INTRA-ORÇAMENTÁRIAS'"
+        " WHEN 1 THEN 'DESPESAS INTRA-ORÇAMENTÁRIAS' ELSE '' END AS VARCHAR(60)),"
+        " COALESCE(SUM(R.EMP_ACUM), 0) - COALESCE(SUM(R.LIQ_ACUM), 0)"
+        " FROM " + call + " R GROUP BY R.TIPOFUNCAO"
+        " UNION"
+        " SELECT R.TIPOFUNCAO, R.FUNCAO, R.SUBFUNCAO, R.DESCRICAO_SUBFUNCAO, R.PREV, R.ORC,"
+        " R.EMP_BIM, R.EMP_ACUM, R.LIQ_BIM, R.LIQ_ACUM, R.RESTOS_NPROCESSADOS,"
+        " CAST(R.PE_LIQ1 AS NUMERIC(14, 2)), R.PE_LIQ2, R.SALDO,"
+        " COALESCE(R.ORC, 0) - COALESCE(R.EMP_ACUM, 0), CAST(NULL AS VARCHAR(60)),"
+        " COALESCE(R.EMP_ACUM, 0) - COALESCE(R.LIQ_ACUM, 0)"
+        " FROM " + call + " R"
+        " ORDER BY 1 DESC, 2, 3";
+    return Open(P, sql, {{"EXE_ANO", P.Values.Exercicio}, {"MES1", P.Filter().mes1},
+                         {"MES2", P.Filter().mes2}, {"ENTIDADES", P.Lista()}});
+}
+
+// The entity's kind (ENT_TIPO_ENTIDADE) for annex 2's template; the sent value without a row.
+void TipoEntidade(TPrint& P) {
+    auto query = P.Connection().GetDataSet({}, false);
+    query->setSQL("SELECT ENT_TIPO_ENTIDADE FROM CON_ENTIDADE WHERE ENT_CODIGO = :ENT_CODIGO", false);
+    query->addParameter("ENT_CODIGO", P.Values.Entidade);
+    query->open();
+    auto& rows = query->DataSet();
+    if (!rows.Eof() && !rows.ValueByName("ENT_TIPO_ENTIDADE").IsNull())
+        P.Filter().tipo_entidade = static_cast<int>(rows.ValueByName("ENT_TIPO_ENTIDADE").AsInteger());
+}
+
+void AddExpenseMembers(std::vector<TMember>& members) {
+    // Annex 10: the audit court's form (2), for a period (418), and the budget law's four levels
+    // (130).
+    {
+        TMember m{{2, 130, 418}, "TReportAnexo10Controller.doPrint", kSemCompetencia};
+        const auto tag = [](std::initializer_list<int> ATags) {
+            return [ATags = std::vector<int>(ATags)](TPrint& P) {
+                return std::find(ATags.begin(), ATags.end(), Tag(P)) != ATags.end();
+            };
+        };
+        const std::string somas =
+            "SUM(V_PREVISTO) AS V_PREVISTO, SUM(V_ANTERIOR) AS V_ANTERIOR, SUM(V_NOMES) AS V_NOMES,"
+            " SUM(V_ANULADO) AS V_ANULADO, SUM(V_ACUMULADO) AS V_ACUMULADO,"
+            " SUM(V_ATUALIZADO) AS V_ATUALIZADO,"
+            " CASE WHEN SUM(V_PARAMAIS) > SUM(V_PARAMENOS) THEN SUM(V_PARAMAIS) - SUM(V_PARAMENOS)"
+            " ELSE 0 END AS V_PARAMAIS,"
+            " CASE WHEN SUM(V_PARAMENOS) > SUM(V_PARAMAIS) THEN SUM(V_PARAMENOS) - SUM(V_PARAMAIS)"
+            " ELSE 0 END AS V_PARAMENOS";
+        for (const bool periodo : {false, true})
+            for (const bool porFonte : {true, false}) {
+                std::vector<TArg> args = {Entidade(), Exercicio(), Inteiro(&F::mes1), Consolidado(),
+                                          Inteiro(&F::TipoAdministracao), Lista(),
+                                          Campo(&F::retencao_anexo10), Numero(1),
+                                          Campo(&F::contabilizacao), TextoOu(&F::fonte1, "0000"),
+                                          TextoOu(&F::fonte2, "9999"),
+                                          Numerico(&F::desdobramento1, "desdobramento1"),
+                                          Numerico(&F::desdobramento2, "desdobramento2")};
+                if (periodo) {
+                    args.push_back(Data(&F::data_inicial));
+                    args.push_back(Data(&F::data_final));
+                }
+                TDataSetRow row{"frxDBReceita", "SP_REL_TRIBUNAL_ANEXO_10_FONTE", args};
+                if (porFonte) {
+                    row.Columns = "CODIGO_REDUZIDO, CODIGO_FORMATADO, CODIGO_FORMATADO2, DESCRICAO,"
+                                  " REO_DESCRICAO_FORMATADA, FONTE_RECURSOS, " + somas;
+                    row.GroupBy = "CODIGO_REDUZIDO, CODIGO_FORMATADO, CODIGO_FORMATADO2, DESCRICAO,"
+                                  " REO_DESCRICAO_FORMATADA, FONTE_RECURSOS";
+                    row.OrderBy = "CODIGO_FORMATADO, FONTE_RECURSOS";
+                } else {
+                    row.Columns = "MAX(CODIGO_REDUZIDO) AS CODIGO_REDUZIDO, CODIGO_FORMATADO,"
+                                  " CODIGO_FORMATADO2, DESCRICAO, REO_DESCRICAO_FORMATADA, " + somas;
+                    row.GroupBy = "CODIGO_FORMATADO, CODIGO_FORMATADO2, DESCRICAO, REO_DESCRICAO_FORMATADA";
+                    row.OrderBy = "CODIGO_FORMATADO";
+                }
+                const auto ofTag = tag({periodo ? 418 : 2});
+                row.When = [ofTag, porFonte](TPrint& P) {
+                    return ofTag(P) && Is(P.Filter().separarfonterecursos, "S") == porFonte;
+                };
+                m.DataSets.push_back(row);
+            }
+        const std::vector<TArg> nivel = {Inteiro(&F::mes1), Consolidado(), Inteiro(&F::TipoAdministracao),
+                                         Lista()};
+        TDataSetRow categoria{"CDS_Categoria", "SEL_CATEGORIA_ANEXO10",
+                              Join({{Entidade(), Exercicio()}, nivel})};
+        TDataSetRow sub{"CDS_Subcategoria", "SEL_SUBCATEGORIA_ANEXO10_2",
+                        Join({{Entidade(), Exercicio(), Linha("CDS_Categoria", "CATEGORIA")}, nivel}),
+                        "CDS_Categoria"};
+        TDataSetRow fonte{"CDS_fonte", "SEL_FONTE_ANEXO10_2",
+                          Join({{Entidade(), Exercicio(), Linha("CDS_Subcategoria", "CATEGORIA2"),
+                                 Linha("CDS_Subcategoria", "SUBCATEGORIA")},
+                                nivel}),
+                          "CDS_Subcategoria"};
+        // This procedure takes consolidado before the month.
+        TDataSetRow rubrica{"CDS_rubrica", "TBO_ANEXO10_RECEITA_2",
+                            {Entidade(), Exercicio(), Linha("CDS_Subcategoria", "CATEGORIA2"),
+                             Linha("CDS_Subcategoria", "SUBCATEGORIA"), Linha("CDS_fonte", "FONTE"),
+                             Consolidado(), Inteiro(&F::mes1), Inteiro(&F::TipoAdministracao), Lista()},
+                            "CDS_fonte"};
+        for (TDataSetRow* row : {&categoria, &sub, &fonte, &rubrica}) {
+            row->When = tag({130});
+            m.DataSets.push_back(*row);
+        }
+        m.Template = [](TPrint& P) {
+            switch (Tag(P)) {
+                case 2: return std::string("Rel_TRIBUNAL_ANEXO_10.fr3");
+                case 418: return std::string("Rel_TRIBUNAL_ANEXO_10_Periodo.fr3");
+                default: {
+                    const bool consolidado = P.Filter().consolidado == 1;
+                    if (Is(P.Filter().Tipo_rel, "M"))
+                        return std::string(consolidado ? "Anexo102.fr3" : "Anexo10.fr3");
+                    return std::string(consolidado ? "Anexo102_Bal.fr3" : "Anexo10_Bal.fr3");
+                }
+            }
+        };
+        m.Variables = [](TPrint& P) {
+            P.Var("vTitulo", "");
+            P.Var("CAPA_EMP_CABECALHO", P.Filter().capa_emp_cabecalho);
+            P.Var("Mes_1", Mes(P.Filter().mes1));
+        };
+        members.push_back(m);
+    }
+
+    // Annex 11: the appropriations with their budget and execution.
+    {
+        TMember m{{3, 131}, "TReportAnexo11_DespesaController.doPrint", kSemCompetencia};
+        TDataSetRow row{"frxDB_Anexo11", "CON_ANEXO11",
+                        {Entidade(), Exercicio(), Inteiro(&F::mes1), Consolidado(),
+                         Campo(&F::orgao1, 2), Campo(&F::orgao2, 2), Campo(&F::unidade1, 3),
+                         Campo(&F::unidade2, 3), Campo(&F::projat1, 4), Campo(&F::projat2, 4),
+                         Campo(&F::funcao1, 2), Campo(&F::funcao2, 2), Campo(&F::subfuncao1, 3),
+                         Campo(&F::subfuncao2, 3), Campo(&F::prog1, 4), Campo(&F::prog2, 4),
+                         Inteiro(&F::TipoAdministracao), Numerico(&F::anu_tipo, "anuTipo"), Lista()}};
+        row.Columns =
+            "DES_ORGAO || DES_UNIDADE AS ORGAO_UNIDADE, DES_ORGAO, ORGAO, DES_UNIDADE, UNIDADE,"
+            " DES_PROJAT, PRJ_DESCRICAO, COD_RED, DOTACAO, FONTE_RECURSOS, TITULOS, TOTAL_ORC,"
+            " TOTAL_SUPL, TOTAL_RED, TOTAL_CRED, TOTAL, EMP_ANO, LIQ_ANO, PAGO_ANO, EMP, LIQ, PAGO,"
+            " A_EMP, A_LIQ, A_PAG";
+        row.OrderBy = "DES_ORGAO, DES_UNIDADE, DES_PROJAT, DOTACAO";
+        row.Condition = MascaraFuncional;
+        m.DataSets = {row};
+        m.Template = [](TPrint&) { return std::string("Rel_TRIBUNAL_ANEXO_11.fr3"); };
+        m.Variables = [](TPrint& P) {
+            P.Var("vTitulo", "");
+            P.Var("MSG", P.Filter().anu_tipo);
+        };
+        members.push_back(m);
+    }
+
+    // Expense by function and subfunction (25) and the appropriations by function, subfunction
+    // and source (97, 175), with the annex's explanatory notes.
+    {
+        TMember m{{25, 97, 175}, "TReportRelL01ExecDespController.doPrint", kSemCompetenciaInformado};
+        m.Prepare = [](TPrint& P) {
+            TFilterReport& f = P.Filter();
+            f.periodo_anexo = PeriodoAnexo(f.mes1, f.mes2, f.periodo_anexo);
+            f.numero_anexo = 0;
+            if (Tag(P) == 25) {
+                f.numero_anexo = 2;
+                f.tipo_anexo = 1;
+            }
+        };
+        TDataSetRow funcoes{"frxDB_SelExec_Desp"};
+        funcoes.Builder = Funcoes25;
+        funcoes.When = [](TPrint& P) { return Tag(P) == 25; };
+        const auto args = [](bool AAnulacao) {
+            const TArg decimo = AAnulacao ? Numero(1) : Numerico(&F::anu_tipo, "anuTipo");
+            return std::vector<TArg>{Entidade(), Exercicio(), Inteiro(&F::mes1), Mes2(),
+                                     Campo(&F::funcao1), Campo(&F::funcao2), Campo(&F::subfuncao1),
+                                     Campo(&F::subfuncao2), Consolidado(), decimo, Lista(),
+                                     Campo(&F::separarfonterecursos), Campo(&F::fonte1),
+                                     Campo(&F::fonte2)};
+        };
+        TDataSetRow agrupado{"frxDB_SelExec_Desp", "SP_REL_DOTACAO_SUB_FUNCAO_FONTE", args(false)};
+        std::string somas;
+        for (const char* c :
+             {"PREV", "ORC", "EMP_BIM", "EMP_BIM_ANUL", "EMP_ACUM", "EMP_ACUM_ANUL", "LIQ_BIM",
+              "LIQ_BIM_ANUL", "LIQ_ACUM", "LIQ_ACUM_ANUL", "SALDO", "TOTAL_PREV", "TOTAL_ORC",
+              "TOTAL_EMP_BIM", "TOTAL_EMP_BIM_ANUL", "TOTAL_EMP_ACUM", "TOTAL_EMP_ACUM_ANUL",
+              "EMP_PAGO", "EMP_PAGO_ANUL", "EMP_PAGO_ACUM", "EMP_PAGO_ACUM_ANUL", "TOTAL_EMP_PAGO",
+              "TOTAL_EMP_PAGO_ANUL", "TOTAL_EMP_PAGO_ACUM", "TOTAL_EMP_PAGO_ACUM_ANUL",
+              "TOTAL_LIQ_BIM", "TOTAL_LIQ_BIM_ANUL", "TOTAL_LIQ_ACUM", "TOTAL_LIQ_ACUM_ANUL",
+              "TOTAL_SALDO", "TOTAL_LIQ_ACUM2"})
+            somas += std::string(", SUM(") + c + ") AS " + c;
+        agrupado.Columns = "FUNCAO_SUBFUNCAO, CODIGO, DESCRICAO, DESCRICAO2, FONTE_RECURSO" + somas;
+        agrupado.Where = "FUNCAO_SUBFUNCAO IS NOT NULL";
+        agrupado.GroupBy = "FUNCAO_SUBFUNCAO, CODIGO, DESCRICAO2, DESCRICAO, FONTE_RECURSO";
+        agrupado.When = [](TPrint& P) { return Tag(P) == 97 && P.Filter().sem_nop == 1; };
+        TDataSetRow todas{"frxDB_SelExec_Desp", "SP_REL_DOTACAO_SUB_FUNCAO_FONTE", args(false)};
+        todas.When = [](TPrint& P) { return Tag(P) == 97 && P.Filter().sem_nop != 1; };
+        TDataSetRow anulacao{"frxDB_SelExec_Desp", "SP_REL_DOTACAO_SUB_FUNCAO_FONTE", args(true)};
+        anulacao.When = [](TPrint& P) { return Tag(P) == 175; };
+        m.DataSets = {funcoes, agrupado, todas, anulacao};
+        m.Consolidadas = true;
+        m.Template = [](TPrint& P) {
+            const TFilterReport& f = P.Filter();
+            if (Tag(P) == 25)
+                return std::string(P.Values.Exercicio > 2014 ? "REL_RREO_ANEXO_II_LRF_EXPORTACAO_2015.fr3"
+                                                             : "REL_RREO_ANEXO_II_LRF_EXPORTACAO.fr3");
+            if (Tag(P) == 97)
+                return std::string(f.pag_ordem != 0 ? "Funcao_Subfuncao_pagos.fr3" : "Funcao_Subfuncao.fr3");
+            return std::string("Funcao_Subfuncao_Anul.fr3");
+        };
+        m.Variables = [](TPrint& P) {
+            const TFilterReport& f = P.Filter();
+            if (Tag(P) == 25) {
+                P.Var("ENVIO", f.mes2 == 12 ? "1" : "0");
+                P.Var("M1", TAscii::Upper(Mes(f.mes1)));
+                P.Var("M2", TAscii::Upper(Mes(f.mes2)));
+                P.Var("BIMESTRE", std::to_string(f.mes2));
+            }
+            AddNotaExplicativa(P.Context.Report,
+                               P.Context.Shared.getNotaExplicativa("", f.numero_anexo, f.tipo_anexo,
+                                                                   f.periodo_anexo,
+                                                                   std::to_string(P.Values.Exercicio),
+                                                                   f.strentidadesselecionadas));
+        };
+        members.push_back(m);
+    }
+
+    // Permanent assets: by group (79) or every row (194); the stock group only when asked.
+    {
+        TMember m{{79, 194}, "TReportRelAtivoPermanenteController.doPrint", kCompetenciaPrimeiro};
+        const auto almoxarifado = [](TPrint& P, TDataSetRow::TBinds&) {
+            return P.Filter().descricaobalanco ? std::string()
+                                               : std::string("GRUPO IS DISTINCT FROM 'ALMOXARIFADO'");
+        };
+        TDataSetRow grupos{"CDS_ATIVO", "CON_BAL_ATIVO_PERMANENTE",
+                           {Mes2(), Entidade(), Exercicio(), Consolidado(), Texto("B"), Lista()}};
+        grupos.Columns =
+            "GRUPO, DESCRICAO, SUM(SALDO_ANTERIOR) AS SALDO_ANTERIOR,"
+            " COALESCE(SUM(AQUISICAO), 0) + COALESCE(SUM(INCORPORACAO), 0) AS AQUISICAO,"
+            " SUM(ALIENACAO) AS ALIENACAO, SUM(OUTRAS_BAIXAS) AS OUTRAS_BAIXAS,"
+            " SUM(SALDO_SEGUINTE) AS SALDO_SEGUINTE";
+        grupos.GroupBy = "GRUPO, DESCRICAO";
+        grupos.Condition = almoxarifado;
+        grupos.When = [](TPrint& P) { return Tag(P) == 79; };
+        TDataSetRow todos{"CDS_ATIVO", "CON_BAL_ATIVO_PERMANENTE",
+                          {CompetenciaHeader(), Entidade(), Exercicio(), Consolidado(), Texto("G"),
+                           Lista()}};
+        todos.Condition = almoxarifado;
+        todos.When = [](TPrint& P) { return Tag(P) == 194; };
+        m.DataSets = {grupos, todos};
+        m.Template = [](TPrint& P) {
+            return std::string(Tag(P) == 79 ? "Dem_Ativo_Permanente.fr3"
+                                            : "Dem_Ativo_Permanente_Modelo2.fr3");
+        };
+        members.push_back(m);
+    }
+
+    // Annex 2 of expense by organ and unit (77) and the appropriation detail table (245).
+    {
+        TMember m{{77, 245}, "TReportRelAnexoIIController.doPrint", kEntidadeInformado};
+        m.Prepare = [](TPrint& P) {
+            UltimoDia(P.Values.Exercicio, P.Filter().mes2);  // "Mês inválido" before any statement
+            TipoEntidade(P);
+        };
+        const auto is245 = [](TPrint& P) { return Tag(P) == 245; };
+        const auto is77 = [](TPrint& P) { return Tag(P) == 77; };
+        const TArg status = Valor([](TPrint& P) {
+            return TFieldValue(Tag(P) == 245 ? P.Filter().statusdespesa : std::string("*"));
+        });
+        const TArg mes = Valor([](TPrint& P) { return TFieldValue(Tag(P) == 245 ? 12 : P.Filter().mes2); });
+        const std::vector<TArg> faixas = {Campo(&F::funcao1, 2), Campo(&F::funcao2, 2),
+                                          Campo(&F::subfuncao1, 3), Campo(&F::subfuncao2, 3),
+                                          Campo(&F::prog1, 4), Campo(&F::prog2, 4),
+                                          Campo(&F::projat1, 4), Campo(&F::projat2, 4),
+                                          Campo(&F::fonte1), Campo(&F::fonte2)};
+        const auto orgaos = [&](bool AGrouped) {
+            TDataSetRow row{"CDS_Desp_Orgao", "REL_DESPESA_ORG",
+                            Join({{mes, Exercicio(), Entidade(), Campo(&F::orgao1, 2),
+                                   Campo(&F::orgao2, 2), Campo(&F::unidade1, 3), Campo(&F::unidade2, 3)},
+                                  faixas,
+                                  {Consolidado(), Numero(0), Lista(), Numero(0), Numero(9999), status}})};
+            if (AGrouped) {
+                row.Columns = "ORGAO, DESCRICAO, SUM(TOTAL_ORGAO) AS TOTAL_ORGAO,"
+                              " SUM(TOTALGERAL) AS TOTALGERAL";
+                row.GroupBy = "ORGAO, DESCRICAO";
+                row.OrderBy = "ORGAO";
+            }
+            return row;
+        };
+        TDataSetRow orgao245 = orgaos(false);
+        orgao245.When = is245;
+        TDataSetRow orgao77 = orgaos(true);
+        orgao77.When = is77;
+        TDataSetRow exercicio{"CDS_SelExercicio", "CON_EXERCICIO_S"};
+        exercicio.Columns = "EXE_ANO";
+        exercicio.Where = "EXE_ANO = :W0";
+        exercicio.WhereArgs = {Exercicio()};
+        const TArg orgao = Linha("CDS_Desp_Orgao", "ORGAO");
+        const TArg unidade = Linha("CDS_Desp_Unid", "UNIDADE");
+        TDataSetRow unidades{"CDS_Desp_Unid", "REL_DESPESA_UNID",
+                             Join({{mes, Exercicio(), Entidade(), orgao, Campo(&F::unidade1, 3),
+                                    Campo(&F::unidade2, 3)},
+                                   faixas,
+                                   {Consolidado(), Numero(0), Lista(), Numero(0), Numero(999), status}}),
+                             "CDS_Desp_Orgao"};
+        TDataSetRow projetos{"CDS_Desp_PRJ", "REL_DESPESA_PRJ",
+                             {Exercicio(), Entidade(), orgao, unidade, Campo(&F::projat1, 4),
+                              Campo(&F::projat2, 4), Campo(&F::prog1, 4), Campo(&F::prog2, 4),
+                              Campo(&F::funcao1, 2), Campo(&F::funcao2, 2), Campo(&F::subfuncao1, 3),
+                              Campo(&F::subfuncao2, 3), Campo(&F::fonte1), Campo(&F::fonte2),
+                              Consolidado(), Lista(), Campo(&F::statusdespesa)},
+                             "CDS_Desp_Unid"};
+        projetos.When = is245;
+        TDataSetRow projetos77{"CDS_Desp_PRJ", "TBO_ANEXO2_DESPESA",
+                               {Exercicio(), Entidade(), orgao, unidade, Consolidado(), Numero(0),
+                                InicioDoAno(), FimDoPeriodo(), Lista(), Texto("*")},
+                               "CDS_Desp_Unid"};
+        projetos77.When = is77;
+        TDataSetRow despesa{"CDS_Anexo2_Despesa", "TBO_ANEXO2_DESPESA",
+                            {Exercicio(), Entidade(), orgao, unidade, Consolidado(), Numero(0),
+                             InicioDoAno(), FimDoPeriodo(), Lista(), Campo(&F::statusdespesa)},
+                            "CDS_Desp_Unid"};
+        TDataSetRow detalhe{"Cds_Desp_Detal", "REL_DESPESA_PRJ_DET",
+                            {Exercicio(), Linha("CDS_Desp_PRJ", "ENT_CODIGO"),
+                             Linha("CDS_Desp_Orgao", "ORGAO", 0, "00"),
+                             Linha("CDS_Desp_Unid", "UNIDADE", 0, "000"),
+                             Linha("CDS_Desp_PRJ", "PRJ_PROJAT", 0, "0000"), Campo(&F::prog1, 4),
+                             Campo(&F::prog2, 4), Campo(&F::funcao1, 2), Campo(&F::funcao2, 2),
+                             Campo(&F::subfuncao1, 3), Campo(&F::subfuncao2, 3), Campo(&F::fonte1),
+                             Campo(&F::fonte2), Consolidado(), Lista(), status},
+                            "CDS_Desp_PRJ"};
+        detalhe.OrderBy = "NAT_DESP";
+        m.DataSets = {orgao245, orgao77, exercicio, unidades, projetos, projetos77, despesa, detalhe};
+        m.Consolidadas = true;
+        m.Template = [](TPrint& P) {
+            const TFilterReport& f = P.Filter();
+            if (Tag(P) == 245)
+                return std::string("QDD.fr3");
+            const bool consol = f.tipo_entidade == 1;
+            if (Is(f.mesmafolha, "1"))
+                return std::string(consol ? "Anexo2DespesaOrgConsol.fr3" : "Anexo2DespesaOrg.fr3");
+            return std::string(consol ? "Anexo2DespesaOrgConsol2.fr3" : "Anexo2DespesaOrg2.fr3");
+        };
+        m.Variables = [](TPrint& P) { P.Var("mesmafolha", P.Filter().mesmafolha); };
+        members.push_back(m);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The members.
 
 std::vector<TMember> Build() {
-    const THeaders informado = THeaders::ExercicioCompetenciaEntidade;
+    const THeaders informado = kInformado;
     std::vector<TMember> members;
 
     // Annex 1 with its summary.
@@ -239,7 +711,7 @@ std::vector<TMember> Build() {
                             {Mes2(), Entidade(), Exercicio(), Linha("CDS_Cabecalho", "LINHA"),
                              Consolidado(), Numero(1), Lista()},
                             "CDS_Cabecalho"};
-        despesa.Condition = [](TPrint& P) {
+        despesa.Condition = [](TPrint& P, TDataSetRow::TBinds&) {
             if (!Is(P.Filter().anu_tipo, "1"))
                 return std::string();
             return "(" + VariosZero("V_FUNCAO1") + " OR " + VariosZero("V_FUNCAO2") + " OR " +
@@ -366,7 +838,7 @@ std::vector<TMember> Build() {
                             {Mes2(), entidade, Exercicio(), Consolidado(), Numero(0), Lista(),
                              Campo(&F::contabilizacao)}};
             row.Where = std::string("TIPO = '") + part + "'";
-            row.Condition = [](TPrint& P) {
+            row.Condition = [](TPrint& P, TDataSetRow::TBinds&) {
                 return Is(P.Filter().anu_tipo, "0") ? std::string("COALESCE(INATIVAR_CONTA, 0) = 0")
                                                     : std::string();
             };
@@ -555,6 +1027,7 @@ std::vector<TMember> Build() {
         m.Template = [](TPrint&) { return std::string("Rel_DemonstrativoMensalRPPS.fr3"); };
         members.push_back(m);
     }
+    AddExpenseMembers(members);
     return members;
 }
 

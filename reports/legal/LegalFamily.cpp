@@ -7,6 +7,8 @@
 
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
+#include <nlohmann/json.hpp>
+
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/StrictNumber.hpp"
@@ -98,6 +100,54 @@ std::string UltimoDia(int AExercicio, int AMes) {
     return text;
 }
 
+int PeriodoAnexo(int AMes1, int AMes2, int ACurrent) {
+    static const int kPares[][3] = {{1, 2, 1},  {3, 4, 2},  {5, 6, 3},  {7, 8, 4},
+                                    {9, 10, 5}, {11, 12, 6}, {1, 4, 7}, {5, 8, 8},
+                                    {9, 12, 9}, {1, 6, 10},  {7, 12, 11}};
+    for (const auto& par : kPares)
+        if (par[0] == AMes1 && par[1] == AMes2)
+            return par[2];
+    return ACurrent;
+}
+
+void AddNotaExplicativa(TLibFastReport& AReport, std::shared_ptr<IDataSet> ANotes) {
+    AReport.OnLoadReport([&AReport, ANotes](nlohmann::ordered_json& ATemplate) {
+        if (!ANotes || ANotes->DataSet().Eof() || !ATemplate.contains("bands"))
+            return;
+        bool footer = false;
+        for (const auto& band : ATemplate["bands"])
+            footer = footer || band.value("name", "") == "PageFooter1";
+        if (!footer)
+            return;
+        const bool paisagem =
+            ATemplate.contains("page") && ATemplate["page"].value("orientation", "") == "landscape";
+        const double width = paisagem ? 277 : 190;
+        AReport.AddDataSet("frxDBDNotaExplicativa", ANotes, false);
+        using TJson = nlohmann::ordered_json;
+        TJson header = {{"name", "HeaderNotaPadrao"}, {"type", "masterHeader"},
+                        {"for", "MasterDataNotaPadrao"}, {"height", 5}, {"reprint", true},
+                        {"stretch", true},
+                        {"objects", TJson::array({TJson{{"name", "MemoViewNotaHeaderPadrao"},
+                                                        {"type", "text"}, {"left", 0}, {"top", 0},
+                                                        {"width", width}, {"height", 5},
+                                                        {"text", "Nota Explicativa"},
+                                                        {"frame", true}, {"stretch", true},
+                                                        {"align", "center"},
+                                                        {"font", {{"size", 8}, {"bold", true}}}}})}};
+        TJson data = {{"name", "MasterDataNotaPadrao"}, {"type", "masterData"},
+                      {"dataset", "frxDBDNotaExplicativa"}, {"height", 4.5}, {"stretch", true},
+                      {"split", true},
+                      {"objects", TJson::array({TJson{{"name", "MemoViewNotaPadrao"},
+                                                      {"type", "text"}, {"left", 0}, {"top", 0},
+                                                      {"width", width}, {"height", 4.5},
+                                                      {"text", "[frxDBDNotaExplicativa.\"NOTA_EXPLICATIVA\"]"},
+                                                      {"stretch", true}, {"wrap", true},
+                                                      {"font", {{"size", 8}}}}})}};
+        ATemplate["bands"].push_back(header);
+        ATemplate["bands"].push_back(data);
+    });
+}
+
 std::string Pad(const std::string& AValue, int AWidth) {
     return AWidth > 0 ? TLibFunctions::LPad(AValue, AWidth, '0') : AValue;
 }
@@ -124,12 +174,10 @@ std::string TLegalDataAccess::Codigos(const std::string& ALista) {
 }
 
 int TLegalDataAccess::CompetenciaDoCabecalho(const TReportParams& AParams, THeaders AHeaders) {
-    if (AHeaders != THeaders::ExercicioCompetenciaEntidade)
-        return Competencia(AParams);
     try {
         return Competencia(AParams);
     } catch (const TReportError&) {
-        throw TReportError("competencia não informado.");
+        throw TReportError(AHeaders.CompetenciaMensagem);
     }
 }
 
@@ -137,19 +185,15 @@ TLegalDataAccess::TValues TLegalDataAccess::Apply(TReportParams& AParams, THeade
     TValues values;
     TFilterReport& f = FilterOf(AParams);
     values.Exercicio = Exercicio(AParams);
-    switch (AHeaders) {
-        case THeaders::ExercicioCompetenciaEntidade:
-            CompetenciaDoCabecalho(AParams, AHeaders);
-            values.Entidade = Entidade(AParams);
-            break;
-        case THeaders::ExercicioEntidadeCompetencia:
-            values.Entidade = Entidade(AParams);
-            Competencia(AParams);
-            break;
-        case THeaders::ExercicioEntidade:
-            values.Entidade = Entidade(AParams);
-            break;
+    if (AHeaders.Competencia && AHeaders.CompetenciaPrimeiro)
+        CompetenciaDoCabecalho(AParams, AHeaders);
+    try {
+        values.Entidade = Entidade(AParams);
+    } catch (const TReportError&) {
+        throw TReportError(AHeaders.EntidadeMensagem);
     }
+    if (AHeaders.Competencia && !AHeaders.CompetenciaPrimeiro)
+        CompetenciaDoCabecalho(AParams, AHeaders);
     if (f.mes2 <= 0)
         f.mes2 = CompetenciaDoCabecalho(AParams, AHeaders);
     if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
@@ -253,8 +297,11 @@ void Prepare(TPrint& APrint, const TDataSetRow& ARow, IDataSet& AQuery,
         empty = empty || (arg.Chave && values.back().IsNull());
     }
     TDataSetRow row = ARow;
+    TDataSetRow::TBinds binds;
+    for (size_t i = 0; i < ARow.WhereArgs.size(); ++i)
+        binds.push_back({"W" + std::to_string(i), APrint.Value(ARow.WhereArgs[i], AMaster)});
     if (ARow.Condition) {
-        const std::string extra = ARow.Condition(APrint);
+        const std::string extra = ARow.Condition(APrint, binds);
         if (!extra.empty())
             row.Where = row.Where.empty() ? extra : "(" + row.Where + ") AND " + extra;
     }
@@ -262,6 +309,7 @@ void Prepare(TPrint& APrint, const TDataSetRow& ARow, IDataSet& AQuery,
     AQuery.clearParameters();
     for (size_t i = 0; i < values.size(); ++i)
         AQuery.addParameter("P" + std::to_string(i), values[i]);
+    for (const auto& [name, value] : binds) AQuery.addParameter(name, value);
 }
 
 void Part(const TMember& AMember, TReportPrint::TContext& AContext, std::string& ATemplate) {

@@ -33,11 +33,28 @@ namespace legal_family {
 struct TPrint;
 
 // Order and wording of the header checks of a member's statements.
-enum class THeaders {
-    ExercicioEntidadeCompetencia,  // "competencia não informada."
-    ExercicioCompetenciaEntidade,  // "competencia não informado."
-    ExercicioEntidade,             // the competência is not needed
+struct THeaders {
+    bool CompetenciaPrimeiro = false;  // exercise, competência, entity
+    bool Competencia = true;           // the competência is required
+    const char* CompetenciaMensagem = "competencia não informada.";
+    const char* EntidadeMensagem = "entidade não informada.";
 };
+// Exercise, entity, competência: "competencia não informada.".
+inline constexpr THeaders kInformada{};
+// Exercise, competência, entity: "competencia não informado.".
+inline constexpr THeaders kInformado{true, true, "competencia não informado.",
+                                     "entidade não informada."};
+// Exercise, competência, entity: "competencia não informada.".
+inline constexpr THeaders kCompetenciaPrimeiro{true, true, "competencia não informada.",
+                                               "entidade não informada."};
+// Exercise, entity, competência: "competencia não informado.".
+inline constexpr THeaders kEntidadeInformado{false, true, "competencia não informado.",
+                                             "entidade não informada."};
+// Exercise and entity only ("entidade não informada.", or "entidade não informado.").
+inline constexpr THeaders kSemCompetencia{false, false, "competencia não informada.",
+                                          "entidade não informada."};
+inline constexpr THeaders kSemCompetenciaInformado{false, false, "competencia não informada.",
+                                                   "entidade não informado."};
 
 // One argument of a statement.
 struct TArg {
@@ -85,11 +102,14 @@ struct TDataSetRow {
     std::vector<TArg> Args;       // none: the source is read as a view or table
     std::string Master;           // a detail of that dataset, re-queried for its current row
     std::string Columns = "*";    // a fixed column list
-    std::string Where;            // a fixed condition
+    std::string Where;            // a fixed condition, its values :W0, :W1 ... from WhereArgs
+    std::vector<TArg> WhereArgs;
     std::string GroupBy;          // a fixed grouping
     std::string OrderBy;          // a fixed order
     std::function<bool(TPrint&)> When;  // the dataset only when (rows of one name exclude)
-    std::function<std::string(TPrint&)> Condition;  // a fixed fragment chosen by an option
+    // Fixed fragments chosen by the options, their values bound by name into ABinds.
+    using TBinds = std::vector<std::pair<std::string, TFieldValue>>;
+    std::function<std::string(TPrint&, TBinds& ABinds)> Condition;
     // A statement that really differs (aggregations, the MT form of the decrees): the builder
     // gives the open query; the row's other members are not read.
     std::function<std::shared_ptr<IDataSet>(TPrint&)> Builder;
@@ -99,7 +119,7 @@ struct TDataSetRow {
 struct TMember {
     std::vector<int> Tags;
     std::string Key;  // the operation key of reports/ReportTags.cpp
-    THeaders Headers = THeaders::ExercicioEntidadeCompetencia;
+    THeaders Headers = kInformada;
     std::vector<TDataSetRow> DataSets;  // opened in this order
     std::vector<std::string> RegisterOrder;  // when it differs from the opening order
     bool Consolidadas = false;               // registers "frxDBDListaEntidadesConsol"
@@ -166,6 +186,15 @@ void Register(const std::vector<TMember>& AMembers);
 
 // The month name of the report variables; empty outside 1 to 12.
 std::string Mes(int AMonth);
+// The annex period of a month pair: (1, 2) → 1 ... (11, 12) → 6 (bimesters), (1, 4) → 7,
+// (5, 8) → 8, (9, 12) → 9 (four-month periods), (1, 6) → 10, (7, 12) → 11 (semesters); any other
+// pair keeps ACurrent.
+int PeriodoAnexo(int AMes1, int AMes2, int ACurrent);
+// Adds the explanatory notes of ANotes (column NOTA_EXPLICATIVA) under the report's rows when
+// its template is loaded: a header "Nota Explicativa" reprinted on each page and one stretched
+// row per note, as dataset "frxDBDNotaExplicativa". Nothing when there is no note or the
+// template has no band "PageFooter1".
+void AddNotaExplicativa(TLibFastReport& AReport, std::shared_ptr<IDataSet> ANotes);
 // The last day of the month in the exercise, "dd/mm/yyyy"; "Mês inválido: <n>." outside 1 to 12.
 std::string UltimoDia(int AExercicio, int AMes);
 // Left-pads with "0" to the width, never shortening.

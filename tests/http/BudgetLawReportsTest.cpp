@@ -49,14 +49,16 @@ protected:
             db->ExecuteSql(
                 "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_ORGAO, DES_UNIDADE,"
                 " DES_CODREDUZIDO, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT,"
-                " FONTE_RECURSOS, DES_VALOR_FIXA) VALUES (?, ?, 2024, ?, ?, ?, '12', '361', '0001',"
-                " '2001', '500', ?)",
+                " FONTE_IDUSO, FONTE_RECURSOS, DES_C1, DES_C2, DES_C3, DES_C4, DES_VALOR_FIXA)"
+                " VALUES (?, ?, 2024, ?, ?, ?, '12', '361', '0001', '2001', 1, '500', '3', '3', '90',"
+                " '39', ?)",
                 {ACod, AEnt, std::string(AOrgao), std::string(AUnidade), ACod, std::string(AValor)});
         };
         dotacao(72001, 1, "02", "001", "1000");
         dotacao(72002, 1, "02", "001", "500");
         dotacao(72003, 1, "02", "002", "250");
         dotacao(72004, 2, "01", "001", "80");
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)");
     }
 
     static void SetUp_Clear() {
@@ -265,6 +267,47 @@ TEST_F(BudgetLawReportsTest, EveryMemberCallsItsSourcesAndPrintsItsTemplate) {
          {"NCSP_LIVROS_MCCT(2024-01-01, 2024-01-31, 2024, 1, ,1,, 0)"}, {"Carga Inicial em 31/01/2024"}},
         {217, 2024, {{"mes2", 5}}, {"SP_REL_DEMONSTRATIVO_MENSAL(2024, 5, ,1,)"},
          {"DEMONSTRATIVO MENSAL DO REGIME PRÓPRIO", "mês de Maio"}},
+        // Blank sources are every source.
+        {2, 2024, {{"mes1", 3}, {"fonte1", " "}, {"fonte2", ""}, {"separarfonterecursos", "S"}},
+         {"SP_REL_TRIBUNAL_ANEXO_10_FONTE(1, 2024, 3, 0, 0, ,1,, S, 1, N, 0000, 9999, 0, 999999999, null, null)"},
+         {"ANEXO 10 - COMPARATIVO DA RECEITA ORÇADA COM A ARRECADADA", "até Março"}},
+        {418, 2024, {{"dataInicial", "01/02/2024"}, {"dataFinal", "31/03/2024"}},
+         {"SP_REL_TRIBUNAL_ANEXO_10_FONTE(1, 2024, 1, 0, 0, ,1,, S, 1, N, 0000, 9999, 0, 999999999,"
+          " 2024-02-01, 2024-03-31)"},
+         {"de 01/02/2024 a 31/03/2024"}},
+        {130, 2024, {{"tipoRel", "M"}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+         {"SEL_CATEGORIA_ANEXO10(1, 2024, 1, 1, 0, ,1,2,)"}, {"Consolidado - exercício de 2024"}},
+        {130, 2024, {{"tipoRel", "B"}}, {"SEL_CATEGORIA_ANEXO10(1, 2024, 1, 0, 0, ,1,)"},
+         {"Balanço - exercício de 2024"}},
+        // The ranges padded, never shortened; an empty anuTipo as null.
+        {3, 2024, {{"orgao1", "2"}, {"unidade2", "12345"}, {"prog1", "7"}},
+         {"CON_ANEXO11(1, 2024, 1, 0, 02, 99, 000, 12345, 0000, 9999, 00, 99, 000, 999, 0007, 9999,"
+          " 0, null, ,1,)"},
+         {"ANEXO 11 - COMPARATIVO DA DESPESA AUTORIZADA"}},
+        {131, 2024, {{"anuTipo", "2"}}, {"CON_ANEXO11(1, 2024, 1, 0, 00, 99, 000, 999, 0000, 9999,"
+                                          " 00, 99, 000, 999, 0000, 9999, 0, 2, ,1,)"}, {"ANEXO 11"}},
+        {25, 2016, {{"mes1", 1}, {"mes2", 12}},
+         {"SP_LRF_RREO_ANEXO_II(1, 2016, 1, 12, 00, 99, 000, 999, 1, 1, ,1,)"},
+         {"a partir de 2015", "JANEIRO a DEZEMBRO - bimestre 12"}},
+        {25, 2014, {{"mes1", 5}, {"mes2", 6}}, {"SP_LRF_RREO_ANEXO_II(1, 2014, 5, 6, 00, 99, 000, 999, 1, 1, ,1,)"},
+         {"MAIO a JUNHO - bimestre 6"}},
+        {97, 2024, {{"semNop", 1}, {"anuTipo", "3"}},
+         {"SP_REL_DOTACAO_SUB_FUNCAO_FONTE(1, 2024, 1, 12, 00, 99, 000, 999, 0, 3, ,1,, 0, 0000, 9999)"},
+         {"POR FUNÇÃO, SUBFUNÇÃO E FONTE DE RECURSOS"}},
+        {97, 2024, {{"pagOrdem", 1}}, {"SP_REL_DOTACAO_SUB_FUNCAO_FONTE(1, 2024, 1, 12, 00, 99, 000, 999, 0, null, ,1,, 0, 0000, 9999)"},
+         {"PAGAMENTOS", "Pago no ano"}},
+        {175, 2024, {{"anuTipo", "3"}}, {"SP_REL_DOTACAO_SUB_FUNCAO_FONTE(1, 2024, 1, 12, 00, 99, 000, 999, 0, 1, ,1,, 0, 0000, 9999)"},
+         {"ANULAÇÕES", "Anulado no ano"}},
+        {79, 2024, {}, {"CON_BAL_ATIVO_PERMANENTE(12, 1, 2024, 0, B, ,1,)"}, {"ATIVO PERMANENTE"}},
+        {194, 2024, {{"mes2", 3}}, {"CON_BAL_ATIVO_PERMANENTE(6, 1, 2024, 0, G, ,1,)"}, {"MODELO 2"}},
+        {77, 2024, {{"statusdespesa", "E"}, {"mesmafolha", "1"}},
+         {"REL_DESPESA_ORG(12, 2024, 1, 00, 99, 000, 999, 00, 99, 000, 999, 0000, 9999, 0000, 9999,"
+          " 0000, 9999, 0, 0, ,1,, 0, 9999, *)"},
+         {"ANEXO 2 - DESPESA POR ÓRGÃO E UNIDADE", "Exercício de 2024"}},
+        {245, 2024, {{"statusdespesa", "E"}, {"mes2", 3}},
+         {"REL_DESPESA_ORG(12, 2024, 1, 00, 99, 000, 999, 00, 99, 000, 999, 0000, 9999, 0000, 9999,"
+          " 0000, 9999, 0, 0, ,1,, 0, 9999, E)"},
+         {"QUADRO DE DETALHAMENTO DA DESPESA"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE("tag " + std::to_string(c.Tag) + " " + c.Options.dump());
