@@ -369,8 +369,10 @@ void AddExpenseMembers(std::vector<TMember>& members) {
                                   " REO_DESCRICAO_FORMATADA, FONTE_RECURSOS";
                     row.OrderBy = "CODIGO_FORMATADO, FONTE_RECURSOS";
                 } else {
+                    // No source: the template's source column stays blank.
                     row.Columns = "MAX(CODIGO_REDUZIDO) AS CODIGO_REDUZIDO, CODIGO_FORMATADO,"
-                                  " CODIGO_FORMATADO2, DESCRICAO, REO_DESCRICAO_FORMATADA, " + somas;
+                                  " CODIGO_FORMATADO2, DESCRICAO, REO_DESCRICAO_FORMATADA,"
+                                  " CAST('' AS VARCHAR(10)) AS FONTE_RECURSOS, " + somas;
                     row.GroupBy = "CODIGO_FORMATADO, CODIGO_FORMATADO2, DESCRICAO, REO_DESCRICAO_FORMATADA";
                     row.OrderBy = "CODIGO_FORMATADO";
                 }

@@ -538,4 +538,180 @@ TEST_F(BudgetLawReportsTest, Annex9HeaderLinesWithTheirOwnUnitLines) {
     }
 }
 
+// Annex 10 of the audit court from the revenue saved: by source each source's own difference;
+// without, one row per item whose difference is the net of its sources, on one side only.
+TEST_F(BudgetLawReportsTest, Annex10BySourceOrNetOfItsSources) {
+    auto db = Session->Database();
+    db->ExecuteSql("INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
+                   " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_DESCRICAO, REO_VALOR_PREV) VALUES"
+                   " (7210, 7210, 1, 2024, '1', '1', '1', '2', 'Imposto sobre serviços', 220)");
+    const auto fonte = [&](int AId, const char* AFonte, const char* APerc, const char* APrev) {
+        db->ExecuteSql("INSERT INTO TBO_RECEITA_FONTE (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
+                       " FONTE_IDUSO, FONTE_RECURSOS, PERC_FONTE, VALOR_PREV) VALUES"
+                       " (?, 7210, 1, 2024, 1, ?, ?, ?)",
+                       {AId, std::string(AFonte), std::string(APerc), std::string(APrev)});
+    };
+    fonte(72101, "500", "75", "100");  // collects 150: 50 more than forecast
+    fonte(72102, "501", "25", "120");  // collects 50: 70 less
+    const auto entrada = [&](int AId, const char* AData, const char* AValor) {
+        db->ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, REO_CODIGO, REC_DATA,"
+                       " REC_VALOR, REC_NLANC) VALUES (?, 2024, 1, 7210, ?, ?, ?)",
+                       {AId, std::string(AData), std::string(AValor), AId});
+    };
+    entrada(72111, "2024-01-15", "120");
+    entrada(72112, "2024-02-10", "80");
+    entrada(72113, "2024-05-10", "999");  // after the month
+    const TResult porFonte = Printed(Body(2, {{"mes1", 2}, {"separarfonterecursos", "S"}}));
+    ASSERT_EQ(porFonte.Status, 2) << porFonte.Message;
+    for (const char* text : {"1500", "1501", "150,00", "50,00", "70,00", "90,00", "60,00"})
+        At(porFonte.Text, text);
+    const TResult liquido = Printed(Body(2, {{"mes1", 2}, {"separarfonterecursos", "N"}}));
+    ASSERT_EQ(liquido.Status, 2) << liquido.Message;
+    At(liquido.Text, "Imposto sobre serviços");
+    At(liquido.Text, "20,00");  // 220 forecast, 200 collected: 20 less, nothing more
+    EXPECT_EQ(liquido.Text.find("70,00"), std::string::npos) << liquido.Text;
+    EXPECT_EQ(liquido.Text.find("1501"), std::string::npos) << liquido.Text;
+    // A period: only the entries of February and after.
+    const TResult periodo = Printed(Body(418, {{"dataInicial", "01/02/2024"}, {"dataFinal", "29/02/2024"},
+                                               {"separarfonterecursos", "N"}}));
+    ASSERT_EQ(periodo.Status, 2) << periodo.Message;
+    At(periodo.Text, "80,00");
+    At(periodo.Text, "120,00");
+    const TResult invalida = Printed(Body(418, {{"dataInicial", "32/01/2024"}}));
+    EXPECT_EQ(invalida.Status, 4);
+    EXPECT_NE(invalida.Message.find("Data inválida '32/01/2024'"), std::string::npos) << invalida.Message;
+}
+
+// Annex 10 of the budget law: each category with only its own subcategories, sources and items.
+TEST_F(BudgetLawReportsTest, Annex10LevelsEachWithTheirOwnRows) {
+    auto db = Session->Database();
+    for (const char* table : {"TORVANE_SEL_CATEGORIA_ANEXO10", "TORVANE_SEL_SUBCATEGORIA_ANEXO1",
+                              "TORVANE_SEL_FONTE_ANEXO10_2", "TORVANE_TBO_ANEXO10_RECEITA_2"})
+        db->ExecuteSql(std::string("DELETE FROM ") + table);
+    db->ExecuteSql("INSERT INTO TORVANE_SEL_CATEGORIA_ANEXO10 (ID, ENT_CODIGO, EXE_ANO, MES, CATEGORIA,"
+                   " DESCRICAO, PREVISTO) VALUES (1, 1, 2024, 1, '1', 'Receitas correntes', 300)");
+    db->ExecuteSql("INSERT INTO TORVANE_SEL_CATEGORIA_ANEXO10 (ID, ENT_CODIGO, EXE_ANO, MES, CATEGORIA,"
+                   " DESCRICAO, PREVISTO) VALUES (2, 1, 2024, 1, '2', 'Receitas de capital', 40)");
+    const auto sub = [&](int AId, const char* ACat, const char* ASub, const char* ADescricao) {
+        db->ExecuteSql("INSERT INTO TORVANE_SEL_SUBCATEGORIA_ANEXO1 (ID, ENT_CODIGO, EXE_ANO, MES,"
+                       " CATEGORIA, CATEGORIA2, SUBCATEGORIA, DESCRICAO) VALUES (?, 1, 2024, 1, ?, ?, ?, ?)",
+                       {AId, std::string(ACat), std::string(ACat), std::string(ASub), std::string(ADescricao)});
+        db->ExecuteSql("INSERT INTO TORVANE_SEL_FONTE_ANEXO10_2 (ID, ENT_CODIGO, EXE_ANO, MES,"
+                       " CATEGORIA2, SUBCATEGORIA, FONTE, DESCRICAO) VALUES (?, 1, 2024, 1, ?, ?, '1', ?)",
+                       {AId, std::string(ACat), std::string(ASub),
+                        std::string("Fonte de ") + ADescricao});
+        db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO10_RECEITA_2 (ID, ENT_CODIGO, EXE_ANO, MES,"
+                       " CATEGORIA2, SUBCATEGORIA, FONTE, RUBRICA, DESCRICAO, PREVISTO, ARRECADADO)"
+                       " VALUES (?, 1, 2024, 1, ?, ?, '1', '9', ?, 10, 7)",
+                       {AId, std::string(ACat), std::string(ASub), std::string("Item de ") + ADescricao});
+    };
+    sub(1, "1", "1", "impostos");
+    sub(2, "2", "1", "operações de crédito");
+    const TResult printed = Printed(Body(130, {{"tipoRel", "M"}}));
+    ASSERT_EQ(printed.Status, 2) << printed.Message;
+    const std::string& text = printed.Text;
+    const size_t correntes = At(text, "1 - Receitas correntes");
+    const size_t capital = At(text, "2 - Receitas de capital");
+    for (const char* own : {"1 - impostos", "Fonte de impostos", "Item de impostos"}) {
+        EXPECT_GT(At(text, own), correntes) << own;
+        EXPECT_LT(At(text, own), capital) << own << "\n" << text;
+    }
+    for (const char* own : {"1 - operações de crédito", "Fonte de operações de crédito",
+                            "Item de operações de crédito"})
+        EXPECT_GT(At(text, own), capital) << own;
+}
+
+// Expense by function: every function of TBO_FUNCAO in both groups even without expense, the
+// group's total row, and the annex's explanatory note under the rows when there is one.
+TEST_F(BudgetLawReportsTest, ExpenseByFunctionListsEveryFunctionAndTheNote) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO)"
+                   " VALUES (7212, '12', 'Educação') MATCHING (FUN_CODIGO)");
+    db->ExecuteSql("UPDATE OR INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO)"
+                   " VALUES (7227, '27', 'Desporto e Lazer') MATCHING (FUN_CODIGO)");
+    const auto count = [](const std::string& AText, const std::string& AWhat) {
+        size_t n = 0;
+        for (size_t at = AText.find(AWhat); at != std::string::npos; at = AText.find(AWhat, at + 1)) ++n;
+        return n;
+    };
+    const TResult sem = Printed(Body(25, {{"mes1", 1}, {"mes2", 2}}));
+    ASSERT_EQ(sem.Status, 2) << sem.Message;
+    EXPECT_EQ(count(sem.Text, "Desporto e Lazer"), 2u) << sem.Text;
+    EXPECT_GE(count(sem.Text, "Educação"), 2u) << sem.Text;
+    At(sem.Text, "DESPESAS EXCETO INTRA-");
+    At(sem.Text, "1.750,00");  // entity 1's appropriations
+    EXPECT_EQ(sem.Text.find("Nota Explicativa"), std::string::npos) << sem.Text;
+    // A note of annex 2, type 1, period 1 (the month pair 1-2).
+    db->ExecuteSql("INSERT INTO LRF_ANEXO_NOTA_EXPLICATIVA (ID, EXE_ANO, ENT_CODIGO, NUMERO, TIPO,"
+                   " PERIODO, NOTA_EXPLICATIVA) VALUES (7225, 2024, 1, 2, 1, 1,"
+                   " 'Despesa com desporto sem execução no bimestre.')");
+    const TResult com = Printed(Body(25, {{"mes1", 1}, {"mes2", 2}}));
+    db->ExecuteSql("DELETE FROM LRF_ANEXO_NOTA_EXPLICATIVA WHERE ID = 7225");
+    ASSERT_EQ(com.Status, 2) << com.Message;
+    EXPECT_LT(At(com.Text, "DESPESAS EXCETO"), At(com.Text, "Nota Explicativa"));
+    At(com.Text, "Despesa com desporto sem execução no bimestre.");
+}
+
+// Annex 11 restricted by the funcional mask's source: positions after the last "X", or the
+// whole source from its first position.
+TEST_F(BudgetLawReportsTest, Annex11SourceMask) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_ORGAO, DES_UNIDADE,"
+                   " DES_CODREDUZIDO, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, FONTE_IDUSO,"
+                   " FONTE_RECURSOS, DES_C1, DES_C2, DES_C3, DES_C4, DES_VALOR_FIXA) VALUES"
+                   " (72005, 1, 2024, '02', '002', 72005, '12', '365', '0001', '2002', 1, '510', '3',"
+                   " '3', '90', '30', 40) MATCHING (ID)");
+    db->ExecuteSql("UPDATE OR INSERT INTO TBO_PROJAT (ID, PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
+                   " VALUES (72005, 72005, 2024, '2002', 'Merenda escolar') MATCHING (ID)");
+    const std::string prefixo(28, '_');
+    struct TCase {
+        std::string Funcional;
+        bool Outras;  // the appropriations of source 1500 printed too
+    };
+    for (const TCase& c : {TCase{"", true}, TCase{prefixo + "__10", false},
+                           TCase{prefixo + "1510", false}, TCase{prefixo + "__00", true}}) {
+        SCOPED_TRACE(c.Funcional);
+        const TResult printed = Printed(Body(3, {{"funcional", c.Funcional}}));
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        EXPECT_EQ(printed.Text.find("1510.0000") != std::string::npos,
+                  c.Funcional.empty() || c.Funcional.find("10") != std::string::npos)
+            << printed.Text;
+        EXPECT_EQ(printed.Text.find("1500.0000") != std::string::npos, c.Outras) << printed.Text;
+    }
+    db->ExecuteSql("DELETE FROM TBO_DESPESA WHERE ID = 72005");
+}
+
+// Annex 2 and the QDD: organs, units, the unit's natures (77) or its actions with their
+// appropriations (245); a period month of 13 fails before any statement.
+TEST_F(BudgetLawReportsTest, Annex2AndQddChains) {
+    const TResult anexo = Printed(Body(77, {{"mesmafolha", "1"}}));
+    ASSERT_EQ(anexo.Status, 2) << anexo.Message;
+    const size_t fundamental = At(anexo.Text, "Unidade: 02.001 - Ensino Fundamental");
+    const size_t infantil = At(anexo.Text, "Unidade: 02.002 - Educação Infantil");
+    EXPECT_GT(At(anexo.Text, "3.3.90.39"), fundamental);
+    EXPECT_LT(At(anexo.Text, "3.3.90.39"), infantil);
+    SetUp_Clear();
+    const TResult qdd = Printed(Body(245, {{"statusdespesa", "E"}}));
+    ASSERT_EQ(qdd.Status, 2) << qdd.Message;
+    const size_t acao = At(qdd.Text, "12.361.0001.2001");
+    EXPECT_GT(acao, At(qdd.Text, "Unidade: 02.001"));
+    EXPECT_GT(At(qdd.Text, "72001"), acao);
+    EXPECT_GT(At(qdd.Text, "72002"), acao);
+    const auto calls = Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(),
+                        "REL_DESPESA_PRJ_DET(2024, 1, 02, 001, 2001, 0000, 9999, 00, 99, 000, 999,"
+                        " 0000, 9999, 0, ,1,, E)"),
+              calls.end())
+        << testing::PrintToString(calls);
+    // The print's shared setup refuses the month first ("Mês final inválido: 13"); the
+    // member's own check stands behind it.
+    for (const int tag : {77, 245}) {
+        SetUp_Clear();
+        const TResult treze = Printed(Body(tag, {{"mes2", 13}}));
+        EXPECT_EQ(treze.Status, 4);
+        EXPECT_NE(treze.Message.find("inválido: 13"), std::string::npos) << treze.Message;
+        EXPECT_TRUE(Calls().empty());
+    }
+}
+
 }  // namespace budget_law_tests
