@@ -71,8 +71,20 @@ def part_bands(index, part, width, page_width):
         return [band]
     cols = part["columns"]
     scale = width / sum(c["width"] for c in cols)
+    # The column heads take as many lines as the longest needs (about 1.8 mm a bold letter).
+    lines = 1
+    for c in cols:
+        words, line, count = c["title"].split(), 0.0, 1
+        for word in words:
+            need = len(word) * 1.8 + (1.8 if line else 0)
+            if line and line + need > c["width"] * scale - 1:
+                count, line = count + 1, len(word) * 1.8
+            else:
+                line += need
+        lines = max(lines, count)
+    head = 4 * lines + 1.5
     header = {"name": n + "Cabecalho", "type": "detailHeader" if part["master"] else "masterHeader",
-              "for": n, "height": 5.5 + (5 if part["title"] else 0), "reprint": True,
+              "for": n, "height": head + (5 if part["title"] else 0), "reprint": True,
               "objects": []}
     data = {"name": n, "type": kind, "dataset": ds, "height": 4.5, "stretch": True,
             "split": True, "objects": []}
@@ -87,10 +99,16 @@ def part_bands(index, part, width, page_width):
         top = 5
     left = 0
     first_money = None
+    previous_money = False
     for i, c in enumerate(cols, start=1):
         w = c["width"] * scale
         align = c["align"] or ("right" if c["money"] else "left")
-        t = text(f"{n}Titulo{i}", left, w, 5.5, c["title"], font={"bold": True}, align=align,
+        # A text after an amount keeps a gap from it.
+        gap = 3 if previous_money and not c["money"] else 0
+        previous_money = c["money"]
+        left += gap
+        w -= gap
+        t = text(f"{n}Titulo{i}", left, w, head, c["title"], font={"bold": True}, align=align,
                  valign="bottom", frame={"bottom": True}, wrap=True)
         t["top"] = top
         header["objects"].append(t)

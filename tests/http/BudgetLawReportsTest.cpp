@@ -714,4 +714,32 @@ TEST_F(BudgetLawReportsTest, Annex2AndQddChains) {
     }
 }
 
+// The balance sheet up to 2014: the assets and liabilities side by side, each side totalled.
+TEST_F(BudgetLawReportsTest, BalanceSheetPrintsBothSides) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_CON_BAL_PATR_JUNTA");
+    const auto linha = [&](int AId, int AMes, const char* AAtivo, const char* AValorA,
+                           const char* APassivo, const char* AValorP) {
+        db->ExecuteSql("INSERT INTO TORVANE_CON_BAL_PATR_JUNTA (ID, ENT_CODIGO, EXE_ANO, MES, PARTE,"
+                       " LINHA, A_DESCRICAO, A_VALOR, P_DESCRICAO, P_VALOR)"
+                       " VALUES (?, 1, 2014, ?, 'F', ?, ?, ?, ?, ?)",
+                       {AId, AMes, AId, std::string(AAtivo), std::string(AValorA),
+                        std::string(APassivo), std::string(AValorP)});
+    };
+    linha(1, 1, "Ativo financeiro - disponível", "5000", "Passivo financeiro - restos a pagar", "1200");
+    linha(2, 6, "Ativo permanente - bens móveis", "8000", "Passivo permanente - dívida fundada", "3000");
+    linha(3, 12, "Ativo de dezembro", "7", "Passivo de dezembro", "7");  // after the month
+    const TResult printed = Printed(Body(67, {{"mes2", 6}, {"dataFinal", "30/06/2014"}}), 2014);
+    ASSERT_EQ(printed.Status, 2) << printed.Message;
+    for (const char* text : {"Ativo financeiro - disponível", "Passivo financeiro - restos a pagar",
+                             "13.000,00", "4.200,00", "até Junho - 30/06/2014"})
+        At(printed.Text, text);
+    EXPECT_EQ(printed.Text.find("Ativo de dezembro"), std::string::npos) << printed.Text;
+    // Each line holds both sides.
+    const size_t ativo = At(printed.Text, "Ativo permanente - bens móveis");
+    const size_t fim = printed.Text.find('\n', ativo);
+    EXPECT_NE(printed.Text.substr(ativo, fim - ativo).find("Passivo permanente"), std::string::npos)
+        << printed.Text;
+}
+
 }  // namespace budget_law_tests
