@@ -63,12 +63,15 @@ std::shared_ptr<IDataSet> Open(TPrint& APrint, const std::string& ASql,
 // Named statements.
 
 // The decrees of the credits opened, Mato Grosso form: the decrees of the exercise grouped by
-// law, number and kind, their earliest date within the period.
+// law, number and kind, their earliest date within the period. This form has no totals of
+// lines: their columns come empty, so the one template prints both forms.
 std::shared_ptr<IDataSet> DecretosMT(TPrint& P) {
     const TFilterReport& f = P.Filter();
     std::string sql =
         "SELECT D.DEC_NLEI, D.EXE_ANO, D.NDECRETO2, D.DEC_TIPO,"
-        " COALESCE(SUM(D.DEC_VALOR), 0) AS DEC_VALOR, MIN(D.DEC_DATA) AS DEC_DATA"
+        " COALESCE(SUM(D.DEC_VALOR), 0) AS DEC_VALOR, MIN(D.DEC_DATA) AS DEC_DATA,"
+        " CAST(NULL AS NUMERIC(15, 2)) AS TOTAL_SUPL, CAST(NULL AS NUMERIC(15, 2)) AS TOTAL_RED,"
+        " CAST(NULL AS NUMERIC(15, 2)) AS TOTAL_CRED"
         " FROM CON_DECRETOS D WHERE D.EXE_ANO = :EXE_ANO"
         " AND POSITION(',' || D.ENT_CODIGO || ',' IN CAST(:ENTIDADES AS VARCHAR(2000))) > 0";
     sql += f.consolidado == 1 ? " AND D.ENT_CODIGO BETWEEN 1 AND 9999" : " AND D.ENT_CODIGO = :ENTIDADE";

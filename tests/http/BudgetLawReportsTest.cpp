@@ -3,6 +3,8 @@
 // change its rows and the failures before any statement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -740,6 +742,110 @@ TEST_F(BudgetLawReportsTest, BalanceSheetPrintsBothSides) {
     const size_t fim = printed.Text.find('\n', ativo);
     EXPECT_NE(printed.Text.substr(ativo, fim - ativo).find("Passivo permanente"), std::string::npos)
         << printed.Text;
+}
+
+// The installation's state version, stored in the client information; the server is started
+// again once it is stored.
+class BudgetLawReportsStateTest : public BudgetLawReportsTest {
+protected:
+    static void UseState(const char* AState) {
+        if (Session == nullptr)
+            return;
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO INFO_CLIENTE (ID, VERSAO_ESTADO) VALUES (1, ?) MATCHING (ID)",
+            {TFieldValue(std::string(AState))});
+        testing_support::TServerProcess& server = Session->Server();
+        server.Signal(SIGTERM);
+        ASSERT_EQ(server.WaitExit(), 0) << server.Console();
+        ASSERT_TRUE(server.StartListening()) << server.Console();
+    }
+};
+
+class BudgetLawReportsMtTest : public BudgetLawReportsStateTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetLawReportsTest::SetUpTestSuite();
+        UseState("MT");
+    }
+};
+
+class BudgetLawReportsMsTest : public BudgetLawReportsStateTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetLawReportsTest::SetUpTestSuite();
+        UseState("MS");
+    }
+};
+
+// Mato Grosso: the credits opened are the decrees grouped by law, number and kind, their
+// earliest date within the period, of the header entity or, consolidated, of the list; the
+// financial balance's parts C, I and S take 1; the financial trial balance takes model 3 and
+// captions " - Anexo 13".
+TEST_F(BudgetLawReportsMtTest, DecreesGroupedAndTheStateModels) {
+    auto db = Session->Database();
+    // ANumero is the decree's printed number (NDECRETO2); each row its own DEC_NDECRETO.
+    const auto decreto = [&](int AId, int ANumero, int AEnt, const char* AData, const char* AValor) {
+        db->ExecuteSql("INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, NDECRETO2, DEC_NLEI,"
+                       " DEC_TIPO, DEC_DATA, DEC_VALOR, ENT_CODIGO) VALUES (?, ?, 2024, ?, 1460, 2,"
+                       " ?, ?, ?)",
+                       {AId, AId, ANumero, std::string(AData), std::string(AValor), AEnt});
+    };
+    decreto(7301, 7301, 1, "2024-03-05", "100");
+    decreto(7302, 7301, 1, "2024-03-01", "25");  // the same decree: summed, the earliest date
+    decreto(7303, 7303, 2, "2024-04-01", "40");
+    decreto(7304, 7304, 1, "2024-09-01", "9");  // outside the period
+    struct TCase {
+        int Consolidado;
+        bool Camara;
+    };
+    for (const TCase& c : {TCase{0, false}, TCase{1, true}}) {
+        SCOPED_TRACE(c.Consolidado);
+        const TResult printed = Printed(Body(99, {{"consolidado", c.Consolidado},
+                                                  {"strentidadesselecionadas", "1, 2"},
+                                                  {"dataInicial", "01/01/2024"},
+                                                  {"dataFinal", "30/06/2024"}}));
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        At(printed.Text, "125,00");
+        At(printed.Text, "01/03/2024");
+        EXPECT_EQ(printed.Text.find("05/03/2024"), std::string::npos) << printed.Text;
+        EXPECT_EQ(printed.Text.find("7304"), std::string::npos) << printed.Text;
+        EXPECT_EQ(printed.Text.find("7303") != std::string::npos, c.Camara) << printed.Text;
+    }
+    SetUp_Clear();
+    ASSERT_EQ(Printed(Body(66), 2014).Status, 2);
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 5u) << testing::PrintToString(calls);
+    EXPECT_EQ(calls[2], "CON_BAL_FIN_JUNTA(12, 1, 2014, 0, 1, C, ,1,, 2500-12-31)");
+    db->ExecuteSql("DELETE FROM TORVANE_CON_BF");
+    db->ExecuteSql("INSERT INTO TORVANE_CON_BF (ID, ENT_CODIGO, EXE_ANO, MES, TIPO, DESCRICAO)"
+                   " VALUES (1, 1, 2024, 1, '1', 'Ingressos')");
+    SetUp_Clear();
+    const TResult bf = Printed(Body(10));
+    ASSERT_EQ(bf.Status, 2) << bf.Message;
+    At(bf.Text, "BALANCETE FINANCEIRO - Anexo 13");
+    const auto bfCalls = Calls();
+    EXPECT_NE(std::find(bfCalls.begin(), bfCalls.end(), "CON_BF_JUNTA(1, 2024, 12, 0, 1, 3, ,1,, N)"),
+              bfCalls.end())
+        << testing::PrintToString(bfCalls);
+}
+
+// Mato Grosso do Sul: every part of the financial balance takes 0; tag 135 takes model 1.
+TEST_F(BudgetLawReportsMsTest, FinancialBalancePartsAndTrialBalanceModel) {
+    SetUp_Clear();
+    ASSERT_EQ(Printed(Body(66), 2014).Status, 2);
+    for (const std::string& call : Calls()) EXPECT_NE(call.find(", 0, 0, "), std::string::npos) << call;
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_CON_BF");
+    db->ExecuteSql("INSERT INTO TORVANE_CON_BF (ID, ENT_CODIGO, EXE_ANO, MES, TIPO, DESCRICAO)"
+                   " VALUES (1, 1, 2024, 1, '1', 'Ingressos')");
+    SetUp_Clear();
+    const TResult bf = Printed(Body(135));
+    ASSERT_EQ(bf.Status, 2) << bf.Message;
+    EXPECT_EQ(bf.Text.find("Anexo 13"), std::string::npos) << bf.Text;
+    const auto calls = Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "CON_BF_JUNTA(1, 2024, 12, 0, 1, 1, ,1,, N)"),
+              calls.end())
+        << testing::PrintToString(calls);
 }
 
 }  // namespace budget_law_tests
