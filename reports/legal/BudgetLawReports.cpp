@@ -257,25 +257,14 @@ std::string MascaraFuncional(TPrint& P, TDataSetRow::TBinds& ABinds) {
     for (const auto& field : fields)
         if (!(r.*field.Member).empty())
             add(field.Expr, Comparado(r.*field.Member));
-    // A source mask: the digits after its last "X"; without an "X", the whole from its first
-    // position (1 from 2023, else 2). The breakdown: after the last "X" plus 7, else 6 or 5.
-    const auto mask = [&](const std::string& AMask, int AAfterX, int AWithout) {
-        if (AMask.empty())
-            return;
-        std::string value;
-        for (char c : AMask)
-            if (c != 'X')
-                value.push_back(c);
-        if (value.empty())
-            return;
-        const size_t lastX = AMask.rfind('X');
-        const int position = lastX == std::string::npos ? AWithout : static_cast<int>(lastX) + AAfterX;
-        add("SUBSTRING(FONTE_RECURSOS FROM " + std::to_string(position) + " FOR " +
-                std::to_string(value.size()) + ")",
-            value);
-    };
-    mask(r.str_fonte, 2, exercicio >= 2023 ? 1 : 2);
-    mask(r.str_Dedobramento, 7, exercicio >= 2023 ? 6 : 5);
+    for (const auto& [mascara, desdobramento] :
+         {std::pair{r.str_fonte, false}, std::pair{r.str_Dedobramento, true}}) {
+        const TParteFonte parte = ParteDaFonte(mascara, desdobramento, exercicio);
+        if (!parte.Valor.empty())
+            add("SUBSTRING(FONTE_RECURSOS FROM " + std::to_string(parte.Posicao) + " FOR " +
+                    std::to_string(parte.Valor.size()) + ")",
+                parte.Valor);
+    }
     std::string out;
     for (const std::string& c : conditions) out += (out.empty() ? "" : " AND ") + c;
     return out;

@@ -89,6 +89,22 @@ TArg Valor(std::function<TFieldValue(TPrint&)> ACalculo) {
 
 std::string Mes(int AMonth) { return MonthName(AMonth); }
 
+TParteFonte ParteDaFonte(const std::string& AMascara, bool ADesdobramento, int AExercicio) {
+    TParteFonte parte;
+    for (char c : AMascara)
+        if (c != 'X')
+            parte.Valor.push_back(c);
+    if (parte.Valor.empty())
+        return parte;
+    const size_t lastX = AMascara.rfind('X');
+    const bool novo = AExercicio >= 2023;
+    if (lastX == std::string::npos)
+        parte.Posicao = ADesdobramento ? (novo ? 6 : 5) : (novo ? 1 : 2);
+    else
+        parte.Posicao = static_cast<int>(lastX) + (ADesdobramento ? 7 : 2);
+    return parte;
+}
+
 std::string UltimoDia(int AExercicio, int AMes) {
     if (AMes < 1 || AMes > 12)
         throw TReportError("Mês inválido: " + std::to_string(AMes) + ".");

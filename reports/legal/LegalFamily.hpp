@@ -195,6 +195,15 @@ int PeriodoAnexo(int AMes1, int AMes2, int ACurrent);
 // row per note, as dataset "frxDBDNotaExplicativa". Nothing when there is no note or the
 // template has no band "PageFooter1".
 void AddNotaExplicativa(TLibFastReport& AReport, std::shared_ptr<IDataSet> ANotes);
+// The part of an appropriation's FONTE_RECURSOS that a masked source or breakdown compares:
+// the mask's digits without its "X"s, from the position just after the last "X" (the
+// breakdown: the last "X" counted from 0 plus 7); a mask without "X" from position 1 (breakdown
+// 6) from 2023, 2 (5) before. An empty Valor imposes nothing.
+struct TParteFonte {
+    int Posicao = 0;
+    std::string Valor;
+};
+TParteFonte ParteDaFonte(const std::string& AMascara, bool ADesdobramento, int AExercicio);
 // The last day of the month in the exercise, "dd/mm/yyyy"; "Mês inválido: <n>." outside 1 to 12.
 std::string UltimoDia(int AExercicio, int AMes);
 // Left-pads with "0" to the width, never shortening.

@@ -174,6 +174,34 @@ TEST(LegalFamilyTest, LastDayOfThePeriodMonthAndNames) {
     EXPECT_EQ(Pad("500", 0), "500");
 }
 
+// The funcional mask's source and breakdown: after the last "X", or the whole from the first
+// position, which moved with the four-digit sources of 2023.
+TEST(LegalFamilyTest, SourceMaskPositions) {
+    struct TCase {
+        std::string Mascara;
+        bool Desdobramento;
+        int Exercicio;
+        int Posicao;
+        std::string Valor;
+    };
+    for (const TCase& c : std::vector<TCase>{{"XX10", false, 2024, 3, "10"},
+                                             {"X5X0", false, 2024, 4, "50"},
+                                             {"1510", false, 2024, 1, "1510"},
+                                             {"1510", false, 2023, 1, "1510"},
+                                             {"510", false, 2022, 2, "510"},
+                                             {"XX", false, 2024, 0, ""},
+                                             {"", false, 2024, 0, ""},
+                                             {"XXX1", true, 2024, 9, "1"},
+                                             {"0001", true, 2023, 6, "0001"},
+                                             {"0001", true, 2022, 5, "0001"}}) {
+        SCOPED_TRACE(c.Mascara + " " + std::to_string(c.Exercicio));
+        const TParteFonte parte = ParteDaFonte(c.Mascara, c.Desdobramento, c.Exercicio);
+        EXPECT_EQ(parte.Valor, c.Valor);
+        if (!c.Valor.empty())
+            EXPECT_EQ(parte.Posicao, c.Posicao);
+    }
+}
+
 // Every member's tags lead to its key in the tag table (up to 2014 for the statements the
 // chart of accounts changed), and no key or tag is a member twice.
 TEST(LegalFamilyTest, EveryMemberIsTheOperationOfItsTags) {
