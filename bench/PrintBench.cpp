@@ -1,15 +1,19 @@
-// torvane_print_bench: how long the report engine takes for a tabular report of 10,000 rows with
+// torvane_print_bench: how long the report engine takes for a tabular report of N rows with
 // groups and totals, to PDF and to XLSX, beside the bare query that reads the same rows.
 //
-//   torvane_print_bench [rows]        (default 10000)
+//   torvane_print_bench [rows] [--only pdf|xlsx] [--runs N] [--keep FILE]
 //
-// It makes an embedded database and a program folder under the temporary folder, with the
-// templates the build copied beside this executable ("Relatorios/"), and prints one line per
-// step: the query, the PDF (its pages) and the spreadsheet, each the best of three runs.
+// rows defaults to 10000. It makes an embedded database and a program folder under the temporary
+// folder, with the templates the build copied beside this executable ("Relatorios/"), and prints
+// one line per step: the query, the PDF (its size) and the spreadsheet, each the best of N runs
+// (three by default). --only leaves the other format out (bench/compare-reportlab.sh measures
+// one format per process, so the peak memory is that format's); --keep copies the last file
+// written to FILE (with --only).
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,7 +66,19 @@ void AddHeader(TLibFastReport& AReport) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    int rows = 10000, runs = 3;
+    std::string only, keep;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--only" && i + 1 < argc)
+            only = argv[++i];
+        else if (arg == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--keep" && i + 1 < argc)
+            keep = argv[++i];
+        else
+            rows = std::max(1, std::atoi(arg.c_str()));
+    }
     const fs::path home = fs::temp_directory_path() / ("torvane-print-bench-" + std::to_string(::getpid()));
     fs::create_directories(home);
     fs::copy(TProgramFolder::ExecutablePath().parent_path() / "Relatorios", home / "Relatorios",
@@ -88,9 +104,9 @@ int main(int argc, char** argv) {
         ") DO BEGIN INSERT INTO BENCH_ITENS VALUES ('Grupo ' || (MOD(:I, 20) + 1), :I + 1, "
         "'Item de despesa número ' || (:I + 1), (MOD(:I, 997) + 1) / 100.0); I = I + 1; END END");
 
-    auto best = [](auto AStep) {
+    auto best = [&](auto AStep) {
         double fastest = 1e9;
-        for (int i = 0; i < 3; ++i) fastest = std::min(fastest, AStep());
+        for (int i = 0; i < runs; ++i) fastest = std::min(fastest, AStep());
         return fastest;
     };
     const double query = best([&] {
@@ -98,7 +114,7 @@ int main(int argc, char** argv) {
         Query(*connection)->open();
         return Seconds(start);
     });
-    std::string pdfFile;
+    std::string pdfFile, xlsxFile;
     auto print = [&](TExportType AType) {
         return best([&] {
             const auto start = std::chrono::steady_clock::now();
@@ -111,18 +127,24 @@ int main(int argc, char** argv) {
             p.TitleRelatorio = "Itens";
             p.exportType = AType;
             const std::string result = report.PrintReport(p);
-            if (AType == TExportType::etPDF)
-                pdfFile = (home / "Files" / result).string();
+            (AType == TExportType::etPDF ? pdfFile : xlsxFile) = (home / "Files" / result).string();
             return Seconds(start);
         });
     };
-    const double pdf = print(TExportType::etPDF);
-    const double xlsx = print(TExportType::etXLS);
     std::printf("rows %d\n", rows);
     std::printf("query  %8.3f s\n", query);
-    std::printf("pdf    %8.3f s  (%s, %.1f MB)\n", pdf, pdfFile.c_str(),
-                fs::file_size(pdfFile) / 1048576.0);
-    std::printf("xlsx   %8.3f s\n", xlsx);
+    if (only.empty() || only == "pdf") {
+        const double pdf = print(TExportType::etPDF);
+        std::printf("pdf    %8.3f s  (%ju B)\n", pdf, static_cast<uintmax_t>(fs::file_size(pdfFile)));
+        if (!keep.empty() && only == "pdf")
+            fs::copy_file(pdfFile, keep, fs::copy_options::overwrite_existing);
+    }
+    if (only.empty() || only == "xlsx") {
+        const double xlsx = print(TExportType::etXLS);
+        std::printf("xlsx   %8.3f s  (%ju B)\n", xlsx, static_cast<uintmax_t>(fs::file_size(xlsxFile)));
+        if (!keep.empty() && only == "xlsx")
+            fs::copy_file(xlsxFile, keep, fs::copy_options::overwrite_existing);
+    }
     connection.reset();
     TPoolManager::finalize();
     TDatabase::DropDatabase(params);

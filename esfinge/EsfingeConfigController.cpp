@@ -20,6 +20,7 @@
 #include "framework/Logs.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/KvServer.hpp"
 #include "server/core/RequestContent.hpp"
@@ -98,8 +99,16 @@ TDateTime (*TEsfingeConfigControllerClass::Clock)() = EsfingeConfigDetail::Syste
 void TEsfingeConfigControllerClass::Registry() {
     const std::string root = GetRootURL();
     THorse::Get(root + "/config", &TEsfingeConfigControllerClass::doList);
-    THorse::Post(root + "/config", &TEsfingeConfigControllerClass::doSave);
-    THorse::Delete(root + "/config", &TEsfingeConfigControllerClass::doDelete);
+    THorse::Post(root + "/config", [](THorseRequest& Req, THorseResponse& Res) {
+        if (TEntityAccess::RequireAdministrator(Req, Res,
+                                                "alterar a configuração do e-Sfinge."))
+            doSave(Req, Res);
+    });
+    THorse::Delete(root + "/config", [](THorseRequest& Req, THorseResponse& Res) {
+        if (TEntityAccess::RequireAdministrator(Req, Res,
+                                                "excluir a configuração do e-Sfinge."))
+            doDelete(Req, Res);
+    });
     registerSwagger(root + "/config");
     THorse::Get(root + "/auth/:codigoUG", &TEsfingeConfigControllerClass::Auth);
     TplanoPluriAnualController::Registry();
@@ -110,6 +119,35 @@ void TEsfingeConfigControllerClass::Registry() {
     TCancelarEnvioParcialController::registry();
     TcancelarPorCodigoRegistroInformacaoController::registry();
     TconsultarPorCodigoRegistroInformacaoController::registry();
+}
+
+TReturnError TEsfingeConfigControllerClass::ValidateSave(THorseRequest&,
+                                                       TEsfingeConfigModelClass& AModel,
+                                                       IConnection& AConnection) {
+    if (TAscii::Trim(AModel.Ftoken_homologacao).empty() ||
+        TAscii::Trim(AModel.Ftoken_producao).empty()) {
+        auto rows = AConnection.GetDataSet(
+            "SELECT TOKEN_HOMOLOGACAO, TOKEN_PRODUCAO FROM ESFINGE_CONFIG WHERE COD_UG = :UG",
+            false);
+        rows->addParameter("UG", TFieldValue(AModel.Fcod_ug)).open();
+        TClientDataSet& row = rows->DataSet();
+        row.First();
+        if (!row.IsEmpty()) {
+            if (TAscii::Trim(AModel.Ftoken_homologacao).empty())
+                AModel.Ftoken_homologacao = row.ValueByName("TOKEN_HOMOLOGACAO").AsString();
+            if (TAscii::Trim(AModel.Ftoken_producao).empty())
+                AModel.Ftoken_producao = row.ValueByName("TOKEN_PRODUCAO").AsString();
+        }
+    }
+    TReturnError errors = TReturnError::New();
+    for (const auto& [value, name] : {std::pair{&AModel.Ftoken_homologacao, "tokenHomologacao"},
+                                      std::pair{&AModel.Ftoken_producao, "tokenProducao"}}) {
+        if (!TAscii::Trim(*value).empty())
+            continue;
+        errors.status = false;
+        errors.add(&AModel, name, std::string("O campo ") + name + " está em branco.");
+    }
+    return errors;
 }
 
 std::string TEsfingeConfigControllerClass::GetBaseURL() {

@@ -22,8 +22,13 @@ class TEsfingeConfigControllerClass final
 public:
     static std::string GetRootURL() { return "api/v2/torvane/esfinge"; }
     // GET, POST, DELETE "/config", GET "/auth/:codigoUG", then the routes of the planning
-    // senders and of the general services.
+    // senders and of the general services. The configuration is changed and deleted by
+    // administrators only; its tokens are saved but never listed nor answered (secret fields).
     static void Registry();
+    // Both tokens are required; a save of an UG already configured that leaves one out (or
+    // blank, as the list answers none) keeps the stored one.
+    static TReturnError ValidateSave(THorseRequest& req, TEsfingeConfigModelClass& AModel,
+                                     IConnection& AConnection);
 
     // The service's address by the server's Ambiente: 0 production, 1 homologation, any other
     // value none.

@@ -13,8 +13,9 @@ const TModelTable& TEsfingeConfigModelClass::ModelTable() {
          Field(&M::Fdata_inicio, "data_inicio", "dataInicio", fstDate),
          Field(&M::Fdata_termino, "data_termino", "dataTermino", fstDate),
          Field(&M::Ftoken_homologacao, "token_homologacao", "tokenHomologacao", fstString,
-               pfRequired),
-         Field(&M::Ftoken_producao, "token_producao", "tokenProducao", fstString, pfRequired),
+               pfSecret),
+         Field(&M::Ftoken_producao, "token_producao", "tokenProducao", fstString,
+               pfSecret),
          Field(&M::Fambiente, "ambiente", "ambiente", fstInteger)});
     return table;
 }

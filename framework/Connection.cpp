@@ -7,8 +7,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
+
+#include <sys/stat.h>
 
 #include "framework/Ascii.hpp"
 #include "framework/Charset.hpp"
@@ -217,6 +221,26 @@ bool IsSentinel(const TFieldValue& AValue) {
     if (auto s = std::get_if<std::string>(&v))
         return *s == "-987654321";
     return false;
+}
+
+// A text longer than the parameter it is bound to is refused before the statement runs, in
+// words that name the parameter (its column, for the named ones) and the limit; Firebird would
+// only say "string right truncation". Blanks at the end do not count, as Firebird drops them.
+void RefuseLongerText(const std::string& ABytes, unsigned ALimitBytes, unsigned ACharSet,
+                      const std::string& AName) {
+    size_t used = ABytes.find_last_not_of(' ');
+    used = used == std::string::npos ? 0 : used + 1;
+    if (used <= ALimitBytes)
+        return;
+    // UTF8 keeps up to four bytes a character, UNICODE_FSS three, the others one.
+    const unsigned perCharacter = ACharSet == 4 ? 4 : ACharSet == 3 ? 3 : 1;
+    const std::string limit = std::to_string(ALimitBytes / perCharacter);
+    const std::string what = AName.empty() || AName.rfind("FLT_", 0) == 0
+                                 ? std::string("Um texto informado")
+                                 : "O campo " + AName;
+    throw TDatabaseError(what + " excede o tamanho permitido: o limite é de " + limit +
+                             " caracteres.",
+                         "22001", {335544321, 335544914});
 }
 
 }  // namespace ConnectionDetail
@@ -706,6 +730,44 @@ bool IsIntegerType(unsigned AType) {
     return AType == SQL_SHORT || AType == SQL_LONG || AType == SQL_INT64;
 }
 
+// The file of an embedded database as it was when the last attachment to it was made. The
+// engine keeps writing into a file deleted under it (the unlinked inode), so a commit there
+// would be acknowledged and lost at the next start: commits first check that the path still
+// names that same file, with a link.
+struct TFileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+};
+std::mutex gDatabaseFilesLock;
+std::map<std::string, TFileIdentity> gDatabaseFiles;
+
+void NoteDatabaseFile(const std::string& APath) {
+    struct stat st {};
+    if (APath.empty() || ::stat(APath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;  // an alias or a server's path: the engine's own business
+    std::lock_guard guard(gDatabaseFilesLock);
+    gDatabaseFiles[APath] = {st.st_dev, st.st_ino};
+}
+
+void RequireDatabaseFile(const std::string& APath) {
+    TFileIdentity known;
+    {
+        std::lock_guard guard(gDatabaseFilesLock);
+        const auto it = gDatabaseFiles.find(APath);
+        if (it == gDatabaseFiles.end())
+            return;
+        known = it->second;
+    }
+    struct stat st {};
+    if (::stat(APath.c_str(), &st) == 0 && st.st_dev == known.Device &&
+        st.st_ino == known.Inode && st.st_nlink > 0)
+        return;
+    throw TDatabaseError("O arquivo do banco de dados " +
+                         std::filesystem::path(APath).filename().string() +
+                         " foi removido ou substituído enquanto o servidor o usava: a gravação "
+                         "não foi confirmada. Restaure o arquivo e reinicie o servidor.");
+}
+
 }  // namespace ConnectionDetail
 
 class TConnectionFirebird;
@@ -802,6 +864,13 @@ private:
     template <typename F>
     bool Quietly(F&& AAction) noexcept;
     [[noreturn]] void Fail();
+    // The attachment goes to a database file by its path (the embedded engine).
+    bool LocalFile() const {
+        return FParams.Protocol == TProtocolConnection::pcLocal || FParams.Host.empty();
+    }
+    // Raises (after rolling the transaction back) when the database file was deleted or
+    // replaced since the attachment was made (ConnectionDetail::RequireDatabaseFile).
+    void RequireFileBeforeCommit();
 
     std::string ToDb(std::string_view AText) const {
         return FUtf8 ? std::string(AText) : TCharset::Utf8ToCp1252(AText);
@@ -816,7 +885,8 @@ private:
     };
     TInput BuildInput(ConnectionDetail::TStatus& AStatus, Firebird::IStatement* AStatement,
                       Firebird::ITransaction* ATransaction,
-                      const std::vector<TFieldValue>& AValues);
+                      const std::vector<TFieldValue>& AValues,
+                      const std::vector<std::string>& ANames = {});
     std::vector<ConnectionDetail::TColumn> Columns(ConnectionDetail::TStatus& AStatus,
                                                    Firebird::IMessageMetadata* AMeta);
     TFieldValue ReadColumn(ConnectionDetail::TStatus& AStatus,
@@ -934,6 +1004,8 @@ void TConnectionFirebird::Connect() {
             FAttachment = AttachNow();
         }
         ConnectionDetail::MarkAttached(login);
+        if (LocalFile())
+            ConnectionDetail::NoteDatabaseFile(FLocation);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"firedacCreate=>", e.what()}, Settings().ShowLogs);
         throw;
@@ -1115,9 +1187,21 @@ bool TConnectionFirebird::Starttransaction() {
     });
 }
 
+void TConnectionFirebird::RequireFileBeforeCommit() {
+    if (!FTransaction || !LocalFile())
+        return;
+    try {
+        ConnectionDetail::RequireDatabaseFile(FLocation);
+    } catch (const TDatabaseError&) {
+        Retain(false);
+        throw;
+    }
+}
+
 bool TConnectionFirebird::CommitTransaction() {
     if (FIsolationTransaction)
         return false;
+    RequireFileBeforeCommit();
     return Retain(true);
 }
 
@@ -1139,6 +1223,7 @@ bool TConnectionFirebird::StartIsolationtransaction() {
 }
 
 bool TConnectionFirebird::CommitIsolationTransaction() {
+    RequireFileBeforeCommit();
     if (!Retain(true))
         return false;
     FIsolationTransaction = false;
@@ -1187,7 +1272,8 @@ std::string TConnectionFirebird::ReadBlob(ConnectionDetail::TStatus& st, ISC_QUA
 
 TConnectionFirebird::TInput TConnectionFirebird::BuildInput(
     ConnectionDetail::TStatus& st, Firebird::IStatement* AStatement,
-    Firebird::ITransaction* ATransaction, const std::vector<TFieldValue>& AValues) {
+    Firebird::ITransaction* ATransaction, const std::vector<TFieldValue>& AValues,
+    const std::vector<std::string>& ANames) {
     using namespace ConnectionDetail;
     TInput input;
     TFbOwner<Firebird::IMessageMetadata> described(FClient, AStatement->getInputMetadata(st.Ptr()));
@@ -1239,6 +1325,10 @@ TConnectionFirebird::TInput TConnectionFirebird::BuildInput(
             const bool binary =
                 IsTextType(type) && described->getCharSet(st.Ptr(), i) == kCharSetOctets;
             plan.Bytes = binary ? *s : ToDb(*s);
+            if (IsTextType(type))
+                RefuseLongerText(plan.Bytes, described->getLength(st.Ptr(), i),
+                                 described->getCharSet(st.Ptr(), i),
+                                 i < ANames.size() ? ANames[i] : std::string());
         } else if (auto t = std::get_if<TDateTime>(&v)) {
             plan.Moment = *t;
             plan.Kind = type == SQL_TYPE_DATE   ? TKind::Date
@@ -1538,7 +1628,7 @@ int TConnectionFirebird::RunOnce(const TSqlText::TParsedSql& AParsed,
                                               text.c_str(), kDialect,
                                               Firebird::IStatement::PREPARE_PREFETCH_METADATA));
         }
-        TInput input = BuildInput(st, statement.get(), tra, AValues);
+        TInput input = BuildInput(st, statement.get(), tra, AValues, AParsed.Names);
         TFbOwner<Firebird::IMessageMetadata> outMeta(FClient,
                                                      statement->getOutputMetadata(st.Ptr()));
         std::vector<TColumn> columns;
@@ -1614,6 +1704,8 @@ int TConnectionFirebird::RunOnce(const TSqlText::TParsedSql& AParsed,
             statement.Release();
         }
         if (own) {
+            if (!AReadOnly && LocalFile())
+                RequireDatabaseFile(FLocation);
             own->commit(st.Ptr());
             own.Release();
         }

@@ -134,6 +134,10 @@ public:
     // transaction of its own, committed when it succeeds; queries (SELECT, WITH) run in a
     // read-only read-committed transaction the attachment keeps, and one that writes (a
     // selectable procedure) runs again in a transaction of its own.
+    // One exception to "never raise": on an embedded database whose file was deleted or
+    // replaced since the attachment was made, a commit (and a statement's own commit) rolls
+    // back and raises TDatabaseError "O arquivo do banco de dados ... foi removido ou
+    // substituído ...", so that no write is acknowledged into a file that is gone.
     virtual bool Starttransaction() = 0;
     virtual bool CommitTransaction() = 0;
     virtual bool RollBackTransaction() = 0;

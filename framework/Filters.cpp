@@ -202,11 +202,40 @@ std::string DateOperand(TBoundValues* ASink, std::string_view AValue, bool ARais
     return TextOperand(ASink, std::string_view(literal).substr(1, literal.size() - 2));
 }
 
-// Statement keywords refused in a filter value, as whole words in any letter case.
+// The text outside its quoted literals: each '...' (an apostrophe doubled inside stays in the
+// literal) becomes one blank. An apostrophe that is never closed leaves the rest as it is.
+std::string OutsideLiterals(std::string_view AText) {
+    std::string outside;
+    size_t at = 0;
+    while (at < AText.size()) {
+        if (AText[at] != '\'') {
+            outside.push_back(AText[at++]);
+            continue;
+        }
+        size_t end = at + 1;
+        for (;;) {
+            end = AText.find('\'', end);
+            if (end == std::string_view::npos || end + 1 >= AText.size() || AText[end + 1] != '\'')
+                break;
+            end += 2;
+        }
+        if (end == std::string_view::npos) {
+            outside.append(AText.substr(at));
+            break;
+        }
+        outside.push_back(' ');
+        at = end + 1;
+    }
+    return outside;
+}
+
+// Statement keywords refused in a filter value, as whole words in any letter case, outside its
+// quoted literals: a literal is bound (or quoted) as data, so CONTAINING('drop table') is a
+// search for that text, while x;DROP TABLE is refused.
 bool HasStatementKeyword(std::string_view AText) {
     static constexpr std::array<std::string_view, 7> kKeywords = {
         "INSERT", "DELETE", "UPDATE", "EXECUTE", "DROP", "ALTER", "CREATE"};
-    const std::string upper = TAscii::Upper(AText);
+    const std::string upper = TAscii::Upper(OutsideLiterals(AText));
     for (std::string_view keyword : kKeywords) {
         for (size_t at = upper.find(keyword); at != std::string::npos;
              at = upper.find(keyword, at + 1)) {

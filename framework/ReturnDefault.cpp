@@ -170,6 +170,18 @@ std::string Translated(const std::string& AError) {
         return "Esse registro não pode ser excluído porque existem outros registros "
                "dependentes.";
     }
+    // A text longer than its column: Firebird gives the column's length, not its name.
+    if (TAscii::Contains(upper, "STRING RIGHT TRUNCATION")) {
+        const std::string marker = "EXPECTED LENGTH ";
+        std::string limit;
+        if (const size_t at = upper.find(marker); at != std::string::npos)
+            for (size_t i = at + marker.size(); i < upper.size() && upper[i] >= '0' && upper[i] <= '9'; ++i)
+                limit.push_back(upper[i]);
+        return limit.empty()
+                   ? "Um texto informado excede o tamanho permitido do seu campo."
+                   : "Um texto informado excede o tamanho permitido: o limite é de " + limit +
+                         " caracteres.";
+    }
     // Firebird names the unknown token on the last line of its message.
     if (TAscii::Contains(upper, "TOKEN UNKNOWN")) {
         return "Conteúdo desconhecido: '" + LastLine(AError) + "'.";

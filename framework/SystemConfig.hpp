@@ -100,6 +100,10 @@ struct TSettings {
     // The port of the cheque-printer service, on this machine or on the host a bank's row
     // names ("PortaImpressoraCheque").
     int ChequePrinterPort = 20019;
+    // The devices the entity setting "porta" of the raw cheque layouts may name
+    // ("DispositivosImpressoraCheque": patterns such as "/dev/usb/lp*", separated by commas;
+    // none by default). See TAllowedDevices.
+    std::string ChequePrinterDevices;
 
     // What one client may send and hold ("Vuvivova.ini"): the seconds a request has for its
     // line and headers, the connections one address may keep open, the bytes of a body on an

@@ -43,6 +43,13 @@ void LogFailure(const TModelTable& ATable, const char* AMethod, const std::strin
 // rolls back when it is released in any case.
 void RollBack(IConnection& AConnection, const TModelTable& ATable, const char* AMethod);
 void StartTransaction(IConnection& AConnection);
+// An entry for each text of AModel longer than its column ("O campo <json> excede o tamanho
+// permitido: o limite é de <n> caracteres."), so that the save names the field and its limit.
+// Asked once the database refused a text (IsTextTooLong): a save's own rules may still turn a
+// member into its column's value (a "Sim" stored as 'S').
+TReturnError ValidateTextLengths(const TModelBase& AModel, IConnection& AConnection);
+// Whether a database failure is a text longer than its column or than a statement can hold.
+bool IsTextTooLong(const std::string& AMessage);
 void Commit(IConnection& AConnection);
 // Raises "Informe um registro para exclusão." when the query selects no row by a field of the
 // table: nothing, blanks, or only an ordering. Checked before the connection is opened.
@@ -187,6 +194,14 @@ public:
             TController::BeforeSave(req, *AModel, AConnection);
             dao.doSave();
         } catch (const std::exception& e) {
+            // A text the database found too long is named by its field and the limit.
+            if (GenericApi::IsTextTooLong(e.what())) {
+                TReturnError lengths = GenericApi::ValidateTextLengths(*AModel, AConnection);
+                if (!lengths.status) {
+                    AError = lengths;
+                    return;
+                }
+            }
             AError.status = false;
             AError.add(nullptr, "", e.what());
         }

@@ -1,10 +1,13 @@
 #include "reports/PrintReportController.hpp"
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
+#include "framework/DateTime.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
@@ -161,9 +164,55 @@ void TPrintReportController::Registry() {
     THorse::Post("api/v1/torvane/contabil/print/", doPrint);
 }
 
+namespace PrintReportDetail {
+
+// The month codes a print's "mesSelecionado" may hold besides the months 1 to 12: 0 (none
+// chosen), 98 (the closing) and 99 (the budget opening), the month codes of the books.
+bool IsSelectableMonth(int AMonth) {
+    return (AMonth >= 0 && AMonth <= 12) || AMonth == 98 || AMonth == 99;
+}
+
+// The years a print's exercise may be: those of the filter's own date range.
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2500;
+
+// A period no report can cover is refused before a job starts: an exercise that is no year
+// (the body's "exeAno", else the header "exercicio"), a month outside the codes above, a
+// start date after the end date.
+void CheckPeriod(const TJson& ABody, const std::string& AHeaderExercise) {
+    std::string exercise = TAscii::Trim(TextMember(ABody, "exeAno"));
+    const char* source = "exeAno";
+    if (exercise.empty()) {
+        exercise = TAscii::Trim(AHeaderExercise);
+        source = "exercicio";
+    }
+    if (!exercise.empty()) {
+        const auto year = TStrictNumber::ToInt64(exercise);
+        if (!year || *year < kFirstYear || *year > kLastYear)
+            throw std::invalid_argument(std::string("O campo ") + source +
+                                        " deve ser um ano de " + std::to_string(kFirstYear) +
+                                        " a " + std::to_string(kLastYear) + ".");
+    }
+    if (const auto month = ABody.find("mesSelecionado");
+        month != ABody.end() && !month->is_null() &&
+        !IsSelectableMonth(IntegerMember(ABody, "mesSelecionado")))
+        throw std::invalid_argument(
+            "O campo mesSelecionado deve ser um mês de 1 a 12 (ou 0, 98 ou 99).");
+    const std::optional<TDateTime> start = TryStrToDate(TAscii::Trim(TextMember(ABody, "dataInicial")));
+    const std::optional<TDateTime> end = TryStrToDate(TAscii::Trim(TextMember(ABody, "dataFinal")));
+    if (start && end && *start > *end)
+        throw std::invalid_argument(
+            "O campo dataInicial não pode ser posterior ao campo dataFinal.");
+}
+
+}  // namespace PrintReportDetail
+
 void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(Res, "[TPrintReportController.doPrint]",
                               "Não foi possível iniciar a impressão", [&] {
+                                  if (const TJson* body = TResourceHandler::BodyObject(Req))
+                                      PrintReportDetail::CheckPeriod(
+                                          *body, Req.Header("exercicio"));
                                   auto protocol = TJobLauncher::Launch(Req, "-printReport");
                                   TResourceHandler::AnswerModel(Req, Res, protocol.get());
                               });
@@ -205,7 +254,15 @@ void TPrintReportController::print(const std::string& AidProtocol) {
         row->Fdata_fim = TReportSetup::EndMoment(TDateTime::Now());
         store(kProtocolFinished);
     } catch (const std::exception& e) {
-        const std::string message = e.what();
+        // The file system's own text names the machine's folders: the user reads which member
+        // of the request names the file, and its limit.
+        const bool fileSystem = dynamic_cast<const std::filesystem::filesystem_error*>(&e) ||
+                                TAscii::Contains(e.what(), "filesystem error");
+        const std::string message =
+            fileSystem ? "Não foi possível gravar o arquivo do relatório: a pasta (\"path\") ou o "
+                         "nome do arquivo informado é inválido ou longo demais (até 255 "
+                         "caracteres por nome)."
+                       : std::string(e.what());
         row->Fresponse_content = message;
         row->Fdata_fim = TReportSetup::EndMoment(TDateTime::Now());
         store(kProtocolFailed);

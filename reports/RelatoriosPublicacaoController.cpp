@@ -176,10 +176,6 @@ void TrelatoriosPublicacaoController::doPublicacao(TRequestContent& AContext,
         return;
     if (ALista->FRelatoriosPublicacaoLista.empty())
         throw std::runtime_error("Não enviou a lista de publicação de relatórios.");
-    // Without the agent's repository the files would land beside the program.
-    if (TAscii::Trim(TKvServer::pathRepositorio()).empty())
-        throw std::runtime_error("Pasta de repositório não configurada para a publicação.");
-
     const std::string abrev = TConEntidadeDAO(AConnection).getEntAbrev(AContext);
     const auto settings = TConConfiguracoesDAO(AConnection).getconfiguracao(&AContext);
     const int balanceteRpps = settings ? settings->Fbalancete_rpps : 0;
@@ -200,6 +196,10 @@ void TrelatoriosPublicacaoController::doPublicacao(TRequestContent& AContext,
     int total = 0;
     for (const auto& item : ALista->FRelatoriosPublicacaoLista)
         total += TAscii::Trim(item->Fenviar) == "S";
+    // Without the agent's repository the files would land beside the program; a list with no
+    // report marked prints nothing and needs none.
+    if (total > 0 && TAscii::Trim(TKvServer::pathRepositorio()).empty())
+        throw std::runtime_error("Pasta de repositório não configurada para a publicação.");
     int index = 0;
     for (const auto& item : ALista->FRelatoriosPublicacaoLista) {
         if (TAscii::Trim(item->Fenviar) != "S")

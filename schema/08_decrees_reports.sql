@@ -1,18 +1,25 @@
 -- The printed decree of additional credit and its publication data.
 --
 -- The decree procedures of the customer's database, as small stand-ins over the decree tables.
--- Common arguments: ENTIDADE and EXERCICIO (ANO in CON_SEL_DECRETO, which gives a column EXERCICIO), the decree NDECRETO (its DEC_NDECRETO; -1 brings no
+-- Common arguments: ENTIDADE and EXERCICIO, the decree NDECRETO (its DEC_NDECRETO; -1 brings no
 -- line), CONSOLIDADO, and ENTIDADES, the entities taking part as ",1,2," (a decree or line
 -- counts when its entity is in it). The constant arguments the callers pass are taken and not
 -- read. An appropriation is the line's reduced code in TBO_DESPESA of the line's exercise and
 -- entity; its unit's name comes from TBO_ORGAO and its action's from TBO_PROJAT.
 
--- The decrees DECRETO1 to DECRETO2 of the exercise (of kind TIPO, any kind with 0 or 10), dated
--- within DATA1 to DATA2 when given, of the entities of ENTIDADES. The credits-opened statement
--- calls it with ten values (MOVIMENTO defaults) and reads the decree under the names LEI,
--- EXERCICIO, NDECRETO, DEC_TIPO2 and VALOR with its totals: TOTAL_SUPL and TOTAL_RED the sums of
--- its supplement and reduction lines, TOTAL_CRED the credit they open (supplements less
--- reductions).
+-- The decrees DECRETO1 to DECRETO2 of the exercise ANO (of kind TIPO, any kind with 0 or 10, and
+-- any kind for the decrees' statement, TAG 93), dated within DATA1 to DATA2
+-- when given, of the entities of ENTIDADES. The decrees' statement also
+-- reads, per decree, NDECRETO, LEI, DEC_TIPO2 (its kind), DADOS_CONVENIO (the agreement it
+-- funds: number/year and object), the supplemented (VALOR_SUP, of which CRED_ESP for the kinds
+-- 2, 5, 6 and 7 of special and extraordinary credits) and reduced (VALOR_RED) values of its
+-- lines whose appropriations fall within the organ, unit and project/activity ranges; with
+-- SEPARAR_FONTE 'S' one row per decree and source of those lines (FONTE_RECURSOS, use and code,
+-- and the unfolding DESDOBRAMENTO as three digits), else one row per decree with both empty.
+-- The credits-opened statement calls it with ten values (MOVIMENTO defaults) and reads the
+-- decree as EXERCICIO, VALOR, TOTAL_SUPL (the supplements), TOTAL_RED (the reductions) and
+-- TOTAL_CRED (the special and extraordinary credits). The exercise argument is ANO, since
+-- EXERCICIO is a column it gives.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_SEL_DECRETO (
     ENTIDADE INTEGER,
@@ -25,7 +32,14 @@ CREATE OR ALTER PROCEDURE CON_SEL_DECRETO (
     CONSOLIDADO INTEGER,
     TAG INTEGER,
     ENTIDADES VARCHAR(2000),
-    MOVIMENTO INTEGER = 0)
+    MOVIMENTO INTEGER DEFAULT 0,
+    SEPARAR_FONTE VARCHAR(1) DEFAULT 'N',
+    ORGAO1 VARCHAR(10) DEFAULT '00',
+    ORGAO2 VARCHAR(10) DEFAULT '99',
+    UNIDADE1 VARCHAR(10) DEFAULT '000',
+    UNIDADE2 VARCHAR(10) DEFAULT '999',
+    PROJAT1 VARCHAR(10) DEFAULT '0000',
+    PROJAT2 VARCHAR(10) DEFAULT '9999')
 RETURNS (
     ID INTEGER,
     DEC_NDECRETO INTEGER,
@@ -42,54 +56,127 @@ RETURNS (
     VEIC_COMUNICACAO VARCHAR(200),
     JUSTIFICATIVA VARCHAR(1000),
     ENT_NOME VARCHAR(250),
-    LEI VARCHAR(20),
-    EXERCICIO INTEGER,
-    NDECRETO VARCHAR(20),
+    NDECRETO INTEGER,
+    LEI INTEGER,
     DEC_TIPO2 INTEGER,
+    DADOS_CONVENIO VARCHAR(2100),
+    VALOR_SUP NUMERIC(15, 2),
+    VALOR_RED NUMERIC(15, 2),
+    CRED_ESP NUMERIC(15, 2),
+    FONTE_RECURSOS VARCHAR(10),
+    DESDOBRAMENTO VARCHAR(10),
+    ENT_ABREV VARCHAR(20),
+    EXERCICIO INTEGER,
     VALOR NUMERIC(15, 2),
     TOTAL_SUPL NUMERIC(15, 2),
     TOTAL_RED NUMERIC(15, 2),
     TOTAL_CRED NUMERIC(15, 2))
 AS
+DECLARE VARIABLE CONVENIO INTEGER;
+DECLARE VARIABLE CONV_NUMERO INTEGER;
+DECLARE VARIABLE CONV_ANO INTEGER;
+DECLARE VARIABLE LINHAS INTEGER;
 BEGIN
-    -- The call log is declared later (schema/09_books_calls.sql): reached by name, values bound.
-    EXECUTE STATEMENT ('EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA(?, ?)') ('CON_SEL_DECRETO',
-        COALESCE(CAST(:ENTIDADE AS VARCHAR(20)), 'null') || ', ' || COALESCE(:ANO, 'null') ||
-        ', ' || COALESCE(:DECRETO1, 'null') || ', ' || COALESCE(:DECRETO2, 'null') || ', ' ||
+    -- The call log comes later in the schema: reached through EXECUTE STATEMENT.
+    EXECUTE STATEMENT ('EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA(:N, :A)')
+        (N := 'CON_SEL_DECRETO', A :=
+        COALESCE(:ENTIDADE, 'null') || ', ' || COALESCE(:ANO, 'null') || ', ' ||
+        COALESCE(:DECRETO1, 'null') || ', ' || COALESCE(:DECRETO2, 'null') || ', ' ||
         COALESCE(CAST(:DATA1 AS VARCHAR(10)), 'null') || ', ' ||
         COALESCE(CAST(:DATA2 AS VARCHAR(10)), 'null') || ', ' || COALESCE(:TIPO, 'null') || ', ' ||
         COALESCE(:CONSOLIDADO, 'null') || ', ' || COALESCE(:TAG, 'null') || ', ' ||
-        COALESCE(:ENTIDADES, 'null') || ', ' || COALESCE(:MOVIMENTO, 'null'));
+        COALESCE(:ENTIDADES, 'null') || ', ' || COALESCE(:MOVIMENTO, 'null') || ', ' ||
+        COALESCE(:SEPARAR_FONTE, 'null') || ', ' || COALESCE(:ORGAO1, 'null') || ', ' ||
+        COALESCE(:ORGAO2, 'null') || ', ' || COALESCE(:UNIDADE1, 'null') || ', ' ||
+        COALESCE(:UNIDADE2, 'null') || ', ' || COALESCE(:PROJAT1, 'null') || ', ' ||
+        COALESCE(:PROJAT2, 'null'));
     FOR SELECT D.ID, D.DEC_NDECRETO, D.EXE_ANO, D.ENT_CODIGO, COALESCE(D.ENT_CODIGO2, D.ENT_CODIGO),
                D.NDECRETO2, D.DEC_NLEI, D.DEC_TIPO, D.DEC_DATA, D.DEC_VALOR, D.MES_MES,
-               D.DATA_PUBLICACAO, D.VEIC_COMUNICACAO, D.JUSTIFICATIVA, E.ENT_NOME,
-               (SELECT COALESCE(SUM(S.SUP_VALOR), 0) FROM CON_DECRETO_SUP S
-                 WHERE S.EXE_ANO = D.EXE_ANO AND S.DEC_NDECRETO = D.DEC_NDECRETO
-                   AND S.ENT_CODIGO = D.ENT_CODIGO),
-               (SELECT COALESCE(SUM(R.SUP_VALOR), 0) FROM CON_DECRETO_RED R
-                 WHERE R.EXE_ANO = D.EXE_ANO AND R.DEC_NDECRETO = D.DEC_NDECRETO
-                   AND R.ENT_CODIGO = D.ENT_CODIGO)
+               D.DATA_PUBLICACAO, D.VEIC_COMUNICACAO, D.JUSTIFICATIVA, E.ENT_NOME, E.ENT_ABREV,
+               D.ID_CONVENIO, D.CONV_NUMERO, D.CONV_ANO
           FROM CON_DECRETOS D
           LEFT JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = D.ENT_CODIGO)
          WHERE D.EXE_ANO = :ANO
            AND D.DEC_NDECRETO BETWEEN :DECRETO1 AND :DECRETO2
-           AND (:TIPO IN (0, 10) OR D.DEC_TIPO = :TIPO)
+           AND (:TIPO = 0 OR :TIPO = 10 OR :TAG = 93 OR D.DEC_TIPO = :TIPO)
            AND (:DATA1 IS NULL OR D.DEC_DATA >= :DATA1)
            AND (:DATA2 IS NULL OR D.DEC_DATA <= :DATA2)
            AND POSITION(',' || D.ENT_CODIGO || ',' IN :ENTIDADES) > 0
          ORDER BY D.DEC_NDECRETO
           INTO :ID, :DEC_NDECRETO, :EXE_ANO, :ENT_CODIGO, :ENT_CODIGO2, :NDECRETO2, :DEC_NLEI,
                :DEC_TIPO, :DEC_DATA, :DEC_VALOR, :MES_MES, :DATA_PUBLICACAO, :VEIC_COMUNICACAO,
-               :JUSTIFICATIVA, :ENT_NOME, :TOTAL_SUPL, :TOTAL_RED
+               :JUSTIFICATIVA, :ENT_NOME, :ENT_ABREV, :CONVENIO, :CONV_NUMERO, :CONV_ANO
     DO
     BEGIN
-        LEI = :DEC_NLEI;
-        EXERCICIO = :EXE_ANO;
-        NDECRETO = :NDECRETO2;
-        DEC_TIPO2 = :DEC_TIPO;
-        VALOR = :DEC_VALOR;
-        TOTAL_CRED = :TOTAL_SUPL - :TOTAL_RED;
-        SUSPEND;
+        NDECRETO = DEC_NDECRETO;
+        LEI = CAST(DEC_NLEI AS INTEGER);
+        DEC_TIPO2 = DEC_TIPO;
+        DADOS_CONVENIO = NULL;
+        LINHAS = 0;
+        SELECT FIRST 1 'Convênio ' || C.CONV_NUMERO || '/' || C.CONV_ANO
+                       || COALESCE(' - ' || C.CONV_OBJETIVO, '')
+          FROM CON_CONVENIO C
+         WHERE C.ID = :CONVENIO
+            OR (:CONVENIO IS NULL AND C.CONV_NUMERO = CAST(:CONV_NUMERO AS VARCHAR(30))
+                AND C.CONV_ANO = :CONV_ANO AND C.ENT_CODIGO = :ENT_CODIGO)
+          INTO :DADOS_CONVENIO;
+        FOR SELECT L.FONTE, L.DESDOB,
+                   SUM(IIF(L.LADO = 'S' AND :DEC_TIPO NOT IN (2, 5, 6, 7), L.VALOR, 0)),
+                   SUM(IIF(L.LADO = 'R', L.VALOR, 0)),
+                   SUM(IIF(L.LADO = 'S' AND :DEC_TIPO IN (2, 5, 6, 7), L.VALOR, 0))
+              FROM (SELECT 'S' LADO, S.SUP_VALOR VALOR,
+                           IIF(:SEPARAR_FONTE = 'S',
+                               COALESCE(T.FONTE_IDUSO, 0) || COALESCE(T.FONTE_RECURSOS, ''),
+                               NULL) FONTE,
+                           IIF(:SEPARAR_FONTE = 'S',
+                               LPAD(COALESCE(T.DESDOBRAMENTO_FONTE, 0), 3, '0'), NULL) DESDOB,
+                           T.DES_ORGAO, T.DES_UNIDADE, T.DES_PROJAT
+                      FROM CON_DECRETO_SUP S
+                      JOIN TBO_DESPESA T ON (T.DES_CODREDUZIDO = S.SUP_CODRED
+                                             AND T.EXE_ANO = S.EXE_ANO
+                                             AND T.ENT_CODIGO = S.ENT_CODIGO)
+                     WHERE S.EXE_ANO = :ANO AND S.DEC_NDECRETO = :DEC_NDECRETO
+                    UNION ALL
+                    SELECT 'R', R.SUP_VALOR,
+                           IIF(:SEPARAR_FONTE = 'S',
+                               COALESCE(T.FONTE_IDUSO, 0) || COALESCE(T.FONTE_RECURSOS, ''),
+                               NULL),
+                           IIF(:SEPARAR_FONTE = 'S',
+                               LPAD(COALESCE(T.DESDOBRAMENTO_FONTE, 0), 3, '0'), NULL),
+                           T.DES_ORGAO, T.DES_UNIDADE, T.DES_PROJAT
+                      FROM CON_DECRETO_RED R
+                      JOIN TBO_DESPESA T ON (T.DES_CODREDUZIDO = R.SUP_CODRED
+                                             AND T.EXE_ANO = R.EXE_ANO
+                                             AND T.ENT_CODIGO = R.ENT_CODIGO)
+                     WHERE R.EXE_ANO = :ANO AND R.DEC_NDECRETO = :DEC_NDECRETO) L
+             WHERE COALESCE(L.DES_ORGAO, '') BETWEEN COALESCE(:ORGAO1, '00') AND COALESCE(:ORGAO2, '99')
+               AND COALESCE(L.DES_UNIDADE, '') BETWEEN COALESCE(:UNIDADE1, '000')
+                                                   AND COALESCE(:UNIDADE2, '999')
+               AND COALESCE(L.DES_PROJAT, '') BETWEEN COALESCE(:PROJAT1, '0000')
+                                                  AND COALESCE(:PROJAT2, '9999')
+             GROUP BY L.FONTE, L.DESDOB
+              INTO :FONTE_RECURSOS, :DESDOBRAMENTO, :VALOR_SUP, :VALOR_RED, :CRED_ESP
+        DO
+        BEGIN
+            LINHAS = LINHAS + 1;
+            EXERCICIO = EXE_ANO;
+            VALOR = DEC_VALOR;
+            TOTAL_SUPL = VALOR_SUP;
+            TOTAL_RED = VALOR_RED;
+            TOTAL_CRED = CRED_ESP;
+            SUSPEND;
+        END
+        IF (LINHAS = 0 AND COALESCE(:SEPARAR_FONTE, 'N') <> 'S') THEN
+        BEGIN
+            FONTE_RECURSOS = NULL; DESDOBRAMENTO = NULL;
+            VALOR_SUP = 0; VALOR_RED = 0; CRED_ESP = 0;
+            EXERCICIO = EXE_ANO;
+            VALOR = DEC_VALOR;
+            TOTAL_SUPL = VALOR_SUP;
+            TOTAL_RED = VALOR_RED;
+            TOTAL_CRED = CRED_ESP;
+            SUSPEND;
+        END
     END
 END^
 SET TERM ; ^
@@ -120,7 +207,10 @@ RETURNS (
     FONTE_IDUSO INTEGER,
     FONTE_RECURSOS VARCHAR(3),
     FONTE_DESCRICAO VARCHAR(250),
-    VALOR NUMERIC(15, 2))
+    VALOR NUMERIC(15, 2),
+    ENT_CODIGO INTEGER,
+    DES_PROJAT VARCHAR(10),
+    DESDOBRAMENTO INTEGER)
 AS
 BEGIN
     FOR SELECT S.DEC_NDECRETO, T.DES_CODREDUZIDO, T.DES_ORGAO, T.DES_UNIDADE, O.ORG_DESCRICAO,
@@ -128,7 +218,8 @@ BEGIN
                P.PRJ_DESCRICAO,
                T.DES_C1 || '.' || T.DES_C2 || '.' || T.DES_C3 || '.' || T.DES_C4 || '.' || T.DES_C5,
                T.DES_CARACTERIZACAO, T.FONTE_IDUSO, T.FONTE_RECURSOS,
-               'Fonte ' || COALESCE(T.FONTE_IDUSO, 0) || T.FONTE_RECURSOS, S.SUP_VALOR
+               'Fonte ' || COALESCE(T.FONTE_IDUSO, 0) || T.FONTE_RECURSOS, S.SUP_VALOR,
+               S.ENT_CODIGO, T.DES_PROJAT, T.DESDOBRAMENTO_FONTE
           FROM CON_DECRETO_SUP S
           JOIN TBO_DESPESA T ON (T.DES_CODREDUZIDO = S.SUP_CODRED AND T.EXE_ANO = S.EXE_ANO
                                  AND T.ENT_CODIGO = S.ENT_CODIGO)
@@ -142,7 +233,7 @@ BEGIN
          ORDER BY S.SUP_NLANC
           INTO :DEC_NDECRETO, :DES_CODREDUZIDO, :DES_ORGAO, :DES_UNIDADE, :DESCRICAO_UNIDADE,
                :FUNCIONAL, :FUN_DESCRICAO, :NAT, :NAT_DESCRICAO, :FONTE_IDUSO, :FONTE_RECURSOS,
-               :FONTE_DESCRICAO, :VALOR
+               :FONTE_DESCRICAO, :VALOR, :ENT_CODIGO, :DES_PROJAT, :DESDOBRAMENTO
     DO
         SUSPEND;
 END^
@@ -174,7 +265,10 @@ RETURNS (
     FONTE_IDUSO INTEGER,
     FONTE_RECURSOS VARCHAR(3),
     FONTE_DESCRICAO VARCHAR(250),
-    VALOR NUMERIC(15, 2))
+    VALOR NUMERIC(15, 2),
+    ENT_CODIGO INTEGER,
+    DES_PROJAT VARCHAR(10),
+    DESDOBRAMENTO INTEGER)
 AS
 BEGIN
     FOR SELECT R.DEC_NDECRETO, T.DES_CODREDUZIDO, T.DES_ORGAO, T.DES_UNIDADE, O.ORG_DESCRICAO,
@@ -182,7 +276,8 @@ BEGIN
                P.PRJ_DESCRICAO,
                T.DES_C1 || '.' || T.DES_C2 || '.' || T.DES_C3 || '.' || T.DES_C4 || '.' || T.DES_C5,
                T.DES_CARACTERIZACAO, T.FONTE_IDUSO, T.FONTE_RECURSOS,
-               'Fonte ' || COALESCE(T.FONTE_IDUSO, 0) || T.FONTE_RECURSOS, R.SUP_VALOR
+               'Fonte ' || COALESCE(T.FONTE_IDUSO, 0) || T.FONTE_RECURSOS, R.SUP_VALOR,
+               R.ENT_CODIGO, T.DES_PROJAT, T.DESDOBRAMENTO_FONTE
           FROM CON_DECRETO_RED R
           JOIN TBO_DESPESA T ON (T.DES_CODREDUZIDO = R.SUP_CODRED AND T.EXE_ANO = R.EXE_ANO
                                  AND T.ENT_CODIGO = R.ENT_CODIGO)
@@ -196,7 +291,7 @@ BEGIN
          ORDER BY R.SUP_NLANC
           INTO :DEC_NDECRETO, :DES_CODREDUZIDO, :DES_ORGAO, :DES_UNIDADE, :DESCRICAO_UNIDADE,
                :FUNCIONAL, :FUN_DESCRICAO, :NAT, :NAT_DESCRICAO, :FONTE_IDUSO, :FONTE_RECURSOS,
-               :FONTE_DESCRICAO, :VALOR
+               :FONTE_DESCRICAO, :VALOR, :ENT_CODIGO, :DES_PROJAT, :DESDOBRAMENTO
     DO
         SUSPEND;
 END^

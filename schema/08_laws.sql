@@ -149,7 +149,8 @@ GRANT USAGE ON GENERATOR GEN_CON_LEIS_AUTORIZATIVAS_ID TO ROLE SUBADMIN;
 -- The balance of one clause (the decree tables are in schema/08_decrees.sql): the budget is the year's fixed expense values, the released
 -- amount the clause's LEI_TOTAL_LIBERADO, the used amount the supplements of the decrees of
 -- that law, year and kind; available is released less used. The flag (0 for the law's
--- detail, 1 for the decrees' check) does not change the figures.
+-- detail, 1 for the decrees' check) does not change the figures. VALOR_DECRETOS is the total
+-- value of those decrees, LEI_VALOR the clause's own value.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_LEI_SALDO (
     LEI_NLEI INTEGER,
@@ -160,15 +161,21 @@ RETURNS (
     LEI_TOTAL_ORCAMENTO NUMERIC(15,2),
     LEI_TOTAL_LIBERADO NUMERIC(15,2),
     LEI_TOTAL_UTILIZADO NUMERIC(15,2),
-    LEI_TOTAL_DISPONIVEL NUMERIC(15,2))
+    LEI_TOTAL_DISPONIVEL NUMERIC(15,2),
+    VALOR_DECRETOS NUMERIC(15,2),
+    LEI_VALOR NUMERIC(15,2))
 AS
 BEGIN
     SELECT COALESCE(SUM(D.DES_VALOR_FIXA), 0) FROM TBO_DESPESA D WHERE D.EXE_ANO = :LEI_ANO
         INTO :LEI_TOTAL_ORCAMENTO;
-    SELECT COALESCE(MAX(L.LEI_TOTAL_LIBERADO), 0) FROM CON_LEIS_AUTORIZATIVAS L
+    SELECT COALESCE(MAX(L.LEI_TOTAL_LIBERADO), 0), COALESCE(MAX(L.LEI_VALOR), 0)
+        FROM CON_LEIS_AUTORIZATIVAS L
         WHERE L.LEI_NLEI = :LEI_NLEI AND L.LEI_ANO = :LEI_ANO
           AND L.LEI_TIPO_DECRETO = :LEI_TIPO_DECRETO
-        INTO :LEI_TOTAL_LIBERADO;
+        INTO :LEI_TOTAL_LIBERADO, :LEI_VALOR;
+    SELECT COALESCE(SUM(C.DEC_VALOR), 0) FROM CON_DECRETOS C
+        WHERE C.DEC_NLEI = :LEI_NLEI AND C.EXE_ANO = :LEI_ANO AND C.DEC_TIPO = :LEI_TIPO_DECRETO
+        INTO :VALOR_DECRETOS;
     SELECT COALESCE(SUM(S.SUP_VALOR), 0) FROM CON_DECRETOS C
         JOIN CON_DECRETO_SUP S ON S.ID_DECRETO = C.ID
         WHERE C.DEC_NLEI = :LEI_NLEI AND C.EXE_ANO = :LEI_ANO AND C.DEC_TIPO = :LEI_TIPO_DECRETO

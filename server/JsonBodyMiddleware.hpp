@@ -1,6 +1,7 @@
 #pragma once
 #include "server/http/Horse.hpp"
 
-// Parses JSON bodies of PUT, POST and PATCH for the handler (400 "Invalid JSON" when they do
-// not parse) and writes JSON answers as UTF-8 text.
+// Parses JSON bodies of PUT, POST and PATCH for the handler (400 with the envelope "O corpo da
+// requisição não é um JSON válido." when they do not parse) and writes JSON answers as UTF-8
+// text.
 void JsonBodyMiddleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next);

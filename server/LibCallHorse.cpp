@@ -67,6 +67,12 @@ std::string DirectBaseUrl(std::string AHost, std::string APort, int AidSistema) 
         APort = "200" + std::to_string(AidSistema) + "0";
 
     const std::string system = std::to_string(AidSistema);
+    // No address anywhere: which system, and which settings give it one.
+    if (AHost.empty())
+        throw std::runtime_error(
+            "O endereço do servidor do sistema " + system +
+            " não está configurado: informe o IP desse sistema nos servidores da entidade "
+            "(ENTIDADE_TORVANE) ou o IP do agente local (path.ini, seção [SISTEMA], chave IP).");
     if (!IsSafeHost(AHost))
         throw std::runtime_error("Endereço inválido para o servidor do sistema " + system + ": \"" +
                                  AHost + "\".");

@@ -204,6 +204,9 @@
 #include "reports/engine/LibFastAssigned.hpp"
 #include "reports/legal/BudgetLawReports.hpp"
 #include "reports/legal/LegalReportsRegistrations.hpp"
+#include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
+#include "reports/legal/ConInformacoesSiopsController.hpp"
+#include "reports/budget/BudgetReports.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -472,10 +475,13 @@ void TRegisterRouters::AfterStart() {
     static std::mutex lock;
     std::lock_guard guard(lock);
     auto& settings = Settings();
-    // Loaded once: a client of another state keeps the state code 0, and loading again on every
-    // request would also reset the daily e-signature run's "in process" mark each time.
-    if (ClientInformationLoaded())
-        return;  // another request loaded it meanwhile
+    // Loaded again by the request-context readers while the state code is 0, so that a state
+    // set after the start is seen; a thread that finds it loaded meanwhile does nothing.
+    if (ClientInformationLoaded() && settings.ClientStateCode != 0)
+        return;
+    // The daily e-signature run's day is reset by a start's first load only: a later one would
+    // clear the "in process" mark of a run that is going on.
+    const bool firstLoad = !ClientInformationLoaded();
     try {
         TInfoClienteController::Load();
         if (const TInfoCliente* info = TInfoCliente::Instance()) {
@@ -484,7 +490,7 @@ void TRegisterRouters::AfterStart() {
             settings.SetDec10540(info->dec_10540);
             settings.ClientStateCode = info->ibge_estado;
         }
-        if (settings.FirstArgument.empty())
+        if (settings.FirstArgument.empty() && firstLoad)
             RegisterRoutersDetail::ResetViDoziDay();
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TRegisterRouters.AfterStart]", e.what()},
@@ -502,7 +508,7 @@ void TRegisterRouters::OnDestroy() {
 
 void TRegisterRouters::BindEntryPoints() {
     BindClientInformationLoader([] {
-        if (ClientInformationLoaded())
+        if (ClientInformationLoaded() && Settings().ClientStateCode != 0)
             return;
         try {
             AfterStart();
@@ -717,6 +723,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConRppsParcelamentoPrint::RegisterReportOperations,
     TReportEventosReinfController::RegisterReportOperations,
     TRelatorioPadraoController::RegisterReportOperations,
+    TLrfAnexoNotaExplicativaController::RegisterReportOperations,
+    TBudgetReports::RegisterReportOperations,
     TBudgetLawReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {

@@ -417,6 +417,7 @@ void Tserver::initializeVars() {
         ini.ReadString(section, "ReopeningCodePassword", TLibFunctions::kReopeningCodePassword);
     settings.ReconciliationEntityName = ini.ReadString(section, "ReconciliationEntityName", "");
     settings.ChequePrinterPort = ini.ReadInteger(section, "PortaImpressoraCheque", 20019);
+    settings.ChequePrinterDevices = ini.ReadString(section, "DispositivosImpressoraCheque", "");
     settings.EsfingeUrlProducao = ini.ReadString(section, "EsfingeUrlProducao", "");
     settings.EsfingeUrlHomologacao = ini.ReadString(section, "EsfingeUrlHomologacao", "");
     settings.EsfingeCodigoAcesso = ini.ReadString(section, "EsfingeCodigoAcesso", "");

@@ -387,7 +387,14 @@ void TViDoziController::checkEnvio(THorseRequest& Req, THorseResponse& Res, cons
 void TViDoziController::doList(THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
     MakeRelatorios(snapshot);
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Arquivo recebido para geração", ""));
+    // The text is the answer's message; its data is empty.
+    const std::optional<TJson> envelope = TReturnDefault::getReturn(true, "", "");
+    TJson answer = {{"status", true}, {"message", "Arquivo recebido para geração"}, {"data", ""}};
+    if (envelope)
+        for (auto it = envelope->begin(); it != envelope->end(); ++it)
+            if (!answer.contains(it.key()))
+                answer[it.key()] = it.value();
+    Res.Status(200).Send(answer);
 }
 
 void TViDoziController::Registry() {

@@ -10,10 +10,6 @@ CREATE TABLE PLANO_CONTAS_TCEMT (
 );
 GRANT ALL ON PLANO_CONTAS_TCEMT TO ROLE SUBADMIN;
 
--- The exercises, as the reports read them.
-CREATE OR ALTER VIEW CON_EXERCICIO_S (EXE_ANO, CONVERGENCIA_PCASP) AS
-    SELECT E.EXE_ANO, E.CONVERGENCIA_PCASP FROM CON_EXERCICIO E;
-GRANT ALL ON CON_EXERCICIO_S TO ROLE SUBADMIN;
 
 -- The appropriations (TBO_DESPESA) of the exercise and the listed entities, fixed amounts summed
 -- per organ: those whose organ, unit, function, subfunction, program, action and source lie in

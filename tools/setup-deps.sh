@@ -14,9 +14,9 @@ packages=(
   libncurses-dev tmux
   firebird-dev libfbclient2 firebird3.0-server firebird3.0-utils firebird3.0-examples
   curl procps python3
-  # Reports: PDF through cairo and Pango, spreadsheets, QR codes, the fonts they embed, and the
-  # readers the tests check the files with.
-  libcairo2-dev libpango1.0-dev libxlsxwriter-dev libqrencode-dev fonts-liberation2
+  # Reports: PDF through cairo and Pango (HarfBuzz shapes one-line texts directly), spreadsheets,
+  # QR codes, the fonts they embed, and the readers the tests check the files with.
+  libcairo2-dev libpango1.0-dev libharfbuzz-dev libxlsxwriter-dev libqrencode-dev fonts-liberation2
   fonts-dejavu-core poppler-utils zbar-tools unzip
   # The API documentation page (swagger-ui-dist) and its tests: the npm packages of
   # tools/swagger, their validator, and the headless browser that renders the page.

@@ -453,7 +453,8 @@ std::shared_ptr<TConNcgeracaoLivrossList> TConNcgeracaoLivrosDAO::carregaMeses(T
     const TModelTable& table = TConNcgeracaoLivros::ModelTable();
     TLibFunctionsDatabase::TBoundValues values;
     const std::string condition = TLibFunctionsDatabase::getFilter(table, query, false, values);
-    const std::string order = TLibFunctionsDatabase::QueryOrder(table, query);
+    // The budget (ORDEM -1) first, then the opening (0) and the months.
+    const std::string order = TLibFunctionsDatabase::QueryOrder(table, query, " ORDER BY ORDEM");
     auto dataSet = Fconnection.GetDataSet(
         " SELECT  TMP.* FROM " + selection + " AS TMP " +
             (condition.empty() ? std::string() : " WHERE " + condition) + order,

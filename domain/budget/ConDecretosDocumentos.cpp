@@ -1,6 +1,9 @@
 #include "domain/budget/ConDecretosDocumentos.hpp"
 
 #include <climits>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -76,8 +79,11 @@ void Preview(THorseRequest& Req, THorseResponse& Res) {
         Res, TConDecretosDocumentos::RelativePath(doc->Exercicio, doc->Mes, doc->SeqArquivo));
 }
 
-// Flags with AFlag the decrees the query parameter "ids" names (a list of keys: "1;2;5-9").
-bool FlagDecretos(IConnection& AConnection, THorseRequest& Req, const std::string& AFlag) {
+// The condition of the decrees the query parameter "ids" names (a list of keys: "1;2;5-9"),
+// among those of the request's exercise and entity, with its values by name in the order they
+// appear; raises without "ids".
+std::string DecretosCondition(THorseRequest& Req,
+                              std::vector<std::pair<std::string, TFieldValue>>& AValues) {
     if (!Req.Query.count("ids"))
         throw std::runtime_error("O Query Parmas ids é obrigatório");
     TLibFunctionsDatabase::TBoundValues values;
@@ -85,20 +91,57 @@ bool FlagDecretos(IConnection& AConnection, THorseRequest& Req, const std::strin
         TLibFunctionsDatabase::MakeFilter("C.ID", Req.QueryValue("ids"), true, false, values);
     if (condition.empty())
         throw std::runtime_error("O Query Parmas ids é obrigatório");
+    for (const auto& [name, value] : values.Values()) AValues.emplace_back(name, value);
+    const TKvDadosCompetencia context = DadosCompetenciaOf(Req);
+    AValues.emplace_back("DOC_EXERCICIO", TFieldValue(context.exercicio));
+    AValues.emplace_back("DOC_ENTIDADE", TFieldValue(context.entidade));
+    return "(" + condition + ") AND C.EXE_ANO = :DOC_EXERCICIO AND C.ENT_CODIGO = :DOC_ENTIDADE";
+}
+
+// Flags with AFlag the decrees of "ids" of the request's exercise and entity.
+bool FlagDecretos(IConnection& AConnection, THorseRequest& Req, const std::string& AFlag) {
+    std::vector<std::pair<std::string, TFieldValue>> values;
+    const std::string condition = DecretosCondition(Req, values);
     std::vector<TFieldValue> bound{AFlag};
-    for (const auto& [name, value] : values.Values()) bound.push_back(value);
+    for (const auto& [name, value] : values) bound.push_back(value);
     return AConnection.ExecuteSql(
                "UPDATE CON_DECRETOS C SET C.ARQ_REPOSITORIO = :ARQ_REPOSITORIO WHERE " + condition,
                bound) > 0;
 }
 
-// POST condecretos/upload/:id?ids=...: the files saved into the repository where the form
-// names them; for each saved file the decrees of "ids" are flagged "S".
+// The decree whose document the upload is: the route's id when it names one, else the first
+// (lowest key) of "ids"; both of the request's exercise and entity.
+std::optional<TDocumento> DocumentoDoEnvio(IConnection& AConnection, THorseRequest& Req) {
+    const auto parsed = TStrictNumber::ToInt64(TAscii::Trim(Req.Param("id")));
+    if (parsed && *parsed > 0 && *parsed <= INT_MAX)
+        return Documento(AConnection, static_cast<int>(*parsed), Req);
+    std::vector<std::pair<std::string, TFieldValue>> values;
+    const std::string condition = DecretosCondition(Req, values);
+    auto first = AConnection.GetDataSet(
+        "SELECT MIN(C.ID) AS ID FROM CON_DECRETOS C WHERE " + condition, false);
+    for (const auto& [name, value] : values) first->addParameter(name, value);
+    TClientDataSet& row = first->open().DataSet();
+    row.First();
+    if (row.IsEmpty() || row.ValueByName("ID").IsNull())
+        return std::nullopt;
+    return Documento(AConnection, static_cast<int>(row.ValueByName("ID").AsInteger()), Req);
+}
+
+// POST condecretos/upload/:id?ids=...: the form's one file saved into the repository where the
+// preview reads the decree's document (named from the decree, never by the form); once saved,
+// the decrees of "ids" are flagged "S".
 void Upload(THorseRequest& Req, THorseResponse& Res) {
     TReturnError errors;
     errors.Clear();
     auto connection = TLibFunctionsDatabase::newConnection(Req);
-    const auto result = TMFDFile().Save(Req, TSavePathServer::spsRepository);
+    std::vector<std::pair<std::string, TFieldValue>> unused;
+    DecretosCondition(Req, unused);  // "ids" first: nothing is written without it
+    const auto doc = DocumentoDoEnvio(*connection, Req);
+    if (!doc)
+        throw std::runtime_error("Decreto não encontrado.");
+    const auto result = TMFDFile().SaveAs(
+        Req, TSavePathServer::spsRepository,
+        TConDecretosDocumentos::RelativePath(doc->Exercicio, doc->Mes, doc->SeqArquivo));
     for (const auto& item : result->Fitems) {
         if (item->Fstatus && item->FstatusMessage.empty()) {
             FlagDecretos(*connection, Req, "S");

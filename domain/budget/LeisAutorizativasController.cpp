@@ -317,8 +317,17 @@ void TLeisAutorizativasController::Registry() {
                   .UploadTag = TagOf("uploadPDF"),
                   .UploadFailure = "Falha ao enviar o pdf da Lei.",
                   .NotFound = "Lei não encontrada.",
-                  .List = {},  // the upload only: the preview is the law's own route
-                  .Path = {}};
+                  // The upload only (the preview is the law's own route): the law's file
+                  // lies where that preview reads it.
+                  .List = [](TConLeisAutorizativasDAO& ADAO,
+                             THorseRequest& Req) { return ADAO.getConLeisAutorizativas(Req); },
+                  .Path = [](const TConLeisAutorizativas& ARow, THorseRequest& Req) {
+                      return ARow.Fseq_arquivo > 0
+                                 ? TRegisterDocument::RelativePath(
+                                       "LEIS", "LEI_", DadosCompetenciaOf(Req).exercicio,
+                                       ARow.Flei_mes, ARow.Fseq_arquivo)
+                                 : std::string();
+                  }};
     const auto documentRoutes = std::make_shared<const decltype(documents)>(documents);
     TRegisterResource::Register(TRegisterSpec<TConLeisAutorizativas, TConLeisAutorizativasDAO>{
         .Prefix = kPrefix,

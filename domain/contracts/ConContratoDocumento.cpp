@@ -34,8 +34,8 @@ std::optional<int> EntityOf(IConnection& AConnection, int AId) {
     return value.IsNull() ? 0 : static_cast<int>(value.AsInteger());
 }
 
-// The contract's document under the repository folder; kNoFile when its place would lie
-// outside that folder (a number holding "..", for one).
+// The contract's document under the repository folder; kNoFile when there is no repository
+// folder or its place would lie outside that folder (a number holding "..", for one).
 std::filesystem::path DocumentFile(const TConContrato& AContrato) {
     const std::string relative =
         TConContratoDAO::DocumentoDividaPath(AContrato.Fexe_ano, AContrato.Fcont_numero, AContrato.Fid);
@@ -43,8 +43,6 @@ std::filesystem::path DocumentFile(const TConContrato& AContrato) {
     try {
         file = TRegisterDocument::RepositoryFile(relative);
     } catch (const std::runtime_error&) {
-        if (TAscii::Trim(TKvServer::pathRepositorio()).empty())
-            throw;
         throw std::runtime_error(kNoFile);
     }
     const auto root = std::filesystem::path(TAscii::Trim(TKvServer::pathRepositorio()))
@@ -106,7 +104,17 @@ void TConContratoController::uploadDocumentoDivida(THorseRequest& Req, THorseRes
         if (*entity > 0 && !TEntityAccess::RequireEntity(Req, Res, *entity))
             return;
         TConContratoDAO dao(*connection);
-        const auto result = TMFDFile().Save(Req, TSavePathServer::spsRepository);
+        // The document lies where the preview reads it: named from the contract, never by the
+        // form.
+        Req.Query["id"] = std::to_string(*id);
+        const auto list = dao.getConContrato(Req);
+        if (!list || list->Items.empty())
+            return notFound();
+        const TConContrato& contract = *list->Items.front();
+        const auto result = TMFDFile().SaveAs(
+            Req, TSavePathServer::spsRepository,
+            TConContratoDAO::DocumentoDividaPath(contract.Fexe_ano, contract.Fcont_numero,
+                                                 contract.Fid));
         TReturnError errors = TReturnError::New();
         bool saved = false;
         for (const auto& item : result->Fitems) {

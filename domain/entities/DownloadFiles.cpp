@@ -6,13 +6,16 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
 #include "server/core/AuthorizationControllerClass.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -97,6 +100,35 @@ std::string QuotedFileName(const std::string& AName) {
     return quoted;
 }
 
+// The users of the protocols whose result is the file AName (a print's output); empty when no
+// protocol produced it.
+std::vector<int> ProtocolOwners(const std::string& AName) {
+    auto connection = TLibFunctionsDatabase::newConnection();
+    auto rows = connection->GetDataSet(
+        "SELECT USER_ID FROM TBL_PROTOCOLO_REQUISICOES WHERE RESPONSE_CONTENT = :NAME", false);
+    rows->addParameter("NAME", AName).open();
+    std::vector<int> owners;
+    TClientDataSet& data = rows->DataSet();
+    for (data.First(); !data.Eof(); data.Next()) {
+        const TFieldValue user = data.ValueByName("USER_ID");
+        owners.push_back(user.IsNull() ? 0 : static_cast<int>(user.AsInteger()));
+    }
+    return owners;
+}
+
+// A file a protocol produced is its owner's, and the administrators': the token's user must
+// be one of them. Files no protocol names are served to every valid token, as before.
+bool MayReceive(THorseRequest& Req, const std::string& AName) {
+    const std::vector<int> owners = ProtocolOwners(AName);
+    if (owners.empty())
+        return true;
+    const std::optional<TRequestUser> user = TEntityAccess::RequestUser(Req);
+    if (!user || !user->Enabled)
+        return false;
+    return user->Administrator ||
+           std::find(owners.begin(), owners.end(), user->UserId) != owners.end();
+}
+
 void NotFound(THorseResponse& Res, const std::string& AWhat) {
     Res.Status(404).Send(kNotFound + AWhat);
 }
@@ -134,6 +166,9 @@ void TDownloadFilesController::getFile(THorseRequest& Req, THorseResponse& Res) 
         token = TAscii::Trim(token.substr(7));
     if (!TServerHorseAuthorization::AutenticateToken(Req, Res, "", token))
         return;
+    // The verified token names the user, as the authorisation check leaves it on other routes.
+    Req.SetHeader("authorization", "Bearer " + token);
+    Req.TokenVerified = true;
 
     const std::string arquivo = Query(Req, "arquivo");
     if (arquivo.empty()) {
@@ -151,6 +186,14 @@ void TDownloadFilesController::getFile(THorseRequest& Req, THorseResponse& Res) 
     std::error_code error;
     if (!std::filesystem::is_regular_file(*path, error))
         return NotFound(Res, path->string());
+    try {
+        if (!MayReceive(Req, *name))
+            return TEntityAccess::AnswerRefusal(
+                Res, "o arquivo é o resultado de um protocolo de outro usuário.");
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{kTag, e.what()}, Settings().ShowLogs);
+        return TEntityAccess::AnswerRefusal(Res, "não foi possível conferir o dono do arquivo.");
+    }
 
     std::ifstream in(*path, std::ios::binary);
     std::ostringstream bytes;

@@ -164,11 +164,14 @@ std::string Nota(TReportPrint::TContext& AContext) {
     });
     const std::string name = TConLiquidacaoPrint::TemplateName(
         TLibFunctions::getVersaoEstado(), AContext.Filter.exibe_NotaRodapeCredor);
-    // No note for this state: the folder itself is no template, and asking the agent for it
-    // would name no file.
+    // No note for this state: the notes are those of Mato Grosso do Sul and Mato Grosso.
     if (name.empty())
-        throw TReportError("Arquivo não encontrado no servidor: " +
-                           (TLibFastReport::TemplatesFolder() / "").string());
+        throw TReportError(
+            "Não existe modelo de nota de liquidação para o estado da instalação" +
+            std::string(TLibFunctions::getVersaoEstado().empty()
+                            ? ""
+                            : " (" + TLibFunctions::getVersaoEstado() + ")") +
+            ": há modelos apenas para MS e MT.");
     return name;
 }
 

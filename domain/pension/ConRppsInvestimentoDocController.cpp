@@ -139,7 +139,16 @@ void TConRppsInvestimentoDocController::upload(THorseRequest& Req, THorseRespons
         TConRppsInvestimentoDocDAO dao(*connection);
         if (!dao.Exists(static_cast<int>(*id), dados.entidade))
             return notFound();
-        const auto result = TMFDFile().Save(Req, TSavePathServer::spsRepository);
+        // The file lies where the preview reads it: named from the document, never by the form.
+        Req.Query["id"] = std::to_string(*id);
+        const auto list = dao.getConRppsInvestimentoDoc(Req);
+        if (!list || list->Items.empty())
+            return notFound();
+        const TConRppsInvestimentoDoc& doc = *list->Items.front();
+        const auto result = TMFDFile().SaveAs(
+            Req, TSavePathServer::spsRepository,
+            TConRppsInvestimentoDocDAO::DocumentoPath(doc.Fexe_ano, doc.Finvdoc_data,
+                                                      doc.Fid_documento));
         TReturnError errors;
         bool saved = false;
         for (const auto& item : result->Fitems) {

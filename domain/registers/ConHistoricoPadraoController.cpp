@@ -11,14 +11,12 @@ namespace ConHistoricoPadraoControllerDetail {
 
 const char* const kListTag = "[TConHistoricoPadraoController.doList]";
 
-// The one rule of the save; its entry names the description's member, so the front-end marks
-// the field.
+// The one rule of the save; its entry has an empty path (it names no member of the model).
 TReturnError validaHistoricoPadrao(const TConHistoricoPadrao& AModel, TConHistoricoPadraoDAO&) {
     TReturnError errors;
     try {
         if (TAscii::Trim(AModel.Fhip_descricao).empty())
-            errors.add(&AModel, "hip_descricao",
-                       "O campo Descrição está em branco. Favor preenchê-lo.");
+            errors.add(nullptr, "", "O campo Descrição está em branco. Favor preenchê-lo.");
         errors.status = errors.errorCount() == 0;
     } catch (const std::exception& e) {
         errors.status = false;

@@ -261,6 +261,9 @@ TReinfR1070& TreinfR1070DAO::AppendEditRecord(TReinfR1070& AReinfR1070,
         stored = returned(*insert);
     }
     m.Fid = stored;
+    // The answer carries the status stored: an insert-or-update by key writes "not sent".
+    if (!put)
+        m.Fstatus = kNotSent;
     return m;
 }
 

@@ -343,16 +343,18 @@ void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THors
         throw std::runtime_error("Falha ao iniciar a gravação.");
     HoldPaid(c, {id}, {});
     HoldPaid(c, {}, StoredPaidKeys(c, id));
+    // The checks come first, as for the payment's delete: an annulment that is not there has
+    // no date in the exercise or month, and is refused with those entries.
+    const TReturnError errors = dao.ValidaExclusaoAnul(Req, id);
+    if (!errors.status) {
+        Rollback(c);
+        return TResourceHandler::AnswerValidation(Res, errors);
+    }
     // Only an annulled payment of the request's entity and exercise has an annulment to remove.
     const auto stored = dao.getStoredPayment(Req, id);
     if (!stored || TAscii::Trim(stored->Fdata_anulacao).empty()) {
         Rollback(c);
         return TResourceHandler::AnswerError(Res, kNaoEncontrada, 200);
-    }
-    const TReturnError errors = dao.ValidaExclusaoAnul(Req, id);
-    if (!errors.status) {
-        Rollback(c);
-        return TResourceHandler::AnswerValidation(Res, errors);
     }
     const TConPagamentoRestos& p = *stored;
     TRequestContent snapshot(&Req);

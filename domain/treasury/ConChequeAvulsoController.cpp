@@ -33,13 +33,14 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     auto record = JsonToModel<TConChequeavulso>(*body);
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    // The cheque is the request's entity's, whatever the body says.
-    record->Fent_codigo = dados.entidade;
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Fid);
     TConChequeavulsoDAO dao(*connection);
+    // The body's entity is checked as sent; once valid, the cheque is the request's entity's,
+    // whatever the body says.
     const TReturnError errors = TConChequeAvulsoController::validaChequeAvulso(*record, dao, dados);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
+    record->Fent_codigo = dados.entidade;
     try {
         TResourceHandler::InTransaction(
             *connection, [&] { dao.AppendEditRecord(*record, action, Req); });
@@ -93,7 +94,8 @@ TReturnError TConChequeAvulsoController::validaChequeAvulso(const TConChequeavul
                        "Você está tentando lançar um Cheque com a data fora do exercício "
                        "selecionado. Não é permitido o lançamento de um Cheque fora do exercício "
                        "selecionado no momento");
-        if (Missing(m.Fcoc_codigo) || !ADAO.ContaDaEntidade(m.Fcoc_codigo, m.Fent_codigo))
+        // The account must be the request's entity's, the entity the cheque is saved under.
+        if (Missing(m.Fcoc_codigo) || !ADAO.ContaDaEntidade(m.Fcoc_codigo, ADados.entidade))
             errors.add(&m, "coc_codigo", "O campo código do banco está em branco.");
         if (Missing(m.Fcre_codigo))
             errors.add(&m, "cre_codigo", "O campo credor está em branco.");

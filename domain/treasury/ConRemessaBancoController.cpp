@@ -91,11 +91,14 @@ void GetFile(THorseRequest& Req, THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "id", "remessa");
     auto connection = TRegisterResource::RequestConnection(Req);
     TConRemessaBancoDAO dao(*connection);
+    // A remittance the request's entity does not have gives no line, as one whose procedure
+    // writes none: the procedure is not run for it.
+    constexpr const char* kNoInformation = "Não existe informação para a remessa.";
     if (!dao.Exists(id, Req))
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
+        return TResourceHandler::AnswerError(Res, kNoInformation, 200);
     const std::string path = TAscii::Trim(dao.getFileRemessa(id));
     if (path.empty())
-        return TResourceHandler::AnswerError(Res, "Não existe informação para a remessa.", 200);
+        return TResourceHandler::AnswerError(Res, kNoInformation, 200);
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     if (in)

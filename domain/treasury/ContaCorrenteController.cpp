@@ -521,7 +521,9 @@ TReturnError validaEncerramento(const TConContaCorrente& AConta, THorseRequest& 
                 errors.add(&m, "coc_dtencerramento",
                            "A data de encerrameto não pode ser menor que a última data em que "
                            "conta teve movimento.\rÚltima data: " +
-                               after->DataSet().ValueByName("CCL_DATA").AsString());
+                               FormatDateTime("dd/mm/yyyy", after->DataSet()
+                                                                .ValueByName("CCL_DATA")
+                                                                .AsDateTime()));
             }
         }
         auto manual = AConnection.GetDataSet(

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "domain/treasury/TreasuryRequest.hpp"
+#include "framework/AllowedDevices.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Charset.hpp"
 #include "framework/Extenso.hpp"
 #include "framework/StrictNumber.hpp"
+#include "framework/SystemConfig.hpp"
 #include "framework/TextHelpers.hpp"
 #include "reports/engine/FastReport.hpp"
 #include "reports/engine/ReportPrint.hpp"
@@ -65,18 +67,24 @@ std::string Asterisks(const std::string& AText, size_t ALength) {
     return length >= ALength ? AText : AText + std::string(ALength - length, '*');
 }
 
-// The file or device the raw layouts write to. The setting is in the hands of every settings
-// editor and the file is truncated, so only a character device or a FIFO is opened as named;
-// anything else is a file inside "Files/cheques" of the program's folder (a relative name is
-// taken there) and a name that resolves outside it ("..", a link) is refused with AFailure.
+// The file or device the raw layouts write to. The file is truncated and the server may open
+// any device, so a character device or a FIFO is opened as named only when the installation's
+// list allows it (TAllowedDevices, "DispositivosImpressoraCheque"; refused naming the setting
+// otherwise); anything else is a file inside "Files/cheques" of the program's folder (a
+// relative name is taken there) and a name that resolves outside it ("..", a link) is refused
+// with AFailure.
 fs::path PortaImpressora(const std::string& APorta, const char* AFailure) {
     const std::string name = TAscii::Trim(APorta);
     if (name.empty())
         throw std::runtime_error(AFailure);
     std::error_code error;
     const fs::file_status status = fs::status(name, error);
-    if (!error && (fs::is_character_file(status) || fs::is_fifo(status)))
+    if (!error && (fs::is_character_file(status) || fs::is_fifo(status) ||
+                   fs::is_block_file(status) || fs::is_socket(status))) {
+        if (!TAllowedDevices::Allowed(name, Settings().ChequePrinterDevices))
+            throw std::runtime_error(TAllowedDevices::Refusal(name));
         return name;
+    }
     const fs::path folder = fs::weakly_canonical(TLibFastReport::PastaArquivos("cheques"));
     fs::path candidate(name);
     if (candidate.is_relative())

@@ -136,6 +136,10 @@ struct TLibFastReport::TData : report::ILayoutData {
             Moved();
             Scrolled();
         }
+        void LookAt(int ARecNo) override {
+            Ensure();
+            Rowset().MoveTo(ARecNo);
+        }
         TReportValue Field(const std::string& AField) override {
             Ensure();
             TClientDataSet& rows = Rowset();
@@ -195,9 +199,12 @@ TLibFastReport::TLibFastReport() : FData(std::make_unique<TData>()) {}
 TLibFastReport::~TLibFastReport() = default;
 
 TLibFastReport& TLibFastReport::LoadFastReport(const std::string& AFileName) {
-    FFile = AFileName;
-    if (!std::filesystem::is_regular_file(AFileName))
-        throw TReportError("Arquivo não encontrado no servidor: " + AFileName);
+    // A template missing from the program folder is read from those shipped beside the
+    // executable.
+    FFile = TProgramFolder::ShippedFile(AFileName).string();
+    if (!std::filesystem::is_regular_file(FFile))
+        throw TReportError("Arquivo não encontrado no servidor: " +
+                           TProgramFolder::Shown(AFileName));
     return *this;
 }
 
@@ -351,10 +358,22 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
     const std::string fileName = std::filesystem::path(FFile).filename().string();
     const report::TTemplate compiled =
         report::CompileTemplate(FTemplate, fileName, TemplatesFolder());
-    report::TDocument document = report::LayoutReport(compiled, *FData, FDoublePass);
+    report::TDocument document;
     document.Title = title;
     document.Subject = title;
     document.Author = kAuthor;
+    // A PDF is drawn a page at a time as the layout finishes it; the other formats take the
+    // whole document.
+    const auto writePdf = [&](const std::string& AFile) {
+        report::TPdfWriter writer(AFile, document);
+        report::LayoutReport(compiled, *FData, FDoublePass,
+                             [&](report::TPage&& APage) { writer.AddPage(APage); });
+        writer.Finish();
+    };
+    const auto layOut = [&] {
+        report::TDocument laid = report::LayoutReport(compiled, *FData, FDoublePass);
+        document.Pages = std::move(laid.Pages);
+    };
 
     CheckFileName(AReportParams.Name);
     if (type == TExportType::etPublicacao) {
@@ -372,7 +391,7 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
             full += ".pdf";
         std::filesystem::create_directories(std::filesystem::path(full).parent_path());
         TLibFunctions::PrintLogs(Tlogs{"TLibFastReport.ExportaPublicacao", full}, false);
-        report::WritePdf(document, full);
+        writePdf(full);
         if (stamp.Written)
             stamp.Written(full, AReportParams);
         TLibFunctions::PrintLogs(Tlogs{"TLibFastReport.ExportaPublicacao", full}, false);
@@ -388,12 +407,14 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
                             : type == TExportType::etRTF ? "TLibFastReport.ExportaRTF"
                                                          : "TLibFastReport.ExportaPDF";
     TLibFunctions::PrintLogs(Tlogs{tag, full.string()}, false);
-    if (type == TExportType::etXLS)
+    if (type == TExportType::etXLS) {
+        layOut();
         report::WriteXlsx(document, full.string());
-    else if (type == TExportType::etRTF)
+    } else if (type == TExportType::etRTF) {
+        layOut();
         report::WriteRtf(document, full.string());
-    else {
-        report::WritePdf(document, full.string());
+    } else {
+        writePdf(full.string());
         if (stamp.Written)
             stamp.Written(full.string(), AReportParams);
     }

@@ -212,9 +212,14 @@ public:
         SetUpAccumulators();
     }
 
-    TDocument Run(bool AFirstPass, int ATotalPages) {
+    // With ASink, each finished page goes to it and is dropped, so the document holds one page
+    // at a time; without one the pages stay in the returned document.
+    TDocument Run(bool AFirstPass, int ATotalPages, const TPageSink* ASink = nullptr) {
         FirstPass = AFirstPass;
         TotalPages = ATotalPages;
+        Sink = ASink;
+        TailKeeps = 0;
+        Reprints.clear();
         Doc = TDocument{};
         Page = 0;
         for (auto& [call, acc] : Accumulators) {
@@ -227,16 +232,28 @@ public:
         }
         NewPage(true);
         for (const TTemplateBand* b : S.Titles) PlaceBand(*b);
-        for (const TDataNode& master : S.Masters) RunData(master);
+        for (const TDataNode& master : S.Masters) RunData(master, &master == &S.Masters.back());
         // Summaries see the last row of the main dataset.
         for (const TTemplateBand* b : S.Summaries) PlaceBand(*b);
+        for (; TailKeeps > 0; --TailKeeps) {
+            FlushReprints = &TailReprints;
+            EndKeep();
+            FlushReprints = nullptr;
+        }
         FinishReport();
+        if (Sink && !Doc.Pages.empty()) {
+            (*Sink)(std::move(Doc.Pages.back()));
+            Doc.Pages.clear();
+        }
         if (AFirstPass)
             for (auto& [call, acc] : Accumulators)
                 if (acc.Started)
                     acc.Finals.push_back(acc.Current());
         return std::move(Doc);
     }
+
+    // The pages the last run made.
+    int PageCount() const { return Page; }
 
     // IReportScope
     TReportValue Field(const std::string& ADataSet, const std::string& AField) override {
@@ -400,7 +417,45 @@ private:
         }
     }
 
-    void RunData(const TDataNode& ANode) {
+    // Where the current row stands among the rows of ANode's dataset: the outermost group that
+    // ends with it (Groups.size() when none does) and whether it is the last row. It only looks
+    // at the next row, and is back on the current one after.
+    struct TRowEnd {
+        size_t Changed = 0;
+        bool Last = false;
+    };
+    TRowEnd EndsHere(const TDataNode& ANode, IReportDataSet& ADataSet) {
+        const int here = ADataSet.RecNo();
+        const std::vector<TReportValue> before = GroupValues(ANode);
+        ADataSet.LookAt(here + 1);
+        TRowEnd end{ANode.Groups.size(), ADataSet.Eof()};
+        if (end.Last) {
+            end.Changed = 0;
+        } else {
+            const std::vector<TReportValue> after = GroupValues(ANode);
+            for (size_t i = 0; i < after.size(); ++i)
+                if (TReportValue::Compare(before[i], after[i]) != 0) {
+                    end.Changed = i;
+                    break;
+                }
+        }
+        ADataSet.LookAt(here);
+        return end;
+    }
+
+    bool HasGroupFooter(const TDataNode& ANode, size_t AFrom) const {
+        for (size_t i = AFrom; i < ANode.Groups.size(); ++i)
+            if (ANode.GroupFooters.count(ANode.Groups[i]))
+                return true;
+        return false;
+    }
+
+    // The rows of a data band with its headers, groups and footers. Keep-with rules: a group
+    // header stays with the first row of its group (both move to the next page when they do not
+    // fit together), a group footer with the last row of its group; the last row of the last
+    // master band also holds on to its footers and the report summaries (the grand total), which
+    // Run places before letting them go (ALastMaster).
+    void RunData(const TDataNode& ANode, bool ALastMaster = false) {
         const TTemplateBand& band = *ANode.Band;
         IReportDataSet* ds = DataSetOf(band);
         for (const TTemplateBand* h : ANode.Headers) {
@@ -412,33 +467,53 @@ private:
         for (const TTemplateBand* f : ANode.Footers) ResetFor(f, nullptr);
         const int savedLine = Line;
         Line = 0;
+        bool tailKept = false;
         if (!ds) {
             Line = 1;
             Accumulate(&band);
             RunRow(ANode);
         } else {
+            const bool groupFooters = !ANode.GroupFooters.empty();
+            const bool tail = ALastMaster && (!S.Summaries.empty() || !ANode.Footers.empty() || groupFooters);
             ds->First();
             bool first = true;
+            bool headerKept = false;  // a keep begun before the groups that open at this row
             int last = -1;
             while (!ds->Eof()) {
                 if (first) {
+                    if (!ANode.Groups.empty()) {
+                        BeginKeep();
+                        headerKept = true;
+                    }
                     OpenGroups(ANode, 0);
                     first = false;
+                }
+                bool footerKept = false;
+                if (groupFooters || tail) {
+                    const TRowEnd end = EndsHere(ANode, *ds);
+                    tailKept = tail && end.Last;
+                    footerKept = tailKept || (end.Changed < ANode.Groups.size() &&
+                                              HasGroupFooter(ANode, end.Changed));
+                    if (footerKept)
+                        BeginKeep();
                 }
                 ++Line;
                 Accumulate(&band);
                 RunRow(ANode);
+                if (headerKept) {
+                    EndKeep();
+                    headerKept = false;
+                }
                 last = ds->RecNo();
                 const std::vector<TReportValue> before =
                     ANode.Groups.empty() ? std::vector<TReportValue>{} : GroupValues(ANode);
                 ds->MoveTo(last);
                 ds->Next();
-                if (ANode.Groups.empty())
-                    continue;
-                size_t changed = 0;
-                if (!ds->Eof()) {
+                size_t changed = ANode.Groups.size();
+                if (!ANode.Groups.empty() && ds->Eof()) {
+                    changed = 0;
+                } else if (!ANode.Groups.empty()) {
                     const std::vector<TReportValue> after = GroupValues(ANode);
-                    changed = ANode.Groups.size();
                     for (size_t i = 0; i < after.size(); ++i)
                         if (TReportValue::Compare(before[i], after[i]) != 0) {
                             changed = i;
@@ -449,13 +524,19 @@ private:
                     const bool eof = ds->Eof();
                     ds->MoveTo(last);  // footers show the group's last row
                     CloseGroups(ANode, changed);
-                    if (eof)
-                        ds->MoveTo(last + 1);
-                    else {
-                        ds->MoveTo(last + 1);
+                    if (footerKept && !tailKept) {
+                        EndKeep();
+                        footerKept = false;
+                    }
+                    ds->MoveTo(last + 1);
+                    if (!eof) {
+                        BeginKeep();
+                        headerKept = true;
                         OpenGroups(ANode, changed);
                     }
                 }
+                if (footerKept && !tailKept)
+                    EndKeep();
             }
             FlushColumns();
             if (last >= 0)
@@ -463,6 +544,12 @@ private:
         }
         FlushColumns();
         for (const TTemplateBand* f : ANode.Footers) PlaceBand(*f);
+        if (tailKept) {
+            // The kept tail may move to a new page after this band's reprinted headers are gone:
+            // that page still shows them over the row.
+            TailReprints = Reprints;
+            ++TailKeeps;
+        }
         for (const TTemplateBand* h : ANode.Headers)
             if (h->Reprint && !Reprints.empty() && Reprints.back() == h)
                 Reprints.pop_back();
@@ -700,8 +787,13 @@ private:
         double total = 0;
         for (const auto& r : kept) total += r.Height;
         const double bodyHeight = BodyBottom() - BodyTop;
-        if (Y + total > BodyBottom() + kEpsilon && total <= bodyHeight && BodyHasRows)
+        if (Y + total > BodyBottom() + kEpsilon && total <= bodyHeight && BodyHasRows) {
+            // A reprinted header that is among the kept bands comes once, with them.
+            KeptBands.clear();
+            for (const auto& r : kept) KeptBands.push_back(r.Band);
             NewPage(false);
+            KeptBands.clear();
+        }
         for (auto& r : kept) PlaceNow(std::move(r));
     }
 
@@ -828,11 +920,7 @@ private:
     void NewPage(bool AFirst) {
         if (!AFirst)
             FinishPage(false);
-        ++Page;
-        TPage page;
-        page.WidthMm = T.PageWidth;
-        page.HeightMm = T.PageHeight;
-        Doc.Pages.push_back(std::move(page));
+        StartPage();
         for (auto& [call, acc] : Accumulators)
             if (acc.PerPage) {
                 acc.Sum = acc.Min = acc.Max = TReportValue();
@@ -853,14 +941,28 @@ private:
         BodyTop = Y;
         BodyHasRows = false;
         if (!AFirst)
-            for (const TTemplateBand* h : Reprints) {
-                if (!Holds(h->Condition))
+            for (const TTemplateBand* h : FlushReprints ? *FlushReprints : Reprints) {
+                if (!Holds(h->Condition) ||
+                    std::find(KeptBands.begin(), KeptBands.end(), h) != KeptBands.end())
                     continue;
                 TRendered r = RenderBand(*h);
                 Put(r, Y);
                 Y += r.Height;
             }
         KeepDepth = savedKeep;
+    }
+
+    // A new empty page; the one before it is finished and goes to the sink.
+    void StartPage() {
+        if (Sink && !Doc.Pages.empty()) {
+            (*Sink)(std::move(Doc.Pages.back()));
+            Doc.Pages.clear();
+        }
+        ++Page;
+        TPage page;
+        page.WidthMm = T.PageWidth;
+        page.HeightMm = T.PageHeight;
+        Doc.Pages.push_back(std::move(page));
     }
 
     void FinishPage(bool ALast) {
@@ -895,11 +997,7 @@ private:
                 lastOnly += RenderBand(*f).Height;
         if (lastOnly > 0 && Y + lastOnly > BodyBottom() + kEpsilon) {
             FinishPage(false);
-            ++Page;
-            TPage page;
-            page.WidthMm = T.PageWidth;
-            page.HeightMm = T.PageHeight;
-            Doc.Pages.push_back(std::move(page));
+            StartPage();
             Y = T.MarginTop;
             for (const TTemplateBand* h : S.PageHeaders) {
                 if (!Holds(h->Condition))
@@ -920,6 +1018,7 @@ private:
     std::map<const TAggregateCall*, const TTemplateBand*> ResetOwner;
     std::unordered_map<size_t, std::shared_ptr<const TImage>> Images;
     TDocument Doc;
+    const TPageSink* Sink = nullptr;
     bool FirstPass = true;
     int TotalPages = 0;
     int Page = 0;
@@ -930,6 +1029,10 @@ private:
     std::vector<const TTemplateBand*> Reprints;
     int KeepDepth = 0;
     std::vector<TRendered> Kept;
+    std::vector<const TTemplateBand*> KeptBands;  // of the kept bands being placed
+    int TailKeeps = 0;                            // keeps Run ends after the summaries
+    std::vector<const TTemplateBand*> TailReprints;
+    const std::vector<const TTemplateBand*>* FlushReprints = nullptr;
     TRendered ColumnLine;
     int ColumnIndex = 0;
 };
@@ -937,12 +1040,23 @@ private:
 }  // namespace
 
 TDocument LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass) {
-    TLayout layout(ATemplate, AData);
-    if (!ADoublePass)
-        return layout.Run(false, 0);
-    const int pages = static_cast<int>(layout.Run(true, 0).Pages.size());
-    TDocument document = layout.Run(false, pages);
+    TDocument document;
+    LayoutReport(ATemplate, AData, ADoublePass,
+                 [&](TPage&& APage) { document.Pages.push_back(std::move(APage)); });
     return document;
+}
+
+void LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass,
+                  const TPageSink& ASink) {
+    TLayout layout(ATemplate, AData);
+    int pages = 0;
+    if (ADoublePass) {
+        // Pass one only counts the pages (and records the totals headers show): none is kept.
+        const TPageSink discard = [](TPage&&) {};
+        layout.Run(true, 0, &discard);
+        pages = layout.PageCount();
+    }
+    layout.Run(false, pages, &ASink);
 }
 
 }  // namespace report

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,8 +8,8 @@
 #include "reports/engine/ReportTemplate.hpp"
 
 // Lays a compiled template out over its data into pages. Pass one counts the pages (for
-// TotalPages) and records the totals that headers show before their rows; pass two builds the
-// document the writers render.
+// TotalPages) and records the totals that headers show before their rows, keeping no page; pass
+// two builds the document the writers render.
 //
 // How bands are used (docs/REPORTS.md):
 //   - every page: its page headers at the top (printOnFirstPage), its page footers at the
@@ -24,7 +25,10 @@
 //     stretching texts (which all take the band's height) and, when it may split, the part that
 //     does not fit continues on the next page;
 //   - a data band with columns places its rows across, then down; a title, summary or footer band
-//     with a dataset repeats its objects once per row, across its columns.
+//     with a dataset repeats its objects once per row, across its columns;
+//   - keep-with: a group header goes with the first row of its group, a group footer with its
+//     last row, and the report summaries with the last row of the last master band (with the
+//     footers between): when they do not fit together, they move to the next page together.
 namespace report {
 
 // The rows of one dataset, as the layout walks them.
@@ -37,6 +41,10 @@ public:
     // The 0-based current row; MoveTo returns to a row seen before.
     virtual int RecNo() = 0;
     virtual void MoveTo(int ARecNo) = 0;
+    // Makes ARecNo current only to read it (the layout looks at the next row to know whether
+    // a group ends): nothing that reacts to a move runs (after-scroll handlers, the refresh of
+    // details), and the caller comes back to the row it left the same way.
+    virtual void LookAt(int ARecNo) { MoveTo(ARecNo); }
     // Null without a current row; throws TReportError("Campo desconhecido: D.F") for a field the
     // dataset does not have.
     virtual TReportValue Field(const std::string& AField) = 0;
@@ -56,5 +64,12 @@ public:
 // Throws TReportError for a band the template links wrongly (a footer of no group, a detail of
 // no master) or a dataset it names and the data does not have.
 TDocument LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass);
+
+// The same, handing each page to ASink as soon as it is finished (its footers placed) instead of
+// keeping it: a writer that takes pages one by one holds one page of the report at a time. The
+// sink's document has no pages of its own; its title and the like are the caller's.
+using TPageSink = std::function<void(TPage&& APage)>;
+void LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass,
+                  const TPageSink& ASink);
 
 }  // namespace report

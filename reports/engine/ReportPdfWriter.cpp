@@ -13,11 +13,14 @@
 #include <unistd.h>
 
 #include "reports/engine/ReportBitmap.hpp"
+#include "reports/engine/ReportPdfObjects.hpp"
 #include "reports/engine/ReportTextLayout.hpp"
 
 namespace report {
 
-namespace {
+// Named rather than anonymous: the writer's state (TPdfWriter::TState) holds a temporary file
+// and a painter.
+namespace pdfwriter {
 
 using namespace textlayout;
 
@@ -142,6 +145,9 @@ TRectPt ToPt(const TBox& ABox) {
     return {MmToPt(ABox.X), MmToPt(ABox.Y), MmToPt(ABox.W), MmToPt(ABox.H)};
 }
 
+// Texts whose tops differ by less than this stand on one line.
+constexpr double kSameLineMm = 0.5;
+
 class TPainter {
 public:
     TPainter(cairo_t* ACairo) : FCairo(ACairo), FText(NewTextContext(ACairo)) {}
@@ -151,14 +157,69 @@ public:
     TPainter(const TPainter&) = delete;
     TPainter& operator=(const TPainter&) = delete;
 
-    void Draw(const TItem& AItem) {
-        std::visit([this](const auto& item) { Paint(item); }, AItem);
+    // A band's items in their order. The texts of one line of the band (side by side, the same
+    // top) read as one paragraph: a row of a table is one P, not one per cell, which is what a
+    // reader needs and keeps the structure a third of the size.
+    void DrawBand(const TPlacedBand& ABand) {
+        bool open = false;
+        double lineTop = 0;
+        for (const TItem& item : ABand.Items) {
+            const auto* text = std::get_if<TTextItem>(&item);
+            if (text && text->Text.empty()) {
+                Paint(*text);
+            } else if (text) {
+                if (open && std::abs(text->Box.Y - lineTop) > kSameLineMm) {
+                    FlushRun();
+                    cairo_tag_end(FCairo, "P");
+                    open = false;
+                }
+                if (!open) {
+                    cairo_tag_begin(FCairo, "P", "");
+                    open = true;
+                    lineTop = text->Box.Y;
+                }
+                Paint(*text);
+            } else {
+                FlushRun();
+                if (open) cairo_tag_end(FCairo, "P");
+                open = false;
+                std::visit([this](const auto& other) { Paint(other); }, item);
+            }
+        }
+        FlushRun();
+        if (open) cairo_tag_end(FCairo, "P");
         CheckCairo(cairo_status(FCairo), "erro ao desenhar a página");
     }
 
 private:
     cairo_t* FCairo;
     TContextPtr FText;
+    TSimpleText FSimple;  // the text being drawn, when it needs no layout
+    // The texts of a line that need no clip and share a font and colour, gathered into one run
+    // of glyphs: cairo records and replays one operation for a table row instead of one per
+    // cell. Drawn when the line ends, before anything else is drawn, and with each change.
+    struct TRun {
+        cairo_scaled_font_t* Font = nullptr;
+        TColor Color;
+        std::string Text;
+        std::vector<cairo_glyph_t> Glyphs;
+        std::vector<cairo_text_cluster_t> Clusters;
+    };
+    TRun FRun;
+
+    void FlushRun() {
+        if (!FRun.Font) return;
+        SetColor(FRun.Color);
+        cairo_set_scaled_font(FCairo, FRun.Font);
+        cairo_show_text_glyphs(FCairo, FRun.Text.data(), static_cast<int>(FRun.Text.size()),
+                               FRun.Glyphs.data(), static_cast<int>(FRun.Glyphs.size()),
+                               FRun.Clusters.data(), static_cast<int>(FRun.Clusters.size()),
+                               static_cast<cairo_text_cluster_flags_t>(0));
+        FRun.Font = nullptr;
+        FRun.Text.clear();
+        FRun.Glyphs.clear();
+        FRun.Clusters.clear();
+    }
     // One surface per picture, so a picture repeated on every page is kept once in the file.
     std::map<const TImage*, cairo_surface_t*> FImages;
 
@@ -199,12 +260,72 @@ private:
         pango_cairo_show_layout(FCairo, ALayout);
     }
 
+    void BeginLink(const TTextItem& AItem, const TRectPt& ABox) {
+        if (AItem.Link.empty()) return;
+        char rect[160];
+        std::snprintf(rect, sizeof rect, " rect=[%.3f %.3f %.3f %.3f]", ABox.X, ABox.Y, ABox.W,
+                      ABox.H);
+        std::string attributes = "uri='" + TagString(SafeUri(AItem.Link)) + "'" + rect;
+        cairo_tag_begin(FCairo, CAIRO_TAG_LINK, attributes.c_str());
+    }
+
     void Paint(const TTextItem& AItem) {
         const TRectPt box = ToPt(AItem.Box);
-        if (AItem.Fill) FillRect(box, *AItem.Fill);
-        if (!AItem.Text.empty()) {
-            const double padding = MmToPt(AItem.PaddingMm);
-            const double width = box.W - 2 * padding, height = box.H - 2 * padding;
+        if (AItem.Fill) {
+            FlushRun();
+            FillRect(box, *AItem.Fill);
+        }
+        const double padding = MmToPt(AItem.PaddingMm);
+        const double width = box.W - 2 * padding, height = box.H - 2 * padding;
+        if (!AItem.Text.empty() && ShapeSimple(AItem.Text, AItem.Font, FSimple) &&
+            (!AItem.WordWrap || FitsOneLine(FSimple.WidthPt, width))) {
+            // One line, placed as Pango would place it: aligned in the width, the line's top at
+            // the vertical alignment's place.
+            const double spare = height - FSimple.HeightPt;
+            double dy = 0;
+            if (AItem.VAlign == TVAlign::Center) dy = spare / 2;
+            if (AItem.VAlign == TVAlign::Bottom) dy = spare;
+            dy = std::max(dy, 0.0);
+            double dx = 0;
+            if (AItem.HAlign == THAlign::Center) dx = (width - FSimple.WidthPt) / 2;
+            if (AItem.HAlign == THAlign::Right) dx = width - FSimple.WidthPt;
+            const double x = box.X + padding + dx, y = box.Y + padding + dy + FSimple.BaselinePt;
+            for (cairo_glyph_t& glyph : FSimple.Glyphs) {
+                glyph.x += x;
+                glyph.y += y;
+            }
+            // A line inside its box needs no clip (most cells): the clip is costly for cairo to
+            // record and replay, page after page.
+            const bool inside = dx >= 0 && dx + FSimple.WidthPt <= width + 0.01 &&
+                                dy + FSimple.HeightPt <= height + 0.01;
+            if (inside && AItem.Link.empty()) {
+                if (FRun.Font && (FRun.Font != FSimple.Font || !(FRun.Color == AItem.Font.Color)))
+                    FlushRun();
+                FRun.Font = FSimple.Font;
+                FRun.Color = AItem.Font.Color;
+                FRun.Text += AItem.Text;
+                FRun.Glyphs.insert(FRun.Glyphs.end(), FSimple.Glyphs.begin(), FSimple.Glyphs.end());
+                FRun.Clusters.insert(FRun.Clusters.end(), FSimple.Clusters.begin(), FSimple.Clusters.end());
+                PaintFrame(box, AItem.Frame);
+                return;
+            }
+            FlushRun();
+            cairo_save(FCairo);
+            if (!inside) {
+                cairo_rectangle(FCairo, box.X, box.Y, box.W, box.H);
+                cairo_clip(FCairo);
+            }
+            BeginLink(AItem, box);
+            SetColor(AItem.Font.Color);
+            cairo_set_scaled_font(FCairo, FSimple.Font);
+            cairo_show_text_glyphs(FCairo, AItem.Text.data(), static_cast<int>(AItem.Text.size()),
+                                   FSimple.Glyphs.data(), static_cast<int>(FSimple.Glyphs.size()),
+                                   FSimple.Clusters.data(), static_cast<int>(FSimple.Clusters.size()),
+                                   static_cast<cairo_text_cluster_flags_t>(0));
+            if (!AItem.Link.empty()) cairo_tag_end(FCairo, CAIRO_TAG_LINK);
+            cairo_restore(FCairo);
+        } else if (!AItem.Text.empty()) {
+            FlushRun();
             TLayoutPtr layout = BuildTextLayout(FText.get(), AItem.Text, AItem.Font, width,
                                                 AItem.WordWrap, AItem.HAlign);
             const double spare = height - LayoutHeightPt(layout.get());
@@ -218,17 +339,9 @@ private:
             cairo_save(FCairo);
             cairo_rectangle(FCairo, box.X, box.Y, box.W, box.H);
             cairo_clip(FCairo);
-            cairo_tag_begin(FCairo, "P", "");
-            if (!AItem.Link.empty()) {
-                char rect[160];
-                std::snprintf(rect, sizeof rect, " rect=[%.3f %.3f %.3f %.3f]", box.X, box.Y,
-                              box.W, box.H);
-                std::string attributes = "uri='" + TagString(SafeUri(AItem.Link)) + "'" + rect;
-                cairo_tag_begin(FCairo, CAIRO_TAG_LINK, attributes.c_str());
-            }
+            BeginLink(AItem, box);
             ShowLayout(layout.get(), box.X + padding + dx, box.Y + padding + dy, AItem.Font.Color);
             if (!AItem.Link.empty()) cairo_tag_end(FCairo, CAIRO_TAG_LINK);
-            cairo_tag_end(FCairo, "P");
             cairo_restore(FCairo);
         }
         PaintFrame(box, AItem.Frame);
@@ -664,65 +777,101 @@ private:
     }
 };
 
-// The cairo objects of one document, destroyed before the file they write to is closed.
-struct TCairoPdf {
-    cairo_surface_t* Surface = nullptr;
-    cairo_t* Cairo = nullptr;
-    ~TCairoPdf() {
-        if (Cairo) cairo_destroy(Cairo);
-        if (Surface) cairo_surface_destroy(Surface);
-    }
-};
-
 void SetMetadata(cairo_surface_t* ASurface, cairo_pdf_metadata_t AKey, const std::string& AValue) {
     if (!AValue.empty())
         cairo_pdf_surface_set_metadata(ASurface, AKey, ValidUtf8(AValue).c_str());
 }
 
-}  // namespace
+// cairo's output, kept in memory until the file is finished with its objects in streams.
+cairo_status_t KeepOutput(void* AClosure, const unsigned char* AData, unsigned int ALength) {
+    static_cast<std::string*>(AClosure)->append(reinterpret_cast<const char*>(AData), ALength);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace pdfwriter
+
+using namespace pdfwriter;
+
+struct TPdfWriter::TState {
+    std::string FileName;
+    TDocument Info;
+    TTempFile File;
+    std::string Output;  // what cairo wrote
+    cairo_surface_t* Surface = nullptr;
+    cairo_t* Cairo = nullptr;
+    std::unique_ptr<TPainter> Painter;
+    size_t Pages = 0;
+
+    TState(const std::string& AFileName, const TDocument& AInfo)
+        : FileName(AFileName), File(AFileName + ".tmp") {
+        Info.Title = AInfo.Title;
+        Info.Author = AInfo.Author;
+        Info.Subject = AInfo.Subject;
+        Info.Creator = AInfo.Creator;
+    }
+    ~TState() {
+        Painter.reset();
+        if (Cairo) cairo_destroy(Cairo);
+        if (Surface) cairo_surface_destroy(Surface);
+    }
+
+    // The surface takes the first page's size; the document structure opens with it.
+    void Start(const TPage& AFirst) {
+        Surface = cairo_pdf_surface_create_for_stream(KeepOutput, &Output, MmToPt(AFirst.WidthMm),
+                                                      MmToPt(AFirst.HeightMm));
+        CheckCairo(cairo_surface_status(Surface), "erro ao criar o documento");
+        cairo_pdf_surface_restrict_to_version(Surface, CAIRO_PDF_VERSION_1_5);
+        SetMetadata(Surface, CAIRO_PDF_METADATA_TITLE, Info.Title);
+        SetMetadata(Surface, CAIRO_PDF_METADATA_AUTHOR, Info.Author);
+        SetMetadata(Surface, CAIRO_PDF_METADATA_SUBJECT, Info.Subject);
+        SetMetadata(Surface, CAIRO_PDF_METADATA_CREATOR, Info.Creator);
+        Cairo = cairo_create(Surface);
+        CheckCairo(cairo_status(Cairo), "erro ao criar o documento");
+        Painter = std::make_unique<TPainter>(Cairo);
+        cairo_tag_begin(Cairo, "Document", "");
+    }
+};
+
+TPdfWriter::TPdfWriter(const std::string& AFileName, const TDocument& AInfo)
+    : F(std::make_unique<TState>(AFileName, AInfo)) {}
+
+TPdfWriter::~TPdfWriter() = default;
+
+void TPdfWriter::AddPage(const TPage& APage) {
+    if (!F->Surface) {
+        F->Start(APage);
+    } else {
+        cairo_show_page(F->Cairo);
+        cairo_pdf_surface_set_size(F->Surface, MmToPt(APage.WidthMm), MmToPt(APage.HeightMm));
+    }
+    for (const TPlacedBand& band : APage.Bands) F->Painter->DrawBand(band);
+    ++F->Pages;
+}
+
+void TPdfWriter::Finish() {
+    if (F->Pages == 0) AddPage(TPage{});
+    cairo_tag_end(F->Cairo, "Document");
+    CheckCairo(cairo_status(F->Cairo), "erro ao desenhar o documento");
+    F->Painter.reset();
+    cairo_surface_finish(F->Surface);
+    CheckCairo(cairo_surface_status(F->Surface), "erro ao concluir o documento");
+    cairo_destroy(F->Cairo);
+    F->Cairo = nullptr;
+    cairo_surface_destroy(F->Surface);
+    F->Surface = nullptr;
+    std::string output = std::move(F->Output);
+    pdfobjects::WriteCompact(output, [&](const char* AData, size_t ALength) {
+        TTempFile::Write(&F->File, reinterpret_cast<const unsigned char*>(AData),
+                         static_cast<unsigned int>(ALength));
+    });
+    output = std::string();
+    F->File.CloseAndRename(F->FileName);
+}
 
 void WritePdf(const TDocument& ADocument, const std::string& AFileName) {
-    TTempFile file(AFileName + ".tmp");
-    {
-        const TPage blank;
-        const auto pageOf = [&](size_t AIndex) -> const TPage& {
-            return ADocument.Pages.empty() ? blank : ADocument.Pages[AIndex];
-        };
-        const size_t pageCount = std::max<size_t>(ADocument.Pages.size(), 1);
-
-        TCairoPdf pdf;
-        pdf.Surface = cairo_pdf_surface_create_for_stream(
-            TTempFile::Write, &file, MmToPt(pageOf(0).WidthMm), MmToPt(pageOf(0).HeightMm));
-        CheckCairo(cairo_surface_status(pdf.Surface), "erro ao criar o documento");
-        cairo_pdf_surface_restrict_to_version(pdf.Surface, CAIRO_PDF_VERSION_1_5);
-        SetMetadata(pdf.Surface, CAIRO_PDF_METADATA_TITLE, ADocument.Title);
-        SetMetadata(pdf.Surface, CAIRO_PDF_METADATA_AUTHOR, ADocument.Author);
-        SetMetadata(pdf.Surface, CAIRO_PDF_METADATA_SUBJECT, ADocument.Subject);
-        SetMetadata(pdf.Surface, CAIRO_PDF_METADATA_CREATOR, ADocument.Creator);
-        pdf.Cairo = cairo_create(pdf.Surface);
-        CheckCairo(cairo_status(pdf.Cairo), "erro ao criar o documento");
-        {
-            TPainter painter(pdf.Cairo);
-            cairo_tag_begin(pdf.Cairo, "Document", "");
-            for (size_t index = 0; index < pageCount; ++index) {
-                const TPage& page = pageOf(index);
-                if (index > 0) {
-                    cairo_show_page(pdf.Cairo);
-                    cairo_pdf_surface_set_size(pdf.Surface, MmToPt(page.WidthMm),
-                                               MmToPt(page.HeightMm));
-                }
-                for (const TPlacedBand& band : page.Bands)
-                    for (const TItem& item : band.Items) painter.Draw(item);
-                file.CheckWrites();
-            }
-            cairo_tag_end(pdf.Cairo, "Document");
-        }
-        CheckCairo(cairo_status(pdf.Cairo), "erro ao desenhar o documento");
-        cairo_surface_finish(pdf.Surface);
-        file.CheckWrites();
-        CheckCairo(cairo_surface_status(pdf.Surface), "erro ao concluir o documento");
-    }
-    file.CloseAndRename(AFileName);
+    TPdfWriter writer(AFileName, ADocument);
+    for (const TPage& page : ADocument.Pages) writer.AddPage(page);
+    writer.Finish();
 }
 
 }  // namespace report

@@ -1,9 +1,11 @@
 #include "reports/engine/ReportTemplate.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "framework/ProgramFolder.hpp"
 #include "reports/engine/ReportImage.hpp"
 
 namespace report {
@@ -20,9 +22,9 @@ constexpr int kMaxParents = 8;
 }
 
 std::string ReadFile(const std::filesystem::path& AFile) {
-    std::ifstream in(AFile, std::ios::binary);
+    std::ifstream in(TProgramFolder::ShippedFile(AFile), std::ios::binary);
     if (!in)
-        throw TReportError("Arquivo não encontrado no servidor: " + AFile.string());
+        throw TReportError("Arquivo não encontrado no servidor: " + TProgramFolder::Shown(AFile));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -125,8 +127,8 @@ TJsonTree LoadTemplateTree(const std::filesystem::path& AFile,
             break;
         file = Inside(ATemplatesFolder, parent, name, "/parent");
         name = parent;
-        if (!std::filesystem::exists(file))
-            throw TReportError("Arquivo não encontrado no servidor: " + file.string());
+        if (!std::filesystem::exists(TProgramFolder::ShippedFile(file)))
+            throw TReportError("Arquivo não encontrado no servidor: " + TProgramFolder::Shown(file));
     }
     TJsonTree merged = chain.back();
     merged.erase("parent");
@@ -144,6 +146,30 @@ TJsonTree TextObject(const std::string& AName, double ALeft, double AWidth, doub
                      const std::string& AText) {
     return TJsonTree{{"name", AName}, {"type", "text"}, {"left", ALeft}, {"top", 0},
                      {"width", AWidth}, {"height", AHeight}, {"text", AText}};
+}
+
+}  // namespace
+
+namespace {
+
+// How far the page header's objects reach: the right edge of the widest (its rules span the
+// printable width); 0 without a page header.
+double HeaderWidth(const TJsonTree& ATree) {
+    double width = 0;
+    if (!ATree.contains("bands") || !ATree["bands"].is_array()) return 0;
+    for (const TJsonTree& band : ATree["bands"]) {
+        if (!band.is_object() || band.value("type", "") != "pageHeader" || !band.contains("objects") ||
+            !band["objects"].is_array())
+            continue;
+        for (const TJsonTree& object : band["objects"]) {
+            if (!object.is_object()) continue;
+            const TJsonTree left = object.value("left", TJsonTree(0.0));
+            const TJsonTree right = object.value("width", TJsonTree(0.0));
+            if (left.is_number() && right.is_number())
+                width = std::max(width, left.get<double>() + right.get<double>());
+        }
+    }
+    return width;
 }
 
 }  // namespace
@@ -177,13 +203,27 @@ void ExpandTable(TJsonTree& ATree) {
     bool anyTotal = false;
     std::vector<TJsonTree> totalsOf;  // the total objects, one per totalled column
 
+    // The table spans the width of the page header it prints under: the columns' widths are
+    // their shares of it, but for the columns marked "fixed", which keep their millimetres.
+    // Without a page header, or when the fixed columns alone are as wide, the widths stand.
+    double fixedWidth = 0, shareWidth = 0;
+    for (const TJsonTree& column : table["columns"]) {
+        if (!column.is_object()) continue;
+        (column.value("fixed", false) ? fixedWidth : shareWidth) += column.value("width", 30.0);
+    }
+    const double span = HeaderWidth(ATree);
+    const double scale = span > fixedWidth + shareWidth && shareWidth > 0
+                             ? (span - fixedWidth) / shareWidth
+                             : 1.0;
+
     double left = 0;
     int index = 0;
     for (const TJsonTree& column : table["columns"]) {
         const std::string pointer = "/table/columns/" + std::to_string(index);
         if (!column.is_object() || !column.contains("expr") || !column["expr"].is_string())
             Fail(file, pointer + "/expr", "expressão esperada");
-        const double width = column.value("width", 30.0);
+        const double width =
+            column.value("width", 30.0) * (column.value("fixed", false) ? 1.0 : scale);
         const std::string n = std::to_string(++index);
         TJsonTree title = TextObject("Titulo" + n, left, width, headerHeight,
                                      column.value("title", ""));
@@ -492,9 +532,10 @@ TTemplateObject CompileObject(const TReader& R, const TJsonTree& AObject, const 
         if (source.contains("file")) {
             const std::string name = R.Text(source, sp, "file");
             const auto path = Inside(AImages, name, R.File, sp + "/file");
-            std::ifstream in(path, std::ios::binary);
+            std::ifstream in(TProgramFolder::ShippedFile(path), std::ios::binary);
             if (!in)
-                throw TReportError("Arquivo não encontrado no servidor: " + path.string());
+                throw TReportError("Arquivo não encontrado no servidor: " +
+                                   TProgramFolder::Shown(path));
             std::stringstream bytes;
             bytes << in.rdbuf();
             object.ImageFile = LoadImage(bytes.str());

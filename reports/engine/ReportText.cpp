@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
+
+#include <hb.h>
 
 #include "reports/engine/ReportTextLayout.hpp"
 
@@ -183,14 +186,255 @@ TLayoutPtr MeasureLayout(const std::string& AText, const TFont& AFont, double AW
     return BuildTextLayout(MeasureContext(), AText, AFont, MmToPt(AWidthMm), AWrap, THAlign::Left);
 }
 
+// A font as Pango loads it for a description, with what shaping without a layout needs. A face
+// whose shaping does not give a probe text the width its Pango layout has is never used: its
+// texts all go through Pango.
+struct TFace {
+    PangoFont* Font = nullptr;
+    hb_font_t* Hb = nullptr;                // Font's own
+    cairo_scaled_font_t* Scaled = nullptr;  // Font's own
+    hb_language_t Language = nullptr;
+    double PtPerUnit = 0;
+    double HeightPt = 0, EmptyHeightPt = 0, BaselinePt = 0;
+    bool Usable = false;
+    std::vector<float> Advances = std::vector<float>(0x250, 0.0f);  // by code point, 0 unknown yet
+
+    TFace() = default;
+    TFace(const TFace&) = delete;
+    TFace& operator=(const TFace&) = delete;
+    ~TFace() {
+        if (Font) g_object_unref(Font);
+    }
+};
+
+struct TShapeBuffer {
+    hb_buffer_t* Buffer = hb_buffer_create();
+    ~TShapeBuffer() { hb_buffer_destroy(Buffer); }
+};
+
+// The code points shaped without Pango: printable ASCII, Latin-1 and Latin Extended-A/B
+// (without the soft hyphen, which Pango hides), the dashes, quotes and bullets, the euro sign.
+bool PlainCodePoint(uint32_t ACode) {
+    return (ACode >= 0x20 && ACode <= 0x7E) || (ACode >= 0xA0 && ACode <= 0x24F && ACode != 0xAD) ||
+           (ACode >= 0x2010 && ACode <= 0x2026) || ACode == 0x20AC;
+}
+
+bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut);
+
+TFace& LoadFace(const TFont& AFont);
+
+// The faces asked for last, found without building a key: a report uses a handful of fonts.
+TFace& FaceOf(const TFont& AFont) {
+    struct TRecent {
+        std::string Family;
+        double SizePt = 0;
+        bool Bold = false, Italic = false;
+        TFace* Face = nullptr;
+    };
+    thread_local std::vector<TRecent> recent;
+    for (const TRecent& r : recent)
+        if (r.SizePt == AFont.SizePt && r.Bold == AFont.Bold && r.Italic == AFont.Italic &&
+            r.Family == AFont.Family)
+            return *r.Face;
+    TFace& face = LoadFace(AFont);
+    if (recent.size() >= 16) recent.erase(recent.begin());
+    recent.push_back({AFont.Family, AFont.SizePt, AFont.Bold, AFont.Italic, &face});
+    return face;
+}
+
+TFace& LoadFace(const TFont& AFont) {
+    thread_local std::unordered_map<std::string, std::unique_ptr<TFace>> faces;
+    const double size = AFont.SizePt > 0 ? AFont.SizePt : 9;
+    std::string key = AFont.Family;
+    key += '\0';
+    key += std::to_string(size);
+    key += AFont.Bold ? 'b' : '-';
+    key += AFont.Italic ? 'i' : '-';
+    auto found = faces.find(key);
+    if (found != faces.end()) return *found->second;
+    auto face = std::make_unique<TFace>();
+    // The face Pango's layout uses for the font: the first of its font set, loaded the same way.
+    TLayoutPtr probe = BuildTextLayout(MeasureContext(), "Hamburgefonstiv AVATAR 0,1.2/3", AFont,
+                                       0, false, THAlign::Left);
+    TLayoutPtr empty = BuildTextLayout(MeasureContext(), "", AFont, 0, false, THAlign::Left);
+    const PangoFontDescription* description = pango_layout_get_font_description(probe.get());
+    face->Font = description ? pango_context_load_font(MeasureContext(), description) : nullptr;
+    if (face->Font && PANGO_IS_CAIRO_FONT(face->Font)) {
+        face->Hb = pango_font_get_hb_font(face->Font);
+        face->Scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(face->Font));
+    }
+    if (face->Hb && face->Scaled) {
+        int xScale = 0, yScale = 0;
+        hb_font_get_scale(face->Hb, &xScale, &yScale);
+        face->PtPerUnit = xScale > 0 ? size / xScale : 0;
+        face->Language = hb_language_from_string(
+            pango_language_to_string(pango_context_get_language(MeasureContext())), -1);
+        face->HeightPt = LayoutHeightPt(probe.get());
+        face->EmptyHeightPt = LayoutHeightPt(empty.get());
+        face->BaselinePt = UnitsToPt(pango_layout_get_baseline(probe.get()));
+        face->Usable = true;
+        TSimpleText shaped;
+        // The layout's only run must be in this face, and shaping must give its width.
+        PangoLayoutLine* line = pango_layout_get_line_readonly(probe.get(), 0);
+        bool oneFace = line && line->runs && !line->runs->next &&
+                       static_cast<PangoGlyphItem*>(line->runs->data)->item->analysis.font &&
+                       pango_font_describe(static_cast<PangoGlyphItem*>(line->runs->data)->item->analysis.font) &&
+                       pango_layout_get_line_count(probe.get()) == 1;
+        if (oneFace) {
+            PangoFontDescription* used =
+                pango_font_describe(static_cast<PangoGlyphItem*>(line->runs->data)->item->analysis.font);
+            PangoFontDescription* loaded = pango_font_describe(face->Font);
+            oneFace = pango_font_description_equal(used, loaded);
+            pango_font_description_free(used);
+            pango_font_description_free(loaded);
+        }
+        face->Usable = oneFace && Shape(*face, "Hamburgefonstiv AVATAR 0,1.2/3", shaped) &&
+                       std::abs(shaped.WidthPt - LayoutWidthPt(probe.get())) < 0.002;
+    }
+    TFace& result = *face;
+    faces.emplace(std::move(key), std::move(face));
+    return result;
+}
+
+// The advance of a code point's glyph in points, from the face's table (filled on first use);
+// -1 when the face has no glyph for it or the code point is not a plain one.
+double Advance(TFace& AFace, uint32_t ACode) {
+    if (ACode >= AFace.Advances.size() || !PlainCodePoint(ACode)) return -1;
+    float& advance = AFace.Advances[ACode];
+    if (advance == 0) {
+        hb_codepoint_t glyph = 0;
+        advance = hb_font_get_nominal_glyph(AFace.Hb, ACode, &glyph)
+                      ? static_cast<float>(hb_font_get_glyph_h_advance(AFace.Hb, glyph) * AFace.PtPerUnit)
+                      : -1.0f;
+        if (advance == 0) advance = 1e-6f;  // a glyph without width: known, not missing
+    }
+    return advance;
+}
+
+bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
+    AOut.Glyphs.clear();
+    AOut.Clusters.clear();
+    if (AText.empty()) {
+        AOut.Font = AFace.Scaled;
+        AOut.WidthPt = 0;
+        AOut.HeightPt = AFace.EmptyHeightPt;
+        AOut.BaselinePt = AFace.BaselinePt;
+        return true;
+    }
+    // Leading and trailing blanks are left to Pango, which places them its own way.
+    if (AText.front() == ' ' || AText.back() == ' ') return false;
+    bool letters = false;
+    for (size_t i = 0; i < AText.size();) {
+        const size_t length = Utf8SequenceLength(AText, i);
+        if (length == 0) return false;
+        uint32_t code = static_cast<unsigned char>(AText[i]);
+        if (length > 1) {
+            code &= length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07;
+            for (size_t k = 1; k < length; ++k)
+                code = (code << 6) | (static_cast<unsigned char>(AText[i + k]) & 0x3F);
+        }
+        if (!PlainCodePoint(code)) return false;
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(AFace.Hb, code, &glyph)) return false;
+        letters = letters || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code >= 0xC0;
+        i += length;
+    }
+    thread_local TShapeBuffer shapeBuffer;
+    hb_buffer_t* buffer = shapeBuffer.Buffer;
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf8(buffer, AText.data(), static_cast<int>(AText.size()), 0,
+                       static_cast<int>(AText.size()));
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, letters ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON);
+    hb_buffer_set_language(buffer, AFace.Language);
+    hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+    hb_shape(AFace.Hb, buffer, nullptr, 0);
+    unsigned int count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    AOut.Glyphs.resize(count);
+    int64_t pen = 0;
+    for (unsigned int g = 0; g < count; ++g) {
+        if (infos[g].codepoint == 0) return false;  // a character the face cannot show
+        AOut.Glyphs[g].index = infos[g].codepoint;
+        AOut.Glyphs[g].x = (pen + positions[g].x_offset) * AFace.PtPerUnit;
+        AOut.Glyphs[g].y = -positions[g].y_offset * AFace.PtPerUnit;
+        pen += positions[g].x_advance;
+    }
+    // Clusters, left to right: the bytes of each cluster and the glyphs that show them.
+    for (unsigned int g = 0; g < count;) {
+        unsigned int next = g;
+        while (next < count && infos[next].cluster == infos[g].cluster) ++next;
+        const uint32_t end = next < count ? infos[next].cluster : static_cast<uint32_t>(AText.size());
+        if (end <= infos[g].cluster) return false;
+        AOut.Clusters.push_back({static_cast<int>(end - infos[g].cluster), static_cast<int>(next - g)});
+        g = next;
+    }
+    AOut.Font = AFace.Scaled;
+    AOut.WidthPt = pen * AFace.PtPerUnit;
+    AOut.HeightPt = AFace.HeightPt;
+    AOut.BaselinePt = AFace.BaselinePt;
+    return true;
+}
+
 }  // namespace
+
+bool textlayout::ShapeSimple(const std::string& AText, const TFont& AFont, TSimpleText& AOut) {
+    if (AFont.Underline || AText.find_first_of("\n\r\t") != std::string::npos) return false;
+    TFace& face = FaceOf(AFont);
+    return face.Usable && Shape(face, AText, AOut);
+}
+
+bool textlayout::SurelyOneLine(const std::string& AText, const TFont& AFont, double ABoxPt,
+                               double& AHeightPt) {
+    if (AFont.Underline || AText.empty() || AText.front() == ' ' || AText.back() == ' ') return false;
+    TFace& face = FaceOf(AFont);
+    if (!face.Usable) return false;
+    // The glyphs' advances, and room for what kerning could add: a tenth of the size per pair
+    // (kerning takes far less, and mostly narrows).
+    double width = 0;
+    size_t letters = 0;
+    for (size_t i = 0; i < AText.size(); ++letters) {
+        const unsigned char lead = static_cast<unsigned char>(AText[i]);
+        uint32_t code = lead;
+        if (lead >= 0x80) {
+            const size_t length = Utf8SequenceLength(AText, i);
+            if (length != 2) return false;  // beyond the table
+            code = ((lead & 0x1F) << 6) | (static_cast<unsigned char>(AText[i + 1]) & 0x3F);
+            i += 2;
+        } else {
+            ++i;
+        }
+        const double advance = Advance(face, code);
+        if (advance < 0) return false;
+        width += advance;
+    }
+    const double size = AFont.SizePt > 0 ? AFont.SizePt : 9;
+    if (!FitsOneLine(width + 0.1 * size * static_cast<double>(letters), ABoxPt)) return false;
+    AHeightPt = face.HeightPt;
+    return true;
+}
+
+bool textlayout::FitsOneLine(double AWidthPt, double ABoxPt) {
+    // Pango breaks a line wider than the layout's width in its units; stay clear of the edge.
+    return AWidthPt < ABoxPt - 0.01;
+}
 
 double TReportText::HeightMm(const std::string& AText, const TFont& AFont, double AWidthMm,
                              bool AWrap) {
+    double height = 0;
+    if (AWrap && SurelyOneLine(AText, AFont, MmToPt(AWidthMm), height))
+        return PtToMm(height);
+    thread_local TSimpleText simple;
+    if (ShapeSimple(AText, AFont, simple) && (!AWrap || FitsOneLine(simple.WidthPt, MmToPt(AWidthMm))))
+        return PtToMm(simple.HeightPt);
     return PtToMm(LayoutHeightPt(MeasureLayout(AText, AFont, AWidthMm, AWrap).get()));
 }
 
 double TReportText::WidthMm(const std::string& AText, const TFont& AFont) {
+    thread_local TSimpleText simple;
+    if (ShapeSimple(AText, AFont, simple))
+        return PtToMm(simple.WidthPt);
     return PtToMm(LayoutWidthPt(MeasureLayout(AText, AFont, 0, false).get()));
 }
 
@@ -200,6 +444,12 @@ double TReportText::LineHeightMm(const TFont& AFont) {
 
 size_t TReportText::FitBytes(const std::string& AText, const TFont& AFont, double AWidthMm,
                              bool AWrap, double AHeightMm) {
+    // A text of one line fits whole or not at all.
+    thread_local TSimpleText simple;
+    if (ShapeSimple(AText, AFont, simple) && (!AWrap || FitsOneLine(simple.WidthPt, MmToPt(AWidthMm)))) {
+        const long limit = std::lround(MmToPt(AHeightMm) * PANGO_SCALE) + 2;
+        return std::lround(simple.HeightPt * PANGO_SCALE) <= limit ? AText.size() : 0;
+    }
     TLayoutPtr layout = MeasureLayout(AText, AFont, AWidthMm, AWrap);
     // A text measured by HeightMm fits in that height: allow the rounding of mm to Pango units.
     const long limit = std::lround(MmToPt(AHeightMm) * PANGO_SCALE) + 2;

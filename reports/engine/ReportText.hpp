@@ -5,7 +5,8 @@
 #include "reports/engine/ReportDocument.hpp"
 
 // Text measurement with Pango, the same way the PDF writer draws text, so that what the layout
-// measures is what the page shows. Sizes in millimetres; the box's padding is not included.
+// measures is what the page shows (one-line texts are shaped by HarfBuzz directly, as
+// ReportTextLayout.hpp says, in both). Sizes in millimetres; the box's padding is not included.
 // One thread at a time (each report runs in its own process).
 namespace report {
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -48,5 +49,31 @@ double LayoutHeightPt(PangoLayout* ALayout);
 // own, so centred and right-aligned texts are moved as a whole (Pango aligns its lines among
 // themselves); a wrapped one is already placed by Pango.
 double LayoutOffsetPt(PangoLayout* ALayout, double AWidthPt, bool AWrap, THAlign AAlign);
+
+// A text that needs none of Pango's line breaking, itemizing or fallback fonts: one line, no
+// underline, every character one the font itself has, in the scripts written left to right
+// without reordering (Latin and its punctuation). Reports are mostly such texts, and HarfBuzz
+// shapes them directly, with the same font, features and positions the Pango layout would use,
+// at a fraction of its cost; measuring and drawing both go this way when they can, so they
+// still agree.
+struct TSimpleText {
+    cairo_scaled_font_t* Font = nullptr;  // owned by the engine's font cache
+    std::vector<cairo_glyph_t> Glyphs;    // x from the line's start, y 0 on the baseline
+    std::vector<cairo_text_cluster_t> Clusters;
+    double WidthPt = 0;     // the line's logical width
+    double HeightPt = 0;    // the line's logical height, as a Pango layout of it has
+    double BaselinePt = 0;  // from the line's top
+};
+
+// False (AOut untouched but for its vectors) when the text needs a Pango layout.
+bool ShapeSimple(const std::string& AText, const TFont& AFont, TSimpleText& AOut);
+
+// Without shaping: true (and the line's height) when AText is a plain one-line text (as
+// ShapeSimple takes) so much narrower than ABoxPt that it stays on one line whatever its
+// kerning; false when it cannot tell.
+bool SurelyOneLine(const std::string& AText, const TFont& AFont, double ABoxPt, double& AHeightPt);
+
+// Whether a one-line text AWidthPt wide stays on one line when wrapped at ABoxPt.
+bool FitsOneLine(double AWidthPt, double ABoxPt);
 
 }  // namespace report::textlayout

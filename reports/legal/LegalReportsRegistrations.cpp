@@ -1,7 +1,5 @@
 #include "reports/legal/LegalReportsRegistrations.hpp"
 
-void TConInformacoesSiopsController::Registry() {}
-void TLrfAnexoNotaExplicativaController::Registry() {}
 void TConBgMutacoesPatrimonioController::Registry() {}
 void TConBgSubanexoCovid19Controller::Registry() {}
 void TConBgCobrancaDividaAtivaController::Registry() {}

@@ -4,16 +4,6 @@
 // built yet. When a resource is built, its controller moves to a module of its own and leaves this
 // file.
 
-class TConInformacoesSiopsController {
-public:
-    static void Registry();
-};
-
-class TLrfAnexoNotaExplicativaController {
-public:
-    static void Registry();
-};
-
 class TConBgMutacoesPatrimonioController {
 public:
     static void Registry();

@@ -17,6 +17,7 @@
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/http/Router.hpp"
 
 namespace entityAccessDetail {
 
@@ -163,6 +164,61 @@ std::set<int> ContextEntities(const THorseRequest& Req) {
     return entities;
 }
 
+// The routes a user reaches before choosing an entity, or that act on none: the own profile,
+// the entities to choose from, the login check of the user resource, the saves and deletes of
+// the users' table (administrators'), the remote SQL route (the installation's servers') and
+// the watchdog's switches. Every other route of a user's token reads the entity of the request.
+const char* const kRoutesWithoutEntity[][2] = {
+    {"GET", "api/v1/torvane/contabil/user/:id"},
+    {"GET", "api/v1/torvane/contabil/userEntidade/:id"},
+    {"GET", "api/v1/torvane/contabil/entidadeByUser/"},
+    {"POST", "api/v1/torvane/contabil/user/login"},
+    {"POST", "api/v2/torvane/contabil/con_sys_users"},
+    {"DELETE", "api/v2/torvane/contabil/con_sys_users"},
+    {"POST", "api/v1/torvane/execute/"},
+    {"GET", "startGuardian"},
+    {"GET", "stopGuardian"},
+};
+
+bool NeedsNoEntity(const THorseRequest& Req) {
+    static const TRouter routes = [] {
+        TRouter router;
+        for (const auto& route : kRoutesWithoutEntity)
+            router.Add(route[0], route[1], [](THorseRequest&, THorseResponse&) {});
+        return router;
+    }();
+    return routes.Find(Req.Method, Req.PathInfo).Result == TRouter::TMatchResult::Found;
+}
+
+// The entity header as the one code it must be: digits only (blanks around them allowed),
+// above 0. nullopt for anything else ("0", "abc", "1, 2", "-3", "+4").
+std::optional<int> PlainEntity(const std::string& AHeader) {
+    const std::string text = TAscii::Trim(AHeader);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int entity = TStrictNumber::ToIntDef(text, 0);
+    if (entity <= 0)
+        return std::nullopt;
+    return entity;
+}
+
+const char* const kNoEntity =
+    "Informe a entidade da requisição: o cabeçalho entidade não foi enviado.";
+const char* const kBadEntity =
+    "Entidade inválida no cabeçalho entidade: informe o código de uma única entidade, um número "
+    "inteiro maior que zero.";
+
+// Why the request's entity header cannot stand for the entity a route reads; empty when it
+// can, or when the route reads none (or there is no such route: 404 and 405 answer it).
+std::string EntityHeaderRefusal(const THorseRequest& Req) {
+    if (THorse::Router().Find(Req.Method, Req.PathInfo).Result != TRouter::TMatchResult::Found ||
+        NeedsNoEntity(Req))
+        return {};
+    if (!Req.HasHeader("entidade"))
+        return kNoEntity;
+    return PlainEntity(Req.Header("entidade")) ? std::string() : kBadEntity;
+}
+
 std::string EntityRefusal(int AEntity) {
     return "o usuário não está vinculado à entidade " + std::to_string(AEntity) + ".";
 }
@@ -211,6 +267,9 @@ void Middleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
     for (int entity : ContextEntities(Req))
         if (!user->MayUseEntity(entity))
             return AnswerRefusal(Res, EntityRefusal(entity));
+    // No entity, entity 0 or a header that is no single code is no way past the links above.
+    if (const std::string refusal = EntityHeaderRefusal(Req); !refusal.empty())
+        return TResourceHandler::AnswerError(Res, refusal, 400);
     // The context names the token's user, whatever the client put in the header.
     Req.SetHeader("idusuario", std::to_string(user->UserId));
     Next();

@@ -35,12 +35,19 @@ struct TRequestUser {
 // Not checked here: the open routes and the token routes (login, refresh, log-off, temporary
 // token), password-reset tokens (the authorisation check limits them to their one route),
 // the installation's sibling servers (TExecuteDatabase::IsSiblingServer) and tokens that name
-// no user at all (only holders of the signing key make those). A request without an entity
-// goes on: the routes that need none (the user's own profile, the entities to choose from)
-// keep working, and the handlers that take an entity from elsewhere check it through
-// RequireEntity.
+// no user at all (only holders of the signing key make those).
 //
-// Refusals are 403 with the envelope {"status":false,"error":"Acesso negado: ..."}.
+// The entity header must be one plain code above 0 ("12"; blanks around it allowed): a
+// request whose header is absent, "0", "abc", "1, 2" or "-3" is refused with 400 on every
+// route, administrators' included, except the few that act on no entity (the user's own
+// profile, the entities to choose from, the login check of the user resource, the users'
+// table's saves and deletes, the remote SQL route, the watchdog's switches:
+// kRoutesWithoutEntity) and paths without a route (404/405 answer those). The links
+// are checked first, so a header that names an entity of no link of the user is the 403 of
+// that entity. Handlers that take an entity from elsewhere check it through RequireEntity.
+//
+// Refusals of the links are 403 with the envelope {"status":false,"error":"Acesso negado: ..."};
+// refusals of the header are 400 with the envelope.
 // The user rows are cached for kCacheSeconds per user id; saves of users, links and groups
 // drop the entries they change.
 namespace TEntityAccess {

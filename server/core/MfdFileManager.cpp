@@ -289,6 +289,9 @@ void MoveReplacing(const fs::path& AFile, const TSpooledFile& ASpooled) {
     WriteReplacing(AFile, content);
 }
 
+const char* const kOneFile =
+    "Envie um único arquivo: o documento do registro é um arquivo só.";
+
 }  // namespace MfdFileManagerDetail
 
 TMFDFile& TMFDFile::callBackSucess(TSuccessHook AHook) {
@@ -369,6 +372,79 @@ std::unique_ptr<TmfdFileManagerReturn> TMFDFile::Save(const THorseRequest& req,
                 FcallBackSucess(item);
         } else if (FcallBackError) {
             FcallBackError(item, stop);
+        }
+    }
+    result->Fstatus = result->FfilesOK == result->FfilesCount;
+    return result;
+}
+
+std::unique_ptr<TmfdFileManagerReturn> TMFDFile::SaveAs(const THorseRequest& req,
+                                                        TSavePathServer ASavePathServer,
+                                                        const std::string& ARelativeFile) const {
+    using namespace MfdFileManagerDetail;
+    auto result = std::make_unique<TmfdFileManagerReturn>();
+    if (!TLibFunctions::isMultiPartForm(req))
+        return result;
+    std::vector<const TMultipartPart*> files;
+    for (const auto& part : req.Parts)
+        if (!part.FileName.empty())
+            files.push_back(&part);
+    result->FfilesCount = static_cast<int>(files.size());
+
+    std::string relative = ARelativeFile;
+    for (char& c : relative)
+        if (c == '\\')
+            c = '/';
+    const size_t slash = relative.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : relative.substr(0, slash);
+    const std::string name = slash == std::string::npos ? relative : relative.substr(slash + 1);
+
+    for (size_t i = 0; i < files.size(); ++i) {
+        const TMultipartPart& file = *files[i];
+        TmfdFileManagerData& item = result->Add();
+        item.FfileName = name;
+        item.FshownFile = ARelativeFile;
+        item.Fstatus = true;
+        try {
+            if (files.size() > 1)
+                throw std::runtime_error(kOneFile);
+            if (file.Size() == 0) {
+                item.FstatusMessage = kZeroSize;
+                continue;
+            }
+            if (!IsPlainFileName(name))
+                throw std::runtime_error(kBadFileName);
+            const TTarget target = ResolveTarget(BaseFolder(ASavePathServer), folder);
+            if (!target.Error.empty()) {
+                Log(target.Error + " pasta: " + folder);
+                throw std::runtime_error(target.Error == kNoRepository || target.Error == kBadInternalPath
+                                             ? target.Error
+                                             : "Não foi possível criar a pasta " + folder +
+                                                   " do repositório.");
+            }
+            const fs::path destination = target.Folder / name;
+            std::error_code ec;
+            const fs::path resolved = fs::weakly_canonical(destination, ec);
+            if (ec || resolved.parent_path() != target.Folder)
+                throw std::runtime_error(kOutsideFile);
+            try {
+                if (file.Spooled)
+                    MoveReplacing(destination, *file.Spooled);
+                else
+                    WriteReplacing(destination, file.Content);
+            } catch (const std::exception& e) {
+                Log(e.what());
+                throw std::runtime_error("Não foi possível gravar o arquivo " + ARelativeFile +
+                                         ".");
+            }
+            item.FinternalFile = destination.string();
+            item.Fmd5String = TLibFunctions::GetMd5File(destination.string());
+            ++result->FfilesOK;
+            if (FcallBackSucess)
+                FcallBackSucess(item);
+        } catch (const std::exception& e) {
+            item.Fstatus = false;
+            item.FstatusMessage = e.what();
         }
     }
     result->Fstatus = result->FfilesOK == result->FfilesCount;

@@ -37,6 +37,16 @@ public:
     std::unique_ptr<TmfdFileManagerReturn> Save(const THorseRequest& req,
                                                 TSavePathServer ASavePathServer) const;
 
+    // Saves the request's one file as ARelativeFile (folders and name, "\" or "/" between
+    // them) below the base folder, whatever the form's "internalPath" and "FileNames" and the
+    // part's own file name say: the server names the file from its record. A form with more
+    // than one file saves none of them. The items show the file by ARelativeFile
+    // ("internalFile"), never by its place on the machine, and their messages name no folder of
+    // the machine either.
+    std::unique_ptr<TmfdFileManagerReturn> SaveAs(const THorseRequest& req,
+                                                  TSavePathServer ASavePathServer,
+                                                  const std::string& ARelativeFile) const;
+
 private:
     TSuccessHook FcallBackSucess;
     TErrorHook FcallBackError;

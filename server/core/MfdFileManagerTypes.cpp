@@ -3,7 +3,7 @@
 TJson TmfdFileManagerData::Marshal() const {
     return TJson{{"fileName", FfileName},
                  {"status", Fstatus},
-                 {"internalFile", FinternalFile},
+                 {"internalFile", FshownFile.empty() ? FinternalFile : FshownFile},
                  {"statusMessage", FstatusMessage},
                  {"md5String", Fmd5String}};
 }

@@ -19,6 +19,9 @@ public:
     std::string FinternalFile;   // the saved file's full path; the target folder while unsaved
     std::string FstatusMessage;  // why the file was not saved
     std::string Fmd5String;      // MD5 of the saved file, 32 upper-case hexadecimal digits
+    // What the answer shows as "internalFile" when set: the file's place inside its base folder
+    // (TMFDFile::SaveAs); FinternalFile otherwise.
+    std::string FshownFile;
 };
 
 using TitemsFile = std::vector<std::unique_ptr<TmfdFileManagerData>>;

@@ -29,6 +29,9 @@
 namespace TRegisterDocument {
 
 inline constexpr const char* kNoFile = "Não existe arquivo vinculado.";
+// An upload to a record whose document has no number yet (its path cannot be made).
+inline constexpr const char* kNoNumber =
+    "Não é possível enviar o arquivo: o registro ainda não tem o número do seu documento.";
 // The preview's failure text, the same for every register's document.
 inline constexpr const char* kPreviewFailure =
     "Falha ao requisitar o pdf da reunião do conselho municipal.";
@@ -92,10 +95,12 @@ void Preview(const TDocumentRoutes<TRecord, TDAO>& ARoutes, THorseRequest& Req,
     });
 }
 
-// POST .../upload/:id: the files of the multipart form saved into the repository where its
-// "internalPath" and "FileNames" say, and the record flagged "S" for each saved file. An id
-// that is no integer or names no record writes nothing and answers 400 with the not-found text;
-// files that could not be saved answer 400 with one entry per file.
+// POST .../upload/:id: the form's one file saved into the repository at the record's own
+// document path (Path, the one the preview reads), whatever the form's "internalPath",
+// "FileNames" or file name say, and the record flagged "S". An id that is no integer or names
+// no record of the register's list (its entity and filters apply) writes nothing and answers
+// 400 with the not-found text; a record without a document number, a form of several files
+// and a file that could not be saved answer 400 with one entry per file.
 template <typename TRecord, typename TDAO>
 void Upload(const TDocumentRoutes<TRecord, TDAO>& ARoutes, THorseRequest& Req,
             THorseResponse& Res) {
@@ -105,9 +110,14 @@ void Upload(const TDocumentRoutes<TRecord, TDAO>& ARoutes, THorseRequest& Req,
             return TResourceHandler::AnswerError(Res, ARoutes.NotFound);
         auto connection = TRegisterResource::RequestConnection(Req);
         TDAO dao(*connection);
-        if (!dao.Exists(static_cast<int>(*id)))
+        Req.Query["id"] = std::to_string(*id);
+        const auto list = ARoutes.List(dao, Req);
+        if (!list || list->Items.empty())
             return TResourceHandler::AnswerError(Res, ARoutes.NotFound);
-        const auto result = TMFDFile().Save(Req, TSavePathServer::spsRepository);
+        const std::string relative = ARoutes.Path(*list->Items.front(), Req);
+        if (relative.empty())
+            return TResourceHandler::AnswerError(Res, kNoNumber);
+        const auto result = TMFDFile().SaveAs(Req, TSavePathServer::spsRepository, relative);
         TReturnError errors;
         bool saved = false;
         for (const auto& item : result->Fitems) {

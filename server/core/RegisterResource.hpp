@@ -102,12 +102,16 @@ struct TRegisterSpec {
     // empty) gives every failing rule, answered before anything is written; Save writes.
     int TRecord::*Key = nullptr;
     std::function<TReturnError(const TRecord&, TDAO&)> Validate{};
+    // Instead of Validate, for rules that read the request's context (its exercise, entity).
+    std::function<TReturnError(const TRecord&, TDAO&, THorseRequest&)> ValidateInRequest{};
     std::function<void(TDAO&, TRecord&, TTipoAcaoGravar, THorseRequest&)> Save{};
 
     // DELETE <Prefix>/:id: ValidateDelete (may be empty) refuses with its entries; Delete gives
     // whether a row went.
     std::function<TReturnError(TDAO&, int)> ValidateDelete{};
     std::function<bool(TDAO&, int)> Delete{};
+    // Instead of Delete, for a row the request's context scopes (its exercise, entity).
+    std::function<bool(TDAO&, int, THorseRequest&)> DeleteInRequest{};
 
     // The resource's hand-written routes, registered after the declared ones.
     std::vector<TRegisterRoute> Routes{};
@@ -159,8 +163,10 @@ void SaveRecord(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
     auto record = JsonToModel<TRecord>(*body);
     TDAO dao(*connection);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor((*record).*ASpec.Key);
-    if (ASpec.Validate) {
-        const TReturnError errors = ASpec.Validate(*record, dao);
+    if (ASpec.Validate || ASpec.ValidateInRequest) {
+        const TReturnError errors = ASpec.ValidateInRequest
+                                        ? ASpec.ValidateInRequest(*record, dao, Req)
+                                        : ASpec.Validate(*record, dao);
         if (!errors.status)
             return TResourceHandler::AnswerValidation(Res, errors);
     }
@@ -177,8 +183,10 @@ void DeleteById(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
     std::function<TReturnError(int)> validate;
     if (ASpec.ValidateDelete)
         validate = [&](int ACode) { return ASpec.ValidateDelete(dao, ACode); };
-    DeleteRecord(Req, Res, *connection, ASpec.Texts, validate,
-                 [&](int ACode) { return ASpec.Delete(dao, ACode); });
+    DeleteRecord(Req, Res, *connection, ASpec.Texts, validate, [&](int ACode) {
+        return ASpec.DeleteInRequest ? ASpec.DeleteInRequest(dao, ACode, Req)
+                                     : ASpec.Delete(dao, ACode);
+    });
 }
 
 // Registers the declared handlers of ASpec, then its Routes. A save without a Key is a mistake
@@ -215,7 +223,7 @@ void Register(const TRegisterSpec<TRecord, TDAO>& ASpec) {
         AddRoute(TRouteMethod::Put, root, save);
     }
 
-    if (spec->Delete) {
+    if (spec->Delete || spec->DeleteInRequest) {
         const std::string tag = TagOf(spec->DeleteTag, spec->Tag, "doDeleteRecord");
         AddRoute(TRouteMethod::Delete, spec->Prefix + "/:id",
                  [spec, tag](THorseRequest& Req, THorseResponse& Res) {

@@ -372,6 +372,37 @@ TEST_F(BookGenerationTest, TheTablesOfTheScreenAreTheAutomaticBooksOfTheCatalogu
     EXPECT_EQ(body.find("Liquidações"), std::string::npos) << body;
 }
 
+// The months offered to a generation: the budget (99) first, then the opening (0), then the
+// months up to the request's, each with its order.
+TEST_F(BookGenerationTest, TheMonthsOfTheScreenComeInTheirOrder) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM CON_COMPETENCIA WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024");
+    for (int month : {3, 1, 2, 4})
+        db->ExecuteSql("INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO, COM_STATUS)"
+                       " VALUES (2024, 1, ?, 0)",
+                       {month});
+    const TAnswer answer = Answer(
+        Session->Client().Get(kBase + "contabilizar/carregaCompetencia/", {{"competencia", "3"}}));
+    db->ExecuteSql("DELETE FROM CON_COMPETENCIA WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024");
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    struct TMonth {
+        int Mes;
+        std::string Ordem;
+        std::string Descricao;
+    };
+    const std::vector<TMonth> expected = {{99, "-1", "Orçamento"}, {0, "0", "Carga Inicial"},
+                                          {1, "1", "Janeiro"},     {2, "2", "Fevereiro"},
+                                          {3, "3", "Março"}};
+    const TJson& rows = answer.Body["data"]["conNcgeracaoLivross"];
+    ASSERT_EQ(rows.size(), expected.size()) << answer.Body.dump();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].Mes);
+        EXPECT_EQ(rows[i]["mes"], expected[i].Mes);
+        EXPECT_EQ(rows[i]["ordem"], expected[i].Ordem);
+        EXPECT_EQ(rows[i]["mesDescricao"], expected[i].Descricao);
+    }
+}
+
 TEST_F(BookGenerationTest, ABalanceUpdateWalksFromTheBudgetToTheSelectedMonthAndStopsAtDecember) {
     struct TCase {
         int MesSelecionado;

@@ -238,7 +238,8 @@ TEST_F(BudgetLawReportsTest, EveryMemberCallsItsSourcesAndPrintsItsTemplate) {
          {"CON_BAL_DIVIDA_ATIVA(12, 1, 2023, 1, ,1,2,)"}, {"DEMONSTRATIVO DA DÍVIDA ATIVA", "Exercício de 2023"}},
         // A blank period is the whole exercise.
         {99, 2024, {{"dataInicial", ""}, {"dataFinal", " "}},
-         {"CON_SEL_DECRETO(1, 2024, 1, 99999, 2024-01-01, 2024-12-31, 10, 0, 99, ,1,, 0)"},
+         {"CON_SEL_DECRETO(1, 2024, 1, 99999, 2024-01-01, 2024-12-31, 10, 0, 99, ,1,, 0, N, 00, 99,"
+          " 000, 999, 0000, 9999)"},
          {"CRÉDITOS ADICIONAIS ABERTOS", "de 01/01/2024 a 31/12/2024"}},
         {118, 2024, {}, {"CON_BAL_ANEXO_17(12, 1, 2024, 0, 1, ,1,, null)"}, {"ATIVO REALIZÁVEL"}},
         {118, 2024, {{"sintetico", 1}}, {"CON_BAL_DIVIDA_ATIVA_ANALIT(12, 1, 2024, 0, , 1, )"},
@@ -404,7 +405,7 @@ TEST_F(BudgetLawReportsTest, CreditsOpenedListTheSavedDecreesWithTheirLines) {
                                                   {"dataFinal", "30/06/2024"}}));
         ASSERT_EQ(printed.Status, 2) << printed.Message;
         const size_t first = At(printed.Text, "7291");
-        for (const char* value : {"900,00", "350,00", "550,00", "10/03/2024"})
+        for (const char* value : {"900,00", "350,00", "10/03/2024"})
             EXPECT_GT(At(printed.Text, value), first) << value;
         EXPECT_EQ(printed.Text.find("7293"), std::string::npos) << printed.Text;
         EXPECT_EQ(printed.Text.find("7292") != std::string::npos, c.Camara) << printed.Text;

@@ -202,10 +202,12 @@ protected:
         Printer->Reset();
     }
 
-    // The port of the cheque-printer service the print's child reads from the settings file.
-    static void PrinterPort(int APort) {
+    // The port of the cheque-printer service the print's child reads from the settings file,
+    // and the devices the raw layouts may write to.
+    static void PrinterPort(int APort, const std::string& ADevices = "/dev/null") {
         std::ofstream(Ini, std::ios::trunc)
-            << OriginalIni << "PortaImpressoraCheque=" << APort << "\n";
+            << OriginalIni << "PortaImpressoraCheque=" << APort << "\n"
+            << "DispositivosImpressoraCheque=" << ADevices << "\n";
     }
 
     static void Posting(int AEnt, int ACoc, int ANlanc, const std::string& AData, int ACheque,
@@ -555,6 +557,29 @@ TEST_F(ChequesCredorTest, RawLayouts) {
     const TJson device = PrintAt("print/", Cheque());
     EXPECT_EQ(device.value("status", -1), 2) << device.dump();
     EXPECT_EQ(Marked(100), 1);
+
+    // A device the installation's list does not name is never opened, whatever the list allows
+    // beside it (a link to it included), and the print says which setting lists devices.
+    const std::filesystem::path link =
+        std::filesystem::temp_directory_path() / ("torvane-lp-" + std::to_string(getpid()));
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink("/dev/zero", link);
+    PrinterPort(Printer->Port, "/dev/null," + link.string());
+    for (const std::string& porta : {std::string("/dev/zero"), std::string("/dev/tty"),
+                                     link.string()}) {
+        SCOPED_TRACE(porta);
+        Session->Database()->ExecuteSql("UPDATE CON_CC_LANCAMENTOS SET CCL_CHEQUE_IMPR = 0");
+        Settings(3, porta);
+        const TJson refused = PrintAt("print/", Cheque());
+        EXPECT_EQ(refused.value("status", -1), 4) << refused.dump();
+        EXPECT_EQ(refused.value("responseContent", ""),
+                  "O dispositivo " + porta +
+                      " não está entre os dispositivos permitidos para a impressora de cheques"
+                      " (DispositivosImpressoraCheque do Vuvivova.ini).");
+        EXPECT_EQ(Marked(100), 0);
+    }
+    std::filesystem::remove(link);
+    PrinterPort(Printer->Port);
 
     // Another entity's account gives the print none of its data and none of its postings.
     Posting(2, 9, 1, "2024-03-05", 100, 10, "1234.56", 0);

@@ -43,7 +43,8 @@ protected:
 
     static TJson Cheque(int ACheque, const std::string& AData = "10/01/2024") {
         return {{"cheque", ACheque},  {"cocCodigo", 7},          {"creCodigo", 40},
-                {"data", AData},      {"utilizacao", "Material"}, {"valor", 150.25}};
+                {"data", AData},      {"utilizacao", "Material"}, {"valor", 150.25},
+                {"entCodigo", 1}};
     }
     static httplib::Client ClientOf(int AEntity, int AMonth) {
         httplib::Client client = Session->Client();
@@ -133,6 +134,15 @@ TEST_F(ConChequeAvulsoTest, ValidationRules) {
         "é permitido o lançamento de um Cheque fora do exercício selecionado no momento";
     TJson foreignAccount = Cheque(1, "10/03/2023");
     foreignAccount["cocCodigo"] = 8;
+    // The body's entity is checked before the request's is put in; the account is checked
+    // against the request's entity, whatever entity the body names.
+    TJson noEntity = Cheque(1);
+    noEntity.erase("entCodigo");
+    TJson zeroEntity = Cheque(1);
+    zeroEntity["entCodigo"] = 0;
+    TJson otherEntitysAccount = Cheque(1);
+    otherEntitysAccount["entCodigo"] = 2;
+    otherEntitysAccount["cocCodigo"] = 8;
     TJson noValue = Cheque(1);
     noValue["valor"] = 0;
     noValue["utilizacao"] = "  ";
@@ -145,7 +155,11 @@ TEST_F(ConChequeAvulsoTest, ValidationRules) {
           "cocCodigo: O campo código do banco está em branco.",
           "creCodigo: O campo credor está em branco.", "cheque: O campo cheque está em branco.",
           "utilizacao: O campo utilização está em branco.",
-          "valor: O campo valor não pode ser zero."}},
+          "valor: O campo valor não pode ser zero.",
+          "entCodigo: O campo ent_codigo não pode ser zero."}},
+        {noEntity, {"entCodigo: O campo ent_codigo não pode ser zero."}},
+        {zeroEntity, {"entCodigo: O campo ent_codigo não pode ser zero."}},
+        {otherEntitysAccount, {"cocCodigo: O campo código do banco está em branco."}},
         {foreignAccount,
          {month + "Março" + monthEnd, year, "cocCodigo: O campo código do banco está em branco."}},
         {noValue,

@@ -555,3 +555,23 @@ TEST_F(ConContratoTest, DebtDocumentUploadAndPreview) {
 }
 
 }  // namespace con_contrato_tests
+
+namespace con_contrato_tests {
+
+// An installation whose agent names no repository folder has no contract document to show.
+class ConContratoNoRepositoryTest : public testing_support::TSessionSuite {};
+
+TEST_F(ConContratoNoRepositoryTest, APreviewWithoutARepositoryFolderHasNoLinkedFile) {
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_CONTRATO (ID, ENT_CODIGO, EXE_ANO, CONT_NUMERO, CONT_TIPO, CONT_DATA,"
+        " ARQ_REPOSITORIO) VALUES (9301, 1, 2024, '31', 1, '2024-01-10', 'S')");
+    for (const char* id : {"9301", "9302"}) {
+        SCOPED_TRACE(id);
+        const TAnswer answer = Answer(Session->Client().Get(kRoot + "preview/" + id));
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["data"], "Falha ao requisitar o pdf do documento da dívida.");
+        EXPECT_EQ(answer.Body["error"], "Não existe arquivo vinculado.") << answer.Body.dump();
+    }
+}
+
+}  // namespace con_contrato_tests

@@ -260,6 +260,20 @@ TEST_F(ConEmpenhoPrintTest, AFailingLicitationQueryFailsThePrintWithItsMessage) 
     }
 }
 
+// Without the internal-control system's address the print says which system and which
+// settings give it one, not the HTTP library's words.
+TEST_F(ConEmpenhoPrintTest, ANoteWithoutTheInternalControlAddressNamesTheSetting) {
+    Session->Database()->ExecuteSql(
+        "DELETE FROM ENTIDADE_TORVANE WHERE ENT_CODIGO = 1 AND ID_SISTEMA = 8");
+    const TJson failed = Print(Filter(15)).Protocol;
+    EXPECT_EQ(failed.value("status", -1), 4) << failed.dump();
+    EXPECT_EQ(failed.value("responseContent", ""),
+              "O endereço do servidor do sistema 8 não está configurado: informe o IP desse "
+              "sistema nos servidores da entidade (ENTIDADE_TORVANE) ou o IP do agente local "
+              "(path.ini, seção [SISTEMA], chave IP).")
+        << failed.dump();
+}
+
 TEST_F(ConEmpenhoPrintTest, TheAnnulmentNotePrintsItsAnnulmentsEachSignedForItsOrganAndUnit) {
     auto db = Session->Database();
     // Annulments 41 and 42 of commitment 601 (organ 02 unit 001) and 43 of 602 (03.002).

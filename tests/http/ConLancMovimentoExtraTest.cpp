@@ -659,7 +659,8 @@ TEST_F(ConLancMovimentoExtraTest, TheNotesPickTheSavedAndAnnulledMovements) {
                 std::to_string(ATag),
             Context()));
         std::vector<std::string> rows;
-        if (answer.Body["data"].is_object())
+        if (answer.Body.is_object() && answer.Body.contains("data") &&
+            answer.Body["data"].is_object())
             for (const TJson& row : answer.Body["data"].value("selLancmovextraArray", TJson::array()))
                 rows.push_back(row["nlanc"].dump() + ":" + row["valorLancamento"].dump() + ":" +
                                row["valorAnulado"].dump() + ":" + row.value("anuMotivo", ""));

@@ -519,8 +519,9 @@ TEST_F(ConPagamentoRestosTest, AnotherEntitysPaymentIsNeitherChangedNorDeletedNo
     annul["valorAnulacao"] = 10;
     annul["obsCancelamento"] = "Erro";
     EXPECT_EQ(Post(annul, "/anulacao/").Status, 400);
+    // Not the request entity's annulment: refused by the checks, as the payment's delete is.
     const TAnswer removal = Delete("/anulacao/" + id);
-    EXPECT_EQ(removal.Status, 200);
+    EXPECT_EQ(removal.Status, 400);
     EXPECT_EQ(removal.Body["status"], false);
     EXPECT_EQ(Text("SELECT ENT_CODIGO || '|' || PAG_HISTORICO || '|' || COALESCE(VALOR_ANULACAO,"
                    " 0) FROM CON_PAGAMENTO_RESTOS WHERE ID = " + id),
@@ -595,10 +596,20 @@ TEST_F(ConPagamentoRestosTest, AnAnnulmentOfARetentionPaymentAndItsRemoval) {
     EXPECT_EQ(Text("SELECT LIST(ID_TABELA, ',') FROM (SELECT ID_TABELA FROM CON_NCLISTA_GERACAO"
                    " ORDER BY ID_TABELA)"),
               "28,34");
-    const TAnswer again = Delete("/anulacao/" + id);
-    EXPECT_EQ(again.Status, 200);
-    EXPECT_EQ(again.Body["status"], false);
-    EXPECT_EQ(again.Body.value("error", ""), "Anulação de Pagamento de Restos não encontrada.");
+    // An annulment that is not there (removed, or a payment that does not exist) is checked
+    // first and refused with the entries of its checks; nothing changes.
+    const TJson notThere = TJson::parse(R"([
+        {"path": "exe_ano", "message": "Você está tentando excluir uma anulação de Pagamento com a data fora do exercício selecionado. Não é permitido excluir o lançamento de um Pagamento fora do exercício selecionado no momento."},
+        {"path": "pag_mes", "message": "Atenção! você está tentando excluir uma anulação de Pagamento com a data no mês de  Não é permitido excluir o lançamento de um Pagamento fora do mês selecionado no momento."}])");
+    for (const std::string& missing : {id, std::string("999999")}) {
+        SCOPED_TRACE(missing);
+        const TAnswer again = Delete("/anulacao/" + missing);
+        EXPECT_EQ(again.Status, 400) << again.Body.dump();
+        EXPECT_EQ(again.Body["data"], notThere) << again.Body.dump();
+    }
+    EXPECT_EQ(Text("SELECT IIF(DATA_ANULACAO IS NULL, 'sem', 'com') || '|' || VALOR_ANULACAO || '|' ||"
+                   " MES_ANULACAO FROM CON_PAGAMENTO_RESTOS WHERE ID = " + id),
+              "sem|0.00|3");
 }
 
 TEST_F(ConPagamentoRestosTest, ALotRunsAsAJobAllOrNothing) {

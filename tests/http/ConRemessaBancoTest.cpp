@@ -455,8 +455,10 @@ TEST_F(ConRemessaBancoTest, WritesTheFileOfTheProcedure) {
         int Id;
         const char* Error;
     };
+    // No line, another entity's remittance and an unknown one: no information for it.
     for (const TCase& c : {TCase{80, "Não existe informação para a remessa."},
-                           TCase{81, "Remessa não encontrada."}}) {
+                           TCase{81, "Não existe informação para a remessa."},
+                           TCase{999999, "Não existe informação para a remessa."}}) {
         TAnswer answer = Get("arquivo/" + std::to_string(c.Id));
         EXPECT_EQ(answer.Status, 200);
         EXPECT_EQ(answer.Body["status"], false);

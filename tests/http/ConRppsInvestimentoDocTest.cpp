@@ -308,8 +308,8 @@ TEST_F(ConRppsInvestimentoDocTest, UploadAndPreviewOfTheDocumentsFile) {
     EXPECT_EQ(Value("SELECT ARQ_REPOSITORIO FROM CON_RPPS_INVESTIMENTO_DOC WHERE ID = " + foreign),
               "null");
 
-    // Names from the form never lead out of the repository: steps up are refused, and an
-    // absolute folder is read inside it.
+    // Names from the form never lead out of the repository: the server names the file from the
+    // document, so steps up and an absolute folder only replace the document's own file.
     const struct {
         const char* Folder;
         const char* Name;
@@ -320,8 +320,11 @@ TEST_F(ConRppsInvestimentoDocTest, UploadAndPreviewOfTheDocumentsFile) {
         {"ARQUIVOS\\S1\\2024\\RPPS\\", "../../../../../FORA.PDF", Root() / "FORA.PDF"}};
     for (const auto& o : outside) {
         SCOPED_TRACE(std::string(o.Folder) + " " + o.Name);
-        const TAnswer refused = Upload(id, o.Folder, o.Name, "%PDF-1.4 fora");
-        EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+        const TAnswer stored = Upload(id, o.Folder, o.Name, "%PDF-1.4 fora");
+        EXPECT_EQ(stored.Status, 200) << stored.Body.dump();
+        EXPECT_EQ(stored.Body["items"][0]["fileName"], "INVDOC_202403_00007.PDF");
+        EXPECT_EQ(testing_support::ReadFile(Folder() / "INVDOC_202403_00007.PDF"),
+                  "%PDF-1.4 fora");
         EXPECT_FALSE(fs::exists(o.Outside));
     }
     Upload(id, Root().c_str(), "FORA.PDF", "%PDF-1.4 fora");

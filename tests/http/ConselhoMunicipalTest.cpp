@@ -440,11 +440,13 @@ TEST_F(ConselhoTest, DocumentsAreUploadedToTheirRecordAndShownFromTheRepository)
         EXPECT_FALSE(fs::exists(folder / "RECUSADO.PDF"));
     }
 
-    // An empty file is reported under its name and flags nothing.
+    // An empty file is reported under the record's file name (the server names it, whatever
+    // the form says) and writes nothing under the form's name.
     const TJson emptyFile = Upload("membro/upload/" + std::to_string(records[0].Id), "VAZIO.PDF", "")
                                 .Body;
     ASSERT_TRUE(emptyFile["data"].is_array()) << emptyFile.dump();
-    EXPECT_EQ(emptyFile["data"][0]["path"], "VAZIO.PDF");
+    EXPECT_EQ(emptyFile["data"][0]["path"], records[0].FileName);
+    EXPECT_EQ(emptyFile["data"][0]["message"], "arquivo com tamnaho zero.");
     EXPECT_FALSE(fs::exists(folder / "VAZIO.PDF"));
 }
 

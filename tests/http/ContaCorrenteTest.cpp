@@ -219,8 +219,10 @@ TEST_F(ContaCorrenteTest, ClosingRulesNameTheMonthTheLastPostingAndThePendingMan
     EXPECT_NE(Messages(march).find("com a data no mês de Março."), std::string::npos)
         << march.Body.dump();
     const TAnswer early = close("10/01/2024");
-    EXPECT_NE(Messages(early).find("Última data: 20/02/2024"), std::string::npos)
+    // The date alone, without a time.
+    EXPECT_NE(Messages(early).find("Última data: 20/02/2024|"), std::string::npos)
         << early.Body.dump();
+    EXPECT_EQ(Messages(early).find("20/02/2024 "), std::string::npos) << early.Body.dump();
     EXPECT_NE(Messages(early).find("não foram conciliados.\rCódigo: 7"), std::string::npos);
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONTA_CORRENTE WHERE COC_DTENCERRAMENTO IS NOT NULL"
                     " AND COC_CODIGO = " + std::to_string(code)),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,7 +228,7 @@ TEST_F(GenericApiTest, BatchIsAllOrNothingAndNamesTheFailingItem) {
         TJson Second;
         std::string Path;  // of the item's one error
     };
-    const TCase cases[] = {{"validation", blank, "mde"}, {"database", tooLong, ""}};
+    const TCase cases[] = {{"validation", blank, "mde"}, {"too long", tooLong, "subDescricao"}};
     for (const TCase& c : cases) {
         TJson batch = {Subfuncao(401, "Primeiro"), c.Second, Subfuncao(403, "Terceiro")};
         TAnswer refused = Post("tbo_subfuncao", TJson{{"modelArray", batch}});
@@ -238,12 +239,13 @@ TEST_F(GenericApiTest, BatchIsAllOrNothingAndNamesTheFailingItem) {
         // The first item was written before the second failed: the rollback took it back.
         EXPECT_EQ(Subfuncoes("SUB_CODIGO BETWEEN 401 AND 403"), 0) << c.Label;
     }
-    // A database failure names the database's message, never the statement and its values.
+    // The text the database refused is named by its field and limit, never by the statement
+    // and its values.
     TJson batch = {Subfuncao(401, "Primeiro"), tooLong};
     TAnswer refused = Post("tbo_subfuncao", TJson{{"modelArray", batch}});
     const std::string message = refused.Body["data"][0]["message"];
-    EXPECT_EQ(message.rfind("Falha ao executar o DataSet: ", 0), 0u) << message;
-    EXPECT_NE(message.find("string right truncation"), std::string::npos) << message;
+    EXPECT_EQ(message,
+              "O campo subDescricao excede o tamanho permitido: o limite é de 200 caracteres.");
     EXPECT_EQ(message.find("INSERT INTO"), std::string::npos) << message;
     EXPECT_EQ(message.find("xxxxxxxx"), std::string::npos) << message;
 
@@ -316,6 +318,42 @@ TEST_F(GenericApiTest, HostileFilterValuesMatchNothingOrAreRefused) {
     EXPECT_EQ(refused.Status, 400);
     EXPECT_EQ(refused.Body["data"], "Falha ao requisitar o Banco");
     EXPECT_EQ(refused.Body["error"], "Parâmetros inválidos");
+}
+
+// A statement keyword inside a quoted literal is the text searched for; outside the literals
+// it is still refused, and nothing is removed either way.
+TEST_F(GenericApiTest, KeywordsInsideQuotedLiteralsAreSearchedText) {
+    ASSERT_EQ(Post("tbo_subfuncao", Subfuncao(611, "after-delete da conta")).Status, 200);
+    ASSERT_EQ(Post("tbo_subfuncao", Subfuncao(612, "Como DROP TABLE funciona")).Status, 200);
+    ASSERT_EQ(Post("tbo_subfuncao", Subfuncao(613, "Outra")).Status, 200);
+    const int64_t before = Subfuncoes();
+    struct TCase {
+        std::string Filter;
+        std::optional<std::vector<int>> Codes;  // none: refused with "Parâmetros inválidos"
+    };
+    const TCase cases[] = {
+        {"STARTING_WITH('after-delete')", std::vector<int>{611}},
+        {"CONTAINING('drop table')", std::vector<int>{612}},
+        {"EQUALS('Como DROP TABLE funciona')", std::vector<int>{612}},
+        {"CONTAINING('a''; DELETE FROM TBO_SUBFUNCAO; --')", std::vector<int>{}},
+        {"CONTAINING('drop') OR DROP", std::nullopt},
+        {"x; DROP TABLE TBO_SUBFUNCAO", std::nullopt},
+        {"CONTAINING('nunca fechado; DELETE FROM TBO_SUBFUNCAO", std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Filter);
+        const TParams query = {{"subDescricao", c.Filter}, {"subCodigo", "611-613"}};
+        const TAnswer list = Get("tbo_subfuncao", query);
+        if (!c.Codes) {
+            EXPECT_EQ(list.Status, 400) << list.Body.dump();
+            EXPECT_EQ(list.Body["error"], "Parâmetros inválidos");
+            EXPECT_EQ(Delete("tbo_subfuncao", query).Status, 400);
+        } else {
+            EXPECT_EQ(list.Status, 200) << list.Body.dump();
+            EXPECT_EQ(Column(list, "subCodigo"), *c.Codes) << list.Body.dump();
+        }
+        EXPECT_EQ(Subfuncoes(), before);
+    }
 }
 
 TEST_F(GenericApiTest, SegmentTypesListUpToTheRequestExercise) {

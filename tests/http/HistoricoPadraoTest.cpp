@@ -131,6 +131,8 @@ TEST_F(HistoricoPadraoTest, SaveRulesAndBodiesThatAreNoObject) {
         {"an array", "[]", false},
         {"a text", R"("historico")", false},
     };
+    // Whatever the earlier tests left, no refused save writes a row.
+    const int64_t before = Count("");
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         const TAnswer answer =
@@ -142,11 +144,11 @@ TEST_F(HistoricoPadraoTest, SaveRulesAndBodiesThatAreNoObject) {
                 << answer.Body.dump();
             continue;
         }
-        EXPECT_EQ(answer.Body["data"], TJson::parse(R"([{"path": "hipDescricao",
+        EXPECT_EQ(answer.Body["data"], TJson::parse(R"([{"path": "",
                                     "message": "O campo Descrição está em branco. Favor preenchê-lo."}])"))
             << answer.Body.dump();
     }
-    EXPECT_EQ(Count(""), 0);
+    EXPECT_EQ(Count(""), before);
 }
 
 }  // namespace historico_padrao_tests

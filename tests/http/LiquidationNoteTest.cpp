@@ -362,8 +362,9 @@ TEST_F(LiquidationNoteTest, EachStatePrintsItsTemplateWithTheLiquidationsAndThei
     UseState("");
     const TJson failed = Print({{"tagRelatorio", 47}, {"entidadeSelecionada", 1}}).Protocol;
     EXPECT_EQ(failed.value("status", -1), 4) << failed.dump();
-    EXPECT_NE(failed.value("responseContent", "").find("Arquivo não encontrado no servidor: "),
-              std::string::npos)
+    EXPECT_EQ(failed.value("responseContent", ""),
+              "Não existe modelo de nota de liquidação para o estado da instalação: há modelos "
+              "apenas para MS e MT.")
         << failed.dump();
 }
 

@@ -91,7 +91,12 @@ TEST_F(PipelineTest, InvalidJsonBodyIsRefusedBeforeTheRoute) {
     auto res = Client().Post("/api/v1/qualquer", "{\"a\": ", "application/json");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 400);
-    EXPECT_EQ(res->body, "Invalid JSON");
+    // The envelope of a refusal, in pt-BR.
+    EXPECT_EQ(res->get_header_value("Content-Type"), "application/json; charset=UTF-8");
+    const auto refused = nlohmann::ordered_json::parse(res->body, nullptr, false);
+    EXPECT_EQ(refused.value("status", true), false) << res->body;
+    EXPECT_EQ(refused.value("message", ""), "O corpo da requisição não é um JSON válido.")
+        << res->body;
     // Not JSON by its content type: the body reaches the route (here: no route).
     auto other = Client().Post("/api/v1/qualquer", "{\"a\": ", "text/plain");
     ASSERT_TRUE(other);

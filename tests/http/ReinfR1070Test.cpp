@@ -208,6 +208,7 @@ TEST_F(ReinfR1070Test, SavesByNaturalKeyAndByIdReplacingTheEntries) {
     body["status"] = 1209;
     const TJson again = Saved(body);
     EXPECT_EQ(again.value("id", 0), id);
+    EXPECT_EQ(again["status"], 1101) << "the answer carries the status stored";
     EXPECT_EQ(Count("REINF_R1070"), 1);
     const std::set<int> second = EntryIds(id);
     ASSERT_EQ(second.size(), 2u);

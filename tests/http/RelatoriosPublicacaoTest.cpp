@@ -315,10 +315,14 @@ TEST_F(RelatoriosPublicacaoTest, EmptyAndUnmarkedListsAndNoRepository) {
     EXPECT_EQ(unmarked.value("responseContent", ""), "Publicação de relatórios concluída");
     EXPECT_FALSE(fs::exists(Published(1)));
 
-    // Without the agent's repository nothing is printed beside the program.
+    // Without the agent's repository nothing is printed beside the program; a list with no
+    // report marked needs no repository and ends as concluded.
     WriteAgentIni(false);
+    const TJson unmarkedNowhere = Publish(TJson::array({Item(283, 33, "N")}));
     const TJson nowhere = Publish(TJson::array({Item(283, 32)}));
     WriteAgentIni(true);
+    EXPECT_EQ(unmarkedNowhere.value("status", -1), 2) << unmarkedNowhere.dump();
+    EXPECT_EQ(unmarkedNowhere.value("responseContent", ""), "Publicação de relatórios concluída");
     EXPECT_EQ(nowhere.value("status", -1), 4) << nowhere.dump();
     EXPECT_EQ(Failure(nowhere), "Pasta de repositório não configurada para a publicação.");
     EXPECT_FALSE(fs::exists(Server->Home / "PUBLICACOES"));

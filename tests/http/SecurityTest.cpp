@@ -194,7 +194,13 @@ TEST_F(SecurityTransportTest, DeepJsonIsRefusedBeforeAnythingReadsIt) {
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, c.Status) << res->body;
         if (c.Status == 400) {
-            EXPECT_EQ(res->body, "Invalid JSON");
+            // The envelope of a refusal that names the limit.
+            const auto refused = nlohmann::ordered_json::parse(res->body, nullptr, false);
+            EXPECT_EQ(refused.value("status", true), false) << res->body;
+            EXPECT_EQ(refused.value("message", ""),
+                      "O corpo da requisição não é um JSON válido: mais de 512 níveis de "
+                      "aninhamento.")
+                << res->body;
         }
         ASSERT_TRUE(Alive()) << Server->Console();
     }
@@ -1277,8 +1283,8 @@ TEST_F(SecurityDataTest, APasswordFieldChoosesNoRowToDelete) {
     EXPECT_EQ(Column("SELECT COUNT(*) V FROM CON_SYS_USERS WHERE USER_ID IN (20, 21)"), "2");
 }
 
-// A failed save is answered with the database's own words: never the statement, never a value,
-// and neither reaches a log.
+// A failed save is answered in words that name the field and its limit: never the statement,
+// never a value, and neither reaches a log.
 TEST_F(SecurityDataTest, AFailedSaveShowsNoStatementAndNoValue) {
     const std::string secret = "SECRETHASH" + PasswordHash("falha");
     const std::string tooLong(30, 'S');  // USER_STATUS holds 20
@@ -1301,7 +1307,10 @@ TEST_F(SecurityDataTest, AFailedSaveShowsNoStatementAndNoValue) {
             Session->Client().Post(c.Path, c.Body.dump(), "application/json");
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 400) << res->body;
-        EXPECT_NE(res->body.find("string right truncation"), std::string::npos) << res->body;
+        // The field and its limit in pt-BR, not the engine's "string right truncation".
+        EXPECT_NE(res->body.find("excede o tamanho permitido: o limite é de 20 caracteres."),
+                  std::string::npos)
+            << res->body;
         for (const std::string& leaked : {secret, std::string("BOB"), tooLong,
                                           std::string("INSERT"), std::string("VALUES")})
             EXPECT_EQ(res->body.find(leaked), std::string::npos) << leaked << " " << res->body;

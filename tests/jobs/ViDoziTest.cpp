@@ -184,7 +184,8 @@ TEST_F(ViDoziTest, SendsTheDaysNotesAndStoresTheAnswers) {
     const TAnswer answer = Run();
     EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
     EXPECT_EQ(answer.Body["status"], true);
-    EXPECT_EQ(answer.Body["data"], "Arquivo recebido para geração");
+    EXPECT_EQ(answer.Body["message"], "Arquivo recebido para geração");
+    EXPECT_EQ(answer.Body["data"], "");
 
     const auto calls = Service()->Calls();
     ASSERT_EQ(calls.size(), 1u) << Session->Server().Console();

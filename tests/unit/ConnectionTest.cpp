@@ -412,6 +412,45 @@ TEST_P(ConnectionDb, DataSetParametersByName) {
     EXPECT_EQ(c->ExecuteSql("DELETE FROM PARAM_T WHERE ID = :ID", {7}), 0);
 }
 
+// A bound text longer than its parameter is refused before the statement runs, naming the
+// parameter and the limit; blanks at the end do not count.
+TEST_P(ConnectionDb, ABoundTextLongerThanItsColumnNamesTheLimit) {
+    auto c = Open();
+    c->ExecuteSql("CREATE TABLE LONG_T (ID INTEGER, NOME VARCHAR(5))");
+    struct TCase {
+        std::string Sql;
+        std::string Value;
+        std::string Failure;  // empty: written
+    };
+    const TCase cases[] = {
+        {"INSERT INTO LONG_T (ID, NOME) VALUES (1, :NOME)", "abcdef",
+         "O campo NOME excede o tamanho permitido: o limite é de 5 caracteres."},
+        {"INSERT INTO LONG_T (ID, NOME) VALUES (2, ?)", std::string(100 * 1024, 'x'),
+         "Um texto informado excede o tamanho permitido: o limite é de 5 caracteres."},
+        {"INSERT INTO LONG_T (ID, NOME) VALUES (3, :NOME)", "abcde   ", ""},
+        {"INSERT INTO LONG_T (ID, NOME) VALUES (4, :NOME)", "ação!", ""},
+    };
+    for (const TCase& ca : cases) {
+        SCOPED_TRACE(ca.Sql);
+        std::string failure;
+        bool truncation = false;
+        try {
+            auto ds = c->GetDataSet(ca.Sql, false);
+            ds->addParameter("NOME", ca.Value);
+            if (ca.Sql.find('?') != std::string::npos)
+                c->ExecuteSql(ca.Sql, {ca.Value});
+            else
+                ds->open();
+        } catch (const TDatabaseError& e) {
+            failure = e.what();
+            truncation = e.SqlState() == "22001";
+        }
+        EXPECT_EQ(failure, ca.Failure);
+        EXPECT_EQ(truncation, !ca.Failure.empty());
+    }
+    EXPECT_EQ(c->GetValueFromSql("SELECT LIST(ID, ',') AS L FROM LONG_T")["L"], TFieldValue("3,4"));
+}
+
 TEST_P(ConnectionDb, NullSentinelInTextAndInBoundValues) {
     auto c = Open();
     c->ExecuteSql("CREATE TABLE SENT_T (ID INTEGER, N INTEGER, S VARCHAR(30), B BIGINT)");

@@ -184,13 +184,23 @@ TEST(FiltersTest, StatementKeywordsOnlyAsWholeWords) {
     };
     const std::vector<TCase> cases = {
         {"drop", true},
-        {"EQUALS('Drop')", true},
         {"x;Delete", true},
         {"(INSERT)", true},
-        {"CONTAINING('update-geral')", true},
-        {"CONTAINING('a execute b')", true},
-        {"EQUALS('alter')", true},
         {"create", true},
+        // Inside a quoted literal a keyword is data; outside it, or after an apostrophe that
+        // is never closed, it is refused.
+        {"EQUALS('Drop')", false},
+        {"CONTAINING('update-geral')", false},
+        {"CONTAINING('a execute b')", false},
+        {"EQUALS('alter')", false},
+        {"CONTAINING('drop table')", false},
+        {"STARTING_WITH('after-delete')", false},
+        {"CONTAINING('it''s drop ''time''')", false},
+        {"'drop';'alter'", false},
+        {"EQUALS('x') drop", true},
+        {"EQUALS('a')||DELETE||('b')", true},
+        {"CONTAINING('never closed drop", true},
+        {"CONTAINING('a'' drop", true},
         {"CONTAINING('alteração')", false},
         {"CONTAINING('ALTERAÇÃO')", false},
         {"CONTAINING('alterar')", false},

@@ -217,6 +217,26 @@ TEST_P(LibCallHorseDb, RouteAddressAndHeaders) {
 
 // The live request gives the token and the access kind; its snapshot gives the token only, so a
 // call with a gateway code goes through the gateway.
+// A system the entity has no row for, on a machine whose agent names no address either: the
+// failure says which system and which settings give it an address.
+TEST_P(LibCallHorseDb, ASystemWithNoAddressNamesTheSystemAndTheSettings) {
+    std::ofstream(FHome / "Brisden/Utilitarios/path.ini") << "[SISTEMA]\nPORTA=9999\n";
+    AddRow(3, nullptr, 3, nullptr, nullptr);
+    for (int entity : {3, 11}) {
+        SCOPED_TRACE(entity);
+        try {
+            TLibCallHorse::makeParams(TTipoRequisicao::trGet, "x", "", Db(), entity, 3, kToken,
+                                      TAccessConnection::acIntranet);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(),
+                         "O endereço do servidor do sistema 3 não está configurado: informe o IP "
+                         "desse sistema nos servidores da entidade (ENTIDADE_TORVANE) ou o IP do "
+                         "agente local (path.ini, seção [SISTEMA], chave IP).");
+        }
+    }
+}
+
 TEST_P(LibCallHorseDb, ContextFromLiveRequestAndSnapshot) {
     AddRow(1, 17, 8, "192.168.0.5", 20080);
     THorseRequest live;

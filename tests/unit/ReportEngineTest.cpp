@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/PoolManager.hpp"
 #include "reports/engine/FastReport.hpp"
@@ -383,6 +386,205 @@ TEST_F(ReportEngineTest, SpreadsheetAndRtfAreWrittenBesideThePdf) {
             EXPECT_NE(rtf.find("Luz"), std::string::npos);
         }
     }
+}
+
+// The lines of a page's text, blank ones left out and blanks squeezed.
+std::vector<std::string> Lines(const std::string& AText) {
+    std::vector<std::string> lines;
+    std::istringstream in(AText);
+    for (std::string line; std::getline(in, line);) {
+        line = std::regex_replace(line, std::regex("\\s+"), " ");
+        line = std::regex_replace(line, std::regex("^ | $"), "");
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// Keep-with rules on a page of 80 mm of body and bands of 10 mm: eight bands fill a page. A
+// group title that would be the last band of a page moves with its first row; a group total
+// and the grand total that would open a page take their last row with them; a title and row
+// that fit, stay.
+TEST_F(ReportEngineTest, GroupTitlesAndTotalsKeepWithTheirRows) {
+    struct TCase {
+        std::string Label;
+        std::vector<std::pair<std::string, int>> Groups;  // group, rows
+        std::vector<std::vector<std::string>> Pages;      // the lines of each page
+    };
+    const TCase cases[] = {
+        {"title that would end the page moves with its first row",
+         {{"A", 5}, {"B", 2}},
+         {{"Grupo A", "A1", "A2", "A3", "A4", "A5", "Fim A"},
+          {"Grupo B", "B1", "B2", "Fim B", "Total geral 7"}}},
+        {"title and first row that fit stay",
+         {{"A", 4}, {"B", 3}},
+         {{"Grupo A", "A1", "A2", "A3", "A4", "Fim A", "Grupo B", "B1"},
+          {"B2", "B3", "Fim B", "Total geral 7"}}},
+        {"group total takes its last row along",
+         {{"A", 7}, {"B", 1}},
+         {{"Grupo A", "A1", "A2", "A3", "A4", "A5", "A6"},
+          {"A7", "Fim A", "Grupo B", "B1", "Fim B", "Total geral 8"}}},
+        {"grand total takes the last row and its group total along",
+         {{"A", 6}},
+         {{"Grupo A", "A1", "A2", "A3", "A4", "A5"}, {"A6", "Fim A", "Total geral 6"}}},
+    };
+    const std::string file = Template("manter.fr3", R"({
+      "format": "torvane-report/1",
+      "page": {"size": "custom", "width": 100, "height": 100,
+               "margins": {"left": 10, "top": 10, "right": 10, "bottom": 10}},
+      "bands": [
+        {"name": "Grupo", "type": "groupHeader", "expr": "frxDB.GRUPO", "height": 10, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 80, "height": 10, "text": "Grupo [frxDB.GRUPO]"}]},
+        {"name": "Dados", "type": "masterData", "height": 10, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 80, "height": 10, "text": "[frxDB.ITEM]"}]},
+        {"name": "Fim", "type": "groupFooter", "height": 10, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 80, "height": 10, "text": "Fim [frxDB.GRUPO]"}]},
+        {"name": "Resumo", "type": "reportSummary", "height": 10, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 80, "height": 10,
+           "text": "Total geral [COUNT(Dados)]"}]}]})");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        auto rows = std::make_shared<TClientDataSet>();
+        rows->SetFieldDefs({Def("GRUPO", TFieldType::ftString), Def("ITEM", TFieldType::ftString)});
+        for (const auto& [group, count] : c.Groups)
+            for (int i = 1; i <= count; ++i) rows->Append({group, group + std::to_string(i)});
+        TLibFastReport report;
+        report.AddDataSet("frxDB", rows);
+        report.LoadFastReport(file);
+        TReportParams params = Params();
+        const fs::path pdf = Output(report.PrintReport(params));
+        ASSERT_EQ(Pages(pdf), static_cast<int>(c.Pages.size()));
+        for (size_t page = 0; page < c.Pages.size(); ++page)
+            EXPECT_EQ(Lines(PdfText(pdf, static_cast<int>(page) + 1)), c.Pages[page]) << "page " << page + 1;
+    }
+}
+
+// To keep a group's last row with its footer the layout looks at the row after; that look runs
+// no after-scroll handler: the handler runs as often with footers and a summary as without.
+TEST_F(ReportEngineTest, LookingAheadForKeepWithRunsNoAfterScroll) {
+    auto rows = std::make_shared<TClientDataSet>();
+    rows->SetFieldDefs({Def("GRUPO", TFieldType::ftString), Def("ITEM", TFieldType::ftInteger)});
+    for (int i = 1; i <= 12; ++i) rows->Append({i <= 5 ? "A" : "B", i});
+    const std::string header = R"({"name": "Grupo", "type": "groupHeader", "expr": "frxDB.GRUPO", "height": 6,
+         "objects": [{"type": "text", "left": 0, "top": 0, "width": 80, "height": 6, "text": "Grupo [frxDB.GRUPO]"}]},
+        {"name": "Dados", "type": "masterData", "height": 5, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 80, "height": 5, "text": "[frxDB.ITEM] [VISTO]"}]})";
+    const std::string tail = R"(,
+        {"name": "Fim", "type": "groupFooter", "height": 5, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 80, "height": 5, "text": "Fim [frxDB.GRUPO]"}]},
+        {"name": "Resumo", "type": "reportSummary", "height": 5, "objects": [
+          {"type": "text", "left": 0, "top": 0, "width": 80, "height": 5, "text": "Total geral"}]})";
+    int calls[2] = {0, 0};
+    for (int withTail = 0; withTail < 2; ++withTail) {
+        TLibFastReport report;
+        Common(report);
+        report.AddDataSet("frxDB", rows);
+        report.AfterScroll("frxDB", [&, withTail](const IDataSetCursor& ARow) {
+            ++calls[withTail];
+            report.addVariable("VISTO", "visto " + std::to_string(ARow.ValueByName("ITEM").AsInteger()));
+        });
+        report.LoadFastReport(Template("olhar.fr3", R"({"format": "torvane-report/1",
+          "parent": "Padrao/frxPadraoRetrato.fr3", "bands": [)" + header + (withTail ? tail : "") + "]}"));
+        TReportParams params = Params();
+        const std::string text = PdfText(Output(report.PrintReport(params)));
+        for (int i : {1, 5, 6, 12})
+            EXPECT_NE(text.find(std::to_string(i) + " visto " + std::to_string(i)), std::string::npos) << i;
+    }
+    EXPECT_GT(calls[0], 0);
+    EXPECT_EQ(calls[1], calls[0]);
+}
+
+// The generic table spans the page header (190 mm under the portrait parent's rules): its
+// columns' widths are shares of that width, but for those marked fixed. Measured at the right
+// edges of the right-aligned titles "Item" (first column) and "Valor" (last).
+TEST_F(ReportEngineTest, TheGenericTableSpansThePageHeader) {
+    if (!HasTool("pdftotext"))
+        GTEST_SKIP() << "pdftotext não instalado";
+    struct TCase {
+        std::string Label, Fixed;  // Fixed: the "fixed" members of Item, Descrição, Valor
+        double ItemRightMm, ValorRightMm;
+    };
+    // Text ends 0.5 mm (the padding) inside its cell; the body starts at the 10 mm margin.
+    const TCase cases[] = {
+        {"shares of the header's width", "false false false", 10 + 190.0 * 20 / 160 - 0.5, 199.5},
+        {"a fixed first column", "true false false", 10 + 20 - 0.5, 199.5},
+        {"every column fixed", "true true true", 10 + 20 - 0.5, 10 + 160 - 0.5},
+    };
+    auto rows = std::make_shared<TClientDataSet>();
+    rows->SetFieldDefs({Def("ITEM", TFieldType::ftInteger), Def("DESCRICAO", TFieldType::ftString),
+                        Def("VALOR", TFieldType::ftFMTBcd, 2)});
+    rows->Append({1, "Primeiro", 1.5});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        std::istringstream fixed(c.Fixed);
+        std::string item, description, value;
+        fixed >> item >> description >> value;
+        TLibFastReport report;
+        Common(report);
+        report.AddDataSet("frxDB", rows);
+        report.LoadFastReport(Template("largura.fr3", R"({
+          "format": "torvane-report/1", "parent": "Padrao/frxTabela.fr3",
+          "table": {"dataset": "frxDB", "columns": [
+            {"title": "Item", "expr": "frxDB.ITEM", "width": 20, "align": "right", "fixed": )" + item + R"(},
+            {"title": "Descrição", "expr": "frxDB.DESCRICAO", "width": 110, "fixed": )" + description + R"(},
+            {"title": "Valor", "expr": "frxDB.VALOR", "width": 30, "align": "right", "fixed": )" + value + R"(,
+             "format": {"kind": "number", "pattern": "#,##0.00"}}]}})"));
+        TReportParams params = Params();
+        const fs::path pdf = Output(report.PrintReport(params));
+        const std::string boxes = Shell("pdftotext -bbox '" + pdf.string() + "' -");
+        const auto rightOf = [&](const std::string& AWord) {
+            std::smatch m;
+            const std::regex word("xMax=\"([0-9.]+)\"[^>]*>" + AWord + "<");
+            return std::regex_search(boxes, m, word) ? std::stod(m[1]) * 25.4 / 72 : -1.0;
+        };
+        EXPECT_NEAR(rightOf("Item"), c.ItemRightMm, 0.2);
+        EXPECT_NEAR(rightOf("Valor"), c.ValorRightMm, 0.2);
+    }
+}
+
+// The print benchmark's report at 1,000 rows (20 groups, three columns, group and grand totals)
+// stays a small file: under the 85 KB ReportLab writes for it, tagged, its structure in object
+// streams, one paragraph per line of text.
+TEST_F(ReportEngineTest, AThousandRowsStayUnderTheirSizeBound) {
+    auto rows = std::make_shared<TClientDataSet>();
+    rows->SetFieldDefs({Def("GRUPO", TFieldType::ftString), Def("ITEM", TFieldType::ftInteger),
+                        Def("DESCRICAO", TFieldType::ftString), Def("VALOR", TFieldType::ftFMTBcd, 2)});
+    std::vector<int> order(1000);
+    for (int i = 0; i < 1000; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [](int A, int B) {
+        return "Grupo " + std::to_string(A % 20 + 1) < "Grupo " + std::to_string(B % 20 + 1);
+    });
+    for (int i : order)
+        rows->Append({"Grupo " + std::to_string(i % 20 + 1), i + 1,
+                      "Item de despesa número " + std::to_string(i + 1), ((i % 997) + 1) / 10 / 10.0});
+    TLibFastReport report;
+    Common(report);
+    report.AddDataSet("frxDBItens", rows);
+    report.LoadFastReport(Template("itens.fr3", R"({
+      "format": "torvane-report/1", "parent": "Padrao/frxTabela.fr3",
+      "table": {"dataset": "frxDBItens",
+                "group": {"expr": "frxDBItens.GRUPO", "title": "Grupo [frxDBItens.GRUPO]"},
+                "columns": [
+                  {"title": "Item", "expr": "frxDBItens.ITEM", "width": 20, "align": "right"},
+                  {"title": "Descrição", "expr": "frxDBItens.DESCRICAO", "width": 110},
+                  {"title": "Valor", "expr": "frxDBItens.VALOR", "width": 30, "align": "right",
+                   "format": {"kind": "number", "pattern": "#,##0.00"}, "total": "SUM"}]}})"));
+    TReportParams params = Params();
+    const fs::path pdf = Output(report.PrintReport(params));
+    EXPECT_LT(fs::file_size(pdf), 85000u);
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
+    EXPECT_TRUE(std::regex_search(info, std::regex("Tagged:\\s+yes"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("PDF version:\\s+1\\.5"))) << info;
+    EXPECT_NE(test_files::ReadWhole(pdf).find("/Type /ObjStm"), std::string::npos);
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Item de despesa número 1000"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(text, std::regex("Total geral\\s+4\\.930,20"))) << "exact sum";
+    // A row's three cells are one paragraph: about one P per printed line, not three.
+    const std::string structure = Shell("pdfinfo -struct '" + pdf.string() + "'");
+    const int paragraphs = Count(structure, "\n  P");
+    const int lines = static_cast<int>(Lines(text).size());
+    EXPECT_GE(paragraphs, 1000);
+    EXPECT_LE(paragraphs, lines + 10) << lines;
 }
 
 // What a report cannot print fails with its own text, and writes nothing.

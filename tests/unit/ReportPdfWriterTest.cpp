@@ -12,6 +12,7 @@
 
 #include "framework/Processes.hpp"
 #include "reports/engine/ReportImage.hpp"
+#include "reports/engine/ReportPdfObjects.hpp"
 #include "reports/engine/ReportPdfWriter.hpp"
 #include "reports/engine/ReportText.hpp"
 
@@ -459,6 +460,29 @@ TEST(ReportPdfWriter, ChartsShowTheirTitleLabelsAndColours) {
     }
 }
 
+// The written file has its structure in object streams and a cross-reference stream, and no
+// plain table; packing it again (a document that has object streams already, as a later cairo
+// may write) leaves it byte for byte as it is.
+TEST(ReportPdfWriter, TheStructureIsPackedOnceIntoObjectStreams) {
+    REQUIRE_TOOLS("pdfinfo");
+    TTempFolder folder;
+    const std::string pdf = folder / "pacote.pdf";
+    WritePdf(OnePage({Text({10, 10, 50, 10}, "texto"), Text({70, 10, 50, 10}, "ao lado")}), pdf);
+    const std::string bytes = ReadFile(pdf);
+    EXPECT_NE(bytes.find("/Type /ObjStm"), std::string::npos);
+    EXPECT_NE(bytes.find("/Type /XRef"), std::string::npos);
+    EXPECT_EQ(bytes.find("\ntrailer"), std::string::npos);
+    EXPECT_EQ(bytes.find("/StructElem"), std::string::npos) << "structure elements are compressed";
+    EXPECT_TRUE(std::regex_search(Tool("pdfinfo", {pdf}), std::regex("Tagged:\\s+yes")));
+    std::string again;
+    pdfobjects::WriteCompact(bytes, [&](const char* AData, size_t ALength) { again.append(AData, ALength); });
+    EXPECT_EQ(again, bytes);
+    // A document without pages is one blank A4 page.
+    const std::string blank = folder / "branco.pdf";
+    WritePdf(TDocument{}, blank);
+    EXPECT_TRUE(std::regex_search(Tool("pdfinfo", {blank}), std::regex("Pages:\\s+1\n[^]*A4")));
+}
+
 TEST(ReportPdfWriter, AFailedWriteThrowsAndLeavesNoFile) {
     TTempFolder folder;
     fs::create_directory(folder.Path / "ocupado");
@@ -560,6 +584,67 @@ TEST(ReportText, WrappedHeightGrowsWithTheTextAndFitBytesSplitsAtALineStart) {
     EXPECT_TRUE(paragraph[cut - 1] == ' ' || paragraph[cut - 1] == '\n') << paragraph.substr(cut);
     EXPECT_DOUBLE_EQ(TReportText::HeightMm(paragraph.substr(0, cut), font, width, true), 2 * line);
     EXPECT_DOUBLE_EQ(TReportText::HeightMm(paragraph.substr(0, cut + 1), font, width, true), 3 * line);
+}
+
+// One-line texts are shaped without a Pango layout; an underline sends the same text through
+// Pango's layout. The two measure alike and draw alike: the same width and height, and on the
+// page the same words in the same boxes (page 1 plain, page 2 underlined, same places).
+TEST(ReportText, OneLineTextsMeasureAndDrawAsTheirPangoLayout) {
+    REQUIRE_TOOLS("pdftotext");
+    struct TCase {
+        std::string Text;
+        TFont Font;
+        THAlign Align;
+        bool Wrap;
+    };
+    const TCase cases[] = {
+        {"Item de despesa número 1234", Font("Liberation Sans", 8), THAlign::Left, true},
+        {"AVATAR Tô Válido", Font("Liberation Sans", 8, true), THAlign::Right, true},
+        {"1.234.567,89", Font("Liberation Serif", 11, false, true), THAlign::Right, false},
+        {"office affluent fjord", Font("DejaVu Sans", 10), THAlign::Center, true},
+        {"Ação – “citação” • 10 €", Font("DejaVu Serif", 9), THAlign::Center, false},
+        {"Total geral", Font("Liberation Sans", 8, true), THAlign::Justify, true},
+        {"Wolf Tyr Ávila Łódź", Font("Liberation Serif", 12, true, true), THAlign::Left, false},
+    };
+    TDocument document;
+    document.Pages.resize(2);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const TCase& c = cases[i];
+        TFont underlined = c.Font;
+        underlined.Underline = true;
+        SCOPED_TRACE(c.Text);
+        EXPECT_NEAR(TReportText::WidthMm(c.Text, c.Font), TReportText::WidthMm(c.Text, underlined), 1e-4);
+        EXPECT_NEAR(TReportText::HeightMm(c.Text, c.Font, 150, c.Wrap),
+                    TReportText::HeightMm(c.Text, underlined, 150, c.Wrap), 1e-4);
+        for (int page = 0; page < 2; ++page) {
+            TTextItem item = Text({20, 10 + 12.0 * i, 150, 10}, c.Text, page == 0 ? c.Font : underlined);
+            item.HAlign = c.Align;
+            item.VAlign = TVAlign::Center;
+            item.WordWrap = c.Wrap;
+            document.Pages[page].Bands.push_back({"MasterData1", "masterData", 0, 297, {item}});
+        }
+    }
+    TTempFolder folder;
+    const std::string pdf = folder / "linhas.pdf";
+    WritePdf(document, pdf);
+    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<");
+    std::vector<std::vector<std::smatch>> pages(2);
+    std::string texts[2];
+    for (int page = 0; page < 2; ++page) {
+        const std::string n = std::to_string(page + 1);
+        texts[page] = Tool("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
+        for (auto it = std::sregex_iterator(texts[page].begin(), texts[page].end(), word);
+             it != std::sregex_iterator(); ++it)
+            pages[page].push_back(*it);
+    }
+    ASSERT_GE(pages[0].size(), 20u);
+    ASSERT_EQ(pages[0].size(), pages[1].size());
+    for (size_t w = 0; w < pages[0].size(); ++w) {
+        const std::smatch &plain = pages[0][w], &laid = pages[1][w];
+        EXPECT_EQ(plain[5].str(), laid[5].str());
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_NEAR(std::stod(plain[k]), std::stod(laid[k]), 0.02) << plain[5] << " " << k;
+    }
 }
 
 }  // namespace report_pdf_tests

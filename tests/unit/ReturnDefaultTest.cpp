@@ -103,6 +103,12 @@ TEST(ReturnDefaultTranslation, EachRuleGivesItsMessage) {
         {"Dynamic SQL Error\nSQL error code = -104\nToken unknown - line 1, column 8\nFROMM",
          "Conteúdo desconhecido: 'FROMM'."},
         {"Token unknown", "Conteúdo desconhecido: 'Token unknown'."},
+        // A text longer than its column: the length Firebird gives, no English.
+        {"arithmetic exception, numeric overflow, or string truncation\nstring right "
+         "truncation\nexpected length 100, actual 102400",
+         "Um texto informado excede o tamanho permitido: o limite é de 100 caracteres."},
+        {"arithmetic exception, numeric overflow, or string truncation\nstring right truncation",
+         "Um texto informado excede o tamanho permitido do seu campo."},
         // 11.
         {"There is no default printer currently selected",
          "Impressora selecionada não é valida ou não está Ativa!"},

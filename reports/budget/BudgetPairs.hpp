@@ -1,0 +1,157 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/DataSet.hpp"
+#include "reports/budget/BudgetReportPair.hpp"
+#include "reports/budget/BudgetReports.hpp"
+#include "reports/budget/BudgetStatement.hpp"
+#include "reports/budget/BudgetValues.hpp"
+#include "reports/engine/filterReportClass.hpp"
+
+// The report pairs of the budget reports: each data-access class builds its statements from
+// the print's request, and each printer answers what its report prints (TBudgetPrint).
+
+// The parts of the appropriation statement that follow from the filter alone.
+namespace TExtratoDotProjat {
+
+// A pattern's comparison: the substring of the compared column from Start for Text's length
+// must equal Text. 'X' in the typed pattern marks any character: the comparison starts just
+// after the last 'X' and the 'X' are left out; without one it starts at ADefaultStart.
+struct TPattern {
+    int Start = 1;
+    std::string Text;
+};
+TPattern Pattern(const std::string& ATyped, int ADefaultStart);
+
+// The funding source's pattern start without an 'X': 1 from 2023, 2 up to 2022.
+int SourceStart(int AExercicio);
+// The unfolding's width in FONTE_RECURSOS: 7 from 2023, 3 up to 2022.
+int UnfoldingWidth(int AExercicio);
+
+// The template of a tag, `sintetico` and `quebra`.
+std::string Template(int ATag, int ASintetico, int AQuebra);
+// Whether the tag prints the analytic statement for this `sintetico`: only tag 50 does.
+bool Analytic(int ATag, int ASintetico);
+
+}  // namespace TExtratoDotProjat
+
+// Appropriation statement by project and activity (tags 50, 127, 235).
+class TRelExtratoDotProjatDAO {
+public:
+    explicit TRelExtratoDotProjatDAO(const TBudgetRequest& ARequest);
+    std::shared_ptr<IDataSet> getDatasetMaster();
+    // The arguments of CON_EXTRATO_DOTACAO, or with AGeral of CON_EXTRATO_DOTACAO_GERAL.
+    std::vector<TFieldValue> Arguments(bool AGeral) const;
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelExtratoDotProjatController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// Previous-years expense (82) and expense structure (96).
+class TRelDespesasAnterioresDAO {
+public:
+    explicit TRelDespesasAnterioresDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+    std::shared_ptr<IDataSet> getDatasetMasterExercicio();
+    TBudgetStatement CategoriaAfterScroll(const IDataSetCursor& AMaster) const;
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelDespesasAnterioresController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+class TRelEstruturaDAO {
+public:
+    explicit TRelEstruturaDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+    std::shared_ptr<IDataSet> getDatasetMasterExercicio();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelEstruturaController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// Additional-credit decrees (93).
+// The detail condition of the decree's lines: none, the filter's source range, or the
+// personnel natures (3.1.90) or all but them.
+enum class TFiltroDespesa { Nenhum, Fonte, Pessoal, NaoPessoal };
+class TRelDecretoDAO {
+public:
+    explicit TRelDecretoDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    // The decrees; settles the entity list into the filter for the later statements.
+    std::shared_ptr<IDataSet> getDatasetMaster();
+    std::shared_ptr<IDataSet> getDatasetMasterSubTotais();
+    TBudgetStatement CDS_Dec_SupAfterScrol(const IDataSetCursor& AMaster,
+                                           TFiltroDespesa AFiltroDespesa) const;
+    TBudgetStatement CDS_Dec_RedAfterScrol(const IDataSetCursor& AMaster,
+                                           TFiltroDespesa AFiltroDespesa) const;
+
+private:
+    TBudgetStatement Lines(bool ASup, const IDataSetCursor& AMaster,
+                           TFiltroDespesa AFiltroDespesa) const;
+    std::vector<int> Entities() const;
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelDecretoController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// Authorising laws and their decrees (204).
+class TRelLeisDecretosDAO {
+public:
+    explicit TRelLeisDecretosDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+    TBudgetStatement cdsLeisAfterScroll(const IDataSetCursor& AMaster) const;
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelLeisDecretosController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// Blocked balances: relation of blocks (98) and blocked appropriations (181).
+class TRelBloqueioDAO {
+public:
+    explicit TRelBloqueioDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+    TBudgetStatement CDS_DotacaoAfterScroll(const IDataSetCursor& AMaster) const;
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelBloqueioController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+class TRelBloqueioDotacoesDAO {
+public:
+    explicit TRelBloqueioDotacoesDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelBloqueioDotacoesController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// Expense by funding source (207, 208).
+class TRelDespFonteRecursosDAO {
+public:
+    explicit TRelDespFonteRecursosDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelDespFonteRecursosController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};

@@ -1,0 +1,30 @@
+#include "reports/budget/BudgetReports.hpp"
+
+#include "reports/budget/BudgetPairs.hpp"
+
+namespace {
+
+// The pairs by the key the tag table names for their tags.
+const std::vector<TBudgetPairRow>& Pairs() {
+    static const std::vector<TBudgetPairRow> rows = {
+        {"TReportRelExtratoDotProjatController.doPrint",
+         TReportRelExtratoDotProjatController::doPrint},
+        {"TReportRelDespesasAnterioresController.doPrint",
+         TReportRelDespesasAnterioresController::doPrint},
+        {"TReportRelEstruturaController.doPrint", TReportRelEstruturaController::doPrint},
+        {"TReportRelDecretoController.doPrint", TReportRelDecretoController::doPrint},
+        {"TReportRelLeisDecretosController.doPrint", TReportRelLeisDecretosController::doPrint},
+        {"TReportRelBloqueioController.doPrint", TReportRelBloqueioController::doPrint},
+        {"TReportRelBloqueioDotacoesController.doPrint",
+         TReportRelBloqueioDotacoesController::doPrint},
+        {"TReportRelDespFonteRecursosController.doPrint",
+         TReportRelDespFonteRecursosController::doPrint},
+    };
+    return rows;
+}
+
+}  // namespace
+
+void TBudgetReports::RegisterReportOperations() {
+    TBudgetReportPair::Register(Pairs());
+}

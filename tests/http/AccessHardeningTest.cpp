@@ -1,0 +1,306 @@
+// What a hostile user tries with the entity header, the e-Sfinge configuration, the files of
+// other users' protocols and the cheque printer's device, and a save into a database file that
+// was deleted under the running server: each refused, and a read-back shows nothing was written
+// or served.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Session.hpp"
+#include "framework/Base64.hpp"
+
+namespace access_hardening_tests {
+
+using TJson = nlohmann::json;
+using testing_support::PasswordHash;
+
+const std::string kV1 = "/api/v1/torvane/contabil/";
+const std::string kEsfinge = "/api/v2/torvane/esfinge/config";
+const std::string kNoEntity =
+    "Informe a entidade da requisição: o cabeçalho entidade não foi enviado.";
+const std::string kBadEntity =
+    "Entidade inválida no cabeçalho entidade: informe o código de uma única entidade, um número "
+    "inteiro maior que zero.";
+
+// One request: the header "entidade" is left out when Entity is "-".
+struct TCase {
+    std::string Name;
+    std::string Method;
+    std::string Path;
+    TJson Body;
+    std::string Entity;
+    int Status;
+    std::string Text;
+};
+
+class AccessHardeningTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        Session->Database()->ExecuteSql(
+            "INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_TIPO_ENTIDADE, IMPORTACAO,"
+            " FILTRO_ENTIDADES_MARCADO, USUARIO, DATAMOD) VALUES (2, 'CAMARA', 2, 'N', 'S', 0,"
+            " CURRENT_DATE)");
+        BobId = NewUser("BOB", "senha do bob", TJson::array({{{"entCodigo", 2}}}));
+        BobToken = Login("BOB", "senha do bob");
+        NoneId = NewUser("SOLTO", "senha do solto", TJson::array());
+        NoneToken = Login("SOLTO", "senha do solto");
+        ASSERT_FALSE(BobToken.empty() || NoneToken.empty()) << Session->Server().Console();
+    }
+
+    static int NewUser(const std::string& AName, const std::string& APassword,
+                       const TJson& AEntities) {
+        const TAnswer saved = Send(Session->Token(), "POST", kV1 + "user/",
+                                   TJson{{"userName", AName},
+                                         {"userNome", AName},
+                                         {"userPwshash", PasswordHash(APassword)},
+                                         {"gruCodigo", 2},
+                                         {"userGrupo", 2},
+                                         {"userDesabilitado", 0},
+                                         {"entidades", AEntities}},
+                                   "1");
+        EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
+        return saved.Body["data"].value("userId", 0);
+    }
+
+    static std::string Login(const std::string& ALogin, const std::string& APassword) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        auto res = client.Get("/api/v1/torvane/auth",
+                              {{"Authorization", testing_support::BasicHeader(ALogin, APassword)}});
+        if (!res || res->status != 201)
+            return {};
+        return TJson::parse(res->body)["data"]["token"].get<std::string>();
+    }
+
+    static TAnswer Send(const std::string& AToken, const std::string& AMethod,
+                        const std::string& APath, const TJson& ABody, const std::string& AEntity) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_read_timeout(30, 0);
+        client.set_bearer_token_auth(AToken);
+        httplib::Headers headers = {{"exercicio", "2024"}, {"competencia", "1"}};
+        if (AEntity != "-")
+            headers.emplace("entidade", AEntity);
+        const std::string body = ABody.is_null() ? std::string() : ABody.dump();
+        return Answer(AMethod == "GET"      ? client.Get(APath, headers)
+                      : AMethod == "DELETE" ? client.Delete(APath, headers)
+                      : AMethod == "PUT"    ? client.Put(APath, headers, body, "application/json")
+                                            : client.Post(APath, headers, body, "application/json"));
+    }
+
+    static void Check(const std::string& AToken, const std::vector<TCase>& ACases) {
+        for (const TCase& c : ACases) {
+            SCOPED_TRACE(c.Name);
+            const TAnswer answer = Send(AToken, c.Method, c.Path, c.Body, c.Entity);
+            EXPECT_EQ(answer.Status, c.Status) << answer.Body.dump();
+            EXPECT_NE(answer.Body.dump(-1, ' ', false, TJson::error_handler_t::replace).find(c.Text),
+                      std::string::npos)
+                << answer.Body.dump();
+        }
+    }
+
+    static std::string Column(const std::string& ASql) {
+        return Session->Database()->GetValueFromSql(ASql)["V"].AsString();
+    }
+
+    inline static int BobId = 0;
+    inline static int NoneId = 0;
+    inline static std::string BobToken;
+    inline static std::string NoneToken;
+};
+
+// No header, 0, a text, a list, a sign: no entity is a free pass, for the administrator either;
+// the links still come first, and the routes that act on no entity stay open.
+TEST_F(AccessHardeningTest, TheEntityHeaderIsOnePlainCode) {
+    const std::string nature = kV1 + "naturezalei/";
+    const TJson law = {{"descricao", "Natureza intrusa"}};
+    Check(NoneToken, {
+        {"creditors without entity", "GET", kV1 + "credor/", nullptr, "-", 400, kNoEntity},
+        {"creditors of entity 0", "GET", kV1 + "credor/", nullptr, "0", 400, kBadEntity},
+        {"creditors of abc", "GET", kV1 + "credor/", nullptr, "abc", 400, kBadEntity},
+        {"the user list", "GET", kV1 + "user/", nullptr, "-", 400, kNoEntity},
+        {"the e-Sfinge configuration", "GET", kEsfinge, nullptr, "-", 400, kNoEntity},
+        {"a shared register", "POST", nature, law, "-", 400, kNoEntity},
+        {"a print", "POST", kV1 + "print/", TJson{{"tagRelatorio", 1}}, "0", 400, kBadEntity},
+        {"another entity still 403", "GET", kV1 + "credor/", nullptr, "1", 403,
+         "Acesso negado: o usuário não está vinculado à entidade 1."},
+    });
+    Check(BobToken, {
+        {"a list read as 12", "GET", kV1 + "credor/", nullptr, "1, 2", 403,
+         "Acesso negado: o usuário não está vinculado à entidade 12."},
+        {"a negative code", "GET", kV1 + "credor/", nullptr, "-2", 400, kBadEntity},
+        {"own profile needs none", "GET", kV1 + "user/" + std::to_string(BobId), nullptr, "-",
+         200, "\"userName\":\"BOB\""},
+        {"own entities to choose", "GET", kV1 + "entidadeByUser/?codUser=" + std::to_string(BobId),
+         nullptr, "-", 200, "CAMARA"},
+        {"own entity", "GET", kV1 + "credor/", nullptr, " 2 ", 200, "\"status\":true"},
+    });
+    Check(Session->Token(), {
+        {"administrator without entity", "GET", kV1 + "credor/", nullptr, "-", 400, kNoEntity},
+        {"administrator with a list", "GET", kV1 + "credor/", nullptr, "1, 2", 400, kBadEntity},
+        {"administrator with a sign", "GET", kV1 + "credor/", nullptr, "+1", 400, kBadEntity},
+        {"a path without a route", "GET", kV1 + "naoexiste/", nullptr, "-", 404,
+         "Rota não encontrada"},
+    });
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TI_NATUREZA_LEI WHERE DESCRICAO = 'Natureza intrusa'"),
+              "0");
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBL_PROTOCOLO_REQUISICOES"), "0");
+}
+
+// The tokens are saved and used, never answered; only administrators change or delete the
+// configuration, and a save that leaves them out keeps them.
+TEST_F(AccessHardeningTest, TheESfingeTokensStaySecretAndTheConfigurationIsTheAdministrators) {
+    const TJson row = {{"codUg", 7777}, {"nome", "Sete"}, {"tokenHomologacao", "H-SEGREDO"},
+                       {"tokenProducao", "P-SEGREDO"}};
+    const TAnswer saved = Send(Session->Token(), "POST", kEsfinge, row, "1");
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string answered = saved.Body.dump();
+    const TAnswer listed = Send(Session->Token(), "GET", kEsfinge + "?codUg=7777", nullptr, "1");
+    ASSERT_EQ(listed.Status, 200) << listed.Body.dump();
+    for (const std::string& shown : {answered, listed.Body.dump()}) {
+        EXPECT_EQ(shown.find("SEGREDO"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("tokenProducao"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("tokenHomologacao"), std::string::npos) << shown;
+    }
+    EXPECT_EQ(listed.Body["data"]["modelArray"][0]["nome"], "Sete") << listed.Body.dump();
+
+    Check(BobToken, {
+        {"a save", "POST", kEsfinge,
+         TJson{{"codUg", 7777}, {"nome", "Tomada"}, {"tokenHomologacao", "X"},
+               {"tokenProducao", "X"}},
+         "2", 403, "Acesso negado: somente administradores podem alterar a configuração do e-Sfinge."},
+        {"a delete", "DELETE", kEsfinge + "?codUg=7777", nullptr, "2", 403,
+         "Acesso negado: somente administradores podem excluir a configuração do e-Sfinge."},
+        {"the list shows no token", "GET", kEsfinge + "?codUg=7777", nullptr, "2", 200, "Sete"},
+    });
+    // Renamed by the administrator without the tokens: they stay as saved.
+    const TAnswer renamed =
+        Send(Session->Token(), "POST", kEsfinge, TJson{{"codUg", 7777}, {"nome", "Sete B"}}, "1");
+    ASSERT_EQ(renamed.Status, 200) << renamed.Body.dump();
+    EXPECT_EQ(Column("SELECT NOME || '|' || TOKEN_HOMOLOGACAO || '|' || TOKEN_PRODUCAO AS V"
+                     " FROM ESFINGE_CONFIG WHERE COD_UG = 7777"),
+              "Sete B|H-SEGREDO|P-SEGREDO");
+    EXPECT_EQ(Session->Server().Console().find("SEGREDO"), std::string::npos);
+}
+
+// A protocol's file is its owner's and the administrators'; a file no protocol names is served
+// as before.
+TEST_F(AccessHardeningTest, AProtocolsFileIsServedToItsOwnerOnly) {
+    const auto files = Session->Server().Home / "Files";
+    std::filesystem::create_directories(files);
+    std::ofstream(files / "rel-admin.pdf") << "%PDF do administrador";
+    std::ofstream(files / "rel-bob.pdf") << "%PDF do bob";
+    std::ofstream(files / "avulso.txt") << "sem protocolo";
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TBL_PROTOCOLO_REQUISICOES (ID, STATUS, USER_ID, RESPONSE_CONTENT)"
+        " VALUES ('AH000000000000000000000000000001', 2, 1, 'rel-admin.pdf')");
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TBL_PROTOCOLO_REQUISICOES (ID, STATUS, USER_ID, RESPONSE_CONTENT)"
+        " VALUES ('AH000000000000000000000000000002', 2, ?, 'rel-bob.pdf')",
+        {BobId});
+    const auto get = [](const std::string& AToken, const std::string& AName) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        return client.Get("/api/v1/torvane/getFile?token=" + AToken +
+                          "&arquivo=" + TLibFunctions::EncodeBase64(AName));
+    };
+    const struct {
+        std::string Name;
+        std::string Token;
+        std::string File;
+        int Status;
+        std::string Body;
+    } cases[] = {
+        {"another user's print", BobToken, "rel-admin.pdf", 403,
+         "Acesso negado: o arquivo é o resultado de um protocolo de outro usuário."},
+        {"a user of no entity", NoneToken, "rel-bob.pdf", 403, "Acesso negado"},
+        {"its owner", BobToken, "rel-bob.pdf", 200, "%PDF do bob"},
+        {"an administrator", Session->Token(), "rel-bob.pdf", 200, "%PDF do bob"},
+        {"the administrator's own", Session->Token(), "rel-admin.pdf", 200, "%PDF do administrador"},
+        {"a file of no protocol", NoneToken, "avulso.txt", 200, "sem protocolo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto res = get(c.Token, c.File);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.Status) << res->body;
+        EXPECT_NE(res->body.find(c.Body), std::string::npos) << res->body;
+        if (c.Status != 200)
+            EXPECT_EQ(res->body.find("%PDF"), std::string::npos) << res->body;
+    }
+    Session->Database()->ExecuteSql(
+        "DELETE FROM TBL_PROTOCOLO_REQUISICOES WHERE ID STARTING WITH 'AH'");
+}
+
+// The cheque printer's device: changed by administrators only, and only to a device of the
+// installation's list (none here); the stored setting stays.
+TEST_F(AccessHardeningTest, TheChequePrinterDeviceIsTheAdministratorsAndOnTheList) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, PORTA) VALUES (2, 2, 'cheque.prn')"
+        " MATCHING (ID)");
+    const std::string denied =
+        "Acesso negado: somente administradores podem alterar a porta da impressora de cheques";
+    const std::string offList = " não está entre os dispositivos permitidos para a impressora de"
+                                " cheques (DispositivosImpressoraCheque do Vuvivova.ini).";
+    Check(BobToken, {
+        {"memory", "POST", kV1 + "configuracoes/", TJson{{"id", 2}, {"porta", "/dev/mem"}}, "2",
+         400, denied},
+        {"a terminal", "PUT", kV1 + "configuracoes/", TJson{{"id", 2}, {"porta", "/dev/tty"}}, "2",
+         400, denied},
+        {"another file", "POST", kV1 + "configuracoes/", TJson{{"id", 2}, {"porta", "outro.prn"}},
+         "2", 400, denied},
+        {"the same port, other settings", "POST", kV1 + "configuracoes/",
+         TJson{{"id", 2}, {"porta", "cheque.prn"}, {"modelo", 2}}, "2", 200, "cheque.prn"},
+    });
+    Check(Session->Token(), {
+        {"memory by the administrator", "POST", kV1 + "configuracoes/",
+         TJson{{"id", 2}, {"porta", "/dev/mem"}}, "2", 400, "O dispositivo /dev/mem" + offList},
+        {"a link to memory", "POST", kV1 + "configuracoes/",
+         TJson{{"id", 2}, {"porta", "/dev/../dev/mem"}}, "2", 400, offList},
+    });
+    EXPECT_EQ(Column("SELECT PORTA AS V FROM CON_CONFIGURACOES WHERE ENT_CODIGO = 2"),
+              "cheque.prn");
+}
+
+// A save after the database file was deleted under the server is refused, so that no
+// acknowledged save is lost at the next start; once the file is back saves go on.
+class DatabaseFileGoneTest : public testing_support::TSessionSuite {};
+
+TEST_F(DatabaseFileGoneTest, SavesAreRefusedWhileTheDatabaseFileIsGone) {
+    const auto database = Session->Server().Home / "TORVANE_CONTABIL.FDB";
+    const auto kept = Session->Server().Home / "TORVANE_CONTABIL.FDB.guardado";
+    const auto save = [](const std::string& ADescription) {
+        return Answer(Session->Client().Post("/api/v1/torvane/contabil/naturezalei/",
+                                             TJson{{"descricao", ADescription}}.dump(),
+                                             "application/json"));
+    };
+    ASSERT_EQ(save("antes").Status, 200);
+    // The file leaves its name (kept under another one, to be put back).
+    ASSERT_EQ(::link(database.c_str(), kept.c_str()), 0);
+    ASSERT_EQ(::unlink(database.c_str()), 0);
+    const std::string gone = "O arquivo do banco de dados TORVANE_CONTABIL.FDB foi removido ou"
+                             " substituído enquanto o servidor o usava: a gravação não foi"
+                             " confirmada.";
+    for (const char* description : {"durante 1", "durante 2"}) {
+        SCOPED_TRACE(description);
+        const TAnswer refused = save(description);
+        EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+        EXPECT_NE(refused.Body.dump(-1, ' ', false, TJson::error_handler_t::replace).find(gone),
+                  std::string::npos)
+            << refused.Body.dump();
+        EXPECT_EQ(refused.Body.dump().find(Session->Server().Home.string()), std::string::npos);
+    }
+    ASSERT_EQ(::rename(kept.c_str(), database.c_str()), 0);
+    ASSERT_EQ(save("depois").Status, 200);
+    const auto rows = Session->Database()->GetValueFromSql(
+        "SELECT LIST(DESCRICAO, ',') AS V FROM (SELECT DESCRICAO FROM TI_NATUREZA_LEI"
+        " WHERE DESCRICAO IN ('antes', 'durante 1', 'durante 2', 'depois') ORDER BY CODIGO)");
+    EXPECT_EQ(rows.at("V").AsString(), "antes,depois");
+}
+
+}  // namespace access_hardening_tests

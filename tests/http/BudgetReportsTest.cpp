@@ -1,0 +1,842 @@
+// The budget reports through the print job: the appropriation statement by project and
+// activity (50, 127, 235), the previous-years expense (82) and the expense structure (96), the
+// decrees (93), the laws with their decrees (204), the blocked balances (98, 181) and the
+// expense by funding source (207, 208). The stand-ins compute their rows from the domain tables
+// the fixture fills; the calls they log show the arguments a report passed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Session.hpp"
+
+namespace budget_reports_tests {
+
+namespace fs = std::filesystem;
+using TJson = nlohmann::ordered_json;
+
+class BudgetReportsTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        sql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
+            " VALUES (1, 1, 0) MATCHING (ENT_CODIGO)");
+        sql("UPDATE CON_ENTIDADE SET ENT_ABREV = 'PM', ENT_TIPO_ENTIDADE = 1 WHERE ENT_CODIGO = 1");
+        sql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_ABREV, "
+            "ENT_TIPO_ENTIDADE)"
+            " VALUES (2, 'Câmara de Teste', 'CM', 2) MATCHING (ENT_CODIGO)");
+        for (int year : {2022, 2023, 2024})
+            sql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (?) MATCHING (EXE_ANO)",
+                {year});
+        const auto category = [&](int ACode, const char* AC1, const char* AC2, const char* AC3,
+                                  const char* AC4, const char* ADescricao) {
+            sql("INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
+                " CAT_ELEMENTO, CAT_SUBELEMENTO, CAT_ITEM, CAT_SUBITEM, CAT_DESCRICAO,"
+                " CAT_ANALITICA) VALUES (?, ?, ?, ?, ?, '00', '00', ?, 'S')",
+                {ACode, AC1, AC2, AC3, AC4, ADescricao});
+        };
+        category(301, "3", "3", "90", "30", "Material de consumo");
+        category(302, "3", "1", "90", "11", "Vencimentos e vantagens");
+        category(303, "4", "4", "90", "52", "Equipamentos e material permanente");
+        for (const char* state : {"", "MS", "MT"})
+            for (int year : {2022, 2023, 2024})
+                for (const char* code : {"500", "501"})
+                    sql("INSERT INTO TBO_FONTE_RECURSOS (CODIGO, EXE_ANO, VERSAO_ESTADO, DESCRICAO)"
+                        " VALUES (?, ?, ?, ?)",
+                        {code, year, state,
+                         std::string(code) == "500" ? "Recursos livres" : "Recursos vinculados"});
+        sql("INSERT INTO TBO_PROJAT (ID, PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
+            " VALUES (1, 1, 2024, '2001', 'Manutenção da Secretaria')");
+        sql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+            " ORG_DESCRICAO) VALUES (1, 1, 2024, 1, '02', '000', 'Secretaria de Administração')");
+        sql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+            " ORG_DESCRICAO) VALUES (2, 2, 2024, 1, '02', '001', 'Departamento de Compras')");
+        sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (1, 'Papelaria Central')");
+    }
+
+    // An appropriation of AExercicio and AEntidade (organ 02, unit 001, 04.122.0001.2001).
+    static void Appropriation(int AId, int ACodigo, int ACategoria, const std::string& AValor,
+                              int AExercicio = 2024, int AEntidade = 1, const char* AFonte = "500",
+                              int ADesdobramento = 0, const char* ABloqueado = "0") {
+        static const std::map<int, std::vector<const char*>> natures = {
+            {301, {"3", "3", "90", "30"}},
+            {302, {"3", "1", "90", "11"}},
+            {303, {"4", "4", "90", "52"}}};
+        const auto& n = natures.at(ACategoria);
+        Session->Database()->ExecuteSql(
+            "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+            " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2,"
+            " DES_C3, DES_C4, DES_C5, DES_C6, CAT_CODREDUZIDO, DES_VALOR_FIXA, FONTE_IDUSO,"
+            " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DES_CARACTERIZACAO, DESP_TOTAL_ORC_ATUALIZADO,"
+            " DESP_SALDO_BLOQUEADO) VALUES (?, ?, ?, ?, '02', '001', '04', '122', '0001', '2001',"
+            " ?, ?, ?, ?, '00', '00', ?, ?, 1, ?, ?, ?, ?, ?)",
+            {AId, AEntidade, AExercicio, ACodigo, n[0], n[1], n[2], n[3], ACategoria, AValor,
+             AFonte, ADesdobramento, "Dotação " + std::to_string(ACodigo), AValor,
+             std::string(ABloqueado)});
+    }
+
+    // A commitment of appropriation ACodigo (of 2024, entity 1) with id AId and number ANumero.
+    static void Commitment(int AId, int ANumero, int ACodigo, int ADespesaId, const char* AData,
+                           const char* AValor, int AEntidade = 1) {
+        Session->Database()->ExecuteSql(
+            "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
+            " DES_CODREDUZIDO, ID_DESPESA, EMP_DATA, EMP_VALOR, EMP_HISTORICO)"
+            " VALUES (?, ?, ?, 2024, 1, ?, ?, ?, ?, 'Compra de material')",
+            {AId, ANumero, AEntidade, ACodigo, ADespesaId, std::string(AData),
+             std::string(AValor)});
+    }
+
+    static void Annulment(int AId, int AEmpenhoId, int ANumero, const char* AData,
+                          const char* AValor) {
+        Session->Database()->ExecuteSql(
+            "INSERT INTO CON_EMPENHO_ANULACAO (ID, ANU_CODIGO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+            " ANU_DATA, ANU_VALOR, ID_EMPENHO) VALUES (?, ?, ?, 1, 2024, ?, ?, ?)",
+            {AId, AId, ANumero, std::string(AData), std::string(AValor), AEmpenhoId});
+    }
+
+    // The print of ABody for the exercise AExercicio: the ended protocol and the PDF's text.
+    static TPrinted PrintAs(const TJson& ABody, int AExercicio = 2024) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_read_timeout(30, 0);
+        client.set_bearer_token_auth(Session->Token());
+        client.set_default_headers({{"entidade", "1"},
+                                    {"idusuario", "1"},
+                                    {"exercicio", std::to_string(AExercicio)},
+                                    {"competencia", "12"}});
+        const TAnswer launched = Answer(
+            client.Post("/api/v1/torvane/contabil/print/", ABody.dump(), "application/json"));
+        EXPECT_EQ(launched.Status, 200) << launched.Body.dump();
+        TPrinted printed;
+        printed.Protocol = WaitProtocol(launched.Body["data"].value("id", ""));
+        if (printed.Protocol.value("status", -1) != 2)
+            return printed;
+        const std::string path = printed.Protocol.value("responseContent", "");
+        if (path.size() < 4 || path.substr(path.size() - 4) != ".pdf")
+            return printed;
+        httplib::Client files("127.0.0.1", Session->Server().Port);
+        const auto file = files.Get("/api/v1/torvane/getFile?token=" + Session->Token() +
+                                    "&arquivo=" + TLibFunctions::EncodeBase64(path));
+        EXPECT_TRUE(file && file->status == 200);
+        if (!file)
+            return printed;
+        static int count = 0;
+        const fs::path pdf =
+            fs::temp_directory_path() /
+            ("torvane-budget-" + std::to_string(getpid()) + "-" + std::to_string(++count) + ".pdf");
+        std::ofstream(pdf, std::ios::binary) << file->body;
+        if (FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                printed.Text.append(buffer, n);
+            pclose(pipe);
+        }
+        if (!std::getenv("TORVANE_TEST_KEEP_PDF"))
+            fs::remove(pdf);
+        return printed;
+    }
+
+    // The text of a print that must succeed.
+    static std::string Printed(const TJson& ABody, int AExercicio = 2024) {
+        const TPrinted printed = PrintAs(ABody, AExercicio);
+        EXPECT_EQ(printed.Protocol.value("status", -1), 2)
+            << ABody.dump() << "\n"
+            << printed.Protocol.dump() << Session->Server().Console();
+        return printed.Text;
+    }
+
+    // The failure message of a print that must fail.
+    static std::string Refused(const TJson& ABody) {
+        const TPrinted printed = PrintAs(ABody);
+        EXPECT_EQ(printed.Protocol.value("status", -1), 4) << ABody.dump() << printed.Text;
+        return printed.Protocol.dump();
+    }
+
+    // The arguments of the last call of the stand-in AName.
+    static std::string LastCall(const std::string& AName) {
+        auto rows = Session->Database()->GetDataSet(
+            "SELECT FIRST 1 ARGUMENTOS FROM TORVANE_CHAMADAS_SUBSTITUTAS WHERE NOME = :NOME"
+            " ORDER BY ID DESC",
+            false);
+        rows->addParameter("NOME", AName).open();
+        TClientDataSet& data = rows->DataSet();
+        return data.IsEmpty() ? std::string() : data.ValueByName("ARGUMENTOS").AsString();
+    }
+
+    static int Count(const std::string& AText, const std::string& AWhat) {
+        int n = 0;
+        for (size_t at = AText.find(AWhat); at != std::string::npos; at = AText.find(AWhat, at + 1))
+            ++n;
+        return n;
+    }
+
+    static TJson Body(int ATag, const TJson& AOptions = TJson::object()) {
+        TJson body = {{"tagRelatorio", ATag},        {"titleRelatorio", "Relatório"},
+                      {"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"},
+                      {"entidadeSelecionada", 1},    {"exportType", "etPDF"}};
+        body.update(AOptions);
+        return body;
+    }
+};
+
+// Every tag answers its report, as a PDF and as a spreadsheet, and none is "not available".
+TEST_F(BudgetReportsTest, EveryTagPrintsPdfAndXlsx) {
+    const std::vector<std::pair<int, TJson>> cases = {
+        {50, TJson::object()},  {50, {{"sintetico", 1}}}, {127, TJson::object()},
+        {235, {{"quebra", 1}}}, {82, TJson::object()},    {96, TJson::object()},
+        {93, TJson::object()},  {93, {{"sintetico", 1}}}, {204, TJson::object()},
+        {98, TJson::object()},  {181, TJson::object()},   {181, {{"sintetico", 1}}},
+        {207, TJson::object()}, {208, TJson::object()}};
+    for (const auto& [tag, options] : cases)
+        for (const char* format : {"etPDF", "etXLS"}) {
+            TJson body = Body(tag, options);
+            body["exportType"] = format;
+            const TPrinted printed = PrintAs(body);
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2) << body.dump() << "\n"
+                                                               << printed.Protocol.dump();
+            const std::string path = printed.Protocol.value("responseContent", "");
+            EXPECT_NE(path.find(std::string(format) == "etPDF" ? ".pdf" : ".xlsx"),
+                      std::string::npos)
+                << body.dump() << " " << path;
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Appropriation statement by project and activity.
+
+class ExtratoDotProjatTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Appropriation(101, 1001, 301, "10000");
+        Appropriation(102, 1002, 302, "5000");
+        Commitment(201, 1, 1001, 101, "2024-01-10", "1000");
+        Commitment(202, 2, 1001, 101, "2024-01-20", "500");
+    }
+    static TJson Extrato(int ATag, const TJson& AOptions = TJson::object()) {
+        TJson body = Body(ATag, {{"desp1", 1001}, {"desp2", 1002}});
+        body.update(AOptions);
+        return body;
+    }
+};
+
+TEST_F(ExtratoDotProjatTest, SyntheticListsEachAppropriationWithItsFigures) {
+    const std::string text = Printed(Extrato(50));
+    EXPECT_NE(text.find("Extrato Dotação por Projeto Atividade."), std::string::npos) << text;
+    EXPECT_NE(text.find("1001 02.001.04.122.0001.2001.3.3.90.30"), std::string::npos) << text;
+    EXPECT_NE(text.find("1002 02.001.04.122.0001.2001.3.1.90.11"), std::string::npos) << text;
+    EXPECT_NE(text.find("Material de consumo"), std::string::npos) << text;
+    EXPECT_NE(text.find("Manutenção da Secretaria"), std::string::npos) << text;
+    // Fixed 15.000,00 in all; 1.500,00 committed, all of appropriation 1001.
+    EXPECT_NE(text.find("15.000,00"), std::string::npos) << text;
+    EXPECT_NE(text.find("1.500,00"), std::string::npos) << text;
+}
+
+// The template by tag, `sintetico` and `quebra`, and the variables FONTE, TITULO and
+// CONSOLIDADO: each template is replaced by a marker printing its own name and the variables.
+TEST_F(ExtratoDotProjatTest, TemplateAndVariablesByTagAndOptions) {
+    const fs::path folder = Session->Server().Home / "Relatorios" / "VelmoraWeb";
+    const std::vector<std::string> names = {"Extrato_dotacao_projat_sintetico",
+                                            "Extrato_dotacao_projat_sintetico_orgao",
+                                            "Extrato_dotacao_projat_analitico",
+                                            "Extrato_dotacao_projat_analitico_ORGAO",
+                                            "Extrato_dotacao_projat_sintetico_bloqueio",
+                                            "Extrato_dotacao_projat_sintetico_orgao_bloqueio"};
+    struct TRestore {
+        fs::path Folder;
+        std::vector<std::string> Names;
+        ~TRestore() {
+            for (const auto& name : Names)
+                fs::copy_file(
+                    fs::path(test_build::TemplatesFolder()) / "VelmoraWeb" / (name + ".fr3"),
+                    Folder / (name + ".fr3"), fs::copy_options::overwrite_existing);
+        }
+    } restore{folder, names};
+    for (const auto& name : names)
+        std::ofstream(folder / (name + ".fr3"))
+            << R"({"format": "torvane-report/1", "parent": "Padrao/frxPadraoPaisagem.fr3",
+                  "bands": [{"name": "Marcador", "type": "reportTitle", "height": 12,
+                    "objects": [{"type": "text", "left": 0, "top": 0, "width": 270, "height": 12,
+                                 "text": "MODELO )"
+            << name << R"( FONTE=[FONTE] CONS=[CONSOLIDADO]| TITULO=[TITULO]"}]}]})";
+    struct TCase {
+        int Tag;
+        int Sintetico;
+        int Quebra;
+        const char* Separar;
+        const char* Template;
+        const char* Fonte;
+    };
+    const TCase cases[] = {
+        {50, 0, 0, "N", "Extrato_dotacao_projat_sintetico", "N"},
+        {50, 0, 1, "S", "Extrato_dotacao_projat_sintetico_orgao", "S"},
+        {50, 1, 0, "N", "Extrato_dotacao_projat_analitico", "N"},
+        {50, 1, 1, "N", "Extrato_dotacao_projat_analitico_ORGAO", "N"},
+        {50, 0, 2, "N", "Extrato_dotacao_projat_sintetico", "N"},
+        {127, 0, 0, "N", "Extrato_dotacao_projat_sintetico_bloqueio", "N"},
+        {127, 0, 1, "S", "Extrato_dotacao_projat_sintetico_orgao_bloqueio", "S"},
+        {127, 1, 0, "N", "Extrato_dotacao_projat_sintetico", "N"},
+        {235, 0, 0, "N", "Extrato_dotacao_projat_sintetico_bloqueio", "S"},
+        {235, 1, 1, "N", "Extrato_dotacao_projat_sintetico", "S"},
+    };
+    for (const TCase& c : cases) {
+        const std::string text = Printed(Extrato(c.Tag, {{"sintetico", c.Sintetico},
+                                                         {"quebra", c.Quebra},
+                                                         {"separarfonterecursos", c.Separar}}));
+        EXPECT_NE(text.find(std::string("MODELO ") + c.Template + " FONTE=" + c.Fonte + " CONS=|"),
+                  std::string::npos)
+            << c.Tag << " " << c.Sintetico << " " << c.Quebra << "\n"
+            << text;
+        EXPECT_NE(text.find("TITULO=Extrato Dotação por Projeto Atividade."), std::string::npos)
+            << text;
+    }
+    const std::string balanco =
+        Printed(Extrato(50, {{"descricaobalanco", true}, {"consolidado", 1}}));
+    EXPECT_NE(balanco.find("CONS=- Consolidado|"), std::string::npos) << balanco;
+    EXPECT_NE(
+        balanco.find("Relatório com informações acerca do montante dos recursos aplicados na"),
+        std::string::npos)
+        << balanco;
+    EXPECT_NE(balanco.find("execução de cada um dos programas incluídos no orçamento anual."),
+              std::string::npos)
+        << balanco;
+}
+
+// Tags 127 and 235 print the synthetic statement whatever `sintetico` says: each appropriation
+// once, totals not multiplied by its commitments.
+TEST_F(ExtratoDotProjatTest, BlockedTagsAlwaysPrintEachAppropriationOnce) {
+    for (int tag : {127, 235}) {
+        const std::string text = Printed(Extrato(tag, {{"sintetico", 1}}));
+        EXPECT_EQ(Count(text, "1001 02.001.04.122.0001.2001"), 1) << tag << "\n" << text;
+        EXPECT_EQ(Count(text, "1002 02.001.04.122.0001.2001"), 1) << tag << "\n" << text;
+        EXPECT_NE(text.find("15.000,00"), std::string::npos) << text;
+        EXPECT_EQ(text.find("25.000,00"), std::string::npos) << text;
+    }
+    EXPECT_NE(LastCall("CON_EXTRATO_DOTACAO"), "");
+}
+
+// Tag 50 with `sintetico` 1: the commitments of the period under each appropriation; one
+// without commitments still prints.
+TEST_F(ExtratoDotProjatTest, AnalyticListsTheCommitmentsUnderEachAppropriation) {
+    const std::string text = Printed(Extrato(50, {{"sintetico", 1}, {"comHistorico", true}}));
+    const size_t first = text.find("Dotação 1001");
+    const size_t second = text.find("Dotação 1002");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    for (const char* line : {"1/2024 ", "2/2024 ", "Papelaria Central", "Compra de material"}) {
+        const size_t at = text.find(line, first);
+        EXPECT_GT(at, first) << line << "\n" << text;
+        EXPECT_LT(at, second) << line << "\n" << text;
+    }
+    EXPECT_NE(text.find("1.500,00"), std::string::npos) << text;
+    EXPECT_NE(LastCall("CON_EXTRATO_DOTACAO_GERAL").find(", 0, ,1,"), std::string::npos)
+        << LastCall("CON_EXTRATO_DOTACAO_GERAL");
+}
+
+// The personnel natures are left out in both statements.
+TEST_F(ExtratoDotProjatTest, PersonnelNaturesLeftOut) {
+    for (int sintetico : {0, 1}) {
+        const std::string text =
+            Printed(Extrato(50, {{"sintetico", sintetico}, {"separarPessoalRelDecreto", "S"}}));
+        EXPECT_NE(text.find("3.3.90.30"), std::string::npos) << text;
+        EXPECT_EQ(text.find("3.1.90.11"), std::string::npos) << text;
+    }
+}
+
+// The entity range and list the statement passes.
+TEST_F(ExtratoDotProjatTest, EntityRangeAndList) {
+    struct TCase {
+        int Consolidado;
+        const char* Lista;
+        const char* Range;
+        const char* List;
+    };
+    const TCase cases[] = {{0, "1,2", "2024, 1, 1, ", ", ,1,"},
+                           {1, "", "2024, 0, 99999, ", ", ,1,"},
+                           {1, "1,2", "2024, 0, 99999, ", ", ,1,2,"}};
+    for (const TCase& c : cases) {
+        Printed(
+            Extrato(50, {{"consolidado", c.Consolidado}, {"strentidadesselecionadas", c.Lista}}));
+        const std::string call = LastCall("CON_EXTRATO_DOTACAO");
+        EXPECT_EQ(call.rfind(c.Range, 0), 0u) << call;
+        EXPECT_EQ(call.substr(call.size() - std::string(c.List).size()), c.List) << call;
+    }
+}
+
+// Refusals: the guide's texts, before any statement runs.
+TEST_F(ExtratoDotProjatTest, RefusesInvalidValues) {
+    const std::pair<TJson, const char*> cases[] = {
+        {{{"sintetico", 2}}, "Valor inválido para sintetico: '2'"},
+        {{{"consolidado", 1}, {"strentidadesselecionadas", "1;2"}},
+         "Lista de entidades inválida: 1;2"},
+        {{{"orgao1", "x"}}, "Valor inválido para orgao1: 'x'"},
+        {{{"desdobramento1", "1 or 1=1"}}, "Valor inválido para desdobramento1: '1 or 1=1'"},
+        {{{"dataInicial", "31/02/2024"}}, "Data inválida '31/02/2024'"},
+    };
+    for (const auto& [options, message] : cases)
+        EXPECT_NE(Refused(Extrato(50, options)).find(message), std::string::npos) << message;
+}
+
+// The classification pattern's source and unfolding parts: '_' marks any character and the
+// comparison starts after the last one; without it the source starts at 1 (2 up to 2022).
+class ExtratoPatternTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        for (int year : {2022, 2023, 2024}) {
+            Appropriation(1100 + year % 10 * 10 + 1, 1101, 301, "100", year, 1, "500", 0);
+            Appropriation(1100 + year % 10 * 10 + 2, 1102, 301, "200", year, 1, "501", 0);
+            Appropriation(1100 + year % 10 * 10 + 3, 1103, 301, "300", year, 1, "500", 1);
+        }
+    }
+};
+
+TEST_F(ExtratoPatternTest, SourceAndUnfoldingPatterns) {
+    const std::string blank(28, '_');
+    struct TCase {
+        int Exercicio;
+        std::string Funcional;
+        std::vector<int> Listed;
+    };
+    const TCase cases[] = {
+        {2024, blank + "_500", {1101, 1103}},  {2024, blank + "1501", {1102}},
+        {2024, blank + "_501", {1102}},        {2022, blank + "500", {1101, 1103}},
+        {2022, blank + "501", {1102}},         {2024, blank + "____0000001", {1103}},
+        {2024, blank + "__________1", {1103}}, {2024, "", {1101, 1102, 1103}},
+    };
+    for (const TCase& c : cases) {
+        const std::string text = Printed(
+            Body(50, {{"desp1", 1101}, {"desp2", 1103}, {"funcional", c.Funcional}}), c.Exercicio);
+        for (int code : {1101, 1102, 1103}) {
+            const bool listed = std::find(c.Listed.begin(), c.Listed.end(), code) != c.Listed.end();
+            EXPECT_EQ(text.find(std::to_string(code) + " 02.001") != std::string::npos, listed)
+                << c.Exercicio << " " << c.Funcional << " " << code << "\n"
+                << text;
+        }
+    }
+}
+
+// The unfolding in FONTE_RECURSOS: three digits up to 2022, seven from 2023.
+TEST_F(ExtratoPatternTest, UnfoldingWidthByExercise) {
+    const std::pair<int, const char*> cases[] = {{2022, "1500.001"}, {2023, "1500.0000001"}};
+    for (const auto& [year, shown] : cases) {
+        const std::string text = Printed(Body(50, {{"desp1", 1103}, {"desp2", 1103}}), year);
+        EXPECT_NE(text.find(shown), std::string::npos) << year << "\n" << text;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Expense by funding source.
+
+class DespFonteRecursosTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        Appropriation(201, 2001, 301, "5000");
+        Appropriation(202, 2002, 303, "6000");
+        Appropriation(203, 2003, 302, "7000");
+        // 2001: committed and annulled in full within March.
+        Commitment(301, 10, 2001, 201, "2024-03-10", "1000");
+        Annulment(401, 301, 10, "2024-03-15", "1000");
+        // 2002: committed in March, annulled in July.
+        Commitment(302, 11, 2002, 202, "2024-03-10", "800");
+        Annulment(402, 302, 11, "2024-07-01", "800");
+        // 2003: committed, liquidated and paid in March.
+        Commitment(303, 12, 2003, 203, "2024-03-05", "300");
+        db->ExecuteSql(
+            "INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
+            " EXE_ANO, LIQ_DATA, LIQ_VALOR) VALUES (501, 303, 1, 12, 1, 2024, '2024-03-06', 300)");
+        db->ExecuteSql(
+            "INSERT INTO CON_PAGAMENTO (ID, ID_LIQUIDACAO, ID_EMPENHO, PAG_NUMERO, EMP_N_EMPENHO,"
+            " LIQ_NUMERO, ENT_CODIGO, EXE_ANO, PAG_DATA, PAG_VALOR)"
+            " VALUES (601, 501, 303, 1, 12, 1, 1, 2024, '2024-03-07', 300)");
+    }
+    static TJson March(int ATag, const TJson& AOptions = TJson::object()) {
+        TJson body = Body(ATag, {{"dataInicial", "01/03/2024"}, {"dataFinal", "31/03/2024"}});
+        body.update(AOptions);
+        return body;
+    }
+};
+
+TEST_F(DespFonteRecursosTest, NetMovementOfThePeriodBySource) {
+    const std::string text = Printed(March(207));
+    EXPECT_NE(text.find("DESPESAS POR FONTE DE RECURSOS"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fonte 500 - Recursos livres"), std::string::npos) << text;
+    // Fully annulled within the period: left out.
+    EXPECT_EQ(text.find("2001 "), std::string::npos) << text;
+    // Annulled after the period: counts in full.
+    EXPECT_NE(text.find("2002 02.001-04.122.0001.2001-4.4.90.52.00.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("800,00"), std::string::npos) << text;
+    EXPECT_NE(text.find("2003 02.001-04.122.0001.2001-3.1.90.11.00.00"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "300,00"), 7) << text;  // its row, and the source and general totals
+}
+
+TEST_F(DespFonteRecursosTest, NatureVariantAndRange) {
+    const std::string all = Printed(March(208));
+    EXPECT_NE(all.find("DESPESAS POR FONTE DE RECURSOS E NATUREZA DA DESPESA"), std::string::npos);
+    EXPECT_NE(all.find("4.4.90.52.00.00"), std::string::npos) << all;
+    EXPECT_NE(all.find("3.1.90.11.00.00"), std::string::npos) << all;
+    const std::string one = Printed(March(208, {{"natdesp1", 303}, {"natdesp2", 303}}));
+    EXPECT_NE(one.find("4.4.90.52.00.00"), std::string::npos) << one;
+    EXPECT_EQ(one.find("3.1.90.11.00.00"), std::string::npos) << one;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Additional-credit decrees.
+
+class DecretoTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        for (int i = 1; i <= 4; ++i) Appropriation(300 + i, 3000 + i, i == 4 ? 302 : 301, "10000");
+        db->ExecuteSql(
+            "INSERT INTO CON_CONVENIO (ID, CONV_NUMERO, CONV_ANO, ENT_CODIGO, CONV_OBJETIVO)"
+            " VALUES (1, '7', 2024, 1, 'Construção da caixa d''água')");
+        const auto decree = [&](int AId, int ANumero, int AConvenio) {
+            db->ExecuteSql(
+                "INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, ENT_CODIGO, NDECRETO2,"
+                " DEC_NLEI, DEC_TIPO, DEC_DATA, DEC_VALOR, ID_CONVENIO)"
+                " VALUES (?, ?, 2024, 1, ?, 10, 1, '2024-02-01', 3000, ?)",
+                {AId, AId, ANumero, AConvenio ? TFieldValue(AConvenio) : TFieldValue()});
+        };
+        const auto line = [&](const char* ATable, int AId, int ADecreto, int ACodigo,
+                              const char* AValor) {
+            db->ExecuteSql(std::string("INSERT INTO ") + ATable +
+                               " (ID, ID_DECRETO, SUP_NLANC, SUP_CODRED, SUP_VALOR, DEC_NDECRETO,"
+                               " EXE_ANO, ENT_CODIGO, SUP_DATA) VALUES (?, ?, ?, ?, ?, ?, 2024, 1,"
+                               " '2024-02-01')",
+                           {AId, ADecreto, AId, ACodigo, std::string(AValor), ADecreto});
+        };
+        decree(1, 8801, 1);
+        line("CON_DECRETO_SUP", 11, 1, 3001, "1000");
+        line("CON_DECRETO_SUP", 12, 1, 3002, "1000");
+        line("CON_DECRETO_SUP", 13, 1, 3003, "1000");
+        line("CON_DECRETO_RED", 14, 1, 3004, "3000");
+        decree(2, 8802, 0);
+        line("CON_DECRETO_SUP", 21, 2, 3001, "1000");
+        line("CON_DECRETO_SUP", 22, 2, 3002, "1000");
+    }
+};
+
+TEST_F(DecretoTest, SyntheticLineAndSubTotals) {
+    const std::string text = Printed(Body(93, {{"decreto1", 1}, {"decreto2", 1}}));
+    EXPECT_NE(text.find("8801"), std::string::npos) << text;
+    EXPECT_NE(text.find("Convênio 7/2024 - Construção da caixa d'água"), std::string::npos) << text;
+    EXPECT_NE(text.find("(Movimentação dentro da Entidade)"), std::string::npos) << text;
+    EXPECT_GE(Count(text, "3.000,00"), 4) << text;  // the decree and its sub-total, both sides
+}
+
+// Two equal supplemented lines (same entity, source and value) are two amounts.
+TEST_F(DecretoTest, EqualLinesAddUpInTheSubTotals) {
+    const std::string text = Printed(Body(93, {{"decreto1", 2}, {"decreto2", 2}}));
+    const size_t sub = text.find("Sub-totais por entidade");
+    ASSERT_NE(sub, std::string::npos) << text;
+    EXPECT_NE(text.find("2.000,00", sub), std::string::npos) << text;
+}
+
+// Analytic: a row per line, the supplemented and the reduced on rows of their own; the
+// master's agreement text, apostrophe and all, reaches the lines' statements bound.
+TEST_F(DecretoTest, AnalyticRowPerLine) {
+    const std::string text =
+        Printed(Body(93, {{"sintetico", 1}, {"decreto1", 1}, {"decreto2", 1}}));
+    EXPECT_NE(text.find("Decreto 1 de 01/02/2024"), std::string::npos) << text;
+    EXPECT_NE(text.find("Construção da caixa d'água"), std::string::npos) << text;
+    for (const char* dotacao : {"3001 02.001.04.122.0001.2001.3.3.90.30", "3002 02.001",
+                                "3003 02.001", "3004 02.001.04.122.0001.2001.3.1.90.11"})
+        EXPECT_EQ(Count(text, dotacao), 1) << dotacao << "\n" << text;
+    EXPECT_EQ(Count(text, "1.000,00"), 3) << text;
+    EXPECT_NE(LastCall("CON_SEL_DECRETO_LEI_SUP").find("Construção"), 0u);
+    EXPECT_NE(LastCall("CON_SEL_DECRETO_LEI_RED"), "");
+}
+
+// The entities the decrees run over and the flag they pass, by DecretoMovSomenteEntidade; the
+// decree kinds of each `inciso` (decree 8801 is of kind 1).
+TEST_F(DecretoTest, EntitiesFlagAndInciso) {
+    const std::pair<const char*, const char*> moves[] = {
+        {"N", ", ,1,2,, 1, 0, 00"}, {"S", ", ,1,, 0, 0, 00"}, {"", ", ,1,2,, 0, 0, 00"}};
+    for (const auto& [move, args] : moves) {
+        Printed(Body(93, {{"decretoMovSomenteEntidade", move}, {"decreto1", 1}, {"decreto2", 1}}));
+        EXPECT_NE(LastCall("CON_SEL_DECRETO").find(args), std::string::npos)
+            << move << " " << LastCall("CON_SEL_DECRETO");
+    }
+    const std::pair<int, bool> incisos[] = {
+        {0, true}, {1, false}, {3, true}, {4, false}, {5, true}};
+    for (const auto& [inciso, listed] : incisos) {
+        const std::string text =
+            Printed(Body(93, {{"inciso", inciso}, {"decreto1", 1}, {"decreto2", 1}}));
+        EXPECT_EQ(text.find("Convênio 7/2024") != std::string::npos, listed) << inciso << text;
+    }
+}
+
+// With the option, each decree's personnel lines (3.1.90) come before its other lines.
+TEST_F(DecretoTest, AnalyticPersonnelLinesFirst) {
+    const std::string text = Printed(Body(
+        93,
+        {{"sintetico", 1}, {"separarPessoalRelDecreto", "S"}, {"decreto1", 1}, {"decreto2", 1}}));
+    const size_t personnel = text.find("3004 02.001");
+    const size_t other = text.find("3001 02.001");
+    ASSERT_NE(personnel, std::string::npos) << text;
+    ASSERT_NE(other, std::string::npos) << text;
+    EXPECT_LT(personnel, other) << text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Authorising laws and their decrees.
+
+class LeisDecretosTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        Appropriation(401, 4001, 301, "10000");
+        Appropriation(402, 4101, 301, "10000", 2024, 2);
+        for (int tipo : {1, 3})
+            db->ExecuteSql(
+                "INSERT INTO CON_LEIS_AUTORIZATIVAS (ID, LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO,"
+                " LEI_DATA, LEI_DESCRICAO, LEI_VALOR, LEI_TOTAL_LIBERADO)"
+                " VALUES (?, 10, 2024, ?, '2024-01-02', 'Lei do orçamento', ?, ?)",
+                {tipo, tipo, tipo == 1 ? 50000 : 20000, tipo == 1 ? 50000 : 20000});
+        const auto decree = [&](int AId, int ATipo, int ANumero) {
+            db->ExecuteSql(
+                "INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, ENT_CODIGO, NDECRETO2,"
+                " DEC_NLEI, DEC_TIPO, DEC_DATA, DEC_VALOR) VALUES (?, ?, 2024, 1, ?, 10, ?,"
+                " '2024-03-01', 1000)",
+                {AId, AId, ANumero, ATipo});
+        };
+        const auto line = [&](int AId, int ADecreto, int ACodigo, int AEntidade,
+                              const char* AValor) {
+            db->ExecuteSql(
+                "INSERT INTO CON_DECRETO_SUP (ID, ID_DECRETO, SUP_NLANC, SUP_CODRED, SUP_VALOR,"
+                " DEC_NDECRETO, EXE_ANO, ENT_CODIGO, SUP_DATA) VALUES (?, ?, ?, ?, ?, ?, 2024, ?,"
+                " '2024-03-01')",
+                {AId, ADecreto, AId, ACodigo, std::string(AValor), ADecreto, AEntidade});
+        };
+        decree(21, 1, 8821);
+        line(211, 21, 4001, 1, "1000");
+        line(212, 21, 4101, 2, "400");
+        decree(22, 3, 8822);
+        line(221, 22, 4001, 1, "700");
+    }
+};
+
+TEST_F(LeisDecretosTest, OneMasterPerDecreeKindWithItsDecrees) {
+    const std::string text =
+        Printed(Body(204, {{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}));
+    const size_t first = text.find("Lei 10/2024 de 02/01/2024 - Tipo de decreto 1");
+    const size_t second = text.find("Lei 10/2024 de 02/01/2024 - Tipo de decreto 3");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    ASSERT_LT(first, second) << text;
+    const std::string kind1 = text.substr(first, second - first);
+    const std::string kind3 = text.substr(second);
+    EXPECT_NE(kind1.find("8821"), std::string::npos) << kind1;
+    EXPECT_EQ(kind1.find("8822"), std::string::npos) << kind1;
+    EXPECT_NE(kind3.find("8822"), std::string::npos) << kind3;
+    EXPECT_EQ(kind3.find("8821"), std::string::npos) << kind3;
+    // The type-2 entity's 400,00 did not use the law's margin: the law's total shows it apart.
+    const size_t total = kind1.find("Total da lei");
+    ASSERT_NE(total, std::string::npos) << kind1;
+    const std::string totals = kind1.substr(total, kind1.find('\n', total) - total);
+    EXPECT_NE(totals.find("1.000,00"), std::string::npos) << totals;
+    EXPECT_NE(totals.find("400,00"), std::string::npos) << totals;
+    EXPECT_NE(totals.find("1.400,00"), std::string::npos) << totals;
+    EXPECT_NE(kind1.find("Valor da lei: 50.000,00"), std::string::npos) << kind1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Blocked balances.
+
+class BloqueioTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Appropriation(501, 5001, 301, "10000", 2024, 1, "500", 0, "600");
+        const auto row = [&](int AId, int ACodigo, const char* ATipo, const char* AValor,
+                             const char* AData, int ABloqueio, const char* AHistorico) {
+            Session->Database()->ExecuteSql(
+                "INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO,"
+                " SBL_BLOQUIADO, SBL_DATA, SBL_VALOR, SBL_HISTORICO, DES_CODIGO, ID_DESPESA,"
+                " SBL_CODDESBLOQ) VALUES (?, ?, 2024, 1, ?, ?, ?, ?, 5001, 501, ?)",
+                {AId, ACodigo, std::string(ATipo), std::string(AData), std::string(AValor),
+                 std::string(AHistorico), ABloqueio ? TFieldValue(ABloqueio) : TFieldValue()});
+        };
+        row(1, 1, "B", "1000", "2024-02-01", 0, "Bloqueio da licitação");
+        row(2, 2, "L", "400", "2024-02-10", 1, "Liberação parcial");
+        row(3, 3, "B", "200", "2024-02-15", 0, "Bloqueio da obra");
+        row(4, 4, "L", "200", "2024-02-20", 3, "Liberação total");
+        // 5002: a release without the block it releases, for a commitment whose reserve names
+        // block 5 and holds 150,00 of it.
+        Appropriation(502, 5002, 301, "10000", 2024, 1, "500", 0, "350");
+        auto db = Session->Database();
+        db->ExecuteSql(
+            "INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO, SBL_BLOQUIADO,"
+            " SBL_DATA, SBL_VALOR, SBL_HISTORICO, DES_CODIGO, ID_DESPESA) VALUES (5, 5, 2024, 1,"
+            " 'B', '2024-04-01', 500, 'Reserva da compra', 5002, 502)");
+        db->ExecuteSql(
+            "INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO, SBL_BLOQUIADO,"
+            " SBL_DATA, SBL_VALOR, SBL_HISTORICO, DES_CODIGO, ID_DESPESA, EMP_N_EMPENHO)"
+            " VALUES (6, 6, 2024, 1, 'L', '2024-04-05', 999, 'Empenho da compra', 5002, 502, 77)");
+        db->ExecuteSql(
+            "INSERT INTO CON_EMPENHO_RESERVA (ID, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO, SBL_CODIGO,"
+            " SBL_BLOQUEADO, VALOR) VALUES (1, 77, 2024, 1, 5, 'B', 150)");
+        // 60001 to 61600: 1,600 appropriations of organ 03, each with a block of 10,00.
+        db->ExecuteSql(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"
+            " WHILE (I <= 1600) DO BEGIN"
+            " INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO, "
+            "DES_UNIDADE,"
+            " DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4,"
+            " DES_C5, DES_C6, CAT_CODREDUZIDO, DES_VALOR_FIXA, FONTE_IDUSO, FONTE_RECURSOS)"
+            " VALUES (10000 + :I, 1, 2024, 60000 + :I, '03', '001', '04', '122', '0001', '2001', "
+            "'3',"
+            " '3', '90', '30', '00', '00', 301, 100, 1, '500');"
+            " INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO, SBL_BLOQUIADO,"
+            " SBL_DATA, SBL_VALOR, DES_CODIGO, ID_DESPESA) VALUES (1000 + :I, 1000 + :I, 2024, 1,"
+            " 'B', '2024-03-01', 10, 60000 + :I, 10000 + :I);"
+            " I = I + 1; END END");
+    }
+};
+
+// A release without SBL_CODDESBLOQ but with a commitment joins the group of its reserve's
+// block and counts the reserve's value.
+TEST_F(BloqueioTest, ReleaseOfACommitmentJoinsItsReservesBlock) {
+    const std::string text = Printed(Body(98, {{"desp1", 5002}, {"desp2", 5002}}));
+    const size_t at = text.find("Empenho da compra");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string line =
+        text.substr(text.rfind('\n', at) + 1, text.find('\n', at) - text.rfind('\n', at) - 1);
+    EXPECT_NE(line.find(" 5 Liberação"), std::string::npos) << line;  // its group
+    EXPECT_NE(line.find("150,00"), std::string::npos) << line;
+    EXPECT_NE(line.find("350,00"), std::string::npos) << line;
+    EXPECT_EQ(line.find("999,00"), std::string::npos) << line;
+}
+
+TEST_F(BloqueioTest, RelationOfBlocksByKindAndBalance) {
+    struct TCase {
+        const char* Tipo;
+        const char* ComSaldo;
+        std::vector<const char*> Listed;
+        std::vector<const char*> Left;
+    };
+    const TCase cases[] = {
+        {"0",
+         "N",
+         {"Bloqueio da licitação", "Liberação parcial", "Bloqueio da obra", "Liberação total"},
+         {}},
+        {"2",
+         "N",
+         {"Liberação parcial", "Liberação total"},
+         {"Bloqueio da licitação", "Bloqueio da obra"}},
+        {"2", "S", {"Liberação parcial"}, {"Liberação total", "Bloqueio da licitação"}},
+        {"1", "N", {"Bloqueio da licitação", "Bloqueio da obra"}, {"Liberação parcial"}},
+        {"0",
+         "S",
+         {"Bloqueio da licitação", "Liberação parcial"},
+         {"Bloqueio da obra", "Liberação total"}},
+    };
+    for (const TCase& c : cases) {
+        const std::string text = Printed(Body(98, {{"tipoBloqueio", c.Tipo},
+                                                   {"bloqueioComSaldo", c.ComSaldo},
+                                                   {"desp1", 5001},
+                                                   {"desp2", 5001}}));
+        EXPECT_NE(text.find("Dotação 5001"), std::string::npos) << text;
+        for (const char* line : c.Listed)
+            EXPECT_NE(text.find(line), std::string::npos) << c.Tipo << c.ComSaldo << line << "\n"
+                                                          << text;
+        for (const char* line : c.Left)
+            EXPECT_EQ(text.find(line), std::string::npos) << c.Tipo << c.ComSaldo << line << "\n"
+                                                          << text;
+    }
+    // A release carries the balance of the block it releases.
+    const std::string releases =
+        Printed(Body(98, {{"tipoBloqueio", "2"}, {"desp1", 5001}, {"desp2", 5001}}));
+    const size_t at = releases.find("Liberação parcial");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = releases.substr(at, releases.find('\n', at) - at);
+    EXPECT_NE(line.find("600,00"), std::string::npos) << line;
+}
+
+// The blocked appropriations statement: with a block range its appropriations are chosen by a
+// subquery, so 1,600 of them print (a list pasted into the statement is refused past 1,500).
+TEST_F(BloqueioTest, BlockedAppropriationsOverManyAppropriations) {
+    const std::string text = Printed(Body(181, {{"codBloqueio1", 1001},
+                                                {"codBloqueio2", 0},
+                                                {"desp1", 60001},
+                                                {"desp2", 61600},
+                                                {"orgao1", "03"},
+                                                {"orgao2", "03"}}));
+    EXPECT_NE(text.find("60001 03.001.04.122"), std::string::npos);
+    EXPECT_NE(text.find("61600 03.001.04.122"), std::string::npos);
+    EXPECT_NE(text.find("16.000,00"), std::string::npos);  // 1,600 blocks of 10,00
+    // A last block 0 reads as 999999: the range the stand-in got.
+    EXPECT_NE(LastCall("REL_DOTACOES_BLOQUEADAS").find(", 1001, 999999, 0, 999999999"),
+              std::string::npos)
+        << LastCall("REL_DOTACOES_BLOQUEADAS");
+    // A range that matches no block leaves the statement empty.
+    const std::string none = Printed(Body(
+        181,
+        {{"codBloqueio1", 900000}, {"codBloqueio2", 900001}, {"desp1", 60001}, {"desp2", 61600}}));
+    EXPECT_EQ(none.find("03.001.04.122"), std::string::npos) << none;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Previous-years expense and expense structure.
+
+class DespesasEstruturaTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Appropriation(701, 7001, 301, "4000", 2023);
+        Appropriation(702, 7001, 301, "5000", 2024);
+        Appropriation(703, 7002, 303, "9000", 2024);
+        Commitment(801, 1, 7001, 702, "2024-02-01", "250");
+    }
+};
+
+TEST_F(DespesasEstruturaTest, PreviousYearsExpensePerCategory) {
+    const std::string text = Printed(Body(82, {{"desp1", 7001}, {"desp2", 7001}}));
+    EXPECT_NE(text.find("3.3.90.30.00.00 - Material de consumo"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Equipamentos"), std::string::npos) << text;
+    EXPECT_NE(text.find("4.000,00"), std::string::npos) << text;  // 2023 fixed
+    EXPECT_NE(text.find("5.000,00"), std::string::npos) << text;  // 2024 fixed
+    EXPECT_NE(text.find("250,00"), std::string::npos) << text;
+    EXPECT_EQ(LastCall("SEL_DESPESAS_ANTERIORES"),
+              "1, 2024, 2023, 1, 12, N, 3, 3, 90, 30, 00, 00, ,1,");
+}
+
+TEST_F(DespesasEstruturaTest, ExpenseStructureByNature) {
+    const std::string text = Printed(Body(96));
+    EXPECT_NE(text.find("3.3.90.30"), std::string::npos) << text;
+    EXPECT_NE(text.find("4.4.90.52"), std::string::npos) << text;
+    EXPECT_NE(text.find("14.000,00"), std::string::npos) << text;  // 2024's fixed in all
+    EXPECT_EQ(LastCall("ESTRUTURA_DESPESA"), "1, 2024, 0, 1, 12, 3, 9, 1, 9, 10, 99, 01, 99, ,1,");
+}
+
+}  // namespace budget_reports_tests
