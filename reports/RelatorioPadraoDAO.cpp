@@ -55,7 +55,7 @@ std::string IntegerList(const std::string& AText) {
             start, comma == std::string::npos ? std::string::npos : comma - start));
         const auto value = TStrictNumber::ToInt64(item);
         if (!value)
-            throw TReportError("Lista de entidades inválida: '" + AText + "'");
+            throw TReportError("Lista de entidades inválida: " + AText);
         out += (out.empty() ? "" : ",") + std::to_string(*value);
         if (comma == std::string::npos)
             break;

@@ -7,8 +7,8 @@
 -- read. An appropriation is the line's reduced code in TBO_DESPESA of the line's exercise and
 -- entity; its unit's name comes from TBO_ORGAO and its action's from TBO_PROJAT.
 
--- The decrees DECRETO1 to DECRETO2 of the exercise (of kind TIPO, any kind with 0, and any kind
--- for the decrees' statement, TAG 93, whose fixed 10 is no kind), dated within DATA1 to DATA2
+-- The decrees DECRETO1 to DECRETO2 of the exercise ANO (of kind TIPO, any kind with 0 or 10, and
+-- any kind for the decrees' statement, TAG 93), dated within DATA1 to DATA2
 -- when given, of the entities of ENTIDADES. The decrees' statement also
 -- reads, per decree, NDECRETO, LEI, DEC_TIPO2 (its kind), DADOS_CONVENIO (the agreement it
 -- funds: number/year and object), the supplemented (VALOR_SUP, of which CRED_ESP for the kinds
@@ -16,10 +16,14 @@
 -- lines whose appropriations fall within the organ, unit and project/activity ranges; with
 -- SEPARAR_FONTE 'S' one row per decree and source of those lines (FONTE_RECURSOS, use and code,
 -- and the unfolding DESDOBRAMENTO as three digits), else one row per decree with both empty.
+-- The credits-opened statement calls it with ten values (MOVIMENTO defaults) and reads the
+-- decree as EXERCICIO, VALOR, TOTAL_SUPL (the supplements), TOTAL_RED (the reductions) and
+-- TOTAL_CRED (the special and extraordinary credits). The exercise argument is ANO, since
+-- EXERCICIO is a column it gives.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_SEL_DECRETO (
     ENTIDADE INTEGER,
-    EXERCICIO INTEGER,
+    ANO INTEGER,
     DECRETO1 INTEGER,
     DECRETO2 INTEGER,
     DATA1 DATE,
@@ -28,7 +32,7 @@ CREATE OR ALTER PROCEDURE CON_SEL_DECRETO (
     CONSOLIDADO INTEGER,
     TAG INTEGER,
     ENTIDADES VARCHAR(2000),
-    MOVIMENTO INTEGER,
+    MOVIMENTO INTEGER DEFAULT 0,
     SEPARAR_FONTE VARCHAR(1) DEFAULT 'N',
     ORGAO1 VARCHAR(10) DEFAULT '00',
     ORGAO2 VARCHAR(10) DEFAULT '99',
@@ -61,7 +65,12 @@ RETURNS (
     CRED_ESP NUMERIC(15, 2),
     FONTE_RECURSOS VARCHAR(10),
     DESDOBRAMENTO VARCHAR(10),
-    ENT_ABREV VARCHAR(20))
+    ENT_ABREV VARCHAR(20),
+    EXERCICIO INTEGER,
+    VALOR NUMERIC(15, 2),
+    TOTAL_SUPL NUMERIC(15, 2),
+    TOTAL_RED NUMERIC(15, 2),
+    TOTAL_CRED NUMERIC(15, 2))
 AS
 DECLARE VARIABLE CONVENIO INTEGER;
 DECLARE VARIABLE CONV_NUMERO INTEGER;
@@ -71,7 +80,7 @@ BEGIN
     -- The call log comes later in the schema: reached through EXECUTE STATEMENT.
     EXECUTE STATEMENT ('EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA(:N, :A)')
         (N := 'CON_SEL_DECRETO', A :=
-        COALESCE(:ENTIDADE, 'null') || ', ' || COALESCE(:EXERCICIO, 'null') || ', ' ||
+        COALESCE(:ENTIDADE, 'null') || ', ' || COALESCE(:ANO, 'null') || ', ' ||
         COALESCE(:DECRETO1, 'null') || ', ' || COALESCE(:DECRETO2, 'null') || ', ' ||
         COALESCE(CAST(:DATA1 AS VARCHAR(10)), 'null') || ', ' ||
         COALESCE(CAST(:DATA2 AS VARCHAR(10)), 'null') || ', ' || COALESCE(:TIPO, 'null') || ', ' ||
@@ -87,9 +96,9 @@ BEGIN
                D.ID_CONVENIO, D.CONV_NUMERO, D.CONV_ANO
           FROM CON_DECRETOS D
           LEFT JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = D.ENT_CODIGO)
-         WHERE D.EXE_ANO = :EXERCICIO
+         WHERE D.EXE_ANO = :ANO
            AND D.DEC_NDECRETO BETWEEN :DECRETO1 AND :DECRETO2
-           AND (:TIPO = 0 OR :TAG = 93 OR D.DEC_TIPO = :TIPO)
+           AND (:TIPO = 0 OR :TIPO = 10 OR :TAG = 93 OR D.DEC_TIPO = :TIPO)
            AND (:DATA1 IS NULL OR D.DEC_DATA >= :DATA1)
            AND (:DATA2 IS NULL OR D.DEC_DATA <= :DATA2)
            AND POSITION(',' || D.ENT_CODIGO || ',' IN :ENTIDADES) > 0
@@ -126,7 +135,7 @@ BEGIN
                       JOIN TBO_DESPESA T ON (T.DES_CODREDUZIDO = S.SUP_CODRED
                                              AND T.EXE_ANO = S.EXE_ANO
                                              AND T.ENT_CODIGO = S.ENT_CODIGO)
-                     WHERE S.EXE_ANO = :EXERCICIO AND S.DEC_NDECRETO = :DEC_NDECRETO
+                     WHERE S.EXE_ANO = :ANO AND S.DEC_NDECRETO = :DEC_NDECRETO
                     UNION ALL
                     SELECT 'R', R.SUP_VALOR,
                            IIF(:SEPARAR_FONTE = 'S',
@@ -139,7 +148,7 @@ BEGIN
                       JOIN TBO_DESPESA T ON (T.DES_CODREDUZIDO = R.SUP_CODRED
                                              AND T.EXE_ANO = R.EXE_ANO
                                              AND T.ENT_CODIGO = R.ENT_CODIGO)
-                     WHERE R.EXE_ANO = :EXERCICIO AND R.DEC_NDECRETO = :DEC_NDECRETO) L
+                     WHERE R.EXE_ANO = :ANO AND R.DEC_NDECRETO = :DEC_NDECRETO) L
              WHERE COALESCE(L.DES_ORGAO, '') BETWEEN COALESCE(:ORGAO1, '00') AND COALESCE(:ORGAO2, '99')
                AND COALESCE(L.DES_UNIDADE, '') BETWEEN COALESCE(:UNIDADE1, '000')
                                                    AND COALESCE(:UNIDADE2, '999')
@@ -150,12 +159,22 @@ BEGIN
         DO
         BEGIN
             LINHAS = LINHAS + 1;
+            EXERCICIO = EXE_ANO;
+            VALOR = DEC_VALOR;
+            TOTAL_SUPL = VALOR_SUP;
+            TOTAL_RED = VALOR_RED;
+            TOTAL_CRED = CRED_ESP;
             SUSPEND;
         END
         IF (LINHAS = 0 AND COALESCE(:SEPARAR_FONTE, 'N') <> 'S') THEN
         BEGIN
             FONTE_RECURSOS = NULL; DESDOBRAMENTO = NULL;
             VALOR_SUP = 0; VALOR_RED = 0; CRED_ESP = 0;
+            EXERCICIO = EXE_ANO;
+            VALOR = DEC_VALOR;
+            TOTAL_SUPL = VALOR_SUP;
+            TOTAL_RED = VALOR_RED;
+            TOTAL_CRED = CRED_ESP;
             SUSPEND;
         END
     END

@@ -202,6 +202,7 @@
 #include "reports/ReportsRegistrations.hpp"
 #include "reports/SpRelatoriosFiltrosController.hpp"
 #include "reports/engine/LibFastAssigned.hpp"
+#include "reports/legal/BudgetLawReports.hpp"
 #include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
 #include "reports/legal/ConInformacoesSiopsController.hpp"
 #include "reports/budget/BudgetReports.hpp"
@@ -729,7 +730,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TRelatorioPadraoController::RegisterReportOperations,
     TLrfAnexoNotaExplicativaController::RegisterReportOperations,
     TBudgetReports::RegisterReportOperations,
-    TExecutionReports::RegisterReportOperations};
+    TExecutionReports::RegisterReportOperations,
+    TBudgetLawReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -46,7 +46,7 @@ std::string Code(std::string_view AField, std::string_view AText, size_t AWidth)
 
 std::vector<int> Entities(std::string_view AList) {
     const auto refuse = [&AList]() {
-        throw std::invalid_argument("Lista de entidades inválida: '" + std::string(AList) + "'");
+        throw std::invalid_argument("Lista de entidades inválida: " + std::string(AList));
     };
     std::vector<int> codes;
     size_t begin = 0;

@@ -9,7 +9,7 @@
 // filter passes through one of them, so a text reaches the SQL only as a bound parameter of a
 // checked kind, and each refusal has one wording:
 //   "Valor inválido para <campo>: '<texto>'" for numbers and codes,
-//   "Lista de entidades inválida: '<lista>'" for entity lists (the engine's shared data and the
+//   "Lista de entidades inválida: <lista>" for entity lists (the engine's shared data and the
 //   execution frame word it the same way),
 //   "Data inválida '<texto>'" for dates.
 // Refusals are std::invalid_argument; the print passes their text on unchanged.

@@ -40,7 +40,7 @@ std::string HeaderColumns(bool AWithCasts) {
 // empty element included) is refused.
 std::vector<int> EntityList(const std::string& AList) {
     const auto refuse = [&AList]() -> std::vector<int> {
-        throw std::invalid_argument("Lista de entidades inválida: '" + AList + "'");
+        throw std::invalid_argument("Lista de entidades inválida: " + AList);
     };
     std::vector<int> codes;
     size_t begin = 0;

@@ -14,7 +14,7 @@
 //
 // Every value from outside reaches the statements as a bound parameter. Entity lists are
 // comma-separated integers (blanks around each allowed); anything else fails with
-// "Lista de entidades inválida: '<list>'" before a statement runs. Database failures pass to the
+// "Lista de entidades inválida: <list>" before a statement runs. Database failures pass to the
 // caller unchanged.
 class TFastReportPrintDAO {
 public:

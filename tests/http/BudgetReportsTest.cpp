@@ -381,7 +381,7 @@ TEST_F(ExtratoDotProjatTest, RefusesInvalidValues) {
     const std::pair<TJson, const char*> cases[] = {
         {{{"sintetico", 2}}, "Valor inválido para sintetico: '2'"},
         {{{"consolidado", 1}, {"strentidadesselecionadas", "1;2"}},
-         "Lista de entidades inválida: '1;2'"},
+         "Lista de entidades inválida: 1;2"},
         {{{"orgao1", "x"}}, "Valor inválido para orgao1: 'x'"},
         {{{"desdobramento1", "1 or 1=1"}}, "Valor inválido para desdobramento1: '1 or 1=1'"},
         {{{"dataInicial", "31/02/2024"}}, "Data inválida '31/02/2024'"},

@@ -260,7 +260,7 @@ TEST_F(ExecutionReportsTest, FramePrologueAndRefusals) {
          "Valor inválido para ano1: '19x0'"},
         {"lista injetada", {{"tagRelatorio", 424}, {"consolidado", 1},
                             {"strentidadesselecionadas", "1) OR (1=1"}},
-         {}, "Lista de entidades inválida: '1) OR (1=1'"},
+         {}, "Lista de entidades inválida: 1) OR (1=1"},
         {"quebra fora das colunas", {{"tagRelatorio", 202}, {"quebraRelatorio", "EMP_DATA; DROP"}},
          {}, "Valor inválido para quebra_relatorio: 'EMP_DATA; DROP'"},
         {"ordem fora das colunas", {{"tagRelatorio", 202}, {"ordenaRelatorio", "CRE_NOME, 1"}},

@@ -57,7 +57,7 @@ TEST(BudgetValuesTest, EntityListsAndReportEntities) {
     EXPECT_EQ(TBudgetValues::Delimited({1, 3}), ",1,3,");
     for (const char* list : {"1;2", "1,,2", "1,", "-1", "1,a", ""})
         EXPECT_EQ(Refusal([&] { TBudgetValues::Entities(list); }),
-                  std::string("Lista de entidades inválida: '") + list + "'");
+                  std::string("Lista de entidades inválida: ") + list);
     // The filter's list counts only when consolidated; blank, it is the header entity.
     EXPECT_EQ(TBudgetValues::ReportEntities("2,3", 0, 1), (std::vector<int>{1}));
     EXPECT_EQ(TBudgetValues::ReportEntities(" ", 1, 1), (std::vector<int>{1}));

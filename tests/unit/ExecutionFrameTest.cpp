@@ -102,7 +102,7 @@ TEST(ExecutionFrame, ThePrologueNamesTheEntitiesToReportAndTheMonth) {
     for (const char* lista : {"1) OR (1=1", "1,,2", "1;2", "a", "1,99999999999"}) {
         SCOPED_TRACE(lista);
         EXPECT_EQ(Refusal(Params({}, 1, lista), TForm::SemCompetencia),
-                  std::string("Lista de entidades inválida: '") + lista + "'");
+                  std::string("Lista de entidades inválida: ") + lista);
     }
 }
 

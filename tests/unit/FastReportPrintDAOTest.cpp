@@ -189,7 +189,7 @@ TEST_P(FastReportPrintDb, AListThatIsNotOfIntegersIsRefused) {
     TFastReportPrintDAO dao(Db());
     for (const char* list : {"1;drop", "1,,3", "1,", "a", "1 2", "1) OR (1=1", "1,99999999999"}) {
         SCOPED_TRACE(list);
-        const std::string message = std::string("Lista de entidades inválida: '") + list + "'";
+        const std::string message = std::string("Lista de entidades inválida: ") + list;
         for (int which = 0; which < 3; ++which) {
             try {
                 if (which == 0)

@@ -86,7 +86,7 @@ std::vector<int> ListaEntidades(const std::string& AText) {
             start, comma == std::string::npos ? std::string::npos : comma - start));
         const auto value = Digits(item) ? TStrictNumber::ToInt64(item) : std::nullopt;
         if (!value || *value > std::numeric_limits<int32_t>::max())
-            throw TReportError("Lista de entidades inválida: '" + AText + "'");
+            throw TReportError("Lista de entidades inválida: " + AText);
         out.push_back(static_cast<int>(*value));
         if (comma == std::string::npos)
             break;

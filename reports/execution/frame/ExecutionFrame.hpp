@@ -20,7 +20,7 @@
 //
 // Refusals, the same words everywhere:
 //   "Valor inválido para <campo>: '<texto>'"   a number, code or column list that is not one;
-//   "Lista de entidades inválida: '<lista>'"    an entity list that is not integers between commas;
+//   "Lista de entidades inválida: <lista>"      an entity list that is not integers between commas;
 //   "Data inválida '<texto>'"                    a date that is no date.
 namespace TExecFrame {
 
@@ -55,7 +55,7 @@ TFilterReport& Filter(TReportParams& AParams);
 
 // A number held as text: digits only (blanks around it allowed), else refused with ACampo.
 int64_t Numero(const std::string& AText, const char* ACampo);
-// Integers between commas (blanks allowed), else "Lista de entidades inválida: '<texto>'".
+// Integers between commas (blanks allowed), else "Lista de entidades inválida: <texto>".
 std::vector<int> ListaEntidades(const std::string& AText);
 std::string JuntaLista(const std::vector<int>& AEntidades);  // "1,3"
 // A date "dd/mm/yyyy", else "Data inválida '<texto>'".

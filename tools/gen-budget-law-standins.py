@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Writes schema/22_budget_law_reports.sql, the filled stand-ins of the budget-law reports.
+
+Each filled stand-in returns the rows of its own table TORVANE_<procedure> (cut to Firebird 3's
+31 characters): the procedure's outputs plus ENT_CODIGO, EXE_ANO, MES and the level keys of the
+call. A row counts when its entity is in the call's list (blanks around the codes tolerated), its
+exercise is the call's and its MES not after the call's month; a key argument keeps the rows of
+that key. Every call is recorded through TORVANE_REGISTRA_CHAMADA.
+
+    python3 tools/gen-budget-law-standins.py      (rewrites the schema file)
+
+The computed stand-ins of the same reports are written by hand at the end of the file (COMPUTED).
+"""
+import os
+
+N = "NUMERIC(15, 2)"
+V = "VARCHAR(250)"
+K = "VARCHAR(20)"
+
+# Roles of an input: exe (EXE_ANO =), mes (MES <=), mesdata (MES <= month of the date), list
+# (ENT_CODIGO in it), ent (ENT_CODIGO =, for a call without a list), key:<COL> (COL =), or None.
+# An input with a default is written "name TYPE = default".
+LINHA = [("LINHA", "INTEGER")]
+TWO_SIDED = LINHA + [("A_DESCRICAO", V), ("A_VALOR", N), ("P_DESCRICAO", V), ("P_VALOR", N)]
+PROCS = [
+    # Annex lines of the budget law (Lei 4.320): the customer's annex rules.
+    ("ORC_ANEXO1", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
+                    ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
+                    ("P5", "INTEGER", None), ("MODELO_ANEXO1", "VARCHAR(10)", None),
+                    ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("NIVEL", "INTEGER"), ("R_ESPECIFICACAO", V), ("R_VALOR", N),
+              ("D_ESPECIFICACAO", V), ("D_VALOR", N)]),
+    ("RESUMO", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
+                ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
+                ("P5", "INTEGER", None), ("P6", "INTEGER", None),
+                ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("R_ESPECIFICACAO", V), ("R_VALOR", N), ("D_ESPECIFICACAO", V), ("D_VALOR", N)]),
+    ("TBO_ANEXO6_DESPESA", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
+                            ("ENTIDADE", "INTEGER", None), ("ORGAO", "VARCHAR(10)", "key:ORGAO"),
+                            ("UNIDADE", "VARCHAR(10)", "key:UNIDADE"),
+                            ("CONSOLIDADO", "INTEGER", None), ("P", "INTEGER", None),
+                            ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("CODIGO", K), ("ESPECIFICACAO", V), ("PROJETOS", N), ("ATIVIDADES", N),
+              ("OPERACOES_ESPECIAIS", N), ("TOTAL", N)]),
+    ("TBO_ANEXO7", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
+                    ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
+                    ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("PROJETOS", N),
+              ("ATIVIDADES", N), ("OPERACOES_ESPECIAIS", N), ("TOTAL", N)]),
+    ("TBO_ANEXO8_DESPESA", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
+                            ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
+                            ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("ORDINARIOS", N),
+              ("VINCULADOS", N), ("TOTAL", N)]),
+    ("TBO_ANEXO9_CABECALHO", [],
+     [("LINHA", "VARCHAR(10)"), ("DESCRICAO", V), ("FUNCAO1", "VARCHAR(60)"),
+      ("FUNCAO2", "VARCHAR(60)"), ("FUNCAO3", "VARCHAR(60)"), ("FUNCAO4", "VARCHAR(60)"),
+      ("FUNCAO5", "VARCHAR(60)")]),
+    ("TBO_ANEXO9_DESPESA_UNIDADE", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
+                                    ("EXERCICIO", "INTEGER", "exe"),
+                                    ("LINHA", "VARCHAR(10)", "key:LINHA"),
+                                    ("CONSOLIDADO", "INTEGER", None), ("P", "INTEGER", None),
+                                    ("ENTIDADES", "VARCHAR(2000)", "list")],
+     [("ORGAO_UNIDADE", K), ("DESCRICAO", V), ("V_FUNCAO1", N), ("V_FUNCAO2", N),
+      ("V_FUNCAO3", N), ("V_FUNCAO4", N), ("V_FUNCAO5", N), ("TOTAL", N)]),
+    ("CON_ANEXO16", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                     ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
+                     ("PARTE", "VARCHAR(1)", "key:PARTE"), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("EMISSAO", N), ("RESGATE", N),
+              ("SALDO_ATUAL", N)]),
+    ('"TBO_Anexo2_Receita"', [("ENTIDADE", "INTEGER", None), ("MES", "INTEGER", "mes"),
+                              ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
+                              ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("DESDOBRAMENTO", N),
+              ("FONTE", N), ("CATEGORIA", N)]),
+    ("TBO_ANEXO2_DESPESA_CONSOL", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
+                                   ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
+                                   ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("DESDOBRAMENTO", N),
+              ("ELEMENTO", N), ("CATEGORIA", N)]),
+    # Balance sheets and statements (up to 2014): the customer's closing rules.
+    ("CON_BAL_FIN_JUNTA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
+                           ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
+                           ("PARAMETRO", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
+                           ("ENTIDADES", "VARCHAR(2000)", "list"), ("DATA_FINAL", "DATE", None)],
+     TWO_SIDED),
+    ("CON_BAL_PATR_JUNTA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
+                            ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
+                            ("P", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
+                            ("ENTIDADES", "VARCHAR(2000)", "list"), ("DATA_FINAL", "DATE", None)],
+     TWO_SIDED),
+    ("CON_BAL_VP_JUNTA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
+                          ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
+                          ("P", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
+                          ("ENTIDADES", "VARCHAR(2000)", "list")],
+     TWO_SIDED),
+    ("CON_BAL_ANEXO_17", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
+                          ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
+                          ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list"),
+                          ("CONTABILIZACAO", "VARCHAR(10) = NULL", None)],
+     LINHA + [("OBS", "VARCHAR(100)"), ("VALOR", N), ("DESCRICAO", V), ("SALDO_ANT", N),
+              ("INSCRICAO", N), ("RESTAB", N), ("BAIXA", N), ("CANC", N), ("SALDO", N),
+              ("TSALDO_ANT2", N), ("TINSCRICAO2", N), ("TRESTAB2", N), ("TBAIXA2", N),
+              ("TCANC2", N), ("TSALDO2", N), ("TIPO", "VARCHAR(1)"), ("INATIVAR_CONTA", "INTEGER"),
+              ("DATA_INATIVACAO", "DATE")]),
+    ("CON_BAL_DIVIDA_ATIVA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
+                              ("EXERCICIO", "VARCHAR(10)", "exe"), ("CONSOLIDADO", "INTEGER", None),
+                              ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("DESCRICAO", V), ("SALDO_ANT", N), ("INSCRICAO", N), ("BAIXA", N), ("CANC", N),
+              ("SALDO", N)]),
+    ("CON_BAL_DIVIDA_ATIVA_ANALIT", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
+                                     ("EXERCICIO", "VARCHAR(10)", "exe"),
+                                     ("CONSOLIDADO", "INTEGER", None),
+                                     ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("CODIGO", K), ("CONTRIBUINTE", V), ("DESCRICAO", V), ("SALDO_ANT", N),
+              ("INSCRICAO", N), ("BAIXA", N), ("CANC", N), ("SALDO", N)]),
+    ("CON_BAL_ORC", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                     ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
+                     ("P", "INTEGER", None), ("ANUTIPO", "VARCHAR(10)", None),
+                     ("ENTIDADES", "VARCHAR(2000)", "list"), ("DATA_FINAL", "DATE", None)],
+     LINHA + [("R_DESCRICAO", V), ("R_PREVISAO", N), ("R_EXECUCAO", N), ("R_DIFERENCA", N),
+              ("D_DESCRICAO", V), ("D_FIXACAO", N), ("D_EXECUCAO", N), ("D_DIFERENCA", N)]),
+    ("CON_BF", [("ENTIDADE", "INTEGER", "ent"), ("EXERCICIO", "INTEGER", "exe"),
+                ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None)],
+     [("TIPO", "VARCHAR(10)"), ("DESCRICAO", V)]),
+    ("CON_BF_JUNTA", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                      ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
+                      ("TIPO", "VARCHAR(10)", "key:TIPO"), ("MODELO", "INTEGER", None),
+                      ("ENTIDADES", "VARCHAR(2000)", "list"), ("FILTRO", "VARCHAR(10)", None)],
+     LINHA + [("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("DEBITO", N), ("CREDITO", N),
+              ("SALDO", N)]),
+    ("SP_MOVIMENTO_CONTABIL", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
+                               ("TIPO", "INTEGER", "key:TIPO"),
+                               ("ENTIDADES", "VARCHAR(2000)", "list")],
+     [("ECTCE_CODIGO", K), ("TIPO_SALDO", "VARCHAR(1)"), ("DEBITO", N), ("CREDITO", N),
+      ("SALDOANTERIOR_DEBITO", N), ("SALDOANTERIOR_CREDITO", N), ("NIVEL", "INTEGER")]),
+    ("NCSP_LIVROS_MCCT", [("DATA1", "DATE", None), ("DATA2", "DATE", "mesdata"),
+                          ("EXERCICIO", "INTEGER", "exe"), ("TIPO", "INTEGER", "key:TIPO"),
+                          ("ENTIDADES", "VARCHAR(2000)", "list"), ("P", "INTEGER", None)],
+     [("ECTCE_CODIGO", K), ("TIPO_SALDO", "VARCHAR(1)"), ("DEBITO", N), ("CREDITO", N),
+      ("SALDOANTERIOR_DEBITO", N), ("SALDOANTERIOR_CREDITO", N), ("NIVEL", "INTEGER")]),
+    ("SP_REL_DEMONSTRATIVO_MENSAL", [("EXERCICIO", "INTEGER", "exe"), ("MES", "INTEGER", "mes"),
+                                     ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("R_NIVEL", "INTEGER"), ("R_RUBRICA", K), ("R_DESCRICAO", V), ("R_VALOR", N),
+              ("D_NIVEL", "INTEGER"), ("D_RUBRICA", K), ("D_DESCRICAO", V), ("D_VALOR", N)]),
+    # Annex 10 of the budget law, its four levels: which classification levels the customer's
+    # chart makes categories, subcategories and sources, with their captions.
+    ("SEL_CATEGORIA_ANEXO10", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                               ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
+                               ("TIPOADM", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     [("CATEGORIA", K), ("DESCRICAO", V), ("PREVISTO", N), ("ARRECADADO", N), ("DIFERENCA", N)]),
+    ("SEL_SUBCATEGORIA_ANEXO10_2", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                                    ("CATEGORIA", K, "key:CATEGORIA"), ("MES", "INTEGER", "mes"),
+                                    ("CONSOLIDADO", "INTEGER", None), ("TIPOADM", "INTEGER", None),
+                                    ("ENTIDADES", "VARCHAR(2000)", "list")],
+     [("CATEGORIA2", K), ("SUBCATEGORIA", K), ("DESCRICAO", V), ("PREVISTO", N),
+      ("ARRECADADO", N), ("DIFERENCA", N)]),
+    ("SEL_FONTE_ANEXO10_2", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                             ("CATEGORIA2", K, "key:CATEGORIA2"), ("SUBCATEGORIA", K, "key:SUBCATEGORIA"),
+                             ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
+                             ("TIPOADM", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     [("FONTE", K), ("DESCRICAO", V), ("PREVISTO", N), ("ARRECADADO", N), ("DIFERENCA", N)]),
+    ("TBO_ANEXO10_RECEITA_2", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                               ("CATEGORIA2", K, "key:CATEGORIA2"),
+                               ("SUBCATEGORIA", K, "key:SUBCATEGORIA"), ("FONTE", K, "key:FONTE"),
+                               ("CONSOLIDADO", "INTEGER", None), ("MES", "INTEGER", "mes"),
+                               ("TIPOADM", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
+     [("RUBRICA", K), ("DESCRICAO", V), ("PREVISTO", N), ("ARRECADADO", N), ("DIFERENCA", N)]),
+    # Permanent assets: the customer's patrimony and stock accounts, which no table here keeps.
+    ("CON_BAL_ATIVO_PERMANENTE", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
+                                  ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
+                                  ("TIPO", "VARCHAR(1)", "key:TIPO"),
+                                  ("ENTIDADES", "VARCHAR(2000)", "list")],
+     LINHA + [("GRUPO", "VARCHAR(60)"), ("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("AQUISICAO", N),
+              ("INCORPORACAO", N), ("ALIENACAO", N), ("OUTRAS_BAIXAS", N), ("SALDO_SEGUINTE", N)]),
+]
+
+
+def table_of(proc):
+    bare = proc.strip('"').upper()
+    return ("TORVANE_" + bare)[:31]
+
+
+def write(out):
+    tables = set()
+    for proc, inputs, outputs in PROCS:
+        table = table_of(proc)
+        assert table not in tables, table
+        tables.add(table)
+        keys = [role.split(":")[1] for _, _, role in inputs if role and role.startswith("key:")]
+        out.append(f"-- {proc}: its rows as the customer's database would give them.")
+        cols = ["    ID INTEGER NOT NULL"]
+        if inputs:
+            cols += ["    ENT_CODIGO INTEGER", "    EXE_ANO INTEGER", "    MES INTEGER"]
+        for key in keys:
+            typ = next(t for n, t, r in inputs if r == "key:" + key)
+            if not any(o == key for o, _ in outputs):
+                cols.append(f"    {key} {typ}")
+        cols += [f"    {n} {t}" for n, t in outputs]
+        out.append(f"CREATE TABLE {table} (\n" + ",\n".join(cols) +
+                   f",\n    CONSTRAINT PK_{table[8:][:23]} PRIMARY KEY (ID)\n);\n")
+        out.append("SET TERM ^ ;")
+        params = []
+        for n, t, _ in inputs:
+            params.append(f"    {n} {t.replace(' = ', ' = ')}")
+        head = f"CREATE OR ALTER PROCEDURE {proc}"
+        if params:
+            head += " (\n" + ",\n".join(params) + ")"
+        out.append(head + "\nRETURNS (\n" + ",\n".join(f"    {n} {t}" for n, t in outputs) + ")\nAS\nBEGIN")
+        name = proc.strip('"')
+        if inputs:
+            parts = " || ', ' || ".join(
+                f"COALESCE(CAST(:{n} AS VARCHAR(2000)), 'null')" for n, _, _ in inputs)
+            out.append(f"    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('{name}', {parts});")
+        else:
+            out.append(f"    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('{name}', '');")
+        where = []
+        for n, _, role in inputs:
+            if role == "exe":
+                where.append(f"D.EXE_ANO = :{n}")
+            elif role == "mes":
+                where.append(f"D.MES <= :{n}")
+            elif role == "mesdata":
+                where.append(f"D.MES <= EXTRACT(MONTH FROM :{n})")
+            elif role == "list":
+                where.append(f"POSITION(',' || D.ENT_CODIGO || ',' IN REPLACE(:{n}, ' ', '')) > 0")
+            elif role == "ent":
+                where.append(f"D.ENT_CODIGO = :{n}")
+            elif role and role.startswith("key:"):
+                where.append(f"D.{role[4:]} = :{n}")
+        sel = ", ".join("D." + n for n, _ in outputs)
+        into = ", ".join(":" + n for n, _ in outputs)
+        cond = ("\n     WHERE " + "\n       AND ".join(where)) if where else ""
+        out.append(f"    FOR SELECT {sel}\n      FROM {table} D{cond}\n     ORDER BY D.ID\n"
+                   f"      INTO {into}\n    DO\n        SUSPEND;\nEND^\nSET TERM ; ^\n")
+        out.append(f"GRANT ALL ON {table} TO ROLE SUBADMIN;")
+        out.append(f"GRANT SELECT ON {table} TO PROCEDURE {proc};")
+        out.append(f"GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE {proc};")
+        out.append(f"GRANT EXECUTE ON PROCEDURE {proc} TO ROLE SUBADMIN;\n")
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    here = os.path.join(root, "tools", "budget-law-computed.sql")
+    out = ["-- The stand-ins of the budget-law (Lei 4.320) reports: annexes, balance sheets up to",
+           "-- 2014, trial balances and the pension regime's monthly statement.",
+           "--",
+           "-- Written by tools/gen-budget-law-standins.py: the filled stand-ins first (the annex",
+           "-- lines and statements rest on the customer's own rules), then the computed ones. Do not",
+           "-- edit this file; edit the generator or tools/budget-law-computed.sql.",
+           ""]
+    write(out)
+    out.append(open(here, encoding="utf-8").read())
+    path = os.path.join(root, "schema", "22_budget_law_reports.sql")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
