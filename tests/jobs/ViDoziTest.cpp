@@ -302,11 +302,13 @@ TEST_F(ViDoziTest, SkipsAndAFailureThatEndsTheRun) {
     EXPECT_TRUE(Session->Server().WaitConsole("Ajuste o cadastro de Assinaturas"));
     EXPECT_TRUE(Service()->Calls().empty());
 
-    // A note whose print fails ends the run: the note after it waits.
+    // A note whose print fails ends the run: the note after it (the notes go by tag) waits.
+    // Tag 1 names no report of the system, so its print fails.
     Session->Database()->ExecuteSql("DELETE FROM LX_DOCUMENTOS_ASSINATURA");
     Session->Database()->ExecuteSql(
-        "INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM) VALUES (3, 1, 'C', 1)");
-    Note(1, 30, 701, 1, 3);
+        "INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM)"
+        " VALUES (1, 1, 'C', 1)");
+    Note(1, 30, 701, 1, 1);
     Note(2, 31, 702, 1, 4);
     EXPECT_EQ(Run().Status, 200);
     EXPECT_TRUE(Service()->Calls().empty());
