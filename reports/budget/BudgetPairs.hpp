@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,5 +154,49 @@ private:
     const TBudgetRequest& FRequest;
 };
 struct TReportRelDespFonteRecursosController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// The management shape: one master query by tag, registered as "frxCds_Padrao", then the
+// consolidated entities as "frxDBDListaEntidadesConsol" (the header entity's "0" list when the
+// report is not consolidated). Each tag is a row: its query, template and variables.
+struct TManagementReport {
+    int Tag;
+    std::function<std::shared_ptr<IDataSet>(const TBudgetRequest&)> Master;
+    const char* Template;
+    // The variables of the tag, set before the datasets; null for none.
+    std::function<void(const TBudgetRequest&, TBudgetPrint&)> Variables;
+};
+namespace TBudgetManagement {
+
+// The print of the request's tag among ARows.
+TBudgetPrint Print(const TBudgetRequest& ARequest, const std::vector<TManagementReport>& ARows);
+
+// The entity list of a management statement: the filter's list, or the header entity when it
+// is blank or the report is not consolidated; the filter keeps the list so read.
+std::vector<int> Entities(const TBudgetRequest& ARequest);
+
+// "(SELECT L.LEGENDA FROM TORVANE_LEGENDAS ...)": the caption of the stored code AColumn in the
+// caption group AGroup (a fixed group name), null for a code the group lacks.
+std::string Caption(const char* AGroup, const std::string& AColumn);
+
+}  // namespace TBudgetManagement
+
+// Appropriation management reports (332, 382 to 384, 395, 416).
+class TRelGerenciaisDotacaoDAO {
+public:
+    explicit TRelGerenciaisDotacaoDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster332();
+    std::shared_ptr<IDataSet> getDatasetMaster382();
+    std::shared_ptr<IDataSet> getDatasetMaster383();
+    std::shared_ptr<IDataSet> getDatasetMaster384();
+    std::shared_ptr<IDataSet> getDatasetMaster395();
+    std::shared_ptr<IDataSet> getDatasetMaster416();
+
+private:
+    std::shared_ptr<IDataSet> MarginLines(bool AConsome);
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelGerenciaisDotacaoController {
     static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
 };

@@ -19,6 +19,8 @@ const std::vector<TBudgetPairRow>& Pairs() {
          TReportRelBloqueioDotacoesController::doPrint},
         {"TReportRelDespFonteRecursosController.doPrint",
          TReportRelDespFonteRecursosController::doPrint},
+        {"TReportRelGerenciaisDotacaoController.doPrint",
+         TReportRelGerenciaisDotacaoController::doPrint},
     };
     return rows;
 }

@@ -839,4 +839,255 @@ TEST_F(DespesasEstruturaTest, ExpenseStructureByNature) {
     EXPECT_EQ(LastCall("ESTRUTURA_DESPESA"), "1, 2024, 0, 1, 12, 3, 9, 1, 9, 10, 99, 01, 99, ,1,");
 }
 
+// ---------------------------------------------------------------------------------------------
+// Appropriation management reports: the decree margin (332, 382 to 384), the execution statement
+// (395) and the expense file (416).
+
+class GerenciaisDotacaoTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        Appropriation(401, 4001, 301, "10000");
+        Appropriation(402, 4002, 302, "20000");
+        Appropriation(403, 4003, 303, "30000");
+        // 4001 counts in the margin; 4002 and 4003 are excluded from it. The stored exclusion
+        // kinds: 0 on 4001, 1 on 4002, 3 on 4003.
+        sql("UPDATE TBO_DESPESA SET DESP_PERC_SUP = 'S', TIPO_MARGEMEXCLUSAO = 0,"
+            " DESP_GRP_SEGURIDADE = 2, AC_CODIGO = 1 WHERE DES_CODREDUZIDO = 4001");
+        sql("UPDATE TBO_DESPESA SET DESP_PERC_SUP = 'N', TIPO_MARGEMEXCLUSAO = 1, AC_CODIGO = 1"
+            " WHERE DES_CODREDUZIDO = 4002");
+        sql("UPDATE TBO_DESPESA SET DESP_PERC_SUP = 'N', TIPO_MARGEMEXCLUSAO = 3, AC_CODIGO = 2"
+            " WHERE DES_CODREDUZIDO = 4003");
+        // Action 1 has its program and project/activity; action 2 has no PPA row.
+        sql("INSERT INTO PPA_ACOES (ID, EXE_ANO, ENT_CODIGO, AC_CODIGO, PRJ_CODIGO, ORG_CODIGO)"
+            " VALUES (1, 2024, 1, 1, 1, 2)");
+        for (const char* state : {"", "MS", "MT"})
+            sql("INSERT INTO TBO_DESDOBRAMENTO_FONTE (CODIGO, EXE_ANO, VERSAO_ESTADO, DESCRICAO)"
+                " VALUES (0, 2024, ?, 'Sem desdobramento')",
+                {std::string(state)});
+        const auto decree = [&](int AId, int AOficial, int ATipo, const char* AData) {
+            sql("INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, ENT_CODIGO, NDECRETO2,"
+                " DEC_NLEI, DEC_TIPO, DEC_DATA) VALUES (?, ?, 2024, 1, ?, 10, ?, ?)",
+                {AId, AId, AOficial, ATipo, std::string(AData)});
+        };
+        const auto line = [&](const char* ATable, int AId, int ADecreto, int ATipo, int ACodigo,
+                              const char* AValor, TFieldValue AConsome) {
+            sql(std::string("INSERT INTO ") + ATable +
+                    " (ID, ID_DECRETO, SUP_NLANC, SUP_CODRED, SUP_VALOR, DEC_NDECRETO, EXE_ANO,"
+                    " ENT_CODIGO, TIPO_DECRETO" +
+                    (std::string(ATable) == "CON_DECRETO_SUP" ? ", CONSOME_MARGEM" : "") +
+                    ") VALUES (?, ?, ?, ?, ?, ?, 2024, 1, ?" +
+                    (std::string(ATable) == "CON_DECRETO_SUP" ? ", ?" : "") + ")",
+                std::string(ATable) == "CON_DECRETO_SUP"
+                    ? std::vector<TFieldValue>{AId, ADecreto, AId, ACodigo, std::string(AValor),
+                                               ADecreto, ATipo, AConsome}
+                    : std::vector<TFieldValue>{AId, ADecreto, AId, ACodigo, std::string(AValor),
+                                               ADecreto, ATipo});
+        };
+        // Decree 9101 (excess revenue, March): 4001 consumes the margin, 4002 does not, 4003
+        // consumes it although excluded; 300,00 reduced from 4001.
+        decree(1, 9101, 8, "2024-03-10");
+        line("CON_DECRETO_SUP", 11, 1, 8, 4001, "1000", 1);
+        line("CON_DECRETO_SUP", 12, 1, 8, 4002, "2000", 0);
+        line("CON_DECRETO_SUP", 13, 1, 8, 4003, "400", 1);
+        line("CON_DECRETO_RED", 14, 1, 8, 4001, "300", TFieldValue());
+        // Decree 9102 (annulment, June): 4001 without consuming the margin.
+        decree(2, 9102, 1, "2024-06-05");
+        line("CON_DECRETO_SUP", 21, 2, 1, 4001, "500", 0);
+        // The closing's monthly balances of one nature: the yearly budget (99), two months
+        // inside the statement and a third after it.
+        const auto balance = [&](int AMes, const char* AOrcado, const char* AEmp,
+                                 const char* ALiq, const char* APago) {
+            sql("INSERT INTO CON_NCDESPESAS (ANO, MES, ENT_CODIGO, ORGAO, UNIDADE, FUNCAO,"
+                " SUBFUNCAO, PROGRAMA, PROJAT, CONTANATUREZA, DESCRICAO, FONTERECURSOS,"
+                " FONTE_DESCRICAO, ORCADO, CRED_SUP, EMPENHADO, LIQUIDADO, PAGO) VALUES (2024, ?,"
+                " 1, '02', '001', '04', '122', '0001', '2001', '33903000', 'Material de consumo',"
+                " '1500', 'Recursos livres', ?, ?, ?, ?, ?)",
+                {AMes, std::string(AOrcado), std::string(AMes == 99 ? "250" : "0"),
+                 std::string(AEmp), std::string(ALiq), std::string(APago)});
+        };
+        balance(99, "10000", "0", "0", "0");
+        balance(1, "0", "1000", "800", "500");
+        balance(2, "0", "300", "200", "100");
+        balance(3, "0", "7000", "7000", "7000");
+    }
+};
+
+// 382 and 383 split the supplementation lines by CONSOME_MARGEM and DESP_PERC_SUP, each with
+// its captions; the decree date bounds both.
+TEST_F(GerenciaisDotacaoTest, MarginLinesSplitByConsumptionAndExclusion) {
+    const std::string nao = Printed(Body(382));
+    EXPECT_NE(nao.find("4002"), std::string::npos) << nao;
+    EXPECT_NE(nao.find("Pessoal e Enc. Sociais"), std::string::npos) << nao;
+    EXPECT_NE(nao.find("Suplementação por Excesso de Arrecadação"), std::string::npos) << nao;
+    EXPECT_NE(nao.find("Suplementação por Anulação"), std::string::npos) << nao;
+    EXPECT_EQ(nao.find("4003"), std::string::npos) << nao;
+    EXPECT_NE(nao.find("2.500,00"), std::string::npos) << nao;
+
+    const std::string marco = Printed(Body(382, {{"dataFinal", "31/03/2024"}}));
+    EXPECT_EQ(marco.find("9102"), std::string::npos) << marco;
+    EXPECT_EQ(marco.find("2.500,00"), std::string::npos) << marco;
+
+    const std::string inconsistente = Printed(Body(383));
+    EXPECT_NE(inconsistente.find("4003"), std::string::npos) << inconsistente;
+    EXPECT_NE(inconsistente.find("Precatórios"), std::string::npos) << inconsistente;
+    EXPECT_EQ(inconsistente.find("4001"), std::string::npos) << inconsistente;
+    EXPECT_EQ(inconsistente.find("4002 "), std::string::npos) << inconsistente;
+    EXPECT_NE(inconsistente.find("400,00"), std::string::npos) << inconsistente;
+}
+
+// 332: per decree of the months, what it supplements and reduces and what consumes the
+// margin; the procedure receives the exercise, the entity list, the months and the options.
+TEST_F(GerenciaisDotacaoTest, MarginByDecreeOfTheMonths) {
+    const std::string text = Printed(Body(332, {{"mes1", 1}, {"mes2", 3}}));
+    EXPECT_EQ(LastCall("SP_REL_DECRETOS_MARGEM"), "2024, ,1,, 1, 3, T, 0");
+    EXPECT_NE(text.find("9101"), std::string::npos) << text;
+    EXPECT_EQ(text.find("9102"), std::string::npos) << text;
+    // Supplemented 3.400,00, reduced 300,00, 1.000,00 in the margin and 2.400,00 outside.
+    for (const char* value : {"3.400,00", "300,00", "1.000,00", "2.400,00"})
+        EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+
+    const std::string consome =
+        Printed(Body(332, {{"consomeMargem", "S"}, {"separarfonterecursos", "S"}}));
+    EXPECT_EQ(LastCall("SP_REL_DECRETOS_MARGEM"), "2024, ,1,, 1, 12, S, S");
+    EXPECT_NE(consome.find("1.400,00"), std::string::npos) << consome;
+    EXPECT_EQ(consome.find("9102"), std::string::npos) << consome;
+    EXPECT_NE(consome.find("Linhas: S"), std::string::npos) << consome;
+}
+
+// 384: the lines that consume the margin, with the decree's reduction of the appropriation and
+// the excluded appropriation's value.
+TEST_F(GerenciaisDotacaoTest, DecreesConsumingTheMargin) {
+    const std::string text = Printed(Body(384));
+    EXPECT_EQ(LastCall("SP_REL_DECRETOS_MARGEM_EXCLUSAO"), "2024, 2024-12-31, ,1,");
+    EXPECT_NE(text.find("4001 - 02.001.04.122.0001.2001.3.3.90.30"), std::string::npos) << text;
+    EXPECT_NE(text.find("4003 - "), std::string::npos) << text;
+    EXPECT_EQ(text.find("4002 - "), std::string::npos) << text;
+    for (const char* value : {"1.400,00", "300,00", "400,00"})
+        EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+}
+
+// 395 over months 2 to 2: the cumulative figures up to month 2, the period ones of month 2, the
+// yearly budget (month 99) counted; with `quebra` 1 the project/activity.
+TEST_F(GerenciaisDotacaoTest, ExecutionStatementOverThePeriod) {
+    const std::string text = Printed(Body(395, {{"mes1", 2}, {"mes2", 2}}));
+    EXPECT_NE(text.find("Fonte 1500 - Recursos livres"), std::string::npos) << text;
+    EXPECT_NE(text.find("33903000"), std::string::npos) << text;
+    // Budget 10.000,00, updated 10.250,00; committed 1.300,00 (300,00 in the period),
+    // liquidated 1.000,00 (200,00), paid 600,00 (100,00); month 3 left out.
+    for (const char* value : {"10.000,00", "10.250,00", "1.300,00", "300,00", "1.000,00",
+                              "200,00", "600,00", "100,00"})
+        EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+    EXPECT_EQ(text.find("8.300,00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2001"), std::string::npos) << text;
+
+    const std::string projat = Printed(Body(395, {{"mes1", 1}, {"mes2", 2}, {"quebra", 1}}));
+    EXPECT_NE(projat.find("Quebra: PROJAT"), std::string::npos) << projat;
+    EXPECT_NE(projat.find("2001"), std::string::npos) << projat;
+    EXPECT_NE(projat.find("339030"), std::string::npos) << projat;
+    EXPECT_EQ(projat.find("33903000"), std::string::npos) << projat;
+    EXPECT_NE(projat.find("1.300,00"), std::string::npos) << projat;
+
+    const std::string fora = Printed(Body(395, {{"projat1", "3000"}, {"projat2", "3999"}}));
+    EXPECT_EQ(fora.find("33903000"), std::string::npos) << fora;
+}
+
+// 416: the appropriations with an action, with the file's own exclusion captions (0 to 3) for
+// the codes the decree lines caption 1 to 4; 4003 has no action row and is left out.
+TEST_F(GerenciaisDotacaoTest, ExpenseFileWithItsCaptions) {
+    const std::string text = Printed(Body(416));
+    EXPECT_NE(text.find("4001"), std::string::npos) << text;
+    EXPECT_NE(text.find("4002"), std::string::npos) << text;
+    EXPECT_EQ(text.find("4003"), std::string::npos) << text;
+    EXPECT_NE(text.find("Manutenção da Secretaria"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seguridade Fiscal"), std::string::npos) << text;
+    EXPECT_NE(text.find("Pessoal e Enc. Sociais"), std::string::npos) << text;  // 4001: 0
+    EXPECT_NE(text.find("Dívidas"), std::string::npos) << text;                 // 4002: 1
+    EXPECT_NE(text.find("30.000,00"), std::string::npos) << text;  // 10.000,00 + 20.000,00
+}
+
+// The captions of stored codes, as the statements read them.
+TEST_F(GerenciaisDotacaoTest, CaptionsOfStoredCodes) {
+    struct TCase {
+        const char* Group;
+        int Code;
+        const char* Caption;  // null: the group has no caption for the code
+    };
+    const TCase cases[] = {
+        {"DEC_TIPO", 1, "Suplementação por Anulação"},
+        {"DEC_TIPO", 2, "Crédito Especial por Operações de Crédito"},
+        {"DEC_TIPO", 3, "Crédito Extraordinário"},
+        {"DEC_TIPO", 4, "Suplementação por Remanejamento"},
+        {"DEC_TIPO", 5, "Crédito Especial por Anulação"},
+        {"DEC_TIPO", 6, "Crédito Especial por excesso de Arrecadação"},
+        {"DEC_TIPO", 7, "Crédito Especial por Superávit Financeiro"},
+        {"DEC_TIPO", 8, "Suplementação por Excesso de Arrecadação"},
+        {"DEC_TIPO", 9, "Suplementação por Superávit Financeiro"},
+        {"DEC_TIPO", 10, "Crédito Extraordinário por Superávit Financeiro"},
+        {"DEC_TIPO", 11, "Crédito Extraordinário por Anulação"},
+        {"DEC_TIPO", 12, nullptr},
+        {"MARGEM_EXCLUSAO_DECRETO", 0, nullptr},
+        {"MARGEM_EXCLUSAO_DECRETO", 1, "Pessoal e Enc. Sociais"},
+        {"MARGEM_EXCLUSAO_DECRETO", 4, "Outras Exclusões"},
+        {"MARGEM_EXCLUSAO_FICHA", 0, "Pessoal e Enc. Sociais"},
+        {"MARGEM_EXCLUSAO_FICHA", 3, "Outras Exclusões"},
+        {"MARGEM_EXCLUSAO_FICHA", 4, nullptr},
+        {"SEGURIDADE", 1, "Seguridade Social"},
+        {"SEGURIDADE", 2, "Seguridade Fiscal"},
+        {"SEGURIDADE", 3, "Investimentos"},
+        {"TIPO_ENSINO", 1, "Creche"},
+        {"TIPO_ENSINO", 2, "Pré-Escola"},
+        {"TIPO_ENSINO", 3, nullptr},
+    };
+    for (const TCase& c : cases) {
+        auto rows = Session->Database()->GetDataSet(
+            "SELECT LEGENDA FROM TORVANE_LEGENDAS WHERE GRUPO = :G AND CODIGO = :C", false);
+        rows->addParameter("G", std::string(c.Group)).addParameter("C", c.Code).open();
+        TClientDataSet& data = rows->DataSet();
+        if (!c.Caption)
+            EXPECT_TRUE(data.IsEmpty()) << c.Group << " " << c.Code;
+        else
+            EXPECT_EQ(data.IsEmpty() ? "" : data.ValueByName("LEGENDA").AsString(), c.Caption)
+                << c.Group << " " << c.Code;
+    }
+}
+
+// Each tag prints PDF and XLSX; refusals carry the guide's texts.
+TEST_F(GerenciaisDotacaoTest, EveryTagPrintsAndRefusals) {
+    for (int tag : {332, 382, 383, 384, 395, 416})
+        for (const char* format : {"etPDF", "etXLS"}) {
+            const TPrinted printed = PrintAs(Body(tag, {{"exportType", format}}));
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << " " << format << "\n"
+                                                               << printed.Protocol.dump();
+            EXPECT_NE(printed.Protocol.value("responseContent", "")
+                          .find(std::string(format) == "etPDF" ? ".pdf" : ".xlsx"),
+                      std::string::npos)
+                << tag << " " << format;
+        }
+    struct TCase {
+        int Tag;
+        TJson Options;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {395, {{"orgao1", "abc"}}, "Valor inválido para orgao1: 'abc'"},
+        {416, {{"projat2", " "}}, "Valor inválido para projat2: ' '"},
+        {332, {{"separarfonterecursos", "S"}, {"fonte1", "x1"}}, "Valor inválido para fonte1: 'x1'"},
+        {382, {{"dataFinal", "32/13/2024"}}, "Data inválida '32/13/2024'"},
+        {384, {{"consolidado", 1}, {"strentidadesselecionadas", "1,x"}},
+         "Lista de entidades inválida: 1,x"},
+    };
+    for (const TCase& c : cases) {
+        const std::string protocol = Refused(Body(c.Tag, c.Options));
+        EXPECT_NE(protocol.find(c.Message), std::string::npos) << c.Tag << " " << protocol;
+    }
+}
+
 }  // namespace budget_reports_tests
