@@ -200,3 +200,29 @@ private:
 struct TReportRelGerenciaisDotacaoController {
     static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
 };
+
+// Withholdings (108) and DIRF (129) statements.
+namespace TExtratoRetencoes {
+// The condition a DIRF query appends after its grouping for `TipoImpostoDirf`: none for 0 and
+// for any value outside 1 to 4.
+const char* TaxCondition(int ATipoImpostoDirf);
+}  // namespace TExtratoRetencoes
+class TRelExtratoRetencoesDAO {
+public:
+    explicit TRelExtratoRetencoesDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster108();
+    std::shared_ptr<IDataSet> getDatasetMaster129();
+    std::shared_ptr<IDataSet> getDatasetMasterTotal();
+    TBudgetStatement cdsExtratoDirfAfterScroll(const IDataSetCursor& AMaster) const;
+
+private:
+    // The entity range of the procedures: the header entity twice, or 0 and 99 consolidated.
+    int Entity1() const;
+    int Entity2() const;
+    // The organ, unit, source and unfolding conditions of the withholding rows.
+    void Classification(TBudgetStatement& AStatement) const;
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelExtratoRetencoesController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};

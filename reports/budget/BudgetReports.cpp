@@ -21,6 +21,8 @@ const std::vector<TBudgetPairRow>& Pairs() {
          TReportRelDespFonteRecursosController::doPrint},
         {"TReportRelGerenciaisDotacaoController.doPrint",
          TReportRelGerenciaisDotacaoController::doPrint},
+        {"TReportRelExtratoRetencoesController.doPrint",
+         TReportRelExtratoRetencoesController::doPrint},
     };
     return rows;
 }

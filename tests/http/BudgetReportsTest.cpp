@@ -1090,4 +1090,177 @@ TEST_F(GerenciaisDotacaoTest, EveryTagPrintsAndRefusals) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Withholdings (108) and DIRF (129) statements.
+
+class ExtratoRetencoesTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CPF) VALUES (11,"
+            " 'Maria Silva', 'F', '111.222.333-44')");
+        sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ) VALUES (12,"
+            " 'Construtora Alfa', 'J', '12.345.678/0001-90')");
+        for (const auto& [code, name] : std::vector<std::pair<int, const char*>>{
+                 {501, "IRRF retido"}, {502, "INSS retido"}, {503, "ISS retido"}})
+            sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_RETENCAO)"
+                " VALUES (?, ?, 1)",
+                {code, std::string(name)});
+        Appropriation(501, 5001, 301, "50000");
+        const auto commitment = [&](int AId, int ACredor) {
+            sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
+                " DES_CODREDUZIDO, ID_DESPESA, EMP_DATA, EMP_VALOR) VALUES (?, ?, 1, 2024, ?,"
+                " 5001, 501, '2024-01-02', 20000)",
+                {AId, AId, ACredor});
+        };
+        commitment(601, 11);
+        commitment(602, 12);
+        const auto payment = [&](int AId, int AEmpenho, const char* AData, const char* AValor) {
+            sql("INSERT INTO CON_PAGAMENTO (ID, ID_EMPENHO, PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO,"
+                " ENT_CODIGO, EXE_ANO, PAG_DATA, PAG_VALOR) VALUES (?, ?, ?, ?, 1, 1, 2024, ?, ?)",
+                {AId, AEmpenho, AId, AEmpenho, std::string(AData), std::string(AValor)});
+        };
+        const auto withholding = [&](int AId, int APagamento, int AEmpenho, int ASeq, int ATipo,
+                                     const char* AValor) {
+            sql("INSERT INTO CON_PAGAMENTO_FONTE (ID, ID_PAGAMENTO, PAG_NUMERO, EMP_N_EMPENHO,"
+                " EXE_ANO, ENT_CODIGO, LIQ_NUMERO, SEQ, TIPO, TCE_CODIGO, VALOR) VALUES (?, ?, ?,"
+                " ?, 2024, 1, 1, ?, 'E', ?, ?)",
+                {AId, APagamento, APagamento, AEmpenho, ASeq, ATipo, std::string(AValor)});
+        };
+        payment(701, 601, "2024-03-05", "1000");
+        withholding(801, 701, 601, 1, 501, "150");
+        withholding(802, 701, 601, 2, 502, "110");
+        payment(702, 602, "2024-04-10", "5000");
+        withholding(803, 702, 602, 1, 503, "250");
+        payment(703, 601, "2024-08-01", "200");  // no withholding: not in the total paid
+        // The DIRF lines: Maria with IRRF in March only, the builder with ISS alone.
+        const auto dirf = [&](int ACredor, const char* ANome, const char* ATipo, int AMes,
+                              const char* APago, const char* AInss, const char* AIrrf,
+                              const char* AIss) {
+            sql("INSERT INTO CON_EXTRATO_DIRF_DADOS (ENT_CODIGO, EXE_ANO, CRE_CODIGO, CRE_NOME,"
+                " CRE_TIPO, CRE_IDENTIFICACAO, PAG_MES, PAG_VALOR, INSS, IRRF, ISS, LIQUIDO)"
+                " VALUES (1, 2024, ?, ?, ?, '000', ?, ?, ?, ?, ?, ?)",
+                {ACredor, std::string(ANome), std::string(ATipo), AMes, std::string(APago),
+                 std::string(AInss), std::string(AIrrf), std::string(AIss),
+                 std::string(APago)});
+        };
+        dirf(11, "Maria Silva", "Física", 3, "1000", "110", "150", "0");
+        dirf(11, "Maria Silva", "Física", 5, "400", "44", "0", "0");
+        dirf(12, "Construtora Alfa", "Jurídica", 4, "5000", "0", "0", "250");
+    }
+};
+
+// 108 lists the withholdings by account type with their creditor; the total paid counts the
+// payments that bear a withholding, each once, exactly, and 0 when there is none.
+TEST_F(ExtratoRetencoesTest, WithholdingsAndTheTotalPaid) {
+    const std::string text = Printed(Body(108));
+    EXPECT_EQ(LastCall("CON_EXTRATO_RETENCAO"),
+              "2024, 1, 1, 0, 999999999, 0, 999999999, 0, 9999999, 2024-01-01, 2024-12-31, ,1,");
+    for (const char* what : {"501 - IRRF retido", "502 - INSS retido", "503 - ISS retido",
+                             "Maria Silva", "Construtora Alfa", "111.222.333-44", "150,00",
+                             "110,00", "250,00", "510,00", "Total pago: 6.000,00"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+
+    const std::string fisica = Printed(Body(108, {{"tipoPessoa", "F"}}));
+    EXPECT_EQ(fisica.find("Construtora Alfa"), std::string::npos) << fisica;
+    EXPECT_NE(fisica.find("Total pago: 1.000,00"), std::string::npos) << fisica;
+    EXPECT_NE(LastCall("CON_EMPENHOS_EXTRATO_RETENCAO").find(", 'Física', ,1,"),
+              std::string::npos)
+        << LastCall("CON_EMPENHOS_EXTRATO_RETENCAO");
+
+    const std::string nenhum = Printed(Body(108, {{"cred1", 90}, {"cred2", 99}}));
+    EXPECT_NE(nenhum.find("Total pago: 0,00"), std::string::npos) << nenhum;
+
+    Printed(Body(108, {{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}));
+    EXPECT_EQ(LastCall("CON_EXTRATO_RETENCAO").substr(0, 12), "2024, 0, 99,");
+    EXPECT_NE(LastCall("CON_EXTRATO_RETENCAO").find(", ,1,2,"), std::string::npos);
+}
+
+// The two account-type ranges: a range whose bounds add up to 999999999 is unset; with one
+// unset each set range narrows the rows, with both set a row falls in either.
+TEST_F(ExtratoRetencoesTest, AccountTypeRanges) {
+    struct TCase {
+        int Rec1, Rec2, Nlanc1, Nlanc2;
+        std::vector<const char*> In, Out;
+    };
+    const std::vector<TCase> cases = {
+        {0, 999999999, 0, 9999999, {"150,00", "110,00", "250,00"}, {}},
+        {0, 999999999, 0, 999999999, {"150,00", "110,00", "250,00"}, {}},
+        {501, 501, 0, 999999999, {"150,00"}, {"110,00", "250,00"}},
+        {0, 999999999, 502, 503, {"110,00", "250,00"}, {"150,00"}},
+        {501, 501, 503, 503, {"150,00", "250,00"}, {"110,00"}},
+        {501, 501, 0, 9999999, {"150,00", "110,00", "250,00"}, {}},
+        {502, 999999497, 0, 999999999, {"150,00", "110,00", "250,00"}, {}},  // adds up: unset
+    };
+    for (const TCase& c : cases) {
+        const std::string text =
+            Printed(Body(108, {{"rec1", c.Rec1}, {"rec2", c.Rec2}, {"recnlanc1", c.Nlanc1},
+                               {"recnlanc2", c.Nlanc2}}));
+        for (const char* value : c.In)
+            EXPECT_NE(text.find(value), std::string::npos)
+                << c.Rec1 << "-" << c.Rec2 << " " << c.Nlanc1 << "-" << c.Nlanc2 << " " << value
+                << "\n"
+                << text;
+        for (const char* value : c.Out)
+            EXPECT_EQ(text.find(value), std::string::npos)
+                << c.Rec1 << "-" << c.Rec2 << " " << c.Nlanc1 << "-" << c.Nlanc2 << " " << value;
+    }
+}
+
+// 129 by TipoImpostoDirf: a creditor is listed when the tax holds over all its rows, and its
+// months obey the same condition month by month; 0 and 5 add no condition.
+TEST_F(ExtratoRetencoesTest, DirfByTaxCondition) {
+    struct TCase {
+        int Tipo;
+        bool Maria, Marco, Maio, Construtora;
+    };
+    const TCase cases[] = {
+        {0, true, true, true, true},   {1, true, true, true, false},
+        {2, true, true, false, false}, {3, false, false, false, true},
+        {4, true, true, true, true},   {5, true, true, true, true},
+    };
+    for (const TCase& c : cases) {
+        const std::string text = Printed(Body(129, {{"tipoImpostoDirf", c.Tipo}}));
+        EXPECT_EQ(text.find("Maria Silva") != std::string::npos, c.Maria) << c.Tipo << text;
+        EXPECT_EQ(text.find("1.000,00") != std::string::npos, c.Marco) << c.Tipo << text;
+        EXPECT_EQ(text.find("400,00") != std::string::npos, c.Maio) << c.Tipo << text;
+        EXPECT_EQ(text.find("Construtora Alfa") != std::string::npos, c.Construtora)
+            << c.Tipo << text;
+    }
+    EXPECT_EQ(LastCall("CON_EXTRATO_DIRF"), "2024, 1, 1, 12, 12, ,1,");
+}
+
+TEST_F(ExtratoRetencoesTest, EveryTagPrintsAndRefusals) {
+    for (int tag : {108, 129})
+        for (const char* format : {"etPDF", "etXLS"}) {
+            const TPrinted printed = PrintAs(Body(tag, {{"exportType", format}}));
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << " " << format << "\n"
+                                                               << printed.Protocol.dump();
+        }
+    struct TCase {
+        int Tag;
+        TJson Options;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {108, {{"desdobramento1", ""}}, "Valor inválido para desdobramento1: ''"},
+        {108, {{"desdobramento2", "abc"}}, "Valor inválido para desdobramento2: 'abc'"},
+        {108, {{"unidade1", "x"}}, "Valor inválido para unidade1: 'x'"},
+        {108, {{"dataInicial", "2024-01-01"}}, "Data inválida '2024-01-01'"},
+        {129, {{"consolidado", 1}, {"strentidadesselecionadas", "1;2"}},
+         "Lista de entidades inválida: 1;2"},
+    };
+    for (const TCase& c : cases) {
+        const std::string protocol = Refused(Body(c.Tag, c.Options));
+        EXPECT_NE(protocol.find(c.Message), std::string::npos) << c.Tag << " " << protocol;
+    }
+}
+
 }  // namespace budget_reports_tests
