@@ -226,3 +226,30 @@ private:
 struct TReportRelExtratoRetencoesController {
     static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
 };
+
+// Revenue reports: the collected-revenue bulletin (41, 142) and the revenue management reports
+// (330, 354, 390).
+class TRelReceitaArrecDAO {
+public:
+    explicit TRelReceitaArrecDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelReceitaArrecController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+class TRelGerenciaisReceitasDAO {
+public:
+    explicit TRelGerenciaisReceitasDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster330();
+    std::shared_ptr<IDataSet> getDatasetMaster354();
+    std::shared_ptr<IDataSet> getDatasetMaster390();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelGerenciaisReceitasController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};

@@ -23,6 +23,9 @@ const std::vector<TBudgetPairRow>& Pairs() {
          TReportRelGerenciaisDotacaoController::doPrint},
         {"TReportRelExtratoRetencoesController.doPrint",
          TReportRelExtratoRetencoesController::doPrint},
+        {"TReportRelReceitaArrecController.doPrint", TReportRelReceitaArrecController::doPrint},
+        {"TReportRelGerenciaisReceitasController.doPrint",
+         TReportRelGerenciaisReceitasController::doPrint},
     };
     return rows;
 }

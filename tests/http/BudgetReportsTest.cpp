@@ -11,6 +11,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Session.hpp"
@@ -1261,6 +1262,158 @@ TEST_F(ExtratoRetencoesTest, EveryTagPrintsAndRefusals) {
         const std::string protocol = Refused(Body(c.Tag, c.Options));
         EXPECT_NE(protocol.find(c.Message), std::string::npos) << c.Tag << " " << protocol;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Revenue reports: the collected-revenue bulletin (41, 142), the taxes written off (330), the
+// pension annex XXXI (354) and the revenue excess by source (390).
+
+class ReceitasTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        const auto revenue = [&](int ACodigo, const char* ARubrica, const char* ADescricao) {
+            sql("INSERT INTO TBO_RECEITA (REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
+                " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA,"
+                " REO_SUBALINEA1, REO_DESCRICAO) VALUES (?, 1, 2024, '1', '1', '1', ?, '50',"
+                " '00', '01', ?)",
+                {ACodigo, std::string(ARubrica), std::string(ADescricao)});
+        };
+        revenue(9001, "2", "Imposto Predial e Territorial Urbano");
+        revenue(9002, "4", "Imposto Sobre Serviços");
+        const auto entry = [&](int AId, int ANlanc, int ARec, const char* AData,
+                               const char* AValor, int ALote) {
+            sql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, REO_CODIGO, REC_DATA,"
+                " REC_VALOR, REC_NLANC, CDLOTE) VALUES (?, 2024, 1, ?, ?, ?, ?, ?)",
+                {AId, ARec, std::string(AData), std::string(AValor), ANlanc, ALote});
+        };
+        entry(1, 1, 9001, "2024-02-10", "300", 77);
+        entry(2, 2, 9001, "2024-02-10", "200", 77);
+        entry(3, 3, 9002, "2024-03-01", "1000", 88);
+        sql("INSERT INTO CON_LANC_RECEITA_ANULACAO (ID, RANU_CODIGO, ENT_CODIGO, EXE_ANO,"
+            " RANU_DATA, REC_NLANC, RANU_VALOR, ID_LANCRECEITA) VALUES (1, 1, 1, 2024,"
+            " '2024-03-01', 3, 100, 3)");
+        sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES (10, 1,"
+            " 'Conta Arrecadação')");
+        // Batch 77 of the tax system: an IPTU item and one whose tax code is unknown; batch 88
+        // of the payroll system.
+        const auto item = [&](int AId, int ALote, int AItem, int ASistema, int AImposto,
+                              int AAno, const char* AValor, int ANlanc) {
+            sql("INSERT INTO IPC_ITEM (ID, CDLOTE, IDSISTEMA, ANO, TPLOTE, CDITEM, CIPIMPOSTO,"
+                " ANOIMPOSTO, VALORPARCELA, CDCONTACORRENTE) VALUES (?, ?, ?, 2024, 3, ?, ?, ?,"
+                " ?, 10)",
+                {AId, ALote, ASistema, AItem, AImposto, AAno, std::string(AValor)});
+            sql("INSERT INTO IPC_LOTE_ITEM_RECEITA (ID, CDLOTE, CDITEM, REC_NLANC, EXE_ANO,"
+                " ENT_CODIGO, ID_ITEM) VALUES (?, ?, ?, ?, 2024, 1, ?)",
+                {AId, ALote, AItem, ANlanc, AId});
+        };
+        item(1, 77, 1, 4, 1, 2023, "300", 1);
+        item(2, 77, 2, 4, 12, 2024, "200", 2);
+        item(3, 88, 1, 3, 3, 2024, "1000", 3);
+        for (const auto& [mes, ordem, linha, valor] :
+             std::vector<std::tuple<int, int, const char*, const char*>>{
+                 {6, 1, "Contribuições dos servidores", "1234.56"},
+                 {6, 2, "Contribuições patronais", "2000"},
+                 {12, 1, "Contribuições dos servidores", "9999"}})
+            sql("INSERT INTO SP_REL_TCE_ANEXO_XXXI_DADOS (ENT_CODIGO, EXE_ANO, MES, ORDEM,"
+                " ESPECIFICACAO, NIVEL, VALOR_MES, VALOR_ATE_MES) VALUES (1, 2024, ?, ?, ?, 1,"
+                " ?, ?)",
+                {mes, ordem, std::string(linha), std::string(valor), std::string(valor)});
+        for (const auto& [fonte, saldo] : std::vector<std::pair<const char*, const char*>>{
+                 {"1500", "4321.00"}, {"1700", "8765.00"}})
+            sql("INSERT INTO SP_REL_SALDO_EXC_FONTE_DADOS (ENT_CODIGO, EXE_ANO, DATA, FONTE,"
+                " DESCRICAO, PREVISTO, ARRECADADO, EXCESSO, UTILIZADO, SALDO) VALUES (1, 2024,"
+                " '2024-06-30', ?, 'Fonte', 0, 0, ?, 0, ?)",
+                {std::string(fonte), std::string(saldo), std::string(saldo)});
+    }
+
+    // The text of a print without its footer (which carries the time it printed).
+    static std::string Body_(const std::string& AText) {
+        std::string out;
+        size_t begin = 0;
+        while (begin < AText.size()) {
+            size_t end = AText.find('\n', begin);
+            if (end == std::string::npos)
+                end = AText.size();
+            const std::string line = AText.substr(begin, end - begin);
+            if (line.find("Página") == std::string::npos)
+                out += line + "\n";
+            begin = end + 1;
+        }
+        return out;
+    }
+};
+
+// 41 and 142 print the same bulletin: per day each entry, the annulment of entry 3 on its own
+// day added into the entry's row (the inner groups differ only in VALOR).
+TEST_F(ReceitasTest, CollectedRevenueBulletin) {
+    const std::string text = Printed(Body(41));
+    EXPECT_EQ(LastCall("CON_RECEITA_ARREC"),
+              "1, 2024, 2024-01-01, 2024-12-31, 0, 9999999, 0, ,1,, 0, ");
+    for (const char* what : {"Data 10/02/2024", "Data 01/03/2024",
+                             "Imposto Predial e Territorial Urbano", "1.1.1.2.50.00",
+                             "Imposto Sobre Serviços", "900,00", "1.500,00", "1.400,00"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(Count(text, "Imposto Sobre Serviços"), 1) << text;
+    EXPECT_EQ(Body_(Printed(Body(142))), Body_(text));
+
+    const std::string marco = Printed(Body(142, {{"dataInicial", "01/03/2024"}}));
+    EXPECT_EQ(marco.find("Imposto Predial"), std::string::npos) << marco;
+}
+
+// 330 lists the tax system's batches only, an unknown tax code as its own group with a blank
+// tax; the bank-account bounds are whole numbers.
+TEST_F(ReceitasTest, TaxesWrittenOff) {
+    const std::string text = Printed(Body(330));
+    for (const char* what : {"Lote 77", "IPTU", "2023", "300,00", "200,00", "500,00",
+                             "Conta Arrecadação", "1.1.1.2.50.00.01"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(text.find("Lote 88"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1.000,00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ISS"), std::string::npos) << text;
+
+    const std::string fora = Printed(Body(330, {{"coc1", "11"}, {"coc2", "20"}}));
+    EXPECT_EQ(fora.find("Lote 77"), std::string::npos) << fora;
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"coc1", "abc"}, {"coc2", ""}, {"coc1", "1.5"}}) {
+        const std::string protocol = Refused(Body(330, {{field, value}}));
+        EXPECT_NE(protocol.find(std::string("Valor inválido para ") + field + ": '" + value + "'"),
+                  std::string::npos)
+            << protocol;
+    }
+}
+
+// 354 always passes 31 as the day, whatever the month; 390 keeps the sources of its range.
+TEST_F(ReceitasTest, PensionAnnexAndRevenueExcess) {
+    const std::string anexo = Printed(Body(354, {{"mes2", 6}}));
+    EXPECT_EQ(LastCall("SP_REL_TCE_ANEXO_XXXI"), "2024, 6, 31, ,1,, S");
+    EXPECT_NE(anexo.find("Contribuições dos servidores"), std::string::npos) << anexo;
+    EXPECT_NE(anexo.find("1.234,56"), std::string::npos) << anexo;
+    EXPECT_NE(anexo.find("2.000,00"), std::string::npos) << anexo;
+    EXPECT_EQ(anexo.find("9.999,00"), std::string::npos) << anexo;
+    Printed(Body(354, {{"mes2", 2}}));
+    EXPECT_EQ(LastCall("SP_REL_TCE_ANEXO_XXXI"), "2024, 2, 31, ,1,, S");
+
+    const std::string excesso = Printed(Body(390, {{"fonte1", "1500"}, {"fonte2", "1599"}}));
+    EXPECT_EQ(LastCall("SP_REL_SALDO_EXCESSO_FONTE"), "2024, 2024-12-31, ,1,");
+    EXPECT_NE(excesso.find("4.321,00"), std::string::npos) << excesso;
+    EXPECT_EQ(excesso.find("8.765,00"), std::string::npos) << excesso;
+}
+
+TEST_F(ReceitasTest, EveryTagPrintsPdfAndXlsx) {
+    for (int tag : {41, 142, 330, 354, 390})
+        for (const char* format : {"etPDF", "etXLS"}) {
+            const TPrinted printed = PrintAs(Body(tag, {{"exportType", format}}));
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << " " << format << "\n"
+                                                               << printed.Protocol.dump();
+        }
 }
 
 }  // namespace budget_reports_tests
