@@ -12,7 +12,10 @@
 --   MARGEM_EXCLUSAO_FICHA    the same stored code as the expense file captions it (0 to 3):
 --                            the two stay as given until the stored codes are confirmed;
 --   SEGURIDADE               DESP_GRP_SEGURIDADE of an appropriation;
---   TIPO_ENSINO              TIPO_ENSINO of an appropriation.
+--   TIPO_ENSINO              TIPO_ENSINO of an appropriation;
+--   RETENCAO                 the kind of an extra-budget account type: 1 a withholding
+--                            (TCE_RETENCAO = 1), 2 a transfer (TCE_DUODECIMO = 1), 0 the
+--                            employer's obligations.
 CREATE TABLE TORVANE_LEGENDAS (
     GRUPO VARCHAR(31) NOT NULL,
     CODIGO INTEGER NOT NULL,
@@ -44,6 +47,10 @@ UPDATE OR INSERT INTO TORVANE_LEGENDAS (GRUPO, CODIGO, LEGENDA) VALUES ('SEGURID
 UPDATE OR INSERT INTO TORVANE_LEGENDAS (GRUPO, CODIGO, LEGENDA) VALUES ('SEGURIDADE', 3, 'Investimentos') MATCHING (GRUPO, CODIGO);
 UPDATE OR INSERT INTO TORVANE_LEGENDAS (GRUPO, CODIGO, LEGENDA) VALUES ('TIPO_ENSINO', 1, 'Creche') MATCHING (GRUPO, CODIGO);
 UPDATE OR INSERT INTO TORVANE_LEGENDAS (GRUPO, CODIGO, LEGENDA) VALUES ('TIPO_ENSINO', 2, 'Pré-Escola') MATCHING (GRUPO, CODIGO);
+
+UPDATE OR INSERT INTO TORVANE_LEGENDAS (GRUPO, CODIGO, LEGENDA) VALUES ('RETENCAO', 0, 'Obrigações Patronais') MATCHING (GRUPO, CODIGO);
+UPDATE OR INSERT INTO TORVANE_LEGENDAS (GRUPO, CODIGO, LEGENDA) VALUES ('RETENCAO', 1, 'Retenção') MATCHING (GRUPO, CODIGO);
+UPDATE OR INSERT INTO TORVANE_LEGENDAS (GRUPO, CODIGO, LEGENDA) VALUES ('RETENCAO', 2, 'Repasse') MATCHING (GRUPO, CODIGO);
 
 GRANT SELECT ON TORVANE_LEGENDAS TO ROLE SUBADMIN;
 

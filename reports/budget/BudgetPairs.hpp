@@ -253,3 +253,16 @@ private:
 struct TReportRelGerenciaisReceitasController {
     static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
 };
+
+// Relation of extra-budget accounts (203).
+class TRelRelacaoContaExtraDAO {
+public:
+    explicit TRelRelacaoContaExtraDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelRelacaoContaExtraController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};

@@ -26,6 +26,8 @@ const std::vector<TBudgetPairRow>& Pairs() {
         {"TReportRelReceitaArrecController.doPrint", TReportRelReceitaArrecController::doPrint},
         {"TReportRelGerenciaisReceitasController.doPrint",
          TReportRelGerenciaisReceitasController::doPrint},
+        {"TReportRelRelacaoContaExtraController.doPrint",
+         TReportRelRelacaoContaExtraController::doPrint},
     };
     return rows;
 }

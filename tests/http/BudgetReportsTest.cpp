@@ -1046,6 +1046,9 @@ TEST_F(GerenciaisDotacaoTest, CaptionsOfStoredCodes) {
         {"TIPO_ENSINO", 1, "Creche"},
         {"TIPO_ENSINO", 2, "Pré-Escola"},
         {"TIPO_ENSINO", 3, nullptr},
+        {"RETENCAO", 0, "Obrigações Patronais"},
+        {"RETENCAO", 1, "Retenção"},
+        {"RETENCAO", 2, "Repasse"},
     };
     for (const TCase& c : cases) {
         auto rows = Session->Database()->GetDataSet(
@@ -1414,6 +1417,79 @@ TEST_F(ReceitasTest, EveryTagPrintsPdfAndXlsx) {
             EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << " " << format << "\n"
                                                                << printed.Protocol.dump();
         }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Relation of extra-budget accounts (203).
+
+class RelacaoContaExtraTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        // A withholding, a transfer and an employer's obligation type.
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_RETENCAO,"
+            " TCE_DUODECIMO) VALUES (601, 'INSS servidores', 1, 0)");
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_RETENCAO,"
+            " TCE_DUODECIMO) VALUES (602, 'Duodécimo', 0, 1)");
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO) VALUES (603,"
+            " 'Patronal')");
+        const auto account = [&](int ACodigo, int AEntidade, int ATipo, const char* ANome,
+                                 TFieldValue AInativa) {
+            sql("INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO,"
+                " PNL_CODIGO_FORMATADO, PNL_DESCRICAO, PNL_TIPO, INATIVAR_CONTA) VALUES (?, ?,"
+                " ?, ?, ?, ?)",
+                {ACodigo, AEntidade, "2.1.8.8." + std::to_string(ACodigo), std::string(ANome),
+                 ATipo, AInativa});
+        };
+        account(71, 1, 601, "INSS a recolher", TFieldValue());
+        account(72, 1, 602, "Repasse à Câmara", 0);
+        account(73, 1, 603, "Contribuição patronal", 1);
+        account(74, 2, 601, "INSS da Câmara", TFieldValue());
+    }
+};
+
+// The accounts with their type's kind; `anu_tipo` 1 leaves the inactive account out; the
+// header entity alone unless consolidated.
+TEST_F(RelacaoContaExtraTest, AccountsByEntityAndKind) {
+    const std::string text = Printed(Body(203));
+    for (const char* what : {"INSS a recolher", "Retenção", "Repasse à Câmara", "Repasse",
+                             "Contribuição patronal", "Obrigações Patronais", "2.1.8.8.71"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(text.find("INSS da Câmara"), std::string::npos) << text;
+
+    const std::string ativas = Printed(Body(203, {{"anuTipo", "1"}}));
+    EXPECT_EQ(ativas.find("Contribuição patronal"), std::string::npos) << ativas;
+    EXPECT_NE(ativas.find("Repasse à Câmara"), std::string::npos) << ativas;
+
+    const std::string todas =
+        Printed(Body(203, {{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}));
+    EXPECT_NE(todas.find("INSS da Câmara"), std::string::npos) << todas;
+    EXPECT_NE(todas.find("Entidade 2 - Câmara de Teste"), std::string::npos) << todas;
+
+    const std::string faixa = Printed(Body(203, {{"conta1", "72"}, {"conta2", "72"}}));
+    EXPECT_EQ(faixa.find("INSS a recolher"), std::string::npos) << faixa;
+    EXPECT_NE(faixa.find("Repasse à Câmara"), std::string::npos) << faixa;
+}
+
+TEST_F(RelacaoContaExtraTest, EveryFormatAndRefusals) {
+    for (const char* format : {"etPDF", "etXLS"}) {
+        const TPrinted printed = PrintAs(Body(203, {{"exportType", format}}));
+        EXPECT_EQ(printed.Protocol.value("status", -1), 2) << format << printed.Protocol.dump();
+    }
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"conta1", ""}, {"conta2", "abc"}}) {
+        const std::string protocol = Refused(Body(203, {{field, value}}));
+        EXPECT_NE(protocol.find(std::string("Valor inválido para ") + field + ": '" + value + "'"),
+                  std::string::npos)
+            << protocol;
+    }
 }
 
 }  // namespace budget_reports_tests
