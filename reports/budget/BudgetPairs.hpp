@@ -266,3 +266,16 @@ private:
 struct TReportRelRelacaoContaExtraController {
     static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
 };
+
+// Extra-budget revenue of the month (12).
+class TRelReceitaExtraMesDAO {
+public:
+    explicit TRelReceitaExtraMesDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelReceitaExtraMesController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};

@@ -28,6 +28,8 @@ const std::vector<TBudgetPairRow>& Pairs() {
          TReportRelGerenciaisReceitasController::doPrint},
         {"TReportRelRelacaoContaExtraController.doPrint",
          TReportRelRelacaoContaExtraController::doPrint},
+        {"TReportRelReceitaExtraMesController.doPrint",
+         TReportRelReceitaExtraMesController::doPrint},
     };
     return rows;
 }

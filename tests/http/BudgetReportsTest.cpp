@@ -1452,8 +1452,65 @@ protected:
         account(72, 1, 602, "Repasse à Câmara", 0);
         account(73, 1, 603, "Contribuição patronal", 1);
         account(74, 2, 601, "INSS da Câmara", TFieldValue());
+        // The receipts of the month's extra-budget revenue.
+        const auto receipt = [&](int AEntidade, int ANlanc, int AConta, const char* AData,
+                                 const char* AValor, const char* AHistorico) {
+            sql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+                " MOV_NLANC, MOV_DATA, PNL_CODIGO, MOV_HISTORICO, MOV_VALOR, MOV_TIPO,"
+                " FONTE_IDUSO, FONTE_RECURSOS) VALUES (0, ?, 2024, 601, ?, ?, ?, ?, ?, 'N', 1,"
+                " '500')",
+                {AEntidade, ANlanc, std::string(AData), AConta, std::string(AHistorico),
+                 std::string(AValor)});
+        };
+        receipt(1, 1, 71, "2024-05-03", "120", "INSS de maio");
+        receipt(1, 2, 71, "2024-06-10", "80", "INSS de junho");
+        receipt(2, 1, 74, "2024-05-04", "55", "INSS da Câmara de maio");
     }
 };
+
+// The month's extra-budget revenue: the template by `consolidado` and `nlanc`, the receipts of
+// the period, the entity list normalised before the procedure gets it.
+TEST_F(RelacaoContaExtraTest, ExtraBudgetRevenueOfTheMonth) {
+    struct TCase {
+        int Consolidado;
+        int Nlanc;
+        const char* Group;  // the group header the layout prints
+        bool Historico;
+        bool Camara;
+    };
+    const TCase cases[] = {
+        {0, 1, "Conta 71 - INSS a recolher", true, false},
+        {0, 0, "Conta 71 - INSS a recolher", false, false},
+        {1, 1, "Entidade 2 - Câmara de Teste", true, true},
+        {1, 0, "Entidade 2 - Câmara de Teste", false, true},
+    };
+    for (const TCase& c : cases) {
+        const std::string text =
+            Printed(Body(12, {{"consolidado", c.Consolidado}, {"nLanc", c.Nlanc},
+                              {"strentidadesselecionadas", "1, 2"}}));
+        EXPECT_NE(text.find(c.Group), std::string::npos) << c.Consolidado << c.Nlanc << text;
+        EXPECT_EQ(text.find("INSS de maio") != std::string::npos, c.Historico)
+            << c.Consolidado << c.Nlanc << text;
+        EXPECT_EQ(text.find("55,00") != std::string::npos, c.Camara)
+            << c.Consolidado << c.Nlanc << text;
+        EXPECT_NE(text.find(c.Camara ? "255,00" : "200,00"), std::string::npos) << text;
+    }
+    EXPECT_EQ(LastCall("CON_SEL_RECEITA_EXTRA_MES"),
+              "1, 2024, 0, 999999999, 2024-01-01, 2024-12-31, 1, ,1,2,");
+
+    const std::string junho = Printed(Body(12, {{"dataInicial", "01/06/2024"},
+                                                {"separarfonterecursos", "S"}}));
+    EXPECT_NE(LastCall("CON_SEL_RECEITA_EXTRA_MES_FONTE"), "");
+    EXPECT_NE(junho.find("80,00"), std::string::npos) << junho;
+    EXPECT_NE(junho.find("1500"), std::string::npos) << junho;
+    EXPECT_EQ(junho.find("120,00"), std::string::npos) << junho;
+    for (const char* format : {"etPDF", "etXLS"}) {
+        const TPrinted printed = PrintAs(Body(12, {{"exportType", format}}));
+        EXPECT_EQ(printed.Protocol.value("status", -1), 2) << format << printed.Protocol.dump();
+    }
+    const std::string protocol = Refused(Body(12, {{"conta1", "7a"}}));
+    EXPECT_NE(protocol.find("Valor inválido para conta1: '7a'"), std::string::npos) << protocol;
+}
 
 // The accounts with their type's kind; `anu_tipo` 1 leaves the inactive account out; the
 // header entity alone unless consolidated.
