@@ -19,9 +19,9 @@ TBudgetPrint Print(const TBudgetRequest& ARequest, const std::vector<TManagement
                                     "'");
     TFilterReport& f = ARequest.Filter();
     // The consolidated entities as the filter came, before a statement settles its list.
-    auto entidades = TFastReportPrintDAO(ARequest.Connection())
-                         .getListaEntidadesConsol(f.consolidado == 0 ? "0"
-                                                                     : f.strentidadesselecionadas);
+    auto entidades =
+        TFastReportPrintDAO(ARequest.Connection())
+            .getListaEntidadesConsol(f.consolidado == 0 ? "0" : f.strentidadesselecionadas);
     TBudgetPrint print;
     print.Template = row->Template;
     if (row->Variables)
@@ -33,8 +33,8 @@ TBudgetPrint Print(const TBudgetRequest& ARequest, const std::vector<TManagement
 
 std::vector<int> Entities(const TBudgetRequest& ARequest) {
     TFilterReport& f = ARequest.Filter();
-    const auto entities = TBudgetValues::ReportEntities(f.strentidadesselecionadas, f.consolidado,
-                                                        ARequest.Entidade);
+    const auto entities =
+        TBudgetValues::ReportEntities(f.strentidadesselecionadas, f.consolidado, ARequest.Entidade);
     std::string list;
     for (int code : entities) list += (list.empty() ? "" : ",") + std::to_string(code);
     f.strentidadesselecionadas = list;

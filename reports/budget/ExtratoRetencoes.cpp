@@ -117,8 +117,8 @@ std::shared_ptr<IDataSet> TRelExtratoRetencoesDAO::getDatasetMaster129() {
     const auto entities = TBudgetManagement::Entities(FRequest);
     TBudgetStatement s;
     s << "SELECT CRE_CODIGO FROM " +
-             s.Call("CON_EXTRATO_DIRF", {FRequest.Exercicio, Entity1(), Entity2(), f.cred1,
-                                         f.cred2, TBudgetValues::Delimited(entities)}) +
+             s.Call("CON_EXTRATO_DIRF", {FRequest.Exercicio, Entity1(), Entity2(), f.cred1, f.cred2,
+                                         TBudgetValues::Delimited(entities)}) +
              " GROUP BY CRE_CODIGO" + TExtratoRetencoes::TaxCondition(f.TipoImpostoDirf) +
              " ORDER BY CRE_CODIGO";
     return s.Query(FRequest.Connection());
@@ -127,16 +127,15 @@ std::shared_ptr<IDataSet> TRelExtratoRetencoesDAO::getDatasetMaster129() {
 TBudgetStatement TRelExtratoRetencoesDAO::cdsExtratoDirfAfterScroll(
     const IDataSetCursor& AMaster) const {
     const TFilterReport& f = FRequest.Filter();
-    const auto entities = TBudgetValues::ReportEntities(f.strentidadesselecionadas,
-                                                        f.consolidado, FRequest.Entidade);
-    const TFieldValue credor =
-        AMaster.Eof() ? TFieldValue() : AMaster.ValueByName("CRE_CODIGO");
+    const auto entities =
+        TBudgetValues::ReportEntities(f.strentidadesselecionadas, f.consolidado, FRequest.Entidade);
+    const TFieldValue credor = AMaster.Eof() ? TFieldValue() : AMaster.ValueByName("CRE_CODIGO");
     TBudgetStatement s;
     s << "SELECT CRE_CODIGO, CRE_NOME, CRE_TIPO, CRE_IDENTIFICACAO, PAG_MES,"
          " SUM(PAG_VALOR) PAG_VALOR, SUM(INSS) INSS, SUM(IRRF) IRRF, SUM(ISS) ISS,"
          " SUM(LIQUIDO) LIQUIDO FROM " +
-             s.Call("CON_EXTRATO_DIRF", {FRequest.Exercicio, Entity1(), Entity2(), credor,
-                                         credor, TBudgetValues::Delimited(entities)}) +
+             s.Call("CON_EXTRATO_DIRF", {FRequest.Exercicio, Entity1(), Entity2(), credor, credor,
+                                         TBudgetValues::Delimited(entities)}) +
              " GROUP BY CRE_CODIGO, CRE_NOME, CRE_TIPO, CRE_IDENTIFICACAO, PAG_MES" +
              TExtratoRetencoes::TaxCondition(f.TipoImpostoDirf) + " ORDER BY PAG_MES";
     return s;
@@ -144,9 +143,9 @@ TBudgetStatement TRelExtratoRetencoesDAO::cdsExtratoDirfAfterScroll(
 
 TBudgetPrint TReportRelExtratoRetencoesController::doPrint(const TBudgetRequest& ARequest) {
     const TFilterReport& f = ARequest.Filter();
-    auto entidades = TFastReportPrintDAO(ARequest.Connection())
-                         .getListaEntidadesConsol(f.consolidado == 0 ? "0"
-                                                                     : f.strentidadesselecionadas);
+    auto entidades =
+        TFastReportPrintDAO(ARequest.Connection())
+            .getListaEntidadesConsol(f.consolidado == 0 ? "0" : f.strentidadesselecionadas);
     TRelExtratoRetencoesDAO dao(ARequest);
     TBudgetPrint print;
     print.Variable("CONTA_EXTRA", "IRRF");
@@ -158,12 +157,12 @@ TBudgetPrint TReportRelExtratoRetencoesController::doPrint(const TBudgetRequest&
         print.Query("cdsExtratoDirf", dao.getDatasetMaster129());
         // The request is copied: the detail is set while the report prints, after doPrint.
         const TBudgetRequest request = ARequest;
-        print.Detail("CDS_ExtratoDirf", detail, "cdsExtratoDirf",
-                     [request](IDataSet& ADetail, const IDataSetCursor& AMaster) {
-                         TRelExtratoRetencoesDAO(request)
-                             .cdsExtratoDirfAfterScroll(AMaster)
-                             .ApplyTo(ADetail);
-                     });
+        print.Detail(
+            "CDS_ExtratoDirf", detail, "cdsExtratoDirf",
+            [request](IDataSet& ADetail, const IDataSetCursor& AMaster) {
+                TRelExtratoRetencoesDAO(request).cdsExtratoDirfAfterScroll(AMaster).ApplyTo(
+                    ADetail);
+            });
         return print;
     }
     print.Template = "ExtratoRetencao.fr3";

@@ -4,8 +4,8 @@
 // execution statement (395) and the expense file (416).
 #include <string>
 
-#include "framework/ClientData.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
 #include "reports/budget/BudgetPairs.hpp"
 
 namespace {
@@ -14,8 +14,8 @@ using TBudgetManagement::Caption;
 
 // The classification bounds of a statement, padded to their widths.
 struct TBounds {
-    std::string Orgao1, Orgao2, Unidade1, Unidade2, Funcao1, Funcao2, Subfuncao1, Subfuncao2,
-        Prog1, Prog2, Projat1, Projat2;
+    std::string Orgao1, Orgao2, Unidade1, Unidade2, Funcao1, Funcao2, Subfuncao1, Subfuncao2, Prog1,
+        Prog2, Projat1, Projat2;
     explicit TBounds(const TFilterReport& f)
         : Orgao1(TBudgetValues::Code("orgao1", f.orgao1, 2)),
           Orgao2(TBudgetValues::Code("orgao2", f.orgao2, 2)),
@@ -123,8 +123,7 @@ std::shared_ptr<IDataSet> TRelGerenciaisDotacaoDAO::getDatasetMaster395() {
          " SUM(N_PROCESSADO) N_PROCESSADO, SUM(PROCESSADO) PROCESSADO,"
          " SUM(EMP_PERIODO) EMP_PERIODO, SUM(LIQ_PERIODO) LIQ_PERIODO,"
          " SUM(PAG_PERIODO) PAG_PERIODO, ";
-    s << (projat ? "MAX(PRJ_DESCRICAO) PRJ_DESCRICAO"
-                 : "CAST(NULL AS VARCHAR(250)) PRJ_DESCRICAO");
+    s << (projat ? "MAX(PRJ_DESCRICAO) PRJ_DESCRICAO" : "CAST(NULL AS VARCHAR(250)) PRJ_DESCRICAO");
     s << " FROM (SELECT D.ENT_CODIGO, E.ENT_NOME, D.FONTERECURSOS, D.FONTE_DESCRICAO,"
          " SUBSTRING(D.CONTANATUREZA FROM 1 FOR 6) CONTA, ";
     s << (projat ? "SUBSTRING(D.CONTANATUREZA FROM 1 FOR 6) CONTANATUREZA,"
@@ -137,8 +136,9 @@ std::shared_ptr<IDataSet> TRelGerenciaisDotacaoDAO::getDatasetMaster395() {
          " COALESCE(D.LIQUIDADO, 0) LIQUIDADO, COALESCE(D.PAGO, 0) PAGOS,"
          " COALESCE(D.EMPENHADO, 0) - COALESCE(D.LIQUIDADO, 0) N_PROCESSADO,"
          " COALESCE(D.LIQUIDADO, 0) - COALESCE(D.PAGO, 0) PROCESSADO, " +
-             inPeriod("EMPENHADO") + " EMP_PERIODO, " + inPeriod("LIQUIDADO") +
-             " LIQ_PERIODO, " + inPeriod("PAGO") + " PAG_PERIODO"
+             inPeriod("EMPENHADO") + " EMP_PERIODO, " + inPeriod("LIQUIDADO") + " LIQ_PERIODO, " +
+             inPeriod("PAGO") +
+             " PAG_PERIODO"
              " FROM CON_NCDESPESAS D"
              " JOIN TBO_PROJAT P ON (P.PRJ_PROJAT = D.PROJAT AND P.EXE_ANO = D.ANO)"
              " JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = D.ENT_CODIGO)"
@@ -181,7 +181,8 @@ std::shared_ptr<IDataSet> TRelGerenciaisDotacaoDAO::getDatasetMaster416() {
          " D.DESP_GRP_SAUDE, D.DESP_GRP_EDUCACAO, D.DESP_GRP_PESSOAL, D.DESP_VINCULADO,"
          " D.DATA_CADASTRO, " +
              Caption("SEGURIDADE", "D.DESP_GRP_SEGURIDADE") +
-             " SEGURIDADE, D.SALARIO_EDUCACAO, IIF(D.DESP_PERC_SUP = 'S', 'N', 'S') DESP_PERC_SUP, " +
+             " SEGURIDADE, D.SALARIO_EDUCACAO, IIF(D.DESP_PERC_SUP = 'S', 'N', 'S') "
+             "DESP_PERC_SUP, " +
              Caption("TIPO_ENSINO", "D.TIPO_ENSINO") + " TIPO_ENSINO, " +
              Caption("MARGEM_EXCLUSAO_FICHA", "D.TIPO_MARGEMEXCLUSAO") +
              " EXCLUSAO_MARGEM"
@@ -230,8 +231,8 @@ TBudgetPrint TReportRelGerenciaisDotacaoController::doPrint(const TBudgetRequest
                  .Variable("SEPARAR_FONTE", ARequest.Filter().separarfonterecursos);
          }},
         {382, master(&TDao::getDatasetMaster382), "Rel_Decretos_Exclusao_Margem.fr3", nullptr},
-        {383, master(&TDao::getDatasetMaster383),
-         "Rel_Decretos_Exclusao_Margem_Inconsistente.fr3", nullptr},
+        {383, master(&TDao::getDatasetMaster383), "Rel_Decretos_Exclusao_Margem_Inconsistente.fr3",
+         nullptr},
         {384, master(&TDao::getDatasetMaster384), "Rel_Decretos_Consome_Margem.fr3", nullptr},
         {395, master(&TDao::getDatasetMaster395), "Rel_Dem_Exe_Orc_Financeira.fr3",
          [](const TBudgetRequest& ARequest, TBudgetPrint& APrint) {

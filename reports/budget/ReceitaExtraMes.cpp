@@ -13,12 +13,12 @@ std::shared_ptr<IDataSet> TRelReceitaExtraMesDAO::getDatasetMaster() {
     const bool fonte = TAscii::Trim(f.separarfonterecursos) == "S";
     TBudgetStatement s;
     s << "SELECT * FROM " +
-             s.Call(fonte ? "CON_SEL_RECEITA_EXTRA_MES_FONTE" : "CON_SEL_RECEITA_EXTRA_MES",
-                    {FRequest.Entidade, FRequest.Exercicio,
-                     TBudgetValues::Integer("conta1", f.conta1),
-                     TBudgetValues::Integer("conta2", f.conta2),
-                     TBudgetValues::Date(f.data_inicial), TBudgetValues::Date(f.data_final),
-                     f.consolidado, TBudgetValues::Delimited(entities)});
+             s.Call(
+                 fonte ? "CON_SEL_RECEITA_EXTRA_MES_FONTE" : "CON_SEL_RECEITA_EXTRA_MES",
+                 {FRequest.Entidade, FRequest.Exercicio, TBudgetValues::Integer("conta1", f.conta1),
+                  TBudgetValues::Integer("conta2", f.conta2), TBudgetValues::Date(f.data_inicial),
+                  TBudgetValues::Date(f.data_final), f.consolidado,
+                  TBudgetValues::Delimited(entities)});
     return s.Query(FRequest.Connection());
 }
 

@@ -22,11 +22,11 @@ std::shared_ptr<IDataSet> TRelReceitaArrecDAO::getDatasetMaster() {
          " SUM(COALESCE(ANUL, 0)) ANUL, SUM(COALESCE(ARREC, 0)) - SUM(COALESCE(ANUL, 0)) LIQUIDO, ";
     s << (separa ? "FONTE_RECURSOS" : "CAST(NULL AS VARCHAR(10)) FONTE_RECURSOS");
     s << ", REC_DATA FROM " +
-             s.Call("CON_RECEITA_ARREC",
-                    {FRequest.Entidade, FRequest.Exercicio, TBudgetValues::Date(f.data_inicial),
-                     TBudgetValues::Date(f.data_final), f.rec_nlanc1, f.rec_nlanc2,
-                     f.consolidado, TBudgetValues::Delimited(entities), f.separarfonterecursos,
-                     f.quebra_relatorio}) +
+             s.Call(
+                 "CON_RECEITA_ARREC",
+                 {FRequest.Entidade, FRequest.Exercicio, TBudgetValues::Date(f.data_inicial),
+                  TBudgetValues::Date(f.data_final), f.rec_nlanc1, f.rec_nlanc2, f.consolidado,
+                  TBudgetValues::Delimited(entities), f.separarfonterecursos, f.quebra_relatorio}) +
              " GROUP BY REC_DATA, NLANC, RECEITA, DESCRICAO, VALOR";
     s << (separa ? ", FONTE_RECURSOS" : "");
     s << ") GROUP BY REC_DATA, NLANC, RECEITA, DESCRICAO, FONTE_RECURSOS"
@@ -91,9 +91,9 @@ std::shared_ptr<IDataSet> TRelGerenciaisReceitasDAO::getDatasetMaster354() {
     TFilterReport& f = FRequest.Filter();
     const auto entities = TBudgetManagement::Entities(FRequest);
     TBudgetStatement s;
-    s << "SELECT * FROM " + s.Call("SP_REL_TCE_ANEXO_XXXI",
-                                   {FRequest.Exercicio, f.mes2, 31,
-                                    TBudgetValues::Delimited(entities), "S"});
+    s << "SELECT * FROM " +
+             s.Call("SP_REL_TCE_ANEXO_XXXI",
+                    {FRequest.Exercicio, f.mes2, 31, TBudgetValues::Delimited(entities), "S"});
     return s.Query(FRequest.Connection());
 }
 

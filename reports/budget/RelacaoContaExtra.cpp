@@ -20,10 +20,9 @@ std::shared_ptr<IDataSet> TRelRelacaoContaExtraDAO::getDatasetMaster() {
              " JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = C.ENT_CODIGO) WHERE ";
     s << (f.consolidado == 0 ? "C.ENT_CODIGO = " + s.Bind(FRequest.Entidade)
                              : std::string("C.ENT_CODIGO BETWEEN 1 AND 99"));
-    s << " AND C.PNL_CODREDUZIDO BETWEEN " +
-             s.Bind(TBudgetValues::Integer("conta1", f.conta1)) + " AND " +
-             s.Bind(TBudgetValues::Integer("conta2", f.conta2)) + " AND E.ENT_CODIGO IN (" +
-             s.List(entities) + ")";
+    s << " AND C.PNL_CODREDUZIDO BETWEEN " + s.Bind(TBudgetValues::Integer("conta1", f.conta1)) +
+             " AND " + s.Bind(TBudgetValues::Integer("conta2", f.conta2)) +
+             " AND E.ENT_CODIGO IN (" + s.List(entities) + ")";
     if (TAscii::Trim(f.anu_tipo) == "1")
         s << " AND COALESCE(C.INATIVAR_CONTA, 0) = 0";
     s << " ORDER BY E.ENT_CODIGO, T.TCE_CODIGO, T.TCE_DESCRICAO, C.PNL_CODIGO_FORMATADO,"

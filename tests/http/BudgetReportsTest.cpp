@@ -904,8 +904,8 @@ protected:
         line("CON_DECRETO_SUP", 21, 2, 1, 4001, "500", 0);
         // The closing's monthly balances of one nature: the yearly budget (99), two months
         // inside the statement and a third after it.
-        const auto balance = [&](int AMes, const char* AOrcado, const char* AEmp,
-                                 const char* ALiq, const char* APago) {
+        const auto balance = [&](int AMes, const char* AOrcado, const char* AEmp, const char* ALiq,
+                                 const char* APago) {
             sql("INSERT INTO CON_NCDESPESAS (ANO, MES, ENT_CODIGO, ORGAO, UNIDADE, FUNCAO,"
                 " SUBFUNCAO, PROGRAMA, PROJAT, CONTANATUREZA, DESCRICAO, FONTERECURSOS,"
                 " FONTE_DESCRICAO, ORCADO, CRED_SUP, EMPENHADO, LIQUIDADO, PAGO) VALUES (2024, ?,"
@@ -983,8 +983,8 @@ TEST_F(GerenciaisDotacaoTest, ExecutionStatementOverThePeriod) {
     EXPECT_NE(text.find("33903000"), std::string::npos) << text;
     // Budget 10.000,00, updated 10.250,00; committed 1.300,00 (300,00 in the period),
     // liquidated 1.000,00 (200,00), paid 600,00 (100,00); month 3 left out.
-    for (const char* value : {"10.000,00", "10.250,00", "1.300,00", "300,00", "1.000,00",
-                              "200,00", "600,00", "100,00"})
+    for (const char* value :
+         {"10.000,00", "10.250,00", "1.300,00", "300,00", "1.000,00", "200,00", "600,00", "100,00"})
         EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
     EXPECT_EQ(text.find("8.300,00"), std::string::npos) << text;
     EXPECT_EQ(text.find("2001"), std::string::npos) << text;
@@ -1083,9 +1083,12 @@ TEST_F(GerenciaisDotacaoTest, EveryTagPrintsAndRefusals) {
     const TCase cases[] = {
         {395, {{"orgao1", "abc"}}, "Valor inválido para orgao1: 'abc'"},
         {416, {{"projat2", " "}}, "Valor inválido para projat2: ' '"},
-        {332, {{"separarfonterecursos", "S"}, {"fonte1", "x1"}}, "Valor inválido para fonte1: 'x1'"},
+        {332,
+         {{"separarfonterecursos", "S"}, {"fonte1", "x1"}},
+         "Valor inválido para fonte1: 'x1'"},
         {382, {{"dataFinal", "32/13/2024"}}, "Data inválida '32/13/2024'"},
-        {384, {{"consolidado", 1}, {"strentidadesselecionadas", "1,x"}},
+        {384,
+         {{"consolidado", 1}, {"strentidadesselecionadas", "1,x"}},
          "Lista de entidades inválida: 1,x"},
     };
     for (const TCase& c : cases) {
@@ -1152,8 +1155,7 @@ protected:
                 " CRE_TIPO, CRE_IDENTIFICACAO, PAG_MES, PAG_VALOR, INSS, IRRF, ISS, LIQUIDO)"
                 " VALUES (1, 2024, ?, ?, ?, '000', ?, ?, ?, ?, ?, ?)",
                 {ACredor, std::string(ANome), std::string(ATipo), AMes, std::string(APago),
-                 std::string(AInss), std::string(AIrrf), std::string(AIss),
-                 std::string(APago)});
+                 std::string(AInss), std::string(AIrrf), std::string(AIss), std::string(APago)});
         };
         dirf(11, "Maria Silva", "Física", 3, "1000", "110", "150", "0");
         dirf(11, "Maria Silva", "Física", 5, "400", "44", "0", "0");
@@ -1175,8 +1177,7 @@ TEST_F(ExtratoRetencoesTest, WithholdingsAndTheTotalPaid) {
     const std::string fisica = Printed(Body(108, {{"tipoPessoa", "F"}}));
     EXPECT_EQ(fisica.find("Construtora Alfa"), std::string::npos) << fisica;
     EXPECT_NE(fisica.find("Total pago: 1.000,00"), std::string::npos) << fisica;
-    EXPECT_NE(LastCall("CON_EMPENHOS_EXTRATO_RETENCAO").find(", 'Física', ,1,"),
-              std::string::npos)
+    EXPECT_NE(LastCall("CON_EMPENHOS_EXTRATO_RETENCAO").find(", 'Física', ,1,"), std::string::npos)
         << LastCall("CON_EMPENHOS_EXTRATO_RETENCAO");
 
     const std::string nenhum = Printed(Body(108, {{"cred1", 90}, {"cred2", 99}}));
@@ -1204,9 +1205,10 @@ TEST_F(ExtratoRetencoesTest, AccountTypeRanges) {
         {502, 999999497, 0, 999999999, {"150,00", "110,00", "250,00"}, {}},  // adds up: unset
     };
     for (const TCase& c : cases) {
-        const std::string text =
-            Printed(Body(108, {{"rec1", c.Rec1}, {"rec2", c.Rec2}, {"recnlanc1", c.Nlanc1},
-                               {"recnlanc2", c.Nlanc2}}));
+        const std::string text = Printed(Body(108, {{"rec1", c.Rec1},
+                                                    {"rec2", c.Rec2},
+                                                    {"recnlanc1", c.Nlanc1},
+                                                    {"recnlanc2", c.Nlanc2}}));
         for (const char* value : c.In)
             EXPECT_NE(text.find(value), std::string::npos)
                 << c.Rec1 << "-" << c.Rec2 << " " << c.Nlanc1 << "-" << c.Nlanc2 << " " << value
@@ -1226,9 +1228,8 @@ TEST_F(ExtratoRetencoesTest, DirfByTaxCondition) {
         bool Maria, Marco, Maio, Construtora;
     };
     const TCase cases[] = {
-        {0, true, true, true, true},   {1, true, true, true, false},
-        {2, true, true, false, false}, {3, false, false, false, true},
-        {4, true, true, true, true},   {5, true, true, true, true},
+        {0, true, true, true, true},    {1, true, true, true, false}, {2, true, true, false, false},
+        {3, false, false, false, true}, {4, true, true, true, true},  {5, true, true, true, true},
     };
     for (const TCase& c : cases) {
         const std::string text = Printed(Body(129, {{"tipoImpostoDirf", c.Tipo}}));
@@ -1258,7 +1259,8 @@ TEST_F(ExtratoRetencoesTest, EveryTagPrintsAndRefusals) {
         {108, {{"desdobramento2", "abc"}}, "Valor inválido para desdobramento2: 'abc'"},
         {108, {{"unidade1", "x"}}, "Valor inválido para unidade1: 'x'"},
         {108, {{"dataInicial", "2024-01-01"}}, "Data inválida '2024-01-01'"},
-        {129, {{"consolidado", 1}, {"strentidadesselecionadas", "1;2"}},
+        {129,
+         {{"consolidado", 1}, {"strentidadesselecionadas", "1;2"}},
          "Lista de entidades inválida: 1;2"},
     };
     for (const TCase& c : cases) {
@@ -1291,8 +1293,8 @@ protected:
         };
         revenue(9001, "2", "Imposto Predial e Territorial Urbano");
         revenue(9002, "4", "Imposto Sobre Serviços");
-        const auto entry = [&](int AId, int ANlanc, int ARec, const char* AData,
-                               const char* AValor, int ALote) {
+        const auto entry = [&](int AId, int ANlanc, int ARec, const char* AData, const char* AValor,
+                               int ALote) {
             sql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, REO_CODIGO, REC_DATA,"
                 " REC_VALOR, REC_NLANC, CDLOTE) VALUES (?, 2024, 1, ?, ?, ?, ?, ?)",
                 {AId, ARec, std::string(AData), std::string(AValor), ANlanc, ALote});
@@ -1307,8 +1309,8 @@ protected:
             " 'Conta Arrecadação')");
         // Batch 77 of the tax system: an IPTU item and one whose tax code is unknown; batch 88
         // of the payroll system.
-        const auto item = [&](int AId, int ALote, int AItem, int ASistema, int AImposto,
-                              int AAno, const char* AValor, int ANlanc) {
+        const auto item = [&](int AId, int ALote, int AItem, int ASistema, int AImposto, int AAno,
+                              const char* AValor, int ANlanc) {
             sql("INSERT INTO IPC_ITEM (ID, CDLOTE, IDSISTEMA, ANO, TPLOTE, CDITEM, CIPIMPOSTO,"
                 " ANOIMPOSTO, VALORPARCELA, CDCONTACORRENTE) VALUES (?, ?, ?, 2024, 3, ?, ?, ?,"
                 " ?, 10)",
@@ -1360,9 +1362,9 @@ TEST_F(ReceitasTest, CollectedRevenueBulletin) {
     const std::string text = Printed(Body(41));
     EXPECT_EQ(LastCall("CON_RECEITA_ARREC"),
               "1, 2024, 2024-01-01, 2024-12-31, 0, 9999999, 0, ,1,, 0, ");
-    for (const char* what : {"Data 10/02/2024", "Data 01/03/2024",
-                             "Imposto Predial e Territorial Urbano", "1.1.1.2.50.00",
-                             "Imposto Sobre Serviços", "900,00", "1.500,00", "1.400,00"})
+    for (const char* what :
+         {"Data 10/02/2024", "Data 01/03/2024", "Imposto Predial e Territorial Urbano",
+          "1.1.1.2.50.00", "Imposto Sobre Serviços", "900,00", "1.500,00", "1.400,00"})
         EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
     EXPECT_EQ(Count(text, "Imposto Sobre Serviços"), 1) << text;
     EXPECT_EQ(Body_(Printed(Body(142))), Body_(text));
@@ -1485,9 +1487,9 @@ TEST_F(RelacaoContaExtraTest, ExtraBudgetRevenueOfTheMonth) {
         {1, 0, "Entidade 2 - Câmara de Teste", false, true},
     };
     for (const TCase& c : cases) {
-        const std::string text =
-            Printed(Body(12, {{"consolidado", c.Consolidado}, {"nLanc", c.Nlanc},
-                              {"strentidadesselecionadas", "1, 2"}}));
+        const std::string text = Printed(Body(12, {{"consolidado", c.Consolidado},
+                                                   {"nLanc", c.Nlanc},
+                                                   {"strentidadesselecionadas", "1, 2"}}));
         EXPECT_NE(text.find(c.Group), std::string::npos) << c.Consolidado << c.Nlanc << text;
         EXPECT_EQ(text.find("INSS de maio") != std::string::npos, c.Historico)
             << c.Consolidado << c.Nlanc << text;
@@ -1498,8 +1500,8 @@ TEST_F(RelacaoContaExtraTest, ExtraBudgetRevenueOfTheMonth) {
     EXPECT_EQ(LastCall("CON_SEL_RECEITA_EXTRA_MES"),
               "1, 2024, 0, 999999999, 2024-01-01, 2024-12-31, 1, ,1,2,");
 
-    const std::string junho = Printed(Body(12, {{"dataInicial", "01/06/2024"},
-                                                {"separarfonterecursos", "S"}}));
+    const std::string junho =
+        Printed(Body(12, {{"dataInicial", "01/06/2024"}, {"separarfonterecursos", "S"}}));
     EXPECT_NE(LastCall("CON_SEL_RECEITA_EXTRA_MES_FONTE"), "");
     EXPECT_NE(junho.find("80,00"), std::string::npos) << junho;
     EXPECT_NE(junho.find("1500"), std::string::npos) << junho;
@@ -1540,8 +1542,8 @@ TEST_F(RelacaoContaExtraTest, EveryFormatAndRefusals) {
         const TPrinted printed = PrintAs(Body(203, {{"exportType", format}}));
         EXPECT_EQ(printed.Protocol.value("status", -1), 2) << format << printed.Protocol.dump();
     }
-    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
-             {"conta1", ""}, {"conta2", "abc"}}) {
+    for (const auto& [field, value] :
+         std::vector<std::pair<const char*, const char*>>{{"conta1", ""}, {"conta2", "abc"}}) {
         const std::string protocol = Refused(Body(203, {{field, value}}));
         EXPECT_NE(protocol.find(std::string("Valor inválido para ") + field + ": '" + value + "'"),
                   std::string::npos)
