@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,5 +154,128 @@ private:
     const TBudgetRequest& FRequest;
 };
 struct TReportRelDespFonteRecursosController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// The management shape: one master query by tag, registered as "frxCds_Padrao", then the
+// consolidated entities as "frxDBDListaEntidadesConsol" (the header entity's "0" list when the
+// report is not consolidated). Each tag is a row: its query, template and variables.
+struct TManagementReport {
+    int Tag;
+    std::function<std::shared_ptr<IDataSet>(const TBudgetRequest&)> Master;
+    const char* Template;
+    // The variables of the tag, set before the datasets; null for none.
+    std::function<void(const TBudgetRequest&, TBudgetPrint&)> Variables;
+};
+namespace TBudgetManagement {
+
+// The print of the request's tag among ARows.
+TBudgetPrint Print(const TBudgetRequest& ARequest, const std::vector<TManagementReport>& ARows);
+
+// The entity list of a management statement: the filter's list, or the header entity when it
+// is blank or the report is not consolidated; the filter keeps the list so read.
+std::vector<int> Entities(const TBudgetRequest& ARequest);
+
+// "(SELECT L.LEGENDA FROM TORVANE_LEGENDAS ...)": the caption of the stored code AColumn in the
+// caption group AGroup (a fixed group name), null for a code the group lacks.
+std::string Caption(const char* AGroup, const std::string& AColumn);
+
+}  // namespace TBudgetManagement
+
+// Appropriation management reports (332, 382 to 384, 395, 416).
+class TRelGerenciaisDotacaoDAO {
+public:
+    explicit TRelGerenciaisDotacaoDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster332();
+    std::shared_ptr<IDataSet> getDatasetMaster382();
+    std::shared_ptr<IDataSet> getDatasetMaster383();
+    std::shared_ptr<IDataSet> getDatasetMaster384();
+    std::shared_ptr<IDataSet> getDatasetMaster395();
+    std::shared_ptr<IDataSet> getDatasetMaster416();
+
+private:
+    std::shared_ptr<IDataSet> MarginLines(bool AConsome);
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelGerenciaisDotacaoController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// Withholdings (108) and DIRF (129) statements.
+namespace TExtratoRetencoes {
+// The condition a DIRF query appends after its grouping for `TipoImpostoDirf`: none for 0 and
+// for any value outside 1 to 4.
+const char* TaxCondition(int ATipoImpostoDirf);
+}  // namespace TExtratoRetencoes
+class TRelExtratoRetencoesDAO {
+public:
+    explicit TRelExtratoRetencoesDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster108();
+    std::shared_ptr<IDataSet> getDatasetMaster129();
+    std::shared_ptr<IDataSet> getDatasetMasterTotal();
+    TBudgetStatement cdsExtratoDirfAfterScroll(const IDataSetCursor& AMaster) const;
+
+private:
+    // The entity range of the procedures: the header entity twice, or 0 and 99 consolidated.
+    int Entity1() const;
+    int Entity2() const;
+    // The organ, unit, source and unfolding conditions of the withholding rows.
+    void Classification(TBudgetStatement& AStatement) const;
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelExtratoRetencoesController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// Revenue reports: the collected-revenue bulletin (41, 142) and the revenue management reports
+// (330, 354, 390).
+class TRelReceitaArrecDAO {
+public:
+    explicit TRelReceitaArrecDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelReceitaArrecController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+class TRelGerenciaisReceitasDAO {
+public:
+    explicit TRelGerenciaisReceitasDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster330();
+    std::shared_ptr<IDataSet> getDatasetMaster354();
+    std::shared_ptr<IDataSet> getDatasetMaster390();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelGerenciaisReceitasController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// Relation of extra-budget accounts (203).
+class TRelRelacaoContaExtraDAO {
+public:
+    explicit TRelRelacaoContaExtraDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelRelacaoContaExtraController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// Extra-budget revenue of the month (12).
+class TRelReceitaExtraMesDAO {
+public:
+    explicit TRelReceitaExtraMesDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelReceitaExtraMesController {
     static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
 };

@@ -19,6 +19,17 @@ const std::vector<TBudgetPairRow>& Pairs() {
          TReportRelBloqueioDotacoesController::doPrint},
         {"TReportRelDespFonteRecursosController.doPrint",
          TReportRelDespFonteRecursosController::doPrint},
+        {"TReportRelGerenciaisDotacaoController.doPrint",
+         TReportRelGerenciaisDotacaoController::doPrint},
+        {"TReportRelExtratoRetencoesController.doPrint",
+         TReportRelExtratoRetencoesController::doPrint},
+        {"TReportRelReceitaArrecController.doPrint", TReportRelReceitaArrecController::doPrint},
+        {"TReportRelGerenciaisReceitasController.doPrint",
+         TReportRelGerenciaisReceitasController::doPrint},
+        {"TReportRelRelacaoContaExtraController.doPrint",
+         TReportRelRelacaoContaExtraController::doPrint},
+        {"TReportRelReceitaExtraMesController.doPrint",
+         TReportRelReceitaExtraMesController::doPrint},
     };
     return rows;
 }

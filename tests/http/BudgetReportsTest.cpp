@@ -11,6 +11,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Session.hpp"
@@ -837,6 +838,717 @@ TEST_F(DespesasEstruturaTest, ExpenseStructureByNature) {
     EXPECT_NE(text.find("4.4.90.52"), std::string::npos) << text;
     EXPECT_NE(text.find("14.000,00"), std::string::npos) << text;  // 2024's fixed in all
     EXPECT_EQ(LastCall("ESTRUTURA_DESPESA"), "1, 2024, 0, 1, 12, 3, 9, 1, 9, 10, 99, 01, 99, ,1,");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Appropriation management reports: the decree margin (332, 382 to 384), the execution statement
+// (395) and the expense file (416).
+
+class GerenciaisDotacaoTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        Appropriation(401, 4001, 301, "10000");
+        Appropriation(402, 4002, 302, "20000");
+        Appropriation(403, 4003, 303, "30000");
+        // 4001 counts in the margin; 4002 and 4003 are excluded from it. The stored exclusion
+        // kinds: 0 on 4001, 1 on 4002, 3 on 4003.
+        sql("UPDATE TBO_DESPESA SET DESP_PERC_SUP = 'S', TIPO_MARGEMEXCLUSAO = 0,"
+            " DESP_GRP_SEGURIDADE = 2, AC_CODIGO = 1 WHERE DES_CODREDUZIDO = 4001");
+        sql("UPDATE TBO_DESPESA SET DESP_PERC_SUP = 'N', TIPO_MARGEMEXCLUSAO = 1, AC_CODIGO = 1"
+            " WHERE DES_CODREDUZIDO = 4002");
+        sql("UPDATE TBO_DESPESA SET DESP_PERC_SUP = 'N', TIPO_MARGEMEXCLUSAO = 3, AC_CODIGO = 2"
+            " WHERE DES_CODREDUZIDO = 4003");
+        // Action 1 has its program and project/activity; action 2 has no PPA row.
+        sql("INSERT INTO PPA_ACOES (ID, EXE_ANO, ENT_CODIGO, AC_CODIGO, PRJ_CODIGO, ORG_CODIGO)"
+            " VALUES (1, 2024, 1, 1, 1, 2)");
+        for (const char* state : {"", "MS", "MT"})
+            sql("INSERT INTO TBO_DESDOBRAMENTO_FONTE (CODIGO, EXE_ANO, VERSAO_ESTADO, DESCRICAO)"
+                " VALUES (0, 2024, ?, 'Sem desdobramento')",
+                {std::string(state)});
+        const auto decree = [&](int AId, int AOficial, int ATipo, const char* AData) {
+            sql("INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, ENT_CODIGO, NDECRETO2,"
+                " DEC_NLEI, DEC_TIPO, DEC_DATA) VALUES (?, ?, 2024, 1, ?, 10, ?, ?)",
+                {AId, AId, AOficial, ATipo, std::string(AData)});
+        };
+        const auto line = [&](const char* ATable, int AId, int ADecreto, int ATipo, int ACodigo,
+                              const char* AValor, TFieldValue AConsome) {
+            sql(std::string("INSERT INTO ") + ATable +
+                    " (ID, ID_DECRETO, SUP_NLANC, SUP_CODRED, SUP_VALOR, DEC_NDECRETO, EXE_ANO,"
+                    " ENT_CODIGO, TIPO_DECRETO" +
+                    (std::string(ATable) == "CON_DECRETO_SUP" ? ", CONSOME_MARGEM" : "") +
+                    ") VALUES (?, ?, ?, ?, ?, ?, 2024, 1, ?" +
+                    (std::string(ATable) == "CON_DECRETO_SUP" ? ", ?" : "") + ")",
+                std::string(ATable) == "CON_DECRETO_SUP"
+                    ? std::vector<TFieldValue>{AId, ADecreto, AId, ACodigo, std::string(AValor),
+                                               ADecreto, ATipo, AConsome}
+                    : std::vector<TFieldValue>{AId, ADecreto, AId, ACodigo, std::string(AValor),
+                                               ADecreto, ATipo});
+        };
+        // Decree 9101 (excess revenue, March): 4001 consumes the margin, 4002 does not, 4003
+        // consumes it although excluded; 300,00 reduced from 4001.
+        decree(1, 9101, 8, "2024-03-10");
+        line("CON_DECRETO_SUP", 11, 1, 8, 4001, "1000", 1);
+        line("CON_DECRETO_SUP", 12, 1, 8, 4002, "2000", 0);
+        line("CON_DECRETO_SUP", 13, 1, 8, 4003, "400", 1);
+        line("CON_DECRETO_RED", 14, 1, 8, 4001, "300", TFieldValue());
+        // Decree 9102 (annulment, June): 4001 without consuming the margin.
+        decree(2, 9102, 1, "2024-06-05");
+        line("CON_DECRETO_SUP", 21, 2, 1, 4001, "500", 0);
+        // The closing's monthly balances of one nature: the yearly budget (99), two months
+        // inside the statement and a third after it.
+        const auto balance = [&](int AMes, const char* AOrcado, const char* AEmp, const char* ALiq,
+                                 const char* APago) {
+            sql("INSERT INTO CON_NCDESPESAS (ANO, MES, ENT_CODIGO, ORGAO, UNIDADE, FUNCAO,"
+                " SUBFUNCAO, PROGRAMA, PROJAT, CONTANATUREZA, DESCRICAO, FONTERECURSOS,"
+                " FONTE_DESCRICAO, ORCADO, CRED_SUP, EMPENHADO, LIQUIDADO, PAGO) VALUES (2024, ?,"
+                " 1, '02', '001', '04', '122', '0001', '2001', '33903000', 'Material de consumo',"
+                " '1500', 'Recursos livres', ?, ?, ?, ?, ?)",
+                {AMes, std::string(AOrcado), std::string(AMes == 99 ? "250" : "0"),
+                 std::string(AEmp), std::string(ALiq), std::string(APago)});
+        };
+        balance(99, "10000", "0", "0", "0");
+        balance(1, "0", "1000", "800", "500");
+        balance(2, "0", "300", "200", "100");
+        balance(3, "0", "7000", "7000", "7000");
+    }
+};
+
+// 382 and 383 split the supplementation lines by CONSOME_MARGEM and DESP_PERC_SUP, each with
+// its captions; the decree date bounds both.
+TEST_F(GerenciaisDotacaoTest, MarginLinesSplitByConsumptionAndExclusion) {
+    const std::string nao = Printed(Body(382));
+    EXPECT_NE(nao.find("4002"), std::string::npos) << nao;
+    EXPECT_NE(nao.find("Pessoal e Enc. Sociais"), std::string::npos) << nao;
+    EXPECT_NE(nao.find("Suplementação por Excesso de Arrecadação"), std::string::npos) << nao;
+    EXPECT_NE(nao.find("Suplementação por Anulação"), std::string::npos) << nao;
+    EXPECT_EQ(nao.find("4003"), std::string::npos) << nao;
+    EXPECT_NE(nao.find("2.500,00"), std::string::npos) << nao;
+
+    const std::string marco = Printed(Body(382, {{"dataFinal", "31/03/2024"}}));
+    EXPECT_EQ(marco.find("9102"), std::string::npos) << marco;
+    EXPECT_EQ(marco.find("2.500,00"), std::string::npos) << marco;
+
+    const std::string inconsistente = Printed(Body(383));
+    EXPECT_NE(inconsistente.find("4003"), std::string::npos) << inconsistente;
+    EXPECT_NE(inconsistente.find("Precatórios"), std::string::npos) << inconsistente;
+    EXPECT_EQ(inconsistente.find("4001"), std::string::npos) << inconsistente;
+    EXPECT_EQ(inconsistente.find("4002 "), std::string::npos) << inconsistente;
+    EXPECT_NE(inconsistente.find("400,00"), std::string::npos) << inconsistente;
+}
+
+// 332: per decree of the months, what it supplements and reduces and what consumes the
+// margin; the procedure receives the exercise, the entity list, the months and the options.
+TEST_F(GerenciaisDotacaoTest, MarginByDecreeOfTheMonths) {
+    const std::string text = Printed(Body(332, {{"mes1", 1}, {"mes2", 3}}));
+    EXPECT_EQ(LastCall("SP_REL_DECRETOS_MARGEM"), "2024, ,1,, 1, 3, T, 0");
+    EXPECT_NE(text.find("9101"), std::string::npos) << text;
+    EXPECT_EQ(text.find("9102"), std::string::npos) << text;
+    // Supplemented 3.400,00, reduced 300,00, 1.000,00 in the margin and 2.400,00 outside.
+    for (const char* value : {"3.400,00", "300,00", "1.000,00", "2.400,00"})
+        EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+
+    const std::string consome =
+        Printed(Body(332, {{"consomeMargem", "S"}, {"separarfonterecursos", "S"}}));
+    EXPECT_EQ(LastCall("SP_REL_DECRETOS_MARGEM"), "2024, ,1,, 1, 12, S, S");
+    EXPECT_NE(consome.find("1.400,00"), std::string::npos) << consome;
+    EXPECT_EQ(consome.find("9102"), std::string::npos) << consome;
+    EXPECT_NE(consome.find("Linhas: S"), std::string::npos) << consome;
+}
+
+// 384: the lines that consume the margin, with the decree's reduction of the appropriation and
+// the excluded appropriation's value.
+TEST_F(GerenciaisDotacaoTest, DecreesConsumingTheMargin) {
+    const std::string text = Printed(Body(384));
+    EXPECT_EQ(LastCall("SP_REL_DECRETOS_MARGEM_EXCLUSAO"), "2024, 2024-12-31, ,1,");
+    EXPECT_NE(text.find("4001 - 02.001.04.122.0001.2001.3.3.90.30"), std::string::npos) << text;
+    EXPECT_NE(text.find("4003 - "), std::string::npos) << text;
+    EXPECT_EQ(text.find("4002 - "), std::string::npos) << text;
+    for (const char* value : {"1.400,00", "300,00", "400,00"})
+        EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+}
+
+// 395 over months 2 to 2: the cumulative figures up to month 2, the period ones of month 2, the
+// yearly budget (month 99) counted; with `quebra` 1 the project/activity.
+TEST_F(GerenciaisDotacaoTest, ExecutionStatementOverThePeriod) {
+    const std::string text = Printed(Body(395, {{"mes1", 2}, {"mes2", 2}}));
+    EXPECT_NE(text.find("Fonte 1500 - Recursos livres"), std::string::npos) << text;
+    EXPECT_NE(text.find("33903000"), std::string::npos) << text;
+    // Budget 10.000,00, updated 10.250,00; committed 1.300,00 (300,00 in the period),
+    // liquidated 1.000,00 (200,00), paid 600,00 (100,00); month 3 left out.
+    for (const char* value :
+         {"10.000,00", "10.250,00", "1.300,00", "300,00", "1.000,00", "200,00", "600,00", "100,00"})
+        EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+    EXPECT_EQ(text.find("8.300,00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2001"), std::string::npos) << text;
+
+    const std::string projat = Printed(Body(395, {{"mes1", 1}, {"mes2", 2}, {"quebra", 1}}));
+    EXPECT_NE(projat.find("Quebra: PROJAT"), std::string::npos) << projat;
+    EXPECT_NE(projat.find("2001"), std::string::npos) << projat;
+    EXPECT_NE(projat.find("339030"), std::string::npos) << projat;
+    EXPECT_EQ(projat.find("33903000"), std::string::npos) << projat;
+    EXPECT_NE(projat.find("1.300,00"), std::string::npos) << projat;
+
+    const std::string fora = Printed(Body(395, {{"projat1", "3000"}, {"projat2", "3999"}}));
+    EXPECT_EQ(fora.find("33903000"), std::string::npos) << fora;
+}
+
+// 416: the appropriations with an action, with the file's own exclusion captions (0 to 3) for
+// the codes the decree lines caption 1 to 4; 4003 has no action row and is left out.
+TEST_F(GerenciaisDotacaoTest, ExpenseFileWithItsCaptions) {
+    const std::string text = Printed(Body(416));
+    EXPECT_NE(text.find("4001"), std::string::npos) << text;
+    EXPECT_NE(text.find("4002"), std::string::npos) << text;
+    EXPECT_EQ(text.find("4003"), std::string::npos) << text;
+    EXPECT_NE(text.find("Manutenção da Secretaria"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seguridade Fiscal"), std::string::npos) << text;
+    EXPECT_NE(text.find("Pessoal e Enc. Sociais"), std::string::npos) << text;  // 4001: 0
+    EXPECT_NE(text.find("Dívidas"), std::string::npos) << text;                 // 4002: 1
+    EXPECT_NE(text.find("30.000,00"), std::string::npos) << text;  // 10.000,00 + 20.000,00
+}
+
+// The captions of stored codes, as the statements read them.
+TEST_F(GerenciaisDotacaoTest, CaptionsOfStoredCodes) {
+    struct TCase {
+        const char* Group;
+        int Code;
+        const char* Caption;  // null: the group has no caption for the code
+    };
+    const TCase cases[] = {
+        {"DEC_TIPO", 1, "Suplementação por Anulação"},
+        {"DEC_TIPO", 2, "Crédito Especial por Operações de Crédito"},
+        {"DEC_TIPO", 3, "Crédito Extraordinário"},
+        {"DEC_TIPO", 4, "Suplementação por Remanejamento"},
+        {"DEC_TIPO", 5, "Crédito Especial por Anulação"},
+        {"DEC_TIPO", 6, "Crédito Especial por excesso de Arrecadação"},
+        {"DEC_TIPO", 7, "Crédito Especial por Superávit Financeiro"},
+        {"DEC_TIPO", 8, "Suplementação por Excesso de Arrecadação"},
+        {"DEC_TIPO", 9, "Suplementação por Superávit Financeiro"},
+        {"DEC_TIPO", 10, "Crédito Extraordinário por Superávit Financeiro"},
+        {"DEC_TIPO", 11, "Crédito Extraordinário por Anulação"},
+        {"DEC_TIPO", 12, nullptr},
+        {"MARGEM_EXCLUSAO_DECRETO", 0, nullptr},
+        {"MARGEM_EXCLUSAO_DECRETO", 1, "Pessoal e Enc. Sociais"},
+        {"MARGEM_EXCLUSAO_DECRETO", 4, "Outras Exclusões"},
+        {"MARGEM_EXCLUSAO_FICHA", 0, "Pessoal e Enc. Sociais"},
+        {"MARGEM_EXCLUSAO_FICHA", 3, "Outras Exclusões"},
+        {"MARGEM_EXCLUSAO_FICHA", 4, nullptr},
+        {"SEGURIDADE", 1, "Seguridade Social"},
+        {"SEGURIDADE", 2, "Seguridade Fiscal"},
+        {"SEGURIDADE", 3, "Investimentos"},
+        {"TIPO_ENSINO", 1, "Creche"},
+        {"TIPO_ENSINO", 2, "Pré-Escola"},
+        {"TIPO_ENSINO", 3, nullptr},
+        {"RETENCAO", 0, "Obrigações Patronais"},
+        {"RETENCAO", 1, "Retenção"},
+        {"RETENCAO", 2, "Repasse"},
+    };
+    for (const TCase& c : cases) {
+        auto rows = Session->Database()->GetDataSet(
+            "SELECT LEGENDA FROM TORVANE_LEGENDAS WHERE GRUPO = :G AND CODIGO = :C", false);
+        rows->addParameter("G", std::string(c.Group)).addParameter("C", c.Code).open();
+        TClientDataSet& data = rows->DataSet();
+        if (!c.Caption)
+            EXPECT_TRUE(data.IsEmpty()) << c.Group << " " << c.Code;
+        else
+            EXPECT_EQ(data.IsEmpty() ? "" : data.ValueByName("LEGENDA").AsString(), c.Caption)
+                << c.Group << " " << c.Code;
+    }
+}
+
+// Each tag prints PDF and XLSX; refusals carry the guide's texts.
+TEST_F(GerenciaisDotacaoTest, EveryTagPrintsAndRefusals) {
+    for (int tag : {332, 382, 383, 384, 395, 416})
+        for (const char* format : {"etPDF", "etXLS"}) {
+            const TPrinted printed = PrintAs(Body(tag, {{"exportType", format}}));
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << " " << format << "\n"
+                                                               << printed.Protocol.dump();
+            EXPECT_NE(printed.Protocol.value("responseContent", "")
+                          .find(std::string(format) == "etPDF" ? ".pdf" : ".xlsx"),
+                      std::string::npos)
+                << tag << " " << format;
+        }
+    struct TCase {
+        int Tag;
+        TJson Options;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {395, {{"orgao1", "abc"}}, "Valor inválido para orgao1: 'abc'"},
+        {416, {{"projat2", " "}}, "Valor inválido para projat2: ' '"},
+        {332,
+         {{"separarfonterecursos", "S"}, {"fonte1", "x1"}},
+         "Valor inválido para fonte1: 'x1'"},
+        {382, {{"dataFinal", "32/13/2024"}}, "Data inválida '32/13/2024'"},
+        {384,
+         {{"consolidado", 1}, {"strentidadesselecionadas", "1,x"}},
+         "Lista de entidades inválida: 1,x"},
+    };
+    for (const TCase& c : cases) {
+        const std::string protocol = Refused(Body(c.Tag, c.Options));
+        EXPECT_NE(protocol.find(c.Message), std::string::npos) << c.Tag << " " << protocol;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Withholdings (108) and DIRF (129) statements.
+
+class ExtratoRetencoesTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CPF) VALUES (11,"
+            " 'Maria Silva', 'F', '111.222.333-44')");
+        sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ) VALUES (12,"
+            " 'Construtora Alfa', 'J', '12.345.678/0001-90')");
+        for (const auto& [code, name] : std::vector<std::pair<int, const char*>>{
+                 {501, "IRRF retido"}, {502, "INSS retido"}, {503, "ISS retido"}})
+            sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_RETENCAO)"
+                " VALUES (?, ?, 1)",
+                {code, std::string(name)});
+        Appropriation(501, 5001, 301, "50000");
+        const auto commitment = [&](int AId, int ACredor) {
+            sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
+                " DES_CODREDUZIDO, ID_DESPESA, EMP_DATA, EMP_VALOR) VALUES (?, ?, 1, 2024, ?,"
+                " 5001, 501, '2024-01-02', 20000)",
+                {AId, AId, ACredor});
+        };
+        commitment(601, 11);
+        commitment(602, 12);
+        const auto payment = [&](int AId, int AEmpenho, const char* AData, const char* AValor) {
+            sql("INSERT INTO CON_PAGAMENTO (ID, ID_EMPENHO, PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO,"
+                " ENT_CODIGO, EXE_ANO, PAG_DATA, PAG_VALOR) VALUES (?, ?, ?, ?, 1, 1, 2024, ?, ?)",
+                {AId, AEmpenho, AId, AEmpenho, std::string(AData), std::string(AValor)});
+        };
+        const auto withholding = [&](int AId, int APagamento, int AEmpenho, int ASeq, int ATipo,
+                                     const char* AValor) {
+            sql("INSERT INTO CON_PAGAMENTO_FONTE (ID, ID_PAGAMENTO, PAG_NUMERO, EMP_N_EMPENHO,"
+                " EXE_ANO, ENT_CODIGO, LIQ_NUMERO, SEQ, TIPO, TCE_CODIGO, VALOR) VALUES (?, ?, ?,"
+                " ?, 2024, 1, 1, ?, 'E', ?, ?)",
+                {AId, APagamento, APagamento, AEmpenho, ASeq, ATipo, std::string(AValor)});
+        };
+        payment(701, 601, "2024-03-05", "1000");
+        withholding(801, 701, 601, 1, 501, "150");
+        withholding(802, 701, 601, 2, 502, "110");
+        payment(702, 602, "2024-04-10", "5000");
+        withholding(803, 702, 602, 1, 503, "250");
+        payment(703, 601, "2024-08-01", "200");  // no withholding: not in the total paid
+        // The DIRF lines: Maria with IRRF in March only, the builder with ISS alone.
+        const auto dirf = [&](int ACredor, const char* ANome, const char* ATipo, int AMes,
+                              const char* APago, const char* AInss, const char* AIrrf,
+                              const char* AIss) {
+            sql("INSERT INTO CON_EXTRATO_DIRF_DADOS (ENT_CODIGO, EXE_ANO, CRE_CODIGO, CRE_NOME,"
+                " CRE_TIPO, CRE_IDENTIFICACAO, PAG_MES, PAG_VALOR, INSS, IRRF, ISS, LIQUIDO)"
+                " VALUES (1, 2024, ?, ?, ?, '000', ?, ?, ?, ?, ?, ?)",
+                {ACredor, std::string(ANome), std::string(ATipo), AMes, std::string(APago),
+                 std::string(AInss), std::string(AIrrf), std::string(AIss), std::string(APago)});
+        };
+        dirf(11, "Maria Silva", "Física", 3, "1000", "110", "150", "0");
+        dirf(11, "Maria Silva", "Física", 5, "400", "44", "0", "0");
+        dirf(12, "Construtora Alfa", "Jurídica", 4, "5000", "0", "0", "250");
+    }
+};
+
+// 108 lists the withholdings by account type with their creditor; the total paid counts the
+// payments that bear a withholding, each once, exactly, and 0 when there is none.
+TEST_F(ExtratoRetencoesTest, WithholdingsAndTheTotalPaid) {
+    const std::string text = Printed(Body(108));
+    EXPECT_EQ(LastCall("CON_EXTRATO_RETENCAO"),
+              "2024, 1, 1, 0, 999999999, 0, 999999999, 0, 9999999, 2024-01-01, 2024-12-31, ,1,");
+    for (const char* what : {"501 - IRRF retido", "502 - INSS retido", "503 - ISS retido",
+                             "Maria Silva", "Construtora Alfa", "111.222.333-44", "150,00",
+                             "110,00", "250,00", "510,00", "Total pago: 6.000,00"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+
+    const std::string fisica = Printed(Body(108, {{"tipoPessoa", "F"}}));
+    EXPECT_EQ(fisica.find("Construtora Alfa"), std::string::npos) << fisica;
+    EXPECT_NE(fisica.find("Total pago: 1.000,00"), std::string::npos) << fisica;
+    EXPECT_NE(LastCall("CON_EMPENHOS_EXTRATO_RETENCAO").find(", 'Física', ,1,"), std::string::npos)
+        << LastCall("CON_EMPENHOS_EXTRATO_RETENCAO");
+
+    const std::string nenhum = Printed(Body(108, {{"cred1", 90}, {"cred2", 99}}));
+    EXPECT_NE(nenhum.find("Total pago: 0,00"), std::string::npos) << nenhum;
+
+    Printed(Body(108, {{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}));
+    EXPECT_EQ(LastCall("CON_EXTRATO_RETENCAO").substr(0, 12), "2024, 0, 99,");
+    EXPECT_NE(LastCall("CON_EXTRATO_RETENCAO").find(", ,1,2,"), std::string::npos);
+}
+
+// The two account-type ranges: a range whose bounds add up to 999999999 is unset; with one
+// unset each set range narrows the rows, with both set a row falls in either.
+TEST_F(ExtratoRetencoesTest, AccountTypeRanges) {
+    struct TCase {
+        int Rec1, Rec2, Nlanc1, Nlanc2;
+        std::vector<const char*> In, Out;
+    };
+    const std::vector<TCase> cases = {
+        {0, 999999999, 0, 9999999, {"150,00", "110,00", "250,00"}, {}},
+        {0, 999999999, 0, 999999999, {"150,00", "110,00", "250,00"}, {}},
+        {501, 501, 0, 999999999, {"150,00"}, {"110,00", "250,00"}},
+        {0, 999999999, 502, 503, {"110,00", "250,00"}, {"150,00"}},
+        {501, 501, 503, 503, {"150,00", "250,00"}, {"110,00"}},
+        {501, 501, 0, 9999999, {"150,00", "110,00", "250,00"}, {}},
+        {502, 999999497, 0, 999999999, {"150,00", "110,00", "250,00"}, {}},  // adds up: unset
+    };
+    for (const TCase& c : cases) {
+        const std::string text = Printed(Body(108, {{"rec1", c.Rec1},
+                                                    {"rec2", c.Rec2},
+                                                    {"recnlanc1", c.Nlanc1},
+                                                    {"recnlanc2", c.Nlanc2}}));
+        for (const char* value : c.In)
+            EXPECT_NE(text.find(value), std::string::npos)
+                << c.Rec1 << "-" << c.Rec2 << " " << c.Nlanc1 << "-" << c.Nlanc2 << " " << value
+                << "\n"
+                << text;
+        for (const char* value : c.Out)
+            EXPECT_EQ(text.find(value), std::string::npos)
+                << c.Rec1 << "-" << c.Rec2 << " " << c.Nlanc1 << "-" << c.Nlanc2 << " " << value;
+    }
+}
+
+// 129 by TipoImpostoDirf: a creditor is listed when the tax holds over all its rows, and its
+// months obey the same condition month by month; 0 and 5 add no condition.
+TEST_F(ExtratoRetencoesTest, DirfByTaxCondition) {
+    struct TCase {
+        int Tipo;
+        bool Maria, Marco, Maio, Construtora;
+    };
+    const TCase cases[] = {
+        {0, true, true, true, true},    {1, true, true, true, false}, {2, true, true, false, false},
+        {3, false, false, false, true}, {4, true, true, true, true},  {5, true, true, true, true},
+    };
+    for (const TCase& c : cases) {
+        const std::string text = Printed(Body(129, {{"tipoImpostoDirf", c.Tipo}}));
+        EXPECT_EQ(text.find("Maria Silva") != std::string::npos, c.Maria) << c.Tipo << text;
+        EXPECT_EQ(text.find("1.000,00") != std::string::npos, c.Marco) << c.Tipo << text;
+        EXPECT_EQ(text.find("400,00") != std::string::npos, c.Maio) << c.Tipo << text;
+        EXPECT_EQ(text.find("Construtora Alfa") != std::string::npos, c.Construtora)
+            << c.Tipo << text;
+    }
+    EXPECT_EQ(LastCall("CON_EXTRATO_DIRF"), "2024, 1, 1, 12, 12, ,1,");
+}
+
+TEST_F(ExtratoRetencoesTest, EveryTagPrintsAndRefusals) {
+    for (int tag : {108, 129})
+        for (const char* format : {"etPDF", "etXLS"}) {
+            const TPrinted printed = PrintAs(Body(tag, {{"exportType", format}}));
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << " " << format << "\n"
+                                                               << printed.Protocol.dump();
+        }
+    struct TCase {
+        int Tag;
+        TJson Options;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {108, {{"desdobramento1", ""}}, "Valor inválido para desdobramento1: ''"},
+        {108, {{"desdobramento2", "abc"}}, "Valor inválido para desdobramento2: 'abc'"},
+        {108, {{"unidade1", "x"}}, "Valor inválido para unidade1: 'x'"},
+        {108, {{"dataInicial", "2024-01-01"}}, "Data inválida '2024-01-01'"},
+        {129,
+         {{"consolidado", 1}, {"strentidadesselecionadas", "1;2"}},
+         "Lista de entidades inválida: 1;2"},
+    };
+    for (const TCase& c : cases) {
+        const std::string protocol = Refused(Body(c.Tag, c.Options));
+        EXPECT_NE(protocol.find(c.Message), std::string::npos) << c.Tag << " " << protocol;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Revenue reports: the collected-revenue bulletin (41, 142), the taxes written off (330), the
+// pension annex XXXI (354) and the revenue excess by source (390).
+
+class ReceitasTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        const auto revenue = [&](int ACodigo, const char* ARubrica, const char* ADescricao) {
+            sql("INSERT INTO TBO_RECEITA (REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
+                " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA,"
+                " REO_SUBALINEA1, REO_DESCRICAO) VALUES (?, 1, 2024, '1', '1', '1', ?, '50',"
+                " '00', '01', ?)",
+                {ACodigo, std::string(ARubrica), std::string(ADescricao)});
+        };
+        revenue(9001, "2", "Imposto Predial e Territorial Urbano");
+        revenue(9002, "4", "Imposto Sobre Serviços");
+        const auto entry = [&](int AId, int ANlanc, int ARec, const char* AData, const char* AValor,
+                               int ALote) {
+            sql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, REO_CODIGO, REC_DATA,"
+                " REC_VALOR, REC_NLANC, CDLOTE) VALUES (?, 2024, 1, ?, ?, ?, ?, ?)",
+                {AId, ARec, std::string(AData), std::string(AValor), ANlanc, ALote});
+        };
+        entry(1, 1, 9001, "2024-02-10", "300", 77);
+        entry(2, 2, 9001, "2024-02-10", "200", 77);
+        entry(3, 3, 9002, "2024-03-01", "1000", 88);
+        sql("INSERT INTO CON_LANC_RECEITA_ANULACAO (ID, RANU_CODIGO, ENT_CODIGO, EXE_ANO,"
+            " RANU_DATA, REC_NLANC, RANU_VALOR, ID_LANCRECEITA) VALUES (1, 1, 1, 2024,"
+            " '2024-03-01', 3, 100, 3)");
+        sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES (10, 1,"
+            " 'Conta Arrecadação')");
+        // Batch 77 of the tax system: an IPTU item and one whose tax code is unknown; batch 88
+        // of the payroll system.
+        const auto item = [&](int AId, int ALote, int AItem, int ASistema, int AImposto, int AAno,
+                              const char* AValor, int ANlanc) {
+            sql("INSERT INTO IPC_ITEM (ID, CDLOTE, IDSISTEMA, ANO, TPLOTE, CDITEM, CIPIMPOSTO,"
+                " ANOIMPOSTO, VALORPARCELA, CDCONTACORRENTE) VALUES (?, ?, ?, 2024, 3, ?, ?, ?,"
+                " ?, 10)",
+                {AId, ALote, ASistema, AItem, AImposto, AAno, std::string(AValor)});
+            sql("INSERT INTO IPC_LOTE_ITEM_RECEITA (ID, CDLOTE, CDITEM, REC_NLANC, EXE_ANO,"
+                " ENT_CODIGO, ID_ITEM) VALUES (?, ?, ?, ?, 2024, 1, ?)",
+                {AId, ALote, AItem, ANlanc, AId});
+        };
+        item(1, 77, 1, 4, 1, 2023, "300", 1);
+        item(2, 77, 2, 4, 12, 2024, "200", 2);
+        item(3, 88, 1, 3, 3, 2024, "1000", 3);
+        for (const auto& [mes, ordem, linha, valor] :
+             std::vector<std::tuple<int, int, const char*, const char*>>{
+                 {6, 1, "Contribuições dos servidores", "1234.56"},
+                 {6, 2, "Contribuições patronais", "2000"},
+                 {12, 1, "Contribuições dos servidores", "9999"}})
+            sql("INSERT INTO SP_REL_TCE_ANEXO_XXXI_DADOS (ENT_CODIGO, EXE_ANO, MES, ORDEM,"
+                " ESPECIFICACAO, NIVEL, VALOR_MES, VALOR_ATE_MES) VALUES (1, 2024, ?, ?, ?, 1,"
+                " ?, ?)",
+                {mes, ordem, std::string(linha), std::string(valor), std::string(valor)});
+        for (const auto& [fonte, saldo] : std::vector<std::pair<const char*, const char*>>{
+                 {"1500", "4321.00"}, {"1700", "8765.00"}})
+            sql("INSERT INTO SP_REL_SALDO_EXC_FONTE_DADOS (ENT_CODIGO, EXE_ANO, DATA, FONTE,"
+                " DESCRICAO, PREVISTO, ARRECADADO, EXCESSO, UTILIZADO, SALDO) VALUES (1, 2024,"
+                " '2024-06-30', ?, 'Fonte', 0, 0, ?, 0, ?)",
+                {std::string(fonte), std::string(saldo), std::string(saldo)});
+    }
+
+    // The text of a print without its footer (which carries the time it printed).
+    static std::string Body_(const std::string& AText) {
+        std::string out;
+        size_t begin = 0;
+        while (begin < AText.size()) {
+            size_t end = AText.find('\n', begin);
+            if (end == std::string::npos)
+                end = AText.size();
+            const std::string line = AText.substr(begin, end - begin);
+            if (line.find("Página") == std::string::npos)
+                out += line + "\n";
+            begin = end + 1;
+        }
+        return out;
+    }
+};
+
+// 41 and 142 print the same bulletin: per day each entry, the annulment of entry 3 on its own
+// day added into the entry's row (the inner groups differ only in VALOR).
+TEST_F(ReceitasTest, CollectedRevenueBulletin) {
+    const std::string text = Printed(Body(41));
+    EXPECT_EQ(LastCall("CON_RECEITA_ARREC"),
+              "1, 2024, 2024-01-01, 2024-12-31, 0, 9999999, 0, ,1,, 0, ");
+    for (const char* what :
+         {"Data 10/02/2024", "Data 01/03/2024", "Imposto Predial e Territorial Urbano",
+          "1.1.1.2.50.00", "Imposto Sobre Serviços", "900,00", "1.500,00", "1.400,00"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(Count(text, "Imposto Sobre Serviços"), 1) << text;
+    EXPECT_EQ(Body_(Printed(Body(142))), Body_(text));
+
+    const std::string marco = Printed(Body(142, {{"dataInicial", "01/03/2024"}}));
+    EXPECT_EQ(marco.find("Imposto Predial"), std::string::npos) << marco;
+}
+
+// 330 lists the tax system's batches only, an unknown tax code as its own group with a blank
+// tax; the bank-account bounds are whole numbers.
+TEST_F(ReceitasTest, TaxesWrittenOff) {
+    const std::string text = Printed(Body(330));
+    for (const char* what : {"Lote 77", "IPTU", "2023", "300,00", "200,00", "500,00",
+                             "Conta Arrecadação", "1.1.1.2.50.00.01"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(text.find("Lote 88"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1.000,00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ISS"), std::string::npos) << text;
+
+    const std::string fora = Printed(Body(330, {{"coc1", "11"}, {"coc2", "20"}}));
+    EXPECT_EQ(fora.find("Lote 77"), std::string::npos) << fora;
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"coc1", "abc"}, {"coc2", ""}, {"coc1", "1.5"}}) {
+        const std::string protocol = Refused(Body(330, {{field, value}}));
+        EXPECT_NE(protocol.find(std::string("Valor inválido para ") + field + ": '" + value + "'"),
+                  std::string::npos)
+            << protocol;
+    }
+}
+
+// 354 always passes 31 as the day, whatever the month; 390 keeps the sources of its range.
+TEST_F(ReceitasTest, PensionAnnexAndRevenueExcess) {
+    const std::string anexo = Printed(Body(354, {{"mes2", 6}}));
+    EXPECT_EQ(LastCall("SP_REL_TCE_ANEXO_XXXI"), "2024, 6, 31, ,1,, S");
+    EXPECT_NE(anexo.find("Contribuições dos servidores"), std::string::npos) << anexo;
+    EXPECT_NE(anexo.find("1.234,56"), std::string::npos) << anexo;
+    EXPECT_NE(anexo.find("2.000,00"), std::string::npos) << anexo;
+    EXPECT_EQ(anexo.find("9.999,00"), std::string::npos) << anexo;
+    Printed(Body(354, {{"mes2", 2}}));
+    EXPECT_EQ(LastCall("SP_REL_TCE_ANEXO_XXXI"), "2024, 2, 31, ,1,, S");
+
+    const std::string excesso = Printed(Body(390, {{"fonte1", "1500"}, {"fonte2", "1599"}}));
+    EXPECT_EQ(LastCall("SP_REL_SALDO_EXCESSO_FONTE"), "2024, 2024-12-31, ,1,");
+    EXPECT_NE(excesso.find("4.321,00"), std::string::npos) << excesso;
+    EXPECT_EQ(excesso.find("8.765,00"), std::string::npos) << excesso;
+}
+
+TEST_F(ReceitasTest, EveryTagPrintsPdfAndXlsx) {
+    for (int tag : {41, 142, 330, 354, 390})
+        for (const char* format : {"etPDF", "etXLS"}) {
+            const TPrinted printed = PrintAs(Body(tag, {{"exportType", format}}));
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << " " << format << "\n"
+                                                               << printed.Protocol.dump();
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Relation of extra-budget accounts (203).
+
+class RelacaoContaExtraTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        // A withholding, a transfer and an employer's obligation type.
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_RETENCAO,"
+            " TCE_DUODECIMO) VALUES (601, 'INSS servidores', 1, 0)");
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_RETENCAO,"
+            " TCE_DUODECIMO) VALUES (602, 'Duodécimo', 0, 1)");
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO) VALUES (603,"
+            " 'Patronal')");
+        const auto account = [&](int ACodigo, int AEntidade, int ATipo, const char* ANome,
+                                 TFieldValue AInativa) {
+            sql("INSERT INTO CON_PLN_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO,"
+                " PNL_CODIGO_FORMATADO, PNL_DESCRICAO, PNL_TIPO, INATIVAR_CONTA) VALUES (?, ?,"
+                " ?, ?, ?, ?)",
+                {ACodigo, AEntidade, "2.1.8.8." + std::to_string(ACodigo), std::string(ANome),
+                 ATipo, AInativa});
+        };
+        account(71, 1, 601, "INSS a recolher", TFieldValue());
+        account(72, 1, 602, "Repasse à Câmara", 0);
+        account(73, 1, 603, "Contribuição patronal", 1);
+        account(74, 2, 601, "INSS da Câmara", TFieldValue());
+        // The receipts of the month's extra-budget revenue.
+        const auto receipt = [&](int AEntidade, int ANlanc, int AConta, const char* AData,
+                                 const char* AValor, const char* AHistorico) {
+            sql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+                " MOV_NLANC, MOV_DATA, PNL_CODIGO, MOV_HISTORICO, MOV_VALOR, MOV_TIPO,"
+                " FONTE_IDUSO, FONTE_RECURSOS) VALUES (0, ?, 2024, 601, ?, ?, ?, ?, ?, 'N', 1,"
+                " '500')",
+                {AEntidade, ANlanc, std::string(AData), AConta, std::string(AHistorico),
+                 std::string(AValor)});
+        };
+        receipt(1, 1, 71, "2024-05-03", "120", "INSS de maio");
+        receipt(1, 2, 71, "2024-06-10", "80", "INSS de junho");
+        receipt(2, 1, 74, "2024-05-04", "55", "INSS da Câmara de maio");
+    }
+};
+
+// The month's extra-budget revenue: the template by `consolidado` and `nlanc`, the receipts of
+// the period, the entity list normalised before the procedure gets it.
+TEST_F(RelacaoContaExtraTest, ExtraBudgetRevenueOfTheMonth) {
+    struct TCase {
+        int Consolidado;
+        int Nlanc;
+        const char* Group;  // the group header the layout prints
+        bool Historico;
+        bool Camara;
+    };
+    const TCase cases[] = {
+        {0, 1, "Conta 71 - INSS a recolher", true, false},
+        {0, 0, "Conta 71 - INSS a recolher", false, false},
+        {1, 1, "Entidade 2 - Câmara de Teste", true, true},
+        {1, 0, "Entidade 2 - Câmara de Teste", false, true},
+    };
+    for (const TCase& c : cases) {
+        const std::string text = Printed(Body(12, {{"consolidado", c.Consolidado},
+                                                   {"nLanc", c.Nlanc},
+                                                   {"strentidadesselecionadas", "1, 2"}}));
+        EXPECT_NE(text.find(c.Group), std::string::npos) << c.Consolidado << c.Nlanc << text;
+        EXPECT_EQ(text.find("INSS de maio") != std::string::npos, c.Historico)
+            << c.Consolidado << c.Nlanc << text;
+        EXPECT_EQ(text.find("55,00") != std::string::npos, c.Camara)
+            << c.Consolidado << c.Nlanc << text;
+        EXPECT_NE(text.find(c.Camara ? "255,00" : "200,00"), std::string::npos) << text;
+    }
+    EXPECT_EQ(LastCall("CON_SEL_RECEITA_EXTRA_MES"),
+              "1, 2024, 0, 999999999, 2024-01-01, 2024-12-31, 1, ,1,2,");
+
+    const std::string junho =
+        Printed(Body(12, {{"dataInicial", "01/06/2024"}, {"separarfonterecursos", "S"}}));
+    EXPECT_NE(LastCall("CON_SEL_RECEITA_EXTRA_MES_FONTE"), "");
+    EXPECT_NE(junho.find("80,00"), std::string::npos) << junho;
+    EXPECT_NE(junho.find("1500"), std::string::npos) << junho;
+    EXPECT_EQ(junho.find("120,00"), std::string::npos) << junho;
+    for (const char* format : {"etPDF", "etXLS"}) {
+        const TPrinted printed = PrintAs(Body(12, {{"exportType", format}}));
+        EXPECT_EQ(printed.Protocol.value("status", -1), 2) << format << printed.Protocol.dump();
+    }
+    const std::string protocol = Refused(Body(12, {{"conta1", "7a"}}));
+    EXPECT_NE(protocol.find("Valor inválido para conta1: '7a'"), std::string::npos) << protocol;
+}
+
+// The accounts with their type's kind; `anu_tipo` 1 leaves the inactive account out; the
+// header entity alone unless consolidated.
+TEST_F(RelacaoContaExtraTest, AccountsByEntityAndKind) {
+    const std::string text = Printed(Body(203));
+    for (const char* what : {"INSS a recolher", "Retenção", "Repasse à Câmara", "Repasse",
+                             "Contribuição patronal", "Obrigações Patronais", "2.1.8.8.71"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(text.find("INSS da Câmara"), std::string::npos) << text;
+
+    const std::string ativas = Printed(Body(203, {{"anuTipo", "1"}}));
+    EXPECT_EQ(ativas.find("Contribuição patronal"), std::string::npos) << ativas;
+    EXPECT_NE(ativas.find("Repasse à Câmara"), std::string::npos) << ativas;
+
+    const std::string todas =
+        Printed(Body(203, {{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}));
+    EXPECT_NE(todas.find("INSS da Câmara"), std::string::npos) << todas;
+    EXPECT_NE(todas.find("Entidade 2 - Câmara de Teste"), std::string::npos) << todas;
+
+    const std::string faixa = Printed(Body(203, {{"conta1", "72"}, {"conta2", "72"}}));
+    EXPECT_EQ(faixa.find("INSS a recolher"), std::string::npos) << faixa;
+    EXPECT_NE(faixa.find("Repasse à Câmara"), std::string::npos) << faixa;
+}
+
+TEST_F(RelacaoContaExtraTest, EveryFormatAndRefusals) {
+    for (const char* format : {"etPDF", "etXLS"}) {
+        const TPrinted printed = PrintAs(Body(203, {{"exportType", format}}));
+        EXPECT_EQ(printed.Protocol.value("status", -1), 2) << format << printed.Protocol.dump();
+    }
+    for (const auto& [field, value] :
+         std::vector<std::pair<const char*, const char*>>{{"conta1", ""}, {"conta2", "abc"}}) {
+        const std::string protocol = Refused(Body(203, {{field, value}}));
+        EXPECT_NE(protocol.find(std::string("Valor inválido para ") + field + ": '" + value + "'"),
+                  std::string::npos)
+            << protocol;
+    }
 }
 
 }  // namespace budget_reports_tests

@@ -1,0 +1,126 @@
+-- The extra-budget reports: the flag that takes an extra-budget account off the relation of
+-- active accounts, the opening balance of an account type that the movement statement checks,
+-- and the stand-ins of the extra-budget revenue of the month, computed from the receipts
+-- (the caption of an account type's kind is with the other captions, TORVANE_LEGENDAS).
+
+-- An account of the extra-budget chart left out of the relation of active accounts (1).
+CREATE TABLE CON_PLN_CONTAS_EXTRA (
+    INATIVAR_CONTA INTEGER
+);
+
+-- The opening balance of an account type in an exercise.
+CREATE TABLE CON_SALDO_INICIAL (
+    VALOR NUMERIC(15, 2)
+);
+
+SET TERM ^ ;
+
+-- The extra-budget receipts of the month (CON_LANC_MOV_EXTRA_RECEITA) of the exercise dated in
+-- DATA1 to DATA2 on accounts CONTA1 to CONTA2, of the header entity (CONSOLIDADO 0) or of the
+-- listed ones: each with its account and type, number, date, history, value and what was
+-- annulled of it, and its funding source and unfolding.
+CREATE OR ALTER PROCEDURE CON_SEL_RECEITA_EXTRA_MES (
+    ENTIDADE INTEGER,
+    EXERCICIO INTEGER,
+    CONTA1 INTEGER,
+    CONTA2 INTEGER,
+    DATA1 DATE,
+    DATA2 DATE,
+    CONSOLIDADO INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    ENT_CODIGO INTEGER,
+    ENT_NOME VARCHAR(150),
+    PNL_CODIGO INTEGER,
+    PNL_DESCRICAO VARCHAR(250),
+    TCE_CODIGO INTEGER,
+    TCE_DESCRICAO VARCHAR(200),
+    MOV_NLANC INTEGER,
+    MOV_DATA DATE,
+    MOV_HISTORICO VARCHAR(1000),
+    MOV_VALOR NUMERIC(15, 2),
+    MOV_VALOR_ANULADO NUMERIC(15, 2),
+    FONTE_RECURSOS VARCHAR(20),
+    DESDOBRAMENTO INTEGER)
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SEL_RECEITA_EXTRA_MES',
+        COALESCE(:ENTIDADE, 'null') || ', ' || COALESCE(:EXERCICIO, 'null') || ', ' ||
+        COALESCE(:CONTA1, 'null') || ', ' || COALESCE(:CONTA2, 'null') || ', ' ||
+        COALESCE(CAST(:DATA1 AS VARCHAR(10)), 'null') || ', ' ||
+        COALESCE(CAST(:DATA2 AS VARCHAR(10)), 'null') || ', ' ||
+        COALESCE(:CONSOLIDADO, 'null') || ', ' || COALESCE(:ENTIDADES, 'null'));
+    FOR SELECT R.ENT_CODIGO, E.ENT_NOME, R.PNL_CODIGO, P.PNL_DESCRICAO, R.TCE_CODIGO,
+               T.TCE_DESCRICAO, R.MOV_NLANC, R.MOV_DATA, R.MOV_HISTORICO, R.MOV_VALOR,
+               COALESCE(R.MOV_VALOR_ANULADO, 0), R.FONTE_IDUSO || R.FONTE_RECURSOS,
+               R.DESDOBRAMENTO_FONTE
+        FROM CON_LANC_MOV_EXTRA_RECEITA R
+        LEFT JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = R.ENT_CODIGO)
+        LEFT JOIN CON_PLN_CONTAS_EXTRA P ON (P.PNL_CODREDUZIDO = R.PNL_CODIGO
+                                             AND P.ENT_CODIGO = R.ENT_CODIGO)
+        LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = R.TCE_CODIGO)
+        WHERE R.EXE_ANO = :EXERCICIO
+          AND ((:CONSOLIDADO = 0 AND R.ENT_CODIGO = :ENTIDADE)
+               OR (:CONSOLIDADO <> 0 AND POSITION(',' || R.ENT_CODIGO || ',' IN :ENTIDADES) > 0))
+          AND R.PNL_CODIGO BETWEEN :CONTA1 AND :CONTA2
+          AND (:DATA1 IS NULL OR R.MOV_DATA >= :DATA1)
+          AND (:DATA2 IS NULL OR R.MOV_DATA <= :DATA2)
+        ORDER BY R.ENT_CODIGO, R.PNL_CODIGO, R.MOV_DATA, R.MOV_NLANC
+        INTO :ENT_CODIGO, :ENT_NOME, :PNL_CODIGO, :PNL_DESCRICAO, :TCE_CODIGO, :TCE_DESCRICAO,
+             :MOV_NLANC, :MOV_DATA, :MOV_HISTORICO, :MOV_VALOR, :MOV_VALOR_ANULADO,
+             :FONTE_RECURSOS, :DESDOBRAMENTO
+    DO
+        SUSPEND;
+END^
+
+-- The same receipts for the statement that separates the funding sources: ordered by source
+-- within each account.
+CREATE OR ALTER PROCEDURE CON_SEL_RECEITA_EXTRA_MES_FONTE (
+    ENTIDADE INTEGER,
+    EXERCICIO INTEGER,
+    CONTA1 INTEGER,
+    CONTA2 INTEGER,
+    DATA1 DATE,
+    DATA2 DATE,
+    CONSOLIDADO INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    ENT_CODIGO INTEGER,
+    ENT_NOME VARCHAR(150),
+    PNL_CODIGO INTEGER,
+    PNL_DESCRICAO VARCHAR(250),
+    TCE_CODIGO INTEGER,
+    TCE_DESCRICAO VARCHAR(200),
+    MOV_NLANC INTEGER,
+    MOV_DATA DATE,
+    MOV_HISTORICO VARCHAR(1000),
+    MOV_VALOR NUMERIC(15, 2),
+    MOV_VALOR_ANULADO NUMERIC(15, 2),
+    FONTE_RECURSOS VARCHAR(20),
+    DESDOBRAMENTO INTEGER)
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SEL_RECEITA_EXTRA_MES_FONTE',
+        COALESCE(:ENTIDADE, 'null') || ', ' || COALESCE(:EXERCICIO, 'null') || ', ' ||
+        COALESCE(:CONTA1, 'null') || ', ' || COALESCE(:CONTA2, 'null') || ', ' ||
+        COALESCE(CAST(:DATA1 AS VARCHAR(10)), 'null') || ', ' ||
+        COALESCE(CAST(:DATA2 AS VARCHAR(10)), 'null') || ', ' ||
+        COALESCE(:CONSOLIDADO, 'null') || ', ' || COALESCE(:ENTIDADES, 'null'));
+    FOR SELECT M.ENT_CODIGO, M.ENT_NOME, M.PNL_CODIGO, M.PNL_DESCRICAO, M.TCE_CODIGO,
+               M.TCE_DESCRICAO, M.MOV_NLANC, M.MOV_DATA, M.MOV_HISTORICO, M.MOV_VALOR,
+               M.MOV_VALOR_ANULADO, M.FONTE_RECURSOS, M.DESDOBRAMENTO
+        FROM CON_SEL_RECEITA_EXTRA_MES(:ENTIDADE, :EXERCICIO, :CONTA1, :CONTA2, :DATA1, :DATA2,
+                                       :CONSOLIDADO, :ENTIDADES) M
+        ORDER BY M.ENT_CODIGO, M.PNL_CODIGO, M.FONTE_RECURSOS, M.MOV_DATA, M.MOV_NLANC
+        INTO :ENT_CODIGO, :ENT_NOME, :PNL_CODIGO, :PNL_DESCRICAO, :TCE_CODIGO, :TCE_DESCRICAO,
+             :MOV_NLANC, :MOV_DATA, :MOV_HISTORICO, :MOV_VALOR, :MOV_VALOR_ANULADO,
+             :FONTE_RECURSOS, :DESDOBRAMENTO
+    DO
+        SUSPEND;
+END^
+
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE CON_SEL_RECEITA_EXTRA_MES TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE CON_SEL_RECEITA_EXTRA_MES TO PROCEDURE CON_SEL_RECEITA_EXTRA_MES_FONTE;
+GRANT EXECUTE ON PROCEDURE CON_SEL_RECEITA_EXTRA_MES_FONTE TO ROLE SUBADMIN;
