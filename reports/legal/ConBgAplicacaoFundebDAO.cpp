@@ -29,7 +29,7 @@ std::string TConBgAplicacaoFundebDAO::doGetSelectList() {
     const TKvDadosCompetencia dados = Context(getHashCode());
     BindListValue("EXERCICIO", TFieldValue(dados.exercicio));
     BindListValue("ENTIDADE", TFieldValue(dados.entidade));
-    // The chart holds an account once per state version: one specification per row.
+    // The chart holds an account once per state version: one account text (ESPECIFICACAO) per row.
     return " SELECT F.ID, F.EXE_ANO, F.ENT_CODIGO, F.TIPO, " + TipoAplic() +
            " AS TIPO_APLIC, F.DESCRICAO, F.QUANTIDADE, U.SIMBOLO, F.PCASP_CODIGO, F.VALOR,"
            " F.UNIDADE,"

@@ -7,7 +7,7 @@
 extern template class TBaseDAO<TConBgAplicacaoFundebModel, TConBgAplicacaoFundebArrayList>;
 
 // The FUNDEB applications of the request's exercise and entity: the list adds the type's text,
-// the unit's symbol (TI_UNIDADE_MEDIDA_SICOM) and the account's specification
+// the unit's symbol (TI_UNIDADE_MEDIDA_SICOM) and the account's text (ESPECIFICACAO)
 // (PLANO_CONTASPCASP of the row's exercise), null where nothing matches; a delete removes only
 // the request's exercise and entity's rows that the query selects.
 class TConBgAplicacaoFundebDAO

@@ -1,7 +1,6 @@
 #include "reports/legal/ConInformacoesSiopsDAO.hpp"
 
 #include <string>
-#include <string_view>
 
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
@@ -22,14 +21,8 @@ constexpr const char* kColumns =
     " EMAIL_SECRETARIO";
 
 // A text trimmed; null when it is empty.
-TFieldValue Trimmed(std::string_view AValue) {
-    const std::string trimmed = TAscii::Trim(std::string(AValue));
-    return trimmed.empty() ? TFieldValue() : TFieldValue(trimmed);
-}
-
-// A text as it came; null when it is empty.
-TFieldValue AsGiven(const std::string& AValue) {
-    return AValue.empty() ? TFieldValue() : TFieldValue(AValue);
+TFieldValue Trimmed(const std::string& AValue) {
+    return TFieldValue::TextOrNull(TAscii::Trim(AValue));
 }
 
 // A pt-BR date without time; null when blank.
@@ -64,19 +57,38 @@ TConInformacoesSiops& TConInformacoesSiopsDAO::AppendEditRecord(TConInformacoesS
         std::string("UPDATE OR INSERT INTO CON_INFORMACOES_SIOPS (") + kColumns +
             ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
             " ?, ?, ?, ?, ?, ?, ?) MATCHING (EXE_ANO)",
-        {TFieldValue(i.Fexe_ano), Date(i.Ffundo_criacao), Trimmed(i.Ffundo_instrumento),
-         Trimmed(i.Ffundo_cnpj), Trimmed(i.Ffundo_tipo_cnpj), Trimmed(i.Fresp_fundo_nome),
-         Trimmed(i.Ffundo_endereco), Trimmed(i.Ffundo_numero), Trimmed(i.Ffundo_bairro),
-         Trimmed(i.Ffundo_complemento), Trimmed(i.Ffundo_cep), Trimmed(i.Ffundo_resp_nome),
-         Trimmed(i.Ffundo_resp_email), Trimmed(i.Ffundo_resp_fone), Trimmed(i.Ffundo_agencia),
-         Trimmed(i.Ffundo_banco), Trimmed(i.Ffundo_conta), Trimmed(i.Ffundo_domicilio),
-         Trimmed(i.Ffundo_funcionamento), Trimmed(i.Fnome_gestor_fundo),
-         i.Flocal_admin == kNullInt ? TFieldValue() : TFieldValue(i.Flocal_admin),
-         TFieldValue(i.Fperc_recursos_proprios), TFieldValue(i.Fperc_recursos_transferidos),
-         AsGiven(i.Fnome_secretario), Trimmed(i.Fendereco_secretario),
-         Trimmed(i.Fnumero_secretario), Trimmed(i.Fcomplemento_secretario),
-         Trimmed(i.Fbairro_secretario), Trimmed(i.Fcep_secretario), Trimmed(i.Fcpf_secretario),
-         Trimmed(i.Ffone_secretario), AsGiven(i.Femail_secretario)});
+        {TFieldValue(i.Fexe_ano),
+         Date(i.Ffundo_criacao),
+         Trimmed(i.Ffundo_instrumento),
+         Trimmed(i.Ffundo_cnpj),
+         Trimmed(i.Ffundo_tipo_cnpj),
+         Trimmed(i.Fresp_fundo_nome),
+         Trimmed(i.Ffundo_endereco),
+         Trimmed(i.Ffundo_numero),
+         Trimmed(i.Ffundo_bairro),
+         Trimmed(i.Ffundo_complemento),
+         Trimmed(i.Ffundo_cep),
+         Trimmed(i.Ffundo_resp_nome),
+         Trimmed(i.Ffundo_resp_email),
+         Trimmed(i.Ffundo_resp_fone),
+         Trimmed(i.Ffundo_agencia),
+         Trimmed(i.Ffundo_banco),
+         Trimmed(i.Ffundo_conta),
+         Trimmed(i.Ffundo_domicilio),
+         Trimmed(i.Ffundo_funcionamento),
+         Trimmed(i.Fnome_gestor_fundo),
+         TFieldValue::IntegerOrNull(i.Flocal_admin),
+         TFieldValue(i.Fperc_recursos_proprios),
+         TFieldValue(i.Fperc_recursos_transferidos),
+         TFieldValue::TextOrNull(i.Fnome_secretario),
+         Trimmed(i.Fendereco_secretario),
+         Trimmed(i.Fnumero_secretario),
+         Trimmed(i.Fcomplemento_secretario),
+         Trimmed(i.Fbairro_secretario),
+         Trimmed(i.Fcep_secretario),
+         Trimmed(i.Fcpf_secretario),
+         Trimmed(i.Ffone_secretario),
+         TFieldValue::TextOrNull(i.Femail_secretario)});
     return i;
 }
 

@@ -1,7 +1,6 @@
 #include "reports/legal/LrfAnexoNotaExplicativaDAO.hpp"
 
 #include <string>
-#include <string_view>
 
 #include "framework/Ascii.hpp"
 #include "framework/Filters.hpp"
@@ -51,14 +50,8 @@ constexpr const char* kTitle =
     " ELSE '' END AS VARCHAR(100)) AS TIPO_anexo";
 
 // A text trimmed; null when it is empty.
-TFieldValue Text(std::string_view AValue) {
-    const std::string trimmed = TAscii::Trim(std::string(AValue));
-    return trimmed.empty() ? TFieldValue() : TFieldValue(trimmed);
-}
-
-// An integer; the no-value integer is null.
-TFieldValue Integer(int AValue) {
-    return AValue == kNullInt ? TFieldValue() : TFieldValue(AValue);
+TFieldValue Text(const std::string& AValue) {
+    return TFieldValue::TextOrNull(TAscii::Trim(AValue));
 }
 
 TKvDadosCompetencia Context(THorseRequest& Req) {
@@ -95,10 +88,12 @@ TLrfAnexoNotaExplicativa& TLrfAnexoNotaExplicativaDAO::AppendEditRecord(
         FConnection.ExecuteSql(
             AStatement,
             {TFieldValue(ANumber), TFieldValue(n.Fexe_ano), TFieldValue(n.Fent_codigo),
-             Integer(n.Fnumero), Integer(n.Ftipo), Integer(n.Fenvio), Integer(n.Fperiodo),
-             Integer(n.Fconsolidado), Integer(n.Fsem_movimento), Integer(n.Fpor_ug),
-             Text(n.Fdescricao), Text(n.Fnota_explicativa), Integer(n.Flinha),
-             Integer(n.Fid_chave), Text(n.Finformacaoadicional)});
+             TFieldValue::IntegerOrNull(n.Fnumero), TFieldValue::IntegerOrNull(n.Ftipo),
+             TFieldValue::IntegerOrNull(n.Fenvio), TFieldValue::IntegerOrNull(n.Fperiodo),
+             TFieldValue::IntegerOrNull(n.Fconsolidado),
+             TFieldValue::IntegerOrNull(n.Fsem_movimento), TFieldValue::IntegerOrNull(n.Fpor_ug),
+             Text(n.Fdescricao), Text(n.Fnota_explicativa), TFieldValue::IntegerOrNull(n.Flinha),
+             TFieldValue::IntegerOrNull(n.Fid_chave), Text(n.Finformacaoadicional)});
     };
     const std::string values = " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
