@@ -279,3 +279,24 @@ private:
 struct TReportRelReceitaExtraMesController {
     static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
 };
+
+// Extra-budget movement statement (49) and financial interferences (141).
+class TRelExtratoMovExtraDAO {
+public:
+    explicit TRelExtratoMovExtraDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+    std::shared_ptr<IDataSet> getDatasetMasterInconsitencia();
+    // The movements of the account of AMovExtra's current row.
+    TBudgetStatement CDS_MovExtraAfterScroll(const IDataSetCursor& AMovExtra) const;
+    // The receipts settled by ALancamento's movement, of the account ACodred2.
+    TBudgetStatement CDS_LancamentosAfterScroll(const IDataSetCursor& ALancamento,
+                                                const TFieldValue& ACodred2) const;
+
+private:
+    // The selected entities as the statements take them (",1,3,").
+    std::string Entities() const;
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelExtratoMovExtraController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};

@@ -30,6 +30,8 @@ const std::vector<TBudgetPairRow>& Pairs() {
          TReportRelRelacaoContaExtraController::doPrint},
         {"TReportRelReceitaExtraMesController.doPrint",
          TReportRelReceitaExtraMesController::doPrint},
+        {"TReportRelExtratoMovExtraController.doPrint",
+         TReportRelExtratoMovExtraController::doPrint},
     };
     return rows;
 }

@@ -1552,3 +1552,159 @@ TEST_F(RelacaoContaExtraTest, EveryFormatAndRefusals) {
 }
 
 }  // namespace budget_reports_tests
+
+namespace budget_reports_tests {
+
+// The extra-budget movement statement (49) and the interferences (141): the accounts and
+// their movements from the statements' stand-ins, the receipts each payment settled from the
+// extra-budget links, the opening balances that make the statement inconsistent.
+class ExtratoMovExtraTest : public BudgetReportsTest {
+protected:
+    // The client sends the source option as "S" or "N".
+    static TJson Body(int ATag, const TJson& AOptions = TJson::object()) {
+        TJson body = BudgetReportsTest::Body(ATag, {{"separarfonterecursos", "N"}});
+        body.update(AOptions);
+        return body;
+    }
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO) VALUES (701,"
+            " 'INSS retido')");
+        // The accounts of the statement, for each source option.
+        const auto account = [&](const char* ASepara, int ACodred, const char* ANome,
+                                 const char* AFonte, const char* AAnt, const char* ACredito,
+                                 const char* ADebito, const char* ASaldo) {
+            sql("INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO, CODRED2,"
+                " DATA, GRUPO, PLN_CONTAS, PNL_DESCRICAO, ANT, CREDITO, DEBITO, ANUL, SALDO, IDUSO,"
+                " FONTE, DESDOBRAMENTO, FONTE_RECURSOS, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA,"
+                " CONTABILIZADO) VALUES (1, 2024, 1, ?, '2024-03-31', 'CONSIGNAÇÕES', ?, ?, ?, ?,"
+                " ?, 0, ?, 1, ?, 0, ?, 0, ?, 'S', 'N')",
+                {ACodred, "2.1.8.8." + std::to_string(ACodred), std::string(ANome),
+                 std::string(AAnt), std::string(ACredito), std::string(ADebito),
+                 std::string(ASaldo), std::string(AFonte), "1" + std::string(AFonte) + ".0",
+                 std::string(ASepara)});
+        };
+        for (const char* separa : {"N", "S"}) {
+            account(separa, 701, "INSS retido", "500", "10", "300", "250", "60");
+            account(separa, 702, "ISS retido", "501", "0", "40", "40", "0");
+        }
+        sql("INSERT INTO CON_SEL_INTERF_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO, CODRED2, DATA,"
+            " GRUPO, PLN_CONTAS, PNL_DESCRICAO, ANT, CREDITO, DEBITO, ANUL, SALDO, CONSOL)"
+            " VALUES (1, 2024, 1, 801, '2024-03-31', 'INTERFERÊNCIAS', '4.5.1.1.2',"
+            " 'Repasse à Câmara', 0, 500, 500, 0, 0, 0)");
+        const auto movement = [&](int ACodred, int ANlanc, const char* ATipo, const char* AData,
+                                  const char* AHistorico, const char* ACredito,
+                                  const char* ADebito, const char* ASaldo) {
+            sql("INSERT INTO CON_SEL_MOV_EXTRA_ANALIT_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO,"
+                " CODRED2, NLANC, TIPO, DATA, HISTORICO, CREDITO, DEBITO, ANUL, SALDO,"
+                " FONTE_RECURSOS, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA) VALUES (1, 2024, 1, ?,"
+                " ?, ?, ?, ?, ?, ?, 0, ?, '1500.0', 0, 'N', 'S')",
+                {ACodred, ANlanc, std::string(ATipo), std::string(AData), std::string(AHistorico),
+                 std::string(ACredito), std::string(ADebito), std::string(ASaldo)});
+        };
+        movement(701, 11, "R", "2024-03-05", "Retenção INSS de março", "300", "0", "310");
+        movement(701, 21, "P", "2024-03-20", "Recolhimento do INSS", "0", "250", "60");
+        movement(702, 11, "R", "2024-03-06", "Retenção ISS de março", "40", "0", "40");
+        // Payment 21 settled receipt 11 (with its payment order) and part of the opening balance.
+        sql("INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, MOV_NLANC,"
+            " MOV_DATA, MOV_VALOR, MOV_HISTORICO) VALUES (9021, 1, 2024, 701, 21, '2024-03-20',"
+            " 250, 'Recolhimento do INSS')");
+        sql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+            " MOV_NLANC, MOV_DATA, PNL_CODIGO, MOV_HISTORICO, MOV_VALOR, MOV_TIPO, OP_NUMERO)"
+            " VALUES (9011, 1, 2024, 701, 11, '2024-03-05', 701, 'Retenção INSS de março', 300,"
+            " 'N', 77)");
+        sql("INSERT INTO CON_LANC_MOV_EXTRA_VINC (ID, MOV_NLANC_EXT, EXE_ANO_EXT, ENT_CODIGO_EXT,"
+            " TCE_CODIGO, MOV_VALOR, MOV_VALOR_ANULADO, ID_MOVNLANCEXT, ID_MOVNLANCREC,"
+            " MOV_NLANC_REC, EXE_ANO_REC, ENT_CODIGO_REC) VALUES (9031, 21, 2024, 1, 701, 235,"
+            " 5, 9021, 9011, 11, 2024, 1)");
+        sql("INSERT INTO CON_LANC_MOV_EXTRA_VINC (ID, MOV_NLANC_EXT, EXE_ANO_EXT, ENT_CODIGO_EXT,"
+            " TCE_CODIGO, MOV_VALOR, ID_MOVNLANCEXT) VALUES (9032, 21, 2024, 1, 701, 10, 9021)");
+        // The header entity's opening balance makes the statement inconsistent; the chamber's
+        // zero balance does not.
+        sql("INSERT INTO CON_SALDO_INICIAL (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, VALOR)"
+            " VALUES (1, 1, 2024, 701, 10)");
+        sql("INSERT INTO CON_SALDO_INICIAL (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, VALOR)"
+            " VALUES (2, 2, 2024, 701, 0)");
+    }
+};
+
+// The synthetic statement by tag and `tipo_Extra`: the movement's or the interferences' accounts
+// and titles; the inconsistent opening balances listed when there are some.
+TEST_F(ExtratoMovExtraTest, SyntheticStatementAndInterferences) {
+    const std::string movimento = Printed(Body(49));
+    for (const char* what : {"Movimento Extra-Orçamentário", "Retenção / Inscrição",
+                             "INSS retido", "ISS retido", "2.1.8.8.701", "340,00", "290,00",
+                             "Saldos iniciais que tornam o extrato inconsistente",
+                             "701 - INSS retido"})
+        EXPECT_NE(movimento.find(what), std::string::npos) << what << "\n" << movimento;
+    EXPECT_EQ(movimento.find("Repasse à Câmara"), std::string::npos) << movimento;
+
+    for (const TJson& body : {Body(141), Body(49, {{"tipoExtra", "I"}})}) {
+        const std::string interf = Printed(body);
+        for (const char* what : {"Interferências Financeiras", "Repasse", "Repasse à Câmara"})
+            EXPECT_NE(interf.find(what), std::string::npos) << what << "\n" << interf;
+        EXPECT_EQ(interf.find("INSS retido\n"), std::string::npos) << interf;
+        EXPECT_EQ(interf.find("ISS retido"), std::string::npos) << interf;
+    }
+    EXPECT_EQ(LastCall("CON_SEL_INTERF"), "1, 2024, 0, 999999999, 2024-01-01, 2024-12-31, 0, ,1,");
+
+    // Only the chamber's zero opening balance: consistent.
+    const std::string camara =
+        Printed(Body(49, {{"consolidado", 1}, {"strentidadesselecionadas", "2"}}));
+    EXPECT_EQ(camara.find("inconsistente"), std::string::npos) << camara;
+}
+
+// The funding-source range keeps the accounts whose source lies in it.
+TEST_F(ExtratoMovExtraTest, SourceRange) {
+    const std::string text = Printed(Body(
+        49, {{"separarfonterecursos", "S"}, {"fonte1", "1501"}, {"fonte2", "1501"}}));
+    EXPECT_NE(text.find("ISS retido"), std::string::npos) << text;
+    EXPECT_EQ(text.find("INSS retido\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2.1.8.8.701"), std::string::npos) << text;
+}
+
+// The analytic statement lists each account's movements; with `nlanc` 1 each payment carries the
+// receipts it settled (a receipt shows none), the opening balance's share by its own caption.
+TEST_F(ExtratoMovExtraTest, AnalyticMovementsAndSettledReceipts) {
+    const std::string analitico = Printed(Body(49, {{"sintetico", 1}}));
+    for (const char* what : {"Retenção INSS de março", "Recolhimento do INSS",
+                             "Retenção ISS de março", "Saldo anterior: 10,00"})
+        EXPECT_NE(analitico.find(what), std::string::npos) << what << "\n" << analitico;
+    EXPECT_EQ(analitico.find("OP Nº"), std::string::npos) << analitico;
+    EXPECT_EQ(LastCall("CON_SEL_MOV_EXTRA_ANALITICO"),
+              "1, 2024, 702, 2024-01-01, 2024-12-31, 0, ,1,, 0, N, S");
+
+    const std::string det = Printed(Body(49, {{"sintetico", 1}, {"nLanc", 1}}));
+    EXPECT_EQ(Count(det, "OP Nº: 77"), 1) << det;
+    EXPECT_EQ(Count(det, "Lançamento de Saldo Inicial"), 1) << det;
+    EXPECT_NE(det.find("240,00"), std::string::npos) << det;  // the link plus what was annulled
+    EXPECT_NE(det.find("01/01/2024"), std::string::npos) << det;
+}
+
+TEST_F(ExtratoMovExtraTest, EveryTemplateAndFormatAndRefusals) {
+    for (const TJson& options : {TJson::object(), TJson{{"sintetico", 1}},
+                                 TJson{{"sintetico", 1}, {"nLanc", 1}}})
+        for (const char* format : {"etPDF", "etXLS"}) {
+            TJson body = Body(49, options);
+            body["exportType"] = format;
+            const TPrinted printed = PrintAs(body);
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2)
+                << format << options.dump() << printed.Protocol.dump();
+        }
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"conta1", ""}, {"conta2", "abc"}, {"desdobramento1", ""}, {"desdobramento2", "x"}}) {
+        const std::string protocol = Refused(Body(49, {{field, value}}));
+        EXPECT_NE(protocol.find(std::string("Valor inválido para ") + field + ": '" + value + "'"),
+                  std::string::npos)
+            << protocol;
+    }
+}
+
+}  // namespace budget_reports_tests
