@@ -32,6 +32,8 @@ const std::vector<TBudgetPairRow>& Pairs() {
          TReportRelReceitaExtraMesController::doPrint},
         {"TReportRelExtratoMovExtraController.doPrint",
          TReportRelExtratoMovExtraController::doPrint},
+        {"TReportReGerenciaisExtraOrcamentarioController.doPrint",
+         TReportReGerenciaisExtraOrcamentarioController::doPrint},
     };
     return rows;
 }

@@ -9,26 +9,28 @@
 #include "reports/budget/BudgetPairs.hpp"
 #include "reports/engine/FastReportPrintDAO.hpp"
 
-namespace {
+namespace ExtratoMovExtraDetail {
 
-bool SeparaFonte(const TFilterReport& AFilter) {
+static bool SeparaFonte(const TFilterReport& AFilter) {
     return TAscii::Trim(AFilter.separarfonterecursos) == "S";
 }
 
 // The statements' "N" (PCASP model) or "S" of `modelo_pcasp`.
-const char* DemonstraNota(const TFilterReport& AFilter) {
+static const char* DemonstraNota(const TFilterReport& AFilter) {
     return AFilter.modelo_pcasp == 1 ? "N" : "S";
 }
 
 // A period bound as the procedures read it, "yyyy-mm-dd"; null for a blank text.
-TFieldValue DateText(std::string_view AText) {
+static TFieldValue DateText(std::string_view AText) {
     const TFieldValue date = TBudgetValues::Date(AText);
     if (date.IsNull())
         return date;
     return FormatDateTime("yyyy-mm-dd", date.AsDateTime());
 }
 
-}  // namespace
+}  // namespace ExtratoMovExtraDetail
+
+namespace MovExtra = ExtratoMovExtraDetail;
 
 std::string TRelExtratoMovExtraDAO::Entities() const {
     return TBudgetValues::Delimited(TBudgetManagement::Entities(FRequest));
@@ -45,16 +47,16 @@ std::shared_ptr<IDataSet> TRelExtratoMovExtraDAO::getDatasetMaster() {
     if (TAscii::Trim(f.tipo_Extra) != "E") {
         s << "SELECT * FROM " +
                  s.Call("CON_SEL_INTERF", {FRequest.Entidade, FRequest.Exercicio, conta1, conta2,
-                                           DateText(f.data_inicial), DateText(f.data_final),
+                                           MovExtra::DateText(f.data_inicial), MovExtra::DateText(f.data_final),
                                            f.consolidado, entities});
         return s.Query(FRequest.Connection());
     }
     s << "SELECT * FROM " +
              s.Call("CON_SEL_MOV_EXTRA",
                     {FRequest.Entidade, FRequest.Exercicio, conta1, conta2,
-                     DateText(f.data_inicial), DateText(f.data_final), f.consolidado, entities,
-                     TAscii::Trim(f.separarfonterecursos), DemonstraNota(f)});
-    if (SeparaFonte(f))
+                     MovExtra::DateText(f.data_inicial), MovExtra::DateText(f.data_final), f.consolidado, entities,
+                     TAscii::Trim(f.separarfonterecursos), MovExtra::DemonstraNota(f)});
+    if (MovExtra::SeparaFonte(f))
         s << " WHERE COALESCE(IDUSO || FONTE, '0000') BETWEEN " +
                  s.Bind(TBudgetValues::Code("fonte1", f.fonte1, 4)) + " AND " +
                  s.Bind(TBudgetValues::Code("fonte2", f.fonte2, 4)) +
@@ -64,16 +66,21 @@ std::shared_ptr<IDataSet> TRelExtratoMovExtraDAO::getDatasetMaster() {
     return s.Query(FRequest.Connection());
 }
 
-std::shared_ptr<IDataSet> TRelExtratoMovExtraDAO::getDatasetMasterInconsitencia() {
+std::shared_ptr<IDataSet> TExtraInconsistencias::Query(const TBudgetRequest& ARequest) {
+    const auto entities = TBudgetManagement::Entities(ARequest);
     TBudgetStatement s;
     s << "SELECT T.TCE_CODIGO || ' - ' || T.TCE_DESCRICAO TCE_DESCRICAO, I.VALOR"
          " FROM CON_SALDO_INICIAL I JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = I.TCE_CODIGO)"
          " WHERE I.EXE_ANO >= 2018 AND I.EXE_ANO = " +
-             s.Bind(FRequest.Exercicio) +
+             s.Bind(ARequest.Exercicio) +
              " AND COALESCE(I.VALOR, 0) <> 0"
              " AND POSITION(',' || I.ENT_CODIGO || ',' IN " +
-             s.Bind(Entities()) + ") > 0 ORDER BY T.TCE_CODIGO";
-    return s.Query(FRequest.Connection());
+             s.Bind(TBudgetValues::Delimited(entities)) + ") > 0 ORDER BY T.TCE_CODIGO";
+    return s.Query(ARequest.Connection());
+}
+
+std::shared_ptr<IDataSet> TRelExtratoMovExtraDAO::getDatasetMasterInconsitencia() {
+    return TExtraInconsistencias::Query(FRequest);
 }
 
 TBudgetStatement TRelExtratoMovExtraDAO::CDS_MovExtraAfterScroll(
@@ -85,9 +92,9 @@ TBudgetStatement TRelExtratoMovExtraDAO::CDS_MovExtraAfterScroll(
     s << "SELECT * FROM " +
              s.Call("CON_SEL_MOV_EXTRA_ANALITICO",
                     {analitico ? FRequest.Entidade : 0, analitico ? FRequest.Exercicio : 0, conta,
-                     DateText(f.data_inicial), DateText(f.data_final), f.consolidado, Entities(),
-                     f.nlanc, TAscii::Trim(f.separarfonterecursos), DemonstraNota(f)});
-    if (SeparaFonte(f))
+                     MovExtra::DateText(f.data_inicial), MovExtra::DateText(f.data_final), f.consolidado, Entities(),
+                     f.nlanc, TAscii::Trim(f.separarfonterecursos), MovExtra::DemonstraNota(f)});
+    if (MovExtra::SeparaFonte(f))
         s << " WHERE COALESCE(SUBSTRING(FONTE_RECURSOS FROM 1 FOR 4), '0000') BETWEEN " +
                  s.Bind(TBudgetValues::Code("fonte1", f.fonte1, 4)) + " AND " +
                  s.Bind(TBudgetValues::Code("fonte2", f.fonte2, 4)) +
@@ -129,7 +136,7 @@ TBudgetStatement TRelExtratoMovExtraDAO::CDS_LancamentosAfterScroll(
              " AND V.EXE_ANO_REC IS NOT NULL AND V.ENT_CODIGO_REC IS NOT NULL))"
              " AND COALESCE(E.TCE_CODIGO, E.PNL_CODIGO) = " +
              s.Bind(ACodred2);
-    if (SeparaFonte(f))
+    if (MovExtra::SeparaFonte(f))
         s << " AND COALESCE(V.FONTE_IDUSO || V.FONTE_RECURSOS, '0000') BETWEEN " +
                  s.Bind(TBudgetValues::Code("fonte1", f.fonte1, 4)) + " AND " +
                  s.Bind(TBudgetValues::Code("fonte2", f.fonte2, 4)) +
@@ -156,7 +163,7 @@ TBudgetPrint TReportRelExtratoMovExtraController::doPrint(const TBudgetRequest& 
                      : f.nlanc == 0    ? "Extrato_MovExtra_analitico.fr3"
                                        : "Extrato_MovExtra_analitico_det.fr3";
     if (!interferencias)
-        print.Variable("SepararFonteRecursos", SeparaFonte(f))
+        print.Variable("SepararFonteRecursos", MovExtra::SeparaFonte(f))
             .Variable("TITULO", "Movimento Extra-Orçamentário")
             .Variable("VAR1", "Retenção / Inscrição");
     else

@@ -1708,3 +1708,163 @@ TEST_F(ExtratoMovExtraTest, EveryTemplateAndFormatAndRefusals) {
 }
 
 }  // namespace budget_reports_tests
+
+namespace budget_reports_tests {
+
+// The extra-budget management reports (233, 358) over the extra-budget receipts, payments and
+// their links, the bank postings, and for 2013 the opening balances of the books.
+class GerenciaisExtraTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        sql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2013) MATCHING (EXE_ANO)");
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_CONTA, PCASP_CODIGO)"
+            " VALUES (711, 'INSS retido', 0, '218810101')");
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_CONTA)"
+            " VALUES (712, 'Adiantamento de viagem', 1)");
+        sql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+            " ORG_DESCRICAO) VALUES (11, 3, 2024, 1, '03', '002', 'Secretaria de Obras')");
+        sql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+            " ORG_DESCRICAO) VALUES (12, 1, 2013, 1, '02', '001', 'Saúde de 2013')");
+        const auto receipt = [&](int AId, int AExe, int ATce, int ANlanc, const char* AData,
+                                 int AOrgao, const char* AValor, const char* AAnulado, int ALvr) {
+            sql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+                " MOV_NLANC, MOV_DATA, PNL_CODIGO, MOV_HISTORICO, MOV_VALOR, MOV_VALOR_ANULADO,"
+                " MOV_TIPO, ID_ORGAO, ORG_CODIGO, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE,"
+                " ID_LVRDIARIO) VALUES (?, 1, ?, ?, ?, ?, ?, 'Retenção', ?, ?, 'N', ?, ?, 1, '500',"
+                " 0, ?)",
+                {AId, AExe, ATce, ANlanc, std::string(AData), AExe == 2013 ? 9001 : ATce,
+                 std::string(AValor), std::string(AAnulado), AOrgao,
+                 AOrgao == 1 ? 1 : AOrgao == 11 ? 3 : 1, ALvr});
+        };
+        receipt(9101, 2024, 711, 1, "2024-01-10", 2, "100", "0", 0);
+        receipt(9102, 2024, 711, 2, "2024-02-15", 2, "50", "5", 501);
+        receipt(9103, 2024, 711, 3, "2024-02-29", 11, "30", "0", 0);
+        receipt(9104, 2024, 711, 4, "2024-04-05", 2, "999", "0", 0);
+        receipt(9105, 2024, 712, 5, "2024-02-10", 2, "0", "0", 0);
+        receipt(9106, 2013, 711, 1, "2013-03-10", 12, "70", "0", 0);
+        const auto payment = [&](int AId, int AExe, int ANlanc, const char* AData, int ALvr) {
+            sql("INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+                " MOV_NLANC, MOV_DATA, PNL_CODIGO, MOV_VALOR, FONTE_IDUSO, FONTE_RECURSOS,"
+                " DESDOBRAMENTO_FONTE, ID_LVRDIARIO) VALUES (?, 1, ?, 711, ?, ?, ?, 0, 1, '501', 0,"
+                " ?)",
+                {AId, AExe, ANlanc, std::string(AData), AExe == 2013 ? 9001 : 711, ALvr});
+        };
+        payment(9201, 2024, 1, "2024-01-25", 0);
+        payment(9202, 2024, 2, "2024-02-28", 502);
+        payment(9203, 2024, 3, "2024-03-15", 0);
+        payment(9204, 2013, 1, "2013-04-02", 0);
+        const auto link = [&](int AId, int AExt, int ANlancExt, int AExe, TFieldValue ARec,
+                              TFieldValue ANlancRec, const char* AValor) {
+            sql("INSERT INTO CON_LANC_MOV_EXTRA_VINC (ID, ID_MOVNLANCEXT, MOV_NLANC_EXT,"
+                " EXE_ANO_EXT, ENT_CODIGO_EXT, ID_MOVNLANCREC, MOV_NLANC_REC, EXE_ANO_REC,"
+                " ENT_CODIGO_REC, TCE_CODIGO, MOV_VALOR) VALUES (?, ?, ?, ?, 1, ?, ?, ?, 1, 711,"
+                " ?)",
+                {AId, AExt, ANlancExt, AExe, ARec, ANlancRec,
+                 ARec.IsNull() ? TFieldValue() : TFieldValue(AExe), std::string(AValor)});
+        };
+        link(9301, 9201, 1, 2024, 9101, 1, "60");
+        link(9302, 9202, 2, 2024, 9101, 1, "40");
+        link(9303, 9202, 2, 2024, 9102, 2, "20");
+        link(9304, 9203, 3, 2024, 9103, 3, "10");
+        link(9305, 9204, 1, 2013, 9106, 1, "25");
+        link(9306, 9204, 1, 2013, TFieldValue(), TFieldValue(), "4");
+        // 2013: the consignment account and its opening balance in the books.
+        sql("INSERT INTO CON_PLN_CONTAS (PNL_CODREDUZIDO, ENT_CODIGO, EXE_ANO, PNL_DESCRICAO,"
+            " PNL_C1, PNL_C2, PNL_C3, PNL_C4) VALUES (9001, 1, 2013, 'INSS a recolher', '2',"
+            " '02', '03', '01')");
+        sql("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDOP (EXE_ANO, ENT_CODIGO, TCE_CODIGO,"
+            " LANCAMENTO_SALDO_ANTERIOR, DEBITO, CREDITO) VALUES (2013, 1, 9001, 'S', 0, 15)");
+        // The bank account the receipt and the payment of February moved.
+        sql("INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN) VALUES (71, 'Banco Teste',"
+            " '001')");
+        sql("INSERT INTO CON_AGENCIA (AGE_CODIGO, AGE_AGENCIA, BAN_CODIGO) VALUES (71, '0001-9',"
+            " 71)");
+        sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_CONTA,"
+            " BAN_CODIGO, AGE_CODIGO) VALUES (7, 1, 'Movimento', '12345-6', 71, 71)");
+        const auto posting = [&](int AId, const char* AOperacao, const char* AValor, int ALvr) {
+            sql("INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, CCL_VALOR, COC_CODIGO,"
+                " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, ID_LVRDIARIO, CCL_DATA,"
+                " CCL_OPERACAO) VALUES (?, 2024, 1, ?, 7, 1, '500', 0, ?, '2024-02-28', ?)",
+                {AId, std::string(AValor), ALvr, std::string(AOperacao)});
+        };
+        posting(9401, "CD", "45", 501);
+        posting(9402, "DB", "60", 502);
+        // Opening balances of the account type: only those from 2018 on make it inconsistent.
+        sql("INSERT INTO CON_SALDO_INICIAL (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, VALOR)"
+            " VALUES (11, 1, 2013, 711, 8)");
+        sql("INSERT INTO CON_SALDO_INICIAL (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, VALOR)"
+            " VALUES (12, 1, 2024, 711, 3)");
+    }
+};
+
+// February of 2024 by organ: what came and went before it is the opening balance, what came on
+// the 29th counts, payments after it are left out whatever dates the client sent, and a group of
+// zeros is not printed.
+TEST_F(GerenciaisExtraTest, StatementByOrganOverTheMonths) {
+    const std::string text = Printed(Body(233, {{"mes1", 2}, {"mes2", 2}}));
+    for (const char* what :
+         {"Conta 711 - INSS retido", "CONSIGNAÇÃO", "02.001 - Departamento de Compras",
+          "03.002 - Secretaria de Obras", "40,00", "45,00", "25,00", "75,00", "55,00"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(text.find("Adiantamento de viagem"), std::string::npos) << text;
+    EXPECT_EQ(text.find("999,00"), std::string::npos) << text;
+    EXPECT_NE(text.find("Saldos iniciais que tornam o extrato inconsistente"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("711 - INSS retido"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1500.0"), std::string::npos) << text;
+
+    // With the sources: the receipts' source, and the sources that paid them.
+    const std::string fontes =
+        Printed(Body(233, {{"mes1", 2}, {"mes2", 2}, {"separarfonterecursos", "S"}}));
+    for (const char* what : {"1500.0", "1501.0", "25,00"})
+        EXPECT_NE(fontes.find(what), std::string::npos) << what << "\n" << fontes;
+
+    for (const auto& [field, month, message] :
+         std::vector<std::tuple<const char*, int, const char*>>{
+             {"mes1", 13, "Mês inicial inválido: 13"}, {"mes2", 0, "Mês final inválido: 0"}}) {
+        const std::string protocol = Refused(Body(233, {{field, month}}));
+        EXPECT_NE(protocol.find(message), std::string::npos) << protocol;
+    }
+}
+
+// Before 2014 the statement adds up the receipts, the payments by the receipts they settled and
+// the opening balances of the books (with what paid them).
+TEST_F(GerenciaisExtraTest, StatementBefore2014) {
+    const std::string text = Printed(Body(233, {{"mes1", 1}, {"mes2", 12},
+                                                {"dataInicial", "01/01/2013"},
+                                                {"dataFinal", "31/12/2013"}}),
+                                      2013);
+    for (const char* what : {"Conta 9001", "INSS a recolher", "Saldo Inicial", "02.001 - Saúde de 2013",
+                             "70,00", "25,00", "15,00", "11,00", "56,00"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(text.find("inconsistente"), std::string::npos) << text;
+}
+
+// The receipts and payments by bank account and source, and both tags in either format.
+TEST_F(GerenciaisExtraTest, ReceiptsAndPaymentsByBankAccount) {
+    const std::string text = Printed(Body(358));
+    for (const char* what : {"Tipo 711 - INSS retido", "218810101", "12345-6", "0001-9", "001",
+                             "45,00", "60,00"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    const std::string fora = Printed(Body(358, {{"coc1", "8"}, {"coc2", "9"}}));
+    EXPECT_EQ(fora.find("12345-6"), std::string::npos) << fora;
+
+    for (int tag : {233, 358})
+        for (const char* format : {"etPDF", "etXLS"}) {
+            const TPrinted printed = PrintAs(Body(tag, {{"exportType", format}}));
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2)
+                << tag << format << printed.Protocol.dump();
+        }
+    const std::string protocol = Refused(Body(358, {{"coc1", ""}}));
+    EXPECT_NE(protocol.find("Valor inválido para coc1: ''"), std::string::npos) << protocol;
+}
+
+}  // namespace budget_reports_tests
