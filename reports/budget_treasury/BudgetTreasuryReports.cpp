@@ -1,0 +1,6 @@
+#include "reports/budget_treasury/BudgetTreasuryReports.hpp"
+
+#include "reports/budget_treasury/BudgetTreasuryPairs.hpp"
+
+void TBudgetTreasuryReports::RegisterReportOperations() {
+}
