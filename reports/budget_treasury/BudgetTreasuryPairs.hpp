@@ -3,4 +3,7 @@
 
 namespace TBudgetTreasuryPairs {
 
+// The one-query reports: tags 201, 124, 90, 239, 206, 88, 353, 381.
+void RegisterTreasuryLists();
+
 }  // namespace TBudgetTreasuryPairs
