@@ -1,6 +1,7 @@
 // The treasury reports of one query through the print job: the bank accounts (201), the closed
 // accounts (124), the transfers (90), the cheques (239), the advances' documents (206), the PASEP
-// DARF (88), the debit notice (353) and the payments due (381), over rows of the domain tables.
+// DARF (88), the debit notice (353), the payments due (381) and the month's revenue (11), over
+// rows of the domain tables.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -106,6 +107,16 @@ protected:
             " VALUES (51, 1, 1, 2024, 'IPTU')");
         sql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, ID_RECEITA, REC_DATA,"
             " REC_VALOR, MES_MES) VALUES (52, 2024, 1, 51, '2024-02-05', 12345, 2)");
+        // A revenue entry of March in lot 9, an annulment of February's, and the revenue's
+        // source.
+        sql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, ID_RECEITA, REC_DATA,"
+            " REC_VALOR, MES_MES, CDLOTE, REC_NLANC, REC_HISTORICO) VALUES (54, 2024, 1, 51,"
+            " '2024-03-01', 100.10, 3, 9, 8, 'IPTU de março')");
+        sql("INSERT INTO CON_LANC_RECEITA_ANULACAO (ID, RANU_CODIGO, ENT_CODIGO, EXE_ANO,"
+            " RANU_DATA, RANU_VALOR, RANU_HISTORICO, ID_LANCRECEITA) VALUES (55, 1, 1, 2024,"
+            " '2024-02-20', 345.67, 'Estorno de IPTU', 52)");
+        sql("INSERT INTO TBO_RECEITA_FONTE (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, FONTE_IDUSO,"
+            " FONTE_RECURSOS, DESDOBRAMENTO_FONTE) VALUES (56, 1, 1, 2024, 1, '500', 0)");
         // The pension regime's amounts due of February.
         sql("INSERT INTO TI_TIPO_CONTRIBUICAO (TCONTRIB_CODIGO, TCONTRIB_DESCRICAO) VALUES (1,"
             " 'Contribuição patronal')");
@@ -237,10 +248,32 @@ TEST_F(TreasuryListsTest, DarfNoticeAndPaymentsDue) {
     EXPECT_FALSE(Has(um, "1.000,00")) << um;
 }
 
+// The month's revenue: entries and annulments of the period with exact totals, by lot and by
+// source.
+TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
+    const std::string ano = Printed(Body(11));
+    for (const char* what : {"Receitas arrecadadas", "IPTU de março", "Anulações de receita",
+                             "Estorno de IPTU", "12.445,10", "345,67", "12.099,43"})
+        EXPECT_TRUE(Has(ano, what)) << what << "\n" << ano;
+    const std::string fevereiro =
+        Printed(Body(11, {{"dataInicial", "01/02/2024"}, {"dataFinal", "29/02/2024"}}));
+    EXPECT_TRUE(Has(fevereiro, "12.345,00") && Has(fevereiro, "11.999,33")) << fevereiro;
+    EXPECT_FALSE(Has(fevereiro, "IPTU de março")) << fevereiro;
+    const std::string lote = Printed(Body(11, {{"loteEmpenho1", 9}, {"loteEmpenho2", 9}}));
+    EXPECT_TRUE(Has(lote, "100,10") && !Has(lote, "12.345,00")) << lote;
+    const std::string fonte = Printed(Body(11, {{"separarfonterecursos", "S"},
+                                                {"fonte1", "1500"}, {"fonte2", "1500"}}));
+    EXPECT_TRUE(Has(fonte, "1500.0") && Has(fonte, "12.445,10")) << fonte;
+    const std::string outra = Printed(Body(11, {{"separarfonterecursos", "S"},
+                                                {"fonte1", "1501"}, {"fonte2", "1501"}}));
+    EXPECT_FALSE(Has(outra, "IPTU")) << outra;
+    EXPECT_TRUE(Has(outra, "0,00")) << outra;
+}
+
 // Every one of them as a spreadsheet too; values that are not what the statements take are
 // refused.
 TEST_F(TreasuryListsTest, FormatsAndRefusals) {
-    for (int tag : {201, 124, 90, 239, 206, 88, 353, 381}) {
+    for (int tag : {201, 124, 90, 239, 206, 88, 353, 381, 11}) {
         const TPrinted printed = PrintIn(Body(tag, {{"exportType", "etXLS"}}));
         EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << printed.Protocol.dump();
     }
