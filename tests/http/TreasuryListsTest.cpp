@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Session.hpp"
+#include "reports/budget_treasury/dao/TreasuryListsDAO.hpp"
 
 namespace treasury_lists_tests {
 
@@ -84,10 +85,13 @@ protected:
         sql("INSERT INTO CON_TRANSFERENCIA (ID, TRANS_CODIGO, TRANS_TIPO, ENT_CODIGO, EXE_ANO,"
             " TRANS_DATA, TRANS_HISTORICO, TRANS_VALOR, ID_LVRDIARIO) VALUES (1, 5, 0, 1, 2024,"
             " '2024-02-10', 'Transferência entre contas', 700, 901)");
+        sql("UPDATE CON_CONTA_CORRENTE_FONTE SET SALDO_INICIAL = 1000 WHERE ID = 10");
         // An advance accounted for with a receipt and a document numbered with letters.
         sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (31, 'Servidor Viajante')");
         sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
             " EMP_DATA, EMP_VALOR) VALUES (41, 12, 1, 2024, 31, '2024-02-01', 500)");
+        sql("INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, IDUSO, FONTE,"
+            " DESDOBRAMENTO, ID_EMPENHO, VALOR) VALUES (46, 12, 1, 2024, 1, '500', 0, 41, 500)");
         sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
             " EXE_ANO, LIQ_VALOR) VALUES (42, 41, 1, 12, 1, 2024, 500)");
         sql("INSERT INTO CON_ADIANTAMENTO (ID, SOL_NUMERO, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
@@ -176,6 +180,15 @@ protected:
             std::filesystem::remove(pdf);
         return printed;
     }
+    static std::string LastCall(const std::string& AName) {
+        auto rows = Session->Database()->GetDataSet(
+            "SELECT FIRST 1 ARGUMENTOS FROM TORVANE_CHAMADAS_SUBSTITUTAS WHERE NOME = :NOME"
+            " ORDER BY ID DESC",
+            false);
+        rows->addParameter("NOME", AName).open();
+        TClientDataSet& data = rows->DataSet();
+        return data.IsEmpty() ? std::string() : data.ValueByName("ARGUMENTOS").AsString();
+    }
     static bool Has(const std::string& AText, const std::string& AWhat) {
         return AText.find(AWhat) != std::string::npos;
     }
@@ -248,6 +261,33 @@ TEST_F(TreasuryListsTest, DarfNoticeAndPaymentsDue) {
     EXPECT_FALSE(Has(um, "1.000,00")) << um;
 }
 
+// The financial balance by source at the month's end: the bank balance of the source, what the
+// commitments still owe, the availability; the source's detail by the exercise's rule.
+TEST_F(TreasuryListsTest, FinancialBalanceBySource) {
+    const std::string fevereiro = Printed(Body(361, {{"mes2", 2}}));
+    for (const char* what : {"1500.0000", "576,55", "500,00", "76,55", "1501.0000"})
+        EXPECT_TRUE(Has(fevereiro, what)) << what << "\n" << fevereiro;
+    const std::string janeiro = Printed(Body(361, {{"mes2", 1}, {"fonte1", "1500"},
+                                                   {"fonte2", "1500"}}));
+    EXPECT_TRUE(Has(janeiro, "1.000,00") && !Has(janeiro, "1501.0000")) << janeiro;
+    EXPECT_EQ(LastCall("SP_SALDO_FINANCEIRO_FONTE"), "1, 2024, ,1,");
+
+    const struct {
+        int Exercicio;
+        int Detalhe;
+        const char* Texto;
+    } cases[] = {{2022, 12, "012"},     {2022, 5, "005"},        {2023, 12, "1200"},
+                 {2023, 1234567, "4567"}, {2024, 1, "1000"},     {2024, 1000001, "0001"}};
+    for (const auto& c : cases) {
+        auto rows = Session->Database()->GetDataSet(
+            "SELECT " + TTreasuryListsDAO::DetalheFonte(c.Exercicio, "S.DESDOBRAMENTO") +
+                " FROM (SELECT CAST(:D AS INTEGER) DESDOBRAMENTO FROM RDB$DATABASE) S",
+            false);
+        rows->addParameter("D", c.Detalhe).open();
+        EXPECT_EQ(rows->DataSet().Value(0).AsString(), c.Texto) << c.Exercicio << " " << c.Detalhe;
+    }
+}
+
 // The month's revenue: entries and annulments of the period with exact totals, by lot and by
 // source.
 TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
@@ -273,7 +313,7 @@ TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
 // Every one of them as a spreadsheet too; values that are not what the statements take are
 // refused.
 TEST_F(TreasuryListsTest, FormatsAndRefusals) {
-    for (int tag : {201, 124, 90, 239, 206, 88, 353, 381, 11}) {
+    for (int tag : {201, 124, 90, 239, 206, 361, 88, 353, 381, 11}) {
         const TPrinted printed = PrintIn(Body(tag, {{"exportType", "etXLS"}}));
         EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << printed.Protocol.dump();
     }

@@ -150,6 +150,31 @@ TStatement InvestimentoDetalhado(TFilterReport&, const TPrologue& APrologue) {
     return s;
 }
 
+std::string DetalheFonte(int AExercicio, const std::string& AColumn) {
+    const std::string texto = "CAST(" + AColumn + " AS VARCHAR(10))";
+    if (AExercicio < 2023)
+        return "LPAD(" + texto + ", 3, '0')";
+    const std::string sete = "RPAD(" + texto + ", 7, '0')";
+    return "IIF(RIGHT(" + sete + ", 3) <> '000', RIGHT(" + sete + ", 4), LEFT(" + sete + ", 4))";
+}
+
+TStatement SaldoFinanceiroFonte(TFilterReport& AFilter, const TPrologue& APrologue) {
+    const TFilterReport& f = AFilter;
+    const std::string d = DetalheFonte(APrologue.Exercicio, "S.DESDOBRAMENTO");
+    TStatement s("SELECT S.ENT_CODIGO, S.ENT_NOME, S.IDUSO || S.FONTE || '.' || ");
+    s.Add(d).Add(" FONTE_RECURSO, S.IDUSO, S.FONTE, ").Add(d).Add(
+        " DESDOBRAMENTO, S.SALDOBANCARIO, S.SALDO_LIQUIDADO, S.SALDO_ALIQUIDAR, S.RESTOS_APAGAR,"
+        " S.SALDO_EXTRA, S.SALDO_DEVEDOR, S.SALDO_DC FROM SP_SALDO_FINANCEIRO_FONTE(");
+    s.Value(f.mes2).Add(", ").Value(APrologue.Exercicio).Add(", ");
+    s.Typed(APrologue.EntreVirgulas(), "VARCHAR(2000)").Add(") S WHERE 1 = 1");
+    Numero(f.fonte1, "fonte1");
+    Numero(f.fonte2, "fonte2");
+    s.Between("S.IDUSO || S.FONTE", TAscii::Trim(f.fonte1), TAscii::Trim(f.fonte2));
+    s.Between("S.DESDOBRAMENTO", Numero(f.desdobramento1, "desdobramento1"),
+              Numero(f.desdobramento2, "desdobramento2"));
+    return s;
+}
+
 TStatement Pasep(TFilterReport&, const TPrologue& APrologue) {
     TStatement s("SELECT DISTINCT * FROM PASEP(");
     s.Value(APrologue.Exercicio).Add(", ").Value(APrologue.Entidade).Add(", ");

@@ -16,9 +16,15 @@ TStatement Transferencias(TFilterReport& AFilter, const TPrologue& APrologue);  
 TStatement Cheques(TFilterReport& AFilter, const TPrologue& APrologue);               // 239
 TStatement PrestacaoContasDoc(TFilterReport& AFilter, const TPrologue& APrologue);    // 206
 TStatement InvestimentoDetalhado(TFilterReport& AFilter, const TPrologue& APrologue); // 401
+TStatement SaldoFinanceiroFonte(TFilterReport& AFilter, const TPrologue& APrologue);  // 361
 TStatement Pasep(TFilterReport& AFilter, const TPrologue& APrologue);                 // 88
 TStatement AvisoDebito(TFilterReport& AFilter, const TPrologue& APrologue);           // 353
 TStatement ExtratoPagtoDevido(TFilterReport& AFilter, const TPrologue& APrologue);    // 381
+
+// The source detail as the financial balance prints it, an SQL expression over AColumn: up to
+// 2022 the detail left-padded with zeros to 3 characters; from 2023 the detail right-padded with
+// zeros to 7, of which the last 4 characters, or the first 4 when it ends in "000".
+std::string DetalheFonte(int AExercicio, const std::string& AColumn);
 
 // The last day of the month AMes of AExercicio.
 TDateTime UltimoDia(int AExercicio, int AMes);

@@ -1,0 +1,134 @@
+-- The financial balance by funding source: a stand-in computed, for each entity of the list and
+-- each source (use, source, detail) that a bank account, a bank posting, a commitment or an
+-- extra-budget receipt names, at the last day of the month AMES (month 0: the exercise's
+-- opening):
+--   SALDOBANCARIO    the bank accounts' opening balances of the source plus its credits less
+--                    its debits up to the day;
+--   SALDO_LIQUIDADO  what of the exercise's commitments is liquidated and not paid;
+--   SALDO_ALIQUIDAR  what of them is committed and not liquidated;
+--   RESTOS_APAGAR    what of the restos a pagar is still to pay;
+--   SALDO_EXTRA      what the extra-budget receipts of the source hold that no payment took;
+--   SALDO_DC         the bank balance less what is liquidated to pay, the restos and the
+--                    extra-budget balance (the cash availability);
+--   SALDO_DEVEDOR    the availability less what is still to liquidate.
+-- The commitments' figures are TORVANE_EMPENHO_FONTES' over the exercise up to the day. The
+-- call is logged.
+
+SET TERM ^ ;
+
+CREATE PROCEDURE SP_SALDO_FINANCEIRO_FONTE (
+    AMES INTEGER,
+    AEXERCICIO INTEGER,
+    AENTIDADES VARCHAR(2000))
+RETURNS (
+    ENT_CODIGO INTEGER,
+    ENT_NOME VARCHAR(150),
+    IDUSO INTEGER,
+    FONTE VARCHAR(10),
+    DESDOBRAMENTO INTEGER,
+    SALDOBANCARIO NUMERIC(18, 2),
+    SALDO_LIQUIDADO NUMERIC(18, 2),
+    SALDO_ALIQUIDAR NUMERIC(18, 2),
+    RESTOS_APAGAR NUMERIC(18, 2),
+    SALDO_EXTRA NUMERIC(18, 2),
+    SALDO_DEVEDOR NUMERIC(18, 2),
+    SALDO_DC NUMERIC(18, 2))
+AS
+    DECLARE VARIABLE V_INICIO DATE;
+    DECLARE VARIABLE V_FIM DATE;
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('SP_SALDO_FINANCEIRO_FONTE',
+        COALESCE(:AMES, 'null') || ', ' || COALESCE(:AEXERCICIO, 'null') || ', ' ||
+        COALESCE(:AENTIDADES, 'null'));
+    V_INICIO = CAST(AEXERCICIO || '-01-01' AS DATE);
+    IF (AMES IS NULL OR AMES <= 0) THEN
+        V_FIM = DATEADD(-1 DAY TO V_INICIO);
+    ELSE IF (AMES >= 12) THEN
+        V_FIM = CAST(AEXERCICIO || '-12-31' AS DATE);
+    ELSE
+        V_FIM = DATEADD(-1 DAY TO DATEADD(AMES MONTH TO V_INICIO));
+    FOR SELECT K.ENT, E.ENT_NOME, K.IDUSO, K.FONTE, K.DESD,
+               COALESCE(B.SALDO, 0), COALESCE(X.LIQUIDADO, 0), COALESCE(X.ALIQUIDAR, 0),
+               COALESCE(X.RESTOS, 0), COALESCE(EX.SALDO, 0)
+        FROM (SELECT F.ENT_CODIGO ENT, COALESCE(F.FONTE_IDUSO, 0) IDUSO,
+                     CAST(F.FONTE_RECURSOS AS VARCHAR(10)) FONTE,
+                     COALESCE(F.DESDOBRAMENTO_FONTE, 0) DESD
+              FROM CON_CONTA_CORRENTE_FONTE F
+              WHERE F.EXE_ANO = :AEXERCICIO AND F.FONTE_RECURSOS IS NOT NULL
+                AND POSITION(',' || F.ENT_CODIGO || ',' IN :AENTIDADES) > 0
+              UNION
+              SELECT L.ENT_CODIGO, COALESCE(L.FONTE_IDUSO, 0), CAST(L.FONTE_RECURSOS AS VARCHAR(10)),
+                     COALESCE(L.DESDOBRAMENTO_FONTE, 0)
+              FROM CON_CC_LANCAMENTOS L
+              WHERE L.EXE_ANO = :AEXERCICIO AND L.FONTE_RECURSOS IS NOT NULL
+                AND L.CCL_DATA <= :V_FIM
+                AND POSITION(',' || L.ENT_CODIGO || ',' IN :AENTIDADES) > 0
+              UNION
+              SELECT T.ENT, COALESCE(T.IDUSO, 0), CAST(T.FONTE AS VARCHAR(10)),
+                     COALESCE(T.DESDOBRAMENTO, 0)
+              FROM TORVANE_EMPENHO_FONTES(:AENTIDADES, :AEXERCICIO, :V_INICIO, :V_FIM) T
+              WHERE T.FONTE IS NOT NULL
+              UNION
+              SELECT R.ENT_CODIGO, COALESCE(R.FONTE_IDUSO, 0), CAST(R.FONTE_RECURSOS AS VARCHAR(10)),
+                     COALESCE(R.DESDOBRAMENTO_FONTE, 0)
+              FROM CON_LANC_MOV_EXTRA_RECEITA R
+              WHERE R.EXE_ANO = :AEXERCICIO AND R.FONTE_RECURSOS IS NOT NULL
+                AND R.MOV_DATA <= :V_FIM
+                AND POSITION(',' || R.ENT_CODIGO || ',' IN :AENTIDADES) > 0) K
+        LEFT JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = K.ENT)
+        LEFT JOIN (SELECT S.ENT, S.IDUSO, S.FONTE, S.DESD, SUM(S.VALOR) SALDO
+                   FROM (SELECT F.ENT_CODIGO ENT, COALESCE(F.FONTE_IDUSO, 0) IDUSO,
+                                CAST(F.FONTE_RECURSOS AS VARCHAR(10)) FONTE,
+                                COALESCE(F.DESDOBRAMENTO_FONTE, 0) DESD,
+                                COALESCE(F.SALDO_INICIAL, 0) VALOR
+                         FROM CON_CONTA_CORRENTE_FONTE F
+                         WHERE F.EXE_ANO = :AEXERCICIO
+                         UNION ALL
+                         SELECT L.ENT_CODIGO, COALESCE(L.FONTE_IDUSO, 0),
+                                CAST(L.FONTE_RECURSOS AS VARCHAR(10)),
+                                COALESCE(L.DESDOBRAMENTO_FONTE, 0),
+                                IIF(L.CCL_OPERACAO = 'CD', L.CCL_VALOR, -L.CCL_VALOR)
+                         FROM CON_CC_LANCAMENTOS L
+                         WHERE L.EXE_ANO = :AEXERCICIO AND L.CCL_DATA <= :V_FIM
+                           AND L.CCL_OPERACAO IN ('CD', 'DB')) S
+                   GROUP BY 1, 2, 3, 4) B
+            ON (B.ENT = K.ENT AND B.IDUSO = K.IDUSO AND B.FONTE = K.FONTE AND B.DESD = K.DESD)
+        LEFT JOIN (SELECT T.ENT, COALESCE(T.IDUSO, 0) IDUSO, CAST(T.FONTE AS VARCHAR(10)) FONTE,
+                          COALESCE(T.DESDOBRAMENTO, 0) DESD,
+                          SUM(IIF(T.TP_EMPENHO = 'E', T.LIQ - T.PAGO, 0)) LIQUIDADO,
+                          SUM(IIF(T.TP_EMPENHO = 'E', T.EMP - T.ANUL - T.LIQ, 0)) ALIQUIDAR,
+                          SUM(IIF(T.TP_EMPENHO = 'R', T.EMP - T.ANUL - T.PAGO, 0)) RESTOS
+                   FROM TORVANE_EMPENHO_FONTES(:AENTIDADES, :AEXERCICIO, :V_INICIO, :V_FIM) T
+                   GROUP BY 1, 2, 3, 4) X
+            ON (X.ENT = K.ENT AND X.IDUSO = K.IDUSO AND X.FONTE = K.FONTE AND X.DESD = K.DESD)
+        LEFT JOIN (SELECT R.ENT_CODIGO ENT, COALESCE(R.FONTE_IDUSO, 0) IDUSO,
+                          CAST(R.FONTE_RECURSOS AS VARCHAR(10)) FONTE,
+                          COALESCE(R.DESDOBRAMENTO_FONTE, 0) DESD,
+                          SUM(COALESCE(R.MOV_VALOR, 0) - COALESCE(R.MOV_VALOR_ANULADO, 0)
+                              - COALESCE((SELECT SUM(COALESCE(V.MOV_VALOR, 0)
+                                                     - COALESCE(V.MOV_VALOR_ANULADO, 0))
+                                          FROM CON_LANC_MOV_EXTRA_VINC V
+                                          JOIN CON_LANC_MOVIMENTO_EXTRA M
+                                            ON (M.ID = V.ID_MOVNLANCEXT)
+                                          WHERE V.ID_MOVNLANCREC = R.ID
+                                            AND M.MOV_DATA <= :V_FIM), 0)) SALDO
+                   FROM CON_LANC_MOV_EXTRA_RECEITA R
+                   WHERE R.EXE_ANO = :AEXERCICIO AND R.MOV_DATA <= :V_FIM
+                   GROUP BY 1, 2, 3, 4) EX
+            ON (EX.ENT = K.ENT AND EX.IDUSO = K.IDUSO AND EX.FONTE = K.FONTE AND EX.DESD = K.DESD)
+        ORDER BY K.ENT, K.IDUSO, K.FONTE, K.DESD
+        INTO :ENT_CODIGO, :ENT_NOME, :IDUSO, :FONTE, :DESDOBRAMENTO, :SALDOBANCARIO,
+             :SALDO_LIQUIDADO, :SALDO_ALIQUIDAR, :RESTOS_APAGAR, :SALDO_EXTRA
+    DO
+    BEGIN
+        SALDO_DC = SALDOBANCARIO - SALDO_LIQUIDADO - RESTOS_APAGAR - SALDO_EXTRA;
+        SALDO_DEVEDOR = SALDO_DC - SALDO_ALIQUIDAR;
+        SUSPEND;
+    END
+END^
+
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_SALDO_FINANCEIRO_FONTE;
+GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_FONTES TO PROCEDURE SP_SALDO_FINANCEIRO_FONTE;
+GRANT EXECUTE ON PROCEDURE SP_SALDO_FINANCEIRO_FONTE TO ROLE SUBADMIN;
