@@ -146,6 +146,78 @@ def document(d):
         + json.dumps(out, ensure_ascii=False, indent=1) + "\n"
 
 
+def placed(columns, left0):
+    total = sum(c["width"] for c in columns)
+    left = left0
+    out = []
+    for c in columns:
+        w = c["width"] * (WIDTH - left0) / total
+        out.append((left, w, c))
+        left += w
+    return out
+
+
+def chain(d):
+    """A chain of levels that each print their own columns: a caption band above each level's
+    rows, each level indented under the one above it, a total under each level's rows where its
+    columns have one, and the first level's grand total."""
+    bands = [{"name": "PageHeader1",
+              "objects": [{"name": "Titulo", "text": d["titulo"]}]}]
+    master = None
+    footers = []
+    for n, level in enumerate(d["niveis"]):
+        name = level["nome"]
+        cols = placed(level["colunas"], level.get("recuo", 0))
+        header = {"name": f"{name}Cabecalho",
+                  "type": "masterHeader" if n == 0 else "detailHeader", "for": name,
+                  "height": 5, "reprint": n == 0,
+                  "objects": [text(f"{name}Cab{i}", left, w, c["title"], align=c["align"],
+                                   bold=True, fill=level.get("fill"), top=0.5)
+                              for i, (left, w, c) in enumerate(cols)]}
+        if level.get("condicao"):
+            header["condition"] = level["condicao"]
+        bands.append(header)
+        band = {"name": name, "type": "masterData" if n == 0 else "detailData",
+                "dataset": level["dataset"], "height": 4.5, "stretch": True,
+                "objects": [text(f"{name}Col{i}", left, w, f"[{c['expr']}]", align=c["align"],
+                                 fmt=c["format"], bold=n == 0)
+                            for i, (left, w, c) in enumerate(cols)]}
+        if level.get("condicao"):
+            band["condition"] = level["condicao"]
+        if master:
+            band["master"] = master
+        bands.append(band)
+        if n > 0 and any(c["total"] for c in level["colunas"]):
+            footers.append((n, {"name": f"{name}Total", "type": "detailFooter", "for": name,
+                                "height": 5.5,
+                                "objects": [text(f"{name}T{i}", left, w,
+                                                 f"[SUM({c['expr']}, {name})]" if c["total"]
+                                                 else (level["total"] if i == 0 else ""),
+                                                 align=c["align"] if c["total"] else "left",
+                                                 fmt=NUM if c["total"] else None, bold=True,
+                                                 top=0.5)
+                                            for i, (left, w, c) in enumerate(cols)]}))
+        master = name
+    for _, footer in reversed(footers):
+        bands.append(footer)
+    first = d["niveis"][0]
+    cols = placed(first["colunas"], 0)
+    bands.append({"name": "TotalGeral", "type": "reportSummary", "height": 7,
+                  "objects": [{"type": "line", "name": "TGLinha", "left": 0, "top": 0.5,
+                               "width": WIDTH, "height": 0, "lineWidth": 0.5}]
+                  + [text(f"TG{i}", left, w,
+                          f"[SUM({c['expr']}, {first['nome']})]" if c["total"]
+                          else ("Total geral" if i == 0 else ""),
+                          align=c["align"] if c["total"] else "left",
+                          fmt=NUM if c["total"] else None, bold=True, top=1)
+                     for i, (left, w, c) in enumerate(cols)]})
+    out = {"format": "torvane-report/1", "parent": "Padrao/frxPadraoPaisagem.fr3",
+           "title": d["nome"], "font": {"family": "Liberation Sans", "size": 7},
+           "bands": bands}
+    return f"// {d['comentario']}\n// Written by tools/gen-restos-templates.py; edit the table there.\n" \
+        + json.dumps(out, ensure_ascii=False, indent=1) + "\n"
+
+
 def restos_columns(ds, year="EXERCICIO", nemp="NEMP"):
     return [
         col("Empenho", f"IntToStr({ds}.{nemp}) + '/' + IntToStr({ds}.{year})", 17, "right"),
@@ -235,10 +307,45 @@ DOCUMENTS = [
 ]
 
 
+E = "CDS_Restos_Emp"
+L = "Cds_Rel_Liquidacao"
+NF = "cds_Nota_Fiscal"
+CHAINS = [
+    {"arquivo": "RestosNaoProcessadosLiquidados.fr3",
+     "nome": "Restos a Pagar Não Processados Liquidados",
+     "comentario": "The unprocessed restos a pagar liquidated in the period (tag 128): each "
+                   "commitment, its liquidations and their invoices.",
+     "titulo": "Relação de Restos a Pagar Não Processados Liquidados",
+     "niveis": [
+         {"nome": "Empenho", "dataset": E, "fill": "#E6E6E6", "colunas": [
+             col("Empenho", f"IntToStr({E}.NEMP) + '/' + IntToStr({E}.EMP_ANO)", 16, "right"),
+             col("Data", f"{E}.EMP_DATA", 15, fmt=DATE),
+             col("Credor", f"IIF(COM_CREDOR, IntToStr({E}.CRE_CODIGO) + ' - ' + {E}.CREDOR, '')", 55),
+             col("Classificação", f"{E}.FUNCIONAL", 52),
+             money("Inscrito", f"{E}.INSCRITO"),
+             money("Anulado", f"{E}.ANULADO", 20),
+             money("Liquidado no período", f"{E}.LIQUIDADO_PERIODO", 26),
+             money("Pago", f"{E}.PAGO"),
+             money("A pagar", f"{E}.APAGAR")]},
+         {"nome": "Liquidacao", "dataset": L, "recuo": 16, "total": "Total liquidado",
+          "colunas": [col("Liquidação", f"{L}.LIQ_NUMERO", 20, "right"),
+                      col("Data", f"{L}.LIQ_DATA", 20, fmt=DATE),
+                      money("Valor", f"{L}.LIQ_VALOR", 25), col("", "''", 150)]},
+         {"nome": "Nota", "dataset": NF, "recuo": 36, "total": "Total das notas",
+          "colunas": [col("Nota fiscal", f"{NF}.NOT_NUMERO", 25),
+                      col("Série", f"{NF}.NOT_SERIE", 15),
+                      money("Valor da nota", f"{NF}.NOT_VALOR_NOTA", 25), col("", "''", 150)]},
+     ]},
+]
+
+
 def main():
     for d in DOCUMENTS:
         with open(os.path.join(OUT, d["arquivo"]), "w", encoding="utf-8") as f:
             f.write(document(d))
+    for d in CHAINS:
+        with open(os.path.join(OUT, d["arquivo"]), "w", encoding="utf-8") as f:
+            f.write(chain(d))
 
 
 if __name__ == "__main__":

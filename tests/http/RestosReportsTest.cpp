@@ -339,4 +339,33 @@ TEST_F(RestosReportsTest, BudgetByProgram) {
     EXPECT_FALSE(Has(duas, "3.000,00")) << duas;
 }
 
+// Tag 128: the unprocessed restos liquidated in the period, each with its own liquidations and
+// invoices (restos 5/2022 and 5/2023 share the number and the liquidation number).
+TEST_F(RestosReportsTest, UnprocessedLiquidatedWithInvoices) {
+    const TJson base = {{"tagRelatorio", 128}, {"dataInicial", "01/01/2024"},
+                        {"dataFinal", "31/12/2024"}, {"comCredor", true}};
+    TJson notas = base;
+    notas["exibeNFLiquidacao"] = "S";
+    const std::string lista = Text(notas);
+    for (const char* texto : {" 5/2023 ", " 5/2022 ", " 7/2023 ", "Escola Alfa Ltda", "Clinica Beta",
+                              "NF-5023", "NF-5022", "300,00", "120,00", "510,00"})
+        EXPECT_TRUE(Has(lista, texto)) << texto << "\n" << lista;
+    for (const char* nota : {"NF-5023", "NF-5022"}) {
+        size_t n = 0;
+        for (size_t at = lista.find(nota); at != std::string::npos; at = lista.find(nota, at + 1)) ++n;
+        EXPECT_EQ(n, 1u) << nota << "\n" << lista;
+    }
+    EXPECT_FALSE(Has(lista, " 10/2022 ")) << "processed restos\n" << lista;
+    EXPECT_EQ(LastCall("CON_RESTOS_NAOPROC_LIQ_NOANO"),
+              "1,2024,1900,2500,0,999999999,00,99,000,999,0,999999999,2024-01-01,2024-12-31,0,,1,");
+    // Without the option the invoices stay out; the period keeps out what it does not hold.
+    const std::string semNotas = Text(base);
+    EXPECT_FALSE(Has(semNotas, "NF-50")) << semNotas;
+    TJson marco = base;
+    marco["dataInicial"] = "01/03/2024";
+    const std::string desdeMarco = Text(marco);
+    EXPECT_TRUE(Has(desdeMarco, " 5/2023 ")) << desdeMarco;
+    EXPECT_FALSE(Has(desdeMarco, " 5/2022 ")) << desdeMarco;
+}
+
 }  // namespace restos_reports_tests
