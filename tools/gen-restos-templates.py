@@ -307,6 +307,46 @@ DOCUMENTS = [
 ]
 
 
+S = "CDS_SelRestos_Anos"
+
+
+def list_columns(anulado="Anulado"):
+    return [
+        col("Empenho", f"IntToStr({S}.EMPENHO) + '/' + IntToStr({S}.ANO_EMP)", 17, "right"),
+        col("Data", f"{S}.EMP_DATA", 15, fmt=DATE),
+        col("Credor", f"IntToStr({S}.CRE_CODIGO) + ' - ' + {S}.CREDOR", 52),
+        col("Classificação", f"{S}.FUNCIONAL", 52),
+        col("Fonte", f"{S}.FONTE_RECURSOS", 17, "center"),
+        col("Tipo", f"{S}.TIPO", 7, "center"),
+        money("Inscrito", f"{S}.INSCRITO"),
+        money(anulado, f"{S}.ANUL", 20),
+        money("Liquidado", f"{S}.LIQUIDADO"),
+        money("Pago", f"{S}.PAGO"),
+        money("A pagar", f"{S}.APAGAR"),
+    ]
+
+
+ENTIDADE_LISTA = {"nome": "Entidade", "expr": f"{S}.ENT",
+                  "titulo": f"Entidade: [{S}.ENT] - [{S}.ENT_NOME]",
+                  "total": f"Total da entidade [{S}.ENT_NOME]"}
+for arquivo, nome, titulo, anulado, consolidado in [
+        ("RestosaPagar.fr3", "Restos a Pagar", "Relação de Restos a Pagar", "Anulado", False),
+        ("RestosaPagarc.fr3", "Restos a Pagar Consolidados", "Relação de Restos a Pagar",
+         "Anulado", True),
+        ("RestosCancelados.fr3", "Restos a Pagar Cancelados",
+         "Relação de Restos a Pagar Cancelados", "Cancelado", False),
+        ("RestosCanceladosc.fr3", "Restos a Pagar Cancelados Consolidados",
+         "Relação de Restos a Pagar Cancelados", "Cancelado", True)]:
+    DOCUMENTS.append({
+        "arquivo": arquivo, "nome": nome,
+        "comentario": f"The list of {nome.lower()} (tags 18, 139) by "
+                      + ("entity and " if consolidado else "") + "year of origin.",
+        "titulo": f"[IIF(Trim(cabecalho) = '', '{titulo}', cabecalho)]",
+        "linhas": {"nome": "Empenho", "dataset": S, "colunas": list_columns(anulado),
+                   "quebra": 2,
+                   "grupos": ([ENTIDADE_LISTA] if consolidado else [])
+                   + [year_group(S, "ANO_EMP")]}})
+
 E = "CDS_Restos_Emp"
 L = "Cds_Rel_Liquidacao"
 NF = "cds_Nota_Fiscal"

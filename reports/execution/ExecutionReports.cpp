@@ -12,4 +12,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterRelAplic();
     TExecutionPairs::RegisterSaldosRestos();
     TExecutionPairs::RegisterRestosNaoProcLiq();
+    TExecutionPairs::RegisterRestosaPagar();
 }

@@ -368,4 +368,57 @@ TEST_F(RestosReportsTest, UnprocessedLiquidatedWithInvoices) {
     EXPECT_FALSE(Has(desdeMarco, " 5/2022 ")) << desdeMarco;
 }
 
+// Tags 18 and 139: the restos list over the whole exercise, the cancelled restos within the
+// filter's dates and years; the selections by paid and to pay; the functional mask.
+TEST_F(RestosReportsTest, RestosAndCancelledLists) {
+    const std::string lista = Text({{"tagRelatorio", 18}, {"ano1", "2023"}, {"ano2", "2023"},
+                                    {"dataInicial", "01/05/2024"}, {"dataFinal", "31/05/2024"}});
+    EXPECT_EQ(LastCall("CON_SEL_RESTOS_EMP"),
+              "1,2024,1950,2024,0,999999999,2024-01-01,2024-12-31,0,0,,1,,null");
+    for (const char* texto : {"Relação de Restos a Pagar", " 10/2022 ", " 5/2023 ", "1540.1070000",
+                              "Total do exercício de 2022"})
+        EXPECT_TRUE(Has(lista, texto)) << texto << "\n" << lista;
+    EXPECT_FALSE(Has(lista, " 11/2022 ")) << lista;
+    const std::string cancelados = Text({{"tagRelatorio", 139}});
+    EXPECT_EQ(LastCall("CON_SEL_RESTOS_EMP"),
+              "1,2024,1900,2500,0,999999999,1900-01-01,2500-12-31,0,0,,1,,null");
+    EXPECT_TRUE(Has(cancelados, "Relação de Restos a Pagar Cancelados")) << cancelados;
+    EXPECT_TRUE(Has(cancelados, " 5/2023 ")) << cancelados;
+    EXPECT_FALSE(Has(cancelados, " 10/2022 ")) << cancelados;
+
+    struct TCase {
+        const char* Nome;
+        TJson Body;
+        std::vector<const char*> Com;
+        std::vector<const char*> Sem;
+    };
+    const std::vector<TCase> cases = {
+        {"pagos", {{"tagRelatorio", 18}, {"tipoCons", 1}}, {" 10/2022 ", " 5/2023 "}, {" 8/2023 ", " 5/2022 "}},
+        {"a pagar", {{"tagRelatorio", 18}, {"tipoCons", 2}}, {" 8/2023 ", " 10/2022 "}, {" 9/2023 "}},
+        {"cancelados pagos", {{"tagRelatorio", 139}, {"tipoCons", 1}}, {" 5/2023 "}, {" 7/2023 ", " 10/2022 "}},
+        {"cancelados a pagar", {{"tagRelatorio", 139}, {"tipoCons", 2}}, {" 5/2023 "}, {" 9/2023 "}},
+        {"função 12", {{"tagRelatorio", 18}, {"funcional", "__.___.12.___.____.____._._.__.__.__.__"}},
+         {" 5/2023 ", " 9/2023 "}, {" 10/2022 ", " 5/2022 "}},
+        {"fonte X540", {{"tagRelatorio", 18},
+                        {"funcional", "__.___.__.___.____.____._._.__.__.__.__._540"}},
+         {" 5/2023 ", " 7/2023 "}, {" 10/2022 ", " 9/2023 "}},
+        {"fonte 1540", {{"tagRelatorio", 18},
+                        {"funcional", "__.___.__.___.____.____._._.__.__.__.__.1540"}},
+         {" 5/2023 ", " 7/2023 "}, {" 10/2022 "}},
+        {"desdobramento", {{"tagRelatorio", 18},
+                           {"funcional", "__.___.__.___.____.____._._.__.__.__.__.1540.1070000"}},
+         {" 5/2023 "}, {" 7/2023 ", " 10/2022 "}},
+        {"consolidado", {{"tagRelatorio", 18}, {"consolidado", 1}, {"strentidadesselecionadas", "1,3"}},
+         {" 11/2022 ", "Entidade: 3 - Fundo Municipal de Teste", " 10/2022 "}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Nome);
+        const std::string texto = Text(c.Body);
+        for (const char* numero : c.Com) EXPECT_TRUE(Has(texto, numero)) << numero << "\n" << texto;
+        for (const char* numero : c.Sem) EXPECT_FALSE(Has(texto, numero)) << numero << "\n" << texto;
+    }
+    EXPECT_TRUE(Has(Failure({{"tagRelatorio", 18}, {"funcional", "02.001'"}}),
+                    "Classificação funcional inválida: 02.001'"));
+}
+
 }  // namespace restos_reports_tests
