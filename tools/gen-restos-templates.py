@@ -347,6 +347,41 @@ for arquivo, nome, titulo, anulado, consolidado in [
                    "grupos": ([ENTIDADE_LISTA] if consolidado else [])
                    + [year_group(S, "ANO_EMP")]}})
 
+P = "CDS_Restos_Emp"
+A = "CDS_SelRestos_Anos"
+PROC_COLUMNS = [
+    col("Empenho", f"IntToStr({P}.EMP_N_EMPENHO) + '/' + IntToStr({P}.EXERCICIO)", 17, "right"),
+    col("Data", f"{P}.EMP_DATA", 15, fmt=DATE),
+    col("Credor", f"IntToStr({P}.CRE_CODIGO) + ' - ' + {P}.CREDOR", 64),
+    col("Classificação", f"{P}.FUNCIONAL", 56),
+    money("Inscrito", f"{P}.INSCRITO"),
+    money("Anulado", f"{P}.ANULADO"),
+    money("Pago", f"{P}.PAGO"),
+    money("A pagar", f"{P}.APAGAR"),
+]
+ANO_PROC = {"nome": "Ano", "dataset": A, "texto": f"Exercício de origem: [{A}.ANO_RESTO]",
+            "total": f"Total do exercício de [{A}.ANO_RESTO]", "fill": "#F2F2F2"}
+TIPO_PROC = {"nome": "TipoProc", "expr": f"{P}.TIPO_PROC", "titulo": f"[{P}.DESCRICAO_TIPO]",
+             "total": f"Total dos [{P}.DESCRICAO_TIPO]"}
+DOCUMENTS += [
+    {"arquivo": "RestosaPagarProc.fr3", "nome": "Restos a Pagar por Exercício de Origem",
+     "comentario": "The restos a pagar processed and unprocessed by year of origin (tag 182).",
+     "titulo": "[IIF(Trim(cabecalho) = '', 'Relação de Restos a Pagar Processados/Não Processados', cabecalho)]",
+     "niveis": [ANO_PROC],
+     "linhas": {"nome": "Empenho", "dataset": P, "colunas": PROC_COLUMNS, "quebra": 2,
+                "grupos": [TIPO_PROC]}},
+    {"arquivo": "RestosaPagarcProc.fr3",
+     "nome": "Restos a Pagar por Exercício de Origem Consolidados",
+     "comentario": "The restos a pagar processed and unprocessed by entity and year of origin "
+                   "(tag 182, consolidated).",
+     "titulo": "[IIF(Trim(cabecalho) = '', 'Relação de Restos a Pagar Processados/Não Processados', cabecalho)]",
+     "niveis": [{"nome": "Entidade", "dataset": "CDS_Sel_Entidade2",
+                 "texto": "Entidade: [CDS_Sel_Entidade2.ENT_CODIGO] - [CDS_Sel_Entidade2.ENT_NOME]",
+                 "total": "Total da entidade [CDS_Sel_Entidade2.ENT_NOME]"}, ANO_PROC],
+     "linhas": {"nome": "Empenho", "dataset": P, "colunas": PROC_COLUMNS, "quebra": 2,
+                "grupos": [TIPO_PROC]}},
+]
+
 E = "CDS_Restos_Emp"
 L = "Cds_Rel_Liquidacao"
 NF = "cds_Nota_Fiscal"

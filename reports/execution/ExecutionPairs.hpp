@@ -17,6 +17,7 @@ void RegisterRelAplic();              // tags 101, 102, 103, 188
 void RegisterSaldosRestos();          // tags 84, 140, 165 to 174, 240
 void RegisterRestosNaoProcLiq();      // tag 128
 void RegisterRestosaPagar();          // tags 18, 139
+void RegisterRestosProcessados();     // tag 182
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
 // exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,

@@ -13,4 +13,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterSaldosRestos();
     TExecutionPairs::RegisterRestosNaoProcLiq();
     TExecutionPairs::RegisterRestosaPagar();
+    TExecutionPairs::RegisterRestosProcessados();
 }

@@ -125,6 +125,7 @@ protected:
         resto(71006, 1, 2024, 8, 2023, 31, "04", "500", 0, "500", "0", "2023-07-01", 77);
         // Entity 3's restos.
         resto(71007, 3, 2024, 11, 2022, 31, "04", "500", 0, "250", "0", "2022-09-01");
+        resto(71012, 3, 2024, 4, 2022, 34, "04", "500", 0, "60", "0", "2022-09-02");
         // What 2024 inscribed at its close (carried into 2025).
         resto(71008, 1, 2025, 21, 2024, 34, "04", "500", 0, "0", "333", "2024-01-15");
         resto(71009, 1, 2025, 22, 2024, 32, "12", "540", 1070000, "0", "150", "2024-01-16");
@@ -419,6 +420,50 @@ TEST_F(RestosReportsTest, RestosAndCancelledLists) {
     }
     EXPECT_TRUE(Has(Failure({{"tagRelatorio", 18}, {"funcional", "02.001'"}}),
                     "Classificação funcional inválida: 02.001'"));
+}
+
+// Tag 182: years of origin → commitments by kind, with the entity level when consolidated.
+TEST_F(RestosReportsTest, ProcessedAndUnprocessedByYearOfOrigin) {
+    const std::string anos = Text({{"tagRelatorio", 182}, {"ano1", "2023"}});
+    for (const char* texto : {"Exercício de origem: 2022", "Exercício de origem: 2023",
+                              "Restos a Pagar Processados", "Restos a Pagar Não Processados",
+                              " 10/2022 ", " 7/2023 ", "Total do exercício de 2023"})
+        EXPECT_TRUE(Has(anos, texto)) << texto << "\n" << anos;
+    EXPECT_FALSE(Has(anos, " 11/2022 ")) << anos;
+    EXPECT_EQ(LastCall("CON_SEL_RESTOS_ANOS"),
+              "1,2024,1950,2024,0,999999999,2024-01-01,2024-12-31,0,0,,1,");
+    EXPECT_EQ(LastCall("CON_SEL_RESTOS_EMP_PROCESSADO"),
+              "1,2024,2023,2023,0,999999999,2024-01-01,2024-12-31,0,0,null,,1,");
+    // Consolidated over 1 and 3: entities in code order, each with its own years.
+    const TJson consolidado = {{"tagRelatorio", 182}, {"consolidado", 1},
+                               {"strentidadesselecionadas", "3,1"}};
+    const std::string entidades = Text(consolidado);
+    const size_t uma = entidades.find("Entidade: 1 -");
+    const size_t tres = entidades.find("Entidade: 3 - Fundo Municipal de Teste");
+    ASSERT_NE(uma, std::string::npos) << entidades;
+    ASSERT_NE(tres, std::string::npos) << entidades;
+    EXPECT_LT(uma, tres);
+    EXPECT_GT(entidades.find(" 11/2022 "), tres) << entidades;
+    EXPECT_TRUE(Has(entidades, "Total da entidade Fundo Municipal de Teste")) << entidades;
+    EXPECT_EQ(LastCall("CON_SEL_RESTOS_EMP_PROCESSADO").substr(0, 17), "3,2024,2022,2022,");
+    EXPECT_EQ(LastCall("CON_SEL_RESTOS_ANOS").substr(0, 17), "3,2024,1950,2024,");
+    // ordem 1 puts the creditor before the number: Construtora Delta's 11/2022 first.
+    struct TOrdem {
+        int Ordem;
+        bool OnzePrimeiro;
+    };
+    for (const TOrdem& o : std::vector<TOrdem>{{0, false}, {1, true}}) {
+        TJson body = consolidado;
+        body["ordem"] = o.Ordem;
+        const std::string texto = Text(body);
+        const size_t onze = texto.find(" 11/2022 ");
+        const size_t quatro = texto.find(" 4/2022 ");
+        ASSERT_NE(onze, std::string::npos) << texto;
+        ASSERT_NE(quatro, std::string::npos) << texto;
+        EXPECT_EQ(onze < quatro, o.OnzePrimeiro) << o.Ordem << "\n" << texto;
+    }
+    // Only what is left to pay: restos 9/2023, paid in full, drops out.
+    EXPECT_FALSE(Has(Text({{"tagRelatorio", 182}, {"tipoCons", 2}}), " 9/2023 "));
 }
 
 }  // namespace restos_reports_tests
