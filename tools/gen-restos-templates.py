@@ -382,6 +382,25 @@ DOCUMENTS += [
                 "grupos": [TIPO_PROC]}},
 ]
 
+C = "frxCds_Padrao"
+DOCUMENTS.append(
+    {"arquivo": "RestoPagoCancelados.fr3", "nome": "Restos a Pagar Pagos e Cancelados no Mês",
+     "comentario": "The restos a pagar payments cancelled in the working month (tag 126), by "
+                   "entity.",
+     "titulo": "Relação de Pagamentos de Restos a Pagar Cancelados no Mês",
+     "linhas": {"nome": "Pagamento", "dataset": C, "quebra": 3,
+                "colunas": [col("Pagamento", f"{C}.PAG_NUMERO", 16, "right"),
+                            col("Empenho", f"IntToStr({C}.EMP_N_EMPENHO) + '/' + IntToStr({C}.EMP_ANO)", 18, "right"),
+                            col("Data", f"{C}.PAG_DATA", 16, fmt=DATE),
+                            col("Credor", f"IntToStr({C}.CRE_CODIGO) + ' - ' + {C}.CRE_NOME", 70),
+                            col("Cancelado em", f"{C}.DATA_ANULACAO", 18, fmt=DATE),
+                            col("Motivo", f"{C}.OBS_CANCELAMENTO", 60),
+                            money("Pago", f"{C}.PAG_VALOR", 24),
+                            money("Cancelado", f"{C}.VALOR_ANULACAO", 24)],
+                "grupos": [{"nome": "Entidade", "expr": f"{C}.ENT_CODIGO",
+                            "titulo": f"Entidade: [{C}.ENT_CODIGO]",
+                            "total": f"Total da entidade [{C}.ENT_CODIGO]"}]}})
+
 E = "CDS_Restos_Emp"
 L = "Cds_Rel_Liquidacao"
 NF = "cds_Nota_Fiscal"

@@ -14,4 +14,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterRestosNaoProcLiq();
     TExecutionPairs::RegisterRestosaPagar();
     TExecutionPairs::RegisterRestosProcessados();
+    TExecutionPairs::RegisterRestoPagoCancelados();
 }

@@ -126,6 +126,10 @@ protected:
         // Entity 3's restos.
         resto(71007, 3, 2024, 11, 2022, 31, "04", "500", 0, "250", "0", "2022-09-01");
         resto(71012, 3, 2024, 4, 2022, 34, "04", "500", 0, "60", "0", "2022-09-02");
+        pagamento(72007, 71007, 3, 11, 2022, 1, 0, "500", 0, "25", "2024-01-05", "25",
+                  "2024-01-28", 1);
+        pagamento(72008, 71001, 1, 10, 2022, 4, 0, "500", 0, "15", "2024-02-12", "15",
+                  "2024-02-20", 2);
         // What 2024 inscribed at its close (carried into 2025).
         resto(71008, 1, 2025, 21, 2024, 34, "04", "500", 0, "0", "333", "2024-01-15");
         resto(71009, 1, 2025, 22, 2024, 32, "12", "540", 1070000, "0", "150", "2024-01-16");
@@ -464,6 +468,39 @@ TEST_F(RestosReportsTest, ProcessedAndUnprocessedByYearOfOrigin) {
     }
     // Only what is left to pay: restos 9/2023, paid in full, drops out.
     EXPECT_FALSE(Has(Text({{"tagRelatorio", 182}, {"tipoCons", 2}}), " 9/2023 "));
+}
+
+// Tag 126: the payments cancelled in the working month; the entity range by tipo_entidade.
+TEST_F(RestosReportsTest, PaymentsCancelledInTheMonth) {
+    struct TCase {
+        const char* Nome;
+        int Consolidado;
+        int TipoEntidade;
+        const char* Lista;
+        bool Uma;
+        bool Tres;
+    };
+    const std::vector<TCase> cases = {
+        {"não consolidado", 0, 1, "1,3", true, false},
+        {"todas as entidades", 1, 1, "1,3", true, true},
+        {"consolidado só da entidade", 1, 0, "1,3", true, false},
+        {"todas, a lista decide", 1, 1, "3", false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Nome);
+        const std::string texto = Text({{"tagRelatorio", 126}, {"consolidado", c.Consolidado},
+                                        {"tipoEntidade", c.TipoEntidade},
+                                        {"strentidadesselecionadas", c.Lista}});
+        EXPECT_EQ(Has(texto, " 10/2022 "), c.Uma) << texto;
+        EXPECT_EQ(Has(texto, " 11/2022 "), c.Tres) << texto;
+    }
+    // The month is the header's: February's cancellation of 15,00, not January's of 70,00.
+    const std::string janeiro = Text({{"tagRelatorio", 126}});
+    EXPECT_TRUE(Has(janeiro, "70,00")) << janeiro;
+    EXPECT_FALSE(Has(janeiro, "15,00")) << janeiro;
+    const std::string fevereiro = Text({{"tagRelatorio", 126}}, {{"competencia", "2"}});
+    EXPECT_TRUE(Has(fevereiro, "15,00")) << fevereiro;
+    EXPECT_FALSE(Has(fevereiro, "70,00")) << fevereiro;
 }
 
 }  // namespace restos_reports_tests
