@@ -117,6 +117,7 @@ protected:
         pagamento(72004, 71002, 1, 5, 2023, 1, 1, "540", 1070000, "100", "2024-03-10");
         resto(71003, 1, 2024, 5, 2022, 33, "10", "500", 0, "0", "200", "2022-08-01");
         liquidacao(74002, 71003, 5, 2022, 1, "500", 0, "120", "2024-02-01", "NF-5022");
+        pagamento(72009, 71003, 1, 5, 2022, 1, 1, "500", 0, "60", "2024-03-15");
         resto(71004, 1, 2024, 7, 2023, 32, "12", "540", 2000000, "0", "90", "2023-05-01");
         liquidacao(74003, 71004, 7, 2023, 1, "540", 2000000, "90", "2024-03-01", nullptr);
         pagamento(72005, 71004, 1, 7, 2023, 1, 1, "540", 2000000, "40", "2024-03-02");
@@ -135,6 +136,7 @@ protected:
         resto(71009, 1, 2025, 22, 2024, 32, "12", "540", 1070000, "0", "150", "2024-01-16");
         resto(71010, 1, 2025, 23, 2024, 32, "12", "540", 1070005, "0", "160", "2024-01-17");
         resto(71011, 1, 2025, 24, 2024, 34, "12", "500", 0, "0", "170", "2024-01-18");
+        resto(71013, 1, 2025, 25, 2024, 33, "10", "500", 0, "0", "44", "2024-01-19");
         // The budget by program: the same program code in entities 1 and 3.
         for (const auto& [id, entidade, valor] :
              std::vector<std::tuple<int, int, int>>{{75001, 1, 1000}, {75002, 3, 500}}) {
@@ -301,6 +303,8 @@ TEST_F(RestosReportsTest, InscribedAndPaidByArea) {
          {" 21/2024 "}, {" 22/2024 ", " 24/2024 ", " 10/2022 "}},
         {166, "Inscritos no Exercício de 2024 - Educação", {" 24/2024 "},
          {" 22/2024 ", " 23/2024 ", " 21/2024 "}},
+        {167, "Inscritos no Exercício de 2024 - SAÚDE", {" 25/2024 "}, {" 21/2024 ", " 24/2024 "}},
+        {170, "Pagos no Exercício de 2024 - SAÚDE", {" 5/2022 "}, {" 10/2022 ", " 9/2023 "}},
         {171, "Inscritos no Exercício de 2024 - FUNDEB 30%", {" 23/2024 "}, {" 22/2024 ", " 24/2024 "}},
         {172, "Inscritos no Exercício de 2024 - FUNDEB 70%", {" 22/2024 "}, {" 23/2024 ", " 24/2024 "}},
         {168, "Relação de Restos a Pagar Pagos no Exercício de 2024 - Prefeitura", {" 10/2022 "},
@@ -398,7 +402,7 @@ TEST_F(RestosReportsTest, RestosAndCancelledLists) {
         std::vector<const char*> Sem;
     };
     const std::vector<TCase> cases = {
-        {"pagos", {{"tagRelatorio", 18}, {"tipoCons", 1}}, {" 10/2022 ", " 5/2023 "}, {" 8/2023 ", " 5/2022 "}},
+        {"pagos", {{"tagRelatorio", 18}, {"tipoCons", 1}}, {" 10/2022 ", " 5/2023 "}, {" 8/2023 "}},
         {"a pagar", {{"tagRelatorio", 18}, {"tipoCons", 2}}, {" 8/2023 ", " 10/2022 "}, {" 9/2023 "}},
         {"cancelados pagos", {{"tagRelatorio", 139}, {"tipoCons", 1}}, {" 5/2023 "}, {" 7/2023 ", " 10/2022 "}},
         {"cancelados a pagar", {{"tagRelatorio", 139}, {"tipoCons", 2}}, {" 5/2023 "}, {" 9/2023 "}},
