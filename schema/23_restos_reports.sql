@@ -127,7 +127,7 @@ BEGIN
         V_VEZ = 1;
         WHILE (V_VEZ <= 2) DO
         BEGIN
-            TIPO = IIF(V_VEZ = 1, 'P', 'NP');
+            TIPO = TRIM(IIF(V_VEZ = 1, 'P', 'NP'));
             INSCRITO = IIF(V_VEZ = 1, V_PROCESSADO, V_VALOR);
             IF (INSCRITO <> 0) THEN
             BEGIN

@@ -333,6 +333,8 @@ TEST_F(RestosReportsTest, ContractVariant) {
         EXPECT_TRUE(Has(contratos, " 8/2023 ")) << contratos;
         EXPECT_TRUE(Has(contratos, "Contrato")) << contratos;
         EXPECT_TRUE(Has(contratos, "77")) << contratos;
+        EXPECT_TRUE(Has(contratos, "Total dos processados")) << contratos;
+        EXPECT_FALSE(Has(contratos, "Total dos não processados")) << contratos;
         EXPECT_FALSE(Has(contratos, " 10/2022 ")) << contratos;
     }
 }
