@@ -222,7 +222,8 @@ def restos_columns(ds, year="EXERCICIO", nemp="NEMP"):
     return [
         col("Empenho", f"IntToStr({ds}.{nemp}) + '/' + IntToStr({ds}.{year})", 17, "right"),
         col("Data", f"{ds}.EMP_DATA", 15, fmt=DATE),
-        col("Credor", f"IntToStr({ds}.CRE_CODIGO) + ' - ' + {ds}.CREDOR", 56),
+        col("Credor", f"IntToStr({ds}.CRE_CODIGO) + ' - ' + {ds}.CREDOR"
+                      f" + IIF(HISTORICO = '1', ' - ' + {ds}.HISTORICO, '')", 56),
         col("Classificação", f"{ds}.FUNCIONAL", 52),
         col("Fonte", f"{ds}.FONTE", 11, "center"),
         money("Inscrito", f"{ds}.INSCRITO"),
@@ -314,7 +315,8 @@ def list_columns(anulado="Anulado"):
     return [
         col("Empenho", f"IntToStr({S}.EMPENHO) + '/' + IntToStr({S}.ANO_EMP)", 17, "right"),
         col("Data", f"{S}.EMP_DATA", 15, fmt=DATE),
-        col("Credor", f"IntToStr({S}.CRE_CODIGO) + ' - ' + {S}.CREDOR", 52),
+        col("Credor", f"IntToStr({S}.CRE_CODIGO) + ' - ' + {S}.CREDOR"
+                      f" + IIF(HISTORICO = '1', ' - ' + {S}.HISTORICO, '')", 52),
         col("Classificação", f"{S}.FUNCIONAL", 52),
         col("Fonte", f"{S}.FONTE_RECURSOS", 17, "center"),
         col("Tipo", f"{S}.TIPO", 7, "center"),
@@ -414,7 +416,8 @@ CHAINS = [
          {"nome": "Empenho", "dataset": E, "fill": "#E6E6E6", "colunas": [
              col("Empenho", f"IntToStr({E}.NEMP) + '/' + IntToStr({E}.EMP_ANO)", 16, "right"),
              col("Data", f"{E}.EMP_DATA", 15, fmt=DATE),
-             col("Credor", f"IIF(COM_CREDOR, IntToStr({E}.CRE_CODIGO) + ' - ' + {E}.CREDOR, '')", 55),
+             col("Credor", f"IIF(COM_CREDOR, IntToStr({E}.CRE_CODIGO) + ' - ' + {E}.CREDOR, '')"
+                           f" + IIF(COM_HISTORICO, ' - ' + {E}.HISTORICO, '')", 55),
              col("Classificação", f"{E}.FUNCIONAL", 52),
              money("Inscrito", f"{E}.INSCRITO"),
              money("Anulado", f"{E}.ANULADO", 20),

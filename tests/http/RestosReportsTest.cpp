@@ -251,6 +251,29 @@ TEST_F(RestosReportsTest, BalancesByTypeAndEntity) {
     EXPECT_FALSE(Has(processados, "Restos a Pagar Não Processados")) << processados;
 }
 
+// The commitment's history: tag 140 with anuTipo "1", never tag 84; tags 18 and 128 by their
+// own options.
+TEST_F(RestosReportsTest, HistoryByTagAndOption) {
+    struct TCase {
+        TJson Body;
+        bool Historico;
+    };
+    const std::vector<TCase> cases = {
+        {{{"tagRelatorio", 140}, {"anuTipo", "1"}}, true},
+        {{{"tagRelatorio", 140}}, false},
+        {{{"tagRelatorio", 84}, {"anuTipo", "1"}}, false},
+        {{{"tagRelatorio", 18}, {"comHistorico", true}}, true},
+        {{{"tagRelatorio", 18}}, false},
+        {{{"tagRelatorio", 128}, {"dataInicial", "01/01/2024"}, {"comHistorico", true}}, true},
+        {{{"tagRelatorio", 128}, {"dataInicial", "01/01/2024"}}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Body.dump());
+        const std::string texto = Text(c.Body);
+        EXPECT_EQ(Has(texto, "Histórico"), c.Historico) << texto;
+    }
+}
+
 // The month-end date follows the competência: the balances count the movements up to it.
 TEST_F(RestosReportsTest, BalancesAtTheEndOfTheCompetenciaMonth) {
     struct TCase {
