@@ -274,6 +274,31 @@ TEST_F(RestosReportsTest, HistoryByTagAndOption) {
     }
 }
 
+// Values that reach a statement as numbers are refused when they are not.
+TEST_F(RestosReportsTest, Refusals) {
+    struct TCase {
+        TJson Body;
+        const char* Refusal;
+    };
+    const std::vector<TCase> cases = {
+        {{{"tagRelatorio", 128}, {"ano1", "19x0"}}, "Valor inválido para ano1: '19x0'"},
+        {{{"tagRelatorio", 167}, {"desdobramento1", "1 OR 1=1"}},
+         "Valor inválido para desdobramento1: '1 OR 1=1'"},
+        {{{"tagRelatorio", 84}, {"bolImprimirContrato", "S"}, {"contrato2", "9)"}},
+         "Valor inválido para contrato2: '9)'"},
+        {{{"tagRelatorio", 126}, {"consolidado", 1}, {"strentidadesselecionadas", "1) OR (1=1"}},
+         "Lista de entidades inválida: 1) OR (1=1"},
+        {{{"tagRelatorio", 182}, {"consolidado", 1}, {"strentidadesselecionadas", "1;3"}},
+         "Lista de entidades inválida: 1;3"},
+        {{{"tagRelatorio", 139}, {"dataInicial", "31/02/2024"}}, "Data inválida '31/02/2024'"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Body.dump());
+        const std::string refusal = Failure(c.Body);
+        EXPECT_TRUE(Has(refusal, c.Refusal)) << refusal;
+    }
+}
+
 // The month-end date follows the competência: the balances count the movements up to it.
 TEST_F(RestosReportsTest, BalancesAtTheEndOfTheCompetenciaMonth) {
     struct TCase {
