@@ -14,6 +14,11 @@ void RegisterAnulacaoEmpPeriodo();    // tag 178
 void RegisterEmpenhosDetalhados();    // tags 202, 205, 236
 void RegisterEmpenhosContaCorrente(); // tag 424
 void RegisterRelAplic();              // tags 101, 102, 103, 188
+void RegisterSaldosRestos();          // tags 84, 140, 165 to 174, 240
+void RegisterRestosNaoProcLiq();      // tag 128
+void RegisterRestosaPagar();          // tags 18, 139
+void RegisterRestosProcessados();     // tag 182
+void RegisterRestoPagoCancelados();   // tag 126
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
 // exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,

@@ -10,4 +10,9 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterEmpenhosDetalhados();
     TExecutionPairs::RegisterEmpenhosContaCorrente();
     TExecutionPairs::RegisterRelAplic();
+    TExecutionPairs::RegisterSaldosRestos();
+    TExecutionPairs::RegisterRestosNaoProcLiq();
+    TExecutionPairs::RegisterRestosaPagar();
+    TExecutionPairs::RegisterRestosProcessados();
+    TExecutionPairs::RegisterRestoPagoCancelados();
 }

@@ -394,4 +394,13 @@ TEST(RelatoriosPublicacaoFilterTest, DefaultBodyByTag) {
     Settings().ClientStateCode = saved;
 }
 
+// The restos balances, the restos list and the restos by year of origin publish too.
+TEST_F(RelatoriosPublicacaoTest, RestosReportsPublish) {
+    fs::remove_all(Published(1));
+    const TJson done = Publish(TJson::array({Item(84, 41), Item(18, 42), Item(182, 43)}));
+    EXPECT_EQ(done.value("status", -1), 2) << done.dump() << Server->Console();
+    for (const char* file : {"41.pdf", "42.pdf", "43.pdf"})
+        EXPECT_TRUE(fs::exists(Published(1) / file)) << file << Server->Console();
+}
+
 }  // namespace relatorios_publicacao_tests

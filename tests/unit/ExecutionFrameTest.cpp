@@ -164,4 +164,25 @@ TEST(ExecutionFrame, AStatementBindsEveryValueAndRenumbersWhatItAppends) {
     EXPECT_EQ(none.Values().size(), inner.Values().size());
 }
 
+// The working month read alone, with either wording of its absence.
+TEST(ExecutionFrame, TheCompetenciaHeaderAlone) {
+    EXPECT_EQ(Competencia(Params({{"competencia", "12"}})), 12);
+    struct TCase {
+        const char* Valor;
+        const char* Mensagem;
+        std::string Expected;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {"", kMesNaoInformada, "competencia não informada."},
+             {"", kMesNaoInformado, "competencia não informado."},
+             {"1x", kMesNaoInformada, "Valor inválido para competencia: '1x'"}}) {
+        try {
+            Competencia(Params({{"competencia", c.Valor}}), c.Mensagem);
+            ADD_FAILURE() << c.Expected;
+        } catch (const TReportError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Expected);
+        }
+    }
+}
+
 }  // namespace execution_frame_tests

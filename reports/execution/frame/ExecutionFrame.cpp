@@ -255,4 +255,8 @@ void Print(TLibFastReport& objReport, TReportParams& AReportParams,
     }
 }
 
+int Competencia(const TReportParams& AParams, const char* AMessage) {
+    return Header(AParams, "competencia", AMessage);
+}
+
 }  // namespace TExecFrame

@@ -122,4 +122,8 @@ int64_t Inteiro(const IDataSetCursor& ARow, std::string_view AColumn);
 void Print(TLibFastReport& objReport, TReportParams& AReportParams,
            const TReportPrint::TPart& APart);
 
+// The "competencia" header alone (AMessage when it is missing), for the controllers that read
+// the working month themselves.
+int Competencia(const TReportParams& AParams, const char* AMessage = kMesNaoInformada);
+
 }  // namespace TExecFrame
