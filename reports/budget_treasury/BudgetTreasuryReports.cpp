@@ -5,4 +5,5 @@
 void TBudgetTreasuryReports::RegisterReportOperations() {
     TBudgetTreasuryPairs::RegisterTreasuryLists();
     TBudgetTreasuryPairs::RegisterReceitaMes();
+    TBudgetTreasuryPairs::RegisterDispBancariaFonte();
 }

@@ -86,6 +86,7 @@ protected:
             " TRANS_DATA, TRANS_HISTORICO, TRANS_VALOR, ID_LVRDIARIO) VALUES (1, 5, 0, 1, 2024,"
             " '2024-02-10', 'Transferência entre contas', 700, 901)");
         sql("UPDATE CON_CONTA_CORRENTE_FONTE SET SALDO_INICIAL = 1000 WHERE ID = 10");
+        sql("UPDATE CON_CC_LANCAMENTOS SET CCL_TICAGEM_DATA = '2024-02-28' WHERE ID = 2");
         // An advance accounted for with a receipt and a document numbered with letters.
         sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (31, 'Servidor Viajante')");
         sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
@@ -288,6 +289,22 @@ TEST_F(TreasuryListsTest, FinancialBalanceBySource) {
     }
 }
 
+// The bank availability by source at the month's end, per entity: by source and account, by
+// account and by source; the header entity's alone unless consolidated.
+TEST_F(TreasuryListsTest, BankAvailabilityBySource) {
+    const std::string text = Printed(Body(374, {{"mes2", 2}}));
+    for (const char* what : {"Por fonte, banco, agência e conta", "Por conta", "Por fonte",
+                             "-123,45", "700,00", "576,55", "Movimento geral", "1234-5"})
+        EXPECT_TRUE(Has(text, what)) << what << "\n" << text;
+    EXPECT_FALSE(Has(text, "Câmara de Teste")) << text;
+    EXPECT_EQ(LastCall("SP_REL_DISP_BANCARIA_FONTE"), "2024, 2, ,1,");
+    const std::string janeiro = Printed(Body(374, {{"mes2", 1}}));
+    EXPECT_TRUE(Has(janeiro, "1.000,00") && !Has(janeiro, "576,55")) << janeiro;
+    const std::string todas =
+        Printed(Body(374, {{"mes2", 2}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}));
+    EXPECT_TRUE(Has(todas, "Câmara de Teste")) << todas;
+}
+
 // The month's revenue: entries and annulments of the period with exact totals, by lot and by
 // source.
 TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
@@ -313,7 +330,7 @@ TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
 // Every one of them as a spreadsheet too; values that are not what the statements take are
 // refused.
 TEST_F(TreasuryListsTest, FormatsAndRefusals) {
-    for (int tag : {201, 124, 90, 239, 206, 361, 88, 353, 381, 11}) {
+    for (int tag : {201, 124, 90, 239, 206, 361, 88, 353, 381, 11, 374}) {
         const TPrinted printed = PrintIn(Body(tag, {{"exportType", "etXLS"}}));
         EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << printed.Protocol.dump();
     }
