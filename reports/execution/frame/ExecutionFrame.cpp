@@ -255,4 +255,16 @@ void Print(TLibFastReport& objReport, TReportParams& AReportParams,
     }
 }
 
+std::string Opcao(const std::string& AText, const std::vector<std::string>& AOpcoes,
+                  const char* ACampo) {
+    const std::string text = TAscii::Trim(AText);
+    if (std::find(AOpcoes.begin(), AOpcoes.end(), text) == AOpcoes.end())
+        Invalido(ACampo, AText);
+    return text;
+}
+
+void Recusa(const char* ACampo, const std::string& AText) {
+    Invalido(ACampo, AText);
+}
+
 }  // namespace TExecFrame
