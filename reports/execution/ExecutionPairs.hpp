@@ -14,6 +14,7 @@ void RegisterAnulacaoEmpPeriodo();    // tag 178
 void RegisterEmpenhosDetalhados();    // tags 202, 205, 236
 void RegisterEmpenhosContaCorrente(); // tag 424
 void RegisterRelAplic();              // tags 101, 102, 103, 188
+void RegisterLiquidacaoConsultas();   // tags 40, 87, 149, 198, 263, 271, 272, 425
 void RegisterCapaDespesaExtra();      // tags 215, 216
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the

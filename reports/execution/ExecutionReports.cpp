@@ -10,5 +10,6 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterEmpenhosDetalhados();
     TExecutionPairs::RegisterEmpenhosContaCorrente();
     TExecutionPairs::RegisterRelAplic();
+    TExecutionPairs::RegisterLiquidacaoConsultas();
     TExecutionPairs::RegisterCapaDespesaExtra();
 }
