@@ -12,4 +12,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterRelAplic();
     TExecutionPairs::RegisterLiquidacaoConsultas();
     TExecutionPairs::RegisterCapaDespesaExtra();
+    TExecutionPairs::RegisterLiquidacaoAPagar();
 }
