@@ -17,6 +17,7 @@ void RegisterRelAplic();              // tags 101, 102, 103, 188
 void RegisterLiquidacaoConsultas();   // tags 40, 87, 149, 198, 263, 271, 272, 425
 void RegisterCapaDespesaExtra();      // tags 215, 216
 void RegisterLiquidacaoAPagar();      // tag 158
+void RegisterLiquidacoesPeriodo();    // tag 200
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
 // exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,

@@ -13,4 +13,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterLiquidacaoConsultas();
     TExecutionPairs::RegisterCapaDespesaExtra();
     TExecutionPairs::RegisterLiquidacaoAPagar();
+    TExecutionPairs::RegisterLiquidacoesPeriodo();
 }
