@@ -263,8 +263,4 @@ std::string Opcao(const std::string& AText, const std::vector<std::string>& AOpc
     return text;
 }
 
-void Recusa(const char* ACampo, const std::string& AText) {
-    Invalido(ACampo, AText);
-}
-
 }  // namespace TExecFrame

@@ -121,8 +121,6 @@ int64_t Inteiro(const IDataSetCursor& ARow, std::string_view AColumn);
 // "Valor inválido para <campo>: '<texto>'"; the trimmed code.
 std::string Opcao(const std::string& AText, const std::vector<std::string>& AOpcoes,
                   const char* ACampo);
-// The refusal of AText for ACampo, for checks the readers above do not make.
-[[noreturn]] void Recusa(const char* ACampo, const std::string& AText);
 
 // The print: TReportPrint::Run with APart; any failure reaches the report job as a
 // TReportError with its own text.
