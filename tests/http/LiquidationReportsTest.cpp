@@ -75,6 +75,7 @@ protected:
         empenho(1102, 2, 1, 22, "300", "2024-01-06");
         empenho(1103, 1, 2, 23, "200", "2024-01-07");
         empenho(1104, 3, 1, 0, "50", "2024-01-08");
+        sql("UPDATE CON_EMPENHO SET EMP_REF = 1 WHERE ID = 1102");  // a reference commitment
         // Liquidations: ID, commitment (ID, number, entity), number, date, value, due date,
         // paid, history; then its source rows (split, value).
         struct TLiq {
@@ -529,6 +530,8 @@ TEST_F(LiquidationReportsTest, PaidAndLiquidatedExpense) {
            {"Fornecedor da Câmara"}, {}, "liquidada consolidada");
     Expect(Text(Body(198, {{"liq1", 2}, {"liq2", 2}})), {"Construtora Liquida"}, {"Maria Quitada"},
            "liquidação 2");
+    Expect(Text(Body(198, {{"empenhoReferente", "S"}})), {"Construtora Liquida"}, {"Maria Quitada"},
+           "sem os de referência");
     const std::string porData = Text(Body(198, {{"quebra", 1}}));
     EXPECT_LT(porData.find("10/01/2024"), porData.find("15/01/2024")) << porData;
 }
