@@ -138,7 +138,8 @@ TStatement Empenhos(const TFilterReport& f, int AExercicio, int AEntidade,
     s.Add(", CODIGO_TIPO_DESPESA");
     if (f.OrdemCredor)
         s.Add(", CREDOR");
-    s.Add(", NEMP");
+    // The splits of one commitment in their order.
+    s.Add(", NEMP, DETALHAMENTO");
     return s;
 }
 
