@@ -19,6 +19,10 @@ void RegisterRestosNaoProcLiq();      // tag 128
 void RegisterRestosaPagar();          // tags 18, 139
 void RegisterRestosProcessados();     // tag 182
 void RegisterRestoPagoCancelados();   // tag 126
+void RegisterLiquidacaoConsultas();   // tags 40, 87, 149, 198, 263, 271, 272, 425
+void RegisterCapaDespesaExtra();      // tags 215, 216
+void RegisterLiquidacaoAPagar();      // tag 158
+void RegisterLiquidacoesPeriodo();    // tag 200
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
 // exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,

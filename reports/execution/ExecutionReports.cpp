@@ -15,4 +15,8 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterRestosaPagar();
     TExecutionPairs::RegisterRestosProcessados();
     TExecutionPairs::RegisterRestoPagoCancelados();
+    TExecutionPairs::RegisterLiquidacaoConsultas();
+    TExecutionPairs::RegisterCapaDespesaExtra();
+    TExecutionPairs::RegisterLiquidacaoAPagar();
+    TExecutionPairs::RegisterLiquidacoesPeriodo();
 }

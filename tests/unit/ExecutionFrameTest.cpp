@@ -185,4 +185,18 @@ TEST(ExecutionFrame, TheCompetenciaHeaderAlone) {
     }
 }
 
+TEST(ExecutionFrame, ACodeIsOneOfItsOptionsOrRefused) {
+    const std::vector<std::string> pessoas = {"T", "F", "J"};
+    EXPECT_EQ(Opcao(" J ", pessoas, "TipoPessoa"), "J");
+    for (const char* bad : {"X", "j", "", "T' OR '1'='1", "FJ"}) {
+        SCOPED_TRACE(bad);
+        try {
+            Opcao(bad, pessoas, "TipoPessoa");
+            ADD_FAILURE() << "accepted";
+        } catch (const TReportError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Valor inválido para TipoPessoa: '") + bad + "'");
+        }
+    }
+}
+
 }  // namespace execution_frame_tests

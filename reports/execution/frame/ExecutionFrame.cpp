@@ -259,4 +259,12 @@ int Competencia(const TReportParams& AParams, const char* AMessage) {
     return Header(AParams, "competencia", AMessage);
 }
 
+std::string Opcao(const std::string& AText, const std::vector<std::string>& AOpcoes,
+                  const char* ACampo) {
+    const std::string text = TAscii::Trim(AText);
+    if (std::find(AOpcoes.begin(), AOpcoes.end(), text) == AOpcoes.end())
+        Invalido(ACampo, AText);
+    return text;
+}
+
 }  // namespace TExecFrame

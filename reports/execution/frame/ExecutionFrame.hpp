@@ -117,6 +117,11 @@ void AddDetail(TReportPrint::TContext& AContext, const std::string& AName,
 // A report row that reads its field as an integer (null: 0).
 int64_t Inteiro(const IDataSetCursor& ARow, std::string_view AColumn);
 
+// A code that must be one of AOpcoes (blanks around it allowed, letter case kept), else
+// "Valor inválido para <campo>: '<texto>'"; the trimmed code.
+std::string Opcao(const std::string& AText, const std::vector<std::string>& AOpcoes,
+                  const char* ACampo);
+
 // The print: TReportPrint::Run with APart; any failure reaches the report job as a
 // TReportError with its own text.
 void Print(TLibFastReport& objReport, TReportParams& AReportParams,
