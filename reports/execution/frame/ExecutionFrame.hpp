@@ -117,6 +117,9 @@ void AddDetail(TReportPrint::TContext& AContext, const std::string& AName,
 // A report row that reads its field as an integer (null: 0).
 int64_t Inteiro(const IDataSetCursor& ARow, std::string_view AColumn);
 
+// A date "dd/mm/yyyy" as a bound value, null when blank; else "Data inválida '<texto>'".
+TFieldValue DataOuNula(const std::string& AText);
+
 // The print: TReportPrint::Run with APart; any failure reaches the report job as a
 // TReportError with its own text.
 void Print(TLibFastReport& objReport, TReportParams& AReportParams,
