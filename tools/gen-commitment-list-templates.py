@@ -71,6 +71,8 @@ def level_bands(lv, prefix):
     head_h = (ROW + 1 if heading else 0) + ROW + 1
     header = {"name": name + "Cabecalho", "type": "detailHeader" if detail else "masterHeader",
               "for": name, "height": head_h, "reprint": True, "objects": []}
+    if lv.get("condition"):
+        header["condition"] = lv["condition"]
     top = 0
     if heading:
         header["objects"].append(text(name + "Titulo", indent, 0, SPAN - indent, ROW + 1,
@@ -164,6 +166,11 @@ def title(expr_text):
 
 DOCS = []
 
+# The consolidated entities, after the list (its totals then close the list, not the page).
+ENTIDADES = {"name": "Entidades", "dataset": "frxDBDListaEntidadesConsol",
+             "heading": "Entidades consolidadas", "condition": "Trim(CONSOL) <> ''",
+             "columns": [col("Código", "ENT_CODIGO", 20, "r"), col("Entidade", "ENT_NOME", 250)]}
+
 
 def doc(**d):
     DOCS.append(d)
@@ -243,17 +250,18 @@ doc(file="Rel_Anulacao_EmpenhoMes.fr3",
     comment="The commitment annulments of the month (report tag 8); the history under the creditor when asked.",
     caption="Relação das Anulações de Empenhos do Mês",
     title="Relação das Anulações de Empenhos do Mês de [mes]",
-    levels=[{"name": "Anulacao", "dataset": A, "columns": [
+    grandTotal=False,
+    levels=[{"name": "Anulacao", "dataset": A, "footer": "Total geral", "columns": [
         col("Ent.", "ENT_CODIGO", 7, "r"), col("Anulação", "ANU_CODIGO", 12, "r"),
         col("Data", "ANU_DATA", 15, "d"), col("Empenho", "NEMP", 12, "r"),
         col("Data emp.", "EMP_DATA", 15, "d"),
         col("Credor", f"{A}.CREDOR] [IIF(HISTORICO, '- ' + {A}.HISTORICO, '')", 80),
-        col("Fonte", f"{A}.IDUSO][{A}.FONTE", 12), col("Anulado", "ANU_VALOR", 24, "n", True)]}])
+        col("Fonte", f"{A}.IDUSO][{A}.FONTE", 12), col("Anulado", "ANU_VALOR", 24, "n", True)]}, ENTIDADES])
 
 LIQ_ANUL_184 = [
     col("Ent.", "ENT_CODIGO", 7, "r"), col("Empenho", "EMP_N_EMPENHO", 12, "r"),
-    col("Liquidação", "LIQ_NUMERO", 12, "r"), col("Data liq.", "LIQ_DATA", 15, "d"),
-    col("Credor", "CRE_NOME", 52), col("Funcional", "FUNCIONAL", 56),
+    col("Liquidação", "LIQ_NUMERO", 17, "r"), col("Data liq.", "LIQ_DATA", 15, "d"),
+    col("Credor", "CRE_NOME", 47), col("Funcional", "FUNCIONAL", 56),
     col("Anulação", "LANU_CODIGO", 12, "r"), col("Data", "LANU_DATA", 15, "d"),
     col("Fonte", f"{A}.IDUSO][{A}.FONTE", 10), col("Liquidado", "LIQ_VALOR", 20, "n"),
     col("Anulado", "VALOR_LIQ_ANUL", 20, "n", True)]
@@ -262,20 +270,22 @@ doc(file="Anulacao_LiquidacaoPeriodo.fr3",
     caption="Anulações de Liquidações por Período",
     title="Anulações de Liquidações por Período",
     legend=["Período: [periodo]"],
-    levels=[{"name": "Anulacao", "dataset": A, "columns": LIQ_ANUL_184}])
+    grandTotal=False,
+    levels=[{"name": "Anulacao", "dataset": A, "footer": "Total geral", "columns": LIQ_ANUL_184}, ENTIDADES])
 doc(file="Anulacao_LiquidacaoPeriodoMS.fr3",
     comment="The liquidation annulments of a period with the commitment's date and amount (report tag 189).",
     caption="Anulações de Liquidações por Período",
     title="Anulações de Liquidações por Período",
     legend=["Período: [periodo]"],
-    levels=[{"name": "Anulacao", "dataset": A, "columns": [
+    grandTotal=False,
+    levels=[{"name": "Anulacao", "dataset": A, "footer": "Total geral", "columns": [
         col("Ent.", "ENT_CODIGO", 7, "r"), col("Empenho", "EMP_N_EMPENHO", 12, "r"),
         col("Data emp.", "EMP_DATA", 15, "d"), col("Empenhado", "EMP_VALOR", 20, "n"),
-        col("Liquidação", "LIQ_NUMERO", 12, "r"), col("Data liq.", "LIQ_DATA", 15, "d"),
-        col("Liquidado", "LIQ_VALOR", 20, "n"), col("Credor", "CRE_NOME", 52),
+        col("Liquidação", "LIQ_NUMERO", 17, "r"), col("Data liq.", "LIQ_DATA", 15, "d"),
+        col("Liquidado", "LIQ_VALOR", 20, "n"), col("Credor", "CRE_NOME", 47),
         col("Anulação", "ANU_CODIGO", 12, "r"), col("Data", "ANU_DATA", 15, "d"),
         col("Fonte", f"{A}.IDUSO][{A}.FONTE", 10),
-        col("Anulado", "VALOR_LIQ_ANUL", 20, "n", True)]}])
+        col("Anulado", "VALOR_LIQ_ANUL", 20, "n", True)]}, ENTIDADES])
 
 # --- The unpaid commitments (tags 7, 92, 94) ------------------------------------------------
 M = "CDS_SelMeses"

@@ -360,4 +360,40 @@ TEST_F(CommitmentListsTest, LiquidationsAndWithholdings) {
     Expect(soRetencao, {"10,00"}, {"390,00", "200,00"}, "380 C");
 }
 
+// Tag 8: the month's commitment annulments, the history when asked; tags 184 and 189: each
+// annulled source once, beside the liquidated source it took from.
+TEST_F(CommitmentListsTest, AnnulmentLists) {
+    struct TCase {
+        const char* Name;
+        TJson Body;
+        std::vector<const char*> Listed, Left;
+    };
+    const std::vector<TCase> cases = {
+        {"8", {{"tagRelatorio", 8}, {"mes2", 2}},
+         {"Anulações de Empenhos do Mês de Fevereiro", "100,00", "150,00"},
+         {"Anulação parcial", "170,00"}},
+        {"8 com histórico", {{"tagRelatorio", 8}, {"mes2", 2}, {"pagOrdem", 1}},
+         {"Anulação parcial"}, {}},
+        {"8 consolidado", {{"tagRelatorio", 8}, {"mes2", 2}, {"consolidado", 1},
+                           {"strentidadesselecionadas", "1,2"}},
+         {"170,00", "Câmara de Teste"}, {}},
+        {"184", {{"tagRelatorio", 184}, {"dataInicial", "01/02/2024"}, {"dataFinal", "29/02/2024"}},
+         {"Período: 01/02/2024 a 29/02/2024", "1500", "1501", "300,00", "200,00", "50,00"},
+         {"100,00"}},
+        {"189", {{"tagRelatorio", 189}, {"dataInicial", "01/02/2024"}, {"dataFinal", "29/02/2024"}},
+         {"05/02/2024", "500,00", "30,00", "20,00", "50,00"}, {"100,00"}},
+        {"184 fora do período", {{"tagRelatorio", 184}, {"dataInicial", "01/03/2024"},
+                                 {"dataFinal", "31/03/2024"}},
+         {}, {"1501"}},
+    };
+    for (const TCase& c : cases) Expect(Text(c.Body), c.Listed, c.Left, c.Name);
+    // Not consolidated: the working entity between commas, whatever the body's list.
+    Text({{"tagRelatorio", 8}, {"mes2", 2}, {"strentidadesselecionadas", "1,2"}, {"unidade1", "5"},
+          {"unidade2", "7"}});
+    EXPECT_NE(LastCall("CON_SEL_ANULACAO_MES").find(",005,007,"), std::string::npos)
+        << LastCall("CON_SEL_ANULACAO_MES");
+    EXPECT_NE(LastCall("CON_SEL_ANULACAO_MES").find(",0,00,99,,1,,S"), std::string::npos)
+        << LastCall("CON_SEL_ANULACAO_MES");
+}
+
 }  // namespace commitment_lists_tests
