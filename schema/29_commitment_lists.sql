@@ -284,7 +284,7 @@ BEGIN
                IIF(:SEPARAR = 'S', F.IDUSO, NULL), IIF(:SEPARAR = 'S', F.FONTE, NULL),
                IIF(:SEPARAR = 'S', F.DESDOBRAMENTO, NULL),
                MIN(F.IDUSO), MIN(F.FONTE), MIN(F.DESDOBRAMENTO),
-               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO)
+               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO + F.RETENCAO)
         FROM TORVANE_EMPENHO_FONTES(:V_ENTIDADES, :EXERCICIO, :V_DATA1, :V_DATA2) F
         WHERE F.TP_EMPENHO = 'E'
           AND COALESCE(F.DES_ORGAO, '00') BETWEEN :ORGAO1 AND :ORGAO2
@@ -720,8 +720,8 @@ END^
 
 -- The months with unpaid commitments, MES1..MES2: one row per month in which the exercise's
 -- commitments dated then still have something to pay by the end of MES2 (EMP, ANUL, PAGO and
--- APAGAR their sums), and a row of MES 0 for the restos carried into the exercise with
--- something left to pay. OP1, OP2 and the sixteenth argument have no meaning here.
+-- APAGAR their sums), and after them a row of MES 0 for the restos carried into the exercise
+-- with something left to pay. OP1, OP2 and the sixteenth argument have no meaning here.
 CREATE OR ALTER PROCEDURE CON_SEL_MESES_EMP (
     EXERCICIO INTEGER,
     ENTIDADE INTEGER,
@@ -762,7 +762,7 @@ BEGIN
                 DATEADD(-1 DAY TO DATEADD(1 MONTH TO CAST(EXERCICIO || '-' || MES2 || '-01' AS DATE))),
                 CAST(EXERCICIO || '-12-31' AS DATE));
     FOR SELECT IIF(F.TP_EMPENHO = 'R', 0, EXTRACT(MONTH FROM F.EMP_DATA)),
-               SUM(F.EMP), SUM(F.ANUL), SUM(F.PAGO), SUM(F.EMP - F.ANUL - F.PAGO)
+               SUM(F.EMP), SUM(F.ANUL), SUM(F.PAGO + F.RETENCAO), SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO)
         FROM TORVANE_EMPENHO_FONTES(:V_ENTIDADES, :EXERCICIO,
                                     CAST(:EXERCICIO || '-01-01' AS DATE), :V_FIM) F
         WHERE (F.TP_EMPENHO = 'R' OR EXTRACT(MONTH FROM F.EMP_DATA) BETWEEN :MES1 AND :MES2)
@@ -771,8 +771,8 @@ BEGIN
           AND COALESCE(F.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
           AND F.NEMP BETWEEN :EMP1 AND :EMP2
         GROUP BY 1
-        HAVING SUM(F.EMP - F.ANUL - F.PAGO) > 0
-        ORDER BY 1
+        HAVING SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO) > 0
+        ORDER BY MIN(F.TP_EMPENHO), 1
         INTO :MES, :EMP, :ANUL, :PAGO, :APAGAR
     DO
     BEGIN
@@ -787,7 +787,7 @@ END^
 
 -- The exercise's commitments dated in month MES that still have something to pay by the end of
 -- MES2, one row per commitment (EMP what was committed, ANUL annulled, LIQ liquidated, PAGO paid
--- by then, APAGAR what is left).
+-- by then with what the payments withheld, APAGAR what is left).
 CREATE OR ALTER PROCEDURE CON_SEL_EMP_NAO_PAGO_ANO (
     EXERCICIO INTEGER,
     ENTIDADE INTEGER,
@@ -830,7 +830,7 @@ BEGIN
                 CAST(EXERCICIO || '-12-31' AS DATE));
     FOR SELECT F.NEMP, F.ENT, MAX(F.ENT_NOME), F.EMP_DATA,
                F.CRE_CODIGO || ' - ' || COALESCE(MAX(F.CRE_NOME), ''),
-               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO), SUM(F.EMP - F.ANUL - F.PAGO)
+               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO + F.RETENCAO), SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO)
         FROM TORVANE_EMPENHO_FONTES(:V_ENTIDADES, :EXERCICIO,
                                     CAST(:EXERCICIO || '-01-01' AS DATE), :V_FIM) F
         WHERE F.TP_EMPENHO = 'E' AND EXTRACT(MONTH FROM F.EMP_DATA) = :MES
@@ -839,7 +839,7 @@ BEGIN
           AND COALESCE(F.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
           AND F.NEMP BETWEEN :EMP1 AND :EMP2
         GROUP BY F.NEMP, F.ENT, F.EMP_DATA, F.CRE_CODIGO
-        HAVING SUM(F.EMP - F.ANUL - F.PAGO) > 0
+        HAVING SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO) > 0
         ORDER BY F.ENT, F.EMP_DATA, F.NEMP
         INTO :NEMP, :ENT, :ENT_NOME, :EMP_DATA, :CREDOR, :EMP, :ANUL, :LIQ, :PAGO, :APAGAR
     DO
@@ -889,9 +889,9 @@ BEGIN
     V_FIM = IIF(MES2 BETWEEN 1 AND 12,
                 DATEADD(-1 DAY TO DATEADD(1 MONTH TO CAST(EXERCICIO || '-' || MES2 || '-01' AS DATE))),
                 CAST(EXERCICIO || '-12-31' AS DATE));
-    FOR SELECT IIF(SUM(F.EMP - F.ANUL - F.PAGO) > 0, 'A pagar', 'Pago'), F.NEMP, F.ENT,
+    FOR SELECT IIF(SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO) > 0, 'A pagar', 'Pago'), F.NEMP, F.ENT,
                MAX(F.ENT_NOME), F.EMP_DATA, F.CRE_CODIGO || ' - ' || COALESCE(MAX(F.CRE_NOME), ''),
-               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO), SUM(F.EMP - F.ANUL - F.PAGO)
+               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO + F.RETENCAO), SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO)
         FROM TORVANE_EMPENHO_FONTES(REPLACE(:ENTIDADES, ' ', ''), :EXERCICIO,
                                     CAST(:EXERCICIO || '-01-01' AS DATE), :V_FIM) F
         WHERE F.TP_EMPENHO = 'E' AND F.ENT BETWEEN :ENT1 AND :ENT2

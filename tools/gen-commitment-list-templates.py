@@ -97,7 +97,7 @@ def level_bands(lv, prefix):
     for i, (left, w, c) in enumerate(cols):
         data["objects"].append(text(f"{name}C{i}", left, 0, w, ROW,
                                     "[" + field(ds, c["expr"]) + "]", kind=c["kind"],
-                                    wrap=c["kind"] == "t"))
+                                    bold=lv.get("bold", False), wrap=c["kind"] == "t"))
     bands.append(data)
 
     def totals(band, label, suffix):
@@ -303,10 +303,11 @@ def nao_pagos(file, comment, consol, liquidado, month_totals):
         title="Relação dos Empenhos Não Pagos" + (" por Mês" if month_totals else "") +
               ("[CONSOL]" if consol else ""),
         legend=(["Entidades: [ENTIDADES]"] if consol else []),
-        levels=[{"name": "Mes", "dataset": M, "titles": False, "columns": [
+        levels=[{"name": "Mes", "dataset": M, "titles": False, "bold": True, "columns": [
                     col("Mês", "MES_NOME", 200),
                     col("A pagar", "APAGAR", 22, "n", True)]},
                 {"name": "Empenho", "dataset": "CDS_EmpenhoMes", "master": "Mes", "indent": 4,
+                 "condition": f"{M}.MES <> 0",
                  "columns": cols, "footer": "Total do mês" if month_totals else None}],
         totalTitle="Total a pagar")
 

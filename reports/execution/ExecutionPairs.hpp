@@ -16,6 +16,7 @@ void RegisterEmpenhosContaCorrente(); // tag 424
 void RegisterRelAplic();              // tags 101, 102, 103, 188
 void RegisterEmpenhosMes();           // tags 5, 9, 91, 380
 void RegisterAnulacaoEmp();           // tags 8, 184, 189
+void RegisterEmpenhoNaoPagoAno();     // tags 7, 92, 94
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
 // exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,

@@ -12,4 +12,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterRelAplic();
     TExecutionPairs::RegisterEmpenhosMes();
     TExecutionPairs::RegisterAnulacaoEmp();
+    TExecutionPairs::RegisterEmpenhoNaoPagoAno();
 }

@@ -396,4 +396,49 @@ TEST_F(CommitmentListsTest, AnnulmentLists) {
         << LastCall("CON_SEL_ANULACAO_MES");
 }
 
+// Tags 7 and 92: the months with something to pay, each with its own unpaid commitments; the
+// restos' row (MES 0) lists none, not the month before it again. Tag 94 by consolidado.
+TEST_F(CommitmentListsTest, UnpaidCommitmentsByMonth) {
+    const std::string tres = Text({{"tagRelatorio", 7}, {"mes1", 1}, {"mes2", 3}});
+    Expect(tres, {"Relação dos Empenhos Não Pagos", "Janeiro", "Fevereiro", "Março",
+                  "Restos a Pagar de exercícios anteriores", "500,00", "250,00", "333,33", "240,00",
+                  "1.323,33"},
+           {"Câmara de Teste"}, "7 de janeiro a março");
+    EXPECT_EQ(Count(tres, "07/03/2024"), 1u) << tres;
+    EXPECT_EQ(Count(tres, "10/01/2024"), 1u) << tres;
+    EXPECT_LT(tres.find("Março"), tres.find("Restos a Pagar de exercícios anteriores")) << tres;
+    EXPECT_NE(LastCall("CON_SEL_MESES_EMP").find(",0,0,,1,"), std::string::npos)
+        << LastCall("CON_SEL_MESES_EMP");
+    // By the end of January the annulment of February is not yet there.
+    Expect(Text({{"tagRelatorio", 7}, {"mes1", 1}, {"mes2", 1}}), {"600,00"}, {"Fevereiro", "250,00"},
+           "7 em janeiro");
+    struct TModelo {
+        int Tag, Consolidado;
+        std::vector<const char*> Listed, Left;
+    };
+    for (const TModelo& m : std::vector<TModelo>{
+             {92, 0, {"por Mês", "Total do mês", "250,00"}, {"Consolidado", "130,00"}},
+             {92, 1, {"por Mês", "Consolidado", "Entidades: 1,2", "130,00", "380,00"}, {}},
+             {7, 1, {"Consolidado", "130,00"}, {"Total do mês"}}}) {
+        const std::string text = Text({{"tagRelatorio", m.Tag}, {"mes1", 1}, {"mes2", 2},
+                                       {"consolidado", m.Consolidado},
+                                       {"strentidadesselecionadas", "1,2"}});
+        Expect(text, m.Listed, m.Left, std::to_string(m.Tag) + "/" + std::to_string(m.Consolidado));
+    }
+    struct TPagos {
+        int Consolidado;
+        const char* Faixa;
+        std::vector<const char*> Listed, Left;
+    };
+    for (const TPagos& c : std::vector<TPagos>{
+             {0, "2024,1,1,2,", {"Não Pagos e Pagos", "A pagar", "250,00"}, {"130,00", "Consolidado"}},
+             {1, "2024,1,999,2,", {"Consolidado", "130,00", "250,00"}, {}}}) {
+        const std::string text = Text({{"tagRelatorio", 94}, {"mes2", 2}, {"consolidado", c.Consolidado},
+                                       {"strentidadesselecionadas", "1,2"}});
+        Expect(text, c.Listed, c.Left, "94/" + std::to_string(c.Consolidado));
+        EXPECT_EQ(LastCall("CON_SEL_EMP_NAOPAGO_PAGOS").rfind(c.Faixa, 0), 0u)
+            << LastCall("CON_SEL_EMP_NAOPAGO_PAGOS");
+    }
+}
+
 }  // namespace commitment_lists_tests
