@@ -94,6 +94,8 @@ def level_bands(lv, prefix):
             "height": ROW, "stretch": True, "split": True, "objects": []}
     if detail:
         data["master"] = lv["master"]
+    if lv.get("rowCondition"):
+        data["condition"] = lv["rowCondition"]
     for i, (left, w, c) in enumerate(cols):
         data["objects"].append(text(f"{name}C{i}", left, 0, w, ROW,
                                     "[" + field(ds, c["expr"]) + "]", kind=c["kind"],
@@ -137,8 +139,10 @@ def document(d):
             first, first_cols = lv, cols
     summary = {"name": "TotalGeral", "type": "reportSummary", "objects": []}
     top = 0.5
-    totalled = [(l, w, c) for l, w, c in first_cols if c["total"]]
     source = d.get("summaryOf", first)
+    if "summaryOf" in d:
+        first_cols = layout(source["columns"], source.get("indent", 0))
+    totalled = [(l, w, c) for l, w, c in first_cols if c["total"]]
     if totalled and d.get("grandTotal", True):
         summary["objects"].append(text("TotalRotulo", 0, top, 120, ROW,
                                        d.get("totalTitle", "Total geral"), bold=True))
@@ -338,6 +342,61 @@ def pagos(file, comment, consol):
 
 pagos("EmpNaoPagos_Pagos.fr3", "The unpaid and the paid commitments of the exercise (report tag 94).", False)
 pagos("EmpNaoPagos_Pagosc.fr3", "The unpaid and the paid commitments of the exercise, consolidated (report tag 94).", True)
+
+
+# --- The commitments of a period with their payments and sources (tag 43) -------------------
+R = "CDS_Rel_Empenhos"
+P = "CDS_Pag_Emp"
+F = "cds_pagamento_det"
+
+
+def empenhos43(file, comment, modelo, consol):
+    credor = {0: col("Credor", "CREDOR", 70),
+              1: col("Credor e histórico", f"{R}.CREDOR] - [{R}.HISTORICO", 90),
+              2: None}[modelo]
+    cols = [col("Empenho", f"{R}.NEMP][IIF({R}.TP_EMPENHO = 'R', '/' + IntToStr({R}.EMP_ANO), '')", 18, "r"),
+            col("Data", "EMP_DATA", 15, "d"), col("Tipo", "TIPO_EMPENHO", 18)]
+    if credor:
+        cols.append(credor)
+    cols += [col("Fonte", "FONTE_RECURSOS", 12), col("Empenhado", "EMP", 20, "n", True),
+             col("Anulado", "ANUL", 18, "n", True), col("Liquidado", "LIQ", 20, "n", True),
+             col("Pago", "PAGO", 20, "n", True), col("A pagar", "APAGAR", 20, "n", True)]
+    empenhos = {"name": "Empenho", "dataset": R, "columns": cols}
+    pagamentos = {"name": "Pagamento", "dataset": P, "master": "Empenho", "indent": 20,
+                  "condition": f"not IsNull({P}.PAG_NUMERO)",
+                  "columns": [col("Pagamento", "PAG_NUMERO", 16, "r"),
+                              col("Data", "PAG_DATA", 16, "d"),
+                              col("Histórico", "PAG_HISTORICO", 110),
+                              col("Fonte", "FONTE_RECURSOS", 16),
+                              col("Retido", "RETENCAO", 20, "n"),
+                              col("Pago", "PAG_VALOR", 22, "n")]}
+    fontes = {"name": "Fonte", "dataset": F, "master": "Pagamento", "indent": 60, "titles": False,
+              "rowCondition": f"not IsNull({F}.FONTE_RECURSOS)",
+              "columns": [col("Fonte", f"'Fonte ' + {F}.FONTE_RECURSOS", 60),
+                          col("Valor", "VALOR_LANCAMENTO", 22, "n")]}
+    legend = ["Empenhos [TIPO_EMP] - anos [ANO1] a [ANO2]",
+              "[LICIT_ANO_MOD] [IIF(QUEBRAPORCONTRATO, 'Por contrato', '')]"]
+    if consol:
+        entidade = {"name": "Entidade", "dataset": "CDS_Sel_Entidades", "titles": False,
+                    "bold": True,
+                    "columns": [col("Entidade", "CDS_Sel_Entidades.ENT_CODIGO] - [CDS_Sel_Entidades.ENT_NOME", 200)]}
+        empenhos.update({"master": "Entidade", "footer": "Total da entidade"})
+        levels = [entidade, empenhos, pagamentos, fontes]
+    else:
+        levels = [empenhos, pagamentos, fontes]
+    doc(file=file, comment=comment, caption="Relação de Empenhos por Período",
+        title="Relação de Empenhos por Período" + ("[CONSOL]" if consol else ""),
+        legend=legend, levels=levels, summaryOf=empenhos, summaryColumns=cols)
+
+
+for modelo, suffix, what in ((0, "", "with the creditor"), (1, "_2", "with the creditor and the history"),
+                             (2, "_3", "without creditor or history")):
+    empenhos43(f"Empenhosl{suffix}.fr3",
+               f"The commitments of a period {what}, each with its payments and their sources (report tag 43).",
+               modelo, False)
+    empenhos43(f"Empenhoscl{suffix}.fr3",
+               f"The commitments of a period by entity {what}, each with its payments and their sources (report tag 43, consolidated).",
+               modelo, True)
 
 
 def main():

@@ -13,4 +13,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterEmpenhosMes();
     TExecutionPairs::RegisterAnulacaoEmp();
     TExecutionPairs::RegisterEmpenhoNaoPagoAno();
+    TExecutionPairs::RegisterRelEmpenhos();
 }

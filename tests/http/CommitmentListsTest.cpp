@@ -441,4 +441,83 @@ TEST_F(CommitmentListsTest, UnpaidCommitmentsByMonth) {
     }
 }
 
+// Tag 43: the commitments of the period with their payments and the payments' sources;
+// consolidated, each entity over its own commitments only.
+TEST_F(CommitmentListsTest, CommitmentsOfAPeriodWithPaymentsAndSources) {
+    const TJson periodo = {{"tagRelatorio", 43}, {"dataInicial", "01/01/2024"},
+                           {"dataFinal", "31/12/2024"}};
+    TJson sintetico = periodo;
+    sintetico.update({{"sintetico", 1}, {"separarfonterecursos", "S"}});
+    Expect(Text(sintetico),
+           {"Relação de Empenhos por Período", "1.000,00", "20/01/2024", "Fonte 1500.001", "390,00",
+            "10,00", "28/02/2024", "123/2022", "2.133,33"},
+           {"Câmara de Teste"}, "43 sintético");
+    // Analytic: no payments at all.
+    Expect(Text(periodo), {"1.000,00", "333,33"}, {"20/01/2024", "Fonte 1500", "Pagamento"},
+           "43 analítico");
+    TJson consolidado = sintetico;
+    consolidado.update({{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}});
+    const std::string porEntidade = Text(consolidado);
+    Expect(porEntidade, {"Consolidado", "2 - Câmara de Teste", "Total da entidade", "12/02/2024",
+                         "2.333,33"},
+           {}, "43 consolidado");
+    for (const char* data : {"10/01/2024", "05/02/2024", "10/02/2024", "12/02/2024"})
+        EXPECT_EQ(Count(porEntidade, data), 1u) << data << porEntidade;
+    EXPECT_LT(porEntidade.find("07/03/2024"), porEntidade.find("2 - Câmara de Teste")) << porEntidade;
+    // The layouts by comHistorico, comCredor and semHistoricoCredor, alone and consolidated.
+    struct TLayout {
+        const char* Opcao;
+        int Consolidado;
+        std::vector<const char*> Listed, Left;
+    };
+    for (const TLayout& l : std::vector<TLayout>{
+             {"comHistorico", 0, {"Histórico do empenho 1001", "Alfa Construções"}, {}},
+             {"comCredor", 0, {"Alfa Construções"}, {"Histórico do empenho 1001"}},
+             {"semHistoricoCredor", 0, {"1.000,00"}, {"Alfa Construções", "Histórico do empenho"}},
+             {"comHistorico", 1, {"Histórico do empenho 1004", "Total da entidade"}, {}},
+             {"comCredor", 1, {"Beto Pereira", "Total da entidade"}, {"Histórico do empenho"}},
+             {"semHistoricoCredor", 1, {"Total da entidade"}, {"Beto Pereira", "Histórico do empenho"}}}) {
+        TJson body = periodo;
+        body.update({{l.Opcao, true}, {"consolidado", l.Consolidado}, {"strentidadesselecionadas", "1,2"}});
+        Expect(Text(body), l.Listed, l.Left, std::string(l.Opcao) + "/" + std::to_string(l.Consolidado));
+    }
+    // The kind of commitments of the analytic list of the working entity, from tEmpRelatorio.
+    struct TTipo {
+        int Sintetico, TEmp;
+        const char* Expected;
+    };
+    for (const TTipo& t : std::vector<TTipo>{{0, -1, ",0,N"}, {0, 0, ",1,N"}, {0, 1, ",2,N"},
+                                             {0, 5, ",9,N"}, {1, 0, ",9,N"}}) {
+        TJson body = periodo;
+        body.update({{"sintetico", t.Sintetico}, {"tEmpRelatorio", t.TEmp}, {"tipoCredor1", 9}});
+        Text(body);
+        const std::string args = LastCall("CON_SEL_EMP_JUNTA");
+        EXPECT_EQ(args.substr(args.size() - std::string(t.Expected).size()), t.Expected)
+            << t.Sintetico << "/" << t.TEmp << ": " << args;
+    }
+    // The caption variables.
+    struct TVariavel {
+        TJson Filter;
+        std::vector<const char*> Listed, Left;
+    };
+    for (const TVariavel& v : std::vector<TVariavel>{
+             {{{"tipoCons", 0}}, {"Empenhos Geral"}, {"Por contrato", "Licitação"}},
+             {{{"tipoCons", 1}}, {"Empenhos Pagos"}, {}},
+             {{{"tipoCons", 2}}, {"Empenhos a Pagar"}, {}},
+             {{{"tipoCons", 3}, {"ano1", "2020"}, {"ano2", "2023"}}, {"Empenhos - anos 2020 a 2023"}, {"123/2022"}},
+             {{{"contrato1", "15"}}, {"Por contrato"}, {}},
+             {{{"contrato1", "abc"}}, {}, {"Por contrato"}},
+             {{{"nlicitacao", 5}, {"anoLicitacao", 2023}, {"tipolicitacao", 2}},
+              {"Licitação: 5/2023 Modalidade: 2"}, {"1.000,00"}}}) {
+        TJson body = periodo;
+        body.update(v.Filter);
+        if (v.Filter.contains("contrato1") && v.Filter["contrato1"] == "abc") {
+            // Not a number: refused as the contract range, so no caption is printed at all.
+            EXPECT_NE(Failure(body).find("Valor inválido para contrato1: 'abc'"), std::string::npos);
+            continue;
+        }
+        Expect(Text(body), v.Listed, v.Left, v.Filter.dump());
+    }
+}
+
 }  // namespace commitment_lists_tests
