@@ -218,6 +218,11 @@ def pagamentos(file, comment, extra):
              col("Retenção", "RETENCAO", 18, "n", True), col("Líquido", "LIQUIDO", 20, "n", True)]
     doc(file=file, comment=comment, caption="Relação das Notas de Pagamento do Mês",
         title="[rel][CONSOL]",
+        legend=["Pagamentos: [IIF(TIPO_REL_PAGAMENTO = 1, 'orçamentários', "
+                "IIF(TIPO_REL_PAGAMENTO = 2, 'restos a pagar não processados', "
+                "IIF(TIPO_REL_PAGAMENTO = 3, 'restos a pagar processados', 'todos')))]"
+                "[IIF(SEPARA_FONTE, ' - por fonte de recursos', '')]"
+                "[IIF(RELACAO_EMP_OP = 'S', ' - pela ordem das notas', '')]"],
         levels=[{"name": "Pagamento", "dataset": E, "columns": cols}])
 
 
@@ -226,7 +231,7 @@ pagamentos("Pag_Mensal.fr3", "The payment notes of the month (report tag 9).",
 pagamentos("Pag_Mensal_Hist.fr3",
            "The payment notes of the month with each payment's history (report tag 9).",
            (("Fonte", "FONTE_RECURSOS", 12),
-            f"{E}.CREDOR] [IIF(HISTORICO = 'S', '- ' + {E}.HISTORICO, '')"))
+            f"{E}.CREDOR] [IIF((HISTORICO = 'S') and not IsNull({E}.HISTORICO), '- ' + {E}.HISTORICO, '')"))
 pagamentos("Pag_Mensal_NProcesso.fr3",
            "The payment notes of the month with the commitment's process number (report tag 9).",
            (("Processo", "NPROCESSO", 16), "CREDOR"))
@@ -259,7 +264,7 @@ doc(file="Rel_Anulacao_EmpenhoMes.fr3",
         col("Ent.", "ENT_CODIGO", 7, "r"), col("Anulação", "ANU_CODIGO", 12, "r"),
         col("Data", "ANU_DATA", 15, "d"), col("Empenho", "NEMP", 12, "r"),
         col("Data emp.", "EMP_DATA", 15, "d"),
-        col("Credor", f"{A}.CREDOR] [IIF(HISTORICO, '- ' + {A}.HISTORICO, '')", 80),
+        col("Credor", f"{A}.CREDOR] [IIF(HISTORICO and not IsNull({A}.HISTORICO), '- ' + {A}.HISTORICO, '')", 80),
         col("Fonte", f"{A}.IDUSO][{A}.FONTE", 12), col("Anulado", "ANU_VALOR", 24, "n", True)]}, ENTIDADES])
 
 LIQ_ANUL_184 = [

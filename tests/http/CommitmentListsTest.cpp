@@ -308,6 +308,22 @@ TEST_F(CommitmentListsTest, PaymentNotesOfTheMonth) {
                                              {3, {"60,00", "123/2022"}, {"200,00"}}})
         Expect(Text({{"tagRelatorio", 9}, {"mes2", 2}, {"tipoPag", t.TipoPag}}), t.Listed, t.Left,
                "tipoPag " + std::to_string(t.TipoPag));
+    // The caption: the kind of payments, the split by source, the order by note.
+    struct TLegenda {
+        TJson Filter;
+        const char* Listed;
+        std::vector<const char*> Left;
+    };
+    for (const TLegenda& l : std::vector<TLegenda>{
+             {{{"tipoPag", 0}}, "Pagamentos: todos", {"por fonte", "pela ordem"}},
+             {{{"tipoPag", 2}}, "Pagamentos: restos a pagar não processados", {}},
+             {{{"separarfonterecursos", "S"}}, "todos - por fonte de recursos", {}},
+             {{{"semNop", 1}}, "todos - pela ordem das notas", {}},
+             {{{"semNop", 2}}, "todos - pela ordem das notas", {}}}) {
+        TJson body = {{"tagRelatorio", 9}, {"mes2", 2}};
+        body.update(l.Filter);
+        Expect(Text(body), {l.Listed}, l.Left, l.Filter.dump());
+    }
     EXPECT_NE(Failure({{"tagRelatorio", 9}, {"tipoPag", 7}}).find("Valor inválido para tipo_pag: '7'"),
               std::string::npos);
     // Consolidated: both entities' February payments, entity 2's too.
