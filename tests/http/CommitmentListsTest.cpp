@@ -425,6 +425,9 @@ TEST_F(CommitmentListsTest, UnpaidCommitmentsByMonth) {
     EXPECT_LT(tres.find("Março"), tres.find("Restos a Pagar de exercícios anteriores")) << tres;
     EXPECT_NE(LastCall("CON_SEL_MESES_EMP").find(",0,0,,1,"), std::string::npos)
         << LastCall("CON_SEL_MESES_EMP");
+    // No competência default here: mes2 0 reaches the month list as it is.
+    Text({{"tagRelatorio", 7}, {"mes1", 1}, {"mes2", 0}});
+    EXPECT_EQ(LastCall("CON_SEL_MESES_EMP").rfind("2024,1,1,0,", 0), 0u) << LastCall("CON_SEL_MESES_EMP");
     // By the end of January the annulment of February is not yet there.
     Expect(Text({{"tagRelatorio", 7}, {"mes1", 1}, {"mes2", 1}}), {"600,00"}, {"Fevereiro", "250,00"},
            "7 em janeiro");
