@@ -116,9 +116,12 @@ def level_bands(lv, prefix):
                       "height": ROW + 2, "objects": totals(name + "GrupoTotal",
                                                            lv["group"]["totalTitle"], "G")})
     if lv.get("footer") and any(c["total"] for _, _, c in cols):
-        bands.append({"name": name + "Rodape", "type": "detailFooter" if detail else "masterFooter",
-                      "for": name, "height": ROW + 2,
-                      "objects": totals(name + "Rodape", lv["footer"], "F")})
+        footer = {"name": name + "Rodape", "type": "detailFooter" if detail else "masterFooter",
+                  "for": name, "height": ROW + 2,
+                  "objects": totals(name + "Rodape", lv["footer"], "F")}
+        if lv.get("condition"):
+            footer["condition"] = lv["condition"]
+        bands.append(footer)
     return bands, cols
 
 
