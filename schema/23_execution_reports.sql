@@ -293,8 +293,9 @@ END^
 -- narrowed by the ranges (the years ANO1..ANO2 apply to the restos only), by TIPO_CREDOR (1 the
 -- exercise's commitments, 2 the restos, any other both) and by TIPO_CONS (1 keeps the rows with
 -- PAGO <> 0, 2 those with APAGAR <> 0). APAGAR is what of the source is committed and not paid;
--- the TOTAL_ columns are the whole commitment's. TIPO_RESTO and the last flag have no meaning
--- here.
+-- the TOTAL_ columns are the whole commitment's; EMP_CDDOCUMENTO to PRODUTOR_RURAL the
+-- commitment's document, process, contract and tender and its creditor's rural-producer mark.
+-- TIPO_RESTO and the last flag have no meaning here.
 CREATE OR ALTER PROCEDURE CON_SEL_EMP_JUNTA (
     ENTIDADE INTEGER,
     EXERCICIO INTEGER,
@@ -357,7 +358,16 @@ RETURNS (
     DESDOBRAMENTO INTEGER,
     FONTE_RECURSOS VARCHAR(20),
     COC_CODIGO INTEGER,
-    REQUISICAO VARCHAR(30))
+    REQUISICAO VARCHAR(30),
+    EMP_CDDOCUMENTO INTEGER,
+    EMP_NRPROCESSO VARCHAR(50),
+    COD_CONTRATO VARCHAR(30),
+    ANO_CONTRATO INTEGER,
+    ID_CONTRATO INTEGER,
+    EMP_NUM_LICITACAO INTEGER,
+    EMP_ANO_LICITACAO INTEGER,
+    EMP_MOD_LICITACAO INTEGER,
+    PRODUTOR_RURAL VARCHAR(1))
 AS
 DECLARE VARIABLE V_ENTIDADES VARCHAR(2000);
 BEGIN
@@ -402,7 +412,38 @@ BEGIN
     DO
         IF ((TIPO_CONS IS DISTINCT FROM 1 OR PAGO <> 0)
             AND (TIPO_CONS IS DISTINCT FROM 2 OR APAGAR <> 0)) THEN
+        BEGIN
+            -- The commitment's document, process, contract and tender, and whether its
+            -- creditor is a rural producer.
+            EMP_CDDOCUMENTO = NULL;
+            EMP_NRPROCESSO = NULL;
+            COD_CONTRATO = NULL;
+            ANO_CONTRATO = NULL;
+            ID_CONTRATO = NULL;
+            EMP_NUM_LICITACAO = NULL;
+            EMP_ANO_LICITACAO = NULL;
+            EMP_MOD_LICITACAO = NULL;
+            IF (TP_EMPENHO = 'E') THEN
+                SELECT E.EMP_CDDOCUMENTO, E.EMP_NRPROCESSO, E.COD_CONTRATO, E.ANO_CONTRATO,
+                       E.ID_CONTRATO, E.EMP_NUM_LICITACAO, E.EMP_ANO_LICITACAO,
+                       E.EMP_MOD_LICITACAO
+                FROM CON_EMPENHO E
+                WHERE E.EMP_N_EMPENHO = :NEMP AND E.ENT_CODIGO = :ENT AND E.EXE_ANO = :EXERCICIO
+                INTO :EMP_CDDOCUMENTO, :EMP_NRPROCESSO, :COD_CONTRATO, :ANO_CONTRATO,
+                     :ID_CONTRATO, :EMP_NUM_LICITACAO, :EMP_ANO_LICITACAO, :EMP_MOD_LICITACAO;
+            ELSE
+                SELECT E.EMP_CDDOCUMENTO, E.EMP_NRPROCESSO, E.COD_CONTRATO, E.ANO_CONTRATO,
+                       E.ID_CONTRATO, E.EMP_NUM_LICITACAO, E.EMP_ANO_LICITACAO,
+                       E.EMP_MOD_LICITACAO
+                FROM CON_EMPENHO_RESTOS E
+                WHERE E.EMP_N_EMPENHO = :NEMP AND E.EMP_ANO = :EMP_ANO AND E.ENT_CODIGO = :ENT
+                  AND E.EXE_ANO = :EXERCICIO
+                INTO :EMP_CDDOCUMENTO, :EMP_NRPROCESSO, :COD_CONTRATO, :ANO_CONTRATO,
+                     :ID_CONTRATO, :EMP_NUM_LICITACAO, :EMP_ANO_LICITACAO, :EMP_MOD_LICITACAO;
+            PRODUTOR_RURAL = COALESCE((SELECT C.PRODUTOR_RURAL FROM CON_CREDOR C
+                                       WHERE C.CRE_CODIGO = :CRE_CODIGO), 'N');
             SUSPEND;
+        END
 END^
 
 -- The commitments of one creditor by source (the commitments-by-creditor list): the rows of
@@ -775,3 +816,6 @@ GRANT EXECUTE ON PROCEDURE CON_SEL_EMP_JUNTA TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_SEL_EMP_CRED_JUNTA TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_SEL_PAG_CRED TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE APLIC_GERAR_ARQUIVO_TXT TO ROLE SUBADMIN;
+GRANT SELECT ON CON_EMPENHO TO PROCEDURE CON_SEL_EMP_JUNTA;
+GRANT SELECT ON CON_EMPENHO_RESTOS TO PROCEDURE CON_SEL_EMP_JUNTA;
+GRANT SELECT ON CON_CREDOR TO PROCEDURE CON_SEL_EMP_JUNTA;

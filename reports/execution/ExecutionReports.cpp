@@ -19,4 +19,8 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterCapaDespesaExtra();
     TExecutionPairs::RegisterLiquidacaoAPagar();
     TExecutionPairs::RegisterLiquidacoesPeriodo();
+    TExecutionPairs::RegisterEmpenhosMes();
+    TExecutionPairs::RegisterAnulacaoEmp();
+    TExecutionPairs::RegisterEmpenhoNaoPagoAno();
+    TExecutionPairs::RegisterRelEmpenhos();
 }

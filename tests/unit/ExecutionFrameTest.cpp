@@ -200,3 +200,21 @@ TEST(ExecutionFrame, ACodeIsOneOfItsOptionsOrRefused) {
 }
 
 }  // namespace execution_frame_tests
+
+namespace execution_frame_date_tests {
+
+// A date that may be blank: null when blank, the date when one, refused otherwise.
+TEST(ExecutionFrame, ADateMayBeBlankButNotWrong) {
+    using namespace TExecFrame;
+    for (const char* blank : {"", "   "})
+        EXPECT_TRUE(DataOuNula(blank).IsNull()) << "'" << blank << "'";
+    EXPECT_EQ(DataOuNula(" 05/02/2024 ").AsDateTime(), Data("05/02/2024"));
+    try {
+        DataOuNula("31/02/2024");
+        ADD_FAILURE() << "a date that is none was taken";
+    } catch (const TReportError& e) {
+        EXPECT_EQ(std::string(e.what()), "Data inválida '31/02/2024'");
+    }
+}
+
+}  // namespace execution_frame_date_tests

@@ -244,6 +244,12 @@ void AddDetail(TReportPrint::TContext& AContext, const std::string& AName,
                                      std::move(refresh));
 }
 
+TFieldValue DataOuNula(const std::string& AText) {
+    if (TAscii::Trim(AText).empty())
+        return TFieldValue();
+    return TFieldValue(Data(AText));
+}
+
 void Print(TLibFastReport& objReport, TReportParams& AReportParams,
            const TReportPrint::TPart& APart) {
     try {

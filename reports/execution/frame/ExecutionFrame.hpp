@@ -121,6 +121,8 @@ int64_t Inteiro(const IDataSetCursor& ARow, std::string_view AColumn);
 // "Valor inválido para <campo>: '<texto>'"; the trimmed code.
 std::string Opcao(const std::string& AText, const std::vector<std::string>& AOpcoes,
                   const char* ACampo);
+// A date "dd/mm/yyyy" as a bound value, null when blank; else "Data inválida '<texto>'".
+TFieldValue DataOuNula(const std::string& AText);
 
 // The print: TReportPrint::Run with APart; any failure reaches the report job as a
 // TReportError with its own text.
