@@ -122,6 +122,16 @@ protected:
             " '2024-02-20', 345.67, 'Estorno de IPTU', 52)");
         sql("INSERT INTO TBO_RECEITA_FONTE (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, FONTE_IDUSO,"
             " FONTE_RECURSOS, DESDOBRAMENTO_FONTE) VALUES (56, 1, 1, 2024, 1, '500', 0)");
+        // An investment of the pension regime and its movements of the exercise.
+        sql("INSERT INTO CON_RPPS_INVESTIMENTO (ID, ENT_CODIGO, EXE_ANO, INVS_ANO,"
+            " INVS_NUMINVESTIMENTO, DESCRICAO, COC_CODIGO_INV) VALUES (61, 1, 2024, 2023, 3,"
+            " 'Fundo de renda fixa', 9)");
+        for (const auto& [id, operacao, valor] : std::vector<std::tuple<int, int, const char*>>{
+                 {62, 1, "10000"}, {63, 2, "2000"}, {64, 3, "500"}, {65, 4, "120.50"}, {66, -5, "20"}})
+            sql("INSERT INTO CON_RPPS_INVEST_MOVIMENTACAO (ID, MOV_CODIGO, ENT_CODIGO, EXE_ANO,"
+                " ID_INVESTIMENTO, INVAR_TIPOOPERACAO, INVAR_VALORTOTAL, INVAR_DATA) VALUES (?, ?,"
+                " 1, 2024, 61, ?, ?, '2024-02-01')",
+                {id, id, operacao, std::string(valor)});
         // The pension regime's amounts due of February.
         sql("INSERT INTO TI_TIPO_CONTRIBUICAO (TCONTRIB_CODIGO, TCONTRIB_DESCRICAO) VALUES (1,"
             " 'Contribuição patronal')");
@@ -305,6 +315,21 @@ TEST_F(TreasuryListsTest, BankAvailabilityBySource) {
     EXPECT_TRUE(Has(todas, "Câmara de Teste")) << todas;
 }
 
+// The cash availability by source (the month from the competência when `mes2` is 0) and the
+// detailed investment statement.
+TEST_F(TreasuryListsTest, CashAvailabilityAndInvestments) {
+    const std::string caixa = Printed(Body(389, {{"mes2", 0}}));
+    for (const char* what : {"1500", "Recursos livres", "576,55", "1501"})
+        EXPECT_TRUE(Has(caixa, what)) << what << "\n" << caixa;
+    EXPECT_EQ(LastCall("SP_REL_DISPONIBILIDADE_BANCARIA"), "2024, 2, ,1,");
+    const std::string invest = Printed(Body(401, {{"consolidado", 1},
+                                                  {"strentidadesselecionadas", "1,2"}}));
+    for (const char* what : {"Fundo de renda fixa", "10.000,00", "2.000,00", "500,00", "120,50",
+                             "20,00", "11.600,50"})
+        EXPECT_TRUE(Has(invest, what)) << what << "\n" << invest;
+    EXPECT_EQ(LastCall("SP_INVESTIMENTO_SALDO_DETALHADO"), "2024, 1");
+}
+
 // The month's revenue: entries and annulments of the period with exact totals, by lot and by
 // source.
 TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
@@ -330,7 +355,7 @@ TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
 // Every one of them as a spreadsheet too; values that are not what the statements take are
 // refused.
 TEST_F(TreasuryListsTest, FormatsAndRefusals) {
-    for (int tag : {201, 124, 90, 239, 206, 361, 88, 353, 381, 11, 374}) {
+    for (int tag : {201, 124, 90, 239, 206, 361, 389, 401, 88, 353, 381, 11, 374}) {
         const TPrinted printed = PrintIn(Body(tag, {{"exportType", "etXLS"}}));
         EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << printed.Protocol.dump();
     }

@@ -175,6 +175,15 @@ TStatement SaldoFinanceiroFonte(TFilterReport& AFilter, const TPrologue& AProlog
     return s;
 }
 
+TStatement DispCaixaFonte(TFilterReport& AFilter, const TPrologue& APrologue) {
+    TStatement s(
+        "SELECT ENT_CODIGO, ENT_NOME, FONTE, FONTE_RECURSOS, SALDO_100, SALDO_200, TOTAL_SALDO,"
+        " EXTRA, RESTOS, EXERCICIO, TOTAL_LIQUIDADOS, SALDO FROM SP_REL_DISPONIBILIDADE_BANCARIA(");
+    s.Value(APrologue.Exercicio).Add(", ").Value(AFilter.mes2).Add(", ");
+    s.Typed(APrologue.EntreVirgulas(), "VARCHAR(2000)").Add(")");
+    return s;
+}
+
 TStatement Pasep(TFilterReport&, const TPrologue& APrologue) {
     TStatement s("SELECT DISTINCT * FROM PASEP(");
     s.Value(APrologue.Exercicio).Add(", ").Value(APrologue.Entidade).Add(", ");
