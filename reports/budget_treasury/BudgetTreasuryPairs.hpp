@@ -7,5 +7,6 @@ namespace TBudgetTreasuryPairs {
 void RegisterTreasuryLists();
 void RegisterReceitaMes();  // tag 11
 void RegisterDispBancariaFonte();  // tag 374
+void RegisterExtratoDotacao();  // tag 46
 
 }  // namespace TBudgetTreasuryPairs

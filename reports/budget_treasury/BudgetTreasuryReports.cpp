@@ -6,4 +6,5 @@ void TBudgetTreasuryReports::RegisterReportOperations() {
     TBudgetTreasuryPairs::RegisterTreasuryLists();
     TBudgetTreasuryPairs::RegisterReceitaMes();
     TBudgetTreasuryPairs::RegisterDispBancariaFonte();
+    TBudgetTreasuryPairs::RegisterExtratoDotacao();
 }
