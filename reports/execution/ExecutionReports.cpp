@@ -10,4 +10,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterEmpenhosDetalhados();
     TExecutionPairs::RegisterEmpenhosContaCorrente();
     TExecutionPairs::RegisterRelAplic();
+    TExecutionPairs::RegisterEmpenhosContrato();
 }

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Writes the contract report templates (reports/templates/) from one table of documents.
+
+Each list is a grouped document on the portrait or landscape base: a heading line, a group
+header per break (its caption and the column captions), a row per master record, optionally a
+row per detail record under it, the group's totals and the grand totals. Run it after editing
+the table; the written files are committed.
+
+    tools/gen-contract-templates.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "reports", "templates")
+
+MONEY = {"kind": "number", "pattern": "#,##0.00"}
+DATE = {"kind": "date", "pattern": "dd/mm/yyyy"}
+ROW = 4.5
+
+
+def col(title, expr, width, align=None, fmt=None, total=False):
+    return {"title": title, "expr": expr, "width": width, "align": align, "format": fmt,
+            "total": total}
+
+
+def money(title, expr, width=24, total=True):
+    return col(title, expr, width, "right", MONEY, total)
+
+
+def date(title, expr, width=18):
+    return col(title, expr, width, None, DATE)
+
+
+def text(name, left, top, width, value, bold=False, align=None, fmt=None, frame=None,
+         height=ROW, wrap=False):
+    obj = {"type": "text", "name": name, "left": round(left, 2), "top": top,
+           "width": round(width, 2), "height": height, "text": value}
+    if align:
+        obj["align"] = align
+    if fmt:
+        obj["format"] = fmt
+    if bold:
+        obj["font"] = {"bold": True}
+    if frame:
+        obj["frame"] = frame
+    if wrap:
+        obj["wrap"] = True
+        obj["stretch"] = True
+    return obj
+
+
+def lefts(columns, start=0):
+    out, at = [], start
+    for c in columns:
+        out.append(at)
+        at += c["width"] + 1
+    return out
+
+
+def cells(prefix, columns, start, band_expr, bold=False, top=0):
+    objs = []
+    for i, (c, left) in enumerate(zip(columns, lefts(columns, start))):
+        objs.append(text(f"{prefix}{i}", left, top, c["width"],
+                         band_expr(c), bold=bold, align=c["align"], fmt=c["format"]))
+    return objs
+
+
+def captions(prefix, columns, start, top):
+    return [text(f"{prefix}{i}", left, top, c["width"], c["title"], bold=True, align=c["align"])
+            for i, (c, left) in enumerate(zip(columns, lefts(columns, start)))]
+
+
+def totals(prefix, columns, start, band, label, top=0):
+    objs = []
+    first = next((i for i, c in enumerate(columns) if c["total"]), None)
+    if first is None:
+        return objs
+    starts = lefts(columns, start)
+    objs.append(text(prefix + "Rot", start, top, starts[first] - start - 1, label, bold=True))
+    for i, (c, left) in enumerate(zip(columns, starts)):
+        if c["total"]:
+            objs.append(text(f"{prefix}{i}", left, top, c["width"], f"[SUM({c['expr']}, {band})]",
+                             bold=True, align="right", fmt=MONEY, frame={"top": True}))
+    return objs
+
+
+def document(doc):
+    ds = doc["dataset"]
+    width = 277 if doc.get("landscape") else 190
+    bands = [
+        {"name": "PageHeader1", "objects": [
+            {"name": "Titulo",
+             "text": f"[IIF(Trim(Str_Titulo_Relatorio) = '', '{doc['title']}', Str_Titulo_Relatorio)]"}]},
+    ]
+    if doc.get("legend"):
+        bands.append({"name": "Legenda", "type": "reportTitle", "height": 6, "objects": [
+            text("LegendaTexto", 0, 0, width, doc["legend"], bold=True)]})
+    cols = doc["columns"]
+    group = doc.get("group")
+    head_lines = group["lines"] if group else []
+    top = 0
+    head = []
+    for i, line in enumerate(head_lines):
+        head.append(text(f"Grupo{i}", 0, top, width, line, bold=(i == 0)))
+        top += ROW + 0.5
+    head += captions("Cab", cols, 0, top + 0.5)
+    header = {"name": "Grupo", "type": "groupHeader", "height": top + ROW + 1.5,
+              "objects": head, "for": "Dados", "expr": group["expr"]} if group else \
+        {"name": "Cabecalho", "type": "pageHeader", "height": ROW + 1.5,
+         "objects": captions("Cab", cols, 0, 0.5)}
+    if group:
+        header["keepTogether"] = True
+    bands.append(header)
+    bands.append({"name": "Dados", "type": "masterData", "height": ROW, "dataset": ds,
+                  "objects": cells("Col", cols, 0, lambda c: f"[{c['expr']}]")})
+    detail = doc.get("detail")
+    if detail:
+        dcols = detail["columns"]
+        start = detail.get("indent", 20)
+        bands.append({"name": "DetalheCab", "type": "detailHeader", "height": ROW,
+                      "master": "Dados", "for": "Detalhe",
+                      "objects": captions("DCab", dcols, start, 0)})
+        bands.append({"name": "Detalhe", "type": "detailData", "height": ROW,
+                      "dataset": detail["dataset"], "master": "Dados",
+                      "objects": cells("DCol", dcols, start, lambda c: f"[{c['expr']}]")})
+    if group:
+        bands.append({"name": "GrupoTotal", "type": "groupFooter", "height": ROW + 2.5,
+                      "for": "Grupo", "objects": totals("GT", cols, 0, "Dados", group["total"])})
+    summary = totals("TG", cols, 0, "Dados", doc.get("total", "Total geral"), top=1)
+    for line in doc.get("summary_lines", []):
+        summary.append(text(f"Resumo{len(summary)}", 0, 7 + 5 * (len(summary) - 1), width, line))
+    if summary:
+        bands.append({"name": "TotalGeral", "type": "reportSummary", "height": ROW + 3,
+                      "objects": summary})
+    out = {"format": "torvane-report/1",
+           "parent": "Padrao/frxPadraoPaisagem.fr3" if doc.get("landscape") else
+           "Padrao/frxPadraoRetrato.fr3",
+           "title": doc["title"], "bands": bands}
+    return out
+
+
+# The commitments by contract (157): the synthetic list and the analytic one with the
+# payments of each commitment.
+E = "CdsSp_Empenho_Contrato"
+P = "CdsCon_PagamentoAnalitico"
+EMPENHO_CONTRATO_COLS = [
+    col("Empenho", f"IntToStr({E}.EMP_N_EMPENHO) + '/' + IntToStr({E}.EXERCICIO)", 20, "right"),
+    col("Tipo", f"{E}.EMP_DESC_TIPO", 20),
+    date("Data", f"{E}.EMP_DATA"),
+    col("Dotação", f"{E}.CODIGO_FORMATADO", 60),
+    money("Empenhado", f"{E}.EMP_VALOR"),
+    money("Anulado", f"{E}.ANULADO"),
+    money("Liquidado", f"{E}.EMP_LIQUIDADO"),
+    money("Pago", f"{E}.PAGO"),
+    money("A pagar", f"{E}.A_PAGAR"),
+]
+EMPENHO_CONTRATO_GROUP = {
+    "expr": f"{E}.NUMERO_CONTRATO_ANO",
+    "lines": [f"Contrato [{E}.NUMERO_CONTRATO_ANO] - [{E}.CRE_NOME]",
+              f"Assinatura [FormatDateTime('dd/mm/yyyy', {E}.CONT_DATA)]   Valor do contrato "
+              f"[FormatFloat('#,##0.00', {E}.CONT_VALOR)]"],
+    "total": "Total do contrato",
+}
+DOCUMENTS = {
+    "EmpenhoContrato.fr3": {
+        "title": "Empenhos por Contrato", "dataset": E, "landscape": True,
+        "legend": "[ORIGEM]", "columns": EMPENHO_CONTRATO_COLS, "group": EMPENHO_CONTRATO_GROUP,
+    },
+    "EmpenhoContratoAnalitico.fr3": {
+        "title": "Empenhos por Contrato - Analítico", "dataset": E, "landscape": True,
+        "legend": "[ORIGEM]", "columns": EMPENHO_CONTRATO_COLS, "group": EMPENHO_CONTRATO_GROUP,
+        "detail": {"dataset": P, "indent": 22, "columns": [
+            col("Pagamento", f"{P}.PAG_NUMERO", 20, "right"),
+            date("Data", f"{P}.PAG_DATA"),
+            money("Valor pago", f"{P}.PAG_VALOR", total=False)]},
+    },
+}
+
+
+def main():
+    for name, doc in DOCUMENTS.items():
+        comment = f"// {doc['title']}: written by tools/gen-contract-templates.py; edit the table there.\n"
+        with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
+            f.write(comment + json.dumps(document(doc), ensure_ascii=False, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
