@@ -85,7 +85,36 @@ def totals(prefix, columns, start, band, label, top=0):
     return objs
 
 
+def table(doc):
+    columns = []
+    for c in doc["columns"]:
+        out = {"title": c["title"], "expr": c["expr"], "width": c["width"]}
+        if c["align"]:
+            out["align"] = c["align"]
+        if c["format"]:
+            out["format"] = c["format"]
+        if c["total"]:
+            out["total"] = "SUM"
+        columns.append(out)
+    bands = [{"name": "PageHeader1", "objects": [
+        {"name": "Titulo",
+         "text": f"[IIF(Trim(Str_Titulo_Relatorio) = '', '{doc['title']}', Str_Titulo_Relatorio)]"}]}]
+    if doc.get("legend"):
+        bands.append({"name": "Legenda", "type": "reportTitle", "height": 6, "objects": [
+            text("LegendaTexto", 0, 0, 277 if doc.get("landscape") else 190, doc["legend"],
+                 bold=True)]})
+    out = {"format": "torvane-report/1",
+           "parent": "Padrao/frxTabelaPaisagem.fr3" if doc.get("landscape") else "Padrao/frxTabela.fr3",
+           "title": doc["title"], "bands": bands,
+           "table": {"dataset": doc["dataset"], "columns": columns}}
+    if any(c["total"] for c in doc["columns"]):
+        out["table"]["totalTitle"] = doc.get("total", "Total geral")
+    return out
+
+
 def document(doc):
+    if not doc.get("group") and not doc.get("detail"):
+        return table(doc)
     ds = doc["dataset"]
     width = 277 if doc.get("landscape") else 190
     bands = [
@@ -124,7 +153,7 @@ def document(doc):
         bands.append({"name": "Detalhe", "type": "detailData", "height": ROW,
                       "dataset": detail["dataset"], "master": "Dados",
                       "objects": cells("DCol", dcols, start, lambda c: f"[{c['expr']}]")})
-    if group:
+    if group and any(c["total"] for c in cols):
         bands.append({"name": "GrupoTotal", "type": "groupFooter", "height": ROW + 2.5,
                       "for": "Grupo", "objects": totals("GT", cols, 0, "Dados", group["total"])})
     summary = totals("TG", cols, 0, "Dados", doc.get("total", "Total geral"), top=1)
@@ -176,6 +205,83 @@ DOCUMENTS = {
             money("Valor pago", f"{P}.PAG_VALOR", total=False)]},
     },
 }
+
+# The contract management reports.
+M = "frxCds_Padrao"
+DOCUMENTS.update({
+    "Rel_Contrato_aditivo.fr3": {
+        "title": "Aditivos de Contratos", "dataset": M, "landscape": True,
+        "group": {"expr": f"{M}.CONTRATO", "lines": [
+            f"Contrato [{M}.CONTRATO] - [{M}.NOMECREDOR]",
+            f"Assinatura [FormatDateTime('dd/mm/yyyy', {M}.DATACONTRATO)]   Vencimento "
+            f"[FormatDateTime('dd/mm/yyyy', {M}.CONT_DATA_VENC)]   Valor do contrato "
+            f"[FormatFloat('#,##0.00', {M}.CONT_VALOR)]   [IIF({M}.TIPOAJUSTE = 2, 'Convênio', 'Contrato')]"]},
+        "columns": [
+            col("Aditivo", f"{M}.ADITIVO", 18, "right"),
+            col("Natureza", f"{M}.NATUREZA", 62),
+            date("Data", f"{M}.DATA_ADITIVO", 20),
+            date("Vencimento", f"{M}.DATA_VENCIMENTO", 20),
+            money("Valor anterior", f"{M}.VLCONTRATO", 30, total=False),
+            money("Valor do aditivo", f"{M}.VALORADITIVO", 30, total=False),
+            money("Valor atualizado", f"{M}.VLCONTRATO_ADIT", 30, total=False)],
+    },
+    "Rel_Contratos_vigentes.fr3": {
+        "title": "Contratos Vigentes por Dotação", "dataset": M, "landscape": True,
+        "group": {"expr": f"{M}.CONTRATO", "lines": [
+            f"[{M}.CONTRATO]", f"[{M}.DADOS_CONTRATO][{M}.CONT_DATA_VENC]"],
+            "total": "Total do contrato"},
+        "columns": [
+            col("Entidade", f"{M}.ENT_NOME", 56),
+            col("Reduzido", f"{M}.DES_CODREDUZIDO", 16, "right"),
+            col("Dotação", f"{M}.DOTACAO", 58),
+            col("Caracterização", f"{M}.DES_CARACTERIZACAO", 44),
+            col("Fonte", f"{M}.FONTE_RECURSOS", 14),
+            money("Contratado", f"{M}.VALOR_CONTRATADO"),
+            money("Utilizado", f"{M}.VALOR_UTILIZADO"),
+            money("Saldo", f"{M}.SALDO")],
+    },
+    "Rel_EmpenhoContratoPrazo.fr3": {
+        "title": "Empenhos Fora da Vigência do Contrato", "dataset": M, "landscape": True,
+        "group": {"expr": f"{M}.CONTRATO", "lines": [
+            f"Contrato [Trim({M}.CONT_NUMERO)]/[{M}.EXE_ANO]   Assinatura "
+            f"[FormatDateTime('dd/mm/yyyy', {M}.CONT_DATA)]   Vencimento "
+            f"[FormatDateTime('dd/mm/yyyy', {M}.CONT_DATA_VENC)]"],
+            "total": "Total do contrato"},
+        "columns": [
+            col("Empenho", f"{M}.EMP_N_EMPENHO", 22, "right"),
+            date("Data", f"{M}.EMP_DATA", 20),
+            col("Credor", f"IntToStr({M}.CRE_CODIGO) + ' - ' + {M}.CRE_NOME", 110),
+            col("Entidade", f"{M}.ENT", 80),
+            money("Valor", f"{M}.EMP_VALOR", 30)],
+    },
+    "Rel_ContratoVencido.fr3": {
+        "title": "Contratos a Vencer no Período", "dataset": M, "landscape": True,
+        "columns": [
+            col("Contrato", f"Trim({M}.CONT_NUMERO) + '/' + IntToStr({M}.EXE_ANO)", 22, "right"),
+            date("Assinatura", f"{M}.CONT_DATA", 22),
+            date("Vencimento", f"{M}.CONT_DATA_VENC", 22),
+            date("Vencimento aditivo", f"{M}.DATA_VENCIMENTO", 28),
+            col("Credor", f"IntToStr({M}.CRE_CODIGO) + ' - ' + {M}.CRE_NOME", 120)],
+    },
+    "Rel_Detalhada_Empenho_Contrato.fr3": {
+        "title": "Empenhos por Dotação do Contrato", "dataset": M, "landscape": True,
+        "group": {"expr": f"Trim({M}.CONT_NUMERO) + '/' + IntToStr({M}.CONT_ANO) + '-' + IntToStr({M}.DES_CODREDUZIDO)",
+                  "lines": [
+            f"Contrato [Trim({M}.CONT_NUMERO)]/[{M}.CONT_ANO] - [{M}.CRE_NOME]   Vencimento "
+            f"[FormatDateTime('dd/mm/yyyy', IIF(IsNull({M}.DATA_VENC_ADITIVO), {M}.CONT_DATA_VENC, {M}.DATA_VENC_ADITIVO))]",
+            f"Dotação [{M}.DES_CODREDUZIDO] - [{M}.DOTACAO]   Fonte [{M}.FONTE]   Contratado "
+            f"[FormatFloat('#,##0.00', {M}.VALOR_CONTRATADO)]   Utilizado "
+            f"[FormatFloat('#,##0.00', {M}.VALOR_UTILIZADO)]   Saldo a empenhar "
+            f"[FormatFloat('#,##0.00', {M}.SALDO_EMPENHAR)]"],
+            "total": "Total da dotação"},
+        "columns": [
+            col("Empenho", f"IntToStr({M}.EMP_N_EMPENHO) + '/' + IntToStr({M}.EMP_ANO)", 24, "right"),
+            date("Data", f"{M}.EMP_DATA", 20),
+            col("Tipo", f"{M}.TIPO", 30),
+            col("Fonte do empenho", f"{M}.FONTE_EMP", 40),
+            money("Valor empenhado", f"{M}.EMP_VALOR", 32)],
+    },
+})
 
 
 def main():

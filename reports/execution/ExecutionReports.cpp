@@ -11,4 +11,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterEmpenhosContaCorrente();
     TExecutionPairs::RegisterRelAplic();
     TExecutionPairs::RegisterEmpenhosContrato();
+    TExecutionPairs::RegisterRelGerenciaisContrato();
 }

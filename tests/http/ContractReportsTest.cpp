@@ -84,6 +84,50 @@ protected:
         fonte(1104, 1003, 3, 1, 1, "333");
         empenho(1005, 1, 2, 16, 3, "200", "2024-01-14", 10, 503);
         fonte(1105, 1005, 1, 2, 1, "200");
+        // Contract 1's latest due date is 30/06/2024: 4 on that day, 5 before the signature,
+        // 6 annulled in full.
+        empenho(1006, 4, 1, 15, 1, "10", "2024-06-30", 10, 501);
+        fonte(1106, 1006, 4, 1, 1, "10");
+        empenho(1007, 5, 1, 15, 1, "20", "2024-01-02", 10, 501);
+        fonte(1107, 1007, 5, 1, 1, "20");
+        empenho(1008, 6, 1, 15, 1, "70.07", "2024-03-01", 10, 501);
+        fonte(1108, 1008, 6, 1, 1, "70.07");
+        Sql("INSERT INTO CON_EMPENHO_ANULACAO (ID, ID_EMPENHO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+            " ANU_CODIGO, ANU_DATA, ANU_VALOR) VALUES (3002, 1008, 6, 1, 2024, 2, '2024-03-02', 70.07)");
+        Sql("INSERT INTO CON_EMPENHO_ANULACAO_FONTE (ID, ID_EMPENHO_ANUL, EXE_ANO, IDUSO, FONTE,"
+            " DESDOBRAMENTO, ANU_CODIGO, EMP_N_EMPENHO, ENT_CODIGO, VALOR_ANULACAO)"
+            " VALUES (3102, 3002, 2024, 1, '500', 1, 2, 6, 1, 70.07)");
+        // Amendments: of contract 1 by value, term, suppression and other clauses; of contract 2
+        // a suppression and one without nature.
+        const auto aditivo = [&](int AId, int AContrato, const char* ANumero, int AAno, int ANum,
+                                 const char* ANatureza, const char* AValor, const char* AVenc) {
+            Sql("INSERT INTO CON_CONTRATO_ADITIVO (ID, ID_CONTRATO, CONT_NUMERO, EXE_CONTRATO,"
+                " CONT_TIPO, NUM_ADITIVO, EXE_ADITIVO, NATUREZA, VALOR, DATA_ADITIVO,"
+                " DATA_VENCIMENTO) VALUES (?, ?, ?, ?, 1, ?, 2024, ?, ?, '2024-02-01', ?)",
+                {AId, AContrato, std::string(ANumero), AAno, ANum,
+                 ANatureza ? TFieldValue(std::string(ANatureza)) : TFieldValue(),
+                 std::string(AValor), AVenc ? TFieldValue(std::string(AVenc)) : TFieldValue()});
+        };
+        aditivo(201, 1, "12", 2024, 1, "V+", "5000", nullptr);
+        aditivo(202, 1, "12", 2024, 2, "P+", "700", "2024-06-30");
+        aditivo(203, 1, "12", 2024, 3, "V-", "2000", nullptr);
+        aditivo(204, 1, "12", 2024, 4, "OC", "100", nullptr);
+        aditivo(205, 2, "7", 2022, 1, "X-", "200", nullptr);
+        aditivo(206, 2, "7", 2022, 2, nullptr, "50", nullptr);
+        // Appropriations: contract 1 in 2024 and 2023, contract 3 of entity 2; contract 2 has
+        // none in 2024. Contract 4 is closed.
+        const auto reserva = [&](int AId, int AContrato, int AAno, int AEntidade, int ACodigo,
+                                 const char* AContratado, const char* AUtilizado) {
+            Sql("INSERT INTO CON_CONTRATO_DOTACAO (ID, ID_CONTRATO, EXE_ANO_DOTACAO, ENT_DOTACAO,"
+                " DES_CODREDUZIDO, VALOR_CONTRATADO, VALOR_UTILIZADO) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                {AId, AContrato, AAno, AEntidade, ACodigo, std::string(AContratado),
+                 std::string(AUtilizado)});
+        };
+        reserva(301, 1, 2024, 1, 10, "80000", "1500");
+        reserva(302, 1, 2023, 1, 10, "9999", "0");
+        reserva(303, 3, 2024, 2, 10, "5000", "200");
+        contrato(4, "15", 2024, 1, 16, "2024-01-03", "2024-06-15", "300", "0");
+        Sql("UPDATE CON_CONTRATO SET DATA_ENCERRAMENTO = '2024-03-01' WHERE ID = 4");
         Sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
             " EXE_ANO, LIQ_DATA, LIQ_VALOR) VALUES (5001, 1001, 1, 1, 1, 2024, '2024-01-15', 400)");
         Sql("INSERT INTO CON_LIQUIDACAO_FONTE (ID, ID_LIQUIDACAO, EXE_ANO, IDUSO, FONTE,"
@@ -142,6 +186,18 @@ protected:
     static bool Has(const std::string& AText, const std::string& AWhat) {
         return AText.find(AWhat) != std::string::npos;
     }
+
+    // The printed line that holds AKey (empty when none).
+    static std::string Line(const std::string& AText, const std::string& AKey) {
+        const size_t at = AText.find(AKey);
+        if (at == std::string::npos)
+            return {};
+        const size_t start = AText.rfind('\n', at);
+        const size_t end = AText.find('\n', at);
+        return AText.substr(start == std::string::npos ? 0 : start + 1,
+                            end == std::string::npos ? std::string::npos
+                                                     : end - (start == std::string::npos ? 0 : start + 1));
+    }
 };
 
 TEST_F(ContractReportsTest, CommitmentsByContractFollowOriginSplitAndEntities) {
@@ -195,6 +251,93 @@ TEST_F(ContractReportsTest, CommitmentsByContractFollowOriginSplitAndEntities) {
     EXPECT_FALSE(Has(sintetico, "Valor pago")) << sintetico;
 }
 
+TEST_F(ContractReportsTest, AmendmentsCarryTheRunningValue) {
+    // Amendment line -> value before, this amendment, value after (base 100.000,00; 'P+' and a
+    // blank nature change nothing, 'OC' adds).
+    struct TCase {
+        const char* Key;
+        const char* Antes;
+        const char* Depois;
+    };
+    const std::string text = Text({{"tagRelatorio", 274}});
+    for (const TCase& c : std::vector<TCase>{
+             {"Por Valor (Acréscimo)", "100.000,00", "105.000,00"},
+             {"Por Prazo (Acréscimo)", "105.000,00", "105.000,00"},
+             {"Por Valor (Supressão)", "105.000,00", "103.000,00"},
+             {"Alterações de Outras Cláusulas", "103.000,00", "103.100,00"},
+             {"Por Prazo e Valor (Supressão)", "1.000,00", "800,00"},
+             {"50,00", "800,00", "800,00"}}) {
+        const std::string line = Line(text, c.Key);
+        EXPECT_TRUE(Has(line, std::string(c.Antes) + " ")) << c.Key << ": " << line << "\n" << text;
+        EXPECT_TRUE(Has(line, c.Depois)) << c.Key << ": " << line;
+    }
+    // The base value of contract 2 is its opening balance.
+    EXPECT_TRUE(Has(text, "Contrato 7/2022 - Beto Pereira")) << text;
+    EXPECT_TRUE(Has(text, "Valor do contrato 1.000,00")) << text;
+    // The nature narrows only when it has more than blanks; a quote is a value like any other.
+    const std::string prazo = Text({{"tagRelatorio", 274}, {"tipoAditivo", "P+"}});
+    EXPECT_TRUE(Has(prazo, "Por Prazo (Acréscimo)")) << prazo;
+    EXPECT_FALSE(Has(prazo, "Por Valor (Acréscimo)")) << prazo;
+    const std::string brancos = Text({{"tagRelatorio", 274}, {"tipoAditivo", "  "}});
+    EXPECT_TRUE(Has(brancos, "Por Valor (Acréscimo)")) << brancos;
+    const std::string aspas = Text({{"tagRelatorio", 274}, {"tipoAditivo", "V+' OR '1'='1"}});
+    EXPECT_FALSE(Has(aspas, "Acréscimo")) << aspas;
+}
+
+TEST_F(ContractReportsTest, ContractQueriesKeepTheirPeriodsAndEntities) {
+    struct TCase {
+        const char* Name;
+        TJson Body;
+        std::vector<const char*> Listed, Left;
+    };
+    const std::vector<TCase> cases = {
+        // 340: contract 12 by its appropriation, contract 7 (no appropriation in 2024, due in
+        // 2023) only while the period starts before its due date; entity 2's not listed.
+        {"340 vigentes", {{"tagRelatorio", 340}, {"dataInicial", "01/01/2024"}},
+         {"Contrato: 12/2024 - Credor: Alfa Construções", "80.000,00", "1.500,00", "78.500,00",
+          "Data Assinatura: 05/01/2024 - Data Vencimento: 30/06/2024", "1 - ENTIDADE"},
+         {"Contrato: 7/2022", "9.999,00", "Contrato: 9/2024"}},
+        {"340 sem dotação", {{"tagRelatorio", 340}},
+         {"Contrato: 7/2022 - Credor: Beto Pereira", "Contrato Sem Dotação No Exercício"}, {}},
+        {"340 órgão 01 a 05", {{"tagRelatorio", 340}, {"orgao1", "1"}, {"orgao2", "5"}},
+         {"Contrato: 12/2024"}, {"Contrato Sem Dotação No Exercício"}},
+        {"340 consolidado", {{"tagRelatorio", 340}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+         {"Contrato: 9/2024", "2 - Câmara de Teste"}, {}},
+        // 345: after the latest due date (2/2024) or before the signature (5/2024); the one of
+        // the due day itself (4/2024) and those inside are not.
+        {"345 fora da vigência", {{"tagRelatorio", 345}},
+         {"01/07/2024", "02/01/2024", "Contrato 12/2024"}, {"30/06/2024  ", "10/01/2024", "123/2022"}},
+        // 346: open contracts due in the period, of the listed entities only; the closed one never.
+        {"346 período", {{"tagRelatorio", 346}, {"dataInicial", "01/06/2024"}, {"dataFinal", "31/07/2024"}},
+         {"12/2024", "30/06/2024"}, {"9/2024", "15/2024"}},
+        {"346 ano", {{"tagRelatorio", 346}, {"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"}},
+         {"12/2024"}, {"9/2024", "15/2024"}},
+        {"346 consolidado", {{"tagRelatorio", 346}, {"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"},
+                             {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+         {"12/2024", "9/2024"}, {"15/2024"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string text = Text(c.Body);
+        for (const char* what : c.Listed) EXPECT_TRUE(Has(text, what)) << what << "\n" << text;
+        for (const char* what : c.Left) EXPECT_FALSE(Has(text, what)) << what << "\n" << text;
+    }
+}
+
+TEST_F(ContractReportsTest, CommitmentsPerAppropriationAreNetOfAnnulments) {
+    const std::string text = Text({{"tagRelatorio", 377}});
+    // Commitment 1's first split, less its annulment; the fully annulled 6 sums to 0.
+    EXPECT_TRUE(Has(Line(text, "1500.1"), "1/2024") && Has(Line(text, "1500.1"), " 500,00")) << text;
+    EXPECT_TRUE(Has(Line(text, "1500.2"), " 400,00")) << text;
+    EXPECT_TRUE(Has(Line(text, "01/03/2024"), " 0,00")) << text;
+    EXPECT_FALSE(Has(text, "70,07")) << text;
+    EXPECT_TRUE(Has(text, "Dotação 10 - 02.001.04.122.0001.2001.3.3.90.30")) << text;
+    EXPECT_TRUE(Has(text, "Saldo a empenhar 78.500,00")) << text;
+    // A period without the commitments, or a source range without theirs: no rows.
+    const std::string vazio = Text({{"tagRelatorio", 377}, {"fonte1", "2000"}, {"fonte2", "2999"}});
+    EXPECT_FALSE(Has(vazio, "1/2024")) << vazio;
+}
+
 TEST_F(ContractReportsTest, RangesTakeIntegersOnly) {
     struct TCase {
         int Tag;
@@ -207,6 +350,9 @@ TEST_F(ContractReportsTest, RangesTakeIntegersOnly) {
         {157, "ano1", "2024'"},
         {157, "desdobramento1", "1; DROP"},
         {157, "desdobramento2", "x"},
+        {274, "contrato1", "0) OR (1=1"},
+        {345, "contrato2", "9 9"},
+        {377, "contrato1", "-1"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.Tag) + " " + c.Field);
