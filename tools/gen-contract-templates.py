@@ -283,6 +283,27 @@ DOCUMENTS.update({
     },
 })
 
+# The requisitions to liquidate (426): each commitment with the internal-control system's
+# authorised requisitions of it.
+R = "frxContInt"
+DOCUMENTS["Rel_RequisicaoALiquidar.fr3"] = {
+    "title": "Requisições a Liquidar", "dataset": M, "landscape": True,
+    "group": {"expr": f"{M}.ENT_CODIGO", "lines": [f"Entidade [{M}.ENT_CODIGO] - [{M}.ENT_NOME]"],
+              "total": "Total da entidade"},
+    "columns": [
+        col("Empenho", f"IntToStr({M}.EMP_N_EMPENHO) + '/' + IntToStr({M}.EMP_ANO)", 22, "right"),
+        date("Data", f"{M}.EMP_DATA", 20),
+        col("Credor", f"IntToStr({M}.CRE_CODIGO) + ' - ' + {M}.CRE_NOME", 80),
+        col("Fonte", f"{M}.FONTE", 22),
+        col("Destinação", f"{M}.DESTREC_DESCRICAO", 60),
+        money("Valor empenhado", f"{M}.EMP_VALOR", 30)],
+    "detail": {"dataset": R, "indent": 24, "columns": [
+        col("Requisição", f"{R}.NRREQUISICAO", 26, "right"),
+        date("Data", f"{R}.DTREQUISICAO", 20),
+        col("Utilização", f"{R}.UTILIZACAO", 90),
+        money("Valor requisitado", f"{R}.VALOR", 30, total=False)]},
+}
+
 
 def main():
     for name, doc in DOCUMENTS.items():

@@ -16,6 +16,7 @@ void RegisterEmpenhosContaCorrente(); // tag 424
 void RegisterRelAplic();              // tags 101, 102, 103, 188
 void RegisterEmpenhosContrato();      // tag 157
 void RegisterRelGerenciaisContrato(); // tags 253, 273, 274, 340, 345, 346, 377, 385, 409, 420
+void RegisterRequisicaoALiquidar();   // tag 426
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
 // exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,
@@ -26,5 +27,12 @@ TExecFrame::TStatement EmpJunta(const TFilterReport& AFilter, const TExecFrame::
 // "con_sel_PAG_cred(...)": the payments of commitment ANemp of year AAno in the period.
 TExecFrame::TStatement PagCred(const TFilterReport& AFilter, int AEntidade, int AExercicio,
                                int ANemp, int AAno, bool ASeparar, bool AOito);
+
+// The rows the internal-control system (system 8) of the filter's `entidadeSelecionada`
+// answers for ASelect through its execute route, in ARows (none when the answer has no
+// "data"). A status other than 200 or 201, or a server out of reach, throws with the answer
+// or the transport error.
+void ControleInterno(TReportPrint::TContext& AContext, const std::string& ASelect,
+                     TClientDataSet& ARows);
 
 }  // namespace TExecutionPairs

@@ -12,4 +12,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterRelAplic();
     TExecutionPairs::RegisterEmpenhosContrato();
     TExecutionPairs::RegisterRelGerenciaisContrato();
+    TExecutionPairs::RegisterRequisicaoALiquidar();
 }

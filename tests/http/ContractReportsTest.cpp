@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ProcurementStandIn.hpp"
 #include "Session.hpp"
+#include "framework/Base64.hpp"
 
 namespace contract_reports_tests {
 
@@ -128,6 +130,17 @@ protected:
         reserva(303, 3, 2024, 2, 10, "5000", "200");
         contrato(4, "15", 2024, 1, 16, "2024-01-03", "2024-06-15", "300", "0");
         Sql("UPDATE CON_CONTRATO SET DATA_ENCERRAMENTO = '2024-03-01' WHERE ID = 4");
+        // The commitments tied to their contracts: 1 of both entities and the restos 123/2022
+        // (2 names a contract but has no link).
+        const auto vinculo = [&](int AId, int AEmpenho, int ANumero, int AEntidade, int AAno) {
+            Sql("INSERT INTO CON_EMPENHO_CONTRATO (ID, ID_EMPENHO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+                " ID_CONTRATO) VALUES (?, ?, ?, ?, ?, 1)",
+                {AId, AEmpenho ? TFieldValue(AEmpenho) : TFieldValue(), ANumero, AEntidade, AAno});
+        };
+        vinculo(401, 1001, 1, 1, 2024);
+        vinculo(402, 1005, 1, 2, 2024);
+        vinculo(403, 0, 123, 1, 2022);
+        ControleInterno = new testing_support::TProcurementStandIn(Session->Database());
         Sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
             " EXE_ANO, LIQ_DATA, LIQ_VALOR) VALUES (5001, 1001, 1, 1, 1, 2024, '2024-01-15', 400)");
         Sql("INSERT INTO CON_LIQUIDACAO_FONTE (ID, ID_LIQUIDACAO, EXE_ANO, IDUSO, FONTE,"
@@ -160,6 +173,39 @@ protected:
         Sql("INSERT INTO CON_PAGAMENTO_RESTOS_FONTE (ID, ID_PAGAMENTO, PAG_NUMERO, EMP_N_EMPENHO,"
             " EXE_ANO, EMP_ANO, ENT_CODIGO, SEQ, TIPO, COC_CODIGO, IDUSO, FONTE, DESDOBRAMENTO, VALOR)"
             " VALUES (4501, 4401, 77, 123, 2024, 2022, 1, 1, 'F', 11, 1, 500, 1, 60)");
+        // The sources' STN group and specification.
+        Sql("UPDATE CON_EMPENHO_FONTE SET DRGRP_CODIGO = 1, DRESP_CODIGO = 500, DESTREC_CODIGO = '0000'");
+        Sql("UPDATE CON_EMPENHO_RESTOS_FONTE SET DRGRP_CODIGO = 1, DRESP_CODIGO = 500,"
+            " DESTREC_CODIGO = '0000'");
+    }
+
+    static void TearDownTestSuite() {
+        delete ControleInterno;
+        ControleInterno = nullptr;
+        TSessionSuite::TearDownTestSuite();
+    }
+
+    // The internal-control system's authorised requisitions, in the execute route's shape.
+    static std::string Requisicoes() {
+        const TJson rows = {
+            {{"fieldTypes", {{{"field", "EMP_N_EMPENHO"}, {"type", "ftInteger"}},
+                             {{"field", "ENT_CODIGO"}, {"type", "ftInteger"}},
+                             {{"field", "EXE_ANO"}, {"type", "ftInteger"}},
+                             {{"field", "EMP_ANO"}, {"type", "ftInteger"}},
+                             {{"field", "NRREQUISICAO"}, {"type", "ftString"}},
+                             {{"field", "DTREQUISICAO"}, {"type", "ftDate"}},
+                             {{"field", "UTILIZACAO"}, {"type", "ftString"}},
+                             {{"field", "VALOR"}, {"type", "ftFloat"}}}}},
+            {{"EMP_N_EMPENHO", 1}, {"ENT_CODIGO", 1}, {"EXE_ANO", 2024}, {"EMP_ANO", 2024},
+             {"NRREQUISICAO", "R-1 Prefeitura"}, {"DTREQUISICAO", "2024-01-12"},
+             {"UTILIZACAO", "Cimento"}, {"VALOR", 123.45}},
+            {{"EMP_N_EMPENHO", 1}, {"ENT_CODIGO", 2}, {"EXE_ANO", 2024}, {"EMP_ANO", 2024},
+             {"NRREQUISICAO", "R-2 Câmara"}, {"DTREQUISICAO", "2024-01-15"},
+             {"UTILIZACAO", "Papel"}, {"VALOR", 55.55}},
+            {{"EMP_N_EMPENHO", 123}, {"ENT_CODIGO", 1}, {"EXE_ANO", 2024}, {"EMP_ANO", 2022},
+             {"NRREQUISICAO", "R-3 Restos"}, {"DTREQUISICAO", "2024-02-01"},
+             {"UTILIZACAO", "Brita"}, {"VALOR", 66.66}}};
+        return TJson{{"data", rows}}.dump();
     }
 
     static std::string Text(const TJson& ABody) {
@@ -186,6 +232,8 @@ protected:
     static bool Has(const std::string& AText, const std::string& AWhat) {
         return AText.find(AWhat) != std::string::npos;
     }
+
+    inline static testing_support::TProcurementStandIn* ControleInterno = nullptr;
 
     // The printed line that holds AKey (empty when none).
     static std::string Line(const std::string& AText, const std::string& AKey) {
@@ -338,6 +386,79 @@ TEST_F(ContractReportsTest, CommitmentsPerAppropriationAreNetOfAnnulments) {
     EXPECT_FALSE(Has(vazio, "1/2024")) << vazio;
 }
 
+TEST_F(ContractReportsTest, RequisitionsToLiquidateAskTheInternalControlSystem) {
+    struct TCase {
+        int Origem;
+        const char* Condicao;  // what the statement sent adds for the origin
+        std::vector<const char*> Listed, Left;
+    };
+    const std::vector<TCase> cases = {
+        {0, "", {"1/2024", "123/2022", "R-1 Prefeitura", "R-2 Câmara", "R-3 Restos", "Entidade 2"},
+         {"  2/2024", "  3/2024"}},
+        {1, " AND LR.ANO = LR.EMP_ANO", {"1/2024", "R-1 Prefeitura"}, {"123/2022", "R-3 Restos"}},
+        {2, " AND LR.ANO <> LR.EMP_ANO", {"123/2022", "R-3 Restos"}, {" 1/2024", "R-1 Prefeitura"}},
+        {3, "", {}, {"1/2024", "123/2022", "R-1"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Origem);
+        ControleInterno->Reset();
+        ControleInterno->Reply("/api/v1/torvane/execute", 200, Requisicoes());
+        const std::string text = Text({{"tagRelatorio", 426}, {"tipoCredor1", c.Origem},
+                                       {"entidadeSelecionada", 1},
+                                       {"strentidadesselecionadas", "1,2"}});
+        for (const char* what : c.Listed) EXPECT_TRUE(Has(text, what)) << what << "\n" << text;
+        for (const char* what : c.Left) EXPECT_FALSE(Has(text, what)) << what << "\n" << text;
+        const auto calls = ControleInterno->Calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].Method, "POST");
+        EXPECT_EQ(calls[0].Path, "/api/v1/torvane/execute");
+        EXPECT_EQ(calls[0].Type, "edtOpen");
+        const std::string prefix = "{\"command\":\"";
+        const std::string suffix = "\", \"exportFieldsTypes\":true}";
+        ASSERT_EQ(calls[0].Body.rfind(prefix, 0), 0u) << calls[0].Body;
+        ASSERT_GT(calls[0].Body.size(), prefix.size() + suffix.size());
+        EXPECT_EQ(calls[0].Body.substr(calls[0].Body.size() - suffix.size()), suffix) << calls[0].Body;
+        const std::string command = TLibFunctions::DecodeBase64(calls[0].Body.substr(
+            prefix.size(), calls[0].Body.size() - prefix.size() - suffix.size()));
+        EXPECT_TRUE(Has(command, "FROM SISREQUISICAO LR WHERE COALESCE(LR.REQ_AUT_EMP_STATUS, 'W') = 'A'"
+                                 " AND LR.LIQ_NUMERO IS NULL AND LR.EMP_NUM IS NOT NULL AND LR.ANO >= 2024" +
+                                 std::string(c.Condicao)))
+            << command;
+        if (c.Origem == 0) {
+            // Each commitment shows its own entity's requisitions: the same number 1 of both.
+            const size_t camara = text.find("Entidade 2");
+            ASSERT_NE(camara, std::string::npos);
+            EXPECT_FALSE(Has(text.substr(0, camara), "R-2 Câmara")) << text;
+            EXPECT_FALSE(Has(text.substr(camara), "R-1 Prefeitura")) << text;
+            EXPECT_TRUE(Has(Line(text, "R-1 Prefeitura"), "123,45")) << text;
+        }
+    }
+    // The default empty entity list is the working entity.
+    ControleInterno->Reply("/api/v1/torvane/execute", 200, Requisicoes());
+    const std::string plain = Text({{"tagRelatorio", 426}, {"entidadeSelecionada", 1}});
+    EXPECT_TRUE(Has(plain, "R-1 Prefeitura")) << plain;
+    EXPECT_FALSE(Has(plain, "Entidade 2")) << plain;
+    // An answer without "data": the commitments print without requisitions.
+    ControleInterno->Reply("/api/v1/torvane/execute", 200, "{}");
+    const std::string semDados = Text({{"tagRelatorio", 426}, {"entidadeSelecionada", 1}});
+    EXPECT_TRUE(Has(semDados, "1/2024")) << semDados;
+    EXPECT_FALSE(Has(semDados, "R-1")) << semDados;
+}
+
+TEST_F(ContractReportsTest, AFailingInternalControlSystemEndsThePrint) {
+    ControleInterno->Reply("/api/v1/torvane/execute", 500, "{\"error\":\"banco indisponível\"}");
+    const std::string refused = Failure({{"tagRelatorio", 426}, {"entidadeSelecionada", 1}});
+    EXPECT_TRUE(Has(refused, "banco indisponível")) << refused;
+    // A server out of reach: a port nothing listens on.
+    const auto port = Session->Database()->GetValueFromSql(
+        "SELECT PORTA FROM ENTIDADE_TORVANE WHERE ID = 801");
+    Sql("UPDATE ENTIDADE_TORVANE SET PORTA = 9 WHERE ID = 801");
+    const std::string unreachable = Failure({{"tagRelatorio", 426}, {"entidadeSelecionada", 1}});
+    Sql("UPDATE ENTIDADE_TORVANE SET PORTA = ? WHERE ID = 801", {port.at("PORTA")});
+    EXPECT_FALSE(unreachable.empty());
+    ControleInterno->Reply("/api/v1/torvane/execute", 200, Requisicoes());
+}
+
 TEST_F(ContractReportsTest, RangesTakeIntegersOnly) {
     struct TCase {
         int Tag;
@@ -353,6 +474,8 @@ TEST_F(ContractReportsTest, RangesTakeIntegersOnly) {
         {274, "contrato1", "0) OR (1=1"},
         {345, "contrato2", "9 9"},
         {377, "contrato1", "-1"},
+        {426, "contrato1", "1,2"},
+        {426, "desdobramento1", "0 OR 1=1"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.Tag) + " " + c.Field);
