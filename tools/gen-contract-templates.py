@@ -112,7 +112,49 @@ def table(doc):
     return out
 
 
+def termo(doc):
+    """A closing term: a letter per contract (a new page each) with its movements and the
+    signatures of the entity's officer and the supplier."""
+    ds = doc["dataset"]
+    cols = doc["columns"]
+    w = 190
+    head = [
+        text("TermoTitulo", 0, 0, w, doc["heading"], bold=True, align="center", height=7, wrap=True),
+        text("TermoTexto", 0, 9, w, doc["body"], height=ROW, wrap=True),
+    ]
+    head[0]["font"] = {"bold": True, "size": 12}
+    head[1]["align"] = "justify"
+    bands = [{"name": "PageHeader1", "objects": [
+        {"name": "Titulo", "text": doc["title"]}]},
+        {"name": "Contrato", "type": "groupHeader", "height": 9 + ROW + 2,
+         "stretch": True, "startNewPage": True, "for": "Dados", "expr": doc["group"],
+         "objects": head},
+        {"name": "ContratoColunas", "type": "groupHeader", "height": ROW + 2, "for": "Dados",
+         "expr": doc["group"], "objects": captions("Cab", cols, 0, 1)},
+        {"name": "Dados", "type": "masterData", "height": ROW, "dataset": ds,
+         "objects": cells("Col", cols, 0, lambda c: f"[{c['expr']}]")}]
+    foot = totals("GT", cols, 0, "Dados", "Total")
+    foot.append(text("Encerramento", 0, 8, w, doc["closing"], wrap=True))
+    foot[-1]["align"] = "justify"
+    foot += [
+        text("Local", 0, 20, w, doc["place"], align="right"),
+        {"type": "line", "name": "LinhaEntidade", "left": 5, "top": 42, "width": 80, "height": 0},
+        {"type": "line", "name": "LinhaCredor", "left": 105, "top": 42, "width": 80, "height": 0},
+        text("AssEntidade", 5, 43, 80, doc["sign_left"], align="center", height=9, wrap=True),
+        text("AssCredor", 105, 43, 80, doc["sign_right"], align="center", height=9, wrap=True),
+    ]
+    bands.append({"name": "ContratoRodape", "type": "groupFooter", "height": 54, "for": "Contrato",
+                  "keepTogether": True, "objects": foot})
+    return {"format": "torvane-report/1", "parent": "Padrao/frxPadraoRetrato.fr3",
+            "title": doc["title"], "bands": bands}
+
+
 def document(doc):
+    if doc.get("kind") == "termo":
+        return termo(doc)
+    if doc.get("variant_of"):
+        return {"format": "torvane-report/1", "parent": doc["variant_of"], "title": doc["title"],
+                "bands": doc["bands"]}
     if not doc.get("group") and not doc.get("detail"):
         return table(doc)
     ds = doc["dataset"]
@@ -281,6 +323,112 @@ DOCUMENTS.update({
             col("Fonte do empenho", f"{M}.FONTE_EMP", 40),
             money("Valor empenhado", f"{M}.EMP_VALOR", 32)],
     },
+})
+
+# The contract statements (253, 273, 409) and the closing terms (385, 420).
+EXEC_COLS = [
+    col("Empenho", f"{M}.NUMERO_EMPENHO", 20, "right"),
+    date("Data", f"{M}.EMP_DATA", 18),
+    money("Empenhado", f"IIF({M}.TOTALIZAR = 'S', {M}.VALOR_EMPENHO, 0)", 24),
+    col("Liquidação", f"{M}.LIQ_NUMERO", 18, "right"),
+    col("Nota fiscal", f"{M}.NOTA_NUMERO", 26),
+    money("Liquidado", f"{M}.LIQ_VALOR", 24, total=False),
+    col("OP", f"{M}.OP_NUMERO", 14, "right"),
+    date("Pagamento", f"{M}.PAG_DATA", 20),
+    money("Pago", f"{M}.PAG_VALOR", 24),
+]
+EXEC_GROUP = {"expr": f"{M}.NRCONTRATO", "lines": [
+    f"Contrato [{M}.NRCONTRATO] - [{M}.NMCREDOR]   Licitação [{M}.LICITACAO]",
+    f"Assinatura [FormatDateTime('dd/mm/yyyy', {M}.DATA_CONTRATO)]   Vencimento "
+    f"[FormatDateTime('dd/mm/yyyy', {M}.DATA_VENC_EXECUCAO)]   Valor do contrato "
+    f"[FormatFloat('#,##0.00', {M}.VALOR_CONTRATO)]   Aditivos [FormatFloat('#,##0.00', {M}.VALOR_ADITIVO)]"
+    f"   Valor atualizado [FormatFloat('#,##0.00', {M}.VALOR_CONTRATO_ATUALIZADO)]",
+    f"Objeto: [{M}.OBJETO]"], "total": "Total do contrato"}
+DOCUMENTS.update({
+    "Extrato_Contrato.fr3": {
+        "title": "Extrato de Contrato", "dataset": M, "landscape": True,
+        "group": {"expr": f"{M}.NRCONTRATO", "lines": [
+            f"Contrato [{M}.NRCONTRATO] - [{M}.NMCREDOR]   Entidade [{M}.ENT_NOME]",
+            f"Assinatura [FormatDateTime('dd/mm/yyyy', {M}.DATA_CONTRATO)]   Vencimento "
+            f"[FormatDateTime('dd/mm/yyyy', {M}.DATA_VENCIMENTO)]   Valor do contrato "
+            f"[FormatFloat('#,##0.00', {M}.VALOR_CONTRATO)]   Aditivos "
+            f"[FormatFloat('#,##0.00', {M}.VALOR_ADITIVO)]   Valor atualizado "
+            f"[FormatFloat('#,##0.00', {M}.VALOR_CONTRATO_ATUALIZADO)]",
+            f"Objeto: [{M}.OBJETO]"], "total": "Total do contrato"},
+        "columns": [
+            col("Empenho", f"{M}.NUMERO_EMPENHO", 24, "right"),
+            date("Data", f"{M}.EMP_DATA", 22),
+            money("Empenhado", f"{M}.VALOR_EMPENHADO", 34),
+            money("Liquidado", f"{M}.VALOR_LIQUIDADO", 34),
+            money("Pago", f"{M}.VALOR_PAGO", 34),
+            money("A pagar", f"{M}.VALOR_EMPENHADO - {M}.VALOR_PAGO", 34)],
+    },
+    "Rel_Exec_Contrato.fr3": {
+        "title": "Extrato de Execução de Contrato", "dataset": M, "landscape": True,
+        "legend": "Movimento até [data1][IIF(QUEBRA_POR_ANO, ' - quebra por ano', '')]"
+                  "[IIF(DEMONSTRAR_LIQUIDACAO = 1, ' - com histórico das liquidações', '')]",
+        "group": EXEC_GROUP, "columns": EXEC_COLS,
+    },
+    "Rel_Exec_EmpenhoContratoAta.fr3": {
+        "title": "Execução de Contratos Acima de R$ 70.000,00", "dataset": M, "landscape": True,
+        "legend": "[IIF(DEMONSTRAR_LIQUIDACAO = 1, 'Com histórico das liquidações', '')]",
+        "group": EXEC_GROUP, "columns": EXEC_COLS,
+    },
+})
+TERMO_COLS = [
+    col("Empenho", f"{M}.NUMERO_EMPENHO", 22, "right"),
+    date("Data", f"{M}.EMP_DATA", 18),
+    money("Empenhado", f"IIF({M}.TOTALIZAR = 'S', {M}.VALOR_EMPENHO, 0)", 26),
+    col("Liquidação", f"{M}.LIQ_NUMERO", 20, "right"),
+    col("Nota fiscal", f"{M}.NOTA_NUMERO", 30),
+    date("Pagamento", f"{M}.PAG_DATA", 20),
+    money("Pago", f"{M}.PAG_VALOR", 26),
+]
+TERMO_ASSINATURAS = {
+    "sign_left": f"[{M}.ENT_RESPONSAVEL]\nCPF [{M}.ENT_CPF_RESP]",
+    "sign_right": f"[{M}.CRE_NOME]\nCPF/CNPJ [FORMATA_CPFCNPJ({M}.CPF_CNPJ)]",
+    "place": f"[{M}.ENT_CIDADE] - [{M}.ENT_UF], [DataExtenso(Date)].",
+}
+DOCUMENTS.update({
+    "Rel_Termo_Encerramento_Contrato.fr3": dict(TERMO_ASSINATURAS, **{
+        "kind": "termo", "title": "Termo de Encerramento de Contrato", "dataset": M,
+        "group": f"{M}.NRCONTRATO",
+        "heading": "TERMO DE ENCERRAMENTO DO CONTRATO Nº [{M}.NRCONTRATO]".replace("{M}", M),
+        "body": (f"Pelo presente termo, [{M}.ENT_NOME], inscrita no CNPJ sob o nº "
+                 f"[FORMATA_CPFCNPJ({M}.ENT_CNPJ)], com sede em [{M}.ENT_ENDERECO], "
+                 f"nº [{M}.ENT_NUMERO], [{M}.ENT_BAIRRO], [{M}.ENT_CIDADE] - [{M}.ENT_UF], neste ato "
+                 f"representada por [{M}.ENT_RESPONSAVEL], e [{M}.CRE_NOME], inscrito(a) no CPF/CNPJ "
+                 f"sob o nº [FORMATA_CPFCNPJ({M}.CPF_CNPJ)], estabelecido(a) em [{M}.CRE_RUA], "
+                 f"[{M}.CRE_BAIRRO], [{M}.CRE_CIDADE] - [{M}.CRE_UF], dão por encerrado o Contrato "
+                 f"nº [{M}.NRCONTRATO], assinado em [FormatDateTime('dd/mm/yyyy', {M}.CONT_DATA)], "
+                 f"com vigência até [FormatDateTime('dd/mm/yyyy', {M}.DATA_VENCIMENTO)], cujo objeto é "
+                 f"[{M}.CONT_OBJ_CONTRATO], no valor de R$ [FormatFloat('#,##0.00', {M}.CONT_VALOR)], "
+                 f"atualizado pelos aditivos para R$ [FormatFloat('#,##0.00', {M}.VALOR_CONTRATO_ATUALIZADO)], "
+                 f"executado conforme os empenhos e pagamentos abaixo."),
+        "closing": ("E, por estarem de pleno acordo, declaram cumpridas as obrigações do contrato "
+                    "e assinam o presente termo."),
+        "columns": TERMO_COLS,
+    }),
+    "Rel_Termo_Encerramento_Contrato_rpps.fr3": {
+        "variant_of": "Rel_Termo_Encerramento_Contrato.fr3",
+        "title": "Termo de Encerramento de Contrato - RPPS",
+        "bands": [{"name": "Contrato", "objects": [{"name": "TermoTitulo", "text":
+            f"TERMO DE ENCERRAMENTO DO CONTRATO Nº [{M}.NRCONTRATO] - REGIME PRÓPRIO DE PREVIDÊNCIA SOCIAL"}]}],
+    },
+    "Rel_Termo_Encerramento_NotaEmpenho.fr3": dict(TERMO_ASSINATURAS, **{
+        "kind": "termo", "title": "Termo de Encerramento de Notas de Empenho", "dataset": M,
+        "group": f"{M}.NRCONTRATO",
+        "heading": f"TERMO DE ENCERRAMENTO DAS NOTAS DE EMPENHO DO CONTRATO Nº [{M}.NRCONTRATO]",
+        "body": (f"[{M}.ENT_NOME], inscrita no CNPJ sob o nº [FORMATA_CPFCNPJ({M}.ENT_CNPJ)], e "
+                 f"[{M}.CRE_NOME], inscrito(a) no CPF/CNPJ sob o nº [FORMATA_CPFCNPJ({M}.CPF_CNPJ)], "
+                 f"estabelecido(a) em [{M}.CRE_RUA], [{M}.CRE_BAIRRO], CEP [{M}.CRE_CEP], "
+                 f"[{M}.CRE_CIDADE] - [{M}.CRE_ESTADO], declaram encerradas as notas de empenho abaixo, "
+                 f"emitidas sob o Contrato nº [{M}.NRCONTRATO] (licitação [{M}.LICITACAO]), de objeto "
+                 f"[{M}.OBJETO], no valor atualizado de R$ "
+                 f"[FormatFloat('#,##0.00', {M}.VALOR_CONTRATO_ATUALIZADO)]."),
+        "closing": "E, por estarem de acordo, assinam o presente termo.",
+        "columns": TERMO_COLS,
+    }),
 })
 
 # The requisitions to liquidate (426): each commitment with the internal-control system's

@@ -241,6 +241,119 @@ TStatement Master377(TReportParams& AParams) {
 
 // A tag of the table: its builder, its template (the pension regime's closing term has a
 // template of its own) and the variables it adds.
+// A filter date as the procedures take it: an empty one is null.
+TFieldValue DataOuNula(const std::string& AText) {
+    return TAscii::Trim(AText).empty() ? TFieldValue() : TFieldValue(Data(AText));
+}
+
+// "SP_REL_CONTRATOS_EXTRATO(...)" with its first seven arguments (ADate the sixth) and, for the
+// large contracts, the seven that follow (ATipoLicitacao the twelfth).
+TStatement Extrato(const TArgs& a, const std::string& ADate, bool ACatorze, int ATipoLicitacao) {
+    TStatement s("SP_REL_CONTRATOS_EXTRATO(");
+    s.Value(Numero(a.F.ano1, "ano1")).Add(", ").Value(Numero(a.F.ano2, "ano2")).Add(", ")
+        .Value(Contrato1(a.F)).Add(", ").Value(Contrato2(a.F)).Add(", ").Value(a.F.consolidado)
+        .Add(", ").Typed(DataOuNula(ADate), "DATE").Add(", ")
+        .Typed(a.P.EntreVirgulas(), "VARCHAR(2000)");
+    if (ACatorze)
+        s.Add(", NULL, 'A', ").Value(a.F.cred1).Add(", ").Value(a.F.cred2).Add(", ")
+            .Value(ATipoLicitacao).Add(", ").Value(a.F.emp1).Add(", ").Value(a.F.emp2);
+    s.Add(")");
+    return s;
+}
+
+const char* kOrdemExtrato =
+    " ORDER BY ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, EMP_DATA_ORDEM, PAG_DATA_ORDEM, PAG_NUMERO,"
+    " OP_NUMERO_AUX, EMP_ANO, LIQ_NUMERO, NOTA_NUMERO_ORDEM";
+
+// 253: the contract statement.
+TStatement Master253(TReportParams& AParams) {
+    const TArgs a = Args(AParams);
+    TStatement s("SELECT * FROM SP_REL_CONTRATOS(");
+    s.Value(a.P.Entidade).Add(", ").Value(a.P.Exercicio).Add(", ").Value(Contrato1(a.F))
+        .Add(", ").Value(Contrato2(a.F)).Add(", ").Value(a.P.Competencia).Add(", ")
+        .Value(a.F.consolidado).Add(", ").Typed(a.P.EntreVirgulas(), "VARCHAR(2000)").Add(", ")
+        .Typed(a.F.contratos_vigente, "VARCHAR(250)").Add(", ")
+        .Typed(DataOuNula(a.F.data_final), "DATE")
+        .Add(") WHERE 1 = 1")
+        .Between("ANO_INSCRICAO", Numero(a.F.ano1, "ano1"), Numero(a.F.ano2, "ano2"));
+    return s;
+}
+
+// 273: the execution statement, movements up to the final date.
+TStatement Master273(TReportParams& AParams) {
+    const TArgs a = Args(AParams);
+    TStatement s("SELECT * FROM ");
+    s.Append(Extrato(a, a.F.data_final, false, 99))
+        .Add(" ORDER BY NRCONTRATO, CRE_CODIGO, ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, EMP_DATA_ORDEM,"
+             " PAG_DATA_ORDEM, PAG_NUMERO, ORDEM, OP_NUMERO_AUX, EMP_ANO, LIQ_NUMERO,"
+             " NOTA_NUMERO_ORDEM");
+    return s;
+}
+
+// 409: the execution of the contracts above 70000 (the sixth argument is the initial date).
+TStatement Master409(TReportParams& AParams) {
+    const TArgs a = Args(AParams);
+    TStatement s("SELECT * FROM ");
+    s.Append(Extrato(a, a.F.data_inicial, true, 99)).Add(" WHERE VALOR_CONTRATO > 70000")
+        .Add(kOrdemExtrato);
+    return s;
+}
+
+// 420: the closing term of the commitment notes of the contracts above 70000, with the
+// creditor's address.
+TStatement Master420(TReportParams& AParams) {
+    TFilterReport& f = Filter(AParams);
+    f.tipolicitacao = 99;
+    const TArgs a = Args(AParams);
+    TStatement s("SELECT SP.NRCONTRATO, SP.NMCREDOR, SP.DATA_CONTRATO, SP.DATA_CONTRATO_VENC,"
+                 " SP.OBJETO, SP.VALOR_CONTRATO, SP.VALOR_ADITIVO, SP.VALOR_CONTRATO_ATUALIZADO,"
+                 " SP.LICITACAO, SP.ADITIVO, SP.EXE_ANO, SP.NUMERO_EMPENHO, SP.EMP_DATA,"
+                 " SP.VALOR_EMPENHO, SP.OP_NUMERO, SP.PAG_DATA, SP.PAG_VALOR, SP.NOTA_NUMERO,"
+                 " SP.NOTA_DATA, SP.LIQ_HISTORICO, SP.TOTALIZAR, SP.NOTA_VALOR, SP.VALOR_INSS,"
+                 " SP.VALOR_ISS, SP.VALOR_IRR, SP.EMP_N_EMPENHO, SP.ENT_CODIGO, SP.LIQ_NUMERO,"
+                 " SP.LIQ_VALOR, SP.PAG_NUMERO, SP.OP_NUMERO_AUX, SP.EMP_ANO, SP.EMP_DATA_ORDEM,"
+                 " SP.NOTA_ANULADO, SP.PAG_DATA_ORDEM, SP.NOTA_NUMERO_ORDEM, SP.ID_CONTRATO,"
+                 " SP.CRE_CODIGO, SP.CDLICITACAO, SP.DATA_VENC_EXECUCAO, SP.ENT_NOME, SP.ENT_CNPJ,"
+                 " SP.ENT_ENDERECO, SP.ENT_NUMERO, SP.ENT_BAIRRO, SP.ENT_CEP, SP.ENT_CIDADE,"
+                 " SP.ENT_UF, SP.ENT_RESPONSAVEL, SP.ENT_CPF_RESP, SP.LOGRARESGESTOR,"
+                 " SP.SETORLOGRAGESTOR, SP.UFCIDADELOGRAGESTOR, SP.CIDADELOGRAGESTOR,"
+                 " C.CRE_NOME, IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) AS CPF_CNPJ,"
+                 " COALESCE(L.DESCRICAO, 'Rua ') || ' ' || COALESCE(C.CRE_RUA, '') AS CRE_RUA,"
+                 " IIF(C.CRE_CEP IS NULL, NULL, LEFT(REPLACE(C.CRE_CEP, '-', ''), 5) || '-' ||"
+                 " SUBSTRING(REPLACE(C.CRE_CEP, '-', '') FROM 6)) AS CRE_CEP, C.CRE_BAIRRO,"
+                 " COALESCE(S.LDESCRICAO, C.CRE_CIDADE) AS CRE_CIDADE, C.CRE_ESTADO,"
+                 " SE.DESCRICAO AS CRE_ESTADO_DESCRICAO, CAST(NULL AS VARCHAR(5000)) AS TEXTO_TERMO"
+                 " FROM ");
+    s.Append(Extrato(a, a.F.data_inicial, true, f.tipolicitacao))
+        .Add(" SP JOIN CON_CREDOR C ON (SP.CRE_CODIGO = C.CRE_CODIGO)"
+             " LEFT JOIN SRV_CIDADES S ON (C.CRE_MUN_IBGE = S.ID)"
+             " LEFT JOIN SRV_TIPO_LOGRADOURO L ON (C.ID_TP_LOGRADOURO = L.ID)"
+             " LEFT JOIN SRV_ESTADOS SE ON (S.ESTADO = SE.ID)"
+             " WHERE SP.VALOR_CONTRATO > 70000 ORDER BY SP.ENT_CODIGO, SP.EXE_ANO,"
+             " SP.EMP_N_EMPENHO, SP.EMP_DATA_ORDEM, SP.PAG_DATA_ORDEM, SP.PAG_NUMERO,"
+             " SP.OP_NUMERO_AUX, SP.EMP_ANO, SP.LIQ_NUMERO, SP.NOTA_NUMERO_ORDEM");
+    return s;
+}
+
+// 385: the contract closing term.
+TStatement Master385(TReportParams& AParams) {
+    const TArgs a = Args(AParams);
+    TStatement s("SELECT NRCONTRATO, ENT_NOME, ENT_CNPJ, ENT_ENDERECO, ENT_NUMERO, ENT_BAIRRO,"
+                 " ENT_CEP, ENT_CIDADE, ENT_UF, CRE_NOME, CPF_CNPJ, CRE_RUA, CRE_CEP, CRE_BAIRRO,"
+                 " CRE_CIDADE, CRE_UF, ENT_RESPONSAVEL, CRE_ESTADO_DESCRICAO, ENT_CPF_RESP,"
+                 " LOGRARESGESTOR, SETORLOGRAGESTOR, UFCIDADELOGRAGESTOR, CIDADELOGRAGESTOR,"
+                 " CONT_OBJ_CONTRATO, CONT_DATA, CONT_DATA_VENC, DATA_VENCIMENTO, TEXTO_TERMO,"
+                 " CONT_VALOR, EMP_N_EMPENHO, EXE_ANO, NUMERO_EMPENHO, VALOR_EMPENHO, EMP_DATA,"
+                 " LIQ_NUMERO, LIQ_VALOR, OP_NUMERO, PAG_NUMERO, PAG_DATA, PAG_VALOR, NOTA_NUMERO,"
+                 " NOTA_DATA, NOTA_VALOR, SOC_NOME, SOC_RG, SOC_CPF, VALOR_ADITIVO,"
+                 " VALOR_CONTRATO_ATUALIZADO, TOTALIZAR FROM SP_TERMO_ENCERRA_CONTRATO(");
+    s.Value(Numero(a.F.ano1, "ano1")).Add(", ").Value(Numero(a.F.ano2, "ano2")).Add(", ")
+        .Value(Contrato1(a.F)).Add(", ").Value(Contrato2(a.F)).Add(", 'C', ")
+        .Value(a.F.consolidado).Add(", ").Typed(a.P.EntreVirgulas(), "VARCHAR(2000)")
+        .Add(")").Add(kOrdemExtrato);
+    return s;
+}
+
 struct TRelatorio {
     int Tag;
     std::function<TStatement(TReportParams&)> Master;
@@ -258,13 +371,28 @@ void Historico(TReportPrint::TContext& AContext) {
     AContext.Report.addVariable("Apresenta_Historico", TFieldValue(AContext.Filter.apresenta_historico));
 }
 
+void HistoricoQuebra(TReportPrint::TContext& AContext) {
+    Historico(AContext);
+    AContext.Report.addVariable("QUEBRA_POR_ANO", TFieldValue(AContext.Filter.quebra_relatorio == "S"));
+}
+
 const std::vector<TRelatorio>& Relatorios() {
     static const std::vector<TRelatorio> relatorios = {
+        {253, Master253, Fixo("Extrato_Contrato.fr3"), Nenhuma},
+        {273, Master273, Fixo("Rel_Exec_Contrato.fr3"), HistoricoQuebra},
         {274, Master274, Fixo("Rel_Contrato_aditivo.fr3"), Nenhuma},
         {340, Master340, Fixo("Rel_Contratos_vigentes.fr3"), Nenhuma},
         {345, Master345, Fixo("Rel_EmpenhoContratoPrazo.fr3"), Nenhuma},
         {346, Master346, Fixo("Rel_ContratoVencido.fr3"), Nenhuma},
         {377, Master377, Fixo("Rel_Detalhada_Empenho_Contrato.fr3"), Nenhuma},
+        {385, Master385,
+         [](const std::string& AEntAbrev) {
+             return std::string(AEntAbrev == "RPPS" ? "Rel_Termo_Encerramento_Contrato_rpps.fr3"
+                                                    : "Rel_Termo_Encerramento_Contrato.fr3");
+         },
+         Nenhuma},
+        {409, Master409, Fixo("Rel_Exec_EmpenhoContratoAta.fr3"), Historico},
+        {420, Master420, Fixo("Rel_Termo_Encerramento_NotaEmpenho.fr3"), Historico},
     };
     return relatorios;
 }

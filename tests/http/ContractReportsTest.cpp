@@ -129,6 +129,7 @@ protected:
         reserva(302, 1, 2023, 1, 10, "9999", "0");
         reserva(303, 3, 2024, 2, 10, "5000", "200");
         contrato(4, "15", 2024, 1, 16, "2024-01-03", "2024-06-15", "300", "0");
+        contrato(5, "70", 2024, 1, 15, "2024-01-04", "2025-12-31", "70000", "0");
         Sql("UPDATE CON_CONTRATO SET DATA_ENCERRAMENTO = '2024-03-01' WHERE ID = 4");
         // The commitments tied to their contracts: 1 of both entities and the restos 123/2022
         // (2 names a contract but has no link).
@@ -459,6 +460,81 @@ TEST_F(ContractReportsTest, AFailingInternalControlSystemEndsThePrint) {
     ControleInterno->Reply("/api/v1/torvane/execute", 200, Requisicoes());
 }
 
+TEST_F(ContractReportsTest, ContractStatementsAndClosingTerms) {
+    // 253: each contract with its commitments, committed less annulled, the amendments' value.
+    const std::string extrato = Text({{"tagRelatorio", 253}, {"dataFinal", ""}});
+    EXPECT_TRUE(Has(extrato, "Contrato 12/2024 - Alfa Construções")) << extrato;
+    EXPECT_TRUE(Has(extrato, "Aditivos 3.100,00 Valor atualizado 103.100,00")) << extrato;
+    EXPECT_TRUE(Has(Line(extrato, " 1/2024"), "900,00") && Has(Line(extrato, " 1/2024"), "250,00"))
+        << extrato;
+    EXPECT_TRUE(Has(extrato, "Contrato 7/2022 - Beto Pereira")) << extrato;
+    EXPECT_FALSE(Has(extrato, "Contrato 9/2024")) << extrato;
+    EXPECT_EQ(LastCall("SP_REL_CONTRATOS"), "1,2024,0,999999999,1,0,,1,,N,");
+    // In force on 01/03/2024: 12 (15 closed that day, 7 due in 2023).
+    const std::string vigentes = Text({{"tagRelatorio", 253}, {"contratosVigente", "S"},
+                                       {"dataFinal", "01/03/2024"}});
+    EXPECT_TRUE(Has(vigentes, "Contrato 12/2024")) << vigentes;
+    EXPECT_FALSE(Has(vigentes, "Contrato 7/2022")) << vigentes;
+    EXPECT_FALSE(Has(vigentes, "Contrato 15/2024")) << vigentes;
+
+    // 273: variables by the body (QUEBRA_POR_ANO only for exactly "S", DEMONSTRAR_LIQUIDACAO
+    // from apresentaHistorico whatever the body sent), movements up to the final date.
+    struct TCase {
+        TJson Filter;
+        bool Quebra, Historico;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {{{"quebraRelatorio", "S"}, {"apresentaHistorico", true}, {"demonstrarLiquidacao", 0}}, true, true},
+             {{{"quebraRelatorio", "s"}, {"apresentaHistorico", false}, {"demonstrarLiquidacao", 1}}, false, false}}) {
+        TJson body = {{"tagRelatorio", 273}, {"dataFinal", "31/12/2024"}};
+        body.update(c.Filter);
+        const std::string text = Text(body);
+        EXPECT_EQ(Has(text, "quebra por ano"), c.Quebra) << body.dump() << text;
+        EXPECT_EQ(Has(text, "com histórico das liquidações"), c.Historico) << body.dump() << text;
+        EXPECT_TRUE(Has(text, "Movimento até 31/12/2024")) << text;
+        const std::string pago = Line(text, "20/01/2024");
+        EXPECT_TRUE(Has(pago, "400,00") && Has(pago, "250,00") && Has(pago, " 41 ")) << text;
+    }
+    const std::string janeiro = Text({{"tagRelatorio", 273}, {"dataFinal", "16/01/2024"}});
+    EXPECT_FALSE(Has(janeiro, "20/01/2024")) << janeiro;
+    EXPECT_TRUE(Has(janeiro, "400,00")) << janeiro;
+
+    // 409 and 420: contracts above 70.000,00 only (70/2024 of exactly 70.000,00 left out); 420
+    // sends 99 as the procurement modality whatever the body held.
+    const std::string grandes = Text({{"tagRelatorio", 409}, {"dataInicial", "31/12/2024"}});
+    EXPECT_TRUE(Has(grandes, "Contrato 12/2024")) << grandes;
+    EXPECT_FALSE(Has(grandes, "70/2024")) << grandes;
+    EXPECT_FALSE(Has(grandes, "Contrato 7/2022")) << grandes;
+    EXPECT_EQ(LastCall("SP_REL_CONTRATOS_EXTRATO"),
+              "1900,2500,0,999999999,0,2024-12-31,,1,,,A,0,999999999,99,0,999999999");
+    const std::string notas = Text({{"tagRelatorio", 420}, {"tipolicitacao", 5}});
+    EXPECT_TRUE(Has(LastCall("SP_REL_CONTRATOS_EXTRATO"), ",999999999,99,0,")) << LastCall("SP_REL_CONTRATOS_EXTRATO");
+    EXPECT_TRUE(Has(notas, "TERMO DE ENCERRAMENTO DAS NOTAS DE EMPENHO DO CONTRATO Nº 12/2024")) << notas;
+    EXPECT_TRUE(Has(notas, "Alfa Construções")) << notas;
+    EXPECT_FALSE(Has(notas, "70/2024")) << notas;
+
+    // 385: a letter per contract with the entity, the supplier and the signatures; the pension
+    // regime's entity prints its own template.
+    Sql("UPDATE CON_CREDOR SET CRE_RUA = 'das Flores, 10', CRE_BAIRRO = 'Centro', CRE_CEP = '78000000',"
+        " CRE_CIDADE = 'Cuiabá', CRE_ESTADO = 'MT' WHERE CRE_CODIGO = 15");
+    Sql("INSERT INTO CON_SOCIO (ID, SOC_CODIGO, SOC_NOME, SOC_CPF, CRE_CODIGO) VALUES (1, 1, 'Sócia Um', '33333333333', 15)");
+    Sql("UPDATE CON_ENTIDADE SET ENT_RESPONSAVEL = 'Prefeita Teste', ENT_CPF_RESP = '44444444444',"
+        " ENT_CIDADE = 'Cuiabá', ENT_UF = 'MT' WHERE ENT_CODIGO = 1");
+    const std::string termo = Text({{"tagRelatorio", 385}, {"contrato1", "1"}, {"contrato2", "1"}});
+    for (const char* what : {"TERMO DE ENCERRAMENTO DO CONTRATO Nº 12/2024", "Alfa Construções",
+                             "Rua das Flores, 10", "Prefeita Teste", "dão por encerrado", "Obra da escola"})
+        EXPECT_TRUE(Has(termo, what)) << what << "\n" << termo;
+    EXPECT_FALSE(Has(termo, "REGIME PRÓPRIO")) << termo;
+    EXPECT_EQ(LastCall("SP_TERMO_ENCERRA_CONTRATO"), "1900,2500,1,1,C,0,,1,");
+    Sql("UPDATE OR INSERT INTO TI_TIPO_UNIDADE_ORCAMENTARIA (CODIGO, ABREVIACAO) VALUES (77, 'RPPS')"
+        " MATCHING (CODIGO)");
+    Sql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = 77 WHERE ENT_CODIGO = 1");
+    const std::string rpps = Text({{"tagRelatorio", 385}, {"contrato1", "1"}, {"contrato2", "1"}});
+    Sql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = NULL WHERE ENT_CODIGO = 1");
+    EXPECT_TRUE(Has(rpps, "REGIME PRÓPRIO DE") && Has(rpps, "PREVIDÊNCIA SOCIAL")) << rpps;
+    EXPECT_TRUE(Has(rpps, "Prefeita Teste")) << rpps;
+}
+
 TEST_F(ContractReportsTest, RangesTakeIntegersOnly) {
     struct TCase {
         int Tag;
@@ -475,6 +551,11 @@ TEST_F(ContractReportsTest, RangesTakeIntegersOnly) {
         {345, "contrato2", "9 9"},
         {377, "contrato1", "-1"},
         {426, "contrato1", "1,2"},
+        {253, "contrato2", "9x"},
+        {273, "ano2", "2024 OR 1=1"},
+        {385, "contrato1", "'1'"},
+        {409, "contrato2", "1e3"},
+        {420, "ano1", "19 00"},
         {426, "desdobramento1", "0 OR 1=1"},
     };
     for (const TCase& c : cases) {
