@@ -136,15 +136,17 @@ def termo(doc):
     foot = totals("GT", cols, 0, "Dados", "Total")
     foot.append(text("Encerramento", 0, 8, w, doc["closing"], wrap=True))
     foot[-1]["align"] = "justify"
+    if doc.get("html_closing"):
+        foot[-1]["html"] = True
     foot += [
-        text("Local", 0, 20, w, doc["place"], align="right"),
-        {"type": "line", "name": "LinhaEntidade", "left": 5, "top": 42, "width": 80, "height": 0},
-        {"type": "line", "name": "LinhaCredor", "left": 105, "top": 42, "width": 80, "height": 0},
-        text("AssEntidade", 5, 43, 80, doc["sign_left"], align="center", height=9, wrap=True),
-        text("AssCredor", 105, 43, 80, doc["sign_right"], align="center", height=9, wrap=True),
+        text("Local", 0, 28, w, doc["place"], align="right"),
+        {"type": "line", "name": "LinhaEntidade", "left": 5, "top": 50, "width": 80, "height": 0},
+        {"type": "line", "name": "LinhaCredor", "left": 105, "top": 50, "width": 80, "height": 0},
+        text("AssEntidade", 5, 51, 80, doc["sign_left"], align="center", height=9, wrap=True),
+        text("AssCredor", 105, 51, 80, doc["sign_right"], align="center", height=9, wrap=True),
     ]
-    bands.append({"name": "ContratoRodape", "type": "groupFooter", "height": 54, "for": "Contrato",
-                  "keepTogether": True, "objects": foot})
+    bands.append({"name": "ContratoRodape", "type": "groupFooter", "height": 62, "for": "Contrato",
+                  "keepTogether": True, "stretch": True, "objects": foot})
     return {"format": "torvane-report/1", "parent": "Padrao/frxPadraoRetrato.fr3",
             "title": doc["title"], "bands": bands}
 
@@ -195,7 +197,15 @@ def document(doc):
         bands.append({"name": "Detalhe", "type": "detailData", "height": ROW,
                       "dataset": detail["dataset"], "master": "Dados",
                       "objects": cells("DCol", dcols, start, lambda c: f"[{c['expr']}]")})
-    if group and any(c["total"] for c in cols):
+    if group and doc.get("legal"):
+        foot = totals("GT", cols, 0, "Dados", group["total"])
+        legal = text("Fundamentacao", 0, ROW + 2, width, "[FUNDAMENTACAO]", wrap=True)
+        legal["html"] = True
+        legal["align"] = "justify"
+        foot.append(legal)
+        bands.append({"name": "GrupoTotal", "type": "groupFooter", "height": 2 * ROW + 6,
+                      "stretch": True, "for": "Grupo", "objects": foot})
+    elif group and any(c["total"] for c in cols):
         bands.append({"name": "GrupoTotal", "type": "groupFooter", "height": ROW + 2.5,
                       "for": "Grupo", "objects": totals("GT", cols, 0, "Dados", group["total"])})
     summary = totals("TG", cols, 0, "Dados", doc.get("total", "Total geral"), top=1)
@@ -451,6 +461,80 @@ DOCUMENTS["Rel_RequisicaoALiquidar.fr3"] = {
         col("Utilização", f"{R}.UTILIZACAO", 90),
         money("Valor requisitado", f"{R}.VALOR", 30, total=False)]},
 }
+
+
+# The price-registration and direct-procurement statements (335, 348, 403, 413) and their
+# closing terms (386, 408, 414): the bidding's data and legal basis come from the
+# internal-control system as report variables of each row.
+LICITACAO_LINES = [
+    "Licitação [NRLICITACAO] - [NMMETODO]   Processo [NRPROCESSO]   Critério [NMCRITERIO]   "
+    "[TIPO_CONTRATO] [NRCONTRATO]",
+    "Objeto: [OBJETO]   Homologação [DTHOMOLOGACAO]",
+]
+ATA_COLS = [
+    col("Empenho", f"{M}.NUMERO_EMPENHO", 22, "right"),
+    date("Data", f"{M}.EMP_DATA", 20),
+    col("Credor", f"{M}.CRE_NOME", 80),
+    col("CPF/CNPJ", f"FORMATA_CPFCNPJ({M}.CRE_CPFCNPF)", 34),
+    money("Empenhado", f"{M}.EMP_VALOR", 26),
+    money("Liquidado", f"{M}.VALOR_LIQUIDADO", 26),
+    money("Pago", f"{M}.VALOR_PAGO", 26),
+    money("Saldo", f"{M}.SALDO", 26),
+]
+def ata(title):
+    return {"title": title, "dataset": M, "landscape": True, "legal": True,
+            "group": {"expr": f"{M}.NRATA", "lines": [f"Ata / Licitação [{M}.NRATA]"] + LICITACAO_LINES,
+                      "total": "Total"},
+            "columns": ATA_COLS}
+DOCUMENTS.update({
+    "Rel_Extrato_Empenho_Licit.fr3": {
+        "title": "Extrato de Empenhos por Licitação", "dataset": M, "landscape": True, "legal": True,
+        "group": {"expr": f"{M}.CHAVE", "lines": [
+            f"Licitação [{M}.CHAVE] - [{M}.MLIC_DESCRICAO]"] + LICITACAO_LINES, "total": "Total"},
+        "columns": [
+            col("Empenho", f"{M}.EMP_N_EMPENHO", 18, "right"),
+            date("Data", f"{M}.EMP_DATA", 20),
+            col("Credor", f"IntToStr({M}.CRE_CODIGO) + ' - ' + {M}.CRE_NOME", 76),
+            col("CPF/CNPJ", f"FORMATA_CPFCNPJ({M}.CPF_CNPJ)", 34),
+            col("Dotação", f"{M}.CODIGO", 70),
+            col("Fonte", f"IntToStr({M}.FONTE_IDUSO) + {M}.FONTE_RECURSOS", 14),
+            money("Valor", f"{M}.EMP_VALOR", 26)],
+    },
+    "Rel_Exec_Ata.fr3": ata("Execução de Atas de Registro de Preço"),
+    "Rel_Extratoempenho.fr3": ata("Empenhos de Atas de Registro de Preço no Exercício"),
+    "Rel_Exec_Dispensa.fr3": ata("Execução de Dispensa"),
+})
+ATA_TERMO_COLS = [
+    col("Empenho", f"{M}.NUMERO_EMPENHO", 24, "right"),
+    date("Data", f"{M}.EMP_DATA", 22),
+    money("Empenhado", f"{M}.EMP_VALOR", 34),
+    money("Liquidado", f"{M}.VALOR_LIQUIDADO", 34),
+    money("Pago", f"{M}.VALOR_PAGO", 34),
+    money("Saldo", f"{M}.SALDO", 34),
+]
+def ata_termo(title, heading, what):
+    return {"kind": "termo", "title": title, "dataset": M, "group": f"{M}.NRATA",
+            "heading": heading + " Nº [NRCONTRATO]",
+            "body": (f"Pelo presente termo, [{M}.ENT_NOME] e [{M}.CRE_NOME], inscrito(a) no CPF/CNPJ "
+                     f"sob o nº [FORMATA_CPFCNPJ({M}.CRE_CPFCNPF)], dão por encerrada {what} nº "
+                     "[NRCONTRATO], do processo nº [NRPROCESSO], na modalidade [NMMETODO] nº "
+                     "[NRLICITACAO], de objeto [OBJETO], celebrada em [DTCONTRATO] e válida até "
+                     "[DTVALIDADE], no valor de R$ [VLCONTRATO], executada conforme os empenhos abaixo."),
+            "closing": "[FUNDAMENTACAO]", "html_closing": True,
+            "sign_left": f"[{M}.ENT_NOME]", "sign_right": f"[{M}.CRE_NOME]\nCPF/CNPJ "
+                                                          f"[FORMATA_CPFCNPJ({M}.CRE_CPFCNPF)]",
+            "place": "[DataExtenso(Date)].",
+            "columns": ATA_TERMO_COLS}
+DOCUMENTS.update({
+    "Rel_Termo_Encerramento_Ata.fr3": ata_termo(
+        "Termo de Encerramento de Ata de Registro de Preço",
+        "TERMO DE ENCERRAMENTO DA ATA DE REGISTRO DE PREÇO", "a Ata de Registro de Preço"),
+    "Rel_Termo_Encerramento_Credenciamento.fr3": ata_termo(
+        "Termo de Encerramento de Credenciamento", "TERMO DE ENCERRAMENTO DO CREDENCIAMENTO",
+        "o credenciamento"),
+    "Rel_Termo_Encerramento_Dispensa.fr3": ata_termo(
+        "Termo de Encerramento de Dispensa", "TERMO DE ENCERRAMENTO DA DISPENSA", "a dispensa"),
+})
 
 
 def main():

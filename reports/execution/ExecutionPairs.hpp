@@ -17,6 +17,7 @@ void RegisterRelAplic();              // tags 101, 102, 103, 188
 void RegisterEmpenhosContrato();      // tag 157
 void RegisterRelGerenciaisContrato(); // tags 253, 273, 274, 340, 345, 346, 377, 385, 409, 420
 void RegisterRequisicaoALiquidar();   // tag 426
+void RegisterExtratoContratoAta();    // tags 335, 348, 386, 403, 408, 413, 414
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
 // exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,

@@ -13,4 +13,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterEmpenhosContrato();
     TExecutionPairs::RegisterRelGerenciaisContrato();
     TExecutionPairs::RegisterRequisicaoALiquidar();
+    TExecutionPairs::RegisterExtratoContratoAta();
 }

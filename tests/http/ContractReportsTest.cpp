@@ -142,6 +142,16 @@ protected:
         vinculo(402, 1005, 1, 2, 2024);
         vinculo(403, 0, 123, 1, 2022);
         ControleInterno = new testing_support::TProcurementStandIn(Session->Database());
+        // Biddings: commitment 1 under record 15/2024 (modality 99), 2 under 16/2023 (modality 5).
+        Sql("UPDATE CON_EMPENHO SET EMP_NUM_LICITACAO = 15, EMP_ANO_LICITACAO = 2024,"
+            " EMP_MOD_LICITACAO = 99, EMP_CDLICITACAO = 501, EMP_DATA_LICITACAO = '2024-01-03'"
+            " WHERE ID = 1001");
+        Sql("UPDATE CON_EMPENHO SET EMP_NUM_LICITACAO = 16, EMP_ANO_LICITACAO = 2023,"
+            " EMP_MOD_LICITACAO = 5, EMP_CDLICITACAO = 502, EMP_DATA_LICITACAO = '2023-11-20'"
+            " WHERE ID = 1002");
+        Sql("UPDATE OR INSERT INTO INFO_CLIENTE (ID, VERSAO_ESTADO) VALUES (1, 'MT') MATCHING (ID)");
+        Sql("INSERT INTO TI_MODALIDADE_LICITACAO (MLIC_CODIGO, MLIC_DESCRICAO, VERSAO_ESTADO)"
+            " VALUES (99, 'Registro de preço', 'MT')");
         Sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
             " EXE_ANO, LIQ_DATA, LIQ_VALOR) VALUES (5001, 1001, 1, 1, 1, 2024, '2024-01-15', 400)");
         Sql("INSERT INTO CON_LIQUIDACAO_FONTE (ID, ID_LIQUIDACAO, EXE_ANO, IDUSO, FONTE,"
@@ -207,6 +217,65 @@ protected:
              {"NRREQUISICAO", "R-3 Restos"}, {"DTREQUISICAO", "2024-02-01"},
              {"UTILIZACAO", "Brita"}, {"VALOR", 66.66}}};
         return TJson{{"data", rows}}.dump();
+    }
+
+    // The internal-control system's biddings and records, in the execute route's shape.
+    static std::string Licitacoes(bool ACom2023 = true) {
+        TJson types = TJson::array();
+        for (const char* f : {"NRCONTRATO", "NRLICITACAO", "CNPJCPF", "NMMETODO", "NMCRITERIO",
+                              "TIPO", "NRPROCESSO", "TIPO_CONTRATO", "OBJETO"})
+            types.push_back({{"field", f}, {"type", "ftString"}});
+        types.push_back({{"field", "CDMETODO"}, {"type", "ftInteger"}});
+        types.push_back({{"field", "DTHOMOLOGACAO"}, {"type", "ftDate"}});
+        types.push_back({{"field", "DTVALIDADE"}, {"type", "ftDate"}});
+        types.push_back({{"field", "VLCONTRATO"}, {"type", "ftFloat"}});
+        const auto row = [](const char* AContrato, const char* ALicitacao, const char* ADoc,
+                            const char* AMetodo, const char* AProcesso, const char* ATipo,
+                            TJson AHomologacao) {
+            return TJson{{"NRCONTRATO", AContrato}, {"NRLICITACAO", ALicitacao}, {"CNPJCPF", ADoc},
+                         {"NMMETODO", AMetodo}, {"NMCRITERIO", "Menor preço"}, {"TIPO", "GLOBAL"},
+                         {"NRPROCESSO", AProcesso}, {"TIPO_CONTRATO", ATipo},
+                         {"OBJETO", "Material de limpeza"}, {"CDMETODO", 99},
+                         {"DTHOMOLOGACAO", AHomologacao}, {"DTVALIDADE", "2024-12-31"},
+                         {"VLCONTRATO", 5000.5}};
+        };
+        const TJson rows = {
+            {{"fieldTypes", types}},
+            row("15/2024", "7/2024", "11111111000111", "Pregão Eletrônico", "PROC-77",
+                "Ata de Registro de Preço", "2021-03-05"),
+            row("16/2023", "16/2023", "11111111000111", "Tomada de Preços", "PROC-88", "Contrato",
+                nullptr),
+            row("99/2024", "15/2024", "11111111000111", "Concorrência", "PROC-335", "Contrato",
+                "2024-01-03")};
+        TJson answer = {{"data", rows}};
+        if (!ACom2023)
+            answer["data"].erase(2);
+        return answer.dump();
+    }
+
+    // The text with every run of blanks and line ends as one blank (a paragraph read whole).
+    static std::string Flat(const std::string& AText) {
+        std::string out;
+        for (const char c : AText) {
+            const bool blank = c == ' ' || c == '\n' || c == '\f' || c == '\r';
+            if (blank && (out.empty() || out.back() == ' '))
+                continue;
+            out += blank ? ' ' : c;
+        }
+        return out;
+    }
+
+    // The statement the last exchange sent, decoded.
+    static std::string SentCommand() {
+        const auto calls = ControleInterno->Calls();
+        if (calls.empty())
+            return {};
+        const std::string& body = calls.back().Body;
+        const std::string prefix = "{\"command\":\"";
+        const size_t end = body.find('"', prefix.size());
+        return body.rfind(prefix, 0) == 0 && end != std::string::npos
+                   ? TLibFunctions::DecodeBase64(body.substr(prefix.size(), end - prefix.size()))
+                   : std::string();
     }
 
     static std::string Text(const TJson& ABody) {
@@ -533,6 +602,110 @@ TEST_F(ContractReportsTest, ContractStatementsAndClosingTerms) {
     Sql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = NULL WHERE ENT_CODIGO = 1");
     EXPECT_TRUE(Has(rpps, "REGIME PRÓPRIO DE") && Has(rpps, "PREVIDÊNCIA SOCIAL")) << rpps;
     EXPECT_TRUE(Has(rpps, "Prefeita Teste")) << rpps;
+}
+
+TEST_F(ContractReportsTest, PriceRegistrationStatementsCarryTheirLegalBasis) {
+    ControleInterno->Reset();
+    ControleInterno->Reply("/api/v1/torvane/execute", 200, Licitacoes());
+    // 403: record 15/2024 located by its number and the supplier's document, homologated on
+    // 5/3/2021; 16/2023 has a row of another number: the defaults, not the previous row's.
+    const std::string extrato = Flat(Text({{"tagRelatorio", 403}, {"entidadeSelecionada", 1},
+                                                 {"dataInicial", "31/12/2024"}}));
+    EXPECT_TRUE(Has(extrato, "FUNDAMENTAÇÃO LEGAL: Licitação Pública Processo nº PROC-77, na modalidade"
+                             " de Pregão Eletrônico nº 7/2024 devidamente homologada pelo ordenador de"
+                             " despesa aos 5 dias do mês Março de 2021, com arrimo na Lei n.º 8.666, de 21"
+                             " de junho de 1993; Lei n.º 10.520, de 17 de julho de 2002. Este(s) Empenho(s)"
+                             " vincula-se às cláusulas e condições estabelecidas na referida Ata de Registro"
+                             " de Preço"))
+        << extrato;
+    EXPECT_FALSE(Has(extrato, "<b>")) << extrato;
+    EXPECT_TRUE(Has(extrato, "Processo PROC-77")) << extrato;
+    // 16/2023 is located but has no homologation date: the fixed words, no date.
+    EXPECT_TRUE(Has(extrato, "Processo nº PROC-88, na modalidade de Tomada de Preços nº 16/2023 devidamente"
+                             " homologada pelo ordenador de despesa aos 0 dias do mês de , com arrimo"))
+        << extrato;
+    EXPECT_TRUE(Has(extrato, "Homologação Empenho")) << extrato;
+    const std::string command = SentCommand();
+    EXPECT_TRUE(Has(command, "'Ata de Registro de Preço'")) << command;
+    EXPECT_TRUE(Has(command, "CC.ANO BETWEEN 1950 AND 2024) CC WHERE") && Has(command, "BETWEEN 0 AND 999999999 AND 99 = 99"))
+        << command;
+
+    // Without a row for 16/2023 its group prints the defaults, never the 15/2024 row's before it.
+    ControleInterno->Reply("/api/v1/torvane/execute", 200, Licitacoes(false));
+    const std::string execucao = Flat(Text({{"tagRelatorio", 348}, {"entidadeSelecionada", 1},
+                                            {"dataInicial", "31/12/2024"}}));
+    const size_t segunda = execucao.find("Ata / Licitação 16/2023");
+    ASSERT_NE(segunda, std::string::npos) << execucao;
+    EXPECT_TRUE(Has(execucao.substr(0, segunda), "PROC-77")) << execucao;
+    EXPECT_FALSE(Has(execucao.substr(segunda), "PROC-77")) << execucao;
+    EXPECT_TRUE(Has(execucao.substr(segunda),
+                    "Licitação Pública Processo nº , na modalidade de nº devidamente homologada"
+                    " pelo ordenador de despesa aos 0 dias do mês de , com arrimo"))
+        << execucao;
+    const std::string ano = Flat(Text({{"tagRelatorio", 348}, {"entidadeSelecionada", 1},
+                                       {"anoLicitacao", 2023}, {"dataInicial", "31/12/2024"}}));
+    EXPECT_FALSE(Has(ano, "15/2024")) << ano;
+    EXPECT_TRUE(Has(SentCommand(), "CC.ANO BETWEEN 2023 AND 2023")) << SentCommand();
+    ControleInterno->Reply("/api/v1/torvane/execute", 200, Licitacoes());
+
+    // 335: the record of the bidding number with a homologation date; a null date's fixed words.
+    const std::string licitacao = Flat(Text({{"tagRelatorio", 335}, {"entidadeSelecionada", 1}}));
+    EXPECT_TRUE(Has(licitacao, "Processo nº PROC-335, na modalidade de Concorrência nº 15/2024 devidamente"
+                               " homologada pelo ordenador de despesa aos 3 dias do mês Janeiro de 2024"))
+        << licitacao;
+    EXPECT_TRUE(Has(licitacao, "Processo nº PROC-88, na modalidade de Tomada de Preços nº 16/2023"
+                               " devidamente homologada pelo ordenador de despesa aos 0 dias do mês de ,"))
+        << licitacao;
+    EXPECT_TRUE(Has(licitacao, "REGISTRO DE PREÇO")) << licitacao;
+}
+
+TEST_F(ContractReportsTest, PriceRegistrationArgumentsByTag) {
+    ControleInterno->Reply("/api/v1/torvane/execute", 200, Licitacoes());
+    struct TCase {
+        int Tag;
+        TJson Filter;
+        const char* Chamada;   // the procedure's arguments ("" for 335)
+        const char* Consulta;  // a part of the internal-control statement
+        std::vector<const char*> Listed, Left;
+    };
+    const std::vector<TCase> cases = {
+        {348, {{"emp1", 7}}, "1950,2024,0,999999999,0,1900-01-01,,1,,0,null", "AND 99 = 99", {}, {}},
+        {403, {{"emp1", 7}, {"tipolicitacao", 5}}, "1950,2024,0,999999999,0,1900-01-01,,1,,7,5",
+         "AND 99 = 5", {}, {"Ata / Licitação"}},
+        {403, {{"nlicitacao", 15}, {"anoLicitacao", 2024}, {"dataInicial", "31/12/2024"}},
+         "2024,2024,15,15,0,2024-12-31,,1,,0,null",
+         "CC.ANO BETWEEN 2024 AND 2024) CC WHERE", {"Ata / Licitação 15/2024"}, {}},
+        {386, {}, "1950,2024,0,999999999,0,2024-01-31,,1,,0,null", "CC.DTVALIDADE, CC.VLCONTRATO",
+         {"TERMO DE ENCERRAMENTO DA ATA DE REGISTRO DE PREÇO Nº 15/2024", "válida até 31/12/2024"}, {}},
+        {408, {}, "1950,2024,0,999999999,0,2500-12-31,,1,,0,0", "SP.CDTIPO = 6",
+         {"TERMO DE ENCERRAMENTO DO CREDENCIAMENTO Nº 15/2024", "PROC-77"}, {}},
+        {413, {{"cdlicitacao", 502}}, "1950,2024,0,999999999,0,2500-12-31,,1,,0,0", "SP.CDMETODO = 10",
+         {"Ata / Licitação 16/2023"}, {"15/2024"}},
+        {414, {}, "1950,2024,0,999999999,0,2500-12-31,,1,,0,0", "SP.CDMETODO = 10",
+         {"TERMO DE ENCERRAMENTO DA DISPENSA Nº 15/2024"}, {}},
+        // 335 with 99: records only (the second branch), the master of modality 99 only.
+        {335, {{"tipolicitacao", 99}}, "", "WHERE 99 = 99", {"15/2024"}, {"16/2023"}},
+        {335, {}, "", "WHERE 99 <> 0", {"15/2024", "16/2023"}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Tag) + " " + c.Filter.dump());
+        TJson body = {{"tagRelatorio", c.Tag}, {"entidadeSelecionada", 1}};
+        if (c.Filter.is_object())
+            body.update(c.Filter);
+        const std::string text = Flat(Text(body));
+        if (*c.Chamada)
+            EXPECT_EQ(LastCall("SP_REL_ATA_EXTRATO"), c.Chamada);
+        EXPECT_TRUE(Has(SentCommand(), c.Consulta)) << SentCommand();
+        for (const char* what : c.Listed) EXPECT_TRUE(Has(text, what)) << what << "\n" << text;
+        for (const char* what : c.Left) EXPECT_FALSE(Has(text, what)) << what << "\n" << text;
+    }
+    const std::string refused =
+        Failure({{"tagRelatorio", 335}, {"entidadeSelecionada", 1}, {"dataHomologacao", "31/02/2024"}});
+    EXPECT_TRUE(Has(refused, "Data inválida '31/02/2024'")) << refused;
+    const std::string homologada = Text({{"tagRelatorio", 335}, {"entidadeSelecionada", 1},
+                                         {"dataHomologacao", "20/11/2023"}});
+    EXPECT_TRUE(Has(homologada, "16/2023")) << homologada;
+    EXPECT_FALSE(Has(homologada, "15/2024")) << homologada;
 }
 
 TEST_F(ContractReportsTest, RangesTakeIntegersOnly) {

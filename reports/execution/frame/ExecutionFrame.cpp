@@ -50,6 +50,10 @@ int Entidade(const TReportParams& AParams) {
     return Header(AParams, "entidade", "entidade não informada.");
 }
 
+int Competencia(const TReportParams& AParams, const char* AMesMensagem) {
+    return Header(AParams, "competencia", AMesMensagem);
+}
+
 TPrologue Prologue(TReportParams& AParams, TForm AForm, const char* AMesMensagem) {
     TPrologue prologue;
     TFilterReport& f = Filter(AParams);

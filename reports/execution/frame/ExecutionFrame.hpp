@@ -49,6 +49,9 @@ TPrologue Prologue(TReportParams& AParams, TForm AForm,
 // The two headers alone, for the detail statements.
 int Exercicio(const TReportParams& AParams);
 int Entidade(const TReportParams& AParams);
+// The "competencia" header alone (AMesMensagem when it is missing), for a report that reads it
+// after the other two.
+int Competencia(const TReportParams& AParams, const char* AMesMensagem = kMesNaoInformada);
 
 // The filter of the print ("Não foi encontrado os parâmetros para a requisição." without one).
 TFilterReport& Filter(TReportParams& AParams);
