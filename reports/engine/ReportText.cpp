@@ -92,6 +92,22 @@ bool FormattingTag(const std::string& AText, size_t AAt, size_t& ALength) {
     return false;
 }
 
+}  // namespace
+
+std::string HtmlPlain(const std::string& AText) {
+    std::string plain;
+    for (size_t i = 0; i < AText.size();) {
+        size_t length = 0;
+        if (FormattingTag(AText, i, length))
+            i += length;
+        else
+            plain += AText[i++];
+    }
+    return plain;
+}
+
+namespace {
+
 // An html text into the layout: its formatting tags as markup, everything else escaped. Tags
 // that do not nest (a "</b>" without its "<b>") fail the markup; then the text prints plain,
 // without its tags.
@@ -524,6 +540,10 @@ size_t TReportText::FitBytes(const std::string& AText, const TFont& AFont, doubl
     } while (pango_layout_iter_next_line(lines));
     pango_layout_iter_free(lines);
     return result;
+}
+
+std::string TReportText::Readable(const std::string& AText, const TFont& AFont) {
+    return AFont.Html ? textlayout::HtmlPlain(AText) : AText;
 }
 
 }  // namespace report

@@ -349,7 +349,7 @@ bool DataPreenchida(const TFieldValue& AValue) {
 
 // The variables of the master's current row: the defaults first, then what the row's bidding
 // gives, so that a row without one never shows the previous row's.
-void TextoLegal(TLibFastReport& AReport, const TFilterReport& f, const TClientDataSet& ARows,
+void TextoLegal(TLibFastReport& AReport, const TFilterReport& f, TClientDataSet& ARows,
                 const IDataSetCursor* AMaster) {
     const std::string hoje = FormatDateTime("dd/mm/yyyy", TDateTime::Today());
     for (const char* name : kTextos) AReport.addVariable(name, TFieldValue(""));
@@ -382,7 +382,7 @@ void TextoLegal(TLibFastReport& AReport, const TFilterReport& f, const TClientDa
     const int c2 = ARows.FieldIndex(coluna2);
     if (c1 < 0 || c2 < 0)
         return;
-    TClientDataSet& rows = const_cast<TClientDataSet&>(ARows);
+    TClientDataSet& rows = ARows;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         if (Texto(rows.Value(c1)) != chave || Texto(rows.Value(c2)) != valor2)
             continue;

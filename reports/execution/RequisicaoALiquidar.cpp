@@ -93,7 +93,7 @@ std::string Requisicoes(const TFilterReport& f) {
 }
 
 // The answer's rows of the master's commitment (number, commitment year and entity).
-void Filtra(const TClientDataSet& ATodas, TClientDataSet& ADoEmpenho, const IDataSetCursor& AMaster) {
+void Filtra(TClientDataSet& ATodas, TClientDataSet& ADoEmpenho, const IDataSetCursor& AMaster) {
     ADoEmpenho.EmptyDataSet();
     const std::string numero = TAscii::Trim(AMaster.ValueByName("EMP_N_EMPENHO").AsString());
     if (numero.empty())
@@ -108,7 +108,7 @@ void Filtra(const TClientDataSet& ATodas, TClientDataSet& ADoEmpenho, const IDat
     };
     const std::string ano = texto(AMaster.ValueByName("EMP_ANO"));
     const std::string ent = texto(AMaster.ValueByName("ENT_CODIGO"));
-    TClientDataSet& todas = const_cast<TClientDataSet&>(ATodas);
+    TClientDataSet& todas = ATodas;
     for (todas.First(); !todas.Eof(); todas.Next()) {
         if (texto(todas.Value(numeroCol)) != numero || texto(todas.Value(anoCol)) != ano ||
             texto(todas.Value(entCol)) != ent)
