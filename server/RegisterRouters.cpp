@@ -212,6 +212,7 @@
 #include "reports/legal/ConBgAlunosFundebController.hpp"
 #include "reports/legal/ConBgSubanexoCovid19Controller.hpp"
 #include "reports/legal/ConBgAplicacaoFundebController.hpp"
+#include "reports/budget_treasury/BudgetTreasuryReports.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -731,7 +732,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TLrfAnexoNotaExplicativaController::RegisterReportOperations,
     TBudgetReports::RegisterReportOperations,
     TExecutionReports::RegisterReportOperations,
-    TBudgetLawReports::RegisterReportOperations};
+    TBudgetLawReports::RegisterReportOperations,
+    TBudgetTreasuryReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -61,6 +61,11 @@ class Layers:
 
     def library_of(self, path):
         directory = os.path.dirname(path)
+        # A report area's pairs keep their halves in dao/ and controller/ of its directory.
+        if os.path.basename(directory) in ("dao", "controller"):
+            owner = os.path.dirname(directory)
+            if any(prefix == owner for prefix, _ in self.libraries):
+                directory = owner
         for prefix, name in self.libraries:
             if directory == prefix:
                 return name

@@ -241,11 +241,6 @@ TStatement Master377(TReportParams& AParams) {
 
 // A tag of the table: its builder, its template (the pension regime's closing term has a
 // template of its own) and the variables it adds.
-// A filter date as the procedures take it: an empty one is null.
-TFieldValue DataOuNula(const std::string& AText) {
-    return TAscii::Trim(AText).empty() ? TFieldValue() : TFieldValue(Data(AText));
-}
-
 // "SP_REL_CONTRATOS_EXTRATO(...)" with its first seven arguments (ADate the sixth) and, for the
 // large contracts, the seven that follow (ATipoLicitacao the twelfth).
 TStatement Extrato(const TArgs& a, const std::string& ADate, bool ACatorze, int ATipoLicitacao) {

@@ -1,0 +1,11 @@
+#pragma once
+// The report pairs of this area, each registering its own print operation (one line per pair).
+
+namespace TBudgetTreasuryPairs {
+
+// The one-query reports: tags 201, 124, 90, 239, 206, 361, 389, 401, 88, 353, 381.
+void RegisterTreasuryLists();
+void RegisterReceitaMes();  // tag 11
+void RegisterDispBancariaFonte();  // tag 374
+
+}  // namespace TBudgetTreasuryPairs

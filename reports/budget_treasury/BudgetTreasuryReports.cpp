@@ -1,0 +1,9 @@
+#include "reports/budget_treasury/BudgetTreasuryReports.hpp"
+
+#include "reports/budget_treasury/BudgetTreasuryPairs.hpp"
+
+void TBudgetTreasuryReports::RegisterReportOperations() {
+    TBudgetTreasuryPairs::RegisterTreasuryLists();
+    TBudgetTreasuryPairs::RegisterReceitaMes();
+    TBudgetTreasuryPairs::RegisterDispBancariaFonte();
+}
