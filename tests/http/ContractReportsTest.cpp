@@ -576,11 +576,13 @@ TEST_F(ContractReportsTest, ContractStatementsAndClosingTerms) {
     EXPECT_FALSE(Has(grandes, "Contrato 7/2022")) << grandes;
     EXPECT_EQ(LastCall("SP_REL_CONTRATOS_EXTRATO"),
               "1900,2500,0,999999999,0,2024-12-31,,1,,,A,0,999999999,99,0,999999999");
-    const std::string notas = Text({{"tagRelatorio", 420}, {"tipolicitacao", 5}});
+    const std::string notas =
+        Text({{"tagRelatorio", 420}, {"tipolicitacao", 5}, {"dataInicial", "31/12/2024"}});
     EXPECT_TRUE(Has(LastCall("SP_REL_CONTRATOS_EXTRATO"), ",999999999,99,0,")) << LastCall("SP_REL_CONTRATOS_EXTRATO");
     EXPECT_TRUE(Has(notas, "TERMO DE ENCERRAMENTO DAS NOTAS DE EMPENHO DO CONTRATO Nº 12/2024")) << notas;
     EXPECT_TRUE(Has(notas, "Alfa Construções")) << notas;
     EXPECT_FALSE(Has(notas, "70/2024")) << notas;
+    EXPECT_TRUE(Has(Line(notas, " 1/2024"), "900,00") && Has(Line(notas, " 1/2024"), "250,00")) << notas;
 
     // 385: a letter per contract with the entity, the supplier and the signatures; the pension
     // regime's entity prints its own template.
