@@ -470,7 +470,7 @@ TTemplateObject CompileObject(const TReader& R, const TJsonTree& AObject, const 
         if (type == "text")
             R.Only(AObject, P, {"type", "name", "left", "top", "width", "height", "visible",
                                 "text", "format", "font", "align", "valign", "wrap", "stretch",
-                                "frame", "fill", "padding", "link"});
+                                "frame", "fill", "padding", "link", "html"});
         else
             R.Only(AObject, P, {"type", "name", "left", "top", "width", "height", "visible",
                                 "text"});
@@ -479,6 +479,8 @@ TTemplateObject CompileObject(const TReader& R, const TJsonTree& AObject, const 
             object.Format = R.Format(AObject["format"], P + "/format");
         object.Font = AObject.contains("font") ? R.Font(AObject["font"], P + "/font", ADefaultFont)
                                                : ADefaultFont;
+        if (type == "text")
+            object.Font.Html = R.Bool(AObject, P, "html", false);
         const std::string align = R.Text(AObject, P, "align", "left");
         object.HAlign = align == "center"    ? THAlign::Center
                         : align == "right"   ? THAlign::Right

@@ -27,6 +27,10 @@ void RegisterEmpenhosMes();           // tags 5, 9, 91, 380
 void RegisterAnulacaoEmp();           // tags 8, 184, 189
 void RegisterEmpenhoNaoPagoAno();     // tags 7, 92, 94
 void RegisterRelEmpenhos();           // tag 43 (143 and 406 under the same key)
+void RegisterEmpenhosContrato();      // tag 157
+void RegisterRelGerenciaisContrato(); // tags 253, 273, 274, 340, 345, 346, 377, 385, 409, 420
+void RegisterRequisicaoALiquidar();   // tag 426
+void RegisterExtratoContratoAta();    // tags 335, 348, 386, 403, 408, 413, 414
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
 // exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,
@@ -40,5 +44,12 @@ TExecFrame::TStatement EmpJunta(const TFilterReport& AFilter, const TExecFrame::
 // "con_sel_PAG_cred(...)": the payments of commitment ANemp of year AAno in the period.
 TExecFrame::TStatement PagCred(const TFilterReport& AFilter, int AEntidade, int AExercicio,
                                int ANemp, int AAno, bool ASeparar, bool AOito);
+
+// The rows the internal-control system (system 8) of the filter's `entidadeSelecionada`
+// answers for ASelect through its execute route, in ARows (none when the answer has no
+// "data"). A status other than 200 or 201, or a server out of reach, throws with the answer
+// or the transport error.
+void ControleInterno(TReportPrint::TContext& AContext, const std::string& ASelect,
+                     TClientDataSet& ARows);
 
 }  // namespace TExecutionPairs

@@ -23,4 +23,8 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterAnulacaoEmp();
     TExecutionPairs::RegisterEmpenhoNaoPagoAno();
     TExecutionPairs::RegisterRelEmpenhos();
+    TExecutionPairs::RegisterEmpenhosContrato();
+    TExecutionPairs::RegisterRelGerenciaisContrato();
+    TExecutionPairs::RegisterRequisicaoALiquidar();
+    TExecutionPairs::RegisterExtratoContratoAta();
 }
