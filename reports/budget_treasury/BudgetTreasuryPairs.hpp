@@ -3,7 +3,7 @@
 
 namespace TBudgetTreasuryPairs {
 
-// The one-query reports: tags 201, 124, 90, 239, 206, 361, 389, 401, 88, 353, 381.
+// The one-query reports: tags 201, 124, 90, 239, 206, 361, 389, 401, 421, 88, 353, 381.
 void RegisterTreasuryLists();
 void RegisterReceitaMes();  // tag 11
 void RegisterDispBancariaFonte();  // tag 374

@@ -55,10 +55,10 @@ protected:
                  AEncerramento});
             for (const char* fonte : AFontes)
                 sql("INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, COC_CODIGO, ENT_CODIGO, EXE_ANO,"
-                    " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, VERSAO_ESTADO) VALUES"
-                    " (?, ?, ?, 2024, 1, ?, 0, 'MT')",
+                    " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, VERSAO_ESTADO,"
+                    " DRGRP_CODIGO, DRESP_CODIGO) VALUES (?, ?, ?, 2024, 1, ?, 0, 'MT', 1, ?)",
                     {ACodigo * 10 + (std::string(fonte) == "500" ? 0 : 1), ACodigo, AEntidade,
-                     std::string(fonte)});
+                     std::string(fonte), std::stoi(fonte)});
         };
         conta(1, 1, "Movimento geral", TFieldValue(), {"500", "501"});
         conta(2, 1, "Encerrada em fevereiro", std::string("2024-02-28"), {"500"});
@@ -92,7 +92,10 @@ protected:
         sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
             " EMP_DATA, EMP_VALOR) VALUES (41, 12, 1, 2024, 31, '2024-02-01', 500)");
         sql("INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, IDUSO, FONTE,"
-            " DESDOBRAMENTO, ID_EMPENHO, VALOR) VALUES (46, 12, 1, 2024, 1, '500', 0, 41, 500)");
+            " DESDOBRAMENTO, ID_EMPENHO, VALOR, DRGRP_CODIGO, DRESP_CODIGO) VALUES (46, 12, 1,"
+            " 2024, 1, '500', 0, 41, 500, 1, 500)");
+        sql("INSERT INTO CON_EMPENHO_CONTA_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+            " COC_CODIGO, ID_EMPENHO) VALUES (47, 12, 1, 2024, 1, 41)");
         sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
             " EXE_ANO, LIQ_VALOR) VALUES (42, 41, 1, 12, 1, 2024, 500)");
         sql("INSERT INTO CON_ADIANTAMENTO (ID, SOL_NUMERO, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
@@ -330,6 +333,18 @@ TEST_F(TreasuryListsTest, CashAvailabilityAndInvestments) {
     EXPECT_EQ(LastCall("SP_INVESTIMENTO_SALDO_DETALHADO"), "2024, 1");
 }
 
+// The commitment control by bank account and source: the account's movement in the source
+// against what its commitments owe; the accounts without commitments only unless asked so.
+TEST_F(TreasuryListsTest, CommitmentControlByAccountAndSource) {
+    const std::string text = Printed(Body(421));
+    for (const char* what : {"91-0", "-1.123,45", "500,00", "-1.623,45", "93-0", "700,00"})
+        EXPECT_TRUE(Has(text, what)) << what << "\n" << text;
+    const std::string dinamico = Printed(Body(421, {{"bolfiltrochkdinamico", true}}));
+    EXPECT_TRUE(Has(dinamico, "91-0") && !Has(dinamico, "93-0")) << dinamico;
+    const std::string fonte = Printed(Body(421, {{"fonte1", "1501"}, {"fonte2", "1501"}}));
+    EXPECT_FALSE(Has(fonte, "500,00")) << fonte;
+}
+
 // The month's revenue: entries and annulments of the period with exact totals, by lot and by
 // source.
 TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
@@ -355,7 +370,7 @@ TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
 // Every one of them as a spreadsheet too; values that are not what the statements take are
 // refused.
 TEST_F(TreasuryListsTest, FormatsAndRefusals) {
-    for (int tag : {201, 124, 90, 239, 206, 361, 389, 401, 88, 353, 381, 11, 374}) {
+    for (int tag : {201, 124, 90, 239, 206, 361, 389, 401, 421, 88, 353, 381, 11, 374}) {
         const TPrinted printed = PrintIn(Body(tag, {{"exportType", "etXLS"}}));
         EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << printed.Protocol.dump();
     }
