@@ -1,0 +1,117 @@
+// The builders of the management reports of commitments on a database with the program's
+// schema, on both engines: the prologue of each (its messages in their order) and every
+// statement opening against the stand-ins and domain tables it reads.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "reports/engine/ReportValue.hpp"
+#include "reports/execution/GerenciaisEmpenho.hpp"
+#include "server/core/RequestContent.hpp"
+#include "support/SchemaDatabaseTest.hpp"
+
+namespace management_reports_dao_tests {
+
+using test_database::TEngine;
+using TBuilder = TExecFrame::TStatement (TRelGerenciaisEmpenhoDAO::*)(TReportParams&) const;
+using D = TRelGerenciaisEmpenhoDAO;
+
+struct TBuilderCase {
+    const char* Nome;
+    TBuilder Builder;
+    bool Competencia;  // the prologue reads "competencia"
+};
+
+const std::vector<TBuilderCase>& Builders() {
+    static const std::vector<TBuilderCase> builders = {
+        {"246", &D::getDatasetMaster246, false},
+        {"247", &D::getDatasetMaster247, false},
+        {"248", &D::getDatasetMaster248, false},
+        {"275", &D::getDatasetMaster275, true},
+        {"277", &D::getDatasetMaster277, true},
+        {"282", &D::getDatasetMaster282, true},
+        {"284", &D::getDatasetMaster284, true},
+        {"331", &D::getDatasetMaster331, true},
+        {"342", &D::getDatasetMaster342, true},
+        {"344", &D::getDatasetMaster344, true},
+        {"356", &D::getDatasetMaster356, true},
+        {"397", &D::getDatasetMaster397, true},
+        {"397Auxiliar", &D::getDatasetMaster397Auxiliar, true},
+        {"399", &D::getDatasetMaster399, true},
+        {"419", &D::getDatasetMaster419, true},
+        {"423", &D::getDatasetMaster423, true},
+        {"427", &D::getDatasetMaster427, true},
+        {"430", &D::getDatasetMaster430, true},
+    };
+    return builders;
+}
+
+// Parameters whose request holds AHeaders (an empty value: the header is absent).
+TReportParams Params(std::map<std::string, std::string> AHeaders) {
+    std::map<std::string, std::string> headers = {
+        {"exercicio", "2024"}, {"competencia", "3"}, {"entidade", "1"}};
+    for (const auto& [name, value] : AHeaders) headers[name] = value;
+    TReportParams params;
+    params.request = std::make_shared<TRequestContent>();
+    for (const auto& [name, value] : headers)
+        if (!value.empty())
+            params.request->header[name] = value;
+    params.filter = std::make_shared<TFilterReport>();
+    return params;
+}
+
+class ManagementReportsDao : public test_database::TSchemaDatabaseTest {
+protected:
+    // The refusal of the builder for these headers; empty when it builds.
+    std::string Refusal(const TBuilderCase& ACase, std::map<std::string, std::string> AHeaders) {
+        TReportParams params = Params(std::move(AHeaders));
+        try {
+            (TRelGerenciaisEmpenhoDAO(Db()).*ACase.Builder)(params);
+        } catch (const TReportError& e) {
+            return e.what();
+        }
+        return {};
+    }
+};
+
+TEST_P(ManagementReportsDao, PrologueMessagesInTheirOrder) {
+    for (const TBuilderCase& c : Builders()) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(Refusal(c, {{"exercicio", ""}, {"entidade", ""}, {"competencia", ""}}),
+                  "exercicio não informado.");
+        EXPECT_EQ(Refusal(c, {{"entidade", ""}, {"competencia", ""}}), "entidade não informada.");
+        EXPECT_EQ(Refusal(c, {{"competencia", ""}}),
+                  c.Competencia ? "competencia não informada." : "");
+        EXPECT_EQ(Refusal(c, {{"entidade", "1 OR 1=1"}}),
+                  "Valor inválido para entidade: '1 OR 1=1'");
+        EXPECT_EQ(Refusal(c, {}), "");
+    }
+}
+
+// Every statement, with the filter's defaults and with a consolidated list, opens on the
+// schema's stand-ins and tables.
+TEST_P(ManagementReportsDao, EveryStatementOpens) {
+    for (const int consolidado : {0, 1}) {
+        for (const TBuilderCase& c : Builders()) {
+            SCOPED_TRACE(std::string(c.Nome) + " consolidado " + std::to_string(consolidado));
+            TReportParams params = Params({});
+            params.filter->consolidado = consolidado;
+            params.filter->strentidadesselecionadas = "1, 2";
+            params.filter->quebra = consolidado;
+            params.filter->sintetico = consolidado;
+            const TExecFrame::TStatement s = (TRelGerenciaisEmpenhoDAO(Db()).*c.Builder)(params);
+            EXPECT_NO_THROW(s.Query(Db())->open()) << s.Text();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ManagementReports, ManagementReportsDao,
+                         ::testing::Values(TEngine::Embedded, TEngine::Server),
+                         [](const auto& info) {
+                             return std::string(test_database::EngineName(info.param));
+                         });
+
+}  // namespace management_reports_dao_tests
