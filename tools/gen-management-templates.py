@@ -33,6 +33,8 @@ def col(title, expr, width, kind='t', total=None, ds='frxCds_Padrao'):
 def write(name, comment, title, cols, landscape=False, legend=None, groups=None, total="Total geral",
           extra_bands=None, small=False):
     width = 277 if landscape else 190
+    # The table widens its columns to the page, it never narrows them.
+    assert sum(c["width"] for c in cols) <= width, name
     bands = [{"name": "PageHeader1", "objects": [{"name": "Titulo",
               "text": "[IIF(Trim(Str_Titulo_Relatorio) = '', '%s', Str_Titulo_Relatorio)]" % title.replace("'", "''")}]}]
     if legend:
@@ -64,15 +66,15 @@ def grp(expr, title, total, ds='frxCds_Padrao'):
 
 P = 'frxCds_Padrao.'
 diarias = [
-    col("Empenho", "EMP_N_EMPENHO", 10, 'i'), col("Liq.", "LIQ_NUMERO", 7, 'i'),
+    col("Emp.", "EMP_N_EMPENHO", 8, 'i'), col("Liq.", "LIQ_NUMERO", 6, 'i'),
     col("Data", "LIQ_DATA", 13, 'd'),
     col("Beneficiário", "benefiario_nome", 40),
     col("Matrícula", "MATRICULA", 11, 'i'),
     col("Destino", "DESTINO", 26), col("Objetivo", "OBJETIVO", 40),
     col("Saída", "DATA_SAIDA", 13, 'd'), col("Retorno", "DATA_RETORNO", 13, 'd'),
     col("Qtde.", "FormatFloat('0.0', frxCds_Padrao.QUANTIDADE)", 8),
-    col("Valor diária", "VALOR_DIARIA", 15, 'n'), col("Valor total", "VALOR_TOTAL", 16, 'n'),
-    col("Prest. contas", "DATA_PRESTACAO_CONTAS", 13, 'd')]
+    col("Valor diária", "VALOR_DIARIA", 15, 'm'), col("Valor total", "VALOR_TOTAL", 16, 'n'),
+    col("Prestação", "DATA_PRESTACAO_CONTAS", 14, 'd')]
 for c in diarias:
     if c["title"] == "Beneficiário":
         c["expr"] = "benefiario_nome"
@@ -190,20 +192,68 @@ write("Rel_EmpenhoRequisicaoSaldoLiquidar.fr3",
 meses = [("JANEIRO", "Jan"), ("FEVEREIRO", "Fev"), ("MARCO", "Mar"), ("ABRIL", "Abr"), ("MAIO", "Mai"),
          ("JUNHO", "Jun"), ("JULHO", "Jul"), ("AGOSTO", "Ago"), ("SETEMBRO", "Set"), ("OUTUBRO", "Out"),
          ("NOVEMBRO", "Nov"), ("DEZEMBRO", "Dez")]
-write("Rel_GeneroDespesaMensal.fr3",
-      "The committed, liquidated and paid expense of each genre month by month (report tag 356), by stage, with the organ break.",
-      "Gênero de Despesa Mensal",
-      [col("Gênero", "TDES_DESCRICAO", 34)] + [col(a, m, 14, 'n') for m, a in meses] + [col("Total", "TOTAL", 17, 'n')],
-      landscape=True, small=True,
-      legend=["Quebra por órgão: [IIF(QUEBRA_ORGAO = '1', 'Sim', 'Não')]"],
-      groups=[grp("ORGAO_UNIDADE", "[IIF(QUEBRA_ORGAO = '1', 'Órgão/Unidade ' + frxCds_Padrao.ORGAO_UNIDADE + ' - ' + frxCds_Padrao.ORG_DESCRICAO, 'Todos os órgãos')]", "Total do órgão/unidade"),
-              grp("TIPO", "[frxCds_Padrao.TIPO]", "Total do estágio")])
+# The genre statement has its own bands: its totals are the stage's (committed, liquidated and
+# paid do not add up across stages, so there is no organ or grand total).
+def genero_mensal():
+    cols = [("Gênero", "frxCds_Padrao.TDES_DESCRICAO", 41, False)] + \
+           [(a, "frxCds_Padrao." + m, 18, True) for m, a in meses] + [("Total", "frxCds_Padrao.TOTAL", 20, True)]
+    def text(name, left, width, value, money=False, bold=False, frame=None):
+        o = {"type": "text", "name": name, "left": left, "top": 0, "width": width, "height": 4.5, "text": value}
+        if money:
+            o["align"] = "right"
+            o["format"] = M
+        if bold:
+            o["font"] = {"bold": True}
+        if frame:
+            o["frame"] = {frame: True}
+        return o
+    head, data, foot = [], [], [text("RotuloEstagio", 0, 41, "Total do estágio [frxCds_Padrao.TIPO]", bold=True)]
+    left = 0
+    for i, (title, expr, width, money) in enumerate(cols, 1):
+        h = text("Titulo%d" % i, left, width, title, money, True, "bottom")
+        if money:
+            h.pop("format")
+        head.append(h)
+        data.append(text("Coluna%d" % i, left, width, "[%s]" % expr, money))
+        if money:
+            foot.append(text("Total%d" % i, left, width, "[SUM(%s, Dados)]" % expr, money, True, "top"))
+        left += width
+    t = {"format": "torvane-report/1", "parent": "Padrao/frxPadraoPaisagem.fr3",
+         "title": "Gênero de Despesa Mensal", "font": {"family": "Liberation Sans", "size": 6.5},
+         "bands": [
+             {"name": "PageHeader1", "objects": [{"name": "Titulo",
+              "text": "[IIF(Trim(Str_Titulo_Relatorio) = '', 'Gênero de Despesa Mensal', Str_Titulo_Relatorio)]"}]},
+             {"name": "Legenda", "type": "reportTitle", "height": 6, "objects": [
+                 {"type": "text", "name": "Legenda1", "left": 0, "top": 0, "width": 277, "height": 5,
+                  "text": "Quebra por órgão: [IIF(QUEBRA_ORGAO = '1', 'Sim', 'Não')]", "font": {"bold": True}}]},
+             {"name": "Cabecalho", "type": "masterHeader", "for": "Dados", "height": 5.5, "reprint": True,
+              "objects": head},
+             {"name": "GrupoOrgao", "type": "groupHeader", "for": "Dados", "expr": "frxCds_Padrao.ORGAO_UNIDADE",
+              "height": 5.5, "condition": "QUEBRA_ORGAO = '1'", "objects": [
+                  text("TituloOrgao", 0, 277, "Órgão/Unidade [frxCds_Padrao.ORGAO_UNIDADE] - [frxCds_Padrao.ORG_DESCRICAO]",
+                       bold=True)]},
+             {"name": "GrupoEstagio", "type": "groupHeader", "for": "Dados", "expr": "frxCds_Padrao.TIPO",
+              "height": 5.5, "objects": [text("TituloEstagio", 0, 277, "[frxCds_Padrao.TIPO]", bold=True)]},
+             {"name": "Dados", "type": "masterData", "dataset": "frxCds_Padrao", "height": 4.5,
+              "objects": data},
+             {"name": "RodapeEstagio", "type": "groupFooter", "for": "GrupoEstagio", "height": 6,
+              "objects": foot}]}
+    with open(os.path.join(OUT, "Rel_GeneroDespesaMensal.fr3"), "w") as f:
+        f.write("// The committed, liquidated and paid expense of each genre month by month (report tag 356): "
+                "by stage, with its totals, within the organ break when QUEBRA_ORGAO is 1.\n")
+        f.write(json.dumps(t, ensure_ascii=False, indent=1))
+        f.write("\n")
+
+
+genero_mensal()
 folha = [("DES_VALOR_FIXA", "Fixado"), ("ATUALIZADO", "Atualizado")] + [("MES%d" % i, a) for i, (_, a) in enumerate(meses, 1)] + \
         [("SOMA_GERAL", "Total"), ("MEDIA", "Média"), ("AEMPENHAR", "A empenhar"), ("SALDO_DISPONIVEL", "Saldo"), ("DEFICIT", "Déficit")]
-summary_objs = [{"type": "text", "name": "TotFonteTit", "left": 0, "top": 0, "width": 32, "height": 4.5,
+# The appropriation column and the money columns fill the 277 mm exactly, so that the totals of
+# the summary stand under their columns.
+summary_objs = [{"type": "text", "name": "TotFonteTit", "left": 0, "top": 0, "width": 30, "height": 4.5,
                  "text": "Fonte [frxCds_Padrao_1.FONTE]", "font": {"bold": True}}]
-x = 32.0
-w = (277 - 32) / len(folha)
+x = 30.0
+w = 13.0
 for i, (c, _) in enumerate(folha):
     summary_objs.append({"type": "text", "name": "TotFonte%d" % i, "left": round(x, 2), "top": 0, "width": round(w, 2),
                          "height": 4.5, "text": "[frxCds_Padrao_1.%s]" % c, "format": M, "align": "right",
@@ -212,7 +262,7 @@ for i, (c, _) in enumerate(folha):
 write("Rel_Extratofolhtyn.fr3",
       "The payroll commitment statement (report tag 397): each personnel appropriation month by month, and the totals by entity and source (frxCds_Padrao_1) in the summary.",
       "Extrato de Empenhos da Folha",
-      [col("Dotação", "frxCds_Padrao.DOTACAO", 32)] + [col(a, c, 14, 'n') for c, a in folha],
+      [col("Dotação", "frxCds_Padrao.DOTACAO", 30)] + [col(a, c, 13, 'n') for c, a in folha],
       landscape=True, small=True,
       legend=["Quebra: [IIF(Trim(QUEBRA) = '', 'nenhuma', QUEBRA)]"],
       groups=[grp("ENT_CODIGO", "Entidade [frxCds_Padrao.ENT_CODIGO] - [frxCds_Padrao.ENT_NOME]", "Total da entidade")],
