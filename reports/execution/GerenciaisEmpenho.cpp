@@ -150,21 +150,6 @@ std::map<int64_t, std::string> Contratos(TReportPrint::TContext& AContext) {
     return contratos;
 }
 
-// The beneficiary's name of the current per-diem row: the creditor's when the row names no
-// beneficiary, the payroll contract's employee when it names one (empty when no contract
-// matches or the code is not a whole number).
-std::string Beneficiario(const std::map<int64_t, std::string>& AContratos,
-                         const IDataSetCursor& ARow) {
-    const std::string codigo = TAscii::Trim(Texto(ARow, "beneficiario"));
-    if (codigo.empty())
-        return Texto(ARow, "CRE_NOME");
-    const auto code = TStrictNumber::ToInt64(codigo);
-    if (!code)
-        return {};
-    const auto found = AContratos.find(*code);
-    return found == AContratos.end() ? std::string() : found->second;
-}
-
 std::string Part(TReportPrint::TContext& AContext) {
     TFilterReport& f = AContext.Filter;
     TReportParams& params = AContext.Params;
@@ -191,7 +176,10 @@ std::string Part(TReportPrint::TContext& AContext) {
         if (tag.Folha) {
             report.addVariable("benefiario_nome", TFieldValue(std::string()));
             report.AfterScroll("frxCds_Padrao", [&report, contratos](const IDataSetCursor& ARow) {
-                report.addVariable("benefiario_nome", TFieldValue(Beneficiario(*contratos, ARow)));
+                report.addVariable(
+                    "benefiario_nome",
+                    TFieldValue(
+                        TReportRelGerenciaisEmpenhoController::NomeBeneficiario(*contratos, ARow)));
             });
         }
         return tag.Template;
@@ -199,13 +187,27 @@ std::string Part(TReportPrint::TContext& AContext) {
     throw TReportError("Relatório não implementado");
 }
 
-void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
-    Print(objReport, AReportParams, Part);
+}  // namespace GerenciaisEmpenhoControllerDetail
+
+void TReportRelGerenciaisEmpenhoController::doPrint(TLibFastReport& objReport,
+                                                    TReportParams& AReportParams) {
+    TExecFrame::Print(objReport, AReportParams, GerenciaisEmpenhoControllerDetail::Part);
 }
 
-}  // namespace GerenciaisEmpenhoControllerDetail
+std::string TReportRelGerenciaisEmpenhoController::NomeBeneficiario(
+    const std::map<int64_t, std::string>& AContratos, const IDataSetCursor& ARow) {
+    using GerenciaisEmpenhoControllerDetail::Texto;
+    const std::string codigo = TAscii::Trim(Texto(ARow, "beneficiario"));
+    if (codigo.empty())
+        return Texto(ARow, "CRE_NOME");
+    const auto code = TStrictNumber::ToInt64(codigo);
+    if (!code)
+        return {};
+    const auto found = AContratos.find(*code);
+    return found == AContratos.end() ? std::string() : found->second;
+}
 
 void TExecutionPairs::RegisterGerenciaisEmpenho() {
     TReportOperations::Register("TReportRelGerenciaisEmpenhoController.doPrint",
-                                GerenciaisEmpenhoControllerDetail::doPrint);
+                                TReportRelGerenciaisEmpenhoController::doPrint);
 }

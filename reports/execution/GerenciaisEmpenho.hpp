@@ -4,9 +4,13 @@
 // its master dataset, with every value bound. A builder reads the filter and the request
 // headers of the print and may write the filter (the entity list, the months, the dates it
 // settles), which the controller reads afterwards.
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "framework/Connection.hpp"
+#include "framework/DataSet.hpp"
+#include "reports/engine/FastReport.hpp"
 #include "reports/execution/frame/ExecutionFrame.hpp"
 #include "server/core/ReportParams.hpp"
 
@@ -37,4 +41,16 @@ public:
 
 private:
     IConnection& FConnection;
+};
+
+// The print of the eighteen tags: picks the builder, the template and the variables of the tag
+// (the payroll contract list first for 114 and 342) and prints on the execution frame.
+struct TReportRelGerenciaisEmpenhoController {
+    static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
+
+    // The beneficiary's name of a per-diem row, from the payroll contracts (code -> employee's
+    // name): the row's "CRE_NOME" when its "beneficiario" is empty; empty when the code is not
+    // a whole number or names no contract.
+    static std::string NomeBeneficiario(const std::map<int64_t, std::string>& AContratos,
+                                        const IDataSetCursor& ARow);
 };

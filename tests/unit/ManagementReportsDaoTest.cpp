@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/DataSet.hpp"
 #include "reports/engine/ReportValue.hpp"
 #include "reports/execution/GerenciaisEmpenho.hpp"
 #include "server/core/RequestContent.hpp"
@@ -105,6 +106,33 @@ TEST_P(ManagementReportsDao, EveryStatementOpens) {
             const TExecFrame::TStatement s = (TRelGerenciaisEmpenhoDAO(Db()).*c.Builder)(params);
             EXPECT_NO_THROW(s.Query(Db())->open()) << s.Text();
         }
+    }
+}
+
+// The beneficiary's name of a per-diem row, by what its "beneficiario" holds.
+TEST(ManagementReportsBeneficiary, NameByContractCode) {
+    const std::map<int64_t, std::string> contratos = {{77, "Maria Servidora"}};
+    struct TCase {
+        TFieldValue Beneficiario;
+        const char* Nome;
+    };
+    const std::vector<TCase> cases = {
+        {TFieldValue(std::string("77")), "Maria Servidora"},  // a contract of the payroll
+        {TFieldValue(std::string(" 77 ")), "Maria Servidora"},
+        {TFieldValue(int64_t{77}), "Maria Servidora"},  // typed as a number by the answer
+        {TFieldValue(std::string("88")), ""},           // no such contract
+        {TFieldValue(std::string("7x")), ""},           // not a whole number: no error
+        {TFieldValue(std::string("7.5")), ""},
+        {TFieldValue(std::string("")), "Ana Diarista"},  // no beneficiary: the creditor
+        {TFieldValue(), "Ana Diarista"},
+    };
+    for (const TCase& c : cases) {
+        TClientDataSet row;
+        row.SetFieldDefs(
+            {{"BENEFICIARIO", TFieldType::ftString, 20}, {"CRE_NOME", TFieldType::ftString, 150}});
+        row.Append({c.Beneficiario, TFieldValue(std::string("Ana Diarista"))});
+        EXPECT_EQ(TReportRelGerenciaisEmpenhoController::NomeBeneficiario(contratos, row), c.Nome)
+            << (c.Beneficiario.IsNull() ? "null" : c.Beneficiario.AsString());
     }
 }
 
