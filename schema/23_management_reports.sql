@@ -1,7 +1,7 @@
 -- The procedures the management reports of commitments read (per-diems and annex X, the
--- payroll commitment statement, commitments by classification, the bidding comparison, restos
--- by function, annulments, per-diem payments, requisitions and the EFD-Reinf withholdings not
--- made). Every one computes its rows from the commitment, liquidation, payment, annulment,
+-- payroll commitment statement, commitments by classification, the bidding comparison,
+-- annulments, per-diem payments, requisitions and the EFD-Reinf withholdings not made; the
+-- restos by function read the restos reports' CON_SEL_RESTOS_EMP). Every one computes its rows from the commitment, liquidation, payment, annulment,
 -- restos, per-diem, requisition and appropriation tables, so a fresh install prints what its
 -- users saved; each logs its call through TORVANE_REGISTRA_CHAMADA.
 
@@ -289,11 +289,12 @@ BEGIN
     END
 END^
 
--- The commitments of the exercise by source, for the lists by classification: the rows of
+-- The commitments of the exercise, for the lists by classification: the rows of
 -- TORVANE_EMPENHO_FONTES ('E') of the working entity, or with CONSOLIDADO of the list, within
 -- the organ, unit, creditor and commitment ranges; TIPO_CONS 1 keeps PAGO <> 0, 2 APAGAR <> 0
 -- (committed less annulled less paid); the TOTAL_ columns are the whole commitment's. With
--- APENAS_EXERCICIO other than 'S' the restos carried into the exercise come too. PAG_DATA, the
+-- SEPARAR_FONTE 'S' a row per source; with any other value one row per commitment, its sources
+-- summed (the source and detailing shown are those of its lowest source code). PAG_DATA, the
 -- commitment's latest payment, is given when DEMONSTRAR_DATAPAG is 'S'. The element and
 -- sub-element descriptions are the expense natures' (TI_CATEGORIA).
 CREATE OR ALTER PROCEDURE CON_SEL_EMP (
@@ -312,7 +313,7 @@ CREATE OR ALTER PROCEDURE CON_SEL_EMP (
     TIPO_CONS INTEGER,
     CONSOLIDADO INTEGER,
     ENTIDADES VARCHAR(2000),
-    APENAS_EXERCICIO VARCHAR(1),
+    SEPARAR_FONTE VARCHAR(1),
     DEMONSTRAR_DATAPAG VARCHAR(1) = 'N')
 RETURNS (
     TP_EMPENHO VARCHAR(1),
@@ -361,12 +362,13 @@ RETURNS (
     PAG_DATA DATE)
 AS
 DECLARE VARIABLE V_ENTIDADES VARCHAR(2000);
+DECLARE VARIABLE V_ORDEM INTEGER;
 BEGIN
     EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SEL_EMP',
         ENTIDADE || ',' || EXERCICIO || ',' || ORGAO1 || ',' || ORGAO2 || ',' || UNIDADE1 || ','
         || UNIDADE2 || ',' || CRED1 || ',' || CRED2 || ',' || EMP1 || ',' || EMP2 || ',' || DATA1
         || ',' || DATA2 || ',' || TIPO_CONS || ',' || CONSOLIDADO || ',' || ENTIDADES || ','
-        || COALESCE(APENAS_EXERCICIO, '') || ',' || COALESCE(DEMONSTRAR_DATAPAG, ''));
+        || COALESCE(SEPARAR_FONTE, '') || ',' || COALESCE(DEMONSTRAR_DATAPAG, ''));
     V_ENTIDADES = IIF(COALESCE(CONSOLIDADO, 0) <> 0, REPLACE(ENTIDADES, ' ', ''),
                       ',' || ENTIDADE || ',');
     FOR SELECT F.TP_EMPENHO, F.NEMP, F.EMP_ANO, F.ENT, F.ENT_NOME, F.EMP_TIPO_EMPENHO,
@@ -396,9 +398,11 @@ BEGIN
                F.EMP_MOD_LICITACAO,
                (SELECT FIRST 1 M.MLIC_DESCRICAO FROM TI_MODALIDADE_LICITACAO M
                 WHERE M.MLIC_CODIGO = F.EMP_MOD_LICITACAO),
-               IIF(:DEMONSTRAR_DATAPAG = 'S', F.PAG_DATA, NULL)
+               IIF(:DEMONSTRAR_DATAPAG = 'S', F.PAG_DATA, NULL),
+               ROW_NUMBER() OVER (PARTITION BY F.TP_EMPENHO, F.ENT, F.EMP_ANO, F.NEMP
+                                  ORDER BY F.IDUSO, F.FONTE, F.DESDOBRAMENTO)
         FROM TORVANE_EMPENHO_FONTES(:V_ENTIDADES, :EXERCICIO, :DATA1, :DATA2) F
-        WHERE (F.TP_EMPENHO = 'E' OR COALESCE(:APENAS_EXERCICIO, 'S') <> 'S')
+        WHERE F.TP_EMPENHO = 'E'
           AND COALESCE(F.DES_ORGAO, '00') BETWEEN :ORGAO1 AND :ORGAO2
           AND COALESCE(F.DES_UNIDADE, '000') BETWEEN :UNIDADE1 AND :UNIDADE2
           AND COALESCE(F.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
@@ -411,11 +415,22 @@ BEGIN
              :DES_SUBELEMENTO, :DES_SUBELEMENTO_DESCRICAO, :DES_SUBFUNCAO, :DES_PROJAT,
              :DES_PROJAT_DESCRICAO, :HISTORICO, :FONTE_RECURSOS, :DESDOBRAMENTO, :COMPRA_DIRETA,
              :EMP_NUM_LICITACAO, :EMP_ANO_LICITACAO, :EMP_MOD_LICITACAO, :MLIC_DESCRICAO,
-             :PAG_DATA
+             :PAG_DATA, :V_ORDEM
     DO
-        IF ((TIPO_CONS IS DISTINCT FROM 1 OR PAGO <> 0)
+    BEGIN
+        IF (SEPARAR_FONTE IS DISTINCT FROM 'S') THEN
+        BEGIN
+            EMP = TOTAL_EMP;
+            ANUL = TOTAL_ANUL;
+            LIQ = TOTAL_LIQ;
+            PAGO = TOTAL_PAGO;
+            APAGAR = TOTAL_APAGAR;
+        END
+        IF ((V_ORDEM = 1 OR SEPARAR_FONTE = 'S')
+            AND (TIPO_CONS IS DISTINCT FROM 1 OR PAGO <> 0)
             AND (TIPO_CONS IS DISTINCT FROM 2 OR APAGAR <> 0)) THEN
             SUSPEND;
+    END
 END^
 
 -- Expense with and without bidding: one row per commitment of the exercise dated in the period
@@ -524,79 +539,6 @@ BEGIN
         TOTAL_PAGO = V_PAG;
         SUSPEND;
     END
-END^
-
--- The restos a pagar carried into the exercise, by source: the rows of TORVANE_EMPENHO_FONTES
--- ('R') of the listed entities (CONSOLIDADO 0: the list's first entity alone) whose year lies
--- in ANO1..ANO2 and number in EMP1..EMP2, with what was annulled, liquidated and paid of the
--- source in the period. TIPO_EMP 1 for a processed commitment (RES_PROCESSADO 1), 2 for an
--- unprocessed one; FUNCIONAL "organ.unit.function.subfunction.programme.action"; DETALHAMENTO
--- the source's detailing. TIPO_CONS 1 keeps PAGO <> 0, 2 APAGAR <> 0. TIPO and the last flag
--- have no meaning here.
-CREATE OR ALTER PROCEDURE CON_SEL_RESTOS_EMP (
-    TIPO INTEGER,
-    EXERCICIO INTEGER,
-    ANO1 INTEGER,
-    ANO2 INTEGER,
-    EMP1 INTEGER,
-    EMP2 INTEGER,
-    DATA1 DATE,
-    DATA2 DATE,
-    TIPO_CONS INTEGER,
-    CONSOLIDADO INTEGER,
-    ENTIDADES VARCHAR(2000),
-    OPCAO VARCHAR(1) = 'S')
-RETURNS (
-    TIPO_EMP INTEGER,
-    NEMP INTEGER,
-    EMP_ANO INTEGER,
-    ENT INTEGER,
-    ENT_NOME VARCHAR(250),
-    CRE_CODIGO INTEGER,
-    CRE_NOME VARCHAR(250),
-    EMP_DATA DATE,
-    DES_CODREDUZIDO INTEGER,
-    FUNCIONAL VARCHAR(60),
-    NATUREZA VARCHAR(70),
-    IDUSO INTEGER,
-    FONTE VARCHAR(10),
-    DETALHAMENTO INTEGER,
-    FONTE_RECURSOS VARCHAR(20),
-    EMP NUMERIC(15, 2),
-    ANUL NUMERIC(15, 2),
-    LIQ NUMERIC(15, 2),
-    PAGO NUMERIC(15, 2),
-    APAGAR NUMERIC(15, 2))
-AS
-DECLARE VARIABLE V_ENTIDADES VARCHAR(2000);
-BEGIN
-    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SEL_RESTOS_EMP',
-        TIPO || ',' || EXERCICIO || ',' || ANO1 || ',' || ANO2 || ',' || EMP1 || ',' || EMP2 || ','
-        || DATA1 || ',' || DATA2 || ',' || TIPO_CONS || ',' || CONSOLIDADO || ',' || ENTIDADES
-        || ',' || COALESCE(OPCAO, ''));
-    V_ENTIDADES = REPLACE(ENTIDADES, ' ', '');
-    IF (COALESCE(CONSOLIDADO, 0) = 0) THEN
-        V_ENTIDADES = ',' || SUBSTRING(V_ENTIDADES FROM 2 FOR POSITION(',', V_ENTIDADES, 2) - 1);
-    FOR SELECT IIF(COALESCE(R.RES_PROCESSADO, 0) = 1, 1, 2), F.NEMP, F.EMP_ANO, F.ENT, F.ENT_NOME,
-               F.CRE_CODIGO, F.CRE_NOME, F.EMP_DATA, F.DES_CODREDUZIDO,
-               F.DES_ORGAO || '.' || F.DES_UNIDADE || '.' || F.DES_FUNCAO || '.' || F.DES_SUBFUNCAO
-               || '.' || F.DES_PROGRAMA || '.' || F.DES_PROJAT,
-               F.NATUREZA, F.IDUSO, F.FONTE, F.DESDOBRAMENTO,
-               COALESCE(F.IDUSO, '') || LPAD(COALESCE(TRIM(F.FONTE), ''), 3, '0'),
-               F.EMP, F.ANUL, F.LIQ, F.PAGO, F.EMP - F.ANUL - F.PAGO
-        FROM TORVANE_EMPENHO_FONTES(:V_ENTIDADES, :EXERCICIO, :DATA1, :DATA2) F
-        JOIN CON_EMPENHO_RESTOS R ON (R.EMP_N_EMPENHO = F.NEMP AND R.EMP_ANO = F.EMP_ANO
-            AND R.ENT_CODIGO = F.ENT AND R.EXE_ANO = :EXERCICIO)
-        WHERE F.TP_EMPENHO = 'R'
-          AND F.EMP_ANO BETWEEN :ANO1 AND :ANO2
-          AND F.NEMP BETWEEN :EMP1 AND :EMP2
-        INTO :TIPO_EMP, :NEMP, :EMP_ANO, :ENT, :ENT_NOME, :CRE_CODIGO, :CRE_NOME, :EMP_DATA,
-             :DES_CODREDUZIDO, :FUNCIONAL, :NATUREZA, :IDUSO, :FONTE, :DETALHAMENTO,
-             :FONTE_RECURSOS, :EMP, :ANUL, :LIQ, :PAGO, :APAGAR
-    DO
-        IF ((TIPO_CONS IS DISTINCT FROM 1 OR PAGO <> 0)
-            AND (TIPO_CONS IS DISTINCT FROM 2 OR APAGAR <> 0)) THEN
-            SUSPEND;
 END^
 
 -- The annulments of the period of the listed entities: TIPO 1 those of commitments
@@ -834,16 +776,13 @@ GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_CON_PAGAMENT
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_REL_EXTRATO_EMPENHO_FOLHA;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_SEL_EMP;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_REL_COMPARATIVO_DESPESA_LIC;
-GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_SEL_RESTOS_EMP;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_REL_ANULACAO;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_SEL_EMP_REQ;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_LIST_REINF_LIQ_NAORETIDA;
 GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_FONTES TO PROCEDURE CON_SEL_EMP;
-GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_FONTES TO PROCEDURE CON_SEL_RESTOS_EMP;
 GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_FONTES TO PROCEDURE CON_SEL_EMP_REQ;
 GRANT SELECT ON TI_CATEGORIA TO PROCEDURE CON_SEL_EMP;
 GRANT SELECT ON TI_MODALIDADE_LICITACAO TO PROCEDURE CON_SEL_EMP;
-GRANT SELECT ON CON_EMPENHO_RESTOS TO PROCEDURE CON_SEL_RESTOS_EMP;
 GRANT SELECT ON CON_REQUISICAO TO PROCEDURE CON_SEL_EMP_REQ;
 GRANT SELECT ON CON_DIARIA TO PROCEDURE CON_BF_ANEXO_X;
 GRANT SELECT ON CON_LIQUIDACAO TO PROCEDURE CON_BF_ANEXO_X;
@@ -898,7 +837,6 @@ GRANT EXECUTE ON PROCEDURE SP_CON_PAGAMENTO_DIARIAS TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE SP_REL_EXTRATO_EMPENHO_FOLHA TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_SEL_EMP TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE SP_REL_COMPARATIVO_DESPESA_LIC TO ROLE SUBADMIN;
-GRANT EXECUTE ON PROCEDURE CON_SEL_RESTOS_EMP TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE SP_REL_ANULACAO TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_SEL_EMP_REQ TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE SP_LIST_REINF_LIQ_NAORETIDA TO ROLE SUBADMIN;

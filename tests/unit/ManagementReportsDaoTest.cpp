@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/DataSet.hpp"
@@ -107,6 +108,43 @@ TEST_P(ManagementReportsDao, EveryStatementOpens) {
             EXPECT_NO_THROW(s.Query(Db())->open()) << s.Text();
         }
     }
+}
+
+// The commitments selection: a row per source with the 16th input 'S', one row per commitment
+// (its sources summed) with any other value; the TOTAL_ columns are the commitment's either way.
+TEST_P(ManagementReportsDao, CommitmentsSelectionBySourceOrByCommitment) {
+    IConnection& db = Db();
+    db.ExecuteSql(
+        "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_ATIVO)"
+        " VALUES (22, 'Beta Serviços', 'J', 'S')");
+    db.ExecuteSql(
+        "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
+        " DES_CODREDUZIDO, EMP_DATA, EMP_VALOR, TDESP_CODIGO) VALUES (2001, 11, 1, 2024,"
+        " 22, 20, '2024-03-10', 1000, 1)");
+    for (const auto& [id, fonte, valor] : std::vector<std::tuple<int, const char*, const char*>>{
+             {1, "500", "600"}, {2, "540", "400"}})
+        db.ExecuteSql(
+            "INSERT INTO CON_EMPENHO_FONTE (ID, ID_EMPENHO, EMP_N_EMPENHO, ENT_CODIGO,"
+            " EXE_ANO, IDUSO, FONTE, DESDOBRAMENTO, VALOR) VALUES (?, 2001, 11, 1, 2024, 1,"
+            " ?, 0, ?)",
+            {id, std::string(fonte), std::string(valor)});
+    const auto rows = [&](const char* ASeparar) {
+        auto q = db.GetDataSet(
+            "SELECT EMP, TOTAL_EMP, FONTE_RECURSOS FROM CON_SEL_EMP(1, 2024, '00', '99', '000',"
+            " '999', 0, 999999999, 0, 999999999, '2024-01-01', '2024-12-31', 0, 0, ',1,', :P1, 'N')"
+            " ORDER BY FONTE_RECURSOS",
+            false);
+        q->addParameter("P1", TFieldValue(std::string(ASeparar)));
+        std::vector<std::string> out;
+        TClientDataSet& d = q->open().DataSet();
+        for (d.First(); !d.Eof(); d.Next())
+            out.push_back(d.ValueByName("FONTE_RECURSOS").AsString() + " " +
+                          d.ValueByName("EMP").AsString() + "/" +
+                          d.ValueByName("TOTAL_EMP").AsString());
+        return out;
+    };
+    EXPECT_EQ(rows("S"), (std::vector<std::string>{"1500 600/1000", "1540 400/1000"}));
+    EXPECT_EQ(rows("N"), (std::vector<std::string>{"1500 1000/1000"}));
 }
 
 // The beneficiary's name of a per-diem row, by what its "beneficiario" holds.
