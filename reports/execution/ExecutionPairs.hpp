@@ -31,6 +31,7 @@ void RegisterEmpenhosContrato();      // tag 157
 void RegisterRelGerenciaisContrato(); // tags 253, 273, 274, 340, 345, 346, 377, 385, 409, 420
 void RegisterRequisicaoALiquidar();   // tag 426
 void RegisterExtratoContratoAta();    // tags 335, 348, 386, 403, 408, 413, 414
+void RegisterGerenciaisEmpenho();     // the management reports of commitments, 18 tags
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
 // exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,

@@ -27,4 +27,5 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterRelGerenciaisContrato();
     TExecutionPairs::RegisterRequisicaoALiquidar();
     TExecutionPairs::RegisterExtratoContratoAta();
+    TExecutionPairs::RegisterGerenciaisEmpenho();
 }
