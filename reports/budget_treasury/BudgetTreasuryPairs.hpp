@@ -3,4 +3,6 @@
 
 namespace TBudgetTreasuryPairs {
 
+void RegisterRelBdt();  // tags 14, 134
+
 }  // namespace TBudgetTreasuryPairs

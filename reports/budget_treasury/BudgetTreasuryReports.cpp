@@ -3,4 +3,5 @@
 #include "reports/budget_treasury/BudgetTreasuryPairs.hpp"
 
 void TBudgetTreasuryReports::RegisterReportOperations() {
+    TBudgetTreasuryPairs::RegisterRelBdt();
 }

@@ -1,0 +1,273 @@
+// The treasury bulletins and statements through the print job: the daily treasury bulletin, the
+// bank balances, the cash bulletin and conference, the cash-flow forecast and the daily bank
+// statement by account, each from banks, accounts, opening balances and bank postings saved in
+// the domain tables (every stand-in computes from them).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Session.hpp"
+
+namespace treasury_reports_tests {
+
+namespace fs = std::filesystem;
+using TJson = nlohmann::ordered_json;
+
+class TreasuryReportsTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText, std::vector<TFieldValue> AValues = {}) {
+            db->ExecuteSql(AText, AValues);
+        };
+        sql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
+            " MATCHING (ENT_CODIGO)");
+        sql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Câmara de Teste')"
+            " MATCHING (ENT_CODIGO)");
+        for (const auto& [codigo, nome] : std::vector<std::pair<int, std::string>>{
+                 {1, "Banco do Brasil"}, {2, "Caixa Econômica"}, {3, "Banco Sem Saldo"}})
+            sql("INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN) VALUES (?, ?, ?)",
+                {codigo, nome, "00" + std::to_string(codigo)});
+        const auto conta = [&](int ACodigo, int AEntidade, int ABanco, const char* ADescricao,
+                               const char* AEncerramento) {
+            sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, BAN_CODIGO, COC_DESCRICAO,"
+                " COC_AGENCIA, COC_CONTA, COC_DTENCERRAMENTO) VALUES (?, ?, ?, ?, '0001', ?, ?)",
+                {ACodigo, AEntidade, ABanco, std::string(ADescricao),
+                 std::to_string(ACodigo) + "-X",
+                 AEncerramento ? TFieldValue(std::string(AEncerramento)) : TFieldValue()});
+        };
+        conta(11, 1, 1, "Movimento Geral", nullptr);
+        conta(12, 1, 2, "Fundo Saúde", nullptr);
+        conta(13, 1, 2, "Conta Encerrada", "2024-01-04");
+        conta(14, 1, 3, "Conta Parada", nullptr);
+        conta(21, 2, 1, "Conta da Câmara", nullptr);
+        const auto abertura = [&](TFieldValue AConta, int AEntidade, const char* AFonte,
+                                  const char* ASaldo) {
+            sql("INSERT INTO CON_CONTA_CORRENTE_FONTE (COC_CODIGO, ENT_CODIGO, EXE_ANO, FONTE_IDUSO,"
+                " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, SALDO_INICIAL) VALUES (?, ?, 2024, 1, ?, 0, ?)",
+                {AConta, AEntidade, std::string(AFonte), std::string(ASaldo)});
+        };
+        abertura(11, 1, "500", "700");
+        abertura(11, 1, "600", "300");
+        abertura(12, 1, "500", "500");
+        abertura(TFieldValue(), 1, "500", "100");  // the cash account
+        abertura(21, 2, "500", "300");
+        int numero = 0;
+        const auto lancamento = [&](int AConta, int AEntidade, const char* AData, const char* AOperacao,
+                                    const char* AValor, const char* AHistorico,
+                                    const char* AFonte = "500") {
+            sql("INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_DATA, CCL_NLANC,"
+                " CCL_OPERACAO, CCL_VALOR, CCL_HISTORICO, FONTE_IDUSO, FONTE_RECURSOS,"
+                " DESDOBRAMENTO_FONTE, CCL_NUMERO_DOC) VALUES (2024, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, ?)",
+                {AEntidade, AConta, std::string(AData), ++numero, std::string(AOperacao),
+                 std::string(AValor), std::string(AHistorico), std::string(AFonte),
+                 "DOC-" + std::to_string(numero)});
+        };
+        lancamento(13, 1, "2024-01-03", "CD", "10", "Rendimento da conta encerrada");
+        lancamento(11, 1, "2024-01-05", "CD", "200", "Receita de ICMS", "600");
+        lancamento(0, 1, "2024-01-05", "CD", "50", "Depósito em caixa");
+        lancamento(0, 1, "2024-01-05", "DB", "20", "Pagamento em espécie");
+        lancamento(21, 2, "2024-01-07", "CD", "40", "Repasse à câmara");
+        lancamento(12, 1, "2024-01-08", "DB", "100", "Pagamento de fornecedor");
+        lancamento(11, 1, "2024-01-09", "DB", "150", "Tarifa bancária");
+        lancamento(11, 1, "2024-02-02", "CD", "999", "Receita de fevereiro");
+    }
+
+    // A print with the request context AHeaders (entity 1, exercise 2024, competência 1 unless
+    // given; an empty value leaves the header out).
+    static TPrinted PrintWith(const TJson& ABody, std::map<std::string, std::string> AHeaders = {}) {
+        std::map<std::string, std::string> headers = {
+            {"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"}, {"competencia", "1"}};
+        for (const auto& [name, value] : AHeaders) headers[name] = value;
+        httplib::Headers sent;
+        for (const auto& [name, value] : headers)
+            if (!value.empty())
+                sent.emplace(name, value);
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_read_timeout(10, 0);
+        client.set_bearer_token_auth(Session->Token());
+        client.set_default_headers(sent);
+        const TAnswer launched = Answer(
+            client.Post("/api/v1/torvane/contabil/print/", ABody.dump(), "application/json"));
+        EXPECT_EQ(launched.Status, 200) << launched.Body.dump();
+        TPrinted printed;
+        printed.Protocol = WaitProtocol(launched.Body["data"].value("id", ""));
+        if (printed.Protocol.value("status", -1) != 2)
+            return printed;
+        httplib::Client files("127.0.0.1", Session->Server().Port);
+        const auto file =
+            files.Get("/api/v1/torvane/getFile?token=" + Session->Token() + "&arquivo=" +
+                      TLibFunctions::EncodeBase64(printed.Protocol.value("responseContent", "")));
+        EXPECT_TRUE(file && file->status == 200);
+        if (!file)
+            return printed;
+        static int count = 0;
+        const fs::path pdf = fs::temp_directory_path() /
+                             ("torvane-treasury-" + std::to_string(getpid()) + "-" +
+                              std::to_string(++count) + ".pdf");
+        std::ofstream(pdf, std::ios::binary) << file->body;
+        if (FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                printed.Text.append(buffer, n);
+            pclose(pipe);
+        }
+        if (!std::getenv("TORVANE_TEST_KEEP_PDF"))
+            fs::remove(pdf);
+        return printed;
+    }
+
+    static std::string Text(const TJson& ABody, std::map<std::string, std::string> AHeaders = {}) {
+        const TPrinted printed = PrintWith(ABody, std::move(AHeaders));
+        EXPECT_EQ(printed.Protocol.value("status", -1), 2)
+            << ABody.dump() << "\n" << printed.Protocol.dump() << Session->Server().Console();
+        return printed.Text;
+    }
+
+    static std::string Failure(const TJson& ABody, std::map<std::string, std::string> AHeaders = {}) {
+        const TPrinted printed = PrintWith(ABody, std::move(AHeaders));
+        EXPECT_EQ(printed.Protocol.value("status", -1), 4) << ABody.dump() << printed.Text;
+        return printed.Protocol.value("responseContent", "");
+    }
+
+    // The arguments of every call of the stand-in ANome since AFrom (an id), in order.
+    static std::vector<std::string> Calls(const std::string& ANome, int64_t AFrom) {
+        auto rows = Session->Database()->GetDataSet(
+            "SELECT ARGUMENTOS FROM TORVANE_CHAMADAS_SUBSTITUTAS WHERE NOME = :P1 AND ID > :P2"
+            " ORDER BY ID", false);
+        rows->addParameter("P1", ANome).addParameter("P2", AFrom);
+        rows->open();
+        std::vector<std::string> out;
+        for (TClientDataSet& r = rows->DataSet(); !r.Eof(); r.Next())
+            out.push_back(r.ValueByName("ARGUMENTOS").AsString());
+        return out;
+    }
+    static int64_t LastCallId() {
+        const auto row = Session->Database()->GetValueFromSql(
+            "SELECT COALESCE(MAX(ID), 0) AS N FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+        return row.at("N").AsInteger();
+    }
+
+    static size_t Count(const std::string& AText, const std::string& AWhat) {
+        size_t n = 0;
+        for (size_t at = AText.find(AWhat); at != std::string::npos; at = AText.find(AWhat, at + 1)) ++n;
+        return n;
+    }
+    static bool Has(const std::string& AText, const std::string& APattern) {
+        return std::regex_search(AText, std::regex(APattern));
+    }
+};
+
+// The daily treasury bulletin: tags 14 and 134 print the same bulletin; unified, one row per day
+// with a posting over the bank summary at the last day; consolidated with a blank list it is the
+// working entity's bulletin, not an empty one.
+TEST_F(TreasuryReportsTest, TreasuryBulletinUnified) {
+    const TJson body = {{"tagRelatorio", 14}, {"unificado", 1}, {"dia1", 1}, {"dia2", 31}};
+    const std::string text = Text(body);
+    EXPECT_NE(text.find("Boletim Diário"), std::string::npos) << text;
+    // Day 3: 1.600,00 opening, 10,00 in; day 5: 250,00 in, 20,00 out; days 8 and 9 out.
+    EXPECT_TRUE(Has(text, R"(3\s+1\.600,00\s+10,00\s+0,00\s+1\.610,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(5\s+1\.610,00\s+250,00\s+20,00\s+1\.840,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(9\s+1\.740,00\s+0,00\s+150,00\s+1\.590,00)")) << text;
+    EXPECT_EQ(text.find("999,00"), std::string::npos) << "February's posting" << text;
+    // The banks at day 31: bank 1 1.050,00 (account 11), bank 2 410,00 (12 and the closed 13);
+    // bank 3's zero balance is left out.
+    EXPECT_TRUE(Has(text, R"(Banco do Brasil\s+1\.050,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Caixa Econômica\s+410,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Total em bancos\s+1\.460,00)")) << text;
+    EXPECT_EQ(text.find("Banco Sem Saldo"), std::string::npos) << text;
+    TJson other = body;
+    other["tagRelatorio"] = 134;
+    EXPECT_EQ(Text(other), text);
+
+    struct TCase {
+        const char* Name;
+        int Consolidado;
+        const char* Lista;
+        const char* Entidades;   // the list the stand-ins get
+        const char* Abertura;    // day 3's opening balance
+    };
+    for (const TCase& c : std::vector<TCase>{{"lista vazia", 1, " ", ",1,", "1.600,00"},
+                                             {"sem consolidar", 0, "1,2", ",1,", "1.600,00"},
+                                             {"consolidado", 1, "1, 2", ",1,2,", "1.900,00"}}) {
+        SCOPED_TRACE(c.Name);
+        const int64_t from = LastCallId();
+        TJson b = body;
+        b["consolidado"] = c.Consolidado;
+        b["strentidadesselecionadas"] = c.Lista;
+        const std::string printed = Text(b);
+        EXPECT_TRUE(Has(printed, std::string(R"(3\s+)") + c.Abertura)) << printed;
+        const auto junta = Calls("CON_BDT_JUNTA", from);
+        const auto bancos = Calls("CON_BDT_BANCOS", from);
+        ASSERT_EQ(junta.size(), 1u);
+        ASSERT_FALSE(bancos.empty());
+        EXPECT_EQ(junta[0], "1,2024,1,1,31," + std::to_string(c.Consolidado) + "," + c.Entidades);
+        // Built from the first row: day 3's cash balance.
+        EXPECT_NE(bancos[0].find(",1,31,"), std::string::npos) << bancos[0];
+        EXPECT_NE(bancos[0].find("," + std::to_string(c.Consolidado) + "," + c.Entidades),
+                  std::string::npos) << bancos[0];
+    }
+    // No bulletin row: the summary is built with the balance 0.
+    const int64_t from = LastCallId();
+    Text({{"tagRelatorio", 14}, {"unificado", 1}, {"dia1", 20}, {"dia2", 25}});
+    const auto bancos = Calls("CON_BDT_BANCOS", from);
+    ASSERT_EQ(bancos.size(), 1u);
+    EXPECT_EQ(bancos[0], "1,2024,1,20,25,0.00,0,,1,");
+}
+
+// Day by day: a block per day with a posting, each bulletin row with the bank summary for its
+// own balance over the whole range; contazerada 1 keeps the banks without balance.
+TEST_F(TreasuryReportsTest, TreasuryBulletinDayByDay) {
+    const int64_t from = LastCallId();
+    const std::string text = Text({{"tagRelatorio", 134}, {"dia1", 1}, {"dia2", 10}});
+    for (const char* dia : {"Dia 3 de", "Dia 5 de", "Dia 8 de", "Dia 9 de"})
+        EXPECT_EQ(Count(text, dia), 1u) << dia << "\n" << text;
+    EXPECT_EQ(text.find("Dia 7 de"), std::string::npos) << "entity 2's day" << text;
+    EXPECT_TRUE(Has(text, R"(Dia 5 de[^\n]*\n(.*\n)*?\s*5\s+1\.610,00\s+250,00\s+20,00\s+1\.840,00)")) << text;
+    EXPECT_EQ(Count(text, "Resumo por banco"), 4u) << text;
+    EXPECT_EQ(Count(text, "Banco Sem Saldo"), 0u) << text;
+    const auto dias = Calls("CON_BDT_DIAS", from);
+    ASSERT_FALSE(dias.empty());
+    EXPECT_EQ(dias[0], "1,2024,1,1,10,0");
+    // The rows of one day, and the summary over 1 .. 10 with that row's balance.
+    const auto junta = Calls("CON_BDT_JUNTA", from);
+    EXPECT_NE(std::find(junta.begin(), junta.end(), "1,2024,1,8,8,0,,1,"), junta.end());
+    const auto bancos = Calls("CON_BDT_BANCOS", from);
+    EXPECT_NE(std::find(bancos.begin(), bancos.end(), "1,2024,1,1,10,1740.00,0,,1,"), bancos.end());
+    const std::string zeradas = Text({{"tagRelatorio", 134}, {"dia1", 1}, {"dia2", 10}, {"contazerada", 1}});
+    EXPECT_EQ(Count(zeradas, "Banco Sem Saldo"), 4u) << zeradas;
+}
+
+// The headers each pair requires and the refusals of the shared frame. The request pipeline
+// stores a month it was not sent as 0, which the bulletins take as not given.
+TEST_F(TreasuryReportsTest, HeaderMessagesAndRefusals) {
+    struct TCase {
+        TJson Body;
+        std::map<std::string, std::string> Headers;
+        const char* Refusal;
+    };
+    const TJson bdt = {{"tagRelatorio", 14}, {"unificado", 1}};
+    const std::vector<TCase> cases = {
+        {bdt, {{"competencia", "13"}}, "Valor inválido para competencia: '13'"},
+        {bdt, {{"competencia", ""}}, "competencia não informada."},
+        {{{"tagRelatorio", 134}}, {{"competencia", ""}}, "competencia não informada."},
+        {{{"tagRelatorio", 14}, {"consolidado", 1}, {"strentidadesselecionadas", "1;2"}}, {},
+         "Lista de entidades inválida: 1;2"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Body.dump());
+        const std::string refusal = Failure(c.Body, c.Headers);
+        EXPECT_NE(refusal.find(c.Refusal), std::string::npos) << refusal;
+    }
+}
+
+}  // namespace treasury_reports_tests
