@@ -4,4 +4,5 @@
 
 void TBudgetTreasuryReports::RegisterReportOperations() {
     TBudgetTreasuryPairs::RegisterRelBdt();
+    TBudgetTreasuryPairs::RegisterCaixa();
 }

@@ -247,6 +247,53 @@ TEST_F(TreasuryReportsTest, TreasuryBulletinDayByDay) {
     EXPECT_EQ(Count(zeradas, "Banco Sem Saldo"), 4u) << zeradas;
 }
 
+// The cash bulletin: a date with two cash postings prints once, with both movements and the
+// cash balance after each; only the working entity's when the print is not consolidated.
+TEST_F(TreasuryReportsTest, CashBulletinPrintsEachDateOnce) {
+    const int64_t from = LastCallId();
+    const std::string text = Text({{"tagRelatorio", 39}, {"dataInicial", "01/01/2024"},
+                                   {"dataFinal", "31/01/2024"}, {"strentidadesselecionadas", "1,2"}});
+    EXPECT_NE(text.find("Boletim de Caixa"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "Data: 05/01/2024"), 1u) << text;
+    EXPECT_TRUE(Has(text, R"(1\s+DOC-3\s+Depósito em caixa\s+1500\s+50,00\s+0,00\s+150,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(2\s+DOC-4\s+Pagamento em espécie\s+1500\s+0,00\s+20,00\s+130,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Total do dia\s+50,00\s+20,00)")) << text;
+    EXPECT_EQ(text.find("Receita de ICMS"), std::string::npos) << "a bank posting" << text;
+    const auto historico = Calls("CON_EXTRATO_CAIXA_DIARIO", from);
+    ASSERT_FALSE(historico.empty());
+    EXPECT_EQ(historico.back(), "1,2024,2024-01-05,0,,1,");
+    // A period without cash movement: no date, no movement statement.
+    const int64_t quiet = LastCallId();
+    const std::string vazio = Text({{"tagRelatorio", 39}, {"dataInicial", "10/01/2024"},
+                                    {"dataFinal", "20/01/2024"}});
+    EXPECT_EQ(vazio.find("Data: "), std::string::npos) << vazio;
+    EXPECT_TRUE(Calls("CON_EXTRATO_CAIXA_DIARIO", quiet).empty());
+}
+
+// The cash conference: tags 6 and 133 print the same, one line per account at the date with the
+// cash account first, titled "Conferência de Caixa"; an account closed before the date is left
+// out.
+TEST_F(TreasuryReportsTest, CashConference) {
+    const TJson body = {{"tagRelatorio", 6}, {"dataFinal", "31/01/2024"}};
+    const std::string text = Text(body);
+    EXPECT_NE(text.find("Conferência de Caixa"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ReportTitle"), std::string::npos) << text;
+    EXPECT_NE(text.find("31/01/2024"), std::string::npos) << text;
+    EXPECT_TRUE(Has(text, R"(0\s+CAIXA\s+130,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(11\s+Movimento Geral\s+Banco do Brasil\s+0001\s+11-X\s+1\.050,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(12\s+Fundo Saúde\s+Caixa Econômica\s+0001\s+12-X\s+400,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Total geral\s+1\.580,00)")) << text;
+    EXPECT_EQ(text.find("Conta Encerrada"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Conta da Câmara"), std::string::npos) << text;
+    TJson other = body;
+    other["tagRelatorio"] = 133;
+    EXPECT_EQ(Text(other), text);
+    // Without a date: the conference at 31/12/2500, February's posting included.
+    const std::string semData = Text({{"tagRelatorio", 133}});
+    EXPECT_NE(semData.find("31/12/2500"), std::string::npos) << semData;
+    EXPECT_TRUE(Has(semData, R"(11\s+Movimento Geral[^\n]*2\.049,00)")) << semData;
+}
+
 // The headers each pair requires and the refusals of the shared frame. The request pipeline
 // stores a month it was not sent as 0, which the bulletins take as not given.
 TEST_F(TreasuryReportsTest, HeaderMessagesAndRefusals) {

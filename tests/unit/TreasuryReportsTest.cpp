@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/budget_treasury/dao/CaixaDAO.hpp"
 #include "reports/budget_treasury/dao/RelBdtDAO.hpp"
 
 namespace {
@@ -24,6 +25,13 @@ TEST(TreasuryReportChoices, TreasuryBulletinTemplate) {
                                              {-1, "", "BDTMT2.fr3"}})
         EXPECT_EQ(TRelBdtDAO::Template(c.Unificado, c.Versao), c.Template)
             << c.Unificado << " " << c.Versao;
+}
+
+TEST(TreasuryReportChoices, CashConferenceTemplate) {
+    for (const auto& [versao, nome] : std::vector<std::pair<const char*, const char*>>{
+             {"MS", "Conferencia_Caixa.fr3"}, {"MT", "Conferencia_Caixa_MT.fr3"},
+             {"", "Conferencia_Caixa_MT.fr3"}})
+        EXPECT_EQ(TConferenciaCaixaDAO::Template(versao), nome) << versao;
 }
 
 }  // namespace
