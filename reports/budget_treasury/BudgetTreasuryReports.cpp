@@ -5,4 +5,5 @@
 void TBudgetTreasuryReports::RegisterReportOperations() {
     TBudgetTreasuryPairs::RegisterRelBdt();
     TBudgetTreasuryPairs::RegisterCaixa();
+    TBudgetTreasuryPairs::RegisterRelSaldosBancarios();
 }

@@ -50,6 +50,8 @@ protected:
         conta(13, 1, 2, "Conta Encerrada", "2024-01-04");
         conta(14, 1, 3, "Conta Parada", nullptr);
         conta(21, 2, 1, "Conta da Câmara", nullptr);
+        sql("INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME) VALUES (4, 'Banco Encerrado')");
+        conta(15, 1, 4, "Conta Antiga", "2023-12-31");
         const auto abertura = [&](TFieldValue AConta, int AEntidade, const char* AFonte,
                                   const char* ASaldo) {
             sql("INSERT INTO CON_CONTA_CORRENTE_FONTE (COC_CODIGO, ENT_CODIGO, EXE_ANO, FONTE_IDUSO,"
@@ -294,6 +296,54 @@ TEST_F(TreasuryReportsTest, CashConference) {
     EXPECT_TRUE(Has(semData, R"(11\s+Movimento Geral[^\n]*2\.049,00)")) << semData;
 }
 
+// The bank balances, bank by bank at the date: closed accounts (and a bank with only closed
+// ones) left out by default and kept on request; by source with the source range.
+TEST_F(TreasuryReportsTest, BankBalances) {
+    const TJson body = {{"tagRelatorio", 38}, {"dataFinal", "31/01/2024"}};
+    const std::string text = Text(body);
+    EXPECT_NE(text.find("Saldos em 31 de Janeiro de 2024"), std::string::npos) << text;
+    EXPECT_TRUE(Has(text, R"(Banco 1 - Banco do Brasil\s+Conta[^\n]*\n\s*11\s+Movimento Geral\s+0001\s+11-X\s+1\.050,00\s+Total do banco\s+1\.050,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Banco 2 - Caixa Econômica\s+Conta[^\n]*\n\s*12\s+Fundo Saúde\s+0001\s+12-X\s+400,00\s+Total do banco\s+400,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Total geral\s+1\.450,00)")) << text;
+    EXPECT_EQ(text.find("Conta Encerrada"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Banco Encerrado"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Conta da Câmara"), std::string::npos) << text;
+    TJson kept = body;
+    kept["contaencerradas"] = "1";
+    const std::string todas = Text(kept);
+    EXPECT_TRUE(Has(todas, R"(13\s+Conta Encerrada\s+0001\s+13-X\s+10,00\s+Total do banco\s+410,00)")) << todas;
+    EXPECT_NE(todas.find("Banco 4 - Banco Encerrado"), std::string::npos) << todas;
+    EXPECT_TRUE(Has(todas, R"(Total geral\s+1\.460,00)")) << todas;
+
+    struct TCase {
+        const char* Fonte1;
+        const char* Fonte2;
+        std::vector<const char*> Listed, Left;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {"0000", "9999", {R"(11\s+Movimento Geral[^\n]*1500\.0\s+550,00)",
+                               R"(11\s+Movimento Geral[^\n]*1600\.0\s+500,00)",
+                               R"(12\s+Fundo Saúde[^\n]*1500\.0\s+400,00)"}, {}},
+             {"1600", "1600", {R"(11\s+Movimento Geral[^\n]*1600\.0\s+500,00)"},
+              {R"(1500\.0)", R"(Fundo Saúde)"}}}) {
+        TJson b = body;
+        b["separarfonterecursos"] = "S";
+        b["fonte1"] = c.Fonte1;
+        b["fonte2"] = c.Fonte2;
+        const std::string printed = Text(b);
+        SCOPED_TRACE(b.dump());
+        EXPECT_NE(printed.find("Saldos Bancários por Fonte de Recursos"), std::string::npos) << printed;
+        for (const char* t : c.Listed) EXPECT_TRUE(Has(printed, t)) << t << "\n" << printed;
+        for (const char* t : c.Left) EXPECT_FALSE(Has(printed, t)) << t << "\n" << printed;
+    }
+    const int64_t from = LastCallId();
+    Text({{"tagRelatorio", 38}, {"dataFinal", "31/01/2024"}, {"ban1", "2"}, {"ban2", "2"},
+          {"consolidado", 1}, {"strentidadesselecionadas", "2, 1"}});
+    const auto bancos = Calls("CON_BANCO_COC_LANCAMENTO", from);
+    ASSERT_EQ(bancos.size(), 1u);
+    EXPECT_EQ(bancos[0], "2,2,0,999999999,0,2024-01-31,3,1,1,,2,1,");
+}
+
 // The headers each pair requires and the refusals of the shared frame. The request pipeline
 // stores a month it was not sent as 0, which the bulletins take as not given.
 TEST_F(TreasuryReportsTest, HeaderMessagesAndRefusals) {
@@ -309,6 +359,9 @@ TEST_F(TreasuryReportsTest, HeaderMessagesAndRefusals) {
         {{{"tagRelatorio", 134}}, {{"competencia", ""}}, "competencia não informada."},
         {{{"tagRelatorio", 14}, {"consolidado", 1}, {"strentidadesselecionadas", "1;2"}}, {},
          "Lista de entidades inválida: 1;2"},
+        {{{"tagRelatorio", 38}, {"dataFinal", "31/02/2025"}}, {}, "Data inválida '31/02/2025'"},
+        {{{"tagRelatorio", 39}, {"dataInicial", "31/02/2025"}}, {}, "Data inválida '31/02/2025'"},
+        {{{"tagRelatorio", 38}, {"coc1", "1 OR 1=1"}}, {}, "Valor inválido para coc1: '1 OR 1=1'"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Body.dump());

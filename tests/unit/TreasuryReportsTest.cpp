@@ -7,6 +7,7 @@
 
 #include "reports/budget_treasury/dao/CaixaDAO.hpp"
 #include "reports/budget_treasury/dao/RelBdtDAO.hpp"
+#include "reports/budget_treasury/dao/RelSaldosBancariosDAO.hpp"
 
 namespace {
 
@@ -32,6 +33,27 @@ TEST(TreasuryReportChoices, CashConferenceTemplate) {
              {"MS", "Conferencia_Caixa.fr3"}, {"MT", "Conferencia_Caixa_MT.fr3"},
              {"", "Conferencia_Caixa_MT.fr3"}})
         EXPECT_EQ(TConferenciaCaixaDAO::Template(versao), nome) << versao;
+}
+
+TEST(TreasuryReportChoices, BankBalancesTemplateAndOrder) {
+    struct TCase {
+        const char* Quebrar;
+        const char* Separar;
+        const char* Template;
+        const char* Ordem;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {"N", "0", "SaldosBancarios.fr3", "COC_CODIGO"},
+             {"S", "0", "SaldosBancarios.fr3", "COC_TIPO_DESCRICAO, COC_CODIGO"},
+             {"s", "N", "SaldosBancarios.fr3", "COC_CODIGO"},
+             {"N", "S", "SaldosBancarios_Fonte.fr3",
+              "COC_CODIGO, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE"},
+             {"S", "S", "SaldosBancarios_Fonte.fr3",
+              "COC_TIPO_DESCRICAO, COC_CODIGO, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE"}}) {
+        EXPECT_EQ(TRelSaldosBancariosDAO::Template(c.Separar), c.Template) << c.Separar;
+        EXPECT_EQ(TRelSaldosBancariosDAO::Ordem(c.Quebrar, c.Separar), c.Ordem)
+            << c.Quebrar << c.Separar;
+    }
 }
 
 }  // namespace
