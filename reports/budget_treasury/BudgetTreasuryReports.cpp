@@ -6,4 +6,5 @@ void TBudgetTreasuryReports::RegisterReportOperations() {
     TBudgetTreasuryPairs::RegisterRelBdt();
     TBudgetTreasuryPairs::RegisterCaixa();
     TBudgetTreasuryPairs::RegisterRelSaldosBancarios();
+    TBudgetTreasuryPairs::RegisterDemonstrativoQuebraDiaria();
 }

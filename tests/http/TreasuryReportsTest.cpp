@@ -344,6 +344,67 @@ TEST_F(TreasuryReportsTest, BankBalances) {
     EXPECT_EQ(bancos[0], "2,2,0,999999999,0,2024-01-31,3,1,1,,2,1,");
 }
 
+// The daily bank statement by account: a block per account and day it moved, each with only
+// that day's movements; an account quiet in the period that moved before shows once, on the
+// period's first day (when its closing does not leave it out); one that never moved never.
+TEST_F(TreasuryReportsTest, DailyBankStatementByAccount) {
+    const TJson body = {{"tagRelatorio", 429}, {"dataInicial", "04/01/2024"},
+                        {"dataFinal", "28/02/2024"}, {"contaencerradas", "1"}, {"mes1", 2}};
+    const std::string text = Text(body);
+    EXPECT_NE(text.find("Demonstrativo de Quebra Diária"), std::string::npos) << text;
+    EXPECT_NE(text.find("Mês: Fevereiro"), std::string::npos) << text;
+    // The blocks in day order, each up to the next one.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> blocos = {
+        {"04/01/2024 - Banco 002 Caixa Econômica - Agência 0001 - Conta 13-X - 13 Conta Encerrada", {"SALDO ANTERIOR"}},
+        {"05/01/2024 - Banco 001 Banco do Brasil - Agência 0001 - Conta 11-X - 11 Movimento Geral", {"Receita de ICMS"}},
+        {"08/01/2024 - Banco 002 Caixa Econômica - Agência 0001 - Conta 12-X - 12 Fundo Saúde", {"Pagamento de fornecedor"}},
+        {"09/01/2024 - Banco 001 Banco do Brasil - Agência 0001 - Conta 11-X - 11 Movimento Geral", {"Tarifa bancária"}},
+        {"02/02/2024 - Banco 001 Banco do Brasil - Agência 0001 - Conta 11-X - 11 Movimento Geral", {"Receita de fevereiro"}}};
+    const std::vector<std::string> historicos = {"Rendimento da conta encerrada", "Receita de ICMS",
+                                                 "Pagamento de fornecedor", "Tarifa bancária",
+                                                 "Receita de fevereiro", "Depósito em caixa"};
+    size_t at = 0;
+    for (size_t i = 0; i < blocos.size(); ++i) {
+        const size_t start = text.find(blocos[i].first, at);
+        ASSERT_NE(start, std::string::npos) << blocos[i].first << "\n" << text;
+        const size_t end = i + 1 < blocos.size() ? text.find(blocos[i + 1].first, start) : text.size();
+        const std::string bloco = text.substr(start, end - start);
+        for (const std::string& h : historicos) {
+            const bool own = std::find(blocos[i].second.begin(), blocos[i].second.end(), h) !=
+                             blocos[i].second.end();
+            EXPECT_EQ(bloco.find(h) != std::string::npos, own) << h << "\n" << bloco;
+        }
+        at = start + 1;
+    }
+    EXPECT_TRUE(Has(text, R"(09/01/2024\s+7\s+DOC-7\s+Tarifa bancária\s+0,00\s+150,00\s+1\.050,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(04/01/2024\s+0\s+SALDO ANTERIOR\s+0,00\s+0,00\s+10,00)")) << text;
+    EXPECT_EQ(text.find("Conta Parada"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Conta da Câmara"), std::string::npos) << text;
+    // Closed before the period's end: left out by default.
+    TJson aberto = body;
+    aberto.erase("contaencerradas");
+    const std::string abertas = Text(aberto);
+    EXPECT_EQ(abertas.find("Conta Encerrada"), std::string::npos) << abertas;
+    EXPECT_NE(abertas.find("Receita de fevereiro"), std::string::npos) << abertas;
+    // "Mes_1" names months 1 to 12 only.
+    for (const int mes : {0, 13}) {
+        TJson b = body;
+        b["mes1"] = mes;
+        const std::string printed = Text(b);
+        EXPECT_EQ(printed.find("Mês:"), std::string::npos) << mes << printed;
+    }
+    // By source: only the range's postings, and the source layout.
+    TJson fonte = body;
+    fonte["separarfonterecursos"] = "S";
+    fonte["agrupacheque"] = "S";
+    fonte["fonte1"] = "1600";
+    fonte["fonte2"] = "1600";
+    const std::string porFonte = Text(fonte);
+    EXPECT_NE(porFonte.find("por Fonte de Recursos"), std::string::npos) << porFonte;
+    EXPECT_TRUE(Has(porFonte, R"(Receita de ICMS\s+1600\.0\s+200,00)")) << porFonte;
+    EXPECT_EQ(porFonte.find("Tarifa bancária"), std::string::npos) << porFonte;
+}
+
 // The headers each pair requires and the refusals of the shared frame. The request pipeline
 // stores a month it was not sent as 0, which the bulletins take as not given.
 TEST_F(TreasuryReportsTest, HeaderMessagesAndRefusals) {

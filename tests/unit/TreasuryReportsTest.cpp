@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/budget_treasury/dao/CaixaDAO.hpp"
+#include "reports/budget_treasury/dao/DemonstrativoQuebraDiariaDAO.hpp"
 #include "reports/budget_treasury/dao/RelBdtDAO.hpp"
 #include "reports/budget_treasury/dao/RelSaldosBancariosDAO.hpp"
 
@@ -54,6 +55,28 @@ TEST(TreasuryReportChoices, BankBalancesTemplateAndOrder) {
         EXPECT_EQ(TRelSaldosBancariosDAO::Ordem(c.Quebrar, c.Separar), c.Ordem)
             << c.Quebrar << c.Separar;
     }
+}
+
+TEST(TreasuryReportChoices, DailyBankStatementSourceAndMonth) {
+    struct TCase {
+        const char* Separar;
+        const char* Agrupa;
+        const char* Procedimento;
+        const char* Template;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {"0", "N", "MOV_BANCARIO", "demonstrativo_quebra_diaria.fr3"},
+             {"0", "S", "MOV_BANCARIO_AGRUPADO", "demonstrativo_quebra_diaria.fr3"},
+             {"S", "S", "MOV_BANCARIO_FONTE", "demonstrativo_quebra_diaria_fonte.fr3"},
+             {"S", "N", "MOV_BANCARIO_FONTE", "demonstrativo_quebra_diaria_fonte.fr3"},
+             {"s", "s", "MOV_BANCARIO", "demonstrativo_quebra_diaria.fr3"}}) {
+        EXPECT_EQ(TDemonstrativoQuebraDiariaDAO::Procedimento(c.Separar, c.Agrupa), c.Procedimento)
+            << c.Separar << c.Agrupa;
+        EXPECT_EQ(TDemonstrativoQuebraDiariaDAO::Template(c.Separar), c.Template) << c.Separar;
+    }
+    for (const auto& [mes, nome] : std::vector<std::pair<int, const char*>>{
+             {1, "Janeiro"}, {3, "Março"}, {12, "Dezembro"}, {0, ""}, {13, ""}, {-1, ""}})
+        EXPECT_EQ(TDemonstrativoQuebraDiariaDAO::NomeMes(mes), nome) << mes;
 }
 
 }  // namespace
