@@ -7,5 +7,6 @@ void RegisterRelBdt();  // tags 14, 134
 void RegisterCaixa();   // tags 39 (cash bulletin), 6 and 133 (cash conference)
 void RegisterRelSaldosBancarios();  // tag 38
 void RegisterDemonstrativoQuebraDiaria();  // tag 429
+void RegisterRelFluxoPrevisaoCaixa();  // tag 183
 
 }  // namespace TBudgetTreasuryPairs

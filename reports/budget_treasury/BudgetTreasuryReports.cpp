@@ -7,4 +7,5 @@ void TBudgetTreasuryReports::RegisterReportOperations() {
     TBudgetTreasuryPairs::RegisterCaixa();
     TBudgetTreasuryPairs::RegisterRelSaldosBancarios();
     TBudgetTreasuryPairs::RegisterDemonstrativoQuebraDiaria();
+    TBudgetTreasuryPairs::RegisterRelFluxoPrevisaoCaixa();
 }

@@ -82,6 +82,43 @@ protected:
         lancamento(12, 1, "2024-01-08", "DB", "100", "Pagamento de fornecedor");
         lancamento(11, 1, "2024-01-09", "DB", "150", "Tarifa bancária");
         lancamento(11, 1, "2024-02-02", "CD", "999", "Receita de fevereiro");
+
+        // The forecast: commitment 1 of creditor 15 with liquidations due on Wednesday 10/01
+        // (400,00 of which 150,00 paid, and 100,00) and one due on 15/01 paid in whole;
+        // revenue collected on 05/12/2023 and 05/01/2024.
+        sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_ATIVO)"
+            " VALUES (15, 'Alfa Construções', 'J', 'S')");
+        sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO, EMP_DATA,"
+            " EMP_VALOR, EMP_TIPO_EMPENHO) VALUES (1001, 1, 1, 2024, 15, '2024-01-02', 1000, 1)");
+        const auto liquidacao = [&](int ANumero, const char* AData, const char* AVencimento,
+                                    const char* AValor) {
+            sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
+                " EXE_ANO, LIQ_DATA, DATA_VENCIMENTO, LIQ_VALOR) VALUES (?, 1001, ?, 1, 1, 2024, ?, ?, ?)",
+                {5000 + ANumero, ANumero, std::string(AData), std::string(AVencimento),
+                 std::string(AValor)});
+        };
+        liquidacao(1, "2024-01-02", "2024-01-10", "400");
+        liquidacao(2, "2024-01-03", "2024-01-10", "100");
+        liquidacao(3, "2024-01-03", "2024-01-15", "50");
+        const auto pagamento = [&](int ANumero, int ALiquidacao, const char* AValor) {
+            sql("INSERT INTO CON_PAGAMENTO (ID, PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO, ENT_CODIGO,"
+                " EXE_ANO, PAG_DATA, PAG_VALOR) VALUES (?, ?, 1, ?, 1, 2024, '2024-01-04', ?)",
+                {6000 + ANumero, ANumero, ALiquidacao, std::string(AValor)});
+        };
+        pagamento(1, 1, "150");
+        pagamento(2, 3, "50");
+        for (const int ano : {2023, 2024})
+            sql("INSERT INTO TBO_RECEITA (REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
+                " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA, REO_DESCRICAO,"
+                " REO_VALOR_PREV) VALUES (7, 1, ?, '1', '1', '1', '8', '01', '00', 'ICMS', 12000)",
+                {ano});
+        const auto receita = [&](int AId, int AAno, const char* AData, const char* AValor) {
+            sql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, REO_CODIGO, REC_DATA,"
+                " REC_VALOR, REC_NLANC) VALUES (?, ?, 1, 7, ?, ?, ?)",
+                {AId, AAno, std::string(AData), std::string(AValor), AId});
+        };
+        receita(71, 2023, "2023-12-05", "300");
+        receita(72, 2024, "2024-01-05", "500");
     }
 
     // A print with the request context AHeaders (entity 1, exercise 2024, competência 1 unless
@@ -405,6 +442,43 @@ TEST_F(TreasuryReportsTest, DailyBankStatementByAccount) {
     EXPECT_EQ(porFonte.find("Tarifa bancária"), std::string::npos) << porFonte;
 }
 
+// The cash-flow forecast: the payments still to make by due date beside the revenue of the month
+// before, on a week × weekday grid; rows of one commitment, week and day are one.
+TEST_F(TreasuryReportsTest, CashFlowForecast) {
+    const std::string text = Text({{"tagRelatorio", 183}, {"mes2", 1}});
+    EXPECT_NE(text.find("Relatório de Fluxo de Previsao de Caixa"), std::string::npos) << text;
+    EXPECT_TRUE(Has(text, R"(Semana 2 - 01/2024\s+Empenho\s+Credor\s+DOM 07\s+SEG 08\s+TER 09\s+QUA 10)")) << text;
+    // 250,00 still to pay of the first liquidation and 100,00 of the second, on Wednesday.
+    EXPECT_TRUE(Has(text, R"(1/2024\s+Alfa Construções\s+0,00\s+0,00\s+0,00\s+350,00\s+0,00\s+0,00\s+0,00\s+350,00)")) << text;
+    EXPECT_EQ(text.find("Semana 3 - 01/2024"), std::string::npos) << "the paid liquidation" << text;
+    // December 2023's revenue on Tuesday the 5th, not January's.
+    EXPECT_TRUE(Has(text, R"(Semana 2 - 12/2023[^\n]*\n[^\n]*TER 05)")) << text;
+    EXPECT_TRUE(Has(text, R"(1\.1\.1\.8\.01\.00\s+ICMS\s+0,00\s+0,00\s+300,00)")) << text;
+    EXPECT_EQ(text.find("500,00"), std::string::npos) << text;
+
+    struct TCase {
+        TJson Filter;
+        std::map<std::string, std::string> Headers;
+        const char* Despesa;
+        const char* Receita;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {{{"mes2", 1}}, {}, "1,1,2024,0,,1,", "1,12,2023,0,,1,"},
+             {{{"mes2", 0}}, {{"competencia", "3"}}, "1,3,2024,0,,1,", "1,2,2024,0,,1,"},
+             {{{"mes2", -2}}, {{"competencia", "1"}}, "1,1,2024,0,,1,", "1,12,2023,0,,1,"},
+             {TJson::object(), {}, "1,12,2024,0,,1,", "1,11,2024,0,,1,"},
+             {{{"mes2", 2}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}, {},
+              "1,2,2024,1,,1,2,", "1,1,2024,1,,1,2,"}}) {
+        SCOPED_TRACE(c.Filter.dump());
+        const int64_t from = LastCallId();
+        TJson body = {{"tagRelatorio", 183}};
+        body.update(c.Filter);
+        Text(body, c.Headers);
+        EXPECT_EQ(Calls("REL_PREVISAO_DESPESA", from), std::vector<std::string>{c.Despesa});
+        EXPECT_EQ(Calls("REL_PREVISAO_RECEITA", from), std::vector<std::string>{c.Receita});
+    }
+}
+
 // The headers each pair requires and the refusals of the shared frame. The request pipeline
 // stores a month it was not sent as 0, which the bulletins take as not given.
 TEST_F(TreasuryReportsTest, HeaderMessagesAndRefusals) {
@@ -423,6 +497,8 @@ TEST_F(TreasuryReportsTest, HeaderMessagesAndRefusals) {
         {{{"tagRelatorio", 38}, {"dataFinal", "31/02/2025"}}, {}, "Data inválida '31/02/2025'"},
         {{{"tagRelatorio", 39}, {"dataInicial", "31/02/2025"}}, {}, "Data inválida '31/02/2025'"},
         {{{"tagRelatorio", 38}, {"coc1", "1 OR 1=1"}}, {}, "Valor inválido para coc1: '1 OR 1=1'"},
+        // Neither a month nor a competência: the print's shared setup refuses it first.
+        {{{"tagRelatorio", 183}, {"mes2", 0}}, {{"competencia", ""}}, "Mês final inválido: 0"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Body.dump());

@@ -8,6 +8,7 @@
 #include "reports/budget_treasury/dao/CaixaDAO.hpp"
 #include "reports/budget_treasury/dao/DemonstrativoQuebraDiariaDAO.hpp"
 #include "reports/budget_treasury/dao/RelBdtDAO.hpp"
+#include "reports/budget_treasury/dao/RelFluxoPrevisaoCaixaDAO.hpp"
 #include "reports/budget_treasury/dao/RelSaldosBancariosDAO.hpp"
 
 namespace {
@@ -77,6 +78,17 @@ TEST(TreasuryReportChoices, DailyBankStatementSourceAndMonth) {
     for (const auto& [mes, nome] : std::vector<std::pair<int, const char*>>{
              {1, "Janeiro"}, {3, "Março"}, {12, "Dezembro"}, {0, ""}, {13, ""}, {-1, ""}})
         EXPECT_EQ(TDemonstrativoQuebraDiariaDAO::NomeMes(mes), nome) << mes;
+}
+
+TEST(TreasuryReportChoices, ForecastRevenueMonth) {
+    struct TCase {
+        int Mes, Exercicio, MesReceita, AnoReceita;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {1, 2024, 12, 2023}, {2, 2024, 1, 2024}, {12, 2024, 11, 2024}, {1, 0, 12, -1}})
+        EXPECT_EQ(TRelFluxoPrevisaoCaixaDAO::MesAnterior(c.Mes, c.Exercicio),
+                  std::make_pair(c.MesReceita, c.AnoReceita))
+            << c.Mes << "/" << c.Exercicio;
 }
 
 }  // namespace
