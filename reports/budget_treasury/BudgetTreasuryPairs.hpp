@@ -8,5 +8,6 @@ void RegisterCaixa();   // tags 39 (cash bulletin), 6 and 133 (cash conference)
 void RegisterRelSaldosBancarios();  // tag 38
 void RegisterDemonstrativoQuebraDiaria();  // tag 429
 void RegisterRelFluxoPrevisaoCaixa();  // tag 183
+void RegisterRelBoletimDiarioPagto();  // tags 48, 95
 
 }  // namespace TBudgetTreasuryPairs

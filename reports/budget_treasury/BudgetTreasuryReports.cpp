@@ -8,4 +8,5 @@ void TBudgetTreasuryReports::RegisterReportOperations() {
     TBudgetTreasuryPairs::RegisterRelSaldosBancarios();
     TBudgetTreasuryPairs::RegisterDemonstrativoQuebraDiaria();
     TBudgetTreasuryPairs::RegisterRelFluxoPrevisaoCaixa();
+    TBudgetTreasuryPairs::RegisterRelBoletimDiarioPagto();
 }

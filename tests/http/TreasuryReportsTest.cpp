@@ -89,7 +89,13 @@ protected:
         sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_ATIVO)"
             " VALUES (15, 'Alfa Construções', 'J', 'S')");
         sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO, EMP_DATA,"
-            " EMP_VALOR, EMP_TIPO_EMPENHO) VALUES (1001, 1, 1, 2024, 15, '2024-01-02', 1000, 1)");
+            " EMP_VALOR, EMP_TIPO_EMPENHO, DES_CODREDUZIDO) VALUES (1001, 1, 1, 2024, 15,"
+            " '2024-01-02', 1000, 1, 10)");
+        sql("INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+            " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2,"
+            " DES_C3, DES_C4, DES_C5, DES_C6, FONTE_IDUSO, FONTE_RECURSOS) VALUES (501, 1, 2024,"
+            " 10, '02', '001', '04', '122', '0001', '2001', '3', '3', '90', '30', '00', '00', 1,"
+            " '500')");
         const auto liquidacao = [&](int ANumero, const char* AData, const char* AVencimento,
                                     const char* AValor) {
             sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
@@ -102,8 +108,10 @@ protected:
         liquidacao(3, "2024-01-03", "2024-01-15", "50");
         const auto pagamento = [&](int ANumero, int ALiquidacao, const char* AValor) {
             sql("INSERT INTO CON_PAGAMENTO (ID, PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO, ENT_CODIGO,"
-                " EXE_ANO, PAG_DATA, PAG_VALOR) VALUES (?, ?, 1, ?, 1, 2024, '2024-01-04', ?)",
-                {6000 + ANumero, ANumero, ALiquidacao, std::string(AValor)});
+                " EXE_ANO, PAG_DATA, PAG_VALOR, PAG_HISTORICO) VALUES (?, ?, 1, ?, 1, 2024,"
+                " '2024-01-04', ?, ?)",
+                {6000 + ANumero, ANumero, ALiquidacao, std::string(AValor),
+                 "Parcela " + std::to_string(ANumero) + " do contrato"});
         };
         pagamento(1, 1, "150");
         pagamento(2, 3, "50");
@@ -119,6 +127,35 @@ protected:
         };
         receita(71, 2023, "2023-12-05", "300");
         receita(72, 2024, "2024-01-05", "500");
+
+        // Restos 123/2022 (processed) paid 60,00 of which 20,00 annulled, with an invoice;
+        // restos 124/2021 (not processed) paid 35,00.
+        const auto resto = [&](int AId, int ANumero, int AAno, int AProcessado, int APagamento,
+                               const char* AData, const char* AValor, const char* AAnulado) {
+            sql("INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+                " CRE_CODIGO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA,"
+                " DES_PROJAT, DES_C1, DES_C2, DES_C3, DES_C4, DES_C5, DES_C6, RES_PROCESSADO)"
+                " VALUES (?, 2024, 1, ?, ?, 15, '02', '001', '04', '122', '0001', '2001', '3',"
+                " '3', '90', '30', '00', '00', ?)",
+                {AId, ANumero, AAno, AProcessado});
+            sql("INSERT INTO CON_PAGAMENTO_RESTOS (ID, ID_EMPENHO, PAG_NUMERO, PAG_DATA, PAG_VALOR,"
+                " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO, VALOR_ANULACAO) VALUES"
+                " (?, ?, ?, ?, ?, ?, 1, 2024, ?, ?)",
+                {AId + 400, AId, APagamento, std::string(AData), std::string(AValor), ANumero,
+                 AAno, std::string(AAnulado)});
+        };
+        resto(4001, 123, 2022, 1, 1, "2024-01-26", "60", "20");
+        resto(4002, 124, 2021, 0, 2, "2024-01-27", "35", "0");
+        sql("INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO,"
+            " ENT_CODIGO, EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR) VALUES (4601, 4001, 1, 123, 1, 2024,"
+            " 2022, '2024-01-20', 60)");
+        sql("INSERT INTO CON_NOTA_FISCAL_RESTOS (ID, ID_LIQUIDACAO, LIQ_NUMERO, EMP_N_EMPENHO,"
+            " ENT_CODIGO, EXE_ANO, EMP_ANO, NOT_SERIE, NOT_NUMERO, CG_IDENTIFICACAO, NOT_VALOR_NOTA,"
+            " NOT_VALOR_LIQUIDO, NOT_VALOR_DESCONTO) VALUES (4701, 4601, 1, 123, 1, 2024, 2022, 'A',"
+            " '777', 'CG-1', 60, 55, 5)");
+        sql("INSERT INTO CON_NOTA_FISCAL_PAG_RESTOS (ID, ID_PAGAMENTO, ENT_CODIGO, EXE_ANO,"
+            " EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO, NOT_SERIE, NOT_NUMERO, PAG_NUMERO) VALUES"
+            " (4801, 4401, 1, 2024, 123, 2022, 1, 'A', '777', 1)");
     }
 
     // A print with the request context AHeaders (entity 1, exercise 2024, competência 1 unless
@@ -476,6 +513,82 @@ TEST_F(TreasuryReportsTest, CashFlowForecast) {
         Text(body, c.Headers);
         EXPECT_EQ(Calls("REL_PREVISAO_DESPESA", from), std::vector<std::string>{c.Despesa});
         EXPECT_EQ(Calls("REL_PREVISAO_RECEITA", from), std::vector<std::string>{c.Receita});
+    }
+}
+
+// The daily payment bulletin: the period's payments by kind, the history only with
+// "apresentaHistorico", the kind asked by "tipoOp", the restos block with its invoices.
+TEST_F(TreasuryReportsTest, DailyPaymentBulletin) {
+    const TJson body = {{"tagRelatorio", 48}, {"dataInicial", "01/01/2024"}, {"dataFinal", "31/01/2024"}};
+    const int64_t from = LastCallId();
+    const std::string text = Text(body);
+    EXPECT_NE(text.find("Boletim Diário de Pagamento"), std::string::npos) << text;
+    EXPECT_TRUE(Has(text, R"(Orçamentário\s+Data\s+OP\s+Empenho\s+Credor\s+Valor)")) << text;
+    EXPECT_TRUE(Has(text, R"(04/01/2024\s+1\s+1/2024\s+15 - Alfa Construções\s+150,00\s+0,00\s+150,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Total Orçamentário\s+200,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(26/01/2024\s+1\s+123/2022\s+15 - Alfa Construções\s+60,00\s+20,00\s+40,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Total geral dos pagamentos\s+295,00\s+20,00\s+275,00)")) << text;
+    EXPECT_EQ(text.find("Parcela 1 do contrato"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Nota fiscal"), std::string::npos) << "anuTipo not 1" << text;
+    EXPECT_EQ(text.find("Entidade: "), std::string::npos) << "not consolidated" << text;
+    const auto ops = Calls("CON_SEL_OPS", from);
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0], "2024,1,1,00,99,000,999,0,z,0,999999999,0,999999999,0,999999999,"
+                      "2024-01-01,2024-01-31,0,0,48,,1,,N");
+    const auto restos = Calls("CON_SEL_OPS_RESTOS", from);
+    ASSERT_EQ(restos.size(), 1u);
+    EXPECT_NE(restos[0].find(",0,0,9,,1,"), std::string::npos) << restos[0];
+
+    TJson historico = body;
+    historico["apresentaHistorico"] = true;
+    historico["anuTipo"] = "1";
+    historico["consolidado"] = 1;
+    const std::string comHistorico = Text(historico);
+    EXPECT_TRUE(Has(comHistorico, R"(Credor\s+Histórico)")) << comHistorico;
+    EXPECT_NE(comHistorico.find("Parcela 1 do contrato"), std::string::npos) << comHistorico;
+    EXPECT_NE(comHistorico.find("Nota fiscal A/777 - CG-1 - liquidação 1 de 20/01/2024"), std::string::npos)
+        << comHistorico;
+    EXPECT_EQ(Count(comHistorico, "Nota fiscal"), 1u) << "only restos 123's" << comHistorico;
+    EXPECT_NE(comHistorico.find("Entidade: "), std::string::npos) << comHistorico;
+
+    struct TCase {
+        int TipoOp;
+        bool Orcamentario, Restos;
+    };
+    for (const TCase& c : std::vector<TCase>{{0, true, true}, {1, true, false}, {2, false, true},
+                                             {3, false, false}, {7, true, true}}) {
+        TJson b = body;
+        b["tipoOp"] = c.TipoOp;
+        const std::string printed = Text(b);
+        EXPECT_EQ(printed.find("Total Orçamentário") != std::string::npos, c.Orcamentario)
+            << c.TipoOp << printed;
+        EXPECT_EQ(printed.find("Total Restos a Pagar") != std::string::npos, c.Restos)
+            << c.TipoOp << printed;
+    }
+}
+
+// The restos paid in the month: the restos payments alone, their invoices with "anuTipo" 1, by
+// processed or not; the payments are still selected (they settle the nature range).
+TEST_F(TreasuryReportsTest, RestosPaid) {
+    const int64_t from = LastCallId();
+    const std::string text = Text({{"tagRelatorio", 95}, {"dataInicial", "01/01/2024"},
+                                   {"dataFinal", "31/01/2024"}, {"anuTipo", "1"}});
+    EXPECT_NE(text.find("Relação de Restos a Pagar Pagos no mês"), std::string::npos) << text;
+    EXPECT_TRUE(Has(text, R"(26/01/2024\s+1\s+123/2022\s+P\s+15 - Alfa Construções\s+60,00\s+20,00\s+40,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(27/01/2024\s+2\s+124/2021\s+NP\s+15 - Alfa Construções\s+35,00\s+0,00\s+35,00)")) << text;
+    EXPECT_NE(text.find("Nota fiscal A/777"), std::string::npos) << text;
+    EXPECT_EQ(text.find("150,00"), std::string::npos) << "no payment of the exercise" << text;
+    EXPECT_EQ(Calls("CON_SEL_OPS", from).size(), 1u);
+    struct TCase {
+        int TipoResto;
+        bool Processado, NaoProcessado;
+    };
+    for (const TCase& c : std::vector<TCase>{{1, true, false}, {2, false, true}, {0, true, true}}) {
+        const std::string printed = Text({{"tagRelatorio", 95}, {"dataInicial", "01/01/2024"},
+                                          {"dataFinal", "31/01/2024"}, {"tipoResto", c.TipoResto}});
+        EXPECT_EQ(printed.find("123/2022") != std::string::npos, c.Processado) << c.TipoResto << printed;
+        EXPECT_EQ(printed.find("124/2021") != std::string::npos, c.NaoProcessado) << c.TipoResto << printed;
+        EXPECT_EQ(printed.find("Nota fiscal"), std::string::npos) << printed;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "reports/budget_treasury/dao/CaixaDAO.hpp"
 #include "reports/budget_treasury/dao/DemonstrativoQuebraDiariaDAO.hpp"
 #include "reports/budget_treasury/dao/RelBdtDAO.hpp"
+#include "reports/budget_treasury/dao/RelBoletimDiarioPagtoDAO.hpp"
 #include "reports/budget_treasury/dao/RelFluxoPrevisaoCaixaDAO.hpp"
 #include "reports/budget_treasury/dao/RelSaldosBancariosDAO.hpp"
 
@@ -89,6 +90,36 @@ TEST(TreasuryReportChoices, ForecastRevenueMonth) {
         EXPECT_EQ(TRelFluxoPrevisaoCaixaDAO::MesAnterior(c.Mes, c.Exercicio),
                   std::make_pair(c.MesReceita, c.AnoReceita))
             << c.Mes << "/" << c.Exercicio;
+}
+
+TEST(TreasuryReportChoices, PaymentBulletinKindOrderAndTemplate) {
+    for (const auto& [tipoOp, tipoPag] : std::vector<std::pair<int, int>>{
+             {0, 0}, {1, 1}, {2, 3}, {3, 2}, {4, 0}, {-1, 0}})
+        EXPECT_EQ(TRelBoletimDiarioPagtoDAO::TipoPag(tipoOp), tipoPag) << tipoOp;
+    struct TOrdem {
+        bool Dinamico;
+        int Ordem;
+        const char* Texto;
+    };
+    for (const TOrdem& c : std::vector<TOrdem>{
+             {false, 0, "TIPO_PAG, DESCR_TIPO, DATA"},
+             {false, 1, "TIPO_PAG, DESCR_TIPO, CREDOR, DATA"},
+             {true, 0, "DATA, TIPO_PAG, DESCR_TIPO"},
+             {true, 1, "DATA, TIPO_PAG, DESCR_TIPO, CREDOR"},
+             {true, 2, "DATA, TIPO_PAG, DESCR_TIPO"}})
+        EXPECT_EQ(TRelBoletimDiarioPagtoDAO::Ordem(c.Dinamico, c.Ordem), c.Texto)
+            << c.Dinamico << " " << c.Ordem;
+    struct TTemplate {
+        int Tag;
+        bool Historico;
+        const char* Nome;
+    };
+    for (const TTemplate& c : std::vector<TTemplate>{{48, true, "BDPNew.fr3"},
+                                                     {48, false, "BDPNewHist.fr3"},
+                                                     {95, true, "RelRestosaPagar_Pagos.fr3"},
+                                                     {95, false, "RelRestosaPagar_Pagos.fr3"}})
+        EXPECT_EQ(TRelBoletimDiarioPagtoDAO::Template(c.Tag, c.Historico), c.Nome)
+            << c.Tag << " " << c.Historico;
 }
 
 }  // namespace
