@@ -3,11 +3,11 @@
 
 namespace TBudgetTreasuryPairs {
 
-void RegisterRelBdt();  // tags 14, 134
-void RegisterCaixa();   // tags 39 (cash bulletin), 6 and 133 (cash conference)
-void RegisterRelSaldosBancarios();  // tag 38
+void RegisterRelBdt();                     // tags 14, 134
+void RegisterCaixa();                      // tags 39 (cash bulletin), 6 and 133 (cash conference)
+void RegisterRelSaldosBancarios();         // tag 38
 void RegisterDemonstrativoQuebraDiaria();  // tag 429
-void RegisterRelFluxoPrevisaoCaixa();  // tag 183
-void RegisterRelBoletimDiarioPagto();  // tags 48, 95
+void RegisterRelFluxoPrevisaoCaixa();      // tag 183
+void RegisterRelBoletimDiarioPagto();      // tags 48, 95
 
 }  // namespace TBudgetTreasuryPairs

@@ -31,7 +31,8 @@ protected:
         };
         sql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
             " MATCHING (ENT_CODIGO)");
-        sql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Câmara de Teste')"
+        sql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Câmara de "
+            "Teste')"
             " MATCHING (ENT_CODIGO)");
         for (const auto& [codigo, nome] : std::vector<std::pair<int, std::string>>{
                  {1, "Banco do Brasil"}, {2, "Caixa Econômica"}, {3, "Banco Sem Saldo"}})
@@ -54,8 +55,10 @@ protected:
         conta(15, 1, 4, "Conta Antiga", "2023-12-31");
         const auto abertura = [&](TFieldValue AConta, int AEntidade, const char* AFonte,
                                   const char* ASaldo) {
-            sql("INSERT INTO CON_CONTA_CORRENTE_FONTE (COC_CODIGO, ENT_CODIGO, EXE_ANO, FONTE_IDUSO,"
-                " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, SALDO_INICIAL) VALUES (?, ?, 2024, 1, ?, 0, ?)",
+            sql("INSERT INTO CON_CONTA_CORRENTE_FONTE (COC_CODIGO, ENT_CODIGO, EXE_ANO, "
+                "FONTE_IDUSO,"
+                " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, SALDO_INICIAL) VALUES (?, ?, 2024, 1, ?, 0, "
+                "?)",
                 {AConta, AEntidade, std::string(AFonte), std::string(ASaldo)});
         };
         abertura(11, 1, "500", "700");
@@ -64,12 +67,14 @@ protected:
         abertura(TFieldValue(), 1, "500", "100");  // the cash account
         abertura(21, 2, "500", "300");
         int numero = 0;
-        const auto lancamento = [&](int AConta, int AEntidade, const char* AData, const char* AOperacao,
-                                    const char* AValor, const char* AHistorico,
-                                    const char* AFonte = "500") {
-            sql("INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_DATA, CCL_NLANC,"
+        const auto lancamento = [&](int AConta, int AEntidade, const char* AData,
+                                    const char* AOperacao, const char* AValor,
+                                    const char* AHistorico, const char* AFonte = "500") {
+            sql("INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_DATA, "
+                "CCL_NLANC,"
                 " CCL_OPERACAO, CCL_VALOR, CCL_HISTORICO, FONTE_IDUSO, FONTE_RECURSOS,"
-                " DESDOBRAMENTO_FONTE, CCL_NUMERO_DOC) VALUES (2024, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, ?)",
+                " DESDOBRAMENTO_FONTE, CCL_NUMERO_DOC) VALUES (2024, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, "
+                "?)",
                 {AEntidade, AConta, std::string(AData), ++numero, std::string(AOperacao),
                  std::string(AValor), std::string(AHistorico), std::string(AFonte),
                  "DOC-" + std::to_string(numero)});
@@ -99,7 +104,8 @@ protected:
         const auto liquidacao = [&](int ANumero, const char* AData, const char* AVencimento,
                                     const char* AValor) {
             sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
-                " EXE_ANO, LIQ_DATA, DATA_VENCIMENTO, LIQ_VALOR) VALUES (?, 1001, ?, 1, 1, 2024, ?, ?, ?)",
+                " EXE_ANO, LIQ_DATA, DATA_VENCIMENTO, LIQ_VALOR) VALUES (?, 1001, ?, 1, 1, 2024, "
+                "?, ?, ?)",
                 {5000 + ANumero, ANumero, std::string(AData), std::string(AVencimento),
                  std::string(AValor)});
         };
@@ -141,17 +147,20 @@ protected:
             sql("INSERT INTO CON_PAGAMENTO_RESTOS (ID, ID_EMPENHO, PAG_NUMERO, PAG_DATA, PAG_VALOR,"
                 " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO, VALOR_ANULACAO) VALUES"
                 " (?, ?, ?, ?, ?, ?, 1, 2024, ?, ?)",
-                {AId + 400, AId, APagamento, std::string(AData), std::string(AValor), ANumero,
-                 AAno, std::string(AAnulado)});
+                {AId + 400, AId, APagamento, std::string(AData), std::string(AValor), ANumero, AAno,
+                 std::string(AAnulado)});
         };
         resto(4001, 123, 2022, 1, 1, "2024-01-26", "60", "20");
         resto(4002, 124, 2021, 0, 2, "2024-01-27", "35", "0");
         sql("INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO,"
-            " ENT_CODIGO, EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR) VALUES (4601, 4001, 1, 123, 1, 2024,"
+            " ENT_CODIGO, EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR) VALUES (4601, 4001, 1, 123, 1, "
+            "2024,"
             " 2022, '2024-01-20', 60)");
         sql("INSERT INTO CON_NOTA_FISCAL_RESTOS (ID, ID_LIQUIDACAO, LIQ_NUMERO, EMP_N_EMPENHO,"
-            " ENT_CODIGO, EXE_ANO, EMP_ANO, NOT_SERIE, NOT_NUMERO, CG_IDENTIFICACAO, NOT_VALOR_NOTA,"
-            " NOT_VALOR_LIQUIDO, NOT_VALOR_DESCONTO) VALUES (4701, 4601, 1, 123, 1, 2024, 2022, 'A',"
+            " ENT_CODIGO, EXE_ANO, EMP_ANO, NOT_SERIE, NOT_NUMERO, CG_IDENTIFICACAO, "
+            "NOT_VALOR_NOTA,"
+            " NOT_VALOR_LIQUIDO, NOT_VALOR_DESCONTO) VALUES (4701, 4601, 1, 123, 1, 2024, 2022, "
+            "'A',"
             " '777', 'CG-1', 60, 55, 5)");
         sql("INSERT INTO CON_NOTA_FISCAL_PAG_RESTOS (ID, ID_PAGAMENTO, ENT_CODIGO, EXE_ANO,"
             " EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO, NOT_SERIE, NOT_NUMERO, PAG_NUMERO) VALUES"
@@ -160,7 +169,8 @@ protected:
 
     // A print with the request context AHeaders (entity 1, exercise 2024, competência 1 unless
     // given; an empty value leaves the header out).
-    static TPrinted PrintWith(const TJson& ABody, std::map<std::string, std::string> AHeaders = {}) {
+    static TPrinted PrintWith(const TJson& ABody,
+                              std::map<std::string, std::string> AHeaders = {}) {
         std::map<std::string, std::string> headers = {
             {"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"}, {"competencia", "1"}};
         for (const auto& [name, value] : AHeaders) headers[name] = value;
@@ -187,9 +197,9 @@ protected:
         if (!file)
             return printed;
         static int count = 0;
-        const fs::path pdf = fs::temp_directory_path() /
-                             ("torvane-treasury-" + std::to_string(getpid()) + "-" +
-                              std::to_string(++count) + ".pdf");
+        const fs::path pdf =
+            fs::temp_directory_path() / ("torvane-treasury-" + std::to_string(getpid()) + "-" +
+                                         std::to_string(++count) + ".pdf");
         std::ofstream(pdf, std::ios::binary) << file->body;
         if (FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
             char buffer[4096];
@@ -205,11 +215,13 @@ protected:
     static std::string Text(const TJson& ABody, std::map<std::string, std::string> AHeaders = {}) {
         const TPrinted printed = PrintWith(ABody, std::move(AHeaders));
         EXPECT_EQ(printed.Protocol.value("status", -1), 2)
-            << ABody.dump() << "\n" << printed.Protocol.dump() << Session->Server().Console();
+            << ABody.dump() << "\n"
+            << printed.Protocol.dump() << Session->Server().Console();
         return printed.Text;
     }
 
-    static std::string Failure(const TJson& ABody, std::map<std::string, std::string> AHeaders = {}) {
+    static std::string Failure(const TJson& ABody,
+                               std::map<std::string, std::string> AHeaders = {}) {
         const TPrinted printed = PrintWith(ABody, std::move(AHeaders));
         EXPECT_EQ(printed.Protocol.value("status", -1), 4) << ABody.dump() << printed.Text;
         return printed.Protocol.value("responseContent", "");
@@ -219,7 +231,8 @@ protected:
     static std::vector<std::string> Calls(const std::string& ANome, int64_t AFrom) {
         auto rows = Session->Database()->GetDataSet(
             "SELECT ARGUMENTOS FROM TORVANE_CHAMADAS_SUBSTITUTAS WHERE NOME = :P1 AND ID > :P2"
-            " ORDER BY ID", false);
+            " ORDER BY ID",
+            false);
         rows->addParameter("P1", ANome).addParameter("P2", AFrom);
         rows->open();
         std::vector<std::string> out;
@@ -235,7 +248,8 @@ protected:
 
     static size_t Count(const std::string& AText, const std::string& AWhat) {
         size_t n = 0;
-        for (size_t at = AText.find(AWhat); at != std::string::npos; at = AText.find(AWhat, at + 1)) ++n;
+        for (size_t at = AText.find(AWhat); at != std::string::npos; at = AText.find(AWhat, at + 1))
+            ++n;
         return n;
     }
     static bool Has(const std::string& AText, const std::string& APattern) {
@@ -269,8 +283,8 @@ TEST_F(TreasuryReportsTest, TreasuryBulletinUnified) {
         const char* Name;
         int Consolidado;
         const char* Lista;
-        const char* Entidades;   // the list the stand-ins get
-        const char* Abertura;    // day 3's opening balance
+        const char* Entidades;  // the list the stand-ins get
+        const char* Abertura;   // day 3's opening balance
     };
     for (const TCase& c : std::vector<TCase>{{"lista vazia", 1, " ", ",1,", "1.600,00"},
                                              {"sem consolidar", 0, "1,2", ",1,", "1.600,00"},
@@ -290,7 +304,8 @@ TEST_F(TreasuryReportsTest, TreasuryBulletinUnified) {
         // Built from the first row: day 3's cash balance.
         EXPECT_NE(bancos[0].find(",1,31,"), std::string::npos) << bancos[0];
         EXPECT_NE(bancos[0].find("," + std::to_string(c.Consolidado) + "," + c.Entidades),
-                  std::string::npos) << bancos[0];
+                  std::string::npos)
+            << bancos[0];
     }
     // No bulletin row: the summary is built with the balance 0.
     const int64_t from = LastCallId();
@@ -308,7 +323,9 @@ TEST_F(TreasuryReportsTest, TreasuryBulletinDayByDay) {
     for (const char* dia : {"Dia 3 de", "Dia 5 de", "Dia 8 de", "Dia 9 de"})
         EXPECT_EQ(Count(text, dia), 1u) << dia << "\n" << text;
     EXPECT_EQ(text.find("Dia 7 de"), std::string::npos) << "entity 2's day" << text;
-    EXPECT_TRUE(Has(text, R"(Dia 5 de[^\n]*\n(.*\n)*?\s*5\s+1\.610,00\s+250,00\s+20,00\s+1\.840,00)")) << text;
+    EXPECT_TRUE(
+        Has(text, R"(Dia 5 de[^\n]*\n(.*\n)*?\s*5\s+1\.610,00\s+250,00\s+20,00\s+1\.840,00)"))
+        << text;
     EXPECT_EQ(Count(text, "Resumo por banco"), 4u) << text;
     EXPECT_EQ(Count(text, "Banco Sem Saldo"), 0u) << text;
     const auto dias = Calls("CON_BDT_DIAS", from);
@@ -319,7 +336,8 @@ TEST_F(TreasuryReportsTest, TreasuryBulletinDayByDay) {
     EXPECT_NE(std::find(junta.begin(), junta.end(), "1,2024,1,8,8,0,,1,"), junta.end());
     const auto bancos = Calls("CON_BDT_BANCOS", from);
     EXPECT_NE(std::find(bancos.begin(), bancos.end(), "1,2024,1,1,10,1740.00,0,,1,"), bancos.end());
-    const std::string zeradas = Text({{"tagRelatorio", 134}, {"dia1", 1}, {"dia2", 10}, {"contazerada", 1}});
+    const std::string zeradas =
+        Text({{"tagRelatorio", 134}, {"dia1", 1}, {"dia2", 10}, {"contazerada", 1}});
     EXPECT_EQ(Count(zeradas, "Banco Sem Saldo"), 4u) << zeradas;
 }
 
@@ -327,12 +345,16 @@ TEST_F(TreasuryReportsTest, TreasuryBulletinDayByDay) {
 // cash balance after each; only the working entity's when the print is not consolidated.
 TEST_F(TreasuryReportsTest, CashBulletinPrintsEachDateOnce) {
     const int64_t from = LastCallId();
-    const std::string text = Text({{"tagRelatorio", 39}, {"dataInicial", "01/01/2024"},
-                                   {"dataFinal", "31/01/2024"}, {"strentidadesselecionadas", "1,2"}});
+    const std::string text = Text({{"tagRelatorio", 39},
+                                   {"dataInicial", "01/01/2024"},
+                                   {"dataFinal", "31/01/2024"},
+                                   {"strentidadesselecionadas", "1,2"}});
     EXPECT_NE(text.find("Boletim de Caixa"), std::string::npos) << text;
     EXPECT_EQ(Count(text, "Data: 05/01/2024"), 1u) << text;
-    EXPECT_TRUE(Has(text, R"(1\s+DOC-3\s+Depósito em caixa\s+1500\s+50,00\s+0,00\s+150,00)")) << text;
-    EXPECT_TRUE(Has(text, R"(2\s+DOC-4\s+Pagamento em espécie\s+1500\s+0,00\s+20,00\s+130,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(1\s+DOC-3\s+Depósito em caixa\s+1500\s+50,00\s+0,00\s+150,00)"))
+        << text;
+    EXPECT_TRUE(Has(text, R"(2\s+DOC-4\s+Pagamento em espécie\s+1500\s+0,00\s+20,00\s+130,00)"))
+        << text;
     EXPECT_TRUE(Has(text, R"(Total do dia\s+50,00\s+20,00)")) << text;
     EXPECT_EQ(text.find("Receita de ICMS"), std::string::npos) << "a bank posting" << text;
     const auto historico = Calls("CON_EXTRATO_CAIXA_DIARIO", from);
@@ -340,8 +362,8 @@ TEST_F(TreasuryReportsTest, CashBulletinPrintsEachDateOnce) {
     EXPECT_EQ(historico.back(), "1,2024,2024-01-05,0,,1,");
     // A period without cash movement: no date, no movement statement.
     const int64_t quiet = LastCallId();
-    const std::string vazio = Text({{"tagRelatorio", 39}, {"dataInicial", "10/01/2024"},
-                                    {"dataFinal", "20/01/2024"}});
+    const std::string vazio =
+        Text({{"tagRelatorio", 39}, {"dataInicial", "10/01/2024"}, {"dataFinal", "20/01/2024"}});
     EXPECT_EQ(vazio.find("Data: "), std::string::npos) << vazio;
     EXPECT_TRUE(Calls("CON_EXTRATO_CAIXA_DIARIO", quiet).empty());
 }
@@ -356,7 +378,8 @@ TEST_F(TreasuryReportsTest, CashConference) {
     EXPECT_EQ(text.find("ReportTitle"), std::string::npos) << text;
     EXPECT_NE(text.find("31/01/2024"), std::string::npos) << text;
     EXPECT_TRUE(Has(text, R"(0\s+CAIXA\s+130,00)")) << text;
-    EXPECT_TRUE(Has(text, R"(11\s+Movimento Geral\s+Banco do Brasil\s+0001\s+11-X\s+1\.050,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(11\s+Movimento Geral\s+Banco do Brasil\s+0001\s+11-X\s+1\.050,00)"))
+        << text;
     EXPECT_TRUE(Has(text, R"(12\s+Fundo Saúde\s+Caixa Econômica\s+0001\s+12-X\s+400,00)")) << text;
     EXPECT_TRUE(Has(text, R"(Total geral\s+1\.580,00)")) << text;
     EXPECT_EQ(text.find("Conta Encerrada"), std::string::npos) << text;
@@ -376,8 +399,14 @@ TEST_F(TreasuryReportsTest, BankBalances) {
     const TJson body = {{"tagRelatorio", 38}, {"dataFinal", "31/01/2024"}};
     const std::string text = Text(body);
     EXPECT_NE(text.find("Saldos em 31 de Janeiro de 2024"), std::string::npos) << text;
-    EXPECT_TRUE(Has(text, R"(Banco 1 - Banco do Brasil\s+Conta[^\n]*\n\s*11\s+Movimento Geral\s+0001\s+11-X\s+1\.050,00\s+Total do banco\s+1\.050,00)")) << text;
-    EXPECT_TRUE(Has(text, R"(Banco 2 - Caixa Econômica\s+Conta[^\n]*\n\s*12\s+Fundo Saúde\s+0001\s+12-X\s+400,00\s+Total do banco\s+400,00)")) << text;
+    EXPECT_TRUE(Has(
+        text,
+        R"(Banco 1 - Banco do Brasil\s+Conta[^\n]*\n\s*11\s+Movimento Geral\s+0001\s+11-X\s+1\.050,00\s+Total do banco\s+1\.050,00)"))
+        << text;
+    EXPECT_TRUE(Has(
+        text,
+        R"(Banco 2 - Caixa Econômica\s+Conta[^\n]*\n\s*12\s+Fundo Saúde\s+0001\s+12-X\s+400,00\s+Total do banco\s+400,00)"))
+        << text;
     EXPECT_TRUE(Has(text, R"(Total geral\s+1\.450,00)")) << text;
     EXPECT_EQ(text.find("Conta Encerrada"), std::string::npos) << text;
     EXPECT_EQ(text.find("Banco Encerrado"), std::string::npos) << text;
@@ -385,7 +414,9 @@ TEST_F(TreasuryReportsTest, BankBalances) {
     TJson kept = body;
     kept["contaencerradas"] = "1";
     const std::string todas = Text(kept);
-    EXPECT_TRUE(Has(todas, R"(13\s+Conta Encerrada\s+0001\s+13-X\s+10,00\s+Total do banco\s+410,00)")) << todas;
+    EXPECT_TRUE(
+        Has(todas, R"(13\s+Conta Encerrada\s+0001\s+13-X\s+10,00\s+Total do banco\s+410,00)"))
+        << todas;
     EXPECT_NE(todas.find("Banco 4 - Banco Encerrado"), std::string::npos) << todas;
     EXPECT_TRUE(Has(todas, R"(Total geral\s+1\.460,00)")) << todas;
 
@@ -394,25 +425,34 @@ TEST_F(TreasuryReportsTest, BankBalances) {
         const char* Fonte2;
         std::vector<const char*> Listed, Left;
     };
-    for (const TCase& c : std::vector<TCase>{
-             {"0000", "9999", {R"(11\s+Movimento Geral[^\n]*1500\.0\s+550,00)",
-                               R"(11\s+Movimento Geral[^\n]*1600\.0\s+500,00)",
-                               R"(12\s+Fundo Saúde[^\n]*1500\.0\s+400,00)"}, {}},
-             {"1600", "1600", {R"(11\s+Movimento Geral[^\n]*1600\.0\s+500,00)"},
-              {R"(1500\.0)", R"(Fundo Saúde)"}}}) {
+    for (const TCase& c : std::vector<TCase>{{"0000",
+                                              "9999",
+                                              {R"(11\s+Movimento Geral[^\n]*1500\.0\s+550,00)",
+                                               R"(11\s+Movimento Geral[^\n]*1600\.0\s+500,00)",
+                                               R"(12\s+Fundo Saúde[^\n]*1500\.0\s+400,00)"},
+                                              {}},
+                                             {"1600",
+                                              "1600",
+                                              {R"(11\s+Movimento Geral[^\n]*1600\.0\s+500,00)"},
+                                              {R"(1500\.0)", R"(Fundo Saúde)"}}}) {
         TJson b = body;
         b["separarfonterecursos"] = "S";
         b["fonte1"] = c.Fonte1;
         b["fonte2"] = c.Fonte2;
         const std::string printed = Text(b);
         SCOPED_TRACE(b.dump());
-        EXPECT_NE(printed.find("Saldos Bancários por Fonte de Recursos"), std::string::npos) << printed;
+        EXPECT_NE(printed.find("Saldos Bancários por Fonte de Recursos"), std::string::npos)
+            << printed;
         for (const char* t : c.Listed) EXPECT_TRUE(Has(printed, t)) << t << "\n" << printed;
         for (const char* t : c.Left) EXPECT_FALSE(Has(printed, t)) << t << "\n" << printed;
     }
     const int64_t from = LastCallId();
-    Text({{"tagRelatorio", 38}, {"dataFinal", "31/01/2024"}, {"ban1", "2"}, {"ban2", "2"},
-          {"consolidado", 1}, {"strentidadesselecionadas", "2, 1"}});
+    Text({{"tagRelatorio", 38},
+          {"dataFinal", "31/01/2024"},
+          {"ban1", "2"},
+          {"ban2", "2"},
+          {"consolidado", 1},
+          {"strentidadesselecionadas", "2, 1"}});
     const auto bancos = Calls("CON_BANCO_COC_LANCAMENTO", from);
     ASSERT_EQ(bancos.size(), 1u);
     EXPECT_EQ(bancos[0], "2,2,0,999999999,0,2024-01-31,3,1,1,,2,1,");
@@ -422,26 +462,36 @@ TEST_F(TreasuryReportsTest, BankBalances) {
 // that day's movements; an account quiet in the period that moved before shows once, on the
 // period's first day (when its closing does not leave it out); one that never moved never.
 TEST_F(TreasuryReportsTest, DailyBankStatementByAccount) {
-    const TJson body = {{"tagRelatorio", 429}, {"dataInicial", "04/01/2024"},
-                        {"dataFinal", "28/02/2024"}, {"contaencerradas", "1"}, {"mes1", 2}};
+    const TJson body = {{"tagRelatorio", 429},
+                        {"dataInicial", "04/01/2024"},
+                        {"dataFinal", "28/02/2024"},
+                        {"contaencerradas", "1"},
+                        {"mes1", 2}};
     const std::string text = Text(body);
     EXPECT_NE(text.find("Demonstrativo de Quebra Diária"), std::string::npos) << text;
     EXPECT_NE(text.find("Mês: Fevereiro"), std::string::npos) << text;
     // The blocks in day order, each up to the next one.
     const std::vector<std::pair<std::string, std::vector<std::string>>> blocos = {
-        {"04/01/2024 - Banco 002 Caixa Econômica - Agência 0001 - Conta 13-X - 13 Conta Encerrada", {"SALDO ANTERIOR"}},
-        {"05/01/2024 - Banco 001 Banco do Brasil - Agência 0001 - Conta 11-X - 11 Movimento Geral", {"Receita de ICMS"}},
-        {"08/01/2024 - Banco 002 Caixa Econômica - Agência 0001 - Conta 12-X - 12 Fundo Saúde", {"Pagamento de fornecedor"}},
-        {"09/01/2024 - Banco 001 Banco do Brasil - Agência 0001 - Conta 11-X - 11 Movimento Geral", {"Tarifa bancária"}},
-        {"02/02/2024 - Banco 001 Banco do Brasil - Agência 0001 - Conta 11-X - 11 Movimento Geral", {"Receita de fevereiro"}}};
-    const std::vector<std::string> historicos = {"Rendimento da conta encerrada", "Receita de ICMS",
-                                                 "Pagamento de fornecedor", "Tarifa bancária",
-                                                 "Receita de fevereiro", "Depósito em caixa"};
+        {"04/01/2024 - Banco 002 Caixa Econômica - Agência 0001 - Conta 13-X - 13 Conta Encerrada",
+         {"SALDO ANTERIOR"}},
+        {"05/01/2024 - Banco 001 Banco do Brasil - Agência 0001 - Conta 11-X - 11 Movimento Geral",
+         {"Receita de ICMS"}},
+        {"08/01/2024 - Banco 002 Caixa Econômica - Agência 0001 - Conta 12-X - 12 Fundo Saúde",
+         {"Pagamento de fornecedor"}},
+        {"09/01/2024 - Banco 001 Banco do Brasil - Agência 0001 - Conta 11-X - 11 Movimento Geral",
+         {"Tarifa bancária"}},
+        {"02/02/2024 - Banco 001 Banco do Brasil - Agência 0001 - Conta 11-X - 11 Movimento Geral",
+         {"Receita de fevereiro"}}};
+    const std::vector<std::string> historicos = {
+        "Rendimento da conta encerrada", "Receita de ICMS",
+        "Pagamento de fornecedor",       "Tarifa bancária",
+        "Receita de fevereiro",          "Depósito em caixa"};
     size_t at = 0;
     for (size_t i = 0; i < blocos.size(); ++i) {
         const size_t start = text.find(blocos[i].first, at);
         ASSERT_NE(start, std::string::npos) << blocos[i].first << "\n" << text;
-        const size_t end = i + 1 < blocos.size() ? text.find(blocos[i + 1].first, start) : text.size();
+        const size_t end =
+            i + 1 < blocos.size() ? text.find(blocos[i + 1].first, start) : text.size();
         const std::string bloco = text.substr(start, end - start);
         for (const std::string& h : historicos) {
             const bool own = std::find(blocos[i].second.begin(), blocos[i].second.end(), h) !=
@@ -450,7 +500,9 @@ TEST_F(TreasuryReportsTest, DailyBankStatementByAccount) {
         }
         at = start + 1;
     }
-    EXPECT_TRUE(Has(text, R"(09/01/2024\s+7\s+DOC-7\s+Tarifa bancária\s+0,00\s+150,00\s+1\.050,00)")) << text;
+    EXPECT_TRUE(
+        Has(text, R"(09/01/2024\s+7\s+DOC-7\s+Tarifa bancária\s+0,00\s+150,00\s+1\.050,00)"))
+        << text;
     EXPECT_TRUE(Has(text, R"(04/01/2024\s+0\s+SALDO ANTERIOR\s+0,00\s+0,00\s+10,00)")) << text;
     EXPECT_EQ(text.find("Conta Parada"), std::string::npos) << text;
     EXPECT_EQ(text.find("Conta da Câmara"), std::string::npos) << text;
@@ -484,9 +536,14 @@ TEST_F(TreasuryReportsTest, DailyBankStatementByAccount) {
 TEST_F(TreasuryReportsTest, CashFlowForecast) {
     const std::string text = Text({{"tagRelatorio", 183}, {"mes2", 1}});
     EXPECT_NE(text.find("Relatório de Fluxo de Previsao de Caixa"), std::string::npos) << text;
-    EXPECT_TRUE(Has(text, R"(Semana 2 - 01/2024\s+Empenho\s+Credor\s+DOM 07\s+SEG 08\s+TER 09\s+QUA 10)")) << text;
+    EXPECT_TRUE(
+        Has(text, R"(Semana 2 - 01/2024\s+Empenho\s+Credor\s+DOM 07\s+SEG 08\s+TER 09\s+QUA 10)"))
+        << text;
     // 250,00 still to pay of the first liquidation and 100,00 of the second, on Wednesday.
-    EXPECT_TRUE(Has(text, R"(1/2024\s+Alfa Construções\s+0,00\s+0,00\s+0,00\s+350,00\s+0,00\s+0,00\s+0,00\s+350,00)")) << text;
+    EXPECT_TRUE(Has(
+        text,
+        R"(1/2024\s+Alfa Construções\s+0,00\s+0,00\s+0,00\s+350,00\s+0,00\s+0,00\s+0,00\s+350,00)"))
+        << text;
     EXPECT_EQ(text.find("Semana 3 - 01/2024"), std::string::npos) << "the paid liquidation" << text;
     // December 2023's revenue on Tuesday the 5th, not January's.
     EXPECT_TRUE(Has(text, R"(Semana 2 - 12/2023[^\n]*\n[^\n]*TER 05)")) << text;
@@ -504,8 +561,10 @@ TEST_F(TreasuryReportsTest, CashFlowForecast) {
              {{{"mes2", 0}}, {{"competencia", "3"}}, "1,3,2024,0,,1,", "1,2,2024,0,,1,"},
              {{{"mes2", -2}}, {{"competencia", "1"}}, "1,1,2024,0,,1,", "1,12,2023,0,,1,"},
              {TJson::object(), {}, "1,12,2024,0,,1,", "1,11,2024,0,,1,"},
-             {{{"mes2", 2}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}, {},
-              "1,2,2024,1,,1,2,", "1,1,2024,1,,1,2,"}}) {
+             {{{"mes2", 2}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+              {},
+              "1,2,2024,1,,1,2,",
+              "1,1,2024,1,,1,2,"}}) {
         SCOPED_TRACE(c.Filter.dump());
         const int64_t from = LastCallId();
         TJson body = {{"tagRelatorio", 183}};
@@ -519,22 +578,28 @@ TEST_F(TreasuryReportsTest, CashFlowForecast) {
 // The daily payment bulletin: the period's payments by kind, the history only with
 // "apresentaHistorico", the kind asked by "tipoOp", the restos block with its invoices.
 TEST_F(TreasuryReportsTest, DailyPaymentBulletin) {
-    const TJson body = {{"tagRelatorio", 48}, {"dataInicial", "01/01/2024"}, {"dataFinal", "31/01/2024"}};
+    const TJson body = {
+        {"tagRelatorio", 48}, {"dataInicial", "01/01/2024"}, {"dataFinal", "31/01/2024"}};
     const int64_t from = LastCallId();
     const std::string text = Text(body);
     EXPECT_NE(text.find("Boletim Diário de Pagamento"), std::string::npos) << text;
     EXPECT_TRUE(Has(text, R"(Orçamentário\s+Data\s+OP\s+Empenho\s+Credor\s+Valor)")) << text;
-    EXPECT_TRUE(Has(text, R"(04/01/2024\s+1\s+1/2024\s+15 - Alfa Construções\s+150,00\s+0,00\s+150,00)")) << text;
+    EXPECT_TRUE(
+        Has(text, R"(04/01/2024\s+1\s+1/2024\s+15 - Alfa Construções\s+150,00\s+0,00\s+150,00)"))
+        << text;
     EXPECT_TRUE(Has(text, R"(Total Orçamentário\s+200,00)")) << text;
-    EXPECT_TRUE(Has(text, R"(26/01/2024\s+1\s+123/2022\s+15 - Alfa Construções\s+60,00\s+20,00\s+40,00)")) << text;
+    EXPECT_TRUE(
+        Has(text, R"(26/01/2024\s+1\s+123/2022\s+15 - Alfa Construções\s+60,00\s+20,00\s+40,00)"))
+        << text;
     EXPECT_TRUE(Has(text, R"(Total geral dos pagamentos\s+295,00\s+20,00\s+275,00)")) << text;
     EXPECT_EQ(text.find("Parcela 1 do contrato"), std::string::npos) << text;
     EXPECT_EQ(text.find("Nota fiscal"), std::string::npos) << "anuTipo not 1" << text;
     EXPECT_EQ(text.find("Entidade: "), std::string::npos) << "not consolidated" << text;
     const auto ops = Calls("CON_SEL_OPS", from);
     ASSERT_EQ(ops.size(), 1u);
-    EXPECT_EQ(ops[0], "2024,1,1,00,99,000,999,0,z,0,999999999,0,999999999,0,999999999,"
-                      "2024-01-01,2024-01-31,0,0,48,,1,,N");
+    EXPECT_EQ(ops[0],
+              "2024,1,1,00,99,000,999,0,z,0,999999999,0,999999999,0,999999999,"
+              "2024-01-01,2024-01-31,0,0,48,,1,,N");
     const auto restos = Calls("CON_SEL_OPS_RESTOS", from);
     ASSERT_EQ(restos.size(), 1u);
     EXPECT_NE(restos[0].find(",0,0,9,,1,"), std::string::npos) << restos[0];
@@ -546,7 +611,8 @@ TEST_F(TreasuryReportsTest, DailyPaymentBulletin) {
     const std::string comHistorico = Text(historico);
     EXPECT_TRUE(Has(comHistorico, R"(Credor\s+Histórico)")) << comHistorico;
     EXPECT_NE(comHistorico.find("Parcela 1 do contrato"), std::string::npos) << comHistorico;
-    EXPECT_NE(comHistorico.find("Nota fiscal A/777 - CG-1 - liquidação 1 de 20/01/2024"), std::string::npos)
+    EXPECT_NE(comHistorico.find("Nota fiscal A/777 - CG-1 - liquidação 1 de 20/01/2024"),
+              std::string::npos)
         << comHistorico;
     EXPECT_EQ(Count(comHistorico, "Nota fiscal"), 1u) << "only restos 123's" << comHistorico;
     EXPECT_NE(comHistorico.find("Entidade: "), std::string::npos) << comHistorico;
@@ -555,8 +621,11 @@ TEST_F(TreasuryReportsTest, DailyPaymentBulletin) {
         int TipoOp;
         bool Orcamentario, Restos;
     };
-    for (const TCase& c : std::vector<TCase>{{0, true, true}, {1, true, false}, {2, false, true},
-                                             {3, false, false}, {7, true, true}}) {
+    for (const TCase& c : std::vector<TCase>{{0, true, true},
+                                             {1, true, false},
+                                             {2, false, true},
+                                             {3, false, false},
+                                             {7, true, true}}) {
         TJson b = body;
         b["tipoOp"] = c.TipoOp;
         const std::string printed = Text(b);
@@ -571,11 +640,17 @@ TEST_F(TreasuryReportsTest, DailyPaymentBulletin) {
 // processed or not; the payments are still selected (they settle the nature range).
 TEST_F(TreasuryReportsTest, RestosPaid) {
     const int64_t from = LastCallId();
-    const std::string text = Text({{"tagRelatorio", 95}, {"dataInicial", "01/01/2024"},
-                                   {"dataFinal", "31/01/2024"}, {"anuTipo", "1"}});
+    const std::string text = Text({{"tagRelatorio", 95},
+                                   {"dataInicial", "01/01/2024"},
+                                   {"dataFinal", "31/01/2024"},
+                                   {"anuTipo", "1"}});
     EXPECT_NE(text.find("Relação de Restos a Pagar Pagos no mês"), std::string::npos) << text;
-    EXPECT_TRUE(Has(text, R"(26/01/2024\s+1\s+123/2022\s+P\s+15 - Alfa Construções\s+60,00\s+20,00\s+40,00)")) << text;
-    EXPECT_TRUE(Has(text, R"(27/01/2024\s+2\s+124/2021\s+NP\s+15 - Alfa Construções\s+35,00\s+0,00\s+35,00)")) << text;
+    EXPECT_TRUE(Has(
+        text, R"(26/01/2024\s+1\s+123/2022\s+P\s+15 - Alfa Construções\s+60,00\s+20,00\s+40,00)"))
+        << text;
+    EXPECT_TRUE(Has(
+        text, R"(27/01/2024\s+2\s+124/2021\s+NP\s+15 - Alfa Construções\s+35,00\s+0,00\s+35,00)"))
+        << text;
     EXPECT_NE(text.find("Nota fiscal A/777"), std::string::npos) << text;
     EXPECT_EQ(text.find("150,00"), std::string::npos) << "no payment of the exercise" << text;
     EXPECT_EQ(Calls("CON_SEL_OPS", from).size(), 1u);
@@ -584,10 +659,14 @@ TEST_F(TreasuryReportsTest, RestosPaid) {
         bool Processado, NaoProcessado;
     };
     for (const TCase& c : std::vector<TCase>{{1, true, false}, {2, false, true}, {0, true, true}}) {
-        const std::string printed = Text({{"tagRelatorio", 95}, {"dataInicial", "01/01/2024"},
-                                          {"dataFinal", "31/01/2024"}, {"tipoResto", c.TipoResto}});
-        EXPECT_EQ(printed.find("123/2022") != std::string::npos, c.Processado) << c.TipoResto << printed;
-        EXPECT_EQ(printed.find("124/2021") != std::string::npos, c.NaoProcessado) << c.TipoResto << printed;
+        const std::string printed = Text({{"tagRelatorio", 95},
+                                          {"dataInicial", "01/01/2024"},
+                                          {"dataFinal", "31/01/2024"},
+                                          {"tipoResto", c.TipoResto}});
+        EXPECT_EQ(printed.find("123/2022") != std::string::npos, c.Processado)
+            << c.TipoResto << printed;
+        EXPECT_EQ(printed.find("124/2021") != std::string::npos, c.NaoProcessado)
+            << c.TipoResto << printed;
         EXPECT_EQ(printed.find("Nota fiscal"), std::string::npos) << printed;
     }
 }
@@ -605,7 +684,8 @@ TEST_F(TreasuryReportsTest, HeaderMessagesAndRefusals) {
         {bdt, {{"competencia", "13"}}, "Valor inválido para competencia: '13'"},
         {bdt, {{"competencia", ""}}, "competencia não informada."},
         {{{"tagRelatorio", 134}}, {{"competencia", ""}}, "competencia não informada."},
-        {{{"tagRelatorio", 14}, {"consolidado", 1}, {"strentidadesselecionadas", "1;2"}}, {},
+        {{{"tagRelatorio", 14}, {"consolidado", 1}, {"strentidadesselecionadas", "1;2"}},
+         {},
          "Lista de entidades inválida: 1;2"},
         {{{"tagRelatorio", 38}, {"dataFinal", "31/02/2025"}}, {}, "Data inválida '31/02/2025'"},
         {{{"tagRelatorio", 39}, {"dataInicial", "31/02/2025"}}, {}, "Data inválida '31/02/2025'"},

@@ -32,9 +32,10 @@ TEST(TreasuryReportChoices, TreasuryBulletinTemplate) {
 }
 
 TEST(TreasuryReportChoices, CashConferenceTemplate) {
-    for (const auto& [versao, nome] : std::vector<std::pair<const char*, const char*>>{
-             {"MS", "Conferencia_Caixa.fr3"}, {"MT", "Conferencia_Caixa_MT.fr3"},
-             {"", "Conferencia_Caixa_MT.fr3"}})
+    for (const auto& [versao, nome] :
+         std::vector<std::pair<const char*, const char*>>{{"MS", "Conferencia_Caixa.fr3"},
+                                                          {"MT", "Conferencia_Caixa_MT.fr3"},
+                                                          {"", "Conferencia_Caixa_MT.fr3"}})
         EXPECT_EQ(TConferenciaCaixaDAO::Template(versao), nome) << versao;
 }
 
@@ -45,14 +46,15 @@ TEST(TreasuryReportChoices, BankBalancesTemplateAndOrder) {
         const char* Template;
         const char* Ordem;
     };
-    for (const TCase& c : std::vector<TCase>{
-             {"N", "0", "SaldosBancarios.fr3", "COC_CODIGO"},
-             {"S", "0", "SaldosBancarios.fr3", "COC_TIPO_DESCRICAO, COC_CODIGO"},
-             {"s", "N", "SaldosBancarios.fr3", "COC_CODIGO"},
-             {"N", "S", "SaldosBancarios_Fonte.fr3",
-              "COC_CODIGO, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE"},
-             {"S", "S", "SaldosBancarios_Fonte.fr3",
-              "COC_TIPO_DESCRICAO, COC_CODIGO, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE"}}) {
+    for (const TCase& c :
+         std::vector<TCase>{{"N", "0", "SaldosBancarios.fr3", "COC_CODIGO"},
+                            {"S", "0", "SaldosBancarios.fr3", "COC_TIPO_DESCRICAO, COC_CODIGO"},
+                            {"s", "N", "SaldosBancarios.fr3", "COC_CODIGO"},
+                            {"N", "S", "SaldosBancarios_Fonte.fr3",
+                             "COC_CODIGO, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE"},
+                            {"S", "S", "SaldosBancarios_Fonte.fr3",
+                             "COC_TIPO_DESCRICAO, COC_CODIGO, FONTE_IDUSO, FONTE_RECURSOS, "
+                             "DESDOBRAMENTO_FONTE"}}) {
         EXPECT_EQ(TRelSaldosBancariosDAO::Template(c.Separar), c.Template) << c.Separar;
         EXPECT_EQ(TRelSaldosBancariosDAO::Ordem(c.Quebrar, c.Separar), c.Ordem)
             << c.Quebrar << c.Separar;
@@ -93,20 +95,19 @@ TEST(TreasuryReportChoices, ForecastRevenueMonth) {
 }
 
 TEST(TreasuryReportChoices, PaymentBulletinKindOrderAndTemplate) {
-    for (const auto& [tipoOp, tipoPag] : std::vector<std::pair<int, int>>{
-             {0, 0}, {1, 1}, {2, 3}, {3, 2}, {4, 0}, {-1, 0}})
+    for (const auto& [tipoOp, tipoPag] :
+         std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 3}, {3, 2}, {4, 0}, {-1, 0}})
         EXPECT_EQ(TRelBoletimDiarioPagtoDAO::TipoPag(tipoOp), tipoPag) << tipoOp;
     struct TOrdem {
         bool Dinamico;
         int Ordem;
         const char* Texto;
     };
-    for (const TOrdem& c : std::vector<TOrdem>{
-             {false, 0, "TIPO_PAG, DESCR_TIPO, DATA"},
-             {false, 1, "TIPO_PAG, DESCR_TIPO, CREDOR, DATA"},
-             {true, 0, "DATA, TIPO_PAG, DESCR_TIPO"},
-             {true, 1, "DATA, TIPO_PAG, DESCR_TIPO, CREDOR"},
-             {true, 2, "DATA, TIPO_PAG, DESCR_TIPO"}})
+    for (const TOrdem& c : std::vector<TOrdem>{{false, 0, "TIPO_PAG, DESCR_TIPO, DATA"},
+                                               {false, 1, "TIPO_PAG, DESCR_TIPO, CREDOR, DATA"},
+                                               {true, 0, "DATA, TIPO_PAG, DESCR_TIPO"},
+                                               {true, 1, "DATA, TIPO_PAG, DESCR_TIPO, CREDOR"},
+                                               {true, 2, "DATA, TIPO_PAG, DESCR_TIPO"}})
         EXPECT_EQ(TRelBoletimDiarioPagtoDAO::Ordem(c.Dinamico, c.Ordem), c.Texto)
             << c.Dinamico << " " << c.Ordem;
     struct TTemplate {

@@ -12,8 +12,8 @@ namespace RelSaldosBancariosControllerDetail {
 std::string Part(TReportPrint::TContext& AContext) {
     const TFilterReport& f = AContext.Filter;
     const TPrologue p = Prologue(AContext.Params, TForm::SemCompetencia);
-    AContext.Report.AddDataSet("frxDBBanco",
-                               TRelSaldosBancariosDAO::Bancos(f, p).Query(AContext.Connection), true);
+    AContext.Report.AddDataSet(
+        "frxDBBanco", TRelSaldosBancariosDAO::Bancos(f, p).Query(AContext.Connection), true);
     AddDetail(AContext, "frxDBConta_Corrente", "frxDBBanco", "BAN_CODIGO",
               [f, p](const IDataSetCursor& ABanco) {
                   return TRelSaldosBancariosDAO::Contas(f, p, Inteiro(ABanco, "BAN_CODIGO"));

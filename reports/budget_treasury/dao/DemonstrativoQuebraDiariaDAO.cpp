@@ -26,13 +26,15 @@ namespace {
 // The columns, joins and ranges both parts share, with the day column AData and the join AJuncao.
 TStatement Parte(const TFilterReport& f, const TPrologue& p, const TStatement& AData,
                  const TStatement& AJuncao) {
-    TStatement s("SELECT B.BAN_CODIGO, B.FEBRABAN, B.BAN_NOME, C.ENT_CODIGO, C.COC_CODIGO,"
-                 " COALESCE(AG.AGE_AGENCIA, C.COC_AGENCIA) AS COC_AGENCIA, C.COC_CONTA,"
-                 " C.COC_DESCRICAO, ");
+    TStatement s(
+        "SELECT B.BAN_CODIGO, B.FEBRABAN, B.BAN_NOME, C.ENT_CODIGO, C.COC_CODIGO,"
+        " COALESCE(AG.AGE_AGENCIA, C.COC_AGENCIA) AS COC_AGENCIA, C.COC_CONTA,"
+        " C.COC_DESCRICAO, ");
     s.Append(AData)
-        .Add(" AS CCL_DATA, C.COC_DTENCERRAMENTO FROM CON_BANCO B"
-             " JOIN CON_CONTA_CORRENTE C ON C.BAN_CODIGO = B.BAN_CODIGO"
-             " LEFT JOIN CON_AGENCIA AG ON AG.AGE_CODIGO = C.AGE_CODIGO")
+        .Add(
+            " AS CCL_DATA, C.COC_DTENCERRAMENTO FROM CON_BANCO B"
+            " JOIN CON_CONTA_CORRENTE C ON C.BAN_CODIGO = B.BAN_CODIGO"
+            " LEFT JOIN CON_AGENCIA AG ON AG.AGE_CODIGO = C.AGE_CODIGO")
         .Append(AJuncao)
         .Add(" WHERE 1 = 1")
         .Between("B.BAN_CODIGO", Numero(f.ban1, "ban1"), Numero(f.ban2, "ban2"))
@@ -46,9 +48,10 @@ TStatement Parte(const TFilterReport& f, const TPrologue& p, const TStatement& A
 // "EXISTS (a posting of the account in the exercise, dated between AInicio and AFim, or on or
 // before AInicio without AFim)".
 TStatement Lancamento(const TPrologue& p, const TDateTime& AInicio, const TDateTime* AFim) {
-    TStatement s("EXISTS (SELECT 1 FROM CON_CC_LANCAMENTOS X WHERE X.COC_CODIGO = C.COC_CODIGO"
-                 " AND X.ENT_CODIGO = C.ENT_CODIGO AND COALESCE(X.COC_CODIGO, 0) <> 0"
-                 " AND X.EXE_ANO = ");
+    TStatement s(
+        "EXISTS (SELECT 1 FROM CON_CC_LANCAMENTOS X WHERE X.COC_CODIGO = C.COC_CODIGO"
+        " AND X.ENT_CODIGO = C.ENT_CODIGO AND COALESCE(X.COC_CODIGO, 0) <> 0"
+        " AND X.EXE_ANO = ");
     s.Value(p.Exercicio);
     if (AFim)
         s.Between("X.CCL_DATA", AInicio, *AFim);
@@ -64,22 +67,27 @@ TStatement Contas(const TFilterReport& f, const TPrologue& p) {
     const TDateTime inicio = Data(f.data_inicial), fim = Data(f.data_final);
     // Accounts quiet in the period that moved on or before its first day, on that day.
     TStatement quietas = Parte(f, p, TStatement().Typed(inicio, "DATE"), TStatement());
-    quietas.Add(" AND NOT ").Append(Lancamento(p, inicio, &fim)).Add(" AND ")
+    quietas.Add(" AND NOT ")
+        .Append(Lancamento(p, inicio, &fim))
+        .Add(" AND ")
         .Append(Lancamento(p, inicio, nullptr));
     // Each day of the period with a posting of the account.
-    TStatement juncao(" LEFT JOIN CON_CC_LANCAMENTOS L ON L.COC_CODIGO = C.COC_CODIGO"
-                      " AND L.ENT_CODIGO = C.ENT_CODIGO AND L.EXE_ANO = ");
+    TStatement juncao(
+        " LEFT JOIN CON_CC_LANCAMENTOS L ON L.COC_CODIGO = C.COC_CODIGO"
+        " AND L.ENT_CODIGO = C.ENT_CODIGO AND L.EXE_ANO = ");
     juncao.Value(p.Exercicio);
     TStatement dias = Parte(f, p, TStatement("L.CCL_DATA"), juncao);
     dias.Between("L.CCL_DATA", inicio, fim)
         .Add(" AND (")
         .Append(Lancamento(p, inicio, &fim))
-        .Add(" OR EXISTS (SELECT 1 FROM CON_CONTA_CORRENTE_FONTE F WHERE F.COC_CODIGO = C.COC_CODIGO"
-             " AND F.ENT_CODIGO = C.ENT_CODIGO AND F.EXE_ANO = ")
+        .Add(
+            " OR EXISTS (SELECT 1 FROM CON_CONTA_CORRENTE_FONTE F WHERE F.COC_CODIGO = C.COC_CODIGO"
+            " AND F.ENT_CODIGO = C.ENT_CODIGO AND F.EXE_ANO = ")
         .Value(p.Exercicio)
         .Add(" AND COALESCE(F.SALDO_INICIAL, 0) <> 0))");
-    TStatement s("SELECT DISTINCT BAN_CODIGO, FEBRABAN, BAN_NOME, ENT_CODIGO, COC_CODIGO,"
-                 " COC_AGENCIA, COC_CONTA, COC_DESCRICAO, CCL_DATA FROM (");
+    TStatement s(
+        "SELECT DISTINCT BAN_CODIGO, FEBRABAN, BAN_NOME, ENT_CODIGO, COC_CODIGO,"
+        " COC_AGENCIA, COC_CONTA, COC_DESCRICAO, CCL_DATA FROM (");
     s.Append(quietas).Add(" UNION ALL ").Append(dias).Add(") Q WHERE 1 = 1");
     if (f.contaencerradas == "0")
         s.Add(" AND (Q.COC_DTENCERRAMENTO IS NULL OR Q.COC_DTENCERRAMENTO >= ").Value(fim).Add(")");
@@ -91,15 +99,31 @@ TStatement Movimentos(const TFilterReport& f, const TPrologue& p, const IDataSet
     const bool fonte = f.separarfonterecursos == "S";
     const TFieldValue data = AConta.ValueByName("CCL_DATA");
     TStatement s("SELECT * FROM ");
-    s.Add(Procedimento(f.separarfonterecursos, f.agrupacheque)).Add("(")
-        .Value(Inteiro(AConta, "COC_CODIGO")).Add(", ").Value(Inteiro(AConta, "ENT_CODIGO"))
-        .Add(", ").Value(p.Exercicio).Add(", ").Typed(data, "DATE").Add(", ").Typed(data, "DATE")
+    s.Add(Procedimento(f.separarfonterecursos, f.agrupacheque))
+        .Add("(")
+        .Value(Inteiro(AConta, "COC_CODIGO"))
+        .Add(", ")
+        .Value(Inteiro(AConta, "ENT_CODIGO"))
+        .Add(", ")
+        .Value(p.Exercicio)
+        .Add(", ")
+        .Typed(data, "DATE")
+        .Add(", ")
+        .Typed(data, "DATE")
         .Add(", 0");
     const int64_t d1 = Numero(f.desdobramento1, "desdobramento1");
     const int64_t d2 = Numero(f.desdobramento2, "desdobramento2");
     if (fonte)
-        s.Add(", ").Value(f.fonte1).Add(", ").Value(f.fonte2).Add(", ").Value(d1).Add(", ")
-            .Value(d2).Add(", NULL, ").Value(f.tipo_fontestn);
+        s.Add(", ")
+            .Value(f.fonte1)
+            .Add(", ")
+            .Value(f.fonte2)
+            .Add(", ")
+            .Value(d1)
+            .Add(", ")
+            .Value(d2)
+            .Add(", NULL, ")
+            .Value(f.tipo_fontestn);
     s.Add(") WHERE HISTORICO IS NOT NULL");
     if (fonte && f.tipo_fontestn == "P")
         s.Between("IDUSO || LPAD(FONTE, 3, '0')", f.fonte1, f.fonte2)

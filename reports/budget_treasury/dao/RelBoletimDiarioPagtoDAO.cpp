@@ -14,10 +14,14 @@ std::string Template(int ATag, bool AApresentaHistorico) {
 
 int TipoPag(int ATipoOp) {
     switch (ATipoOp) {
-        case 1: return 1;
-        case 2: return 3;
-        case 3: return 2;
-        default: return 0;
+        case 1:
+            return 1;
+        case 2:
+            return 3;
+        case 3:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -36,14 +40,49 @@ namespace {
 TStatement Chamada(const char* AProcedimento, const TFilterReport& f, const TPrologue& p,
                    int AOpcao) {
     TStatement s("SELECT * FROM ");
-    s.Add(AProcedimento).Add("(").Value(p.Exercicio).Add(", ").Value(p.Entidade).Add(", ")
-        .Value(p.Competencia).Add(", ").Value(Zeros(f.orgao1, 2)).Add(", ")
-        .Value(Zeros(f.orgao2, 2)).Add(", ").Value(Zeros(f.unidade1, 3)).Add(", ")
-        .Value(Zeros(f.unidade2, 3)).Add(", ").Value(f.nat1).Add(", ").Value(f.nat2).Add(", ")
-        .Value(f.cred1).Add(", ").Value(f.cred2).Add(", ").Value(f.emp1).Add(", ").Value(f.emp2)
-        .Add(", ").Value(f.op1).Add(", ").Value(f.op2).Add(", ").Value(Data(f.data_inicial))
-        .Add(", ").Value(Data(f.data_final)).Add(", ").Value(f.consolidado).Add(", ")
-        .Value(f.tipo_op).Add(", ").Value(AOpcao).Add(", ").Value(p.EntreVirgulas())
+    s.Add(AProcedimento)
+        .Add("(")
+        .Value(p.Exercicio)
+        .Add(", ")
+        .Value(p.Entidade)
+        .Add(", ")
+        .Value(p.Competencia)
+        .Add(", ")
+        .Value(Zeros(f.orgao1, 2))
+        .Add(", ")
+        .Value(Zeros(f.orgao2, 2))
+        .Add(", ")
+        .Value(Zeros(f.unidade1, 3))
+        .Add(", ")
+        .Value(Zeros(f.unidade2, 3))
+        .Add(", ")
+        .Value(f.nat1)
+        .Add(", ")
+        .Value(f.nat2)
+        .Add(", ")
+        .Value(f.cred1)
+        .Add(", ")
+        .Value(f.cred2)
+        .Add(", ")
+        .Value(f.emp1)
+        .Add(", ")
+        .Value(f.emp2)
+        .Add(", ")
+        .Value(f.op1)
+        .Add(", ")
+        .Value(f.op2)
+        .Add(", ")
+        .Value(Data(f.data_inicial))
+        .Add(", ")
+        .Value(Data(f.data_final))
+        .Add(", ")
+        .Value(f.consolidado)
+        .Add(", ")
+        .Value(f.tipo_op)
+        .Add(", ")
+        .Value(AOpcao)
+        .Add(", ")
+        .Value(p.EntreVirgulas())
         .Add(") WHERE 1 = 1");
     return s;
 }
@@ -96,19 +135,24 @@ TStatement Entidade(const TFilterReport& f, const TPrologue& p) {
 
 TStatement NotasFiscais(const TFilterReport& f, const TPrologue& p, const IDataSetCursor& ARow) {
     const bool mostra = f.anu_tipo == "1";
-    TStatement s("SELECT N.LIQ_NUMERO, N.NOT_SERIE, N.NOT_NUMERO, N.CG_IDENTIFICACAO,"
-                 " N.NOT_VALOR_NOTA, N.NOT_VALOR_LIQUIDO, N.NOT_VALOR_DESCONTO, L.LIQ_DATA"
-                 " FROM CON_LIQUIDACAO_RESTOS L"
-                 " JOIN CON_NOTA_FISCAL_RESTOS N ON N.ID_LIQUIDACAO = L.ID"
-                 " JOIN CON_NOTA_FISCAL_PAG_RESTOS P ON P.ENT_CODIGO = N.ENT_CODIGO"
-                 " AND P.EXE_ANO = N.EXE_ANO AND P.EMP_N_EMPENHO = N.EMP_N_EMPENHO"
-                 " AND P.EMP_ANO = N.EMP_ANO AND P.LIQ_NUMERO = N.LIQ_NUMERO"
-                 " AND P.NOT_SERIE = N.NOT_SERIE AND P.NOT_NUMERO = N.NOT_NUMERO"
-                 " WHERE N.ENT_CODIGO = ");
-    s.Value(mostra ? Inteiro(ARow, "ENT") : 0).Add(" AND N.EXE_ANO = ")
-        .Value(mostra ? p.Exercicio : 0).Add(" AND N.EMP_N_EMPENHO = ")
-        .Value(mostra ? Inteiro(ARow, "EMP") : 0).Add(" AND N.EMP_ANO = ")
-        .Value(mostra ? Inteiro(ARow, "ANO_EMP") : 0).Add(" AND P.PAG_NUMERO = ")
+    TStatement s(
+        "SELECT N.LIQ_NUMERO, N.NOT_SERIE, N.NOT_NUMERO, N.CG_IDENTIFICACAO,"
+        " N.NOT_VALOR_NOTA, N.NOT_VALOR_LIQUIDO, N.NOT_VALOR_DESCONTO, L.LIQ_DATA"
+        " FROM CON_LIQUIDACAO_RESTOS L"
+        " JOIN CON_NOTA_FISCAL_RESTOS N ON N.ID_LIQUIDACAO = L.ID"
+        " JOIN CON_NOTA_FISCAL_PAG_RESTOS P ON P.ENT_CODIGO = N.ENT_CODIGO"
+        " AND P.EXE_ANO = N.EXE_ANO AND P.EMP_N_EMPENHO = N.EMP_N_EMPENHO"
+        " AND P.EMP_ANO = N.EMP_ANO AND P.LIQ_NUMERO = N.LIQ_NUMERO"
+        " AND P.NOT_SERIE = N.NOT_SERIE AND P.NOT_NUMERO = N.NOT_NUMERO"
+        " WHERE N.ENT_CODIGO = ");
+    s.Value(mostra ? Inteiro(ARow, "ENT") : 0)
+        .Add(" AND N.EXE_ANO = ")
+        .Value(mostra ? p.Exercicio : 0)
+        .Add(" AND N.EMP_N_EMPENHO = ")
+        .Value(mostra ? Inteiro(ARow, "EMP") : 0)
+        .Add(" AND N.EMP_ANO = ")
+        .Value(mostra ? Inteiro(ARow, "ANO_EMP") : 0)
+        .Add(" AND P.PAG_NUMERO = ")
         .Value(mostra ? Inteiro(ARow, "PAG_NUMERO") : 0)
         .Add(" ORDER BY N.LIQ_NUMERO, N.NOT_NUMERO");
     return s;

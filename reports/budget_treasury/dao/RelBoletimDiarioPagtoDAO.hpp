@@ -24,7 +24,8 @@ TExecFrame::TStatement Pagamentos(IConnection& AConnection, TFilterReport& AFilt
 // The restos payments of CON_SEL_OPS_RESTOS (nat1 and nat2 as the filter holds them).
 TExecFrame::TStatement Restos(const TFilterReport& AFilter, const TExecFrame::TPrologue& APrologue);
 // The working entity's row when consolidated, else none.
-TExecFrame::TStatement Entidade(const TFilterReport& AFilter, const TExecFrame::TPrologue& APrologue);
+TExecFrame::TStatement Entidade(const TFilterReport& AFilter,
+                                const TExecFrame::TPrologue& APrologue);
 // The invoices of the restos payment in ARow (none unless `anu_tipo` is "1").
 TExecFrame::TStatement NotasFiscais(const TFilterReport& AFilter,
                                     const TExecFrame::TPrologue& APrologue,

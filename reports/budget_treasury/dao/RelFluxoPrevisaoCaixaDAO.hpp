@@ -14,7 +14,9 @@ int Mes(TReportParams& AParams);
 // January).
 std::pair<int, int> MesAnterior(int AMes, int AExercicio);
 
-TExecFrame::TStatement Despesa(const TFilterReport& AFilter, const TExecFrame::TPrologue& APrologue);
-TExecFrame::TStatement Receita(const TFilterReport& AFilter, const TExecFrame::TPrologue& APrologue);
+TExecFrame::TStatement Despesa(const TFilterReport& AFilter,
+                               const TExecFrame::TPrologue& APrologue);
+TExecFrame::TStatement Receita(const TFilterReport& AFilter,
+                               const TExecFrame::TPrologue& APrologue);
 
 }  // namespace TRelFluxoPrevisaoCaixaDAO
