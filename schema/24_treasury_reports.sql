@@ -544,13 +544,16 @@ GRANT EXECUTE ON PROCEDURE TORVANE_BDT_ENTIDADES TO PROCEDURE REL_PREVISAO_RECEI
 
 -- The payments of the daily payment bulletin. A payment of the exercise (CON_PAGAMENTO, TIPO_PAG
 -- 1 "Orçamentário") takes its commitment's creditor and appropriation (CON_EMPENHO, TBO_DESPESA)
--- and the account of its first source line; a restos payment (CON_PAGAMENTO_RESTOS, TIPO_PAG 3
--- "Restos a Pagar") the classification its restos commitment carries (CON_EMPENHO_RESTOS).
+-- and the account of its first source line; an extra-budget payment (CON_LANC_MOVIMENTO_EXTRA,
+-- TIPO_PAG 2 "Extra-orçamentário") its creditor, organ, unit and source, and no commitment (it
+-- passes a commitment range only when the range holds 0); a restos payment
+-- (CON_PAGAMENTO_RESTOS, TIPO_PAG 3 "Restos a Pagar") the classification its restos commitment
+-- carries (CON_EMPENHO_RESTOS).
 -- ANULADO is what was annulled of the payment. The payments are those of the exercise dated in
 -- DATA1 .. DATA2 by the listed entities (the entity alone unless consolidated), within the
 -- organ, unit, dotted nature, creditor, commitment and order ranges. TIPO_OP, OPCAO and the
 -- trailing input are recorded and otherwise unused here: the bulletin's statement chooses the
--- kinds. The extra-budget payments (TIPO_PAG 2) are not given by these stand-ins.
+-- kinds.
 
 SET TERM ^ ;
 
@@ -662,6 +665,31 @@ BEGIN
         LIQUIDO = PAG_VALOR - ANULADO;
         SUSPEND;
     END
+    FOR SELECT M.ENT_CODIGO, M.MOV_NLANC, NULL, NULL, NULL, NULL, M.MOV_DATA, 2,
+               'Extra-orçamentário', M.COD_CREDOR,
+               IIF(M.COD_CREDOR IS NULL, '', M.COD_CREDOR || ' - ' || COALESCE(C.CRE_NOME, '')),
+               M.MOV_HISTORICO, COALESCE(M.MOV_VALOR, 0), COALESCE(M.PAG_VALOR_ANULADO, 0),
+               M.ORGAO, M.UNIDADE, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+               M.FONTE_IDUSO || LPAD(M.FONTE_RECURSOS, 3, '0')
+        FROM CON_LANC_MOVIMENTO_EXTRA M
+        LEFT JOIN CON_CREDOR C ON C.CRE_CODIGO = M.COD_CREDOR
+        WHERE M.EXE_ANO = :EXERCICIO AND :LISTA CONTAINING (',' || M.ENT_CODIGO || ',')
+          AND COALESCE(M.ORGAO, '00') BETWEEN :ORGAO1 AND :ORGAO2
+          AND COALESCE(M.UNIDADE, '000') BETWEEN :UNIDADE1 AND :UNIDADE2
+          AND COALESCE(M.COD_CREDOR, 0) BETWEEN :CRED1 AND :CRED2
+          AND 0 BETWEEN :EMP1 AND :EMP2
+          AND COALESCE(M.MOV_NLANC, 0) BETWEEN :OP1 AND :OP2
+          AND M.MOV_DATA BETWEEN :DATA1 AND :DATA2
+        ORDER BY M.MOV_DATA, M.ENT_CODIGO, M.MOV_NLANC
+        INTO :ENT, :NOP, :NEMP, :EMP_ANO, :EMPENHO, :LIQ_NUMERO, :DATA, :TIPO_PAG, :DESCR_TIPO,
+             :CRE_CODIGO, :CREDOR, :HISTORICO, :PAG_VALOR, :ANULADO, :DES_ORGAO, :DES_UNIDADE,
+             :DES_FUNCAO, :DES_SUBFUNCAO, :DES_PROGRAMA, :DES_PROJAT, :NATUREZA, :ELEMENTO,
+             :SUB_ELEMENTO, :TDES_CODIGO, :DES_CODREDUZIDO, :COC_CODIGO, :FONTE_RECURSOS
+    DO
+    BEGIN
+        LIQUIDO = PAG_VALOR - ANULADO;
+        SUSPEND;
+    END
     FOR SELECT ENT, NOP, NEMP, EMP_ANO, EMPENHO, LIQ_NUMERO, DATA, TIPO_PAG, DESCR_TIPO, CRE_CODIGO, CREDOR, HISTORICO, PAG_VALOR, ANULADO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, NATUREZA, ELEMENTO, SUB_ELEMENTO, TDES_CODIGO, DES_CODREDUZIDO, COC_CODIGO, FONTE_RECURSOS
         FROM TORVANE_OPS_RESTOS(:EXERCICIO, :ENTIDADE, :MES, :ORGAO1, :ORGAO2, :UNIDADE1,
              :UNIDADE2, :NAT1, :NAT2, :CRED1, :CRED2, :EMP1, :EMP2, :OP1, :OP2, :DATA1, :DATA2,
@@ -715,6 +743,7 @@ GRANT SELECT ON CON_EMPENHO_RESTOS TO PROCEDURE TORVANE_OPS_RESTOS;
 GRANT SELECT ON CON_CREDOR TO PROCEDURE TORVANE_OPS_RESTOS;
 GRANT EXECUTE ON PROCEDURE TORVANE_BDT_ENTIDADES TO PROCEDURE TORVANE_OPS_RESTOS;
 GRANT SELECT ON CON_PAGAMENTO TO PROCEDURE CON_SEL_OPS;
+GRANT SELECT ON CON_LANC_MOVIMENTO_EXTRA TO PROCEDURE CON_SEL_OPS;
 GRANT SELECT ON CON_PAGAMENTO_ANUL TO PROCEDURE CON_SEL_OPS;
 GRANT SELECT ON CON_PAGAMENTO_FONTE TO PROCEDURE CON_SEL_OPS;
 GRANT SELECT ON CON_EMPENHO TO PROCEDURE CON_SEL_OPS;

@@ -150,6 +150,10 @@ protected:
                 {AId + 400, AId, APagamento, std::string(AData), std::string(AValor), ANumero, AAno,
                  std::string(AAnulado)});
         };
+        // An extra-budget payment of 80,00 to creditor 15.
+        sql("INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, ENT_CODIGO, EXE_ANO, MOV_NLANC, MOV_DATA,"
+            " MOV_HISTORICO, MOV_VALOR, COD_CREDOR) VALUES (9001, 1, 2024, 5, '2024-01-12',"
+            " 'Repasse de consignação', 80, 15)");
         resto(4001, 123, 2022, 1, 1, "2024-01-26", "60", "20");
         resto(4002, 124, 2021, 0, 2, "2024-01-27", "35", "0");
         sql("INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO,"
@@ -591,7 +595,9 @@ TEST_F(TreasuryReportsTest, DailyPaymentBulletin) {
     EXPECT_TRUE(
         Has(text, R"(26/01/2024\s+1\s+123/2022\s+15 - Alfa Construções\s+60,00\s+20,00\s+40,00)"))
         << text;
-    EXPECT_TRUE(Has(text, R"(Total geral dos pagamentos\s+295,00\s+20,00\s+275,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(12/01/2024\s+5\s+15 - Alfa Construções\s+80,00\s+0,00\s+80,00)"))
+        << text;
+    EXPECT_TRUE(Has(text, R"(Total geral dos pagamentos\s+375,00\s+20,00\s+355,00)")) << text;
     EXPECT_EQ(text.find("Parcela 1 do contrato"), std::string::npos) << text;
     EXPECT_EQ(text.find("Nota fiscal"), std::string::npos) << "anuTipo not 1" << text;
     EXPECT_EQ(text.find("Entidade: "), std::string::npos) << "not consolidated" << text;
@@ -619,17 +625,19 @@ TEST_F(TreasuryReportsTest, DailyPaymentBulletin) {
 
     struct TCase {
         int TipoOp;
-        bool Orcamentario, Restos;
+        bool Orcamentario, Extra, Restos;
     };
-    for (const TCase& c : std::vector<TCase>{{0, true, true},
-                                             {1, true, false},
-                                             {2, false, true},
-                                             {3, false, false},
-                                             {7, true, true}}) {
+    for (const TCase& c : std::vector<TCase>{{0, true, true, true},
+                                             {1, true, false, false},
+                                             {2, false, false, true},
+                                             {3, false, true, false},
+                                             {7, true, true, true}}) {
         TJson b = body;
         b["tipoOp"] = c.TipoOp;
         const std::string printed = Text(b);
         EXPECT_EQ(printed.find("Total Orçamentário") != std::string::npos, c.Orcamentario)
+            << c.TipoOp << printed;
+        EXPECT_EQ(printed.find("Total Extra-orçamentário") != std::string::npos, c.Extra)
             << c.TipoOp << printed;
         EXPECT_EQ(printed.find("Total Restos a Pagar") != std::string::npos, c.Restos)
             << c.TipoOp << printed;
