@@ -31,9 +31,8 @@ protected:
         };
         sql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
             " MATCHING (ENT_CODIGO)");
-        sql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Câmara de "
-            "Teste')"
-            " MATCHING (ENT_CODIGO)");
+        sql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME)"
+            " VALUES (2, 'Câmara de Teste') MATCHING (ENT_CODIGO)");
         for (const auto& [codigo, nome] : std::vector<std::pair<int, std::string>>{
                  {1, "Banco do Brasil"}, {2, "Caixa Econômica"}, {3, "Banco Sem Saldo"}})
             sql("INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN) VALUES (?, ?, ?)",
@@ -55,10 +54,9 @@ protected:
         conta(15, 1, 4, "Conta Antiga", "2023-12-31");
         const auto abertura = [&](TFieldValue AConta, int AEntidade, const char* AFonte,
                                   const char* ASaldo) {
-            sql("INSERT INTO CON_CONTA_CORRENTE_FONTE (COC_CODIGO, ENT_CODIGO, EXE_ANO, "
-                "FONTE_IDUSO,"
-                " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, SALDO_INICIAL) VALUES (?, ?, 2024, 1, ?, 0, "
-                "?)",
+            sql("INSERT INTO CON_CONTA_CORRENTE_FONTE (COC_CODIGO, ENT_CODIGO, EXE_ANO,"
+                " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, SALDO_INICIAL)"
+                " VALUES (?, ?, 2024, 1, ?, 0, ?)",
                 {AConta, AEntidade, std::string(AFonte), std::string(ASaldo)});
         };
         abertura(11, 1, "500", "700");
@@ -70,11 +68,10 @@ protected:
         const auto lancamento = [&](int AConta, int AEntidade, const char* AData,
                                     const char* AOperacao, const char* AValor,
                                     const char* AHistorico, const char* AFonte = "500") {
-            sql("INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_DATA, "
-                "CCL_NLANC,"
-                " CCL_OPERACAO, CCL_VALOR, CCL_HISTORICO, FONTE_IDUSO, FONTE_RECURSOS,"
-                " DESDOBRAMENTO_FONTE, CCL_NUMERO_DOC) VALUES (2024, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, "
-                "?)",
+            sql("INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_DATA,"
+                " CCL_NLANC, CCL_OPERACAO, CCL_VALOR, CCL_HISTORICO, FONTE_IDUSO, FONTE_RECURSOS,"
+                " DESDOBRAMENTO_FONTE, CCL_NUMERO_DOC)"
+                " VALUES (2024, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, ?)",
                 {AEntidade, AConta, std::string(AData), ++numero, std::string(AOperacao),
                  std::string(AValor), std::string(AHistorico), std::string(AFonte),
                  "DOC-" + std::to_string(numero)});
@@ -87,6 +84,11 @@ protected:
         lancamento(12, 1, "2024-01-08", "DB", "100", "Pagamento de fornecedor");
         lancamento(11, 1, "2024-01-09", "DB", "150", "Tarifa bancária");
         lancamento(11, 1, "2024-02-02", "CD", "999", "Receita de fevereiro");
+        // Two postings of one cheque of entity 2.
+        lancamento(21, 2, "2024-02-10", "DB", "30", "Cheque ao fornecedor A");
+        lancamento(21, 2, "2024-02-10", "DB", "20", "Cheque ao fornecedor B");
+        sql("UPDATE CON_CC_LANCAMENTOS SET CCL_NUMERO_CHEQUE = 555 WHERE ENT_CODIGO = 2"
+            " AND CCL_DATA = '2024-02-10'");
 
         // The forecast: commitment 1 of creditor 15 with liquidations due on Wednesday 10/01
         // (400,00 of which 150,00 paid, and 100,00) and one due on 15/01 paid in whole;
@@ -104,8 +106,8 @@ protected:
         const auto liquidacao = [&](int ANumero, const char* AData, const char* AVencimento,
                                     const char* AValor) {
             sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
-                " EXE_ANO, LIQ_DATA, DATA_VENCIMENTO, LIQ_VALOR) VALUES (?, 1001, ?, 1, 1, 2024, "
-                "?, ?, ?)",
+                " EXE_ANO, LIQ_DATA, DATA_VENCIMENTO, LIQ_VALOR)"
+                " VALUES (?, 1001, ?, 1, 1, 2024, ?, ?, ?)",
                 {5000 + ANumero, ANumero, std::string(AData), std::string(AVencimento),
                  std::string(AValor)});
         };
@@ -157,15 +159,12 @@ protected:
         resto(4001, 123, 2022, 1, 1, "2024-01-26", "60", "20");
         resto(4002, 124, 2021, 0, 2, "2024-01-27", "35", "0");
         sql("INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO,"
-            " ENT_CODIGO, EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR) VALUES (4601, 4001, 1, 123, 1, "
-            "2024,"
-            " 2022, '2024-01-20', 60)");
+            " ENT_CODIGO, EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR)"
+            " VALUES (4601, 4001, 1, 123, 1, 2024, 2022, '2024-01-20', 60)");
         sql("INSERT INTO CON_NOTA_FISCAL_RESTOS (ID, ID_LIQUIDACAO, LIQ_NUMERO, EMP_N_EMPENHO,"
-            " ENT_CODIGO, EXE_ANO, EMP_ANO, NOT_SERIE, NOT_NUMERO, CG_IDENTIFICACAO, "
-            "NOT_VALOR_NOTA,"
-            " NOT_VALOR_LIQUIDO, NOT_VALOR_DESCONTO) VALUES (4701, 4601, 1, 123, 1, 2024, 2022, "
-            "'A',"
-            " '777', 'CG-1', 60, 55, 5)");
+            " ENT_CODIGO, EXE_ANO, EMP_ANO, NOT_SERIE, NOT_NUMERO, CG_IDENTIFICACAO,"
+            " NOT_VALOR_NOTA, NOT_VALOR_LIQUIDO, NOT_VALOR_DESCONTO)"
+            " VALUES (4701, 4601, 1, 123, 1, 2024, 2022, 'A', '777', 'CG-1', 60, 55, 5)");
         sql("INSERT INTO CON_NOTA_FISCAL_PAG_RESTOS (ID, ID_PAGAMENTO, ENT_CODIGO, EXE_ANO,"
             " EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO, NOT_SERIE, NOT_NUMERO, PAG_NUMERO) VALUES"
             " (4801, 4401, 1, 2024, 123, 2022, 1, 'A', '777', 1)");
@@ -343,6 +342,15 @@ TEST_F(TreasuryReportsTest, TreasuryBulletinDayByDay) {
     const std::string zeradas =
         Text({{"tagRelatorio", 134}, {"dia1", 1}, {"dia2", 10}, {"contazerada", 1}});
     EXPECT_EQ(Count(zeradas, "Banco Sem Saldo"), 4u) << zeradas;
+    // Consolidated, the days of the listed entities: entity 2's day 7 has a block of its own.
+    const std::string juntas = Text({{"tagRelatorio", 134},
+                                     {"dia1", 1},
+                                     {"dia2", 10},
+                                     {"consolidado", 1},
+                                     {"strentidadesselecionadas", "1,2"}});
+    EXPECT_TRUE(
+        Has(juntas, R"(Dia 7 de[^\n]*\n(.*\n)*?\s*7\s+2\.140,00\s+40,00\s+0,00\s+2\.180,00)"))
+        << juntas;
 }
 
 // The cash bulletin: a date with two cash postings prints once, with both movements and the
@@ -422,6 +430,11 @@ TEST_F(TreasuryReportsTest, BankBalances) {
         Has(todas, R"(13\s+Conta Encerrada\s+0001\s+13-X\s+10,00\s+Total do banco\s+410,00)"))
         << todas;
     EXPECT_NE(todas.find("Banco 4 - Banco Encerrado"), std::string::npos) << todas;
+    // "comvalor" 1 keeps the accounts without balance.
+    TJson zeradas = body;
+    zeradas["comvalor"] = "1";
+    EXPECT_TRUE(Has(Text(zeradas), R"(14\s+Conta Parada\s+0001\s+14-X\s+0,00)"));
+    EXPECT_EQ(text.find("Conta Parada"), std::string::npos) << text;
     EXPECT_TRUE(Has(todas, R"(Total geral\s+1\.460,00)")) << todas;
 
     struct TCase {
@@ -523,6 +536,23 @@ TEST_F(TreasuryReportsTest, DailyBankStatementByAccount) {
         const std::string printed = Text(b);
         EXPECT_EQ(printed.find("Mês:"), std::string::npos) << mes << printed;
     }
+    // One cheque's postings: a line each, or one line with the cheques grouped.
+    TJson cheque = {{"tagRelatorio", 429},
+                    {"dataInicial", "01/02/2024"},
+                    {"dataFinal", "28/02/2024"},
+                    {"consolidado", 1},
+                    {"strentidadesselecionadas", "2"}};
+    const std::string separados = Text(cheque);
+    EXPECT_NE(separados.find("10/02/2024 - Banco 001 Banco do Brasil - Agência 0001 - Conta 21-X"),
+              std::string::npos)
+        << separados;
+    EXPECT_TRUE(Has(separados, R"(Cheque ao fornecedor A\s+0,00\s+30,00)")) << separados;
+    EXPECT_TRUE(Has(separados, R"(Cheque ao fornecedor B\s+0,00\s+20,00)")) << separados;
+    EXPECT_EQ(separados.find("Movimento Geral"), std::string::npos) << "entity 1" << separados;
+    cheque["agrupacheque"] = "S";
+    const std::string agrupados = Text(cheque);
+    EXPECT_TRUE(Has(agrupados, R"(555\s+CHEQUE 555\s+0,00\s+50,00)")) << agrupados;
+    EXPECT_EQ(agrupados.find("fornecedor A"), std::string::npos) << agrupados;
     // By source: only the range's postings, and the source layout.
     TJson fonte = body;
     fonte["separarfonterecursos"] = "S";

@@ -1,8 +1,32 @@
 #include "reports/budget_treasury/dao/RelFluxoPrevisaoCaixaDAO.hpp"
 
+#include <string>
+
 using namespace TExecFrame;
 
 namespace TRelFluxoPrevisaoCaixaDAO {
+
+namespace {
+
+// The weekdays, Sunday to Saturday, as the columns of both procedures name them.
+constexpr const char* kDias[] = {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SAB"};
+
+// ", DIA_x, SUM(VLR_x) AS VLR_x" for each weekday.
+std::string Somas(const std::string& ADia, const std::string& AValor) {
+    std::string out;
+    for (const char* dia : kDias)
+        out += ", " + ADia + dia + ", SUM(" + AValor + dia + ") AS " + AValor + dia;
+    return out;
+}
+
+// ", DIA_x" for each weekday.
+std::string Dias(const std::string& ADia) {
+    std::string out;
+    for (const char* dia : kDias) out += ", " + ADia + dia;
+    return out;
+}
+
+}  // namespace
 
 int Mes(TReportParams& AParams) {
     TFilterReport& f = Filter(AParams);
@@ -25,13 +49,10 @@ std::pair<int, int> MesAnterior(int AMes, int AExercicio) {
 TStatement Despesa(const TFilterReport& f, const TPrologue& p) {
     TStatement s(
         "SELECT ENT_CODIGO, TIPO_EMPENHO, EMP_N_EMPENHO, EXE_ANO, CRE_CODIGO, CRE_NOME,"
-        " SEMANA, MES_SEMANA, VALOR_EMPENHO, DIA_PREV_DOM, SUM(VLR_PREV_DOM) AS VLR_PREV_DOM, "
-        "DIA_PREV_SEG, SUM(VLR_PREV_SEG) AS VLR_PREV_SEG, DIA_PREV_TER, SUM(VLR_PREV_TER) AS "
-        "VLR_PREV_TER, DIA_PREV_QUA, SUM(VLR_PREV_QUA) AS VLR_PREV_QUA, DIA_PREV_QUI, "
-        "SUM(VLR_PREV_QUI) AS VLR_PREV_QUI, DIA_PREV_SEX, SUM(VLR_PREV_SEX) AS VLR_PREV_SEX, "
-        "DIA_PREV_SAB, SUM(VLR_PREV_SAB) AS VLR_PREV_SAB"
-        " FROM REL_PREVISAO_DESPESA(");
-    s.Value(p.Entidade)
+        " SEMANA, MES_SEMANA, VALOR_EMPENHO");
+    s.Add(Somas("DIA_PREV_", "VLR_PREV_"))
+        .Add(" FROM REL_PREVISAO_DESPESA(")
+        .Value(p.Entidade)
         .Add(", ")
         .Value(f.mes2)
         .Add(", ")
@@ -42,9 +63,9 @@ TStatement Despesa(const TFilterReport& f, const TPrologue& p) {
         .Value(p.EntreVirgulas())
         .Add(
             ") GROUP BY SEMANA, MES_SEMANA, TIPO_EMPENHO, EXE_ANO, EMP_N_EMPENHO, ENT_CODIGO,"
-            " CRE_CODIGO, CRE_NOME, VALOR_EMPENHO, DIA_PREV_DOM, DIA_PREV_SEG, DIA_PREV_TER, "
-            "DIA_PREV_QUA, DIA_PREV_QUI, DIA_PREV_SEX, DIA_PREV_SAB"
-            " ORDER BY SEMANA, ENT_CODIGO, EMP_N_EMPENHO");
+            " CRE_CODIGO, CRE_NOME, VALOR_EMPENHO")
+        .Add(Dias("DIA_PREV_"))
+        .Add(" ORDER BY SEMANA, ENT_CODIGO, EMP_N_EMPENHO");
     return s;
 }
 
@@ -52,13 +73,10 @@ TStatement Receita(const TFilterReport& f, const TPrologue& p) {
     const auto [mes, ano] = MesAnterior(f.mes2, p.Exercicio);
     TStatement s(
         "SELECT ENT_CODIGO, REO_CODREDUZIDO, RUBRICA, DESCRICAO, SEMANA, MES_SEMANA,"
-        " VALOR_PREV_RECEITA, DIA_LANC_DOM, SUM(VLR_LANC_DOM) AS VLR_LANC_DOM, DIA_LANC_SEG, "
-        "SUM(VLR_LANC_SEG) AS VLR_LANC_SEG, DIA_LANC_TER, SUM(VLR_LANC_TER) AS VLR_LANC_TER, "
-        "DIA_LANC_QUA, SUM(VLR_LANC_QUA) AS VLR_LANC_QUA, DIA_LANC_QUI, SUM(VLR_LANC_QUI) AS "
-        "VLR_LANC_QUI, DIA_LANC_SEX, SUM(VLR_LANC_SEX) AS VLR_LANC_SEX, DIA_LANC_SAB, "
-        "SUM(VLR_LANC_SAB) AS VLR_LANC_SAB"
-        " FROM REL_PREVISAO_RECEITA(");
-    s.Value(p.Entidade)
+        " VALOR_PREV_RECEITA");
+    s.Add(Somas("DIA_LANC_", "VLR_LANC_"))
+        .Add(" FROM REL_PREVISAO_RECEITA(")
+        .Value(p.Entidade)
         .Add(", ")
         .Value(mes)
         .Add(", ")
@@ -69,9 +87,9 @@ TStatement Receita(const TFilterReport& f, const TPrologue& p) {
         .Value(p.EntreVirgulas())
         .Add(
             ") GROUP BY SEMANA, MES_SEMANA, RUBRICA, REO_CODREDUZIDO, ENT_CODIGO, DESCRICAO,"
-            " VALOR_PREV_RECEITA, DIA_LANC_DOM, DIA_LANC_SEG, DIA_LANC_TER, DIA_LANC_QUA, "
-            "DIA_LANC_QUI, DIA_LANC_SEX, DIA_LANC_SAB"
-            " ORDER BY SEMANA, ENT_CODIGO, RUBRICA");
+            " VALOR_PREV_RECEITA")
+        .Add(Dias("DIA_LANC_"))
+        .Add(" ORDER BY SEMANA, ENT_CODIGO, RUBRICA");
     return s;
 }
 
