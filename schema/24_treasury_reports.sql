@@ -6,7 +6,9 @@
 -- the bank postings (CON_CC_LANCAMENTOS: 'CD' in, 'DB' out). An entity list is a text of codes
 -- between commas (",1,2,"); where a procedure takes CONSOLIDADO and a list, it reads the list's
 -- entities when CONSOLIDADO is 1, else the entity ENT alone. Each records its call through
--- TORVANE_REGISTRA_CHAMADA. The customers' own procedures replace these.
+-- TORVANE_REGISTRA_CHAMADA. The customers' own procedures replace these: the stand-ins are plain
+-- CREATE PROCEDURE, which gives way to a procedure the database already has; the helpers of our
+-- own (TORVANE_*) are CREATE OR ALTER.
 
 SET TERM ^ ;
 
@@ -58,7 +60,7 @@ END^
 -- Stand-in: the days DIA1 .. DIA2 of month MES of the exercise on which any account of the entity
 -- has a posting. The customer's procedure takes no entity list: a consolidated call reads the
 -- days of every entity (a day of another entity prints a block without movement of its own).
-CREATE OR ALTER PROCEDURE CON_BDT_DIAS (
+CREATE PROCEDURE CON_BDT_DIAS (
     ENT INTEGER, EXE INTEGER, MES INTEGER, DIA1 INTEGER, DIA2 INTEGER, CONSOLIDADO INTEGER)
 RETURNS (DIA INTEGER)
 AS
@@ -81,7 +83,7 @@ END^
 -- Stand-in: one bulletin row per day DIA1 .. DIA2 of month MES with a posting of the entities:
 -- the balance of all accounts (the cash account included) before the day, what entered ('CD')
 -- and left ('DB') on it, and the balance at its end (SALDO_CAIXA).
-CREATE OR ALTER PROCEDURE CON_BDT_JUNTA (
+CREATE PROCEDURE CON_BDT_JUNTA (
     ENT INTEGER, EXE INTEGER, MES INTEGER, DIA1 INTEGER, DIA2 INTEGER, CONSOLIDADO INTEGER,
     ENTIDADES VARCHAR(2000))
 RETURNS (DIA INTEGER, DATA DATE, SALDO_ANTERIOR NUMERIC(18,2), ENTRADAS NUMERIC(18,2),
@@ -115,7 +117,7 @@ END^
 -- Stand-in: per bank, the balance of the entities' accounts of that bank at the end of day DIA2
 -- of month MES (the month's last day when DIA2 passes it), zero balances included. SALDO_BDT
 -- is the bulletin row's cash balance, given back as SALDO_CAIXA.
-CREATE OR ALTER PROCEDURE CON_BDT_BANCOS1 (
+CREATE PROCEDURE CON_BDT_BANCOS1 (
     ENT INTEGER, EXE INTEGER, MES INTEGER, DIA1 INTEGER, DIA2 INTEGER,
     SALDO_BDT NUMERIC(18,2), CONSOLIDADO INTEGER, ENTIDADES VARCHAR(2000))
 RETURNS (BAN_CODIGO INTEGER, BAN_NOME VARCHAR(100), SALDO NUMERIC(18,2),
@@ -159,7 +161,7 @@ BEGIN
 END^
 
 -- Stand-in: CON_BDT_BANCOS1 without the banks whose balance is zero.
-CREATE OR ALTER PROCEDURE CON_BDT_BANCOS (
+CREATE PROCEDURE CON_BDT_BANCOS (
     ENT INTEGER, EXE INTEGER, MES INTEGER, DIA1 INTEGER, DIA2 INTEGER,
     SALDO_BDT NUMERIC(18,2), CONSOLIDADO INTEGER, ENTIDADES VARCHAR(2000))
 RETURNS (BAN_CODIGO INTEGER, BAN_NOME VARCHAR(100), SALDO NUMERIC(18,2),
@@ -180,7 +182,7 @@ END^
 -- Stand-in: the bank accounts (not the cash account) of the entities within the bank and account
 -- ranges, with their bank and closing date. X0 and X3 are the customer's kinds of listing,
 -- unused here; DATA is the date of the balances.
-CREATE OR ALTER PROCEDURE CON_BANCO_COC_LANCAMENTO (
+CREATE PROCEDURE CON_BANCO_COC_LANCAMENTO (
     BAN1 BIGINT, BAN2 BIGINT, COC1 BIGINT, COC2 BIGINT, X0 INTEGER, DATA DATE, X3 INTEGER,
     ENT INTEGER, CONSOLIDADO INTEGER, ENTIDADES VARCHAR(2000))
 RETURNS (BAN_CODIGO INTEGER, COC_CODIGO INTEGER, ENT_CODIGO INTEGER, COC_DTENCERRAMENTO DATE)
@@ -205,7 +207,7 @@ END^
 -- Stand-in: SEL_SALDO_CC per source: the entities' accounts ACOC1 .. ACOC2 of bank ABANCO (any
 -- bank when below 1), one row per source the account has in the exercise, with the source's
 -- opening balance plus its postings up to the date ADATA. AVALORZERADO 1 keeps zero balances.
-CREATE OR ALTER PROCEDURE SEL_SALDO_CC_FONTE (
+CREATE PROCEDURE SEL_SALDO_CC_FONTE (
     AENT INTEGER, AEXE INTEGER, ABANCO INTEGER, ACOC1 INTEGER, ACOC2 INTEGER, ADATA DATE,
     ACONSOLIDADO INTEGER, AVALORZERADO INTEGER, AENTIDADES VARCHAR(2000))
 RETURNS (COC_CODIGO INTEGER, COC_CONTA VARCHAR(30), COC_TIPO VARCHAR(10),
@@ -245,7 +247,7 @@ END^
 
 -- Stand-in: the cash account's postings (COC_CODIGO 0) of the entities on the date DATA, in
 -- their order (QTDREGISTRO), each with the cash balance after it.
-CREATE OR ALTER PROCEDURE CON_EXTRATO_CAIXA_DIARIO (
+CREATE PROCEDURE CON_EXTRATO_CAIXA_DIARIO (
     ENT INTEGER, EXE INTEGER, DATA DATE, CONSOLIDADO INTEGER, ENTIDADES VARCHAR(2000))
 RETURNS (QTDREGISTRO INTEGER, ENT_CODIGO INTEGER, DATA_LANC DATE, DOCUMENTO VARCHAR(50),
          HISTORICO VARCHAR(500), FONTE VARCHAR(10), ENTRADA NUMERIC(18,2),
@@ -284,7 +286,7 @@ END^
 
 -- Stand-in: the cash conference of entity ENT at the date DATA: the cash account (0) first, then
 -- each bank account not closed before the date, with its balance at the end of the date.
-CREATE OR ALTER PROCEDURE CONFERENCIA_CAIXA (
+CREATE PROCEDURE CONFERENCIA_CAIXA (
     ENT INTEGER, EXE INTEGER, DATA DATE)
 RETURNS (COC_CODIGO INTEGER, COC_DESCRICAO VARCHAR(150), BAN_NOME VARCHAR(100),
          COC_AGENCIA VARCHAR(20), COC_CONTA VARCHAR(30), SALDO NUMERIC(18,2))
@@ -369,7 +371,7 @@ SET TERM ^ ;
 -- Stand-in: the liquidations of the listed entities' commitments of exercise EXE due (their due
 -- date, else the liquidation's date) in month MES, each with what is still to pay: its value
 -- less its annulments and its payments net of their annulments; paid ones are left out.
-CREATE OR ALTER PROCEDURE REL_PREVISAO_DESPESA (
+CREATE PROCEDURE REL_PREVISAO_DESPESA (
     ENT INTEGER, MES INTEGER, EXE INTEGER, CONSOLIDADO INTEGER, ENTIDADES VARCHAR(2000))
 RETURNS (ENT_CODIGO INTEGER, TIPO_EMPENHO VARCHAR(20), EMP_N_EMPENHO INTEGER, EXE_ANO INTEGER,
          CRE_CODIGO INTEGER, CRE_NOME VARCHAR(150), SEMANA INTEGER, MES_SEMANA VARCHAR(7),
@@ -449,7 +451,7 @@ END^
 -- Stand-in: the revenue entries (CON_LANC_RECEITA) of the listed entities in exercise ANO dated
 -- in month MES, each on its date, and their annulments (CON_LANC_RECEITA_ANULACAO) on theirs,
 -- negative; with the revenue's reduced code, its code, description and forecast.
-CREATE OR ALTER PROCEDURE REL_PREVISAO_RECEITA (
+CREATE PROCEDURE REL_PREVISAO_RECEITA (
     ENT INTEGER, MES INTEGER, ANO INTEGER, CONSOLIDADO INTEGER, ENTIDADES VARCHAR(2000))
 RETURNS (ENT_CODIGO INTEGER, REO_CODREDUZIDO INTEGER, RUBRICA VARCHAR(40),
          DESCRICAO VARCHAR(250), SEMANA INTEGER, MES_SEMANA VARCHAR(7),
@@ -610,7 +612,7 @@ BEGIN
 END^
 
 -- Stand-in: the payments of the exercise and of the restos of the selection.
-CREATE OR ALTER PROCEDURE CON_SEL_OPS (
+CREATE PROCEDURE CON_SEL_OPS (
     EXERCICIO INTEGER, ENTIDADE INTEGER, MES INTEGER, ORGAO1 VARCHAR(10), ORGAO2 VARCHAR(10),
     UNIDADE1 VARCHAR(10), UNIDADE2 VARCHAR(10), NAT1 VARCHAR(40), NAT2 VARCHAR(40),
     CRED1 INTEGER, CRED2 INTEGER, EMP1 INTEGER, EMP2 INTEGER, OP1 INTEGER, OP2 INTEGER,
@@ -705,7 +707,7 @@ END^
 -- Stand-in: the restos payments of the selection, with the commitment's year (ANO_EMP), its
 -- kind ('P' processed, 'NP' not), and the entity, commitment and payment numbers the invoices
 -- are looked up by.
-CREATE OR ALTER PROCEDURE CON_SEL_OPS_RESTOS (
+CREATE PROCEDURE CON_SEL_OPS_RESTOS (
     EXERCICIO INTEGER, ENTIDADE INTEGER, MES INTEGER, ORGAO1 VARCHAR(10), ORGAO2 VARCHAR(10),
     UNIDADE1 VARCHAR(10), UNIDADE2 VARCHAR(10), NAT1 VARCHAR(40), NAT2 VARCHAR(40),
     CRED1 INTEGER, CRED2 INTEGER, EMP1 INTEGER, EMP2 INTEGER, OP1 INTEGER, OP2 INTEGER,
