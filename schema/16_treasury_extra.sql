@@ -99,7 +99,7 @@ CREATE OR ALTER PROCEDURE CON_SEL_MOV_EXTRA (
     ENTIDADES VARCHAR(1000),
     SEPARARFONTE VARCHAR(1),
     DEMONSTRARNOTA VARCHAR(1),
-    SOCONTABILIZADO VARCHAR(1))
+    SOCONTABILIZADO VARCHAR(1) = 'N')
 RETURNS (
     ENT_CODIGO INTEGER,
     EXE_ANO INTEGER,
@@ -252,6 +252,7 @@ SET TERM ; ^
 -- Only kind 'E' has accounts in this chart: any other kind gives none.
 -- Arguments: the entity asking (ENTIDADE of the rows), the entity of the chart, the kind and the
 -- exercise (the entity's input is named apart from the ENTIDADE result column).
+-- The first two bound the charts read: (e, e) is the entity's own, (1, 999999) every one's.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_SEL_CONTAS_EXTRAS (
     ENT_ENTIDADE INTEGER,
@@ -290,7 +291,7 @@ BEGIN
         LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = P.PNL_TIPO)
         LEFT JOIN CON_TIPO_CONTA_EXTRA_AJUSTES A
                ON (A.TCE_CODIGO = P.PNL_TIPO AND A.EXE_ANO = :EXERCICIO)
-        WHERE P.ENT_CODIGO = :ENTIDADE_PLANO
+        WHERE P.ENT_CODIGO BETWEEN :ENT_ENTIDADE AND :ENTIDADE_PLANO
         ORDER BY P.PNL_CODIGO_FORMATADO, P.PNL_CODREDUZIDO
         INTO :DESCRICAO_GRUPO, :PNL_CODREDUZIDO, :DESCRICAO, :DATA_INATIVACAO, :PCASP_CODIGO,
              :TCE_DUODECIMO, :TCE_OBRIG_PATR, :PNL_TIPO, :PNL_TIPO_SICOM, :PLN_COD_TCE_MT

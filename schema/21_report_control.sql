@@ -93,14 +93,19 @@ BEGIN
 END^
 
 -- Stand-in: the PASEP of month MES of exercise EXE, 1 % of the revenue the entities in
--- ENTIDADES collected in it outside the lines that are PASEP themselves.
+-- ENTIDADES collected in it outside the lines that are PASEP themselves, with the fields of its
+-- DARF: the period (the month's last day), the revenue code of the PASEP of public entities
+-- (3703) and the due date (the 25th of the next month). OPCAO is not read.
 CREATE PROCEDURE PASEP (
     EXE INTEGER,
     OPCAO INTEGER,
     MES INTEGER,
     ENTIDADES VARCHAR(2000))
 RETURNS (
-    VALOR NUMERIC(18,2))
+    VALOR NUMERIC(18,2),
+    PERIODO_APURACAO DATE,
+    CODIGO_RECEITA VARCHAR(4),
+    DATA_VENCIMENTO DATE)
 AS
 BEGIN
     SELECT CAST(COALESCE(SUM(L.REC_VALOR), 0) * 0.01 AS NUMERIC(18,2))
@@ -108,6 +113,13 @@ BEGIN
         WHERE R.EXE_ANO = :EXE AND L.MES_MES = :MES AND COALESCE(R.REO_PASEP, 'N') = 'N'
           AND POSITION(',' || L.ENT_CODIGO || ',' IN :ENTIDADES) > 0
         INTO :VALOR;
+    CODIGO_RECEITA = '3703';
+    IF (MES BETWEEN 1 AND 12) THEN
+    BEGIN
+        DATA_VENCIMENTO = DATEADD(1 MONTH TO CAST(EXE || '-' || MES || '-01' AS DATE));
+        PERIODO_APURACAO = DATEADD(-1 DAY TO DATA_VENCIMENTO);
+        DATA_VENCIMENTO = DATEADD(24 DAY TO DATA_VENCIMENTO);
+    END
     SUSPEND;
 END^
 

@@ -18,7 +18,7 @@ constexpr const char* kColumns =
     " SP.MOV_HISTORICO, SP.TIPOINICIAL, SP.SALDOINICIAL, SP.COC_CODIGO,";
 constexpr const char* kCommon =
     " 0.00 VALOR_VINCULADO,"
-    " CAST(LIST(COALESCE(SP.MOV_NLANC_RECEITA, SP.ID_NOTA)) AS VARCHAR(1000)) ID_NOTAS";
+    " CAST(LIST(DISTINCT COALESCE(SP.MOV_NLANC_RECEITA, SP.ID_NOTA)) AS VARCHAR(1000)) ID_NOTAS";
 constexpr const char* kGroup = " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8";
 
 using TValues = std::map<std::string, std::string>;

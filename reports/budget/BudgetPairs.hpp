@@ -279,3 +279,57 @@ private:
 struct TReportRelReceitaExtraMesController {
     static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
 };
+
+// The opening balances of the account types that make an extra-budget statement inconsistent:
+// the non-zero ones of the exercise, from 2018 on, of the report's entities.
+namespace TExtraInconsistencias {
+std::shared_ptr<IDataSet> Query(const TBudgetRequest& ARequest);
+}
+
+// Extra-budget movement statement (49) and financial interferences (141).
+class TRelExtratoMovExtraDAO {
+public:
+    explicit TRelExtratoMovExtraDAO(const TBudgetRequest& ARequest) : FRequest(ARequest) {}
+    std::shared_ptr<IDataSet> getDatasetMaster();
+    std::shared_ptr<IDataSet> getDatasetMasterInconsitencia();
+    // The movements of the account of AMovExtra's current row.
+    TBudgetStatement CDS_MovExtraAfterScroll(const IDataSetCursor& AMovExtra) const;
+    // The receipts settled by ALancamento's movement, of the account ACodred2.
+    TBudgetStatement CDS_LancamentosAfterScroll(const IDataSetCursor& ALancamento,
+                                                const TFieldValue& ACodred2) const;
+
+private:
+    // The selected entities as the statements take them (",1,3,").
+    std::string Entities() const;
+    const TBudgetRequest& FRequest;
+};
+struct TReportRelExtratoMovExtraController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};
+
+// Extra-budget management reports: the statement by organ and unit (233) and the receipts and
+// payments by bank account and source (358).
+namespace TGerenciaisExtraOrcamentario {
+struct TPeriodo {
+    TDateTime Inicio;
+    TDateTime Fim;
+};
+// From the first day of AMes1 to the last of AMes2 of the exercise; a month outside 1 to 12 is
+// refused ("Mês inicial inválido: 13", "Mês final inválido: 0").
+TPeriodo Periodo(int AExercicio, int AMes1, int AMes2);
+}  // namespace TGerenciaisExtraOrcamentario
+class TReGerenciaisExtraOrcamentarioDAO {
+public:
+    explicit TReGerenciaisExtraOrcamentarioDAO(const TBudgetRequest& ARequest)
+        : FRequest(ARequest) {}
+    // Rewrites the filter's period from the months first.
+    std::shared_ptr<IDataSet> getDatasetMaster233();
+    std::shared_ptr<IDataSet> getDatasetMaster233Inconsistente();
+    std::shared_ptr<IDataSet> getDatasetMaster358();
+
+private:
+    const TBudgetRequest& FRequest;
+};
+struct TReportReGerenciaisExtraOrcamentarioController {
+    static TBudgetPrint doPrint(const TBudgetRequest& ARequest);
+};

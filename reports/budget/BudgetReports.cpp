@@ -30,6 +30,10 @@ const std::vector<TBudgetPairRow>& Pairs() {
          TReportRelRelacaoContaExtraController::doPrint},
         {"TReportRelReceitaExtraMesController.doPrint",
          TReportRelReceitaExtraMesController::doPrint},
+        {"TReportRelExtratoMovExtraController.doPrint",
+         TReportRelExtratoMovExtraController::doPrint},
+        {"TReportReGerenciaisExtraOrcamentarioController.doPrint",
+         TReportReGerenciaisExtraOrcamentarioController::doPrint},
     };
     return rows;
 }

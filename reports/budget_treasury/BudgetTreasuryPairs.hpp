@@ -3,6 +3,10 @@
 
 namespace TBudgetTreasuryPairs {
 
+// The one-query reports: tags 201, 124, 90, 239, 206, 361, 389, 401, 88, 353, 381.
+void RegisterTreasuryLists();
+void RegisterReceitaMes();  // tag 11
+void RegisterDispBancariaFonte();  // tag 374
 void RegisterRelBdt();                     // tags 14, 134
 void RegisterCaixa();                      // tags 39 (cash bulletin), 6 and 133 (cash conference)
 void RegisterRelSaldosBancarios();         // tag 38

@@ -3,6 +3,9 @@
 #include "reports/budget_treasury/BudgetTreasuryPairs.hpp"
 
 void TBudgetTreasuryReports::RegisterReportOperations() {
+    TBudgetTreasuryPairs::RegisterTreasuryLists();
+    TBudgetTreasuryPairs::RegisterReceitaMes();
+    TBudgetTreasuryPairs::RegisterDispBancariaFonte();
     TBudgetTreasuryPairs::RegisterRelBdt();
     TBudgetTreasuryPairs::RegisterCaixa();
     TBudgetTreasuryPairs::RegisterRelSaldosBancarios();

@@ -10,6 +10,11 @@ using namespace TExecFrame;
 
 TStatement TExecutionPairs::EmpJunta(const TFilterReport& f, const TPrologue& p,
                                      const std::string& AEntidades) {
+    return EmpJunta(f, p, AEntidades, TFieldValue("S"));
+}
+
+TStatement TExecutionPairs::EmpJunta(const TFilterReport& f, const TPrologue& p,
+                                     const std::string& AEntidades, const TFieldValue& AOpcao) {
     TStatement s("CON_SEL_EMP_JUNTA(");
     s.Value(p.Entidade).Add(", ").Value(p.Exercicio).Add(", ")
         .Value(Numero(f.ano1, "ano1")).Add(", ").Value(Numero(f.ano2, "ano2")).Add(", ")
@@ -18,7 +23,8 @@ TStatement TExecutionPairs::EmpJunta(const TFilterReport& f, const TPrologue& p,
         .Value(f.cred1).Add(", ").Value(f.cred2).Add(", ").Value(f.emp1).Add(", ").Value(f.emp2)
         .Add(", ").Value(Data(f.data_inicial)).Add(", ").Value(Data(f.data_final)).Add(", ")
         .Value(f.tipo_cons).Add(", ").Value(f.tipo_resto).Add(", ").Value(f.consolidado)
-        .Add(", ").Value(AEntidades).Add(", ").Value(f.tipo_credor1).Add(", 'S')");
+        .Add(", ").Value(AEntidades).Add(", ").Value(f.tipo_credor1).Add(", ").Value(AOpcao)
+        .Add(")");
     return s;
 }
 

@@ -14,12 +14,28 @@ void RegisterAnulacaoEmpPeriodo();    // tag 178
 void RegisterEmpenhosDetalhados();    // tags 202, 205, 236
 void RegisterEmpenhosContaCorrente(); // tag 424
 void RegisterRelAplic();              // tags 101, 102, 103, 188
+void RegisterSaldosRestos();          // tags 84, 140, 165 to 174, 240
+void RegisterRestosNaoProcLiq();      // tag 128
+void RegisterRestosaPagar();          // tags 18, 139
+void RegisterRestosProcessados();     // tag 182
+void RegisterRestoPagoCancelados();   // tag 126
+void RegisterLiquidacaoConsultas();   // tags 40, 87, 149, 198, 263, 271, 272, 425
+void RegisterCapaDespesaExtra();      // tags 215, 216
+void RegisterLiquidacaoAPagar();      // tag 158
+void RegisterLiquidacoesPeriodo();    // tag 200
+void RegisterEmpenhosMes();           // tags 5, 9, 91, 380
+void RegisterAnulacaoEmp();           // tags 8, 184, 189
+void RegisterEmpenhoNaoPagoAno();     // tags 7, 92, 94
+void RegisterRelEmpenhos();           // tag 43 (143 and 406 under the same key)
 
 // "CON_SEL_EMP_JUNTA(...)" with the selection's twenty arguments: the working entity, the
 // exercise, the year, organ, unit, creditor and commitment ranges, the period, tipo_cons,
 // tipo_resto, consolidado, AEntidades (the list between commas), tipo_credor1 and 'S'.
 TExecFrame::TStatement EmpJunta(const TFilterReport& AFilter, const TExecFrame::TPrologue& APrologue,
                                 const std::string& AEntidades);
+// The same with AOpcao as the last argument.
+TExecFrame::TStatement EmpJunta(const TFilterReport& AFilter, const TExecFrame::TPrologue& APrologue,
+                                const std::string& AEntidades, const TFieldValue& AOpcao);
 
 // "con_sel_PAG_cred(...)": the payments of commitment ANemp of year AAno in the period.
 TExecFrame::TStatement PagCred(const TFilterReport& AFilter, int AEntidade, int AExercicio,

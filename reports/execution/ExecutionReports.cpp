@@ -10,4 +10,17 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterEmpenhosDetalhados();
     TExecutionPairs::RegisterEmpenhosContaCorrente();
     TExecutionPairs::RegisterRelAplic();
+    TExecutionPairs::RegisterSaldosRestos();
+    TExecutionPairs::RegisterRestosNaoProcLiq();
+    TExecutionPairs::RegisterRestosaPagar();
+    TExecutionPairs::RegisterRestosProcessados();
+    TExecutionPairs::RegisterRestoPagoCancelados();
+    TExecutionPairs::RegisterLiquidacaoConsultas();
+    TExecutionPairs::RegisterCapaDespesaExtra();
+    TExecutionPairs::RegisterLiquidacaoAPagar();
+    TExecutionPairs::RegisterLiquidacoesPeriodo();
+    TExecutionPairs::RegisterEmpenhosMes();
+    TExecutionPairs::RegisterAnulacaoEmp();
+    TExecutionPairs::RegisterEmpenhoNaoPagoAno();
+    TExecutionPairs::RegisterRelEmpenhos();
 }

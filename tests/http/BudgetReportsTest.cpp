@@ -1552,3 +1552,319 @@ TEST_F(RelacaoContaExtraTest, EveryFormatAndRefusals) {
 }
 
 }  // namespace budget_reports_tests
+
+namespace budget_reports_tests {
+
+// The extra-budget movement statement (49) and the interferences (141): the accounts and
+// their movements from the statements' stand-ins, the receipts each payment settled from the
+// extra-budget links, the opening balances that make the statement inconsistent.
+class ExtratoMovExtraTest : public BudgetReportsTest {
+protected:
+    // The client sends the source option as "S" or "N".
+    static TJson Body(int ATag, const TJson& AOptions = TJson::object()) {
+        TJson body = BudgetReportsTest::Body(ATag, {{"separarfonterecursos", "N"}});
+        body.update(AOptions);
+        return body;
+    }
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO) VALUES (701,"
+            " 'INSS retido')");
+        // The accounts of the statement, for each source option.
+        const auto account = [&](const char* ASepara, int ACodred, const char* ANome,
+                                 const char* AFonte, const char* AAnt, const char* ACredito,
+                                 const char* ADebito, const char* ASaldo) {
+            sql("INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO, CODRED2,"
+                " DATA, GRUPO, PLN_CONTAS, PNL_DESCRICAO, ANT, CREDITO, DEBITO, ANUL, SALDO, IDUSO,"
+                " FONTE, DESDOBRAMENTO, FONTE_RECURSOS, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA,"
+                " CONTABILIZADO) VALUES (1, 2024, 1, ?, '2024-03-31', 'CONSIGNAÇÕES', ?, ?, ?, ?,"
+                " ?, 0, ?, 1, ?, 0, ?, 0, ?, 'S', 'N')",
+                {ACodred, "2.1.8.8." + std::to_string(ACodred), std::string(ANome),
+                 std::string(AAnt), std::string(ACredito), std::string(ADebito),
+                 std::string(ASaldo), std::string(AFonte), "1" + std::string(AFonte) + ".0",
+                 std::string(ASepara)});
+        };
+        for (const char* separa : {"N", "S"}) {
+            account(separa, 701, "INSS retido", "500", "10", "300", "250", "60");
+            account(separa, 702, "ISS retido", "501", "0", "40", "40", "0");
+        }
+        sql("INSERT INTO CON_SEL_INTERF_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO, CODRED2, DATA,"
+            " GRUPO, PLN_CONTAS, PNL_DESCRICAO, ANT, CREDITO, DEBITO, ANUL, SALDO, CONSOL)"
+            " VALUES (1, 2024, 1, 801, '2024-03-31', 'INTERFERÊNCIAS', '4.5.1.1.2',"
+            " 'Repasse à Câmara', 0, 500, 500, 0, 0, 0)");
+        const auto movement = [&](int ACodred, int ANlanc, const char* ATipo, const char* AData,
+                                  const char* AHistorico, const char* ACredito,
+                                  const char* ADebito, const char* ASaldo) {
+            sql("INSERT INTO CON_SEL_MOV_EXTRA_ANALIT_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO,"
+                " CODRED2, NLANC, TIPO, DATA, HISTORICO, CREDITO, DEBITO, ANUL, SALDO,"
+                " FONTE_RECURSOS, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA) VALUES (1, 2024, 1, ?,"
+                " ?, ?, ?, ?, ?, ?, 0, ?, '1500.0', 0, 'N', 'S')",
+                {ACodred, ANlanc, std::string(ATipo), std::string(AData), std::string(AHistorico),
+                 std::string(ACredito), std::string(ADebito), std::string(ASaldo)});
+        };
+        movement(701, 11, "R", "2024-03-05", "Retenção INSS de março", "300", "0", "310");
+        movement(701, 21, "P", "2024-03-20", "Recolhimento do INSS", "0", "250", "60");
+        movement(702, 11, "R", "2024-03-06", "Retenção ISS de março", "40", "0", "40");
+        // Payment 21 settled receipt 11 (with its payment order) and part of the opening balance.
+        sql("INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, MOV_NLANC,"
+            " MOV_DATA, MOV_VALOR, MOV_HISTORICO) VALUES (9021, 1, 2024, 701, 21, '2024-03-20',"
+            " 250, 'Recolhimento do INSS')");
+        sql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+            " MOV_NLANC, MOV_DATA, PNL_CODIGO, MOV_HISTORICO, MOV_VALOR, MOV_TIPO, OP_NUMERO)"
+            " VALUES (9011, 1, 2024, 701, 11, '2024-03-05', 701, 'Retenção INSS de março', 300,"
+            " 'N', 77)");
+        sql("INSERT INTO CON_LANC_MOV_EXTRA_VINC (ID, MOV_NLANC_EXT, EXE_ANO_EXT, ENT_CODIGO_EXT,"
+            " TCE_CODIGO, MOV_VALOR, MOV_VALOR_ANULADO, ID_MOVNLANCEXT, ID_MOVNLANCREC,"
+            " MOV_NLANC_REC, EXE_ANO_REC, ENT_CODIGO_REC) VALUES (9031, 21, 2024, 1, 701, 235,"
+            " 5, 9021, 9011, 11, 2024, 1)");
+        sql("INSERT INTO CON_LANC_MOV_EXTRA_VINC (ID, MOV_NLANC_EXT, EXE_ANO_EXT, ENT_CODIGO_EXT,"
+            " TCE_CODIGO, MOV_VALOR, ID_MOVNLANCEXT) VALUES (9032, 21, 2024, 1, 701, 10, 9021)");
+        // The header entity's opening balance makes the statement inconsistent; the chamber's
+        // zero balance does not.
+        sql("INSERT INTO CON_SALDO_INICIAL (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, VALOR)"
+            " VALUES (1, 1, 2024, 701, 10)");
+        sql("INSERT INTO CON_SALDO_INICIAL (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, VALOR)"
+            " VALUES (2, 2, 2024, 701, 0)");
+    }
+};
+
+// The synthetic statement by tag and `tipo_Extra`: the movement's or the interferences' accounts
+// and titles; the inconsistent opening balances listed when there are some.
+TEST_F(ExtratoMovExtraTest, SyntheticStatementAndInterferences) {
+    const std::string movimento = Printed(Body(49));
+    for (const char* what : {"Movimento Extra-Orçamentário", "Retenção / Inscrição",
+                             "INSS retido", "ISS retido", "2.1.8.8.701", "340,00", "290,00",
+                             "Saldos iniciais que tornam o extrato inconsistente",
+                             "701 - INSS retido"})
+        EXPECT_NE(movimento.find(what), std::string::npos) << what << "\n" << movimento;
+    EXPECT_EQ(movimento.find("Repasse à Câmara"), std::string::npos) << movimento;
+
+    for (const TJson& body : {Body(141), Body(49, {{"tipoExtra", "I"}})}) {
+        const std::string interf = Printed(body);
+        for (const char* what : {"Interferências Financeiras", "Repasse", "Repasse à Câmara"})
+            EXPECT_NE(interf.find(what), std::string::npos) << what << "\n" << interf;
+        EXPECT_EQ(interf.find("INSS retido\n"), std::string::npos) << interf;
+        EXPECT_EQ(interf.find("ISS retido"), std::string::npos) << interf;
+    }
+    EXPECT_EQ(LastCall("CON_SEL_INTERF"), "1, 2024, 0, 999999999, 2024-01-01, 2024-12-31, 0, ,1,");
+
+    // Only the chamber's zero opening balance: consistent.
+    const std::string camara =
+        Printed(Body(49, {{"consolidado", 1}, {"strentidadesselecionadas", "2"}}));
+    EXPECT_EQ(camara.find("inconsistente"), std::string::npos) << camara;
+}
+
+// The funding-source range keeps the accounts whose source lies in it.
+TEST_F(ExtratoMovExtraTest, SourceRange) {
+    const std::string text = Printed(Body(
+        49, {{"separarfonterecursos", "S"}, {"fonte1", "1501"}, {"fonte2", "1501"}}));
+    EXPECT_NE(text.find("ISS retido"), std::string::npos) << text;
+    EXPECT_EQ(text.find("INSS retido\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2.1.8.8.701"), std::string::npos) << text;
+}
+
+// The analytic statement lists each account's movements; with `nlanc` 1 each payment carries the
+// receipts it settled (a receipt shows none), the opening balance's share by its own caption.
+TEST_F(ExtratoMovExtraTest, AnalyticMovementsAndSettledReceipts) {
+    const std::string analitico = Printed(Body(49, {{"sintetico", 1}}));
+    for (const char* what : {"Retenção INSS de março", "Recolhimento do INSS",
+                             "Retenção ISS de março", "Saldo anterior: 10,00"})
+        EXPECT_NE(analitico.find(what), std::string::npos) << what << "\n" << analitico;
+    EXPECT_EQ(analitico.find("OP Nº"), std::string::npos) << analitico;
+    EXPECT_EQ(LastCall("CON_SEL_MOV_EXTRA_ANALITICO"),
+              "1, 2024, 702, 2024-01-01, 2024-12-31, 0, ,1,, 0, N, S");
+
+    const std::string det = Printed(Body(49, {{"sintetico", 1}, {"nLanc", 1}}));
+    EXPECT_EQ(Count(det, "OP Nº: 77"), 1) << det;
+    EXPECT_EQ(Count(det, "Lançamento de Saldo Inicial"), 1) << det;
+    EXPECT_NE(det.find("240,00"), std::string::npos) << det;  // the link plus what was annulled
+    EXPECT_NE(det.find("01/01/2024"), std::string::npos) << det;
+}
+
+TEST_F(ExtratoMovExtraTest, EveryTemplateAndFormatAndRefusals) {
+    for (const TJson& options : {TJson::object(), TJson{{"sintetico", 1}},
+                                 TJson{{"sintetico", 1}, {"nLanc", 1}}})
+        for (const char* format : {"etPDF", "etXLS"}) {
+            TJson body = Body(49, options);
+            body["exportType"] = format;
+            const TPrinted printed = PrintAs(body);
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2)
+                << format << options.dump() << printed.Protocol.dump();
+        }
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"conta1", ""}, {"conta2", "abc"}, {"desdobramento1", ""}, {"desdobramento2", "x"}}) {
+        const std::string protocol = Refused(Body(49, {{field, value}}));
+        EXPECT_NE(protocol.find(std::string("Valor inválido para ") + field + ": '" + value + "'"),
+                  std::string::npos)
+            << protocol;
+    }
+}
+
+}  // namespace budget_reports_tests
+
+namespace budget_reports_tests {
+
+// The extra-budget management reports (233, 358) over the extra-budget receipts, payments and
+// their links, the bank postings, and for 2013 the opening balances of the books.
+class GerenciaisExtraTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        const auto sql = [&](const std::string& AText,
+                             const std::vector<TFieldValue>& AParams = {}) {
+            db->ExecuteSql(AText, AParams);
+        };
+        sql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2013) MATCHING (EXE_ANO)");
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_CONTA, PCASP_CODIGO)"
+            " VALUES (711, 'INSS retido', 0, '218810101')");
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_CONTA)"
+            " VALUES (712, 'Adiantamento de viagem', 1)");
+        sql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+            " ORG_DESCRICAO) VALUES (11, 3, 2024, 1, '03', '002', 'Secretaria de Obras')");
+        sql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+            " ORG_DESCRICAO) VALUES (12, 1, 2013, 1, '02', '001', 'Saúde de 2013')");
+        const auto receipt = [&](int AId, int AExe, int ATce, int ANlanc, const char* AData,
+                                 int AOrgao, const char* AValor, const char* AAnulado, int ALvr) {
+            sql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+                " MOV_NLANC, MOV_DATA, PNL_CODIGO, MOV_HISTORICO, MOV_VALOR, MOV_VALOR_ANULADO,"
+                " MOV_TIPO, ID_ORGAO, ORG_CODIGO, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE,"
+                " ID_LVRDIARIO) VALUES (?, 1, ?, ?, ?, ?, ?, 'Retenção', ?, ?, 'N', ?, ?, 1, '500',"
+                " 0, ?)",
+                {AId, AExe, ATce, ANlanc, std::string(AData), AExe == 2013 ? 9001 : ATce,
+                 std::string(AValor), std::string(AAnulado), AOrgao,
+                 AOrgao == 1 ? 1 : AOrgao == 11 ? 3 : 1, ALvr});
+        };
+        receipt(9101, 2024, 711, 1, "2024-01-10", 2, "100", "0", 0);
+        receipt(9102, 2024, 711, 2, "2024-02-15", 2, "50", "5", 501);
+        receipt(9103, 2024, 711, 3, "2024-02-29", 11, "30", "0", 0);
+        receipt(9104, 2024, 711, 4, "2024-04-05", 2, "999", "0", 0);
+        receipt(9105, 2024, 712, 5, "2024-02-10", 2, "0", "0", 0);
+        receipt(9106, 2013, 711, 1, "2013-03-10", 12, "70", "0", 0);
+        const auto payment = [&](int AId, int AExe, int ANlanc, const char* AData, int ALvr) {
+            sql("INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+                " MOV_NLANC, MOV_DATA, PNL_CODIGO, MOV_VALOR, FONTE_IDUSO, FONTE_RECURSOS,"
+                " DESDOBRAMENTO_FONTE, ID_LVRDIARIO) VALUES (?, 1, ?, 711, ?, ?, ?, 0, 1, '501', 0,"
+                " ?)",
+                {AId, AExe, ANlanc, std::string(AData), AExe == 2013 ? 9001 : 711, ALvr});
+        };
+        payment(9201, 2024, 1, "2024-01-25", 0);
+        payment(9202, 2024, 2, "2024-02-28", 502);
+        payment(9203, 2024, 3, "2024-03-15", 0);
+        payment(9204, 2013, 1, "2013-04-02", 0);
+        const auto link = [&](int AId, int AExt, int ANlancExt, int AExe, TFieldValue ARec,
+                              TFieldValue ANlancRec, const char* AValor) {
+            sql("INSERT INTO CON_LANC_MOV_EXTRA_VINC (ID, ID_MOVNLANCEXT, MOV_NLANC_EXT,"
+                " EXE_ANO_EXT, ENT_CODIGO_EXT, ID_MOVNLANCREC, MOV_NLANC_REC, EXE_ANO_REC,"
+                " ENT_CODIGO_REC, TCE_CODIGO, MOV_VALOR) VALUES (?, ?, ?, ?, 1, ?, ?, ?, 1, 711,"
+                " ?)",
+                {AId, AExt, ANlancExt, AExe, ARec, ANlancRec,
+                 ARec.IsNull() ? TFieldValue() : TFieldValue(AExe), std::string(AValor)});
+        };
+        link(9301, 9201, 1, 2024, 9101, 1, "60");
+        link(9302, 9202, 2, 2024, 9101, 1, "40");
+        link(9303, 9202, 2, 2024, 9102, 2, "20");
+        link(9304, 9203, 3, 2024, 9103, 3, "10");
+        link(9305, 9204, 1, 2013, 9106, 1, "25");
+        link(9306, 9204, 1, 2013, TFieldValue(), TFieldValue(), "4");
+        // 2013: the consignment account and its opening balance in the books.
+        sql("INSERT INTO CON_PLN_CONTAS (PNL_CODREDUZIDO, ENT_CODIGO, EXE_ANO, PNL_DESCRICAO,"
+            " PNL_C1, PNL_C2, PNL_C3, PNL_C4) VALUES (9001, 1, 2013, 'INSS a recolher', '2',"
+            " '02', '03', '01')");
+        sql("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDOP (EXE_ANO, ENT_CODIGO, TCE_CODIGO,"
+            " LANCAMENTO_SALDO_ANTERIOR, DEBITO, CREDITO) VALUES (2013, 1, 9001, 'S', 0, 15)");
+        // The bank account the receipt and the payment of February moved.
+        sql("INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN) VALUES (71, 'Banco Teste',"
+            " '001')");
+        sql("INSERT INTO CON_AGENCIA (AGE_CODIGO, AGE_AGENCIA, BAN_CODIGO) VALUES (71, '0001-9',"
+            " 71)");
+        sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_CONTA,"
+            " BAN_CODIGO, AGE_CODIGO) VALUES (7, 1, 'Movimento', '12345-6', 71, 71)");
+        const auto posting = [&](int AId, const char* AOperacao, const char* AValor, int ALvr) {
+            sql("INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, CCL_VALOR, COC_CODIGO,"
+                " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, ID_LVRDIARIO, CCL_DATA,"
+                " CCL_OPERACAO) VALUES (?, 2024, 1, ?, 7, 1, '500', 0, ?, '2024-02-28', ?)",
+                {AId, std::string(AValor), ALvr, std::string(AOperacao)});
+        };
+        posting(9401, "CD", "45", 501);
+        posting(9402, "DB", "60", 502);
+        // Opening balances of the account type: only those from 2018 on make it inconsistent.
+        sql("INSERT INTO CON_SALDO_INICIAL (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, VALOR)"
+            " VALUES (11, 1, 2013, 711, 8)");
+        sql("INSERT INTO CON_SALDO_INICIAL (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, VALOR)"
+            " VALUES (12, 1, 2024, 711, 3)");
+    }
+};
+
+// February of 2024 by organ: what came and went before it is the opening balance, what came on
+// the 29th counts, payments after it are left out whatever dates the client sent, and a group of
+// zeros is not printed.
+TEST_F(GerenciaisExtraTest, StatementByOrganOverTheMonths) {
+    const std::string text = Printed(Body(233, {{"mes1", 2}, {"mes2", 2}}));
+    for (const char* what :
+         {"Conta 711 - INSS retido", "CONSIGNAÇÃO", "02.001 - Departamento de Compras",
+          "03.002 - Secretaria de Obras", "40,00", "45,00", "25,00", "75,00", "55,00"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(text.find("Adiantamento de viagem"), std::string::npos) << text;
+    EXPECT_EQ(text.find("999,00"), std::string::npos) << text;
+    EXPECT_NE(text.find("Saldos iniciais que tornam o extrato inconsistente"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("711 - INSS retido"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1500.0"), std::string::npos) << text;
+
+    // With the sources: the receipts' source, and the sources that paid them.
+    const std::string fontes =
+        Printed(Body(233, {{"mes1", 2}, {"mes2", 2}, {"separarfonterecursos", "S"}}));
+    for (const char* what : {"1500.0", "1501.0", "25,00"})
+        EXPECT_NE(fontes.find(what), std::string::npos) << what << "\n" << fontes;
+
+    for (const auto& [field, month, message] :
+         std::vector<std::tuple<const char*, int, const char*>>{
+             {"mes1", 13, "Mês inicial inválido: 13"}, {"mes2", 0, "Mês final inválido: 0"}}) {
+        const std::string protocol = Refused(Body(233, {{field, month}}));
+        EXPECT_NE(protocol.find(message), std::string::npos) << protocol;
+    }
+}
+
+// Before 2014 the statement adds up the receipts, the payments by the receipts they settled and
+// the opening balances of the books (with what paid them).
+TEST_F(GerenciaisExtraTest, StatementBefore2014) {
+    const std::string text = Printed(Body(233, {{"mes1", 1}, {"mes2", 12},
+                                                {"dataInicial", "01/01/2013"},
+                                                {"dataFinal", "31/12/2013"}}),
+                                      2013);
+    for (const char* what : {"Conta 9001", "INSS a recolher", "Saldo Inicial", "02.001 - Saúde de 2013",
+                             "70,00", "25,00", "15,00", "11,00", "56,00"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(text.find("inconsistente"), std::string::npos) << text;
+}
+
+// The receipts and payments by bank account and source, and both tags in either format.
+TEST_F(GerenciaisExtraTest, ReceiptsAndPaymentsByBankAccount) {
+    const std::string text = Printed(Body(358));
+    for (const char* what : {"Tipo 711 - INSS retido", "218810101", "12345-6", "0001-9", "001",
+                             "45,00", "60,00"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    const std::string fora = Printed(Body(358, {{"coc1", "8"}, {"coc2", "9"}}));
+    EXPECT_EQ(fora.find("12345-6"), std::string::npos) << fora;
+
+    for (int tag : {233, 358})
+        for (const char* format : {"etPDF", "etXLS"}) {
+            const TPrinted printed = PrintAs(Body(tag, {{"exportType", format}}));
+            EXPECT_EQ(printed.Protocol.value("status", -1), 2)
+                << tag << format << printed.Protocol.dump();
+        }
+    const std::string protocol = Refused(Body(358, {{"coc1", ""}}));
+    EXPECT_NE(protocol.find("Valor inválido para coc1: ''"), std::string::npos) << protocol;
+}
+
+}  // namespace budget_reports_tests

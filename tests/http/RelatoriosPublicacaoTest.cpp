@@ -414,4 +414,35 @@ TEST_F(RelatoriosPublicacaoTest, TreasuryBulletinsPublishUnderTheirIds) {
     EXPECT_NE(text.find("Conferência de Caixa"), std::string::npos) << text;
 }
 
+// The restos balances, the restos list and the restos by year of origin publish too.
+TEST_F(RelatoriosPublicacaoTest, RestosReportsPublish) {
+    fs::remove_all(Published(1));
+    const TJson done = Publish(TJson::array({Item(84, 41), Item(18, 42), Item(182, 43)}));
+    EXPECT_EQ(done.value("status", -1), 2) << done.dump() << Server->Console();
+    for (const char* file : {"41.pdf", "42.pdf", "43.pdf"})
+        EXPECT_TRUE(fs::exists(Published(1) / file)) << file << Server->Console();
+}
+
+}  // namespace relatorios_publicacao_tests
+
+namespace relatorios_publicacao_tests {
+
+// A monthly commitment list published: the file under the publication folder, named after the
+// published report's id, holds the list of the competência's month.
+TEST_F(RelatoriosPublicacaoTest, MonthsCommitmentsListIsPublishedUnderItsId) {
+    fs::remove_all(Published(1));
+    const TJson done = Publish(TJson::array({Item(5, 31)}));
+    EXPECT_EQ(done.value("status", -1), 2) << done.dump() << Server->Console();
+    const fs::path file = Published(1) / "31.pdf";
+    ASSERT_TRUE(fs::exists(file)) << Server->Console();
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + file.string() + "' -").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    EXPECT_NE(text.find("Relação dos Empenhos do Mês de Janeiro"), std::string::npos) << text;
+    fs::remove_all(Published(1));
+}
+
 }  // namespace relatorios_publicacao_tests

@@ -152,10 +152,6 @@ protected:
                 {AId + 400, AId, APagamento, std::string(AData), std::string(AValor), ANumero, AAno,
                  std::string(AAnulado)});
         };
-        // An extra-budget payment of 80,00 to creditor 15.
-        sql("INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, ENT_CODIGO, EXE_ANO, MOV_NLANC, MOV_DATA,"
-            " MOV_HISTORICO, MOV_VALOR, COD_CREDOR) VALUES (9001, 1, 2024, 5, '2024-01-12',"
-            " 'Repasse de consignação', 80, 15)");
         resto(4001, 123, 2022, 1, 1, "2024-01-26", "60", "20");
         resto(4002, 124, 2021, 0, 2, "2024-01-27", "35", "0");
         sql("INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO,"
@@ -617,17 +613,21 @@ TEST_F(TreasuryReportsTest, DailyPaymentBulletin) {
     const int64_t from = LastCallId();
     const std::string text = Text(body);
     EXPECT_NE(text.find("Boletim Diário de Pagamento"), std::string::npos) << text;
-    EXPECT_TRUE(Has(text, R"(Orçamentário\s+Data\s+OP\s+Empenho\s+Credor\s+Valor)")) << text;
-    EXPECT_TRUE(
-        Has(text, R"(04/01/2024\s+1\s+1/2024\s+15 - Alfa Construções\s+150,00\s+0,00\s+150,00)"))
+    // The payments by kind (the payment selection's: 1 the exercise's, 2 processed restos, 3 the
+    // others), each with its withholdings.
+    EXPECT_TRUE(Has(text, R"(Orçamentário\s+Data\s+OP\s+Empenho\s+Credor\s+Valor\s+Retenção)"))
+        << text;
+    EXPECT_TRUE(Has(text, R"(04/01/2024\s+1\s+1\s+15 - Alfa Construções\s+150,00\s+0,00\s+150,00)"))
         << text;
     EXPECT_TRUE(Has(text, R"(Total Orçamentário\s+200,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Restos a Pagar Processados\s+Data[^\n]*\n\s*26/01/2024\s+1\s+123/2022)"))
+        << text;
+    EXPECT_TRUE(Has(text, R"(Total Restos a Pagar Não Processados\s+35,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Total geral dos pagamentos\s+295,00\s+0,00\s+295,00)")) << text;
+    // The restos block: 60,00 paid of which 20,00 annulled.
     EXPECT_TRUE(
-        Has(text, R"(26/01/2024\s+1\s+123/2022\s+15 - Alfa Construções\s+60,00\s+20,00\s+40,00)"))
+        Has(text, R"(26/01/2024\s+1\s+123/2022\s+P\s+15 - Alfa Construções\s+60,00\s+20,00\s+40,00)"))
         << text;
-    EXPECT_TRUE(Has(text, R"(12/01/2024\s+5\s+15 - Alfa Construções\s+80,00\s+0,00\s+80,00)"))
-        << text;
-    EXPECT_TRUE(Has(text, R"(Total geral dos pagamentos\s+375,00\s+20,00\s+355,00)")) << text;
     EXPECT_EQ(text.find("Parcela 1 do contrato"), std::string::npos) << text;
     EXPECT_EQ(text.find("Nota fiscal"), std::string::npos) << "anuTipo not 1" << text;
     EXPECT_EQ(text.find("Entidade: "), std::string::npos) << "not consolidated" << text;
@@ -653,9 +653,10 @@ TEST_F(TreasuryReportsTest, DailyPaymentBulletin) {
     EXPECT_EQ(Count(comHistorico, "Nota fiscal"), 1u) << "only restos 123's" << comHistorico;
     EXPECT_NE(comHistorico.find("Entidade: "), std::string::npos) << comHistorico;
 
+    // "tipoOp" 2 asks TIPO_PAG 3 and 3 asks TIPO_PAG 2.
     struct TCase {
         int TipoOp;
-        bool Orcamentario, Extra, Restos;
+        bool Orcamentario, Processados, NaoProcessados;
     };
     for (const TCase& c : std::vector<TCase>{{0, true, true, true},
                                              {1, true, false, false},
@@ -667,9 +668,11 @@ TEST_F(TreasuryReportsTest, DailyPaymentBulletin) {
         const std::string printed = Text(b);
         EXPECT_EQ(printed.find("Total Orçamentário") != std::string::npos, c.Orcamentario)
             << c.TipoOp << printed;
-        EXPECT_EQ(printed.find("Total Extra-orçamentário") != std::string::npos, c.Extra)
+        EXPECT_EQ(printed.find("Total Restos a Pagar Processados") != std::string::npos,
+                  c.Processados)
             << c.TipoOp << printed;
-        EXPECT_EQ(printed.find("Total Restos a Pagar") != std::string::npos, c.Restos)
+        EXPECT_EQ(printed.find("Total Restos a Pagar Não Processados") != std::string::npos,
+                  c.NaoProcessados)
             << c.TipoOp << printed;
     }
 }

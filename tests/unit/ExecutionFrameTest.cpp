@@ -164,4 +164,57 @@ TEST(ExecutionFrame, AStatementBindsEveryValueAndRenumbersWhatItAppends) {
     EXPECT_EQ(none.Values().size(), inner.Values().size());
 }
 
+// The working month read alone, with either wording of its absence.
+TEST(ExecutionFrame, TheCompetenciaHeaderAlone) {
+    EXPECT_EQ(Competencia(Params({{"competencia", "12"}})), 12);
+    struct TCase {
+        const char* Valor;
+        const char* Mensagem;
+        std::string Expected;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {"", kMesNaoInformada, "competencia não informada."},
+             {"", kMesNaoInformado, "competencia não informado."},
+             {"1x", kMesNaoInformada, "Valor inválido para competencia: '1x'"}}) {
+        try {
+            Competencia(Params({{"competencia", c.Valor}}), c.Mensagem);
+            ADD_FAILURE() << c.Expected;
+        } catch (const TReportError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Expected);
+        }
+    }
+}
+
+TEST(ExecutionFrame, ACodeIsOneOfItsOptionsOrRefused) {
+    const std::vector<std::string> pessoas = {"T", "F", "J"};
+    EXPECT_EQ(Opcao(" J ", pessoas, "TipoPessoa"), "J");
+    for (const char* bad : {"X", "j", "", "T' OR '1'='1", "FJ"}) {
+        SCOPED_TRACE(bad);
+        try {
+            Opcao(bad, pessoas, "TipoPessoa");
+            ADD_FAILURE() << "accepted";
+        } catch (const TReportError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Valor inválido para TipoPessoa: '") + bad + "'");
+        }
+    }
+}
+
 }  // namespace execution_frame_tests
+
+namespace execution_frame_date_tests {
+
+// A date that may be blank: null when blank, the date when one, refused otherwise.
+TEST(ExecutionFrame, ADateMayBeBlankButNotWrong) {
+    using namespace TExecFrame;
+    for (const char* blank : {"", "   "})
+        EXPECT_TRUE(DataOuNula(blank).IsNull()) << "'" << blank << "'";
+    EXPECT_EQ(DataOuNula(" 05/02/2024 ").AsDateTime(), Data("05/02/2024"));
+    try {
+        DataOuNula("31/02/2024");
+        ADD_FAILURE() << "a date that is none was taken";
+    } catch (const TReportError& e) {
+        EXPECT_EQ(std::string(e.what()), "Data inválida '31/02/2024'");
+    }
+}
+
+}  // namespace execution_frame_date_tests

@@ -50,10 +50,6 @@ int Entidade(const TReportParams& AParams) {
     return Header(AParams, "entidade", "entidade não informada.");
 }
 
-int Competencia(const TReportParams& AParams) {
-    return Header(AParams, "competencia", kMesNaoInformada);
-}
-
 TPrologue Prologue(TReportParams& AParams, TForm AForm, const char* AMesMensagem) {
     TPrologue prologue;
     TFilterReport& f = Filter(AParams);
@@ -256,6 +252,12 @@ void AddDetail(TReportPrint::TContext& AContext, const std::string& AName,
                                      std::move(refresh));
 }
 
+TFieldValue DataOuNula(const std::string& AText) {
+    if (TAscii::Trim(AText).empty())
+        return TFieldValue();
+    return TFieldValue(Data(AText));
+}
+
 void Print(TLibFastReport& objReport, TReportParams& AReportParams,
            const TReportPrint::TPart& APart) {
     try {
@@ -265,6 +267,18 @@ void Print(TLibFastReport& objReport, TReportParams& AReportParams,
     } catch (const std::exception& e) {
         throw TReportError(e.what());
     }
+}
+
+int Competencia(const TReportParams& AParams, const char* AMessage) {
+    return Header(AParams, "competencia", AMessage);
+}
+
+std::string Opcao(const std::string& AText, const std::vector<std::string>& AOpcoes,
+                  const char* ACampo) {
+    const std::string text = TAscii::Trim(AText);
+    if (std::find(AOpcoes.begin(), AOpcoes.end(), text) == AOpcoes.end())
+        Invalido(ACampo, AText);
+    return text;
 }
 
 }  // namespace TExecFrame

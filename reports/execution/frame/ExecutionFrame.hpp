@@ -51,8 +51,6 @@ TPrologue Prologue(TReportParams& AParams, TForm AForm,
 // The two headers alone, for the detail statements.
 int Exercicio(const TReportParams& AParams);
 int Entidade(const TReportParams& AParams);
-// The "competencia" header ("competencia não informada." when missing).
-int Competencia(const TReportParams& AParams);
 
 // The filter of the print ("Não foi encontrado os parâmetros para a requisição." without one).
 TFilterReport& Filter(TReportParams& AParams);
@@ -121,9 +119,20 @@ void AddDetail(TReportPrint::TContext& AContext, const std::string& AName,
 // A report row that reads its field as an integer (null: 0).
 int64_t Inteiro(const IDataSetCursor& ARow, std::string_view AColumn);
 
+// A code that must be one of AOpcoes (blanks around it allowed, letter case kept), else
+// "Valor inválido para <campo>: '<texto>'"; the trimmed code.
+std::string Opcao(const std::string& AText, const std::vector<std::string>& AOpcoes,
+                  const char* ACampo);
+// A date "dd/mm/yyyy" as a bound value, null when blank; else "Data inválida '<texto>'".
+TFieldValue DataOuNula(const std::string& AText);
+
 // The print: TReportPrint::Run with APart; any failure reaches the report job as a
 // TReportError with its own text.
 void Print(TLibFastReport& objReport, TReportParams& AReportParams,
            const TReportPrint::TPart& APart);
+
+// The "competencia" header alone (AMessage when it is missing), for the controllers that read
+// the working month themselves.
+int Competencia(const TReportParams& AParams, const char* AMessage = kMesNaoInformada);
 
 }  // namespace TExecFrame

@@ -1,0 +1,675 @@
+-- The procedures the restos a pagar reports read (balances at the end of a month, inscribed and
+-- paid by area, unprocessed restos liquidated, the lists for the year-end decree, the position by
+-- year of origin), once the restos commitments, their annulments, liquidations and payments
+-- exist. Every one of them is computed from those tables.
+
+-- The two kinds of restos: processed (the commitment was liquidated in its own year) and
+-- unprocessed (carried in before its liquidation).
+CREATE TABLE TIPO_RESTOS (
+    TIPO VARCHAR(2) NOT NULL,
+    DESCRICAO VARCHAR(60),
+    CONSTRAINT PK_TIPO_RESTOS PRIMARY KEY (TIPO)
+);
+
+UPDATE OR INSERT INTO TIPO_RESTOS (TIPO, DESCRICAO) VALUES ('P', 'Restos a Pagar Processados') MATCHING (TIPO);
+UPDATE OR INSERT INTO TIPO_RESTOS (TIPO, DESCRICAO) VALUES ('NP', 'Restos a Pagar Não Processados') MATCHING (TIPO);
+
+GRANT ALL ON TIPO_RESTOS TO ROLE SUBADMIN;
+
+-- TORVANE_RESTOS_EMPENHOS is the common ground of the six: one row per funding source and kind
+-- of each restos commitment carried into the exercise by the listed entities (",1,3,"). A
+-- source's processed share (CON_EMPENHO_RESTOS_FONTE.PROCESSADO) is a row of TIPO 'P', its
+-- unprocessed value (VALOR) a row of TIPO 'NP'; a share of 0 gives no row. For each:
+--   INSCRITO   what was carried in;
+--   ANULADO    what the commitment's annulments took of it (their processed or unprocessed
+--              part; an annulment that does not split its value counts as unprocessed);
+--   LIQUIDADO  processed: what is left of the share after its annulments (it was liquidated in
+--              its year); unprocessed: the exercise's liquidations of the source less their
+--              annulments;
+--   PAGO       what the payments paid of it (liquidation 0, the processed balance, for 'P'; the
+--              exercise's liquidations for 'NP'), less what was annulled of them;
+--   APAGAR     INSCRITO - ANULADO - PAGO.
+-- With DATA_FINAL, only the movements dated up to that day count. With INSCRITOS 1 the restos
+-- the exercise itself inscribed at its close (its commitments carried into the next exercise)
+-- come too, with that exercise's movements; EXE_ANO is the exercise a row is carried into. FUNCIONAL is laid out
+-- "OO.UUU.FF.SSS.PPPP.AAAA.N.N.NN.NN.NN.NN" (organ, unit, function, subfunction, program,
+-- project/activity, the nature's digits); NATUREZA_DESPESA is its nature part ("3.3.90.30.00.00")
+-- and UNIDADE_ORCAMENTARIA its organ and unit ("02.001"). FONTE_RECURSOS is the three-digit
+-- source, FONTE the use code and source ("1540").
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE TORVANE_RESTOS_EMPENHOS (
+    ENTIDADES VARCHAR(2000),
+    EXERCICIO INTEGER,
+    DATA_FINAL DATE = NULL,
+    INSCRITOS INTEGER = 0)
+RETURNS (
+    ENT_CODIGO INTEGER,
+    ENT_NOME VARCHAR(250),
+    EXE_ANO INTEGER,
+    EMP_ANO INTEGER,
+    EMP_N_EMPENHO INTEGER,
+    EMP_DATA DATE,
+    TIPO VARCHAR(2),
+    CRE_CODIGO INTEGER,
+    CREDOR VARCHAR(250),
+    DES_CODREDUZIDO INTEGER,
+    FUNCIONAL VARCHAR(60),
+    UNIDADE_ORCAMENTARIA VARCHAR(10),
+    DES_ORGAO VARCHAR(10),
+    DES_UNIDADE VARCHAR(10),
+    DES_FUNCAO VARCHAR(10),
+    DES_SUBFUNCAO VARCHAR(10),
+    DES_PROGRAMA VARCHAR(10),
+    DES_PROJAT VARCHAR(10),
+    DES_ELEMENTO VARCHAR(10),
+    DES_SUBELEMENTO VARCHAR(10),
+    CAT_CODREDUZIDO INTEGER,
+    NATUREZA_DESPESA VARCHAR(30),
+    FONTE_IDUSO INTEGER,
+    FONTE_RECURSOS VARCHAR(10),
+    FONTE VARCHAR(10),
+    DESDOBRAMENTO INTEGER,
+    ID_CONTRATO INTEGER,
+    HISTORICO VARCHAR(1000),
+    INSCRITO NUMERIC(15, 2),
+    ANULADO NUMERIC(15, 2),
+    LIQUIDADO NUMERIC(15, 2),
+    PAGO NUMERIC(15, 2),
+    APAGAR NUMERIC(15, 2))
+AS
+DECLARE VARIABLE V_FONTE INTEGER;
+DECLARE VARIABLE V_VALOR NUMERIC(15, 2);
+DECLARE VARIABLE V_PROCESSADO NUMERIC(15, 2);
+DECLARE VARIABLE V_DATA DATE;
+DECLARE VARIABLE V_VEZ INTEGER;
+BEGIN
+    V_DATA = COALESCE(DATA_FINAL, DATE '9999-12-31');
+    FOR SELECT L.ENT_CODIGO, B.ENT_NOME, L.EXE_ANO, L.EMP_ANO, L.EMP_N_EMPENHO, L.EMP_DATA,
+               L.CRE_CODIGO, C.CRE_NOME, L.DES_CODREDUZIDO,
+               LPAD(TRIM(COALESCE(L.DES_ORGAO, '')), 2, '0') || '.'
+               || LPAD(TRIM(COALESCE(L.DES_UNIDADE, '')), 3, '0') || '.'
+               || LPAD(TRIM(COALESCE(L.DES_FUNCAO, '')), 2, '0') || '.'
+               || LPAD(TRIM(COALESCE(L.DES_SUBFUNCAO, '')), 3, '0') || '.'
+               || LPAD(TRIM(COALESCE(L.DES_PROGRAMA, '')), 4, '0') || '.'
+               || LPAD(TRIM(COALESCE(L.DES_PROJAT, '')), 4, '0') || '.',
+               LEFT(TRIM(COALESCE(L.DES_C1, '0')), 1) || '.' || LEFT(TRIM(COALESCE(L.DES_C2, '0')), 1)
+               || '.' || LPAD(TRIM(COALESCE(L.DES_C3, '')), 2, '0')
+               || '.' || LPAD(TRIM(COALESCE(L.DES_C4, '')), 2, '0')
+               || '.' || LPAD(TRIM(COALESCE(NULLIF(TRIM(L.DES_C5), ''), '00')), 2, '0')
+               || '.' || LPAD(TRIM(COALESCE(NULLIF(TRIM(L.DES_C6), ''), '00')), 2, '0'),
+               LPAD(TRIM(COALESCE(L.DES_ORGAO, '')), 2, '0') || '.'
+               || LPAD(TRIM(COALESCE(L.DES_UNIDADE, '')), 3, '0'),
+               L.DES_ORGAO, L.DES_UNIDADE, L.DES_FUNCAO, L.DES_SUBFUNCAO, L.DES_PROGRAMA,
+               L.DES_PROJAT, L.DES_C4,
+               COALESCE(NULLIF(TRIM(L.DES_SUBELEMENTO), ''), NULLIF(TRIM(L.DES_C5), ''), '00'),
+               COALESCE(D.CAT_CODREDUZIDO, 0), COALESCE(L.ID_CONTRATO, 0),
+               CAST(LEFT(L.EMP_HISTORICO, 1000) AS VARCHAR(1000)),
+               F.IDUSO, F.FONTE, F.DESDOBRAMENTO, COALESCE(F.VALOR, 0), COALESCE(F.PROCESSADO, 0)
+        FROM CON_EMPENHO_RESTOS L
+        JOIN CON_EMPENHO_RESTOS_FONTE F ON (F.ID_EMPENHO = L.ID)
+        LEFT JOIN CON_ENTIDADE B ON (B.ENT_CODIGO = L.ENT_CODIGO)
+        LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = L.CRE_CODIGO)
+        LEFT JOIN TBO_DESPESA D ON (D.DES_CODREDUZIDO = L.DES_CODREDUZIDO
+            AND D.ENT_CODIGO = L.ENT_CODIGO AND D.EXE_ANO = L.EMP_ANO)
+        WHERE (L.EXE_ANO = :EXERCICIO
+               OR (:INSCRITOS = 1 AND L.EMP_ANO = :EXERCICIO AND L.EXE_ANO = :EXERCICIO + 1))
+          AND POSITION(',' || L.ENT_CODIGO || ',' IN :ENTIDADES) > 0
+        ORDER BY L.ENT_CODIGO, L.EMP_ANO, L.EMP_N_EMPENHO, F.ID
+        INTO :ENT_CODIGO, :ENT_NOME, :EXE_ANO, :EMP_ANO, :EMP_N_EMPENHO, :EMP_DATA,
+             :CRE_CODIGO, :CREDOR, :DES_CODREDUZIDO, :FUNCIONAL, :NATUREZA_DESPESA,
+             :UNIDADE_ORCAMENTARIA,
+             :DES_ORGAO, :DES_UNIDADE, :DES_FUNCAO, :DES_SUBFUNCAO, :DES_PROGRAMA,
+             :DES_PROJAT, :DES_ELEMENTO, :DES_SUBELEMENTO, :CAT_CODREDUZIDO, :ID_CONTRATO,
+             :HISTORICO, :FONTE_IDUSO, :V_FONTE, :DESDOBRAMENTO, :V_VALOR, :V_PROCESSADO
+    DO
+    BEGIN
+        FUNCIONAL = FUNCIONAL || NATUREZA_DESPESA;
+        FONTE_RECURSOS = LPAD(COALESCE(V_FONTE, 0), 3, '0');
+        FONTE = COALESCE(FONTE_IDUSO, '') || FONTE_RECURSOS;
+        V_VEZ = 1;
+        WHILE (V_VEZ <= 2) DO
+        BEGIN
+            TIPO = TRIM(IIF(V_VEZ = 1, 'P', 'NP'));
+            INSCRITO = IIF(V_VEZ = 1, V_PROCESSADO, V_VALOR);
+            IF (INSCRITO <> 0) THEN
+            BEGIN
+                ANULADO = COALESCE((
+                    SELECT SUM(IIF(:V_VEZ = 1, COALESCE(AF.VALOR_ANULPROC, 0),
+                                   COALESCE(AF.VALOR_ANULNPROC,
+                                            IIF(AF.VALOR_ANULPROC IS NULL, AF.VALOR_ANULACAO, 0))))
+                    FROM CON_EMPENHO_RESTOS_ANULACAO_FON AF
+                    JOIN CON_EMPENHO_RESTOS_ANULACAO A ON (A.ID = AF.ID_EMPENHOANUL)
+                    WHERE AF.EMP_N_EMPENHO = :EMP_N_EMPENHO AND AF.EMP_ANO = :EMP_ANO
+                      AND AF.ENT_CODIGO = :ENT_CODIGO AND AF.EXE_ANO = :EXE_ANO
+                      AND COALESCE(A.ANU_DATA, DATE '1900-01-01') <= :V_DATA
+                      AND AF.IDUSO IS NOT DISTINCT FROM :FONTE_IDUSO
+                      AND AF.FONTE IS NOT DISTINCT FROM :V_FONTE
+                      AND AF.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO), 0);
+                IF (V_VEZ = 1) THEN
+                    LIQUIDADO = INSCRITO - ANULADO;
+                ELSE
+                    LIQUIDADO = COALESCE((
+                        SELECT SUM(LF.VALOR) FROM CON_LIQUIDACAO_RESTOS_FONTE LF
+                        JOIN CON_LIQUIDACAO_RESTOS R ON (R.LIQ_NUMERO = LF.LIQ_NUMERO
+                            AND R.EMP_N_EMPENHO = LF.EMP_N_EMPENHO AND R.EMP_ANO = LF.EMP_ANO
+                            AND R.ENT_CODIGO = LF.ENT_CODIGO AND R.EXE_ANO = LF.EXE_ANO)
+                        WHERE LF.EMP_N_EMPENHO = :EMP_N_EMPENHO AND LF.EMP_ANO = :EMP_ANO
+                          AND LF.ENT_CODIGO = :ENT_CODIGO AND LF.EXE_ANO = :EXE_ANO
+                          AND R.LIQ_DATA <= :V_DATA
+                          AND LF.IDUSO IS NOT DISTINCT FROM :FONTE_IDUSO
+                          AND LF.FONTE IS NOT DISTINCT FROM :V_FONTE
+                          AND LF.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO), 0)
+                      - COALESCE((
+                        SELECT SUM(AF.VALOR_ANULACAO) FROM CON_LIQUIDACAO_RES_ANUL_FONTE AF
+                        JOIN CON_LIQUIDACAO_RESTOS_ANUL A ON (A.LANU_CODIGO = AF.LANU_CODIGO
+                            AND A.EMP_N_EMPENHO = AF.EMP_N_EMPENHO AND A.EMP_ANO = AF.EMP_ANO
+                            AND A.ENT_CODIGO = AF.ENT_CODIGO AND A.EXE_ANO = AF.EXE_ANO)
+                        WHERE AF.EMP_N_EMPENHO = :EMP_N_EMPENHO AND AF.EMP_ANO = :EMP_ANO
+                          AND AF.ENT_CODIGO = :ENT_CODIGO AND AF.EXE_ANO = :EXE_ANO
+                          AND COALESCE(A.LANU_DATA, DATE '1900-01-01') <= :V_DATA
+                          AND AF.IDUSO IS NOT DISTINCT FROM :FONTE_IDUSO
+                          AND AF.FONTE IS NOT DISTINCT FROM :V_FONTE
+                          AND AF.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO), 0);
+                PAGO = COALESCE((
+                    SELECT SUM(COALESCE(PL.LIQ_VALOR, 0)
+                               - IIF(COALESCE(P.DATA_ANULACAO, DATE '1900-01-01') <= :V_DATA,
+                                     COALESCE(PL.LIQ_VALOR_ANULADO, 0), 0))
+                    FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO PL
+                    JOIN CON_PAGAMENTO_RESTOS P ON (P.ID = PL.ID_PAGAMENTO)
+                    WHERE PL.EMP_N_EMPENHO = :EMP_N_EMPENHO AND PL.EMP_ANO = :EMP_ANO
+                      AND PL.ENT_CODIGO = :ENT_CODIGO AND PL.EXE_ANO = :EXE_ANO
+                      AND P.PAG_DATA <= :V_DATA
+                      AND IIF(COALESCE(PL.LIQ_NUMERO, 0) = 0, 1, 2) = :V_VEZ
+                      AND PL.IDUSO IS NOT DISTINCT FROM :FONTE_IDUSO
+                      AND PL.FONTE IS NOT DISTINCT FROM :V_FONTE
+                      AND PL.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO), 0);
+                APAGAR = INSCRITO - ANULADO - PAGO;
+                SUSPEND;
+            END
+            V_VEZ = V_VEZ + 1;
+        END
+    END
+END^
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_EMPENHOS TO ROLE SUBADMIN;
+
+-- The restos balances as they stand at DATA_FINAL: the rows of TORVANE_RESTOS_EMPENHOS of the
+-- entity (with CONSOLIDADO other than 0 of the list ",1,3,"), from the years of origin
+-- ANO1..ANO2, within the organ, unit, commitment and creditor ranges, of the commitments dated
+-- up to DATA_FINAL, with the movements up to that day. EXERCICIO is the year of origin, NEMP
+-- the commitment's number. OPCAO, DEMONSTRAR_LIQUIDACAO, RESERVADO and TIPO_FONTESTN change
+-- nothing in these rows.
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE CON_SALDOS_RESTOS (
+    ENTIDADE INTEGER,
+    ANO_EXERCICIO INTEGER,
+    ANO1 INTEGER,
+    ANO2 INTEGER,
+    ORGAO1 VARCHAR(10),
+    ORGAO2 VARCHAR(10),
+    UNIDADE1 VARCHAR(10),
+    UNIDADE2 VARCHAR(10),
+    EMP1 INTEGER,
+    EMP2 INTEGER,
+    CRED1 INTEGER,
+    CRED2 INTEGER,
+    CONSOLIDADO INTEGER,
+    OPCAO INTEGER,
+    ENTIDADES VARCHAR(2000),
+    DATA_FINAL DATE,
+    DEMONSTRAR_LIQUIDACAO INTEGER,
+    RESERVADO VARCHAR(10) = NULL,
+    TIPO_FONTESTN VARCHAR(10) = 'P')
+RETURNS (
+    TIPO VARCHAR(2),
+    ENT_CODIGO INTEGER,
+    ENT_NOME VARCHAR(250),
+    EXERCICIO INTEGER,
+    NEMP INTEGER,
+    EMP_DATA DATE,
+    CRE_CODIGO INTEGER,
+    CREDOR VARCHAR(250),
+    FUNCIONAL VARCHAR(60),
+    UNIDADE_ORCAMENTARIA VARCHAR(10),
+    DES_FUNCAO VARCHAR(10),
+    DES_SUBFUNCAO VARCHAR(10),
+    DES_PROGRAMA VARCHAR(10),
+    DES_ELEMENTO VARCHAR(10),
+    DES_SUBELEMENTO VARCHAR(10),
+    CAT_CODREDUZIDO INTEGER,
+    NATUREZA_DESPESA VARCHAR(30),
+    FONTE VARCHAR(10),
+    FONTE_IDUSO INTEGER,
+    FONTE_RECURSOS VARCHAR(10),
+    DESDOBRAMENTO INTEGER,
+    ID_CONTRATO INTEGER,
+    HISTORICO VARCHAR(1000),
+    INSCRITO NUMERIC(15, 2),
+    ANULADO NUMERIC(15, 2),
+    LIQUIDADO NUMERIC(15, 2),
+    PAGO NUMERIC(15, 2),
+    APAGAR NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SALDOS_RESTOS',
+        COALESCE(ENTIDADE, 'null') || ',' || COALESCE(ANO_EXERCICIO, 'null') || ','
+        || COALESCE(ANO1, 'null') || ',' || COALESCE(ANO2, 'null') || ','
+        || COALESCE(ORGAO1, 'null') || ',' || COALESCE(ORGAO2, 'null') || ','
+        || COALESCE(UNIDADE1, 'null') || ',' || COALESCE(UNIDADE2, 'null') || ','
+        || COALESCE(EMP1, 'null') || ',' || COALESCE(EMP2, 'null') || ','
+        || COALESCE(CRED1, 'null') || ',' || COALESCE(CRED2, 'null') || ','
+        || COALESCE(CONSOLIDADO, 'null') || ',' || COALESCE(OPCAO, 'null') || ','
+        || COALESCE(ENTIDADES, 'null') || ',' || COALESCE(DATA_FINAL, 'null') || ','
+        || COALESCE(DEMONSTRAR_LIQUIDACAO, 'null') || ',' || COALESCE(RESERVADO, 'null') || ','
+        || COALESCE(TIPO_FONTESTN, 'null'));
+    FOR SELECT R.TIPO, R.ENT_CODIGO, R.ENT_NOME, R.EMP_ANO, R.EMP_N_EMPENHO, R.EMP_DATA,
+               R.CRE_CODIGO, R.CREDOR, R.FUNCIONAL, R.UNIDADE_ORCAMENTARIA, R.DES_FUNCAO,
+               R.DES_SUBFUNCAO, R.DES_PROGRAMA, R.DES_ELEMENTO, R.DES_SUBELEMENTO,
+               R.CAT_CODREDUZIDO, R.NATUREZA_DESPESA, R.FONTE, R.FONTE_IDUSO, R.FONTE_RECURSOS,
+               R.DESDOBRAMENTO, R.ID_CONTRATO, R.HISTORICO, R.INSCRITO, R.ANULADO, R.LIQUIDADO,
+               R.PAGO, R.APAGAR
+        FROM TORVANE_RESTOS_EMPENHOS(
+            IIF(COALESCE(:CONSOLIDADO, 0) <> 0, REPLACE(:ENTIDADES, ' ', ''), ',' || :ENTIDADE || ','),
+            :ANO_EXERCICIO, :DATA_FINAL, IIF(:ANO1 = :ANO_EXERCICIO, 1, 0)) R
+        WHERE R.EMP_ANO BETWEEN :ANO1 AND :ANO2
+          AND LPAD(TRIM(COALESCE(R.DES_ORGAO, '')), 2, '0') BETWEEN :ORGAO1 AND :ORGAO2
+          AND LPAD(TRIM(COALESCE(R.DES_UNIDADE, '')), 3, '0') BETWEEN :UNIDADE1 AND :UNIDADE2
+          AND R.EMP_N_EMPENHO BETWEEN :EMP1 AND :EMP2
+          AND COALESCE(R.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
+          AND (:DATA_FINAL IS NULL OR COALESCE(R.EMP_DATA, DATE '1900-01-01') <= :DATA_FINAL)
+        INTO :TIPO, :ENT_CODIGO, :ENT_NOME, :EXERCICIO, :NEMP, :EMP_DATA, :CRE_CODIGO,
+             :CREDOR, :FUNCIONAL, :UNIDADE_ORCAMENTARIA, :DES_FUNCAO, :DES_SUBFUNCAO,
+             :DES_PROGRAMA, :DES_ELEMENTO, :DES_SUBELEMENTO, :CAT_CODREDUZIDO,
+             :NATUREZA_DESPESA, :FONTE, :FONTE_IDUSO, :FONTE_RECURSOS, :DESDOBRAMENTO,
+             :ID_CONTRATO, :HISTORICO, :INSCRITO, :ANULADO, :LIQUIDADO, :PAGO, :APAGAR
+    DO
+        SUSPEND;
+END^
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE CON_SALDOS_RESTOS TO ROLE SUBADMIN;
+
+-- The restos paid in the exercise: the rows of CON_SALDOS_RESTOS's selection (every movement of
+-- the exercise, whatever its date) with something paid. DESDOBRAMENTO_FONTE is the source's
+-- detailing code.
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE CON_RESTOS_PAGOS_ANO (
+    ENTIDADE INTEGER,
+    ANO_EXERCICIO INTEGER,
+    ANO1 INTEGER,
+    ANO2 INTEGER,
+    ORGAO1 VARCHAR(10),
+    ORGAO2 VARCHAR(10),
+    UNIDADE1 VARCHAR(10),
+    UNIDADE2 VARCHAR(10),
+    EMP1 INTEGER,
+    EMP2 INTEGER,
+    CRED1 INTEGER,
+    CRED2 INTEGER,
+    CONSOLIDADO INTEGER,
+    OPCAO INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    TIPO VARCHAR(2),
+    ENT_CODIGO INTEGER,
+    ENT_NOME VARCHAR(250),
+    EXERCICIO INTEGER,
+    NEMP INTEGER,
+    EMP_DATA DATE,
+    CRE_CODIGO INTEGER,
+    CREDOR VARCHAR(250),
+    FUNCIONAL VARCHAR(60),
+    UNIDADE_ORCAMENTARIA VARCHAR(10),
+    DES_FUNCAO VARCHAR(10),
+    DES_SUBFUNCAO VARCHAR(10),
+    DES_PROGRAMA VARCHAR(10),
+    DES_ELEMENTO VARCHAR(10),
+    DES_SUBELEMENTO VARCHAR(10),
+    CAT_CODREDUZIDO INTEGER,
+    NATUREZA_DESPESA VARCHAR(30),
+    FONTE VARCHAR(10),
+    FONTE_IDUSO INTEGER,
+    FONTE_RECURSOS VARCHAR(10),
+    DESDOBRAMENTO_FONTE INTEGER,
+    ID_CONTRATO INTEGER,
+    HISTORICO VARCHAR(1000),
+    INSCRITO NUMERIC(15, 2),
+    ANULADO NUMERIC(15, 2),
+    LIQUIDADO NUMERIC(15, 2),
+    PAGO NUMERIC(15, 2),
+    APAGAR NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_RESTOS_PAGOS_ANO',
+        COALESCE(ENTIDADE, 'null') || ',' || COALESCE(ANO_EXERCICIO, 'null') || ','
+        || COALESCE(ANO1, 'null') || ',' || COALESCE(ANO2, 'null') || ','
+        || COALESCE(ORGAO1, 'null') || ',' || COALESCE(ORGAO2, 'null') || ','
+        || COALESCE(UNIDADE1, 'null') || ',' || COALESCE(UNIDADE2, 'null') || ','
+        || COALESCE(EMP1, 'null') || ',' || COALESCE(EMP2, 'null') || ','
+        || COALESCE(CRED1, 'null') || ',' || COALESCE(CRED2, 'null') || ','
+        || COALESCE(CONSOLIDADO, 'null') || ',' || COALESCE(OPCAO, 'null') || ','
+        || COALESCE(ENTIDADES, 'null'));
+    FOR SELECT R.TIPO, R.ENT_CODIGO, R.ENT_NOME, R.EMP_ANO, R.EMP_N_EMPENHO, R.EMP_DATA,
+               R.CRE_CODIGO, R.CREDOR, R.FUNCIONAL, R.UNIDADE_ORCAMENTARIA, R.DES_FUNCAO,
+               R.DES_SUBFUNCAO, R.DES_PROGRAMA, R.DES_ELEMENTO, R.DES_SUBELEMENTO,
+               R.CAT_CODREDUZIDO, R.NATUREZA_DESPESA, R.FONTE, R.FONTE_IDUSO, R.FONTE_RECURSOS,
+               R.DESDOBRAMENTO, R.ID_CONTRATO, R.HISTORICO, R.INSCRITO, R.ANULADO, R.LIQUIDADO,
+               R.PAGO, R.APAGAR
+        FROM TORVANE_RESTOS_EMPENHOS(
+            IIF(COALESCE(:CONSOLIDADO, 0) <> 0, REPLACE(:ENTIDADES, ' ', ''), ',' || :ENTIDADE || ','),
+            :ANO_EXERCICIO) R
+        WHERE R.EMP_ANO BETWEEN :ANO1 AND :ANO2
+          AND LPAD(TRIM(COALESCE(R.DES_ORGAO, '')), 2, '0') BETWEEN :ORGAO1 AND :ORGAO2
+          AND LPAD(TRIM(COALESCE(R.DES_UNIDADE, '')), 3, '0') BETWEEN :UNIDADE1 AND :UNIDADE2
+          AND R.EMP_N_EMPENHO BETWEEN :EMP1 AND :EMP2
+          AND COALESCE(R.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
+          AND R.PAGO <> 0
+        INTO :TIPO, :ENT_CODIGO, :ENT_NOME, :EXERCICIO, :NEMP, :EMP_DATA, :CRE_CODIGO,
+             :CREDOR, :FUNCIONAL, :UNIDADE_ORCAMENTARIA, :DES_FUNCAO, :DES_SUBFUNCAO,
+             :DES_PROGRAMA, :DES_ELEMENTO, :DES_SUBELEMENTO, :CAT_CODREDUZIDO,
+             :NATUREZA_DESPESA, :FONTE, :FONTE_IDUSO, :FONTE_RECURSOS, :DESDOBRAMENTO_FONTE,
+             :ID_CONTRATO, :HISTORICO, :INSCRITO, :ANULADO, :LIQUIDADO, :PAGO, :APAGAR
+    DO
+        SUSPEND;
+END^
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE CON_RESTOS_PAGOS_ANO TO ROLE SUBADMIN;
+
+-- The unprocessed restos liquidated in DATA1..DATA2: one row per restos commitment of the entity
+-- (with CONSOLIDADO other than 0 of the list) from the years ANO1..ANO2, within the creditor,
+-- organ, unit and commitment ranges, that has an unprocessed share and a liquidation
+-- (CON_LIQUIDACAO_RESTOS) dated in the period. ENT and NEMP are its entity and number, EMP_ANO
+-- its year; LIQUIDADO_PERIODO what its liquidations of the period add up to; INSCRITO, ANULADO,
+-- LIQUIDADO, PAGO and APAGAR its unprocessed share's figures over the exercise.
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE CON_RESTOS_NAOPROC_LIQ_NOANO (
+    ENTIDADE INTEGER,
+    ANO_EXERCICIO INTEGER,
+    ANO1 INTEGER,
+    ANO2 INTEGER,
+    CRED1 INTEGER,
+    CRED2 INTEGER,
+    ORGAO1 VARCHAR(10),
+    ORGAO2 VARCHAR(10),
+    UNIDADE1 VARCHAR(10),
+    UNIDADE2 VARCHAR(10),
+    EMP1 INTEGER,
+    EMP2 INTEGER,
+    DATA1 DATE,
+    DATA2 DATE,
+    CONSOLIDADO INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    ENT INTEGER,
+    ENT_NOME VARCHAR(250),
+    NEMP INTEGER,
+    EMP_ANO INTEGER,
+    EXERCICIO INTEGER,
+    EMP_DATA DATE,
+    CRE_CODIGO INTEGER,
+    CREDOR VARCHAR(250),
+    FUNCIONAL VARCHAR(60),
+    NATUREZA_DESPESA VARCHAR(30),
+    CAT_CODREDUZIDO INTEGER,
+    DES_ELEMENTO VARCHAR(10),
+    DES_SUBELEMENTO VARCHAR(10),
+    HISTORICO VARCHAR(1000),
+    INSCRITO NUMERIC(15, 2),
+    ANULADO NUMERIC(15, 2),
+    LIQUIDADO_PERIODO NUMERIC(15, 2),
+    LIQUIDADO NUMERIC(15, 2),
+    PAGO NUMERIC(15, 2),
+    APAGAR NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_RESTOS_NAOPROC_LIQ_NOANO',
+        COALESCE(ENTIDADE, 'null') || ',' || COALESCE(ANO_EXERCICIO, 'null') || ','
+        || COALESCE(ANO1, 'null') || ',' || COALESCE(ANO2, 'null') || ','
+        || COALESCE(CRED1, 'null') || ',' || COALESCE(CRED2, 'null') || ','
+        || COALESCE(ORGAO1, 'null') || ',' || COALESCE(ORGAO2, 'null') || ','
+        || COALESCE(UNIDADE1, 'null') || ',' || COALESCE(UNIDADE2, 'null') || ','
+        || COALESCE(EMP1, 'null') || ',' || COALESCE(EMP2, 'null') || ','
+        || COALESCE(DATA1, 'null') || ',' || COALESCE(DATA2, 'null') || ','
+        || COALESCE(CONSOLIDADO, 'null') || ',' || COALESCE(ENTIDADES, 'null'));
+    FOR SELECT R.ENT_CODIGO, R.ENT_NOME, R.EMP_N_EMPENHO, R.EMP_ANO, R.EMP_ANO, R.EMP_DATA,
+               R.CRE_CODIGO, R.CREDOR, R.FUNCIONAL, R.NATUREZA_DESPESA, R.CAT_CODREDUZIDO,
+               R.DES_ELEMENTO, R.DES_SUBELEMENTO, R.HISTORICO, SUM(R.INSCRITO), SUM(R.ANULADO),
+               SUM(R.LIQUIDADO), SUM(R.PAGO), SUM(R.APAGAR)
+        FROM TORVANE_RESTOS_EMPENHOS(
+            IIF(COALESCE(:CONSOLIDADO, 0) <> 0, REPLACE(:ENTIDADES, ' ', ''), ',' || :ENTIDADE || ','),
+            :ANO_EXERCICIO) R
+        WHERE R.TIPO = 'NP'
+          AND R.EMP_ANO BETWEEN :ANO1 AND :ANO2
+          AND COALESCE(R.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
+          AND LPAD(TRIM(COALESCE(R.DES_ORGAO, '')), 2, '0') BETWEEN :ORGAO1 AND :ORGAO2
+          AND LPAD(TRIM(COALESCE(R.DES_UNIDADE, '')), 3, '0') BETWEEN :UNIDADE1 AND :UNIDADE2
+          AND R.EMP_N_EMPENHO BETWEEN :EMP1 AND :EMP2
+        GROUP BY R.ENT_CODIGO, R.ENT_NOME, R.EMP_N_EMPENHO, R.EMP_ANO, R.EMP_DATA, R.CRE_CODIGO,
+                 R.CREDOR, R.FUNCIONAL, R.NATUREZA_DESPESA, R.CAT_CODREDUZIDO, R.DES_ELEMENTO,
+                 R.DES_SUBELEMENTO, R.HISTORICO
+        ORDER BY R.ENT_CODIGO, R.EMP_ANO, R.EMP_N_EMPENHO
+        INTO :ENT, :ENT_NOME, :NEMP, :EMP_ANO, :EXERCICIO, :EMP_DATA, :CRE_CODIGO, :CREDOR,
+             :FUNCIONAL, :NATUREZA_DESPESA, :CAT_CODREDUZIDO, :DES_ELEMENTO, :DES_SUBELEMENTO,
+             :HISTORICO, :INSCRITO, :ANULADO, :LIQUIDADO, :PAGO, :APAGAR
+    DO
+    BEGIN
+        LIQUIDADO_PERIODO = (SELECT SUM(L.LIQ_VALOR) FROM CON_LIQUIDACAO_RESTOS L
+                             WHERE L.ENT_CODIGO = :ENT AND L.EXE_ANO = :ANO_EXERCICIO
+                               AND L.EMP_N_EMPENHO = :NEMP AND L.EMP_ANO = :EMP_ANO
+                               AND L.LIQ_DATA BETWEEN :DATA1 AND :DATA2);
+        IF (LIQUIDADO_PERIODO IS NOT NULL) THEN
+            SUSPEND;
+    END
+END^
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE CON_RESTOS_NAOPROC_LIQ_NOANO TO ROLE SUBADMIN;
+
+-- The restos list: the rows of TORVANE_RESTOS_EMPENHOS of the entity (with CONSOLIDADO other
+-- than 0 of the list) from the years ANO1..ANO2 and of the creditors CRED1..CRED2, over the
+-- whole exercise (the dates change nothing). ent, ANO_EMP, empenho and credor are the entity,
+-- the year of origin, the number and the creditor's name; ANUL what was annulled.
+-- FONTE_RECURSOS is the use code and the source (four characters), then the detailing code:
+-- from 2023 after a '.', seven digits, before that directly, three. The restos by creditor
+-- read the same rows by their other names: TIPO_EMP 1 processed, 2 unprocessed, NEMP, EMP_ANO,
+-- CRE_NOME, NATUREZA, IDUSO, FONTE (the three-digit source), DETALHAMENTO, EMP (what was
+-- inscribed) and LIQ.
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE CON_SEL_RESTOS_EMP (
+    ENTIDADE INTEGER,
+    ANO_EXERCICIO INTEGER,
+    ANO1 INTEGER,
+    ANO2 INTEGER,
+    CRED1 INTEGER,
+    CRED2 INTEGER,
+    DATA1 DATE,
+    DATA2 DATE,
+    OPCAO INTEGER,
+    CONSOLIDADO INTEGER,
+    ENTIDADES VARCHAR(2000),
+    RESERVADO VARCHAR(10) = NULL)
+RETURNS (
+    ENT INTEGER,
+    ENT_NOME VARCHAR(250),
+    ANO_EMP INTEGER,
+    EMPENHO INTEGER,
+    EMP_DATA DATE,
+    TIPO VARCHAR(2),
+    CRE_CODIGO INTEGER,
+    CREDOR VARCHAR(250),
+    FUNCIONAL VARCHAR(60),
+    NATUREZA_DESPESA VARCHAR(30),
+    FONTE_RECURSOS VARCHAR(20),
+    HISTORICO VARCHAR(1000),
+    INSCRITO NUMERIC(15, 2),
+    ANUL NUMERIC(15, 2),
+    LIQUIDADO NUMERIC(15, 2),
+    PAGO NUMERIC(15, 2),
+    APAGAR NUMERIC(15, 2),
+    TIPO_EMP INTEGER,
+    NEMP INTEGER,
+    EMP_ANO INTEGER,
+    CRE_NOME VARCHAR(250),
+    DES_CODREDUZIDO INTEGER,
+    NATUREZA VARCHAR(70),
+    IDUSO INTEGER,
+    FONTE VARCHAR(10),
+    DETALHAMENTO INTEGER,
+    EMP NUMERIC(15, 2),
+    LIQ NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SEL_RESTOS_EMP',
+        COALESCE(ENTIDADE, 'null') || ',' || COALESCE(ANO_EXERCICIO, 'null') || ','
+        || COALESCE(ANO1, 'null') || ',' || COALESCE(ANO2, 'null') || ','
+        || COALESCE(CRED1, 'null') || ',' || COALESCE(CRED2, 'null') || ','
+        || COALESCE(DATA1, 'null') || ',' || COALESCE(DATA2, 'null') || ','
+        || COALESCE(OPCAO, 'null') || ',' || COALESCE(CONSOLIDADO, 'null') || ','
+        || COALESCE(ENTIDADES, 'null') || ',' || COALESCE(RESERVADO, 'null'));
+    FOR SELECT R.ENT_CODIGO, R.ENT_NOME, R.EMP_ANO, R.EMP_N_EMPENHO, R.EMP_DATA, R.TIPO,
+               R.CRE_CODIGO, R.CREDOR, R.FUNCIONAL, R.NATUREZA_DESPESA,
+               R.FONTE || IIF(:ANO_EXERCICIO >= 2023, '.' || LPAD(COALESCE(R.DESDOBRAMENTO, 0), 7, '0'),
+                              LPAD(COALESCE(R.DESDOBRAMENTO, 0), 3, '0')),
+               R.HISTORICO, R.INSCRITO, R.ANULADO, R.LIQUIDADO, R.PAGO, R.APAGAR,
+               R.DES_CODREDUZIDO, R.FONTE_IDUSO, R.FONTE_RECURSOS, R.DESDOBRAMENTO
+        FROM TORVANE_RESTOS_EMPENHOS(
+            IIF(COALESCE(:CONSOLIDADO, 0) <> 0, REPLACE(:ENTIDADES, ' ', ''), ',' || :ENTIDADE || ','),
+            :ANO_EXERCICIO) R
+        WHERE R.EXE_ANO = :ANO_EXERCICIO
+          AND R.EMP_ANO BETWEEN :ANO1 AND :ANO2
+          AND COALESCE(R.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
+        INTO :ENT, :ENT_NOME, :ANO_EMP, :EMPENHO, :EMP_DATA, :TIPO, :CRE_CODIGO, :CREDOR,
+             :FUNCIONAL, :NATUREZA_DESPESA, :FONTE_RECURSOS, :HISTORICO, :INSCRITO, :ANUL,
+             :LIQUIDADO, :PAGO, :APAGAR, :DES_CODREDUZIDO, :IDUSO, :FONTE, :DETALHAMENTO
+    DO
+    BEGIN
+        TIPO_EMP = IIF(TIPO = 'P', 1, 2);
+        NEMP = EMPENHO;
+        EMP_ANO = ANO_EMP;
+        CRE_NOME = CREDOR;
+        NATUREZA = NATUREZA_DESPESA;
+        EMP = INSCRITO;
+        LIQ = LIQUIDADO;
+        SUSPEND;
+    END
+END^
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE CON_SEL_RESTOS_EMP TO ROLE SUBADMIN;
+
+-- The restos position by year of origin: one row per year of the entity's restos (ANO1..ANO2,
+-- creditors CRED1..CRED2), with the sums of its rows; TIPO_CONS 1 counts only the rows with
+-- something paid, 2 only those with something to pay. PROCESSADO and NAO_PROCESSADO are what is
+-- left to pay of each kind. The dates change nothing.
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE CON_SEL_RESTOS_ANOS (
+    ENTIDADE INTEGER,
+    ANO_EXERCICIO INTEGER,
+    ANO1 INTEGER,
+    ANO2 INTEGER,
+    CRED1 INTEGER,
+    CRED2 INTEGER,
+    DATA1 DATE,
+    DATA2 DATE,
+    TIPO_CONS INTEGER,
+    CONSOLIDADO INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    ENT_CODIGO INTEGER,
+    ANO_RESTO INTEGER,
+    INSCRITO NUMERIC(15, 2),
+    ANULADO NUMERIC(15, 2),
+    PAGO NUMERIC(15, 2),
+    APAGAR NUMERIC(15, 2),
+    PROCESSADO NUMERIC(15, 2),
+    NAO_PROCESSADO NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SEL_RESTOS_ANOS',
+        COALESCE(ENTIDADE, 'null') || ',' || COALESCE(ANO_EXERCICIO, 'null') || ','
+        || COALESCE(ANO1, 'null') || ',' || COALESCE(ANO2, 'null') || ','
+        || COALESCE(CRED1, 'null') || ',' || COALESCE(CRED2, 'null') || ','
+        || COALESCE(DATA1, 'null') || ',' || COALESCE(DATA2, 'null') || ','
+        || COALESCE(TIPO_CONS, 'null') || ',' || COALESCE(CONSOLIDADO, 'null') || ','
+        || COALESCE(ENTIDADES, 'null'));
+    FOR SELECT :ENTIDADE, R.EMP_ANO, SUM(R.INSCRITO), SUM(R.ANULADO), SUM(R.PAGO),
+               SUM(R.APAGAR), SUM(IIF(R.TIPO = 'P', R.APAGAR, 0)),
+               SUM(IIF(R.TIPO = 'NP', R.APAGAR, 0))
+        FROM TORVANE_RESTOS_EMPENHOS(',' || :ENTIDADE || ',', :ANO_EXERCICIO) R
+        WHERE R.EMP_ANO BETWEEN :ANO1 AND :ANO2
+          AND COALESCE(R.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
+          AND (:TIPO_CONS IS DISTINCT FROM 1 OR R.PAGO <> 0)
+          AND (:TIPO_CONS IS DISTINCT FROM 2 OR R.APAGAR <> 0)
+        GROUP BY R.EMP_ANO
+        ORDER BY R.EMP_ANO
+        INTO :ENT_CODIGO, :ANO_RESTO, :INSCRITO, :ANULADO, :PAGO, :APAGAR, :PROCESSADO,
+             :NAO_PROCESSADO
+    DO
+        SUSPEND;
+END^
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE CON_SEL_RESTOS_ANOS TO ROLE SUBADMIN;
+
+-- The restos commitments of one year of origin (ANO1..ANO2) of the entity, one row per
+-- commitment and kind (TIPO_PROC 'P' or 'NP', DESCRICAO_TIPO its name) with the sums of its
+-- sources; TIPO_CONS as in CON_SEL_RESTOS_ANOS. EXERCICIO is the year of origin, ENT the entity,
+-- credor the creditor's name. The dates change nothing.
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE CON_SEL_RESTOS_EMP_PROCESSADO (
+    ENTIDADE INTEGER,
+    ANO_EXERCICIO INTEGER,
+    ANO1 INTEGER,
+    ANO2 INTEGER,
+    CRED1 INTEGER,
+    CRED2 INTEGER,
+    DATA1 DATE,
+    DATA2 DATE,
+    TIPO_CONS INTEGER,
+    CONSOLIDADO INTEGER,
+    RESERVADO VARCHAR(10),
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    ENT INTEGER,
+    EXERCICIO INTEGER,
+    TIPO_PROC VARCHAR(2),
+    DESCRICAO_TIPO VARCHAR(60),
+    EMP_N_EMPENHO INTEGER,
+    EMP_DATA DATE,
+    CRE_CODIGO INTEGER,
+    CREDOR VARCHAR(250),
+    FUNCIONAL VARCHAR(60),
+    INSCRITO NUMERIC(15, 2),
+    ANULADO NUMERIC(15, 2),
+    PAGO NUMERIC(15, 2),
+    APAGAR NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SEL_RESTOS_EMP_PROCESSADO',
+        COALESCE(ENTIDADE, 'null') || ',' || COALESCE(ANO_EXERCICIO, 'null') || ','
+        || COALESCE(ANO1, 'null') || ',' || COALESCE(ANO2, 'null') || ','
+        || COALESCE(CRED1, 'null') || ',' || COALESCE(CRED2, 'null') || ','
+        || COALESCE(DATA1, 'null') || ',' || COALESCE(DATA2, 'null') || ','
+        || COALESCE(TIPO_CONS, 'null') || ',' || COALESCE(CONSOLIDADO, 'null') || ','
+        || COALESCE(RESERVADO, 'null') || ',' || COALESCE(ENTIDADES, 'null'));
+    FOR SELECT R.ENT_CODIGO, R.EMP_ANO, R.TIPO, T.DESCRICAO, R.EMP_N_EMPENHO, R.EMP_DATA,
+               R.CRE_CODIGO, R.CREDOR, R.FUNCIONAL, SUM(R.INSCRITO), SUM(R.ANULADO),
+               SUM(R.PAGO), SUM(R.APAGAR)
+        FROM TORVANE_RESTOS_EMPENHOS(',' || :ENTIDADE || ',', :ANO_EXERCICIO) R
+        LEFT JOIN TIPO_RESTOS T ON (T.TIPO = R.TIPO)
+        WHERE R.EMP_ANO BETWEEN :ANO1 AND :ANO2
+          AND COALESCE(R.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
+          AND (:TIPO_CONS IS DISTINCT FROM 1 OR R.PAGO <> 0)
+          AND (:TIPO_CONS IS DISTINCT FROM 2 OR R.APAGAR <> 0)
+        GROUP BY R.ENT_CODIGO, R.EMP_ANO, R.TIPO, T.DESCRICAO, R.EMP_N_EMPENHO, R.EMP_DATA,
+                 R.CRE_CODIGO, R.CREDOR, R.FUNCIONAL
+        INTO :ENT, :EXERCICIO, :TIPO_PROC, :DESCRICAO_TIPO, :EMP_N_EMPENHO, :EMP_DATA,
+             :CRE_CODIGO, :CREDOR, :FUNCIONAL, :INSCRITO, :ANULADO, :PAGO, :APAGAR
+    DO
+        SUSPEND;
+END^
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE CON_SEL_RESTOS_EMP_PROCESSADO TO ROLE SUBADMIN;
