@@ -7,4 +7,10 @@ void TBudgetTreasuryReports::RegisterReportOperations() {
     TBudgetTreasuryPairs::RegisterReceitaMes();
     TBudgetTreasuryPairs::RegisterDispBancariaFonte();
     TBudgetTreasuryPairs::RegisterExtratoDotacao();
+    TBudgetTreasuryPairs::RegisterRelBdt();
+    TBudgetTreasuryPairs::RegisterCaixa();
+    TBudgetTreasuryPairs::RegisterRelSaldosBancarios();
+    TBudgetTreasuryPairs::RegisterDemonstrativoQuebraDiaria();
+    TBudgetTreasuryPairs::RegisterRelFluxoPrevisaoCaixa();
+    TBudgetTreasuryPairs::RegisterRelBoletimDiarioPagto();
 }

@@ -54,9 +54,17 @@ TPrologue Prologue(TReportParams& AParams, TForm AForm, const char* AMesMensagem
     TPrologue prologue;
     TFilterReport& f = Filter(AParams);
     prologue.Exercicio = Exercicio(AParams);
-    if (AForm != TForm::SemCompetencia)
+    if (AForm == TForm::ComCompetencia || AForm == TForm::ComCompetenciaMes2)
         prologue.Competencia = Header(AParams, "competencia", AMesMensagem);
     prologue.Entidade = Entidade(AParams);
+    if (AForm == TForm::CompetenciaPorUltimo) {
+        // The request pipeline keeps a month it was not sent as 0.
+        prologue.Competencia = Header(AParams, "competencia", AMesMensagem);
+        if (prologue.Competencia < 1)
+            throw TReportError(AMesMensagem);
+        if (prologue.Competencia > 12)
+            Invalido("competencia", std::to_string(prologue.Competencia));
+    }
     if (AForm == TForm::ComCompetenciaMes2 && f.mes2 <= 0)
         f.mes2 = prologue.Competencia;
     if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)

@@ -27,9 +27,11 @@ namespace TExecFrame {
 inline constexpr const char* kMesNaoInformado = "competencia não informado.";
 inline constexpr const char* kMesNaoInformada = "competencia não informada.";
 
-// The three forms of the prologue: the headers it requires and whether a month 0 or less of
-// the filter's `mes2` becomes the "competencia" month.
-enum class TForm { SemCompetencia, ComCompetencia, ComCompetenciaMes2 };
+// The forms of the prologue: the headers it requires and whether a month 0 or less of the
+// filter's `mes2` becomes the "competencia" month. CompetenciaPorUltimo requires the three
+// headers in the order "exercicio", "entidade", "competencia" (the treasury bulletins'), a
+// month 0 counting as not given and one above 12 refused.
+enum class TForm { SemCompetencia, ComCompetencia, ComCompetenciaMes2, CompetenciaPorUltimo };
 
 struct TPrologue {
     int Exercicio = 0;
