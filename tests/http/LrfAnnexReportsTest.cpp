@@ -1,0 +1,326 @@
+// The fiscal-responsibility annexes and SIOPE through the print job: the group statements found
+// for the annex, period and layout year (as NCSP_ATUALIZA_ANEXO_TCE recorded its calls), their
+// rows printed as tables under their captions with the explanatory notes below, the fixed
+// annexes, a group read on the payroll system's server, and the failures before any row.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Session.hpp"
+#include "SiblingStandIn.hpp"
+#include "framework/Base64.hpp"
+
+namespace lrf_annex_tests {
+
+namespace fs = std::filesystem;
+using TJson = nlohmann::ordered_json;
+
+class LrfAnnexReportsTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO) VALUES (1, 1)"
+                       " MATCHING (ID)");
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME)"
+                       " VALUES (2, 'Câmara de Teste') MATCHING (ENT_CODIGO)");
+    }
+
+    void SetUp() override {
+        auto db = Session->Database();
+        for (const char* sql :
+             {"DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS", "DELETE FROM LRF_GRUPO",
+              "DELETE FROM TORVANE_NCSP_ATUALIZA_ANEXO_TCE", "DELETE FROM LRF_ANEXO_NOTA_EXPLICATIVA"})
+            db->ExecuteSql(sql);
+    }
+
+    // A stored group statement of an annex layout.
+    static void Group(int AId, int AAno, int AAnexo, int ATipo, int AEnvio, int AGrupo,
+                      const std::string& ASql) {
+        Session->Database()->ExecuteSql(
+            "INSERT INTO TORVANE_NCSP_ATUALIZA_ANEXO_TCE (ID, EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO,"
+            " ENVIO, GRUPO, SQL_TEXTO) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {AId, AAno, AAnexo, ATipo, AEnvio, AGrupo, ASql});
+    }
+
+    struct TResult {
+        int Status = -1;
+        std::string Message;  // the protocol's text when the print failed
+        std::string Text;     // the PDF's text
+    };
+
+    // A print of ABody with the request context's exercise and competência.
+    static TResult Printed(const TJson& ABody, int AExercicio = 2024, int ACompetencia = 6) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_read_timeout(20, 0);
+        client.set_bearer_token_auth(Session->Token());
+        client.set_default_headers({{"entidade", "1"},
+                                    {"idusuario", "1"},
+                                    {"exercicio", std::to_string(AExercicio)},
+                                    {"competencia", std::to_string(ACompetencia)}});
+        const TAnswer launched = Answer(client.Post("/api/v1/torvane/contabil/print/",
+                                                    ABody.dump(), "application/json"));
+        EXPECT_EQ(launched.Status, 200) << launched.Body.dump();
+        const TJson protocol = WaitProtocol(launched.Body["data"].value("id", ""));
+        TResult result;
+        result.Status = protocol.value("status", -1);
+        const std::string file = protocol.value("responseContent", "");
+        if (result.Status != 2) {
+            result.Message = file;
+            return result;
+        }
+        const auto got = client.Get("/api/v1/torvane/getFile?token=" + Session->Token() +
+                                    "&arquivo=" + TLibFunctions::EncodeBase64(file));
+        EXPECT_TRUE(got && got->status == 200);
+        if (!got)
+            return result;
+        const fs::path pdf =
+            fs::temp_directory_path() / ("torvane-lrf-" + std::to_string(getpid()) + ".pdf");
+        std::ofstream(pdf, std::ios::binary) << got->body;
+        if (FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                result.Text.append(buffer, n);
+            pclose(pipe);
+        }
+        if (const char* keep = std::getenv("TORVANE_TEST_KEEP_PDF")) {
+            static int count = 0;
+            fs::copy_file(pdf, fs::path(keep) / ("lrf-" + std::to_string(ABody.value("tagRelatorio", 0)) +
+                                                 "-" + std::to_string(++count) + ".pdf"),
+                          fs::copy_options::overwrite_existing);
+        }
+        fs::remove(pdf);
+        return result;
+    }
+
+    // The calls the stand-ins of ANome recorded, in order, as their arguments.
+    static std::vector<std::string> Calls(const std::string& ANome) {
+        auto data = Session->Database()->GetDataSet({}, false);
+        data->setSQL("SELECT COALESCE(ARGUMENTOS, '') FROM TORVANE_CHAMADAS_SUBSTITUTAS"
+                     " WHERE NOME = :NOME ORDER BY ID",
+                     false);
+        data->addParameter("NOME", ANome).open();
+        std::vector<std::string> calls;
+        for (auto& rows = data->DataSet(); !rows.Eof(); rows.Next())
+            calls.push_back(rows.Value(0).AsString());
+        return calls;
+    }
+
+    static bool Has(const std::string& AText, const std::string& APart) {
+        return AText.find(APart) != std::string::npos;
+    }
+};
+
+// An annual-accounts annex of two stored groups: the layout year is the exercise, the month 12,
+// the period "ANUAL"; the label and the false clause go, {ENTIDADES} is the list, the columns
+// print under their captions and the annex's note is framed below them.
+TEST_F(LrfAnnexReportsTest, AnXmlAnnexPrintsItsStoredGroupsWithItsNote) {
+    Group(1, 2024, 6, 3, 1, 1,
+          "[Grupo 1] SELECT 1 AS NUMERO, 'Receita tributária' AS DESCRICAO,\r\n"
+          " CAST(1500.50 AS NUMERIC(15, 2)) AS COLUNA__VALOR_ARRECADADO,"
+          " '{ENTIDADES}' AS COLUNADADO__LISTA FROM RDB$DATABASE"
+          " WHERE :EXE_ANO = {ANO} AND :MES2 = 12 AND 1 = 1 AND 1=2");
+    Group(2, 2024, 6, 3, 1, 2,
+          "SELECT 'Despesa corrente' AS DESCRICAO, CAST(320.25 AS NUMERIC(15, 2)) AS"
+          " COLUNA__VALOR_PAGO FROM RDB$DATABASE WHERE POSITION(',1,' IN :ENTIDADES) > 0");
+    auto client = Session->Client();
+    const TAnswer note = Answer(client.Post(
+        "/api/v1/torvane/contabil/lrfnotaexplicativa/",
+        TJson{{"id", 0}, {"numero", 6}, {"tipo", 3}, {"envio", 0}, {"periodo", 0},
+              {"consolidado", 0}, {"semMovimento", 0}, {"porUg", 0},
+              {"descricao", "Nota do anexo 6"},
+              {"notaExplicativa", "Os valores incluem a receita do fundo municipal."}}
+            .dump(),
+        "application/json"));
+    ASSERT_EQ(note.Status, 200) << note.Body.dump();
+
+    const TResult r = Printed({{"tagRelatorio", 285}, {"mes1", 1}, {"mes2", 12}});
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE"),
+              (std::vector<std::string>{"2024, 6, 3, 1, 12, 2, ,1,, ANUAL",
+                                        "2024, 6, 3, 1, 12, 1, ,1,, ANUAL"}));
+    for (const char* part : {"ANEXO 6 - PRESTAÇÃO DE CONTAS ANUAL", "JANEIRO a DEZEMBRO de 2024",
+                             "VALOR ARRECADADO", "Receita tributária", "1.500,50", "LISTA", ",1,",
+                             "VALOR PAGO", "Despesa corrente", "320,25", "Nota Explicativa",
+                             "Os valores incluem a receita do fundo municipal."})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+    // The note comes after the rows; NUMERO is not a column.
+    EXPECT_LT(r.Text.find("320,25"), r.Text.find("Nota Explicativa")) << r.Text;
+    EXPECT_FALSE(Has(r.Text, "NUMERO")) << r.Text;
+}
+
+// RREO annex 9 reads its three groups in the layout of the latest LRF_GRUPO year not after the
+// exercise, for the bimester's key, and prints them under the annex's captions.
+TEST_F(LrfAnnexReportsTest, RreoAnnexNineReadsItsLayoutYearAndThreeGroups) {
+    auto db = Session->Database();
+    for (int year : {2019, 2026, 2015})
+        db->ExecuteSql("INSERT INTO LRF_GRUPO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO) VALUES (?, 9, 1, 0)",
+                       {year});
+    db->ExecuteSql("INSERT INTO LRF_GRUPO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO) VALUES (2023, 9, 1, 1)");
+    const char* items[] = {"Operações de crédito internas", "Investimentos", "Resultado apurado"};
+    for (int g = 1; g <= 3; ++g)
+        Group(10 + g, 2019, 9, 1, 0, g,
+              std::string("SELECT '") + items[g - 1] + "' AS DESCRICAO, CAST(" + std::to_string(g * 100) +
+                  " AS NUMERIC(15, 2)) AS COLUNA__ATE_O_BIMESTRE FROM RDB$DATABASE WHERE :MES1 = 1"
+                  " AND :MES2 = 2 AND '{PERIODO}' = '1_BISMESTRE' OR '{PERIODO}' = '1_BIMESTRE'");
+    const TResult r = Printed({{"tagRelatorio", 27}, {"mes1", 1}, {"mes2", 2}});
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE"),
+              (std::vector<std::string>{"2019, 9, 1, 0, 2, 2, ,1,, 1_BIMESTRE",
+                                        "2019, 9, 1, 0, 2, 3, ,1,, 1_BIMESTRE",
+                                        "2019, 9, 1, 0, 2, 1, ,1,, 1_BIMESTRE"}));
+    for (const char* part : {"ANEXO 9 - DEMONSTRATIVO DAS RECEITAS DE OPERAÇÕES DE CRÉDITO",
+                             "JANEIRO a FEVEREIRO de 2024", "RECEITAS DE OPERAÇÕES DE CRÉDITO",
+                             "DESPESAS DE CAPITAL", "RESULTADO PARA APURAÇÃO DA REGRA DE OURO",
+                             "ATE O BIMESTRE", "Operações de crédito internas", "Investimentos",
+                             "200,00", "300,00"})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+    EXPECT_FALSE(Has(r.Text, "Nota Explicativa")) << "no notes, no note band";
+}
+
+// The fixed annexes read their procedures: the restos up to the filter's month (tag 28), the
+// simplified RGF statement by block, empty before 2014 (tag 58).
+TEST_F(LrfAnnexReportsTest, TheFixedAnnexesReadTheirProcedures) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_SP_LRF_RREO_ANEXO_IX");
+    db->ExecuteSql("DELETE FROM TORVANE_RGF_ANEXO_VIII");
+    db->ExecuteSql(
+        "INSERT INTO TORVANE_SP_LRF_RREO_ANEXO_IX (ID, ENT_CODIGO, EXE_ANO, MES, CODTCEMS, DESCRICAO,"
+        " VALOR_P, PAGOS_P, APAGAR_P, VALOR_NP, APAGAR_NP) VALUES (1, 1, 2024, 3, '01', 'Poder Executivo',"
+        " 1000, 400, 600, 250, 250)");
+    db->ExecuteSql(
+        "INSERT INTO TORVANE_SP_LRF_RREO_ANEXO_IX (ID, ENT_CODIGO, EXE_ANO, MES, CODTCEMS, DESCRICAO,"
+        " VALOR_P) VALUES (2, 1, 2024, 8, '02', 'Lançado em agosto', 77)");
+    TResult r = Printed({{"tagRelatorio", 28}, {"mes1", 5}, {"mes2", 6}, {"tipoAnexo", 1}});
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("SP_LRF_RREO_ANEXO_IX"), (std::vector<std::string>{"2024, 6, ,1,"}));
+    for (const char* part : {"DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ÓRGÃO",
+                             "RESTOS A PAGAR PROCESSADOS", "01 - Poder Executivo", "1.000,00",
+                             "600,00", "TOTAL"})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+    EXPECT_FALSE(Has(r.Text, "Lançado em agosto")) << r.Text;
+
+    int id = 0;
+    for (const char* bloco : {"A", "P", "D", "G", "O", "R"})
+        for (int year : {2013, 2024})
+            db->ExecuteSql(
+                "INSERT INTO TORVANE_RGF_ANEXO_VIII (ID, ENT_CODIGO, EXE_ANO, MES, BLOCO, LINHA,"
+                " DESCRICAO, VALOR) VALUES (?, 1, ?, 1, ?, 1, ?, 10)",
+                {++id, year, std::string(bloco),
+                 "Linha " + std::string(bloco) + " de " + std::to_string(year)});
+    r = Printed({{"tagRelatorio", 58}, {"mes1", 1}, {"mes2", 12}}, 2013, 12);
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_TRUE(Has(r.Text, "RECEITA CORRENTE LÍQUIDA")) << r.Text;
+    EXPECT_TRUE(Has(r.Text, "RESTOS A PAGAR")) << r.Text;
+    EXPECT_FALSE(Has(r.Text, "Linha")) << "no block before 2014:\n" << r.Text;
+    db->ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+    r = Printed({{"tagRelatorio", 58}, {"mes1", 1}, {"mes2", 12}}, 2024, 12);
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("RGF_ANEXO_VIII"),
+              (std::vector<std::string>{"2024, 12, 1, A, ,1,", "2024, 12, 1, P, ,1,",
+                                        "2024, 12, 1, D, ,1,", "2024, 12, 1, G, ,1,",
+                                        "2024, 12, 1, O, ,1,", "2024, 12, 1, R, ,1,"}));
+    EXPECT_TRUE(Has(r.Text, "Linha A de 2024")) << r.Text;
+    EXPECT_TRUE(Has(r.Text, "Linha R de 2024")) << r.Text;
+    EXPECT_FALSE(Has(r.Text, "de 2013")) << r.Text;
+}
+
+// RGF annex 1 for August 2023: the twelve months run from September 2022 to August 2023; its
+// five groups of the 2022 layout are read, and a December print runs within the exercise.
+TEST_F(LrfAnnexReportsTest, RgfAnnexOneWindowForAugust) {
+    for (int g = 1; g <= 5; ++g)
+        Group(20 + g, 2023, 1, 2, 0, g,
+              "SELECT 'Linha " + std::to_string(g) + "' AS DESCRICAO FROM RDB$DATABASE");
+    const TResult r = Printed({{"tagRelatorio", 52}, {"mes1", 5}, {"mes2", 8}}, 2023, 8);
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE").size(), 5u);
+    EXPECT_TRUE(Has(r.Text, "( Últimos 12 meses ): Set/2022 a Ago/2023 - Poder Executivo")) << r.Text;
+    for (const char* part : {"Linha 1", "Linha 5", "DESPESAS NÃO COMPUTADAS"})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+    Group(26, 2023, 1, 2, 1, 1, "SELECT 'Dezembro' AS DESCRICAO FROM RDB$DATABASE");
+    for (int g = 2; g <= 5; ++g) Group(26 + g, 2023, 1, 2, 1, g, "SELECT 1 AS X FROM RDB$DATABASE");
+    const TResult december = Printed({{"tagRelatorio", 52}, {"mes1", 9}, {"mes2", 12}}, 2023, 12);
+    ASSERT_EQ(december.Status, 2) << december.Message;
+    EXPECT_TRUE(Has(december.Text, "Jan/2023 a Dez/2023")) << december.Text;
+}
+
+// SIOPE annex 2 reads its group on the payroll system's server: the annex type 8888, month 0,
+// no send condition; the statement goes in Base64 with the exercise, entity and months written
+// in, as an "edtOpen" call, and its rows print. A sibling's refusal fails with its answer.
+TEST_F(LrfAnnexReportsTest, SiopeAnnexTwoReadsItsGroupOnThePayrollServer) {
+    auto db = Session->Database();
+    db->ExecuteSql("INSERT INTO LRF_GRUPO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO) VALUES (2022, 2, 8888, 1)");
+    Group(40, 2022, 2, 8888, 0, 1,
+          "SELECT NOME, SALARIO FROM FOLHA WHERE ANO = :exe_ano AND ENTIDADE = :ENT_CODIGO"
+          " AND MES BETWEEN :MES1 AND :Mes2 AND '{MES}' = '0'");
+    testing_support::TSiblingStandIn payroll(db, 3);
+    payroll.Reply("/api/v1/torvane/execute", 200,
+                  TJson{{"data", TJson::array({{{"NOME", "Maria Professora"}, {"SALARIO", 4321.5}},
+                                               {{"NOME", "João Diretor"}, {"SALARIO", 5000}}})}}
+                      .dump());
+    const TResult r = Printed({{"tagRelatorio", 334}, {"mes1", 7}, {"mes2", 12}});
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE"),
+              (std::vector<std::string>{"2022, 2, 8888, 0, 0, 1, ,1,, 2_SEMESTRE"}));
+    const auto calls = payroll.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Method, "POST");
+    EXPECT_EQ(calls[0].Path, "/api/v1/torvane/execute");
+    EXPECT_EQ(calls[0].Type, "edtOpen");
+    const TJson body = TJson::parse(calls[0].Body);
+    EXPECT_EQ(body.value("exportFieldsTypes", false), true);
+    EXPECT_EQ(TLibFunctions::DecodeBase64(body.value("command", "")),
+              "SELECT NOME, SALARIO FROM FOLHA WHERE ANO = 2024 AND ENTIDADE = 1"
+              " AND MES BETWEEN 7 AND 12 AND '0' = '0'");
+    for (const char* part : {"SIOPE - ANEXO 2", "Maria Professora", "4.321,50", "João Diretor"})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+
+    payroll.Reset();
+    payroll.Reply("/api/v1/torvane/execute", 400, R"({"erro":"Tabela FOLHA desconhecida"})");
+    const TResult refused = Printed({{"tagRelatorio", 334}, {"mes1", 7}, {"mes2", 12}});
+    EXPECT_EQ(refused.Status, 4);
+    EXPECT_TRUE(Has(refused.Message, "Tabela FOLHA desconhecida")) << refused.Message;
+}
+
+// What fails before any row prints, in its own words.
+TEST_F(LrfAnnexReportsTest, FailuresEndThePrintWithTheirText) {
+    Group(50, 2024, 19, 3, 0, 1, "SELECT 1 AS X FROM RDB$DATABASE WHERE :UNIDADE = 1");
+    Group(51, 2024, 35, 3, 0, 1, "SELECT 1 AS X FROM RDB$DATABASE");
+    Group(52, 2024, 27, 3, 0, 1, "SELECT X FROM TABELA_INEXISTENTE");
+    struct TCase {
+        TJson Body;
+        std::string Message;
+    };
+    const std::vector<TCase> cases = {
+        {{{"tagRelatorio", 288}, {"qtdGruposAnexo", 21}}, "Quantidade de grupos do anexo inválida: 21"},
+        {{{"tagRelatorio", 289}}, "Parâmetro : \"UNIDADE\" não encontrado"},
+        {{{"tagRelatorio", 291}}, "Não foi encontrada consulta para o Grupo"},
+        {{{"tagRelatorio", 26}, {"strentidadesselecionadas", "1) OR (1=1"}},
+         "Lista de entidades inválida: 1) OR (1=1"},
+        {{{"tagRelatorio", 333}, {"strentidadesselecionadas", "1;2"}}, "Lista de entidades inválida: 1;2"}};
+    for (auto c : cases) {
+        c.Body["mes2"] = 6;  // the send flag 0 of the stored groups
+        const TResult r = Printed(c.Body);
+        EXPECT_EQ(r.Status, 4) << c.Body.dump();
+        EXPECT_EQ(r.Message, c.Message) << c.Body.dump();
+    }
+    // A stored text the database refuses fails with the database's message.
+    const TResult r = Printed({{"tagRelatorio", 286}, {"mes2", 6}});
+    EXPECT_EQ(r.Status, 4);
+    EXPECT_TRUE(Has(r.Message, "TABELA_INEXISTENTE")) << r.Message;
+    // Tag 288 without a count reads group 1 only.
+    SetUp();
+    Group(53, 2024, 35, 3, 0, 1, "SELECT 'Único grupo' AS DESCRICAO FROM RDB$DATABASE");
+    const TResult one = Printed({{"tagRelatorio", 288}, {"mes2", 6}});
+    ASSERT_EQ(one.Status, 2) << one.Message;
+    EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE").size(), 1u);
+    EXPECT_TRUE(Has(one.Text, "Único grupo")) << one.Text;
+}
+
+}  // namespace lrf_annex_tests
