@@ -9,6 +9,7 @@
 #include "domain/budget/IntegrationCalls.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/HttpClient.hpp"
 #include "framework/StrictNumber.hpp"
@@ -375,6 +376,70 @@ std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getDatasetRel_RGF_Anexo_VIII(
                     (exercicio < 2014 ? " WHERE 1 = 0" : ""),
                 {{"EXE_ANO", exercicio}, {"MES2", f.mes2}, {"ENTIDADE", Entidade(AParams)},
                  {"BLOCO", bloco}, {"ENTIDADES", ListaDelimitada(AParams)}});
+}
+
+std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getExecucaoDespesa(const TReportParams& AParams,
+                                                                  bool AProjeto) {
+    const TFilterReport& f = FilterOf(AParams);
+    const int exercicio = HeaderInteger(AParams, "exercicio", "exercicio não informado.");
+    Header(AParams, "entidade", "entidade não informada.");
+    const std::string projeto = AProjeto ? "D.PROJAT" : "CAST(NULL AS VARCHAR(10))";
+    const std::string descricaoProjeto =
+        AProjeto ? "(SELECT FIRST 1 P.PRJ_DESCRICAO FROM TBO_PROJAT P WHERE P.PRJ_PROJAT = D.PROJAT"
+                   " AND P.EXE_ANO = D.ANO)"
+                 : "CAST(NULL AS VARCHAR(250))";
+    // The descriptions first, per balance row; then the sums by the ten columns.
+    const std::string sql =
+        "SELECT X.FONTERECURSOS, X.FONTE_DESCRICAO, X.FUNCAO, X.FUN_DESCRICAO, X.SUBFUNCAO,"
+        " X.SUB_DESCRICAO, X.CONTANATUREZA, X.DESCRICAO, X.PROJAT, X.PRJ_DESCRICAO,"
+        " SUM(X.ORCADO) AS ORCADO,"
+        " SUM(X.ORCADO) + SUM(X.CRED_SUP) + SUM(X.CRED_ESP) - SUM(X.CRED_REDUZIDO) AS ATUALIZADO,"
+        " SUM(X.EMPENHADO) AS REALIZADO, SUM(X.LIQUIDADO) AS LIQUIDADO, SUM(X.PAGO) AS PAGOS"
+        " FROM (SELECT D.FONTERECURSOS,"
+        " (SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F"
+        " WHERE CAST(F.CODIGO AS INTEGER) = CAST(D.FONTERECURSOS AS INTEGER) AND F.EXE_ANO = D.ANO"
+        " AND F.VERSAO_ESTADO = :ESTADO) AS FONTE_DESCRICAO,"
+        " D.FUNCAO, (SELECT FIRST 1 FU.FUN_DESCRICAO FROM TBO_FUNCAO FU WHERE FU.FUN_FUNCAO = D.FUNCAO)"
+        " AS FUN_DESCRICAO,"
+        " D.SUBFUNCAO, (SELECT FIRST 1 SF.SUB_DESCRICAO FROM TBO_SUBFUNCAO SF"
+        " WHERE SF.SUB_SUBFUNCAO = D.SUBFUNCAO) AS SUB_DESCRICAO,"
+        " D.CONTANATUREZA, COALESCE((SELECT FIRST 1 S.SUB_DESCRICAO FROM TI_SUBELEMENTO S"
+        " WHERE S.SUB_ELEMENTO = SUBSTRING(D.CONTANATUREZA FROM 5 FOR 2)"
+        " AND S.SUB_SUBELEMENTO = SUBSTRING(D.CONTANATUREZA FROM 7 FOR 2) AND S.EXE_ANO = D.ANO"
+        " AND S.VERSAO_ESTADO = :ESTADO), E.ELDE_DESCRICAO) AS DESCRICAO,"
+        " " + projeto + " AS PROJAT, " + descricaoProjeto + " AS PRJ_DESCRICAO,"
+        " COALESCE(D.ORCADO, 0) AS ORCADO, COALESCE(D.CRED_SUP, 0) AS CRED_SUP,"
+        " COALESCE(D.CRED_ESP, 0) AS CRED_ESP, COALESCE(D.CRED_REDUZIDO, 0) AS CRED_REDUZIDO,"
+        " COALESCE(D.EMPENHADO, 0) AS EMPENHADO, COALESCE(D.LIQUIDADO, 0) AS LIQUIDADO,"
+        " COALESCE(D.PAGO, 0) AS PAGO"
+        " FROM CON_NCDESPESAS D"
+        " JOIN TI_ELEMENTO E ON E.ELDE_CODIGO = SUBSTRING(D.CONTANATUREZA FROM 5 FOR 2)"
+        " AND E.EXE_ANO = D.ANO AND E.VERSAO_ESTADO = :ESTADO"
+        " WHERE D.ANO = :EXE_ANO AND (D.MES = 99 OR D.MES BETWEEN :MES1 AND :MES2)"
+        " AND D.FONTERECURSOS BETWEEN :FONTE1 AND :FONTE2"
+        " AND D.FUNCAO BETWEEN :FUNCAO1 AND :FUNCAO2"
+        " AND D.SUBFUNCAO BETWEEN :SUBFUNCAO1 AND :SUBFUNCAO2"
+        " AND D.PROJAT BETWEEN :PROJAT1 AND :PROJAT2"
+        " AND POSITION(',' || D.ENT_CODIGO || ',' IN :ENTIDADES) > 0) X"
+        " GROUP BY X.FONTERECURSOS, X.FONTE_DESCRICAO, X.FUNCAO, X.FUN_DESCRICAO, X.SUBFUNCAO,"
+        " X.SUB_DESCRICAO, X.CONTANATUREZA, X.DESCRICAO, X.PROJAT, X.PRJ_DESCRICAO"
+        " ORDER BY X.FONTERECURSOS, X.FUNCAO, X.SUBFUNCAO, X.CONTANATUREZA, X.PROJAT";
+    const auto pad = [](const std::string& AText, int AWidth) {
+        return legal_family::Pad(TAscii::Trim(AText), AWidth);
+    };
+    return Open(sql, {{"ESTADO", TLibFunctions::getVersaoEstado()},
+                      {"EXE_ANO", exercicio},
+                      {"MES1", f.mes1},
+                      {"MES2", f.mes2},
+                      {"FONTE1", TAscii::Trim(f.fonte1)},
+                      {"FONTE2", TAscii::Trim(f.fonte2)},
+                      {"FUNCAO1", pad(f.funcao1, 2)},
+                      {"FUNCAO2", pad(f.funcao2, 2)},
+                      {"SUBFUNCAO1", pad(f.subfuncao1, 3)},
+                      {"SUBFUNCAO2", pad(f.subfuncao2, 3)},
+                      {"PROJAT1", pad(f.projat1, 4)},
+                      {"PROJAT2", pad(f.projat2, 4)},
+                      {"ENTIDADES", ListaDelimitada(AParams)}});
 }
 
 }  // namespace lrf_annex

@@ -65,6 +65,12 @@ public:
     std::shared_ptr<IDataSet> getDatasetRel_RGF_Anexo_III(const TReportParams& AParams);
     std::shared_ptr<IDataSet> getDatasetRel_RGF_Anexo_VIII(const TReportParams& AParams, int AGrupo);
 
+    // The expense execution by source, function, subfunction, nature and (with AProjeto) project
+    // or activity of the closing's monthly balances (CON_NCDESPESAS): budgeted, updated,
+    // committed, liquidated and paid, within the filter's months and ranges and the entity
+    // list. SIOPE's statement takes the projects; a statement by nature alone leaves them out.
+    std::shared_ptr<IDataSet> getExecucaoDespesa(const TReportParams& AParams, bool AProjeto);
+
 private:
     std::shared_ptr<IDataSet> Open(const std::string& ASql,
                                    const std::vector<std::pair<std::string, TFieldValue>>& AValues);

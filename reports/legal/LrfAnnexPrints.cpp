@@ -495,6 +495,18 @@ std::string SiopeAnnex(TReportPrint::TContext& C) {
     return "Rel_SIOPE_ANEXO" + std::to_string(f.numero_anexo) + ".fr3";
 }
 
+// Tag 347: the expense execution by source, function, subfunction, nature and project.
+std::string SiopeExpense(TReportPrint::TContext& C) {
+    TReportParams& P = C.Params;
+    TFilterReport& f = C.Filter;
+    PrepararSiope(P);
+    Consolidadas(C);
+    TReportPadraoLRFDAO dao(C.Connection, kSiope);
+    C.Report.AddDataSet("frxCds_Padrao", dao.getExecucaoDespesa(P, true), true);
+    C.Report.addVariable("M1", MesMaiusculo(f.mes1)).addVariable("M2", MesMaiusculo(f.mes2));
+    return "Rel_SIOPE_EXECUCAO_DESPESA.fr3";
+}
+
 }  // namespace
 
 TLegendas Legendas(int AExercicio) {
@@ -596,6 +608,10 @@ void TReportPadraoSiopeController::RegisterReportOperations() {
     TReportOperations::Register("TReportPadraoSiopeController.doPrint",
                                 [](TLibFastReport& objReport, TReportParams& AReportParams) {
                                     Run(objReport, AReportParams, SiopeAnnex);
+                                });
+    TReportOperations::Register("TReportPadraoSiopeController.doPrintRel_SIOPE_EXECUCAO_DESPESA",
+                                [](TLibFastReport& objReport, TReportParams& AReportParams) {
+                                    Run(objReport, AReportParams, SiopeExpense);
                                 });
 }
 

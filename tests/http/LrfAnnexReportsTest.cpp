@@ -323,4 +323,58 @@ TEST_F(LrfAnnexReportsTest, FailuresEndThePrintWithTheirText) {
     EXPECT_TRUE(Has(one.Text, "Único grupo")) << one.Text;
 }
 
+// SIOPE's expense execution sums the closing's monthly balances of the budget (month 99) and
+// the months asked, within the ranges and the entity list, by source, function, subfunction,
+// nature and project, with the descriptions of each.
+TEST_F(LrfAnnexReportsTest, SiopeExpenseExecutionSumsTheMonthsAndRanges) {
+    auto db = Session->Database();
+    for (const char* sql :
+         {"UPDATE OR INSERT INTO TI_ELEMENTO (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO, ELDE_DESCRICAO)"
+          " VALUES ('39', 2024, '', 'Outros serviços de terceiros') MATCHING (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO)",
+          "UPDATE OR INSERT INTO TI_ELEMENTO (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO, ELDE_DESCRICAO)"
+          " VALUES ('30', 2024, '', 'Material de consumo') MATCHING (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO)",
+          "UPDATE OR INSERT INTO TI_SUBELEMENTO (SUB_ELEMENTO, SUB_SUBELEMENTO, EXE_ANO, VERSAO_ESTADO,"
+          " SUB_DESCRICAO) VALUES ('30', '07', 2024, '', 'Gêneros de alimentação')"
+          " MATCHING (SUB_ELEMENTO, SUB_SUBELEMENTO, EXE_ANO, VERSAO_ESTADO)",
+          "INSERT INTO TBO_FONTE_RECURSOS (CODIGO, EXE_ANO, VERSAO_ESTADO, DESCRICAO)"
+          " VALUES ('500', 2024, '', 'Recursos livres')",
+          "UPDATE OR INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (12, '12', 'Educação')"
+          " MATCHING (FUN_CODIGO)",
+          "UPDATE OR INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO)"
+          " VALUES (361, '361', 'Ensino Fundamental') MATCHING (SUB_CODIGO)",
+          "UPDATE OR INSERT INTO TBO_PROJAT (ID, PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
+          " VALUES (3471, 3471, 2024, '2001', 'Manutenção da rede') MATCHING (ID)",
+          "DELETE FROM CON_NCDESPESAS"})
+        db->ExecuteSql(sql);
+    const auto balance = [&](int AMes, int AEnt, const char* ANatureza, const char* AFuncao,
+                             const char* AOrcado, const char* ASup, const char* ARed,
+                             const char* AEmp, const char* ALiq, const char* APago) {
+        db->ExecuteSql(
+            "INSERT INTO CON_NCDESPESAS (ANO, MES, ENT_CODIGO, CONTANATUREZA, FONTERECURSOS, FUNCAO,"
+            " SUBFUNCAO, PROJAT, ORCADO, CRED_SUP, CRED_ESP, CRED_REDUZIDO, EMPENHADO, LIQUIDADO, PAGO)"
+            " VALUES (2024, ?, ?, ?, '500', ?, '361', '2001', ?, ?, 0, ?, ?, ?, ?)",
+            {AMes, AEnt, std::string(ANatureza), std::string(AFuncao), std::string(AOrcado),
+             std::string(ASup), std::string(ARed), std::string(AEmp), std::string(ALiq),
+             std::string(APago)});
+    };
+    balance(99, 1, "33903900", "12", "1000", "0", "0", "0", "0", "0");
+    balance(3, 1, "33903900", "12", "0", "200", "50", "300", "200", "150");
+    balance(5, 1, "33903900", "12", "0", "0", "0", "20", "10", "5");
+    balance(8, 1, "33903900", "12", "0", "0", "0", "999", "0", "0");      // after the months
+    balance(3, 2, "33903900", "12", "0", "0", "0", "777", "0", "0");      // another entity
+    balance(3, 1, "33903007", "12", "0", "0", "0", "40", "40", "40");     // its sub-element
+    balance(3, 1, "33903900", "10", "0", "0", "0", "555", "0", "0");      // outside the functions
+    const TResult r = Printed({{"tagRelatorio", 347}, {"mes1", 1}, {"mes2", 6},
+                               {"funcao1", "12"}, {"funcao2", "12"}});
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    for (const char* part : {"SIOPE - DEMONSTRATIVO DA EXECUÇÃO DA DESPESA", "JANEIRO a JUNHO de 2024",
+                             "Fonte de recursos 500 - Recursos livres", "12 Educação",
+                             "361 Ensino Fundamental", "33903900 Outros serviços",
+                             "33903007 Gêneros", "alimentação", "2001 Manutenção da rede",
+                             "1.000,00", "1.150,00", "320,00", "210,00", "155,00", "360,00"})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+    for (const char* absent : {"999", "777", "555", "Material de consumo"})
+        EXPECT_FALSE(Has(r.Text, absent)) << absent << "\n" << r.Text;
+}
+
 }  // namespace lrf_annex_tests
