@@ -375,13 +375,15 @@ TJsonTree FieldColumns(const TJsonTree& ATable, const std::vector<TFieldDef>& AF
         if (titles.contains(field.Name) && titles[field.Name].is_string())
             title = titles[field.Name].get<std::string>();
         TJsonTree column = {{"title", title}, {"expr", dataset + ".\"" + field.Name + "\""}};
+        // Shares of the table's width (a text five parts to a number's two), small enough that
+        // the table always stretches to the page header's width.
         if (IsNumber(field.Type)) {
             column["align"] = "right";
-            column["width"] = 30;
+            column["width"] = 2;
             if (!IsWhole(field.Type))
                 column["format"] = TJsonTree{{"kind", "number"}, {"pattern", "#,##0.00"}};
         } else {
-            column["width"] = 75;
+            column["width"] = 5;
         }
         columns.push_back(column);
     }
