@@ -377,4 +377,97 @@ TEST_F(LrfAnnexReportsTest, SiopeExpenseExecutionSumsTheMonthsAndRanges) {
         EXPECT_FALSE(Has(r.Text, absent)) << absent << "\n" << r.Text;
 }
 
+// The fixed-layout members by exercise and option: RREO annex 1 reads two groups up to 2014 and
+// four after; RGF annex 6 of a chamber is never sent and prints the restos captions; RGF annex
+// 3 keeps the request's annex type for its notes.
+TEST_F(LrfAnnexReportsTest, FixedLayoutMembersFollowTheirExerciseAndOptions) {
+    for (int year : {2014, 2015})
+        for (int g = 1; g <= 4; ++g)
+            Group(100 + year % 10 * 10 + g, year, 1, 1, 0, g,
+                  "SELECT 'Grupo " + std::to_string(g) + " de " + std::to_string(year) +
+                      "' AS DESCRICAO FROM RDB$DATABASE");
+    TResult r = Printed({{"tagRelatorio", 24}, {"mes1", 1}, {"mes2", 2}}, 2014, 2);
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE"),
+              (std::vector<std::string>{"2014, 1, 1, 0, 2, 1, ,1,, 1_BIMESTRE",
+                                        "2014, 1, 1, 0, 2, 2, ,1,, 1_BIMESTRE"}));
+    EXPECT_TRUE(Has(r.Text, "Grupo 2 de 2014")) << r.Text;
+    EXPECT_FALSE(Has(r.Text, "INTRAORÇAMENTÁRIAS")) << r.Text;
+    Session->Database()->ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+    r = Printed({{"tagRelatorio", 24}, {"mes1", 1}, {"mes2", 2}}, 2015, 2);
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE").size(), 4u);
+    for (const char* part : {"Grupo 4 de 2015", "DESPESAS INTRAORÇAMENTÁRIAS"})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+
+    // A chamber's simplified statement in December: send flag 0, the restos captions.
+    Session->Database()->ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+    for (int g = 1; g <= 6; ++g)
+        Group(200 + g, 2024, 6, 2, 0, g,
+              "SELECT 'Bloco " + std::to_string(g) + "' AS DESCRICAO FROM RDB$DATABASE");
+    r = Printed({{"tagRelatorio", 57}, {"mes1", 9}, {"mes2", 12}, {"tipoEntidade", 2}}, 2024, 12);
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    const auto calls = Calls("NCSP_ATUALIZA_ANEXO_TCE");
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0], "2024, 6, 2, 0, 12, 1, ,1,, 3_QUADRIMESTRE");
+    for (const char* part : {"DEMONSTRATIVO SIMPLIFICADO DO RELATÓRIO DE GESTÃO FISCAL",
+                             "RESTOS A PAGAR", "Bloco 6", "SETEMBRO a DEZEMBRO de 2024"})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+    EXPECT_FALSE(Has(r.Text, "DÍVIDA CONSOLIDADA")) << r.Text;
+
+    // RGF annex 3: the period flag of a four-month period, the notes of the request's type.
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_RGF_ANEXO_III");
+    db->ExecuteSql("INSERT INTO TORVANE_RGF_ANEXO_III (ID, ENT_CODIGO, EXE_ANO, MES, GRUPO_XML,"
+                   " COD_TCEMS, DESCRICAO, SALDO_1) VALUES (1, 1, 2024, 4, 1, '101', 'Aval concedido', 5000)");
+    db->ExecuteSql("INSERT INTO LRF_ANEXO_NOTA_EXPLICATIVA (ID, EXE_ANO, ENT_CODIGO, NUMERO, TIPO,"
+                   " DESCRICAO, NOTA_EXPLICATIVA) VALUES (71, 2024, 1, 3, 2, 'RGF', 'Nota das garantias')");
+    db->ExecuteSql("INSERT INTO LRF_ANEXO_NOTA_EXPLICATIVA (ID, EXE_ANO, ENT_CODIGO, NUMERO, TIPO,"
+                   " DESCRICAO, NOTA_EXPLICATIVA) VALUES (72, 2024, 1, 3, 1, 'RREO', 'Nota do RREO 3')");
+    r = Printed({{"tagRelatorio", 54}, {"mes1", 5}, {"mes2", 8}, {"tipoAnexo", 2}}, 2024, 8);
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("RGF_ANEXO_III"), (std::vector<std::string>{"1, 2024, 8, 1, ,1,, Q"}));
+    for (const char* part : {"Aval concedido", "5.000,00", "Nota das garantias"})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+    EXPECT_FALSE(Has(r.Text, "Nota do RREO 3")) << r.Text;
+}
+
+// The annual-accounts annex 28 reads its fixed statement for every group, with or without a
+// stored text, its sides summed by group and line; annex 47 reads group 1 on the payroll
+// system, its exercise written in and its months left to the sibling.
+TEST_F(LrfAnnexReportsTest, FixedAndRemoteAnnualAccountsGroups) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_SP_LRF_BG_ANEXO28");
+    const auto line = [&](int AId, int ASub, int ANumero, const char* ADesc, const char* AValor) {
+        db->ExecuteSql("INSERT INTO TORVANE_SP_LRF_BG_ANEXO28 (ID, ENT_CODIGO, EXE_ANO, MES, GRUPO,"
+                       " SUBGRUPO, NUMERO, NUMERO_R, DESCRICAO, VALOR) VALUES (?, 1, 2024, 1, 1, ?, ?,"
+                       " 1, ?, ?)",
+                       {AId, ASub, ANumero, std::string(ADesc), std::string(AValor)});
+    };
+    line(1, 1, 1, "Ativo circulante", "100");
+    line(2, 1, 2, "Caixa e equivalentes", "50");
+    line(3, 2, 5, "Passivo circulante", "60");
+    line(4, 3, 9, "Fora dos lados", "7");
+    TResult r = Printed({{"tagRelatorio", 317}, {"mes2", 6}});
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("SP_LRF_BG_ANEXO28"), (std::vector<std::string>{"2024, ,1,"}));
+    for (const char* part : {"ANEXO 28", "Caixa e equivalentes", "150,00", "Passivo circulante", "60,00"})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+    EXPECT_FALSE(Has(r.Text, "Fora dos lados")) << r.Text;
+
+    Group(300, 2024, 47, 3, 0, 1,
+          "SELECT NOME FROM SERVIDOR WHERE ANO = :EXE_ANO AND ENTIDADE = :Ent_Codigo AND MES <= :MES2");
+    testing_support::TSiblingStandIn payroll(db, 3);
+    payroll.Reply("/api/v1/torvane/execute", 200,
+                  TJson{{"data", TJson::array({{{"NOME", "Servidora cedida"}}})}}.dump());
+    r = Printed({{"tagRelatorio", 307}, {"mes2", 6}});
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    const auto calls = payroll.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Type, "edtOpen");
+    EXPECT_EQ(TLibFunctions::DecodeBase64(TJson::parse(calls[0].Body).value("command", "")),
+              "SELECT NOME FROM SERVIDOR WHERE ANO = 2024 AND ENTIDADE = 1 AND MES <= :MES2");
+    EXPECT_TRUE(Has(r.Text, "Servidora cedida")) << r.Text;
+}
+
 }  // namespace lrf_annex_tests
