@@ -252,7 +252,8 @@ TEST_F(LrfAnnexReportsTest, RgfAnnexOneWindowForAugust) {
 
 // SIOPE annex 2 reads its group on the payroll system's server: the annex type 8888, month 0,
 // no send condition; the statement goes in Base64 with the exercise, entity and months written
-// in, as an "edtOpen" call, and its rows print. A sibling's refusal fails with its answer.
+// in, as an "edtOpen" call, and its rows print. Annex 1 reads its group here. A sibling's
+// refusal fails with its answer.
 TEST_F(LrfAnnexReportsTest, SiopeAnnexTwoReadsItsGroupOnThePayrollServer) {
     auto db = Session->Database();
     db->ExecuteSql("INSERT INTO LRF_GRUPO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO) VALUES (2022, 2, 8888, 1)");
@@ -280,6 +281,20 @@ TEST_F(LrfAnnexReportsTest, SiopeAnnexTwoReadsItsGroupOnThePayrollServer) {
               " AND MES BETWEEN 7 AND 12 AND '0' = '0'");
     for (const char* part : {"SIOPE - ANEXO 2", "Maria Professora", "4.321,50", "João Diretor"})
         EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+
+    // Annex 1 reads its group here, with the same options.
+    Session->Database()->ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+    Group(41, 2024, 1, 8888, 0, 1,
+          "SELECT 'Receita do FUNDEB' AS DESCRICAO, CAST(CAST(:MES2 AS INTEGER) * 1000 AS NUMERIC(15, 2)) AS"
+          " COLUNA__RECEITA_REALIZADA FROM RDB$DATABASE");
+    const TResult annex1 = Printed({{"tagRelatorio", 333}, {"mes1", 1}, {"mes2", 4}});
+    ASSERT_EQ(annex1.Status, 2) << annex1.Message;
+    EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE"),
+              (std::vector<std::string>{"2024, 1, 8888, 0, 0, 1, ,1,, 1_QUADRIMESTRE"}));
+    for (const char* part : {"SIOPE - ANEXO 1", "JANEIRO a ABRIL de 2024", "RECEITA REALIZADA",
+                             "Receita do FUNDEB", "4.000,00"})
+        EXPECT_TRUE(Has(annex1.Text, part)) << part << "\n" << annex1.Text;
+    EXPECT_EQ(payroll.Calls().size(), 1u) << "annex 1 reads no sibling";
 
     payroll.Reset();
     payroll.Reply("/api/v1/torvane/execute", 400, R"({"erro":"Tabela FOLHA desconhecida"})");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/engine/ReportTemplate.hpp"
 #include "reports/engine/ReportValue.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "reports/legal/LrfAnnexGroups.hpp"
@@ -270,6 +271,40 @@ TEST(LrfAnnexRules, EveryChosenTemplateExists) {
                 EXPECT_TRUE(std::filesystem::exists(folder / escolha.Modelo))
                     << tag << " " << year << ": " << escolha.Modelo;
             }
+}
+
+// Every annex template the build writes, and those laid by hand, reads and compiles with its
+// parents, a field table for each dataset it names.
+TEST(LrfAnnexRules, EveryAnnexTemplateCompiles) {
+    const std::filesystem::path folder =
+        std::filesystem::path(test_build::TemplatesFolder()) / "VelmoraWeb";
+    const auto fields = [](const std::string&) -> std::optional<std::vector<TFieldDef>> {
+        TFieldDef text;
+        text.Name = "DESCRICAO";
+        TFieldDef money;
+        money.Name = "COLUNA__VALOR";
+        money.Type = TFieldType::ftFMTBcd;
+        return std::vector<TFieldDef>{text, money};
+    };
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const bool annex = name.rfind("Rel_LRF_", 0) == 0 || name.rfind("Rel_BG_XML", 0) == 0 ||
+                           name.rfind("Rel_RREO_", 0) == 0 || name.rfind("REL_RGF_", 0) == 0 ||
+                           name.rfind("Rel_RGF_", 0) == 0 || name.rfind("Rel_SIOPE_", 0) == 0;
+        if (!annex)
+            continue;
+        ++count;
+        try {
+            report::TJsonTree tree = report::LoadTemplateTree(entry.path(), folder);
+            report::ExpandTable(tree, fields);
+            const report::TTemplate compiled = report::CompileTemplate(tree, name, folder);
+            EXPECT_FALSE(compiled.Bands.empty()) << name;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+    EXPECT_GE(count, 130);
 }
 
 TEST(LrfAnnexRules, CaptionsAndMonthNames) {
