@@ -55,7 +55,8 @@ std::string Upper(std::string AText) {
 }
 
 void ReplaceAll(std::string& AText, const std::string& AFrom, const std::string& ATo) {
-    for (size_t at = AText.find(AFrom); at != std::string::npos; at = AText.find(AFrom, at + ATo.size()))
+    for (size_t at = AText.find(AFrom); at != std::string::npos;
+         at = AText.find(AFrom, at + ATo.size()))
         AText.replace(at, AFrom.size(), ATo);
 }
 
@@ -63,7 +64,8 @@ void ReplaceAll(std::string& AText, const std::string& AFrom, const std::string&
 void ReplaceAllNoCase(std::string& AText, const std::string& AFrom, const std::string& ATo) {
     const std::string from = Upper(AFrom);
     std::string upper = Upper(AText);
-    for (size_t at = upper.find(from); at != std::string::npos; at = upper.find(from, at + ATo.size())) {
+    for (size_t at = upper.find(from); at != std::string::npos;
+         at = upper.find(from, at + ATo.size())) {
         AText.replace(at, from.size(), ATo);
         upper.replace(at, from.size(), Upper(ATo));
     }
@@ -92,9 +94,9 @@ const char* const kAnexo52 =
 
 std::string ChavePeriodo(int APeriodo) {
     static const char* const kChaves[] = {
-        "ANUAL",          "1_BIMESTRE",     "2_BIMESTRE",     "3_BIMESTRE",  "4_BISMESTRE",
-        "5_BIMESTRE",     "6_BIMESTRE",     "1_QUADRIMESTRE", "2_QUADRIMESTRE",
-        "3_QUADRIMESTRE", "1_SEMESTRE",     "2_SEMESTRE",     "2_SEMESTRE"};
+        "ANUAL",      "1_BIMESTRE", "2_BIMESTRE",     "3_BIMESTRE",     "4_BISMESTRE",
+        "5_BIMESTRE", "6_BIMESTRE", "1_QUADRIMESTRE", "2_QUADRIMESTRE", "3_QUADRIMESTRE",
+        "1_SEMESTRE", "2_SEMESTRE", "2_SEMESTRE"};
     return APeriodo >= 0 && APeriodo <= 12 ? kChaves[APeriodo] : "MENSAL";
 }
 
@@ -238,10 +240,16 @@ std::string TReportPadraoLRFDAO::getSQLGrupo(const TReportParams& AParams, int A
     auto found = Open(
         "SELECT P.SQL AS LINHA_SQL FROM NCSP_ATUALIZA_ANEXO_TCE(:ANO, :ANEXO, :TIPO, :ENVIO,"
         " :MES, :GRUPO, :ENTIDADES, :PERIODO) P",
-        {{"ANO", ano}, {"ANEXO", f.numero_anexo}, {"TIPO", f.tipo_anexo},
-         {"ENVIO", f.envio_anexo}, {"MES", mes}, {"GRUPO", AGrupo}, {"ENTIDADES", lista},
+        {{"ANO", ano},
+         {"ANEXO", f.numero_anexo},
+         {"TIPO", f.tipo_anexo},
+         {"ENVIO", f.envio_anexo},
+         {"MES", mes},
+         {"GRUPO", AGrupo},
+         {"ENTIDADES", lista},
          {"PERIODO", ChavePeriodo(f.periodo_anexo)}});
-    std::string text = found->DataSet().Eof() ? std::string() : found->DataSet().Value(0).AsString();
+    std::string text =
+        found->DataSet().Eof() ? std::string() : found->DataSet().Value(0).AsString();
     text = Limpa(text);
     if (FOptions.Reescritas) {
         if (AGrupo == 1)
@@ -342,7 +350,9 @@ std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getDatasetGrupo28(const TReportPa
         " R.CANCELADO_NP AS COLUNA__CANC_NP, R.LIQUIDADOS_NP AS COLUNA__LIQUIDADOS_NP,"
         " R.PAGOS_NP AS COLUNA__PAGOS_NP, R.APAGAR_NP AS COLUNA__APAGAR_NP"
         " FROM SP_LRF_RREO_ANEXO_IX(:EXE_ANO, :MES2, :ENTIDADES) R ORDER BY R.CODTCEMS",
-        {{"EXE_ANO", Exercicio(AParams)}, {"MES2", f.mes2}, {"ENTIDADES", ListaDelimitada(AParams)}});
+        {{"EXE_ANO", Exercicio(AParams)},
+         {"MES2", f.mes2},
+         {"ENTIDADES", ListaDelimitada(AParams)}});
 }
 
 std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getDatasetGrupo34(const TReportParams& AParams) {
@@ -360,8 +370,11 @@ std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getDatasetRel_RGF_Anexo_III(
     return Open(
         "SELECT G.* FROM RGF_ANEXO_III(:ENTIDADE, :EXE_ANO, :MES2, 1, :ENTIDADES, :PERIODO) G"
         " ORDER BY G.GRUPO_XML, G.COD_TCEMS",
-        {{"ENTIDADE", Entidade(AParams)}, {"EXE_ANO", Exercicio(AParams)}, {"MES2", f.mes2},
-         {"ENTIDADES", ListaDelimitada(AParams)}, {"PERIODO", quadrimestre ? "Q" : "S"}});
+        {{"ENTIDADE", Entidade(AParams)},
+         {"EXE_ANO", Exercicio(AParams)},
+         {"MES2", f.mes2},
+         {"ENTIDADES", ListaDelimitada(AParams)},
+         {"PERIODO", quadrimestre ? "Q" : "S"}});
 }
 
 std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getDatasetRel_RGF_Anexo_VIII(
@@ -374,8 +387,11 @@ std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getDatasetRel_RGF_Anexo_VIII(
     return Open(std::string("SELECT S.* FROM RGF_ANEXO_VIII(:EXE_ANO, :MES2, :ENTIDADE, :BLOCO,"
                             " :ENTIDADES) S") +
                     (exercicio < 2014 ? " WHERE 1 = 0" : ""),
-                {{"EXE_ANO", exercicio}, {"MES2", f.mes2}, {"ENTIDADE", Entidade(AParams)},
-                 {"BLOCO", bloco}, {"ENTIDADES", ListaDelimitada(AParams)}});
+                {{"EXE_ANO", exercicio},
+                 {"MES2", f.mes2},
+                 {"ENTIDADE", Entidade(AParams)},
+                 {"BLOCO", bloco},
+                 {"ENTIDADES", ListaDelimitada(AParams)}});
 }
 
 std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getExecucaoDespesa(const TReportParams& AParams,
@@ -399,7 +415,8 @@ std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getExecucaoDespesa(const TReportP
         " (SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F"
         " WHERE CAST(F.CODIGO AS INTEGER) = CAST(D.FONTERECURSOS AS INTEGER) AND F.EXE_ANO = D.ANO"
         " AND F.VERSAO_ESTADO = :ESTADO) AS FONTE_DESCRICAO,"
-        " D.FUNCAO, (SELECT FIRST 1 FU.FUN_DESCRICAO FROM TBO_FUNCAO FU WHERE FU.FUN_FUNCAO = D.FUNCAO)"
+        " D.FUNCAO, (SELECT FIRST 1 FU.FUN_DESCRICAO FROM TBO_FUNCAO FU WHERE FU.FUN_FUNCAO = "
+        "D.FUNCAO)"
         " AS FUN_DESCRICAO,"
         " D.SUBFUNCAO, (SELECT FIRST 1 SF.SUB_DESCRICAO FROM TBO_SUBFUNCAO SF"
         " WHERE SF.SUB_SUBFUNCAO = D.SUBFUNCAO) AS SUB_DESCRICAO,"
@@ -407,7 +424,9 @@ std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getExecucaoDespesa(const TReportP
         " WHERE S.SUB_ELEMENTO = SUBSTRING(D.CONTANATUREZA FROM 5 FOR 2)"
         " AND S.SUB_SUBELEMENTO = SUBSTRING(D.CONTANATUREZA FROM 7 FOR 2) AND S.EXE_ANO = D.ANO"
         " AND S.VERSAO_ESTADO = :ESTADO), E.ELDE_DESCRICAO) AS DESCRICAO,"
-        " " + projeto + " AS PROJAT, " + descricaoProjeto + " AS PRJ_DESCRICAO,"
+        " " +
+        projeto + " AS PROJAT, " + descricaoProjeto +
+        " AS PRJ_DESCRICAO,"
         " COALESCE(D.ORCADO, 0) AS ORCADO, COALESCE(D.CRED_SUP, 0) AS CRED_SUP,"
         " COALESCE(D.CRED_ESP, 0) AS CRED_ESP, COALESCE(D.CRED_REDUZIDO, 0) AS CRED_REDUZIDO,"
         " COALESCE(D.EMPENHADO, 0) AS EMPENHADO, COALESCE(D.LIQUIDADO, 0) AS LIQUIDADO,"

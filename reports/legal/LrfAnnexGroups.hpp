@@ -63,7 +63,8 @@ public:
     std::shared_ptr<IDataSet> getDatasetGrupo28(const TReportParams& AParams);
     std::shared_ptr<IDataSet> getDatasetGrupo34(const TReportParams& AParams);
     std::shared_ptr<IDataSet> getDatasetRel_RGF_Anexo_III(const TReportParams& AParams);
-    std::shared_ptr<IDataSet> getDatasetRel_RGF_Anexo_VIII(const TReportParams& AParams, int AGrupo);
+    std::shared_ptr<IDataSet> getDatasetRel_RGF_Anexo_VIII(const TReportParams& AParams,
+                                                           int AGrupo);
 
     // The expense execution by source, function, subfunction, nature and (with AProjeto) project
     // or activity of the closing's monthly balances (CON_NCDESPESAS): budgeted, updated,

@@ -51,6 +51,7 @@ struct TAnexoTag {
 };
 
 const std::vector<TAnexoTag>& Anexos() {
+    // clang-format off
     static const std::vector<TAnexoTag> table = {
         // RREO and RGF.
         {{26}, 1, 6, 12, {}, {{2023, kAte, "_V1"}}},
@@ -126,22 +127,29 @@ const std::vector<TAnexoTag>& Anexos() {
         {{388}, 3, 4, 1, {}, {{2020, 2022, "_v1"}, {2023, kAte, "_v2"}}},
         {{391}, 3, 5, 9},
     };
+    // clang-format on
     return table;
 }
 
 bool Holds(TCond ACond, const TFilterReport& AFilter, bool AMs) {
     switch (ACond) {
-        case TCond::Sempre: return true;
-        case TCond::Quadrimestral: return AFilter.quadrimestral;
-        case TCond::Camara: return AFilter.tipo_entidade == 2;
-        case TCond::SextoBimestre: return AFilter.mes2 == 12;
-        case TCond::MatoGrossoDoSul: return AMs;
+        case TCond::Sempre:
+            return true;
+        case TCond::Quadrimestral:
+            return AFilter.quadrimestral;
+        case TCond::Camara:
+            return AFilter.tipo_entidade == 2;
+        case TCond::SextoBimestre:
+            return AFilter.mes2 == 12;
+        case TCond::MatoGrossoDoSul:
+            return AMs;
     }
     return false;
 }
 
 template <class T>
-const T* Match(const std::vector<T>& ARows, int AExercicio, const TFilterReport& AFilter, bool AMs) {
+const T* Match(const std::vector<T>& ARows, int AExercicio, const TFilterReport& AFilter,
+               bool AMs) {
     for (const T& row : ARows)
         if (AExercicio >= row.De && AExercicio <= row.Ate && Holds(row.Cond, AFilter, AMs))
             return &row;
@@ -180,6 +188,7 @@ struct TFixo {
 
 const std::vector<TFixo>& Fixos() {
     using F = TFonte;
+    // clang-format off
     static const std::vector<TFixo> table = {
         {{24}, "TReportPadraoLRFController.doPrint_Rel_Bal_Orc_L101", 1, 1, 2, {{2015, kAte, 4}},
          {{kDe, 2014, "Rel_RREO_Anexo_I.fr3"}, {2015, kAte, "Rel_RREO_Anexo_I_2015.fr3"}},
@@ -234,6 +243,7 @@ const std::vector<TFixo>& Fixos() {
           {"CDS_Alienacao", F::Grupo, 10}, {"cds_saude", F::Grupo, 11}, {"cds_ppp", F::Grupo, 12}},
          TVariaveis::Envio, true},
     };
+    // clang-format on
     return table;
 }
 
@@ -255,7 +265,8 @@ std::string HeaderText(const TReportParams& AParams, const char* AName, const ch
 }
 
 int Exercicio(const TReportParams& AParams) {
-    const auto value = TStrictNumber::ToInt64(HeaderText(AParams, "exercicio", "exercicio não informado."));
+    const auto value =
+        TStrictNumber::ToInt64(HeaderText(AParams, "exercicio", "exercicio não informado."));
     if (!value || *value < 0 || *value > 9999)
         throw TReportError("exercicio não informado.");
     return static_cast<int>(*value);
@@ -278,10 +289,10 @@ void Legais(TLibFastReport& AReport, const TLegendas& ALegendas) {
 // The notes of the annex, the consolidated entities and the note band when the template loads.
 void Notas(TReportPrint::TContext& AContext) {
     TFilterReport& f = AContext.Filter;
-    auto notas = AContext.Shared.getNotaExplicativa("", f.numero_anexo, f.tipo_anexo, f.periodo_anexo,
-                                                    HeaderText(AContext.Params, "exercicio",
-                                                               "exercicio não informado."),
-                                                    f.strentidadesselecionadas);
+    auto notas = AContext.Shared.getNotaExplicativa(
+        "", f.numero_anexo, f.tipo_anexo, f.periodo_anexo,
+        HeaderText(AContext.Params, "exercicio", "exercicio não informado."),
+        f.strentidadesselecionadas);
     notas->open();
     legal_family::AddNotaExplicativa(AContext.Report, notas);
 }
@@ -311,7 +322,8 @@ std::string GroupAnnex(TReportPrint::TContext& C) {
     const int tag = P.TagRelatorio;
     PrepararFiltro(P, tag);
     const int exercicio = Exercicio(P);
-    const TEscolha escolha = EscolheAnexo(tag, exercicio, f, TLibFunctions::getVersaoEstado() == "MS");
+    const TEscolha escolha =
+        EscolheAnexo(tag, exercicio, f, TLibFunctions::getVersaoEstado() == "MS");
     if (escolha.Tipo == 3)
         f.grupo_menu = 27;  // the parameter MES2 of tags 294 and 318 follows the annual rule
     f.tipo_anexo = escolha.Tipo;
@@ -377,13 +389,22 @@ std::string FixedAnnex(TReportPrint::TContext& C) {
             case TFonte::Grupo:
                 if (conjunto.N > f.qtd_grupos_anexo)
                     continue;
-                data = dao.getDatasetGrupo(
-                    P, conjunto.NAte2014 != 0 && exercicio <= 2014 ? conjunto.NAte2014 : conjunto.N);
+                data = dao.getDatasetGrupo(P, conjunto.NAte2014 != 0 && exercicio <= 2014
+                                                  ? conjunto.NAte2014
+                                                  : conjunto.N);
                 break;
-            case TFonte::Restos: data = dao.getDatasetGrupo28(P); break;
-            case TFonte::Atuarial: data = dao.getDatasetGrupo34(P); break;
-            case TFonte::Garantias: data = dao.getDatasetRel_RGF_Anexo_III(P); break;
-            case TFonte::Simplificado: data = dao.getDatasetRel_RGF_Anexo_VIII(P, conjunto.N); break;
+            case TFonte::Restos:
+                data = dao.getDatasetGrupo28(P);
+                break;
+            case TFonte::Atuarial:
+                data = dao.getDatasetGrupo34(P);
+                break;
+            case TFonte::Garantias:
+                data = dao.getDatasetRel_RGF_Anexo_III(P);
+                break;
+            case TFonte::Simplificado:
+                data = dao.getDatasetRel_RGF_Anexo_VIII(P, conjunto.N);
+                break;
         }
         C.Report.AddDataSet(conjunto.Nome, data, first);
         first = false;
@@ -425,7 +446,9 @@ std::string FixedAnnex(TReportPrint::TContext& C) {
             const std::string ano = std::to_string(exercicio);
             const std::string anterior = std::to_string(exercicio - 1);
             if (f.mes2 == 12) {
-                R.addVariable("MES_I", "Jan").addVariable("ANO_I", ano).addVariable("MES_F", "Dez")
+                R.addVariable("MES_I", "Jan")
+                    .addVariable("ANO_I", ano)
+                    .addVariable("MES_F", "Dez")
                     .addVariable("ANO_F", ano)
                     .addVariable("M1", MesMaiusculo(6))
                     .addVariable("M2", MesMaiusculo(12));
@@ -445,9 +468,9 @@ std::string FixedAnnex(TReportPrint::TContext& C) {
             const bool camara = f.tipo_entidade == 2;
             R.addVariable("PODER", camara ? "Legislativo" : "Executivo")
                 .addVariable("GRUPO_DESCRICAO", camara ? "RESTOS A PAGAR" : "DÍVIDA CONSOLIDADA")
-                .addVariable("CAMPO1_DESCRICAO",
-                             camara ? "RESTOS A PAGAR EMPENHADOS E NÃO LIQUIDADOS DO EXERCÍCIO"
-                                    : "VALOR")
+                .addVariable(
+                    "CAMPO1_DESCRICAO",
+                    camara ? "RESTOS A PAGAR EMPENHADOS E NÃO LIQUIDADOS DO EXERCÍCIO" : "VALOR")
                 .addVariable("CAMPO2_DESCRICAO",
                              camara ? "DISPONIBILIDADE DE CAIXA LÍQUIDA (APÓS A INSCRIÇÃO EM RESTO "
                                       "A PAGAR NÃO PROCESSADAS DO EXERCÍCIO)"
@@ -537,7 +560,8 @@ void PrepararFiltro(TReportParams& AParams, int ATag) {
     if (TAscii::Trim(f.strentidadesselecionadas).empty())
         f.strentidadesselecionadas = entidade;
     // The list goes bound; anything but integers separated by commas is refused here.
-    f.strentidadesselecionadas = legal_family::TLegalDataAccess::Codigos(f.strentidadesselecionadas);
+    f.strentidadesselecionadas =
+        legal_family::TLegalDataAccess::Codigos(f.strentidadesselecionadas);
     f.periodo_anexo = legal_family::PeriodoAnexo(f.mes1, f.mes2, f.periodo_anexo);
     if (f.grupo_menu == 23 || f.grupo_menu == 27)
         f.periodo_anexo = 0;

@@ -34,7 +34,8 @@ struct TEscolha {
     int Sistema = 0;  // the sibling system of group 1 (0: this database)
     std::string Modelo;
 };
-TEscolha EscolheAnexo(int ATag, int AExercicio, const TFilterReport& AFilter, bool AMatoGrossoDoSul);
+TEscolha EscolheAnexo(int ATag, int AExercicio, const TFilterReport& AFilter,
+                      bool AMatoGrossoDoSul);
 
 // The month name upper-cased in the letters a to z only ("MARçO"); empty outside 1 to 12.
 std::string MesMaiusculo(int AMes);

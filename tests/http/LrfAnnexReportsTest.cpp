@@ -26,17 +26,19 @@ protected:
         if (::testing::Test::HasFatalFailure())
             return;
         auto db = Session->Database();
-        db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO) VALUES (1, 1)"
-                       " MATCHING (ID)");
-        db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME)"
-                       " VALUES (2, 'Câmara de Teste') MATCHING (ENT_CODIGO)");
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO) VALUES (1, 1)"
+            " MATCHING (ID)");
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME)"
+            " VALUES (2, 'Câmara de Teste') MATCHING (ENT_CODIGO)");
     }
 
     void SetUp() override {
         auto db = Session->Database();
-        for (const char* sql :
-             {"DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS", "DELETE FROM LRF_GRUPO",
-              "DELETE FROM TORVANE_NCSP_ATUALIZA_ANEXO_TCE", "DELETE FROM LRF_ANEXO_NOTA_EXPLICATIVA"})
+        for (const char* sql : {"DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS", "DELETE FROM LRF_GRUPO",
+                                "DELETE FROM TORVANE_NCSP_ATUALIZA_ANEXO_TCE",
+                                "DELETE FROM LRF_ANEXO_NOTA_EXPLICATIVA"})
             db->ExecuteSql(sql);
     }
 
@@ -64,8 +66,8 @@ protected:
                                     {"idusuario", "1"},
                                     {"exercicio", std::to_string(AExercicio)},
                                     {"competencia", std::to_string(ACompetencia)}});
-        const TAnswer launched = Answer(client.Post("/api/v1/torvane/contabil/print/",
-                                                    ABody.dump(), "application/json"));
+        const TAnswer launched = Answer(
+            client.Post("/api/v1/torvane/contabil/print/", ABody.dump(), "application/json"));
         EXPECT_EQ(launched.Status, 200) << launched.Body.dump();
         const TJson protocol = WaitProtocol(launched.Body["data"].value("id", ""));
         TResult result;
@@ -91,9 +93,11 @@ protected:
         }
         if (const char* keep = std::getenv("TORVANE_TEST_KEEP_PDF")) {
             static int count = 0;
-            fs::copy_file(pdf, fs::path(keep) / ("lrf-" + std::to_string(ABody.value("tagRelatorio", 0)) +
-                                                 "-" + std::to_string(++count) + ".pdf"),
-                          fs::copy_options::overwrite_existing);
+            fs::copy_file(
+                pdf,
+                fs::path(keep) / ("lrf-" + std::to_string(ABody.value("tagRelatorio", 0)) + "-" +
+                                  std::to_string(++count) + ".pdf"),
+                fs::copy_options::overwrite_existing);
         }
         fs::remove(pdf);
         return result;
@@ -102,9 +106,10 @@ protected:
     // The calls the stand-ins of ANome recorded, in order, as their arguments.
     static std::vector<std::string> Calls(const std::string& ANome) {
         auto data = Session->Database()->GetDataSet({}, false);
-        data->setSQL("SELECT COALESCE(ARGUMENTOS, '') FROM TORVANE_CHAMADAS_SUBSTITUTAS"
-                     " WHERE NOME = :NOME ORDER BY ID",
-                     false);
+        data->setSQL(
+            "SELECT COALESCE(ARGUMENTOS, '') FROM TORVANE_CHAMADAS_SUBSTITUTAS"
+            " WHERE NOME = :NOME ORDER BY ID",
+            false);
         data->addParameter("NOME", ANome).open();
         std::vector<std::string> calls;
         for (auto& rows = data->DataSet(); !rows.Eof(); rows.Next())
@@ -130,14 +135,20 @@ TEST_F(LrfAnnexReportsTest, AnXmlAnnexPrintsItsStoredGroupsWithItsNote) {
           "SELECT 'Despesa corrente' AS DESCRICAO, CAST(320.25 AS NUMERIC(15, 2)) AS"
           " COLUNA__VALOR_PAGO FROM RDB$DATABASE WHERE POSITION(',1,' IN :ENTIDADES) > 0");
     auto client = Session->Client();
-    const TAnswer note = Answer(client.Post(
-        "/api/v1/torvane/contabil/lrfnotaexplicativa/",
-        TJson{{"id", 0}, {"numero", 6}, {"tipo", 3}, {"envio", 0}, {"periodo", 0},
-              {"consolidado", 0}, {"semMovimento", 0}, {"porUg", 0},
-              {"descricao", "Nota do anexo 6"},
-              {"notaExplicativa", "Os valores incluem a receita do fundo municipal."}}
-            .dump(),
-        "application/json"));
+    const TAnswer note = Answer(
+        client.Post("/api/v1/torvane/contabil/lrfnotaexplicativa/",
+                    TJson{{"id", 0},
+                          {"numero", 6},
+                          {"tipo", 3},
+                          {"envio", 0},
+                          {"periodo", 0},
+                          {"consolidado", 0},
+                          {"semMovimento", 0},
+                          {"porUg", 0},
+                          {"descricao", "Nota do anexo 6"},
+                          {"notaExplicativa", "Os valores incluem a receita do fundo municipal."}}
+                        .dump(),
+                    "application/json"));
     ASSERT_EQ(note.Status, 200) << note.Body.dump();
 
     const TResult r = Printed({{"tagRelatorio", 285}, {"mes1", 1}, {"mes2", 12}});
@@ -145,10 +156,10 @@ TEST_F(LrfAnnexReportsTest, AnXmlAnnexPrintsItsStoredGroupsWithItsNote) {
     EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE"),
               (std::vector<std::string>{"2024, 6, 3, 1, 12, 2, ,1,, ANUAL",
                                         "2024, 6, 3, 1, 12, 1, ,1,, ANUAL"}));
-    for (const char* part : {"ANEXO 6 - PRESTAÇÃO DE CONTAS ANUAL", "JANEIRO a DEZEMBRO de 2024",
-                             "VALOR ARRECADADO", "Receita tributária", "1.500,50", "LISTA", ",1,",
-                             "VALOR PAGO", "Despesa corrente", "320,25", "Nota Explicativa",
-                             "Os valores incluem a receita do fundo municipal."})
+    for (const char* part :
+         {"ANEXO 6 - PRESTAÇÃO DE CONTAS ANUAL", "JANEIRO a DEZEMBRO de 2024", "VALOR ARRECADADO",
+          "Receita tributária", "1.500,50", "LISTA", ",1,", "VALOR PAGO", "Despesa corrente",
+          "320,25", "Nota Explicativa", "Os valores incluem a receita do fundo municipal."})
         EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
     // The note comes after the rows; NUMERO is not a column.
     EXPECT_LT(r.Text.find("320,25"), r.Text.find("Nota Explicativa")) << r.Text;
@@ -160,13 +171,16 @@ TEST_F(LrfAnnexReportsTest, AnXmlAnnexPrintsItsStoredGroupsWithItsNote) {
 TEST_F(LrfAnnexReportsTest, RreoAnnexNineReadsItsLayoutYearAndThreeGroups) {
     auto db = Session->Database();
     for (int year : {2019, 2026, 2015})
-        db->ExecuteSql("INSERT INTO LRF_GRUPO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO) VALUES (?, 9, 1, 0)",
-                       {year});
-    db->ExecuteSql("INSERT INTO LRF_GRUPO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO) VALUES (2023, 9, 1, 1)");
+        db->ExecuteSql(
+            "INSERT INTO LRF_GRUPO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO) VALUES (?, 9, 1, 0)",
+            {year});
+    db->ExecuteSql(
+        "INSERT INTO LRF_GRUPO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO) VALUES (2023, 9, 1, 1)");
     const char* items[] = {"Operações de crédito internas", "Investimentos", "Resultado apurado"};
     for (int g = 1; g <= 3; ++g)
         Group(10 + g, 2019, 9, 1, 0, g,
-              std::string("SELECT '") + items[g - 1] + "' AS DESCRICAO, CAST(" + std::to_string(g * 100) +
+              std::string("SELECT '") + items[g - 1] + "' AS DESCRICAO, CAST(" +
+                  std::to_string(g * 100) +
                   " AS NUMERIC(15, 2)) AS COLUNA__ATE_O_BIMESTRE FROM RDB$DATABASE WHERE :MES1 = 1"
                   " AND :MES2 = 2 AND '{PERIODO}' = '1_BISMESTRE' OR '{PERIODO}' = '1_BIMESTRE'");
     const TResult r = Printed({{"tagRelatorio", 27}, {"mes1", 1}, {"mes2", 2}});
@@ -175,11 +189,11 @@ TEST_F(LrfAnnexReportsTest, RreoAnnexNineReadsItsLayoutYearAndThreeGroups) {
               (std::vector<std::string>{"2019, 9, 1, 0, 2, 2, ,1,, 1_BIMESTRE",
                                         "2019, 9, 1, 0, 2, 3, ,1,, 1_BIMESTRE",
                                         "2019, 9, 1, 0, 2, 1, ,1,, 1_BIMESTRE"}));
-    for (const char* part : {"ANEXO 9 - DEMONSTRATIVO DAS RECEITAS DE OPERAÇÕES DE CRÉDITO",
-                             "JANEIRO a FEVEREIRO de 2024", "RECEITAS DE OPERAÇÕES DE CRÉDITO",
-                             "DESPESAS DE CAPITAL", "RESULTADO PARA APURAÇÃO DA REGRA DE OURO",
-                             "ATE O BIMESTRE", "Operações de crédito internas", "Investimentos",
-                             "200,00", "300,00"})
+    for (const char* part :
+         {"ANEXO 9 - DEMONSTRATIVO DAS RECEITAS DE OPERAÇÕES DE CRÉDITO",
+          "JANEIRO a FEVEREIRO de 2024", "RECEITAS DE OPERAÇÕES DE CRÉDITO", "DESPESAS DE CAPITAL",
+          "RESULTADO PARA APURAÇÃO DA REGRA DE OURO", "ATE O BIMESTRE",
+          "Operações de crédito internas", "Investimentos", "200,00", "300,00"})
         EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
     EXPECT_FALSE(Has(r.Text, "Nota Explicativa")) << "no notes, no note band";
 }
@@ -191,22 +205,38 @@ TEST_F(LrfAnnexReportsTest, TheFixedAnnexesReadTheirProcedures) {
     db->ExecuteSql("DELETE FROM TORVANE_SP_LRF_RREO_ANEXO_IX");
     db->ExecuteSql("DELETE FROM TORVANE_RGF_ANEXO_VIII");
     db->ExecuteSql(
-        "INSERT INTO TORVANE_SP_LRF_RREO_ANEXO_IX (ID, ENT_CODIGO, EXE_ANO, MES, CODTCEMS, DESCRICAO,"
-        " VALOR_P, PAGOS_P, APAGAR_P, VALOR_NP, APAGAR_NP) VALUES (1, 1, 2024, 3, '01', 'Poder Executivo',"
+        "INSERT INTO TORVANE_SP_LRF_RREO_ANEXO_IX (ID, ENT_CODIGO, EXE_ANO, MES, CODTCEMS, "
+        "DESCRICAO,"
+        " VALOR_P, PAGOS_P, APAGAR_P, VALOR_NP, APAGAR_NP) VALUES (1, 1, 2024, 3, '01', 'Poder "
+        "Executivo',"
         " 1000, 400, 600, 250, 250)");
     db->ExecuteSql(
-        "INSERT INTO TORVANE_SP_LRF_RREO_ANEXO_IX (ID, ENT_CODIGO, EXE_ANO, MES, CODTCEMS, DESCRICAO,"
+        "INSERT INTO TORVANE_SP_LRF_RREO_ANEXO_IX (ID, ENT_CODIGO, EXE_ANO, MES, CODTCEMS, "
+        "DESCRICAO,"
         " VALOR_P) VALUES (2, 1, 2024, 8, '02', 'Lançado em agosto', 77)");
     TResult r = Printed({{"tagRelatorio", 28}, {"mes1", 5}, {"mes2", 6}, {"tipoAnexo", 1}});
     ASSERT_EQ(r.Status, 2) << r.Message;
     EXPECT_EQ(Calls("SP_LRF_RREO_ANEXO_IX"), (std::vector<std::string>{"2024, 6, ,1,"}));
-    for (const char* part : {"DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ÓRGÃO",
-                             "RESTOS A PAGAR PROCESSADOS", "01 - Poder Executivo", "1.000,00",
-                             "600,00", "TOTAL"})
+    for (const char* part :
+         {"DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ÓRGÃO", "RESTOS A PAGAR PROCESSADOS",
+          "01 - Poder Executivo", "1.000,00", "600,00", "TOTAL"})
         EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
     EXPECT_FALSE(Has(r.Text, "Lançado em agosto")) << r.Text;
 
     int id = 0;
+    db->ExecuteSql("DELETE FROM TORVANE_SP_LRF_RREO_ANEXO_XIII");
+    for (int year : {2025, 2026})
+        db->ExecuteSql(
+            "INSERT INTO TORVANE_SP_LRF_RREO_ANEXO_XIII (ID, ENT_CODIGO, EXE_ANO, MES,"
+            " EXERCICIO, RECEITAS, DESPESAS, RESULTADO, SALDO) VALUES (?, 1, 2024, 1, ?,"
+            " 900, 700, 200, ?)",
+            {year, year, year == 2025 ? "5200" : "5400"});
+    r = Printed({{"tagRelatorio", 34}, {"mes1", 1}, {"mes2", 2}});
+    ASSERT_EQ(r.Status, 2) << r.Message;
+    EXPECT_EQ(Calls("SP_LRF_RREO_ANEXO_XIII"), (std::vector<std::string>{"2024, 73, ,1,"}));
+    for (const char* part : {"PROJEÇÃO ATUARIAL", "2025", "2026", "900,00", "5.400,00"})
+        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
+
     for (const char* bloco : {"A", "P", "D", "G", "O", "R"})
         for (int year : {2013, 2024})
             db->ExecuteSql(
@@ -240,7 +270,8 @@ TEST_F(LrfAnnexReportsTest, RgfAnnexOneWindowForAugust) {
     const TResult r = Printed({{"tagRelatorio", 52}, {"mes1", 5}, {"mes2", 8}}, 2023, 8);
     ASSERT_EQ(r.Status, 2) << r.Message;
     EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE").size(), 5u);
-    EXPECT_TRUE(Has(r.Text, "( Últimos 12 meses ): Set/2022 a Ago/2023 - Poder Executivo")) << r.Text;
+    EXPECT_TRUE(Has(r.Text, "( Últimos 12 meses ): Set/2022 a Ago/2023 - Poder Executivo"))
+        << r.Text;
     for (const char* part : {"Linha 1", "Linha 5", "DESPESAS NÃO COMPUTADAS"})
         EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
     Group(26, 2023, 1, 2, 1, 1, "SELECT 'Dezembro' AS DESCRICAO FROM RDB$DATABASE");
@@ -256,7 +287,9 @@ TEST_F(LrfAnnexReportsTest, RgfAnnexOneWindowForAugust) {
 // refusal fails with its answer.
 TEST_F(LrfAnnexReportsTest, SiopeAnnexTwoReadsItsGroupOnThePayrollServer) {
     auto db = Session->Database();
-    db->ExecuteSql("INSERT INTO LRF_GRUPO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO) VALUES (2022, 2, 8888, 1)");
+    db->ExecuteSql(
+        "INSERT INTO LRF_GRUPO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO) VALUES (2022, 2, 8888, "
+        "1)");
     Group(40, 2022, 2, 8888, 0, 1,
           "SELECT NOME, SALARIO FROM FOLHA WHERE ANO = :exe_ano AND ENTIDADE = :ENT_CODIGO"
           " AND MES BETWEEN :MES1 AND :Mes2 AND '{MES}' = '0'");
@@ -285,7 +318,8 @@ TEST_F(LrfAnnexReportsTest, SiopeAnnexTwoReadsItsGroupOnThePayrollServer) {
     // Annex 1 reads its group here, with the same options.
     Session->Database()->ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
     Group(41, 2024, 1, 8888, 0, 1,
-          "SELECT 'Receita do FUNDEB' AS DESCRICAO, CAST(CAST(:MES2 AS INTEGER) * 1000 AS NUMERIC(15, 2)) AS"
+          "SELECT 'Receita do FUNDEB' AS DESCRICAO, CAST(CAST(:MES2 AS INTEGER) * 1000 AS "
+          "NUMERIC(15, 2)) AS"
           " COLUNA__RECEITA_REALIZADA FROM RDB$DATABASE");
     const TResult annex1 = Printed({{"tagRelatorio", 333}, {"mes1", 1}, {"mes2", 4}});
     ASSERT_EQ(annex1.Status, 2) << annex1.Message;
@@ -313,12 +347,14 @@ TEST_F(LrfAnnexReportsTest, FailuresEndThePrintWithTheirText) {
         std::string Message;
     };
     const std::vector<TCase> cases = {
-        {{{"tagRelatorio", 288}, {"qtdGruposAnexo", 21}}, "Quantidade de grupos do anexo inválida: 21"},
+        {{{"tagRelatorio", 288}, {"qtdGruposAnexo", 21}},
+         "Quantidade de grupos do anexo inválida: 21"},
         {{{"tagRelatorio", 289}}, "Parâmetro : \"UNIDADE\" não encontrado"},
         {{{"tagRelatorio", 291}}, "Não foi encontrada consulta para o Grupo"},
         {{{"tagRelatorio", 26}, {"strentidadesselecionadas", "1) OR (1=1"}},
          "Lista de entidades inválida: 1) OR (1=1"},
-        {{{"tagRelatorio", 333}, {"strentidadesselecionadas", "1;2"}}, "Lista de entidades inválida: 1;2"}};
+        {{{"tagRelatorio", 333}, {"strentidadesselecionadas", "1;2"}},
+         "Lista de entidades inválida: 1;2"}};
     for (auto c : cases) {
         c.Body["mes2"] = 6;  // the send flag 0 of the stored groups
         const TResult r = Printed(c.Body);
@@ -345,15 +381,19 @@ TEST_F(LrfAnnexReportsTest, SiopeExpenseExecutionSumsTheMonthsAndRanges) {
     auto db = Session->Database();
     for (const char* sql :
          {"UPDATE OR INSERT INTO TI_ELEMENTO (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO, ELDE_DESCRICAO)"
-          " VALUES ('39', 2024, '', 'Outros serviços de terceiros') MATCHING (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO)",
+          " VALUES ('39', 2024, '', 'Outros serviços de terceiros') MATCHING (ELDE_CODIGO, "
+          "EXE_ANO, VERSAO_ESTADO)",
           "UPDATE OR INSERT INTO TI_ELEMENTO (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO, ELDE_DESCRICAO)"
-          " VALUES ('30', 2024, '', 'Material de consumo') MATCHING (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO)",
-          "UPDATE OR INSERT INTO TI_SUBELEMENTO (SUB_ELEMENTO, SUB_SUBELEMENTO, EXE_ANO, VERSAO_ESTADO,"
+          " VALUES ('30', 2024, '', 'Material de consumo') MATCHING (ELDE_CODIGO, EXE_ANO, "
+          "VERSAO_ESTADO)",
+          "UPDATE OR INSERT INTO TI_SUBELEMENTO (SUB_ELEMENTO, SUB_SUBELEMENTO, EXE_ANO, "
+          "VERSAO_ESTADO,"
           " SUB_DESCRICAO) VALUES ('30', '07', 2024, '', 'Gêneros de alimentação')"
           " MATCHING (SUB_ELEMENTO, SUB_SUBELEMENTO, EXE_ANO, VERSAO_ESTADO)",
           "INSERT INTO TBO_FONTE_RECURSOS (CODIGO, EXE_ANO, VERSAO_ESTADO, DESCRICAO)"
           " VALUES ('500', 2024, '', 'Recursos livres')",
-          "UPDATE OR INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (12, '12', 'Educação')"
+          "UPDATE OR INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (12, "
+          "'12', 'Educação')"
           " MATCHING (FUN_CODIGO)",
           "UPDATE OR INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO)"
           " VALUES (361, '361', 'Ensino Fundamental') MATCHING (SUB_CODIGO)",
@@ -365,8 +405,10 @@ TEST_F(LrfAnnexReportsTest, SiopeExpenseExecutionSumsTheMonthsAndRanges) {
                              const char* AOrcado, const char* ASup, const char* ARed,
                              const char* AEmp, const char* ALiq, const char* APago) {
         db->ExecuteSql(
-            "INSERT INTO CON_NCDESPESAS (ANO, MES, ENT_CODIGO, CONTANATUREZA, FONTERECURSOS, FUNCAO,"
-            " SUBFUNCAO, PROJAT, ORCADO, CRED_SUP, CRED_ESP, CRED_REDUZIDO, EMPENHADO, LIQUIDADO, PAGO)"
+            "INSERT INTO CON_NCDESPESAS (ANO, MES, ENT_CODIGO, CONTANATUREZA, FONTERECURSOS, "
+            "FUNCAO,"
+            " SUBFUNCAO, PROJAT, ORCADO, CRED_SUP, CRED_ESP, CRED_REDUZIDO, EMPENHADO, LIQUIDADO, "
+            "PAGO)"
             " VALUES (2024, ?, ?, ?, '500', ?, '361', '2001', ?, ?, 0, ?, ?, ?, ?)",
             {AMes, AEnt, std::string(ANatureza), std::string(AFuncao), std::string(AOrcado),
              std::string(ASup), std::string(ARed), std::string(AEmp), std::string(ALiq),
@@ -375,18 +417,18 @@ TEST_F(LrfAnnexReportsTest, SiopeExpenseExecutionSumsTheMonthsAndRanges) {
     balance(99, 1, "33903900", "12", "1000", "0", "0", "0", "0", "0");
     balance(3, 1, "33903900", "12", "0", "200", "50", "300", "200", "150");
     balance(5, 1, "33903900", "12", "0", "0", "0", "20", "10", "5");
-    balance(8, 1, "33903900", "12", "0", "0", "0", "999", "0", "0");      // after the months
-    balance(3, 2, "33903900", "12", "0", "0", "0", "777", "0", "0");      // another entity
-    balance(3, 1, "33903007", "12", "0", "0", "0", "40", "40", "40");     // its sub-element
-    balance(3, 1, "33903900", "10", "0", "0", "0", "555", "0", "0");      // outside the functions
-    const TResult r = Printed({{"tagRelatorio", 347}, {"mes1", 1}, {"mes2", 6},
-                               {"funcao1", "12"}, {"funcao2", "12"}});
+    balance(8, 1, "33903900", "12", "0", "0", "0", "999", "0", "0");   // after the months
+    balance(3, 2, "33903900", "12", "0", "0", "0", "777", "0", "0");   // another entity
+    balance(3, 1, "33903007", "12", "0", "0", "0", "40", "40", "40");  // its sub-element
+    balance(3, 1, "33903900", "10", "0", "0", "0", "555", "0", "0");   // outside the functions
+    const TResult r = Printed(
+        {{"tagRelatorio", 347}, {"mes1", 1}, {"mes2", 6}, {"funcao1", "12"}, {"funcao2", "12"}});
     ASSERT_EQ(r.Status, 2) << r.Message;
-    for (const char* part : {"SIOPE - DEMONSTRATIVO DA EXECUÇÃO DA DESPESA", "JANEIRO a JUNHO de 2024",
-                             "Fonte de recursos 500 - Recursos livres", "12 Educação",
-                             "361 Ensino Fundamental", "33903900 Outros serviços",
-                             "33903007 Gêneros", "alimentação", "2001 Manutenção da rede",
-                             "1.000,00", "1.150,00", "320,00", "210,00", "155,00", "360,00"})
+    for (const char* part :
+         {"SIOPE - DEMONSTRATIVO DA EXECUÇÃO DA DESPESA", "JANEIRO a JUNHO de 2024",
+          "Fonte de recursos 500 - Recursos livres", "12 Educação", "361 Ensino Fundamental",
+          "33903900 Outros serviços", "33903007 Gêneros", "alimentação", "2001 Manutenção da rede",
+          "1.000,00", "1.150,00", "320,00", "210,00", "155,00", "360,00"})
         EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
     for (const char* absent : {"999", "777", "555", "Material de consumo"})
         EXPECT_FALSE(Has(r.Text, absent)) << absent << "\n" << r.Text;
@@ -433,12 +475,15 @@ TEST_F(LrfAnnexReportsTest, FixedLayoutMembersFollowTheirExerciseAndOptions) {
     // RGF annex 3: the period flag of a four-month period, the notes of the request's type.
     auto db = Session->Database();
     db->ExecuteSql("DELETE FROM TORVANE_RGF_ANEXO_III");
-    db->ExecuteSql("INSERT INTO TORVANE_RGF_ANEXO_III (ID, ENT_CODIGO, EXE_ANO, MES, GRUPO_XML,"
-                   " COD_TCEMS, DESCRICAO, SALDO_1) VALUES (1, 1, 2024, 4, 1, '101', 'Aval concedido', 5000)");
-    db->ExecuteSql("INSERT INTO LRF_ANEXO_NOTA_EXPLICATIVA (ID, EXE_ANO, ENT_CODIGO, NUMERO, TIPO,"
-                   " DESCRICAO, NOTA_EXPLICATIVA) VALUES (71, 2024, 1, 3, 2, 'RGF', 'Nota das garantias')");
-    db->ExecuteSql("INSERT INTO LRF_ANEXO_NOTA_EXPLICATIVA (ID, EXE_ANO, ENT_CODIGO, NUMERO, TIPO,"
-                   " DESCRICAO, NOTA_EXPLICATIVA) VALUES (72, 2024, 1, 3, 1, 'RREO', 'Nota do RREO 3')");
+    db->ExecuteSql(
+        "INSERT INTO TORVANE_RGF_ANEXO_III (ID, ENT_CODIGO, EXE_ANO, MES, GRUPO_XML,"
+        " COD_TCEMS, DESCRICAO, SALDO_1) VALUES (1, 1, 2024, 4, 1, '101', 'Aval concedido', 5000)");
+    db->ExecuteSql(
+        "INSERT INTO LRF_ANEXO_NOTA_EXPLICATIVA (ID, EXE_ANO, ENT_CODIGO, NUMERO, TIPO,"
+        " DESCRICAO, NOTA_EXPLICATIVA) VALUES (71, 2024, 1, 3, 2, 'RGF', 'Nota das garantias')");
+    db->ExecuteSql(
+        "INSERT INTO LRF_ANEXO_NOTA_EXPLICATIVA (ID, EXE_ANO, ENT_CODIGO, NUMERO, TIPO,"
+        " DESCRICAO, NOTA_EXPLICATIVA) VALUES (72, 2024, 1, 3, 1, 'RREO', 'Nota do RREO 3')");
     r = Printed({{"tagRelatorio", 54}, {"mes1", 5}, {"mes2", 8}, {"tipoAnexo", 2}}, 2024, 8);
     ASSERT_EQ(r.Status, 2) << r.Message;
     EXPECT_EQ(Calls("RGF_ANEXO_III"), (std::vector<std::string>{"1, 2024, 8, 1, ,1,, Q"}));
@@ -454,10 +499,11 @@ TEST_F(LrfAnnexReportsTest, FixedAndRemoteAnnualAccountsGroups) {
     auto db = Session->Database();
     db->ExecuteSql("DELETE FROM TORVANE_SP_LRF_BG_ANEXO28");
     const auto line = [&](int AId, int ASub, int ANumero, const char* ADesc, const char* AValor) {
-        db->ExecuteSql("INSERT INTO TORVANE_SP_LRF_BG_ANEXO28 (ID, ENT_CODIGO, EXE_ANO, MES, GRUPO,"
-                       " SUBGRUPO, NUMERO, NUMERO_R, DESCRICAO, VALOR) VALUES (?, 1, 2024, 1, 1, ?, ?,"
-                       " 1, ?, ?)",
-                       {AId, ASub, ANumero, std::string(ADesc), std::string(AValor)});
+        db->ExecuteSql(
+            "INSERT INTO TORVANE_SP_LRF_BG_ANEXO28 (ID, ENT_CODIGO, EXE_ANO, MES, GRUPO,"
+            " SUBGRUPO, NUMERO, NUMERO_R, DESCRICAO, VALOR) VALUES (?, 1, 2024, 1, 1, ?, ?,"
+            " 1, ?, ?)",
+            {AId, ASub, ANumero, std::string(ADesc), std::string(AValor)});
     };
     line(1, 1, 1, "Ativo circulante", "100");
     line(2, 1, 2, "Caixa e equivalentes", "50");
@@ -466,12 +512,14 @@ TEST_F(LrfAnnexReportsTest, FixedAndRemoteAnnualAccountsGroups) {
     TResult r = Printed({{"tagRelatorio", 317}, {"mes2", 6}});
     ASSERT_EQ(r.Status, 2) << r.Message;
     EXPECT_EQ(Calls("SP_LRF_BG_ANEXO28"), (std::vector<std::string>{"2024, ,1,"}));
-    for (const char* part : {"ANEXO 28", "Caixa e equivalentes", "150,00", "Passivo circulante", "60,00"})
+    for (const char* part :
+         {"ANEXO 28", "Caixa e equivalentes", "150,00", "Passivo circulante", "60,00"})
         EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
     EXPECT_FALSE(Has(r.Text, "Fora dos lados")) << r.Text;
 
     Group(300, 2024, 47, 3, 0, 1,
-          "SELECT NOME FROM SERVIDOR WHERE ANO = :EXE_ANO AND ENTIDADE = :Ent_Codigo AND MES <= :MES2");
+          "SELECT NOME FROM SERVIDOR WHERE ANO = :EXE_ANO AND ENTIDADE = :Ent_Codigo AND MES <= "
+          ":MES2");
     testing_support::TSiblingStandIn payroll(db, 3);
     payroll.Reply("/api/v1/torvane/execute", 200,
                   TJson{{"data", TJson::array({{{"NOME", "Servidora cedida"}}})}}.dump());

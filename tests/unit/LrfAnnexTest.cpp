@@ -28,9 +28,12 @@ TReportParams Params(int ATag = 0, const std::string& AExercicio = "2024",
     TReportParams params;
     params.TagRelatorio = ATag;
     params.request = std::make_shared<TRequestContent>();
-    if (!AExercicio.empty()) params.request->header["exercicio"] = AExercicio;
-    if (!AEntidade.empty()) params.request->header["entidade"] = AEntidade;
-    if (!ACompetencia.empty()) params.request->header["competencia"] = ACompetencia;
+    if (!AExercicio.empty())
+        params.request->header["exercicio"] = AExercicio;
+    if (!AEntidade.empty())
+        params.request->header["entidade"] = AEntidade;
+    if (!ACompetencia.empty())
+        params.request->header["competencia"] = ACompetencia;
     params.filter = std::make_shared<TFilterReport>();
     params.filter->tag_relatorio = ATag;
     return params;
@@ -38,12 +41,10 @@ TReportParams Params(int ATag = 0, const std::string& AExercicio = "2024",
 
 TEST(LrfAnnexRules, PeriodKeyPerIndex) {
     const std::vector<std::pair<int, const char*>> cases = {
-        {0, "ANUAL"},           {1, "1_BIMESTRE"},      {2, "2_BIMESTRE"},
-        {3, "3_BIMESTRE"},      {4, "4_BISMESTRE"},     {5, "5_BIMESTRE"},
-        {6, "6_BIMESTRE"},      {7, "1_QUADRIMESTRE"},  {8, "2_QUADRIMESTRE"},
-        {9, "3_QUADRIMESTRE"},  {10, "1_SEMESTRE"},     {11, "2_SEMESTRE"},
-        {12, "2_SEMESTRE"},     {13, "MENSAL"},         {99, "MENSAL"},
-        {-1, "MENSAL"}};
+        {0, "ANUAL"},          {1, "1_BIMESTRE"},     {2, "2_BIMESTRE"},  {3, "3_BIMESTRE"},
+        {4, "4_BISMESTRE"},    {5, "5_BIMESTRE"},     {6, "6_BIMESTRE"},  {7, "1_QUADRIMESTRE"},
+        {8, "2_QUADRIMESTRE"}, {9, "3_QUADRIMESTRE"}, {10, "1_SEMESTRE"}, {11, "2_SEMESTRE"},
+        {12, "2_SEMESTRE"},    {13, "MENSAL"},        {99, "MENSAL"},     {-1, "MENSAL"}};
     for (const auto& [index, key] : cases) EXPECT_EQ(ChavePeriodo(index), key) << index;
 }
 
@@ -51,7 +52,8 @@ TEST(LrfAnnexRules, CleaningOfAStoredText) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"SELECT 1\r\nFROM RDB$DATABASE", "SELECT 1 FROM RDB$DATABASE"},
         {"SELECT 1\rFROM X\n", "SELECT 1 FROM X"},
-        {"SELECT A FROM T WHERE B = 1 AND 1=2 AND C = 2 AND 1=2", "SELECT A FROM T WHERE B = 1 AND C = 2"},
+        {"SELECT A FROM T WHERE B = 1 AND 1=2 AND C = 2 AND 1=2",
+         "SELECT A FROM T WHERE B = 1 AND C = 2"},
         {"SELECT A FROM T WHERE B = 1 and 1=2", "SELECT A FROM T WHERE B = 1 and 1=2"},
         {"[Grupo 1: receitas] SELECT A FROM T", "SELECT A FROM T"},
         {"SELECT '[x]' FROM T", "SELECT '[x]' FROM T"},
@@ -94,12 +96,14 @@ TEST(LrfAnnexRules, NamedParametersAndTheirValues) {
         std::string Expected;
     };
     const std::vector<TCase> cases = {
-        {"EXE_ANO", "2024"},  {"anoreferencia", "2024"}, {"ANO", "2024"},
-        {"MES1", "3"},        {"MES_INICIAL", "3"},      {"MES2", "4"},
-        {"mes_final", "4"},   {"ENTIDADES", ",1,3,"},    {"ENT_CODIGO", "1"},
+        {"EXE_ANO", "2024"},    {"anoreferencia", "2024"}, {"ANO", "2024"},
+        {"MES1", "3"},          {"MES_INICIAL", "3"},      {"MES2", "4"},
+        {"mes_final", "4"},     {"ENTIDADES", ",1,3,"},    {"ENT_CODIGO", "1"},
         {"CONTABILIZADO", "S"}, {"IMPRIME_DESC", "1"}};
-    for (const auto& c : cases) EXPECT_EQ(ValorParametro(params, c.Name).AsString(), c.Expected) << c.Name;
-    EXPECT_EQ(ValorParametro(params, "DATA_INICIAL_ANO").AsDateTime(), TDateTime::Encode(2024, 1, 1));
+    for (const auto& c : cases)
+        EXPECT_EQ(ValorParametro(params, c.Name).AsString(), c.Expected) << c.Name;
+    EXPECT_EQ(ValorParametro(params, "DATA_INICIAL_ANO").AsDateTime(),
+              TDateTime::Encode(2024, 1, 1));
     EXPECT_EQ(ValorParametro(params, "DATA_FINAL_ANO").AsDateTime(),
               TDateTime::Encode(2024, 6, 30, 23, 59, 59, 999));
     try {
@@ -127,8 +131,7 @@ TEST(LrfAnnexRules, NamedParametersAndTheirValues) {
     f.strentidadesselecionadas = " ";
     EXPECT_EQ(ListaDelimitada(params), ",1,");
     // A header missing fails in its wording.
-    for (const auto& [params2, message] :
-         std::vector<std::pair<TReportParams, const char*>>{
+    for (const auto& [params2, message] : std::vector<std::pair<TReportParams, const char*>>{
              {Params(300, "", "1", "6"), "exercicio não informado."},
              {Params(300, "2024", "", "6"), "entidade não informada."},
              {Params(300, "2024", "1", ""), "competencia não informada."}}) {
