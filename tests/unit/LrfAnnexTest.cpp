@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "reports/ReportTags.hpp"
+#include "reports/engine/ReportOperations.hpp"
 #include "reports/engine/ReportTemplate.hpp"
 #include "reports/engine/ReportValue.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "reports/legal/LrfAnnexGroups.hpp"
 #include "reports/legal/LrfAnnexPrints.hpp"
+#include "server/RegisterRouters.hpp"
 #include "server/core/RequestContent.hpp"
 
 namespace test_build {
@@ -308,6 +311,20 @@ TEST(LrfAnnexRules, EveryAnnexTemplateCompiles) {
         }
     }
     EXPECT_GE(count, 130);
+}
+
+// Every tag of the annexes, SIOPE and the notes has its print operation registered.
+TEST(LrfAnnexRules, EveryAnnexTagHasItsPrint) {
+    TRegisterRouters::RegisterReportOperations();
+    std::vector<int> tags = {24,  26,  27,  28,  29,  30,  31,  32,  34,  52,  53,  54,  55,
+                             56,  57,  58,  59,  148, 241, 242, 262, 333, 334, 339, 347, 351,
+                             352, 362, 363, 364, 365, 368, 388, 391, 398};
+    for (int tag = 285; tag <= 329; ++tag) tags.push_back(tag);
+    for (int tag : tags) {
+        const auto key = FindReportOperationKey(tag, "2024");
+        ASSERT_TRUE(key) << tag;
+        EXPECT_NE(TReportOperations::Find(*key), nullptr) << tag << " " << *key;
+    }
 }
 
 TEST(LrfAnnexRules, CaptionsAndMonthNames) {
