@@ -262,7 +262,8 @@ TEST_F(LrfAnnexReportsTest, TheFixedAnnexesReadTheirProcedures) {
 }
 
 // RGF annex 1 for August 2023: the twelve months run from September 2022 to August 2023; its
-// five groups of the 2022 layout are read, and a December print runs within the exercise.
+// five groups of the 2022 layout are read, and a December print runs within the exercise; up
+// to 2014 its second dataset is group 3.
 TEST_F(LrfAnnexReportsTest, RgfAnnexOneWindowForAugust) {
     for (int g = 1; g <= 5; ++g)
         Group(20 + g, 2023, 1, 2, 0, g,
@@ -279,6 +280,19 @@ TEST_F(LrfAnnexReportsTest, RgfAnnexOneWindowForAugust) {
     const TResult december = Printed({{"tagRelatorio", 52}, {"mes1", 9}, {"mes2", 12}}, 2023, 12);
     ASSERT_EQ(december.Status, 2) << december.Message;
     EXPECT_TRUE(Has(december.Text, "Jan/2023 a Dez/2023")) << december.Text;
+
+    // Up to 2014 the second dataset is the annex's group 3.
+    Session->Database()->ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
+    Group(35, 2014, 1, 2, 0, 1, "SELECT 'Pessoal ativo' AS DESCRICAO FROM RDB$DATABASE");
+    Group(36, 2014, 1, 2, 0, 2, "SELECT 'Grupo dois' AS DESCRICAO FROM RDB$DATABASE");
+    Group(37, 2014, 1, 2, 0, 3, "SELECT 'Limite legal' AS DESCRICAO FROM RDB$DATABASE");
+    const TResult old = Printed({{"tagRelatorio", 52}, {"mes1", 1}, {"mes2", 4}}, 2014, 4);
+    ASSERT_EQ(old.Status, 2) << old.Message;
+    EXPECT_EQ(Calls("NCSP_ATUALIZA_ANEXO_TCE"),
+              (std::vector<std::string>{"2014, 1, 2, 0, 4, 1, ,1,, 1_QUADRIMESTRE",
+                                        "2014, 1, 2, 0, 4, 3, ,1,, 1_QUADRIMESTRE"}));
+    EXPECT_TRUE(Has(old.Text, "Limite legal")) << old.Text;
+    EXPECT_FALSE(Has(old.Text, "Grupo dois")) << old.Text;
 }
 
 // SIOPE annex 2 reads its group on the payroll system's server: the annex type 8888, month 0,
