@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -198,31 +199,81 @@ TEST_F(LrfAnnexReportsTest, RreoAnnexNineReadsItsLayoutYearAndThreeGroups) {
     EXPECT_FALSE(Has(r.Text, "Nota Explicativa")) << "no notes, no note band";
 }
 
-// The fixed annexes read their procedures: the restos up to the filter's month (tag 28), the
-// simplified RGF statement by block, empty before 2014 (tag 58).
-TEST_F(LrfAnnexReportsTest, TheFixedAnnexesReadTheirProcedures) {
+// The restos statement (tag 28) is computed from the restos documents of the listed entities up
+// to the filter's month: the processed and non-processed shares carried in, by the year they
+// come from, less the annulments, the liquidations and the payments of the months.
+TEST_F(LrfAnnexReportsTest, TheRestosStatementFollowsTheRestosDocuments) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_SP_LRF_RREO_ANEXO_IX");
-    db->ExecuteSql("DELETE FROM TORVANE_RGF_ANEXO_VIII");
-    db->ExecuteSql(
-        "INSERT INTO TORVANE_SP_LRF_RREO_ANEXO_IX (ID, ENT_CODIGO, EXE_ANO, MES, CODTCEMS, "
-        "DESCRICAO,"
-        " VALOR_P, PAGOS_P, APAGAR_P, VALOR_NP, APAGAR_NP) VALUES (1, 1, 2024, 3, '01', 'Poder "
-        "Executivo',"
-        " 1000, 400, 600, 250, 250)");
-    db->ExecuteSql(
-        "INSERT INTO TORVANE_SP_LRF_RREO_ANEXO_IX (ID, ENT_CODIGO, EXE_ANO, MES, CODTCEMS, "
-        "DESCRICAO,"
-        " VALOR_P) VALUES (2, 1, 2024, 8, '02', 'Lançado em agosto', 77)");
-    TResult r = Printed({{"tagRelatorio", 28}, {"mes1", 5}, {"mes2", 6}, {"tipoAnexo", 1}});
+    for (
+        const char* sql :
+        {"UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (1, 'Prefeitura de"
+         " Teste') MATCHING (ENT_CODIGO)",
+         // Commitment 10 of 2023 (processed 1000, not processed 250), 11 of 2021 (processed
+         // 300), and one of entity 2.
+         "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+         " EMP_ANO, VALOR, PROCESSADO) VALUES (9001, 9001, 2024, 1, 10, 2023, 250, 1000)",
+         "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+         " EMP_ANO, VALOR, PROCESSADO) VALUES (9002, 9002, 2024, 1, 11, 2021, 0, 300)",
+         "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
+         " EMP_ANO, VALOR, PROCESSADO) VALUES (9003, 9003, 2024, 2, 12, 2023, 80, 0)",
+         // 100 of commitment 11 annulled in April; 50 of commitment 10 in September.
+         "INSERT INTO CON_EMPENHO_RESTOS_ANULACAO (ID, ANU_CODIGO, MES_MES) VALUES (9001, 9501, 4)",
+         "INSERT INTO CON_EMPENHO_RESTOS_ANULACAO_FON (ID, ANU_CODIGO, EXE_ANO, ENT_CODIGO,"
+         " EMP_N_EMPENHO, EMP_ANO, VALOR_ANULPROC, VALOR_ANULNPROC) VALUES (9001, 9501, 2024, 1, "
+         "11,"
+         " 2021, 100, 0)",
+         "INSERT INTO CON_EMPENHO_RESTOS_ANULACAO (ID, ANU_CODIGO, MES_MES) VALUES (9002, 9502, 9)",
+         "INSERT INTO CON_EMPENHO_RESTOS_ANULACAO_FON (ID, ANU_CODIGO, EXE_ANO, ENT_CODIGO,"
+         " EMP_N_EMPENHO, EMP_ANO, VALOR_ANULPROC, VALOR_ANULNPROC) VALUES (9002, 9502, 2024, 1, "
+         "10,"
+         " 2023, 0, 50)",
+         // 200 of commitment 10 liquidated in March.
+         "INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
+         " EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR) VALUES (9001, 9001, 1, 10, 1, 2024, 2023,"
+         " '2024-03-10', 200)",
+         // A March payment of 400 processed and 150 of the liquidation (20 of it annulled); an
+         // August one of 77.
+         "INSERT INTO CON_PAGAMENTO_RESTOS (ID, ID_EMPENHO, PAG_NUMERO, PAG_DATA, PAG_MES,"
+         " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO) VALUES (9001, 9001, 1, '2024-03-15', 3, 10,"
+         " 1, 2024, 2023)",
+         "INSERT INTO CON_PAGAMENTO_RESTOS_LIQUIDACAO (ID, ID_PAGAMENTO, ID_EMPENHO, PAG_NUMERO,"
+         " EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, SEQ, LIQ_NUMERO, LIQ_VALOR) VALUES (9001,"
+         " 9001, 9001, 1, 10, 2023, 2024, 1, 1, 0, 400)",
+         "INSERT INTO CON_PAGAMENTO_RESTOS_LIQUIDACAO (ID, ID_PAGAMENTO, ID_EMPENHO, PAG_NUMERO,"
+         " EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, SEQ, LIQ_NUMERO, LIQ_VALOR,"
+         " LIQ_VALOR_ANULADO) VALUES (9002, 9001, 9001, 1, 10, 2023, 2024, 1, 2, 1, 150, 20)",
+         "INSERT INTO CON_PAGAMENTO_RESTOS (ID, ID_EMPENHO, PAG_NUMERO, PAG_DATA, PAG_MES,"
+         " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO) VALUES (9002, 9002, 1, '2024-08-05', 8, 11,"
+         " 1, 2024, 2021)",
+         "INSERT INTO CON_PAGAMENTO_RESTOS_LIQUIDACAO (ID, ID_PAGAMENTO, ID_EMPENHO, PAG_NUMERO,"
+         " EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, SEQ, LIQ_NUMERO, LIQ_VALOR) VALUES (9003,"
+         " 9002, 9002, 1, 11, 2021, 2024, 1, 1, 0, 77)"})
+        db->ExecuteSql(sql);
+    const TResult r = Printed({{"tagRelatorio", 28}, {"mes1", 5}, {"mes2", 6}, {"tipoAnexo", 1}});
     ASSERT_EQ(r.Status, 2) << r.Message;
     EXPECT_EQ(Calls("SP_LRF_RREO_ANEXO_IX"), (std::vector<std::string>{"2024, 6, ,1,"}));
-    for (const char* part :
-         {"DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ÓRGÃO", "RESTOS A PAGAR PROCESSADOS",
-          "01 - Poder Executivo", "1.000,00", "600,00", "TOTAL"})
-        EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
-    EXPECT_FALSE(Has(r.Text, "Lançado em agosto")) << r.Text;
+    const size_t at = r.Text.find("01 - Prefeitura de Teste");
+    ASSERT_NE(at, std::string::npos) << r.Text;
+    const std::string line = r.Text.substr(at, r.Text.find('\n', at) - at);
+    // Processed: 300 earlier, 1000 of 2023, 100 cancelled, 400 paid, 800 to pay; not processed:
+    // 250 of 2023, 200 liquidated, 130 paid, 120 to pay.
+    std::vector<std::string> numbers;
+    std::istringstream words(line.substr(std::string("01 - Prefeitura de Teste").size()));
+    for (std::string word; words >> word;) numbers.push_back(word);
+    EXPECT_EQ(numbers,
+              (std::vector<std::string>{"300,00", "1.000,00", "100,00", "400,00", "800,00", "0,00",
+                                        "250,00", "0,00", "200,00", "130,00", "120,00"}))
+        << line;
+    EXPECT_TRUE(Has(r.Text, "RESTOS A PAGAR NÃO PROCESSADOS")) << r.Text;
+    EXPECT_FALSE(Has(r.Text, "Câmara de Teste")) << r.Text;
+}
 
+// The fixed annexes read their procedures: the actuarial projection (tag 34), the simplified
+// RGF statement by block, empty before 2014 (tag 58).
+TEST_F(LrfAnnexReportsTest, TheFixedAnnexesReadTheirProcedures) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_RGF_ANEXO_VIII");
+    TResult r;
     int id = 0;
     db->ExecuteSql("DELETE FROM TORVANE_SP_LRF_RREO_ANEXO_XIII");
     for (int year : {2025, 2026})
