@@ -203,6 +203,7 @@
 #include "reports/SpRelatoriosFiltrosController.hpp"
 #include "reports/engine/LibFastAssigned.hpp"
 #include "reports/legal/BudgetLawReports.hpp"
+#include "reports/legal/LrfAnnexPrints.hpp"
 #include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
 #include "reports/legal/ConInformacoesSiopsController.hpp"
 #include "reports/budget/BudgetReports.hpp"
@@ -733,7 +734,9 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TBudgetReports::RegisterReportOperations,
     TExecutionReports::RegisterReportOperations,
     TBudgetLawReports::RegisterReportOperations,
-    TBudgetTreasuryReports::RegisterReportOperations};
+    TBudgetTreasuryReports::RegisterReportOperations,
+    lrf_annex::TReportPadraoLRFController::RegisterReportOperations,
+    lrf_annex::TReportPadraoSiopeController::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -158,6 +158,7 @@ void AddNotaExplicativa(TLibFastReport& AReport, std::shared_ptr<IDataSet> ANote
                                                       {"width", width}, {"height", 4.5},
                                                       {"text", "[frxDBDNotaExplicativa.\"NOTA_EXPLICATIVA\"]"},
                                                       {"stretch", true}, {"wrap", true},
+                                                      {"frame", true},
                                                       {"font", {{"size", 8}}}}})}};
         ATemplate["bands"].push_back(header);
         ATemplate["bands"].push_back(data);
