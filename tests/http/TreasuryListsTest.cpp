@@ -96,6 +96,19 @@ protected:
             " 2024, 1, '500', 0, 41, 500, 1, 500)");
         sql("INSERT INTO CON_EMPENHO_CONTA_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
             " COC_CODIGO, ID_EMPENHO) VALUES (47, 12, 1, 2024, 1, 41)");
+        // A commitment paid from account 2 whose source was annulled in full.
+        sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
+            " EMP_DATA, EMP_VALOR) VALUES (71, 13, 1, 2024, 31, '2024-02-02', 200)");
+        sql("INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, IDUSO, FONTE,"
+            " DESDOBRAMENTO, ID_EMPENHO, VALOR, DRGRP_CODIGO, DRESP_CODIGO) VALUES (72, 13, 1,"
+            " 2024, 1, '500', 0, 71, 200, 1, 500)");
+        sql("INSERT INTO CON_EMPENHO_CONTA_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+            " COC_CODIGO, ID_EMPENHO) VALUES (73, 13, 1, 2024, 2, 71)");
+        sql("INSERT INTO CON_EMPENHO_ANULACAO (ID, ID_EMPENHO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+            " ANU_CODIGO, ANU_VALOR, ANU_DATA) VALUES (74, 71, 13, 1, 2024, 1, 200, '2024-02-03')");
+        sql("INSERT INTO CON_EMPENHO_ANULACAO_FONTE (ID, ID_EMPENHO_ANUL, EXE_ANO, IDUSO, FONTE,"
+            " DESDOBRAMENTO, ANU_CODIGO, EMP_N_EMPENHO, ENT_CODIGO, VALOR_ANULACAO) VALUES (75,"
+            " 74, 2024, 1, '500', 0, 1, 13, 1, 200)");
         sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
             " EXE_ANO, LIQ_VALOR) VALUES (42, 41, 1, 12, 1, 2024, 500)");
         sql("INSERT INTO CON_ADIANTAMENTO (ID, SOL_NUMERO, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
@@ -339,8 +352,10 @@ TEST_F(TreasuryListsTest, CommitmentControlByAccountAndSource) {
     const std::string text = Printed(Body(421));
     for (const char* what : {"91-0", "-1.123,45", "500,00", "-1.623,45", "93-0", "700,00"})
         EXPECT_TRUE(Has(text, what)) << what << "\n" << text;
+    // Only the accounts that carry commitments: the fully annulled one of account 2 drops out.
     const std::string dinamico = Printed(Body(421, {{"bolfiltrochkdinamico", true}}));
     EXPECT_TRUE(Has(dinamico, "91-0") && !Has(dinamico, "93-0")) << dinamico;
+    EXPECT_FALSE(Has(dinamico, "92-0")) << dinamico;
     const std::string fonte = Printed(Body(421, {{"fonte1", "1501"}, {"fonte2", "1501"}}));
     EXPECT_FALSE(Has(fonte, "500,00")) << fonte;
 }
