@@ -15,13 +15,13 @@ using namespace TExecFrame;
 
 TStatement AnulacoesMes(const TFilterReport& f, const TPrologue& p) {
     TStatement s("SELECT * FROM CON_SEL_ANULACAO_MES(");
-    s.Value(p.Exercicio).Add(", ").Value(p.Entidade).Add(", ").Value(f.mes2).Add(", ")
-        .Value(Zeros(f.orgao1, 2)).Add(", ").Value(Zeros(f.orgao2, 2)).Add(", ")
-        .Value(Zeros(f.unidade1, 3)).Add(", ").Value(Zeros(f.unidade2, 3)).Add(", ")
-        .Value(f.emp1).Add(", ").Value(f.emp2).Add(", ").Value(f.anu1).Add(", ").Value(f.anu2)
-        .Add(", ").Value(f.consolidado).Add(", ").Value(Zeros(f.funcao1, 2)).Add(", ")
-        .Value(Zeros(f.funcao2, 2)).Add(", ").Value(p.EntreVirgulas()).Add(", 'S')")
-        .Add(" WHERE IDUSO || LPAD(FONTE, 3, '0') BETWEEN ").Value(f.fonte1).Add(" AND ")
+    s.Values({p.Exercicio, p.Entidade, f.mes2, Zeros(f.orgao1, 2), Zeros(f.orgao2, 2),
+              Zeros(f.unidade1, 3), Zeros(f.unidade2, 3), f.emp1, f.emp2, f.anu1, f.anu2,
+              f.consolidado, Zeros(f.funcao1, 2), Zeros(f.funcao2, 2), p.EntreVirgulas()})
+        .Add(", 'S')")
+        .Add(" WHERE IDUSO || LPAD(FONTE, 3, '0') BETWEEN ")
+        .Value(f.fonte1)
+        .Add(" AND ")
         .Value(f.fonte2)
         .Between("COALESCE(DETALHAMENTO, 0)", Numero(f.desdobramento1, "desdobramento1"),
                  Numero(f.desdobramento2, "desdobramento2"))

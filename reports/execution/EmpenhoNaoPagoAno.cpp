@@ -11,27 +11,27 @@ namespace EmpenhoNaoPagoAnoDetail {
 using namespace TExecFrame;
 
 void Faixas(TStatement& s, const TFilterReport& f) {
-    s.Value(Zeros(f.orgao1, 2)).Add(", ").Value(Zeros(f.orgao2, 2)).Add(", ")
-        .Value(Zeros(f.unidade1, 3)).Add(", ").Value(Zeros(f.unidade2, 3)).Add(", ")
-        .Value(f.cred1).Add(", ").Value(f.cred2).Add(", ").Value(f.emp1).Add(", ").Value(f.emp2);
+    s.Values({Zeros(f.orgao1, 2), Zeros(f.orgao2, 2), Zeros(f.unidade1, 3), Zeros(f.unidade2, 3),
+              f.cred1, f.cred2, f.emp1, f.emp2});
 }
 
 // The months MES1..MES2 with something left to pay ("CDS_SelMeses").
 TStatement Meses(const TFilterReport& f, const TPrologue& p) {
     TStatement s("SELECT * FROM CON_SEL_MESES_EMP(");
-    s.Value(p.Exercicio).Add(", ").Value(p.Entidade).Add(", ").Value(f.mes1).Add(", ")
-        .Value(f.mes2).Add(", ");
+    s.Values({p.Exercicio, p.Entidade, f.mes1, f.mes2}).Add(", ");
     Faixas(s, f);
-    s.Add(", ").Value(f.op1).Add(", ").Value(f.op2).Add(", ").Value(f.consolidado)
-        .Add(", 0, ").Value(p.EntreVirgulas()).Add(")");
+    s.Add(", ")
+        .Values({f.op1, f.op2, f.consolidado})
+        .Add(", 0, ")
+        .Value(p.EntreVirgulas())
+        .Add(")");
     return s;
 }
 
 // The unpaid commitments of the month AMes.
 TStatement NaoPagosDoMes(const TFilterReport& f, const TPrologue& p, int64_t AMes) {
     TStatement s("SELECT * FROM CON_SEL_EMP_NAO_PAGO_ANO(");
-    s.Value(p.Exercicio).Add(", ").Value(p.Entidade).Add(", ").Value(AMes).Add(", ")
-        .Value(f.mes2).Add(", ");
+    s.Values({p.Exercicio, p.Entidade, AMes, f.mes2}).Add(", ");
     Faixas(s, f);
     s.Add(", ").Value(f.consolidado).Add(", ").Value(p.EntreVirgulas()).Add(")");
     return s;
@@ -42,8 +42,7 @@ TStatement NaoPagosPagos(const TFilterReport& f, const TPrologue& p) {
     const int ent1 = f.consolidado == 1 ? 1 : p.Entidade;
     const int ent2 = f.consolidado == 1 ? 999 : p.Entidade;
     TStatement s("SELECT * FROM CON_SEL_EMP_NAOPAGO_PAGOS(");
-    s.Value(p.Exercicio).Add(", ").Value(ent1).Add(", ").Value(ent2).Add(", ").Value(f.mes2)
-        .Add(", ");
+    s.Values({p.Exercicio, ent1, ent2, f.mes2}).Add(", ");
     Faixas(s, f);
     s.Add(", ").Value(f.consolidado).Add(", ").Value(p.EntreVirgulas()).Add(")");
     return s;

@@ -27,18 +27,17 @@ TStatement Empenhos(TReportParams& AParams) {
         std::string(kDescritivas) + (SeparaFontes(f) ? ", IDUSO, FONTE, DESDOBRAMENTO" : "");
     TStatement s("SELECT ");
     s.Add(grupo)
-        .Add(", COALESCE(SUM(EMP_VALOR), 0) AS EMP_VALOR,"
-             " COALESCE(SUM(EMP_LIQUIDADO), 0) AS EMP_LIQUIDADO, COALESCE(SUM(ANULADO), 0) AS ANULADO,"
-             " COALESCE(SUM(PAGO), 0) AS PAGO, COALESCE(SUM(A_PAGAR), 0) AS A_PAGAR"
-             " FROM SP_EMPENHO_CONTRATO(")
-        .Value(todas ? 1 : p.Entidade).Add(", ").Value(todas ? 99 : p.Entidade).Add(", ")
-        .Value(p.Exercicio).Add(", ")
-        .Value(Zeros(f.orgao1, 2)).Add(", ").Value(Zeros(f.orgao2, 2)).Add(", ")
-        .Value(Zeros(f.unidade1, 3)).Add(", ").Value(Zeros(f.unidade2, 3)).Add(", ")
-        .Value(f.cred1).Add(", ").Value(f.cred2).Add(", ").Value(f.emp1).Add(", ").Value(f.emp2)
-        .Add(", ").Value(f.tipo_cons).Add(", ").Value(f.tpcons1).Add(", ").Value(f.tpcons2)
-        .Add(", ").Value(Numero(f.contrato1, "contrato1")).Add(", ")
-        .Value(Numero(f.contrato2, "contrato2")).Add(", ")
+        .Add(
+            ", COALESCE(SUM(EMP_VALOR), 0) AS EMP_VALOR,"
+            " COALESCE(SUM(EMP_LIQUIDADO), 0) AS EMP_LIQUIDADO, COALESCE(SUM(ANULADO), 0) AS "
+            "ANULADO,"
+            " COALESCE(SUM(PAGO), 0) AS PAGO, COALESCE(SUM(A_PAGAR), 0) AS A_PAGAR"
+            " FROM SP_EMPENHO_CONTRATO(")
+        .Values({todas ? 1 : p.Entidade, todas ? 99 : p.Entidade, p.Exercicio, Zeros(f.orgao1, 2),
+                 Zeros(f.orgao2, 2), Zeros(f.unidade1, 3), Zeros(f.unidade2, 3), f.cred1, f.cred2,
+                 f.emp1, f.emp2, f.tipo_cons, f.tpcons1, f.tpcons2,
+                 Numero(f.contrato1, "contrato1"), Numero(f.contrato2, "contrato2")})
+        .Add(", ")
         .Typed(p.EntreVirgulas(), "VARCHAR(2000)")
         .Add(") WHERE 1 = 1");
     if (f.t_emp_relatorio == 0)

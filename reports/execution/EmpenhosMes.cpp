@@ -35,8 +35,7 @@ bool Separa(const TFilterReport& f) { return TAscii::Trim(f.separarfonterecursos
 // The organ and unit ranges, padded (the unit's upper bound too: unpadded, '7' would take in
 // the units 010 to 699).
 void Faixas(TStatement& s, const TFilterReport& f) {
-    s.Value(Zeros(f.orgao1, 2)).Add(", ").Value(Zeros(f.orgao2, 2)).Add(", ")
-        .Value(Zeros(f.unidade1, 3)).Add(", ").Value(Zeros(f.unidade2, 3));
+    s.Values({Zeros(f.orgao1, 2), Zeros(f.orgao2, 2), Zeros(f.unidade1, 3), Zeros(f.unidade2, 3)});
 }
 
 // The conditions on the nature, the appropriation, the source and the detailing code that the
@@ -56,10 +55,10 @@ void CondicoesFonte(TStatement& s, const TFilterReport& f) {
 // annulled amount and the " - Consolidado" caption are.
 TStatement Empenhos(const TFilterReport& f, const TBase& b) {
     TStatement s("SELECT * FROM CON_SEL_EMP_MES(");
-    s.Value(b.P.Exercicio).Add(", ").Value(b.P.Entidade).Add(", ").Value(f.mes2).Add(", ");
+    s.Values({b.P.Exercicio, b.P.Entidade, f.mes2}).Add(", ");
     Faixas(s, f);
-    s.Add(", ").Value(f.cred1).Add(", ").Value(f.cred2).Add(", ").Value(f.emp1).Add(", ")
-        .Value(f.emp2).Add(", ").Value(f.consolidado).Add(", ").Value(f.separarfonterecursos)
+    s.Add(", ")
+        .Values({f.cred1, f.cred2, f.emp1, f.emp2, f.consolidado, f.separarfonterecursos})
         .Add(")");
     Condicoes(s, f, b);
     s.Add(" AND POSITION(',' || ENT_CODIGO || ',' IN ")
@@ -76,7 +75,7 @@ double ValorAnulado(TReportParams& AParams, IConnection& AConnection) {
     const TBase b = Base(AParams, AConnection);
     const TFilterReport& f = Filter(AParams);
     TStatement s("SELECT SUM(ANU_VALOR) AS ANULACAO_MES FROM CON_SEL_ANULACAO_MES(");
-    s.Value(b.P.Exercicio).Add(", ").Value(b.P.Entidade).Add(", ").Value(f.mes2).Add(", ");
+    s.Values({b.P.Exercicio, b.P.Entidade, f.mes2}).Add(", ");
     Faixas(s, f);
     s.Add(", ").Value(f.emp1).Add(", ").Value(f.emp2).Add(", 0, 99999999, ")
         .Value(f.consolidado).Add(", '00', '999', ").Value(b.P.EntreVirgulas()).Add(", ")
@@ -96,13 +95,17 @@ double ValorAnulado(TReportParams& AParams, IConnection& AConnection) {
 // Tag 91.
 TStatement Liquidacoes(const TFilterReport& f, const TBase& b) {
     TStatement s("SELECT * FROM CON_SEL_LIQ_MES(");
-    s.Value(b.P.Exercicio).Add(", ").Value(b.P.Entidade).Add(", ").Value(f.mes2).Add(", ");
+    s.Values({b.P.Exercicio, b.P.Entidade, f.mes2}).Add(", ");
     Faixas(s, f);
-    s.Add(", ").Value(f.cred1).Add(", ").Value(f.cred2).Add(", ").Value(f.emp1).Add(", ")
-        .Value(f.emp2).Add(", ").Value(DataOuNula(f.data_inicial)).Add(", ")
-        .Value(DataOuNula(f.data_final)).Add(", ").Value(f.consolidado).Add(", ")
-        .Value(b.P.EntreVirgulas()).Add(", ").Value(f.separarfonterecursos).Add(")")
-        .Add(" WHERE NATUREZA_DESPESA BETWEEN ").Value(b.Nat1).Add(" AND ").Value(b.Nat2)
+    s.Add(", ")
+        .Values({f.cred1, f.cred2, f.emp1, f.emp2, DataOuNula(f.data_inicial),
+                 DataOuNula(f.data_final), f.consolidado, b.P.EntreVirgulas(),
+                 f.separarfonterecursos})
+        .Add(")")
+        .Add(" WHERE NATUREZA_DESPESA BETWEEN ")
+        .Value(b.Nat1)
+        .Add(" AND ")
+        .Value(b.Nat2)
         .Between("DES_CODREDUZIDO", f.desp1, f.desp2);
     return s;
 }
@@ -133,14 +136,17 @@ const char* OrdemPagamentos(const TFilterReport& f) {
 TStatement Pagamentos(const TFilterReport& f, const TBase& b) {
     const char* tipo = TipoPag(f);
     TStatement s(Separa(f) ? "SELECT * FROM CON_SEL_OPS_FONTE(" : "SELECT * FROM CON_SEL_OPS(");
-    s.Value(b.P.Exercicio).Add(", ").Value(b.P.Entidade).Add(", ").Value(f.mes2).Add(", ");
+    s.Values({b.P.Exercicio, b.P.Entidade, f.mes2}).Add(", ");
     Faixas(s, f);
-    s.Add(", ").Value(b.Nat1).Add(", ").Value(b.Nat2).Add(", ").Value(f.cred1).Add(", ")
-        .Value(f.cred2).Add(", ").Value(f.emp1).Add(", ").Value(f.emp2).Add(", ").Value(f.op1)
-        .Add(", ").Value(f.op2).Add(", ").Value(DataOuNula(f.data_inicial)).Add(", ")
-        .Value(DataOuNula(f.data_final)).Add(", ").Value(f.consolidado).Add(", ")
-        .Value(f.tipo_pag).Add(", 100, ").Value(b.P.EntreVirgulas()).Add(", ")
-        .Value(f.nao_demonstrar_interferecia).Add(")").Add(tipo)
+    s.Add(", ")
+        .Values({b.Nat1, b.Nat2, f.cred1, f.cred2, f.emp1, f.emp2, f.op1, f.op2,
+                 DataOuNula(f.data_inicial), DataOuNula(f.data_final), f.consolidado, f.tipo_pag})
+        .Add(", 100, ")
+        .Value(b.P.EntreVirgulas())
+        .Add(", ")
+        .Value(f.nao_demonstrar_interferecia)
+        .Add(")")
+        .Add(tipo)
         .Between("COALESCE(DES_CODREDUZIDO, 0)", f.desp1, f.desp2);
     if (Separa(f))
         s.Between("SUBSTRING(FONTE_RECURSOS FROM 1 FOR 4)", f.fonte1, f.fonte2);
@@ -158,13 +164,13 @@ TStatement Retencoes(const TFilterReport& f, const TBase& b) {
                  " EMPENHO AS QUEBRA_DESCRICAO FROM CON_SEL_OPS_RETENCAO(");
     s.Value(b.P.Exercicio).Add(", ").Value(b.P.Entidade).Add(", ");
     Faixas(s, f);
-    s.Add(", ").Value(b.Nat1).Add(", ").Value(b.Nat2).Add(", ").Value(f.cred1).Add(", ")
-        .Value(f.cred2).Add(", ").Value(f.emp1).Add(", ").Value(f.emp2).Add(", ").Value(f.op1)
-        .Add(", ").Value(f.op2).Add(", ").Value(DataOuNula(f.data_inicial)).Add(", ")
-        .Value(DataOuNula(f.data_final)).Add(", ").Value(f.consolidado).Add(", ")
-        .Value(b.P.EntreVirgulas()).Add(", ").Value(f.fonte1).Add(", ").Value(f.fonte2)
-        .Add(", ").Value(Numero(f.desdobramento1, "desdobramento1")).Add(", ")
-        .Value(Numero(f.desdobramento2, "desdobramento2")).Add(") WHERE ");
+    s.Add(", ")
+        .Values({b.Nat1, b.Nat2, f.cred1, f.cred2, f.emp1, f.emp2, f.op1, f.op2,
+                 DataOuNula(f.data_inicial), DataOuNula(f.data_final), f.consolidado,
+                 b.P.EntreVirgulas(), f.fonte1, f.fonte2,
+                 Numero(f.desdobramento1, "desdobramento1"),
+                 Numero(f.desdobramento2, "desdobramento2")})
+        .Add(") WHERE ");
     if (f.tipo_op != 0)
         s.Add("TIPO_PAG = ").Value(f.tipo_op);
     else

@@ -42,9 +42,13 @@ const char* kOrdem =
 TStatement Ata(const TFilterReport& f, const TFaixas& r, const std::string& AEntidades,
                TDateTime ADate, const TFieldValue* ATipo) {
     TStatement s("SELECT * FROM SP_REL_ATA_EXTRATO(");
-    s.Value(r.Ano1).Add(", ").Value(r.Ano2).Add(", ").Value(r.Num1).Add(", ").Value(r.Num2)
-        .Add(", ").Value(f.consolidado).Add(", ").Typed(ADate, "DATE").Add(", ")
-        .Typed(AEntidades, "VARCHAR(2000)").Add(", ").Value(f.emp1);
+    s.Values({r.Ano1, r.Ano2, r.Num1, r.Num2, f.consolidado})
+        .Add(", ")
+        .Typed(ADate, "DATE")
+        .Add(", ")
+        .Typed(AEntidades, "VARCHAR(2000)")
+        .Add(", ")
+        .Value(f.emp1);
     if (ATipo)
         s.Add(", ").Typed(*ATipo, "INTEGER");
     s.Add(") WHERE 1 = 1").Between("CRE_CODIGO", f.cred1, f.cred2);

@@ -61,35 +61,9 @@ TStatement Empenhos(const TFilterReport& f, int AExercicio, int AEntidade,
                     const std::string& AEntidades, const std::string& ANat1,
                     const std::string& ANat2, bool AMestre) {
     TStatement s("SELECT * FROM SP_REL_LIQ_APAGAR(");
-    s.Value(AEntidade)
-        .Add(", ")
-        .Value(AExercicio)
-        .Add(", ")
-        .Value(Zeros(f.orgao1, 2))
-        .Add(", ")
-        .Value(Zeros(f.orgao2, 2))
-        .Add(", ")
-        .Value(Zeros(f.unidade1, 3))
-        .Add(", ")
-        .Value(Zeros(f.unidade2, 3))
-        .Add(", ")
-        .Value(f.cred1)
-        .Add(", ")
-        .Value(f.cred2)
-        .Add(", ")
-        .Value(f.emp1)
-        .Add(", ")
-        .Value(f.emp2)
-        .Add(", ")
-        .Value(Data(f.data_inicial))
-        .Add(", ")
-        .Value(Data(f.data_final))
-        .Add(", ")
-        .Value(f.tipo_cons)
-        .Add(", ")
-        .Value(AMestre ? f.consolidado : 0)
-        .Add(", ")
-        .Value(AEntidades)
+    s.Values({AEntidade, AExercicio, Zeros(f.orgao1, 2), Zeros(f.orgao2, 2), Zeros(f.unidade1, 3),
+              Zeros(f.unidade2, 3), f.cred1, f.cred2, f.emp1, f.emp2, Data(f.data_inicial),
+              Data(f.data_final), f.tipo_cons, AMestre ? f.consolidado : 0, AEntidades})
         .Add(", ")
         .Typed(TAscii::Trim(f.separarfonterecursos), "VARCHAR(1)")
         .Add(", ")
@@ -252,19 +226,9 @@ TStatement Pagamentos(const TFilterReport& f, int AExercicio, const IDataSetCurs
     }
     const bool separar = Sim(f.separarfonterecursos);
     TStatement s("SELECT * FROM CON_SEL_PAG_CRED(");
-    s.Value(Inteiro(ARow, "ENT_CODIGO"))
-        .Add(", ")
-        .Value(AExercicio)
-        .Add(", ")
-        .Value(Inteiro(ARow, "EMP_N_EMPENHO"))
-        .Add(", ")
-        .Value(Tipo(ARow) != "EMPENHO" ? Inteiro(ARow, "EMP_ANO") : 0)
-        .Add(", ")
-        .Value(Data(f.data_inicial))
-        .Add(", ")
-        .Value(Data(f.data_final))
-        .Add(", ")
-        .Value(Inteiro(ARow, "LIQ_NUMERO"))
+    s.Values({Inteiro(ARow, "ENT_CODIGO"), AExercicio, Inteiro(ARow, "EMP_N_EMPENHO"),
+              Tipo(ARow) != "EMPENHO" ? Inteiro(ARow, "EMP_ANO") : 0, Data(f.data_inicial),
+              Data(f.data_final), Inteiro(ARow, "LIQ_NUMERO")})
         .Add(", ")
         .Add(separar ? "'S'" : "'N'")
         .Add(")");

@@ -34,21 +34,8 @@ int64_t OuZero(const std::string& AText) {
 TStatement DespesaPaga(TContext& AContext, const TPrologue& p) {
     const TFilterReport& f = AContext.Filter;
     TStatement s("SELECT * FROM CON_DESPESA_PAGA(");
-    s.Value(p.Entidade)
-        .Add(", ")
-        .Value(p.Exercicio)
-        .Add(", ")
-        .Value(Data(f.data_inicial))
-        .Add(", ")
-        .Value(Data(f.data_final))
-        .Add(", ")
-        .Value(f.desp1)
-        .Add(", ")
-        .Value(f.desp2)
-        .Add(", ")
-        .Value(f.consolidado)
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+    s.Values({p.Entidade, p.Exercicio, Data(f.data_inicial), Data(f.data_final), f.desp1, f.desp2,
+              f.consolidado, p.EntreVirgulas()})
         .Add(")");
     return s;
 }
@@ -63,39 +50,11 @@ TStatement OrdemCronologica(TContext& AContext, const TPrologue& p) {
         " SP.MLIC_DESCRICAO, SP.ID_CONTRATO, SP.CONTRATO, SP.CRE_CODIGO, SP.CRE_NOME,"
         " SP.CRE_CPF_CNPJ, SP.LIQ_DATA, SP.DATA_VENCIMENTO, SP.LIQ_VALOR, SP.PAG_DATA,"
         " SP.PAG_VALOR, SP.APAGAR, SP.JUSTIFICATIVA_INCISO FROM SP_ORDEM_CRONOLOGICA_PAGAMENTO(");
-    s.Value(p.Exercicio)
-        .Add(", ")
-        .Value(Data(f.data_inicial))
-        .Add(", ")
-        .Value(Data(f.data_final))
-        .Add(", ")
-        .Value(Zeros(f.orgao1, 2))
-        .Add(", ")
-        .Value(Zeros(f.orgao2, 2))
-        .Add(", ")
-        .Value(Zeros(f.unidade1, 3))
-        .Add(", ")
-        .Value(Zeros(f.unidade2, 3))
-        .Add(", ")
-        .Value(f.cred1)
-        .Add(", ")
-        .Value(f.cred2)
-        .Add(", ")
-        .Value(f.emp1)
-        .Add(", ")
-        .Value(f.emp2)
-        .Add(", ")
-        .Value(TAscii::Trim(f.fonte1))
-        .Add(", ")
-        .Value(TAscii::Trim(f.fonte2))
-        .Add(", ")
-        .Value(Numero(f.desdobramento1, "desdobramento1"))
-        .Add(", ")
-        .Value(Numero(f.desdobramento2, "desdobramento2"))
-        .Add(", ")
-        .Value(f.tipo_cons)
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+    s.Values({p.Exercicio, Data(f.data_inicial), Data(f.data_final), Zeros(f.orgao1, 2),
+              Zeros(f.orgao2, 2), Zeros(f.unidade1, 3), Zeros(f.unidade2, 3), f.cred1, f.cred2,
+              f.emp1, f.emp2, TAscii::Trim(f.fonte1), TAscii::Trim(f.fonte2),
+              Numero(f.desdobramento1, "desdobramento1"),
+              Numero(f.desdobramento2, "desdobramento2"), f.tipo_cons, p.EntreVirgulas()})
         .Add(") SP");
     return s;
 }
@@ -108,33 +67,9 @@ TStatement DespLiquidadas(TContext& AContext, const TPrologue& p) {
     TLibValidaChecks::FiltroNaturezaDespesa(AContext.Connection, f.natdesp1, f.natdesp2, nat1,
                                             nat2);
     TStatement s("SELECT * FROM CON_SEL_LIQ(");
-    s.Value(p.Exercicio)
-        .Add(", ")
-        .Value(p.Entidade)
-        .Add(", ")
-        .Value(Data(f.data_inicial))
-        .Add(", ")
-        .Value(Data(f.data_final))
-        .Add(", ")
-        .Value(Zeros(f.orgao1, 2))
-        .Add(", ")
-        .Value(Zeros(f.orgao2, 2))
-        .Add(", ")
-        .Value(Zeros(f.unidade1, 3))
-        .Add(", ")
-        .Value(Zeros(f.unidade2, 3))
-        .Add(", ")
-        .Value(f.cred1)
-        .Add(", ")
-        .Value(f.cred2)
-        .Add(", ")
-        .Value(f.emp1)
-        .Add(", ")
-        .Value(f.emp2)
-        .Add(", ")
-        .Value(f.consolidado)
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+    s.Values({p.Exercicio, p.Entidade, Data(f.data_inicial), Data(f.data_final), Zeros(f.orgao1, 2),
+              Zeros(f.orgao2, 2), Zeros(f.unidade1, 3), Zeros(f.unidade2, 3), f.cred1, f.cred2,
+              f.emp1, f.emp2, f.consolidado, p.EntreVirgulas()})
         .Add(") WHERE 1 = 1")
         .Between("NATUREZA_DESPESA", nat1, nat2);
     if (Sim(f.empenhoreferente))
@@ -172,31 +107,9 @@ TStatement RetencaoDet(TContext& AContext, const TPrologue& p) {
     const int ent1 = f.consolidado != 0 ? 1 : p.Entidade;
     const int ent2 = f.consolidado != 0 ? 99 : p.Entidade;
     TStatement s("SELECT * FROM CON_EXTRATO_RETENCAO_DET(");
-    s.Value(p.Exercicio)
-        .Add(", ")
-        .Value(ent1)
-        .Add(", ")
-        .Value(ent2)
-        .Add(", ")
-        .Value(f.cred1)
-        .Add(", ")
-        .Value(f.cred2)
-        .Add(", ")
-        .Value(conta1)
-        .Add(", ")
-        .Value(Numero(f.conta2, "conta2"))
-        .Add(", ")
-        .Value(f.rec_nlanc1)
-        .Add(", ")
-        .Value(f.rec_nlanc2)
-        .Add(", ")
-        .Value(Data(f.data_inicial))
-        .Add(", ")
-        .Value(Data(f.data_final))
-        .Add(", ")
-        .Value(f.consolidado)
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+    s.Values({p.Exercicio, ent1, ent2, f.cred1, f.cred2, conta1, Numero(f.conta2, "conta2"),
+              f.rec_nlanc1, f.rec_nlanc2, Data(f.data_inicial), Data(f.data_final), f.consolidado,
+              p.EntreVirgulas()})
         .Add(")");
     if (pessoa == "F")
         s.Add(" WHERE CRE_TIPO = 'Física'");
@@ -212,11 +125,7 @@ TStatement Fntr(TContext& AContext, const TPrologue& p, const char* AProcedure) 
     TStatement s("SELECT * FROM ");
     s.Add(AProcedure)
         .Add("(")
-        .Value(p.Exercicio)
-        .Add(", ")
-        .Value(Data(f.data_inicial))
-        .Add(", ")
-        .Value(Data(f.data_final))
+        .Values({p.Exercicio, Data(f.data_inicial), Data(f.data_final)})
         .Add(", ");
     return s;
 }
@@ -237,13 +146,8 @@ TStatement DespRealizada(TContext& AContext, const TPrologue& p) {
         s.Add(", COALESCE(SUM(SP.").Add(soma).Add("), 0) AS ").Add(soma);
     s.Add(" FROM (")
         .Append(Fntr(AContext, p, "FNTR_DESP_REALIZADA_AUTORIZADA"))
-        .Value(TAscii::Trim(f.fonte1))
-        .Add(", ")
-        .Value(TAscii::Trim(f.fonte2))
-        .Add(", ")
-        .Value(p.EntreVirgulas())
-        .Add(", ")
-        .Value(Sim(f.separarfonterecursos) ? 1 : 0)
+        .Values({TAscii::Trim(f.fonte1), TAscii::Trim(f.fonte2), p.EntreVirgulas(),
+                 Sim(f.separarfonterecursos) ? 1 : 0})
         .Add(")) SP WHERE 1 = 1")
         .Between("COALESCE(SP.DESDOBRAMENTO, 0)", Numero(f.desdobramento1, "desdobramento1"),
                  Numero(f.desdobramento2, "desdobramento2"))
@@ -260,12 +164,7 @@ TStatement DespRealizada(TContext& AContext, const TPrologue& p) {
 TStatement RecPrevista(TContext& AContext, const TPrologue& p) {
     const TFilterReport& f = AContext.Filter;
     TStatement s = Fntr(AContext, p, "FNTR_REC_PREVISTA_ARRECADADA");
-    s.Value(TAscii::Trim(f.fonte1))
-        .Add(", ")
-        .Value(TAscii::Trim(f.fonte2))
-        .Add(", ")
-        .Value(p.EntreVirgulas())
-        .Add(")");
+    s.Values({TAscii::Trim(f.fonte1), TAscii::Trim(f.fonte2), p.EntreVirgulas()}).Add(")");
     return s;
 }
 
@@ -273,11 +172,7 @@ TStatement RecPrevista(TContext& AContext, const TPrologue& p) {
 TStatement ResumoFinanceiro(TContext& AContext, const TPrologue& p) {
     const TFilterReport& f = AContext.Filter;
     TStatement s = Fntr(AContext, p, "FNTR_RESUMO_FINANCEIRO");
-    s.Value(Numero(f.coc1, "coc1"))
-        .Add(", ")
-        .Value(Numero(f.coc2, "coc2"))
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+    s.Values({Numero(f.coc1, "coc1"), Numero(f.coc2, "coc2"), p.EntreVirgulas()})
         .Add(") ORDER BY FONTE_RECURSOS");
     return s;
 }
@@ -286,15 +181,7 @@ TStatement ResumoFinanceiro(TContext& AContext, const TPrologue& p) {
 TStatement BalancoTceMt(TContext& AContext, const TPrologue& p) {
     const TFilterReport& f = AContext.Filter;
     TStatement s("SELECT * FROM CON_BO_TCE_MT(");
-    s.Value(p.Entidade)
-        .Add(", ")
-        .Value(p.Exercicio)
-        .Add(", ")
-        .Value(f.mes2)
-        .Add(", ")
-        .Value(f.consolidado)
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+    s.Values({p.Entidade, p.Exercicio, f.mes2, f.consolidado, p.EntreVirgulas()})
         .Add(") ORDER BY ORDEM, PNL_CODIGO_FORMATADO");
     return s;
 }

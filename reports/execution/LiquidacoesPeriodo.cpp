@@ -139,21 +139,11 @@ TStatement Liquidacoes(const TFilterReport& f, const TPrologue& p, const IDataSe
     const TLimites l = Limites(f);
     const int64_t credor = Inteiro(ARow, "CRE_CODIGO");
     TStatement s("SELECT SP.* FROM REL_LIQUIDACAO_APAGAR_CREDOR(");
-    s.Value(p.Entidade)
-        .Add(", ")
-        .Value(p.Exercicio)
-        .Add(", ")
-        .Value(credor)
-        .Add(", ")
-        .Value(f.consolidado)
+    s.Values({p.Entidade, p.Exercicio, credor, f.consolidado})
         .Add(", ")
         .Typed(ARow.ValueByName("APAGAR_LIQUIDADO"), "NUMERIC(15, 2)")
         .Add(", ")
-        .Value(p.EntreVirgulas())
-        .Add(", ")
-        .Value(l.Inicio)
-        .Add(", ")
-        .Value(l.Fim)
+        .Values({p.EntreVirgulas(), l.Inicio, l.Fim})
         .Add(") SP WHERE 1 = 1")
         .Between("SP.IDUSO || SP.FONTE", l.Fonte1, l.Fonte2)
         .Between("COALESCE(SP.DESDOBRAMENTO, 0)", l.Desdobramento1, l.Desdobramento2)

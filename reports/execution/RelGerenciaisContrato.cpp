@@ -245,13 +245,14 @@ TStatement Master377(TReportParams& AParams) {
 // large contracts, the seven that follow (ATipoLicitacao the twelfth).
 TStatement Extrato(const TArgs& a, const std::string& ADate, bool ACatorze, int ATipoLicitacao) {
     TStatement s("SP_REL_CONTRATOS_EXTRATO(");
-    s.Value(Numero(a.F.ano1, "ano1")).Add(", ").Value(Numero(a.F.ano2, "ano2")).Add(", ")
-        .Value(Contrato1(a.F)).Add(", ").Value(Contrato2(a.F)).Add(", ").Value(a.F.consolidado)
-        .Add(", ").Typed(DataOuNula(ADate), "DATE").Add(", ")
+    s.Values({Numero(a.F.ano1, "ano1"), Numero(a.F.ano2, "ano2"), Contrato1(a.F), Contrato2(a.F),
+              a.F.consolidado})
+        .Add(", ")
+        .Typed(DataOuNula(ADate), "DATE")
+        .Add(", ")
         .Typed(a.P.EntreVirgulas(), "VARCHAR(2000)");
     if (ACatorze)
-        s.Add(", NULL, 'A', ").Value(a.F.cred1).Add(", ").Value(a.F.cred2).Add(", ")
-            .Value(ATipoLicitacao).Add(", ").Value(a.F.emp1).Add(", ").Value(a.F.emp2);
+        s.Add(", NULL, 'A', ").Values({a.F.cred1, a.F.cred2, ATipoLicitacao, a.F.emp1, a.F.emp2});
     s.Add(")");
     return s;
 }
@@ -264,10 +265,13 @@ const char* kOrdemExtrato =
 TStatement Master253(TReportParams& AParams) {
     const TArgs a = Args(AParams);
     TStatement s("SELECT * FROM SP_REL_CONTRATOS(");
-    s.Value(a.P.Entidade).Add(", ").Value(a.P.Exercicio).Add(", ").Value(Contrato1(a.F))
-        .Add(", ").Value(Contrato2(a.F)).Add(", ").Value(a.P.Competencia).Add(", ")
-        .Value(a.F.consolidado).Add(", ").Typed(a.P.EntreVirgulas(), "VARCHAR(2000)").Add(", ")
-        .Typed(a.F.contratos_vigente, "VARCHAR(250)").Add(", ")
+    s.Values({a.P.Entidade, a.P.Exercicio, Contrato1(a.F), Contrato2(a.F), a.P.Competencia,
+              a.F.consolidado})
+        .Add(", ")
+        .Typed(a.P.EntreVirgulas(), "VARCHAR(2000)")
+        .Add(", ")
+        .Typed(a.F.contratos_vigente, "VARCHAR(250)")
+        .Add(", ")
         .Typed(DataOuNula(a.F.data_final), "DATE")
         .Add(") WHERE 1 = 1")
         .Between("ANO_INSCRICAO", Numero(a.F.ano1, "ano1"), Numero(a.F.ano2, "ano2"));
@@ -342,10 +346,13 @@ TStatement Master385(TReportParams& AParams) {
                  " LIQ_NUMERO, LIQ_VALOR, OP_NUMERO, PAG_NUMERO, PAG_DATA, PAG_VALOR, NOTA_NUMERO,"
                  " NOTA_DATA, NOTA_VALOR, SOC_NOME, SOC_RG, SOC_CPF, VALOR_ADITIVO,"
                  " VALOR_CONTRATO_ATUALIZADO, TOTALIZAR FROM SP_TERMO_ENCERRA_CONTRATO(");
-    s.Value(Numero(a.F.ano1, "ano1")).Add(", ").Value(Numero(a.F.ano2, "ano2")).Add(", ")
-        .Value(Contrato1(a.F)).Add(", ").Value(Contrato2(a.F)).Add(", 'C', ")
-        .Value(a.F.consolidado).Add(", ").Typed(a.P.EntreVirgulas(), "VARCHAR(2000)")
-        .Add(")").Add(kOrdemExtrato);
+    s.Values({Numero(a.F.ano1, "ano1"), Numero(a.F.ano2, "ano2"), Contrato1(a.F), Contrato2(a.F)})
+        .Add(", 'C', ")
+        .Value(a.F.consolidado)
+        .Add(", ")
+        .Typed(a.P.EntreVirgulas(), "VARCHAR(2000)")
+        .Add(")")
+        .Add(kOrdemExtrato);
     return s;
 }
 

@@ -162,6 +162,14 @@ TEST(ExecutionFrame, AStatementBindsEveryValueAndRenumbersWhatItAppends) {
     const TStatement none = inner.SemLinhas();
     EXPECT_NE(none.Text().find("WHERE 1 = 0"), std::string::npos);
     EXPECT_EQ(none.Values().size(), inner.Values().size());
+    // A call's arguments, each bound, between commas.
+    TStatement call("SELECT * FROM P(");
+    call.Value(7).Add(", ").Values({"a", 2, TFieldValue()}).Add(")");
+    EXPECT_EQ(call.Text(), "SELECT * FROM P(:P1, :P2, :P3, :P4)");
+    ASSERT_EQ(call.Values().size(), 4u);
+    EXPECT_EQ(call.Values()[1], TFieldValue("a"));
+    EXPECT_TRUE(call.Values()[3].IsNull());
+    EXPECT_EQ(TStatement("X").Values({}).Text(), "X");
 }
 
 // The working month read alone, with either wording of its absence.

@@ -7,23 +7,8 @@ namespace TRelExtratoCaixaDAO {
 TStatement Datas(const TFilterReport& f, const TPrologue& p) {
     TStatement s(
         "SELECT DATA, MIN(QTDREGISTRO) AS QTDREGISTRO FROM CON_EXTRATO_CAIXA_DIARIO_UNIF(");
-    s.Value(p.Entidade)
-        .Add(", ")
-        .Value(p.Exercicio)
-        .Add(", ")
-        .Value(Data(f.data_inicial))
-        .Add(", ")
-        .Value(Data(f.data_final))
-        .Add(", ")
-        .Value(f.consolidado)
-        .Add(", ")
-        .Value(p.EntreVirgulas())
-        .Add(", ")
-        .Value(f.separarfonterecursos)
-        .Add(", ")
-        .Value(f.fonte1)
-        .Add(", ")
-        .Value(f.fonte2)
+    s.Values({p.Entidade, p.Exercicio, Data(f.data_inicial), Data(f.data_final), f.consolidado,
+              p.EntreVirgulas(), f.separarfonterecursos, f.fonte1, f.fonte2})
         .Add(") GROUP BY DATA ORDER BY 2");
     return s;
 }
@@ -53,7 +38,7 @@ std::string Template(const std::string& AVersaoEstado) {
 
 TStatement Conferencia(const TFilterReport& f, const TPrologue& p) {
     TStatement s("SELECT * FROM conferencia_caixa(");
-    s.Value(p.Entidade).Add(", ").Value(p.Exercicio).Add(", ").Value(Data(f.data_final)).Add(")");
+    s.Values({p.Entidade, p.Exercicio, Data(f.data_final)}).Add(")");
     return s;
 }
 

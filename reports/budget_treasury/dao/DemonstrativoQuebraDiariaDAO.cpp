@@ -101,11 +101,7 @@ TStatement Movimentos(const TFilterReport& f, const TPrologue& p, const IDataSet
     TStatement s("SELECT * FROM ");
     s.Add(Procedimento(f.separarfonterecursos, f.agrupacheque))
         .Add("(")
-        .Value(Inteiro(AConta, "COC_CODIGO"))
-        .Add(", ")
-        .Value(Inteiro(AConta, "ENT_CODIGO"))
-        .Add(", ")
-        .Value(p.Exercicio)
+        .Values({Inteiro(AConta, "COC_CODIGO"), Inteiro(AConta, "ENT_CODIGO"), p.Exercicio})
         .Add(", ")
         .Typed(data, "DATE")
         .Add(", ")
@@ -114,16 +110,7 @@ TStatement Movimentos(const TFilterReport& f, const TPrologue& p, const IDataSet
     const int64_t d1 = Numero(f.desdobramento1, "desdobramento1");
     const int64_t d2 = Numero(f.desdobramento2, "desdobramento2");
     if (fonte)
-        s.Add(", ")
-            .Value(f.fonte1)
-            .Add(", ")
-            .Value(f.fonte2)
-            .Add(", ")
-            .Value(d1)
-            .Add(", ")
-            .Value(d2)
-            .Add(", NULL, ")
-            .Value(f.tipo_fontestn);
+        s.Add(", ").Values({f.fonte1, f.fonte2, d1, d2}).Add(", NULL, ").Value(f.tipo_fontestn);
     s.Add(") WHERE HISTORICO IS NOT NULL");
     if (fonte && f.tipo_fontestn == "P")
         s.Between("IDUSO || LPAD(FONTE, 3, '0')", f.fonte1, f.fonte2)

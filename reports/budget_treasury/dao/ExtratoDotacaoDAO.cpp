@@ -51,7 +51,7 @@ TStatement Sintetico(const TFilterReport& f, const TPrologue& p, const TNatureza
           " COALESCE(SUM(N.LIQUIDADO), 0) LIQUIDADO, COALESCE(SUM(N.PAGO), 0) PAGO,"
           " COALESCE(SUM(N.APAGAR), 0) APAGAR FROM SP_EXTRATO_NATUREZA(");
     s.Value(p.Exercicio).Add(", ").Value(Data(f.data_inicial)).Add(", ");
-    s.Value(Data(f.data_final)).Add(", ").Value(f.desp1).Add(", ").Value(f.desp2).Add(", ");
+    s.Values({Data(f.data_final), f.desp1, f.desp2}).Add(", ");
     Texto(s, Codigo(f.orgao1, 2, "orgao1")).Add(", ");
     Texto(s, Codigo(f.orgao2, 2, "orgao2")).Add(", ");
     Texto(s, Codigo(f.unidade1, 3, "unidade1")).Add(", ");
@@ -79,7 +79,7 @@ TStatement Analitico(const TFilterReport& f, const TPrologue& p, const TNatureza
     TStatement s("SELECT * FROM CON_EXTRATO_DOTACAO_RELATORIO(");
     s.Value(p.Exercicio).Add(", ").Value(consolidado ? 1 : p.Entidade).Add(", ");
     s.Value(consolidado ? 99 : p.Entidade).Add(", ").Value(Data(f.data_inicial)).Add(", ");
-    s.Value(Data(f.data_final)).Add(", ").Value(f.desp1).Add(", ").Value(f.desp2).Add(", ");
+    s.Values({Data(f.data_final), f.desp1, f.desp2}).Add(", ");
     Texto(s, Codigo(f.orgao1, 2, "orgao1")).Add(", ");
     Texto(s, Codigo(f.orgao2, 2, "orgao2")).Add(", ");
     Texto(s, Codigo(f.unidade1, 3, "unidade1")).Add(", ");

@@ -17,15 +17,7 @@ namespace {
 
 // entidade, exercicio, competencia, the first and last day.
 TStatement& Inicio(TStatement& AStatement, const TPrologue& p, int ADia1, int ADia2) {
-    return AStatement.Value(p.Entidade)
-        .Add(", ")
-        .Value(p.Exercicio)
-        .Add(", ")
-        .Value(p.Competencia)
-        .Add(", ")
-        .Value(ADia1)
-        .Add(", ")
-        .Value(ADia2);
+    return AStatement.Values({p.Entidade, p.Exercicio, p.Competencia, ADia1, ADia2});
 }
 
 }  // namespace

@@ -42,47 +42,27 @@ TStatement Chamada(const char* AProcedimento, const TFilterReport& f, const TPro
     TStatement s("SELECT * FROM ");
     s.Add(AProcedimento)
         .Add("(")
-        .Value(p.Exercicio)
-        .Add(", ")
-        .Value(p.Entidade)
-        .Add(", ")
-        .Value(p.Competencia)
-        .Add(", ")
-        .Value(Zeros(f.orgao1, 2))
-        .Add(", ")
-        .Value(Zeros(f.orgao2, 2))
-        .Add(", ")
-        .Value(Zeros(f.unidade1, 3))
-        .Add(", ")
-        .Value(Zeros(f.unidade2, 3))
-        .Add(", ")
-        .Value(f.nat1)
-        .Add(", ")
-        .Value(f.nat2)
-        .Add(", ")
-        .Value(f.cred1)
-        .Add(", ")
-        .Value(f.cred2)
-        .Add(", ")
-        .Value(f.emp1)
-        .Add(", ")
-        .Value(f.emp2)
-        .Add(", ")
-        .Value(f.op1)
-        .Add(", ")
-        .Value(f.op2)
-        .Add(", ")
-        .Value(Data(f.data_inicial))
-        .Add(", ")
-        .Value(Data(f.data_final))
-        .Add(", ")
-        .Value(f.consolidado)
-        .Add(", ")
-        .Value(f.tipo_op)
-        .Add(", ")
-        .Value(AOpcao)
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+        .Values({p.Exercicio,
+                 p.Entidade,
+                 p.Competencia,
+                 Zeros(f.orgao1, 2),
+                 Zeros(f.orgao2, 2),
+                 Zeros(f.unidade1, 3),
+                 Zeros(f.unidade2, 3),
+                 f.nat1,
+                 f.nat2,
+                 f.cred1,
+                 f.cred2,
+                 f.emp1,
+                 f.emp2,
+                 f.op1,
+                 f.op2,
+                 Data(f.data_inicial),
+                 Data(f.data_final),
+                 f.consolidado,
+                 f.tipo_op,
+                 AOpcao,
+                 p.EntreVirgulas()})
         .Add(") WHERE 1 = 1");
     return s;
 }

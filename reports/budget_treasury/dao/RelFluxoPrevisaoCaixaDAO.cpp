@@ -52,15 +52,7 @@ TStatement Despesa(const TFilterReport& f, const TPrologue& p) {
         " SEMANA, MES_SEMANA, VALOR_EMPENHO");
     s.Add(Somas("DIA_PREV_", "VLR_PREV_"))
         .Add(" FROM REL_PREVISAO_DESPESA(")
-        .Value(p.Entidade)
-        .Add(", ")
-        .Value(f.mes2)
-        .Add(", ")
-        .Value(p.Exercicio)
-        .Add(", ")
-        .Value(f.consolidado)
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+        .Values({p.Entidade, f.mes2, p.Exercicio, f.consolidado, p.EntreVirgulas()})
         .Add(
             ") GROUP BY SEMANA, MES_SEMANA, TIPO_EMPENHO, EXE_ANO, EMP_N_EMPENHO, ENT_CODIGO,"
             " CRE_CODIGO, CRE_NOME, VALOR_EMPENHO")
@@ -76,15 +68,7 @@ TStatement Receita(const TFilterReport& f, const TPrologue& p) {
         " VALOR_PREV_RECEITA");
     s.Add(Somas("DIA_LANC_", "VLR_LANC_"))
         .Add(" FROM REL_PREVISAO_RECEITA(")
-        .Value(p.Entidade)
-        .Add(", ")
-        .Value(mes)
-        .Add(", ")
-        .Value(ano)
-        .Add(", ")
-        .Value(f.consolidado)
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+        .Values({p.Entidade, mes, ano, f.consolidado, p.EntreVirgulas()})
         .Add(
             ") GROUP BY SEMANA, MES_SEMANA, RUBRICA, REO_CODREDUZIDO, ENT_CODIGO, DESCRICAO,"
             " VALOR_PREV_RECEITA")

@@ -21,21 +21,11 @@ TStatement Bancos(const TFilterReport& f, const TPrologue& p) {
     TStatement s("SELECT * FROM CON_BANCO WHERE 1 = 1");
     s.Between("BAN_CODIGO", ban1, ban2)
         .Add(" AND BAN_CODIGO IN (SELECT BAN_CODIGO FROM CON_BANCO_COC_LANCAMENTO(")
-        .Value(ban1)
-        .Add(", ")
-        .Value(ban2)
-        .Add(", ")
-        .Value(Numero(f.coc1, "coc1"))
-        .Add(", ")
-        .Value(Numero(f.coc2, "coc2"))
+        .Values({ban1, ban2, Numero(f.coc1, "coc1"), Numero(f.coc2, "coc2")})
         .Add(", 0, ")
         .Value(data)
         .Add(", 3, ")
-        .Value(p.Entidade)
-        .Add(", ")
-        .Value(f.consolidado)
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+        .Values({p.Entidade, f.consolidado, p.EntreVirgulas()})
         .Add(")");
     if (f.contaencerradas == "0")
         s.Add(" WHERE COC_DTENCERRAMENTO IS NULL OR COC_DTENCERRAMENTO >= ").Value(data);
@@ -47,23 +37,8 @@ TStatement Contas(const TFilterReport& f, const TPrologue& p, int64_t ABanco) {
     const bool fonte = f.separarfonterecursos == "S";
     const TDateTime data = Data(f.data_final);
     TStatement s(fonte ? "SELECT * FROM SEL_SALDO_CC_FONTE(" : "SELECT * FROM SEL_SALDO_CC(");
-    s.Value(p.Entidade)
-        .Add(", ")
-        .Value(p.Exercicio)
-        .Add(", ")
-        .Value(ABanco)
-        .Add(", ")
-        .Value(Numero(f.coc1, "coc1"))
-        .Add(", ")
-        .Value(Numero(f.coc2, "coc2"))
-        .Add(", ")
-        .Value(data)
-        .Add(", ")
-        .Value(f.consolidado)
-        .Add(", ")
-        .Value(Numero(f.comvalor, "comvalor"))
-        .Add(", ")
-        .Value(p.EntreVirgulas())
+    s.Values({p.Entidade, p.Exercicio, ABanco, Numero(f.coc1, "coc1"), Numero(f.coc2, "coc2"), data,
+              f.consolidado, Numero(f.comvalor, "comvalor"), p.EntreVirgulas()})
         .Add(") WHERE 1 = 1");
     if (f.contaencerradas == "0") {
         s.Add(" AND (COC_DTENCERRAMENTO IS NULL OR COC_DTENCERRAMENTO >= ").Value(data).Add(")");

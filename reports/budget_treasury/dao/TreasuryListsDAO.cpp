@@ -92,7 +92,7 @@ TStatement Transferencias(TFilterReport& AFilter, const TPrologue& APrologue) {
     const std::string fonte1 = Codigo(f.fonte1, "fonte1");
     const std::string fonte2 = Codigo(f.fonte2, "fonte2");
     TStatement s("SELECT * FROM CON_SEL_TRANSF_FINANCEIRA(");
-    s.Value(APrologue.Entidade).Add(", ").Value(APrologue.Exercicio).Add(", ").Value(f.n_lanc);
+    s.Values({APrologue.Entidade, APrologue.Exercicio, f.n_lanc});
     s.Add(", ").Value(f.tipotransferencia).Add(", ").Value(Data(f.data_inicial)).Add(", ");
     s.Value(Data(f.data_final)).Add(") WHERE (CONTA_CREDITO BETWEEN ").Value(coc1).Add(" AND ");
     s.Value(coc2).Add(" OR CONTA_DEBITO BETWEEN ").Value(coc1).Add(" AND ").Value(coc2);

@@ -165,6 +165,15 @@ TStatement& TStatement::Value(const TFieldValue& AValue) {
     return *this;
 }
 
+TStatement& TStatement::Values(const std::vector<TFieldValue>& AValues) {
+    for (size_t i = 0; i < AValues.size(); ++i) {
+        if (i > 0)
+            FText += ", ";
+        Value(AValues[i]);
+    }
+    return *this;
+}
+
 TStatement& TStatement::Typed(const TFieldValue& AValue, std::string_view AType) {
     FText += "CAST(";
     Value(AValue);

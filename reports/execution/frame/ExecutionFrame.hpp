@@ -81,6 +81,8 @@ public:
     TStatement& Add(std::string_view AFixed);
     // Appends ":Pn" bound to AValue.
     TStatement& Value(const TFieldValue& AValue);
+    // Appends ":Pn, :Pm, ...": each of AValues bound, between commas (a call's arguments).
+    TStatement& Values(const std::vector<TFieldValue>& AValues);
     // Appends "CAST(:Pn AS <type>)": for values whose type the database cannot infer.
     TStatement& Typed(const TFieldValue& AValue, std::string_view AType);
     // " AND <expr> BETWEEN :a AND :b".
