@@ -220,6 +220,7 @@
 #include "server/http/Horse.hpp"
 #include "signatures/ConAssinaturasController.hpp"
 #include "signatures/ViDoziController.hpp"
+#include "reports/legal/PcaspReports.hpp"
 
 void TRegisterRouters::setConfigSystem() {
     auto& settings = Settings();
@@ -731,7 +732,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TLrfAnexoNotaExplicativaController::RegisterReportOperations,
     TBudgetReports::RegisterReportOperations,
     TExecutionReports::RegisterReportOperations,
-    TBudgetLawReports::RegisterReportOperations};
+    TBudgetLawReports::RegisterReportOperations,
+    TPcaspReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -168,6 +168,24 @@ std::string Pad(const std::string& AValue, int AWidth) {
     return AWidth > 0 ? TLibFunctions::LPad(AValue, AWidth, '0') : AValue;
 }
 
+std::shared_ptr<IDataSet> OpenStatement(TPrint& APrint, const std::string& ASql,
+                                        const TDataSetRow::TBinds& AValues) {
+    auto query = APrint.Connection().GetDataSet({}, false);
+    query->setSQL(ASql, false);
+    for (const auto& [name, value] : AValues) query->addParameter(name, value);
+    query->open();
+    return query;
+}
+
+std::function<bool(TPrint&)> ForTags(std::vector<int> ATags) {
+    return [ATags = std::move(ATags)](TPrint& APrint) {
+        for (int tag : ATags)
+            if (tag == APrint.Params().TagRelatorio)
+                return true;
+        return false;
+    };
+}
+
 // ---------------------------------------------------------------------------------------------
 // The rules of the statements.
 

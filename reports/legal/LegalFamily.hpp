@@ -209,4 +209,10 @@ std::string UltimoDia(int AExercicio, int AMes);
 // Left-pads with "0" to the width, never shortening.
 std::string Pad(const std::string& AValue, int AWidth);
 
+// The open query of a named builder's statement, every value bound by name.
+std::shared_ptr<IDataSet> OpenStatement(TPrint& APrint, const std::string& ASql,
+                                        const TDataSetRow::TBinds& AValues);
+// The row applies to these tags only (the filter's tagRelatorio, as the dispatch gave it).
+std::function<bool(TPrint&)> ForTags(std::vector<int> ATags);
+
 }  // namespace legal_family

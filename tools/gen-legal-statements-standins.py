@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Writes schema/22_legal_statements.sql, the stand-ins of the PCASP books and statements.
+
+The filled stand-ins (the DCASP statements, the checks of the books against the customer's
+control rules, the accounting events, the explanatory notes, the annex 18 detail) return the
+rows of their own table TORVANE_<procedure>, as the budget-law ones do: they are written by the
+budget-law generator's writer from the table below. The computed ones (the ledger and the trial
+balance, from the book lines) are written by hand in tools/legal-statements-computed.sql.
+
+    python3 tools/gen-legal-statements-standins.py      (rewrites the schema file)
+"""
+import importlib.util
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location("budget_law_standins",
+                                              os.path.join(HERE, "gen-budget-law-standins.py"))
+writer = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(writer)
+
+N = "NUMERIC(15, 2)"
+V = "VARCHAR(250)"
+K = "VARCHAR(20)"
+I = "INTEGER"
+LISTA = ("ENTIDADES", "VARCHAR(2000)", "list")
+DCASP_IN = [("P1", I, None), ("MES", I, "mes"), ("EXERCICIO", I, "exe"), LISTA]
+# The one-column statements: a line, its caption, its bold mark and the two exercises.
+DUAS = [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("EXERCICIO_ATUAL", N),
+        ("EXERCICIO_ANTERIOR", N)]
+RESTOS = [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("INSCRITOS_ANTERIORES", N),
+          ("INSCRITOS_ULTIMO", N), ("LIQUIDADOS", N), ("PAGOS", N), ("CANCELADOS", N),
+          ("SALDO", N)]
+
+PROCS = [
+    # The DCASP statements: which accounts make each line is the customer's statement layout.
+    ("DCASP_BAL_ORC", DCASP_IN,
+     [("LINHA", I), ("GRUPO", I), ("NEGRITO", I), ("ESPECIFICACAO", V), ("PREVISAO_INICIAL", N),
+      ("PREVISAO_ATUALIZADA", N), ("REALIZADO", N), ("EMPENHADO", N), ("LIQUIDADO", N),
+      ("PAGO", N), ("SALDO", N)]),
+    ("DCASP_BAL_FIN", DCASP_IN,
+     [("LINHA", I), ("ESPECIFICACAO_ING", V), ("NEGRITO_ING", I), ("EXERCICIO_ATUAL_ING", N),
+      ("EXERCICIO_ANTERIOR_ING", N), ("ESPECIFICACAO_DISP", V), ("NEGRITO_DISP", I),
+      ("EXERCICIO_ATUAL_DISP", N), ("EXERCICIO_ANTERIOR_DISP", N)]),
+    ("DCASP_BAL_PATR", DCASP_IN + [("TIPO", I, None), ("ENCERRAMENTO", I, None)],
+     [("LINHA", I), ("ESPECIFICACAO_ATIVO", V), ("NEGRITO_ATIVO", I), ("EXERCICIO_ATUAL_ATIVO", N),
+      ("EXERCICIO_ANTERIOR_ATIVO", N), ("ESPECIFICACAO_PASSIVO", V), ("NEGRITO_PASSIVO", I),
+      ("EXERCICIO_ATUAL_PASSIVO", N), ("EXERCICIO_ANTERIOR_PASSIVO", N)]),
+    ("DCASP_VAR_PATR", DCASP_IN + [("QUADRO", I, None)],
+     [("GRUPO", I), ("LINHA", I), ("ESPECIFICACAO", V), ("EXERCICIO_ANTERIOR", N),
+      ("EXERCICIO_ATUAL", N), ("NEGRITO", I)]),
+    ("DCASP_BAL_DFC", DCASP_IN, DUAS),
+    ("DCASP_COMPENSACAO", DCASP_IN, DUAS),
+    ("DCASP_SUP_DEF_FINANC_PATR", DCASP_IN + [("P5", I, None), ("SEPARA_FONTE", I, None)],
+     [("LINHA", I), ("FONTE_RECURSOS", K), ("ESPECIFICACAO", V), ("SUPERAVIT_DEFICIT", N)]),
+    ("DCASP_BAL_ORC_ANEXO1", DCASP_IN, RESTOS),
+    ("DCASP_BAL_ORC_ANEXO2", DCASP_IN, RESTOS),
+    ("DCASP_SUPERAVIT_FINANCEIRO", [("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA],
+     [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("ATIVO_FINANCEIRO", N),
+      ("PASSIVO_FINANCEIRO", N), ("SUPERAVIT", N)]),
+    # The accounting events: which accounts each event posts is the customer's posting rule.
+    ("SP_TI_EVENTO_CONTABIL", [("EXERCICIO", I, "exe"), ("P2", I, None)],
+     [("CODIGO", I), ("DESCRICAO", V), ("CODGRUPO", I), ("ANALITICA", "VARCHAR(1)"),
+      ("SISTEMA", I), ("HISTORICO", V), ("ECTCE_CODIGO", K), ("TIPO_CONTA", "VARCHAR(1)"),
+      ("TIPO_LIVRO", "VARCHAR(1)"), ("TIPO_LANCAMENTO", "VARCHAR(1)"),
+      ("TIPO_CALC_FINANC", "VARCHAR(1)"), ("ESPECIFICACAO", V)]),
+    # The explanatory notes of the accounts: the customer's notes with their balances.
+    ("NCSP_LIVROS_MCCT_NOTAS",
+     [("DATA1", "VARCHAR(10)", None), ("DATA2", "DATE", "mesdata"), ("EXERCICIO", I, "exe"),
+      ("P4", I, None), LISTA, ("CONTA1", K, None), ("CONTA2", K, None), ("NOTA1", I, None),
+      ("NOTA2", I, None)],
+     [("ECTCE_CODIGO", K), ("ESPECIFICACAO", V), ("TIPO_LIVRO", "VARCHAR(1)"),
+      ("TIPO_SALDO", "VARCHAR(1)"), ("DEBITO", N), ("CREDITO", N), ("SALDOANTERIOR_DEBITO", N),
+      ("SALDOANTERIOR_CREDITO", N), ("NIVEL", I), ("NUMERONOTA", I), ("DESCRICAO", "VARCHAR(5000)")]),
+    # The checks of the books against the customer's control rules.
+    ("NCSP_RELACAO_MAPA", [("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA],
+     [("FONTERECURSOS", K), ("DESCRICAO_FONTE", V), ("SALDO_BANCO", N), ("SALDO_DDR", N),
+      ("SALDO_A_PAGAR", N), ("DIFERENCA", N)]),
+    ("NCSP_INCONSISTENCIA_DDR", [("MES", I, "mes"), ("EXERCICIO", I, "exe"), LISTA],
+     [("ENT_CODIGO", I), ("FONTE_RECURSOS", K), ("MES_MES", I), ("ECTCE_CODIGO", K), ("DESCRICAO", V),
+      ("VALOR", N)]),
+    ("NCSP_INCONSISTENCIA_72X82114",
+     [("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA, ("P4", I, None)],
+     [("ECTCE_CODIGO8", K), ("FONTERECURSOS", K), ("DESTINACAO", K), ("DESCRICAO_FONTE", V),
+      ("ECTCE_CODIGO7", K), ("SALDO8", N), ("SALDO7", N)]),
+    ("NCSP_INCONSISTENCIA_DDR_FONTE",
+     [("EXERCICIO", I, "exe"), ("ENTIDADE", I, "ent"), ("MES", I, "mes"), ("ENCERRAMENTO", I, None)],
+     [("FONTE", K), ("ECTCE_CODIGO", K), ("SALDO_7", N), ("SALDO_82111", N), ("SALDO_82112", N),
+      ("SALDO_82113_01", N), ("SALDO_82113_02", N), ("SALDO_82113_03", N), ("SALDO_82114", N),
+      ("SALDO7X8", N)]),
+    ("NCSP_INCONSISTENCIA_ANEXO17",
+     [("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA, ("PARTE", I, "key:PARTE")],
+     [("LINHA", I), ("DESCRICAO", V), ("VALOR_ANEXO", N), ("VALOR_CONTABIL", N),
+      ("DIFERENCA", N)]),
+    # The annex 18 (annex 17 of the budget law) lines by account: the customer's annex rule.
+    ("SP_LRF_BG_ANEXO17_DETALHE",
+     [("EXERCICIO", I, "exe"), LISTA, ("MES", I, "mes"), ("ORIGEM", K, None)],
+     [("GRUPO", I), ("DESCRICAO_GRUPO", V), ("LINHA", I), ("DESCRICAO", V), ("CONTA", K),
+      ("ID_TABELA", I), ("DESCRICAO_TABELA", V), ("EXE_ATUAL", N), ("EXE_ANTERIOR", N)]),
+]
+
+
+# Names that clash once cut to 31 characters take a short form.
+CLASHES = {"NCSP_INCONSISTENCIA_DDR_FONTE": "TORVANE_NCSP_INCONS_DDR_FONTE"}
+cut = writer.table_of
+writer.table_of = lambda proc: CLASHES.get(proc, cut(proc))
+
+
+def main():
+    root = os.path.dirname(HERE)
+    out = ["-- The stand-ins of the PCASP books and statements and of the statements that check the",
+           "-- books.",
+           "--",
+           "-- Written by tools/gen-legal-statements-standins.py: the filled stand-ins first (the",
+           "-- DCASP statements and the control checks rest on the customer's own rules), then the",
+           "-- computed ones and the tables they read. Do not edit this file; edit the generator or",
+           "-- tools/legal-statements-computed.sql.",
+           ""]
+    writer.write(out, PROCS)
+    out.append(open(os.path.join(HERE, "legal-statements-computed.sql"), encoding="utf-8").read())
+    with open(os.path.join(root, "schema", "22_legal_statements.sql"), "w", encoding="utf-8") as f:
+        f.write("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()

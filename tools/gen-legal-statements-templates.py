@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Writes the templates of the PCASP books and statements into reports/templates/.
+
+The documents are rows of one table (heading, captions with the period variables, parts as
+tables with their column heads, rows and totals), laid out by the budget-law generator's
+document writer, so both families print alike.
+
+    python3 tools/gen-legal-statements-templates.py
+"""
+import importlib.util
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location("budget_law_templates",
+                                              os.path.join(HERE, "gen-budget-law-templates.py"))
+base = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(base)
+C, Part, document, variant = base.C, base.Part, base.document, base.variant
+
+M = "frxCds_Padrao"
+A = "cds_padrao_aux"
+PERIODO = "[TIPO_EXERCICIO] - [PERIODO_SISTEMA][ENCERRAMENTO]"
+MES = "Exercício de [Ano] - até [MES2][ENCERRAMENTO]"
+DUAS = [C("Especificação", "ESPECIFICACAO", 110), C("Exercício atual", "EXERCICIO_ATUAL", 40, True, False),
+        C("Exercício anterior", "EXERCICIO_ANTERIOR", 40, True, False)]
+RESTOS = [C("Especificação", "ESPECIFICACAO", 60),
+          C("Inscritos em exercícios anteriores", "INSCRITOS_ANTERIORES", 22, True),
+          C("Inscritos no último exercício", "INSCRITOS_ULTIMO", 22, True),
+          C("Liquidados", "LIQUIDADOS", 22, True), C("Pagos", "PAGOS", 22, True),
+          C("Cancelados", "CANCELADOS", 22, True), C("Saldo", "SALDO", 22, True)]
+DETALHADO = [C("Grupo", "ESPECIFICACAO", 70), C("Conta", "ECTCE_CODIGO", 30), C("Natureza", "CONTA", 26),
+             C("Elem.", "ELEMENTO", 10), C("Tabelas", "TABELAS", 60), C("Saldo", "SALDO", 30, True)]
+ANEXO17X = [C("Linha", "LINHA", 12), C("Descrição", "DESCRICAO", 100), C("Anexo 17", "VALOR_ANEXO", 30, True),
+            C("Contabilizado", "VALOR_CONTABIL", 30, True), C("Diferença", "DIFERENCA", 30, True)]
+
+DOCS = {}
+
+
+def doc(name, landscape, heading, captions, parts, tags, consol=False):
+    DOCS[name] = document(name[:-4], landscape, heading, captions, parts, consol=consol,
+                          comment=f"PCASP books and statements (report tag {tags}).")
+
+
+doc("Livro_Diario_PCASP.fr3", True, "LIVRO DIÁRIO", ["[MODELO_REL] - Livro [LIVRO]", PERIODO],
+    [Part(M, [C("Data", "MCC_DATA", 18), C("Livro", "ID_NCLIVRO", 12), C("Conta", "ECTCE_CODIGO", 30),
+              C("Especificação", "ESPECIFICACAO", 62), C("Histórico", "HISTORICO", 85),
+              C("D/C", "TIPO_SALDO", 8), C("Débito", "DEBITO", 26, True), C("Crédito", "CREDITO", 26, True)],
+          total_title="Total do período")], 256, consol=True)
+
+RAZAO = [C("Conta", "ECTCE_CODIGO", 32), C("Especificação", "ESPECIFICACAO", 90), C("D/C", "TIPO_SALDO", 8),
+         C("Saldo anterior", "SALDO_ANTERIOR", 30, True, False), C("Débito", "DEBITO", 30, True),
+         C("Crédito", "CREDITO", 30, True), C("Saldo atual", "SALDO_ATUAL", 30, True, False)]
+doc("Livro_Razao_Sintetico_PCASP.fr3", True, "LIVRO RAZÃO SINTÉTICO", ["[MODELO_REL]", PERIODO],
+    [Part(M, RAZAO)], "22 and 257", consol=True)
+doc("Livro_Razao_Sintetico_PCASP_FONTE.fr3", True, "LIVRO RAZÃO SINTÉTICO POR FONTE DE RECURSOS",
+    ["[MODELO_REL]", PERIODO],
+    [Part(M, RAZAO[:2] + [C("Fonte", "FONTERECURSOS", 18), C("Conta bancária", "COC_CODIGO", 18)] + RAZAO[2:])],
+    "22 and 257", consol=True)
+
+doc("Rel_DCASP_anexo_12.fr3", True, "BALANÇO ORÇAMENTÁRIO",
+    ["Anexo 12 - Lei Federal nº 4.320/64", MES],
+    [Part(M, [C("Especificação", "ESPECIFICACAO", 86), C("Previsão inicial", "PREVISAO_INICIAL", 26, True, False),
+              C("Previsão atualizada", "PREVISAO_ATUALIZADA", 26, True, False),
+              C("Receitas realizadas", "REALIZADO", 26, True, False),
+              C("Despesas empenhadas", "EMPENHADO", 26, True, False),
+              C("Despesas liquidadas", "LIQUIDADO", 26, True, False),
+              C("Despesas pagas", "PAGO", 26, True, False), C("Saldo", "SALDO", 26, True, False)])],
+    "63, 116, 159 and 259", consol=True)
+doc("Rel_DCASP_BAL_BF.fr3", True, "BALANÇO FINANCEIRO", ["Anexo 13 - Lei Federal nº 4.320/64", MES],
+    [Part(M, [C("Ingressos", "ESPECIFICACAO_ING", 80), C("Exercício atual", "EXERCICIO_ATUAL_ING", 29, True, False),
+              C("Exercício anterior", "EXERCICIO_ANTERIOR_ING", 29, True, False),
+              C("Dispêndios", "ESPECIFICACAO_DISP", 80),
+              C("Exercício atual", "EXERCICIO_ATUAL_DISP", 29, True, False),
+              C("Exercício anterior", "EXERCICIO_ANTERIOR_DISP", 29, True, False)])],
+    "66 and 260", consol=True)
+doc("Rel_DCASP_anexo_14.fr3", True, "BALANÇO PATRIMONIAL", ["Anexo 14 - Lei Federal nº 4.320/64", MES],
+    [Part(M, [C("Ativo", "ESPECIFICACAO_ATIVO", 80), C("Exercício atual", "EXERCICIO_ATUAL_ATIVO", 29, True, False),
+              C("Exercício anterior", "EXERCICIO_ANTERIOR_ATIVO", 29, True, False),
+              C("Passivo e patrimônio líquido", "ESPECIFICACAO_PASSIVO", 80),
+              C("Exercício atual", "EXERCICIO_ATUAL_PASSIVO", 29, True, False),
+              C("Exercício anterior", "EXERCICIO_ANTERIOR_PASSIVO", 29, True, False)])],
+    "67 and 258", consol=True)
+doc("Rel_DCASP_DVP.fr3", False, "DEMONSTRAÇÃO DAS VARIAÇÕES PATRIMONIAIS",
+    ["Anexo 15 - Lei Federal nº 4.320/64", MES], [Part(M, DUAS)], "70 and 261", consol=True)
+doc("Rel_PlanoContas_PCASP.fr3", False, "PLANO DE CONTAS - PCASP", ["Exercício de [Ano]"],
+    [Part(M, [C("Conta", "ETCE_CODIGO", 34), C("Especificação", "ESPECIFICACAO", 120),
+              C("Saldo", "TIPO_SALDO", 12), C("Tipo", "TIPO_CONTA", 12)], totals=False)], 255)
+doc("Rel_DCASP_DFC.fr3", False, "DEMONSTRAÇÃO DOS FLUXOS DE CAIXA", ["Anexo 18 - DCASP", MES],
+    [Part(M, DUAS)], 262, consol=True)
+doc("Rel_DCASP_COMPENSACAO.fr3", False, "CONTAS DE COMPENSAÇÃO", ["DCASP", MES], [Part(M, DUAS)], 265,
+    consol=True)
+doc("Rel_DCASP_SUP_DEF_FINANC.fr3", False, "DEMONSTRATIVO DO SUPERÁVIT/DÉFICIT FINANCEIRO",
+    ["Apurado no balanço patrimonial", MES],
+    [Part(M, [C("Fonte de recursos", "FONTE_RECURSOS", 30), C("Especificação", "ESPECIFICACAO", 110),
+              C("Superávit/Déficit", "SUPERAVIT_DEFICIT", 40, True)])], 266, consol=True)
+doc("Rel_DCASP_anexo_12_1.fr3", True, "DEMONSTRATIVO DE EXECUÇÃO DOS RESTOS A PAGAR NÃO PROCESSADOS",
+    ["Anexo 12.1 - Balanço orçamentário", MES], [Part(M, RESTOS)], 267, consol=True)
+doc("Rel_DCASP_anexo_12_2.fr3", True, "DEMONSTRATIVO DE EXECUÇÃO DOS RESTOS A PAGAR PROCESSADOS",
+    ["Anexo 12.2 - Balanço orçamentário", MES], [Part(M, RESTOS)], 268, consol=True)
+doc("Rel_EVENTOS_CONTABEIS.fr3", True, "EVENTOS CONTÁBEIS", ["Exercício de [Ano]"],
+    [Part(M, [C("Evento", "CODIGO", 14), C("Descrição", "DESCRICAO", 70), C("Conta", "ECTCE_CODIGO", 30),
+              C("Especificação", "ESPECIFICACAO", 70), C("Tipo", "TIPO_CONTA", 10), C("Livro", "TIPO_LIVRO", 10),
+              C("D/C", "TIPO_LANCAMENTO", 10), C("F/P", "TIPO_CALC_FINANC", 10)], totals=False)], 269)
+doc("REL_NOTAS_EXPLICATIVAS.fr3", True, "NOTAS EXPLICATIVAS", ["[MODELO_REL]", MES],
+    [Part(M, [C("Nota", "NUMERONOTA", 12), C("Conta", "ECTCE_CODIGO", 30), C("Especificação", "ESPECIFICACAO", 60),
+              C("Saldo anterior", "SALDOANTERIOR", 26, True, False), C("Débito", "DEBITO", 26, True, False),
+              C("Crédito", "CREDITO", 26, True, False), C("Nota explicativa", "DESCRICAO", 97)])], 270, consol=True)
+doc("Rel_QuadroAtivoPassivoFin.fr3", False, "QUADRO DOS ATIVOS E PASSIVOS FINANCEIROS E PERMANENTES",
+    ["Lei Federal nº 4.320/64, art. 105", MES],
+    [Part(M, [C("Especificação", "ESPECIFICACAO", 85), C("Ativo financeiro", "ATIVO_FINANCEIRO", 35, True, False),
+              C("Passivo financeiro", "PASSIVO_FINANCEIRO", 35, True, False),
+              C("Superávit/Déficit", "SUPERAVIT", 35, True, False)])], 279, consol=True)
+doc("Rel_balancetecontabil.fr3", True, "BALANCETE CONTÁBIL - PCASP",
+    ["Exercício de [Ano] - [MES2] [M1]", "[INCONSISTENTE]"],
+    [Part(M, [C("Conta", "ECTCE_CODIGO", 32), C("Especificação", "ESPECIFICACAO", 90), C("Tipo", "TIPO_CONTA", 10),
+              C("D/C", "TIPO_SALDO", 8), C("Saldo anterior", "SALDOANTERIOR", 32, True, False),
+              C("Débito", "DEBITO", 32, True), C("Crédito", "CREDITO", 32, True),
+              C("Saldo seguinte", "SALDOSEGUINTE", 32, True, False)]),
+     Part(A, [C("Livro", "ID_LIVROSEQ", 20), C("Tabela", "TABELA", 80), C("Mês", "MES", 15),
+              C("Tipo", "Tipo", 40), C("Débito", "DEBITO", 40, True), C("Crédito", "CREDITO", 40, True)],
+          title="Lançamentos desbalanceados", totals=False)], 280, consol=True)
+doc("Rel_Regras_validacao.fr3", True, "REGRAS DE VALIDAÇÃO", ["Exercício de [Ano]"],
+    [Part(M, [C("Erro", "ERRO", 14), C("Sistema", "SISTEMA", 20), C("Caminho", "CAMINHO", 80),
+              C("Descrição", "DESCRICAO_ERRO", 163)], totals=False)], 337)
+VERIF = [C("Tipo", "TIPO", 36), C("Conta", "CONTA", 34)]
+doc("Rel_verificacao_livros.fr3", True, "VERIFICAÇÃO DOS LIVROS", [MES],
+    [Part(M, VERIF + [C("Débito", "DEBITO", 40, True), C("Crédito", "CREDITO", 40, True)], title="Livros"),
+     Part(A, VERIF + [C("Orçado", "ORCADO", 26, True), C("Realizado", "REALIZADO", 26, True),
+                      C("Liquidado", "LIQUIDADO", 26, True), C("Pago", "PAGO", 26, True),
+                      C("Suplementado", "CREDITO_SUP", 26, True), C("Reduzido", "CREDITO_RED", 26, True)],
+          title="Receitas e despesas", totals=False)], 338)
+doc("Mapa_Controle.fr3", True, "MAPA DE CONTROLE POR FONTE DE RECURSOS", [MES],
+    [Part(M, [C("Fonte", "FONTERECURSOS", 20), C("Descrição", "DESCRICAO_FONTE", 90),
+              C("Saldo bancário", "SALDO_BANCO", 32, True), C("DDR", "SALDO_DDR", 32, True),
+              C("A pagar", "SALDO_A_PAGAR", 32, True), C("Diferença", "DIFERENCA", 32, True)])], 349, consol=True)
+doc("Rel_insconsitencia_ddr.fr3", True, "INCONSISTÊNCIA DA DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS",
+    [MES], [Part(M, [C("Entidade", "ENT_CODIGO", 16), C("Fonte", "FONTE_RECURSOS", 18), C("Mês", "MES_MES", 12),
+                     C("Conta", "ECTCE_CODIGO", 32), C("Descrição", "DESCRICAO", 120), C("Valor", "VALOR", 32, True)])],
+    369)
+doc("Rel_insconsitencia_controle_util.fr3", True, "CONTAS DE CONTROLE 7.2 X 8.2.1.1.4", [MES],
+    [Part(M, [C("Conta 8", "ECTCE_CODIGO8", 32), C("Fonte", "FONTERECURSOS", 22), C("Descrição", "DESCRICAO_FONTE", 100),
+              C("Conta 7", "ECTCE_CODIGO7", 32), C("Saldo 8", "SALDO8", 30, True), C("Saldo 7", "SALDO7", 30, True)])],
+    370)
+doc("Rel_insconsitencia_saldo_inicial.fr3", True, "SALDO INICIAL DAS CONTAS BANCÁRIAS - LIVROS X SISTEMA",
+    ["Exercício de [Ano]"],
+    [Part(M, [C("Código", "COC_CODIGO", 16), C("Conta", "CONTA", 28), C("Agência", "AGENCIA", 20),
+              C("Descrição", "COC_DESCRICAO", 80), C("Fonte", "FONTERECURSOS", 20),
+              C("Desdobr.", "DESDOBRAMENTO_FONTE", 16), C("Saldo nos livros", "SALDO", 32, True),
+              C("Saldo no sistema", "SALDO_SISTEMA", 32, True)])], 371)
+doc("Rel_anexo15_detalhado.fr3", True, "ANEXO 15 - DEMONSTRAÇÃO DAS VARIAÇÕES PATRIMONIAIS - DETALHADO",
+    [MES], [Part(M, DETALHADO)], 372, consol=True)
+doc("Rel_anexo14_detalhado.fr3", True, "ANEXO 14 - BALANÇO PATRIMONIAL - DETALHADO", [MES],
+    [Part(M, DETALHADO)], 373, consol=True)
+doc("Rel_Controle_fonte.fr3", True, "CONTROLE POR FONTE DE RECURSOS", [MES],
+    [Part(M, [C("Fonte", "FONTE", 16), C("Conta", "ECTCE_CODIGO", 28), C("Saldo 7", "SALDO_7", 23, True),
+              C("8.2.1.1.1", "SALDO_82111", 23, True), C("8.2.1.1.2", "SALDO_82112", 23, True),
+              C("8.2.1.1.3.01", "SALDO_82113_01", 23, True), C("8.2.1.1.3.02", "SALDO_82113_02", 23, True),
+              C("8.2.1.1.3.03", "SALDO_82113_03", 23, True), C("8.2.1.1.4", "SALDO_82114", 23, True),
+              C("7 x 8", "SALDO7X8", 23, True), C("7 x 8.2.1.1.4", "SALDO7X82114", 25, True)])], 375)
+doc("Rel_Anexo17_X_contabilizado.fr3", False, "ANEXO 17 X CONTABILIZADO", [MES],
+    [Part(M, ANEXO17X, title="Ativo"), Part(A, ANEXO17X, title="Passivo")], 378, consol=True)
+doc("Rel_termo_encerramento.fr3", True, "TERMO DE ENCERRAMENTO DOS LIVROS CONTÁBEIS",
+    ["Exercício de [Ano] - até [MES2]",
+     "Histórico da geração dos livros de cada competência, com seus protocolos e situação."],
+    [Part(M, [C("Competência", "COMPETENCIA", 30), C("Geração", "DATA_GERACAO", 30), C("Usuário", "USUARIO_GERACAO", 30),
+              C("Protocolo", "PROTOCOLO", 40), C("Data do protocolo", "DATA_PROTOCOLO", 26),
+              C("Alteração", "ALTERACAO", 20), C("Reabriu", "REABRIU_MES", 18), C("Situação", "STATUS_MES", 22)],
+          totals=False),
+     Part(A, [C("Mês", "MES", 12), C("Referência", "REFERENCIA", 100), C("Descrição", "DESCRICAO_REFERENCIA", 60),
+              C("Situação dos livros", "INCONSISTENCIA", 105)], title="Inconsistências", totals=False)], 379)
+doc("Rel_Anexo18_detalhado.fr3", True, "ANEXO 18 - DETALHADO POR CONTA", [MES],
+    [Part(M, [C("Grupo", "DESCRICAO_GRUPO", 50), C("Linha", "LINHA", 12), C("Descrição", "DESCRICAO", 70),
+              C("Conta", "CONTA", 30), C("Tabela", "DESCRICAO_TABELA", 50),
+              C("Exercício atual", "EXE_ATUAL", 32, True), C("Exercício anterior", "EXE_ANTERIOR", 32, True)])],
+    422)
+
+
+def main():
+    root = os.path.dirname(HERE)
+    for name, (comment, tree) in DOCS.items():
+        with open(os.path.join(root, "reports", "templates", name), "w", encoding="utf-8") as f:
+            f.write(f"// {comment}\n// Written by tools/gen-legal-statements-templates.py.\n")
+            f.write(json.dumps(tree, ensure_ascii=False, indent=1))
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
