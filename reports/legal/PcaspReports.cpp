@@ -160,9 +160,9 @@ std::shared_ptr<IDataSet> Diario(TPrint& P) {
             " GROUP BY 1, 2, 3, 4, 5, 8, 9, 10";
     }
     const std::string especificacao =
-        "REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(P.ESPECIFICACAO, ''), '(P/F)', ''), '(F/P)', ''),"
-        " '(P)', ''), '(F)', '') || CASE WHEN I.TIPO_CALCULO_FINANC IN ('F', 'P')"
-        " THEN '(' || I.TIPO_CALCULO_FINANC || ')' ELSE '' END";
+        "TRIM(REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(P.ESPECIFICACAO, ''), '(P/F)', ''), '(F/P)', ''),"
+        " '(P)', ''), '(F)', '')) || CASE WHEN I.TIPO_CALCULO_FINANC IN ('F', 'P')"
+        " THEN ' (' || I.TIPO_CALCULO_FINANC || ')' ELSE '' END";
     const std::string sql =
         "SELECT I.ID_NCLIVRO,"
         " CAST(CASE WHEN POSITION('CREDITO = ' IN I.HISTORICO) > 0"
@@ -603,6 +603,8 @@ std::vector<TMember> Build() {
     rows.push_back(Proc({269}, "SP_TI_EVENTO_CONTABIL", {Exercicio(), Numero(1)},
                         "CODIGO, DESCRICAO, CODGRUPO, ANALITICA, SISTEMA, HISTORICO, ECTCE_CODIGO, TIPO_CONTA,"
                         " TIPO_LIVRO, TIPO_LANCAMENTO, TIPO_CALC_FINANC, ESPECIFICACAO"));
+
+    rows.push_back(Builder(kMain, {256}, Diario));
 
     // The explanatory notes with their accounts.
     {

@@ -61,20 +61,19 @@ protected:
     };
     static void Livro(int AId, int AMes, const char* AData, const char* AHistorico,
                       std::vector<TLinha> ALinhas, int AIdTabela = 1, int AEntidade = 1,
-                      const char* AFinanceiro = "F") {
+                      int AExercicio = 2024) {
         auto db = Session->Database();
         db->ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES, DATA,"
-                       " TABELA, ID_LIVROSEQ) VALUES (?, 2024, ?, ?, ?, 'CON_EMPENHO', ?)",
-                       {AId, AEntidade, AMes, std::string(AData), AId});
+                       " TABELA, ID_LIVROSEQ) VALUES (?, ?, ?, ?, ?, 'CON_EMPENHO', ?)",
+                       {AId, AExercicio, AEntidade, AMes, std::string(AData), AId});
         for (const TLinha& l : ALinhas)
             db->ExecuteSql(std::string("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDO") + l.Tabela +
                                " (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES, MCC_DATA, ECTCE_CODIGO, HISTORICO,"
                                " TIPO_SALDO, DEBITO, CREDITO, DESCRICAO_TABELA, TIPO_CALCULO_FINANC,"
-                               " TIPO_LIVRO, ID_TABELA) VALUES (?, 2024, ?, ?, ?, ?, ?, ?, ?, ?, 'Empenho', ?, ?, ?)",
-                           {AId, AEntidade, AMes, std::string(AData), std::string(l.Conta),
+                               " TIPO_LIVRO, ID_TABELA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Empenho', 'F', ?, ?)",
+                           {AId, AExercicio, AEntidade, AMes, std::string(AData), std::string(l.Conta),
                             std::string(AHistorico), std::string(l.Saldo), std::string(l.Debito),
-                            std::string(l.Credito), std::string(AFinanceiro), std::string(l.Tabela),
-                            AIdTabela});
+                            std::string(l.Credito), std::string(l.Tabela), AIdTabela});
     }
 
     struct TResult {
@@ -231,6 +230,184 @@ TEST_F(PcaspReportsTest, EntityListOfCodesOnly) {
     EXPECT_EQ(printed.Status, 4);
     EXPECT_NE(printed.Message.find("Lista de entidades inválida: 1;2"), std::string::npos) << printed.Message;
     EXPECT_TRUE(Calls().empty());
+}
+
+// The journal over saved book lines: the period or the opening load, one book by its number,
+// the closing left out unless asked, the history cut before "CREDITO = ", the chart's markers
+// replaced by the line's attribute, the header entity alone.
+TEST_F(PcaspReportsTest, JournalReadsTheBookLinesOfItsPeriod) {
+    Clear();
+    Livro(1, 6, "2024-06-10", "Empenho de junho CREDITO = 211110100",
+          {{"P", "311110100", "D", "100", "0"}, {"P", "211110100", "C", "0", "100"}});
+    Livro(2, 6, "2024-06-20", "Apropriacao de encerramento",
+          {{"P", "111110100", "D", "50", "0"}, {"P", "211110100", "C", "0", "50"}}, 120);
+    Livro(3, 98, "2024-06-30", "Encerramento do exercicio", {{"O", "621200000", "D", "70", "0"}});
+    Livro(4, 0, "2024-01-01", "Carga inicial do caixa", {{"P", "111110100", "D", "1000", "0"}});
+    Livro(5, 5, "2024-05-15", "Empenho de maio", {{"C", "711110100", "D", "8", "0"}});
+    Livro(6, 6, "2024-06-11", "Empenho da camara", {{"P", "311110100", "D", "9", "0"}}, 1, 2);
+    struct TCase {
+        TJson Options;
+        std::vector<std::string> In, Out;
+    };
+    const std::vector<TCase> cases = {
+        {{{"tipo", 0}},
+         {"Empenho de junho", "Vencimentos (F)", "Salários a pagar (F)", "100,00"},
+         {"CREDITO = ", "Apropriacao", "Encerramento do", "Carga inicial", "Empenho de maio", "camara", "(P/F)"}},
+        {{{"tipo", 0}, {"relEncerramento", 1}}, {"Empenho de junho", "Apropriacao", "Encerramento do", "150,00"},
+         {"Carga inicial"}},
+        {{{"tipo", 1}}, {"Carga inicial do caixa", "1.000,00", "ABERTURA DE EXERCÍCIO"}, {"Empenho de junho"}},
+        {{{"idNlivropacasp", "5"}}, {"Empenho de maio", "8,00", "Livro 5"}, {"Empenho de junho"}},
+        {{{"contatce1", "311"}}, {"Vencimentos"}, {"Salários a pagar"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Options.dump());
+        const TResult printed = Printed(Body(256, c.Options));
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        At(printed.Text, "LIVRO DIÁRIO");
+        for (const std::string& text : c.In) At(printed.Text, text);
+        for (const std::string& text : c.Out) EXPECT_EQ(printed.Text.find(text), std::string::npos) << text;
+    }
+}
+
+// The trial balance from the book lines, and its warning when a book entry does not balance up to
+// the mapped month.
+TEST_F(PcaspReportsTest, TrialBalanceFlagsUnbalancedBooks) {
+    Clear();
+    Livro(1, 0, "2024-01-01", "Carga", {{"P", "111110100", "D", "1000", "0"}, {"P", "211110100", "C", "0", "1000"}});
+    Livro(2, 6, "2024-06-10", "Folha", {{"P", "311110100", "D", "100", "0"}, {"P", "211110100", "C", "0", "100"}});
+    const TResult balanced = Printed(Body(280, {{"mes2", 6}}));
+    ASSERT_EQ(balanced.Status, 2) << balanced.Message;
+    EXPECT_EQ(balanced.Text.find("Livros Inconsistentes"), std::string::npos) << balanced.Text;
+    At(balanced.Text, "Vencimentos");
+    At(balanced.Text, "1.100,00");  // the liabilities after June: 1.000 before and 100 in it
+    Livro(3, 3, "2024-03-05", "Lancamento sem contrapartida", {{"P", "311110100", "D", "30", "0"}});
+    struct TCase {
+        int Kind;
+        bool Flagged;
+    };
+    for (const TCase& c : {TCase{0, true}, TCase{3, true}, TCase{2, false}, TCase{1, false}}) {
+        SCOPED_TRACE(c.Kind);
+        const TResult printed = Printed(Body(280, {{"mes2", 6}, {"tipoBalancete", c.Kind}}));
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        EXPECT_EQ(printed.Text.find("*** Livros Inconsistentes ***") != std::string::npos, c.Flagged) << printed.Text;
+        EXPECT_EQ(printed.Text.find("CON_EMPENHO") != std::string::npos, c.Flagged) << printed.Text;
+    }
+}
+
+// Annex 14 detailed leaves the intra-budget accounts out from 2021; annex 15 sums classes 3
+// and 4 by the sign of the account's class.
+TEST_F(PcaspReportsTest, DetailedAnnexesByClassAndYear) {
+    Clear();
+    for (int ano : {2020, 2021}) {
+        Livro(ano * 10 + 1, 0, (std::to_string(ano) + "-01-01").c_str(), "Carga",
+              {{"P", "111110100", "D", "700", "0"}, {"P", "111120100", "D", "40", "0"}}, 1, 1, ano);
+        Livro(ano * 10 + 2, 4, (std::to_string(ano) + "-04-01").c_str(), "Folha",
+              {{"P", "311110100", "D", "90", "0"}, {"P", "311110100", "C", "0", "15"}}, 1, 1, ano);
+    }
+    for (int ano : {2020, 2021}) {
+        SCOPED_TRACE(ano);
+        const TResult printed = Printed(Body(373), ano);
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        At(printed.Text, "111110100");
+        At(printed.Text, "700,00");
+        EXPECT_EQ(printed.Text.find("111120100") != std::string::npos, ano == 2020) << printed.Text;
+        const TResult anexo15 = Printed(Body(372), ano);
+        ASSERT_EQ(anexo15.Status, 2) << anexo15.Message;
+        At(anexo15.Text, "311110100");
+        At(anexo15.Text, "75,00");
+    }
+}
+
+// The closing term lists the generations up to the competência with their status and says
+// whether the books have inconsistencies.
+TEST_F(PcaspReportsTest, ClosingTermWithAndWithoutInconsistencies) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM CON_NCHISTGERACAO");
+    db->ExecuteSql("DELETE FROM CON_NCLIVROS_INCONSISTENCIAS");
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO, COM_STATUS)"
+                   " VALUES (2024, 1, 3, 2) MATCHING (EXE_ANO, ENT_CODIGO, COM_CODIGO)");
+    const auto geracao = [&](int ACodigo, int AMes, const char* AProtocolo, TFieldValue AStatus) {
+        db->ExecuteSql("INSERT INTO CON_NCHISTGERACAO (CODIGO, EXE_ANO, ENT_CODIGO, MES, PROTOCOLO,"
+                       " USUARIO_GERACAO, STATUS) VALUES (?, 2024, 1, ?, ?, 'contador', ?)",
+                       {ACodigo, AMes, std::string(AProtocolo), AStatus});
+    };
+    geracao(1, 99, "PRT-PLANEJ", 1);
+    geracao(2, 0, "PRT-CARGA", 1);
+    geracao(3, 3, "PRT-MARCO", TFieldValue());
+    geracao(4, 7, "PRT-JULHO", 1);
+    Clear();
+    const TResult clean = Printed(Body(379));
+    ASSERT_EQ(clean.Status, 2) << clean.Message;
+    const std::string& text = clean.Text;
+    At(text, "TERMO DE ENCERRAMENTO");
+    EXPECT_LT(At(text, "Planejamento/2024"), At(text, "Carga Inicial/2024"));
+    EXPECT_LT(At(text, "Carga Inicial/2024"), At(text, "03/2024"));
+    At(text, "Encerrado");  // March by its month's status
+    At(text, "Fechado");
+    EXPECT_EQ(text.find("PRT-JULHO"), std::string::npos) << text;  // after the competência
+    At(text, "Não Existem Inconsistências para a contabilização nas competências acima.");
+    db->ExecuteSql("INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (EXE_ANO, ENT_CODIGO, MES, CODIGO, DESCRICAO,"
+                   " DESCRICAO_REFERENCIA) VALUES (2024, 1, 4, 5, 'Empenho 12/2024', 'Sem conta contábil')");
+    const TResult flagged = Printed(Body(379));
+    ASSERT_EQ(flagged.Status, 2) << flagged.Message;
+    At(flagged.Text, "Existem Inconsistências para a contabilização nas competências acima");
+    At(flagged.Text, "Sem conta contábil");
+    EXPECT_EQ(flagged.Text.find("Não Existem"), std::string::npos);
+}
+
+// The DDR inconsistency keeps the sources whose total is not zero, in one statement; with none,
+// only source 0.
+TEST_F(PcaspReportsTest, DdrInconsistencyKeepsTheSourcesWithATotal) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_NCSP_INCONSISTENCIA_DDR");
+    const auto linha = [&](int AId, const char* AFonte, const char* AConta, const char* AValor) {
+        db->ExecuteSql("INSERT INTO TORVANE_NCSP_INCONSISTENCIA_DDR (ID, ENT_CODIGO, EXE_ANO, MES, FONTE_RECURSOS,"
+                       " MES_MES, ECTCE_CODIGO, DESCRICAO, VALOR) VALUES (?, 1, 2024, 1, ?, 1, ?, 'DDR', ?)",
+                       {AId, std::string(AFonte), std::string(AConta), std::string(AValor)});
+    };
+    linha(1, "100", "821110101", "10");
+    linha(2, "100", "821110102", "-10");
+    linha(3, "200", "821110201", "5");
+    linha(4, "0", "821110001", "0");
+    const TResult some = Printed(Body(369));
+    ASSERT_EQ(some.Status, 2) << some.Message;
+    At(some.Text, "821110201");
+    EXPECT_EQ(some.Text.find("821110101"), std::string::npos) << some.Text;
+    EXPECT_EQ(some.Text.find("821110001"), std::string::npos) << some.Text;
+    db->ExecuteSql("DELETE FROM TORVANE_NCSP_INCONSISTENCIA_DDR WHERE ID = 3");
+    const TResult none = Printed(Body(369));
+    ASSERT_EQ(none.Status, 2) << none.Message;
+    At(none.Text, "821110001");
+    EXPECT_EQ(none.Text.find("821110101"), std::string::npos) << none.Text;
+}
+
+// The budget balance sheet prints the statement's lines of the month and the listed entities.
+TEST_F(PcaspReportsTest, BudgetBalanceSheetPrintsItsLines) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_DCASP_BAL_ORC");
+    const auto linha = [&](int AId, int AEnt, int AMes, const char* AEspec, const char* APrev,
+                           const char* AReal, const char* AEmp) {
+        db->ExecuteSql("INSERT INTO TORVANE_DCASP_BAL_ORC (ID, ENT_CODIGO, EXE_ANO, MES, LINHA, GRUPO, NEGRITO,"
+                       " ESPECIFICACAO, PREVISAO_INICIAL, PREVISAO_ATUALIZADA, REALIZADO, EMPENHADO, SALDO)"
+                       " VALUES (?, ?, 2024, ?, ?, 1, 0, ?, ?, ?, ?, ?, ?)",
+                       {AId, AEnt, AMes, AId, std::string(AEspec), std::string(APrev), std::string(APrev),
+                        std::string(AReal), std::string(AEmp), std::string(APrev)});
+    };
+    linha(1, 1, 6, "RECEITAS CORRENTES", "1500000", "640000", "0");
+    linha(2, 1, 6, "DESPESAS CORRENTES", "1400000", "0", "610000");
+    linha(3, 2, 6, "RECEITAS DA CÂMARA", "90000", "45000", "0");
+    linha(4, 1, 9, "RECEITAS DE SETEMBRO", "1", "1", "0");
+    const TResult printed = Printed(Body(63, {{"mes2", 6}}), 2024);
+    ASSERT_EQ(printed.Status, 2) << printed.Message;
+    EXPECT_LT(At(printed.Text, "RECEITAS CORRENTES"), At(printed.Text, "DESPESAS CORRENTES"));
+    At(printed.Text, "1.500.000,00");
+    At(printed.Text, "610.000,00");
+    EXPECT_EQ(printed.Text.find("CÂMARA"), std::string::npos) << printed.Text;
+    EXPECT_EQ(printed.Text.find("SETEMBRO"), std::string::npos) << printed.Text;
+    const TResult consolidated =
+        Printed(Body(63, {{"mes2", 6}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}), 2024);
+    ASSERT_EQ(consolidated.Status, 2) << consolidated.Message;
+    At(consolidated.Text, "RECEITAS DA CÂMARA");
 }
 
 }  // namespace pcasp_tests
