@@ -96,6 +96,16 @@ PROCS = [
      [("EXERCICIO", I, "exe"), LISTA, ("MES", I, "mes"), ("ORIGEM", K, None)],
      [("GRUPO", I), ("DESCRICAO_GRUPO", V), ("LINHA", I), ("DESCRICAO", V), ("CONTA", K),
       ("ID_TABELA", I), ("DESCRICAO_TABELA", V), ("EXE_ATUAL", N), ("EXE_ANTERIOR", N)]),
+    # The ledger of the exercises before the PCASP: the old chart's accounts and their entries
+    # were posted before this server's books; no table here holds them.
+    ("CON_RAZAO", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"),
+                   ("CONSOLIDADO", I, None), LISTA],
+     [("C1", K), ("CONTA", K), ("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("DEBITO", N),
+      ("CREDITO", N), ("SALDO_ATUAL", N)]),
+    ("CON_RAZAO_JUNTA", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"),
+                         ("C1", K, "key:C1"), ("CONSOLIDADO", I, None), LISTA],
+     [("DATA", "DATE"), ("DOCUMENTO", K), ("HISTORICO", V), ("DEBITO", N), ("CREDITO", N),
+      ("SALDO", N)]),
 ]
 
 

@@ -175,6 +175,23 @@ doc("Rel_Anexo18_detalhado.fr3", True, "ANEXO 18 - DETALHADO POR CONTA", [MES],
               C("Exercício atual", "EXE_ATUAL", 32, True), C("Exercício anterior", "EXE_ANTERIOR", 32, True)])],
     422)
 
+Level = base.Level
+doc("RelRazao_Bal.fr3", False, "LIVRO RAZÃO", ["Exercício de [Ano] - mês de [Mes_1]"],
+    [Level("CDS_SelRazao", "[CDS_SelRazao.CONTA] - [CDS_SelRazao.DESCRICAO]", money="SALDO_ATUAL",
+           name="Conta"),
+     Part("CDS_Razao_Junta", [C("Data", "DATA", 22), C("Documento", "DOCUMENTO", 26), C("Histórico", "HISTORICO", 82),
+                              C("Débito", "DEBITO", 30, True), C("Crédito", "CREDITO", 30, True),
+                              C("Saldo", "SALDO", 30, True, False)],
+          master="Conta", name="Lancamentos", total_title="Total da conta")], "22 up to 2014")
+RENDAS = [C("Data", "REC_DATA", 20), C("Lanç.", "REC_NLANC", 14), C("Receita", "CODIGO", 34),
+          C("Descrição", "REO_DESCRICAO", 60), C("Histórico", "REC_HISTORICO", 75),
+          C("Valor", "VALOR", 26, True), C("Anulado", "ANULADO", 24, True), C("Líquido", "LIQUIDO", 26, True)]
+doc("quadro_rlocais.fr3", True, "QUADRO DE RENDAS LOCAIS", ["Período de [data_inicial] a [data_final]"],
+    [Part("ClntDS_Rend_Locais", RENDAS)], 23)
+doc("quadro_rlocais2.fr3", True, "QUADRO DE RENDAS LOCAIS - CONSOLIDADO",
+    ["Período de [data_inicial] a [data_final]"],
+    [Part("ClntDS_Rend_Locais", [C("Entidade", "ENT_CODIGO", 16)] + RENDAS)], 23, consol=True)
+
 
 def main():
     root = os.path.dirname(HERE)

@@ -702,7 +702,32 @@ std::vector<TMember> Build() {
         rows.push_back(anexo18);
     }
     m.RegisterOrder = {kMain, kAux};
-    return {m};
+
+    // The ledger of the exercises before the PCASP (tag 22 up to 2014): each account with its
+    // entries, the month from the competência when none is sent.
+    TMember livroRazao{{22}, "TReportRelRazaoController.doPrint"};
+    livroRazao.Prepare = [](TPrint& P) {
+        if (P.Filter().mes1 <= 0)
+            P.Filter().mes1 = TLegalDataAccess::CompetenciaDoCabecalho(P.Params(), P.Member.Headers);
+    };
+    livroRazao.DataSets = {
+        {"CDS_SelRazao", "CON_RAZAO", {Entidade(), Exercicio(), Inteiro(&F::mes1), Consolidado(), Lista()}},
+        {"CDS_Razao_Junta", "CON_RAZAO_JUNTA",
+         {Entidade(), Exercicio(), Inteiro(&F::mes1), Linha("CDS_SelRazao", "C1"), Consolidado(), Lista()},
+         "CDS_SelRazao"}};
+    livroRazao.Template = [](TPrint&) { return std::string("RelRazao_Bal.fr3"); };
+    livroRazao.Variables = [](TPrint& P) { P.Var("Mes_1", Mes(P.Filter().mes1)); };
+
+    // The local revenues table (tag 23).
+    TMember rendas{{23}, "TReportRelQuadroRLocaisController.doPrint", kSemCompetencia};
+    rendas.Consolidadas = true;
+    rendas.DataSets = {{"ClntDS_Rend_Locais", "CON_REND_LOCAIS_LANC",
+                        {Entidade(), Exercicio(), Data(&F::data_inicial), Data(&F::data_final),
+                         Consolidado(), Lista()}}};
+    rendas.Template = [](TPrint& P) {
+        return std::string(P.Filter().consolidado == 0 ? "quadro_rlocais.fr3" : "quadro_rlocais2.fr3");
+    };
+    return {m, livroRazao, rendas};
 }
 
 }  // namespace PcaspReportsDetail

@@ -410,4 +410,80 @@ TEST_F(PcaspReportsTest, BudgetBalanceSheetPrintsItsLines) {
     At(consolidated.Text, "RECEITAS DA CÂMARA");
 }
 
+// Tag 22 reaches the ledger of the old chart up to 2014 and the PCASP ledger from 2015; the old
+// ledger prints each account with its own entries, in the competência's month when none is sent.
+TEST_F(PcaspReportsTest, LedgerBeforeThePcaspAccountsWithTheirEntries) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_CON_RAZAO");
+    db->ExecuteSql("DELETE FROM TORVANE_CON_RAZAO_JUNTA");
+    db->ExecuteSql("INSERT INTO TORVANE_CON_RAZAO (ID, ENT_CODIGO, EXE_ANO, MES, C1, CONTA, DESCRICAO, SALDO_ATUAL)"
+                   " VALUES (1, 1, 2014, 1, '101', '1.1.1.1', 'Caixa geral', 500)");
+    db->ExecuteSql("INSERT INTO TORVANE_CON_RAZAO (ID, ENT_CODIGO, EXE_ANO, MES, C1, CONTA, DESCRICAO, SALDO_ATUAL)"
+                   " VALUES (2, 1, 2014, 1, '202', '2.1.1.1', 'Fornecedores', 80)");
+    const auto lanc = [&](int AId, const char* AC1, const char* AHistorico) {
+        db->ExecuteSql("INSERT INTO TORVANE_CON_RAZAO_JUNTA (ID, ENT_CODIGO, EXE_ANO, MES, C1, HISTORICO, DEBITO)"
+                       " VALUES (?, 1, 2014, 1, ?, ?, 10)", {AId, std::string(AC1), std::string(AHistorico)});
+    };
+    lanc(1, "101", "Deposito do caixa");
+    lanc(2, "202", "Nota do fornecedor");
+    Clear();
+    const TResult printed = Printed(Body(22, {{"mes1", 0}}), 2014, 3);
+    ASSERT_EQ(printed.Status, 2) << printed.Message;
+    const std::string& text = printed.Text;
+    At(text, "LIVRO RAZÃO");
+    At(text, "mês de Março");
+    const size_t caixa = At(text, "1.1.1.1 - Caixa geral");
+    const size_t fornecedores = At(text, "2.1.1.1 - Fornecedores");
+    EXPECT_LT(caixa, At(text, "Deposito do caixa"));
+    EXPECT_LT(At(text, "Deposito do caixa"), fornecedores);
+    EXPECT_GT(At(text, "Nota do fornecedor"), fornecedores);
+    const auto calls = Calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "CON_RAZAO(1, 2014, 3, 0, ,1,)");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "CON_RAZAO_JUNTA(1, 2014, 3, 202, 0, ,1,)"), calls.end());
+    Clear();
+    ASSERT_EQ(Printed(Body(22), 2015).Status, 2);
+    ASSERT_FALSE(Calls().empty());
+    EXPECT_EQ(Calls().front().rfind("NCSP_LIVROS_RAZAO(2015", 0), 0u) << Calls().front();
+}
+
+// The local revenues are the saved entries of the revenues marked as local, of the period, net
+// of their annulments; consolidated, of the listed entities.
+TEST_F(PcaspReportsTest, LocalRevenuesFromTheSavedEntries) {
+    auto db = Session->Database();
+    const auto receita = [&](int ACodigo, int AEnt, const char* ARubrica, const char* ADescricao, const char* ARendas) {
+        db->ExecuteSql("INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
+                       " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_DESCRICAO, REO_RENDAS) VALUES"
+                       " (?, ?, ?, 2024, '1', '1', '1', ?, ?, ?)",
+                       {ACodigo, ACodigo, AEnt, std::string(ARubrica), std::string(ADescricao), std::string(ARendas)});
+    };
+    receita(7301, 1, "2", "Imposto sobre servicos", "S");
+    receita(7302, 1, "3", "Transferencia da uniao", "N");
+    receita(7303, 2, "2", "Taxa da camara", "S");
+    const auto entrada = [&](int AId, int AEnt, int ARec, const char* AData, const char* AValor) {
+        db->ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, REO_CODIGO, REC_DATA, REC_VALOR,"
+                       " REC_NLANC, REC_HISTORICO) VALUES (?, 2024, ?, ?, ?, ?, ?, 'Arrecadacao')",
+                       {AId, AEnt, ARec, std::string(AData), std::string(AValor), AId});
+    };
+    entrada(7311, 1, 7301, "2024-06-05", "300");
+    entrada(7312, 1, 7302, "2024-06-06", "999");
+    entrada(7313, 1, 7301, "2024-07-01", "777");
+    entrada(7314, 2, 7303, "2024-06-07", "44");
+    db->ExecuteSql("INSERT INTO CON_LANC_RECEITA_ANULACAO (ID, ENT_CODIGO, EXE_ANO, RANU_DATA, REC_NLANC, RANU_VALOR)"
+                   " VALUES (7321, 1, 2024, '2024-06-20', 7311, 25)");
+    Clear();
+    const TResult printed = Printed(Body(23));
+    ASSERT_EQ(printed.Status, 2) << printed.Message;
+    At(printed.Text, "QUADRO DE RENDAS LOCAIS");
+    At(printed.Text, "Imposto sobre servicos");
+    At(printed.Text, "275,00");
+    for (const char* absent : {"Transferencia", "777,00", "Taxa da camara"})
+        EXPECT_EQ(printed.Text.find(absent), std::string::npos) << absent;
+    EXPECT_EQ(Calls().front(), "CON_REND_LOCAIS_LANC(1, 2024, 2024-06-01, 2024-06-30, 0, ,1,)");
+    const TResult consolidated = Printed(Body(23, {{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}));
+    ASSERT_EQ(consolidated.Status, 2) << consolidated.Message;
+    At(consolidated.Text, "QUADRO DE RENDAS LOCAIS - CONSOLIDADO");
+    At(consolidated.Text, "Taxa da camara");
+}
+
 }  // namespace pcasp_tests
