@@ -221,6 +221,7 @@
 #include "signatures/ConAssinaturasController.hpp"
 #include "signatures/ViDoziController.hpp"
 #include "reports/legal/PcaspReports.hpp"
+#include "reports/legal/NormativeAnnexReports.hpp"
 
 void TRegisterRouters::setConfigSystem() {
     auto& settings = Settings();
@@ -733,7 +734,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TBudgetReports::RegisterReportOperations,
     TExecutionReports::RegisterReportOperations,
     TBudgetLawReports::RegisterReportOperations,
-    TPcaspReports::RegisterReportOperations};
+    TPcaspReports::RegisterReportOperations,
+    TNormativeAnnexReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

@@ -106,6 +106,25 @@ PROCS = [
                          ("C1", K, "key:C1"), ("CONSOLIDADO", I, None), LISTA],
      [("DATA", "DATE"), ("DOCUMENTO", K), ("HISTORICO", V), ("DEBITO", N), ("CREDITO", N),
       ("SALDO", N)]),
+    # The audit court's annexes: which figures each line gathers is the court's layout.
+] + [(name, [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"),
+             ("CONSOLIDADO", I, None), LISTA],
+      [("LINHA", I), ("CODIGO", K), ("ESPECIFICACAO", V), ("NEGRITO", I), ("VALOR_MES", N),
+       ("VALOR_ACUMULADO", N)])
+     for name in ("CON_BF_ANEXO_IV", "CON_BF_ANEXO_V", "CON_BF_ANEXO_VII", "CON_BF_ANEXO_VIII",
+                  "CON_BF_ANEXO_XVIII", "CON_BF_ANEXO_XX", "CON_BF_ANEXO_XXII")] + [
+    ("CON_BF_ANEXO_IX", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("DATA1", "DATE", None),
+                         ("DATA2", "DATE", "mesdata"), ("CONSOLIDADO", I, None), LISTA],
+     [("CREDOR", I), ("CRE_NOME", V), ("ORGAO", K), ("UNIDADE", K), ("EMPENHO", I), ("DATA", "DATE"),
+      ("HISTORICO", V), ("VALOR", N), ("DATA_PRESTACAO_CONTAS", "DATE")]),
+    ("SP_RELANEXOXXXII", [("ENT1", I, None), ("ENT2", I, None), ("EXERCICIO", I, "exe"),
+                          ("DATA1", "DATE", None), ("DATA2", "DATE", "mesdata"), LISTA],
+     [("ORDEM", I), ("DESCRICAO", V), ("VALOR", N), ("IMPRIMIR", I)]),
+    ("SP_REL_TCE_ANEXO_XXXIII_XL", [("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("ANEXO", I, "key:ANEXO"),
+                                    LISTA],
+     [("DESCRICAO", V), ("VALOR", N)]),
+    ("SP_REL_TCE_ANEXO_XLVI", [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"), LISTA],
+     [("GRUPO", I), ("ORDEM", I), ("CODIGO", K), ("DESCRICAO", V), ("VALOR", N)]),
 ]
 
 

@@ -192,6 +192,81 @@ doc("quadro_rlocais2.fr3", True, "QUADRO DE RENDAS LOCAIS - CONSOLIDADO",
     ["Período de [data_inicial] a [data_final]"],
     [Part("ClntDS_Rend_Locais", [C("Entidade", "ENT_CODIGO", 16)] + RENDAS)], 23, consol=True)
 
+# The normative-instruction annexes.
+TCE = "Instrução normativa do Tribunal de Contas"
+MESANO = "Exercício de [Ano] - mês de [Mes2]"
+LINHAS = [C("Código", "CODIGO", 26), C("Especificação", "ESPECIFICACAO", 104),
+          C("No mês", "VALOR_MES", 30, True, False), C("Até o mês", "VALOR_ACUMULADO", 30, True, False)]
+for name, tag, title in [
+        ("Rel_BF_anexo_IV.fr3", 110, "ANEXO IV"), ("Rel_BF_anexo_V.fr3", 111, "ANEXO V"),
+        ("Rel_BF_anexo_XXII.fr3", 115, "ANEXO XXII"), ("Rel_BF_anexo_XX.fr3", 117, "ANEXO XX"),
+        ("Rel_BF_Anexo_VII.fr3", 120, "ANEXO VII"), ("Rel_BF_Anexo_VIII.fr3", 121, "ANEXO VIII"),
+        ("Rel_BF_Anexo_XVIII.fr3", 122, "ANEXO XVIII")]:
+    doc(name, False, title, [TCE, MESANO], [Part(M, LINHAS, totals=False)], tag, consol=True)
+doc("Rel_BF_anexo_VI.fr3", True, "ANEXO VI - MOVIMENTAÇÃO EXTRAORÇAMENTÁRIA",
+    [TCE, "Período de [data_inicial] a [data_final]"],
+    [Part(M, [C("Grupo", "GRUPO", 12), C("Conta", "PLN_CONTAS", 30), C("Descrição", "PNL_DESCRICAO", 85),
+              C("Saldo anterior", "ANT", 30, True), C("Débito", "DEBITO", 30, True),
+              C("Crédito", "CREDITO", 30, True), C("Saldo atual", "SALDO", 30, True)])], 112, consol=True)
+doc("Rel_BF_anexo_IX.fr3", True, "ANEXO IX", [TCE, "Período de [data_inicial] a [data_final]"],
+    [Part(M, [C("Credor", "CREDOR", 16), C("Nome", "CRE_NOME", 70), C("Órgão", "ORGAO", 14),
+              C("Unidade", "UNIDADE", 16), C("Empenho", "EMPENHO", 18), C("Data", "DATA", 20),
+              C("Histórico", "HISTORICO", 61), C("Prestação de contas", "DATA_PRESTACAO_CONTAS", 30),
+              C("Valor", "VALOR", 32, True)])], 113, consol=True)
+doc("Rel_BF_Anexo_XIX.fr3", True, "ANEXO XIX - ADITIVOS DE CONTRATOS", [TCE, MESANO],
+    [Part(M, [C("Data", "DATA_CONTRATO", 20), C("Contrato", "CONT_NUMERO", 18), C("Ano", "ANO_CONTRATO", 12),
+              C("Aditivo", "NUM_ADITIVO", 14), C("Alteração", "TIPO_ALTERACAO", 50),
+              C("Objeto", "CONT_OBJ_CONTRATO", 85), C("Vencimento", "DATA_VENCIMENTO_CONTRATO", 20),
+              C("Empenho", "NUMERO_EMPENHO", 22), C("Valor", "VALOR_CONTRATO", 30, True)])], 123, consol=True)
+doc("Rel_BF_Anexo_XXXII.fr3", False, "ANEXO XXXII", [TCE, "Período de [data_inicial] a [data_final]"],
+    [Part(M, [C("Especificação", "DESCRICAO", 150), C("Valor", "VALOR", 40, True, False)], totals=False)],
+    150, consol=True)
+doc("Rel_TCE_Anexo_XXIII.fr3", False, "ANEXO XXIII - EXECUÇÕES DA DÍVIDA ATIVA", [TCE, MESANO],
+    [Part(M, [C("Processo", "DAT_NRPROCESSO", 40), C("Devedor", "CRE_NOME", 80), C("Situação", "SITUACAO", 35),
+              C("Valor", "DAT_VALOR", 35, True)])], 219, consol=True)
+doc("Rel_TCE_Anexo_XLI.fr3", False, "ANEXO XLI - DESPESAS DO REGIME PRÓPRIO DE PREVIDÊNCIA", [TCE, MESANO],
+    [Part(M, [C("Item", "POSICAO", 14), C("Tipo de despesa", "DESCRICAO", 136), C("Valor", "VALOR", 40, True)])],
+    220, consol=True)
+doc("Rel_TCE_Anexo_XXI.fr3", True, "ANEXO XXI - ADITIVOS DE CONVÊNIOS", [TCE, MESANO],
+    [Part(M, [C("Convênio", "CONV_NUMERO", 20), C("Ano", "EXE_CONVENIO", 12), C("Aditivo", "NUM_ADITIVO", 14),
+              C("Data", "DATA_ADITIVO", 20), C("Vencimento", "DATA_VENCIMENTO", 20),
+              C("Natureza", "NOME_NATUREZA", 45), C("Objetivo", "CONV_OBJETIVO", 96),
+              C("Empenho", "EMP_N_EMPENHO", 20), C("Valor", "VALOR", 30, True)])], 221, consol=True)
+for name, tag, title in [("Rel_TCE_Anexo_XL.fr3", 222, "ANEXO XL"), ("Rel_TCE_Anexo_XXXIII.fr3", 223, "ANEXO XXXIII"),
+                         ("Rel_TCE_Anexo_XXXI.fr3", 224, "ANEXO XXXI")]:
+    doc(name, False, title, [TCE, MESANO],
+        [Part(M, [C("Especificação", "DESCRICAO", 150), C("Valor", "VALOR", 40, True, False)], totals=False)],
+        tag, consol=True)
+CONTRATOS = [C("Contrato", "CONT_NUMERO", 18), C("Ano", "EXE_ANO", 12), C("Data", "CONT_DATA", 20),
+             C("Vencimento", "CONT_DATA_VENC", 20), C("Credor", "CRE_NOME", 60), C("Objeto", "CONT_OBJ_CONTRATO", 67),
+             C("Valor", "CONT_VALOR", 26, True), C("Aditivos", "VALOR_ADITIVOS", 26, True),
+             C("Empenhado", "VALOR_EMPENHADO", 26, True)]
+doc("Rel_TCE_Anexo_XVI.fr3", True, "ANEXO XVI - CONTRATOS", [TCE, MESANO], [Part(M, CONTRATOS)], 225, consol=True)
+doc("Rel_SUBANEXO_I.fr3", True, "SUBANEXO I - EXTRATO DE CONTRATOS", [TCE, "Exercício de [Ano]"],
+    [Part(M, CONTRATOS[:-1] + [C("Empenhado", "VALOR_EMPENHADO", 26, True), C("Saldo", "SALDO", 26, True)])],
+    336, consol=True)
+doc("Rel_SUBANEXO_IX.fr3", True, "SUBANEXO IX - EXTRATO DE CONTRATOS", [TCE, "Período de [data_inicial] a [data_final]"],
+    [Part(M, CONTRATOS[:-1] + [C("Empenhado", "VALOR_EMPENHADO", 26, True), C("Saldo", "SALDO", 26, True)])],
+    393, consol=True)
+doc("Rel_SUBANEXO_I_OBRAS.fr3", True, "SUBANEXO I - EXTRATO DE CONTRATOS DE OBRAS", [TCE, "Exercício de [Ano]"],
+    [Part(M, [C("Contrato", "CONT_NUMERO", 18), C("Ano", "EXE_ANO", 12), C("Obra", "OBRA_DESCRICAO", 70),
+              C("Credor", "CRE_NOME", 60), C("Valor", "CONT_VALOR", 30, True), C("Aditivos", "VALOR_ADITIVOS", 28, True),
+              C("Empenhado", "VALOR_EMPENHADO", 28, True), C("Saldo", "SALDO", 28, True)])], 392, consol=True)
+doc("Rel_DemContasBancarias.fr3", True, "DEMONSTRATIVO DAS CONTAS BANCÁRIAS",
+    ["Anexo XXVIII - " + TCE, "Saldos em [Data_inicial]"],
+    [Part("frxDB_BANCO", [C("Banco", "BAN_CODIGO", 16), C("Agência", "AGENCIA", 22), C("Conta", "CONTA", 30),
+                          C("Código", "COC_CODIGO", 16), C("Descrição", "COC_DESCRICAO", 120),
+                          C("Encerramento", "DATA_ENCERRAMENTO", 24), C("Saldo", "SALDO", 36, True)])], 119,
+    consol=True)
+doc("Rel_TCE_Anexo_LVI.fr3", True, "[Str_Titulo_Relatorio]", [TCE, "Período de [data_inicial] a [data_final]"],
+    [Part("frxDBDados", [C("Lei", "DEC_NLEI", 20), C("Decreto", "NDECRETO2", 20), C("Tipo", "DEC_TIPO", 16),
+                         C("Data", "DEC_DATA", 22), C("Valor", "DEC_VALOR", 36, True),
+                         C("Suplementado", "TOTAL_SUPL", 36, True), C("Reduzido", "TOTAL_RED", 36, True),
+                         C("Crédito", "TOTAL_CRED", 36, True)])], 232, consol=True)
+doc("Rel_TCE_Anexo_XLVI.fr3", False, "[Str_Titulo_Relatorio]", [TCE, "Exercício de [Ano] - até [Mes2]"],
+    [Part("frxDBDados", [C("Código", "CODIGO", 26), C("Especificação", "DESCRICAO", 124),
+                         C("Valor", "VALOR", 40, True, False)], totals=False)], 234, consol=True)
+
 
 def main():
     root = os.path.dirname(HERE)

@@ -186,6 +186,27 @@ std::function<bool(TPrint&)> ForTags(std::vector<int> ATags) {
     };
 }
 
+TArg Inteiro(int TFilterReport::*AMembro) {
+    return Valor([AMembro](TPrint& APrint) { return TFieldValue(APrint.Filter().*AMembro); });
+}
+
+TArg TextoOu(std::string TFilterReport::*AMembro, const char* ADefault) {
+    return Valor([AMembro, ADefault](TPrint& APrint) {
+        const std::string text = TAscii::Trim(APrint.Filter().*AMembro);
+        return TFieldValue(text.empty() ? std::string(ADefault) : text);
+    });
+}
+
+TArg NumeroDe(std::string TFilterReport::*AMembro, const char* AField) {
+    return Valor([AMembro, AField](TPrint& APrint) {
+        const std::string text = TAscii::Trim(APrint.Filter().*AMembro);
+        const auto value = TStrictNumber::ToInt64(text);
+        if (!value)
+            throw TReportError(std::string("Valor inválido para ") + AField + ": '" + text + "'");
+        return TFieldValue(*value);
+    });
+}
+
 // ---------------------------------------------------------------------------------------------
 // The rules of the statements.
 

@@ -56,38 +56,14 @@ TDateTime DateOf(const std::string& AText) {
     return *date;
 }
 
-TArg Inteiro(int TFilterReport::*AMembro) {
-    return Valor([AMembro](TPrint& P) { return TFieldValue(P.Filter().*AMembro); });
-}
 TArg TextoDe(std::string TFilterReport::*AMembro) {
     return Valor([AMembro](TPrint& P) { return TFieldValue(TAscii::Trim(P.Filter().*AMembro)); });
-}
-TArg TextoOu(std::string TFilterReport::*AMembro, const char* APadrao) {
-    return Valor([AMembro, APadrao](TPrint& P) {
-        const std::string text = TAscii::Trim(P.Filter().*AMembro);
-        return TFieldValue(text.empty() ? std::string(APadrao) : text);
-    });
 }
 TArg SeparaFonte() {
     return Valor([](TPrint& P) {
         return TFieldValue(TAscii::Trim(P.Filter().separarfonterecursos) == "S" ? 1 : 0);
     });
 }
-// A whole number of a text member of the filter.
-TArg NumeroDe(std::string TFilterReport::*AMembro, const char* AField) {
-    return Valor([AMembro, AField](TPrint& P) {
-        const std::string text = TAscii::Trim(P.Filter().*AMembro);
-        try {
-            size_t used = 0;
-            const long long value = std::stoll(text, &used);
-            if (used == text.size())
-                return TFieldValue(static_cast<int64_t>(value));
-        } catch (const std::exception&) {
-        }
-        throw TReportError(std::string("Valor inválido para ") + AField + ": '" + text + "'");
-    });
-}
-
 // A statement of the main dataset that calls a procedure.
 TDataSetRow Proc(std::vector<int> ATags, const std::string& ASource, std::vector<TArg> AArgs,
                  const std::string& AColumns = "*", const std::string& AOrder = "") {
