@@ -66,8 +66,6 @@ std::shared_ptr<IDataSet> AnexoVI(TPrint& P) {
     if (mes < 1 || mes > 12)
         throw TReportError("Mês inválido: " + std::to_string(mes) + ".");
     const std::string corte = UltimoDia(ano, mes == 1 ? 1 : mes - 1);
-    f.data_inicial = "01/" + Pad2(mes) + "/" + std::to_string(ano);
-    f.data_final = mes == 12 ? "31/12/" + std::to_string(ano) : UltimoDia(ano, mes);
     const std::string chave = "ENT_CODIGO, CODRED, PCASP_CODIGO, NLANC, DATA, GRUPO, PLN_CONTAS, PNL_DESCRICAO";
     const std::string zero = "CAST(0 AS NUMERIC(15, 2))";
     const auto call = [](const char* ASuffix) {
@@ -202,8 +200,21 @@ TArg EntidadeFinal() {
 }
 TArg Nulo() { return Valor([](TPrint&) { return TFieldValue(); }); }
 
+// Annex VI's period: the competência's month, written into the filter before the captions.
+void PeriodoDoMes(TPrint& P) {
+    TFilterReport& f = P.Filter();
+    const int mes = TLegalDataAccess::CompetenciaDoCabecalho(P.Params(), P.Member.Headers);
+    const int ano = P.Values.Exercicio;
+    if (mes < 1 || mes > 12)
+        throw TReportError("Mês inválido: " + std::to_string(mes) + ".");
+    f.data_inicial = "01/" + Pad2(mes) + "/" + std::to_string(ano);
+    f.data_final = mes == 12 ? "31/12/" + std::to_string(ano) : UltimoDia(ano, mes);
+}
+
 void Prepara(TPrint& P) {
     TFilterReport& f = P.Filter();
+    if (Tag(P) == 112)
+        PeriodoDoMes(P);
     // The competência is read by every annex but IV and V.
     if (Tag(P) != 110 && Tag(P) != 111)
         TLegalDataAccess::CompetenciaDoCabecalho(P.Params(), kInformada);
