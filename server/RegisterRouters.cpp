@@ -222,6 +222,7 @@
 #include "signatures/ViDoziController.hpp"
 #include "reports/legal/PcaspReports.hpp"
 #include "reports/legal/NormativeAnnexReports.hpp"
+#include "reports/legal/FederalStatementReports.hpp"
 
 void TRegisterRouters::setConfigSystem() {
     auto& settings = Settings();
@@ -735,7 +736,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TExecutionReports::RegisterReportOperations,
     TBudgetLawReports::RegisterReportOperations,
     TPcaspReports::RegisterReportOperations,
-    TNormativeAnnexReports::RegisterReportOperations};
+    TNormativeAnnexReports::RegisterReportOperations,
+    TFederalStatementReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

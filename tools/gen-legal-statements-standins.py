@@ -31,6 +31,19 @@ RESTOS = [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("INSCRITOS_ANTERI
           ("INSCRITOS_ULTIMO", N), ("LIQUIDADOS", N), ("PAGOS", N), ("CANCELADOS", N),
           ("SALDO", N)]
 
+SIOPS_IN = [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"), LISTA, ("PATRONAL", I, None)]
+SIOPS_DESPESA = [("LINHA", I), ("NIVEL", I), ("ESPECIFICACAO", V), ("DOTACAO_INICIAL", N),
+                 ("DOTACAO_ATUALIZADA", N), ("EMPENHADO", N), ("LIQUIDADO", N), ("PAGO", N)]
+SISTN_FUNCAO = [("INFOINTRA", I), ("FUN_FUNCAO", K), ("SUB_SUBFUNCAO", K), ("F_DESC", V), ("SUB_DESC", V)]
+SISTN_ELEMENTO = [("COD_RED", I), ("NEGRITO", I), ("ELEMENTO", K), ("DESCRICAO", V)]
+RP_V2 = ("INSC_NP_ANTERIORES", "INSC_NP_EXERCICIO_ANT", "NP_LIQUIDADO", "NP_PAGO", "NP_CANCELADO",
+         "INSC_P_ANTERIORES", "INSC_P_EXERCICIO_ANT", "P_PAGO", "P_CANCELADO")
+RP_V1 = ("NPROCVALOR", "NPROCPAGO", "NPROCCANC", "PROCVALOR", "PROCPAGO", "PROCCANC")
+GASTOS_IN = [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("CONSOLIDADO", I, None),
+             ("ESTAGIO", I, None), LISTA]
+GASTOS = [("LINHA", I), ("FUNCIONAL", K), ("DESCRICAO", V), ("VALOR_MES", N), ("VALOR_ACUMULADO", N),
+          ("PERCENTUAL", N)]
+
 PROCS = [
     # The DCASP statements: which accounts make each line is the customer's statement layout.
     ("DCASP_BAL_ORC", DCASP_IN,
@@ -125,11 +138,65 @@ PROCS = [
      [("DESCRICAO", V), ("VALOR", N)]),
     ("SP_REL_TCE_ANEXO_XLVI", [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"), LISTA],
      [("GRUPO", I), ("ORDEM", I), ("CODIGO", K), ("DESCRICAO", V), ("VALOR", N)]),
+    # SIOPS: which expense and revenue count as health spending, by the federal system's rules.
+    ("SP_REL_SIOPS_DESPESAS_ORC", SIOPS_IN, SIOPS_DESPESA),
+    ("SP_REL_SIOPS_DESP_FUNCAO", SIOPS_IN, [("FUNCAO", K), ("SUBFUNCAO", K)] + SIOPS_DESPESA),
+    ("SP_REL_SIOPS_RECEITAS", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES1", I, None),
+                               ("MES", I, "mes"), ("CONSOLIDADO", I, None), ("P6", I, None), LISTA],
+     [("LINHA", I), ("NIVEL", I), ("ESPECIFICACAO", V), ("PREVISAO_INICIAL", N),
+      ("PREVISAO_ATUALIZADA", N), ("REALIZADO", N), ("PERCENTUAL", N)]),
+    ("SP_REL_SIOPS_DESP_FONTE", [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"),
+                                 ("TIPO", I, "key:TIPO"), LISTA, ("PATRONAL", I, None)],
+     [("FONTE", K)] + SIOPS_DESPESA),
+    # SISTN: the National Treasury's layouts of the balance and the restos a pagar.
+    ("SP_REL_SISTN_RP_FUNCAO_V2", [("EXERCICIO", I, "exe"), LISTA], SISTN_FUNCAO + [(v, N) for v in RP_V2]),
+    ("SP_REL_SISTN_RP_FUNCAO", [("EXERCICIO", I, "exe"), LISTA], SISTN_FUNCAO + [(v, N) for v in RP_V1]),
+    ("SP_REL_SISTN_DESPESAS_ORC", [("EXERCICIO", I, "exe"), LISTA],
+     SISTN_ELEMENTO + [(v, N) for v in ("EMPENHO", "LIQUIDADO", "PAGAMENTO", "PROCESSADO", "N_PROCESSADO")]),
+    ("SP_REL_SISTN_DESP_ORC_RESTOS_V2", [("EXERCICIO", I, "exe"), LISTA], SISTN_ELEMENTO + [(v, N) for v in RP_V2]),
+    ("SP_REL_SISTN_DESP_ORC_RESTOS", [("EXERCICIO", I, "exe"), LISTA], SISTN_ELEMENTO + [(v, N) for v in RP_V1]),
+    # The minimum-spending statements: which expense counts towards each minimum and on which
+    # revenue base it is measured are the audit court's rules.
+    ("GASTOS_EDUCACAO_DESPESA", GASTOS_IN, GASTOS + [("RELATORIO_GASTOS", "VARCHAR(1)")]),
+    ("GASTOS_SAUDE_DESPESA", GASTOS_IN, GASTOS),
+    ("GASTOS_FUNDEF_DESPESA", GASTOS_IN + [("FONTE_EXERCICIO", I, None)], GASTOS),
+    ("GASTOS_PESSOAL_DESPESA",
+     [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("CONSOLIDADO", I, None),
+      ("ESTAGIO", I, None), ("FORMA", "VARCHAR(1)", None), ("CAMARA", "VARCHAR(1)", None),
+      ("SOMENTE_EXERCICIO", "VARCHAR(1)", None), LISTA, ("FOLHA", "VARCHAR(1)", None),
+      ("PATRONAL", "VARCHAR(1) DEFAULT 'S'", None)],
+     [("CODENTIDADE", I), ("FUNCIONAL", K), ("ID_GRUPO", I), ("DES_GRUPO", V), ("DES_CODIGO", K),
+      ("DES_ANO", I), ("DES_DESCRICAO", V)] +
+     [(c, N) for c in ("DES_VALOR_MES", "DES_ACUMULADO", "DES_TOTAL_MES", "DES_TOTAL_ACUMULADO", "PER_MES",
+                       "PER_ACUMULADO", "MINIMO_APLICAR_MES", "MINIMO_APLICAR_ACUM", "PER_DESPESAS",
+                       "PRUDENCIAL_MES", "PRUDENCIAL_ACUM", "PERC_PRUDENCIAL")]),
+    ("LEI_101_ANEXO_III", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("P4", I, None),
+                           ("SOMENTE_EXERCICIO", "VARCHAR(1)", None), LISTA],
+     [("REO_CODIGO", K), ("REO_DESCRICAO", V), ("V_M1", N), ("TOTAL", N), ("T_M1", N), ("T_TOTAL", N)]),
+    # The equilibrium's lines (which categories and transfers the layout sets against each other)
+    # and the financial balance sheet's verification lines are the statements' layouts.
+    ("CON_RECEIAS_EQUILIBRIO", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("CONSOLIDADO", I, None),
+                                ("MES", I, "mes"), LISTA, ("INTERFERENCIA", "VARCHAR(1)", None)],
+     [("CODIGO", K), ("DESCRICAO", V), ("FONTE", K), ("RUBRICA", K), ("ALINEA", K), ("SUBALINEA", K),
+      ("V_PREVISTO", N), ("V_MES", N), ("V_ACUMULADO", N), ("T_MES", N), ("T_ACUMULADO", N)]),
+    ("CON_DESPESAS_EQUILIBRIO", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("CONSOLIDADO", I, None),
+                                 ("MES", I, "mes"), ("P5", "VARCHAR(1)", None), LISTA,
+                                 ("INTERFERENCIA", "VARCHAR(1)", None)],
+     [("DESCRICAO", V), ("CODIGO", K), ("CAMPO1", K), ("CAMPO2", K), ("CAMPO3", K), ("CAMPO4", K)] +
+     [(c, N) for c in ("V_ANULADO", "V_AUTORIZADO", "V_SUPLEMENTADO", "V_REDUZIDO", "T_AUTORIZADO", "V_MES",
+                       "V_ACUMULADO", "T_MES", "T_ACUMULADO", "V_LIQ_MES", "V_LIQ_ACUMULADO", "T_LIQ_MES",
+                       "T_LIQ_ACUMULADO", "V_PAG_MES", "V_PAG_ACUMULADO", "T_PAG_MES", "T_PAG_ACUMULADO")]),
+    ("con_bf_verif", [("ENT1", I, None), ("ENT2", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA],
+     [("NLINHA", I), ("CODRED", I), ("DESCRICAO", V)] +
+     [(c, N) for c in ("DEBANT", "CREDANT", "DEBMES", "CREDMES", "DEBACUM", "CREDACUM", "DEBSALDO", "CREDSALDO")]),
 ]
 
 
 # Names that clash once cut to 31 characters take a short form.
-CLASHES = {"NCSP_INCONSISTENCIA_DDR_FONTE": "TORVANE_NCSP_INCONS_DDR_FONTE"}
+CLASHES = {"NCSP_INCONSISTENCIA_DDR_FONTE": "TORVANE_NCSP_INCONS_DDR_FONTE",
+           "SP_REL_SISTN_DESP_ORC_RESTOS_V2": "TORVANE_SISTN_DESP_RESTOS_V2",
+           "SP_REL_SISTN_DESP_ORC_RESTOS": "TORVANE_SISTN_DESP_RESTOS",
+           "SP_REL_SISTN_RP_FUNCAO_V2": "TORVANE_SP_REL_SISTN_RP_FUNC_V2"}
 cut = writer.table_of
 writer.table_of = lambda proc: CLASHES.get(proc, cut(proc))
 

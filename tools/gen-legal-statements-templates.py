@@ -258,14 +258,162 @@ doc("Rel_DemContasBancarias.fr3", True, "DEMONSTRATIVO DAS CONTAS BANCÁRIAS",
                           C("Código", "COC_CODIGO", 16), C("Descrição", "COC_DESCRICAO", 120),
                           C("Encerramento", "DATA_ENCERRAMENTO", 24), C("Saldo", "SALDO", 36, True)])], 119,
     consol=True)
-doc("Rel_TCE_Anexo_LVI.fr3", True, "[Str_Titulo_Relatorio]", [TCE, "Período de [data_inicial] a [data_final]"],
+doc("Rel_TCE_Anexo_LVI.fr3", True, TCE, ["Período de [data_inicial] a [data_final]"],
     [Part("frxDBDados", [C("Lei", "DEC_NLEI", 20), C("Decreto", "NDECRETO2", 20), C("Tipo", "DEC_TIPO", 16),
                          C("Data", "DEC_DATA", 22), C("Valor", "DEC_VALOR", 36, True),
                          C("Suplementado", "TOTAL_SUPL", 36, True), C("Reduzido", "TOTAL_RED", 36, True),
                          C("Crédito", "TOTAL_CRED", 36, True)])], 232, consol=True)
-doc("Rel_TCE_Anexo_XLVI.fr3", False, "[Str_Titulo_Relatorio]", [TCE, "Exercício de [Ano] - até [Mes2]"],
+doc("Rel_TCE_Anexo_XLVI.fr3", False, TCE, ["Exercício de [Ano] - até [Mes2]"],
     [Part("frxDBDados", [C("Código", "CODIGO", 26), C("Especificação", "DESCRICAO", 124),
                          C("Valor", "VALOR", 40, True, False)], totals=False)], 234, consol=True)
+
+# SIOPS.
+SIOPS_DESP = [C("Especificação", "ESPECIFICACAO", 90), C("Dotação inicial", "DOTACAO_INICIAL", 30, True, False),
+              C("Dotação atualizada", "DOTACAO_ATUALIZADA", 30, True, False), C("Empenhado", "EMPENHADO", 30, True, False),
+              C("Liquidado", "LIQUIDADO", 30, True, False), C("Pago", "PAGO", 30, True, False)]
+SIOPS = "SIOPS - Sistema de Informações sobre Orçamentos Públicos em Saúde"
+PER = "Exercício de [Ano] - [TIPO_REL]"
+doc("Rel_SIOPS_DESP_ORC.fr3", True, "DESPESAS COM SAÚDE POR NATUREZA", [SIOPS, PER], [Part("Cds_Siops", SIOPS_DESP, totals=False)], 237)
+doc("Rel_SIOPS_DESP_FUNCAO.fr3", True, "DESPESAS COM SAÚDE POR SUBFUNÇÃO", [SIOPS, PER],
+    [Part("Cds_Siops", [C("Função", "FUNCAO", 16), C("Subfunção", "SUBFUNCAO", 18)] + SIOPS_DESP, totals=False)], 238)
+SIOPS_REC = [C("Especificação", "ESPECIFICACAO", 130), C("Previsão inicial", "PREVISAO_INICIAL", 36, True, False),
+             C("Previsão atualizada", "PREVISAO_ATUALIZADA", 36, True, False), C("Realizado", "REALIZADO", 36, True, False),
+             C("%", "PERCENTUAL", 20, True, False)]
+doc("Rel_SIOPS_RECEITA.fr3", True, "RECEITAS PARA APURAÇÃO DA APLICAÇÃO EM SAÚDE", [SIOPS, PER],
+    [Part("Cds_Siops", SIOPS_REC, totals=False)], 250)
+doc("Rel_SIOPS_RECEITA_Mensal.fr3", True, "RECEITAS PARA APURAÇÃO DA APLICAÇÃO EM SAÚDE - MENSAL", [SIOPS, PER],
+    [Part("Cds_Siops", SIOPS_REC, totals=False)], 387)
+FONTE = [C("Fonte", "FONTE", 18)] + SIOPS_DESP
+doc("Rel_SIOPS_DESP_FONTE.fr3", True, "DESPESAS COM SAÚDE POR FONTE DE RECURSOS", [SIOPS, PER],
+    [Part(ds, FONTE, title=title, totals=False) for ds, title in
+     [("Cds_Siops", "Tabela 1"), ("cds_tabela2", "Tabela 2"), ("cds_tabela3", "Tabela 3"), ("cds_tabela31", "Tabela 3.1"),
+      ("cds_tabela4", "Tabela 4"), ("cds_tabela5", "Tabela 5"), ("cds_tabela6", "Tabela 6")]], 251)
+doc("Rel_SIOPS_EXECUCAO_DESPESA.fr3", True, "EXECUÇÃO DA DESPESA - SIOPS", [SIOPS, PER],
+    [Part(M, [C("Fonte", "FONTERECURSOS", 14), C("Função", "FUNCAO", 12), C("Subf.", "SUBFUNCAO", 12),
+              C("Natureza", "CONTANATUREZA", 22), C("Descrição", "DESCRICAO", 77), C("Orçado", "ORCADO", 28, True),
+              C("Atualizado", "ATUALIZADO", 28, True), C("Empenhado", "REALIZADO", 28, True),
+              C("Liquidado", "LIQUIDADO", 28, True), C("Pago", "PAGOS", 28, True)])], 341)
+
+# SISTN.
+SISTN = "Secretaria do Tesouro Nacional - SISTN"
+STN = ["Exercício de [Ano]"]
+FUNCAO = [C("Função", "FUN_FUNCAO", 14), C("Subf.", "SUB_SUBFUNCAO", 14), C("Função", "FUN_DESCRICAO", 60),
+          C("Subfunção", "SUB_DESCRICAO", 64)]
+doc("Rel_SISTN_Bal_Funcao.fr3", True, SISTN, STN,
+    [Part("frxDBDados", FUNCAO + [C("Empenhado", "EMPENHO", 25, True, False), C("Liquidado", "LIQUIDADO", 25, True, False),
+                                  C("Pago", "PAGAMENTO", 25, True, False),
+                                  C("Restos processados", "PROCESSADO", 25, True, False),
+                                  C("Restos não processados", "N_PROCESSADO", 25, True, False)], totals=False)],
+    227, consol=True)
+RPV1 = [C("Não proc. inscritos", "NPROCVALOR", 22, True, False), C("Não proc. pagos", "NPROCPAGO", 22, True, False),
+        C("Não proc. cancelados", "NPROCCANC", 22, True, False), C("Proc. inscritos", "PROCVALOR", 22, True, False),
+        C("Proc. pagos", "PROCPAGO", 22, True, False), C("Proc. cancelados", "PROCCANC", 22, True, False)]
+RPV2 = [C("NP inscr. anteriores", "INSC_NP_ANTERIORES", 16, True, False),
+        C("NP inscr. exerc. ant.", "INSC_NP_EXERCICIO_ANT", 16, True, False),
+        C("NP liquidados", "NP_LIQUIDADO", 16, True, False), C("NP pagos", "NP_PAGO", 16, True, False),
+        C("NP cancelados", "NP_CANCELADO", 16, True, False), C("P inscr. anteriores", "INSC_P_ANTERIORES", 16, True, False),
+        C("P inscr. exerc. ant.", "INSC_P_EXERCICIO_ANT", 16, True, False), C("P pagos", "P_PAGO", 16, True, False),
+        C("P cancelados", "P_CANCELADO", 16, True, False)]
+FUNCAO_RP = [C("Função", "FUN_FUNCAO", 12), C("Subf.", "SUB_SUBFUNCAO", 12), C("Função", "F_DESC", 40),
+             C("Subfunção", "SUB_DESC", 44)]
+doc("Rel_SISTN_Bal_RP_Funcao.fr3", True, SISTN, STN, [Part("frxDBDados", FUNCAO_RP + RPV1, totals=False)], 228, consol=True)
+doc("Rel_SISTN_Bal_RP_Funcao_V2.fr3", True, SISTN, STN, [Part("frxDBDados", FUNCAO_RP + RPV2, totals=False)], 228,
+    consol=True)
+ELEM = [C("Elemento", "ELEMENTO", 24), C("Descrição", "DESCRICAO", 90)]
+doc("Rel_SISTN_Bal_Despesas_Orc.fr3", True, SISTN, STN,
+    [Part("frxDBDados", ELEM + [C("Empenhado", "EMPENHO", 30, True, False), C("Liquidado", "LIQUIDADO", 30, True, False),
+                                C("Pago", "PAGAMENTO", 30, True, False),
+                                C("Restos processados", "PROCESSADO", 30, True, False),
+                                C("Restos não processados", "N_PROCESSADO", 30, True, False)], totals=False)],
+    229, consol=True)
+doc("Rel_SISTN_Bal_Desp_Orc_Restos.fr3", True, SISTN, STN, [Part("frxDBDados", ELEM + RPV1, totals=False)], 230,
+    consol=True)
+doc("Rel_SISTN_Bal_Desp_Orc_Restos_V2.fr3", True, SISTN, STN,
+    [Part("frxDBDados", [C("Elemento", "ELEMENTO", 24), C("Descrição", "DESCRICAO", 66)] + RPV2, totals=False)], 230,
+    consol=True)
+doc("Rel_SISTN_Bal_Desp_Orc_Prog.fr3", True, SISTN, STN,
+    [Part("frxDBDados", [C("Programa", "PRO_PROGRAMA", 20), C("Descrição", "PRO_DESCRICAO", 87),
+                         C("Fixado", "FIXADO", 28, True), C("Empenhado", "EMPENHO", 28, True),
+                         C("Liquidado", "LIQUIDADO", 28, True), C("Pago", "PAGAMENTO", 28, True),
+                         C("Restos processados", "PROCESSADO", 29, True),
+                         C("Restos não processados", "N_PROCESSADO", 29, True)])], 231, consol=True)
+
+# The spending statements.
+GASTO = "Período: [M2] - [TIPO][CONSOL]"
+RECEITA = [C("Código", "REO_CODIGO", 30), C("Receita", "REO_DESCRICAO", 100), C("No mês", "REO_VALOR_MES", 30, True),
+           C("Acumulado", "REO_ACUMULADO", 30, True)]
+DESPESA = [C("Funcional", "FUNCIONAL", 30), C("Despesa", "DESCRICAO", 90), C("No mês", "VALOR_MES", 25, True),
+           C("Acumulado", "VALOR_ACUMULADO", 25, True), C("%", "PERCENTUAL", 20, True, False)]
+doc("Rel_Dem_Gastos_Educacao.fr3", False, "DEMONSTRATIVO DOS GASTOS COM EDUCAÇÃO", ["Constituição Federal, art. 212", GASTO],
+    [Part("frxDBReceita", RECEITA, title="Receitas"), Part("frxDBDespesa", DESPESA, title="Despesas")], 73, consol=True)
+for name, tag, title, basis in [("Gasto_saude.fr3", 75, "DEMONSTRATIVO DOS GASTOS COM SAÚDE", "Lei Complementar nº 141/2012"),
+                                ("Gasto_Fundef.fr3", 89, "DEMONSTRATIVO DA APLICAÇÃO DOS RECURSOS DO FUNDEB", "Lei nº 14.113/2020")]:
+    doc(name, False, title, [basis, GASTO],
+        [Part("frxDB_Receita", RECEITA, title="Receitas"), Part("frxDB_Despesa", DESPESA, title="Despesas")], tag, consol=True)
+PESSOAL = [C("Código", "DES_CODIGO", 24), C("Despesa", "DES_DESCRICAO", 100), C("No mês", "DES_VALOR_MES", 30, True),
+           C("Acumulado", "DES_ACUMULADO", 30, True)]
+doc("Rel_Dem_Gastos_Pessoal.fr3", True, "DEMONSTRATIVO DOS GASTOS COM PESSOAL",
+    ["Lei Complementar nº 101/2000, arts. 18 a 20", GASTO],
+    [Part("frxDB_Receita", [C("Código", "REO_CODIGO", 30), C("Receita corrente líquida", "REO_DESCRICAO", 147),
+                            C("No mês", "REO_VALOR_MES", 50, True), C("Acumulado", "REO_ACUMULADO", 50, True)],
+          title="Receita corrente líquida"),
+     Part("frxDB_Despesa", [C("Grupo", "DES_GRUPO", 60)] + PESSOAL[:2] + [C("No mês", "DES_VALOR_MES", 40, True),
+                                                                        C("Acumulado", "DES_ACUMULADO", 40, True)],
+          title="Despesas com pessoal"),
+     Part("frxDB_TOT_Despesa", [C("Total", "DES_DESCRICAO", 97), C("Despesa no mês", "DES_TOTAL_MES", 30, True, False),
+                                C("Despesa acumulada", "DES_TOTAL_ACUMULADO", 30, True, False),
+                                C("% da RCL", "PER_ACUMULADO", 20, True, False),
+                                C("Limite prudencial", "PRUDENCIAL_ACUM", 30, True, False),
+                                C("Mínimo a aplicar", "MINIMO_APLICAR_ACUM", 30, True, False),
+                                C("% prudencial", "PERC_PRUDENCIAL", 20, True, False)], title="Apuração", totals=False)],
+    "74 and 252", consol=True)
+
+# The transfers.
+REPASSE = [C("Código", "REO_CODIGO", 36), C("Receita", "REO_DESCRICAO", 94), C("Previsão", "PREVISAO", 30, True),
+           C("Arrecadado", "ARRECADADA", 30, True)]
+LANC = [C("Código", "CODIGO_FORMATADO", 40), C("Receita", "REO_DESCRICAO", 110), C("Valor", "V_NOMES", 40, True)]
+doc("Dem_Repasse_PASEP_Con.fr3", False, "DEMONSTRATIVO DO PASEP", ["Mês de repasse: [MES_REPASSE]"],
+    [Part("cds_DemReceitas", REPASSE)], 179)
+doc("Dem_Repasse_Camara_Con.fr3", False, "DEMONSTRATIVO DO REPASSE À CÂMARA MUNICIPAL",
+    ["Constituição Federal, art. 29-A - Exercício de [ANO_ARREC]", "Mês de repasse: [MES_REPASSE]"],
+    [Part("cds_DemReceitas", [C("Código", "REO_CODIGO", 36), C("Receita", "REO_DESCRICAO", 94),
+                              C("8% da previsão", "PREVISAO", 30, True), C("Arrecadado", "ARRECADADA", 30, True)])], 180)
+doc("Dem_Repasse_PASEP_Grupo.fr3", False, "DEMONSTRATIVO DO PASEP POR GRUPO", ["Mês de repasse: [MES_REPASSE]"],
+    [Part("cds_DemReceitas", [C("Código", "REO_CODIGO", 40), C("Receita", "REO_DESCRICAO", 110),
+                              C("Arrecadado", "ARRECADADA", 40, True)]),
+     Part("cds_receita", LANC, title="Receitas da base"), Part("CDS_Retencao", LANC, title="Retenções")], 254)
+
+# Equilibrium, estimates and the verification.
+EQ_REC = [C("Código", "CODIGO", 30), C("Receita", "DESCRICAO", 120), C("No mês", "T_MES", 35, True, False),
+          C("Acumulado", "T_ACUMULADO", 35, True, False)]
+EQ_DESP = [C("Código", "CODIGO", 30), C("Despesa", "DESCRICAO", 120), C("No mês", "T_MES", 35, True, False),
+           C("Acumulado", "T_ACUMULADO", 35, True, False)]
+doc("Equilibrio.fr3", False, "DEMONSTRATIVO DO EQUILÍBRIO ORÇAMENTÁRIO", ["Exercício de [Ano] - até [Mes2] - [VTIPO]"],
+    [Part("frxDB_Receita", EQ_REC, title="Receitas", totals=False),
+     Part("frxDB_Despesa", EQ_DESP, title="Despesas", totals=False)], 81)
+DOCS["Equilibrio.fr3"][1]["bands"].append(
+    {"name": "Grafico", "type": "reportSummary", "height": 80,
+     "objects": [{"name": "GraficoEquilibrio", "type": "chart", "kind": "bar", "left": 20, "top": 4, "width": 150,
+                  "height": 72, "dataset": "frxDB_Grafico", "category": "frxDB_Grafico.LEGENDA",
+                  "title": "Receitas x Despesas",
+                  "series": [{"name": "Acumulado", "value": "frxDB_Grafico.VALOR"}]}]})
+MESES = ["Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"]
+doc("EstimativaMensalDespesa.fr3", True, "ESTIMATIVA MENSAL DA DESPESA", ["Exercício de [Ano]"],
+    [Part("CDS_Desp_Detal", [C("Red.", "DES_CODREDUZIDO", 10), C("Órgão", "ORGAO_UNIDADE", 14),
+                             C("Funcional", "FUNCIONAL", 45)] +
+          [C(m, f"REO_ESTMES{i}", 17, True) for i, m in enumerate(MESES, start=1)])], 104)
+doc("EstimativaMensalReceita.fr3", True, "ESTIMATIVA MENSAL DA RECEITA", ["Exercício de [Ano]"],
+    [Part("CDS_Sel_Receita", [C("Receita", "REO_CODIGO_FORMATADO", 24), C("Descrição", "REO_DESCRICAO", 45)] +
+          [C(m, f"REO_ESTMES{i}", 17, True) for i, m in enumerate(MESES, start=1)])], 105)
+doc("CotasFinanceirasMensal.fr3", True, "COTAS FINANCEIRAS MENSAIS", ["Exercício de [Ano]"],
+    [Part("CDS_SelCotasFinanceiras", [C("Categoria", "CAT_CODREDUZIDO", 16), C("Descrição", "CAT_DESCRICAO", 37)] +
+          [C(m, f"COTA{i}", 16, True) for i, m in enumerate(MESES, start=1)] + [C("Total", "TOTAL", 20, True)])], 106)
+doc("Rel_BF_Verificacao.fr3", True, "VERIFICAÇÃO DO BALANÇO FINANCEIRO", ["Exercício de [Ano] - até [Mes2]"],
+    [Part("frxDB_BF_VERIF", [C("Descrição", "DESCRICAO", 77), C("Débito anterior", "DEBANT", 25, True),
+                             C("Crédito anterior", "CREDANT", 25, True), C("Débito no mês", "DEBMES", 25, True),
+                             C("Crédito no mês", "CREDMES", 25, True), C("Débito acumulado", "DEBACUM", 25, True),
+                             C("Crédito acumulado", "CREDACUM", 25, True), C("Saldo devedor", "DEBSALDO", 25, True),
+                             C("Saldo credor", "CREDSALDO", 25, True)])], 109, consol=True)
 
 
 def main():
