@@ -209,7 +209,7 @@ doc("Rel_BF_anexo_VI.fr3", True, "ANEXO VI - MOVIMENTAÇÃO EXTRAORÇAMENTÁRIA"
               C("Saldo anterior", "ANT", 30, True), C("Débito", "DEBITO", 30, True),
               C("Crédito", "CREDITO", 30, True), C("Saldo atual", "SALDO", 30, True)])], 112, consol=True)
 doc("Rel_BF_anexo_IX.fr3", True, "ANEXO IX", [TCE, "Período de [data_inicial] a [data_final]"],
-    [Part(M, [C("Credor", "CREDOR", 16), C("Nome", "CRE_NOME", 70), C("Órgão", "ORGAO", 14),
+    [Part(M, [C("Credor", "CREDOR", 16), C("Beneficiário", "=[benefiario_nome]", 70), C("Órgão", "ORGAO", 14),
               C("Unidade", "UNIDADE", 16), C("Empenho", "EMPENHO", 18), C("Data", "DATA", 20),
               C("Histórico", "HISTORICO", 61), C("Prestação de contas", "DATA_PRESTACAO_CONTAS", 30),
               C("Valor", "VALOR", 32, True)])], 113, consol=True)

@@ -207,4 +207,35 @@ TEST_F(NormativeAnnexReportsTest, AmendmentsOfTheMonth) {
     EXPECT_EQ(convenios.Text.find("Convenio de 2023"), std::string::npos) << convenios.Text;
 }
 
+// Annex IX: the creditor, organ and unit bounds, the accountability option and the beneficiary
+// of each row.
+TEST_F(NormativeAnnexReportsTest, AnnexIXByAccountability) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM TORVANE_CON_BF_ANEXO_IX");
+    const auto linha = [&](int AId, int ACredor, const char* ANome, const char* AOrgao, TFieldValue APrestacao) {
+        db->ExecuteSql("INSERT INTO TORVANE_CON_BF_ANEXO_IX (ID, ENT_CODIGO, EXE_ANO, MES, CREDOR, CRE_NOME, ORGAO,"
+                       " UNIDADE, EMPENHO, VALOR, DATA_PRESTACAO_CONTAS) VALUES (?, 1, 2024, 6, ?, ?, ?, '001', ?, 10, ?)",
+                       {AId, ACredor, std::string(ANome), std::string(AOrgao), AId, APrestacao});
+    };
+    linha(1, 10, "Servidor Prestou", "02", std::string("2024-06-20"));
+    linha(2, 11, "Servidor Pendente", "02", TFieldValue());
+    linha(3, 12, "Servidor Outro Orgao", "05", TFieldValue());
+    struct TCase {
+        TJson Options;
+        std::vector<std::string> In, Out;
+    };
+    const std::vector<TCase> cases = {
+        {{{"orgao1", "2"}, {"orgao2", "2"}}, {"Servidor Prestou", "Servidor Pendente"}, {"Outro Orgao"}},
+        {{{"prestacao", 1}}, {"Servidor Prestou"}, {"Pendente", "Outro Orgao"}},
+        {{{"prestacao", 2}, {"cred1", 12}}, {"Servidor Outro Orgao"}, {"Prestou", "Pendente"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Options.dump());
+        const TResult printed = Printed(Body(113, c.Options));
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        for (const std::string& text : c.In) At(printed.Text, text);
+        for (const std::string& text : c.Out) EXPECT_EQ(printed.Text.find(text), std::string::npos) << text;
+    }
+}
+
 }  // namespace normative_annex_tests

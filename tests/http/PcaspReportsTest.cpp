@@ -418,4 +418,94 @@ TEST_F(PcaspReportsTest, LocalRevenuesFromTheSavedEntries) {
     At(consolidated.Text, "Taxa da camara");
 }
 
+// The opening bank balances: the books' opening of a bank account by source against the
+// account's own opening balance; only the pairs that differ are listed.
+TEST_F(PcaspReportsTest, OpeningBankBalancesThatDiffer) {
+    auto db = Session->Database();
+    Clear();
+    for (const auto& [conta, descricao] : {std::pair{7601, "Conta movimento"}, std::pair{7602, "Conta FUNDEB"}})
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_CONTA,"
+                       " COC_AGENCIA) VALUES (?, 1, ?, ?, '0001') MATCHING (COC_CODIGO)",
+                       {conta, std::string(descricao), "CC-" + std::to_string(conta)});
+    const auto fonte = [&](int AId, int AConta, const char* ASaldo) {
+        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, COC_CODIGO, ENT_CODIGO, EXE_ANO, FONTE_IDUSO,"
+                       " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, SALDO_INICIAL) VALUES (?, ?, 1, 2024, 1, '500', 0, ?)",
+                       {AId, AConta, std::string(ASaldo)});
+    };
+    fonte(76011, 7601, "1000");
+    fonte(76021, 7602, "300");
+    // The books' opening: account 7601 as its balance, 7602 short of it.
+    const auto abertura = [&](int AId, int AConta, const char* AValor) {
+        db->ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDOP (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES, MCC_DATA,"
+                       " ECTCE_CODIGO, TIPO_SALDO, DEBITO, CREDITO, TIPO_CALCULO_FINANC, ID_TABELA, COC_CODIGO,"
+                       " FONTERECURSOS, DESTINACAO) VALUES (?, 2024, 1, 0, '2024-01-01', '111110100', 'D', ?, 0, 'F', 4,"
+                       " ?, '1500', '0')", {AId, std::string(AValor), AConta});
+    };
+    abertura(76101, 7601, "1000");
+    abertura(76102, 7602, "250");
+    const TResult printed = Printed(Body(371));
+    ASSERT_EQ(printed.Status, 2) << printed.Message;
+    At(printed.Text, "Conta FUNDEB");
+    At(printed.Text, "250,00");
+    At(printed.Text, "300,00");
+    EXPECT_EQ(printed.Text.find("Conta movimento"), std::string::npos) << printed.Text;
+}
+
+// The book verification sums the header entity's book lines per account up to the month (the
+// planning month as 0) beside the book balances, and the closing's revenue and expense.
+TEST_F(PcaspReportsTest, BookVerificationOfTheHeaderEntity) {
+    auto db = Session->Database();
+    Clear();
+    db->ExecuteSql("DELETE FROM CON_NCLIVROS_DIARIO_SALDO");
+    Livro(1, 99, "2024-01-01", "Planejamento", {{"O", "522110100", "D", "900", "0"}});
+    Livro(2, 4, "2024-04-10", "Abril", {{"P", "311110100", "D", "40", "0"}});
+    Livro(3, 8, "2024-08-10", "Agosto", {{"P", "311110100", "D", "5", "0"}});
+    Livro(4, 4, "2024-04-11", "Camara", {{"P", "311110100", "D", "3000", "0"}}, 1, 2);
+    db->ExecuteSql("INSERT INTO CON_NCLIVROS_DIARIO_SALDO (EXE_ANO, ENT_CODIGO, MES, ECTE_CODIGO, DEBITO, CREDITO)"
+                   " VALUES (2024, 1, 4, '311110100', 40, 0)");
+    db->ExecuteSql("INSERT INTO CON_NCDESPESAS (ANO, MES, ENT_CODIGO, CONTANATUREZA, ORCADO, REALIZADO, PAGOS)"
+                   " VALUES (2024, 99, 1, '31901100', 2500, 0, 0)");
+    db->ExecuteSql("INSERT INTO CON_NCRECEITAS (ANO, ENT_CODIGO, MES, RUBRICA, REALIZADO, ORCADO)"
+                   " VALUES (2024, 1, 3, '11120100', 77, 800)");
+    const TResult printed = Printed(Body(338, {{"mes2", 6}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}));
+    ASSERT_EQ(printed.Status, 2) << printed.Message;
+    const std::string& text = printed.Text;
+    At(text, "900,00");   // the planning month counts
+    At(text, "40,00");
+    At(text, "Saldo dos Livros");
+    At(text, "2.500,00");
+    At(text, "77,00");
+    EXPECT_EQ(text.find("45,00"), std::string::npos) << text;     // August is after the month
+    EXPECT_EQ(text.find("3.000,00"), std::string::npos) << text;  // another entity
+}
+
+// The chart of accounts of the exercise, or of the general plan with the convergence; the
+// validation rules of the exercise and of every year.
+TEST_F(PcaspReportsTest, ChartOfAccountsAndValidationRules) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, EQUIVALENCIA,"
+                   " ESPECIFICACAO, TIPO_SALDO, TIPO_CONTA) VALUES (9999, '199999999', '', 'N', 'Conta do plano geral',"
+                   " 'D', 'A') MATCHING (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO)");
+    const TResult exercicio = Printed(Body(255));
+    ASSERT_EQ(exercicio.Status, 2) << exercicio.Message;
+    At(exercicio.Text, "Vencimentos");
+    EXPECT_EQ(exercicio.Text.find("Conta do plano geral"), std::string::npos);
+    const TResult geral = Printed(Body(255, {{"convergenciaPcasp", 1}}));
+    ASSERT_EQ(geral.Status, 2) << geral.Message;
+    At(geral.Text, "Conta do plano geral");
+    EXPECT_EQ(geral.Text.find("Vencimentos"), std::string::npos);
+
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_NCINCONSISTENCIAS (CODIGO, DESCRICAO, CAMINHO, ERRO, EXE_ANO, SISTEMA,"
+                   " DESCRICAO_ERRO) VALUES (7701, 'x', 'Contabilidade > Livros', 901, 2024, 1, 'Regra de 2024')"
+                   " MATCHING (CODIGO)");
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_NCINCONSISTENCIAS (CODIGO, DESCRICAO, CAMINHO, ERRO, EXE_ANO, SISTEMA,"
+                   " DESCRICAO_ERRO) VALUES (7702, 'x', 'Contabilidade > Livros', 902, 2023, 0, 'Regra de 2023')"
+                   " MATCHING (CODIGO)");
+    const TResult regras = Printed(Body(337));
+    ASSERT_EQ(regras.Status, 2) << regras.Message;
+    At(regras.Text, "Regra de 2024");
+    At(regras.Text, "Sicom");
+    EXPECT_EQ(regras.Text.find("Regra de 2023"), std::string::npos);
+}
+
 }  // namespace pcasp_tests
