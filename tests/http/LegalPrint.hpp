@@ -3,6 +3,7 @@
 // protocol's failure and the calls the stand-ins logged.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,19 @@ namespace legal_print {
 class TLegalSuite : public testing_support::TSessionSuite {
 protected:
     using TJson = nlohmann::ordered_json;
+
+    // The installation's state ("MS", "MT"), read by the server when it starts: it restarts.
+    static void UseState(const char* AState) {
+        if (Session == nullptr)
+            return;
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO INFO_CLIENTE (ID, VERSAO_ESTADO) VALUES (1, ?) MATCHING (ID)",
+            {TFieldValue(std::string(AState))});
+        testing_support::TServerProcess& server = Session->Server();
+        server.Signal(SIGTERM);
+        ASSERT_EQ(server.WaitExit(), 0) << server.Console();
+        ASSERT_TRUE(server.StartListening()) << server.Console();
+    }
 
     struct TResult {
         int Status = -1;

@@ -238,4 +238,24 @@ TEST_F(NormativeAnnexReportsTest, AnnexIXByAccountability) {
     }
 }
 
+class NormativeAnnexReportsMsTest : public NormativeAnnexReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        NormativeAnnexReportsTest::SetUpTestSuite();
+        UseState("MS");
+    }
+};
+
+// In Mato Grosso do Sul the credits and FUNDEB annexes are sub-annexes.
+TEST_F(NormativeAnnexReportsMsTest, TitlesAreSubAnnexes) {
+    for (const auto& [tag, title] :
+         {std::pair{232, "SUBANEXO LVI - QUADRO DEMONSTRATIVOS DE ABERTURA DE CRÉDITOS ADICIONAIS"},
+          std::pair{234, "SUBANEXO XLVI - QUADRO DEMONSTRATIVO DA APLICAÇÃO DOS RECURSOS DO FUNDEB"}}) {
+        SCOPED_TRACE(tag);
+        const TResult printed = Printed(Body(tag));
+        ASSERT_EQ(printed.Status, 2) << printed.Message;
+        At(printed.Text, title);
+    }
+}
+
 }  // namespace normative_annex_tests

@@ -508,4 +508,36 @@ TEST_F(PcaspReportsTest, ChartOfAccountsAndValidationRules) {
     EXPECT_EQ(regras.Text.find("Regra de 2023"), std::string::npos);
 }
 
+class PcaspReportsMtTest : public PcaspReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        PcaspReportsTest::SetUpTestSuite();
+        UseState("MT");
+    }
+};
+
+// In Mato Grosso the chart keeps the exercise's plan from 2015 even with the convergence, and
+// the validation rules are the balance's (system 0) only.
+TEST_F(PcaspReportsMtTest, ChartAndRulesOfTheState) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE PLANO_CONTASPCASP SET VERSAO_ESTADO = 'MT' WHERE EXE_ANO = 2024");
+    db->ExecuteSql("UPDATE OR INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, EQUIVALENCIA,"
+                   " ESPECIFICACAO) VALUES (9999, '199999999', 'MT', 'N', 'Conta do plano geral')"
+                   " MATCHING (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO)");
+    const TResult plano = Printed(Body(255, {{"convergenciaPcasp", 1}}));
+    db->ExecuteSql("UPDATE PLANO_CONTASPCASP SET VERSAO_ESTADO = '' WHERE EXE_ANO = 2024");
+    ASSERT_EQ(plano.Status, 2) << plano.Message;
+    At(plano.Text, "Vencimentos");
+    EXPECT_EQ(plano.Text.find("Conta do plano geral"), std::string::npos);
+    for (const auto& [codigo, sistema, texto] :
+         {std::tuple{7801, 0, "Regra do balanço"}, std::tuple{7802, 1, "Regra do Sicom"}})
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_NCINCONSISTENCIAS (CODIGO, DESCRICAO, CAMINHO, ERRO, EXE_ANO,"
+                       " SISTEMA, DESCRICAO_ERRO) VALUES (?, 'x', 'Livros', ?, 2024, ?, ?) MATCHING (CODIGO)",
+                       {codigo, codigo, sistema, std::string(texto)});
+    const TResult regras = Printed(Body(337));
+    ASSERT_EQ(regras.Status, 2) << regras.Message;
+    At(regras.Text, "Regra do balanço");
+    EXPECT_EQ(regras.Text.find("Regra do Sicom"), std::string::npos);
+}
+
 }  // namespace pcasp_tests
