@@ -40,6 +40,7 @@ TEST_F(FederalStatementReportsTest, EveryTagCallsItsSource) {
     };
     const std::vector<TCase> cases = {
         {237, 2024, {}, {"SP_REL_SIOPS_DESPESAS_ORC(2024, 1, 12, ,1,, 1)"}, {"Anual"}},
+        {237, 2024, {{"mes1", 13}}, {"SP_REL_SIOPS_DESPESAS_ORC(2024, 13, 12, ,1,, 1)"}, {"Exercício de 2024 - /Dezembro"}},
         {238, 2024, {{"mes1", 3}, {"mes2", 5}, {"desprezarValoresObrigacoesPatronais", "N"}},
          {"SP_REL_SIOPS_DESP_FUNCAO(2024, 3, 5, ,1,, 0)"}, {"Março/Maio"}},
         {238, 2024, {{"mes1", 7}, {"mes2", 12}}, {"SP_REL_SIOPS_DESP_FUNCAO(2024, 7, 12, ,1,, 1)"}, {"2º Semestre"}},

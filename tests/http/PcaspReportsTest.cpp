@@ -106,6 +106,8 @@ TEST_F(PcaspReportsTest, EveryTagCallsItsSourceWithTheFilterItWrote) {
         {258, 2024, {{"tipo", 2}, {"relEncerramento", 1}}, "DCASP_BAL_PATR(1, 12, 2024, ,1,, 1, 1)", {" - ENCERRAMENTO"}},
         {70, 2024, {{"descricaobalanco", true}}, "DCASP_VAR_PATR(1, 12, 2024, ,1,, 0)", {"DEMONSTRAÇÃO DAS VARIAÇÕES PATRIMONIAIS"}},
         {261, 2024, {}, "DCASP_VAR_PATR(1, 12, 2024, ,1,, 1)", {}},
+        // A month outside 1 to 12 has no name: the caption goes without one.
+        {22, 2014, {{"mes1", 13}}, "CON_RAZAO(1, 2014, 13, 0, ,1,)", {"Exercício de 2014 - mês de"}},
         {262, 2015, {}, "DCASP_BAL_DFC(1, 12, 2015, ,1,)", {"DEMONSTRAÇÃO DOS FLUXOS DE CAIXA"}},
         {265, 2024, {}, "DCASP_COMPENSACAO(1, 12, 2024, ,1,)", {"CONTAS DE COMPENSAÇÃO"}},
         {266, 2024, {{"separarfonterecursos", "S"}}, "DCASP_SUP_DEF_FINANC_PATR(1, 12, 2024, ,1,, 0, 1)",
