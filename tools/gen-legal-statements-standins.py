@@ -13,10 +13,10 @@ import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("budget_law_standins",
+found = importlib.util.spec_from_file_location("budget_law_standins",
                                               os.path.join(HERE, "gen-budget-law-standins.py"))
-writer = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(writer)
+writer = importlib.util.module_from_spec(found)
+found.loader.exec_module(writer)
 
 N = "NUMERIC(15, 2)"
 V = "VARCHAR(250)"

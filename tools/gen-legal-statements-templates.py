@@ -12,10 +12,10 @@ import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("budget_law_templates",
+found = importlib.util.spec_from_file_location("budget_law_templates",
                                               os.path.join(HERE, "gen-budget-law-templates.py"))
-base = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(base)
+base = importlib.util.module_from_spec(found)
+found.loader.exec_module(base)
 C, Part, document, variant = base.C, base.Part, base.document, base.variant
 
 M = "frxCds_Padrao"

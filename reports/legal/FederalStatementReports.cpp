@@ -1,6 +1,8 @@
 #include "reports/legal/FederalStatementReports.hpp"
 
+#include <cctype>
 #include <string>
+#include <tuple>
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "framework/Ascii.hpp"
