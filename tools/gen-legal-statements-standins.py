@@ -126,10 +126,6 @@ PROCS = [
        ("VALOR_ACUMULADO", N)])
      for name in ("CON_BF_ANEXO_IV", "CON_BF_ANEXO_V", "CON_BF_ANEXO_VII", "CON_BF_ANEXO_VIII",
                   "CON_BF_ANEXO_XVIII", "CON_BF_ANEXO_XX", "CON_BF_ANEXO_XXII")] + [
-    ("CON_BF_ANEXO_IX", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("DATA1", "DATE", None),
-                         ("DATA2", "DATE", "mesdata"), ("CONSOLIDADO", I, None), LISTA],
-     [("CREDOR", I), ("CRE_NOME", V), ("ORGAO", K), ("UNIDADE", K), ("EMPENHO", I), ("DATA", "DATE"),
-      ("HISTORICO", V), ("VALOR", N), ("DATA_PRESTACAO_CONTAS", "DATE")]),
     ("SP_RELANEXOXXXII", [("ENT1", I, None), ("ENT2", I, None), ("EXERCICIO", I, "exe"),
                           ("DATA1", "DATE", None), ("DATA2", "DATE", "mesdata"), LISTA],
      [("ORDEM", I), ("DESCRICAO", V), ("VALOR", N), ("IMPRIMIR", I)]),

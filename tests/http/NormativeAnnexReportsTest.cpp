@@ -190,8 +190,9 @@ TEST_F(NormativeAnnexReportsTest, AmendmentsOfTheMonth) {
     const TResult extrato = Printed(Body(336));
     ASSERT_EQ(extrato.Status, 2) << extrato.Message;
     At(extrato.Text, "Construtora Alfa");
-    At(extrato.Text, "1.000,00");
-    At(extrato.Text, "1.000,00");  // 1.000 + 200 - 200
+    At(extrato.Text, "Reforma da escola");
+    const size_t aditivo = At(extrato.Text, "200,00");
+    EXPECT_NE(extrato.Text.find("1.000,00", aditivo), std::string::npos) << extrato.Text;  // 1.000 + 200 - 200
 
     for (const auto& [id, ano] : {std::pair{7420, 2024}, std::pair{7421, 2023}}) {
         db->ExecuteSql("INSERT INTO CON_CONVENIO (ID, CONV_NUMERO, CONV_ANO, ENT_CODIGO, CONV_OBJETIVO) VALUES"
@@ -207,27 +208,32 @@ TEST_F(NormativeAnnexReportsTest, AmendmentsOfTheMonth) {
     EXPECT_EQ(convenios.Text.find("Convenio de 2023"), std::string::npos) << convenios.Text;
 }
 
-// Annex IX: the creditor, organ and unit bounds, the accountability option and the beneficiary
-// of each row.
+// Annex IX: the advances saved in the period with their servant, within the creditor, organ
+// and unit bounds, by the accountability option; the beneficiary of each row.
 TEST_F(NormativeAnnexReportsTest, AnnexIXByAccountability) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_CON_BF_ANEXO_IX");
-    const auto linha = [&](int AId, int ACredor, const char* ANome, const char* AOrgao, TFieldValue APrestacao) {
-        db->ExecuteSql("INSERT INTO TORVANE_CON_BF_ANEXO_IX (ID, ENT_CODIGO, EXE_ANO, MES, CREDOR, CRE_NOME, ORGAO,"
-                       " UNIDADE, EMPENHO, VALOR, DATA_PRESTACAO_CONTAS) VALUES (?, 1, 2024, 6, ?, ?, ?, '001', ?, 10, ?)",
-                       {AId, ACredor, std::string(ANome), std::string(AOrgao), AId, APrestacao});
+    for (const auto& [codigo, nome] : {std::pair{7810, "Servidor Prestou"}, std::pair{7811, "Servidor Pendente"},
+                                       std::pair{7812, "Servidor Outro Orgao"}, std::pair{7813, "Servidor de Julho"}})
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (?, ?) MATCHING (CRE_CODIGO)",
+                       {codigo, std::string(nome)});
+    const auto adiantamento = [&](int AId, int ACredor, const char* AOrgao, const char* AData, TFieldValue APrestacao) {
+        db->ExecuteSql("INSERT INTO CON_ADIANTAMENTO (ID, SOL_NUMERO, EXE_ANO, ENT_CODIGO, ORG_CODIGO, UNI_CODIGO,"
+                       " EMP_N_EMPENHO, ADT_DATA, ADT_VALOR, ADT_OBJETIVO, CRE_CODIGO, DATA_PRESTACAO_CONTAS)"
+                       " VALUES (?, ?, 2024, 1, ?, '001', ?, ?, 10, 'Viagem', ?, ?)",
+                       {AId, AId, std::string(AOrgao), AId, std::string(AData), ACredor, APrestacao});
     };
-    linha(1, 10, "Servidor Prestou", "02", std::string("2024-06-20"));
-    linha(2, 11, "Servidor Pendente", "02", TFieldValue());
-    linha(3, 12, "Servidor Outro Orgao", "05", TFieldValue());
+    adiantamento(78101, 7810, "02", "2024-06-05", std::string("2024-06-20"));
+    adiantamento(78102, 7811, "02", "2024-06-06", TFieldValue());
+    adiantamento(78103, 7812, "05", "2024-06-07", TFieldValue());
+    adiantamento(78104, 7813, "02", "2024-07-01", TFieldValue());  // after the period
     struct TCase {
         TJson Options;
         std::vector<std::string> In, Out;
     };
     const std::vector<TCase> cases = {
-        {{{"orgao1", "2"}, {"orgao2", "2"}}, {"Servidor Prestou", "Servidor Pendente"}, {"Outro Orgao"}},
+        {{{"orgao1", "2"}, {"orgao2", "2"}}, {"Servidor Prestou", "Servidor Pendente"}, {"Outro Orgao", "Julho"}},
         {{{"prestacao", 1}}, {"Servidor Prestou"}, {"Pendente", "Outro Orgao"}},
-        {{{"prestacao", 2}, {"cred1", 12}}, {"Servidor Outro Orgao"}, {"Prestou", "Pendente"}},
+        {{{"prestacao", 2}, {"cred1", 7812}}, {"Servidor Outro Orgao"}, {"Prestou", "Pendente", "Julho"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Options.dump());
