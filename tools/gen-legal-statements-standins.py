@@ -169,19 +169,7 @@ PROCS = [
     ("LEI_101_ANEXO_III", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("P4", I, None),
                            ("SOMENTE_EXERCICIO", "VARCHAR(1)", None), LISTA],
      [("REO_CODIGO", K), ("REO_DESCRICAO", V), ("V_M1", N), ("TOTAL", N), ("T_M1", N), ("T_TOTAL", N)]),
-    # The equilibrium's lines (which categories and transfers the layout sets against each other)
-    # and the financial balance sheet's verification lines are the statements' layouts.
-    ("CON_RECEIAS_EQUILIBRIO", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("CONSOLIDADO", I, None),
-                                ("MES", I, "mes"), LISTA, ("INTERFERENCIA", "VARCHAR(1)", None)],
-     [("CODIGO", K), ("DESCRICAO", V), ("FONTE", K), ("RUBRICA", K), ("ALINEA", K), ("SUBALINEA", K),
-      ("V_PREVISTO", N), ("V_MES", N), ("V_ACUMULADO", N), ("T_MES", N), ("T_ACUMULADO", N)]),
-    ("CON_DESPESAS_EQUILIBRIO", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("CONSOLIDADO", I, None),
-                                 ("MES", I, "mes"), ("P5", "VARCHAR(1)", None), LISTA,
-                                 ("INTERFERENCIA", "VARCHAR(1)", None)],
-     [("DESCRICAO", V), ("CODIGO", K), ("CAMPO1", K), ("CAMPO2", K), ("CAMPO3", K), ("CAMPO4", K)] +
-     [(c, N) for c in ("V_ANULADO", "V_AUTORIZADO", "V_SUPLEMENTADO", "V_REDUZIDO", "T_AUTORIZADO", "V_MES",
-                       "V_ACUMULADO", "T_MES", "T_ACUMULADO", "V_LIQ_MES", "V_LIQ_ACUMULADO", "T_LIQ_MES",
-                       "T_LIQ_ACUMULADO", "V_PAG_MES", "V_PAG_ACUMULADO", "T_PAG_MES", "T_PAG_ACUMULADO")]),
+    # The financial balance sheet's verification lines are the statement's layout.
     ("con_bf_verif", [("ENT1", I, None), ("ENT2", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA],
      [("NLINHA", I), ("CODRED", I), ("DESCRICAO", V)] +
      [(c, N) for c in ("DEBANT", "CREDANT", "DEBMES", "CREDMES", "DEBACUM", "CREDACUM", "DEBSALDO", "CREDSALDO")]),

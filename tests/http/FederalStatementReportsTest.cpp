@@ -192,29 +192,54 @@ TEST_F(FederalStatementReportsTest, SiopsExecutionNatureByExercise) {
     }
 }
 
-// The equilibrium: the stage's columns and the chart of the last rows' totals.
-TEST_F(FederalStatementReportsTest, EquilibriumByStageWithItsChart) {
+// The equilibrium over what was saved: the revenue items with their collections up to the
+// month, the appropriations with what was committed and liquidated; the stage picks the
+// expense's columns and the chart sets the two totals side by side.
+TEST_F(FederalStatementReportsTest, EquilibriumOfTheSavedRevenueAndExpense) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_CON_RECEIAS_EQUILIBRIO");
-    db->ExecuteSql("DELETE FROM TORVANE_CON_DESPESAS_EQUILIBRIO");
-    db->ExecuteSql("INSERT INTO TORVANE_CON_RECEIAS_EQUILIBRIO (ID, ENT_CODIGO, EXE_ANO, MES, CODIGO, DESCRICAO, FONTE,"
-                   " RUBRICA, ALINEA, SUBALINEA, T_MES, T_ACUMULADO) VALUES (1, 1, 2024, 1, '1.0.0.0', 'RECEITAS CORRENTES',"
-                   " '0', '0', '00', '00', 100, 9100)");
-    db->ExecuteSql("INSERT INTO TORVANE_CON_DESPESAS_EQUILIBRIO (ID, ENT_CODIGO, EXE_ANO, MES, CODIGO, DESCRICAO, CAMPO2,"
-                   " CAMPO3, CAMPO4, T_ACUMULADO, T_LIQ_ACUMULADO, T_PAG_ACUMULADO) VALUES (1, 1, 2024, 1, '3.0.00.00',"
-                   " 'DESPESAS CORRENTES', '0', '00', '00', 7100, 6200, 5300)");
+    const auto receita = [&](int ACodigo, const char* AFonte, const char* ARubrica, const char* AAlinea,
+                             const char* ADescricao, const char* AAnal, const char* APrev) {
+        db->ExecuteSql("INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA, REO_FONTE,"
+                       " REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA, REO_DESCRICAO, REO_ANAL, REO_VALOR_PREV)"
+                       " VALUES (?, ?, 1, 2024, '1', ?, '0', ?, ?, '00', ?, ?, ?)",
+                       {ACodigo, ACodigo, std::string(AFonte), std::string(ARubrica), std::string(AAlinea),
+                        std::string(ADescricao), std::string(AAnal), std::string(APrev)});
+    };
+    receita(7901, "0", "0", "00", "RECEITAS CORRENTES", "N", "0");
+    receita(7902, "1", "2", "01", "Imposto predial", "S", "5000");
+    db->ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, REO_CODIGO, REC_DATA, REC_VALOR, REC_NLANC)"
+                   " VALUES (79101, 2024, 1, 7902, '2024-05-10', 3000, 79101)");
+    db->ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, REO_CODIGO, REC_DATA, REC_VALOR, REC_NLANC)"
+                   " VALUES (79102, 2024, 1, 7902, '2024-06-10', 1100, 79102)");
+    db->ExecuteSql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, REO_CODIGO, REC_DATA, REC_VALOR, REC_NLANC)"
+                   " VALUES (79103, 2024, 1, 7902, '2024-08-10', 999, 79103)");  // after the month
+    db->ExecuteSql("INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_C1, DES_C2, DES_C3, DES_C4,"
+                   " DES_VALOR_FIXA) VALUES (79201, 1, 2024, 79201, '3', '3', '90', '39', 8000)");
+    db->ExecuteSql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, MES_MES, EMP_DATA, EMP_VALOR,"
+                   " DES_CODREDUZIDO) VALUES (79301, 79301, 1, 2024, 4, '2024-04-02', 2600, 79201)");
+    db->ExecuteSql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, ENT_CODIGO, EXE_ANO, LIQ_MES, LIQ_VALOR)"
+                   " VALUES (79401, 79301, 1, 2024, 6, 1800)");
     struct TCase {
         int TipoValor;
         const char* Despesa;
     };
-    for (const TCase& c : {TCase{1, "7.100,00"}, TCase{2, "6.200,00"}, TCase{3, "5.300,00"}, TCase{0, "7.100,00"}}) {
+    for (const TCase& c : {TCase{1, "2.600,00"}, TCase{2, "1.800,00"}, TCase{0, "2.600,00"}}) {
         SCOPED_TRACE(c.TipoValor);
-        const TResult printed = Printed(Body(81, {{"tipoValor", c.TipoValor}}));
+        const TResult printed = Printed(Body(81, {{"tipoValor", c.TipoValor}, {"mes2", 6}, {"statusReceita", "N"},
+                                                  {"tipoDes", "N"}}));
         ASSERT_EQ(printed.Status, 2) << printed.Message;
-        At(printed.Text, "9.100,00");
+        At(printed.Text, "RECEITAS CORRENTES");
+        At(printed.Text, "Imposto predial");
+        At(printed.Text, "4.100,00");  // the category gathers its item's collections up to June
+        EXPECT_EQ(printed.Text.find("5.099,00"), std::string::npos) << printed.Text;
         At(printed.Text, c.Despesa);
         At(printed.Text, "Receitas x Despesas");
     }
+    // The summary rows only: the category, not the item.
+    const TResult resumo = Printed(Body(81, {{"mes2", 6}}));
+    ASSERT_EQ(resumo.Status, 2) << resumo.Message;
+    At(resumo.Text, "RECEITAS CORRENTES");
+    EXPECT_EQ(resumo.Text.find("Imposto predial"), std::string::npos) << resumo.Text;
 }
 
 // The transfer month is the one before the competência: December of the year before in January.
