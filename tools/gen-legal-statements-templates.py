@@ -384,10 +384,10 @@ doc("Dem_Repasse_PASEP_Grupo.fr3", False, "DEMONSTRATIVO DO PASEP POR GRUPO", ["
      Part("cds_receita", LANC, title="Receitas da base"), Part("CDS_Retencao", LANC, title="Retenções")], 254)
 
 # Equilibrium, estimates and the verification.
-EQ_REC = [C("Código", "CODIGO", 30), C("Receita", "DESCRICAO", 120), C("No mês", "T_MES", 35, True, False),
-          C("Acumulado", "T_ACUMULADO", 35, True, False)]
-EQ_DESP = [C("Código", "CODIGO", 30), C("Despesa", "DESCRICAO", 120), C("No mês", "T_MES", 35, True, False),
-           C("Acumulado", "T_ACUMULADO", 35, True, False)]
+EQ_REC = [C("Código", "CODIGO", 30), C("Receita", "DESCRICAO", 94), C("Previsto", "V_PREVISTO", 32, True, False),
+          C("No mês", "V_MES", 32, True, False), C("Acumulado", "V_ACUMULADO", 32, True, False)]
+EQ_DESP = [C("Código", "CODIGO", 30), C("Despesa", "DESCRICAO", 94), C("Autorizado", "V_AUTORIZADO", 32, True, False),
+           C("No mês", "V_MES", 32, True, False), C("Acumulado", "V_ACUMULADO", 32, True, False)]
 doc("Equilibrio.fr3", False, "DEMONSTRATIVO DO EQUILÍBRIO ORÇAMENTÁRIO", ["Exercício de [Ano] - até [Mes2] - [VTIPO]"],
     [Part("frxDB_Receita", EQ_REC, title="Receitas", totals=False),
      Part("frxDB_Despesa", EQ_DESP, title="Despesas", totals=False)], 81)
