@@ -222,6 +222,9 @@
 #include "server/http/Horse.hpp"
 #include "signatures/ConAssinaturasController.hpp"
 #include "signatures/ViDoziController.hpp"
+#include "reports/legal/PcaspReports.hpp"
+#include "reports/legal/NormativeAnnexReports.hpp"
+#include "reports/legal/FederalStatementReports.hpp"
 
 void TRegisterRouters::setConfigSystem() {
     auto& settings = Settings();
@@ -736,7 +739,10 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TBudgetLawReports::RegisterReportOperations,
     TBudgetTreasuryReports::RegisterReportOperations,
     lrf_annex::TReportPadraoLRFController::RegisterReportOperations,
-    lrf_annex::TReportPadraoSiopeController::RegisterReportOperations};
+    lrf_annex::TReportPadraoSiopeController::RegisterReportOperations,
+    TPcaspReports::RegisterReportOperations,
+    TNormativeAnnexReports::RegisterReportOperations,
+    TFederalStatementReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;
