@@ -15,6 +15,8 @@
 namespace BudgetLawReportsDetail {
 
 using namespace legal_family;
+// The family's readers of filter members, beside the local reader of numeric texts.
+using legal_family::Inteiro;
 using F = TFilterReport;
 
 bool Is(const std::string& AValue, const char* AText) { return TAscii::Trim(AValue) == AText; }
@@ -178,20 +180,11 @@ std::string VariosZero(const char* AColumn) {
 // ---------------------------------------------------------------------------------------------
 // Annexes 10 and 11, expense by function, permanent assets and annex 2 of expense.
 
-TArg Inteiro(int TFilterReport::*AMembro) {
-    return Valor([AMembro](TPrint& P) { return TFieldValue(P.Filter().*AMembro); });
-}
 // A numeric text of the filter as a number; empty as null.
 TArg Numerico(std::string TFilterReport::*AMembro, const char* AField) {
     return Valor([AMembro, AField](TPrint& P) {
         const std::string text = TAscii::Trim(P.Filter().*AMembro);
         return text.empty() ? TFieldValue() : TFieldValue(Inteiro(text, AField));
-    });
-}
-TArg TextoOu(std::string TFilterReport::*AMembro, const char* APadrao) {
-    return Valor([AMembro, APadrao](TPrint& P) {
-        const std::string text = TAscii::Trim(P.Filter().*AMembro);
-        return TFieldValue(text.empty() ? std::string(APadrao) : text);
     });
 }
 TArg CompetenciaHeader() {
