@@ -77,6 +77,12 @@ protected:
         fonte(1104, 1003, 1, 3, "500", "333.33");
         empenho(1004, 2, 1, 16, 503, "2024-02-10", "200", "PROC-D");
         fonte(1105, 1004, 2, 1, "500", "200");
+        // Commitment 2 is for endemic-disease agents under contract CT-12/2023 (document 44),
+        // entity 2's 1 without a contract; 3 is a global commitment.
+        sql("UPDATE CON_EMPENHO SET EMP_AGENTE_ENDEMIAS = 1, ID_CONTRATO = 7, COD_CONTRATO = 'CT-12',"
+            " ANO_CONTRATO = 2023, EMP_CDDOCUMENTO = 44 WHERE ID = 1002");
+        sql("UPDATE CON_EMPENHO SET EMP_AGENTE_ENDEMIAS = 1 WHERE ID = 1004");
+        sql("UPDATE CON_EMPENHO SET EMP_TIPO_EMPENHO = 2 WHERE ID = 1003");
         // February's annulments: 100 of commitment 1, 50 of 2, 20 of entity 2's 1.
         const auto anulacao = [&](int AId, int AEmpenho, int AEntidade, int ANumero, int ACodigo,
                                   const char* AData, const char* AValor) {
@@ -537,6 +543,54 @@ TEST_F(CommitmentListsTest, CommitmentsOfAPeriodWithPaymentsAndSources) {
         }
         Expect(Text(body), v.Listed, v.Left, v.Filter.dump());
     }
+}
+
+// The commitments selection's columns for the lists with payments, one row per commitment or
+// per source: what is committed, paid and annulled from the exercise's start to the end date,
+// the withholding, and the commitment's document, contract and marks.
+TEST_F(CommitmentListsTest, CommitmentsSelectionAccumulatesToTheEndDate) {
+    auto db = Session->Database();
+    // 25 of commitment 2's payment annulled on 5 March.
+    db->ExecuteSql("INSERT INTO CON_PAGAMENTO_ANUL (ID, PANU_NUMERO, ID_PAGAMENTO, PAG_NUMERO,"
+                   " EMP_N_EMPENHO, LIQ_NUMERO, ENT_CODIGO, EXE_ANO, DATA_ANULACAO,"
+                   " PAG_VALOR_ANULADO) VALUES (6901, 1, 6002, 1, 2, 1, 1, 2024, '2024-03-05', 25)");
+    db->ExecuteSql("INSERT INTO CON_PAGAMENTO_ANUL_FONTE (ID, ID_PAGAMENTOANU, PANU_NUMERO,"
+                   " PAG_NUMERO, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO, LIQ_NUMERO, SEQ, TIPO, IDUSO,"
+                   " FONTE, DESDOBRAMENTO, ANULADO) VALUES (6911, 6901, 1, 1, 2, 2024, 1, 1, 1, 'F',"
+                   " 1, 500, 1, 25)");
+    struct TCaso {
+        const char* Ate;
+        const char* Separa;
+        int Nemp;
+        const char* Fonte;
+        std::string Esperado;  // EMP_ACUM|PAGO_ACUM|PAGO_ANULACUM|RETENCAO
+    };
+    for (const TCaso& c : std::vector<TCaso>{
+             {"2024-01-31", "N", 1, "1500", "1000.00|390.00|0.00|10.00"},
+             {"2024-12-31", "N", 1, "1500", "900.00|390.00|0.00|10.00"},
+             {"2024-02-29", "N", 2, "1500", "450.00|200.00|0.00|0.00"},
+             {"2024-12-31", "N", 2, "1500", "450.00|200.00|25.00|0.00"},
+             {"2024-12-31", "S", 2, "1500", "250.00|200.00|25.00|0.00"},
+             {"2024-12-31", "S", 2, "1501", "200.00|0.00|0.00|0.00"}}) {
+        const std::string where = std::string(c.Ate) + "/" + c.Separa + "/" + std::to_string(c.Nemp) +
+                                  "/" + c.Fonte;
+        // LIST joins the rows, so a second row for the commitment and source shows.
+        const auto row = db->GetValueFromSql(
+            "SELECT LIST(CAST(EMP_ACUM AS VARCHAR(20)) || '|' || CAST(PAGO_ACUM AS VARCHAR(20)) ||"
+            " '|' || CAST(PAGO_ANULACUM AS VARCHAR(20)) || '|' || CAST(RETENCAO AS VARCHAR(20)), ';')"
+            " AS V FROM CON_SEL_EMP(1, 2024, '00', '99', '000', '999', 0, 999999, 0, 999999,"
+            " '2024-01-01', '" + std::string(c.Ate) + "', 0, 0, ',1,', '" + c.Separa +
+            "') WHERE NEMP = " + std::to_string(c.Nemp) + " AND FONTE_RECURSOS = '" + c.Fonte + "'");
+        EXPECT_EQ(row.at("V").IsNull() ? std::string() : row.at("V").AsString(), c.Esperado) << where;
+    }
+    const auto marcas = db->GetValueFromSql(
+        "SELECT EMP_CDDOCUMENTO || '|' || EMP_NRPROCESSO || '|' || COD_CONTRATO || '|' ||"
+        " ANO_CONTRATO || '|' || ID_CONTRATO || '|' || EMP_AGENTE_ENDEMIAS || '|' || PRODUTOR_RURAL"
+        " || '|' || IDUSO || FONTE AS V FROM CON_SEL_EMP(1, 2024, '00', '99', '000', '999', 0,"
+        " 999999, 0, 999999, '2024-01-01', '2024-12-31', 0, 0, ',1,', 'N') WHERE NEMP = 2");
+    EXPECT_EQ(marcas.at("V").AsString(), "44|PROC-B|CT-12|2023|7|1|N|1500");
+    db->ExecuteSql("DELETE FROM CON_PAGAMENTO_ANUL_FONTE WHERE ID = 6911");
+    db->ExecuteSql("DELETE FROM CON_PAGAMENTO_ANUL WHERE ID = 6901");
 }
 
 }  // namespace commitment_lists_tests
