@@ -593,4 +593,78 @@ TEST_F(CommitmentListsTest, CommitmentsSelectionAccumulatesToTheEndDate) {
     db->ExecuteSql("DELETE FROM CON_PAGAMENTO_ANUL WHERE ID = 6901");
 }
 
+// Tag 143: the commitments by kind of commitment, each with its payments when synthetic (the
+// payment sources never); consolidated, by entity.
+TEST_F(CommitmentListsTest, CommitmentsByKindWithTheirPayments) {
+    const TJson periodo = {{"tagRelatorio", 143}, {"dataInicial", "01/01/2024"},
+                           {"dataFinal", "31/12/2024"}};
+    struct TCaso {
+        TJson Filtro;
+        std::vector<const char*> Listed, Left;
+        const char* Chamada;  // in the arguments CON_SEL_EMP logged
+    };
+    for (const TCaso& c : std::vector<TCaso>{
+             {{{"sintetico", 1}},
+              {"Relação de Empenhos por Tipo de Empenho", "Período: 01/01/2024 a 31/12/2024",
+               "Tipo de empenho: Ordinário", "Tipo de empenho: Global", "Total do tipo de empenho",
+               "1.500,00", "20/01/2024", "Pagamento 6001", "28/02/2024", "333,33", "1.833,33"},
+              {"Câmara de Teste", "123/2022", "Fonte 1500", "Consolidado"},
+              ",000,999,"},
+             // Split by source: a row per source and still no payment sources.
+             {{{"sintetico", 1}, {"separarfonterecursos", "S"}},
+              {"300,00", "200,00", "Pagamento 6002", "1.833,33"}, {"Fonte 1500"}, ",0,,1,,S,N"},
+             // Analytic: no payments.
+             {TJson::object(), {"1.000,00", "1.833,33"}, {"Pagamento 6001", "20/01/2024"}, ",0,,1,,N,N"},
+             {{{"tpcons1", 2}, {"tpcons2", 2}}, {"333,33", "Tipo de empenho: Global"},
+              {"1.000,00", "Ordinário"}, ",N,N"},
+             // The unit range padded: '1' to '7' is 001 to 007, unit 050 left out.
+             {{{"unidade1", "1"}, {"unidade2", "7"}}, {"1.500,00"}, {"333,33"}, ",00,99,001,007,"},
+             {{{"sintetico", 1}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+              {"Consolidado", "Entidade 1 - ", "Entidade 2 - Câmara de Teste", "Total da entidade",
+               "12/02/2024", "Global", "2.033,33"},
+              {"123/2022"}, ",1,,1,2,,N,N"}}) {
+        TJson body = periodo;
+        body.update(c.Filtro);
+        Expect(Text(body), c.Listed, c.Left, "143 " + c.Filtro.dump());
+        EXPECT_NE(LastCall("CON_SEL_EMP").find(c.Chamada), std::string::npos)
+            << c.Filtro.dump() << ": " << LastCall("CON_SEL_EMP");
+    }
+    TJson data = periodo;
+    data["dataFinal"] = "31/13/2024";
+    EXPECT_NE(Failure(data).find("Data inválida '31/13/2024'"), std::string::npos);
+}
+
+// Tag 406: the commitments for endemic-disease agents by contract, with their payments.
+TEST_F(CommitmentListsTest, CommitmentsForEndemicDiseaseAgents) {
+    const TJson periodo = {{"tagRelatorio", 406}, {"dataInicial", "01/01/2024"},
+                           {"dataFinal", "31/12/2024"}, {"sintetico", 1}};
+    struct TCaso {
+        TJson Filtro;
+        std::vector<const char*> Listed, Left;
+    };
+    for (const TCaso& c : std::vector<TCaso>{
+             {TJson::object(),
+              {"Relação de Empenhos dos Agentes de Combate às Endemias", "Contrato CT-12/2023",
+               "PROC-B", "Beto Pereira", "500,00", "Pagamento 6002", "Total do contrato"},
+              {"1.000,00", "Alfa Construções", "Sem contrato", "333,33"}},
+             {{{"contrato1", "8"}, {"contrato2", "99"}}, {}, {"Contrato CT-12/2023", "500,00"}},
+             // Split by source, the range kept to source 1501.
+             {{{"separarfonterecursos", "S"}, {"fonte1", "1501"}, {"fonte2", "1501"}},
+              {"200,00", "Contrato CT-12/2023"}, {"300,00", "500,00"}},
+             {{{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+              {"Sem contrato", "200,00", "Contrato CT-12/2023", "700,00", "Consolidado"},
+              {"1.000,00"}}}) {
+        TJson body = periodo;
+        body.update(c.Filtro);
+        Expect(Text(body), c.Listed, c.Left, "406 " + c.Filtro.dump());
+    }
+    const std::string consolidado = Text({{"tagRelatorio", 406}, {"consolidado", 1},
+                                          {"strentidadesselecionadas", "1,2"},
+                                          {"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"}});
+    EXPECT_LT(consolidado.find("Sem contrato"), consolidado.find("Contrato CT-12/2023")) << consolidado;
+    TJson contrato = periodo;
+    contrato["contrato2"] = "x9";
+    EXPECT_NE(Failure(contrato).find("Valor inválido para contrato2: 'x9'"), std::string::npos);
+}
+
 }  // namespace commitment_lists_tests
