@@ -257,6 +257,9 @@ std::string PorEmpenho(TReportPrint::TContext& AContext, int ATag) {
 std::string Part(TReportPrint::TContext& AContext) {
     TFilterReport& f = AContext.Filter;
     const int tag = AContext.Params.TagRelatorio;
+    if (tag != 43 && tag != 143 && tag != 406)
+        throw TReportError("O relatório " + std::to_string(tag) +
+                           " ainda não está disponível nesta versão.");
     f.sem_nop = f.sem_nop == 1 ? 0 : 1;
     if (tag == 143 || tag == 406)
         return PorEmpenho(AContext, tag);
