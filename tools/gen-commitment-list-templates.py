@@ -407,6 +407,69 @@ for modelo, suffix, what in ((0, "", "with the creditor"), (1, "_2", "with the c
                modelo, True)
 
 
+# --- The commitments by kind of commitment (143) and for endemic-disease agents (406) -------
+def pagamentos_empenho():
+    return {"name": "Pagamento", "dataset": P, "master": "Empenho", "indent": 20,
+            "condition": f"not IsNull({P}.PAG_NUMERO)",
+            "columns": [col("Pagamento", "PAG_NUMERO", 16, "r"), col("Data", "PAG_DATA", 16, "d"),
+                        col("Histórico", "PAG_HISTORICO", 110), col("Fonte", "FONTE_RECURSOS", 16),
+                        col("Retido", "RETENCAO", 20, "n"), col("Pago", "PAG_VALOR", 22, "n")]}
+
+
+def fontes_pagamento():
+    return {"name": "Fonte", "dataset": F, "master": "Pagamento", "indent": 60, "titles": False,
+            "rowCondition": f"not IsNull({F}.FONTE_RECURSOS)",
+            "columns": [col("Fonte", f"'Fonte ' + {F}.FONTE_RECURSOS", 60),
+                        col("Valor", "VALOR_LANCAMENTO", 22, "n")]}
+
+
+def valores():
+    return [col("Fonte", "FONTE_RECURSOS", 12), col("Empenhado", "EMP", 20, "n", True),
+            col("Anulado", "ANUL", 18, "n", True), col("Liquidado", "LIQ", 20, "n", True),
+            col("Pago", "PAGO", 20, "n", True), col("A pagar", "APAGAR", 20, "n", True)]
+
+
+def por_tipo(file, comment, consol):
+    cols = ([col("Ent.", "ENT", 7, "r")] if consol else []) + [
+        col("Empenho", "NEMP", 14, "r"), col("Data", "EMP_DATA", 15, "d")]
+    if consol:
+        cols.append(col("Tipo", "TIPO_EMPENHO", 18))
+    cols += [col("Credor", "CREDOR", 70)] + valores()
+    group = ({"expr": f"{R}.ENT", "title": f"Entidade [{R}.ENT] - [{R}.ENT_NOME]",
+              "totalTitle": "Total da entidade"} if consol else
+             {"expr": f"{R}.EMP_TIPO_EMPENHO", "title": f"Tipo de empenho: [{R}.TIPO_EMPENHO]",
+              "totalTitle": "Total do tipo de empenho"})
+    empenhos = {"name": "Empenho", "dataset": R, "group": group, "columns": cols}
+    doc(file=file, comment=comment, caption="Relação de Empenhos por Tipo de Empenho",
+        title="Relação de Empenhos por Tipo de Empenho" + ("[CONSOL]" if consol else ""),
+        legend=["Período: [Data1] a [Data2]"],
+        levels=[empenhos, pagamentos_empenho(), fontes_pagamento()])
+
+
+por_tipo("Empenhos_Tipo_Empenho.fr3",
+         "The commitments of a period by kind of commitment, each with its payments (report tag 143).",
+         False)
+por_tipo("Empenhos_Tipo_Empenho_consol.fr3",
+         "The commitments of a period by entity, with the kind of each and its payments (report tag 143, consolidated).",
+         True)
+
+doc(file="Rel_EmpenhoEndemias.fr3",
+    comment="The commitments for endemic-disease agents by contract, each with its payments (report tag 406).",
+    caption="Relação de Empenhos dos Agentes de Combate às Endemias",
+    title="Relação de Empenhos dos Agentes de Combate às Endemias[CONSOL]",
+    legend=["Período: [Data1] a [Data2]"],
+    levels=[{"name": "Empenho", "dataset": R,
+             "group": {"expr": f"{R}.ID_CONTRATO",
+                       "title": f"[IIF(IsNull({R}.ID_CONTRATO), 'Sem contrato', 'Contrato ' + "
+                                f"{R}.COD_CONTRATO + '/' + IntToStr({R}.ANO_CONTRATO))]",
+                       "totalTitle": "Total do contrato"},
+             "columns": [col("Ent.", "ENT", 7, "r"), col("Empenho", "NEMP", 14, "r"),
+                         col("Data", "EMP_DATA", 15, "d"),
+                         col("Tipo", "TIPO_EMPENHO", 18), col("Credor", "CREDOR", 60),
+                         col("Processo", "EMP_NRPROCESSO", 20)] + valores()},
+            pagamentos_empenho(), fontes_pagamento()])
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "reports", "templates")
     for d in DOCS:

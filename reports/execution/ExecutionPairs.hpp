@@ -26,7 +26,7 @@ void RegisterLiquidacoesPeriodo();    // tag 200
 void RegisterEmpenhosMes();           // tags 5, 9, 91, 380
 void RegisterAnulacaoEmp();           // tags 8, 184, 189
 void RegisterEmpenhoNaoPagoAno();     // tags 7, 92, 94
-void RegisterRelEmpenhos();           // tag 43 (143 and 406 under the same key)
+void RegisterRelEmpenhos();           // tags 43, 143, 406
 void RegisterEmpenhosContrato();      // tag 157
 void RegisterRelGerenciaisContrato(); // tags 253, 273, 274, 340, 345, 346, 377, 385, 409, 420
 void RegisterRequisicaoALiquidar();   // tag 426

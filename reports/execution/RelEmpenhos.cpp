@@ -1,5 +1,6 @@
 // The commitment lists with payments: under each commitment its payments and under each
-// payment its funding sources. Tag 43 lists the commitments of a period (by entity when
+// payment its funding sources. Tag 143 lists the commitments by kind of commitment, tag 406
+// those for endemic-disease agents, tag 43 the commitments of a period (by entity when
 // consolidated).
 #include <string>
 
@@ -81,6 +82,48 @@ TStatement Lista43(const TFilterReport& f, const TPrologue& p, bool AConsolidada
             .Append(c4).Append(c5);
     }
     s.Add(porCredor ? kOrdemCredor : kOrdem);
+    return s;
+}
+
+// The commitments of tags 143 (by kind of commitment) and 406 (for endemic-disease agents),
+// from the commitments selection: a row per source when split by source, else per commitment.
+const char* kColunasEmp =
+    "NEMP, ENT, ENT_NOME, CAST(NULL AS INTEGER) AS EMP_ANO, EMP_TIPO_EMPENHO,"
+    " EMP_TIPO_EMPENHO AS TP_EMPENHO, TIPO_EMPENHO, EMP_DATA, CREDOR, EMP, EMP_ACUM, ANUL, PAGO,"
+    " PAGO_ACUM, PAGO_ANULACUM, LIQ, APAGAR, TOTAL_EMP, TOTAL_ANUL, TOTAL_LIQ, TOTAL_PAGO,"
+    " TOTAL_APAGAR, DES_CODREDUZIDO, CODIGO_TIPO_DESPESA, COMPRA_DIRETA, TIPO_DESPESA, NATUREZA,"
+    " NAT_DESPESA, DES_SUBELEMENTO, DES_FUNCAO, DES_SUBFUNCAO, DES_PROJAT, DES_PROJAT_DESCRICAO,"
+    " HISTORICO, RETENCAO, EMP_CDDOCUMENTO, EMP_NRPROCESSO, DES_ELEMENTO, DES_ELEMENTO_DESCRICAO,"
+    " DES_SUBELEMENTO_DESCRICAO, FONTE_RECURSOS, IDUSO, FONTE, DESDOBRAMENTO, REQUISICAO,"
+    " EMP_ANO_LICITACAO, EMP_MOD_LICITACAO, EMP_NUM_LICITACAO, MLIC_DESCRICAO, COD_CONTRATO,"
+    " EMP_AGENTE_ENDEMIAS, ID_CONTRATO, PRODUTOR_RURAL, ANO_CONTRATO";
+
+TStatement ListaEmp(const TFilterReport& f, const TPrologue& p, int ATag) {
+    TStatement s("SELECT ");
+    s.Add(kColunasEmp).Add(" FROM CON_SEL_EMP(").Value(p.Entidade).Add(", ").Value(p.Exercicio)
+        .Add(", ").Value(Zeros(f.orgao1, 2)).Add(", ").Value(Zeros(f.orgao2, 2)).Add(", ")
+        .Value(Zeros(f.unidade1, 3)).Add(", ").Value(Zeros(f.unidade2, 3)).Add(", ")
+        .Value(f.cred1).Add(", ").Value(f.cred2).Add(", ").Value(f.emp1).Add(", ").Value(f.emp2)
+        .Add(", ").Value(Data(f.data_inicial)).Add(", ").Value(Data(f.data_final)).Add(", ")
+        .Value(f.tipo_cons).Add(", ").Value(f.consolidado).Add(", ").Value(p.EntreVirgulas())
+        .Add(", ").Value(SN(f)).Add(")");
+    const TFieldValue desd1 = Numero(f.desdobramento1, "desdobramento1");
+    const TFieldValue desd2 = Numero(f.desdobramento2, "desdobramento2");
+    if (ATag == 143) {
+        s.Add(" WHERE EMP_TIPO_EMPENHO BETWEEN ").Value(f.tpcons1).Add(" AND ").Value(f.tpcons2);
+        if (Separa(f))
+            CondicaoFonte(s, f, "FONTE_RECURSOS");
+        s.Between("COALESCE(DESDOBRAMENTO, 0)", desd1, desd2)
+            .Add(" ORDER BY ENT, TIPO_EMPENHO, NEMP, FONTE_RECURSOS");
+        return s;
+    }
+    s.Add(" WHERE 1 = 1").Between("COALESCE(DESDOBRAMENTO, 0)", desd1, desd2);
+    if (Separa(f))
+        s.Between("IDUSO || FONTE", TFieldValue(f.fonte1), TFieldValue(f.fonte2));
+    s.Between("COALESCE(ID_CONTRATO, 0)", Numero(f.contrato1, "contrato1"),
+              Numero(f.contrato2, "contrato2"))
+        .Add(" AND COALESCE(EMP_AGENTE_ENDEMIAS, 0) <> 0")
+        .Add(f.pag_ordem == 1 ? kOrdemCredor : kOrdem);
     return s;
 }
 
@@ -192,14 +235,34 @@ std::string LicitAnoMod(const TFilterReport& f) {
            " Modalidade: " + std::to_string(f.tipolicitacao);
 }
 
+// Tags 143 and 406: the commitment list as master, its payments under each row; the payment
+// sources are always the one-row placeholder. No report variables.
+std::string PorEmpenho(TReportPrint::TContext& AContext, int ATag) {
+    const TFilterReport& f = AContext.Filter;
+    const std::string consolidada = ListaConsolidada(f);
+    const TPrologue p = Prologue(AContext.Params, TForm::SemCompetencia);
+    const TFilterReport filtro = f;
+    AContext.Report.AddDataSet("CDS_Rel_Empenhos",
+                               ListaEmp(filtro, p, ATag).Query(AContext.Connection), true);
+    AddDetail(AContext, "CDS_Pag_Emp", "CDS_Rel_Empenhos", "",
+              [filtro, p](const IDataSetCursor& ARow) { return Pagamentos(filtro, p, ARow); });
+    AddListaEntidades(AContext, consolidada);
+    AddDetail(AContext, "cds_pagamento_det", "CDS_Pag_Emp", "",
+              [filtro](const IDataSetCursor& ARow) { return FontesPagamento(filtro, ARow); });
+    if (ATag == 406)
+        return "Rel_EmpenhoEndemias.fr3";
+    return f.consolidado != 0 ? "Empenhos_Tipo_Empenho_consol.fr3" : "Empenhos_Tipo_Empenho.fr3";
+}
+
 std::string Part(TReportPrint::TContext& AContext) {
     TFilterReport& f = AContext.Filter;
-    // The lists by kind of commitment (143) and for endemic-disease agents (406) read the
-    // commitments selection CON_SEL_EMP, which this server does not define yet.
-    if (AContext.Params.TagRelatorio != 43)
-        throw TReportError("O relatório " + std::to_string(AContext.Params.TagRelatorio) +
+    const int tag = AContext.Params.TagRelatorio;
+    if (tag != 43 && tag != 143 && tag != 406)
+        throw TReportError("O relatório " + std::to_string(tag) +
                            " ainda não está disponível nesta versão.");
     f.sem_nop = f.sem_nop == 1 ? 0 : 1;
+    if (tag == 143 || tag == 406)
+        return PorEmpenho(AContext, tag);
     const std::string consolidada = ListaConsolidada(f);
     const int layout = f.comHistorico ? 1 : f.comCredor ? 0 : f.semHistoricoCredor ? 2 : 0;
     const bool consolidado = f.consolidado != 0;

@@ -77,6 +77,12 @@ protected:
         fonte(1104, 1003, 1, 3, "500", "333.33");
         empenho(1004, 2, 1, 16, 503, "2024-02-10", "200", "PROC-D");
         fonte(1105, 1004, 2, 1, "500", "200");
+        // Commitment 2 is for endemic-disease agents under contract CT-12/2023 (document 44),
+        // entity 2's 1 without a contract; 3 is a global commitment.
+        sql("UPDATE CON_EMPENHO SET EMP_AGENTE_ENDEMIAS = 1, ID_CONTRATO = 7, COD_CONTRATO = 'CT-12',"
+            " ANO_CONTRATO = 2023, EMP_CDDOCUMENTO = 44 WHERE ID = 1002");
+        sql("UPDATE CON_EMPENHO SET EMP_AGENTE_ENDEMIAS = 1 WHERE ID = 1004");
+        sql("UPDATE CON_EMPENHO SET EMP_TIPO_EMPENHO = 2 WHERE ID = 1003");
         // February's annulments: 100 of commitment 1, 50 of 2, 20 of entity 2's 1.
         const auto anulacao = [&](int AId, int AEmpenho, int AEntidade, int ANumero, int ACodigo,
                                   const char* AData, const char* AValor) {
@@ -537,6 +543,128 @@ TEST_F(CommitmentListsTest, CommitmentsOfAPeriodWithPaymentsAndSources) {
         }
         Expect(Text(body), v.Listed, v.Left, v.Filter.dump());
     }
+}
+
+// The commitments selection's columns for the lists with payments, one row per commitment or
+// per source: what is committed, paid and annulled from the exercise's start to the end date,
+// the withholding, and the commitment's document, contract and marks.
+TEST_F(CommitmentListsTest, CommitmentsSelectionAccumulatesToTheEndDate) {
+    auto db = Session->Database();
+    // 25 of commitment 2's payment annulled on 5 March.
+    db->ExecuteSql("INSERT INTO CON_PAGAMENTO_ANUL (ID, PANU_NUMERO, ID_PAGAMENTO, PAG_NUMERO,"
+                   " EMP_N_EMPENHO, LIQ_NUMERO, ENT_CODIGO, EXE_ANO, DATA_ANULACAO,"
+                   " PAG_VALOR_ANULADO) VALUES (6901, 1, 6002, 1, 2, 1, 1, 2024, '2024-03-05', 25)");
+    db->ExecuteSql("INSERT INTO CON_PAGAMENTO_ANUL_FONTE (ID, ID_PAGAMENTOANU, PANU_NUMERO,"
+                   " PAG_NUMERO, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO, LIQ_NUMERO, SEQ, TIPO, IDUSO,"
+                   " FONTE, DESDOBRAMENTO, ANULADO) VALUES (6911, 6901, 1, 1, 2, 2024, 1, 1, 1, 'F',"
+                   " 1, 500, 1, 25)");
+    struct TCaso {
+        const char* Ate;
+        const char* Separa;
+        int Nemp;
+        const char* Fonte;
+        std::string Esperado;  // EMP_ACUM|PAGO_ACUM|PAGO_ANULACUM|RETENCAO
+    };
+    for (const TCaso& c : std::vector<TCaso>{
+             {"2024-01-31", "N", 1, "1500", "1000.00|390.00|0.00|10.00"},
+             {"2024-12-31", "N", 1, "1500", "900.00|390.00|0.00|10.00"},
+             {"2024-02-29", "N", 2, "1500", "450.00|200.00|0.00|0.00"},
+             {"2024-12-31", "N", 2, "1500", "450.00|200.00|25.00|0.00"},
+             {"2024-12-31", "S", 2, "1500", "250.00|200.00|25.00|0.00"},
+             {"2024-12-31", "S", 2, "1501", "200.00|0.00|0.00|0.00"}}) {
+        const std::string where = std::string(c.Ate) + "/" + c.Separa + "/" + std::to_string(c.Nemp) +
+                                  "/" + c.Fonte;
+        // LIST joins the rows, so a second row for the commitment and source shows.
+        const auto row = db->GetValueFromSql(
+            "SELECT LIST(CAST(EMP_ACUM AS VARCHAR(20)) || '|' || CAST(PAGO_ACUM AS VARCHAR(20)) ||"
+            " '|' || CAST(PAGO_ANULACUM AS VARCHAR(20)) || '|' || CAST(RETENCAO AS VARCHAR(20)), ';')"
+            " AS V FROM CON_SEL_EMP(1, 2024, '00', '99', '000', '999', 0, 999999, 0, 999999,"
+            " '2024-01-01', '" + std::string(c.Ate) + "', 0, 0, ',1,', '" + c.Separa +
+            "') WHERE NEMP = " + std::to_string(c.Nemp) + " AND FONTE_RECURSOS = '" + c.Fonte + "'");
+        EXPECT_EQ(row.at("V").IsNull() ? std::string() : row.at("V").AsString(), c.Esperado) << where;
+    }
+    const auto marcas = db->GetValueFromSql(
+        "SELECT EMP_CDDOCUMENTO || '|' || EMP_NRPROCESSO || '|' || COD_CONTRATO || '|' ||"
+        " ANO_CONTRATO || '|' || ID_CONTRATO || '|' || EMP_AGENTE_ENDEMIAS || '|' || PRODUTOR_RURAL"
+        " || '|' || IDUSO || FONTE AS V FROM CON_SEL_EMP(1, 2024, '00', '99', '000', '999', 0,"
+        " 999999, 0, 999999, '2024-01-01', '2024-12-31', 0, 0, ',1,', 'N') WHERE NEMP = 2");
+    EXPECT_EQ(marcas.at("V").AsString(), "44|PROC-B|CT-12|2023|7|1|N|1500");
+    db->ExecuteSql("DELETE FROM CON_PAGAMENTO_ANUL_FONTE WHERE ID = 6911");
+    db->ExecuteSql("DELETE FROM CON_PAGAMENTO_ANUL WHERE ID = 6901");
+}
+
+// Tag 143: the commitments by kind of commitment, each with its payments when synthetic (the
+// payment sources never); consolidated, by entity.
+TEST_F(CommitmentListsTest, CommitmentsByKindWithTheirPayments) {
+    const TJson periodo = {{"tagRelatorio", 143}, {"dataInicial", "01/01/2024"},
+                           {"dataFinal", "31/12/2024"}};
+    struct TCaso {
+        TJson Filtro;
+        std::vector<const char*> Listed, Left;
+        const char* Chamada;  // in the arguments CON_SEL_EMP logged
+    };
+    for (const TCaso& c : std::vector<TCaso>{
+             {{{"sintetico", 1}},
+              {"Relação de Empenhos por Tipo de Empenho", "Período: 01/01/2024 a 31/12/2024",
+               "Tipo de empenho: Ordinário", "Tipo de empenho: Global", "Total do tipo de empenho",
+               "1.500,00", "20/01/2024", "Pagamento 6001", "28/02/2024", "333,33", "1.833,33"},
+              {"Câmara de Teste", "123/2022", "Fonte 1500", "Consolidado"},
+              ",000,999,"},
+             // Split by source: a row per source and still no payment sources.
+             {{{"sintetico", 1}, {"separarfonterecursos", "S"}},
+              {"300,00", "200,00", "Pagamento 6002", "1.833,33"}, {"Fonte 1500"}, ",0,,1,,S,N"},
+             // Analytic: no payments.
+             {TJson::object(), {"1.000,00", "1.833,33"}, {"Pagamento 6001", "20/01/2024"}, ",0,,1,,N,N"},
+             {{{"tpcons1", 2}, {"tpcons2", 2}}, {"333,33", "Tipo de empenho: Global"},
+              {"1.000,00", "Ordinário"}, ",N,N"},
+             // The unit range padded: '1' to '7' is 001 to 007, unit 050 left out.
+             {{{"unidade1", "1"}, {"unidade2", "7"}}, {"1.500,00"}, {"333,33"}, ",00,99,001,007,"},
+             {{{"sintetico", 1}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+              {"Consolidado", "Entidade 1 - ", "Entidade 2 - Câmara de Teste", "Total da entidade",
+               "12/02/2024", "Global", "2.033,33"},
+              {"123/2022"}, ",1,,1,2,,N,N"}}) {
+        TJson body = periodo;
+        body.update(c.Filtro);
+        Expect(Text(body), c.Listed, c.Left, "143 " + c.Filtro.dump());
+        EXPECT_NE(LastCall("CON_SEL_EMP").find(c.Chamada), std::string::npos)
+            << c.Filtro.dump() << ": " << LastCall("CON_SEL_EMP");
+    }
+    TJson data = periodo;
+    data["dataFinal"] = "31/13/2024";
+    EXPECT_NE(Failure(data).find("Data inválida '31/13/2024'"), std::string::npos);
+}
+
+// Tag 406: the commitments for endemic-disease agents by contract, with their payments.
+TEST_F(CommitmentListsTest, CommitmentsForEndemicDiseaseAgents) {
+    const TJson periodo = {{"tagRelatorio", 406}, {"dataInicial", "01/01/2024"},
+                           {"dataFinal", "31/12/2024"}, {"sintetico", 1}};
+    struct TCaso {
+        TJson Filtro;
+        std::vector<const char*> Listed, Left;
+    };
+    for (const TCaso& c : std::vector<TCaso>{
+             {TJson::object(),
+              {"Relação de Empenhos dos Agentes de Combate às Endemias", "Contrato CT-12/2023",
+               "PROC-B", "Beto Pereira", "500,00", "Pagamento 6002", "Total do contrato"},
+              {"1.000,00", "Alfa Construções", "Sem contrato", "333,33"}},
+             {{{"contrato1", "8"}, {"contrato2", "99"}}, {}, {"Contrato CT-12/2023", "500,00"}},
+             // Split by source, the range kept to source 1501.
+             {{{"separarfonterecursos", "S"}, {"fonte1", "1501"}, {"fonte2", "1501"}},
+              {"200,00", "Contrato CT-12/2023"}, {"300,00", "500,00"}},
+             {{{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+              {"Sem contrato", "200,00", "Contrato CT-12/2023", "700,00", "Consolidado"},
+              {"1.000,00"}}}) {
+        TJson body = periodo;
+        body.update(c.Filtro);
+        Expect(Text(body), c.Listed, c.Left, "406 " + c.Filtro.dump());
+    }
+    const std::string consolidado = Text({{"tagRelatorio", 406}, {"consolidado", 1},
+                                          {"strentidadesselecionadas", "1,2"},
+                                          {"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"}});
+    EXPECT_LT(consolidado.find("Sem contrato"), consolidado.find("Contrato CT-12/2023")) << consolidado;
+    TJson contrato = periodo;
+    contrato["contrato2"] = "x9";
+    EXPECT_NE(Failure(contrato).find("Valor inválido para contrato2: 'x9'"), std::string::npos);
 }
 
 }  // namespace commitment_lists_tests
