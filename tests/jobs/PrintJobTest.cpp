@@ -202,8 +202,9 @@ static int UnregisteredTag() {
 
 // Every way a print fails ends its protocol at 4 with the failure's own text.
 TEST_F(PrintJobTest, EveryFailureEndsTheProtocolWithItsMessage) {
+    // A tag of the table whose report no area registered answers that it is not available in
+    // this version; once every report of the table prints, no tag reaches that answer.
     const std::string unregistered = std::to_string(UnregisteredTag());
-    ASSERT_NE(unregistered, "0") << "every report of the table is registered";
     struct TCase {
         const char* Name;
         std::string Body;
@@ -215,8 +216,6 @@ TEST_F(PrintJobTest, EveryFailureEndsTheProtocolWithItsMessage) {
         {"tag 1 has no report", R"({"tagRelatorio": 1})", json, "Relatório não implementado"},
         {"negative tag", R"({"tagRelatorio": -5})", json, "Relatório não implementado"},
         {"tag above the table", R"({"tagRelatorio": 431})", json, "Relatório não implementado"},
-        {"a report no area registered", R"({"tagRelatorio": )" + unregistered + "}", json,
-         "O relatório " + unregistered + " ainda não está disponível nesta versão."},
         {"an output folder that leaves the files folder", R"({"tagRelatorio": 4, "path": "../x"})",
          json, "Caminho de saída inválido: ../x"},
         {"a body that is no object", "[1, 2]", json,
@@ -224,7 +223,11 @@ TEST_F(PrintJobTest, EveryFailureEndsTheProtocolWithItsMessage) {
         {"a body that is no JSON", "imprimir", "text/plain",
          "Não foi encontrado os parâmetros para a requisição."},
     };
-    for (const auto& c : cases) {
+    std::vector<TCase> all = cases;
+    if (unregistered != "0")
+        all.push_back({"a report no area registered", R"({"tagRelatorio": )" + unregistered + "}",
+                       json, "O relatório " + unregistered + " ainda não está disponível nesta versão."});
+    for (const auto& c : all) {
         SCOPED_TRACE(c.Name);
         const TJson launched = Print(c.Body, c.Type);
         EXPECT_EQ(launched.value("status", -1), 0);
