@@ -6,6 +6,7 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/accounting/LibValida.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulReqItemDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulRequisicaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
@@ -33,32 +34,16 @@
 
 namespace ConLiquidacaoAnulacaoControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
+using TDocumentFlow::NomeMes;
+
 const std::string kTag = "TConLiquidacaoAnulacaoController";
 const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação";
 const std::string kNotFound = "Anulação de Liquidação não encontrada.";
 const std::string kNaoLocalizada = "Anulação de Liquidação não localizada.";
 // Posting code of a liquidation annulment in the book-generation queue.
 constexpr int kTabelaAnulacaoLiquidacao = 14;
-
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-std::string NomeMes(int AMonth) {
-    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
-                                        "Maio",     "Junho",     "Julho",    "Agosto",
-                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
-    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
-}
 
 // The stored annulment of a number of the entity and exercise: its mark and value.
 struct TStored {
@@ -174,94 +159,92 @@ void gravaFilhos(TConLiquidacaoAnulacaoDetalhe& AModel, IConnection& AConnection
     }
 }
 
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    TRequestContent snapshot(&Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConLiquidacaoAnulacaoDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    // An annulment is filed under the request's entity and exercise, whatever the body says.
-    model->Fent_codigo = dados.entidade;
-    model->Fexe_ano = dados.exercicio;
-    const TTipoAcaoGravar action =
-        model->Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    TConLiquidacaoAnulacaoDAO dao(*connection);
+// The annulment on the document frame: held by its liquidation, written with its children.
+const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConLiquidacaoAnulacaoDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action =
+        [](const TConLiquidacaoAnulacaoDetalhe& m) {
+            return m.Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+        },
     // What the liquidation has left to annul is checked and given back under its lock.
-    TBalanceLock::StartHolding(*connection, TBalanceOwners::Liquidation,
-                               {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fliq_numero),
-                                TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
-    TReturnError errors;
-    TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(*model, dao, errors, Req, action,
-                                                              *connection);
-    if (!errors.status) {
-        connection->RollBackTransaction();
-        return TResourceHandler::AnswerValidation(Res, errors);
-    }
+    .Owner = &TBalanceOwners::Liquidation,
+    .Key = [](const TConLiquidacaoAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero), TFieldValue(m.Fexe_ano),
+                TFieldValue(m.Fent_codigo)};
+    },
+    .Validate =
+        [](TConLiquidacaoAnulacaoDetalhe& m, TReturnError& errors, THorseRequest& Req,
+           TTipoAcaoGravar action, IConnection& c) {
+            TConLiquidacaoAnulacaoDAO dao(c);
+            TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(m, dao, errors, Req, action,
+                                                                       c);
+        },
     // The marks of automatic annulments are the postings' own: a user's annulment has none (a
     // stored automatic one was refused above).
-    model->Fanulacao_automatica.clear();
-
-    std::string request;
-    TResourceHandler::InOpenTransaction(*connection, [&] {
-        ResolveLiquidacao(*model, *connection);
-        dao.AppendEditRecord(*model, action, snapshot);
-        gravaFilhos(*model, *connection, Req);
-        request = TLibValida::Gerar_livros_balanco(
-            model->Flanu_data, kTabelaAnulacaoLiquidacao,
-            " and a.emp_n_empenho = " + N(model->Femp_n_empenho) + " and a.liq_numero = " +
-                N(model->Fliq_numero) + " and a.lanu_codigo = " + N(model->Flanu_codigo),
-            "", model->Flanu_valor, model->Fent_codigo,
-            model->Fnclvr_lcto > 0 ? N(model->Fnclvr_lcto) : std::string(), snapshot,
-            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
-    });
-    TJson answer = model->Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(request).empty())
-        answer["processoContabilizacao"] = TJsonText::Parse(request);
+    .Clean = [](TConLiquidacaoAnulacaoDetalhe& m) { m.Fanulacao_automatica.clear(); },
+    .Write =
+        [](TConLiquidacaoAnulacaoDetalhe& m, TTipoAcaoGravar action, TRequestContent& snapshot,
+           THorseRequest& Req, IConnection& c) {
+            ResolveLiquidacao(m, c);
+            TConLiquidacaoAnulacaoDAO(c).AppendEditRecord(m, action, snapshot);
+            gravaFilhos(m, c, Req);
+        },
+    .BookTable = kTabelaAnulacaoLiquidacao,
+    .Book =
+        [](const TConLiquidacaoAnulacaoDetalhe& m) {
+            return TDocumentFlow::TBook{m.Flanu_data,
+                                        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+                                            " and a.liq_numero = " + N(m.Fliq_numero) +
+                                            " and a.lanu_codigo = " + N(m.Flanu_codigo),
+                                        m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
+        },
     // The annulment is saved: a send to e-Sfinge that does not start is logged, not answered
     // (a retry would save it twice). The export reads the annulment by its id and year.
-    Req.Query["id"] = N(model->Fid);
-    Req.Query["empano"] = N(model->Fexe_ano);
-    try {
-        TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge(Req);
-    } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, true);
-    }
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+    .After =
+        [](TConLiquidacaoAnulacaoDetalhe& m, THorseRequest& Req) {
+            Req.Query["id"] = N(m.Fid);
+            Req.Query["empano"] = N(m.Fexe_ano);
+            try {
+                TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge(Req);
+            } catch (const std::exception& e) {
+                TLibFunctions::PrintLogs(Tlogs{"[" + kTag + ".doInsertUpdate]", e.what()}, true);
+            }
+        },
+};
+
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Save(kSave, Req, Res);
 }
 
-// Raised inside the delete's transaction when the annulment row did not go, so that its
-// children stay.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
+// Only an annulment of the request's entity and exercise is deleted; the requisitions go with
+// it: they no longer give their products back.
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "anulação de liquidação",
+    .NotFound = kNotFound,
+    .Deleted = "Anulação de Liquidação excluída.",
+    .Check =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            return TConLiquidacaoAnulacaoDAO(c).VerificaExclusaoLiquidacaoAnul(Req, id);
+        },
+    .Own = [](THorseRequest& Req, IConnection& c,
+              int id) { return Own(c, id, DadosCompetenciaOf(Req)); },
+    .Rows =
+        [](THorseRequest&, IConnection& c, int id) {
+            TConLiquidacaoAnulacaoFonteDAO(c).DeleteRecordById(id);
+            TConNotaFiscalAnulDAO(c).DeleteRecordById(id);
+            TConLiquidacaoAnulRequisicaoDAO(c).DeleteRecordByIdMaster(id);
+            return TConLiquidacaoAnulacaoDAO(c).DeleteRecordById(id);
+        },
 };
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "anulação de liquidação");
-    TConLiquidacaoAnulacaoDAO dao(*connection);
-    const TReturnError errors = dao.VerificaExclusaoLiquidacaoAnul(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    // Only an annulment of the request's entity and exercise is deleted.
-    if (!Own(*connection, id, DadosCompetenciaOf(Req)))
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    try {
-        TResourceHandler::InTransaction(*connection, [&] {
-            TConLiquidacaoAnulacaoFonteDAO(*connection).DeleteRecordById(id);
-            TConNotaFiscalAnulDAO(*connection).DeleteRecordById(id);
-            // The requisitions go with it: they no longer give their products back.
-            TConLiquidacaoAnulRequisicaoDAO(*connection).DeleteRecordByIdMaster(id);
-            if (!dao.DeleteRecordById(id))
-                throw TNotDeleted();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Anulação de Liquidação excluída.", ""));
+    TDocumentFlow::Delete(kDelete, Req, Res);
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
@@ -339,15 +322,13 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
             add(&m, "liq_motivo", "O campo Motivo está em branco.");
         if (m.Flanu_valor <= 0)
             add(&m, "lanu_valor", "O campo Valor da Anulação está em branco.");
-        TPostingMonths(AConnection)
-            .Posted(dados.entidade, data)
-            .Stored(TPostedDocuments::LiquidationAnnulment,
-                    {m.Flanu_codigo, m.Fexe_ano, m.Fent_codigo})
-            .AddTo(AErrors, "lanuData");
+        TDocumentFlow::ClosedMonth(
+            AConnection, dados.entidade, data, TPostedDocuments::LiquidationAnnulment,
+            {m.Flanu_codigo, m.Fexe_ano, m.Fent_codigo}, AErrors, "lanuData");
         if (data.empty())
             add(&m, "lanu_data", "O campo Data está em branco.");
         if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, m.Fexe_ano,
-                                                                  AConnection, Req))
+                                                                   AConnection, Req))
             add(nullptr, "undefined",
                 "Este empenho já foi transportado para restos e não é possível realizar esta "
                 "operação");
@@ -402,9 +383,11 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
             if (!fonte)
                 continue;
             if (fonte->Ffonte <= 0)
-                add(fonte.get(), "fonte", "O campo Fonte da Anulação da Liquidação está em branco.");
+                add(fonte.get(), "fonte",
+                    "O campo Fonte da Anulação da Liquidação está em branco.");
             if (fonte->Fiduso < 0)
-                add(fonte.get(), "iduso", "O campo iduso da Anulação da Liquidação está em branco.");
+                add(fonte.get(), "iduso",
+                    "O campo iduso da Anulação da Liquidação está em branco.");
             if (fonte->Fdesdobramento < 0)
                 add(fonte.get(), "desdobramento",
                     "O campo Desdobramento da Fonte Anulação está em branco.");
@@ -462,26 +445,17 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
 
 void TConLiquidacaoAnulacaoController::Registry() {
     using namespace ConLiquidacaoAnulacaoControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        // The writing routes post entries: the dated callback goes in front of them.
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
-    add(TRouteMethod::Get, "liquidacaoanul/", "doList",
-        "Falha ao requisitar a anulação da liquidação", List);
-    add(TRouteMethod::Get, "liquidacaoanul/detalhe/", "doListDetalhe",
-        "Falha ao requisitar a anulação liquidação detalhada", ListDetalhe);
-    add(TRouteMethod::Get, "liquidacaoanul/saldoliquidadodisponivel/:liqNumero/:empNempenho",
-        "doListSaldoDisponivel", "Falha ao requisitar o valor disponivel para anular a liquidação ",
-        ListSaldoDisponivel);
-    add(TRouteMethod::Post, "liquidacaoanul", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "liquidacaoanul/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, "liquidacaoanul/:id", "doDeleteRecord",
-        "Falha ao excluir a Anulação de Liquidação.", DeleteRecord);
+    TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, kTag);
+    routes.Add(TRouteMethod::Get, "liquidacaoanul/", "doList",
+               "Falha ao requisitar a anulação da liquidação", List);
+    routes.Add(TRouteMethod::Get, "liquidacaoanul/detalhe/", "doListDetalhe",
+               "Falha ao requisitar a anulação liquidação detalhada", ListDetalhe);
+    routes.Add(TRouteMethod::Get, "liquidacaoanul/saldoliquidadodisponivel/:liqNumero/:empNempenho",
+               "doListSaldoDisponivel",
+               "Falha ao requisitar o valor disponivel para anular a liquidação ",
+               ListSaldoDisponivel);
+    routes.Add(TRouteMethod::Post, "liquidacaoanul", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    routes.Add(TRouteMethod::Put, "liquidacaoanul/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    routes.Add(TRouteMethod::Delete, "liquidacaoanul/:id", "doDeleteRecord",
+               "Falha ao excluir a Anulação de Liquidação.", DeleteRecord);
 }
