@@ -73,6 +73,19 @@ void ClosedMonth(IConnection& AConnection, int AEntidade, const std::string& ADa
                  const TPostedDocument& AKind, const std::vector<TFieldValue>& AKey,
                  TReturnError& AErrors, const std::string& AField);
 
+// What one save has at hand, given to every step of its declaration.
+struct TRun {
+    THorseRequest& Req;
+    IConnection& Connection;
+    TRequestContent& Snapshot;
+    const TKvDadosCompetencia& Dados;
+    TTipoAcaoGravar Action = TTipoAcaoGravar::tpPost;
+    // Set by a step that told another system of the save, which must hear when it fails.
+    bool Told = false;
+    // A setting the Prepare step read for the later steps.
+    int Setting = 0;
+};
+
 template <class TModel>
 struct TSave {
     std::string Tag;          // the controller's tag, for the logs
@@ -81,23 +94,31 @@ struct TSave {
     std::function<void(TModel&, const TKvDadosCompetencia&)> File{};
     std::function<TTipoAcaoGravar(const TModel&)> Action{};
     // Before the lock: reads what the save needs (may raise, which answers the failure).
-    std::function<void(TModel&, TTipoAcaoGravar, THorseRequest&, IConnection&)> Prepare{};
-    // The row that owns the balance the save spends, held until the transaction ends.
+    std::function<void(TModel&, TRun&)> Prepare{};
+    // The row that owns the balance the save spends, held until the transaction ends, and the
+    // further rows the save holds after it.
     const TBalanceOwner* Owner = nullptr;
     std::function<std::vector<TFieldValue>(const TModel&)> Key{};
-    std::function<void(TModel&, TReturnError&, THorseRequest&, TTipoAcaoGravar, IConnection&)>
-        Validate{};
+    std::function<void(const TModel&, TRun&)> Hold{};
+    // The document's own rules, into the errors (status false when one is broken).
+    std::function<void(TModel&, TReturnError&, TRun&)> Validate{};
     // After the rules passed, before the rows are written.
     std::function<void(TModel&)> Clean{};
     // The record and its children, in the save's transaction.
-    std::function<void(TModel&, TTipoAcaoGravar, TRequestContent&, THorseRequest&, IConnection&)>
-        Write{};
+    std::function<void(TModel&, TRun&)> Write{};
+    // The book hook: the posting of BookTable for Book's rows, or, when Post is declared, the
+    // document's own queue rows and posting (the book-generation request, empty without books).
     int BookTable = 0;
     std::function<TBook(const TModel&)> Book{};
+    std::function<std::string(TModel&, TRun&)> Post{};
+    // The last step in the transaction, after the book hook.
+    std::function<void(TModel&, TRun&)> Last{};
+    // When the transaction failed: what the save told others is taken back.
+    std::function<void(TModel&, TRun&)> Undo{};
     // A book answer that does not read is logged rather than answered.
     bool LogUnreadBook = false;
     // Once committed and answered into the model: what starts after the save.
-    std::function<void(TModel&, THorseRequest&)> After{};
+    std::function<void(TModel&, TRun&)> After{};
 };
 
 template <class TModel>
@@ -111,12 +132,14 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
         return TResourceHandler::AnswerFailureText(Res, D.SaveFailure);
     TModel& m = *model;
     D.File(m, dados);
-    const TTipoAcaoGravar action = D.Action(m);
+    TRun run{Req, *connection, snapshot, dados, D.Action(m)};
     if (D.Prepare)
-        D.Prepare(m, action, Req, *connection);
+        D.Prepare(m, run);
     TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(m));
+    if (D.Hold)
+        D.Hold(m, run);
     TReturnError errors;
-    D.Validate(m, errors, Req, action, *connection);
+    D.Validate(m, errors, run);
     if (!errors.status) {
         connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
@@ -124,14 +147,27 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     if (D.Clean)
         D.Clean(m);
     std::string request;
-    TResourceHandler::InOpenTransaction(*connection, [&] {
-        D.Write(m, action, snapshot, Req, *connection);
-        const TBook book = D.Book(m);
-        request = TLibValida::Gerar_livros_balanco(
-            book.Data, D.BookTable, book.Filtro, "", book.Valor, book.Entidade,
-            book.Lancamento > 0 ? N(book.Lancamento) : std::string(), snapshot, connection.get(),
-            dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
-    });
+    try {
+        TResourceHandler::InOpenTransaction(*connection, [&] {
+            D.Write(m, run);
+            if (D.Post) {
+                request = D.Post(m, run);
+            } else {
+                const TBook book = D.Book(m);
+                request = TLibValida::Gerar_livros_balanco(
+                    book.Data, D.BookTable, book.Filtro, "", book.Valor, book.Entidade,
+                    book.Lancamento > 0 ? N(book.Lancamento) : std::string(), snapshot,
+                    connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user,
+                    false);
+            }
+            if (D.Last)
+                D.Last(m, run);
+        });
+    } catch (const std::exception&) {
+        if (D.Undo)
+            D.Undo(m, run);
+        throw;
+    }
     TJson answer = m.Marshal();
     // Exercises without books give no request: the member is left out.
     if (!TAscii::Trim(request).empty()) {
@@ -144,7 +180,7 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
         }
     }
     if (D.After)
-        D.After(m, Req);
+        D.After(m, run);
     const TJsonData data(std::move(answer));
     TResourceHandler::AnswerModel(Req, Res, &data);
 }

@@ -179,21 +179,20 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave{
                 TFieldValue(m.Fent_codigo)};
     },
     .Validate =
-        [](TConLiquidacaoAnulacaoDetalhe& m, TReturnError& errors, THorseRequest& Req,
-           TTipoAcaoGravar action, IConnection& c) {
-            TConLiquidacaoAnulacaoDAO dao(c);
-            TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(m, dao, errors, Req, action,
-                                                                       c);
+        [](auto& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            TConLiquidacaoAnulacaoDAO dao(run.Connection);
+            TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(m, dao, errors, run.Req,
+                                                                       run.Action, run.Connection);
         },
     // The marks of automatic annulments are the postings' own: a user's annulment has none (a
     // stored automatic one was refused above).
     .Clean = [](TConLiquidacaoAnulacaoDetalhe& m) { m.Fanulacao_automatica.clear(); },
     .Write =
-        [](TConLiquidacaoAnulacaoDetalhe& m, TTipoAcaoGravar action, TRequestContent& snapshot,
-           THorseRequest& Req, IConnection& c) {
+        [](auto& m, TDocumentFlow::TRun& run) {
+            IConnection& c = run.Connection;
             ResolveLiquidacao(m, c);
-            TConLiquidacaoAnulacaoDAO(c).AppendEditRecord(m, action, snapshot);
-            gravaFilhos(m, c, Req);
+            TConLiquidacaoAnulacaoDAO(c).AppendEditRecord(m, run.Action, run.Snapshot);
+            gravaFilhos(m, c, run.Req);
         },
     .BookTable = kTabelaAnulacaoLiquidacao,
     .Book =
@@ -207,7 +206,8 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave{
     // The annulment is saved: a send to e-Sfinge that does not start is logged, not answered
     // (a retry would save it twice). The export reads the annulment by its id and year.
     .After =
-        [](TConLiquidacaoAnulacaoDetalhe& m, THorseRequest& Req) {
+        [](TConLiquidacaoAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            THorseRequest& Req = run.Req;
             Req.Query["id"] = N(m.Fid);
             Req.Query["empano"] = N(m.Fexe_ano);
             try {

@@ -172,20 +172,19 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave{
                 TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)};
     },
     .Validate =
-        [](TConLiquidacaoRestosAnulDetalhe& m, TReturnError& errors, THorseRequest& Req,
-           TTipoAcaoGravar action, IConnection& c) {
-            TConLiquidacaoRestosAnulDAO dao(c);
-            TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(m, dao, errors, Req,
-                                                                         action, c);
+        [](auto& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            TConLiquidacaoRestosAnulDAO dao(run.Connection);
+            TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
+                m, dao, errors, run.Req, run.Action, run.Connection);
         },
     // The marks of automatic annulments are the restos payments' own: a user's annulment has
     // none, so that it always counts against the liquidation's balance.
     .Clean = [](TConLiquidacaoRestosAnulDetalhe& m) { m.Fanulacao_automatica.clear(); },
     .Write =
-        [](TConLiquidacaoRestosAnulDetalhe& m, TTipoAcaoGravar action, TRequestContent& snapshot,
-           THorseRequest&, IConnection& c) {
+        [](auto& m, TDocumentFlow::TRun& run) {
+            IConnection& c = run.Connection;
             ResolveLiquidacao(m, c);
-            TConLiquidacaoRestosAnulDAO(c).AppendEditRecord(m, action, snapshot);
+            TConLiquidacaoRestosAnulDAO(c).AppendEditRecord(m, run.Action, run.Snapshot);
             gravaFilhos(m, c);
         },
     .BookTable = kTabelaAnulacaoLiquidacaoRestos,
