@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -200,5 +202,37 @@ struct TDelete {
 };
 
 void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res);
+
+// The detail read of a document: the first row ARead lists under the request's query, as the
+// detail model (ANotFound raised when there is none), its children added by AFill, answered.
+template <class TDetail, class TRead, class TFill>
+void AnswerDetail(THorseRequest& Req, THorseResponse& Res, const std::string& ANotFound,
+                  TRead ARead, TFill AFill) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = ARead(*connection, Req);
+    if (!list || list->Items.empty())
+        throw std::runtime_error(ANotFound);
+    auto detail = TDetail::FromJson(list->Items.front()->Marshal());
+    if (!detail)
+        throw std::runtime_error(ANotFound);
+    AFill(*detail, *connection, Req);
+    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+// The requisitions AList holds, added to AInto as their detail models; then each of AInto with
+// the items AItems lists for it under "idRequisicao", given to it by ASet.
+template <class TReqDetail, class TList, class TItems, class TSetItems>
+void RequisitionsWithItems(std::vector<std::shared_ptr<TReqDetail>>& AInto,
+                           const std::shared_ptr<TList>& AList, THorseRequest& Req, TItems AItems,
+                           TSetItems ASet) {
+    if (AList)
+        for (const auto& requisicao : AList->Items)
+            AInto.push_back(TReqDetail::FromJson(requisicao->Marshal()));
+    for (const auto& requisicao : AInto) {
+        Req.Query = {{"idRequisicao", N(requisicao->Fid)}};
+        if (auto found = AItems(Req))
+            ASet(*requisicao, std::move(found->Items));
+    }
+}
 
 }  // namespace TDocumentFlow

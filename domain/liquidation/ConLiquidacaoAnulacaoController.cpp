@@ -12,6 +12,7 @@
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
+#include "domain/liquidation/LiquidationAnnulmentRules.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
@@ -36,7 +37,6 @@ namespace ConLiquidacaoAnulacaoControllerDetail {
 
 using TDocumentFlow::Cut;
 using TDocumentFlow::N;
-using TDocumentFlow::NomeMes;
 
 const std::string kTag = "TConLiquidacaoAnulacaoController";
 const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação";
@@ -254,32 +254,27 @@ void List(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConLiquidacaoAnulacaoDAO(*connection).getConLiquidacaoAnulacao(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizada);
-    auto detail = TConLiquidacaoAnulacaoDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizada);
-    Req.Query = {{"idLiquidacaoanul", N(detail->Fid)}};
-    if (auto fontes =
-            TConLiquidacaoAnulacaoFonteDAO(*connection).getConLiquidacaoAnulacaoFontes(Req))
-        detail->FliquidacaoAnulacaoFonte = std::move(fontes->Items);
-    if (auto notas = TConNotaFiscalAnulDAO(*connection).getNotaFiscalAnul(Req))
-        detail->FnotaFiscalAnulacao = std::move(notas->Items);
-    Req.Query = {{"idAnulacao", N(detail->Fid)}};
-    if (auto requisicoes =
-            TConLiquidacaoAnulRequisicaoDAO(*connection).getConLiquidacaoAnulRequisicao(Req))
-        for (const auto& requisicao : requisicoes->Items)
-            detail->FrequisicaoDetalheArray.push_back(
-                TConLiquidacaoAnulRequisicaoDetalhe::FromJson(requisicao->Marshal()));
-    TConLiquidacaoAnulReqItemDAO itens(*connection);
-    for (const auto& requisicao : detail->FrequisicaoDetalheArray) {
-        Req.Query = {{"idRequisicao", N(requisicao->Fid)}};
-        if (auto found = itens.getConLiquidacaoRequisicaoItem(Req))
-            requisicao->FconLiquidacaoAnulReqItemArray = std::move(found->Items);
-    }
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConLiquidacaoAnulacaoDetalhe>(
+        Req, Res, kNaoLocalizada,
+        [](IConnection& c, THorseRequest& R) {
+            return TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R);
+        },
+        [](TConLiquidacaoAnulacaoDetalhe& detail, IConnection& c, THorseRequest& R) {
+            R.Query = {{"idLiquidacaoanul", N(detail.Fid)}};
+            if (auto fontes = TConLiquidacaoAnulacaoFonteDAO(c).getConLiquidacaoAnulacaoFontes(R))
+                detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+            if (auto notas = TConNotaFiscalAnulDAO(c).getNotaFiscalAnul(R))
+                detail.FnotaFiscalAnulacao = std::move(notas->Items);
+            R.Query = {{"idAnulacao", N(detail.Fid)}};
+            TConLiquidacaoAnulReqItemDAO itens(c);
+            TDocumentFlow::RequisitionsWithItems(
+                detail.FrequisicaoDetalheArray,
+                TConLiquidacaoAnulRequisicaoDAO(c).getConLiquidacaoAnulRequisicao(R), R,
+                [&](THorseRequest& Q) { return itens.getConLiquidacaoRequisicaoItem(Q); },
+                [](auto& requisicao, auto items) {
+                    requisicao.FconLiquidacaoAnulReqItemArray = std::move(items);
+                });
+        });
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
@@ -342,11 +337,7 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
                 "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
                 "de " +
                     std::string(stored.Automatica == "L" ? "Liquidação" : "Pagamento") + " .");
-        if (ano != dados.exercicio)
-            add(&m, "lanu_data",
-                "Você está tentando lançar uma anulação com a data fora do exercício "
-                "selecionado. Não é permitido o lançamento de uma anulação fora do exercício "
-                "selecionado no momento");
+        TLiquidationAnnulmentRules::Exercise(m, ano, dados.exercicio, AErrors);
         const TDateTime lanuData = StrToDateOnly(data);
         const TDateTime anulacaoPagamento =
             ADao.verificaDataAnulacaoPagamento(Req, m.Fliq_numero, m.Femp_n_empenho);
@@ -379,50 +370,12 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
                 "O valor da anulação da liquidação deve ser igual ao valor total das notas "
                 "fiscais vinculadas.");
 
-        for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
-            if (!fonte)
-                continue;
-            if (fonte->Ffonte <= 0)
-                add(fonte.get(), "fonte",
-                    "O campo Fonte da Anulação da Liquidação está em branco.");
-            if (fonte->Fiduso < 0)
-                add(fonte.get(), "iduso",
-                    "O campo iduso da Anulação da Liquidação está em branco.");
-            if (fonte->Fdesdobramento < 0)
-                add(fonte.get(), "desdobramento",
-                    "O campo Desdobramento da Fonte Anulação está em branco.");
-            if (fonte->Fvalor_anulacao <= 0)
-                add(fonte.get(), "valor_anulacao",
-                    "O campo valor da Fonte da Anulação da Liquidação não pode ser zero.");
-            if (ano > 2021) {
-                if (fonte->Fdrgrp_codigo <= 0)
-                    add(fonte.get(), "drgrp_codigo",
-                        "O campo drgrp_codigo da Fonte da Anulação da Liquidação está em branco.");
-                if (fonte->Fdresp_codigo < 0)
-                    add(fonte.get(), "dresp_codigo",
-                        "O campo dresp_codigo da  Fonte da Anulação da Liquidação está em "
-                        "branco.");
-                if (TAscii::Trim(fonte->Fdestrec_codigo).empty())
-                    add(fonte.get(), "destrec_codigo",
-                        "O campo Desdobramento da Fonte da Anulação da Liquidação está em "
-                        "branco.");
-            }
-        }
+        TLiquidationAnnulmentRules::Sources(m.FliquidacaoAnulacaoFonte, ano, true, AErrors);
 
-        if (!m.Fcfg_possui_retencao && !m.FrequisicaoDetalheArray.empty()) {
-            TAmountSum requisicoes;
-            for (const auto& requisicao : m.FrequisicaoDetalheArray)
-                if (requisicao)
-                    requisicoes.Add(requisicao->Fvalor_total);
-            if (Cut(std::fabs(m.Flanu_valor)) != Cut(std::fabs(requisicoes.Value())))
-                add(&m, "lanu_valor",
-                    "Quando houver requisições para a anulação da liquidação, o total das "
-                    "requisições deve ser igual ao valor da anulação.");
-        }
-        if (mes != dados.competencia)
-            add(&m, "lanu_data",
-                "Você está tentando lançar um Anulação com a data no mês de " + NomeMes(mes) +
-                    ". Não é permitido o lançamento fora do mês selecionado no momento");
+        if (!m.Fcfg_possui_retencao)
+            TLiquidationAnnulmentRules::Requisitions(m, m.FrequisicaoDetalheArray, m.Flanu_valor,
+                                                     AErrors);
+        TLiquidationAnnulmentRules::Month(m, mes, dados.competencia, AErrors);
 
         // No more than the liquidation still has open; a change gives its own stored value back
         // first.

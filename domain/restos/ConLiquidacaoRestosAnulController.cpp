@@ -7,6 +7,7 @@
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/liquidation/LiquidationAnnulmentRules.hpp"
 #include "domain/restos/ConLiqRestosAnulReqItemDAO.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
@@ -32,7 +33,6 @@ namespace ConLiquidacaoRestosAnulControllerDetail {
 
 using TDocumentFlow::Cut;
 using TDocumentFlow::N;
-using TDocumentFlow::NomeMes;
 
 const std::string kTag = "TConLiquidacaoRestosAnulController";
 const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação de restos";
@@ -259,29 +259,25 @@ void List(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConLiquidacaoRestosAnulDAO(*connection).getConLiquidacaoRestosAnul(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizada);
-    auto detail = TConLiquidacaoRestosAnulDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizada);
-    Req.Query = {{"idLiquidacaoanul", N(detail->Fid)}};
-    if (auto fontes = TConLiquidacaoResAnulFonteDAO(*connection).getConLiquidacaoResAnulFontes(Req))
-        detail->FliquidacaoAnulacaoFonte = std::move(fontes->Items);
-    Req.Query = {{"idAnulacao", N(detail->Fid)}};
-    if (auto requisicoes =
-            TConLiquidacaoRestosAnulReqDAO(*connection).getConLiquidacaoRestosAnulReq(Req))
-        for (const auto& requisicao : requisicoes->Items)
-            detail->FconLiquidacaoRestosAnulReqDetalheArray.push_back(
-                TConLiquidacaoRestosAnulReqDetalhe::FromJson(requisicao->Marshal()));
-    TConLiqRestosAnulReqItemDAO itens(*connection);
-    for (const auto& requisicao : detail->FconLiquidacaoRestosAnulReqDetalheArray) {
-        Req.Query = {{"idRequisicao", N(requisicao->Fid)}};
-        if (auto found = itens.getConLiqRestosAnulReqItem(Req))
-            requisicao->FconLiqRestosAnulReqItemArray = std::move(found->Items);
-    }
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConLiquidacaoRestosAnulDetalhe>(
+        Req, Res, kNaoLocalizada,
+        [](IConnection& c, THorseRequest& R) {
+            return TConLiquidacaoRestosAnulDAO(c).getConLiquidacaoRestosAnul(R);
+        },
+        [](TConLiquidacaoRestosAnulDetalhe& detail, IConnection& c, THorseRequest& R) {
+            R.Query = {{"idLiquidacaoanul", N(detail.Fid)}};
+            if (auto fontes = TConLiquidacaoResAnulFonteDAO(c).getConLiquidacaoResAnulFontes(R))
+                detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+            R.Query = {{"idAnulacao", N(detail.Fid)}};
+            TConLiqRestosAnulReqItemDAO itens(c);
+            TDocumentFlow::RequisitionsWithItems(
+                detail.FconLiquidacaoRestosAnulReqDetalheArray,
+                TConLiquidacaoRestosAnulReqDAO(c).getConLiquidacaoRestosAnulReq(R), R,
+                [&](THorseRequest& Q) { return itens.getConLiqRestosAnulReqItem(Q); },
+                [](auto& requisicao, auto items) {
+                    requisicao.FconLiqRestosAnulReqItemArray = std::move(items);
+                });
+        });
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
@@ -342,54 +338,11 @@ void TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
             add(&m, "anulacao_automatica",
                 "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
                 "de Pagamento .");
-        if (ano != dados.exercicio)
-            add(&m, "lanu_data",
-                "Você está tentando lançar uma anulação com a data fora do exercício "
-                "selecionado. Não é permitido o lançamento de uma anulação fora do exercício "
-                "selecionado no momento");
-        for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
-            if (!fonte)
-                continue;
-            if (fonte->Ffonte <= 0)
-                add(fonte.get(), "fonte",
-                    "O campo Fonte da Anulação da Liquidação está em branco.");
-            if (fonte->Fiduso < 0)
-                add(fonte.get(), "iduso",
-                    "O campo iduso da Anulação da Liquidação está em branco.");
-            if (fonte->Fdesdobramento < 0)
-                add(fonte.get(), "desdobramento",
-                    "O campo Desdobramento da Fonte Anulação está em branco.");
-            if (fonte->Fvalor_anulacao <= 0)
-                add(fonte.get(), "valor_anulacao",
-                    "O campo valor da Fonte da Anulação da Liquidação não pode ser zero.");
-            if (ano > 2021) {
-                if (fonte->Fdrgrp_codigo <= 0)
-                    add(fonte.get(), "drgrp_codigo",
-                        "O campo drgrp_codigo da Fonte da Anulação da Liquidação está em branco.");
-                if (fonte->Fdresp_codigo < 0)
-                    add(fonte.get(), "dresp_codigo",
-                        "O campo dresp_codigo da  Fonte da Anulação da Liquidação está em "
-                        "branco.");
-                if (fonte->Fdestrec_codigo.empty())
-                    add(fonte.get(), "destrec_codigo",
-                        "O campo Desdobramento da Fonte da Anulação da Liquidação está em "
-                        "branco.");
-            }
-        }
-        if (!m.FconLiquidacaoRestosAnulReqDetalheArray.empty()) {
-            TAmountSum requisicoes;
-            for (const auto& requisicao : m.FconLiquidacaoRestosAnulReqDetalheArray)
-                if (requisicao)
-                    requisicoes.Add(requisicao->Fvalor_total);
-            if (Cut(std::fabs(requisicoes.Value())) != Cut(std::fabs(m.Flanu_valor)))
-                add(&m, "lanu_valor",
-                    "Quando houver requisições para a anulação da liquidação, o total das "
-                    "requisições deve ser igual ao valor da anulação.");
-        }
-        if (mes != dados.competencia)
-            add(&m, "lanu_data",
-                "Você está tentando lançar um Anulação com a data no mês de " + NomeMes(mes) +
-                    ". Não é permitido o lançamento fora do mês selecionado no momento");
+        TLiquidationAnnulmentRules::Exercise(m, ano, dados.exercicio, AErrors);
+        TLiquidationAnnulmentRules::Sources(m.FliquidacaoAnulacaoFonte, ano, false, AErrors);
+        TLiquidationAnnulmentRules::Requisitions(m, m.FconLiquidacaoRestosAnulReqDetalheArray,
+                                                 m.Flanu_valor, AErrors);
+        TLiquidationAnnulmentRules::Month(m, mes, dados.competencia, AErrors);
 
         // No more than the liquidation still has open; a change gives its own stored amount
         // back first.
