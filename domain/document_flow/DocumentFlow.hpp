@@ -84,8 +84,9 @@ struct TRun {
     TTipoAcaoGravar Action = TTipoAcaoGravar::tpPost;
     // Set by a step that told another system of the save, which must hear when it fails.
     bool Told = false;
-    // A setting the Prepare step read for the later steps.
+    // What an earlier step read for the later ones: a setting, a kind.
     int Setting = 0;
+    std::string Kind{};
 };
 
 template <class TModel>
