@@ -24,14 +24,15 @@
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
-// The one frame of a posted document (a liquidation, a payment, an annulment; of the current
-// year or of restos): what every save, delete and route list does in the same order, so that a
-// document only declares what differs. A save runs
+// The one frame of a posted document (a liquidation, an annulment; of the current year or of
+// restos): what every save, delete and route list does in the same order, so that a document
+// only declares what differs (docs/areas/document-flow.md). A save runs
 //   body -> model; entity and exercise from the request; Prepare (the stored row, the keys the
-//   body leaves out); the balance lock (Owner, Key) that also opens the transaction; Validate
-//   (the document's own rules, with the closed-month check of ClosedMonth at its place); Clean;
-//   in the same transaction Write (the record and its children) and the book hook (BookTable,
-//   Book); the answer (the model and "processoContabilizacao"); After (what starts once saved).
+//   body leaves out); the balance lock (Owner, Key, then Hold) that also opens the transaction;
+//   Validate (the document's own rules, with the closed-month check of ClosedMonth at its
+//   place); Clean; in the same transaction Write (the record and its children), the book hook
+//   (BookTable and Book, or Post) and Last; Undo when the transaction failed; the answer (the
+//   model and "processoContabilizacao"); After (what starts once saved).
 // A delete runs Check, Own, the lock (when declared), the rows in one transaction, the answer.
 namespace TDocumentFlow {
 
