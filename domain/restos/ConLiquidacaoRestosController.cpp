@@ -50,10 +50,6 @@ constexpr int kTabelaPagamentoRestos = 18;
 constexpr int kTabelaReceita = 8;
 constexpr int kTabelaReceitaExtra = 22;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
 std::string N(int AValue) {
     return std::to_string(AValue);
 }
@@ -506,23 +502,15 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 
 void TConLiquidacaoRestosController::Registry() {
     using namespace ConLiquidacaoRestosControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        // The writing routes post entries: the dated callback goes in front of them.
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
-    add(TRouteMethod::Get, "liquidacaorestos/", "doList",
-        "Falha ao requisitar a liquidação de restos", List);
-    add(TRouteMethod::Get, "liquidacaorestos/detalhe/", "doListDetalhe",
-        "Falha ao requisitar a liquidação de restos detalhada", ListDetalhe);
-    add(TRouteMethod::Post, "liquidacaorestos", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "liquidacaorestos/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, "liquidacaorestos/:id", "doDeleteRecord", kDeleteFailure,
-        DeleteRecord);
+    TDocumentFlow::TRoutes routes(kPrefix, kTag);
+    routes.Add(TRouteMethod::Get, "liquidacaorestos/", "doList",
+               "Falha ao requisitar a liquidação de restos", List);
+    routes.Add(TRouteMethod::Get, "liquidacaorestos/detalhe/", "doListDetalhe",
+               "Falha ao requisitar a liquidação de restos detalhada", ListDetalhe);
+    routes.Add(TRouteMethod::Post, "liquidacaorestos", "doInsertUpdate", kSaveFailure,
+               InsertUpdate);
+    routes.Add(TRouteMethod::Put, "liquidacaorestos/", "doInsertUpdate", kSaveFailure,
+               InsertUpdate);
+    routes.Add(TRouteMethod::Delete, "liquidacaorestos/:id", "doDeleteRecord", kDeleteFailure,
+               DeleteRecord);
 }
