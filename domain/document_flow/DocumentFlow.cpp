@@ -48,6 +48,12 @@ void ClosedMonth(IConnection& AConnection, int AEntidade, const std::string& ADa
     TPostingMonths(AConnection).Posted(AEntidade, ADate).Stored(AKind, AKey).AddTo(AErrors, AField);
 }
 
+void ClosedMonthOfStored(IConnection& AConnection, const TPostedDocument& AKind,
+                         const std::vector<TFieldValue>& AKey, TReturnError& AErrors,
+                         const std::string& AField) {
+    TPostingMonths(AConnection).Stored(AKind, AKey).AddTo(AErrors, AField);
+}
+
 namespace {
 // Raised inside the delete's transaction when the record did not go, so that its children stay.
 struct TNotDeleted : std::runtime_error {

@@ -75,6 +75,10 @@ struct TBook {
 void ClosedMonth(IConnection& AConnection, int AEntidade, const std::string& ADate,
                  const TPostedDocument& AKind, const std::vector<TFieldValue>& AKey,
                  TReturnError& AErrors, const std::string& AField);
+// The same for a delete: the month of the stored document (AKind by AKey) is open.
+void ClosedMonthOfStored(IConnection& AConnection, const TPostedDocument& AKind,
+                         const std::vector<TFieldValue>& AKey, TReturnError& AErrors,
+                         const std::string& AField);
 
 // What one save has at hand, given to every step of its declaration.
 struct TRun {

@@ -320,10 +320,9 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
     try {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fanu_data);
-        TPostingMonths(AConnection)
-            .Posted(dados.entidade, data)
-            .Stored(TPostedDocuments::RestosCommitmentAnnulment, {m.Fid})
-            .AddTo(AErrors, "anuData");
+        TDocumentFlow::ClosedMonth(AConnection, dados.entidade, data,
+                                   TPostedDocuments::RestosCommitmentAnnulment, {m.Fid}, AErrors,
+                                   "anuData");
         if (data.empty())
             add("anuData", "O campo Data está em branco.");
         if (m.Fid_empenho == kNullInt)
