@@ -373,24 +373,18 @@ bool HasWithholdings(const TConLiquidacaoRestos& ALiquidacao, IConnection& AConn
     return !rows->DataSet().IsEmpty();
 }
 
-// Raised inside the delete's transaction when the liquidation's row did not go, so that the
-// parts deleted before it stay.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
-};
-
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    IConnection& c = *connection;
-    const int id = TResourceHandler::IntParam(Req, "id", "liquidação de restos");
-    TConLiquidacaoRestosDAO dao(c);
-    // Also refuses a liquidation outside the request's entity and exercise (it has no date).
-    const TReturnError errors = dao.VerificaExclusaoLiquidacao(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    TRequestContent snapshot(&Req);
-    try {
-        TResourceHandler::InTransaction(c, [&] {
+// The delete on the document frame; its checks also refuse a liquidation outside the request's
+// entity and exercise (it has no date).
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "liquidação de restos",
+    .NotFound = kNotFound,
+    .Deleted = "Liquidação de restos excluída.",
+    .Check = [](THorseRequest& Req, IConnection& c,
+                int id) { return TConLiquidacaoRestosDAO(c).VerificaExclusaoLiquidacao(Req, id); },
+    .Rows =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            TConLiquidacaoRestosDAO dao(c);
+            TRequestContent snapshot(&Req);
             snapshot.query.clear();
             snapshot.query["id"] = N(id);
             const auto stored = dao.getConLiquidacaoRestos(snapshot);
@@ -410,7 +404,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
                     TRestosLiquidationLaterCalls::ExcluiRetencoes(*liquidacao, snapshot, c);
             }
             if (!dao.DeleteRecordById(id, Req))
-                throw TNotDeleted();
+                return false;
             // The requisitions go with their items, after the procurement server has heard
             // they are free; it hears it last, when nothing but the commit is left.
             const auto release =
@@ -419,11 +413,12 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
             TConLiquidacaoRestosReqDAO(c).DeleteRecordByIdMaster(id);
             if (release)
                 release();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Liquidação de restos excluída.", ""));
+            return true;
+        },
+};
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Delete(kDelete, Req, Res);
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
