@@ -53,9 +53,10 @@ END^
 SET TERM ; ^
 
 -- The chart as the extra-budget types' adjustment list reads it (account, year, state version,
--- equivalence, kind and name).
+-- equivalence, kind and name), with the balance nature and account kind the PCASP books print.
 CREATE OR ALTER VIEW PLANOS_CONTAS_PCASP AS
-SELECT P.ID, P.EXE_ANO, P.ETCE_CODIGO, P.VERSAO_ESTADO, P.EQUIVALENCIA, P.TIPO, P.ESPECIFICACAO
+SELECT P.ID, P.EXE_ANO, P.ETCE_CODIGO, P.VERSAO_ESTADO, P.EQUIVALENCIA, P.TIPO, P.ESPECIFICACAO,
+       P.TIPO_SALDO, P.TIPO_CONTA
 FROM PLANO_CONTASPCASP P;
 
 -- The state chart of Mato Grosso do Sul: TIPO 'A' marks the analytic accounts;

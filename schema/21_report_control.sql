@@ -64,7 +64,9 @@ BEGIN
 END^
 
 -- Stand-in: the revenue lines of the entities in ENTIDADES with what they collected up to month
--- MES of exercise EXE; the analytic lines (REO_ANAL 'S') are marked LINHA_ANALITICA 'S'.
+-- MES of exercise EXE (ARRECADADA, and the same as ACUM_ARRECADADA); the analytic lines (REO_ANAL
+-- 'S') are marked LINHA_ANALITICA 'S'. PREVISAO is the line's forecast; the TOTAL_ columns are
+-- the sums of the call's analytic lines.
 CREATE PROCEDURE REL_GASTOS_RECEITA (
     MODELO INTEGER,
     MES INTEGER,
@@ -76,20 +78,37 @@ RETURNS (
     REO_CODIGO VARCHAR(30),
     REO_DESCRICAO VARCHAR(250),
     ARRECADADA NUMERIC(18,2),
-    LINHA_ANALITICA VARCHAR(1))
+    LINHA_ANALITICA VARCHAR(1),
+    PREVISAO NUMERIC(18,2),
+    TOTAL_PREVISAO NUMERIC(18,2),
+    TOTAL_ARRECADADA NUMERIC(18,2),
+    ACUM_ARRECADADA NUMERIC(18,2),
+    TOTAL_ACUM_ARRECADADA NUMERIC(18,2))
 AS
 BEGIN
+    SELECT COALESCE(SUM(R.REO_VALOR_PREV), 0),
+           COALESCE(SUM((SELECT SUM(L.REC_VALOR) FROM CON_LANC_RECEITA L
+                         WHERE L.ID_RECEITA = R.ID AND L.MES_MES <= :MES)), 0)
+        FROM TBO_RECEITA R
+        WHERE R.EXE_ANO = :EXE AND POSITION(',' || R.ENT_CODIGO || ',' IN :ENTIDADES) > 0
+          AND COALESCE(R.REO_ANAL, 'N') = 'S'
+        INTO :TOTAL_PREVISAO, :TOTAL_ARRECADADA;
+    TOTAL_ACUM_ARRECADADA = TOTAL_ARRECADADA;
     FOR SELECT R.REO_CATECONOMICA || '.' || COALESCE(R.REO_FONTE, '0') || '.' ||
                COALESCE(R.REO_SUBFONTE, '0') || '.' || COALESCE(R.REO_RUBRICA, '00') || '.' ||
                COALESCE(R.REO_ALINEA, '00') || '.' || COALESCE(R.REO_SUBALINEA, '00'),
                R.REO_DESCRICAO, IIF(COALESCE(R.REO_ANAL, 'N') = 'S', 'S', 'N'),
                COALESCE((SELECT SUM(L.REC_VALOR) FROM CON_LANC_RECEITA L
-                         WHERE L.ID_RECEITA = R.ID AND L.MES_MES <= :MES), 0)
+                         WHERE L.ID_RECEITA = R.ID AND L.MES_MES <= :MES), 0),
+               COALESCE(R.REO_VALOR_PREV, 0)
         FROM TBO_RECEITA R
         WHERE R.EXE_ANO = :EXE AND POSITION(',' || R.ENT_CODIGO || ',' IN :ENTIDADES) > 0
-        INTO :REO_CODIGO, :REO_DESCRICAO, :LINHA_ANALITICA, :ARRECADADA
+        INTO :REO_CODIGO, :REO_DESCRICAO, :LINHA_ANALITICA, :ARRECADADA, :PREVISAO
     DO
+    BEGIN
+        ACUM_ARRECADADA = ARRECADADA;
         SUSPEND;
+    END
 END^
 
 -- Stand-in: the PASEP of month MES of exercise EXE, 1 % of the revenue the entities in

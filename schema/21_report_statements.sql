@@ -114,7 +114,8 @@ END^
 
 -- Stand-in: the postings of an account by source (IDUSO || source on 3 digits, FONTE_STN) and
 -- breakdown, between the source bounds FONTE1, FONTE2 and the breakdown bounds DESD1, DESD2,
--- with each line's balance within its source (SALDO_FONTE).
+-- with each line's balance within its source (SALDO_FONTE). RESERVA is a text some callers fill
+-- ('N') and the statement leaves unused; TIPOFONTE defaults to 'P'.
 CREATE PROCEDURE MOV_BANCARIO_FONTE (
     COC INTEGER,
     ENT INTEGER,
@@ -126,8 +127,8 @@ CREATE PROCEDURE MOV_BANCARIO_FONTE (
     FONTE2 VARCHAR(10),
     DESD1 BIGINT,
     DESD2 BIGINT,
-    RESERVA INTEGER,
-    TIPOFONTE VARCHAR(1))
+    RESERVA VARCHAR(10),
+    TIPOFONTE VARCHAR(1) DEFAULT 'P')
 RETURNS (
     DATA DATE,
     LANCAMENTO INTEGER,

@@ -203,6 +203,7 @@
 #include "reports/SpRelatoriosFiltrosController.hpp"
 #include "reports/engine/LibFastAssigned.hpp"
 #include "reports/legal/BudgetLawReports.hpp"
+#include "reports/legal/LrfAnnexPrints.hpp"
 #include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
 #include "reports/legal/ConInformacoesSiopsController.hpp"
 #include "reports/budget/BudgetReports.hpp"
@@ -221,6 +222,9 @@
 #include "server/http/Horse.hpp"
 #include "signatures/ConAssinaturasController.hpp"
 #include "signatures/ViDoziController.hpp"
+#include "reports/legal/PcaspReports.hpp"
+#include "reports/legal/NormativeAnnexReports.hpp"
+#include "reports/legal/FederalStatementReports.hpp"
 
 void TRegisterRouters::setConfigSystem() {
     auto& settings = Settings();
@@ -733,7 +737,12 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TBudgetReports::RegisterReportOperations,
     TExecutionReports::RegisterReportOperations,
     TBudgetLawReports::RegisterReportOperations,
-    TBudgetTreasuryReports::RegisterReportOperations};
+    TBudgetTreasuryReports::RegisterReportOperations,
+    lrf_annex::TReportPadraoLRFController::RegisterReportOperations,
+    lrf_annex::TReportPadraoSiopeController::RegisterReportOperations,
+    TPcaspReports::RegisterReportOperations,
+    TNormativeAnnexReports::RegisterReportOperations,
+    TFederalStatementReports::RegisterReportOperations};
 
 std::vector<std::function<void()>>& AddedReportOperations() {
     static std::vector<std::function<void()>> added;

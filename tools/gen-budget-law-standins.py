@@ -181,9 +181,9 @@ def table_of(proc):
     return ("TORVANE_" + bare)[:31]
 
 
-def write(out):
+def write(out, procs=None):
     tables = set()
-    for proc, inputs, outputs in PROCS:
+    for proc, inputs, outputs in (PROCS if procs is None else procs):
         table = table_of(proc)
         assert table not in tables, table
         tables.add(table)
@@ -196,7 +196,9 @@ def write(out):
             typ = next(t for n, t, r in inputs if r == "key:" + key)
             if not any(o == key for o, _ in outputs):
                 cols.append(f"    {key} {typ}")
-        cols += [f"    {n} {t}" for n, t in outputs]
+        # An output named as a fixed column (ENT_CODIGO, EXE_ANO, MES) is that column.
+        cols += [f"    {n} {t}" for n, t in outputs
+                 if not inputs or n not in ("ENT_CODIGO", "EXE_ANO", "MES")]
         out.append(f"CREATE TABLE {table} (\n" + ",\n".join(cols) +
                    f",\n    CONSTRAINT PK_{table[8:][:23]} PRIMARY KEY (ID)\n);\n")
         out.append("SET TERM ^ ;")

@@ -5,4 +5,12 @@
 void TBudgetTreasuryReports::RegisterReportOperations() {
     TBudgetTreasuryPairs::RegisterTreasuryLists();
     TBudgetTreasuryPairs::RegisterReceitaMes();
+    TBudgetTreasuryPairs::RegisterDispBancariaFonte();
+    TBudgetTreasuryPairs::RegisterExtratoDotacao();
+    TBudgetTreasuryPairs::RegisterRelBdt();
+    TBudgetTreasuryPairs::RegisterCaixa();
+    TBudgetTreasuryPairs::RegisterRelSaldosBancarios();
+    TBudgetTreasuryPairs::RegisterDemonstrativoQuebraDiaria();
+    TBudgetTreasuryPairs::RegisterRelFluxoPrevisaoCaixa();
+    TBudgetTreasuryPairs::RegisterRelBoletimDiarioPagto();
 }

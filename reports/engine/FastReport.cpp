@@ -327,7 +327,14 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
     if (FFile.empty())
         throw TReportError("Nenhum modelo de relatório foi carregado.");
     FTemplate = report::LoadTemplateTree(FFile, TemplatesFolder());
-    report::ExpandTable(FTemplate);
+    report::ExpandTable(FTemplate, [this](const std::string& AName)
+                            -> std::optional<std::vector<TFieldDef>> {
+        TData::TEntry* entry = FData->Find(AName);
+        if (!entry)
+            return std::nullopt;
+        entry->Ensure();
+        return entry->Rowset().FieldDefs();
+    });
     if (FOnLoadReport)
         FOnLoadReport(FTemplate);
     for (const auto& [name, value] : FQueued) FData->Variables[name] = TReportValue::Text(value);

@@ -24,6 +24,9 @@ struct TFont {
     bool Italic = false;
     bool Underline = false;
     TColor Color;
+    // The text's <b>, <i> and <u> tags (and their closings) set bold, italic and underline
+    // where they stand; every other character, "<" and "&" included, prints as it is.
+    bool Html = false;
     friend bool operator==(const TFont&, const TFont&) = default;
 };
 

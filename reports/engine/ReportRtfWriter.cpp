@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/engine/ReportText.hpp"
 #include "reports/engine/ReportWriterSupport.hpp"
 
 // The RTF carries the report's texts for editing in a word processor: every line of text
@@ -235,7 +236,7 @@ private:
         if (font.Bold) run += "\\b";
         if (font.Italic) run += "\\i";
         if (font.Underline) run += "\\ul";
-        run += "\\cf" + std::to_string(ColourIndex(font.Color)) + " " + Escape(AText.Text) + "}";
+        run += "\\cf" + std::to_string(ColourIndex(font.Color)) + " " + Escape(TReportText::Readable(AText.Text, AText.Font)) + "}";
         return run;
     }
 

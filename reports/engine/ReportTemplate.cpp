@@ -174,31 +174,29 @@ double HeaderWidth(const TJsonTree& ATree) {
 
 }  // namespace
 
-void ExpandTable(TJsonTree& ATree) {
-    if (!ATree.contains("table"))
-        return;
-    const TJsonTree table = ATree["table"];
-    ATree.erase("table");
+namespace {
+
+// One table's bands appended to the tree's, their names ending in ASuffix; the table's columns
+// already a list.
+void ExpandOne(TJsonTree& ATree, const TJsonTree& table, const TJsonTree& style,
+               const std::string& s) {
     const std::string file = "table";
-    if (!table.is_object() || !table.contains("columns") || !table["columns"].is_array())
-        Fail(file, "/table/columns", "lista de colunas esperada");
-    const TJsonTree style = ATree.value("tableStyle", TJsonTree::object());
-    ATree.erase("tableStyle");
     const double rowHeight = style.value("rowHeight", 4.5);
     const double headerHeight = style.value("headerHeight", 5.5);
     const TJsonTree headerFont = style.value("headerFont", TJsonTree{{"bold", true}});
     const TJsonTree totalFont = style.value("totalFont", TJsonTree{{"bold", true}});
     const std::string dataset = table.value("dataset", "");
+    const bool grid = table.value("grid", false);  // every title and cell framed
 
-    TJsonTree header = {{"name", "CabecalhoTabela"}, {"type", "masterHeader"},
-                        {"for", "DadosTabela"}, {"height", headerHeight}, {"reprint", true},
+    TJsonTree header = {{"name", "CabecalhoTabela" + s}, {"type", "masterHeader"},
+                        {"for", "DadosTabela" + s}, {"height", headerHeight}, {"reprint", true},
                         {"objects", TJsonTree::array()}};
-    TJsonTree data = {{"name", "DadosTabela"}, {"type", "masterData"},
+    TJsonTree data = {{"name", "DadosTabela" + s}, {"type", "masterData"},
                       {"height", rowHeight}, {"stretch", true}, {"split", true},
                       {"objects", TJsonTree::array()}};
     if (!dataset.empty())
         data["dataset"] = dataset;
-    TJsonTree summary = {{"name", "TotalTabela"}, {"type", "reportSummary"},
+    TJsonTree summary = {{"name", "TotalTabela" + s}, {"type", "reportSummary"},
                          {"height", rowHeight + 1}, {"objects", TJsonTree::array()}};
     bool anyTotal = false;
     std::vector<TJsonTree> totalsOf;  // the total objects, one per totalled column
@@ -228,11 +226,13 @@ void ExpandTable(TJsonTree& ATree) {
         TJsonTree title = TextObject("Titulo" + n, left, width, headerHeight,
                                      column.value("title", ""));
         title["font"] = headerFont;
-        title["frame"] = TJsonTree{{"bottom", true}};
+        title["frame"] = grid ? TJsonTree(true) : TJsonTree{{"bottom", true}};
         title["valign"] = "bottom";
         TJsonTree cell = TextObject("Coluna" + n, left, width, rowHeight,
                                     "[" + column["expr"].get<std::string>() + "]");
         cell["stretch"] = true;
+        if (grid)
+            cell["frame"] = true;
         for (const char* key : {"align", "format", "font"})
             if (column.contains(key)) {
                 cell[key] = column[key];
@@ -245,9 +245,9 @@ void ExpandTable(TJsonTree& ATree) {
             const std::string function = column["total"].get<std::string>();
             TJsonTree total = TextObject("Total" + n, left, width, rowHeight,
                                          "[" + function + "(" + column["expr"].get<std::string>() +
-                                             ", DadosTabela)]");
+                                             ", DadosTabela" + s + ")]");
             if (function == "COUNT" || function == "count")
-                total["text"] = "[COUNT(DadosTabela)]";
+                total["text"] = "[COUNT(DadosTabela" + s + ")]";
             total["font"] = totalFont;
             for (const char* key : {"align", "format"})
                 if (column.contains(key))
@@ -258,6 +258,18 @@ void ExpandTable(TJsonTree& ATree) {
         left += width;
     }
 
+    // A caption over the column titles (an annex's group), inside the reprinted header.
+    if (table.contains("caption")) {
+        const double captionHeight = rowHeight + 1;
+        for (TJsonTree& object : header["objects"]) object["top"] = captionHeight;
+        TJsonTree caption = TextObject("Legenda" + s, 0, left, captionHeight,
+                                       table["caption"].get<std::string>());
+        caption["font"] = headerFont;
+        caption["frame"] = grid ? TJsonTree(true) : TJsonTree{{"top", true}};
+        caption["valign"] = "center";
+        header["objects"].insert(header["objects"].begin(), caption);
+        header["height"] = headerHeight + captionHeight;
+    }
     TJsonTree bands = ATree.value("bands", TJsonTree::array());
     // Groups, outermost first: a header with the group's title and a footer with its totals.
     std::vector<TJsonTree> footers;
@@ -270,21 +282,21 @@ void ExpandTable(TJsonTree& ATree) {
             const std::string n = std::to_string(++g);
             if (!group.is_object() || !group.contains("expr"))
                 Fail(file, "/table/group", "expressão do grupo esperada");
-            TJsonTree gh = {{"name", "GrupoTabela" + n}, {"type", "groupHeader"},
-                            {"for", "DadosTabela"}, {"expr", group["expr"]},
+            TJsonTree gh = {{"name", "GrupoTabela" + s + n}, {"type", "groupHeader"},
+                            {"for", "DadosTabela" + s}, {"expr", group["expr"]},
                             {"height", rowHeight + 1}, {"keepTogether",
                                                         group.value("keepTogether", false)},
                             {"objects", TJsonTree::array()}};
-            TJsonTree title = TextObject("TituloGrupo" + n, 0, left, rowHeight + 1,
+            TJsonTree title = TextObject("TituloGrupo" + s + n, 0, left, rowHeight + 1,
                                          group.value("title", "[" + group["expr"].get<std::string>() + "]"));
             title["font"] = headerFont;
             gh["objects"].push_back(title);
             bands.push_back(gh);
             if (anyTotal) {
-                TJsonTree gf = {{"name", "RodapeGrupo" + n}, {"type", "groupFooter"},
-                                {"for", "GrupoTabela" + n}, {"height", rowHeight + 1},
+                TJsonTree gf = {{"name", "RodapeGrupo" + s + n}, {"type", "groupFooter"},
+                                {"for", "GrupoTabela" + s + n}, {"height", rowHeight + 1},
                                 {"objects", TJsonTree::array()}};
-                TJsonTree label = TextObject("RotuloGrupo" + n, 0, left, rowHeight,
+                TJsonTree label = TextObject("RotuloGrupo" + s + n, 0, left, rowHeight,
                                              group.value("totalTitle", "Total"));
                 label["font"] = totalFont;
                 gf["objects"].push_back(label);
@@ -301,7 +313,7 @@ void ExpandTable(TJsonTree& ATree) {
     bands.push_back(data);
     for (TJsonTree& footer : footers) bands.push_back(footer);
     if (anyTotal) {
-        TJsonTree label = TextObject("RotuloTotal", 0, left, rowHeight,
+        TJsonTree label = TextObject("RotuloTotal" + s, 0, left, rowHeight,
                                      table.value("totalTitle", "Total geral"));
         label["font"] = totalFont;
         summary["objects"].push_back(label);
@@ -312,6 +324,112 @@ void ExpandTable(TJsonTree& ATree) {
         bands.push_back(summary);
     }
     ATree["bands"] = bands;
+}
+
+bool IsNumber(TFieldType AType) {
+    switch (AType) {
+        case TFieldType::ftSmallint: case TFieldType::ftInteger: case TFieldType::ftWord:
+        case TFieldType::ftFloat: case TFieldType::ftCurrency: case TFieldType::ftBCD:
+        case TFieldType::ftAutoInc: case TFieldType::ftLargeint: case TFieldType::ftFMTBcd:
+        case TFieldType::ftLongWord: case TFieldType::ftShortint: case TFieldType::ftByte:
+        case TFieldType::ftExtended: case TFieldType::ftSingle:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsWhole(TFieldType AType) {
+    switch (AType) {
+        case TFieldType::ftSmallint: case TFieldType::ftInteger: case TFieldType::ftWord:
+        case TFieldType::ftAutoInc: case TFieldType::ftLargeint: case TFieldType::ftLongWord:
+        case TFieldType::ftShortint: case TFieldType::ftByte:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string Upper(std::string AText) {
+    for (char& c : AText)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return AText;
+}
+
+// The table's columns when it asks for "fields": one per field of its dataset.
+TJsonTree FieldColumns(const TJsonTree& ATable, const std::vector<TFieldDef>& AFields) {
+    const std::string dataset = ATable.value("dataset", "");
+    const TJsonTree titles = ATable.value("titles", TJsonTree::object());
+    TJsonTree columns = TJsonTree::array();
+    for (const TFieldDef& field : AFields) {
+        const std::string upper = Upper(field.Name);
+        if (upper == "NUMERO" || upper == "GRUPO" || upper == "INFORMACAOADICIONAL")
+            continue;
+        std::string title = field.Name;
+        for (const char* prefix : {"COLUNADADO__", "COLUNA__"})
+            if (upper.rfind(prefix, 0) == 0) {
+                title = field.Name.substr(std::string(prefix).size());
+                break;
+            }
+        std::replace(title.begin(), title.end(), '_', ' ');
+        if (titles.contains(field.Name) && titles[field.Name].is_string())
+            title = titles[field.Name].get<std::string>();
+        TJsonTree column = {{"title", title}, {"expr", dataset + ".\"" + field.Name + "\""}};
+        // Shares of the table's width (a text five parts to a number's two), small enough that
+        // the table always stretches to the page header's width.
+        if (IsNumber(field.Type)) {
+            column["align"] = "right";
+            column["width"] = 2;
+            if (!IsWhole(field.Type))
+                column["format"] = TJsonTree{{"kind", "number"}, {"pattern", "#,##0.00"}};
+        } else {
+            column["width"] = 5;
+        }
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+}  // namespace
+
+void ExpandTable(TJsonTree& ATree) { ExpandTable(ATree, nullptr); }
+
+void ExpandTable(TJsonTree& ATree, const TTableFields& AFields) {
+    if (!ATree.contains("table") && !ATree.contains("tables"))
+        return;
+    const TJsonTree style = ATree.value("tableStyle", TJsonTree::object());
+    ATree.erase("tableStyle");
+    // The tables in order: "table" alone keeps the plain band names, those of "tables" are
+    // numbered from 1 by their place.
+    std::vector<std::pair<TJsonTree, std::string>> tables;
+    if (ATree.contains("table")) {
+        tables.push_back({ATree["table"], ""});
+        ATree.erase("table");
+    }
+    if (ATree.contains("tables")) {
+        const TJsonTree list = ATree["tables"];
+        ATree.erase("tables");
+        if (!list.is_array())
+            Fail("table", "/tables", "lista de tabelas esperada");
+        for (size_t i = 0; i < list.size(); ++i) tables.push_back({list[i], std::to_string(i + 1)});
+    }
+    for (auto& [table, suffix] : tables) {
+        const std::string pointer = suffix.empty() ? "/table" : "/tables/" + suffix;
+        if (!table.is_object() || !table.contains("columns"))
+            Fail("table", pointer + "/columns", "lista de colunas esperada");
+        if (table["columns"].is_string() && table["columns"].get<std::string>() == "fields") {
+            // A dataset the report does not have leaves its table out.
+            const auto fields = AFields ? AFields(table.value("dataset", "")) : std::nullopt;
+            if (!fields)
+                continue;
+            table["columns"] = FieldColumns(table, *fields);
+            if (table["columns"].empty())
+                continue;
+        }
+        if (!table["columns"].is_array())
+            Fail("table", pointer + "/columns", "lista de colunas esperada");
+        ExpandOne(ATree, table, style, suffix);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -470,7 +588,7 @@ TTemplateObject CompileObject(const TReader& R, const TJsonTree& AObject, const 
         if (type == "text")
             R.Only(AObject, P, {"type", "name", "left", "top", "width", "height", "visible",
                                 "text", "format", "font", "align", "valign", "wrap", "stretch",
-                                "frame", "fill", "padding", "link"});
+                                "frame", "fill", "padding", "link", "html"});
         else
             R.Only(AObject, P, {"type", "name", "left", "top", "width", "height", "visible",
                                 "text"});
@@ -479,6 +597,8 @@ TTemplateObject CompileObject(const TReader& R, const TJsonTree& AObject, const 
             object.Format = R.Format(AObject["format"], P + "/format");
         object.Font = AObject.contains("font") ? R.Font(AObject["font"], P + "/font", ADefaultFont)
                                                : ADefaultFont;
+        if (type == "text")
+            object.Font.Html = R.Bool(AObject, P, "html", false);
         const std::string align = R.Text(AObject, P, "align", "left");
         object.HAlign = align == "center"    ? THAlign::Center
                         : align == "right"   ? THAlign::Right
@@ -604,7 +724,7 @@ const char* BandKindName(TBandKind AKind) {
 TTemplate CompileTemplate(const TJsonTree& ATree, const std::string& AFileForErrors,
                           const std::filesystem::path& AImagesFolder) {
     const TReader R{AFileForErrors};
-    R.Only(ATree, "", {"format", "title", "page", "font", "bands", "table", "tableStyle"});
+    R.Only(ATree, "", {"format", "title", "page", "font", "bands", "table", "tables", "tableStyle"});
     TTemplate result;
     result.Title = R.Text(ATree, "", "title");
     if (ATree.contains("page")) {
@@ -646,6 +766,8 @@ TTemplate CompileTemplate(const TJsonTree& ATree, const std::string& AFileForErr
         result.Font = R.Font(ATree["font"], "/font", result.Font);
     if (ATree.contains("table"))
         R.Error("/table", "tabela não expandida");
+    if (ATree.contains("tables"))
+        R.Error("/tables", "tabela não expandida");
     if (!ATree.contains("bands"))
         return result;
     if (!ATree["bands"].is_array())

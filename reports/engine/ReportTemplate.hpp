@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/DataSet.hpp"
 #include "reports/engine/ReportDocument.hpp"
 #include "reports/engine/ReportExpression.hpp"
 
@@ -29,6 +31,16 @@ TJsonTree MergeTemplateTrees(const TJsonTree& AParent, const TJsonTree& AChild);
 // reprinted column header, the groups with their footers, one data band and the totals. The
 // tree is left as it is when it has no "table".
 void ExpandTable(TJsonTree& ATree);
+// The fields of a dataset of the report, for a table whose "columns" is "fields"; nullopt when
+// the report has no dataset of that name.
+using TTableFields = std::function<std::optional<std::vector<TFieldDef>>(const std::string&)>;
+// The same, with "columns": "fields" (a column per field of the table's dataset: numbers to the
+// right, decimals as "#,##0.00"; COLUNA__X and COLUNADADO__X titled X with "_" as a blank unless
+// "titles" names them; NUMERO, GRUPO and INFORMACAOADICIONAL not printed) and "tables" (a list of
+// tables, one after the other, their bands numbered by place: "CabecalhoTabela1",
+// "DadosTabela1" ...; a "caption" over a table's titles; "grid": true frames every title and
+// cell; a table of fields whose dataset the report lacks is left out).
+void ExpandTable(TJsonTree& ATree, const TTableFields& AFields);
 
 enum class TBandKind {
     PageHeader,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include <hb.h>
@@ -73,6 +75,72 @@ TContextPtr NewTextContext(cairo_t* ACairo) {
     return context;
 }
 
+namespace {
+
+// The tags an html text renders, as Pango markup takes them.
+bool FormattingTag(const std::string& AText, size_t AAt, size_t& ALength) {
+    static const char* const tags[] = {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"};
+    for (const char* tag : tags) {
+        const size_t length = std::strlen(tag);
+        if (AText.size() - AAt >= length &&
+            std::equal(tag, tag + length, AText.begin() + static_cast<std::ptrdiff_t>(AAt),
+                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
+            ALength = length;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string HtmlPlain(const std::string& AText) {
+    std::string plain;
+    for (size_t i = 0; i < AText.size();) {
+        size_t length = 0;
+        if (FormattingTag(AText, i, length))
+            i += length;
+        else
+            plain += AText[i++];
+    }
+    return plain;
+}
+
+namespace {
+
+// An html text into the layout: its formatting tags as markup, everything else escaped. Tags
+// that do not nest (a "</b>" without its "<b>") fail the markup; then the text prints plain,
+// without its tags.
+void SetHtml(PangoLayout* ALayout, const std::string& AText) {
+    std::string markup, plain;
+    for (size_t i = 0; i < AText.size();) {
+        size_t length = 0;
+        if (FormattingTag(AText, i, length)) {
+            for (size_t k = 0; k < length; ++k)
+                markup += static_cast<char>(std::tolower(static_cast<unsigned char>(AText[i + k])));
+            i += length;
+            continue;
+        }
+        const char c = AText[i++];
+        plain += c;
+        switch (c) {
+            case '<': markup += "&lt;"; break;
+            case '>': markup += "&gt;"; break;
+            case '&': markup += "&amp;"; break;
+            case '\'': markup += "&apos;"; break;
+            case '"': markup += "&quot;"; break;
+            default: markup += c;
+        }
+    }
+    if (pango_parse_markup(markup.c_str(), static_cast<int>(markup.size()), 0, nullptr, nullptr,
+                           nullptr, nullptr))
+        pango_layout_set_markup(ALayout, markup.c_str(), static_cast<int>(markup.size()));
+    else
+        pango_layout_set_text(ALayout, plain.c_str(), static_cast<int>(plain.size()));
+}
+
+}  // namespace
+
 TLayoutPtr BuildTextLayout(PangoContext* AContext, const std::string& AText, const TFont& AFont,
                            double AWidthPt, bool AWrap, THAlign AAlign) {
     TLayoutPtr layout(pango_layout_new(AContext));
@@ -96,7 +164,10 @@ TLayoutPtr BuildTextLayout(PangoContext* AContext, const std::string& AText, con
     }
 
     std::string text = ValidUtf8(AText);
-    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    if (AFont.Html)
+        SetHtml(layout.get(), text);
+    else
+        pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
 
     if (AWrap) {
         int width = static_cast<int>(std::lround(std::max(AWidthPt, 0.0) * PANGO_SCALE));
@@ -380,14 +451,17 @@ bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
 }  // namespace
 
 bool textlayout::ShapeSimple(const std::string& AText, const TFont& AFont, TSimpleText& AOut) {
-    if (AFont.Underline || AText.find_first_of("\n\r\t") != std::string::npos) return false;
+    if (AFont.Underline || AFont.Html || AText.find_first_of("\n\r\t") != std::string::npos)
+        return false;
     TFace& face = FaceOf(AFont);
     return face.Usable && Shape(face, AText, AOut);
 }
 
 bool textlayout::SurelyOneLine(const std::string& AText, const TFont& AFont, double ABoxPt,
                                double& AHeightPt) {
-    if (AFont.Underline || AText.empty() || AText.front() == ' ' || AText.back() == ' ') return false;
+    if (AFont.Underline || AFont.Html || AText.empty() || AText.front() == ' ' ||
+        AText.back() == ' ')
+        return false;
     TFace& face = FaceOf(AFont);
     if (!face.Usable) return false;
     // The glyphs' advances, and room for what kerning could add: a tenth of the size per pair
@@ -466,6 +540,10 @@ size_t TReportText::FitBytes(const std::string& AText, const TFont& AFont, doubl
     } while (pango_layout_iter_next_line(lines));
     pango_layout_iter_free(lines);
     return result;
+}
+
+std::string TReportText::Readable(const std::string& AText, const TFont& AFont) {
+    return AFont.Html ? textlayout::HtmlPlain(AText) : AText;
 }
 
 }  // namespace report

@@ -20,6 +20,8 @@ public:
     static double WidthMm(const std::string& AText, const TFont& AFont);
     // The height of one line of the font.
     static double LineHeightMm(const TFont& AFont);
+    // The text as it reads: an html text (AFont.Html) without its formatting tags.
+    static std::string Readable(const std::string& AText, const TFont& AFont);
     // For splitting a text across pages: the byte offset in AText where the first line that does
     // not fit entirely in AHeightMm starts (AText.size() when everything fits; 0 when not even
     // the first line fits). Always at the start of a line.

@@ -41,6 +41,9 @@ TContextPtr NewTextContext(cairo_t* ACairo);
 TLayoutPtr BuildTextLayout(PangoContext* AContext, const std::string& AText, const TFont& AFont,
                            double AWidthPt, bool AWrap, THAlign AAlign);
 
+// An html text without the formatting tags its layout renders (the text a reader sees).
+std::string HtmlPlain(const std::string& AText);
+
 // The layout's logical size in points.
 double LayoutWidthPt(PangoLayout* ALayout);
 double LayoutHeightPt(PangoLayout* ALayout);

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "reports/engine/ReportText.hpp"
 #include "reports/engine/ReportWriterSupport.hpp"
 
 // The sheet is the report's data laid on a grid: every line of text objects of a band (the
@@ -252,7 +253,7 @@ private:
                 return;
             }
         }
-        WriteString(ARow, AColumn, AText.Text, Format(AText, ""));
+        WriteString(ARow, AColumn, TReportText::Readable(AText.Text, AText.Font), Format(AText, ""));
     }
 
     void WriteRow(lxw_row_t ARow, const std::vector<const TTextItem*>& ATexts) {

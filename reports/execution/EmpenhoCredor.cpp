@@ -26,10 +26,9 @@ TStatement Empenhos(TReportParams& AParams) {
         " D.MLIC_DESCRICAO, D.IDUSO, D.FONTE_RECURSO, D.DESDOBRAMENTO, D.FONTE_RECURSOS,"
         " D.DES_CODREDUZIDO, D.EMP_COD_LICITACAO"
         " FROM CON_CREDOR C CROSS JOIN CON_SEL_EMP_CRED_JUNTA(");
-    middle.Value(p.Entidade).Add(", ").Value(p.Exercicio).Add(", ")
-        .Value(Data(f.data_inicial)).Add(", ").Value(Data(f.data_final))
-        .Add(", C.CRE_CODIGO, ").Value(f.tipo_cons).Add(", ").Value(f.consolidado).Add(", ")
-        .Value(p.EntreVirgulas()).Add(", ").Value(TLibFunctions::getVersaoEstado())
+    middle.Values({p.Entidade, p.Exercicio, Data(f.data_inicial), Data(f.data_final)})
+        .Add(", C.CRE_CODIGO, ")
+        .Values({f.tipo_cons, f.consolidado, p.EntreVirgulas(), TLibFunctions::getVersaoEstado()})
         .Add(") D WHERE D.EMP IS NOT NULL")
         .Between("C.CRE_CODIGO", f.cred1, f.cred2);
     if (f.t_emp_relatorio == 0)

@@ -10,23 +10,41 @@ using namespace TExecFrame;
 
 TStatement TExecutionPairs::EmpJunta(const TFilterReport& f, const TPrologue& p,
                                      const std::string& AEntidades) {
+    return EmpJunta(f, p, AEntidades, TFieldValue("S"));
+}
+
+TStatement TExecutionPairs::EmpJunta(const TFilterReport& f, const TPrologue& p,
+                                     const std::string& AEntidades, const TFieldValue& AOpcao) {
     TStatement s("CON_SEL_EMP_JUNTA(");
-    s.Value(p.Entidade).Add(", ").Value(p.Exercicio).Add(", ")
-        .Value(Numero(f.ano1, "ano1")).Add(", ").Value(Numero(f.ano2, "ano2")).Add(", ")
-        .Value(Zeros(f.orgao1, 2)).Add(", ").Value(Zeros(f.orgao2, 2)).Add(", ")
-        .Value(Zeros(f.unidade1, 3)).Add(", ").Value(Zeros(f.unidade2, 3)).Add(", ")
-        .Value(f.cred1).Add(", ").Value(f.cred2).Add(", ").Value(f.emp1).Add(", ").Value(f.emp2)
-        .Add(", ").Value(Data(f.data_inicial)).Add(", ").Value(Data(f.data_final)).Add(", ")
-        .Value(f.tipo_cons).Add(", ").Value(f.tipo_resto).Add(", ").Value(f.consolidado)
-        .Add(", ").Value(AEntidades).Add(", ").Value(f.tipo_credor1).Add(", 'S')");
+    s.Values({p.Entidade,
+              p.Exercicio,
+              Numero(f.ano1, "ano1"),
+              Numero(f.ano2, "ano2"),
+              Zeros(f.orgao1, 2),
+              Zeros(f.orgao2, 2),
+              Zeros(f.unidade1, 3),
+              Zeros(f.unidade2, 3),
+              f.cred1,
+              f.cred2,
+              f.emp1,
+              f.emp2,
+              Data(f.data_inicial),
+              Data(f.data_final),
+              f.tipo_cons,
+              f.tipo_resto,
+              f.consolidado,
+              AEntidades,
+              f.tipo_credor1,
+              AOpcao})
+        .Add(")");
     return s;
 }
 
 TStatement TExecutionPairs::PagCred(const TFilterReport& f, int AEntidade, int AExercicio,
                                     int ANemp, int AAno, bool ASeparar, bool AOito) {
     TStatement s("SELECT * FROM con_sel_PAG_cred(");
-    s.Value(AEntidade).Add(", ").Value(AExercicio).Add(", ").Value(ANemp).Add(", ").Value(AAno)
-        .Add(", ").Value(Data(f.data_inicial)).Add(", ").Value(Data(f.data_final)).Add(", 0");
+    s.Values({AEntidade, AExercicio, ANemp, AAno, Data(f.data_inicial), Data(f.data_final)})
+        .Add(", 0");
     if (AOito)
         s.Add(ASeparar ? ", 'S'" : ", 'N'");
     s.Add(")");

@@ -15,4 +15,17 @@ void TExecutionReports::RegisterReportOperations() {
     TExecutionPairs::RegisterRestosaPagar();
     TExecutionPairs::RegisterRestosProcessados();
     TExecutionPairs::RegisterRestoPagoCancelados();
+    TExecutionPairs::RegisterLiquidacaoConsultas();
+    TExecutionPairs::RegisterCapaDespesaExtra();
+    TExecutionPairs::RegisterLiquidacaoAPagar();
+    TExecutionPairs::RegisterLiquidacoesPeriodo();
+    TExecutionPairs::RegisterEmpenhosMes();
+    TExecutionPairs::RegisterAnulacaoEmp();
+    TExecutionPairs::RegisterEmpenhoNaoPagoAno();
+    TExecutionPairs::RegisterRelEmpenhos();
+    TExecutionPairs::RegisterEmpenhosContrato();
+    TExecutionPairs::RegisterRelGerenciaisContrato();
+    TExecutionPairs::RegisterRequisicaoALiquidar();
+    TExecutionPairs::RegisterExtratoContratoAta();
+    TExecutionPairs::RegisterGerenciaisEmpenho();
 }

@@ -40,7 +40,7 @@ TStatement Statement(const TRelacao& ARelacao, const TFilterReport& f, const TPr
         const int mes = periodo == "M" ? p.Competencia : periodo == "C" ? 1 : 0;
         const int tipo = periodo == "C" ? 1 : 0;
         TStatement s("SELECT * FROM APLIC_GERAR_ARQUIVO_TXT(");
-        s.Value(mes).Add(", ").Value(p.Exercicio).Add(", ").Value(tipo).Add(")");
+        s.Values({mes, p.Exercicio, tipo}).Add(")");
         return s;
     }
     TStatement s("SELECT * FROM ");

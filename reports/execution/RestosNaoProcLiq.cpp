@@ -15,16 +15,16 @@ TStatement Empenhos(TReportParams& AParams) {
     TFilterReport& f = Filter(AParams);
     const TPrologue p = Prologue(AParams, TForm::SemCompetencia);
     TStatement s("SELECT * FROM CON_RESTOS_NAOPROC_LIQ_NOANO(");
-    s.Value(p.Entidade).Add(", ").Value(p.Exercicio)
-        .Add(", ").Value(Numero(f.ano1, "ano1")).Add(", ").Value(Numero(f.ano2, "ano2"))
-        .Add(", ").Value(f.cred1).Add(", ").Value(f.cred2)
-        .Add(", ").Value(Zeros(f.orgao1, 2)).Add(", ").Value(Zeros(f.orgao2, 2))
-        .Add(", ").Value(Zeros(f.unidade1, 3)).Add(", ").Value(Zeros(f.unidade2, 3))
-        .Add(", ").Value(f.emp1).Add(", ").Value(f.emp2)
-        .Add(", ").Value(Data(f.data_inicial)).Add(", ").Value(Data(f.data_final))
-        .Add(", ").Value(f.consolidado)
-        .Add(", ").Typed(p.EntreVirgulas(), "VARCHAR(2000)")
-        .Add(") WHERE CAT_CODREDUZIDO BETWEEN ").Value(f.natdesp1).Add(" AND ").Value(f.natdesp2)
+    s.Values({p.Entidade, p.Exercicio, Numero(f.ano1, "ano1"), Numero(f.ano2, "ano2"), f.cred1,
+              f.cred2, Zeros(f.orgao1, 2), Zeros(f.orgao2, 2), Zeros(f.unidade1, 3),
+              Zeros(f.unidade2, 3), f.emp1, f.emp2, Data(f.data_inicial), Data(f.data_final),
+              f.consolidado})
+        .Add(", ")
+        .Typed(p.EntreVirgulas(), "VARCHAR(2000)")
+        .Add(") WHERE CAT_CODREDUZIDO BETWEEN ")
+        .Value(f.natdesp1)
+        .Add(" AND ")
+        .Value(f.natdesp2)
         .Between("COALESCE(DES_ELEMENTO, '00')", f.elem1, f.elem2)
         .Between("COALESCE(DES_SUBELEMENTO, '00')", f.subelem1, f.subelem2);
     return s;

@@ -27,11 +27,11 @@ TStatement Anos(TReportParams& AParams, int AEntidade) {
     const TFilterReport& f = Filter(AParams);
     const TPrologue p = ExercicioInteiro(AParams);
     TStatement s("SELECT * FROM CON_SEL_RESTOS_ANOS(");
-    s.Value(AEntidade ? AEntidade : p.Entidade).Add(", ").Value(p.Exercicio)
-        .Add(", ").Value(Numero(f.ano1, "ano1")).Add(", ").Value(Numero(f.ano2, "ano2"))
-        .Add(", ").Value(f.cred1).Add(", ").Value(f.cred2)
-        .Add(", ").Value(Data(f.data_inicial)).Add(", ").Value(Data(f.data_final))
-        .Add(", ").Value(f.tipo_cons).Add(", 0, ").Typed(p.EntreVirgulas(), "VARCHAR(2000)")
+    s.Values({AEntidade ? AEntidade : p.Entidade, p.Exercicio, Numero(f.ano1, "ano1"),
+              Numero(f.ano2, "ano2"), f.cred1, f.cred2, Data(f.data_inicial), Data(f.data_final),
+              f.tipo_cons})
+        .Add(", 0, ")
+        .Typed(p.EntreVirgulas(), "VARCHAR(2000)")
         .Add(")");
     return s;
 }
@@ -41,11 +41,10 @@ TStatement Empenhos(TReportParams& AParams, int AEntidade, int AAno) {
     const TFilterReport& f = Filter(AParams);
     const TPrologue p = ExercicioInteiro(AParams);
     TStatement s("SELECT * FROM CON_SEL_RESTOS_EMP_PROCESSADO(");
-    s.Value(AEntidade ? AEntidade : p.Entidade).Add(", ").Value(p.Exercicio)
-        .Add(", ").Value(AAno).Add(", ").Value(AAno)
-        .Add(", ").Value(f.cred1).Add(", ").Value(f.cred2)
-        .Add(", ").Value(Data(f.data_inicial)).Add(", ").Value(Data(f.data_final))
-        .Add(", ").Value(f.tipo_cons).Add(", 0, NULL, ").Typed(p.EntreVirgulas(), "VARCHAR(2000)")
+    s.Values({AEntidade ? AEntidade : p.Entidade, p.Exercicio, AAno, AAno, f.cred1, f.cred2,
+              Data(f.data_inicial), Data(f.data_final), f.tipo_cons})
+        .Add(", 0, NULL, ")
+        .Typed(p.EntreVirgulas(), "VARCHAR(2000)")
         .Add(f.ordem == 1 ? ") ORDER BY EXERCICIO, TIPO_PROC, CREDOR, ENT, EMP_N_EMPENHO"
                           : ") ORDER BY EXERCICIO, TIPO_PROC, ENT, EMP_N_EMPENHO");
     return s;

@@ -75,19 +75,23 @@ TStatement Restos(TReportParams& AParams) {
     }
     const TStatement funcional = Funcional(f.funcional, p.Exercicio);
     TStatement s("SELECT * FROM CON_SEL_RESTOS_EMP(");
-    s.Value(p.Entidade).Add(", ").Value(p.Exercicio)
-        .Add(", ").Value(Numero(f.ano1, "ano1")).Add(", ").Value(Numero(f.ano2, "ano2"))
-        .Add(", ").Value(f.cred1).Add(", ").Value(f.cred2)
-        .Add(", ").Value(Data(f.data_inicial)).Add(", ").Value(Data(f.data_final))
-        .Add(", 0, ").Value(f.consolidado)
-        .Add(", ").Typed(p.EntreVirgulas(), "VARCHAR(2000)")
+    s.Values({p.Entidade, p.Exercicio, Numero(f.ano1, "ano1"), Numero(f.ano2, "ano2"), f.cred1,
+              f.cred2, Data(f.data_inicial), Data(f.data_final)})
+        .Add(", 0, ")
+        .Value(f.consolidado)
+        .Add(", ")
+        .Typed(p.EntreVirgulas(), "VARCHAR(2000)")
         .Add(") WHERE 1 = 1")
-        .Between("COALESCE(SUBSTRING(FUNCIONAL FROM 1 FOR 2), '00')", Zeros(f.orgao1, 2), Zeros(f.orgao2, 2))
-        .Between("COALESCE(SUBSTRING(FUNCIONAL FROM 4 FOR 3), '000')", Zeros(f.unidade1, 3), Zeros(f.unidade2, 3))
-        .Between("COALESCE(SUBSTRING(FUNCIONAL FROM 8 FOR 2), '00')", Zeros(f.funcao1, 2), Zeros(f.funcao2, 2))
+        .Between("COALESCE(SUBSTRING(FUNCIONAL FROM 1 FOR 2), '00')", Zeros(f.orgao1, 2),
+                 Zeros(f.orgao2, 2))
+        .Between("COALESCE(SUBSTRING(FUNCIONAL FROM 4 FOR 3), '000')", Zeros(f.unidade1, 3),
+                 Zeros(f.unidade2, 3))
+        .Between("COALESCE(SUBSTRING(FUNCIONAL FROM 8 FOR 2), '00')", Zeros(f.funcao1, 2),
+                 Zeros(f.funcao2, 2))
         .Between("COALESCE(SUBSTRING(FUNCIONAL FROM 11 FOR 3), '000')", Zeros(f.subfuncao1, 3),
                  Zeros(f.subfuncao2, 3))
-        .Between("COALESCE(SUBSTRING(FUNCIONAL FROM 15 FOR 4), '0000')", Zeros(f.prog1, 4), Zeros(f.prog2, 4))
+        .Between("COALESCE(SUBSTRING(FUNCIONAL FROM 15 FOR 4), '0000')", Zeros(f.prog1, 4),
+                 Zeros(f.prog2, 4))
         .Between("COALESCE(SUBSTRING(FUNCIONAL FROM 20 FOR 4), '0000')", Zeros(f.projat1, 4),
                  Zeros(f.projat2, 4))
         .Append(funcional);

@@ -42,14 +42,11 @@ TFieldValue DataOuNula(const std::string& AText) {
 TStatement Chamada(const TFilterReport& f, const TPrologue& p, int AEntidade, int AConsolidado,
                    int AOpcao, bool APagos, bool ADezenove) {
     TStatement s(APagos ? " FROM CON_RESTOS_PAGOS_ANO(" : " FROM CON_SALDOS_RESTOS(");
-    s.Value(AEntidade).Add(", ").Value(p.Exercicio)
-        .Add(", ").Value(Numero(f.ano1, "ano1")).Add(", ").Value(Numero(f.ano2, "ano2"))
-        .Add(", ").Value(Zeros(f.orgao1, 2)).Add(", ").Value(Zeros(f.orgao2, 2))
-        .Add(", ").Value(Zeros(f.unidade1, 3)).Add(", ").Value(Zeros(f.unidade2, 3))
-        .Add(", ").Value(f.emp1).Add(", ").Value(f.emp2)
-        .Add(", ").Value(f.cred1).Add(", ").Value(f.cred2)
-        .Add(", ").Value(AConsolidado).Add(", ").Value(AOpcao)
-        .Add(", ").Typed(p.EntreVirgulas(), "VARCHAR(2000)");
+    s.Values({AEntidade, p.Exercicio, Numero(f.ano1, "ano1"), Numero(f.ano2, "ano2"),
+              Zeros(f.orgao1, 2), Zeros(f.orgao2, 2), Zeros(f.unidade1, 3), Zeros(f.unidade2, 3),
+              f.emp1, f.emp2, f.cred1, f.cred2, AConsolidado, AOpcao})
+        .Add(", ")
+        .Typed(p.EntreVirgulas(), "VARCHAR(2000)");
     if (!APagos) {
         s.Add(", ").Value(Data(f.data_final)).Add(", ").Value(f.demonstrar_liquidacao);
         if (ADezenove)

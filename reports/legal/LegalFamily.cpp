@@ -158,6 +158,7 @@ void AddNotaExplicativa(TLibFastReport& AReport, std::shared_ptr<IDataSet> ANote
                                                       {"width", width}, {"height", 4.5},
                                                       {"text", "[frxDBDNotaExplicativa.\"NOTA_EXPLICATIVA\"]"},
                                                       {"stretch", true}, {"wrap", true},
+                                                      {"frame", true},
                                                       {"font", {{"size", 8}}}}})}};
         ATemplate["bands"].push_back(header);
         ATemplate["bands"].push_back(data);
@@ -166,6 +167,45 @@ void AddNotaExplicativa(TLibFastReport& AReport, std::shared_ptr<IDataSet> ANote
 
 std::string Pad(const std::string& AValue, int AWidth) {
     return AWidth > 0 ? TLibFunctions::LPad(AValue, AWidth, '0') : AValue;
+}
+
+std::shared_ptr<IDataSet> OpenStatement(TPrint& APrint, const std::string& ASql,
+                                        const TDataSetRow::TBinds& AValues) {
+    auto query = APrint.Connection().GetDataSet({}, false);
+    query->setSQL(ASql, false);
+    for (const auto& [name, value] : AValues) query->addParameter(name, value);
+    query->open();
+    return query;
+}
+
+std::function<bool(TPrint&)> ForTags(std::vector<int> ATags) {
+    return [ATags = std::move(ATags)](TPrint& APrint) {
+        for (int tag : ATags)
+            if (tag == APrint.Params().TagRelatorio)
+                return true;
+        return false;
+    };
+}
+
+TArg Inteiro(int TFilterReport::*AMembro) {
+    return Valor([AMembro](TPrint& APrint) { return TFieldValue(APrint.Filter().*AMembro); });
+}
+
+TArg TextoOu(std::string TFilterReport::*AMembro, const char* ADefault) {
+    return Valor([AMembro, ADefault](TPrint& APrint) {
+        const std::string text = TAscii::Trim(APrint.Filter().*AMembro);
+        return TFieldValue(text.empty() ? std::string(ADefault) : text);
+    });
+}
+
+TArg NumeroDe(std::string TFilterReport::*AMembro, const char* AField) {
+    return Valor([AMembro, AField](TPrint& APrint) {
+        const std::string text = TAscii::Trim(APrint.Filter().*AMembro);
+        const auto value = TStrictNumber::ToInt64(text);
+        if (!value)
+            throw TReportError(std::string("Valor inválido para ") + AField + ": '" + text + "'");
+        return TFieldValue(*value);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -209,4 +209,16 @@ std::string UltimoDia(int AExercicio, int AMes);
 // Left-pads with "0" to the width, never shortening.
 std::string Pad(const std::string& AValue, int AWidth);
 
+// The open query of a named builder's statement, every value bound by name.
+std::shared_ptr<IDataSet> OpenStatement(TPrint& APrint, const std::string& ASql,
+                                        const TDataSetRow::TBinds& AValues);
+// The row applies to these tags only (the filter's tagRelatorio, as the dispatch gave it).
+std::function<bool(TPrint&)> ForTags(std::vector<int> ATags);
+// An integer member of the filter, as the rules left it.
+TArg Inteiro(int TFilterReport::*AMembro);
+// A text member of the filter, trimmed; ADefault when blank.
+TArg TextoOu(std::string TFilterReport::*AMembro, const char* ADefault);
+// A text member of the filter as a whole number: "Valor inválido para <AField>: '<text>'".
+TArg NumeroDe(std::string TFilterReport::*AMembro, const char* AField);
+
 }  // namespace legal_family

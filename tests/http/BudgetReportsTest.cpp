@@ -1868,3 +1868,67 @@ TEST_F(GerenciaisExtraTest, ReceiptsAndPaymentsByBankAccount) {
 }
 
 }  // namespace budget_reports_tests
+
+namespace budget_reports_tests {
+
+// The dotação statement by expense nature (46): synthetic, a line per nature with the group
+// totals and the appropriation's balance; analytic, the appropriation and its commitments that
+// moved in the period, adding up.
+class ExtratoDotacaoTest : public BudgetReportsTest {
+protected:
+    static void SetUpTestSuite() {
+        BudgetReportsTest::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Appropriation(111, 1101, 301, "10000");
+        Appropriation(112, 1102, 302, "5000");
+        Appropriation(113, 1103, 303, "800");
+        Commitment(211, 11, 1101, 111, "2024-02-10", "1000");
+        Commitment(212, 12, 1102, 112, "2024-03-20", "700");
+        Annulment(311, 211, 11, "2024-02-15", "150");
+    }
+    static TJson Extrato(const TJson& AOptions = TJson::object()) {
+        TJson body = Body(46, {{"desp1", 1101}, {"desp2", 1103}});
+        body.update(AOptions);
+        return body;
+    }
+};
+
+TEST_F(ExtratoDotacaoTest, SyntheticByNatureWithGroupTotals) {
+    const std::string text = Printed(Extrato());
+    for (const char* what : {"Grupo de despesa 3.3", "3.3.90.30.00.00", "Material de consumo",
+                             "10.000,00", "1.000,00", "150,00", "Saldo da dotação do grupo: 9.150,00",
+                             "Grupo de despesa 3.1", "4.300,00", "Grupo de despesa 4.4"})
+        EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
+    EXPECT_EQ(LastCall("SP_EXTRATO_NATUREZA").substr(0, 28), "2024, 2024-01-01, 2024-12-31");
+
+    const std::string fevereiro =
+        Printed(Extrato({{"dataInicial", "01/02/2024"}, {"dataFinal", "29/02/2024"}}));
+    EXPECT_NE(fevereiro.find("Saldo da dotação do grupo: 5.000,00"), std::string::npos)
+        << fevereiro;
+    const std::string quebra = Printed(Extrato({{"quebra", 1}}));
+    EXPECT_NE(quebra.find("Órgão / unidade 02.001"), std::string::npos) << quebra;
+    EXPECT_EQ(text.find("Órgão / unidade"), std::string::npos) << text;
+}
+
+TEST_F(ExtratoDotacaoTest, AnalyticAppropriationsAndTheirCommitments) {
+    for (int sintetico : {1, 2}) {
+        const std::string text = Printed(Extrato({{"sintetico", sintetico}, {"comHistorico", true}}));
+        for (const char* what : {"Dotação 02.001.04.122.0001.2001.3.3.90.30", "Papelaria Central",
+                                 "Compra de material", "10/02/2024", "850,00", "700,00",
+                                 "4.4.90.52.00.00"})
+            EXPECT_NE(text.find(what), std::string::npos) << sintetico << what << "\n" << text;
+    }
+    const std::string elemento = Printed(Extrato({{"sintetico", 1}, {"elem1", "11"}, {"elem2", "11"}}));
+    EXPECT_EQ(elemento.find("3.3.90.30"), std::string::npos) << elemento;
+    EXPECT_NE(elemento.find("3.1.90.11"), std::string::npos) << elemento;
+    for (const TJson& options : {TJson::object(), TJson{{"sintetico", 1}}}) {
+        TJson body = Extrato(options);
+        body["exportType"] = "etXLS";
+        EXPECT_EQ(PrintAs(body).Protocol.value("status", -1), 2) << options.dump();
+    }
+    const std::string protocol = Refused(Extrato({{"orgao1", "1'"}}));
+    EXPECT_NE(protocol.find("Valor inválido para orgao1: '1''"), std::string::npos) << protocol;
+}
+
+}  // namespace budget_reports_tests

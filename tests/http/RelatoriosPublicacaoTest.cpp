@@ -394,6 +394,26 @@ TEST(RelatoriosPublicacaoFilterTest, DefaultBodyByTag) {
     Settings().ClientStateCode = saved;
 }
 
+// The treasury bulletins print for publication too: the cash conference (tags 6 and 133) and the
+// daily treasury bulletin (14, 134) go to the publication folder under their ids.
+TEST_F(RelatoriosPublicacaoTest, TreasuryBulletinsPublishUnderTheirIds) {
+    fs::remove_all(Published(1));
+    const TJson done =
+        Publish(TJson::array({Item(6, 41), Item(133, 42), Item(14, 43), Item(134, 44)}));
+    EXPECT_EQ(done.value("status", -1), 2) << done.dump() << Server->Console();
+    for (const char* file : {"41.pdf", "42.pdf", "43.pdf", "44.pdf"})
+        EXPECT_TRUE(fs::exists(Published(1) / file)) << file;
+    std::string text;
+    const fs::path conferencia = Published(1) / "41.pdf";
+    if (FILE* pipe = popen(("pdftotext -layout '" + conferencia.string() + "' -").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    EXPECT_NE(text.find("Conferência de Caixa"), std::string::npos) << text;
+}
+
 // The restos balances, the restos list and the restos by year of origin publish too.
 TEST_F(RelatoriosPublicacaoTest, RestosReportsPublish) {
     fs::remove_all(Published(1));
@@ -401,6 +421,28 @@ TEST_F(RelatoriosPublicacaoTest, RestosReportsPublish) {
     EXPECT_EQ(done.value("status", -1), 2) << done.dump() << Server->Console();
     for (const char* file : {"41.pdf", "42.pdf", "43.pdf"})
         EXPECT_TRUE(fs::exists(Published(1) / file)) << file << Server->Console();
+}
+
+}  // namespace relatorios_publicacao_tests
+
+namespace relatorios_publicacao_tests {
+
+// A monthly commitment list published: the file under the publication folder, named after the
+// published report's id, holds the list of the competência's month.
+TEST_F(RelatoriosPublicacaoTest, MonthsCommitmentsListIsPublishedUnderItsId) {
+    fs::remove_all(Published(1));
+    const TJson done = Publish(TJson::array({Item(5, 31)}));
+    EXPECT_EQ(done.value("status", -1), 2) << done.dump() << Server->Console();
+    const fs::path file = Published(1) / "31.pdf";
+    ASSERT_TRUE(fs::exists(file)) << Server->Console();
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + file.string() + "' -").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    EXPECT_NE(text.find("Relação dos Empenhos do Mês de Janeiro"), std::string::npos) << text;
+    fs::remove_all(Published(1));
 }
 
 }  // namespace relatorios_publicacao_tests

@@ -55,10 +55,10 @@ protected:
                  AEncerramento});
             for (const char* fonte : AFontes)
                 sql("INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, COC_CODIGO, ENT_CODIGO, EXE_ANO,"
-                    " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, VERSAO_ESTADO) VALUES"
-                    " (?, ?, ?, 2024, 1, ?, 0, 'MT')",
+                    " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, VERSAO_ESTADO,"
+                    " DRGRP_CODIGO, DRESP_CODIGO) VALUES (?, ?, ?, 2024, 1, ?, 0, 'MT', 1, ?)",
                     {ACodigo * 10 + (std::string(fonte) == "500" ? 0 : 1), ACodigo, AEntidade,
-                     std::string(fonte)});
+                     std::string(fonte), std::stoi(fonte)});
         };
         conta(1, 1, "Movimento geral", TFieldValue(), {"500", "501"});
         conta(2, 1, "Encerrada em fevereiro", std::string("2024-02-28"), {"500"});
@@ -86,12 +86,29 @@ protected:
             " TRANS_DATA, TRANS_HISTORICO, TRANS_VALOR, ID_LVRDIARIO) VALUES (1, 5, 0, 1, 2024,"
             " '2024-02-10', 'Transferência entre contas', 700, 901)");
         sql("UPDATE CON_CONTA_CORRENTE_FONTE SET SALDO_INICIAL = 1000 WHERE ID = 10");
+        sql("UPDATE CON_CC_LANCAMENTOS SET CCL_TICAGEM_DATA = '2024-02-28' WHERE ID = 2");
         // An advance accounted for with a receipt and a document numbered with letters.
         sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (31, 'Servidor Viajante')");
         sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
             " EMP_DATA, EMP_VALOR) VALUES (41, 12, 1, 2024, 31, '2024-02-01', 500)");
         sql("INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, IDUSO, FONTE,"
-            " DESDOBRAMENTO, ID_EMPENHO, VALOR) VALUES (46, 12, 1, 2024, 1, '500', 0, 41, 500)");
+            " DESDOBRAMENTO, ID_EMPENHO, VALOR, DRGRP_CODIGO, DRESP_CODIGO) VALUES (46, 12, 1,"
+            " 2024, 1, '500', 0, 41, 500, 1, 500)");
+        sql("INSERT INTO CON_EMPENHO_CONTA_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+            " COC_CODIGO, ID_EMPENHO) VALUES (47, 12, 1, 2024, 1, 41)");
+        // A commitment paid from account 2 whose source was annulled in full.
+        sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
+            " EMP_DATA, EMP_VALOR) VALUES (71, 13, 1, 2024, 31, '2024-02-02', 200)");
+        sql("INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, IDUSO, FONTE,"
+            " DESDOBRAMENTO, ID_EMPENHO, VALOR, DRGRP_CODIGO, DRESP_CODIGO) VALUES (72, 13, 1,"
+            " 2024, 1, '500', 0, 71, 200, 1, 500)");
+        sql("INSERT INTO CON_EMPENHO_CONTA_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+            " COC_CODIGO, ID_EMPENHO) VALUES (73, 13, 1, 2024, 2, 71)");
+        sql("INSERT INTO CON_EMPENHO_ANULACAO (ID, ID_EMPENHO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO,"
+            " ANU_CODIGO, ANU_VALOR, ANU_DATA) VALUES (74, 71, 13, 1, 2024, 1, 200, '2024-02-03')");
+        sql("INSERT INTO CON_EMPENHO_ANULACAO_FONTE (ID, ID_EMPENHO_ANUL, EXE_ANO, IDUSO, FONTE,"
+            " DESDOBRAMENTO, ANU_CODIGO, EMP_N_EMPENHO, ENT_CODIGO, VALOR_ANULACAO) VALUES (75,"
+            " 74, 2024, 1, '500', 0, 1, 13, 1, 200)");
         sql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
             " EXE_ANO, LIQ_VALOR) VALUES (42, 41, 1, 12, 1, 2024, 500)");
         sql("INSERT INTO CON_ADIANTAMENTO (ID, SOL_NUMERO, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO,"
@@ -121,6 +138,16 @@ protected:
             " '2024-02-20', 345.67, 'Estorno de IPTU', 52)");
         sql("INSERT INTO TBO_RECEITA_FONTE (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, FONTE_IDUSO,"
             " FONTE_RECURSOS, DESDOBRAMENTO_FONTE) VALUES (56, 1, 1, 2024, 1, '500', 0)");
+        // An investment of the pension regime and its movements of the exercise.
+        sql("INSERT INTO CON_RPPS_INVESTIMENTO (ID, ENT_CODIGO, EXE_ANO, INVS_ANO,"
+            " INVS_NUMINVESTIMENTO, DESCRICAO, COC_CODIGO_INV) VALUES (61, 1, 2024, 2023, 3,"
+            " 'Fundo de renda fixa', 9)");
+        for (const auto& [id, operacao, valor] : std::vector<std::tuple<int, int, const char*>>{
+                 {62, 1, "10000"}, {63, 2, "2000"}, {64, 3, "500"}, {65, 4, "120.50"}, {66, -5, "20"}})
+            sql("INSERT INTO CON_RPPS_INVEST_MOVIMENTACAO (ID, MOV_CODIGO, ENT_CODIGO, EXE_ANO,"
+                " ID_INVESTIMENTO, INVAR_TIPOOPERACAO, INVAR_VALORTOTAL, INVAR_DATA) VALUES (?, ?,"
+                " 1, 2024, 61, ?, ?, '2024-02-01')",
+                {id, id, operacao, std::string(valor)});
         // The pension regime's amounts due of February.
         sql("INSERT INTO TI_TIPO_CONTRIBUICAO (TCONTRIB_CODIGO, TCONTRIB_DESCRICAO) VALUES (1,"
             " 'Contribuição patronal')");
@@ -288,6 +315,51 @@ TEST_F(TreasuryListsTest, FinancialBalanceBySource) {
     }
 }
 
+// The bank availability by source at the month's end, per entity: by source and account, by
+// account and by source; the header entity's alone unless consolidated.
+TEST_F(TreasuryListsTest, BankAvailabilityBySource) {
+    const std::string text = Printed(Body(374, {{"mes2", 2}}));
+    for (const char* what : {"Por fonte, banco, agência e conta", "Por conta", "Por fonte",
+                             "-123,45", "700,00", "576,55", "Movimento geral", "1234-5"})
+        EXPECT_TRUE(Has(text, what)) << what << "\n" << text;
+    EXPECT_FALSE(Has(text, "Câmara de Teste")) << text;
+    EXPECT_EQ(LastCall("SP_REL_DISP_BANCARIA_FONTE"), "2024, 2, ,1,");
+    const std::string janeiro = Printed(Body(374, {{"mes2", 1}}));
+    EXPECT_TRUE(Has(janeiro, "1.000,00") && !Has(janeiro, "576,55")) << janeiro;
+    const std::string todas =
+        Printed(Body(374, {{"mes2", 2}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}));
+    EXPECT_TRUE(Has(todas, "Câmara de Teste")) << todas;
+}
+
+// The cash availability by source (the month from the competência when `mes2` is 0) and the
+// detailed investment statement.
+TEST_F(TreasuryListsTest, CashAvailabilityAndInvestments) {
+    const std::string caixa = Printed(Body(389, {{"mes2", 0}}));
+    for (const char* what : {"1500", "Recursos livres", "576,55", "1501"})
+        EXPECT_TRUE(Has(caixa, what)) << what << "\n" << caixa;
+    EXPECT_EQ(LastCall("SP_REL_DISPONIBILIDADE_BANCARIA"), "2024, 2, ,1,");
+    const std::string invest = Printed(Body(401, {{"consolidado", 1},
+                                                  {"strentidadesselecionadas", "1,2"}}));
+    for (const char* what : {"Fundo de renda fixa", "10.000,00", "2.000,00", "500,00", "120,50",
+                             "20,00", "11.600,50"})
+        EXPECT_TRUE(Has(invest, what)) << what << "\n" << invest;
+    EXPECT_EQ(LastCall("SP_INVESTIMENTO_SALDO_DETALHADO"), "2024, 1");
+}
+
+// The commitment control by bank account and source: the account's movement in the source
+// against what its commitments owe; the accounts without commitments only unless asked so.
+TEST_F(TreasuryListsTest, CommitmentControlByAccountAndSource) {
+    const std::string text = Printed(Body(421));
+    for (const char* what : {"91-0", "-1.123,45", "500,00", "-1.623,45", "93-0", "700,00"})
+        EXPECT_TRUE(Has(text, what)) << what << "\n" << text;
+    // Only the accounts that carry commitments: the fully annulled one of account 2 drops out.
+    const std::string dinamico = Printed(Body(421, {{"bolfiltrochkdinamico", true}}));
+    EXPECT_TRUE(Has(dinamico, "91-0") && !Has(dinamico, "93-0")) << dinamico;
+    EXPECT_FALSE(Has(dinamico, "92-0")) << dinamico;
+    const std::string fonte = Printed(Body(421, {{"fonte1", "1501"}, {"fonte2", "1501"}}));
+    EXPECT_FALSE(Has(fonte, "500,00")) << fonte;
+}
+
 // The month's revenue: entries and annulments of the period with exact totals, by lot and by
 // source.
 TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
@@ -313,7 +385,7 @@ TEST_F(TreasuryListsTest, RevenueOfTheMonth) {
 // Every one of them as a spreadsheet too; values that are not what the statements take are
 // refused.
 TEST_F(TreasuryListsTest, FormatsAndRefusals) {
-    for (int tag : {201, 124, 90, 239, 206, 361, 88, 353, 381, 11}) {
+    for (int tag : {201, 124, 90, 239, 206, 361, 389, 401, 421, 88, 353, 381, 11, 374}) {
         const TPrinted printed = PrintIn(Body(tag, {{"exportType", "etXLS"}}));
         EXPECT_EQ(printed.Protocol.value("status", -1), 2) << tag << printed.Protocol.dump();
     }

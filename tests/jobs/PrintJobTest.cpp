@@ -16,6 +16,9 @@
 #include "Session.hpp"
 #include "framework/Base64.hpp"
 #include "framework/DateTime.hpp"
+#include "reports/ReportTags.hpp"
+#include "reports/engine/ReportOperations.hpp"
+#include "server/RegisterRouters.hpp"
 
 namespace print_job_tests {
 
@@ -188,8 +191,19 @@ TEST_F(PrintJobTest, ASpreadsheetIsWrittenWhenTheRequestAsksForIt) {
     EXPECT_NE(sheet.find("Camara Municipal de Teste"), std::string::npos) << sheet;
 }
 
+// The first tag of the table whose report no area registered yet (reports land one by one).
+static int UnregisteredTag() {
+    TRegisterRouters::RegisterReportOperations();
+    for (const auto& row : TReportTags::Table())
+        if (row.KeyUpTo.empty() && !TReportOperations::Find(row.Key))
+            return row.Tags.front().First;
+    return 0;
+}
+
 // Every way a print fails ends its protocol at 4 with the failure's own text.
 TEST_F(PrintJobTest, EveryFailureEndsTheProtocolWithItsMessage) {
+    const std::string unregistered = std::to_string(UnregisteredTag());
+    ASSERT_NE(unregistered, "0") << "every report of the table is registered";
     struct TCase {
         const char* Name;
         std::string Body;
@@ -201,8 +215,8 @@ TEST_F(PrintJobTest, EveryFailureEndsTheProtocolWithItsMessage) {
         {"tag 1 has no report", R"({"tagRelatorio": 1})", json, "Relatório não implementado"},
         {"negative tag", R"({"tagRelatorio": -5})", json, "Relatório não implementado"},
         {"tag above the table", R"({"tagRelatorio": 431})", json, "Relatório não implementado"},
-        {"a report no area registered", R"({"tagRelatorio": 29})", json,
-         "O relatório 29 ainda não está disponível nesta versão."},
+        {"a report no area registered", R"({"tagRelatorio": )" + unregistered + "}", json,
+         "O relatório " + unregistered + " ainda não está disponível nesta versão."},
         {"an output folder that leaves the files folder", R"({"tagRelatorio": 4, "path": "../x"})",
          json, "Caminho de saída inválido: ../x"},
         {"a body that is no object", "[1, 2]", json,

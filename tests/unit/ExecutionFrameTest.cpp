@@ -162,6 +162,14 @@ TEST(ExecutionFrame, AStatementBindsEveryValueAndRenumbersWhatItAppends) {
     const TStatement none = inner.SemLinhas();
     EXPECT_NE(none.Text().find("WHERE 1 = 0"), std::string::npos);
     EXPECT_EQ(none.Values().size(), inner.Values().size());
+    // A call's arguments, each bound, between commas.
+    TStatement call("SELECT * FROM P(");
+    call.Value(7).Add(", ").Values({"a", 2, TFieldValue()}).Add(")");
+    EXPECT_EQ(call.Text(), "SELECT * FROM P(:P1, :P2, :P3, :P4)");
+    ASSERT_EQ(call.Values().size(), 4u);
+    EXPECT_EQ(call.Values()[1], TFieldValue("a"));
+    EXPECT_TRUE(call.Values()[3].IsNull());
+    EXPECT_EQ(TStatement("X").Values({}).Text(), "X");
 }
 
 // The working month read alone, with either wording of its absence.
@@ -185,4 +193,36 @@ TEST(ExecutionFrame, TheCompetenciaHeaderAlone) {
     }
 }
 
+TEST(ExecutionFrame, ACodeIsOneOfItsOptionsOrRefused) {
+    const std::vector<std::string> pessoas = {"T", "F", "J"};
+    EXPECT_EQ(Opcao(" J ", pessoas, "TipoPessoa"), "J");
+    for (const char* bad : {"X", "j", "", "T' OR '1'='1", "FJ"}) {
+        SCOPED_TRACE(bad);
+        try {
+            Opcao(bad, pessoas, "TipoPessoa");
+            ADD_FAILURE() << "accepted";
+        } catch (const TReportError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Valor inválido para TipoPessoa: '") + bad + "'");
+        }
+    }
+}
+
 }  // namespace execution_frame_tests
+
+namespace execution_frame_date_tests {
+
+// A date that may be blank: null when blank, the date when one, refused otherwise.
+TEST(ExecutionFrame, ADateMayBeBlankButNotWrong) {
+    using namespace TExecFrame;
+    for (const char* blank : {"", "   "})
+        EXPECT_TRUE(DataOuNula(blank).IsNull()) << "'" << blank << "'";
+    EXPECT_EQ(DataOuNula(" 05/02/2024 ").AsDateTime(), Data("05/02/2024"));
+    try {
+        DataOuNula("31/02/2024");
+        ADD_FAILURE() << "a date that is none was taken";
+    } catch (const TReportError& e) {
+        EXPECT_EQ(std::string(e.what()), "Data inválida '31/02/2024'");
+    }
+}
+
+}  // namespace execution_frame_date_tests

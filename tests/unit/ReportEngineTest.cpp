@@ -542,6 +542,47 @@ TEST_F(ReportEngineTest, TheGenericTableSpansThePageHeader) {
     }
 }
 
+// A table of "fields" prints a column per field of its dataset, captioned by the COLUNA__ names,
+// decimals as money and to the right, the row keys left out; "tables" prints each table whose
+// dataset the report has, one after the other under its caption, and leaves out the others.
+TEST_F(ReportEngineTest, TablesOfTheirDatasetsFields) {
+    auto first = std::make_shared<TClientDataSet>();
+    first->SetFieldDefs(
+        {Def("NUMERO", TFieldType::ftInteger), Def("GRUPO", TFieldType::ftInteger),
+         Def("INFORMACAOADICIONAL", TFieldType::ftString), Def("DESCRICAO", TFieldType::ftString),
+         Def("COLUNA__VALOR_PREVISTO", TFieldType::ftFMTBcd, 2),
+         Def("colunaDado__NLEI", TFieldType::ftString), Def("QTD", TFieldType::ftInteger)});
+    first->Append({77, 88, "escondida", "Receita de impostos", 1234.5, "Lei 12", 3});
+    auto second = std::make_shared<TClientDataSet>();
+    second->SetFieldDefs({Def("ITENS", TFieldType::ftString), Def("SALDO", TFieldType::ftFloat)});
+    second->Append({"Despesa com pessoal", 99.25});
+    TLibFastReport report;
+    Common(report);
+    report.AddDataSet("Grupo1", first);
+    report.AddDataSet("Grupo3", second);
+    report.LoadFastReport(Template("campos.fr3", R"({
+      "format": "torvane-report/1", "parent": "Padrao/frxTabela.fr3",
+      "tables": [
+        {"dataset": "Grupo1", "columns": "fields", "caption": "RECEITAS", "grid": true,
+         "titles": {"DESCRICAO": "Descrição"}},
+        {"dataset": "Grupo2", "columns": "fields", "caption": "NÃO ABERTO"},
+        {"dataset": "Grupo3", "columns": "fields", "caption": "DESPESAS"}]})"));
+    TReportParams params = Params();
+    const std::string text =
+        Shell("pdftotext -layout '" + Output(report.PrintReport(params)).string() + "' -");
+    for (const char* part :
+         {"RECEITAS", "Descrição", "VALOR PREVISTO", "NLEI", "QTD", "Receita de impostos",
+          "1.234,50", "Lei 12", "DESPESAS", "ITENS", "SALDO", "Despesa com pessoal", "99,25"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    for (const char* absent :
+         {"NÃO ABERTO", "NUMERO", "GRUPO", "escondida", "77", "88", "COLUNA__", "3,00"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+    EXPECT_LT(text.find("Receita de impostos"), text.find("DESPESAS")) << text;
+    // The integer is neither money nor left: it ends the row at the right edge.
+    const std::string row = text.substr(text.find("Receita de impostos"));
+    EXPECT_EQ(row.substr(0, row.find('\n')).back(), '3') << row;
+}
+
 // The print benchmark's report at 1,000 rows (20 groups, three columns, group and grand totals)
 // stays a small file: under the 85 KB ReportLab writes for it, tagged, its structure in object
 // streams, one paragraph per line of text.

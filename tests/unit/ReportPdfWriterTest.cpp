@@ -648,3 +648,39 @@ TEST(ReportText, OneLineTextsMeasureAndDrawAsTheirPangoLayout) {
 }
 
 }  // namespace report_pdf_tests
+
+namespace report_pdf_tests {
+
+// An html text renders its b, i and u tags and prints every other character as it is; a plain
+// text prints its tags; tags that do not nest leave the text plain, without them.
+TEST(ReportPdfWriter, HtmlTextsRenderTheirFormattingTagsOnly) {
+    REQUIRE_TOOLS("pdftotext", "pdffonts");
+    TTempFolder folder;
+    TDocument document;
+    TPage page;
+    TTextItem legal = Text({10, 10, 190, 8}, "<b>FUNDAMENTAÇÃO LEGAL:</b> <i>Lei</i> <U>8.666</U> "
+                                            "a <script> & 1 < 2 &amp;",
+                           Font("Liberation Sans", 10));
+    legal.Font.Html = true;
+    TTextItem plain = Text({10, 30, 190, 8}, "Sem marcação: <b>cru</b>", Font("DejaVu Sans", 10));
+    TTextItem broken = Text({10, 50, 190, 8}, "Solto</b> <i>aberto", Font("DejaVu Serif", 10));
+    broken.Font.Html = true;
+    page.Bands.push_back({"MasterData1", "masterData", 10, 60, {legal, plain, broken}});
+    document.Pages = {page};
+    const std::string pdf = folder / "html.pdf";
+    WritePdf(document, pdf);
+
+    const std::string text = Tool("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_NE(text.find("FUNDAMENTAÇÃO LEGAL: Lei 8.666 a <script> & 1 < 2 &amp;"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("<b>FUND"), std::string::npos) << text;
+    EXPECT_NE(text.find("Sem marcação: <b>cru</b>"), std::string::npos) << text;
+    EXPECT_NE(text.find("Solto aberto"), std::string::npos) << text;
+    // The bold and italic faces come only from the tags: no item's font is bold or italic.
+    const std::string fonts = Tool("pdffonts", {pdf});
+    EXPECT_NE(fonts.find("LiberationSans-Bold"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("LiberationSans-Italic"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("DejaVuSerif-Italic"), std::string::npos) << fonts;
+}
+
+}  // namespace report_pdf_tests

@@ -309,3 +309,26 @@ TEST(ReportXlsxRtfFiles, AFailedWriteThrowsAndLeavesNoFile) {
 }
 
 }  // namespace reportXlsxRtfTest
+
+namespace reportXlsxRtfTest {
+
+// An html text reaches the spreadsheet and the RTF as it reads: its formatting tags left out,
+// every other character kept; a plain text keeps its tags.
+TEST(ReportXlsxRtfFiles, HtmlTextsLeaveTheirFormattingTagsOut) {
+    TDocument document;
+    document.Pages.resize(1);
+    TTextItem html = Text(10, 10, 150, "<b>FUNDAMENTAÇÃO LEGAL:</b> a <br> b");
+    html.Font.Html = true;
+    document.Pages[0].Bands = {Band("masterData", 10, {html, Text(10, 20, 150, "<b>cru</b>")})};
+    const std::string rtf = WriteRtfText(document);
+    EXPECT_NE(rtf.find("FUNDAMENTA\\u199?\\u195?O LEGAL: a <br> b}"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find(" <b>cru</b>}"), std::string::npos) << rtf;
+    TTempFolder folder;
+    const std::string file = folder.File("html.xlsx");
+    WriteXlsx(document, file);
+    const std::string strings = Unzip(file, "xl/sharedStrings.xml");
+    EXPECT_NE(strings.find("FUNDAMENTAÇÃO LEGAL: a &lt;br&gt; b"), std::string::npos) << strings;
+    EXPECT_NE(strings.find("&lt;b&gt;cru&lt;/b&gt;"), std::string::npos) << strings;
+}
+
+}  // namespace reportXlsxRtfTest

@@ -15,7 +15,7 @@ TStatement Selecao(const TFilterReport& f, const TPrologue& p, TTipo ATipo) {
     TStatement s(fonte ? " FROM CON_SEL_RECEITA_MES_FONTE(" : " FROM CON_SEL_RECEITA_MES(");
     s.Typed(std::to_string(p.Entidade), "VARCHAR(10)").Add(", ");
     s.Typed(std::to_string(p.Exercicio), "VARCHAR(10)").Add(", ").Value(f.rec1).Add(", ");
-    s.Value(f.rec2).Add(", ").Value(Data(f.data_inicial)).Add(", ").Value(Data(f.data_final));
+    s.Values({f.rec2, Data(f.data_inicial), Data(f.data_final)});
     s.Add(", ").Value(f.consolidado).Add(", ");
     s.Typed(ATipo == TTipo::Anulacoes ? "A" : "M", "VARCHAR(1)").Add(", ");
     s.Typed(p.EntreVirgulas(), "VARCHAR(2000)").Add(") WHERE 1 = 1");

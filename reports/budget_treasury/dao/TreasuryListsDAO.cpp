@@ -92,7 +92,7 @@ TStatement Transferencias(TFilterReport& AFilter, const TPrologue& APrologue) {
     const std::string fonte1 = Codigo(f.fonte1, "fonte1");
     const std::string fonte2 = Codigo(f.fonte2, "fonte2");
     TStatement s("SELECT * FROM CON_SEL_TRANSF_FINANCEIRA(");
-    s.Value(APrologue.Entidade).Add(", ").Value(APrologue.Exercicio).Add(", ").Value(f.n_lanc);
+    s.Values({APrologue.Entidade, APrologue.Exercicio, f.n_lanc});
     s.Add(", ").Value(f.tipotransferencia).Add(", ").Value(Data(f.data_inicial)).Add(", ");
     s.Value(Data(f.data_final)).Add(") WHERE (CONTA_CREDITO BETWEEN ").Value(coc1).Add(" AND ");
     s.Value(coc2).Add(" OR CONTA_DEBITO BETWEEN ").Value(coc1).Add(" AND ").Value(coc2);
@@ -172,6 +172,99 @@ TStatement SaldoFinanceiroFonte(TFilterReport& AFilter, const TPrologue& AProlog
     s.Between("S.IDUSO || S.FONTE", TAscii::Trim(f.fonte1), TAscii::Trim(f.fonte2));
     s.Between("S.DESDOBRAMENTO", Numero(f.desdobramento1, "desdobramento1"),
               Numero(f.desdobramento2, "desdobramento2"));
+    return s;
+}
+
+TStatement DispCaixaFonte(TFilterReport& AFilter, const TPrologue& APrologue) {
+    TStatement s(
+        "SELECT ENT_CODIGO, ENT_NOME, FONTE, FONTE_RECURSOS, SALDO_100, SALDO_200, TOTAL_SALDO,"
+        " EXTRA, RESTOS, EXERCICIO, TOTAL_LIQUIDADOS, SALDO FROM SP_REL_DISPONIBILIDADE_BANCARIA(");
+    s.Value(APrologue.Exercicio).Add(", ").Value(AFilter.mes2).Add(", ");
+    s.Typed(APrologue.EntreVirgulas(), "VARCHAR(2000)").Add(")");
+    return s;
+}
+
+TStatement ControleEmpenhoBanco(TFilterReport& AFilter, const TPrologue& APrologue) {
+    const TFilterReport& f = AFilter;
+    const TFieldValue inicio = Data(f.data_inicial);
+    const TFieldValue fim = Data(f.data_final);
+    const int64_t coc1 = Numero(f.coc1, "coc1");
+    const int64_t coc2 = Numero(f.coc2, "coc2");
+    const std::string fonte1 = Codigo(f.fonte1, "fonte1");
+    const std::string fonte2 = Codigo(f.fonte2, "fonte2");
+    const int64_t desdob1 = Numero(f.desdobramento1, "desdobramento1");
+    const int64_t desdob2 = Numero(f.desdobramento2, "desdobramento2");
+    // The commitments of the exercise (1) or the restos (2) by account and source: the
+    // selection's rows of each source of a commitment meet that source's row.
+    const auto empenhos = [&](TStatement& s, int ATipo) {
+        const bool restos = ATipo == 2;
+        s.Add("SELECT ECF.ENT_CODIGO, ECF.EXE_ANO, CC.COC_CODIGO, CC.COC_CONTA, CC.COC_DESCRICAO,"
+              " EF.DRGRP_CODIGO, EF.DRESP_CODIGO, EF.DESTREC_CODIGO,"
+              " SUM(COALESCE(SP.EMP, 0) - COALESCE(SP.ANUL, 0)) EMP, SUM(COALESCE(SP.LIQ, 0)) LIQ,"
+              " SUM(COALESCE(SP.PAGO, 0)) PAGO FROM CON_SEL_EMP_JUNTA(");
+        s.Value(APrologue.Entidade).Add(", ").Value(APrologue.Exercicio).Add(", 1900, ");
+        s.Value(APrologue.Exercicio).Add(", '00', '99', '000', '999', 0, 99999999, 0, 999999999, ");
+        s.Value(inicio).Add(", ").Value(fim).Add(", 0, 0, 1, ");
+        s.Typed(APrologue.EntreVirgulas(), "VARCHAR(2000)").Add(restos ? ", 2, 'N') SP" : ", 1, 'N') SP");
+        s.Add(restos ? " JOIN CON_EMPENHO_RESTOS_FONTE EF ON (EF.EMP_ANO = SP.EMP_ANO AND"
+                     : " JOIN CON_EMPENHO_FONTE EF ON (");
+        s.Add(" SP.NEMP = EF.EMP_N_EMPENHO AND SP.ENT = EF.ENT_CODIGO AND EF.EXE_ANO = ");
+        s.Value(APrologue.Exercicio);
+        s.Add(" AND COALESCE(EF.IDUSO, 0) = COALESCE(SP.IDUSO, 0) AND EF.FONTE = SP.FONTE"
+              " AND COALESCE(EF.DESDOBRAMENTO, 0) = COALESCE(SP.DESDOBRAMENTO, 0))");
+        s.Add(restos ? " JOIN CON_EMPENHO_RESTOS_CONTA_FONTE ECF ON (ECF.EMP_ANO = SP.EMP_ANO AND"
+                     : " JOIN CON_EMPENHO_CONTA_FONTE ECF ON (");
+        s.Add(" ECF.EMP_N_EMPENHO = SP.NEMP AND ECF.ENT_CODIGO = SP.ENT AND ECF.EXE_ANO = ");
+        s.Value(APrologue.Exercicio);
+        s.Add(") JOIN CON_CONTA_CORRENTE CC ON (CC.COC_CODIGO = ECF.COC_CODIGO"
+              " AND CC.ENT_CODIGO = ECF.ENT_CODIGO) WHERE 1 = 1");
+        s.Between("ECF.COC_CODIGO", coc1, coc2);
+        s.Between("EF.DRGRP_CODIGO || EF.DRESP_CODIGO", fonte1, fonte2);
+        s.Between("COALESCE(EF.DESDOBRAMENTO, 0)", desdob1, desdob2);
+        if (restos)
+            s.Add(" AND POSITION(',' || ECF.ENT_CODIGO || ',' IN ")
+                .Typed(APrologue.EntreVirgulas(), "VARCHAR(2000)")
+                .Add(") > 0");
+        s.Add(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8"
+              " HAVING SUM(COALESCE(SP.EMP, 0) - COALESCE(SP.ANUL, 0)) <> 0.00");
+    };
+    // The outer levels: each account and source of the entities with its balance in the
+    // source, then the accounts of the same number merged.
+    TStatement s(
+        "SELECT DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO, COC_CONTA, COC_DESCRICAO, SALDO_FONTE,"
+        " EMP, LIQ, PAGO, EMP - LIQ ALIQUIDAR, SALDO_FONTE - (EMP - LIQ) SALDO_BRUTO,"
+        " SALDO_FONTE - (LIQ - PAGO) SALDO_LIQUIDO FROM ("
+        " SELECT M.COC_CONTA, M.DRGRP_CODIGO, M.DRESP_CODIGO, M.DESTREC_CODIGO, M.COC_DESCRICAO,"
+        " COALESCE(SUM(M.EMP), 0) EMP, COALESCE(SUM(M.LIQ), 0) LIQ, COALESCE(SUM(M.PAGO), 0) PAGO,"
+        " COALESCE(SUM(M.SALDO_FONTE), 0) SALDO_FONTE FROM ("
+        " SELECT U.EXE_ANO, U.ENT_CODIGO, U.DRGRP_CODIGO, U.DRESP_CODIGO, U.DESTREC_CODIGO,"
+        " U.COC_CODIGO, U.COC_DESCRICAO, U.COC_CONTA, COALESCE(SUM(U.EMP), 0) EMP,"
+        " COALESCE(SUM(U.LIQ), 0) LIQ, COALESCE(SUM(U.PAGO), 0) PAGO,"
+        " (SELECT SUM(B.SALDO_FONTE) FROM MOV_BANCARIO_FONTE(U.COC_CODIGO, U.ENT_CODIGO,"
+        " U.EXE_ANO, ");
+    s.Value(inicio).Add(", ").Value(fim).Add(
+        ", 0, U.DRGRP_CODIGO || U.DRESP_CODIGO, U.DRGRP_CODIGO || U.DRESP_CODIGO,"
+        " CAST(COALESCE(NULLIF(TRIM(U.DESTREC_CODIGO), ''), '0') AS BIGINT),"
+        " CAST(COALESCE(NULLIF(TRIM(U.DESTREC_CODIGO), ''), '0') AS BIGINT), 'N') B) SALDO_FONTE"
+        " FROM (");
+    empenhos(s, 1);
+    s.Add(" UNION ALL ");
+    empenhos(s, 2);
+    if (!f.bolFiltrochkDinamico) {
+        s.Add(" UNION ALL SELECT ECF.ENT_CODIGO, ECF.EXE_ANO, CC.COC_CODIGO, CC.COC_CONTA,"
+              " CC.COC_DESCRICAO, ECF.DRGRP_CODIGO, ECF.DRESP_CODIGO, ECF.DESTREC_CODIGO,"
+              " 0.00, 0.00, 0.00 FROM CON_CONTA_CORRENTE CC"
+              " JOIN CON_CONTA_CORRENTE_FONTE ECF ON (ECF.COC_CODIGO = CC.COC_CODIGO"
+              " AND ECF.ENT_CODIGO = CC.ENT_CODIGO AND ECF.EXE_ANO = ");
+        s.Value(APrologue.Exercicio).Add(") WHERE 1 = 1");
+        s.Between("CC.COC_CODIGO", coc1, coc2);
+        s.Between("ECF.DRGRP_CODIGO || ECF.DRESP_CODIGO", fonte1, fonte2);
+        s.Add(" AND POSITION(',' || ECF.ENT_CODIGO || ',' IN ")
+            .Typed(APrologue.EntreVirgulas(), "VARCHAR(2000)")
+            .Add(") > 0");
+        s.Between("COALESCE(ECF.DESDOBRAMENTO_FONTE, 0)", desdob1, desdob2);
+    }
+    s.Add(") U GROUP BY 1, 2, 3, 4, 5, 6, 7, 8) M GROUP BY 1, 2, 3, 4, 5) X");
     return s;
 }
 

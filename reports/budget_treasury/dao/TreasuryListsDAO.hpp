@@ -17,6 +17,8 @@ TStatement Cheques(TFilterReport& AFilter, const TPrologue& APrologue);         
 TStatement PrestacaoContasDoc(TFilterReport& AFilter, const TPrologue& APrologue);    // 206
 TStatement InvestimentoDetalhado(TFilterReport& AFilter, const TPrologue& APrologue); // 401
 TStatement SaldoFinanceiroFonte(TFilterReport& AFilter, const TPrologue& APrologue);  // 361
+TStatement DispCaixaFonte(TFilterReport& AFilter, const TPrologue& APrologue);        // 389
+TStatement ControleEmpenhoBanco(TFilterReport& AFilter, const TPrologue& APrologue);  // 421
 TStatement Pasep(TFilterReport& AFilter, const TPrologue& APrologue);                 // 88
 TStatement AvisoDebito(TFilterReport& AFilter, const TPrologue& APrologue);           // 353
 TStatement ExtratoPagtoDevido(TFilterReport& AFilter, const TPrologue& APrologue);    // 381

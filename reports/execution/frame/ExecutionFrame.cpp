@@ -54,9 +54,17 @@ TPrologue Prologue(TReportParams& AParams, TForm AForm, const char* AMesMensagem
     TPrologue prologue;
     TFilterReport& f = Filter(AParams);
     prologue.Exercicio = Exercicio(AParams);
-    if (AForm != TForm::SemCompetencia)
+    if (AForm == TForm::ComCompetencia || AForm == TForm::ComCompetenciaMes2)
         prologue.Competencia = Header(AParams, "competencia", AMesMensagem);
     prologue.Entidade = Entidade(AParams);
+    if (AForm == TForm::CompetenciaPorUltimo) {
+        // The request pipeline keeps a month it was not sent as 0.
+        prologue.Competencia = Header(AParams, "competencia", AMesMensagem);
+        if (prologue.Competencia < 1)
+            throw TReportError(AMesMensagem);
+        if (prologue.Competencia > 12)
+            Invalido("competencia", std::to_string(prologue.Competencia));
+    }
     if (AForm == TForm::ComCompetenciaMes2 && f.mes2 <= 0)
         f.mes2 = prologue.Competencia;
     if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
@@ -157,6 +165,15 @@ TStatement& TStatement::Value(const TFieldValue& AValue) {
     return *this;
 }
 
+TStatement& TStatement::Values(const std::vector<TFieldValue>& AValues) {
+    for (size_t i = 0; i < AValues.size(); ++i) {
+        if (i > 0)
+            FText += ", ";
+        Value(AValues[i]);
+    }
+    return *this;
+}
+
 TStatement& TStatement::Typed(const TFieldValue& AValue, std::string_view AType) {
     FText += "CAST(";
     Value(AValue);
@@ -244,6 +261,12 @@ void AddDetail(TReportPrint::TContext& AContext, const std::string& AName,
                                      std::move(refresh));
 }
 
+TFieldValue DataOuNula(const std::string& AText) {
+    if (TAscii::Trim(AText).empty())
+        return TFieldValue();
+    return TFieldValue(Data(AText));
+}
+
 void Print(TLibFastReport& objReport, TReportParams& AReportParams,
            const TReportPrint::TPart& APart) {
     try {
@@ -257,6 +280,14 @@ void Print(TLibFastReport& objReport, TReportParams& AReportParams,
 
 int Competencia(const TReportParams& AParams, const char* AMessage) {
     return Header(AParams, "competencia", AMessage);
+}
+
+std::string Opcao(const std::string& AText, const std::vector<std::string>& AOpcoes,
+                  const char* ACampo) {
+    const std::string text = TAscii::Trim(AText);
+    if (std::find(AOpcoes.begin(), AOpcoes.end(), text) == AOpcoes.end())
+        Invalido(ACampo, AText);
+    return text;
 }
 
 }  // namespace TExecFrame

@@ -27,9 +27,11 @@ namespace TExecFrame {
 inline constexpr const char* kMesNaoInformado = "competencia não informado.";
 inline constexpr const char* kMesNaoInformada = "competencia não informada.";
 
-// The three forms of the prologue: the headers it requires and whether a month 0 or less of
-// the filter's `mes2` becomes the "competencia" month.
-enum class TForm { SemCompetencia, ComCompetencia, ComCompetenciaMes2 };
+// The forms of the prologue: the headers it requires and whether a month 0 or less of the
+// filter's `mes2` becomes the "competencia" month. CompetenciaPorUltimo requires the three
+// headers in the order "exercicio", "entidade", "competencia" (the treasury bulletins'), a
+// month 0 counting as not given and one above 12 refused.
+enum class TForm { SemCompetencia, ComCompetencia, ComCompetenciaMes2, CompetenciaPorUltimo };
 
 struct TPrologue {
     int Exercicio = 0;
@@ -79,6 +81,8 @@ public:
     TStatement& Add(std::string_view AFixed);
     // Appends ":Pn" bound to AValue.
     TStatement& Value(const TFieldValue& AValue);
+    // Appends ":Pn, :Pm, ...": each of AValues bound, between commas (a call's arguments).
+    TStatement& Values(const std::vector<TFieldValue>& AValues);
     // Appends "CAST(:Pn AS <type>)": for values whose type the database cannot infer.
     TStatement& Typed(const TFieldValue& AValue, std::string_view AType);
     // " AND <expr> BETWEEN :a AND :b".
@@ -116,6 +120,13 @@ void AddDetail(TReportPrint::TContext& AContext, const std::string& AName,
 
 // A report row that reads its field as an integer (null: 0).
 int64_t Inteiro(const IDataSetCursor& ARow, std::string_view AColumn);
+
+// A code that must be one of AOpcoes (blanks around it allowed, letter case kept), else
+// "Valor inválido para <campo>: '<texto>'"; the trimmed code.
+std::string Opcao(const std::string& AText, const std::vector<std::string>& AOpcoes,
+                  const char* ACampo);
+// A date "dd/mm/yyyy" as a bound value, null when blank; else "Data inválida '<texto>'".
+TFieldValue DataOuNula(const std::string& AText);
 
 // The print: TReportPrint::Run with APart; any failure reaches the report job as a
 // TReportError with its own text.

@@ -1,0 +1,211 @@
+-- The dotação statement by expense nature: stand-ins computed over the appropriation statement
+-- (CON_EXTRATO_DOTACAO, from the appropriations, their alterations and the commitments with their
+-- annulments, liquidations and payments). Each call is logged. MOVGERAL is taken and not read.
+
+SET TERM ^ ;
+
+-- The synthetic statement: a row per appropriation of the selection, with its organ, unit and
+-- organ description, expense group (category and group, "3.1"), nature and the nature's
+-- description, and its initial and updated value, committed, annulled, liquidated, paid and still
+-- to pay in the period. The entities are the list's (",1,3,"); the source range compares the use
+-- followed by the source ("1500"), the detail range the source's detail.
+CREATE PROCEDURE SP_EXTRATO_NATUREZA (
+    AEXERCICIO INTEGER,
+    ADATA1 DATE,
+    ADATA2 DATE,
+    ADESP1 INTEGER,
+    ADESP2 INTEGER,
+    AORGAO1 VARCHAR(10),
+    AORGAO2 VARCHAR(10),
+    AUNIDADE1 VARCHAR(10),
+    AUNIDADE2 VARCHAR(10),
+    AFUNCAO1 VARCHAR(10),
+    AFUNCAO2 VARCHAR(10),
+    ASUBFUNCAO1 VARCHAR(10),
+    ASUBFUNCAO2 VARCHAR(10),
+    APROJAT1 VARCHAR(10),
+    APROJAT2 VARCHAR(10),
+    APROG1 VARCHAR(10),
+    APROG2 VARCHAR(10),
+    AENTIDADES VARCHAR(2000),
+    AMOVGERAL INTEGER,
+    AFONTE1 VARCHAR(10),
+    AFONTE2 VARCHAR(10),
+    ADESDOB1 INTEGER,
+    ADESDOB2 INTEGER)
+RETURNS (
+    ENT_CODIGO INTEGER,
+    DES_CODREDUZIDO INTEGER,
+    DES_ORGAO VARCHAR(10),
+    DES_UNIDADE VARCHAR(10),
+    ORG_DESCRICAO VARCHAR(250),
+    GRUPO VARCHAR(10),
+    NATUREZA VARCHAR(60),
+    DES_CARACTERIZACAO VARCHAR(250),
+    VALOR_INICIAL NUMERIC(15, 2),
+    VALOR_ATUALIZADO NUMERIC(15, 2),
+    EMPENHADO NUMERIC(15, 2),
+    ANULADO NUMERIC(15, 2),
+    LIQUIDADO NUMERIC(15, 2),
+    PAGO NUMERIC(15, 2),
+    APAGAR NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('SP_EXTRATO_NATUREZA',
+        COALESCE(:AEXERCICIO, 'null') || ', ' || COALESCE(CAST(:ADATA1 AS VARCHAR(10)), 'null') ||
+        ', ' || COALESCE(CAST(:ADATA2 AS VARCHAR(10)), 'null') || ', ' ||
+        COALESCE(:ADESP1, 'null') || ', ' || COALESCE(:ADESP2, 'null') || ', ' ||
+        COALESCE(:AORGAO1, 'null') || ', ' || COALESCE(:AORGAO2, 'null') || ', ' ||
+        COALESCE(:AUNIDADE1, 'null') || ', ' || COALESCE(:AUNIDADE2, 'null') || ', ' ||
+        COALESCE(:AFUNCAO1, 'null') || ', ' || COALESCE(:AFUNCAO2, 'null') || ', ' ||
+        COALESCE(:ASUBFUNCAO1, 'null') || ', ' || COALESCE(:ASUBFUNCAO2, 'null') || ', ' ||
+        COALESCE(:APROJAT1, 'null') || ', ' || COALESCE(:APROJAT2, 'null') || ', ' ||
+        COALESCE(:APROG1, 'null') || ', ' || COALESCE(:APROG2, 'null') || ', ' ||
+        COALESCE(:AENTIDADES, 'null') || ', ' || COALESCE(:AMOVGERAL, 'null') || ', ' ||
+        COALESCE(:AFONTE1, 'null') || ', ' || COALESCE(:AFONTE2, 'null') || ', ' ||
+        COALESCE(:ADESDOB1, 'null') || ', ' || COALESCE(:ADESDOB2, 'null'));
+    FOR SELECT D.ENTIDADE, D.COD_RED, D.DES_ORGAO, D.DES_UNIDADE,
+               COALESCE(D.UNI_DESCRICAO, D.ORG_DESCRICAO), D.DES_C1 || '.' || D.DES_C2,
+               D.NATUREZA_DESPESA, D.DESCRICAO, D.PREV, D.ATUAL, D.EMP, D.ANUL, D.LIQ, D.PAGO,
+               D.A_PAGAR
+        FROM CON_EXTRATO_DOTACAO(:AEXERCICIO, 1, 99, :ADATA1, :ADATA2, :ADESP1, :ADESP2,
+                                 :AORGAO1, :AORGAO2, :AUNIDADE1, :AUNIDADE2, '0', '9', '0', '9',
+                                 '00', '99', '00', '99', :AFUNCAO1, :AFUNCAO2, :ASUBFUNCAO1,
+                                 :ASUBFUNCAO2, :APROG1, :APROG2, :APROJAT1, :APROJAT2,
+                                 :AENTIDADES) D
+        WHERE COALESCE(D.FONTE_IDUSO || D.FONTE_RECURSOS, '0000') BETWEEN :AFONTE1 AND :AFONTE2
+          AND COALESCE(D.DESDOBRAMENTO, 0) BETWEEN :ADESDOB1 AND :ADESDOB2
+        INTO :ENT_CODIGO, :DES_CODREDUZIDO, :DES_ORGAO, :DES_UNIDADE, :ORG_DESCRICAO, :GRUPO,
+             :NATUREZA, :DES_CARACTERIZACAO, :VALOR_INICIAL, :VALOR_ATUALIZADO, :EMPENHADO,
+             :ANULADO, :LIQUIDADO, :PAGO, :APAGAR
+    DO
+        SUSPEND;
+END^
+
+-- The analytic statement: for each appropriation of the selection (the entities ENT1 to ENT2 of
+-- the list, the economic category, group and modality ranges as numbers, the element range as a
+-- text), a row with its initial and updated value (PREV, ATUAL; no movement), then a row per
+-- commitment of the appropriation that moved in the period with what it committed, annulled,
+-- liquidated and paid there (PREV 0), so that the rows add up. QUEBRA is taken and not read.
+CREATE PROCEDURE CON_EXTRATO_DOTACAO_RELATORIO (
+    AEXERCICIO INTEGER,
+    AENT1 INTEGER,
+    AENT2 INTEGER,
+    ADATA1 DATE,
+    ADATA2 DATE,
+    ADESP1 INTEGER,
+    ADESP2 INTEGER,
+    AORGAO1 VARCHAR(10),
+    AORGAO2 VARCHAR(10),
+    AUNIDADE1 VARCHAR(10),
+    AUNIDADE2 VARCHAR(10),
+    ACAT1 INTEGER,
+    ACAT2 INTEGER,
+    AGRUPO1 INTEGER,
+    AGRUPO2 INTEGER,
+    AMODAL1 INTEGER,
+    AMODAL2 INTEGER,
+    AELEM1 VARCHAR(10),
+    AELEM2 VARCHAR(10),
+    AFUNCAO1 VARCHAR(10),
+    AFUNCAO2 VARCHAR(10),
+    ASUBFUNCAO1 VARCHAR(10),
+    ASUBFUNCAO2 VARCHAR(10),
+    APROG1 VARCHAR(10),
+    APROG2 VARCHAR(10),
+    APROJAT1 VARCHAR(10),
+    APROJAT2 VARCHAR(10),
+    AMOVGERAL INTEGER,
+    AQUEBRA INTEGER,
+    AENTIDADES VARCHAR(2000),
+    AFONTE1 VARCHAR(10),
+    AFONTE2 VARCHAR(10),
+    ADESDOB1 INTEGER,
+    ADESDOB2 INTEGER)
+RETURNS (
+    ENTIDADE INTEGER,
+    COD_RED INTEGER,
+    ORGAO_UNIDADE VARCHAR(21),
+    UNI_DESCRICAO VARCHAR(250),
+    DOTACAO VARCHAR(120),
+    NATUREZA_DESPESA VARCHAR(60),
+    DESCRICAO VARCHAR(250),
+    FONTE_RECURSOS VARCHAR(20),
+    PREV NUMERIC(15, 2),
+    ATUAL NUMERIC(15, 2),
+    EMP_N_EMPENHO INTEGER,
+    EMP_DATA DATE,
+    CRE_NOME VARCHAR(250),
+    HISTORICO VARCHAR(1000),
+    EMP NUMERIC(15, 2),
+    ANUL NUMERIC(15, 2),
+    LIQ NUMERIC(15, 2),
+    PAGO NUMERIC(15, 2),
+    A_PAGAR NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_EXTRATO_DOTACAO_RELATORIO',
+        COALESCE(:AEXERCICIO, 'null') || ', ' || COALESCE(:AENT1, 'null') || ', ' ||
+        COALESCE(:AENT2, 'null') || ', ' || COALESCE(:ACAT1, 'null') || ', ' ||
+        COALESCE(:ACAT2, 'null') || ', ' || COALESCE(:AELEM1, 'null') || ', ' ||
+        COALESCE(:AELEM2, 'null') || ', ' || COALESCE(:AQUEBRA, 'null') || ', ' ||
+        COALESCE(:AENTIDADES, 'null'));
+    FOR SELECT D.ENTIDADE, D.COD_RED, D.ORGAO_UNIDADE, D.UNI_DESCRICAO, D.DOTACAO,
+               D.NATUREZA_DESPESA, D.DESCRICAO,
+               D.FONTE_IDUSO || D.FONTE_RECURSOS || '.' || COALESCE(D.DESDOBRAMENTO, 0),
+               D.PREV, D.ATUAL, D.EMP, D.ANUL, D.LIQ, D.PAGO, D.A_PAGAR
+        FROM CON_EXTRATO_DOTACAO(:AEXERCICIO, :AENT1, :AENT2, :ADATA1, :ADATA2, :ADESP1, :ADESP2,
+                                 :AORGAO1, :AORGAO2, :AUNIDADE1, :AUNIDADE2, '0', '9', '0', '9',
+                                 '00', '99', '00', '99', :AFUNCAO1, :AFUNCAO2, :ASUBFUNCAO1,
+                                 :ASUBFUNCAO2, :APROG1, :APROG2, :APROJAT1, :APROJAT2,
+                                 :AENTIDADES) D
+        WHERE CAST(COALESCE(NULLIF(TRIM(D.DES_C1), ''), '0') AS INTEGER) BETWEEN :ACAT1 AND :ACAT2
+          AND CAST(COALESCE(NULLIF(TRIM(D.DES_C2), ''), '0') AS INTEGER) BETWEEN :AGRUPO1 AND :AGRUPO2
+          AND CAST(COALESCE(NULLIF(TRIM(D.DES_C3), ''), '0') AS INTEGER) BETWEEN :AMODAL1 AND :AMODAL2
+          AND COALESCE(D.DES_C4, '') BETWEEN :AELEM1 AND :AELEM2
+          AND COALESCE(D.FONTE_IDUSO || D.FONTE_RECURSOS, '0000') BETWEEN :AFONTE1 AND :AFONTE2
+          AND COALESCE(D.DESDOBRAMENTO, 0) BETWEEN :ADESDOB1 AND :ADESDOB2
+        INTO :ENTIDADE, :COD_RED, :ORGAO_UNIDADE, :UNI_DESCRICAO, :DOTACAO, :NATUREZA_DESPESA,
+             :DESCRICAO, :FONTE_RECURSOS, :PREV, :ATUAL, :EMP, :ANUL, :LIQ, :PAGO, :A_PAGAR
+    DO
+    BEGIN
+        EMP_N_EMPENHO = NULL;
+        EMP_DATA = NULL;
+        CRE_NOME = NULL;
+        HISTORICO = NULL;
+        EMP = 0;
+        ANUL = 0;
+        LIQ = 0;
+        PAGO = 0;
+        A_PAGAR = 0;
+        SUSPEND;
+        FOR SELECT E.EMP_N_EMPENHO, E.EMP_DATA, C.CRE_NOME,
+                   CAST(LEFT(E.EMP_HISTORICO, 1000) AS VARCHAR(1000)), M.VEMP, M.VANUL, M.VLIQ,
+                   M.VPAGO
+            FROM CON_EMPENHO E
+            LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)
+            LEFT JOIN TORVANE_EMPENHO_MOVIMENTO(E.ID, :ADATA1, :ADATA2) M ON (1 = 1)
+            WHERE E.EXE_ANO = :AEXERCICIO AND E.ENT_CODIGO = :ENTIDADE
+              AND E.DES_CODREDUZIDO = :COD_RED
+              AND (M.VEMP <> 0 OR M.VANUL <> 0 OR M.VLIQ <> 0 OR M.VPAGO <> 0)
+            ORDER BY E.EMP_DATA, E.EMP_N_EMPENHO
+            INTO :EMP_N_EMPENHO, :EMP_DATA, :CRE_NOME, :HISTORICO, :EMP, :ANUL, :LIQ, :PAGO
+        DO
+        BEGIN
+            PREV = 0;
+            ATUAL = 0;
+            A_PAGAR = EMP - ANUL - PAGO;
+            SUSPEND;
+        END
+    END
+END^
+
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_EXTRATO_NATUREZA;
+GRANT EXECUTE ON PROCEDURE CON_EXTRATO_DOTACAO TO PROCEDURE SP_EXTRATO_NATUREZA;
+GRANT EXECUTE ON PROCEDURE SP_EXTRATO_NATUREZA TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_EXTRATO_DOTACAO_RELATORIO;
+GRANT EXECUTE ON PROCEDURE CON_EXTRATO_DOTACAO TO PROCEDURE CON_EXTRATO_DOTACAO_RELATORIO;
+GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_MOVIMENTO TO PROCEDURE CON_EXTRATO_DOTACAO_RELATORIO;
+GRANT EXECUTE ON PROCEDURE CON_EXTRATO_DOTACAO_RELATORIO TO ROLE SUBADMIN;

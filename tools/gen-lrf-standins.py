@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Writes schema/22_lrf_annexes.sql, the stand-ins of the fiscal-responsibility annexes.
+
+The annex groups (LRF_GRUPO, NCSP_ATUALIZA_ANEXO_TCE) and the fixed annex statements rest on the
+customer's annex rules, which no table of this server describes: each procedure returns the rows
+of its own table TORVANE_<procedure>, written the way tools/gen-budget-law-standins.py writes the
+budget-law ones (the same function), and records its call through TORVANE_REGISTRA_CHAMADA. The
+restos statement (SP_LRF_RREO_ANEXO_IX) follows from the restos documents and is computed
+(COMPUTED below).
+
+    python3 tools/gen-lrf-standins.py      (rewrites the schema file)
+"""
+import importlib.util
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location("budget_law_standins",
+                                              os.path.join(HERE, "gen-budget-law-standins.py"))
+standins = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(standins)
+
+N, V, K = standins.N, standins.V, standins.K
+LIST = ("ENTIDADES", "VARCHAR(2000)", "list")
+
+PROCS = [
+    # RREO actuarial projection of the pension regime: the actuary's figures.
+    ("SP_LRF_RREO_ANEXO_XIII", [("EXE_ANO", "INTEGER", "exe"), ("ANOS", "INTEGER", None), LIST],
+     [("EXERCICIO", "INTEGER"), ("RECEITAS", N), ("DESPESAS", N), ("RESULTADO", N),
+      ("SALDO", N)]),
+    # RGF guarantees and counter-guarantees: the audit court's lines.
+    ("RGF_ANEXO_III", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
+                       ("MES", "INTEGER", "mes"), ("P4", "INTEGER", None), LIST,
+                       ("PERIODO", "VARCHAR(1)", None)],
+     [("GRUPO_XML", "INTEGER"), ("COD_TCEMS", K), ("DESCRICAO", V), ("SALDO_ANTERIOR", N),
+      ("SALDO_1", N), ("SALDO_2", N), ("SALDO_3", N)]),
+    # RGF simplified statement, block by block (A, P, D, G, O, R): the annex lines.
+    ("RGF_ANEXO_VIII", [("EXERCICIO", "INTEGER", "exe"), ("MES", "INTEGER", "mes"),
+                        ("ENTIDADE", "INTEGER", None), ("BLOCO", "VARCHAR(1)", "key:BLOCO"), LIST],
+     [("LINHA", "INTEGER"), ("DESCRICAO", V), ("VALOR", N), ("PERCENTUAL", N), ("LIMITE", N)]),
+    # Annual-accounts annexes 28 and 52 of the audit court: the court's lines.
+    ("SP_LRF_BG_ANEXO28", [("EXE_ANO", "INTEGER", "exe"), LIST],
+     [("GRUPO", "INTEGER"), ("SUBGRUPO", "INTEGER"), ("NUMERO", "INTEGER"), ("NUMERO_R", "INTEGER"),
+      ("DESCRICAO", V), ("VALOR", N), ("INFORMACAOADICIONAL", V)]),
+    ("SP_LRF_BG_ANEXO52", [("EXE_ANO", "INTEGER", "exe"), LIST],
+     [("INFORMACAOADICIONAL", V), ("LINHA", "INTEGER"), ("ITENS", V), ("DESCRICAO", V),
+      ("GRUPO", "INTEGER")]),
+]
+
+GROUPS = r"""-- The annex layouts: from which exercise an annex (number, type, send) has a new layout of its
+-- groups. The print takes the latest layout year not after its exercise.
+CREATE TABLE LRF_GRUPO (
+    EXE_ANO INTEGER NOT NULL,
+    NUMERO_ANEXO INTEGER NOT NULL,
+    TIPO_ANEXO INTEGER NOT NULL,
+    ENVIO INTEGER NOT NULL,
+    DESCRICAO VARCHAR(250)
+);
+
+CREATE INDEX IDX_LRF_GRUPO_ANEXO ON LRF_GRUPO (NUMERO_ANEXO, TIPO_ANEXO, EXE_ANO);
+
+GRANT ALL ON LRF_GRUPO TO ROLE SUBADMIN;
+
+-- NCSP_ATUALIZA_ANEXO_TCE: the statement of one annex group, as the customer's database keeps
+-- it. Its text is the row's SQL_TEXTO for the layout year, annex, type, send and group, with
+-- {ANO} {ANEXO} {TIPO} {ENVIO} {MES} {GRUPO} {ENTIDADES} {PERIODO} replaced by the arguments.
+CREATE TABLE TORVANE_NCSP_ATUALIZA_ANEXO_TCE (
+    ID INTEGER NOT NULL,
+    EXE_ANO INTEGER NOT NULL,
+    NUMERO_ANEXO INTEGER NOT NULL,
+    TIPO_ANEXO INTEGER NOT NULL,
+    ENVIO INTEGER NOT NULL,
+    GRUPO INTEGER NOT NULL,
+    SQL_TEXTO VARCHAR(8000),
+    CONSTRAINT PK_NCSP_ATUALIZA_ANEXO_TCE PRIMARY KEY (ID)
+);
+
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE NCSP_ATUALIZA_ANEXO_TCE (
+    ANO INTEGER,
+    ANEXO INTEGER,
+    TIPO INTEGER,
+    ENVIO INTEGER,
+    MES INTEGER,
+    GRUPO INTEGER,
+    ENTIDADES VARCHAR(2000),
+    PERIODO VARCHAR(20))
+RETURNS (
+    SQL VARCHAR(8000))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_ATUALIZA_ANEXO_TCE', COALESCE(CAST(:ANO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ANEXO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:TIPO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENVIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:GRUPO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(:ENTIDADES, 'null') || ', ' || COALESCE(:PERIODO, 'null'));
+    FOR SELECT D.SQL_TEXTO
+      FROM TORVANE_NCSP_ATUALIZA_ANEXO_TCE D
+     WHERE D.EXE_ANO = :ANO AND D.NUMERO_ANEXO = :ANEXO AND D.TIPO_ANEXO = :TIPO
+       AND D.ENVIO = :ENVIO AND D.GRUPO = :GRUPO
+     ORDER BY D.ID
+      INTO :SQL
+    DO
+    BEGIN
+        SQL = REPLACE(SQL, '{ANO}', COALESCE(CAST(:ANO AS VARCHAR(20)), ''));
+        SQL = REPLACE(SQL, '{ANEXO}', COALESCE(CAST(:ANEXO AS VARCHAR(20)), ''));
+        SQL = REPLACE(SQL, '{TIPO}', COALESCE(CAST(:TIPO AS VARCHAR(20)), ''));
+        SQL = REPLACE(SQL, '{ENVIO}', COALESCE(CAST(:ENVIO AS VARCHAR(20)), ''));
+        SQL = REPLACE(SQL, '{MES}', COALESCE(CAST(:MES AS VARCHAR(20)), ''));
+        SQL = REPLACE(SQL, '{GRUPO}', COALESCE(CAST(:GRUPO AS VARCHAR(20)), ''));
+        SQL = REPLACE(SQL, '{ENTIDADES}', COALESCE(:ENTIDADES, ''));
+        SQL = REPLACE(SQL, '{PERIODO}', COALESCE(:PERIODO, ''));
+        SUSPEND;
+    END
+END^
+SET TERM ; ^
+
+GRANT ALL ON TORVANE_NCSP_ATUALIZA_ANEXO_TCE TO ROLE SUBADMIN;
+GRANT SELECT ON TORVANE_NCSP_ATUALIZA_ANEXO_TCE TO PROCEDURE NCSP_ATUALIZA_ANEXO_TCE;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE NCSP_ATUALIZA_ANEXO_TCE;
+GRANT EXECUTE ON PROCEDURE NCSP_ATUALIZA_ANEXO_TCE TO ROLE SUBADMIN;
+"""
+
+COMPUTED = r"""-- SP_LRF_RREO_ANEXO_IX: the restos a pagar of the exercise, one line per listed entity with
+-- restos carried into it (CODTCEMS its code, DESCRICAO its name), computed from the restos
+-- documents up to the month. Per funding source of the restos commitments
+-- (CON_EMPENHO_RESTOS_FONTE): PROCESSADO the processed share, VALOR the non-processed one, those
+-- of the exercise just before as "inscritos em 31 de dezembro", the older as "em exercícios
+-- anteriores"; cancelled: the annulments' processed and non-processed parts
+-- (CON_EMPENHO_RESTOS_ANULACAO_FON) of annulments in the months; liquidated: the restos
+-- liquidations of the months less their annulments of the months; paid: the payments of the
+-- months by liquidation (CON_PAGAMENTO_RESTOS_LIQUIDACAO less what was annulled of them), the
+-- processed balance being liquidation 0; to pay: inscribed less cancelled less paid.
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE SP_LRF_RREO_ANEXO_IX (
+    EXERCICIO INTEGER,
+    MES INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    CODTCEMS VARCHAR(20),
+    DESCRICAO VARCHAR(250),
+    VALOR_P_ANTERIORES NUMERIC(15, 2),
+    VALOR_P NUMERIC(15, 2),
+    CANCELADO_P NUMERIC(15, 2),
+    PAGOS_P NUMERIC(15, 2),
+    APAGAR_P NUMERIC(15, 2),
+    VALOR_NP_ANTERIORES NUMERIC(15, 2),
+    VALOR_NP NUMERIC(15, 2),
+    CANCELADO_NP NUMERIC(15, 2),
+    LIQUIDADOS_NP NUMERIC(15, 2),
+    PAGOS_NP NUMERIC(15, 2),
+    APAGAR_NP NUMERIC(15, 2))
+AS
+DECLARE VARIABLE V_ENT INTEGER;
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('SP_LRF_RREO_ANEXO_IX', COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null'));
+    FOR SELECT F.ENT_CODIGO,
+               SUM(IIF(F.EMP_ANO < :EXERCICIO - 1, COALESCE(F.PROCESSADO, 0), 0)),
+               SUM(IIF(F.EMP_ANO >= :EXERCICIO - 1, COALESCE(F.PROCESSADO, 0), 0)),
+               SUM(IIF(F.EMP_ANO < :EXERCICIO - 1, COALESCE(F.VALOR, 0), 0)),
+               SUM(IIF(F.EMP_ANO >= :EXERCICIO - 1, COALESCE(F.VALOR, 0), 0))
+          FROM CON_EMPENHO_RESTOS_FONTE F
+         WHERE F.EXE_ANO = :EXERCICIO
+           AND POSITION(',' || F.ENT_CODIGO || ',' IN REPLACE(:ENTIDADES, ' ', '')) > 0
+         GROUP BY F.ENT_CODIGO
+         ORDER BY F.ENT_CODIGO
+          INTO :V_ENT, :VALOR_P_ANTERIORES, :VALOR_P, :VALOR_NP_ANTERIORES, :VALOR_NP
+    DO
+    BEGIN
+        CODTCEMS = LPAD(CAST(V_ENT AS VARCHAR(10)), 2, '0');
+        DESCRICAO = (SELECT FIRST 1 E.ENT_NOME FROM CON_ENTIDADE E WHERE E.ENT_CODIGO = :V_ENT);
+        SELECT COALESCE(SUM(A.VALOR_ANULPROC), 0), COALESCE(SUM(A.VALOR_ANULNPROC), 0)
+          FROM CON_EMPENHO_RESTOS_ANULACAO_FON A
+         WHERE A.EXE_ANO = :EXERCICIO AND A.ENT_CODIGO = :V_ENT
+           AND EXISTS (SELECT 1 FROM CON_EMPENHO_RESTOS_ANULACAO N
+                        WHERE N.ANU_CODIGO = A.ANU_CODIGO
+                          AND COALESCE(N.MES_MES, EXTRACT(MONTH FROM N.ANU_DATA)) <= :MES)
+          INTO :CANCELADO_P, :CANCELADO_NP;
+        LIQUIDADOS_NP =
+            COALESCE((SELECT SUM(L.LIQ_VALOR) FROM CON_LIQUIDACAO_RESTOS L
+                       WHERE L.EXE_ANO = :EXERCICIO AND L.ENT_CODIGO = :V_ENT
+                         AND EXTRACT(MONTH FROM L.LIQ_DATA) <= :MES), 0)
+            - COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A
+                         WHERE A.EXE_ANO = :EXERCICIO AND A.ENT_CODIGO = :V_ENT
+                           AND COALESCE(A.LANU_MES, EXTRACT(MONTH FROM A.LANU_DATA)) <= :MES), 0);
+        SELECT COALESCE(SUM(IIF(PL.LIQ_NUMERO = 0,
+                                COALESCE(PL.LIQ_VALOR, 0) - COALESCE(PL.LIQ_VALOR_ANULADO, 0), 0)), 0),
+               COALESCE(SUM(IIF(PL.LIQ_NUMERO <> 0,
+                                COALESCE(PL.LIQ_VALOR, 0) - COALESCE(PL.LIQ_VALOR_ANULADO, 0), 0)), 0)
+          FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO PL
+          JOIN CON_PAGAMENTO_RESTOS P ON P.ID = PL.ID_PAGAMENTO
+         WHERE PL.EXE_ANO = :EXERCICIO AND PL.ENT_CODIGO = :V_ENT
+           AND COALESCE(P.PAG_MES, EXTRACT(MONTH FROM P.PAG_DATA)) <= :MES
+          INTO :PAGOS_P, :PAGOS_NP;
+        APAGAR_P = VALOR_P_ANTERIORES + VALOR_P - CANCELADO_P - PAGOS_P;
+        APAGAR_NP = VALOR_NP_ANTERIORES + VALOR_NP - CANCELADO_NP - PAGOS_NP;
+        SUSPEND;
+    END
+END^
+SET TERM ; ^
+
+GRANT SELECT ON CON_EMPENHO_RESTOS_FONTE TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_EMPENHO_RESTOS_ANULACAO_FON TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_EMPENHO_RESTOS_ANULACAO TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_LIQUIDACAO_RESTOS TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_LIQUIDACAO_RESTOS_ANUL TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_PAGAMENTO_RESTOS_LIQUIDACAO TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_PAGAMENTO_RESTOS TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_ENTIDADE TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT EXECUTE ON PROCEDURE SP_LRF_RREO_ANEXO_IX TO ROLE SUBADMIN;
+"""
+
+
+def main():
+    root = os.path.dirname(HERE)
+    out = ["-- The stand-ins of the fiscal-responsibility annexes (RREO, RGF, the annual-accounts XML",
+           "-- annexes and SIOPE): the annex layouts and group statements, and the fixed annex",
+           "-- statements. Their lines rest on the customer's annex rules, so each returns the rows of",
+           "-- its own table TORVANE_<procedure>; the restos statement is computed from the restos",
+           "-- documents (at the end).",
+           "--",
+           "-- Written by tools/gen-lrf-standins.py. Do not edit this file; edit the generator.",
+           "", GROUPS]
+    standins.PROCS = PROCS
+    standins.write(out)
+    out.append(COMPUTED)
+    with open(os.path.join(root, "schema", "22_lrf_annexes.sql"), "w", encoding="utf-8") as f:
+        f.write("\n".join(out).rstrip("\n") + "\n")
+
+
+if __name__ == "__main__":
+    main()
