@@ -6,11 +6,13 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/accounting/LibValida.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulReqItemDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulRequisicaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
+#include "domain/liquidation/LiquidationAnnulmentRules.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
@@ -33,32 +35,15 @@
 
 namespace ConLiquidacaoAnulacaoControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
+
 const std::string kTag = "TConLiquidacaoAnulacaoController";
 const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação";
 const std::string kNotFound = "Anulação de Liquidação não encontrada.";
 const std::string kNaoLocalizada = "Anulação de Liquidação não localizada.";
 // Posting code of a liquidation annulment in the book-generation queue.
 constexpr int kTabelaAnulacaoLiquidacao = 14;
-
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-std::string NomeMes(int AMonth) {
-    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
-                                        "Maio",     "Junho",     "Julho",    "Agosto",
-                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
-    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
-}
 
 // The stored annulment of a number of the entity and exercise: its mark and value.
 struct TStored {
@@ -174,94 +159,92 @@ void gravaFilhos(TConLiquidacaoAnulacaoDetalhe& AModel, IConnection& AConnection
     }
 }
 
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    TRequestContent snapshot(&Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConLiquidacaoAnulacaoDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    // An annulment is filed under the request's entity and exercise, whatever the body says.
-    model->Fent_codigo = dados.entidade;
-    model->Fexe_ano = dados.exercicio;
-    const TTipoAcaoGravar action =
-        model->Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    TConLiquidacaoAnulacaoDAO dao(*connection);
+// The annulment on the document frame: held by its liquidation, written with its children.
+const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConLiquidacaoAnulacaoDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action =
+        [](const TConLiquidacaoAnulacaoDetalhe& m) {
+            return m.Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+        },
     // What the liquidation has left to annul is checked and given back under its lock.
-    TBalanceLock::StartHolding(*connection, TBalanceOwners::Liquidation,
-                               {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fliq_numero),
-                                TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
-    TReturnError errors;
-    TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(*model, dao, errors, Req, action,
-                                                              *connection);
-    if (!errors.status) {
-        connection->RollBackTransaction();
-        return TResourceHandler::AnswerValidation(Res, errors);
-    }
+    .Owner = &TBalanceOwners::Liquidation,
+    .Key = [](const TConLiquidacaoAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero), TFieldValue(m.Fexe_ano),
+                TFieldValue(m.Fent_codigo)};
+    },
+    .Validate =
+        [](auto& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            TConLiquidacaoAnulacaoDAO dao(run.Connection);
+            TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(m, dao, errors, run.Req,
+                                                                       run.Action, run.Connection);
+        },
     // The marks of automatic annulments are the postings' own: a user's annulment has none (a
     // stored automatic one was refused above).
-    model->Fanulacao_automatica.clear();
-
-    std::string request;
-    TResourceHandler::InOpenTransaction(*connection, [&] {
-        ResolveLiquidacao(*model, *connection);
-        dao.AppendEditRecord(*model, action, snapshot);
-        gravaFilhos(*model, *connection, Req);
-        request = TLibValida::Gerar_livros_balanco(
-            model->Flanu_data, kTabelaAnulacaoLiquidacao,
-            " and a.emp_n_empenho = " + N(model->Femp_n_empenho) + " and a.liq_numero = " +
-                N(model->Fliq_numero) + " and a.lanu_codigo = " + N(model->Flanu_codigo),
-            "", model->Flanu_valor, model->Fent_codigo,
-            model->Fnclvr_lcto > 0 ? N(model->Fnclvr_lcto) : std::string(), snapshot,
-            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
-    });
-    TJson answer = model->Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(request).empty())
-        answer["processoContabilizacao"] = TJsonText::Parse(request);
+    .Clean = [](TConLiquidacaoAnulacaoDetalhe& m) { m.Fanulacao_automatica.clear(); },
+    .Write =
+        [](auto& m, TDocumentFlow::TRun& run) {
+            IConnection& c = run.Connection;
+            ResolveLiquidacao(m, c);
+            TConLiquidacaoAnulacaoDAO(c).AppendEditRecord(m, run.Action, run.Snapshot);
+            gravaFilhos(m, c, run.Req);
+        },
+    .BookTable = kTabelaAnulacaoLiquidacao,
+    .Book =
+        [](const TConLiquidacaoAnulacaoDetalhe& m) {
+            return TDocumentFlow::TBook{m.Flanu_data,
+                                        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+                                            " and a.liq_numero = " + N(m.Fliq_numero) +
+                                            " and a.lanu_codigo = " + N(m.Flanu_codigo),
+                                        m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
+        },
     // The annulment is saved: a send to e-Sfinge that does not start is logged, not answered
     // (a retry would save it twice). The export reads the annulment by its id and year.
-    Req.Query["id"] = N(model->Fid);
-    Req.Query["empano"] = N(model->Fexe_ano);
-    try {
-        TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge(Req);
-    } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, true);
-    }
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+    .After =
+        [](TConLiquidacaoAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            THorseRequest& Req = run.Req;
+            Req.Query["id"] = N(m.Fid);
+            Req.Query["empano"] = N(m.Fexe_ano);
+            try {
+                TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge(Req);
+            } catch (const std::exception& e) {
+                TLibFunctions::PrintLogs(Tlogs{"[" + kTag + ".doInsertUpdate]", e.what()}, true);
+            }
+        },
+};
+
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Save(kSave, Req, Res);
 }
 
-// Raised inside the delete's transaction when the annulment row did not go, so that its
-// children stay.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
+// Only an annulment of the request's entity and exercise is deleted; the requisitions go with
+// it: they no longer give their products back.
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "anulação de liquidação",
+    .NotFound = kNotFound,
+    .Deleted = "Anulação de Liquidação excluída.",
+    .Check =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            return TConLiquidacaoAnulacaoDAO(c).VerificaExclusaoLiquidacaoAnul(Req, id);
+        },
+    .Own = [](THorseRequest& Req, IConnection& c,
+              int id) { return Own(c, id, DadosCompetenciaOf(Req)); },
+    .Rows =
+        [](THorseRequest&, IConnection& c, int id) {
+            TConLiquidacaoAnulacaoFonteDAO(c).DeleteRecordById(id);
+            TConNotaFiscalAnulDAO(c).DeleteRecordById(id);
+            TConLiquidacaoAnulRequisicaoDAO(c).DeleteRecordByIdMaster(id);
+            return TConLiquidacaoAnulacaoDAO(c).DeleteRecordById(id);
+        },
 };
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "anulação de liquidação");
-    TConLiquidacaoAnulacaoDAO dao(*connection);
-    const TReturnError errors = dao.VerificaExclusaoLiquidacaoAnul(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    // Only an annulment of the request's entity and exercise is deleted.
-    if (!Own(*connection, id, DadosCompetenciaOf(Req)))
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    try {
-        TResourceHandler::InTransaction(*connection, [&] {
-            TConLiquidacaoAnulacaoFonteDAO(*connection).DeleteRecordById(id);
-            TConNotaFiscalAnulDAO(*connection).DeleteRecordById(id);
-            // The requisitions go with it: they no longer give their products back.
-            TConLiquidacaoAnulRequisicaoDAO(*connection).DeleteRecordByIdMaster(id);
-            if (!dao.DeleteRecordById(id))
-                throw TNotDeleted();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Anulação de Liquidação excluída.", ""));
+    TDocumentFlow::Delete(kDelete, Req, Res);
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
@@ -271,32 +254,27 @@ void List(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConLiquidacaoAnulacaoDAO(*connection).getConLiquidacaoAnulacao(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizada);
-    auto detail = TConLiquidacaoAnulacaoDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizada);
-    Req.Query = {{"idLiquidacaoanul", N(detail->Fid)}};
-    if (auto fontes =
-            TConLiquidacaoAnulacaoFonteDAO(*connection).getConLiquidacaoAnulacaoFontes(Req))
-        detail->FliquidacaoAnulacaoFonte = std::move(fontes->Items);
-    if (auto notas = TConNotaFiscalAnulDAO(*connection).getNotaFiscalAnul(Req))
-        detail->FnotaFiscalAnulacao = std::move(notas->Items);
-    Req.Query = {{"idAnulacao", N(detail->Fid)}};
-    if (auto requisicoes =
-            TConLiquidacaoAnulRequisicaoDAO(*connection).getConLiquidacaoAnulRequisicao(Req))
-        for (const auto& requisicao : requisicoes->Items)
-            detail->FrequisicaoDetalheArray.push_back(
-                TConLiquidacaoAnulRequisicaoDetalhe::FromJson(requisicao->Marshal()));
-    TConLiquidacaoAnulReqItemDAO itens(*connection);
-    for (const auto& requisicao : detail->FrequisicaoDetalheArray) {
-        Req.Query = {{"idRequisicao", N(requisicao->Fid)}};
-        if (auto found = itens.getConLiquidacaoRequisicaoItem(Req))
-            requisicao->FconLiquidacaoAnulReqItemArray = std::move(found->Items);
-    }
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConLiquidacaoAnulacaoDetalhe>(
+        Req, Res, kNaoLocalizada,
+        [](IConnection& c, THorseRequest& R) {
+            return TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R);
+        },
+        [](TConLiquidacaoAnulacaoDetalhe& detail, IConnection& c, THorseRequest& R) {
+            R.Query = {{"idLiquidacaoanul", N(detail.Fid)}};
+            if (auto fontes = TConLiquidacaoAnulacaoFonteDAO(c).getConLiquidacaoAnulacaoFontes(R))
+                detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+            if (auto notas = TConNotaFiscalAnulDAO(c).getNotaFiscalAnul(R))
+                detail.FnotaFiscalAnulacao = std::move(notas->Items);
+            R.Query = {{"idAnulacao", N(detail.Fid)}};
+            TConLiquidacaoAnulReqItemDAO itens(c);
+            TDocumentFlow::RequisitionsWithItems(
+                detail.FrequisicaoDetalheArray,
+                TConLiquidacaoAnulRequisicaoDAO(c).getConLiquidacaoAnulRequisicao(R), R,
+                [&](THorseRequest& Q) { return itens.getConLiquidacaoRequisicaoItem(Q); },
+                [](auto& requisicao, auto items) {
+                    requisicao.FconLiquidacaoAnulReqItemArray = std::move(items);
+                });
+        });
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
@@ -339,15 +317,13 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
             add(&m, "liq_motivo", "O campo Motivo está em branco.");
         if (m.Flanu_valor <= 0)
             add(&m, "lanu_valor", "O campo Valor da Anulação está em branco.");
-        TPostingMonths(AConnection)
-            .Posted(dados.entidade, data)
-            .Stored(TPostedDocuments::LiquidationAnnulment,
-                    {m.Flanu_codigo, m.Fexe_ano, m.Fent_codigo})
-            .AddTo(AErrors, "lanuData");
+        TDocumentFlow::ClosedMonth(
+            AConnection, dados.entidade, data, TPostedDocuments::LiquidationAnnulment,
+            {m.Flanu_codigo, m.Fexe_ano, m.Fent_codigo}, AErrors, "lanuData");
         if (data.empty())
             add(&m, "lanu_data", "O campo Data está em branco.");
         if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, m.Fexe_ano,
-                                                                  AConnection, Req))
+                                                                   AConnection, Req))
             add(nullptr, "undefined",
                 "Este empenho já foi transportado para restos e não é possível realizar esta "
                 "operação");
@@ -361,11 +337,7 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
                 "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
                 "de " +
                     std::string(stored.Automatica == "L" ? "Liquidação" : "Pagamento") + " .");
-        if (ano != dados.exercicio)
-            add(&m, "lanu_data",
-                "Você está tentando lançar uma anulação com a data fora do exercício "
-                "selecionado. Não é permitido o lançamento de uma anulação fora do exercício "
-                "selecionado no momento");
+        TLiquidationAnnulmentRules::Exercise(m, ano, dados.exercicio, AErrors);
         const TDateTime lanuData = StrToDateOnly(data);
         const TDateTime anulacaoPagamento =
             ADao.verificaDataAnulacaoPagamento(Req, m.Fliq_numero, m.Femp_n_empenho);
@@ -398,48 +370,12 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
                 "O valor da anulação da liquidação deve ser igual ao valor total das notas "
                 "fiscais vinculadas.");
 
-        for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
-            if (!fonte)
-                continue;
-            if (fonte->Ffonte <= 0)
-                add(fonte.get(), "fonte", "O campo Fonte da Anulação da Liquidação está em branco.");
-            if (fonte->Fiduso < 0)
-                add(fonte.get(), "iduso", "O campo iduso da Anulação da Liquidação está em branco.");
-            if (fonte->Fdesdobramento < 0)
-                add(fonte.get(), "desdobramento",
-                    "O campo Desdobramento da Fonte Anulação está em branco.");
-            if (fonte->Fvalor_anulacao <= 0)
-                add(fonte.get(), "valor_anulacao",
-                    "O campo valor da Fonte da Anulação da Liquidação não pode ser zero.");
-            if (ano > 2021) {
-                if (fonte->Fdrgrp_codigo <= 0)
-                    add(fonte.get(), "drgrp_codigo",
-                        "O campo drgrp_codigo da Fonte da Anulação da Liquidação está em branco.");
-                if (fonte->Fdresp_codigo < 0)
-                    add(fonte.get(), "dresp_codigo",
-                        "O campo dresp_codigo da  Fonte da Anulação da Liquidação está em "
-                        "branco.");
-                if (TAscii::Trim(fonte->Fdestrec_codigo).empty())
-                    add(fonte.get(), "destrec_codigo",
-                        "O campo Desdobramento da Fonte da Anulação da Liquidação está em "
-                        "branco.");
-            }
-        }
+        TLiquidationAnnulmentRules::Sources(m.FliquidacaoAnulacaoFonte, ano, true, AErrors);
 
-        if (!m.Fcfg_possui_retencao && !m.FrequisicaoDetalheArray.empty()) {
-            TAmountSum requisicoes;
-            for (const auto& requisicao : m.FrequisicaoDetalheArray)
-                if (requisicao)
-                    requisicoes.Add(requisicao->Fvalor_total);
-            if (Cut(std::fabs(m.Flanu_valor)) != Cut(std::fabs(requisicoes.Value())))
-                add(&m, "lanu_valor",
-                    "Quando houver requisições para a anulação da liquidação, o total das "
-                    "requisições deve ser igual ao valor da anulação.");
-        }
-        if (mes != dados.competencia)
-            add(&m, "lanu_data",
-                "Você está tentando lançar um Anulação com a data no mês de " + NomeMes(mes) +
-                    ". Não é permitido o lançamento fora do mês selecionado no momento");
+        if (!m.Fcfg_possui_retencao)
+            TLiquidationAnnulmentRules::Requisitions(m, m.FrequisicaoDetalheArray, m.Flanu_valor,
+                                                     AErrors);
+        TLiquidationAnnulmentRules::Month(m, mes, dados.competencia, AErrors);
 
         // No more than the liquidation still has open; a change gives its own stored value back
         // first.
@@ -462,26 +398,17 @@ void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
 
 void TConLiquidacaoAnulacaoController::Registry() {
     using namespace ConLiquidacaoAnulacaoControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        // The writing routes post entries: the dated callback goes in front of them.
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
-    add(TRouteMethod::Get, "liquidacaoanul/", "doList",
-        "Falha ao requisitar a anulação da liquidação", List);
-    add(TRouteMethod::Get, "liquidacaoanul/detalhe/", "doListDetalhe",
-        "Falha ao requisitar a anulação liquidação detalhada", ListDetalhe);
-    add(TRouteMethod::Get, "liquidacaoanul/saldoliquidadodisponivel/:liqNumero/:empNempenho",
-        "doListSaldoDisponivel", "Falha ao requisitar o valor disponivel para anular a liquidação ",
-        ListSaldoDisponivel);
-    add(TRouteMethod::Post, "liquidacaoanul", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "liquidacaoanul/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, "liquidacaoanul/:id", "doDeleteRecord",
-        "Falha ao excluir a Anulação de Liquidação.", DeleteRecord);
+    TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, kTag);
+    routes.Add(TRouteMethod::Get, "liquidacaoanul/", "doList",
+               "Falha ao requisitar a anulação da liquidação", List);
+    routes.Add(TRouteMethod::Get, "liquidacaoanul/detalhe/", "doListDetalhe",
+               "Falha ao requisitar a anulação liquidação detalhada", ListDetalhe);
+    routes.Add(TRouteMethod::Get, "liquidacaoanul/saldoliquidadodisponivel/:liqNumero/:empNempenho",
+               "doListSaldoDisponivel",
+               "Falha ao requisitar o valor disponivel para anular a liquidação ",
+               ListSaldoDisponivel);
+    routes.Add(TRouteMethod::Post, "liquidacaoanul", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    routes.Add(TRouteMethod::Put, "liquidacaoanul/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    routes.Add(TRouteMethod::Delete, "liquidacaoanul/:id", "doDeleteRecord",
+               "Falha ao excluir a Anulação de Liquidação.", DeleteRecord);
 }

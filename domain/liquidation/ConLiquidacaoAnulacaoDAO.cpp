@@ -5,6 +5,7 @@
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
@@ -338,9 +339,8 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
             add("protocolo",
                 "Esta anulação de liquidação não pode ser excluída, pois a competência já foi "
                 "protocolada.");
-        TPostingMonths(FConnection)
-            .Stored(TPostedDocuments::LiquidationAnnulmentById, {Aid})
-            .AddTo(result, "lanu_data");
+        TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::LiquidationAnnulmentById,
+                                           {Aid}, result, "lanu_data");
         if (parts.Year != dados.exercicio)
             add("exe_ano",
                 "Você está tentando excluir um registro com a data fora do exercício selecionado. "

@@ -8,6 +8,7 @@
 #include "domain/budget/ConExercicioDAO.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConBilheteDAO.hpp"
@@ -30,20 +31,20 @@
 #include "domain/liquidation/ConRescisaoDAO.hpp"
 #include "domain/liquidation/LiquidationLaterCalls.hpp"
 #include "domain/registries/TiSubelementoDAO.hpp"
-#include "framework/JsonMarshal.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
+#include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
-#include "server/core/SiaficDateCallback.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
+#include "server/core/SiaficDateCallback.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -100,8 +101,7 @@ void CopyKeys(T& AItem, const TConLiquidacao& AMaster) {
 
 // Every element of AItems (empty ones skipped) with the liquidation's keys, written by ASave.
 template <typename T, typename TSave>
-void SaveEach(std::vector<std::shared_ptr<T>>& AItems, const TConLiquidacao& AMaster,
-              TSave ASave) {
+void SaveEach(std::vector<std::shared_ptr<T>>& AItems, const TConLiquidacao& AMaster, TSave ASave) {
     for (const auto& item : AItems) {
         if (!item)
             continue;
@@ -208,10 +208,14 @@ void Announce(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity
         throw std::runtime_error(response.Content);
 }
 
-TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEntidade,
-                        int ALiqNumero, const std::string& ALiqData) {
-    return TJson{{"cdrequisicao", ACdRequisicao}, {"ano", AExeAno},   {"empNum", AEmpenho},
-                 {"empAno", AExeAno},             {"empEnt", AEntidade}, {"liqNumero", ALiqNumero},
+TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEntidade, int ALiqNumero,
+                        const std::string& ALiqData) {
+    return TJson{{"cdrequisicao", ACdRequisicao},
+                 {"ano", AExeAno},
+                 {"empNum", AEmpenho},
+                 {"empAno", AExeAno},
+                 {"empEnt", AEntidade},
+                 {"liqNumero", ALiqNumero},
                  {"liqData", ALiqData}};
 }
 
@@ -226,9 +230,9 @@ void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADa
                                              AModel.Fliq_numero, ""));
     try {
         Announce(rows, ADados, AModel.Fent_codigo, AConnection, Req);
-        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"),
-                                       "Requisições liberadas no sistema de compras."},
-                                 Settings().ShowLogs);
+        TLibFunctions::PrintLogs(
+            Tlogs{TagOf("doInsertUpdate"), "Requisições liberadas no sistema de compras."},
+            Settings().ShowLogs);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(
             Tlogs{TagOf("doInsertUpdate"),
@@ -253,8 +257,8 @@ std::string QueueAndPost(TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& da
     };
     const std::string empenho = N(m.Femp_n_empenho), liquidacao = N(m.Fliq_numero);
     enqueue(m.Fliq_mes, m.Fliq_data, kTabelaPagamento,
-            " AND a.pag_numero <0 and a.emp_n_empenho = " + empenho + " and a.liq_numero = " +
-                liquidacao,
+            " AND a.pag_numero <0 and a.emp_n_empenho = " + empenho +
+                " and a.liq_numero = " + liquidacao,
             m.Fent_codigo);
     enqueue(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoLiquidacao,
             " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao + kAutomatica,
@@ -277,8 +281,7 @@ std::string QueueAndPost(TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& da
     };
     for (const TJson& entry : m.Freceita_orcamentaria)
         enqueue(number(entry, "mesMes", "mes_mes"), text(entry, "recData", "rec_data"),
-                kTabelaReceita,
-                " AND a.rec_nlanc = " + N(number(entry, "recNlanc", "rec_nlanc")),
+                kTabelaReceita, " AND a.rec_nlanc = " + N(number(entry, "recNlanc", "rec_nlanc")),
                 number(entry, "entCodigo", "ent_codigo"));
     for (const TJson& receipt : m.Freceita_extra)
         enqueue(number(receipt, "movMes", "mov_mes"), text(receipt, "movData", "mov_data"),
@@ -287,9 +290,9 @@ std::string QueueAndPost(TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& da
                 number(receipt, "entCodigo", "ent_codigo"));
     return TLibValida::Gerar_livros_balanco(
         m.Fliq_data, kTabelaLiquidacao,
-        " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao, "",
-        m.Fliq_valor, -1, m.Fnclvr_lcto > 0 ? N(m.Fnclvr_lcto) : std::string(), snapshot,
-        &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+        " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao, "", m.Fliq_valor,
+        -1, m.Fnclvr_lcto > 0 ? N(m.Fnclvr_lcto) : std::string(), snapshot, &AConnection,
+        dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
 }
 
 // ipc11 of the request's exercise: how the withholding receipts take their funding source.
@@ -388,9 +391,10 @@ void Reannounce(const TJson& ARows, const TKvDadosCompetencia& ADados, IConnecti
     try {
         const int entity = ARows.front().value("empEnt", ADados.entidade);
         Announce(ARows, ADados, entity, AConnection, Req);
-        TLibFunctions::PrintLogs(Tlogs{TagOf("doDeleteRecord"),
-                                       "Requisições devolvidas à liquidação no sistema de compras."},
-                                 Settings().ShowLogs);
+        TLibFunctions::PrintLogs(
+            Tlogs{TagOf("doDeleteRecord"),
+                  "Requisições devolvidas à liquidação no sistema de compras."},
+            Settings().ShowLogs);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(
             Tlogs{TagOf("doDeleteRecord"),
@@ -407,8 +411,8 @@ std::vector<int> PendingR2010(const std::shared_ptr<TConNotaFiscalsList>& AInvoi
     if (!AInvoices)
         return events;
     for (const auto& invoice : AInvoices->Items)
-        if (invoice && TAscii::Trim(invoice->Feve_nrrecibo).empty() &&
-            invoice->Fstatus == 1101 && invoice->Freinf_r2010_id > 0)
+        if (invoice && TAscii::Trim(invoice->Feve_nrrecibo).empty() && invoice->Fstatus == 1101 &&
+            invoice->Freinf_r2010_id > 0)
             events.push_back(invoice->Freinf_r2010_id);
     return events;
 }
@@ -508,10 +512,9 @@ void TConLiquidacaoController::gravaPartes(TConLiquidacaoDetalhe& AModel,
              });
     gravaNotasFiscais(AModel, ATipoAcaoGravar, AConnection, Req);
     TConAdiantamentoDAO adiantamentos(AConnection);
-    SaveEach(AModel.Fadiantamento, AModel,
-             [&](TConAdiantamento& AItem, TTipoAcaoGravar AAction) {
-                 adiantamentos.AppendEditRecord(AItem, AAction, Req);
-             });
+    SaveEach(AModel.Fadiantamento, AModel, [&](TConAdiantamento& AItem, TTipoAcaoGravar AAction) {
+        adiantamentos.AppendEditRecord(AItem, AAction, Req);
+    });
     TConDiariaDAO diarias(AConnection);
     SaveEach(AModel.Fdiaria, AModel, [&](TConDiaria& AItem, TTipoAcaoGravar AAction) {
         diarias.AppendEditRecord(AItem, AAction, Req);
@@ -521,10 +524,9 @@ void TConLiquidacaoController::gravaPartes(TConLiquidacaoDetalhe& AModel,
         bilhetes.AppendEditRecord(AItem, AAction, Req);
     });
     TConLiquidacaoMedicaoDAO medicoes(AConnection);
-    SaveEach(AModel.Fmedicao, AModel,
-             [&](TConLiquidacaoMedicao& AItem, TTipoAcaoGravar AAction) {
-                 medicoes.AppendEditRecord(AItem, AAction);
-             });
+    SaveEach(AModel.Fmedicao, AModel, [&](TConLiquidacaoMedicao& AItem, TTipoAcaoGravar AAction) {
+        medicoes.AppendEditRecord(AItem, AAction);
+    });
     TConLiquidacaoItensDAO itens(AConnection);
     SaveEach(AModel.FliquidacaoItens, AModel,
              [&](TConLiquidacaoItens& AItem, TTipoAcaoGravar AAction) {
@@ -603,78 +605,88 @@ void TConLiquidacaoController::enviaRequisicoesExclusao(int AId, IConnection& AC
     Announce(rows, DadosCompetenciaOf(Req), entity, AConnection, Req);
 }
 
-void TConLiquidacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConLiquidacaoControllerDetail;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    TRequestContent snapshot(&Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    auto model = TConLiquidacaoDetalhe::FromJson(*body);
-    // A liquidation is filed under the request's entity and exercise, whatever the body says.
-    model->Fent_codigo = dados.entidade;
-    model->Fexe_ano = dados.exercicio;
-    const int ipc11 = Ipc11(*connection, Req, dados);
-    TConLiquidacaoDAO dao(*connection);
-    const TTipoAcaoGravar action =
-        model->Fliq_numero < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+namespace ConLiquidacaoControllerDetail {
+
+// The liquidation on the document frame: held by its commitment, written with its parts, its
+// withholdings and requisitions (a new one), queued and posted (code 13).
+const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action =
+        [](const TConLiquidacaoDetalhe& m) {
+            return m.Fliq_numero < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+        },
+    .Prepare =
+        [](TConLiquidacaoDetalhe&, TDocumentFlow::TRun& run) {
+            run.Setting = Ipc11(run.Connection, run.Req, run.Dados);
+        },
     // The commitment's balance is checked and spent under its lock, in the save's transaction.
-    TBalanceLock::StartHolding(*connection, TBalanceOwners::Commitment,
-                               {TFieldValue(model->Femp_n_empenho),
-                                TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
-    if (TLiquidationLaterCalls::ValidaLiquidacao.Bound()) {
-        TReturnError errors;
-        TLiquidationLaterCalls::ValidaLiquidacao(*model, dao, errors, Req, action, *connection);
-        if (!errors.status) {
-            connection->RollBackTransaction();
-            return TResourceHandler::AnswerValidation(Res, errors);
-        }
-    }
-    std::string request;
-    bool announced = false;
-    try {
-        TResourceHandler::InOpenTransaction(*connection, [&] {
-            if (model->FliquidacaoFonte.empty() || !model->FliquidacaoFonte.front())
+    .Owner = &TBalanceOwners::Commitment,
+    .Key = [](const TConLiquidacaoDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)};
+    },
+    .Validate =
+        [](TConLiquidacaoDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            if (!TLiquidationLaterCalls::ValidaLiquidacao.Bound())
+                return;
+            TConLiquidacaoDAO dao(run.Connection);
+            TLiquidationLaterCalls::ValidaLiquidacao(m, dao, errors, run.Req, run.Action,
+                                                     run.Connection);
+        },
+    .Write =
+        [](TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            if (m.FliquidacaoFonte.empty() || !m.FliquidacaoFonte.front())
                 throw std::runtime_error("Informe a fonte de recursos da liquidação.");
-            const TConLiquidacaoFonte& fonte = *model->FliquidacaoFonte.front();
-            model->Ffonte_iduso = fonte.Fiduso;
-            model->Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
+            const TConLiquidacaoFonte& fonte = *m.FliquidacaoFonte.front();
+            m.Ffonte_iduso = fonte.Fiduso;
+            m.Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
             const int desdobramento = fonte.Fdesdobramento;
-            RequireCommitment(*model, *connection);
-            dao.AppendEditRecord(*model, action, snapshot);
-            gravaPartes(*model, action, *connection, Req);
-            if (action == TTipoAcaoGravar::tpPost) {
-                if (!model->Freceita_orcamentaria.empty() || !model->Freceita_extra.empty())
-                    TLiquidationLaterCalls::GeraRetencoes(*model, desdobramento, ipc11, Req,
-                                                          snapshot, *connection);
-                gravaRequisicoes(*model, *connection);
-                enviaRequisicoes(*model, *connection, Req);
-                announced = !model->FrequisicaoDetalheArray.empty();
-            }
-            request = QueueAndPost(*model, dados, snapshot, *connection);
-        });
-    } catch (const std::exception&) {
-        // The procurement system was told of requisitions this save does not keep: the queue,
-        // the posting or the commit failed after it accepted them.
-        if (announced)
-            Release(*model, dados, *connection, Req);
-        throw;
-    }
-    TJson answer = model->Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(request).empty())
-        answer["processoContabilizacao"] = TJsonText::Parse(request);
+            RequireCommitment(m, run.Connection);
+            TConLiquidacaoDAO(run.Connection).AppendEditRecord(m, run.Action, run.Snapshot);
+            TConLiquidacaoController::gravaPartes(m, run.Action, run.Connection, run.Req);
+            if (run.Action != TTipoAcaoGravar::tpPost)
+                return;
+            if (!m.Freceita_orcamentaria.empty() || !m.Freceita_extra.empty())
+                TLiquidationLaterCalls::GeraRetencoes(m, desdobramento, run.Setting, run.Req,
+                                                      run.Snapshot, run.Connection);
+            TConLiquidacaoController::gravaRequisicoes(m, run.Connection);
+            TConLiquidacaoController::enviaRequisicoes(m, run.Connection, run.Req);
+            run.Told = !m.FrequisicaoDetalheArray.empty();
+        },
+    .Post =
+        [](TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            return QueueAndPost(m, run.Dados, run.Snapshot, run.Connection);
+        },
+    // The procurement system was told of requisitions this save does not keep: the queue, the
+    // posting or the commit failed after it accepted them.
+    .Undo =
+        [](TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            if (run.Told)
+                Release(m, run.Dados, run.Connection, run.Req);
+        },
     // The liquidation is saved: a send to e-Sfinge that does not start is logged, not answered.
-    Req.Query["id"] = N(model->Fid);
-    Req.Query["empano"] = N(model->Fexe_ano);
-    try {
-        TLiquidationLaterCalls::EnviaLiquidacaoEsfinge(Req);
-    } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, Settings().ShowLogs);
-    }
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+    .After =
+        [](TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            run.Req.Query["id"] = N(m.Fid);
+            run.Req.Query["empano"] = N(m.Fexe_ano);
+            try {
+                TLiquidationLaterCalls::EnviaLiquidacaoEsfinge(run.Req);
+            } catch (const std::exception& e) {
+                TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()},
+                                         Settings().ShowLogs);
+            }
+        },
+};
+
+}  // namespace ConLiquidacaoControllerDetail
+
+void TConLiquidacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Save(ConLiquidacaoControllerDetail::kSave, Req, Res);
 }
 
 void TConLiquidacaoController::doList(THorseRequest& Req, THorseResponse& Res) {
@@ -765,9 +777,9 @@ void TConLiquidacaoController::doListRecibo(THorseRequest& Req, THorseResponse& 
         const TFieldValue value = entities->DataSet().ValueByName("ENT_CNPJ");
         cnpj = value.IsNull() ? std::string() : value.AsString();
     }
-    const std::string recibo = TConLiquidacaoDAO(*connection)
-                                   .VerificaEventoAberturaRetificacaoCredor(cpfCnpj, periodo,
-                                                                            cnpj, Req);
+    const std::string recibo =
+        TConLiquidacaoDAO(*connection)
+            .VerificaEventoAberturaRetificacaoCredor(cpfCnpj, periodo, cnpj, Req);
     const TJsonData data(TJson{{"wsRecibo", recibo}});
     TResourceHandler::AnswerModel(Req, Res, &data);
 }

@@ -5,6 +5,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
 #include "framework/Ascii.hpp"
@@ -327,9 +328,8 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             result.add(nullptr, "protocolo",
                        "Esta liquidação não pode ser excluída, pois a competência já foi "
                        "protocolada.");
-        TPostingMonths(FConnection)
-            .Stored(TPostedDocuments::LiquidationById, {Aid})
-            .AddTo(result, "liq_data");
+        TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::LiquidationById, {Aid},
+                                           result, "liq_data");
         if (dados.exercicio != ano)
             result.add(nullptr, "exe_ano",
                        "Você está tentando excluir um registro com a data fora do exercício "

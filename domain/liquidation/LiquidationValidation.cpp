@@ -19,6 +19,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConLiquidacao.hpp"
@@ -1145,11 +1146,10 @@ void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel, TCo
         TContext context(AModel, ADAO, Req, AConnection, ATipoAcaoGravar);
         GetDadosCompetencia(Req, context.Dados);
         Gather(context);
-        TPostingMonths(AConnection)
-            .Posted(context.Dados.entidade, AModel.Fliq_data)
-            .Stored(TPostedDocuments::Liquidation, {AModel.Femp_n_empenho, AModel.Fliq_numero,
-                                                    AModel.Fexe_ano, AModel.Fent_codigo})
-            .AddTo(AErrors, "liqData");
+        TDocumentFlow::ClosedMonth(
+            AConnection, context.Dados.entidade, AModel.Fliq_data, TPostedDocuments::Liquidation,
+            {AModel.Femp_n_empenho, AModel.Fliq_numero, AModel.Fexe_ano, AModel.Fent_codigo},
+            AErrors, "liqData");
         Run(context, AErrors);
     } catch (const std::exception& e) {
         // A failing look-up or a date that is none ends the rules; what they found stays.

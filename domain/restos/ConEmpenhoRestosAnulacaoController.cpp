@@ -6,6 +6,7 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/ConRequisicaoDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
 #include "domain/restos/ConEmpRestosContAnulItensDAO.hpp"
 #include "domain/restos/ConEmpRestosContratoAnulDAO.hpp"
@@ -37,17 +38,8 @@ const std::string kNaoLocalizado = "Anulação do empenho não localizado.";
 // The posting code of a restos commitment annulment in the book-generation queue.
 constexpr int kTabelaAnulacaoRestos = 19;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
 
 void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
     Req.Query.clear();
@@ -126,8 +118,7 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     TConEmpenhoRestosAnulacaoDetalhe& d = *detail;
     if (d.Femp_mod_licitacao > 0) {
         Ask(Req, {{"mlicCodigo", N(d.Femp_mod_licitacao)}});
-        if (const auto found =
-                TTiModalidadeLicitacaoDAO(*connection).getTModalidadeLicitacao(Req);
+        if (const auto found = TTiModalidadeLicitacaoDAO(*connection).getTModalidadeLicitacao(Req);
             found && !found->Items.empty())
             d.Fmlic_descricao = found->Items.front()->Fmlic_descricao;
     }
@@ -206,116 +197,112 @@ void SaveChildren(TConEmpenhoRestosAnulacaoDetalhe& AModel, const std::string& A
     }
 }
 
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    TRequestContent snapshot(&Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConEmpenhoRestosAnulacaoDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    TConEmpenhoRestosAnulacaoDetalhe& m = *model;
-    // An annulment is filed under the request's entity and exercise, whatever the body says.
-    m.Fent_codigo = dados.entidade;
-    m.Fexe_ano = dados.exercicio;
-    const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
-    TConEmpenhoRestosAnulacaoDAO dao(*connection);
-    TConEmpenhoRestosAnulacaoDAO::TStored stored;
-    if (action == TTipoAcaoGravar::tpPut) {
-        stored = dao.StoredById(Req, m.Fid);
-        if (!stored.Found)
-            throw std::runtime_error(kNotFound);
-        m.Fanu_codigo = stored.AnuCodigo;
-    }
-    // The annulment is of the commitment it names: its number and year are the commitment's.
-    if (const TCommitment commitment = CommitmentOf(*connection, m.Fid_empenho, dados);
-        commitment.Found) {
-        m.Femp_n_empenho = commitment.EmpNEmpenho;
-        m.Femp_ano = commitment.EmpAno;
-    }
+// The annulment on the document frame: held by its restos commitment, written with its sources
+// and contracts, posted (code 19).
+const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action =
+        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
+            return TResourceHandler::ActionFor(m.Fid);
+        },
+    .Prepare =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            if (run.Action == TTipoAcaoGravar::tpPut) {
+                const auto stored =
+                    TConEmpenhoRestosAnulacaoDAO(run.Connection).StoredById(run.Req, m.Fid);
+                if (!stored.Found)
+                    throw std::runtime_error(kNotFound);
+                m.Fanu_codigo = stored.AnuCodigo;
+            }
+            // The annulment is of the commitment it names: its number and year are the
+            // commitment's.
+            if (const TCommitment commitment =
+                    CommitmentOf(run.Connection, m.Fid_empenho, run.Dados);
+                commitment.Found) {
+                m.Femp_n_empenho = commitment.EmpNEmpenho;
+                m.Femp_ano = commitment.EmpAno;
+            }
+        },
     // What the commitment can still cancel is checked and taken under its lock, in the save's
     // transaction: an annulment that waited reads what the other left.
-    TBalanceLock::StartHolding(*connection, TBalanceOwners::RestosCommitmentById,
-                               {TFieldValue(m.Fid_empenho)});
-    std::string tipo;
-    const double saldo = dao.saldoDisponivelCancelar(Req, m.Femp_n_empenho, m.Femp_ano, tipo,
-                                                     stored.Found ? m.Fid : 0);
-    TReturnError errors;
-    {
-        const TValueMap query = Req.Query;
-        TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(m, errors, Req, saldo,
-                                                                         *connection);
-        Req.Query = query;
-    }
-    if (!errors.status) {
-        connection->RollBackTransaction();
-        return TResourceHandler::AnswerValidation(Res, errors);
-    }
-    std::string request;
-    TResourceHandler::InOpenTransaction(*connection, [&] {
-        dao.AppendEditRecord(m, action, Req);
-        SaveChildren(m, tipo, *connection);
-        request = TLibValida::Gerar_livros_balanco(
-            m.Fanu_data, kTabelaAnulacaoRestos,
-            " and a.anu_codigo = " + N(m.Fanu_codigo) + " and a.emp_n_empenho = " +
-                N(m.Femp_n_empenho) + " and a.emp_ano = " + N(m.Femp_ano) + " and a.exe_ano = " +
-                N(m.Fexe_ano),
-            "", m.Fanu_valor, -1, m.Fnclvr_lcto > 0 ? N(m.Fnclvr_lcto) : std::string(), snapshot,
-            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-            false);
-    });
-    TJson answer = m.Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(request).empty()) {
-        try {
-            answer["processoContabilizacao"] = TJsonText::Parse(request);
-        } catch (const std::exception& e) {
-            TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, true);
-        }
-    }
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
-}
-
-// Raised inside the delete's transaction when the annulment row did not go, so that its
-// children stay.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
+    .Owner = &TBalanceOwners::RestosCommitmentById,
+    .Key = [](const TConEmpenhoRestosAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Fid_empenho)};
+    },
+    .Validate =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            const double saldo =
+                TConEmpenhoRestosAnulacaoDAO(run.Connection)
+                    .saldoDisponivelCancelar(run.Req, m.Femp_n_empenho, m.Femp_ano, run.Kind,
+                                             run.Action == TTipoAcaoGravar::tpPut ? m.Fid : 0);
+            const TValueMap query = run.Req.Query;
+            TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(m, errors, run.Req,
+                                                                             saldo, run.Connection);
+            run.Req.Query = query;
+        },
+    .Write =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            TConEmpenhoRestosAnulacaoDAO(run.Connection).AppendEditRecord(m, run.Action, run.Req);
+            SaveChildren(m, run.Kind, run.Connection);
+        },
+    .BookTable = kTabelaAnulacaoRestos,
+    .Book =
+        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
+            return TDocumentFlow::TBook{m.Fanu_data,
+                                        " and a.anu_codigo = " + N(m.Fanu_codigo) +
+                                            " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+                                            " and a.emp_ano = " + N(m.Femp_ano) +
+                                            " and a.exe_ano = " + N(m.Fexe_ano),
+                                        m.Fanu_valor, -1, m.Fnclvr_lcto};
+        },
+    .LogUnreadBook = true,
 };
 
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "anulação de empenho");
-    TConEmpenhoRestosAnulacaoDAO dao(*connection);
-    const TReturnError errors = dao.VerificaExclusao(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
-    if (!stored.Found)
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    try {
-        TResourceHandler::InTransaction(*connection, [&] {
-            TConEmpenhoRestosAnulacaoFonDAO(*connection).DeleteRecordByEmpenhoAnul(id);
-            TConEmpRestosContratoAnulDAO(*connection).DeleteRecordByEmpenho(id);
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Save(kSave, Req, Res);
+}
+
+// Only an annulment of the request's entity and exercise is deleted, with its sources and
+// contracts; the requisitions of the original commitment are annulled while an annulment of
+// the restos commitment is left.
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "anulação de empenho",
+    .NotFound = kNotFound,
+    .Deleted = "Anulação de Empenho excluído.",
+    .Check = [](THorseRequest& Req, IConnection& c,
+                int id) { return TConEmpenhoRestosAnulacaoDAO(c).VerificaExclusao(Req, id); },
+    .Own = [](THorseRequest& Req, IConnection& c,
+              int id) { return TConEmpenhoRestosAnulacaoDAO(c).StoredById(Req, id).Found; },
+    .Rows =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            TConEmpenhoRestosAnulacaoDAO dao(c);
+            const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
+            TConEmpenhoRestosAnulacaoFonDAO(c).DeleteRecordByEmpenhoAnul(id);
+            TConEmpRestosContratoAnulDAO(c).DeleteRecordByEmpenho(id);
             if (!dao.DeleteRecordById(id))
-                throw TNotDeleted();
-            // The requisitions of the original commitment are annulled while an annulment of
-            // the restos commitment is left.
-            auto left = connection->GetDataSet(
+                return false;
+            auto left = c.GetDataSet(
                 "SELECT COUNT(*) AS TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
                 false);
             left->addParameter("ID", stored.IdEmpenho).open();
             left->DataSet().First();
             if (left->DataSet().ValueByName("TOTAL").AsInteger() == 0)
-                if (const int original = OriginalCommitment(
-                        *connection, stored.EmpNEmpenho, stored.EmpAno, DadosCompetenciaOf(Req).entidade);
+                if (const int original = OriginalCommitment(c, stored.EmpNEmpenho, stored.EmpAno,
+                                                            DadosCompetenciaOf(Req).entidade);
                     original > 0)
-                    TConRequisicaoDAO(*connection).AnulacaoByEmpenho(original, false);
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Anulação de Empenho excluído.", ""));
+                    TConRequisicaoDAO(c).AnulacaoByEmpenho(original, false);
+            return true;
+        },
+};
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Delete(kDelete, Req, Res);
 }
 
 }  // namespace ConEmpenhoRestosAnulacaoControllerDetail
@@ -333,10 +320,9 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
     try {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fanu_data);
-        TPostingMonths(AConnection)
-            .Posted(dados.entidade, data)
-            .Stored(TPostedDocuments::RestosCommitmentAnnulment, {m.Fid})
-            .AddTo(AErrors, "anuData");
+        TDocumentFlow::ClosedMonth(AConnection, dados.entidade, data,
+                                   TPostedDocuments::RestosCommitmentAnnulment, {m.Fid}, AErrors,
+                                   "anuData");
         if (data.empty())
             add("anuData", "O campo Data está em branco.");
         if (m.Fid_empenho == kNullInt)
@@ -365,7 +351,8 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
                     "da competência.");
         }
         if (m.FconEmpenhoRestosAnulacaoFonArray.empty())
-            add("conEmpenhoRestosAnulacaoFonArray.fonte", "O campo Fonte do Empenho está em branco.");
+            add("conEmpenhoRestosAnulacaoFonArray.fonte",
+                "O campo Fonte do Empenho está em branco.");
         else if (const auto& first = m.FconEmpenhoRestosAnulacaoFonArray.front();
                  first && first->Fdesdobramento < 0)
             add("", "O campo Desdobramento da Fonte está em branco.");
@@ -392,24 +379,16 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
 
 void TConEmpenhoRestosAnulacaoController::Registry() {
     using namespace ConEmpenhoRestosAnulacaoControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
-    add(TRouteMethod::Get, "/", "doList", "Falha ao requisitar a anulação do empenho.", List);
-    add(TRouteMethod::Get, "/detalhe/", "doListDetalhe", "Falha ao requisitar o empenho detalhado",
-        ListDetalhe);
-    add(TRouteMethod::Get, "/saldodisponivel/:empNempenho/:empAno", "doListSaldoDisponivel",
-        "Falha ao requisitar o valor disponivel para anular o empenho de restos ",
-        ListSaldoDisponivel);
-    add(TRouteMethod::Post, "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, "/:id", "doDeleteRecord", "Falha ao excluir a anulação de empenho.",
-        DeleteRecord);
+    TDocumentFlow::TRoutes routes(kPrefix, kTag);
+    routes.Add(TRouteMethod::Get, "/", "doList", "Falha ao requisitar a anulação do empenho.",
+               List);
+    routes.Add(TRouteMethod::Get, "/detalhe/", "doListDetalhe",
+               "Falha ao requisitar o empenho detalhado", ListDetalhe);
+    routes.Add(TRouteMethod::Get, "/saldodisponivel/:empNempenho/:empAno", "doListSaldoDisponivel",
+               "Falha ao requisitar o valor disponivel para anular o empenho de restos ",
+               ListSaldoDisponivel);
+    routes.Add(TRouteMethod::Post, "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    routes.Add(TRouteMethod::Put, "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    routes.Add(TRouteMethod::Delete, "/:id", "doDeleteRecord",
+               "Falha ao excluir a anulação de empenho.", DeleteRecord);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
@@ -222,9 +223,8 @@ TReturnError TConEmpenhoRestosAnulacaoDAO::VerificaExclusao(TRequestRef Req, int
             result.add(nullptr, "protocolo",
                        "Esta liquidação não pode ser excluída, pois a competência já foi "
                        "protocolada.");
-        TPostingMonths(FConnection)
-            .Stored(TPostedDocuments::RestosCommitmentAnnulment, {Aid})
-            .AddTo(result, "anu_data");
+        TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::RestosCommitmentAnnulment,
+                                           {Aid}, result, "anu_data");
         const TFieldValue data = row.ValueByName("ANU_DATA");
         const int ano = data.IsNull() ? 0 : data.AsDateTime().Decode().Year;
         if (ano != dados.exercicio)

@@ -6,6 +6,8 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/accounting/LibValida.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/liquidation/LiquidationAnnulmentRules.hpp"
 #include "domain/restos/ConLiqRestosAnulReqItemDAO.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
@@ -29,32 +31,15 @@
 
 namespace ConLiquidacaoRestosAnulControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
+
 const std::string kTag = "TConLiquidacaoRestosAnulController";
 const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação de restos";
 const std::string kNotFound = "Anulação de Liquidação  de Restos não encontrada.";
 const std::string kNaoLocalizada = "Anulação de Liquidação de Restos não localizada.";
 // Posting code of a restos liquidation annulment in the book-generation queue.
 constexpr int kTabelaAnulacaoLiquidacaoRestos = 34;
-
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-std::string NomeMes(int AMonth) {
-    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
-                                        "Maio",     "Junho",     "Julho",    "Agosto",
-                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
-    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
-}
 
 // A number the body leaves blank: absent (0), null (the no-value integer) or below 1.
 bool Blank(int AValue) {
@@ -165,57 +150,57 @@ void gravaFilhos(TConLiquidacaoRestosAnulDetalhe& AModel, IConnection& AConnecti
     }
 }
 
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    TRequestContent snapshot(&Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConLiquidacaoRestosAnulDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    // An annulment is filed under the request's entity and exercise, whatever the body says.
-    model->Fent_codigo = dados.entidade;
-    model->Fexe_ano = dados.exercicio;
-    const TTipoAcaoGravar action =
-        model->Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    TConLiquidacaoRestosAnulDAO dao(*connection);
+// The annulment on the document frame: held by its restos liquidation, written with its
+// sources and requisitions.
+const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConLiquidacaoRestosAnulDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action =
+        [](const TConLiquidacaoRestosAnulDetalhe& m) {
+            return m.Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+        },
     // What the liquidation has open is checked and taken under its lock, in the save's
     // transaction: an annulment that waited reads what the other left.
-    TBalanceLock::StartHolding(*connection, TBalanceOwners::RestosLiquidation,
-                               {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fliq_numero),
-                                TFieldValue(model->Femp_ano), TFieldValue(model->Fexe_ano),
-                                TFieldValue(model->Fent_codigo)});
-    TReturnError errors;
-    TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(*model, dao, errors, Req, action,
-                                                                 *connection);
-    if (!errors.status) {
-        connection->RollBackTransaction();
-        return TResourceHandler::AnswerValidation(Res, errors);
-    }
+    .Owner = &TBalanceOwners::RestosLiquidation,
+    .Key = [](const TConLiquidacaoRestosAnulDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero), TFieldValue(m.Femp_ano),
+                TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)};
+    },
+    .Validate =
+        [](auto& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            TConLiquidacaoRestosAnulDAO dao(run.Connection);
+            TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
+                m, dao, errors, run.Req, run.Action, run.Connection);
+        },
     // The marks of automatic annulments are the restos payments' own: a user's annulment has
     // none, so that it always counts against the liquidation's balance.
-    model->Fanulacao_automatica.clear();
+    .Clean = [](TConLiquidacaoRestosAnulDetalhe& m) { m.Fanulacao_automatica.clear(); },
+    .Write =
+        [](auto& m, TDocumentFlow::TRun& run) {
+            IConnection& c = run.Connection;
+            ResolveLiquidacao(m, c);
+            TConLiquidacaoRestosAnulDAO(c).AppendEditRecord(m, run.Action, run.Snapshot);
+            gravaFilhos(m, c);
+        },
+    .BookTable = kTabelaAnulacaoLiquidacaoRestos,
+    .Book =
+        [](const TConLiquidacaoRestosAnulDetalhe& m) {
+            return TDocumentFlow::TBook{m.Flanu_data,
+                                        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+                                            " and a.liq_numero = " + N(m.Fliq_numero) +
+                                            " and a.EMP_ANO = " + N(m.Femp_ano) +
+                                            " and a.lanu_codigo = " + N(m.Flanu_codigo),
+                                        m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
+        },
+};
 
-    std::string request;
-    TResourceHandler::InOpenTransaction(*connection, [&] {
-        ResolveLiquidacao(*model, *connection);
-        dao.AppendEditRecord(*model, action, snapshot);
-        gravaFilhos(*model, *connection);
-        request = TLibValida::Gerar_livros_balanco(
-            model->Flanu_data, kTabelaAnulacaoLiquidacaoRestos,
-            " and a.emp_n_empenho = " + N(model->Femp_n_empenho) + " and a.liq_numero = " +
-                N(model->Fliq_numero) + " and a.EMP_ANO = " + N(model->Femp_ano) +
-                " and a.lanu_codigo = " + N(model->Flanu_codigo),
-            "", model->Flanu_valor, model->Fent_codigo,
-            model->Fnclvr_lcto > 0 ? N(model->Fnclvr_lcto) : std::string(), snapshot,
-            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
-    });
-    TJson answer = model->Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(request).empty())
-        answer["processoContabilizacao"] = TJsonText::Parse(request);
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Save(kSave, Req, Res);
 }
 
 // The key of the liquidation that annulment AId (of the request's entity and exercise) annuls,
@@ -241,37 +226,30 @@ std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
     return key;
 }
 
-// Raised inside the delete's transaction when the annulment row did not go, so that its
-// children stay.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
+// The delete refuses an annulment outside the request's entity and exercise (it has no date).
+// What the annulment gives back returns to its liquidation's net value, which payments hold:
+// the delete holds the liquidation too. The requisitions (with their items) go with it.
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "anulação de liquidação de restos",
+    .NotFound = kNotFound,
+    .Deleted = "Anulação de Liquidação de Restos excluída.",
+    .Check =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            return TConLiquidacaoRestosAnulDAO(c).VerificaExclusaoLiquidacaoAnul(Req, id);
+        },
+    .Owner = &TBalanceOwners::RestosLiquidation,
+    .Key = [](THorseRequest& Req, IConnection& c,
+              int id) { return AnnulledLiquidation(c, id, DadosCompetenciaOf(Req)); },
+    .Rows =
+        [](THorseRequest&, IConnection& c, int id) {
+            TConLiquidacaoResAnulFonteDAO(c).DeleteRecordById(id);
+            TConLiquidacaoRestosAnulReqDAO(c).DeleteRecordByIdMaster(id);
+            return TConLiquidacaoRestosAnulDAO(c).DeleteRecordById(id);
+        },
 };
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "anulação de liquidação de restos");
-    TConLiquidacaoRestosAnulDAO dao(*connection);
-    // Also refuses an annulment outside the request's entity and exercise (it has no date).
-    const TReturnError errors = dao.VerificaExclusaoLiquidacaoAnul(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    // What the annulment gives back returns to its liquidation's net value, which payments
-    // hold: the delete holds the liquidation too.
-    TBalanceLock::StartHolding(*connection, TBalanceOwners::RestosLiquidation,
-                               AnnulledLiquidation(*connection, id, DadosCompetenciaOf(Req)));
-    try {
-        TResourceHandler::InOpenTransaction(*connection, [&] {
-            TConLiquidacaoResAnulFonteDAO(*connection).DeleteRecordById(id);
-            // The requisitions (with their items) go with their annulment.
-            TConLiquidacaoRestosAnulReqDAO(*connection).DeleteRecordByIdMaster(id);
-            if (!dao.DeleteRecordById(id))
-                throw TNotDeleted();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(
-        TReturnDefault::getReturn(true, "Anulação de Liquidação de Restos excluída.", ""));
+    TDocumentFlow::Delete(kDelete, Req, Res);
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
@@ -281,29 +259,25 @@ void List(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConLiquidacaoRestosAnulDAO(*connection).getConLiquidacaoRestosAnul(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizada);
-    auto detail = TConLiquidacaoRestosAnulDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizada);
-    Req.Query = {{"idLiquidacaoanul", N(detail->Fid)}};
-    if (auto fontes = TConLiquidacaoResAnulFonteDAO(*connection).getConLiquidacaoResAnulFontes(Req))
-        detail->FliquidacaoAnulacaoFonte = std::move(fontes->Items);
-    Req.Query = {{"idAnulacao", N(detail->Fid)}};
-    if (auto requisicoes =
-            TConLiquidacaoRestosAnulReqDAO(*connection).getConLiquidacaoRestosAnulReq(Req))
-        for (const auto& requisicao : requisicoes->Items)
-            detail->FconLiquidacaoRestosAnulReqDetalheArray.push_back(
-                TConLiquidacaoRestosAnulReqDetalhe::FromJson(requisicao->Marshal()));
-    TConLiqRestosAnulReqItemDAO itens(*connection);
-    for (const auto& requisicao : detail->FconLiquidacaoRestosAnulReqDetalheArray) {
-        Req.Query = {{"idRequisicao", N(requisicao->Fid)}};
-        if (auto found = itens.getConLiqRestosAnulReqItem(Req))
-            requisicao->FconLiqRestosAnulReqItemArray = std::move(found->Items);
-    }
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConLiquidacaoRestosAnulDetalhe>(
+        Req, Res, kNaoLocalizada,
+        [](IConnection& c, THorseRequest& R) {
+            return TConLiquidacaoRestosAnulDAO(c).getConLiquidacaoRestosAnul(R);
+        },
+        [](TConLiquidacaoRestosAnulDetalhe& detail, IConnection& c, THorseRequest& R) {
+            R.Query = {{"idLiquidacaoanul", N(detail.Fid)}};
+            if (auto fontes = TConLiquidacaoResAnulFonteDAO(c).getConLiquidacaoResAnulFontes(R))
+                detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+            R.Query = {{"idAnulacao", N(detail.Fid)}};
+            TConLiqRestosAnulReqItemDAO itens(c);
+            TDocumentFlow::RequisitionsWithItems(
+                detail.FconLiquidacaoRestosAnulReqDetalheArray,
+                TConLiquidacaoRestosAnulReqDAO(c).getConLiquidacaoRestosAnulReq(R), R,
+                [&](THorseRequest& Q) { return itens.getConLiqRestosAnulReqItem(Q); },
+                [](auto& requisicao, auto items) {
+                    requisicao.FconLiqRestosAnulReqItemArray = std::move(items);
+                });
+        });
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
@@ -348,11 +322,9 @@ void TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
             add(&m, "liq_motivo", "O campo Motivo está em branco.");
         if (m.Flanu_valor <= 0)
             add(&m, "lanu_valor", "O campo Valor da Anulação está em branco.");
-        TPostingMonths(AConnection)
-            .Posted(dados.entidade, data)
-            .Stored(TPostedDocuments::RestosLiquidationAnnulment,
-                    {m.Flanu_codigo, m.Fexe_ano, m.Fent_codigo})
-            .AddTo(AErrors, "lanuData");
+        TDocumentFlow::ClosedMonth(
+            AConnection, dados.entidade, data, TPostedDocuments::RestosLiquidationAnnulment,
+            {m.Flanu_codigo, m.Fexe_ano, m.Fent_codigo}, AErrors, "lanuData");
         if (data.empty())
             add(&m, "lanu_data", "O campo Data está em branco.");
         if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, m.Femp_ano,
@@ -366,54 +338,11 @@ void TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
             add(&m, "anulacao_automatica",
                 "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
                 "de Pagamento .");
-        if (ano != dados.exercicio)
-            add(&m, "lanu_data",
-                "Você está tentando lançar uma anulação com a data fora do exercício "
-                "selecionado. Não é permitido o lançamento de uma anulação fora do exercício "
-                "selecionado no momento");
-        for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
-            if (!fonte)
-                continue;
-            if (fonte->Ffonte <= 0)
-                add(fonte.get(), "fonte",
-                    "O campo Fonte da Anulação da Liquidação está em branco.");
-            if (fonte->Fiduso < 0)
-                add(fonte.get(), "iduso",
-                    "O campo iduso da Anulação da Liquidação está em branco.");
-            if (fonte->Fdesdobramento < 0)
-                add(fonte.get(), "desdobramento",
-                    "O campo Desdobramento da Fonte Anulação está em branco.");
-            if (fonte->Fvalor_anulacao <= 0)
-                add(fonte.get(), "valor_anulacao",
-                    "O campo valor da Fonte da Anulação da Liquidação não pode ser zero.");
-            if (ano > 2021) {
-                if (fonte->Fdrgrp_codigo <= 0)
-                    add(fonte.get(), "drgrp_codigo",
-                        "O campo drgrp_codigo da Fonte da Anulação da Liquidação está em branco.");
-                if (fonte->Fdresp_codigo < 0)
-                    add(fonte.get(), "dresp_codigo",
-                        "O campo dresp_codigo da  Fonte da Anulação da Liquidação está em "
-                        "branco.");
-                if (fonte->Fdestrec_codigo.empty())
-                    add(fonte.get(), "destrec_codigo",
-                        "O campo Desdobramento da Fonte da Anulação da Liquidação está em "
-                        "branco.");
-            }
-        }
-        if (!m.FconLiquidacaoRestosAnulReqDetalheArray.empty()) {
-            TAmountSum requisicoes;
-            for (const auto& requisicao : m.FconLiquidacaoRestosAnulReqDetalheArray)
-                if (requisicao)
-                    requisicoes.Add(requisicao->Fvalor_total);
-            if (Cut(std::fabs(requisicoes.Value())) != Cut(std::fabs(m.Flanu_valor)))
-                add(&m, "lanu_valor",
-                    "Quando houver requisições para a anulação da liquidação, o total das "
-                    "requisições deve ser igual ao valor da anulação.");
-        }
-        if (mes != dados.competencia)
-            add(&m, "lanu_data",
-                "Você está tentando lançar um Anulação com a data no mês de " + NomeMes(mes) +
-                    ". Não é permitido o lançamento fora do mês selecionado no momento");
+        TLiquidationAnnulmentRules::Exercise(m, ano, dados.exercicio, AErrors);
+        TLiquidationAnnulmentRules::Sources(m.FliquidacaoAnulacaoFonte, ano, false, AErrors);
+        TLiquidationAnnulmentRules::Requisitions(m, m.FconLiquidacaoRestosAnulReqDetalheArray,
+                                                 m.Flanu_valor, AErrors);
+        TLiquidationAnnulmentRules::Month(m, mes, dados.competencia, AErrors);
 
         // No more than the liquidation still has open; a change gives its own stored amount
         // back first.
@@ -435,28 +364,20 @@ void TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
 
 void TConLiquidacaoRestosAnulController::Registry() {
     using namespace ConLiquidacaoRestosAnulControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        // The writing routes post entries: the dated callback goes in front of them.
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
-    add(TRouteMethod::Get, "liquidacaorestosanul/", "doList",
-        "Falha ao requisitar a anulação da liquidação de restos", List);
-    add(TRouteMethod::Get, "liquidacaorestosanul/detalhe/", "doListDetalhe",
-        "Falha ao requisitar a anulação liquidação de restos detalhada", ListDetalhe);
-    add(TRouteMethod::Get,
-        "liquidacaorestosanul/saldoliquidadodisponivel/:liqNumero/:empNempenho/:empAno",
-        "doListSaldoDisponivel",
-        "Falha ao requisitar o valor disponivel para anular a liquidação de restos ",
-        ListSaldoDisponivel);
-    add(TRouteMethod::Post, "liquidacaorestosanul", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "liquidacaorestosanul/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, "liquidacaorestosanul/:id", "doDeleteRecord",
-        "Falha ao excluir a Anulação de Liquidação.", DeleteRecord);
+    TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, kTag);
+    routes.Add(TRouteMethod::Get, "liquidacaorestosanul/", "doList",
+               "Falha ao requisitar a anulação da liquidação de restos", List);
+    routes.Add(TRouteMethod::Get, "liquidacaorestosanul/detalhe/", "doListDetalhe",
+               "Falha ao requisitar a anulação liquidação de restos detalhada", ListDetalhe);
+    routes.Add(TRouteMethod::Get,
+               "liquidacaorestosanul/saldoliquidadodisponivel/:liqNumero/:empNempenho/:empAno",
+               "doListSaldoDisponivel",
+               "Falha ao requisitar o valor disponivel para anular a liquidação de restos ",
+               ListSaldoDisponivel);
+    routes.Add(TRouteMethod::Post, "liquidacaorestosanul", "doInsertUpdate", kSaveFailure,
+               InsertUpdate);
+    routes.Add(TRouteMethod::Put, "liquidacaorestosanul/", "doInsertUpdate", kSaveFailure,
+               InsertUpdate);
+    routes.Add(TRouteMethod::Delete, "liquidacaorestosanul/:id", "doDeleteRecord",
+               "Falha ao excluir a Anulação de Liquidação.", DeleteRecord);
 }

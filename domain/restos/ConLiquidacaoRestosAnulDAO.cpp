@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/restos/RestosBalances.hpp"
 #include "framework/Ascii.hpp"
@@ -215,9 +216,9 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
         const auto number = [&](const char* AColumn) {
             return found ? TEmpRecords::IntOf(row.ValueByName(AColumn)) : kNullInt;
         };
-        TPostingMonths(FConnection)
-            .Stored(TPostedDocuments::RestosLiquidationAnnulmentById, {Aid})
-            .AddTo(result, "lanu_data");
+        TDocumentFlow::ClosedMonthOfStored(FConnection,
+                                           TPostedDocuments::RestosLiquidationAnnulmentById, {Aid},
+                                           result, "lanu_data");
         const TFieldValue data = found ? row.ValueByName("LANU_DATA") : TFieldValue();
         const TDateTime::TParts parts =
             data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();

@@ -6,6 +6,7 @@
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/TboDespesaDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/restos/ConLiquidacaoRestosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFaturaDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonteDAO.hpp"
@@ -48,10 +49,6 @@ constexpr int kTabelaLiquidacaoRestos = 17;
 constexpr int kTabelaPagamentoRestos = 18;
 constexpr int kTabelaReceita = 8;
 constexpr int kTabelaReceitaExtra = 22;
-
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
 
 std::string N(int AValue) {
     return std::to_string(AValue);
@@ -278,71 +275,79 @@ std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, const TKvDadosCompetenc
         &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
 }
 
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    TRequestContent snapshot(&Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConLiquidacaoRestosDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kNoBody);
-    // A liquidation is filed under the request's entity and exercise, whatever the body says.
-    model->Fent_codigo = dados.entidade;
-    model->Fexe_ano = dados.exercicio;
-    const TTipoAcaoGravar action = model->Fliq_numero == kNullInt || model->Fliq_numero <= 0
-                                       ? TTipoAcaoGravar::tpPost
-                                       : TTipoAcaoGravar::tpPut;
-    TConLiquidacaoRestosDAO dao(*connection);
+// The restos liquidation on the document frame: held by its commitment (and, a change, by
+// itself, which payments hold), written with its parts, withholdings and requisitions (a new
+// one) and its bills, queued and posted (code 17).
+const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kNoBody,
+    .File =
+        [](TConLiquidacaoRestosDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action =
+        [](const TConLiquidacaoRestosDetalhe& m) {
+            return m.Fliq_numero == kNullInt || m.Fliq_numero <= 0 ? TTipoAcaoGravar::tpPost
+                                                                   : TTipoAcaoGravar::tpPut;
+        },
     // What the commitment has left to liquidate is checked and taken under its lock, in the
     // save's transaction; a change also holds its own liquidation, which payments hold.
-    TBalanceLock::StartHolding(*connection, TBalanceOwners::RestosCommitment,
-                               {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Femp_ano),
-                                TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
-    if (action == TTipoAcaoGravar::tpPut)
-        TBalanceLock::Hold(*connection, TBalanceOwners::RestosLiquidation,
-                           {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fliq_numero),
-                            TFieldValue(model->Femp_ano), TFieldValue(model->Fexe_ano),
-                            TFieldValue(model->Fent_codigo)});
-    TReturnError errors;
-    TConLiquidacaoRestosController::validaLiquidacaoRestos(*model, dao, errors, Req, action,
-                                                           *connection);
-    if (!errors.status) {
-        connection->RollBackTransaction();
-        return TResourceHandler::AnswerValidation(Res, errors);
-    }
+    .Owner = &TBalanceOwners::RestosCommitment,
+    .Key = [](const TConLiquidacaoRestosDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Femp_ano), TFieldValue(m.Fexe_ano),
+                TFieldValue(m.Fent_codigo)};
+    },
+    .Hold =
+        [](const TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+            if (run.Action == TTipoAcaoGravar::tpPut)
+                TBalanceLock::Hold(
+                    run.Connection, TBalanceOwners::RestosLiquidation,
+                    {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero),
+                     TFieldValue(m.Femp_ano), TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)});
+        },
+    .Validate =
+        [](TConLiquidacaoRestosDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            TConLiquidacaoRestosDAO dao(run.Connection);
+            TConLiquidacaoRestosController::validaLiquidacaoRestos(m, dao, errors, run.Req,
+                                                                   run.Action, run.Connection);
+        },
+    .Write =
+        [](TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+            if (m.FliquidacaoRestosFonte.empty() || !m.FliquidacaoRestosFonte.front())
+                throw std::runtime_error("O campo Fonte da Liquidação está em branco.");
+            const TConLiquidacaoRestosFonte& fonte = *m.FliquidacaoRestosFonte.front();
+            m.Ffonte_iduso = fonte.Fiduso;
+            m.Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
+            RequireCommitment(m, run.Connection);
+            TConLiquidacaoRestosDAO(run.Connection).AppendEditRecord(m, run.Action, run.Snapshot);
+            gravaPartes(m, run.Connection, run.Req);
+            if (run.Action == TTipoAcaoGravar::tpPost) {
+                // Never a liquidation with withholdings stored without its withholding
+                // documents: while they cannot be written the save fails and nothing stays.
+                if (m.TemRetencoes())
+                    TRestosLiquidationLaterCalls::GeraRetencoes(m, run.Req, run.Snapshot,
+                                                                run.Connection);
+                gravaRequisicoes(m, run.Connection);
+            }
+            gravaFaturas(m, run.Connection);
+        },
+    .Post =
+        [](TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+            return QueueAndPost(m, run.Dados, run.Snapshot, run.Connection);
+        },
+    // The procurement server cannot be told to forget: it hears of the requisitions last, when
+    // nothing but the commit is left.
+    .Last =
+        [](TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+            if (run.Action == TTipoAcaoGravar::tpPost)
+                TConLiquidacaoRestosController::enviaRequisicoesLiquidacao(m, run.Connection,
+                                                                           run.Snapshot);
+        },
+};
 
-    std::string request;
-    TJson answer;
-    TResourceHandler::InOpenTransaction(*connection, [&] {
-        if (model->FliquidacaoRestosFonte.empty() || !model->FliquidacaoRestosFonte.front())
-            throw std::runtime_error("O campo Fonte da Liquidação está em branco.");
-        const TConLiquidacaoRestosFonte& fonte = *model->FliquidacaoRestosFonte.front();
-        model->Ffonte_iduso = fonte.Fiduso;
-        model->Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
-        RequireCommitment(*model, *connection);
-        dao.AppendEditRecord(*model, action, snapshot);
-        gravaPartes(*model, *connection, Req);
-        if (action == TTipoAcaoGravar::tpPost) {
-            // Never a liquidation with withholdings stored without its withholding documents:
-            // while they cannot be written the save fails and nothing stays.
-            if (model->TemRetencoes())
-                TRestosLiquidationLaterCalls::GeraRetencoes(*model, Req, snapshot, *connection);
-            gravaRequisicoes(*model, *connection);
-        }
-        gravaFaturas(*model, *connection);
-        request = QueueAndPost(*model, dados, snapshot, *connection);
-        answer = model->Marshal();
-        // Exercises without books give no request: the member is left out.
-        if (!TAscii::Trim(request).empty())
-            answer["processoContabilizacao"] = TJsonText::Parse(request);
-        // The procurement server cannot be told to forget: it hears of the requisitions last,
-        // when nothing but the commit is left.
-        if (action == TTipoAcaoGravar::tpPost)
-            TConLiquidacaoRestosController::enviaRequisicoesLiquidacao(*model, *connection,
-                                                                       snapshot);
-    });
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Save(kSave, Req, Res);
 }
 
 // Whether the stored liquidation carries withholdings the save wrote: a retention payment
@@ -368,24 +373,18 @@ bool HasWithholdings(const TConLiquidacaoRestos& ALiquidacao, IConnection& AConn
     return !rows->DataSet().IsEmpty();
 }
 
-// Raised inside the delete's transaction when the liquidation's row did not go, so that the
-// parts deleted before it stay.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
-};
-
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    IConnection& c = *connection;
-    const int id = TResourceHandler::IntParam(Req, "id", "liquidação de restos");
-    TConLiquidacaoRestosDAO dao(c);
-    // Also refuses a liquidation outside the request's entity and exercise (it has no date).
-    const TReturnError errors = dao.VerificaExclusaoLiquidacao(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    TRequestContent snapshot(&Req);
-    try {
-        TResourceHandler::InTransaction(c, [&] {
+// The delete on the document frame; its checks also refuse a liquidation outside the request's
+// entity and exercise (it has no date).
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "liquidação de restos",
+    .NotFound = kNotFound,
+    .Deleted = "Liquidação de restos excluída.",
+    .Check = [](THorseRequest& Req, IConnection& c,
+                int id) { return TConLiquidacaoRestosDAO(c).VerificaExclusaoLiquidacao(Req, id); },
+    .Rows =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            TConLiquidacaoRestosDAO dao(c);
+            TRequestContent snapshot(&Req);
             snapshot.query.clear();
             snapshot.query["id"] = N(id);
             const auto stored = dao.getConLiquidacaoRestos(snapshot);
@@ -405,7 +404,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
                     TRestosLiquidationLaterCalls::ExcluiRetencoes(*liquidacao, snapshot, c);
             }
             if (!dao.DeleteRecordById(id, Req))
-                throw TNotDeleted();
+                return false;
             // The requisitions go with their items, after the procurement server has heard
             // they are free; it hears it last, when nothing but the commit is left.
             const auto release =
@@ -414,11 +413,12 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
             TConLiquidacaoRestosReqDAO(c).DeleteRecordByIdMaster(id);
             if (release)
                 release();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Liquidação de restos excluída.", ""));
+            return true;
+        },
+};
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Delete(kDelete, Req, Res);
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
@@ -497,23 +497,15 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 
 void TConLiquidacaoRestosController::Registry() {
     using namespace ConLiquidacaoRestosControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        // The writing routes post entries: the dated callback goes in front of them.
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
-    add(TRouteMethod::Get, "liquidacaorestos/", "doList",
-        "Falha ao requisitar a liquidação de restos", List);
-    add(TRouteMethod::Get, "liquidacaorestos/detalhe/", "doListDetalhe",
-        "Falha ao requisitar a liquidação de restos detalhada", ListDetalhe);
-    add(TRouteMethod::Post, "liquidacaorestos", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "liquidacaorestos/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, "liquidacaorestos/:id", "doDeleteRecord", kDeleteFailure,
-        DeleteRecord);
+    TDocumentFlow::TRoutes routes(kPrefix, kTag);
+    routes.Add(TRouteMethod::Get, "liquidacaorestos/", "doList",
+               "Falha ao requisitar a liquidação de restos", List);
+    routes.Add(TRouteMethod::Get, "liquidacaorestos/detalhe/", "doListDetalhe",
+               "Falha ao requisitar a liquidação de restos detalhada", ListDetalhe);
+    routes.Add(TRouteMethod::Post, "liquidacaorestos", "doInsertUpdate", kSaveFailure,
+               InsertUpdate);
+    routes.Add(TRouteMethod::Put, "liquidacaorestos/", "doInsertUpdate", kSaveFailure,
+               InsertUpdate);
+    routes.Add(TRouteMethod::Delete, "liquidacaorestos/:id", "doDeleteRecord", kDeleteFailure,
+               DeleteRecord);
 }

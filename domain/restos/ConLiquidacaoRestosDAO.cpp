@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
@@ -215,9 +216,8 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
         const auto number = [&](const char* AColumn) {
             return found ? TEmpRecords::IntOf(row.ValueByName(AColumn)) : kNullInt;
         };
-        TPostingMonths(FConnection)
-            .Stored(TPostedDocuments::RestosLiquidationById, {Aid})
-            .AddTo(result, "liq_data");
+        TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::RestosLiquidationById,
+                                           {Aid}, result, "liq_data");
         const TFieldValue data = found ? row.ValueByName("LIQ_DATA") : TFieldValue();
         const TDateTime::TParts parts =
             data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();

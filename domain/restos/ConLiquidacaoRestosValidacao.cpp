@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
 #include "framework/AmountSum.hpp"
@@ -272,12 +273,11 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
             context.LiqMes = parts.Month;
             context.LiqAno = parts.Year;
         }
-        TPostingMonths(AConnection)
-            .Posted(context.Dados.entidade, AModel.Fliq_data)
-            .Stored(TPostedDocuments::RestosLiquidation,
-                    {AModel.Fliq_numero, AModel.Femp_n_empenho, AModel.Femp_ano, AModel.Fexe_ano,
-                     AModel.Fent_codigo})
-            .AddTo(AErrors, "liqData");
+        TDocumentFlow::ClosedMonth(AConnection, context.Dados.entidade, AModel.Fliq_data,
+                                   TPostedDocuments::RestosLiquidation,
+                                   {AModel.Fliq_numero, AModel.Femp_n_empenho, AModel.Femp_ano,
+                                    AModel.Fexe_ano, AModel.Fent_codigo},
+                                   AErrors, "liqData");
         for (const TRule& rule : Rules())
             if (rule.FailsWhen(context))
                 Add(context, AErrors, rule);

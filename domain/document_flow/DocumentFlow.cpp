@@ -1,0 +1,89 @@
+#include "domain/document_flow/DocumentFlow.hpp"
+
+#include <stdexcept>
+
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/ReturnDefault.hpp"
+#include "server/core/SiaficDateCallback.hpp"
+
+namespace TDocumentFlow {
+
+const std::string kPrefix = "api/v1/torvane/contabil/";
+
+std::string N(int AValue) {
+    return std::to_string(AValue);
+}
+
+double Cut(double AValue) {
+    return TLibFunctions::TotalSemArredondar(AValue, 2);
+}
+
+std::string NomeMes(int AMonth) {
+    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                        "Maio",     "Junho",     "Julho",    "Agosto",
+                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
+    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
+}
+
+TRoutes::TRoutes(std::string APrefix, std::string ATag)
+    : FPrefix(std::move(APrefix)), FTag(std::move(ATag)) {}
+
+std::string TRoutes::TagOf(const char* AMethod) const {
+    return "[" + FTag + "." + AMethod + "]";
+}
+
+TRoutes& TRoutes::Add(TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
+                      const std::string& AFailure, TRegisterHandler AWork) {
+    TRegisterRoute route = TRegisterResource::GuardedRoute(
+        AMethod, "/" + FPrefix + APath, TagOf(AMethodName), AFailure, std::move(AWork));
+    if (AMethod != TRouteMethod::Get)
+        route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
+    TRegisterResource::AddRoute(route);
+    return *this;
+}
+
+void ClosedMonth(IConnection& AConnection, int AEntidade, const std::string& ADate,
+                 const TPostedDocument& AKind, const std::vector<TFieldValue>& AKey,
+                 TReturnError& AErrors, const std::string& AField) {
+    TPostingMonths(AConnection).Posted(AEntidade, ADate).Stored(AKind, AKey).AddTo(AErrors, AField);
+}
+
+void ClosedMonthOfStored(IConnection& AConnection, const TPostedDocument& AKind,
+                         const std::vector<TFieldValue>& AKey, TReturnError& AErrors,
+                         const std::string& AField) {
+    TPostingMonths(AConnection).Stored(AKind, AKey).AddTo(AErrors, AField);
+}
+
+namespace {
+// Raised inside the delete's transaction when the record did not go, so that its children stay.
+struct TNotDeleted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+}  // namespace
+
+void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const int id = TResourceHandler::IntParam(Req, "id", D.IdName);
+    const TReturnError errors = D.Check(Req, *connection, id);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    if (D.Own && !D.Own(Req, *connection, id))
+        return TResourceHandler::AnswerError(Res, D.NotFound, 200);
+    const auto rows = [&] {
+        if (!D.Rows(Req, *connection, id))
+            throw TNotDeleted(D.NotFound);
+    };
+    try {
+        if (D.Owner) {
+            TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(Req, *connection, id));
+            TResourceHandler::InOpenTransaction(*connection, rows);
+        } else {
+            TResourceHandler::InTransaction(*connection, rows);
+        }
+    } catch (const TNotDeleted&) {
+        return TResourceHandler::AnswerError(Res, D.NotFound, 200);
+    }
+    Res.Status(200).Send(TReturnDefault::getReturn(true, D.Deleted, ""));
+}
+
+}  // namespace TDocumentFlow

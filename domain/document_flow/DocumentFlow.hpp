@@ -1,0 +1,244 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "domain/accounting/LibValida.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
+#include "framework/Connection.hpp"
+#include "framework/FirebirdLiterals.hpp"
+#include "framework/Json.hpp"
+#include "framework/JsonMarshal.hpp"
+#include "framework/Logs.hpp"
+#include "framework/ModelBase.hpp"
+#include "framework/PostingMonths.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+// The one frame of a posted document (a liquidation, an annulment; of the current year or of
+// restos): what every save, delete and route list does in the same order, so that a document
+// only declares what differs (docs/areas/document-flow.md). A save runs
+//   body -> model; entity and exercise from the request; Prepare (the stored row, the keys the
+//   body leaves out); the balance lock (Owner, Key, then Hold) that also opens the transaction;
+//   Validate (the document's own rules, with the closed-month check of ClosedMonth at its
+//   place); Clean; in the same transaction Write (the record and its children), the book hook
+//   (BookTable and Book, or Post) and Last; Undo when the transaction failed; the answer (the
+//   model and "processoContabilizacao"); After (what starts once saved).
+// A delete runs Check, Own, the lock (when declared), the rows in one transaction, the answer.
+namespace TDocumentFlow {
+
+// The text of a whole number, as the book filters and the detail queries write it.
+std::string N(int AValue);
+// The cents of an amount, cut and not rounded: two amounts are equal when their cents are.
+double Cut(double AValue);
+// The month's name in pt-BR ("Janeiro" ... "Dezembro"); empty outside 1..12.
+std::string NomeMes(int AMonth);
+
+// The route list of a document controller: every route guarded under "[<tag>.<method>]" with
+// its failure text; the writing routes post entries, so the dated callback goes in front.
+class TRoutes {
+public:
+    TRoutes(std::string APrefix, std::string ATag);
+    std::string TagOf(const char* AMethod) const;
+    TRoutes& Add(TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
+                 const std::string& AFailure, TRegisterHandler AWork);
+
+private:
+    std::string FPrefix;
+    std::string FTag;
+};
+
+// The controllers' common prefix, "api/v1/torvane/contabil/".
+extern const std::string kPrefix;
+
+// What the book hook is given for the saved document.
+struct TBook {
+    std::string Data;    // the posting date
+    std::string Filtro;  // the queue's filter of the document's rows
+    double Valor = 0;
+    int Entidade = 0;    // the entity the hook posts under (-1: the request's)
+    int Lancamento = 0;  // the stored book number, 0 when none
+};
+
+// The closed-month check of a posted document: the month of ADate of the request's entity is
+// open, and so is the month of the stored document (AKind by AKey) a change moves; otherwise
+// the message goes to AErrors under AField. Every document flow calls it here.
+void ClosedMonth(IConnection& AConnection, int AEntidade, const std::string& ADate,
+                 const TPostedDocument& AKind, const std::vector<TFieldValue>& AKey,
+                 TReturnError& AErrors, const std::string& AField);
+// The same for a delete: the month of the stored document (AKind by AKey) is open.
+void ClosedMonthOfStored(IConnection& AConnection, const TPostedDocument& AKind,
+                         const std::vector<TFieldValue>& AKey, TReturnError& AErrors,
+                         const std::string& AField);
+
+// What one save has at hand, given to every step of its declaration.
+struct TRun {
+    THorseRequest& Req;
+    IConnection& Connection;
+    TRequestContent& Snapshot;
+    const TKvDadosCompetencia& Dados;
+    TTipoAcaoGravar Action = TTipoAcaoGravar::tpPost;
+    // Set by a step that told another system of the save, which must hear when it fails.
+    bool Told = false;
+    // What an earlier step read for the later ones: a setting, a kind.
+    int Setting = 0;
+    std::string Kind{};
+};
+
+template <class TModel>
+struct TSave {
+    std::string Tag;          // the controller's tag, for the logs
+    std::string SaveFailure;  // answered when the body gives no model
+    // The model the save files under the request's entity and exercise.
+    std::function<void(TModel&, const TKvDadosCompetencia&)> File{};
+    std::function<TTipoAcaoGravar(const TModel&)> Action{};
+    // Before the lock: reads what the save needs (may raise, which answers the failure).
+    std::function<void(TModel&, TRun&)> Prepare{};
+    // The row that owns the balance the save spends, held until the transaction ends, and the
+    // further rows the save holds after it.
+    const TBalanceOwner* Owner = nullptr;
+    std::function<std::vector<TFieldValue>(const TModel&)> Key{};
+    std::function<void(const TModel&, TRun&)> Hold{};
+    // The document's own rules, into the errors (status false when one is broken).
+    std::function<void(TModel&, TReturnError&, TRun&)> Validate{};
+    // After the rules passed, before the rows are written.
+    std::function<void(TModel&)> Clean{};
+    // The record and its children, in the save's transaction.
+    std::function<void(TModel&, TRun&)> Write{};
+    // The book hook: the posting of BookTable for Book's rows, or, when Post is declared, the
+    // document's own queue rows and posting (the book-generation request, empty without books).
+    int BookTable = 0;
+    std::function<TBook(const TModel&)> Book{};
+    std::function<std::string(TModel&, TRun&)> Post{};
+    // The last step in the transaction, after the book hook.
+    std::function<void(TModel&, TRun&)> Last{};
+    // When the transaction failed: what the save told others is taken back.
+    std::function<void(TModel&, TRun&)> Undo{};
+    // A book answer that does not read is logged rather than answered.
+    bool LogUnreadBook = false;
+    // Once committed and answered into the model: what starts after the save.
+    std::function<void(TModel&, TRun&)> After{};
+};
+
+template <class TModel>
+void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    TRequestContent snapshot(&Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    auto model = body ? TModel::FromJson(*body) : nullptr;
+    if (!model)
+        return TResourceHandler::AnswerFailureText(Res, D.SaveFailure);
+    TModel& m = *model;
+    D.File(m, dados);
+    TRun run{Req, *connection, snapshot, dados, D.Action(m)};
+    if (D.Prepare)
+        D.Prepare(m, run);
+    TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(m));
+    if (D.Hold)
+        D.Hold(m, run);
+    TReturnError errors;
+    D.Validate(m, errors, run);
+    if (!errors.status) {
+        connection->RollBackTransaction();
+        return TResourceHandler::AnswerValidation(Res, errors);
+    }
+    if (D.Clean)
+        D.Clean(m);
+    std::string request;
+    try {
+        TResourceHandler::InOpenTransaction(*connection, [&] {
+            D.Write(m, run);
+            if (D.Post) {
+                request = D.Post(m, run);
+            } else {
+                const TBook book = D.Book(m);
+                request = TLibValida::Gerar_livros_balanco(
+                    book.Data, D.BookTable, book.Filtro, "", book.Valor, book.Entidade,
+                    book.Lancamento > 0 ? N(book.Lancamento) : std::string(), snapshot,
+                    connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user,
+                    false);
+            }
+            if (D.Last)
+                D.Last(m, run);
+        });
+    } catch (const std::exception&) {
+        if (D.Undo)
+            D.Undo(m, run);
+        throw;
+    }
+    TJson answer = m.Marshal();
+    // Exercises without books give no request: the member is left out.
+    if (!TAscii::Trim(request).empty()) {
+        try {
+            answer["processoContabilizacao"] = TJsonText::Parse(request);
+        } catch (const std::exception& e) {
+            if (!D.LogUnreadBook)
+                throw;
+            TLibFunctions::PrintLogs(Tlogs{"[" + D.Tag + ".doInsertUpdate]", e.what()}, true);
+        }
+    }
+    if (D.After)
+        D.After(m, run);
+    const TJsonData data(std::move(answer));
+    TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+struct TDelete {
+    std::string IdName;    // what the "id" parameter names, for its refusal
+    std::string NotFound;  // answered (200) when the record is not there
+    std::string Deleted;   // answered once it went
+    std::function<TReturnError(THorseRequest&, IConnection&, int)> Check{};
+    // Whether the record belongs to the request's entity and exercise (when declared).
+    std::function<bool(THorseRequest&, IConnection&, int)> Own{};
+    // The balance the delete gives back (when declared): held in the delete's transaction.
+    const TBalanceOwner* Owner = nullptr;
+    std::function<std::vector<TFieldValue>(THorseRequest&, IConnection&, int)> Key{};
+    // The children and the record; false when the record did not go (its children then stay).
+    std::function<bool(THorseRequest&, IConnection&, int)> Rows{};
+};
+
+void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res);
+
+// The detail read of a document: the first row ARead lists under the request's query, as the
+// detail model (ANotFound raised when there is none), its children added by AFill, answered.
+template <class TDetail, class TRead, class TFill>
+void AnswerDetail(THorseRequest& Req, THorseResponse& Res, const std::string& ANotFound,
+                  TRead ARead, TFill AFill) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = ARead(*connection, Req);
+    if (!list || list->Items.empty())
+        throw std::runtime_error(ANotFound);
+    auto detail = TDetail::FromJson(list->Items.front()->Marshal());
+    if (!detail)
+        throw std::runtime_error(ANotFound);
+    AFill(*detail, *connection, Req);
+    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+// The requisitions AList holds, added to AInto as their detail models; then each of AInto with
+// the items AItems lists for it under "idRequisicao", given to it by ASet.
+template <class TReqDetail, class TList, class TItems, class TSetItems>
+void RequisitionsWithItems(std::vector<std::shared_ptr<TReqDetail>>& AInto,
+                           const std::shared_ptr<TList>& AList, THorseRequest& Req, TItems AItems,
+                           TSetItems ASet) {
+    if (AList)
+        for (const auto& requisicao : AList->Items)
+            AInto.push_back(TReqDetail::FromJson(requisicao->Marshal()));
+    for (const auto& requisicao : AInto) {
+        Req.Query = {{"idRequisicao", N(requisicao->Fid)}};
+        if (auto found = AItems(Req))
+            ASet(*requisicao, std::move(found->Items));
+    }
+}
+
+}  // namespace TDocumentFlow
