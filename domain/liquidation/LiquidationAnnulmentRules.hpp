@@ -31,8 +31,8 @@ inline void Month(const TModelBase& AModel, int AMes, int ACompetencia, TReturnE
                         ". Não é permitido o lançamento fora do mês selecionado no momento");
 }
 
-// Every funding source row filled; from 2022 on with its group, specification and destination
-// (ATrimDestination: a destination of blanks counts as none).
+// Every funding source row filled; from 2022 on with its group (DRGRP), its item (DRESP) and its
+// destination (ATrimDestination: a destination of blanks counts as none).
 template <class TFonte>
 void Sources(const std::vector<std::shared_ptr<TFonte>>& AFontes, int AAno, bool ATrimDestination,
              TReturnError& AErrors) {

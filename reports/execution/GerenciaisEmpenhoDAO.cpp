@@ -246,26 +246,34 @@ TStatement Folha(TReportParams& AParams, const char* AColunas, TPrologue& AProlo
     return s;
 }
 
+// The first fifteen arguments of the commitments selections (CON_SEL_EMP, CON_SEL_EMP_REQ):
+// entity, exercise, the organ, unit, creditor and commitment ranges, the period, tipo_cons,
+// consolidado and the entity list; ARest follows them.
+std::vector<TArg> ArgsSelecao(std::vector<TArg> ARest) {
+    std::vector<TArg> args = {Ent(),
+                              Exe(),
+                              Lpad2(&TFilterReport::orgao1),
+                              Lpad2(&TFilterReport::orgao2),
+                              Lpad3(&TFilterReport::unidade1),
+                              Lpad3(&TFilterReport::unidade2),
+                              Int(&TFilterReport::cred1),
+                              Int(&TFilterReport::cred2),
+                              Int(&TFilterReport::emp1),
+                              Int(&TFilterReport::emp2),
+                              Dat(&TFilterReport::data_inicial),
+                              Dat(&TFilterReport::data_final),
+                              Int(&TFilterReport::tipo_cons),
+                              Int(&TFilterReport::consolidado),
+                              Lista()};
+    args.insert(args.end(), ARest.begin(), ARest.end());
+    return args;
+}
+
 const std::vector<TArg>& ArgsRequisicoes() {
-    static const std::vector<TArg> args = {Ent(),
-                                           Exe(),
-                                           Lpad2(&TFilterReport::orgao1),
-                                           Lpad2(&TFilterReport::orgao2),
-                                           Lpad3(&TFilterReport::unidade1),
-                                           Lpad3(&TFilterReport::unidade2),
-                                           Int(&TFilterReport::cred1),
-                                           Int(&TFilterReport::cred2),
-                                           Int(&TFilterReport::emp1),
-                                           Int(&TFilterReport::emp2),
-                                           Dat(&TFilterReport::data_inicial),
-                                           Dat(&TFilterReport::data_final),
-                                           Int(&TFilterReport::tipo_cons),
-                                           Int(&TFilterReport::consolidado),
-                                           Lista(),
-                                           Txt(&TFilterReport::fonte1),
-                                           Txt(&TFilterReport::fonte2),
-                                           Num(&TFilterReport::desdobramento1, "desdobramento1"),
-                                           Num(&TFilterReport::desdobramento2, "desdobramento2")};
+    static const std::vector<TArg> args =
+        ArgsSelecao({Txt(&TFilterReport::fonte1), Txt(&TFilterReport::fonte2),
+                     Num(&TFilterReport::desdobramento1, "desdobramento1"),
+                     Num(&TFilterReport::desdobramento2, "desdobramento2")});
     return args;
 }
 
@@ -502,23 +510,8 @@ TStatement TRelGerenciaisEmpenhoDAO::getDatasetMaster247(TReportParams& AParams)
     std::string nat2 = "z";
     TLibValidaChecks::FiltroNaturezaDespesa(FConnection, f.natdesp1, f.natdesp2, nat1, nat2);
     const TPrologue p = Inicio(AParams, false);
-    const std::vector<TArg> args = {Ent(),
-                                    Exe(),
-                                    Lpad2(&TFilterReport::orgao1),
-                                    Lpad2(&TFilterReport::orgao2),
-                                    Lpad3(&TFilterReport::unidade1),
-                                    Lpad3(&TFilterReport::unidade2),
-                                    Int(&TFilterReport::cred1),
-                                    Int(&TFilterReport::cred2),
-                                    Int(&TFilterReport::emp1),
-                                    Int(&TFilterReport::emp2),
-                                    Dat(&TFilterReport::data_inicial),
-                                    Dat(&TFilterReport::data_final),
-                                    Int(&TFilterReport::tipo_cons),
-                                    Int(&TFilterReport::consolidado),
-                                    Lista(),
-                                    Const(std::string("S")),
-                                    Txt(&TFilterReport::demonstrar_datapag)};
+    const std::vector<TArg> args =
+        ArgsSelecao({Const(std::string("S")), Txt(&TFilterReport::demonstrar_datapag)});
     TStatement s(
         "SELECT NEMP, ENT, ENT_NOME, EMP_TIPO_EMPENHO, TIPO_EMPENHO, EMP_DATA, CREDOR, EMP, ANUL,"
         " PAGO, LIQ, APAGAR, TOTAL_EMP, TOTAL_ANUL, TOTAL_LIQ, TOTAL_PAGO, TOTAL_APAGAR,"

@@ -20,22 +20,6 @@ using TBinds = TDataSetRow::TBinds;
 int Tag(TPrint& APrint) { return APrint.Params().TagRelatorio; }
 bool Is(const std::string& AValue, const char* AText) { return TAscii::Trim(AValue) == AText; }
 
-TDataSetRow Row(const char* AName, std::vector<int> ATags, const std::string& ASource, std::vector<TArg> AArgs,
-                const std::string& AColumns = "*", const std::string& AOrder = "") {
-    TDataSetRow row{AName, ASource, std::move(AArgs)};
-    row.Columns = AColumns;
-    row.OrderBy = AOrder;
-    row.When = ForTags(std::move(ATags));
-    return row;
-}
-
-TDataSetRow Builder(const char* AName, std::vector<int> ATags,
-                    std::function<std::shared_ptr<IDataSet>(TPrint&)> ABuilder) {
-    TDataSetRow row{AName};
-    row.When = ForTags(std::move(ATags));
-    row.Builder = std::move(ABuilder);
-    return row;
-}
 
 std::string NaLista(const std::string& AAlias) {
     return "POSITION(',' || " + AAlias + ".ENT_CODIGO || ',' IN CAST(:LISTA AS VARCHAR(2000))) > 0";
@@ -132,18 +116,18 @@ TMember Siops() {
     TMember m{{237, 238, 250, 251, 341, 387}, "TReportPadraoSIOPSController.doPrint", kSemCompetencia};
     m.Prepare = PreparaSiops;
     const std::vector<TArg> meses = {Exercicio(), Inteiro(&F::mes1), Mes2(), Lista(), Patronal()};
-    m.DataSets = {Row("Cds_Siops", {237}, "SP_REL_SIOPS_DESPESAS_ORC", meses),
-                  Row("Cds_Siops", {238}, "SP_REL_SIOPS_DESP_FUNCAO", meses),
-                  Row("Cds_Siops", {250, 387}, "SP_REL_SIOPS_RECEITAS",
+    m.DataSets = {TagRow("Cds_Siops", {237}, "SP_REL_SIOPS_DESPESAS_ORC", meses),
+                  TagRow("Cds_Siops", {238}, "SP_REL_SIOPS_DESP_FUNCAO", meses),
+                  TagRow("Cds_Siops", {250, 387}, "SP_REL_SIOPS_RECEITAS",
                       {Entidade(), Exercicio(), Inteiro(&F::mes1), Mes2(), Consolidado(), Numero(0), Lista()})};
     // Tag 251: the same call for each table of the statement, the first the master.
     const std::pair<const char*, int> tabelas[] = {{"Cds_Siops", 1},     {"cds_tabela2", 2}, {"cds_tabela3", 3},
                                                    {"cds_tabela31", 31}, {"cds_tabela4", 4}, {"cds_tabela5", 5},
                                                    {"cds_tabela6", 6}};
     for (const auto& [name, tipo] : tabelas)
-        m.DataSets.push_back(Row(name, {251}, "SP_REL_SIOPS_DESP_FONTE",
+        m.DataSets.push_back(TagRow(name, {251}, "SP_REL_SIOPS_DESP_FONTE",
                                  {Exercicio(), Inteiro(&F::mes1), Mes2(), Numero(tipo), Lista(), Patronal()}));
-    m.DataSets.push_back(Builder("frxCds_Padrao", {341}, ExecucaoDespesaSiops));
+    m.DataSets.push_back(TagBuilder("frxCds_Padrao", {341}, ExecucaoDespesaSiops));
     m.Template = [](TPrint& P) {
         switch (Tag(P)) {
             case 237: return std::string("Rel_SIOPS_DESP_ORC.fr3");
@@ -311,12 +295,12 @@ std::shared_ptr<IDataSet> DespesaPrograma(TPrint& P) {
 TMember Sistn() {
     TMember m{{227, 228, 229, 230, 231}, "TReportTesouroNacionalController.doPrint", kSemCompetencia};
     m.Consolidadas = true;
-    TDataSetRow elemento = Row("frxDBDados", {229}, "SP_REL_SISTN_DESPESAS_ORC", {Exercicio(), Lista()},
+    TDataSetRow elemento = TagRow("frxDBDados", {229}, "SP_REL_SISTN_DESPESAS_ORC", {Exercicio(), Lista()},
                                "NEGRITO, ELEMENTO, DESCRICAO, EMPENHO, LIQUIDADO, PAGAMENTO, PROCESSADO, N_PROCESSADO");
     elemento.Where = "COD_RED BETWEEN :W0 AND :W1";
     elemento.WhereArgs = {Inteiro(&F::natdesp1), Inteiro(&F::natdesp2)};
-    m.DataSets = {Builder("frxDBDados", {227}, DespesaFuncao), Builder("frxDBDados", {228}, RestosFuncao), elemento,
-                  Builder("frxDBDados", {230}, RestosElemento), Builder("frxDBDados", {231}, DespesaPrograma)};
+    m.DataSets = {TagBuilder("frxDBDados", {227}, DespesaFuncao), TagBuilder("frxDBDados", {228}, RestosFuncao), elemento,
+                  TagBuilder("frxDBDados", {230}, RestosElemento), TagBuilder("frxDBDados", {231}, DespesaPrograma)};
     m.Template = [](TPrint& P) {
         const std::string v2 = P.Values.Exercicio > 2018 ? "_V2" : "";
         switch (Tag(P)) {
@@ -371,11 +355,11 @@ TMember Gastos() {
         P.Settings();
     };
     const auto receita = [](std::vector<int> ATags, const char* AName, const char* ATipo) {
-        return Row(AName, std::move(ATags), "GASTOS_RECEITA",
+        return TagRow(AName, std::move(ATags), "GASTOS_RECEITA",
                    {Entidade(), Exercicio(), Mes2(), Consolidado(), Texto(ATipo), Lista()});
     };
     const auto estagio = [](std::vector<int> ATags, const char* AName, const char* ASource) {
-        return Row(AName, std::move(ATags), ASource,
+        return TagRow(AName, std::move(ATags), ASource,
                    {Entidade(), Exercicio(), Mes2(), Consolidado(), Inteiro(&F::tipo_valor), Lista()});
     };
     auto& rows = m.DataSets;
@@ -391,7 +375,7 @@ TMember Gastos() {
     }
     rows.push_back(receita({75}, "frxDB_Receita", "S"));
     rows.push_back(receita({89}, "frxDB_Receita", "F"));
-    rows.push_back(Row("frxDB_Receita", {74, 252}, "LEI_101_ANEXO_III",
+    rows.push_back(TagRow("frxDB_Receita", {74, 252}, "LEI_101_ANEXO_III",
                        {Entidade(), Exercicio(), Mes2(), Numero(1), TextoOu(&F::valor_Acumulado_Somente_Exercicio, "N"),
                         Lista()},
                        "REO_CODIGO, REO_DESCRICAO, V_M1 AS REO_VALOR_MES, TOTAL AS REO_ACUMULADO,"
@@ -404,7 +388,7 @@ TMember Gastos() {
     }
     for (const bool total : {false, true})
         for (const bool porEntidade : {false, true}) {
-            TDataSetRow pessoal = Row(total ? "frxDB_TOT_Despesa" : "frxDB_Despesa", {74, 252}, "GASTOS_PESSOAL_DESPESA",
+            TDataSetRow pessoal = TagRow(total ? "frxDB_TOT_Despesa" : "frxDB_Despesa", {74, 252}, "GASTOS_PESSOAL_DESPESA",
                                       ArgsPessoal(porEntidade), kColunasPessoal,
                                       porEntidade ? "ID_GRUPO, CODENTIDADE, DES_CODIGO, DES_ANO"
                                                   : "ID_GRUPO, DES_CODIGO, DES_ANO");
@@ -524,9 +508,9 @@ std::shared_ptr<IDataSet> Lancamentos(TPrint& P, int ADeducao) {
 
 TMember Transferencias() {
     TMember m{{179, 180, 254}, "TRelDemReceitasController.doPrint", kInformada};
-    m.DataSets = {Builder("cds_DemReceitas", {179, 180, 254}, Repasses),
-                  Builder("CDS_Retencao", {179, 180, 254}, [](TPrint& P) { return Lancamentos(P, 1); }),
-                  Builder("cds_receita", {179, 180, 254}, [](TPrint& P) { return Lancamentos(P, 2); })};
+    m.DataSets = {TagBuilder("cds_DemReceitas", {179, 180, 254}, Repasses),
+                  TagBuilder("CDS_Retencao", {179, 180, 254}, [](TPrint& P) { return Lancamentos(P, 1); }),
+                  TagBuilder("cds_receita", {179, 180, 254}, [](TPrint& P) { return Lancamentos(P, 2); })};
     m.RegisterOrder = {"cds_DemReceitas", "cds_receita", "CDS_Retencao"};
     m.Template = [](TPrint& P) {
         switch (Tag(P)) {
@@ -642,12 +626,12 @@ std::shared_ptr<IDataSet> EstimativaDespesa(TPrint& P) {
 
 TMember Estimativas() {
     TMember m{{104, 105, 106}, "TRelEstimativaMensalController.doPrint", kSemCompetencia};
-    TDataSetRow cotas = Row("CDS_SelCotasFinanceiras", {106}, "CON_COTAS_FINAN_SALDOSATUAIS",
+    TDataSetRow cotas = TagRow("CDS_SelCotasFinanceiras", {106}, "CON_COTAS_FINAN_SALDOSATUAIS",
                             {Entidade(), Exercicio(), Valor([](TPrint& P) {
                                  return TFieldValue(TLegalDataAccess::CompetenciaDoCabecalho(P.Params(), kInformada));
                              })});
-    m.DataSets = {Builder("CDS_Desp_Detal", {104}, EstimativaDespesa),
-                  Row("CDS_Sel_Receita", {105}, "TBO_SEL_RECEITAS", {Exercicio(), Entidade(), Consolidado(), Lista()},
+    m.DataSets = {TagBuilder("CDS_Desp_Detal", {104}, EstimativaDespesa),
+                  TagRow("CDS_Sel_Receita", {105}, "TBO_SEL_RECEITAS", {Exercicio(), Entidade(), Consolidado(), Lista()},
                       "*", "REO_CODIGO_FORMATADO"),
                   cotas};
     m.Template = [](TPrint& P) {

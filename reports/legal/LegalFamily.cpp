@@ -187,6 +187,24 @@ std::function<bool(TPrint&)> ForTags(std::vector<int> ATags) {
     };
 }
 
+TDataSetRow TagRow(const char* AName, std::vector<int> ATags, const std::string& ASource,
+                   std::vector<TArg> AArgs, const std::string& AColumns,
+                   const std::string& AOrder) {
+    TDataSetRow row{AName, ASource, std::move(AArgs)};
+    row.Columns = AColumns;
+    row.OrderBy = AOrder;
+    row.When = ForTags(std::move(ATags));
+    return row;
+}
+
+TDataSetRow TagBuilder(const char* AName, std::vector<int> ATags,
+                       std::function<std::shared_ptr<IDataSet>(TPrint&)> ABuilder) {
+    TDataSetRow row{AName};
+    row.When = ForTags(std::move(ATags));
+    row.Builder = std::move(ABuilder);
+    return row;
+}
+
 TArg Inteiro(int TFilterReport::*AMembro) {
     return Valor([AMembro](TPrint& APrint) { return TFieldValue(APrint.Filter().*AMembro); });
 }

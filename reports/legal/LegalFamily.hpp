@@ -214,6 +214,14 @@ std::shared_ptr<IDataSet> OpenStatement(TPrint& APrint, const std::string& ASql,
                                         const TDataSetRow::TBinds& AValues);
 // The row applies to these tags only (the filter's tagRelatorio, as the dispatch gave it).
 std::function<bool(TPrint&)> ForTags(std::vector<int> ATags);
+// A dataset AName of the tags ATags: the procedure (or view) ASource read with AArgs, with a
+// fixed column list and order.
+TDataSetRow TagRow(const char* AName, std::vector<int> ATags, const std::string& ASource,
+                   std::vector<TArg> AArgs, const std::string& AColumns = "*",
+                   const std::string& AOrder = "");
+// A dataset AName of the tags ATags that ABuilder opens.
+TDataSetRow TagBuilder(const char* AName, std::vector<int> ATags,
+                       std::function<std::shared_ptr<IDataSet>(TPrint&)> ABuilder);
 // An integer member of the filter, as the rules left it.
 TArg Inteiro(int TFilterReport::*AMembro);
 // A text member of the filter, trimmed; ADefault when blank.

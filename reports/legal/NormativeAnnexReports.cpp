@@ -30,18 +30,11 @@ int EntidadeAte(TPrint& P, int AMaxima = 9999) {
 
 TDataSetRow Proc(std::vector<int> ATags, const std::string& ASource, std::vector<TArg> AArgs,
                  const std::string& AColumns = "*", const std::string& AOrder = "") {
-    TDataSetRow row{kMain, ASource, std::move(AArgs)};
-    row.Columns = AColumns;
-    row.OrderBy = AOrder;
-    row.When = ForTags(std::move(ATags));
-    return row;
+    return TagRow(kMain, std::move(ATags), ASource, std::move(AArgs), AColumns, AOrder);
 }
 
 TDataSetRow Builder(std::vector<int> ATags, std::function<std::shared_ptr<IDataSet>(TPrint&)> ABuilder) {
-    TDataSetRow row{kMain};
-    row.When = ForTags(std::move(ATags));
-    row.Builder = std::move(ABuilder);
-    return row;
+    return TagBuilder(kMain, std::move(ATags), std::move(ABuilder));
 }
 
 const char* const kNaLista = "POSITION(',' || %s.ENT_CODIGO || ',' IN CAST(:LISTA AS VARCHAR(2000))) > 0";

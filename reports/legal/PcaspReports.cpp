@@ -67,20 +67,9 @@ TArg SeparaFonte() {
 // A statement of the main dataset that calls a procedure.
 TDataSetRow Proc(std::vector<int> ATags, const std::string& ASource, std::vector<TArg> AArgs,
                  const std::string& AColumns = "*", const std::string& AOrder = "") {
-    TDataSetRow row{kMain, ASource, std::move(AArgs)};
-    row.Columns = AColumns;
-    row.OrderBy = AOrder;
-    row.When = ForTags(std::move(ATags));
-    return row;
+    return TagRow(kMain, std::move(ATags), ASource, std::move(AArgs), AColumns, AOrder);
 }
 
-TDataSetRow Builder(const char* AName, std::vector<int> ATags,
-                    std::function<std::shared_ptr<IDataSet>(TPrint&)> ABuilder) {
-    TDataSetRow row{AName};
-    row.When = ForTags(std::move(ATags));
-    row.Builder = std::move(ABuilder);
-    return row;
-}
 
 // The three line tables of the books, in the journal's order.
 struct TLinhas {
@@ -580,7 +569,7 @@ std::vector<TMember> Build() {
                         "CODIGO, DESCRICAO, CODGRUPO, ANALITICA, SISTEMA, HISTORICO, ECTCE_CODIGO, TIPO_CONTA,"
                         " TIPO_LIVRO, TIPO_LANCAMENTO, TIPO_CALC_FINANC, ESPECIFICACAO"));
 
-    rows.push_back(Builder(kMain, {256}, Diario));
+    rows.push_back(TagBuilder(kMain, {256}, Diario));
 
     // The explanatory notes with their accounts.
     {
@@ -618,7 +607,7 @@ std::vector<TMember> Build() {
         balancete.Where = "ECTCE_CODIGO BETWEEN :W0 AND :W1";
         balancete.WhereArgs = {TextoOu(&F::contatce1, "0"), TextoOu(&F::contatce2, "9999999999999")};
         rows.push_back(balancete);
-        rows.push_back(Builder(kAux, {280}, Desbalanceados));
+        rows.push_back(TagBuilder(kAux, {280}, Desbalanceados));
     }
 
     // The checks of the books.
@@ -637,18 +626,18 @@ std::vector<TMember> Build() {
         regras.When = ForTags({337});
         rows.push_back(regras);
     }
-    rows.push_back(Builder(kMain, {338}, VerificacaoLivros));
-    rows.push_back(Builder(kAux, {338}, VerificacaoOrcamento));
+    rows.push_back(TagBuilder(kMain, {338}, VerificacaoLivros));
+    rows.push_back(TagBuilder(kAux, {338}, VerificacaoOrcamento));
     rows.push_back(Proc({349}, "NCSP_RELACAO_MAPA",
                         {Exercicio(), Valor([](TPrint& P) { return TFieldValue(P.Filter().tipo == 0 ? 0 : P.Filter().mes2); }),
                          Lista()},
                         "*", "FONTERECURSOS"));
-    rows.push_back(Builder(kMain, {369}, InconsistenciaDdr));
+    rows.push_back(TagBuilder(kMain, {369}, InconsistenciaDdr));
     rows.push_back(Proc({370}, "NCSP_INCONSISTENCIA_72X82114", {Exercicio(), Mes2(), Lista(), Numero(1)},
                         "ECTCE_CODIGO8, CAST(FONTERECURSOS || '.' || DESTINACAO AS VARCHAR(30)) AS FONTERECURSOS,"
                         " DESCRICAO_FONTE, ECTCE_CODIGO7, SALDO8, SALDO7"));
-    rows.push_back(Builder(kMain, {371}, SaldoInicialBancos));
-    rows.push_back(Builder(kMain, {372, 373}, AnexoDetalhado));
+    rows.push_back(TagBuilder(kMain, {371}, SaldoInicialBancos));
+    rows.push_back(TagBuilder(kMain, {372, 373}, AnexoDetalhado));
     rows.push_back(Proc({375}, "NCSP_INCONSISTENCIA_DDR_FONTE",
                         {Exercicio(), Entidade(), Mes2(), Inteiro(&F::rel_encerramento)},
                         "FONTE, ECTCE_CODIGO, SALDO_7, SALDO_82111, SALDO_82112, SALDO_82113_01, SALDO_82113_02,"
@@ -659,8 +648,8 @@ std::vector<TMember> Build() {
         aux.When = ForTags({378});
         rows.push_back(aux);
     }
-    rows.push_back(Builder(kMain, {379}, TermoEncerramento));
-    rows.push_back(Builder(kAux, {379}, InconsistenciasLivros));
+    rows.push_back(TagBuilder(kMain, {379}, TermoEncerramento));
+    rows.push_back(TagBuilder(kAux, {379}, InconsistenciasLivros));
     // Annex 18 detailed: the header entity (the selected entity of the screen is no list).
     {
         TDataSetRow anexo18 = Proc(

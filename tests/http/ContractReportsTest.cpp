@@ -184,7 +184,7 @@ protected:
         Sql("INSERT INTO CON_PAGAMENTO_RESTOS_FONTE (ID, ID_PAGAMENTO, PAG_NUMERO, EMP_N_EMPENHO,"
             " EXE_ANO, EMP_ANO, ENT_CODIGO, SEQ, TIPO, COC_CODIGO, IDUSO, FONTE, DESDOBRAMENTO, VALOR)"
             " VALUES (4501, 4401, 77, 123, 2024, 2022, 1, 1, 'F', 11, 1, 500, 1, 60)");
-        // The sources' STN group and specification.
+        // The sources' STN group and item codes (DRGRP, DRESP).
         Sql("UPDATE CON_EMPENHO_FONTE SET DRGRP_CODIGO = 1, DRESP_CODIGO = 500, DESTREC_CODIGO = '0000'");
         Sql("UPDATE CON_EMPENHO_RESTOS_FONTE SET DRGRP_CODIGO = 1, DRESP_CODIGO = 500,"
             " DESTREC_CODIGO = '0000'");

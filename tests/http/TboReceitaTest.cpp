@@ -257,7 +257,7 @@ TEST_F(TboReceitaTest, NationalCodeDerivedFromTheSourceFrom2023) {
     struct TCase {
         int Year;
         int Group;
-        int Specification;
+        int Item;  // DRESP_CODIGO
         const char* Complement;
     };
     const TCase cases[] = {{2023, 1, 500, "0007000"}, {2022, 9, 9, "x"}};
@@ -269,7 +269,7 @@ TEST_F(TboReceitaTest, NationalCodeDerivedFromTheSourceFrom2023) {
         ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
         const TJson& stored = answer.Body["data"]["fontes"][0];
         EXPECT_EQ(stored["drgrpCodigo"], c.Group);
-        EXPECT_EQ(stored["drespCodigo"], c.Specification);
+        EXPECT_EQ(stored["drespCodigo"], c.Item);
         EXPECT_EQ(stored["destrecCodigo"], c.Complement);
         EXPECT_EQ(Count("TBO_RECEITA_FONTE", "EXE_ANO = " + std::to_string(c.Year) +
                                                  " AND DRGRP_CODIGO = " + std::to_string(c.Group) +
