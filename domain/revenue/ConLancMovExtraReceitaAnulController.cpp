@@ -6,6 +6,7 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLcMvExtraRecAnulFonteDAO.hpp"
@@ -28,7 +29,6 @@
 
 namespace ConLancMovExtraReceitaAnulControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/lancmovextrareceita/anulacao/";
 const std::string kTag = "TConLancMovExtraReceitaController";
 const std::string kSaveFailure = "Não foi possível salvar a anulação da receita.";
 const std::string kNotFound = "Anulação de Receita não encontrado.";
@@ -36,25 +36,12 @@ const std::string kNotFound = "Anulação de Receita não encontrado.";
 constexpr int kTabelaAnulacao = 29;
 constexpr int kTabelaAnulacaoInterferencia = 35;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
 
 std::string Valor(double AValue) {
     return TConEmpenhoAnulacaoValidacao::FormatValor(AValue);
 }
-
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
-};
 
 // The day of a date text; the current moment for a text that is none (how the order of the two
 // dates is judged when one does not parse).
@@ -174,156 +161,143 @@ TReturnError TConLancMovExtraReceitaAnulController::validaAnulacaoReceitaExtra(
     return result;
 }
 
-TReturnError TConLancMovExtraReceitaAnulController::doSaveAnul(
-    THorseRequest& Req, TConLancMovExtraReceitasDetalhe& AModel, IConnection& AConnection) {
-    using namespace ConLancMovExtraReceitaAnulControllerDetail;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    TRequestContent snapshot(&Req);
-    TConLancMovExtraReceitaDAO dao(AConnection);
-    TReturnError result = TReturnError::New();
+namespace ConLancMovExtraReceitaAnulControllerDetail {
+
+// The annulment on the document frame: written into the stored receipt under its lock, with its
+// source rows, and queued in the same transaction.
+const TDocumentFlow::TSave<TConLancMovExtraReceitasDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConLancMovExtraReceitasDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action = [](const TConLancMovExtraReceitasDetalhe&) { return TTipoAcaoGravar::tpPut; },
     // The receipt is read and checked under its lock, in the save's transaction: a save that
     // waited finds the receipt as the other left it.
-    TBalanceLock::StartHolding(AConnection, TBalanceOwners::ExtraReceipt,
-                               {TFieldValue(AModel.Fid)});
-    // An annulment is written into a stored receipt of the request's entity and exercise: an id
-    // that names none is refused, never inserted as a half row.
-    const auto stored = AModel.Fid == kNullInt || AModel.Fid < 1
-                            ? nullptr
-                            : dao.getConLancMovExtraReceitaById(snapshot, AModel.Fid);
-    if (!stored) {
-        AConnection.RollBackTransaction();
-        result.add(&AModel, "mov_nlanc", "Lançamento de Receita não localizada");
-        result.status = false;
-        return result;
-    }
-    // The receipt as stored, with the body's annulment members only.
-    auto annul = TConLancMovExtraReceitasDetalhe::FromJson(stored->Marshal());
-    TConLancMovExtraReceitasDetalhe& a = *annul;
-    a.Fdata_anulacao = AModel.Fdata_anulacao;
-    a.Fmes_anulacao = AModel.Fmes_anulacao;
-    a.Fanu_motivo = AModel.Fanu_motivo;
-    a.Fmov_valor_anulado = AModel.Fmov_valor_anulado;
-    a.Fcdeventocontabil_anu = AModel.Fcdeventocontabil_anu;
-    a.FfonteAnulacao = AModel.FfonteAnulacao;
-    std::vector<std::shared_ptr<TConLcMvExtraRecAnulFonte>> sources;
-    for (const TJson& row : a.FfonteAnulacao)
-        if (row.is_object() && !row.empty())
-            sources.push_back(JsonToModel<TConLcMvExtraRecAnulFonte>(row));
-    result = validaAnulacaoReceitaExtra(a, *stored, snapshot);
-    TPostingMonths(AConnection)
-        .Posted(a.Fent_codigo, a.Fdata_anulacao)
-        .Stored(TPostedDocuments::ExtraReceiptAnnulment, {a.Fid})
-        .AddTo(result, "dataAnulacao");
-    if (!result.status) {
-        AConnection.RollBackTransaction();
-        return result;
-    }
-    TResourceHandler::InOpenTransaction(AConnection, [&] {
-        dao.AppendEditRecordAnul(a, TTipoAcaoGravar::tpPut, snapshot);
-        // The source rows are replaced, numbered within the annulment.
-        TConLcMvExtraRecAnulFonteDAO rows(AConnection);
-        rows.DeleteRecordByIdRecAnul(a.Fid);
-        a.FfonteAnulacao.clear();
-        int seq = 0;
-        for (const auto& source : sources) {
-            source->Fmov_nlanc = a.Fmov_nlanc;
-            source->Fid_movnlanc = a.Fid;
-            source->Fexe_ano = a.Fexe_ano;
-            source->Fent_codigo = a.Fent_codigo;
-            source->Fid = 0;
-            source->Fseq = ++seq;
-            rows.AppendEditRecord(*source, TTipoAcaoGravar::tpPost);
-            a.FfonteAnulacao.push_back(source->Marshal());
-        }
-        result.messageSucesso = Queue(a, dados, snapshot, AConnection);
-    });
-    AModel = a;
-    return result;
-}
+    .Owner = &TBalanceOwners::ExtraReceipt,
+    .Key = [](const TConLancMovExtraReceitasDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Fid)};
+    },
+    .Validate =
+        [](TConLancMovExtraReceitasDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            // An annulment is written into a stored receipt of the request's entity and
+            // exercise: an id that names none is refused, never inserted as a half row.
+            const auto stored = m.Fid == kNullInt || m.Fid < 1
+                                    ? nullptr
+                                    : TConLancMovExtraReceitaDAO(run.Connection)
+                                          .getConLancMovExtraReceitaById(run.Snapshot, m.Fid);
+            if (!stored) {
+                errors.add(&m, "mov_nlanc", "Lançamento de Receita não localizada");
+                errors.status = false;
+                return;
+            }
+            // The receipt as stored, with the body's annulment members only.
+            auto annul = TConLancMovExtraReceitasDetalhe::FromJson(stored->Marshal());
+            TConLancMovExtraReceitasDetalhe& a = *annul;
+            a.Fdata_anulacao = m.Fdata_anulacao;
+            a.Fmes_anulacao = m.Fmes_anulacao;
+            a.Fanu_motivo = m.Fanu_motivo;
+            a.Fmov_valor_anulado = m.Fmov_valor_anulado;
+            a.Fcdeventocontabil_anu = m.Fcdeventocontabil_anu;
+            a.FfonteAnulacao = m.FfonteAnulacao;
+            m = a;
+            errors = TConLancMovExtraReceitaAnulController::validaAnulacaoReceitaExtra(
+                m, *stored, run.Snapshot);
+            TDocumentFlow::ClosedMonth(run.Connection, m.Fent_codigo, m.Fdata_anulacao,
+                                       TPostedDocuments::ExtraReceiptAnnulment,
+                                       {TFieldValue(m.Fid)}, errors, "dataAnulacao");
+        },
+    .Write =
+        [](TConLancMovExtraReceitasDetalhe& a, TDocumentFlow::TRun& run) {
+            IConnection& c = run.Connection;
+            std::vector<std::shared_ptr<TConLcMvExtraRecAnulFonte>> sources;
+            for (const TJson& row : a.FfonteAnulacao)
+                if (row.is_object() && !row.empty())
+                    sources.push_back(JsonToModel<TConLcMvExtraRecAnulFonte>(row));
+            TConLancMovExtraReceitaDAO(c).AppendEditRecordAnul(a, TTipoAcaoGravar::tpPut,
+                                                               run.Snapshot);
+            // The source rows are replaced, numbered within the annulment.
+            TConLcMvExtraRecAnulFonteDAO rows(c);
+            rows.DeleteRecordByIdRecAnul(a.Fid);
+            a.FfonteAnulacao.clear();
+            int seq = 0;
+            for (const auto& source : sources) {
+                source->Fmov_nlanc = a.Fmov_nlanc;
+                source->Fid_movnlanc = a.Fid;
+                source->Fexe_ano = a.Fexe_ano;
+                source->Fent_codigo = a.Fent_codigo;
+                source->Fid = 0;
+                source->Fseq = ++seq;
+                rows.AppendEditRecord(*source, TTipoAcaoGravar::tpPost);
+                a.FfonteAnulacao.push_back(source->Marshal());
+            }
+        },
+    .Post =
+        [](TConLancMovExtraReceitasDetalhe& a, TDocumentFlow::TRun& run) {
+            return Queue(a, run.Dados, run.Snapshot, run.Connection);
+        },
+};
+
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "anulação de receita",
+    .NotFound = kNotFound,
+    .Deleted = "Anulação de Receita excluído.",
+    // Also refuses a receipt outside the request's entity and exercise (it has no date).
+    .Check = [](THorseRequest& Req, IConnection& c,
+                int id) { return TConLancMovExtraReceitaDAO(c).ValidaExclusaoAnulacao(Req, id); },
+    .Rows =
+        [](THorseRequest&, IConnection& c, int id) {
+            TConLcMvExtraRecAnulFonteDAO(c).DeleteRecordByIdRecAnul(id);
+            return TConLancMovExtraReceitaDAO(c).DeleteRecordAnulById(id);
+        },
+};
+
+}  // namespace ConLancMovExtraReceitaAnulControllerDetail
 
 void TConLancMovExtraReceitaAnulController::doInsertUpdateAnul(THorseRequest& Req,
                                                                THorseResponse& Res) {
-    using namespace ConLancMovExtraReceitaAnulControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    auto model = TConLancMovExtraReceitasDetalhe::FromJson(*body);
-    const TReturnError saved = doSaveAnul(Req, *model, *connection);
-    if (!saved.status)
-        return TResourceHandler::AnswerValidation(Res, saved);
-    TJson answer = model->Marshal();
-    if (!TAscii::Trim(saved.messageSucesso).empty()) {
-        const TJson parsed = TJsonText::Parse(saved.messageSucesso);
-        if (parsed.is_object())
-            answer["processoContabilizacao"] = parsed;
-    }
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+    TDocumentFlow::Save(ConLancMovExtraReceitaAnulControllerDetail::kSave, Req, Res);
 }
 
 void TConLancMovExtraReceitaAnulController::doDeleteRecordAnul(THorseRequest& Req,
                                                                THorseResponse& Res) {
-    using namespace ConLancMovExtraReceitaAnulControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "anulação de receita");
-    TConLancMovExtraReceitaDAO dao(*connection);
-    // Also refuses a receipt outside the request's entity and exercise (it has no date).
-    const TReturnError errors = dao.ValidaExclusaoAnulacao(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    try {
-        TResourceHandler::InTransaction(*connection, [&] {
-            TConLcMvExtraRecAnulFonteDAO(*connection).DeleteRecordByIdRecAnul(id);
-            if (!dao.DeleteRecordAnulById(id))
-                throw TNotDeleted();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Anulação de Receita excluído.", ""));
+    TDocumentFlow::Delete(ConLancMovExtraReceitaAnulControllerDetail::kDelete, Req, Res);
 }
 
 void TConLancMovExtraReceitaAnulController::doListDetalheAnul(THorseRequest& Req,
                                                               THorseResponse& Res) {
-    using namespace ConLancMovExtraReceitaAnulControllerDetail;
-    TRequestContent snapshot(&Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto list = TConLancMovExtraReceitaDAO(*connection).getConLancMovExtraReceita(snapshot);
-    if (!list || list->Items.empty() || !list->Items.front())
-        throw std::runtime_error("Anulação de Receita não localizada");
-    auto detail = TConLancMovExtraReceitasDetalhe::FromJson(list->Items.front()->Marshal());
-    snapshot.query.clear();
-    snapshot.query["idMovnlanc"] = N(detail->Fid);
-    if (const auto rows = TConLcMvExtraRecAnulFonteDAO(*connection).getConLcMvExtraRecAnulFonte(
-            snapshot))
-        for (const auto& row : rows->Items) detail->FfonteAnulacao.push_back(row->Marshal());
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConLancMovExtraReceitasDetalhe>(
+        Req, Res, "Anulação de Receita não localizada",
+        [](IConnection& c, THorseRequest& R) {
+            TRequestContent snapshot(&R);
+            return TConLancMovExtraReceitaDAO(c).getConLancMovExtraReceita(snapshot);
+        },
+        [](TConLancMovExtraReceitasDetalhe& d, IConnection& c, THorseRequest& R) {
+            TRequestContent snapshot(&R);
+            snapshot.query.clear();
+            snapshot.query["idMovnlanc"] = TDocumentFlow::N(d.Fid);
+            if (const auto rows =
+                    TConLcMvExtraRecAnulFonteDAO(c).getConLcMvExtraRecAnulFonte(snapshot))
+                for (const auto& row : rows->Items) d.FfonteAnulacao.push_back(row->Marshal());
+        });
 }
 
 void TConLancMovExtraReceitaAnulController::Registry() {
     using namespace ConLancMovExtraReceitaAnulControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
     using C = TConLancMovExtraReceitaAnulController;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
+    using R = TConLancMovExtraReceitaController;
     const std::string list = "Falha ao requisitar o lançamento da receita";
     const std::string detail = "Falha ao requisitar a receita detalhada";
-    add(TRouteMethod::Get, "", "doList", list, &TConLancMovExtraReceitaController::doList);
-    add(TRouteMethod::Get, "interferencia", "doList", list,
-        &TConLancMovExtraReceitaController::doList);
-    add(TRouteMethod::Get, "detalhe/", "doListDetalheAnul", detail, &C::doListDetalheAnul);
-    add(TRouteMethod::Get, "interferencia/detalhe/", "doListDetalheAnul", detail,
-        &C::doListDetalheAnul);
-    add(TRouteMethod::Post, "", "doInsertUpdateAnul", kSaveFailure, &C::doInsertUpdateAnul);
-    add(TRouteMethod::Put, "", "doInsertUpdateAnul", kSaveFailure, &C::doInsertUpdateAnul);
-    add(TRouteMethod::Delete, ":id", "doDeleteRecordAnul", "Falha ao excluir a anulação da receita.",
-        &C::doDeleteRecordAnul);
+    TDocumentFlow::TRoutes(TDocumentFlow::kPrefix + "lancmovextrareceita/anulacao/", kTag)
+        .Add(TRouteMethod::Get, "", "doList", list, &R::doList)
+        .Add(TRouteMethod::Get, "interferencia", "doList", list, &R::doList)
+        .Add(TRouteMethod::Get, "detalhe/", "doListDetalheAnul", detail, &C::doListDetalheAnul)
+        .Add(TRouteMethod::Get, "interferencia/detalhe/", "doListDetalheAnul", detail,
+             &C::doListDetalheAnul)
+        .Add(TRouteMethod::Post, "", "doInsertUpdateAnul", kSaveFailure, &C::doInsertUpdateAnul)
+        .Add(TRouteMethod::Put, "", "doInsertUpdateAnul", kSaveFailure, &C::doInsertUpdateAnul)
+        .Add(TRouteMethod::Delete, ":id", "doDeleteRecordAnul",
+             "Falha ao excluir a anulação da receita.", &C::doDeleteRecordAnul);
 }

@@ -28,12 +28,4 @@ public:
     static TReturnError validaAnulacaoReceitaExtra(const TConLancMovExtraReceitasDetalhe& AModel,
                                                    const TConLancMovExtraReceita& AStored,
                                                    TRequestContent& Req);
-
-    // Validates the body's annulment of the stored receipt of its "id" (in the request's entity
-    // and exercise; none is refused under "movNlanc") and, when it passes, writes the annulment
-    // columns, replaces the source rows and queues the posting in one transaction on
-    // AConnection. AModel comes back as the stored receipt with its annulment; messageSucesso
-    // holds the book-generation request. A failed step raises, with nothing written.
-    static TReturnError doSaveAnul(THorseRequest& Req, TConLancMovExtraReceitasDetalhe& AModel,
-                                   IConnection& AConnection);
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "domain/accounting/LibValida.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
 #include "domain/revenue/ConLancMovExtraVincDAO.hpp"
@@ -26,7 +27,6 @@
 
 namespace ConLancMovimentoExtraAnulControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/movimentoextra/anulacao";
 // The handlers answer for the movements' controller, whose annulment group this is.
 const std::string kTag = "TConLancMovimentoExtraController";
 const std::string kSaveFailure = "Não foi possível salvar a anulação do pagamento.";
@@ -34,13 +34,7 @@ const std::string kSaveFailure = "Não foi possível salvar a anulação do paga
 constexpr int kTabelaAnulacao = 29;
 constexpr int kTabelaAnulacaoInterferencia = 35;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
+using TDocumentFlow::N;
 
 bool Blank(int AValue) {
     return AValue == kNullInt || AValue < 1;
@@ -61,9 +55,8 @@ void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::s
 }
 
 std::string Queue(const TConLancMovimentoExtraDetalhe& m, const TKvDadosCompetencia& dados,
-                  THorseRequest& Req, IConnection& AConnection) {
+                  TRequestContent& snapshot, IConnection& AConnection) {
     const bool interference = !Blank(m.Fent_interferencial);
-    TRequestContent snapshot(&Req);
     return TLibValida::Gerar_livros_balanco(
         m.Fdata_anulacao, interference ? kTabelaAnulacaoInterferencia : kTabelaAnulacao,
         (interference ? " and  a.mov_nlanc =  " : " and  a.mov_nlanc = ") + N(m.Fmov_nlanc),
@@ -144,156 +137,140 @@ TReturnError TConLancMovimentoExtraAnulController::validaAnulacao(
     return result;
 }
 
-TReturnError TConLancMovimentoExtraAnulController::doSaveAnul(
-    THorseRequest& Req, TConLancMovimentoExtraDetalhe& AModel) {
-    using namespace ConLancMovimentoExtraAnulControllerDetail;
-    TConLancMovimentoExtraDetalhe& m = AModel;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    m.Fent_codigo = dados.entidade;
-    m.Fexe_ano = dados.exercicio;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    IConnection& c = *connection;
-    TConLancMovimentoExtraDAO dao(c);
+namespace ConLancMovimentoExtraAnulControllerDetail {
+
+// The annulment on the document frame: written into the stored movement under its lock, with
+// its sources and links, and queued in the same transaction.
+const TDocumentFlow::TSave<TConLancMovimentoExtraDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConLancMovimentoExtraDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action = [](const TConLancMovimentoExtraDetalhe&) { return TTipoAcaoGravar::tpPut; },
     // The movement is read and checked under its lock, in the save's transaction: a save that
     // waited finds the movement as the other left it.
-    TBalanceLock::StartHolding(c, TBalanceOwners::ExtraMovement, {TFieldValue(m.Fid)});
-    // The annulment is written into a stored movement only: an id of none (or of another
-    // entity or exercise) is refused, never inserted.
-    const auto stored = Blank(m.Fid) ? nullptr : dao.getConLancMovimentoExtraPorId(Req, m.Fid);
-    TReturnError result = validaAnulacao(m, stored.get(), dados);
-    TPostingMonths(c)
-        .Posted(dados.entidade, m.Fdata_anulacao)
-        .Stored(TPostedDocuments::ExtraMovementAnnulment, {m.Fid})
-        .AddTo(result, "dataAnulacao");
-    if (!result.status) {
-        c.RollBackTransaction();
-        return result;
-    }
-    TResourceHandler::InOpenTransaction(c, [&] {
-        dao.AppendEditRecordAnul(m, TTipoAcaoGravar::tpPut, Req);
-        // The stored sources are replaced by the received ones, numbered within the movement.
-        TConLancMovimentoExtAnuFontDAO sources(c);
-        sources.DeleteRecordByIdPagAnul(m.Fid);
-        for (const auto& row : m.FfonteAnulacao) {
-            if (!row)
-                continue;
-            row->Fmov_nlanc = m.Fmov_nlanc;
-            row->Fexe_ano = m.Fexe_ano;
-            row->Fent_codigo = m.Fent_codigo;
-            row->Fid_movnlanc = m.Fid;
-            sources.AppendEditRecord(*row, TTipoAcaoGravar::tpPost);
-        }
-        TConLancMovExtraVincDAO links(c);
-        for (const auto& link : m.FconLancMovExtraVincs) {
-            if (!link)
-                continue;
-            link->Fexe_ano_ext = m.Fexe_ano;
-            link->Fent_codigo_ext = m.Fent_codigo;
-            link->Fmov_nlanc_ext = m.Fmov_nlanc;
-            link->Fid_movnlancext = m.Fid;
-            links.AppendEditRecordAnul(*link, Blank(link->Fid) ? TTipoAcaoGravar::tpPost
-                                                               : TTipoAcaoGravar::tpPut);
-        }
-        // Queued with the annulment: a queue failure leaves nothing stored.
-        result.messageSucesso = Queue(m, dados, Req, c);
-    });
-    return result;
-}
+    .Owner = &TBalanceOwners::ExtraMovement,
+    .Key = [](const TConLancMovimentoExtraDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Fid)};
+    },
+    .Validate =
+        [](TConLancMovimentoExtraDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            // The annulment is written into a stored movement only: an id of none (or of another
+            // entity or exercise) is refused, never inserted.
+            const auto stored = Blank(m.Fid) ? nullptr
+                                             : TConLancMovimentoExtraDAO(run.Connection)
+                                                   .getConLancMovimentoExtraPorId(run.Req, m.Fid);
+            errors =
+                TConLancMovimentoExtraAnulController::validaAnulacao(m, stored.get(), run.Dados);
+            TDocumentFlow::ClosedMonth(run.Connection, run.Dados.entidade, m.Fdata_anulacao,
+                                       TPostedDocuments::ExtraMovementAnnulment,
+                                       {TFieldValue(m.Fid)}, errors, "dataAnulacao");
+        },
+    .Write =
+        [](TConLancMovimentoExtraDetalhe& m, TDocumentFlow::TRun& run) {
+            IConnection& c = run.Connection;
+            TConLancMovimentoExtraDAO(c).AppendEditRecordAnul(m, TTipoAcaoGravar::tpPut, run.Req);
+            // The stored sources are replaced by the received ones, numbered within the movement.
+            TConLancMovimentoExtAnuFontDAO sources(c);
+            sources.DeleteRecordByIdPagAnul(m.Fid);
+            for (const auto& row : m.FfonteAnulacao) {
+                if (!row)
+                    continue;
+                row->Fmov_nlanc = m.Fmov_nlanc;
+                row->Fexe_ano = m.Fexe_ano;
+                row->Fent_codigo = m.Fent_codigo;
+                row->Fid_movnlanc = m.Fid;
+                sources.AppendEditRecord(*row, TTipoAcaoGravar::tpPost);
+            }
+            TConLancMovExtraVincDAO links(c);
+            for (const auto& link : m.FconLancMovExtraVincs) {
+                if (!link)
+                    continue;
+                link->Fexe_ano_ext = m.Fexe_ano;
+                link->Fent_codigo_ext = m.Fent_codigo;
+                link->Fmov_nlanc_ext = m.Fmov_nlanc;
+                link->Fid_movnlancext = m.Fid;
+                links.AppendEditRecordAnul(
+                    *link, Blank(link->Fid) ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut);
+            }
+        },
+    // Queued with the annulment: a queue failure leaves nothing stored.
+    .Post =
+        [](TConLancMovimentoExtraDetalhe& m, TDocumentFlow::TRun& run) {
+            return Queue(m, run.Dados, run.Snapshot, run.Connection);
+        },
+};
+
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "anulação do movimento extra",
+    .NotFound = "Anulação de Pagamento não encontrado.",
+    .Deleted = "Anulação de Pagamento excluído.",
+    // Passes only for a stored annulment of the request's exercise and month.
+    .Check = [](THorseRequest& Req, IConnection& c,
+                int id) { return TConLancMovimentoExtraDAO(c).ValidaExclusaoAnulacao(Req, id); },
+    .Rows =
+        [](THorseRequest&, IConnection& c, int id) {
+            TConLancMovimentoExtAnuFontDAO(c).DeleteRecordByIdPagAnul(id);
+            TConLancMovExtraVincDAO(c).DeleteRecordByAnulPagamento(id);
+            return TConLancMovimentoExtraDAO(c).DeleteRecordAnulById(id);
+        },
+};
+
+}  // namespace ConLancMovimentoExtraAnulControllerDetail
 
 void TConLancMovimentoExtraAnulController::doInsertUpdateAnul(THorseRequest& Req,
                                                               THorseResponse& Res) {
-    using namespace ConLancMovimentoExtraAnulControllerDetail;
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConLancMovimentoExtraDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    const TReturnError saved = doSaveAnul(Req, *model);
-    if (!saved.status)
-        return TResourceHandler::AnswerValidation(Res, saved);
-    TJson answer = model->Marshal();
-    if (!TAscii::Trim(saved.messageSucesso).empty()) {
-        const TJson parsed = TJsonText::Parse(saved.messageSucesso);
-        if (parsed.is_object())
-            answer["processoContabilizacao"] = parsed;
-    }
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+    TDocumentFlow::Save(ConLancMovimentoExtraAnulControllerDetail::kSave, Req, Res);
 }
 
 void TConLancMovimentoExtraAnulController::doDeleteRecordAnul(THorseRequest& Req,
                                                               THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    IConnection& c = *connection;
-    const int id = TResourceHandler::IntParam(Req, "id", "anulação do movimento extra");
-    TConLancMovimentoExtraDAO dao(c);
-    // Passes only for a stored annulment of the request's exercise and month.
-    const TReturnError errors = dao.ValidaExclusaoAnulacao(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    bool cleared = false;
-    TResourceHandler::InTransaction(c, [&] {
-        TConLancMovimentoExtAnuFontDAO(c).DeleteRecordByIdPagAnul(id);
-        TConLancMovExtraVincDAO(c).DeleteRecordByAnulPagamento(id);
-        cleared = dao.DeleteRecordAnulById(id);
-    });
-    if (!cleared)
-        return TResourceHandler::AnswerError(Res, "Anulação de Pagamento não encontrado.", 200);
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Anulação de Pagamento excluído.", ""));
+    TDocumentFlow::Delete(ConLancMovimentoExtraAnulControllerDetail::kDelete, Req, Res);
 }
 
 void TConLancMovimentoExtraAnulController::doListDetalheAnul(THorseRequest& Req,
                                                              THorseResponse& Res) {
     using namespace ConLancMovimentoExtraAnulControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    IConnection& c = *connection;
-    const auto list = TConLancMovimentoExtraDAO(c).getConLancMovimentoExtra(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error("Anulação do Movimento Extra não localizado.");
-    auto detail = TConLancMovimentoExtraDetalhe::FromJson(list->Items.front()->Marshal());
-    TConLancMovimentoExtraDetalhe& d = *detail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    Ask(Req, {{"id", N(d.Fid_op)}});
-    if (const auto orders = TConOpDAO(c).getConOp(Req))
-        d.FconOp = orders->Items;
-    Ask(Req, {{"idMovnlancext", N(d.Fid)}});
-    if (const auto links = TConLancMovExtraVincDAO(c).getConLancMovExtraVinc(Req))
-        d.FconLancMovExtraVincs = links->Items;
-    TConLancMovimentoExtraController::ReadWithholdings(d, Req, c);
-    Ask(Req, {{"idLvrdiario", N(d.Fid_lvrdiario_anul)}});
-    for (const auto& row : TPaymentLaterCalls::ListaFinanceiro(Req, c))
-        if (row && row->Fent_codigo == dados.entidade)
-            d.FconCcLancamentos.push_back(row);
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConLancMovimentoExtraDetalhe>(
+        Req, Res, "Anulação do Movimento Extra não localizado.",
+        [](IConnection& c, THorseRequest& R) {
+            return TConLancMovimentoExtraDAO(c).getConLancMovimentoExtra(R);
+        },
+        [](TConLancMovimentoExtraDetalhe& d, IConnection& c, THorseRequest& R) {
+            const TKvDadosCompetencia dados = DadosCompetenciaOf(R);
+            Ask(R, {{"id", N(d.Fid_op)}});
+            if (const auto orders = TConOpDAO(c).getConOp(R))
+                d.FconOp = orders->Items;
+            Ask(R, {{"idMovnlancext", N(d.Fid)}});
+            if (const auto links = TConLancMovExtraVincDAO(c).getConLancMovExtraVinc(R))
+                d.FconLancMovExtraVincs = links->Items;
+            TConLancMovimentoExtraController::ReadWithholdings(d, R, c);
+            Ask(R, {{"idLvrdiario", N(d.Fid_lvrdiario_anul)}});
+            for (const auto& row : TPaymentLaterCalls::ListaFinanceiro(R, c))
+                if (row && row->Fent_codigo == dados.entidade)
+                    d.FconCcLancamentos.push_back(row);
+        });
 }
 
 void TConLancMovimentoExtraAnulController::Registry() {
     using namespace ConLancMovimentoExtraAnulControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
     using C = TConLancMovimentoExtraAnulController;
     using M = TConLancMovimentoExtraController;
-    const auto Dated = [](TRegisterRoute ARoute) {
-        return TRegisterResource::WithCallback(std::move(ARoute), SiaficDateCallback);
-    };
-    const std::string root = "/" + kPrefix;
     const std::string list = "Falha ao requisitar o movimento extra";
     const std::string detail = "Falha ao requisitar a anulação extra detalhada";
-    AddRoute(GuardedRoute(TRouteMethod::Get, root + "/", TagOf("doList"), list, &M::doList));
-    AddRoute(GuardedRoute(TRouteMethod::Get, root + "/interferencia", TagOf("doList"), list,
-                          &M::doList));
-    AddRoute(GuardedRoute(TRouteMethod::Get, root + "/referencia", TagOf("doListReferencia"),
-                          "Falha ao requisitar as referências", &M::doListReferencia));
-    AddRoute(GuardedRoute(TRouteMethod::Get, root + "/detalhe/", TagOf("doListDetalheAnul"),
-                          detail, &C::doListDetalheAnul));
-    AddRoute(GuardedRoute(TRouteMethod::Get, root + "/interferencia/detalhe/",
-                          TagOf("doListDetalheAnul"), detail, &C::doListDetalheAnul));
-    AddRoute(Dated(GuardedRoute(TRouteMethod::Post, root, TagOf("doInsertUpdateAnul"),
-                                kSaveFailure, &C::doInsertUpdateAnul)));
-    AddRoute(Dated(GuardedRoute(TRouteMethod::Put, root + "/", TagOf("doInsertUpdateAnul"),
-                                kSaveFailure, &C::doInsertUpdateAnul)));
-    AddRoute(Dated(GuardedRoute(TRouteMethod::Delete, root + "/:id", TagOf("doDeleteRecordAnul"),
-                                "Falha ao excluir a anulação do pagamento.",
-                                &C::doDeleteRecordAnul)));
+    TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix + "movimentoextra/anulacao", kTag);
+    routes.Add(TRouteMethod::Get, "/", "doList", list, &M::doList)
+        .Add(TRouteMethod::Get, "/interferencia", "doList", list, &M::doList)
+        .Add(TRouteMethod::Get, "/referencia", "doListReferencia",
+             "Falha ao requisitar as referências", &M::doListReferencia)
+        .Add(TRouteMethod::Get, "/detalhe/", "doListDetalheAnul", detail, &C::doListDetalheAnul)
+        .Add(TRouteMethod::Get, "/interferencia/detalhe/", "doListDetalheAnul", detail,
+             &C::doListDetalheAnul)
+        .Add(TRouteMethod::Post, "", "doInsertUpdateAnul", kSaveFailure, &C::doInsertUpdateAnul)
+        .Add(TRouteMethod::Put, "/", "doInsertUpdateAnul", kSaveFailure, &C::doInsertUpdateAnul)
+        .Add(TRouteMethod::Delete, "/:id", "doDeleteRecordAnul",
+             "Falha ao excluir a anulação do pagamento.", &C::doDeleteRecordAnul);
 }

@@ -19,11 +19,6 @@ public:
     static void doDeleteRecordAnul(THorseRequest& Req, THorseResponse& Res);
     static void doListDetalheAnul(THorseRequest& Req, THorseResponse& Res);
 
-    // Checks and saves the annulment AModel (the movement of its id in the request's exercise
-    // and entity): status false with the messages and nothing written when refused; else the
-    // annulment, its sources and links are stored and queued, and messageSucesso holds the
-    // book-generation request. A failed write raises and leaves nothing stored.
-    static TReturnError doSaveAnul(THorseRequest& Req, TConLancMovimentoExtraDetalhe& AModel);
     // The checks of an annulment against its stored movement AStored (nullptr: none), whose
     // values replace the body's for the stored columns.
     static TReturnError validaAnulacao(TConLancMovimentoExtraDetalhe& AModel,
