@@ -5,6 +5,7 @@
 #include <string>
 
 #include "domain/accounting/LibValida.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/revenue/AnulReceitasFonteDAO.hpp"
 #include "domain/revenue/ConLancReceitaAnulFonteDAO.hpp"
 #include "domain/revenue/ConLancReceitaAnulacaoDAO.hpp"
@@ -27,24 +28,14 @@
 
 namespace ConLancReceitaAnulacaoControllerDetail {
 
-const std::string kPrefix = "/api/v1/torvane/contabil/";
 const std::string kTag = "TConlancReceitaAnulacaoController";
 const std::string kSaveFailure = "Não foi possível salvar a anulação da receita";
 const std::string kNaoLocalizada = "Lançamento de Anulação da Receita não localizada";
 // The posting code of a revenue annulment in the book-generation queue.
 constexpr int kTabelaAnulacaoReceita = 9;
 
-std::string TagOf(const std::string& AClass, const char* AMethod) {
-    return "[" + AClass + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
 
 // The entry of number ANumber of the request's entity and exercise: its value, annulled total
 // and date.
@@ -105,66 +96,69 @@ void gravarFinanceiroAnulacao(TConLancReceitaAnulacaosDetalhe& AModel, IConnecti
     }
 }
 
+// The annulment on the document frame: what the entry has left to annul is checked and taken
+// under its lock, in the save's transaction, so a save that waited reads the total the other
+// left; the annulment, its source rows and its place in the book-generation queue are one
+// transaction.
+const TDocumentFlow::TSave<TConLancReceitaAnulacaosDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConLancReceitaAnulacaosDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action =
+        [](const TConLancReceitaAnulacaosDetalhe& m) {
+            return m.Franu_codigo < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+        },
+    .Owner = &TBalanceOwners::RevenueEntry,
+    .Key = [](const TConLancReceitaAnulacaosDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Frec_nlanc), TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)};
+    },
+    .Validate =
+        [](TConLancReceitaAnulacaosDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            TConlancReceitaAnulacaoController::validaAnulacaoReceita(m, run.Dados, run.Connection,
+                                                                     errors);
+        },
+    .Write =
+        [](TConLancReceitaAnulacaosDetalhe& m, TDocumentFlow::TRun& run) {
+            TConLancReceitaAnulacaoDAO(run.Connection)
+                .AppendEditRecord(m, run.Action, run.Snapshot);
+            if (run.Action == TTipoAcaoGravar::tpPost)
+                gravarFinanceiroAnulacao(m, run.Connection, run.Snapshot);
+        },
+    .BookTable = kTabelaAnulacaoReceita,
+    .Book =
+        [](const TConLancReceitaAnulacaosDetalhe& m) {
+            return TDocumentFlow::TBook{m.Franu_data,
+                                        " and a.rec_nlanc = " + N(m.Frec_nlanc) +
+                                            " and a.ranu_codigo = " + N(m.Franu_codigo),
+                                        m.Franu_valor, m.Fent_codigo,
+                                        m.Fnclvr_lcto >= 1 ? m.Fnclvr_lcto : 0};
+        },
+};
+
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "anulação de receita",
+    .NotFound = "Lançamento de Anulação de Receita  não encontrado.",
+    .Deleted = "Lançamento de Anulação de Receita excluído.",
+    .Check =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            TReturnError errors;
+            TConLancReceitaAnulacaoDAO(c).ValidaExclusao(Req, id, errors);
+            return errors;
+        },
+    .Rows = [](THorseRequest& Req, IConnection& c,
+               int id) { return TConLancReceitaAnulacaoDAO(c).DeleteRecordById(Req, id); },
+};
+
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    TRequestContent snapshot(&Req);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConLancReceitaAnulacaosDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    const TTipoAcaoGravar action =
-        model->Franu_codigo < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    // What the entry has left to annul is checked and taken under its lock, in the save's
-    // transaction: a save that waited reads the total the other left.
-    TBalanceLock::StartHolding(
-        *connection, TBalanceOwners::RevenueEntry,
-        {TFieldValue(model->Frec_nlanc), TFieldValue(dados.exercicio), TFieldValue(dados.entidade)});
-    TReturnError errors;
-    TConlancReceitaAnulacaoController::validaAnulacaoReceita(*model, dados, *connection, errors);
-    if (!errors.status) {
-        connection->RollBackTransaction();
-        return TResourceHandler::AnswerValidation(Res, errors);
-    }
-    // The annulment, its source rows and its place in the book-generation queue are one
-    // transaction: a failure in any leaves none of them.
-    std::string request;
-    TResourceHandler::InOpenTransaction(*connection, [&] {
-        TConLancReceitaAnulacaoDAO(*connection).AppendEditRecord(*model, action, snapshot);
-        if (action == TTipoAcaoGravar::tpPost)
-            gravarFinanceiroAnulacao(*model, *connection, snapshot);
-        request = TLibValida::Gerar_livros_balanco(
-            model->Franu_data, kTabelaAnulacaoReceita,
-            " and a.rec_nlanc = " + N(model->Frec_nlanc) +
-                " and a.ranu_codigo = " + N(model->Franu_codigo),
-            "", model->Franu_valor, model->Fent_codigo,
-            model->Fnclvr_lcto >= 1 ? N(model->Fnclvr_lcto) : std::string(), snapshot,
-            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
-    });
-    TJson answer = model->Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(request).empty())
-        answer["processoContabilizacao"] = TJsonText::Parse(request);
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+    TDocumentFlow::Save(kSave, Req, Res);
 }
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "anulação de receita");
-    TConLancReceitaAnulacaoDAO dao(*connection);
-    TReturnError errors;
-    dao.ValidaExclusao(Req, id, errors);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    bool deleted = false;
-    TResourceHandler::InTransaction(*connection, [&] { deleted = dao.DeleteRecordById(Req, id); });
-    if (!deleted)
-        return TResourceHandler::AnswerError(
-            Res, "Lançamento de Anulação de Receita  não encontrado.", 200);
-    Res.Status(200).Send(
-        TReturnDefault::getReturn(true, "Lançamento de Anulação de Receita excluído.", ""));
+    TDocumentFlow::Delete(kDelete, Req, Res);
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
@@ -174,18 +168,17 @@ void List(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConLancReceitaAnulacaoDAO(*connection).getConLancReceitaAnulacao(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizada);
-    auto detail = TConLancReceitaAnulacaosDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizada);
-    Req.Params["idLancReceita"] = N(detail->Fid_lancreceita);
-    Req.Params["idRanuCodigo"] = N(detail->Fid);
-    if (auto fontes = TanulReceitasFonteDAO(*connection).getAnulReceitasFonte(Req))
-        detail->FdadosFinanceiros = std::move(fontes->Items);
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConLancReceitaAnulacaosDetalhe>(
+        Req, Res, kNaoLocalizada,
+        [](IConnection& c, THorseRequest& R) {
+            return TConLancReceitaAnulacaoDAO(c).getConLancReceitaAnulacao(R);
+        },
+        [](TConLancReceitaAnulacaosDetalhe& d, IConnection& c, THorseRequest& R) {
+            R.Params["idLancReceita"] = N(d.Fid_lancreceita);
+            R.Params["idRanuCodigo"] = N(d.Fid);
+            if (auto fontes = TanulReceitasFonteDAO(c).getAnulReceitasFonte(R))
+                d.FdadosFinanceiros = std::move(fontes->Items);
+        });
 }
 
 }  // namespace ConLancReceitaAnulacaoControllerDetail
@@ -209,11 +202,11 @@ void TConlancReceitaAnulacaoController::validaAnulacaoReceita(
         if (std::fabs(Cut(fontes.Value())) != std::fabs(Cut(m.Franu_valor)))
             AErrors.add(last, "valor_anulado",
                         "O valor da anulação deve ser igual ao valor dos dados Financeiros.");
-        TPostingMonths(AConnection)
-            .Posted(ADados.entidade, m.Franu_data)
-            .Stored(TPostedDocuments::RevenueAnnulment,
-                    {m.Franu_codigo, ADados.exercicio, ADados.entidade})
-            .AddTo(AErrors, "ranuData");
+        TDocumentFlow::ClosedMonth(AConnection, ADados.entidade, m.Franu_data,
+                                   TPostedDocuments::RevenueAnnulment,
+                                   {TFieldValue(m.Franu_codigo), TFieldValue(ADados.exercicio),
+                                    TFieldValue(ADados.entidade)},
+                                   AErrors, "ranuData");
         int mes = 0, ano = 0;
         if (const std::string data = TAscii::Trim(m.Franu_data); !data.empty()) {
             const TDateTime::TParts parts = StrToDateOnly(data).Decode();
@@ -265,24 +258,13 @@ void TConlancReceitaAnulacaoController::validaAnulacaoReceita(
 
 void TConlancReceitaAnulacaoController::Registry() {
     using namespace ConLancReceitaAnulacaoControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const std::string prefix = kPrefix + "lancreceitaanulacao/";
-    const auto add = [&](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                         const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, prefix + APath, TagOf(kTag, AMethodName),
-                                            AFailure, std::move(AWork));
-        // The writing routes post entries: the dated callback goes in front of them.
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
-    add(TRouteMethod::Get, "", "doList", "Falha ao requisitar o lançamento da anulação da receita",
-        List);
-    add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
-        "Falha ao requisitar a  anulação  da receita detalhada", ListDetalhe);
-    add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir a Anulação de receita.",
-        DeleteRecord);
+    TDocumentFlow::TRoutes(TDocumentFlow::kPrefix + "lancreceitaanulacao/", kTag)
+        .Add(TRouteMethod::Get, "", "doList",
+             "Falha ao requisitar o lançamento da anulação da receita", List)
+        .Add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
+             "Falha ao requisitar a  anulação  da receita detalhada", ListDetalhe)
+        .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate)
+        .Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate)
+        .Add(TRouteMethod::Delete, ":id", "doDeleteRecord",
+             "Falha ao excluir a Anulação de receita.", DeleteRecord);
 }
