@@ -104,7 +104,8 @@ struct TSave {
     // Before the lock: reads what the save needs (may raise, which answers the failure).
     std::function<void(TModel&, TRun&)> Prepare{};
     // The row that owns the balance the save spends, held until the transaction ends, and the
-    // further rows the save holds after it.
+    // further rows the save holds after it. A document that spends no balance declares no
+    // owner: its transaction opens all the same.
     const TBalanceOwner* Owner = nullptr;
     std::function<std::vector<TFieldValue>(const TModel&)> Key{};
     std::function<void(const TModel&, TRun&)> Hold{};
@@ -143,7 +144,10 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     TRun run{Req, *connection, snapshot, dados, D.Action(m)};
     if (D.Prepare)
         D.Prepare(m, run);
-    TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(m));
+    if (D.Owner)
+        TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(m));
+    else if (!connection->Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
     if (D.Hold)
         D.Hold(m, run);
     TReturnError errors;

@@ -8,6 +8,7 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaAnulController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
@@ -30,7 +31,6 @@
 
 namespace ConLancMovExtraReceitaControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/lancmovextrareceita/";
 const std::string kTag = "TConLancMovExtraReceitaController";
 const std::string kSaveFailure = "Não foi possível salvar a receita";
 const std::string kNotFound = "Lançamento de Receita não encontrado.";
@@ -40,27 +40,12 @@ constexpr int kTabelaReceitaInterferencia = 30;
 // The document kind of the bank rows of withheld extra-budget receipts.
 constexpr int kDocumentoRetencao = 3;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
 
 bool Blank(int AValue) {
     return AValue == kNullInt || AValue == 0;
 }
-
-// Raised inside the delete's transaction when the receipt did not go, so that its bank rows
-// stay.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
-};
 
 // What a change may not take from the body: the protocol, the payment order and the annulment
 // (which only the annulment routes write) of the stored receipt of the same number in the
@@ -281,28 +266,56 @@ TReturnError TConLancMovExtraReceitaController::validaReceitaExtra(
     return result;
 }
 
-TReturnError TConLancMovExtraReceitaController::doSave(THorseRequest& Req,
-                                                       TConLancMovExtraReceitasDetalhe& AModel,
-                                                       IConnection& AConnection) {
-    using namespace ConLancMovExtraReceitaControllerDetail;
-    TConLancMovExtraReceitasDetalhe& r = AModel;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    // A receipt is filed under the request's entity and exercise, whatever the body says.
-    r.Fent_codigo = dados.entidade;
-    r.Fexe_ano = dados.exercicio;
-    KeepStored(r, AConnection);
-    TRequestContent snapshot(&Req);
-    TReturnError result = validaReceitaExtra(r, snapshot, AConnection, false);
-    if (!result.status)
-        return result;
-    // The receipt, its bank rows and its posting stand or fall together: a queue that fails
-    // leaves no receipt a retry would store twice.
-    TResourceHandler::InTransaction(AConnection, [&] {
-        Gravar(r, snapshot, AConnection, false);
-        result.messageSucesso = Queue(r, dados, snapshot, AConnection);
-    });
-    return result;
-}
+namespace ConLancMovExtraReceitaControllerDetail {
+
+// The receipt on the document frame: it spends no balance; the receipt, its bank rows and its
+// posting stand or fall together, so a queue that fails leaves no receipt a retry would store
+// twice.
+const TDocumentFlow::TSave<TConLancMovExtraReceitasDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConLancMovExtraReceitasDetalhe& r, const TKvDadosCompetencia& dados) {
+            r.Fent_codigo = dados.entidade;
+            r.Fexe_ano = dados.exercicio;
+        },
+    .Action =
+        [](const TConLancMovExtraReceitasDetalhe& r) {
+            return Blank(r.Fmov_nlanc) ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+        },
+    .Prepare = [](TConLancMovExtraReceitasDetalhe& r,
+                  TDocumentFlow::TRun& run) { KeepStored(r, run.Connection); },
+    .Validate =
+        [](TConLancMovExtraReceitasDetalhe& r, TReturnError& errors, TDocumentFlow::TRun& run) {
+            errors = TConLancMovExtraReceitaController::validaReceitaExtra(r, run.Snapshot,
+                                                                           run.Connection, false);
+        },
+    .Write = [](TConLancMovExtraReceitasDetalhe& r,
+                TDocumentFlow::TRun& run) { Gravar(r, run.Snapshot, run.Connection, false); },
+    .Post =
+        [](TConLancMovExtraReceitasDetalhe& r, TDocumentFlow::TRun& run) {
+            return Queue(r, run.Dados, run.Snapshot, run.Connection);
+        },
+};
+
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "lançamento de receita",
+    .NotFound = kNotFound,
+    .Deleted = "Lançamento de Receita excluído.",
+    // Also refuses a receipt outside the request's entity and exercise (it has no date).
+    .Check = [](THorseRequest& Req, IConnection& c,
+                int id) { return TConLancMovExtraReceitaDAO(c).ValidaExclusao(Req, id); },
+    .Rows =
+        [](THorseRequest&, IConnection& c, int id) {
+            // The bank rows go with their receipt: left behind they would still count in the
+            // account's balance.
+            TConLancMovExtraReceitaDAO dao(c);
+            dao.DeleteFinanceiroById(id);
+            return dao.DeleteRecordById(id);
+        },
+};
+
+}  // namespace ConLancMovExtraReceitaControllerDetail
 
 TReturnError TConLancMovExtraReceitaController::doSave(TRequestContent& Req, TJson& AModel,
                                                        IConnection& AConnection) {
@@ -322,72 +335,27 @@ TReturnError TConLancMovExtraReceitaController::doSave(TRequestContent& Req, TJs
 }
 
 void TConLancMovExtraReceitaController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConLancMovExtraReceitaControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    auto model = TConLancMovExtraReceitasDetalhe::FromJson(*body);
-    const TReturnError saved = doSave(Req, *model, *connection);
-    if (!saved.status)
-        return TResourceHandler::AnswerValidation(Res, saved);
-    TJson answer = model->Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(saved.messageSucesso).empty()) {
-        const TJson parsed = TJsonText::Parse(saved.messageSucesso);
-        if (parsed.is_object())
-            answer["processoContabilizacao"] = parsed;
-    }
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+    TDocumentFlow::Save(ConLancMovExtraReceitaControllerDetail::kSave, Req, Res);
 }
 
 void TConLancMovExtraReceitaController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConLancMovExtraReceitaControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "lançamento de receita");
-    TConLancMovExtraReceitaDAO dao(*connection);
-    // Also refuses a receipt outside the request's entity and exercise (it has no date).
-    const TReturnError errors = dao.ValidaExclusao(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    try {
-        TResourceHandler::InTransaction(*connection, [&] {
-            // The bank rows go with their receipt: left behind they would still count in the
-            // account's balance.
-            dao.DeleteFinanceiroById(id);
-            if (!dao.DeleteRecordById(id))
-                throw TNotDeleted();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Lançamento de Receita excluído.", ""));
+    TDocumentFlow::Delete(ConLancMovExtraReceitaControllerDetail::kDelete, Req, Res);
 }
 
 void TConLancMovExtraReceitaController::Registry() {
     using namespace ConLancMovExtraReceitaControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
     using C = TConLancMovExtraReceitaController;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        // The writing routes post entries: the dated callback goes in front of them.
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
     const std::string list = "Falha ao requisitar o lançamento da receita";
     const std::string detail = "Falha ao requisitar a receita detalhada";
-    add(TRouteMethod::Get, "", "doList", list, &C::doList);
-    add(TRouteMethod::Get, "interferencia", "doList", list, &C::doList);
-    add(TRouteMethod::Get, "detalhe/", "doListDetalhe", detail, &C::doListDetalhe);
-    add(TRouteMethod::Get, "interferencia/detalhe/", "doListDetalhe", detail, &C::doListDetalhe);
-    add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, &C::doInsertUpdate);
-    add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, &C::doInsertUpdate);
-    add(TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o lançamento da receita.",
-        &C::doDeleteRecord);
+    TDocumentFlow::TRoutes(TDocumentFlow::kPrefix + "lancmovextrareceita/", kTag)
+        .Add(TRouteMethod::Get, "", "doList", list, &C::doList)
+        .Add(TRouteMethod::Get, "interferencia", "doList", list, &C::doList)
+        .Add(TRouteMethod::Get, "detalhe/", "doListDetalhe", detail, &C::doListDetalhe)
+        .Add(TRouteMethod::Get, "interferencia/detalhe/", "doListDetalhe", detail,
+             &C::doListDetalhe)
+        .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, &C::doInsertUpdate)
+        .Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, &C::doInsertUpdate)
+        .Add(TRouteMethod::Delete, ":id", "doDeleteRecord",
+             "Falha ao excluir o lançamento da receita.", &C::doDeleteRecord);
     TConLancMovExtraReceitaAnulController::Registry();
 }

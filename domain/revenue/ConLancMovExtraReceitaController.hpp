@@ -30,13 +30,6 @@ public:
                                            TRequestContent& Req, IConnection& AConnection,
                                            bool ARetencao);
 
-    // The route's save: validates AModel (filed under the request's entity and exercise) and,
-    // when it passes, writes the receipt with its bank rows and queues its posting in one
-    // transaction on AConnection; messageSucesso holds the book-generation request. Refusals
-    // come back with nothing written; a failed step raises, with nothing written.
-    static TReturnError doSave(THorseRequest& Req, TConLancMovExtraReceitasDetalhe& AModel,
-                               IConnection& AConnection);
-
     // The save of a payment's withholding: the receipt AModel (a JSON object of the receipt
     // with its bank rows "receitaFinanceiro") is checked like any other except for its payment
     // order, then written with its bank rows on AConnection inside the caller's transaction
