@@ -8,6 +8,7 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
 #include "domain/registries/FonterecursosDAO.hpp"
@@ -35,7 +36,6 @@
 
 namespace ConLancMovimentoExtraControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
 const std::string kTag = "TConLancMovimentoExtraController";
 const std::string kSaveFailure = "Não foi possível salvar o movimento extra";
 const std::string kNotFound = "Movimento Extra não localizado.";
@@ -47,17 +47,7 @@ constexpr int kDocumentoRetencao = 3;
 // The usage code of the withholding funding source.
 constexpr int kUsoRetencao = 1;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string Path(const std::string& ARoute) {
-    return "/" + kPrefix + ARoute;
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
+using TDocumentFlow::N;
 
 bool Blank(int AValue) {
     return AValue == kNullInt || AValue < 1;
@@ -654,31 +644,20 @@ void TConLancMovimentoExtraController::doListReferencia(THorseRequest& Req, THor
 
 void TConLancMovimentoExtraController::Registry() {
     using namespace ConLancMovimentoExtraControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
     using C = TConLancMovimentoExtraController;
-    const auto Dated = [](TRegisterRoute ARoute) {
-        return TRegisterResource::WithCallback(std::move(ARoute), SiaficDateCallback);
-    };
     const std::string list = "Falha ao requisitar o movimento extra";
     const std::string detail = "Falha ao requisitar a movimentação extra detalhada";
-    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentoextra/"), TagOf("doList"), list,
-                          &C::doList));
-    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentoextra/interferencia"),
-                          TagOf("doList"), list, &C::doList));
-    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentoextra/referencia"),
-                          TagOf("doListReferencia"), "Falha ao requisitar as referências",
-                          &C::doListReferencia));
-    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentoextra/detalhe/"),
-                          TagOf("doListDetalhe"), detail, &C::doListDetalhe));
-    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentoextra/interferencia/detalhe/"),
-                          TagOf("doListDetalhe"), detail, &C::doListDetalhe));
-    AddRoute(Dated(GuardedRoute(TRouteMethod::Post, Path("movimentoextra"),
-                                TagOf("doInsertUpdate"), kSaveFailure, &C::doInsertUpdate)));
-    AddRoute(Dated(GuardedRoute(TRouteMethod::Put, Path("movimentoextra/"),
-                                TagOf("doInsertUpdate"), kSaveFailure, &C::doInsertUpdate)));
-    AddRoute(Dated(GuardedRoute(TRouteMethod::Delete, Path("movimentoextra/:id"),
-                                TagOf("doDeleteRecord"), "Falha ao excluir o Movimento Extra.",
-                                &C::doDeleteRecord)));
+    TDocumentFlow::TRoutes(TDocumentFlow::kPrefix + "movimentoextra", kTag)
+        .Add(TRouteMethod::Get, "/", "doList", list, &C::doList)
+        .Add(TRouteMethod::Get, "/interferencia", "doList", list, &C::doList)
+        .Add(TRouteMethod::Get, "/referencia", "doListReferencia",
+             "Falha ao requisitar as referências", &C::doListReferencia)
+        .Add(TRouteMethod::Get, "/detalhe/", "doListDetalhe", detail, &C::doListDetalhe)
+        .Add(TRouteMethod::Get, "/interferencia/detalhe/", "doListDetalhe", detail,
+             &C::doListDetalhe)
+        .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, &C::doInsertUpdate)
+        .Add(TRouteMethod::Put, "/", "doInsertUpdate", kSaveFailure, &C::doInsertUpdate)
+        .Add(TRouteMethod::Delete, "/:id", "doDeleteRecord", "Falha ao excluir o Movimento Extra.",
+             &C::doDeleteRecord);
     TConLancMovimentoExtraAnulController::Registry();
 }

@@ -9,6 +9,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/TboReceitaFonteDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
 #include "domain/registries/AplicUgDAO.hpp"
@@ -55,9 +56,7 @@ std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + ARoute;
 }
 
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
+using TDocumentFlow::N;
 
 TKvDadosCompetencia Context(TRequestRef Req) {
     TKvDadosCompetencia dados;
@@ -373,19 +372,16 @@ void TConlancReceitaController::doInsertUpdate(THorseRequest& Req, THorseRespons
 }
 
 void TConlancReceitaController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConLancReceitaControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    IConnection& c = *connection;
-    const int id = TResourceHandler::IntParam(Req, "id", "receita");
-    TConLancReceitaDAO dao(c);
-    const TReturnError errors = dao.ValidaExclusao(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    bool deleted = false;
-    InTransaction(c, [&] { deleted = dao.DeleteRecordById(Req, id); });
-    if (!deleted)
-        return TResourceHandler::AnswerError(Res, "Lançamento de Receita  não encontrado.", 200);
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Lançamento de Receita excluído.", ""));
+    static const TDocumentFlow::TDelete kDelete{
+        .IdName = "receita",
+        .NotFound = "Lançamento de Receita  não encontrado.",
+        .Deleted = "Lançamento de Receita excluído.",
+        .Check = [](THorseRequest& R, IConnection& c,
+                    int id) { return TConLancReceitaDAO(c).ValidaExclusao(R, id); },
+        .Rows = [](THorseRequest& R, IConnection& c,
+                   int id) { return TConLancReceitaDAO(c).DeleteRecordById(R, id); },
+    };
+    TDocumentFlow::Delete(kDelete, Req, Res);
 }
 
 void TConlancReceitaController::Registry() {
