@@ -73,26 +73,6 @@ bool Present(int AValue) {
     return AValue != kNullInt && AValue > 0;
 }
 
-void Rollback(IConnection& AConnection) {
-    if (AConnection.InTransaction())
-        AConnection.RollBackTransaction();
-}
-
-// AWork in one transaction on AConnection: committed when it returns, rolled back when it
-// raises (the failure goes on).
-void InTransaction(IConnection& AConnection, const std::function<void()>& AWork) {
-    if (!AConnection.Starttransaction())
-        throw std::runtime_error("Falha ao iniciar a gravação.");
-    try {
-        AWork();
-        if (!AConnection.CommitTransaction())
-            throw std::runtime_error("Falha ao confirmar a gravação.");
-    } catch (...) {
-        Rollback(AConnection);
-        throw;
-    }
-}
-
 // What every bank row of an entry takes from it: its ledger links, the operation of its sign,
 // a new number, reconciled on the entry's date, document kind 3.
 void Tie(TConCcLancamentos& b, const TConLancReceita& e) {
@@ -183,30 +163,34 @@ void gerarLancamentosRateioReceita(TConLancReceitasDetalhe& e, TRequestContent& 
     }
 }
 
-// Validates and writes one entry inside the caller's transaction (see the two doSave).
-TReturnError Save(TConLancReceitasDetalhe& e, TRequestContent& ASnapshot, IConnection& AConnection,
-                  TMode AMode) {
+// Files one entry under the request's entity and exercise, reads what the database holds of
+// it and checks it by every rule (see the two saves).
+TReturnError Check(TConLancReceitasDetalhe& e, TRequestContent& ASnapshot, IConnection& AConnection,
+                   TMode AMode) {
     const TKvDadosCompetencia dados = Context(ASnapshot);
     // Filed under the request's entity and exercise, whatever the body says.
     e.Fent_codigo = dados.entidade;
     e.Fexe_ano = dados.exercicio;
     TConLancReceitaDAO dao(AConnection);
-    const TTipoAcaoGravar action = ActionOf(e);
     // The revenue item's classification is the database's (an item of another entity or
     // exercise is none), and so are the links of an entry already stored.
     dao.ReadRevenueItem(e);
-    if (action == TTipoAcaoGravar::tpPut)
+    if (ActionOf(e) == TTipoAcaoGravar::tpPut)
         dao.ReadStoredLinks(e);
     const std::string abrev = TConEntidadeDAO(AConnection).getEntAbrev(ASnapshot);
     TReturnError result = TConLancReceitaValidation::validaReceita(e, dados, abrev, AMode);
-    TPostingMonths(AConnection)
-        .Posted(dados.entidade, e.Frec_data)
-        .Stored(TPostedDocuments::Revenue, {e.Frec_nlanc, e.Fexe_ano, e.Fent_codigo})
-        .AddTo(result, "recData");
-    if (!result.status)
-        return result;
+    TDocumentFlow::ClosedMonth(
+        AConnection, dados.entidade, e.Frec_data, TPostedDocuments::Revenue,
+        {TFieldValue(e.Frec_nlanc), TFieldValue(e.Fexe_ano), TFieldValue(e.Fent_codigo)}, result,
+        "recData");
+    return result;
+}
+
+// Writes one checked entry inside the caller's transaction: a new one with its bank rows.
+void Write(TConLancReceitasDetalhe& e, TTipoAcaoGravar action, TRequestContent& ASnapshot,
+           IConnection& AConnection) {
     try {
-        dao.AppendEditRecord(e, action, ASnapshot);
+        TConLancReceitaDAO(AConnection).AppendEditRecord(e, action, ASnapshot);
         if (action == TTipoAcaoGravar::tpPost) {
             if (e.Frateio_fonte == 1)
                 gerarLancamentosRateioReceita(e, ASnapshot, AConnection);
@@ -216,7 +200,6 @@ TReturnError Save(TConLancReceitasDetalhe& e, TRequestContent& ASnapshot, IConne
     } catch (const std::exception& ex) {
         throw std::runtime_error(ex.what());
     }
-    return result;
 }
 
 // The entry's posting in the month's book-generation queue (code 8) on AConnection, inside the
@@ -320,55 +303,51 @@ void TConlancReceitaController::doListDetalhe(THorseRequest& Req, THorseResponse
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 
-TReturnError TConlancReceitaController::doSave(THorseRequest& Req, TConLancReceitasDetalhe& AModel,
-                                               IConnection& AConnection) {
-    using namespace ConLancReceitaControllerDetail;
-    TRequestContent snapshot(&Req);
-    return Save(AModel, snapshot, AConnection, TMode::Tela);
-}
-
 TReturnError TConlancReceitaController::doSave(TRequestContent& Req, TJson& AModel,
                                                IConnection& AConnection) {
     using namespace ConLancReceitaControllerDetail;
     auto entry = TConLancReceitasDetalhe::FromJson(AModel);
     if (!entry)
         throw std::invalid_argument("Não foi possível salvar  a receita.");
-    const TReturnError result = Save(*entry, Req, AConnection, TMode::Retencao);
-    if (result.status)
-        AModel = entry->Marshal();
+    const TTipoAcaoGravar action = ActionOf(*entry);
+    const TReturnError result = Check(*entry, Req, AConnection, TMode::Retencao);
+    if (!result.status)
+        return result;
+    Write(*entry, action, Req, AConnection);
+    AModel = entry->Marshal();
     return result;
 }
 
 void TConlancReceitaController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConLancReceitaControllerDetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    IConnection& c = *connection;
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body != nullptr ? TConLancReceitasDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, "Não foi possível salvar  a receita.");
-    TConLancReceitasDetalhe& m = *model;
-    // The entry and its posting in the queue are one: a queue that fails leaves no entry (a
-    // retry would otherwise store it twice).
-    TReturnError saved = TReturnError::New();
-    std::string request;
-    TRequestContent snapshot(&Req);
-    InTransaction(c, [&] {
-        saved = doSave(Req, m, c);
-        if (saved.status)
-            request = Enfileira(m, dados, snapshot, c);
-    });
-    if (!saved.status)
-        return TResourceHandler::AnswerValidation(Res, saved);
-    TJson answer = m.Marshal();
-    if (!TAscii::Trim(request).empty()) {
-        const TJson parsed = TJsonText::Parse(request);
-        answer["processoContabilizacao"] = parsed.is_discarded() ? TJson(request) : parsed;
-    }
-    TLibFunctions::PrintLogs(Tlogs{"[TLibValida.Gerar_livros_Tela]", request}, Settings().ShowLogs);
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+    // The entry spends no balance; it and its posting in the queue are one transaction, so a
+    // queue that fails leaves no entry (a retry would otherwise store it twice).
+    static const TDocumentFlow::TSave<TConLancReceitasDetalhe> kSave{
+        .Tag = kTag,
+        .SaveFailure = "Não foi possível salvar  a receita.",
+        .File =
+            [](TConLancReceitasDetalhe& e, const TKvDadosCompetencia& dados) {
+                e.Fent_codigo = dados.entidade;
+                e.Fexe_ano = dados.exercicio;
+            },
+        .Action = [](const TConLancReceitasDetalhe& e) { return ActionOf(e); },
+        .Validate =
+            [](TConLancReceitasDetalhe& e, TReturnError& errors, TDocumentFlow::TRun& run) {
+                errors = Check(e, run.Snapshot, run.Connection, TMode::Tela);
+            },
+        .Write =
+            [](TConLancReceitasDetalhe& e, TDocumentFlow::TRun& run) {
+                Write(e, run.Action, run.Snapshot, run.Connection);
+            },
+        .Post =
+            [](TConLancReceitasDetalhe& e, TDocumentFlow::TRun& run) {
+                const std::string request = Enfileira(e, run.Dados, run.Snapshot, run.Connection);
+                TLibFunctions::PrintLogs(Tlogs{"[TLibValida.Gerar_livros_Tela]", request},
+                                         Settings().ShowLogs);
+                return request;
+            },
+    };
+    TDocumentFlow::Save(kSave, Req, Res);
 }
 
 void TConlancReceitaController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {

@@ -24,15 +24,6 @@ public:
     static void doInsertUpdate(THorseRequest& Req, THorseResponse& Res);
     static void doDeleteRecord(THorseRequest& Req, THorseResponse& Res);
 
-    // The screen's save of AModel on AConnection, inside the caller's transaction: the entry is
-    // filed under the request's entity and exercise, validated by every rule (status false
-    // with the pairs, nothing written), inserted ("recNlanc" 0 or less) with its bank rows (or
-    // split over the revenue item's sources with "rateioFonte" 1) or updated alone. The stored
-    // links of an updated entry (protocol, lot, investment, order, contribution) are the
-    // database's, not the body's. A failed write raises; the caller rolls back.
-    static TReturnError doSave(THorseRequest& Req, TConLancReceitasDetalhe& AModel,
-                               IConnection& AConnection);
-
     // The saver of the payments' withholdings: AModel is a plain entry (a JSON object; bank rows
     // "receitaFinanceiro" optional) already tied to its payment order. The same rules but the
     // refusal of entries tied to a withholding (and the bank-row sum when it brings none); the
