@@ -10,6 +10,8 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoFonteDAO.hpp"
@@ -21,23 +23,14 @@
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
-#include "framework/Json.hpp"
-#include "framework/JsonMarshal.hpp"
-#include "framework/Logs.hpp"
 #include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/RegisterResource.hpp"
-#include "server/core/RequestContent.hpp"
-#include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
-#include "server/http/HorseRequest.hpp"
-#include "server/http/HorseResponse.hpp"
 
 namespace ConDevolucaoAdiantamentoControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/devolucaoadiantamento/";
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
+
 const std::string kTag = "TConDevolucaoAdiantamentoController";
 const std::string kListFailure = "Falha ao requisitar a devolução de adiantamento";
 const std::string kSaveFailure = "Não foi possível salvar o empenho";
@@ -51,25 +44,6 @@ constexpr int kTabelaAnulacaoLiquidacao = 14;
 constexpr int kTabelaAnulacaoPagamento = 16;
 // The mark of the annulments a refund writes.
 const std::string kAutomatica = "D";
-
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-std::string NomeMes(int AMonth) {
-    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
-                                        "Maio",     "Junho",     "Julho",    "Agosto",
-                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
-    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
-}
 
 // A pt-BR date ("dd/mm/yyyy"); raises the parser's message for any other text.
 TDateTime::TParts DateParts(const std::string& AText) {
@@ -96,10 +70,18 @@ std::string Quoted(const std::string& AText) {
     return quoted + "'";
 }
 
-// A stored refund of the request's entity and exercise: what its save wrote.
+// A snapshot of the request whose query is AQuery alone: the lookups of the save.
+TRequestContent Lookup(THorseRequest& Req, const TValueMap& AQuery) {
+    TRequestContent snapshot(&Req);
+    snapshot.query.clear();
+    snapshot.query.insert(AQuery.begin(), AQuery.end());
+    return snapshot;
+}
+
+// A stored refund of the request's entity and exercise: what its save wrote (0 for a number
+// without a value).
 struct TStored {
     bool Found = false;
-    int Id = 0;
     int DanuCodigo = 0;
     double DanuValor = 0;
     int EmpNEmpenho = 0;
@@ -115,26 +97,19 @@ struct TStored {
 
 TStored StoredRefund(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
     TStored stored;
-    auto rows = AConnection.GetDataSet(
-        "SELECT ID, DANU_CODIGO, DANU_VALOR, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, PANU_NUMERO,"
-        " ANU_CODIGO, ID_PAGAMENTOANUL, ID_LIQUIDACAOANUL, ID_EMPENHO_ANUL,"
-        " DANU_LVR_RAZAO_FINANCEIRO FROM CON_DEVOLUCAO_ADIANTAMENTO"
-        " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", AId)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+    const auto rows = TPaymentSide::StoredRow(
+        AConnection, "CON_DEVOLUCAO_ADIANTAMENTO",
+        "DANU_CODIGO, DANU_VALOR, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, PANU_NUMERO, ANU_CODIGO,"
+        " ID_PAGAMENTOANUL, ID_LIQUIDACAOANUL, ID_EMPENHO_ANUL, DANU_LVR_RAZAO_FINANCEIRO",
+        AId, ADados);
+    if (!rows)
         return stored;
-    row.First();
+    TClientDataSet& row = rows->DataSet();
     const auto integer = [&](const char* AColumn) {
         const int value = TEmpRecords::IntOf(row.ValueByName(AColumn));
         return value == kNullInt ? 0 : value;
     };
     stored.Found = true;
-    stored.Id = integer("ID");
     stored.DanuCodigo = integer("DANU_CODIGO");
     const TFieldValue valor = row.ValueByName("DANU_VALOR");
     stored.DanuValor = valor.IsNull() ? 0 : valor.AsFloat();
@@ -318,6 +293,23 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
     }
 }
 
+// The classification of the first source row AFirst, given to the annulment's source row.
+template <class TInto, class TFirst>
+void SourceOf(TInto& AInto, const TFirst& AFirst) {
+    AInto.Ffonte = AFirst.Ffonte;
+    AInto.Fiduso = AFirst.Fiduso;
+    AInto.Fdesdobramento = AFirst.Fdesdobramento;
+    AInto.Fdestrec_codigo = AFirst.Fdestrec_codigo;
+    AInto.Fdresp_codigo = AFirst.Fdresp_codigo;
+    AInto.Fdrgrp_codigo = AFirst.Fdrgrp_codigo;
+}
+
+// The first row of a list; nullptr when there is none.
+template <class TList>
+auto FirstOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items.front().get()) {
+    return AList && !AList->Items.empty() ? AList->Items.front().get() : nullptr;
+}
+
 // One source row per annulment written: the refunded value, classified as the payment's first
 // financial source, the liquidation's and the commitment's first source.
 void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
@@ -335,26 +327,19 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fanulado = m.Fdanu_valor;
         fonte.Ftipo = "F";
         fonte.Fiduso = 0;
-        TRequestContent snapshot(&Req);
-        snapshot.query.clear();
-        snapshot.query["empNEmpenho"] = N(m.Femp_n_empenho);
-        snapshot.query["liqNumero"] = N(m.Fliq_numero);
-        snapshot.query["pagNumero"] = N(m.Fpag_numero);
-        snapshot.query["tipo"] = "EQUALS('F')";
-        if (auto rows = TConPagamentoFonteDAO(AConnection).getConpagamentoFonte(snapshot);
-            rows && !rows->Items.empty()) {
-            const TConPagamentoFonte& first = *rows->Items.front();
-            fonte.Ffonte = first.Ffonte;
-            fonte.Fiduso = first.Fiduso;
-            fonte.Fdesdobramento = first.Fdesdobramento;
-            fonte.Fdestrec_codigo = first.Fdestrec_codigo;
-            fonte.Fdresp_codigo = first.Fdresp_codigo;
-            fonte.Fdrgrp_codigo = first.Fdrgrp_codigo;
-            fonte.Fcoc_codigo = first.Fcoc_codigo;
-            fonte.Fdoc_codigo = first.Fdoc_codigo;
-            fonte.Fccl_numero_cheque =
-                first.Fccl_numero_cheque == kNullInt ? std::string() : N(first.Fccl_numero_cheque);
-            fonte.Fccl_numero_doc = first.Fccl_numero_doc;
+        TRequestContent snapshot = Lookup(Req, {{"empNEmpenho", N(m.Femp_n_empenho)},
+                                                {"liqNumero", N(m.Fliq_numero)},
+                                                {"pagNumero", N(m.Fpag_numero)},
+                                                {"tipo", "EQUALS('F')"}});
+        if (const auto* first =
+                FirstOf(TConPagamentoFonteDAO(AConnection).getConpagamentoFonte(snapshot))) {
+            SourceOf(fonte, *first);
+            fonte.Fcoc_codigo = first->Fcoc_codigo;
+            fonte.Fdoc_codigo = first->Fdoc_codigo;
+            fonte.Fccl_numero_cheque = first->Fccl_numero_cheque == kNullInt
+                                           ? std::string()
+                                           : N(first->Fccl_numero_cheque);
+            fonte.Fccl_numero_doc = first->Fccl_numero_doc;
         }
         TConPagamentoAnulFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
     }
@@ -368,20 +353,11 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fliq_numero = m.Fliq_numero;
         fonte.Fvalor_anulacao = m.Fdanu_valor;
         fonte.Fiduso = 0;
-        TRequestContent snapshot(&Req);
-        snapshot.query.clear();
-        snapshot.query["empNEmpenho"] = N(m.Femp_n_empenho);
-        snapshot.query["liqNumero"] = N(m.Fliq_numero);
-        if (auto rows = TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(snapshot);
-            rows && !rows->Items.empty()) {
-            const TConLiquidacaoFonte& first = *rows->Items.front();
-            fonte.Ffonte = first.Ffonte;
-            fonte.Fiduso = first.Fiduso;
-            fonte.Fdesdobramento = first.Fdesdobramento;
-            fonte.Fdestrec_codigo = first.Fdestrec_codigo;
-            fonte.Fdresp_codigo = first.Fdresp_codigo;
-            fonte.Fdrgrp_codigo = first.Fdrgrp_codigo;
-        }
+        TRequestContent snapshot =
+            Lookup(Req, {{"empNEmpenho", N(m.Femp_n_empenho)}, {"liqNumero", N(m.Fliq_numero)}});
+        if (const auto* first =
+                FirstOf(TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(snapshot)))
+            SourceOf(fonte, *first);
         TConLiquidacaoAnulacaoFonteDAO(AConnection)
             .AppendEditRecord(fonte, TTipoAcaoGravar::tpPost, snapshot);
     }
@@ -395,19 +371,10 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fent_codigo = m.Fent_codigo;
         fonte.Fvalor_anulacao = m.Fdanu_valor;
         fonte.Fiduso = 0;
-        TRequestContent snapshot(&Req);
-        snapshot.query.clear();
-        snapshot.query["empNEmpenho"] = N(m.Femp_n_empenho);
-        if (auto rows = TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(snapshot);
-            rows && !rows->Items.empty()) {
-            const TConEmpenhoFonte& first = *rows->Items.front();
-            fonte.Ffonte = first.Ffonte;
-            fonte.Fiduso = first.Fiduso;
-            fonte.Fdesdobramento = first.Fdesdobramento;
-            fonte.Fdestrec_codigo = first.Fdestrec_codigo;
-            fonte.Fdresp_codigo = first.Fdresp_codigo;
-            fonte.Fdrgrp_codigo = first.Fdrgrp_codigo;
-        }
+        TRequestContent snapshot = Lookup(Req, {{"empNEmpenho", N(m.Femp_n_empenho)}});
+        if (const auto* first =
+                FirstOf(TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(snapshot)))
+            SourceOf(fonte, *first);
         TConEmpenhoAnulacaoFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
     }
 }
@@ -416,22 +383,17 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
 // request (empty for exercises without books).
 std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
                       THorseRequest& Req, const TKvDadosCompetencia& dados, int AMes) {
-    TRequestContent snapshot(&Req);
-    snapshot.query.clear();
-    snapshot.query["entidade"] = N(m.Fent_codigo);
-    snapshot.query["exercicio"] = N(m.Fexe_ano);
-    snapshot.query["NomedaMaquima"] = "SERVIDOR";
+    TRequestContent snapshot = Lookup(Req, {{"entidade", N(m.Fent_codigo)},
+                                            {"exercicio", N(m.Fexe_ano)},
+                                            {"NomedaMaquima", "SERVIDOR"}});
     TConNclistaGeracaoDAO queue(&AConnection);
-    queue.getInserir_livros_tela(
-        dados.exercicio, dados.entidade, dados.idusuario, dados.user, snapshot, AMes, m.Fdanu_data,
-        kTabelaAnulacaoEmpenho,
-        " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) + " and a.anu_codigo = " + N(m.Fanu_codigo),
-        "", m.Fent_codigo, "");
-    queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-                                 snapshot, AMes, m.Fdanu_data, kTabelaAnulacaoLiquidacao,
-                                 " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) +
-                                     " and a.lanu_codigo = " + N(m.Flanu_codigo),
-                                 "", m.Fent_codigo, "");
+    for (const auto& [tabela, filtro] :
+         {std::pair{kTabelaAnulacaoEmpenho, " and a.anu_codigo = " + N(m.Fanu_codigo)},
+          std::pair{kTabelaAnulacaoLiquidacao, " and a.lanu_codigo = " + N(m.Flanu_codigo)}})
+        queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
+                                     snapshot, AMes, m.Fdanu_data, tabela,
+                                     " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) + filtro, "",
+                                     m.Fent_codigo, "");
     return TLibValida::Gerar_livros_balanco(
         m.Fdanu_data, kTabelaAnulacaoPagamento,
         " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
@@ -440,172 +402,11 @@ std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& A
         &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
 }
 
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConDevolucaoAdiantamentosDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    TConDevolucaoAdiantamentosDetalhe& m = *model;
-    // A refund is filed under the request's entity and exercise, whatever the body says.
-    m.Fent_codigo = dados.entidade;
-    m.Fexe_ano = dados.exercicio;
-    m.Fusuario = dados.idusuario;
-    const TTipoAcaoGravar action = m.Fid < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    // A change rewrites a stored refund of the request's entity and exercise, under its number.
-    TStored stored;
-    if (action == TTipoAcaoGravar::tpPut) {
-        stored = StoredRefund(*connection, m.Fid, dados);
-        if (!stored.Found)
-            throw std::runtime_error(kNaoLocalizada);
-        m.Fdanu_codigo = stored.DanuCodigo;
-    }
-    TConDevolucaoAdiantamentoDAO dao(*connection);
-    TReturnError errors = TConDevolucaoAdiantamentoController::validaDevolucao(
-        m, dao, Req, stored.DanuValor, stored.EmpNEmpenho, stored.LiqNumero, stored.PagNumero);
-    TPostingMonths(*connection)
-        .Posted(dados.entidade, m.Fdanu_data)
-        .Stored(TPostedDocuments::AdvanceRefund, {m.Fid})
-        .AddTo(errors, "danuData");
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    const TDateTime::TParts data = DateParts(m.Fdanu_data);
-
-    TResourceHandler::InTransaction(*connection, [&] {
-        ResolvePagamento(m, *connection);
-        // A change replaces what the stored refund wrote.
-        if (stored.Found)
-            RemoveChildren(stored, *connection, Req);
-        // The links are those of the annulments this save writes, never the body's.
-        m.Fpanu_numero = m.Fid_pagamentoanul = kNullInt;
-        m.Flanu_codigo = m.Fid_liquidacaoanul = kNullInt;
-        m.Fanu_codigo = m.Fid_empenho_anul = kNullInt;
-        m.Fnum_documento.clear();
-        dao.AppendEditRecord(m, action, Req);
-        std::string numDocumento;
-        GravaFinanceiro(m, *connection, Req, data, numDocumento);
-        m.Fnum_documento = numDocumento;
-        GravaAnulacoes(m, *connection, Req, data, stored);
-        dao.AppendEditRecord(m, TTipoAcaoGravar::tpPut, Req);
-        GravaFontes(m, *connection, Req);
-    });
-
-    // The refund is stored: a failure of the queueing is logged and the save still succeeds,
-    // so that a retry never refunds twice.
-    std::string request;
-    try {
-        TResourceHandler::InTransaction(
-            *connection, [&] { request = Enfileira(m, *connection, Req, dados, data.Month); });
-    } catch (const std::exception& e) {
-        request.clear();
-        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"),
-                                       "Falha ao enfileirar a contabilização da devolução de "
-                                       "adiantamento " +
-                                           N(m.Fdanu_codigo) + ": " + e.what()},
-                                 true);
-    }
-    TJson answer = m.Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(request).empty())
-        answer["processoContabilizacao"] = TJsonText::Parse(request);
-    const TJsonData out(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &out);
-}
-
-// Raised inside the delete's transaction when the refund row did not go, so that what it
-// wrote stays.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
-};
-
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "devolução de adiantamento");
-    const TStored stored = StoredRefund(*connection, id, DadosCompetenciaOf(Req));
-    if (!stored.Found)
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    TReturnError errors;
-    TPostingMonths(*connection)
-        .Stored(TPostedDocuments::AdvanceRefund, {id})
-        .AddTo(errors, "danuData");
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    try {
-        TResourceHandler::InTransaction(*connection, [&] {
-            RemoveChildren(stored, *connection, Req);
-            if (!TConDevolucaoAdiantamentoDAO(*connection).DeleteRecordById(id))
-                throw TNotDeleted();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(
-        TReturnDefault::getReturn(true, "Devolução de adiantamento excluído.", ""));
-}
-
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConDevolucaoAdiantamentoDAO(*connection).getConDevolucaoAdiantamento(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void ListPesquisa(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConDevolucaoAdiantamentoDAO(*connection).getConDevolucaoAdiantamentoPesquisa(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
-    const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
-    const int pagamento = TResourceHandler::IntParam(Req, "pagNumero", "pagamento");
-    const int liquidacao = TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const double saldo = TConDevolucaoAdiantamentoDAO(*connection)
-                             .saldoDisponivelCancelar(Req, liquidacao, pagamento, empenho);
-    Res.Status(200).Send(
-        TReturnDefault::getReturn(Req, true, TJson{{"saldodisponivel", saldo}}, ""));
-}
-
-void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConDevolucaoAdiantamentoDAO(*connection).getConDevolucaoAdiantamento(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizada);
-    auto detail = TConDevolucaoAdiantamentosDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizada);
-    TConDevolucaoAdiantamentosDetalhe& d = *detail;
-    Req.Query = {{"id", N(d.Fid_empenho_anul)},
-                 {"empNEmpenho", N(d.Femp_n_empenho)},
-                 {"anuCodigo", N(d.Fanu_codigo)}};
-    if (auto found = TConEmpenhoAnulacaoDAO(*connection).getConEmpenhoAnulacao(Req))
-        d.FempenhoAnulacao = std::move(found->Items);
-    Req.Query = {{"id", N(d.Fid_liquidacaoanul)},
-                 {"empNEmpenho", N(d.Femp_n_empenho)},
-                 {"liqNumero", N(d.Fliq_numero)},
-                 {"lanuCodigo", N(d.Flanu_codigo)}};
-    if (auto found = TConLiquidacaoAnulacaoDAO(*connection).getConLiquidacaoAnulacao(Req))
-        for (const auto& item : found->Items) d.FliquidacaoAnulacao.push_back(item);
-    Req.Query = {{"id", N(d.Fid_pagamentoanul)},
-                 {"empNEmpenho", N(d.Femp_n_empenho)},
-                 {"liqNumero", N(d.Fliq_numero)},
-                 {"panuNumero", N(d.Fpanu_numero)}};
-    if (auto found = TConPagamentoAnulDAO(*connection).getConPagamentoAnul(Req))
-        d.FpagamentoAnulacao = std::move(found->Items);
-    Req.Query = {{"idLvrdiario", N(d.Fid_lvrdiario)},
-                 {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}};
-    d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(Req, *connection);
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
-}
-
-}  // namespace ConDevolucaoAdiantamentoControllerDetail
-
-TReturnError TConDevolucaoAdiantamentoController::validaDevolucao(
-    TConDevolucaoAdiantamentosDetalhe& AModel, TConDevolucaoAdiantamentoDAO& ADao,
-    THorseRequest& Req, double AValorGravado, int AEmpGravado, int ALiqGravado, int APagGravado) {
-    using namespace ConDevolucaoAdiantamentoControllerDetail;
-    TConDevolucaoAdiantamentosDetalhe& m = AModel;
+// Every rule the refund breaks. A change passes its stored refund (none for a new refund):
+// its value is available again when the change refunds the same payment.
+TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
+                             TConDevolucaoAdiantamentoDAO& ADao, THorseRequest& Req,
+                             const TStored& AStored) {
     TReturnError errors;
     errors.Clear();
     try {
@@ -643,16 +444,16 @@ TReturnError TConDevolucaoAdiantamentoController::validaDevolucao(
             errors.add(nullptr, "danuData",
                        "Você está tentando lançar uma  Devolução de Adiantamento com a data no "
                        "mês de " +
-                           NomeMes(mes) +
+                           TDocumentFlow::NomeMes(mes) +
                            ". Não é permitido o lançamento fora do mês selecionado no momento");
         // No more than the payment still has to give back; a change gives its own stored
         // value back first when it refunds the same payment.
         if (m.Fdanu_valor > 0 && m.Femp_n_empenho >= 1) {
             double saldo =
                 ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Fpag_numero, m.Femp_n_empenho);
-            if (AEmpGravado == m.Femp_n_empenho && ALiqGravado == m.Fliq_numero &&
-                APagGravado == m.Fpag_numero)
-                saldo += AValorGravado;
+            if (AStored.EmpNEmpenho == m.Femp_n_empenho && AStored.LiqNumero == m.Fliq_numero &&
+                AStored.PagNumero == m.Fpag_numero)
+                saldo += AStored.DanuValor;
             if (Cut(m.Fdanu_valor) > Cut(saldo))
                 errors.add(nullptr, "danuValor", kSemSaldo);
         }
@@ -665,28 +466,148 @@ TReturnError TConDevolucaoAdiantamentoController::validaDevolucao(
     return errors;
 }
 
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    auto model = body ? TConDevolucaoAdiantamentosDetalhe::FromJson(*body) : nullptr;
+    if (!model)
+        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    TConDevolucaoAdiantamentosDetalhe& m = *model;
+    // A refund is filed under the request's entity and exercise, whatever the body says.
+    m.Fent_codigo = dados.entidade;
+    m.Fexe_ano = dados.exercicio;
+    m.Fusuario = dados.idusuario;
+    const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
+    // A change rewrites a stored refund of the request's entity and exercise, under its number.
+    TStored stored;
+    if (action == TTipoAcaoGravar::tpPut) {
+        stored = StoredRefund(*connection, m.Fid, dados);
+        if (!stored.Found)
+            throw std::runtime_error(kNaoLocalizada);
+        m.Fdanu_codigo = stored.DanuCodigo;
+    }
+    TConDevolucaoAdiantamentoDAO dao(*connection);
+    TReturnError errors = ValidaDevolucao(m, dao, Req, stored);
+    TDocumentFlow::ClosedMonth(*connection, dados.entidade, m.Fdanu_data,
+                               TPostedDocuments::AdvanceRefund, {m.Fid}, errors, "danuData");
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    const TDateTime::TParts data = DateParts(m.Fdanu_data);
+
+    TResourceHandler::InTransaction(*connection, [&] {
+        ResolvePagamento(m, *connection);
+        // A change replaces what the stored refund wrote.
+        if (stored.Found)
+            RemoveChildren(stored, *connection, Req);
+        // The links are those of the annulments this save writes, never the body's.
+        m.Fpanu_numero = m.Fid_pagamentoanul = kNullInt;
+        m.Flanu_codigo = m.Fid_liquidacaoanul = kNullInt;
+        m.Fanu_codigo = m.Fid_empenho_anul = kNullInt;
+        m.Fnum_documento.clear();
+        dao.AppendEditRecord(m, action, Req);
+        std::string numDocumento;
+        GravaFinanceiro(m, *connection, Req, data, numDocumento);
+        m.Fnum_documento = numDocumento;
+        GravaAnulacoes(m, *connection, Req, data, stored);
+        dao.AppendEditRecord(m, TTipoAcaoGravar::tpPut, Req);
+        GravaFontes(m, *connection, Req);
+    });
+
+    // The refund is stored: a failure of the queueing is logged and the save still succeeds,
+    // so that a retry never refunds twice.
+    const std::string request = TPaymentSide::PostCommitted(
+        *connection, "[" + kTag + ".doInsertUpdate]",
+        "Falha ao enfileirar a contabilização da devolução de adiantamento " + N(m.Fdanu_codigo) +
+            ": ",
+        [&] { return Enfileira(m, *connection, Req, dados, data.Month); });
+    const TJsonData out(TPaymentSide::WithBook(m.Marshal(), request));
+    TResourceHandler::AnswerModel(Req, Res, &out);
+}
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    // Only a refund of the request's entity and exercise is found; its month is checked then.
+    TStored stored;
+    TDocumentFlow::Delete({.IdName = "devolução de adiantamento",
+                           .NotFound = kNotFound,
+                           .Deleted = "Devolução de adiantamento excluído.",
+                           .Check =
+                               [&](THorseRequest& R, IConnection& c, int id) {
+                                   stored = StoredRefund(c, id, DadosCompetenciaOf(R));
+                                   TReturnError errors;
+                                   if (stored.Found)
+                                       TDocumentFlow::ClosedMonthOfStored(
+                                           c, TPostedDocuments::AdvanceRefund, {id}, errors,
+                                           "danuData");
+                                   return errors;
+                               },
+                           .Own = [&](THorseRequest&, IConnection&, int) { return stored.Found; },
+                           .Rows =
+                               [&](THorseRequest& R, IConnection& c, int id) {
+                                   RemoveChildren(stored, c, R);
+                                   return TConDevolucaoAdiantamentoDAO(c).DeleteRecordById(id);
+                               }},
+                          Req, Res);
+}
+
+void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
+    const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
+    const int pagamento = TResourceHandler::IntParam(Req, "pagNumero", "pagamento");
+    const int liquidacao = TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const double saldo = TConDevolucaoAdiantamentoDAO(*connection)
+                             .saldoDisponivelCancelar(Req, liquidacao, pagamento, empenho);
+    Res.Status(200).Send(
+        TReturnDefault::getReturn(Req, true, TJson{{"saldodisponivel", saldo}}, ""));
+}
+
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::AnswerDetail<TConDevolucaoAdiantamentosDetalhe>(
+        Req, Res, kNaoLocalizada,
+        [](IConnection& c, THorseRequest& R) {
+            return TConDevolucaoAdiantamentoDAO(c).getConDevolucaoAdiantamento(R);
+        },
+        [](TConDevolucaoAdiantamentosDetalhe& d, IConnection& c, THorseRequest& R) {
+            R.Query = {{"id", N(d.Fid_empenho_anul)},
+                       {"empNEmpenho", N(d.Femp_n_empenho)},
+                       {"anuCodigo", N(d.Fanu_codigo)}};
+            if (auto found = TConEmpenhoAnulacaoDAO(c).getConEmpenhoAnulacao(R))
+                d.FempenhoAnulacao = std::move(found->Items);
+            R.Query = {{"id", N(d.Fid_liquidacaoanul)},
+                       {"empNEmpenho", N(d.Femp_n_empenho)},
+                       {"liqNumero", N(d.Fliq_numero)},
+                       {"lanuCodigo", N(d.Flanu_codigo)}};
+            if (auto found = TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R))
+                for (const auto& item : found->Items) d.FliquidacaoAnulacao.push_back(item);
+            R.Query = {{"id", N(d.Fid_pagamentoanul)},
+                       {"empNEmpenho", N(d.Femp_n_empenho)},
+                       {"liqNumero", N(d.Fliq_numero)},
+                       {"panuNumero", N(d.Fpanu_numero)}};
+            if (auto found = TConPagamentoAnulDAO(c).getConPagamentoAnul(R))
+                d.FpagamentoAnulacao = std::move(found->Items);
+            R.Query = {{"idLvrdiario", N(d.Fid_lvrdiario)},
+                       {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}};
+            d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(R, c);
+        });
+}
+
+}  // namespace ConDevolucaoAdiantamentoControllerDetail
+
 void TConDevolucaoAdiantamentoController::Registry() {
     using namespace ConDevolucaoAdiantamentoControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        // The writing routes post entries: the dated callback goes in front of them.
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
-    add(TRouteMethod::Get, "", "doList", kListFailure, List);
-    add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
-        "Falha ao requisitar a devolução de adiantamento detalhada", ListDetalhe);
-    add(TRouteMethod::Get, "pesquisa/", "doListPesquisa", kListFailure, ListPesquisa);
-    add(TRouteMethod::Get, "saldodisponivel/:liqNumero/:empNempenho/:pagNumero",
-        "doListSaldoDisponivel", "Falha ao requisitar o valor disponivel para a devolução ",
-        ListSaldoDisponivel);
-    add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, ":id", "doDeleteRecord",
-        "Falha ao excluir a Devolução de adiantamento.", DeleteRecord);
+    using TDao = TConDevolucaoAdiantamentoDAO;
+    TDocumentFlow::TRoutes(TDocumentFlow::kPrefix + "devolucaoadiantamento/", kTag)
+        .Add(TRouteMethod::Get, "", "doList", kListFailure,
+             TPaymentSide::ListOf(&TDao::getConDevolucaoAdiantamento))
+        .Add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
+             "Falha ao requisitar a devolução de adiantamento detalhada", ListDetalhe)
+        .Add(TRouteMethod::Get, "pesquisa/", "doListPesquisa", kListFailure,
+             TPaymentSide::ListOf(&TDao::getConDevolucaoAdiantamentoPesquisa))
+        .Add(TRouteMethod::Get, "saldodisponivel/:liqNumero/:empNempenho/:pagNumero",
+             "doListSaldoDisponivel", "Falha ao requisitar o valor disponivel para a devolução ",
+             ListSaldoDisponivel)
+        .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate)
+        .Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate)
+        .Add(TRouteMethod::Delete, ":id", "doDeleteRecord",
+             "Falha ao excluir a Devolução de adiantamento.", DeleteRecord);
 }

@@ -1,0 +1,66 @@
+#include "domain/document_flow/PaymentSide.hpp"
+
+#include <exception>
+
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/JsonMarshal.hpp"
+#include "framework/Logs.hpp"
+
+namespace TPaymentSide {
+
+TPlainRoutes::TPlainRoutes(std::string APrefix, std::string ATag)
+    : FPrefix(std::move(APrefix)), FTag(std::move(ATag)) {}
+
+TPlainRoutes& TPlainRoutes::Add(TRouteMethod AMethod, const std::string& APath,
+                                const char* AMethodName, const std::string& AFailure,
+                                TRegisterHandler AWork) {
+    TRegisterResource::AddRoute(TRegisterResource::GuardedRoute(
+        AMethod, "/" + FPrefix + APath, "[" + FTag + "." + AMethodName + "]", AFailure,
+        std::move(AWork)));
+    return *this;
+}
+
+std::shared_ptr<IDataSet> StoredRow(IConnection& AConnection, const std::string& ATable,
+                                    const std::string& AColumns, int AId,
+                                    const TKvDadosCompetencia& ADados) {
+    auto rows =
+        AConnection.GetDataSet("SELECT " + AColumns + " FROM " + ATable +
+                                   " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                               false);
+    rows->addParameter("ID", AId)
+        .addParameter("ENT", ADados.entidade)
+        .addParameter("EXE", ADados.exercicio)
+        .open();
+    if (rows->DataSet().IsEmpty())
+        return nullptr;
+    rows->DataSet().First();
+    return rows;
+}
+
+std::string PostCommitted(IConnection& AConnection, const std::string& ATag,
+                          const std::string& AWhat, const std::function<std::string()>& APost) {
+    std::string request;
+    try {
+        TResourceHandler::InTransaction(AConnection, [&] { request = APost(); });
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{ATag, AWhat + e.what()}, true);
+        request.clear();
+    }
+    return request;
+}
+
+TJson WithBook(TJson AAnswer, const std::string& ARequest, const std::string& ALogTag) {
+    if (TAscii::Trim(ARequest).empty())
+        return AAnswer;
+    try {
+        AAnswer["processoContabilizacao"] = TJsonText::Parse(ARequest);
+    } catch (const std::exception& e) {
+        if (ALogTag.empty())
+            throw;
+        TLibFunctions::PrintLogs(Tlogs{ALogTag, e.what()}, true);
+    }
+    return AAnswer;
+}
+
+}  // namespace TPaymentSide

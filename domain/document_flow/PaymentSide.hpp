@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/Connection.hpp"
+#include "framework/DataSet.hpp"
+#include "framework/Json.hpp"
+#include "framework/RequestRef.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+// What the payment-side records share besides the document frame (DocumentFlow.hpp): the
+// advances and their accountability, the refunds of advances, the benefits, the advertising
+// accountability and the payment annulments. Their routes, their lists, the stored row a
+// change or a delete starts from, and the posting of a document whose save committed first
+// (docs/areas/document-flow.md).
+namespace TPaymentSide {
+
+// The route list of a resource that posts nothing: every route guarded under
+// "[<tag>.<method>]" with its failure text, and no dated callback in front.
+class TPlainRoutes {
+public:
+    TPlainRoutes(std::string APrefix, std::string ATag);
+    TPlainRoutes& Add(TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
+                      const std::string& AFailure, TRegisterHandler AWork);
+
+private:
+    std::string FPrefix;
+    std::string FTag;
+};
+
+// A list route's handler: the list ARead of a TDao on the request's connection, answered
+// (nullptr, no rows, answers the empty list).
+template <class TDao, class TList>
+TRegisterHandler ListOf(std::shared_ptr<TList> (TDao::*ARead)(TRequestRef)) {
+    return [ARead](THorseRequest& Req, THorseResponse& Res) {
+        auto connection = TRegisterResource::RequestConnection(Req);
+        TDao dao(*connection);
+        const auto list = (dao.*ARead)(Req);
+        TResourceHandler::AnswerModel(Req, Res, list.get());
+    };
+}
+
+// The row of ATable with ID AId of the request's entity and exercise (ADados), its columns
+// AColumns, the dataset standing on it; nullptr when there is none.
+std::shared_ptr<IDataSet> StoredRow(IConnection& AConnection, const std::string& ATable,
+                                    const std::string& AColumns, int AId,
+                                    const TKvDadosCompetencia& ADados);
+
+// The book posting of a document its save already committed, in a transaction of its own: a
+// failure is logged under ATag (AWhat in front of its text) and gives no request, so that a
+// retry never saves the document twice. APost gives the book-generation request.
+std::string PostCommitted(IConnection& AConnection, const std::string& ATag,
+                          const std::string& AWhat, const std::function<std::string()>& APost);
+
+// AAnswer with the book-generation request ARequest as "processoContabilizacao"; exercises
+// without books give no request and the member is left out. A request that does not read
+// raises, or is logged under ALogTag when one is given.
+TJson WithBook(TJson AAnswer, const std::string& ARequest, const std::string& ALogTag = "");
+
+}  // namespace TPaymentSide
