@@ -63,4 +63,20 @@ TJson WithBook(TJson AAnswer, const std::string& ARequest, const std::string& AL
     return AAnswer;
 }
 
+TReturnError Rules(const std::function<void(TReturnError&)>& ARules,
+                   const std::string& AFailurePath, bool AFailureAlone) {
+    TReturnError errors;
+    try {
+        ARules(errors);
+    } catch (const std::exception& e) {
+        if (AFailureAlone)
+            errors.Clear();
+        errors.add(nullptr, AFailurePath, e.what());
+        errors.status = false;
+        return errors;
+    }
+    errors.status = errors.errorCount() == 0;
+    return errors;
+}
+
 }  // namespace TPaymentSide

@@ -7,6 +7,7 @@
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
 #include "framework/Json.hpp"
+#include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -62,5 +63,11 @@ std::string PostCommitted(IConnection& AConnection, const std::string& ATag,
 // without books give no request and the member is left out. A request that does not read
 // raises, or is logged under ALogTag when one is given.
 TJson WithBook(TJson AAnswer, const std::string& ARequest, const std::string& ALogTag = "");
+
+// The entries the rules ARules add to a fresh list, its status false when there is one. A rule
+// that raises ends them: its message is added under AFailurePath (after the entries so far, or
+// alone with AFailureAlone) and the status is false.
+TReturnError Rules(const std::function<void(TReturnError&)>& ARules,
+                   const std::string& AFailurePath = "undefined", bool AFailureAlone = false);
 
 }  // namespace TPaymentSide

@@ -80,9 +80,7 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 // Every rule the direct save of an advance breaks. AGivenTipo tells whether the body named the
 // kind of advance ("adtTipo"; 0 is consumables).
 TReturnError ValidaAdiantamento(const TConAdiantamentosDetalhe& m, bool AGivenTipo) {
-    TReturnError errors;
-    errors.Clear();
-    try {
+    return TPaymentSide::Rules([&](TReturnError& errors) {
         // The no-value integer and any number below 1 give no liquidation or commitment: 0 is
         // blank too.
         if (m.Fliq_numero < 1)
@@ -100,21 +98,13 @@ TReturnError ValidaAdiantamento(const TConAdiantamentosDetalhe& m, bool AGivenTi
             errors.add(nullptr, "", "É necessário o objetivo do adiantamento.");
         if (m.Fadt_valor == 0)
             errors.add(nullptr, "", "É necessário o valor do adiantamento.");
-    } catch (const std::exception& e) {
-        errors.add(nullptr, "undefined", e.what());
-        errors.status = false;
-        return errors;
-    }
-    errors.status = errors.errorCount() == 0;
-    return errors;
+    });
 }
 
 // Every rule the accountability breaks, against the value of the stored advance
 // (AValorAdiantamento); sets the model's valorPrestacaoContas to its documents' sum.
 TReturnError ValidaPrestacaoContas(TConAdiantamentosDetalhe& m, double AValorAdiantamento) {
-    TReturnError errors;
-    errors.Clear();
-    try {
+    return TPaymentSide::Rules([&](TReturnError& errors) {
         if (Blank(m.Fdata_prestacao_contas))
             errors.add(nullptr, "", "A data da Prestação de Contas deve ser Preenchida.");
         if (m.Fsol_numero <= 0)
@@ -163,13 +153,7 @@ TReturnError ValidaPrestacaoContas(TConAdiantamentosDetalhe& m, double AValorAdi
                            "do Adiantamento.");
         }
         m.Fvalor_prestacao_contas = sum.Value();
-    } catch (const std::exception& e) {
-        errors.add(nullptr, "undefined", e.what());
-        errors.status = false;
-        return errors;
-    }
-    errors.status = errors.errorCount() == 0;
-    return errors;
+    });
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {

@@ -5,10 +5,10 @@
 
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/payments/ConBeneficiosDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
@@ -17,9 +17,7 @@ namespace ConBeneficiosControllerDetail {
 
 // Every rule the record breaks (status false when there is one).
 TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, THorseRequest& Req) {
-    TReturnError AErrors;
-    AErrors.Clear();
-    try {
+    return TPaymentSide::Rules([&](TReturnError& AErrors) {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fdata_prestacao_contas);
         int mes = 0, ano = 0;
@@ -72,8 +70,8 @@ TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, T
             auto empenhos = TConEmpenhoDAO(ADao.Connection()).getConEmpenho(snapshot);
             if (empenhos && !empenhos->Items.empty()) {
                 const auto& empenho = *empenhos->Items.front();
-                if (TLibFunctions::TotalSemArredondar(m.Fvalor_prestacao_contas, 2) >
-                    TLibFunctions::TotalSemArredondar(empenho.Femp_valor, 2))
+                if (TDocumentFlow::Cut(m.Fvalor_prestacao_contas) >
+                    TDocumentFlow::Cut(empenho.Femp_valor))
                     AErrors.add(&m, "valor_prestacao_contas",
                                 "O Valor da Prestação de Contas não deve ultrapassar o Valor do "
                                 "Empenho");
@@ -86,13 +84,7 @@ TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, T
                                 "Empenho");
             }
         }
-    } catch (const std::exception& e) {
-        AErrors.add(nullptr, "undefined", e.what());
-        AErrors.status = false;
-        return AErrors;
-    }
-    AErrors.status = AErrors.errorCount() == 0;
-    return AErrors;
+    });
 }
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {

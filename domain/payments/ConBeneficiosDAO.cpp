@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "domain/document_flow/PaymentSide.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
@@ -146,43 +147,37 @@ bool TConBeneficiosDAO::DeleteRecordById(int Aid) {
 }
 
 TReturnError TConBeneficiosDAO::VerificaExclusao(TRequestRef Req, int Aid) {
-    TReturnError result;
-    try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
-        auto rows = FConnection.GetDataSet(
-            "SELECT DATA_PRESTACAO_CONTAS FROM CON_BENEFICIOS WHERE CODIGO = :COD"
-            " AND ENT_CODIGO = :ENT",
-            false);
-        rows->addParameter("COD", Aid).addParameter("ENT", dados.entidade).open();
-        result.Clear();
-        int mes = 0, ano = 0;
-        TClientDataSet& row = rows->DataSet();
-        if (!row.IsEmpty()) {
-            row.First();
-            const TFieldValue data = row.ValueByName("DATA_PRESTACAO_CONTAS");
-            if (!data.IsNull()) {
-                const TDateTime::TParts parts = data.AsDateTime().Decode();
-                mes = parts.Month;
-                ano = parts.Year;
+    return TPaymentSide::Rules(
+        [&](TReturnError& result) {
+            TKvDadosCompetencia dados;
+            GetDadosCompetencia(Req, dados);
+            auto rows = FConnection.GetDataSet(
+                "SELECT DATA_PRESTACAO_CONTAS FROM CON_BENEFICIOS WHERE CODIGO = :COD"
+                " AND ENT_CODIGO = :ENT",
+                false);
+            rows->addParameter("COD", Aid).addParameter("ENT", dados.entidade).open();
+            int mes = 0, ano = 0;
+            TClientDataSet& row = rows->DataSet();
+            if (!row.IsEmpty()) {
+                row.First();
+                const TFieldValue data = row.ValueByName("DATA_PRESTACAO_CONTAS");
+                if (!data.IsNull()) {
+                    const TDateTime::TParts parts = data.AsDateTime().Decode();
+                    mes = parts.Month;
+                    ano = parts.Year;
+                }
             }
-        }
-        if (mes != dados.competencia)
-            result.add(nullptr, "dataPrestacaoContas",
-                       "Você está tentando excluir um lançamento com a data no mês de " +
-                           std::string(MonthName(mes)) +
-                           ". Não é permitido excluir o lançamento fora do mês selecionado no "
-                           "momento");
-        if (ano != dados.exercicio)
-            result.add(nullptr, "dataPrestacaoContas",
-                       "Você está tentando  excluir um lançamento com a data fora do exercício "
-                       "selecionado. Não é permitido excluir um lançamento  fora do exercício "
-                       "selecionado no momento");
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result.Clear();
-        result.add(nullptr, "undefined", e.what());
-        result.status = false;
-    }
-    return result;
+            if (mes != dados.competencia)
+                result.add(nullptr, "dataPrestacaoContas",
+                           "Você está tentando excluir um lançamento com a data no mês de " +
+                               std::string(MonthName(mes)) +
+                               ". Não é permitido excluir o lançamento fora do mês selecionado no "
+                               "momento");
+            if (ano != dados.exercicio)
+                result.add(nullptr, "dataPrestacaoContas",
+                           "Você está tentando  excluir um lançamento com a data fora do exercício "
+                           "selecionado. Não é permitido excluir um lançamento  fora do exercício "
+                           "selecionado no momento");
+        },
+        "undefined", true);
 }

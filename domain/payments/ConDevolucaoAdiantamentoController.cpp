@@ -407,63 +407,58 @@ std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& A
 TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
                              TConDevolucaoAdiantamentoDAO& ADao, THorseRequest& Req,
                              const TStored& AStored) {
-    TReturnError errors;
-    errors.Clear();
-    try {
-        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-        const std::string data = TAscii::Trim(m.Fdanu_data);
-        int mes = 0, ano = 0;
-        if (!data.empty()) {
-            const TDateTime::TParts parts = DateParts(data);
-            mes = parts.Month;
-            ano = parts.Year;
-        }
-        TAmountSum financeiro;
-        for (const auto& row : m.Ffinanceiro)
-            if (row)
-                financeiro.Add(row->Fccl_valor);
-        if (std::fabs(Cut(financeiro.Value())) != std::fabs(Cut(m.Fdanu_valor)))
-            errors.add(nullptr, "danuValor",
-                       "O valor da devolução de adiantamento deve ser igual ao valor do "
-                       "Financeiro.");
-        // The no-value integer and 0 name no commitment.
-        if (m.Femp_n_empenho < 1)
-            errors.add(nullptr, "empNEmpenho", "O campo Empenho está em branco.");
-        if (TAscii::Trim(m.Fdanu_motivo).empty())
-            errors.add(nullptr, "danuMotivo", "O campo Histórico está em branco.");
-        if (m.Fdanu_valor <= 0)
-            errors.add(nullptr, "danuValor", "O campo Valor da devolução está em branco.");
-        if (data.empty())
-            errors.add(nullptr, "danuData", "O campo Data está em branco.");
-        if (ano != dados.exercicio)
-            errors.add(nullptr, "danuData",
-                       "Você está tentando lançar uma Devolução de Adiantamento com a data fora "
-                       "do exercício selecionado. Não é permitido o lançamento de uma  Devolução "
-                       "de Adiantamento fora do exercício selecionado no momento");
-        if (mes != dados.competencia)
-            errors.add(nullptr, "danuData",
-                       "Você está tentando lançar uma  Devolução de Adiantamento com a data no "
-                       "mês de " +
-                           TDocumentFlow::NomeMes(mes) +
-                           ". Não é permitido o lançamento fora do mês selecionado no momento");
-        // No more than the payment still has to give back; a change gives its own stored
-        // value back first when it refunds the same payment.
-        if (m.Fdanu_valor > 0 && m.Femp_n_empenho >= 1) {
-            double saldo =
-                ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Fpag_numero, m.Femp_n_empenho);
-            if (AStored.EmpNEmpenho == m.Femp_n_empenho && AStored.LiqNumero == m.Fliq_numero &&
-                AStored.PagNumero == m.Fpag_numero)
-                saldo += AStored.DanuValor;
-            if (Cut(m.Fdanu_valor) > Cut(saldo))
-                errors.add(nullptr, "danuValor", kSemSaldo);
-        }
-    } catch (const std::exception& e) {
-        errors.add(nullptr, "", e.what());
-        errors.status = false;
-        return errors;
-    }
-    errors.status = errors.errorCount() == 0;
-    return errors;
+    return TPaymentSide::Rules(
+        [&](TReturnError& errors) {
+            const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+            const std::string data = TAscii::Trim(m.Fdanu_data);
+            int mes = 0, ano = 0;
+            if (!data.empty()) {
+                const TDateTime::TParts parts = DateParts(data);
+                mes = parts.Month;
+                ano = parts.Year;
+            }
+            TAmountSum financeiro;
+            for (const auto& row : m.Ffinanceiro)
+                if (row)
+                    financeiro.Add(row->Fccl_valor);
+            if (std::fabs(Cut(financeiro.Value())) != std::fabs(Cut(m.Fdanu_valor)))
+                errors.add(nullptr, "danuValor",
+                           "O valor da devolução de adiantamento deve ser igual ao valor do "
+                           "Financeiro.");
+            // The no-value integer and 0 name no commitment.
+            if (m.Femp_n_empenho < 1)
+                errors.add(nullptr, "empNEmpenho", "O campo Empenho está em branco.");
+            if (TAscii::Trim(m.Fdanu_motivo).empty())
+                errors.add(nullptr, "danuMotivo", "O campo Histórico está em branco.");
+            if (m.Fdanu_valor <= 0)
+                errors.add(nullptr, "danuValor", "O campo Valor da devolução está em branco.");
+            if (data.empty())
+                errors.add(nullptr, "danuData", "O campo Data está em branco.");
+            if (ano != dados.exercicio)
+                errors.add(
+                    nullptr, "danuData",
+                    "Você está tentando lançar uma Devolução de Adiantamento com a data fora "
+                    "do exercício selecionado. Não é permitido o lançamento de uma  Devolução "
+                    "de Adiantamento fora do exercício selecionado no momento");
+            if (mes != dados.competencia)
+                errors.add(nullptr, "danuData",
+                           "Você está tentando lançar uma  Devolução de Adiantamento com a data no "
+                           "mês de " +
+                               TDocumentFlow::NomeMes(mes) +
+                               ". Não é permitido o lançamento fora do mês selecionado no momento");
+            // No more than the payment still has to give back; a change gives its own stored
+            // value back first when it refunds the same payment.
+            if (m.Fdanu_valor > 0 && m.Femp_n_empenho >= 1) {
+                double saldo = ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Fpag_numero,
+                                                            m.Femp_n_empenho);
+                if (AStored.EmpNEmpenho == m.Femp_n_empenho && AStored.LiqNumero == m.Fliq_numero &&
+                    AStored.PagNumero == m.Fpag_numero)
+                    saldo += AStored.DanuValor;
+                if (Cut(m.Fdanu_valor) > Cut(saldo))
+                    errors.add(nullptr, "danuValor", kSemSaldo);
+            }
+        },
+        "");
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {

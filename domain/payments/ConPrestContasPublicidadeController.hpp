@@ -15,11 +15,6 @@ class TConPrestContasPublicidadeController {
 public:
     static void Registry();
 
-    // Every rule a document row breaks, row by row in array order, into AErrors (status false
-    // when there is one).
-    static void validaPrestacao(const TConPrestContasPublicidadeDetalhe& AModel,
-                                TReturnError& AErrors);
-
     // The report of tag 355: the document rows with their payments (dataset "frxCds_Padrao")
     // on "Rel_PrestacaoContasPublicidade.fr3"; the written file's path goes into the response.
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
