@@ -50,16 +50,9 @@ std::string PostCommitted(IConnection& AConnection, const std::string& ATag,
     return request;
 }
 
-TJson WithBook(TJson AAnswer, const std::string& ARequest, const std::string& ALogTag) {
-    if (TAscii::Trim(ARequest).empty())
-        return AAnswer;
-    try {
+TJson WithBook(TJson AAnswer, const std::string& ARequest) {
+    if (!TAscii::Trim(ARequest).empty())
         AAnswer["processoContabilizacao"] = TJsonText::Parse(ARequest);
-    } catch (const std::exception& e) {
-        if (ALogTag.empty())
-            throw;
-        TLibFunctions::PrintLogs(Tlogs{ALogTag, e.what()}, true);
-    }
     return AAnswer;
 }
 

@@ -60,9 +60,8 @@ std::string PostCommitted(IConnection& AConnection, const std::string& ATag,
                           const std::string& AWhat, const std::function<std::string()>& APost);
 
 // AAnswer with the book-generation request ARequest as "processoContabilizacao"; exercises
-// without books give no request and the member is left out. A request that does not read
-// raises, or is logged under ALogTag when one is given.
-TJson WithBook(TJson AAnswer, const std::string& ARequest, const std::string& ALogTag = "");
+// without books give no request and the member is left out.
+TJson WithBook(TJson AAnswer, const std::string& ARequest);
 
 // The entries the rules ARules add to a fresh list, its status false when there is one. A rule
 // that raises ends them: its message is added under AFailurePath (after the entries so far, or
