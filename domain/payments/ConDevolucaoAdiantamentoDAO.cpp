@@ -31,22 +31,6 @@ TKvDadosCompetencia Context(TRequestRef Req) {
     return dados;
 }
 
-// The request's entity and exercise bound as ":DEV_ENT" and ":DEV_EXE".
-TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    const TKvDadosCompetencia dados = Context(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("DEV_ENT", dados.entidade);
-    scope.Set("DEV_EXE", dados.exercicio);
-    return scope;
-}
-
-std::shared_ptr<TConDevolucaoAdiantamentoArrayList> List(TRequestRef Req, IConnection& AConnection,
-                                                         const std::string& AInner) {
-    return TEmpRecords::List<TConDevolucaoAdiantamento>(Req, AConnection, AInner,
-                                                        kConDevolucaoAdiantamentoArrayMember,
-                                                        Scope(Req), {}, TLiqDocumento::Paged(Req));
-}
-
 void Take(TConDevolucaoAdiantamento& AModel, const std::shared_ptr<IDataSet>& AStored) {
     TClientDataSet& rows = AStored->DataSet();
     if (rows.IsEmpty())
@@ -67,7 +51,7 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamento(TRequestRef Req) {
     // Every stored refund lists, also one whose annulment, payment, advance or commitment is
     // missing: the joins are outer, and the advance's number is that of the liquidation's
     // first advance.
-    return List(
+    return TLiqDocumento::List<TConDevolucaoAdiantamento>(
         Req, FConnection,
         "SELECT PA.PAG_VALOR, PA.PAG_DATA, D.PANU_NUMERO, D.PAG_NUMERO, D.EMP_N_EMPENHO,"
         " D.ENT_CODIGO, D.EXE_ANO, D.LIQ_NUMERO,"
@@ -85,7 +69,8 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamento(TRequestRef Req) {
             " LEFT JOIN CON_PAGAMENTO PA ON PA.ID = COALESCE(P.ID_PAGAMENTO, D.ID_PAGAMENTO)"
             " LEFT JOIN CON_EMPENHO E ON E.ID = D.ID_EMPENHO"
             " LEFT JOIN TBO_DESPESA DESP ON DESP.ID = E.ID_DESPESA"
-            " WHERE D.ENT_CODIGO = :DEV_ENT AND D.EXE_ANO = :DEV_EXE");
+            " WHERE D.ENT_CODIGO = :LIQ_ENT AND D.EXE_ANO = :LIQ_EXE",
+        kConDevolucaoAdiantamentoArrayMember);
 }
 
 std::shared_ptr<TConDevolucaoAdiantamentoArrayList>
@@ -94,7 +79,7 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamentoPesquisa(TRequestRef Re
     // A payment of a liquidation with several advances counts once.
     const std::string advance =
         " WHERE EXISTS (SELECT 1 FROM CON_ADIANTAMENTO A WHERE A.ID_LIQUIDACAO = ";
-    return List(
+    return TLiqDocumento::List<TConDevolucaoAdiantamento>(
         Req, FConnection,
         "SELECT X.PAG_NUMERO, X.EMP_N_EMPENHO, X.ENT_CODIGO, X.EXE_ANO, X.LIQ_NUMERO,"
         " X.ID_EMPENHO, X.ID_LIQUIDACAO, X.ID_PAGAMENTO, MAX(X.PAG_DATA) PAG_DATA,"
@@ -111,7 +96,7 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamentoPesquisa(TRequestRef Re
             " JOIN TBO_DESPESA DESP ON DESP.ID = E.ID_DESPESA" +
             advance +
             "P.ID_LIQUIDACAO)"
-            " AND P.ENT_CODIGO = :DEV_ENT AND P.EXE_ANO = :DEV_EXE AND P.PAG_NUMERO > 0"
+            " AND P.ENT_CODIGO = :LIQ_ENT AND P.EXE_ANO = :LIQ_EXE AND P.PAG_NUMERO > 0"
             " UNION ALL "
             "SELECT P.PAG_NUMERO, P.EMP_N_EMPENHO, P.ENT_CODIGO, P.EXE_ANO, P.LIQ_NUMERO,"
             " CAST(NULL AS DATE), -COALESCE(P.PAG_VALOR_ANULADO, 0), P.DATA_ANULACAO,"
@@ -124,9 +109,10 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamentoPesquisa(TRequestRef Re
             " JOIN TBO_DESPESA DESP ON DESP.ID = E.ID_DESPESA" +
             advance +
             "PA.ID_LIQUIDACAO)"
-            " AND P.ENT_CODIGO = :DEV_ENT AND P.EXE_ANO = :DEV_EXE AND P.PAG_NUMERO > 0"
+            " AND P.ENT_CODIGO = :LIQ_ENT AND P.EXE_ANO = :LIQ_EXE AND P.PAG_NUMERO > 0"
             ") X GROUP BY X.PAG_NUMERO, X.EMP_N_EMPENHO, X.ENT_CODIGO, X.EXE_ANO, X.LIQ_NUMERO,"
-            " X.ID_EMPENHO, X.ID_LIQUIDACAO, X.ID_PAGAMENTO HAVING SUM(X.PAG_VALOR) > 0");
+            " X.ID_EMPENHO, X.ID_LIQUIDACAO, X.ID_PAGAMENTO HAVING SUM(X.PAG_VALOR) > 0",
+        kConDevolucaoAdiantamentoArrayMember);
 }
 
 double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
