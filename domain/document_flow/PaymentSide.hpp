@@ -47,6 +47,26 @@ TRegisterHandler ListOf(std::shared_ptr<TList> (TDao::*ARead)(TRequestRef)) {
     };
 }
 
+// The save of a record that posts nothing: the body as the model (no object answers
+// ASaveFailure as text); ARules on it (a broken rule answers the list, nothing is written);
+// AWrite in one transaction; the model answered. Either may raise, which answers the route's
+// failure.
+template <class TModel>
+void PlainSave(THorseRequest& Req, THorseResponse& Res, const std::string& ASaveFailure,
+               const std::function<TReturnError(TModel&, IConnection&)>& ARules,
+               const std::function<void(TModel&, IConnection&)>& AWrite) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    auto model = body ? TModel::FromJson(*body) : nullptr;
+    if (!model)
+        return TResourceHandler::AnswerFailureText(Res, ASaveFailure);
+    const TReturnError errors = ARules(*model, *connection);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    TResourceHandler::InTransaction(*connection, [&] { AWrite(*model, *connection); });
+    TResourceHandler::AnswerModel(Req, Res, model.get());
+}
+
 // The row of ATable with ID AId of the request's entity and exercise (ADados), its columns
 // AColumns, the dataset standing on it; nullptr when there is none.
 std::shared_ptr<IDataSet> StoredRow(IConnection& AConnection, const std::string& ATable,

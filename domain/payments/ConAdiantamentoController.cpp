@@ -56,11 +56,6 @@ TStored StoredAdvance(IConnection& AConnection, int AId, const TKvDadosCompetenc
     return stored;
 }
 
-std::shared_ptr<TConAdiantamentosDetalhe> BodyAdvance(THorseRequest& Req) {
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    return body ? TConAdiantamentosDetalhe::FromJson(*body) : nullptr;
-}
-
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     TDocumentFlow::AnswerDetail<TConAdiantamentosDetalhe>(
         Req, Res, kNaoLocalizado,
@@ -157,63 +152,57 @@ TReturnError ValidaPrestacaoContas(TConAdiantamentosDetalhe& m, double AValorAdi
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto model = BodyAdvance(Req);
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    const auto tipo = body->find("adtTipo");
-    const bool givenTipo = tipo != body->end() && !tipo->is_null();
-    const TTipoAcaoGravar action = TResourceHandler::ActionFor(model->Fsol_numero);
-    const TReturnError errors = ValidaAdiantamento(*model, givenTipo);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    // An advance is filed under the request's entity and exercise, whatever the body says.
-    model->Fent_codigo = dados.entidade;
-    model->Fexe_ano = dados.exercicio;
-    TResourceHandler::InTransaction(*connection, [&] {
-        TConAdiantamentoDAO(*connection).AppendEditRecord(*model, action, Req);
-    });
-    TResourceHandler::AnswerModel(Req, Res, model.get());
+    TPaymentSide::PlainSave<TConAdiantamentosDetalhe>(
+        Req, Res, kSaveFailure,
+        [&](TConAdiantamentosDetalhe& m, IConnection&) {
+            const TJson& body = *TResourceHandler::BodyObject(Req);
+            const auto tipo = body.find("adtTipo");
+            return ValidaAdiantamento(m, tipo != body.end() && !tipo->is_null());
+        },
+        [&](TConAdiantamentosDetalhe& m, IConnection& c) {
+            // An advance is filed under the request's entity and exercise, whatever the body
+            // says.
+            const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+            TConAdiantamentoDAO(c).AppendEditRecord(m, TResourceHandler::ActionFor(m.Fsol_numero),
+                                                    Req);
+        });
 }
 
 void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto model = BodyAdvance(Req);
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
     // The accountability belongs to a stored advance: its row gives the number, entity,
     // exercise and value the documents are filed under and checked against, never the body.
-    const TStored stored = StoredAdvance(*connection, model->Fid, dados);
-    if (!stored.Found)
-        throw std::runtime_error(kNaoLocalizado);
-    const TReturnError errors = ValidaPrestacaoContas(*model, stored.AdtValor);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    model->Fid = stored.Id;
-    model->Fsol_numero = stored.SolNumero;
-    model->Fent_codigo = stored.EntCodigo;
-    model->Fexe_ano = stored.ExeAno;
-    model->Fadt_valor = stored.AdtValor;
-    TResourceHandler::InTransaction(*connection, [&] {
-        TConAdiantamentoDAO(*connection).EditRecordPrestacao(*model);
-        TConAdiantamentDocDAO documents(*connection);
-        documents.DeleteRecordByAdiantamento(stored.Id);
-        for (const auto& document : model->FdadosDocumentos) {
-            if (!document)
-                continue;
-            document->Fid_adiantamento = stored.Id;
-            document->Fsol_numero = stored.SolNumero;
-            document->Fent_codigo = stored.EntCodigo;
-            document->Fexe_ano = stored.ExeAno;
-            document->Fcod_adiant_doc = 0;
-            document->Fid = kNullInt;
-            documents.AppendEditRecord(*document, TTipoAcaoGravar::tpPost);
-        }
-    });
-    TResourceHandler::AnswerModel(Req, Res, model.get());
+    TStored stored;
+    TPaymentSide::PlainSave<TConAdiantamentosDetalhe>(
+        Req, Res, kSaveFailure,
+        [&](TConAdiantamentosDetalhe& m, IConnection& c) {
+            stored = StoredAdvance(c, m.Fid, DadosCompetenciaOf(Req));
+            if (!stored.Found)
+                throw std::runtime_error(kNaoLocalizado);
+            return ValidaPrestacaoContas(m, stored.AdtValor);
+        },
+        [&](TConAdiantamentosDetalhe& m, IConnection& c) {
+            m.Fid = stored.Id;
+            m.Fsol_numero = stored.SolNumero;
+            m.Fent_codigo = stored.EntCodigo;
+            m.Fexe_ano = stored.ExeAno;
+            m.Fadt_valor = stored.AdtValor;
+            TConAdiantamentoDAO(c).EditRecordPrestacao(m);
+            TConAdiantamentDocDAO documents(c);
+            documents.DeleteRecordByAdiantamento(stored.Id);
+            for (const auto& document : m.FdadosDocumentos) {
+                if (!document)
+                    continue;
+                document->Fid_adiantamento = stored.Id;
+                document->Fsol_numero = stored.SolNumero;
+                document->Fent_codigo = stored.EntCodigo;
+                document->Fexe_ano = stored.ExeAno;
+                document->Fcod_adiant_doc = 0;
+                document->Fid = kNullInt;
+                documents.AppendEditRecord(*document, TTipoAcaoGravar::tpPost);
+            }
+        });
 }
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {

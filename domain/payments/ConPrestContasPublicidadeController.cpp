@@ -75,36 +75,31 @@ TReturnError ValidaPrestacao(const TConPrestContasPublicidadeDetalhe& AModel) {
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConPrestContasPublicidadeDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    if (model->FConPrestContas.empty())
-        throw std::runtime_error("Não enviou os itens da prestação de contas.");
-    const TTipoAcaoGravar action = TResourceHandler::ActionFor(model->Fid);
-    const TReturnError errors = ValidaPrestacao(*model);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    // The rows are filed under the request's entity and exercise, whatever the body says: the
-    // replace below removes only those.
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    for (const auto& row : model->FConPrestContas) {
-        row->Fent_codigo = dados.entidade;
-        row->Fexe_ano = dados.exercicio;
-    }
-    TConPrestContasPublicidadeDAO dao(*connection);
-    TResourceHandler::InTransaction(*connection, [&] {
-        TNumbering::HoldNumbering(*connection, kSaveTurn);
-        const TConPrestContasPublicidade& first = *model->FConPrestContas.front();
-        if (first.Fid_pagamento > 0)
-            dao.DeleteRecordByIdPagamento(Req, first.Fid_pagamento);
-        else
-            dao.DeleteRecordByIdPagamentoRestos(Req, first.Fid_pagamentorestos);
-        for (const auto& row : model->FConPrestContas) dao.AppendEditRecord(*row, action, Req);
-    });
-    TResourceHandler::AnswerModel(Req, Res, model.get());
+    TPaymentSide::PlainSave<TConPrestContasPublicidadeDetalhe>(
+        Req, Res, kSaveFailure,
+        [](TConPrestContasPublicidadeDetalhe& m, IConnection&) {
+            if (m.FConPrestContas.empty())
+                throw std::runtime_error("Não enviou os itens da prestação de contas.");
+            return ValidaPrestacao(m);
+        },
+        [&](TConPrestContasPublicidadeDetalhe& m, IConnection& c) {
+            const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
+            // The rows are filed under the request's entity and exercise, whatever the body
+            // says: the replace below removes only those.
+            const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+            for (const auto& row : m.FConPrestContas) {
+                row->Fent_codigo = dados.entidade;
+                row->Fexe_ano = dados.exercicio;
+            }
+            TConPrestContasPublicidadeDAO dao(c);
+            TNumbering::HoldNumbering(c, kSaveTurn);
+            const TConPrestContasPublicidade& first = *m.FConPrestContas.front();
+            if (first.Fid_pagamento > 0)
+                dao.DeleteRecordByIdPagamento(Req, first.Fid_pagamento);
+            else
+                dao.DeleteRecordByIdPagamentoRestos(Req, first.Fid_pagamentorestos);
+            for (const auto& row : m.FConPrestContas) dao.AppendEditRecord(*row, action, Req);
+        });
 }
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
