@@ -21,21 +21,27 @@ TPlainRoutes& TPlainRoutes::Add(TRouteMethod AMethod, const std::string& APath,
     return *this;
 }
 
-std::shared_ptr<IDataSet> StoredRow(IConnection& AConnection, const std::string& ATable,
-                                    const std::string& AColumns, int AId,
-                                    const TKvDadosCompetencia& ADados) {
-    auto rows =
-        AConnection.GetDataSet("SELECT " + AColumns + " FROM " + ATable +
-                                   " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                               false);
-    rows->addParameter("ID", AId)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
+std::shared_ptr<IDataSet> FirstRow(
+    IConnection& AConnection, const std::string& ASql,
+    const std::vector<std::pair<std::string, TFieldValue>>& AValues) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
     if (rows->DataSet().IsEmpty())
         return nullptr;
     rows->DataSet().First();
     return rows;
+}
+
+std::shared_ptr<IDataSet> StoredRow(IConnection& AConnection, const std::string& ATable,
+                                    const std::string& AColumns, int AId,
+                                    const TKvDadosCompetencia& ADados) {
+    return FirstRow(AConnection,
+                    "SELECT " + AColumns + " FROM " + ATable +
+                        " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                    {{"ID", TFieldValue(AId)},
+                     {"ENT", TFieldValue(ADados.entidade)},
+                     {"EXE", TFieldValue(ADados.exercicio)}});
 }
 
 std::string PostCommitted(IConnection& AConnection, const std::string& ATag,

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
@@ -66,6 +68,11 @@ void PlainSave(THorseRequest& Req, THorseResponse& Res, const std::string& ASave
     TResourceHandler::InTransaction(*connection, [&] { AWrite(*model, *connection); });
     TResourceHandler::AnswerModel(Req, Res, model.get());
 }
+
+// The first row ASql gives with AValues bound by name, the dataset standing on it; nullptr
+// when it gives none.
+std::shared_ptr<IDataSet> FirstRow(IConnection& AConnection, const std::string& ASql,
+                                   const std::vector<std::pair<std::string, TFieldValue>>& AValues);
 
 // The row of ATable with ID AId of the request's entity and exercise (ADados), its columns
 // AColumns, the dataset standing on it; nullptr when there is none.

@@ -55,15 +55,9 @@ TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
 // The code of the stored record that the condition finds; 0 when none.
 int StoredCode(IConnection& AConnection, const std::string& ACondition,
                const std::vector<std::pair<std::string, TFieldValue>>& AValues) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT FIRST 1 CODIGO FROM CON_BENEFICIOS WHERE " + ACondition, false);
-    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-    rows->open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    const int code = TEmpRecords::IntOf(row.ValueByName("CODIGO"));
+    const auto rows = TPaymentSide::FirstRow(
+        AConnection, "SELECT FIRST 1 CODIGO FROM CON_BENEFICIOS WHERE " + ACondition, AValues);
+    const int code = rows ? TEmpRecords::IntOf(rows->DataSet().ValueByName("CODIGO")) : 0;
     return code == kNullInt ? 0 : code;
 }
 
@@ -151,21 +145,18 @@ TReturnError TConBeneficiosDAO::VerificaExclusao(TRequestRef Req, int Aid) {
         [&](TReturnError& result) {
             TKvDadosCompetencia dados;
             GetDadosCompetencia(Req, dados);
-            auto rows = FConnection.GetDataSet(
+            const auto rows = TPaymentSide::FirstRow(
+                FConnection,
                 "SELECT DATA_PRESTACAO_CONTAS FROM CON_BENEFICIOS WHERE CODIGO = :COD"
                 " AND ENT_CODIGO = :ENT",
-                false);
-            rows->addParameter("COD", Aid).addParameter("ENT", dados.entidade).open();
+                {{"COD", TFieldValue(Aid)}, {"ENT", TFieldValue(dados.entidade)}});
             int mes = 0, ano = 0;
-            TClientDataSet& row = rows->DataSet();
-            if (!row.IsEmpty()) {
-                row.First();
-                const TFieldValue data = row.ValueByName("DATA_PRESTACAO_CONTAS");
-                if (!data.IsNull()) {
-                    const TDateTime::TParts parts = data.AsDateTime().Decode();
-                    mes = parts.Month;
-                    ano = parts.Year;
-                }
+            const TFieldValue data =
+                rows ? rows->DataSet().ValueByName("DATA_PRESTACAO_CONTAS") : TFieldValue();
+            if (!data.IsNull()) {
+                const TDateTime::TParts parts = data.AsDateTime().Decode();
+                mes = parts.Month;
+                ano = parts.Year;
             }
             if (mes != dados.competencia)
                 result.add(nullptr, "dataPrestacaoContas",

@@ -128,31 +128,22 @@ TStored StoredRefund(IConnection& AConnection, int AId, const TKvDadosCompetenci
 // The refunded payment of the request's entity and exercise gives the IDs of the payment, its
 // liquidation and its commitment; the body's are kept when there is none.
 void ResolvePagamento(TConDevolucaoAdiantamento& AModel, IConnection& AConnection) {
-    auto rows = AConnection.GetDataSet(
+    const auto rows = TPaymentSide::FirstRow(
+        AConnection,
         "SELECT ID, ID_LIQUIDACAO, ID_EMPENHO FROM CON_PAGAMENTO WHERE PAG_NUMERO = :PAG"
         " AND LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
         " AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("PAG", AModel.Fpag_numero)
-        .addParameter("LIQ", AModel.Fliq_numero)
-        .addParameter("EMP", AModel.Femp_n_empenho)
-        .addParameter("ENT", AModel.Fent_codigo)
-        .addParameter("EXE", AModel.Fexe_ano)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+        {{"PAG", TFieldValue(AModel.Fpag_numero)},
+         {"LIQ", TFieldValue(AModel.Fliq_numero)},
+         {"EMP", TFieldValue(AModel.Femp_n_empenho)},
+         {"ENT", TFieldValue(AModel.Fent_codigo)},
+         {"EXE", TFieldValue(AModel.Fexe_ano)}});
+    if (!rows)
         return;
-    row.First();
+    TClientDataSet& row = rows->DataSet();
     AModel.Fid_pagamento = TEmpRecords::IntOf(row.ValueByName("ID"));
     AModel.Fid_liquidacao = TEmpRecords::IntOf(row.ValueByName("ID_LIQUIDACAO"));
     AModel.Fid_empenho = TEmpRecords::IntOf(row.ValueByName("ID_EMPENHO"));
-}
-
-bool Exists(IConnection& AConnection, const char* ATable, int AId) {
-    auto rows =
-        AConnection.GetDataSet(std::string("SELECT ID FROM ") + ATable + " WHERE ID = :ID", false);
-    rows->addParameter("ID", AId).open();
-    return !rows->DataSet().IsEmpty();
 }
 
 // Removes what the save of a stored refund wrote beside its row: its bank postings, its
@@ -169,7 +160,9 @@ void RemoveChildren(const TStored& AStored, IConnection& AConnection, THorseRequ
     if (AStored.IdLiquidacaoanul > 0) {
         TConLiquidacaoAnulacaoFonteDAO(AConnection).DeleteRecordById(AStored.IdLiquidacaoanul);
         // An annulment of a month sent to the audit court stays: so does the refund.
-        if (Exists(AConnection, "CON_LIQUIDACAO_ANULACAO", AStored.IdLiquidacaoanul) &&
+        if (TPaymentSide::FirstRow(AConnection,
+                                   "SELECT ID FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID",
+                                   {{"ID", TFieldValue(AStored.IdLiquidacaoanul)}}) &&
             !TConLiquidacaoAnulacaoDAO(AConnection).DeleteRecordById(AStored.IdLiquidacaoanul))
             throw std::runtime_error(
                 "A anulação de liquidação da devolução de adiantamento não pode ser excluída.");

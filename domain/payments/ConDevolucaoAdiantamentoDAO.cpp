@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "framework/Json.hpp"
 #include "framework/Numbering.hpp"
@@ -120,7 +121,8 @@ double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, in
     using namespace ConDevolucaoAdiantamentoDAODetail;
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        auto rows = FConnection.GetDataSet(
+        const auto rows = TPaymentSide::FirstRow(
+            FConnection,
             "SELECT SUM(X.VALOR) AS SALDO FROM ("
             "SELECT -COALESCE(F.ANULADO, 0) AS VALOR FROM CON_PAGAMENTO_ANUL_FONTE F"
             " WHERE F.TIPO = 'F' AND F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE"
@@ -129,18 +131,12 @@ double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, in
             "SELECT COALESCE(F.VALOR, 0) FROM CON_PAGAMENTO_FONTE F"
             " WHERE F.TIPO = 'F' AND F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE"
             " AND F.ENT_CODIGO = :ENT AND F.LIQ_NUMERO = :LIQ AND F.PAG_NUMERO = :PAG) X",
-            false);
-        rows->addParameter("EMP", Aempenho)
-            .addParameter("EXE", dados.exercicio)
-            .addParameter("ENT", dados.entidade)
-            .addParameter("PAG", APagnumero)
-            .addParameter("LIQ", Aliqnumero)
-            .open();
-        TClientDataSet& row = rows->DataSet();
-        if (row.IsEmpty())
-            return 0;
-        row.First();
-        const TFieldValue saldo = row.ValueByName("SALDO");
+            {{"EMP", TFieldValue(Aempenho)},
+             {"EXE", TFieldValue(dados.exercicio)},
+             {"ENT", TFieldValue(dados.entidade)},
+             {"PAG", TFieldValue(APagnumero)},
+             {"LIQ", TFieldValue(Aliqnumero)}});
+        const TFieldValue saldo = rows ? rows->DataSet().ValueByName("SALDO") : TFieldValue();
         return saldo.IsNull() ? 0 : saldo.AsFloat();
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
