@@ -45,14 +45,6 @@ constexpr int kTabelaAnulacaoPagamento = 16;
 // The mark of the annulments a refund writes.
 const std::string kAutomatica = "D";
 
-// A pt-BR date ("dd/mm/yyyy"); raises the parser's message for any other text.
-TDateTime::TParts DateParts(const std::string& AText) {
-    const auto date = TryStrToDate(TAscii::Trim(AText));
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + AText + "'");
-    return date->DateOnly().Decode();
-}
-
 // The first 500 characters (code points) of a text.
 std::string First500(const std::string& AText) {
     size_t count = 0;
@@ -406,7 +398,7 @@ TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
             const std::string data = TAscii::Trim(m.Fdanu_data);
             int mes = 0, ano = 0;
             if (!data.empty()) {
-                const TDateTime::TParts parts = DateParts(data);
+                const TDateTime::TParts parts = StrToDateOnly(data).Decode();
                 mes = parts.Month;
                 ano = parts.Year;
             }
@@ -481,7 +473,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
                                TPostedDocuments::AdvanceRefund, {m.Fid}, errors, "danuData");
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
-    const TDateTime::TParts data = DateParts(m.Fdanu_data);
+    const TDateTime::TParts data = StrToDateOnly(m.Fdanu_data).Decode();
 
     TResourceHandler::InTransaction(*connection, [&] {
         ResolvePagamento(m, *connection);
