@@ -21,6 +21,12 @@ TPlainRoutes& TPlainRoutes::Add(TRouteMethod AMethod, const std::string& APath,
     return *this;
 }
 
+TKvDadosCompetencia DadosOf(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
 std::shared_ptr<IDataSet> FirstRow(
     IConnection& AConnection, const std::string& ASql,
     const std::vector<std::pair<std::string, TFieldValue>>& AValues) {

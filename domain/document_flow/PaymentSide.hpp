@@ -69,6 +69,9 @@ void PlainSave(THorseRequest& Req, THorseResponse& Res, const std::string& ASave
     TResourceHandler::AnswerModel(Req, Res, model.get());
 }
 
+// The request's (or a stored request's) entity, exercise, month and user.
+TKvDadosCompetencia DadosOf(TRequestRef Req);
+
 // The first row ASql gives with AValues bound by name, the dataset standing on it; nullptr
 // when it gives none.
 std::shared_ptr<IDataSet> FirstRow(IConnection& AConnection, const std::string& ASql,

@@ -44,8 +44,7 @@ std::string SQLPesquisa() {
 }
 
 TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("BEN_EXE", dados.exercicio);
     scope.Set("BEN_ENT", dados.entidade);
@@ -85,8 +84,7 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
                                                     TRequestRef Req) {
     using namespace ConBeneficiosDAODetail;
     TConBeneficios& m = AConBeneficios;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
     TEmpRecords::TWrite write = TEmpRecords::Prepare(
         m, TConBeneficios::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
     const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
@@ -143,8 +141,7 @@ bool TConBeneficiosDAO::DeleteRecordById(int Aid) {
 TReturnError TConBeneficiosDAO::VerificaExclusao(TRequestRef Req, int Aid) {
     return TPaymentSide::Rules(
         [&](TReturnError& result) {
-            TKvDadosCompetencia dados;
-            GetDadosCompetencia(Req, dados);
+            const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
             const auto rows = TPaymentSide::FirstRow(
                 FConnection,
                 "SELECT DATA_PRESTACAO_CONTAS FROM CON_BENEFICIOS WHERE CODIGO = :COD"

@@ -26,12 +26,6 @@ const std::string kDotacao =
     " DESP.DES_C1 || '.' || DESP.DES_C2 || '.' || DESP.DES_C3 || '.' || DESP.DES_C4 || '.' ||"
     " COALESCE(E.DES_SUBELEMENTO, DESP.DES_C5, '00')";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 void Take(TConDevolucaoAdiantamento& AModel, const std::shared_ptr<IDataSet>& AStored) {
     TClientDataSet& rows = AStored->DataSet();
     if (rows.IsEmpty())
@@ -120,7 +114,7 @@ double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, in
                                                              int APagnumero, int Aempenho) {
     using namespace ConDevolucaoAdiantamentoDAODetail;
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
         const auto rows = TPaymentSide::FirstRow(
             FConnection,
             "SELECT SUM(X.VALOR) AS SALDO FROM ("
@@ -148,7 +142,7 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
     TRequestRef Req) {
     using namespace ConDevolucaoAdiantamentoDAODetail;
     TConDevolucaoAdiantamento& m = AConDevolucaoAdiantamento;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
         TLiqDocumento::Prepare(m, TConDevolucaoAdiantamento::Columns(), dados.idusuario);
