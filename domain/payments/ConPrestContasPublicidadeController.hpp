@@ -1,16 +1,15 @@
 #pragma once
-#include "domain/payments/ConPrestContasPublicidade.hpp"
-#include "framework/ModelBase.hpp"
 
 class TLibFastReport;
 struct TReportParams;
 
 // The accountability of advertising payments,
-// "api/v1/torvane/contabil/prestacaoContasPublicidade/": the list of the payments that have one, the detail (one row per document), the search of the
-// payments still without one, the save of all document rows of one payment (validated, every
-// failing rule answered at once; the payment's stored rows deleted and the received ones
-// written, in one transaction) and the delete of a payment's accountability. Nothing is posted
-// to the books. The accountability report is report tag 355.
+// "api/v1/torvane/contabil/prestacaoContasPublicidade/": the list of the payments that have
+// one, the detail (one row per document), the search of the payments still without one, the
+// save of all document rows of one payment (validated, every failing rule answered at once;
+// the payment's stored rows deleted and the received ones written, in one transaction) and
+// the delete of a payment's accountability. Nothing is posted to the books. The
+// accountability report is report tag 355.
 class TConPrestContasPublicidadeController {
 public:
     static void Registry();
