@@ -6,38 +6,22 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/payments/ConAdiantamentoDocDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/FirebirdLiterals.hpp"
-#include "framework/ReturnDefault.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/RegisterResource.hpp"
-#include "server/core/ResourceHandler.hpp"
-#include "server/http/HorseRequest.hpp"
-#include "server/http/HorseResponse.hpp"
 
 namespace ConAdiantamentoControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
+using TDocumentFlow::Cut;
+
 const std::string kTag = "TConAdiantamentoController";
 const std::string kListFailure = "Falha ao requisitar o adiantamento";
 const std::string kSaveFailure = "Não foi possível salvar o adiantamento.";
 const std::string kNaoLocalizado = "Adiantamento não localizado";
 const std::string kNotFound = "Adiantamento não encontrado.";
-
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
 
 bool Blank(const std::string& AText) {
     return TAscii::Trim(AText).empty();
@@ -56,18 +40,12 @@ struct TStored {
 
 TStored StoredAdvance(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
     TStored stored;
-    auto rows = AConnection.GetDataSet(
-        "SELECT ID, SOL_NUMERO, ENT_CODIGO, EXE_ANO, ADT_VALOR FROM CON_ADIANTAMENTO"
-        " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", AId)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+    const auto rows =
+        TPaymentSide::StoredRow(AConnection, "CON_ADIANTAMENTO",
+                                "ID, SOL_NUMERO, ENT_CODIGO, EXE_ANO, ADT_VALOR", AId, ADados);
+    if (!rows)
         return stored;
-    row.First();
+    TClientDataSet& row = rows->DataSet();
     stored.Found = true;
     stored.Id = TEmpRecords::IntOf(row.ValueByName("ID"));
     stored.SolNumero = TEmpRecords::IntOf(row.ValueByName("SOL_NUMERO"));
@@ -78,129 +56,26 @@ TStored StoredAdvance(IConnection& AConnection, int AId, const TKvDadosCompetenc
     return stored;
 }
 
-std::shared_ptr<TConAdiantamentosDetalhe> BodyAdvance(THorseRequest& Req) {
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    return body ? TConAdiantamentosDetalhe::FromJson(*body) : nullptr;
-}
-
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConAdiantamentoDAO(*connection).getConLanAdiantamento(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void ListNumeroDocumento(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConAdiantamentDocDAO(*connection).getIConAdiantamentoDoc(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConAdiantamentoDAO(*connection).getConLanAdiantamento(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizado);
-    auto detail = TConAdiantamentosDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizado);
-    // Only a rendered accountability shows its documents.
-    if (!Blank(detail->Fdata_prestacao_contas)) {
-        Req.Query = {{"idAdiantamento", N(detail->Fid)}};
-        if (auto documents = TConAdiantamentDocDAO(*connection).getIConAdiantamentoDoc(Req))
-            detail->FdadosDocumentos = std::move(documents->Items);
-    }
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConAdiantamentosDetalhe>(
+        Req, Res, kNaoLocalizado,
+        [](IConnection& c, THorseRequest& R) {
+            return TConAdiantamentoDAO(c).getConLanAdiantamento(R);
+        },
+        [](TConAdiantamentosDetalhe& detail, IConnection& c, THorseRequest& R) {
+            // Only a rendered accountability shows its documents.
+            if (Blank(detail.Fdata_prestacao_contas))
+                return;
+            R.Query = {{"idAdiantamento", TDocumentFlow::N(detail.Fid)}};
+            if (auto documents = TConAdiantamentDocDAO(c).getIConAdiantamentoDoc(R))
+                detail.FdadosDocumentos = std::move(documents->Items);
+        });
 }
 
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto model = BodyAdvance(Req);
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    const auto tipo = body->find("adtTipo");
-    const bool givenTipo = tipo != body->end() && !tipo->is_null();
-    const TTipoAcaoGravar action =
-        model->Fsol_numero < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    const TReturnError errors = TConAdiantamentoController::validaAdiantamento(*model, givenTipo);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    // An advance is filed under the request's entity and exercise, whatever the body says.
-    model->Fent_codigo = dados.entidade;
-    model->Fexe_ano = dados.exercicio;
-    TResourceHandler::InTransaction(*connection, [&] {
-        TConAdiantamentoDAO(*connection).AppendEditRecord(*model, action, Req);
-    });
-    TResourceHandler::AnswerModel(Req, Res, model.get());
-}
-
-void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto model = BodyAdvance(Req);
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    // The accountability belongs to a stored advance: its row gives the number, entity,
-    // exercise and value the documents are filed under and checked against, never the body.
-    const TStored stored = StoredAdvance(*connection, model->Fid, dados);
-    if (!stored.Found)
-        throw std::runtime_error(kNaoLocalizado);
-    const TReturnError errors =
-        TConAdiantamentoController::validaPrestacaoContas(*model, stored.AdtValor);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    model->Fid = stored.Id;
-    model->Fsol_numero = stored.SolNumero;
-    model->Fent_codigo = stored.EntCodigo;
-    model->Fexe_ano = stored.ExeAno;
-    model->Fadt_valor = stored.AdtValor;
-    TResourceHandler::InTransaction(*connection, [&] {
-        TConAdiantamentoDAO(*connection).EditRecordPrestacao(*model);
-        TConAdiantamentDocDAO documents(*connection);
-        documents.DeleteRecordByAdiantamento(stored.Id);
-        for (const auto& document : model->FdadosDocumentos) {
-            if (!document)
-                continue;
-            document->Fid_adiantamento = stored.Id;
-            document->Fsol_numero = stored.SolNumero;
-            document->Fent_codigo = stored.EntCodigo;
-            document->Fexe_ano = stored.ExeAno;
-            document->Fcod_adiant_doc = 0;
-            document->Fid = kNullInt;
-            documents.AppendEditRecord(*document, TTipoAcaoGravar::tpPost);
-        }
-    });
-    TResourceHandler::AnswerModel(Req, Res, model.get());
-}
-
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "adiantamento");
-    // Only an advance of the request's entity and exercise is touched.
-    if (!StoredAdvance(*connection, id, DadosCompetenciaOf(Req)).Found)
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    TConAdiantamentoDAO dao(*connection);
-    const TReturnError errors = dao.ValidaExclusao(id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    bool cleared = false;
-    TResourceHandler::InTransaction(*connection,
-                                    [&] { cleared = dao.DeleteRecordByAdiantamento(id); });
-    if (!cleared)
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Adiantamento excluído.", ""));
-}
-
-}  // namespace ConAdiantamentoControllerDetail
-
-TReturnError TConAdiantamentoController::validaAdiantamento(const TConAdiantamentosDetalhe& AModel,
-                                                            bool AGivenTipo) {
-    using namespace ConAdiantamentoControllerDetail;
-    const TConAdiantamentosDetalhe& m = AModel;
-    TReturnError errors;
-    errors.Clear();
-    try {
+// Every rule the direct save of an advance breaks. AGivenTipo tells whether the body named the
+// kind of advance ("adtTipo"; 0 is consumables).
+TReturnError ValidaAdiantamento(const TConAdiantamentosDetalhe& m, bool AGivenTipo) {
+    return TPaymentSide::Rules([&](TReturnError& errors) {
         // The no-value integer and any number below 1 give no liquidation or commitment: 0 is
         // blank too.
         if (m.Fliq_numero < 1)
@@ -218,22 +93,13 @@ TReturnError TConAdiantamentoController::validaAdiantamento(const TConAdiantamen
             errors.add(nullptr, "", "É necessário o objetivo do adiantamento.");
         if (m.Fadt_valor == 0)
             errors.add(nullptr, "", "É necessário o valor do adiantamento.");
-    } catch (const std::exception& e) {
-        errors.add(nullptr, "undefined", e.what());
-        errors.status = false;
-        return errors;
-    }
-    errors.status = errors.errorCount() == 0;
-    return errors;
+    });
 }
 
-TReturnError TConAdiantamentoController::validaPrestacaoContas(TConAdiantamentosDetalhe& AModel,
-                                                               double AValorAdiantamento) {
-    using namespace ConAdiantamentoControllerDetail;
-    TConAdiantamentosDetalhe& m = AModel;
-    TReturnError errors;
-    errors.Clear();
-    try {
+// Every rule the accountability breaks, against the value of the stored advance
+// (AValorAdiantamento); sets the model's valorPrestacaoContas to its documents' sum.
+TReturnError ValidaPrestacaoContas(TConAdiantamentosDetalhe& m, double AValorAdiantamento) {
+    return TPaymentSide::Rules([&](TReturnError& errors) {
         if (Blank(m.Fdata_prestacao_contas))
             errors.add(nullptr, "", "A data da Prestação de Contas deve ser Preenchida.");
         if (m.Fsol_numero <= 0)
@@ -282,34 +148,99 @@ TReturnError TConAdiantamentoController::validaPrestacaoContas(TConAdiantamentos
                            "do Adiantamento.");
         }
         m.Fvalor_prestacao_contas = sum.Value();
-    } catch (const std::exception& e) {
-        errors.add(nullptr, "undefined", e.what());
-        errors.status = false;
-        return errors;
-    }
-    errors.status = errors.errorCount() == 0;
-    return errors;
+    });
 }
+
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    TPaymentSide::PlainSave<TConAdiantamentosDetalhe>(
+        Req, Res, kSaveFailure,
+        [&](TConAdiantamentosDetalhe& m, IConnection&) {
+            const TJson& body = *TResourceHandler::BodyObject(Req);
+            const auto tipo = body.find("adtTipo");
+            return ValidaAdiantamento(m, tipo != body.end() && !tipo->is_null());
+        },
+        [&](TConAdiantamentosDetalhe& m, IConnection& c) {
+            // An advance is filed under the request's entity and exercise, whatever the body
+            // says.
+            const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+            TConAdiantamentoDAO(c).AppendEditRecord(m, TResourceHandler::ActionFor(m.Fsol_numero),
+                                                    Req);
+        });
+}
+
+void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
+    // The accountability belongs to a stored advance: its row gives the number, entity,
+    // exercise and value the documents are filed under and checked against, never the body.
+    TStored stored;
+    TPaymentSide::PlainSave<TConAdiantamentosDetalhe>(
+        Req, Res, kSaveFailure,
+        [&](TConAdiantamentosDetalhe& m, IConnection& c) {
+            stored = StoredAdvance(c, m.Fid, DadosCompetenciaOf(Req));
+            if (!stored.Found)
+                throw std::runtime_error(kNaoLocalizado);
+            return ValidaPrestacaoContas(m, stored.AdtValor);
+        },
+        [&](TConAdiantamentosDetalhe& m, IConnection& c) {
+            m.Fid = stored.Id;
+            m.Fsol_numero = stored.SolNumero;
+            m.Fent_codigo = stored.EntCodigo;
+            m.Fexe_ano = stored.ExeAno;
+            m.Fadt_valor = stored.AdtValor;
+            TConAdiantamentoDAO(c).EditRecordPrestacao(m);
+            TConAdiantamentDocDAO documents(c);
+            documents.DeleteRecordByAdiantamento(stored.Id);
+            for (const auto& document : m.FdadosDocumentos) {
+                if (!document)
+                    continue;
+                document->Fid_adiantamento = stored.Id;
+                document->Fsol_numero = stored.SolNumero;
+                document->Fent_codigo = stored.EntCodigo;
+                document->Fexe_ano = stored.ExeAno;
+                document->Fcod_adiant_doc = 0;
+                document->Fid = kNullInt;
+                documents.AppendEditRecord(*document, TTipoAcaoGravar::tpPost);
+            }
+        });
+}
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    // Only an advance of the request's entity and exercise is touched; it is found before its
+    // clearing is checked.
+    bool found = false;
+    TDocumentFlow::Delete(
+        {.IdName = "adiantamento",
+         .NotFound = kNotFound,
+         .Deleted = "Adiantamento excluído.",
+         .Check =
+             [&](THorseRequest& R, IConnection& c, int id) {
+                 found = StoredAdvance(c, id, DadosCompetenciaOf(R)).Found;
+                 return found ? TConAdiantamentoDAO(c).ValidaExclusao(id) : TReturnError();
+             },
+         .Own = [&](THorseRequest&, IConnection&, int) { return found; },
+         .Rows = [](THorseRequest&, IConnection& c,
+                    int id) { return TConAdiantamentoDAO(c).DeleteRecordByAdiantamento(id); }},
+        Req, Res);
+}
+
+}  // namespace ConAdiantamentoControllerDetail
 
 void TConAdiantamentoController::Registry() {
     using namespace ConAdiantamentoControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        AddRoute(GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName), AFailure,
-                              std::move(AWork)));
-    };
-    add(TRouteMethod::Get, "adiantamento/", "doList", kListFailure, List);
-    add(TRouteMethod::Get, "adiantamento/numeroadiantamento", "doListNumeroDocumento",
-        "Falha ao requisitar o número do adiantamento", ListNumeroDocumento);
-    add(TRouteMethod::Get, "adiantamento/detalhe/", "doListDetalhe", kListFailure, ListDetalhe);
-    add(TRouteMethod::Post, "adiantamento/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "adiantamento/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Post, "adiantamento/prestacaoContas", "doInsertUpdatePrestacaoContas",
-        kSaveFailure, InsertUpdatePrestacaoContas);
-    add(TRouteMethod::Put, "adiantamento/prestacaoContas", "doInsertUpdatePrestacaoContas",
-        kSaveFailure, InsertUpdatePrestacaoContas);
-    add(TRouteMethod::Delete, "adiantamento/:id", "doDeleteRecord",
-        "Falha ao excluir o adiantamento.", DeleteRecord);
+    TPaymentSide::TPlainRoutes(TDocumentFlow::kPrefix + "adiantamento/", kTag)
+        .Add(TRouteMethod::Get, "", "doList", kListFailure,
+             TPaymentSide::ListOf(&TConAdiantamentoDAO::getConLanAdiantamento))
+        .Add(TRouteMethod::Get, "numeroadiantamento", "doListNumeroDocumento",
+             "Falha ao requisitar o número do adiantamento",
+             TPaymentSide::ListOf(&TConAdiantamentDocDAO::getIConAdiantamentoDoc))
+        .Add(TRouteMethod::Get, "detalhe/", "doListDetalhe", kListFailure, ListDetalhe)
+        .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate)
+        .Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate)
+        .Add(TRouteMethod::Post, "prestacaoContas", "doInsertUpdatePrestacaoContas", kSaveFailure,
+             InsertUpdatePrestacaoContas)
+        .Add(TRouteMethod::Put, "prestacaoContas", "doInsertUpdatePrestacaoContas", kSaveFailure,
+             InsertUpdatePrestacaoContas)
+        .Add(TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o adiantamento.",
+             DeleteRecord);
 }

@@ -31,16 +31,6 @@ int ReturnedId(const std::shared_ptr<IDataSet>& AStored, int ACurrent) {
     return TEmpRecords::IntOf(AStored->DataSet().ValueByName("ID"));
 }
 
-bool Delete(IConnection& AConnection, const char* AColumn, int AValue) {
-    try {
-        return AConnection.ExecuteSql(
-                   std::string("DELETE FROM CON_ADIANTAMENTO_DOC WHERE ") + AColumn + " = ?",
-                   {TFieldValue(AValue)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
 }  // namespace ConAdiantamentoDocDAODetail
 
 std::shared_ptr<TConAdiantamentoDocsList> TConAdiantamentDocDAO::getIConAdiantamentoDoc(
@@ -87,10 +77,7 @@ TConAdiantamentoDoc& TConAdiantamentDocDAO::AppendEditRecord(
     return d;
 }
 
-bool TConAdiantamentDocDAO::DeleteRecordById(int Aid) {
-    return ConAdiantamentoDocDAODetail::Delete(FConnection, "ID", Aid);
-}
-
 bool TConAdiantamentDocDAO::DeleteRecordByAdiantamento(int Aid) {
-    return ConAdiantamentoDocDAODetail::Delete(FConnection, "ID_ADIANTAMENTO", Aid);
+    return TEmpRecords::DeleteWhere(FConnection, ConAdiantamentoDocDAODetail::kTable,
+                                    "ID_ADIANTAMENTO", Aid);
 }

@@ -23,8 +23,6 @@ public:
     // Sets id and codAdiantDoc.
     TConAdiantamentoDoc& AppendEditRecord(TConAdiantamentoDoc& AConAdiantamentoDoc,
                                           TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the document with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
     // Deletes every document of the advance with that ID; true when any went.
     bool DeleteRecordByAdiantamento(int Aid);
 

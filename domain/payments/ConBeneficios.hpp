@@ -32,6 +32,5 @@ struct TConBeneficios : TModel<TConBeneficios> {
     static const std::vector<TEmpColumn>& Columns();
 };
 
-using TConBeneficioss = std::vector<std::shared_ptr<TConBeneficios>>;
 using TConBeneficiossList = TModelListOf<TConBeneficios>;
 inline constexpr const char* kConBeneficiossMember = "conBeneficioss";

@@ -4,89 +4,20 @@
 #include <string>
 
 #include "domain/commitments/ConEmpenhoDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/payments/ConBeneficiosDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
-#include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
-#include "server/core/ResourceHandler.hpp"
-#include "server/http/HorseRequest.hpp"
-#include "server/http/HorseResponse.hpp"
 
 namespace ConBeneficiosControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
-const std::string kTag = "TConBeneficiosController";
-const std::string kListFailure = "Falha ao requisitar o benefício";
-const std::string kNoModel = "Não foi possível salvar o benefício";
-const std::string kSaveFailure = "Não foi possível salvar  o benefício";
-const std::string kDeleteFailure = "Falha ao excluir o Benefício.";
-
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConBeneficiosDAO(*connection).getConBeneficios(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void ListPesquisa(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConBeneficiosDAO(*connection).getConBeneficiosPesquisa(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? JsonToModel<TConBeneficios>(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kNoModel);
-    // A record is filed under the request's entity and exercise, whatever the body says.
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    model->Fent_codigo = dados.entidade;
-    model->Fexe_ano = dados.exercicio;
-    const TTipoAcaoGravar action =
-        model->Fcodigo < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    TConBeneficiosDAO dao(*connection);
-    TReturnError errors;
-    TConBeneficiosController::validaBeneficio(*model, dao, errors, Req, action, *connection);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    TResourceHandler::InTransaction(*connection,
-                                    [&] { dao.AppendEditRecord(*model, action, Req); });
-    TResourceHandler::AnswerModel(Req, Res, model.get());
-}
-
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "benefício");
-    TConBeneficiosDAO dao(*connection);
-    const TReturnError errors = dao.VerificaExclusao(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    bool deleted = false;
-    TResourceHandler::InTransaction(*connection, [&] { deleted = dao.DeleteRecordById(id); });
-    if (!deleted)
-        return TResourceHandler::AnswerError(Res, "Benefício não encontrado.", 200);
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Benefício excluído.", ""));
-}
-
-}  // namespace ConBeneficiosControllerDetail
-
-void TConBeneficiosController::validaBeneficio(TConBeneficios& AModel, TConBeneficiosDAO&,
-                                               TReturnError& AErrors, THorseRequest& Req,
-                                               TTipoAcaoGravar, IConnection& AConnection) {
-    using namespace ConBeneficiosControllerDetail;
-    TConBeneficios& m = AModel;
-    AErrors.Clear();
-    AErrors.status = true;
-    try {
+// Every rule the record breaks (status false when there is one).
+TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, THorseRequest& Req) {
+    return TPaymentSide::Rules([&](TReturnError& AErrors) {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fdata_prestacao_contas);
         int mes = 0, ano = 0;
@@ -136,11 +67,11 @@ void TConBeneficiosController::validaBeneficio(TConBeneficios& AModel, TConBenef
             TRequestContent snapshot(&Req);
             snapshot.query.clear();
             snapshot.query["id"] = std::to_string(m.Fid_empenho);
-            auto empenhos = TConEmpenhoDAO(AConnection).getConEmpenho(snapshot);
+            auto empenhos = TConEmpenhoDAO(ADao.Connection()).getConEmpenho(snapshot);
             if (empenhos && !empenhos->Items.empty()) {
                 const auto& empenho = *empenhos->Items.front();
-                if (TLibFunctions::TotalSemArredondar(m.Fvalor_prestacao_contas, 2) >
-                    TLibFunctions::TotalSemArredondar(empenho.Femp_valor, 2))
+                if (TDocumentFlow::Cut(m.Fvalor_prestacao_contas) >
+                    TDocumentFlow::Cut(empenho.Femp_valor))
                     AErrors.add(&m, "valor_prestacao_contas",
                                 "O Valor da Prestação de Contas não deve ultrapassar o Valor do "
                                 "Empenho");
@@ -153,26 +84,54 @@ void TConBeneficiosController::validaBeneficio(TConBeneficios& AModel, TConBenef
                                 "Empenho");
             }
         }
-    } catch (const std::exception& e) {
-        AErrors.add(nullptr, "undefined", e.what());
-        AErrors.status = false;
-        return;
-    }
-    AErrors.status = AErrors.errorCount() == 0;
+    });
 }
+
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Delete(
+        {.IdName = "benefício",
+         .NotFound = "Benefício não encontrado.",
+         .Deleted = "Benefício excluído.",
+         .Check = [](THorseRequest& R, IConnection& c,
+                     int id) { return TConBeneficiosDAO(c).VerificaExclusao(R, id); },
+         .Rows = [](THorseRequest&, IConnection& c,
+                    int id) { return TConBeneficiosDAO(c).DeleteRecordById(id); }},
+        Req, Res);
+}
+
+}  // namespace ConBeneficiosControllerDetail
 
 void TConBeneficiosController::Registry() {
     using namespace ConBeneficiosControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        AddRoute(GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName), AFailure,
-                              std::move(AWork)));
-    };
-    add(TRouteMethod::Get, "beneficios/", "doList", kListFailure, List);
-    add(TRouteMethod::Get, "beneficios/pesquisa", "doListPesquisa", kListFailure, ListPesquisa);
-    add(TRouteMethod::Post, "beneficios/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "beneficios/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, "beneficios/:id", "doDeleteRecord", kDeleteFailure, DeleteRecord);
+    const std::string tag = "TConBeneficiosController";
+    const std::string prefix = "/" + TDocumentFlow::kPrefix + "beneficios";
+    const std::string listFailure = "Falha ao requisitar o benefício";
+    TRegisterResource::Register(TRegisterSpec<TConBeneficios, TConBeneficiosDAO>{
+        .Prefix = prefix,
+        .Tag = tag,
+        .Texts = {.ListFailure = listFailure,
+                  .SaveFailure = "Não foi possível salvar  o benefício",
+                  .NoObject = "Não foi possível salvar o benefício"},
+        .List = [](TConBeneficiosDAO& dao,
+                   THorseRequest& Req) { return dao.getConBeneficios(Req); },
+        .Key = &TConBeneficios::Fcodigo,
+        .ValidateInRequest = ValidaBeneficio,
+        .Save =
+            [](TConBeneficiosDAO& dao, TConBeneficios& m, TTipoAcaoGravar action,
+               THorseRequest& Req) {
+                // A record is filed under the request's entity and exercise, whatever the body
+                // says.
+                const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+                m.Fent_codigo = dados.entidade;
+                m.Fexe_ano = dados.exercicio;
+                dao.AppendEditRecord(m, action, Req);
+            },
+        .Routes = {TRegisterResource::ListRoute(
+                       prefix + "/pesquisa", "[" + tag + ".doListPesquisa]", listFailure,
+                       [](IConnection& c, THorseRequest& Req) {
+                           return TConBeneficiosDAO(c).getConBeneficiosPesquisa(Req);
+                       }),
+                   TRegisterResource::GuardedRoute(
+                       TRouteMethod::Delete, prefix + "/:id", "[" + tag + ".doDeleteRecord]",
+                       "Falha ao excluir o Benefício.", DeleteRecord)}});
 }

@@ -1,11 +1,4 @@
 #pragma once
-#include "domain/payments/ConBeneficios.hpp"
-#include "framework/Connection.hpp"
-#include "framework/ModelBase.hpp"
-#include "server/core/AccessTypes.hpp"
-
-class THorseRequest;
-class TConBeneficiosDAO;
 
 // The benefits' accountability, "api/v1/torvane/contabil/beneficios/": the list, the search of
 // commitments of element 3.3.90.48 still without a record, the save (validated, every failing
@@ -14,9 +7,4 @@ class TConBeneficiosDAO;
 class TConBeneficiosController {
 public:
     static void Registry();
-
-    // Every rule the record breaks, into AErrors (status false when there is one).
-    static void validaBeneficio(TConBeneficios& AModel, TConBeneficiosDAO& ADao,
-                                TReturnError& AErrors, THorseRequest& Req,
-                                TTipoAcaoGravar ATipoAcaoGravar, IConnection& AConnection);
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "domain/document_flow/PaymentSide.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
@@ -43,8 +44,7 @@ std::string SQLPesquisa() {
 }
 
 TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("BEN_EXE", dados.exercicio);
     scope.Set("BEN_ENT", dados.entidade);
@@ -54,15 +54,9 @@ TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
 // The code of the stored record that the condition finds; 0 when none.
 int StoredCode(IConnection& AConnection, const std::string& ACondition,
                const std::vector<std::pair<std::string, TFieldValue>>& AValues) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT FIRST 1 CODIGO FROM CON_BENEFICIOS WHERE " + ACondition, false);
-    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-    rows->open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    const int code = TEmpRecords::IntOf(row.ValueByName("CODIGO"));
+    const auto rows = TPaymentSide::FirstRow(
+        AConnection, "SELECT FIRST 1 CODIGO FROM CON_BENEFICIOS WHERE " + ACondition, AValues);
+    const int code = rows ? TEmpRecords::IntOf(rows->DataSet().ValueByName("CODIGO")) : 0;
     return code == kNullInt ? 0 : code;
 }
 
@@ -90,8 +84,7 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
                                                     TRequestRef Req) {
     using namespace ConBeneficiosDAODetail;
     TConBeneficios& m = AConBeneficios;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
     TEmpRecords::TWrite write = TEmpRecords::Prepare(
         m, TConBeneficios::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
     const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
@@ -146,43 +139,33 @@ bool TConBeneficiosDAO::DeleteRecordById(int Aid) {
 }
 
 TReturnError TConBeneficiosDAO::VerificaExclusao(TRequestRef Req, int Aid) {
-    TReturnError result;
-    try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
-        auto rows = FConnection.GetDataSet(
-            "SELECT DATA_PRESTACAO_CONTAS FROM CON_BENEFICIOS WHERE CODIGO = :COD"
-            " AND ENT_CODIGO = :ENT",
-            false);
-        rows->addParameter("COD", Aid).addParameter("ENT", dados.entidade).open();
-        result.Clear();
-        int mes = 0, ano = 0;
-        TClientDataSet& row = rows->DataSet();
-        if (!row.IsEmpty()) {
-            row.First();
-            const TFieldValue data = row.ValueByName("DATA_PRESTACAO_CONTAS");
+    return TPaymentSide::Rules(
+        [&](TReturnError& result) {
+            const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
+            const auto rows = TPaymentSide::FirstRow(
+                FConnection,
+                "SELECT DATA_PRESTACAO_CONTAS FROM CON_BENEFICIOS WHERE CODIGO = :COD"
+                " AND ENT_CODIGO = :ENT",
+                {{"COD", TFieldValue(Aid)}, {"ENT", TFieldValue(dados.entidade)}});
+            int mes = 0, ano = 0;
+            const TFieldValue data =
+                rows ? rows->DataSet().ValueByName("DATA_PRESTACAO_CONTAS") : TFieldValue();
             if (!data.IsNull()) {
                 const TDateTime::TParts parts = data.AsDateTime().Decode();
                 mes = parts.Month;
                 ano = parts.Year;
             }
-        }
-        if (mes != dados.competencia)
-            result.add(nullptr, "dataPrestacaoContas",
-                       "Você está tentando excluir um lançamento com a data no mês de " +
-                           std::string(MonthName(mes)) +
-                           ". Não é permitido excluir o lançamento fora do mês selecionado no "
-                           "momento");
-        if (ano != dados.exercicio)
-            result.add(nullptr, "dataPrestacaoContas",
-                       "Você está tentando  excluir um lançamento com a data fora do exercício "
-                       "selecionado. Não é permitido excluir um lançamento  fora do exercício "
-                       "selecionado no momento");
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result.Clear();
-        result.add(nullptr, "undefined", e.what());
-        result.status = false;
-    }
-    return result;
+            if (mes != dados.competencia)
+                result.add(nullptr, "dataPrestacaoContas",
+                           "Você está tentando excluir um lançamento com a data no mês de " +
+                               std::string(MonthName(mes)) +
+                               ". Não é permitido excluir o lançamento fora do mês selecionado no "
+                               "momento");
+            if (ano != dados.exercicio)
+                result.add(nullptr, "dataPrestacaoContas",
+                           "Você está tentando  excluir um lançamento com a data fora do exercício "
+                           "selecionado. Não é permitido excluir um lançamento  fora do exercício "
+                           "selecionado no momento");
+        },
+        "undefined", true);
 }

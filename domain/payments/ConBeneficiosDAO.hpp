@@ -12,6 +12,8 @@
 class TConBeneficiosDAO {
 public:
     explicit TConBeneficiosDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    // The connection the records are read and written on (the save's rules read with it).
+    IConnection& Connection() { return FConnection; }
 
     // The records of the request's entity and exercise whose commitment is of element
     // 3.3.90.48, with the commitment's date and value and the creditor's name; filtered,

@@ -89,26 +89,6 @@ std::shared_ptr<TConDevolucaoAdiantamentosDetalhe> TConDevolucaoAdiantamentosDet
     return refund;
 }
 
-int TConDevolucaoAdiantamentosDetalhe::addFinanceiro() {
-    Ffinanceiro.push_back(std::make_shared<TConCcLancamentos>());
-    return static_cast<int>(Ffinanceiro.size()) - 1;
-}
-
-int TConDevolucaoAdiantamentosDetalhe::addEmpenhoAnulacao() {
-    FempenhoAnulacao.push_back(std::make_shared<TConEmpenhoAnulacao>());
-    return static_cast<int>(FempenhoAnulacao.size()) - 1;
-}
-
-int TConDevolucaoAdiantamentosDetalhe::addLiquidacaoAnulacao() {
-    FliquidacaoAnulacao.push_back(std::make_shared<TConLiquidacaoAnulacao>());
-    return static_cast<int>(FliquidacaoAnulacao.size()) - 1;
-}
-
-int TConDevolucaoAdiantamentosDetalhe::addPagamentoAnulacao() {
-    FpagamentoAnulacao.push_back(std::make_shared<TConPagamentoAnul>());
-    return static_cast<int>(FpagamentoAnulacao.size()) - 1;
-}
-
 TJson TConDevolucaoAdiantamentosDetalhe::Marshal() const {
     TJson json = TConDevolucaoAdiantamento::Marshal();
     json["paginacao"] = Fpaginacao.Marshal();

@@ -80,16 +80,5 @@ struct TConDevolucaoAdiantamentosDetalhe : TConDevolucaoAdiantamento {
     // that do not convert.
     static std::shared_ptr<TConDevolucaoAdiantamentosDetalhe> FromJson(const TJson& AJson);
 
-    // Each appends one new empty element and gives its index.
-    int addFinanceiro();
-    int addEmpenhoAnulacao();
-    int addLiquidacaoAnulacao();
-    int addPagamentoAnulacao();
-    void clearFinanceiro() { Ffinanceiro.clear(); }
-    void clearEmpenhoAnulacao() { FempenhoAnulacao.clear(); }
-    void clearLiquidacaoAnulacao() { FliquidacaoAnulacao.clear(); }
-    void clearpagamentoAnulacao() { FpagamentoAnulacao.clear(); }
-    TPaginacao& getPaginacao() { return Fpaginacao; }
-
     TJson Marshal() const override;
 };

@@ -10,6 +10,8 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoFonteDAO.hpp"
@@ -21,23 +23,14 @@
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
-#include "framework/Json.hpp"
-#include "framework/JsonMarshal.hpp"
-#include "framework/Logs.hpp"
 #include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/RegisterResource.hpp"
-#include "server/core/RequestContent.hpp"
-#include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
-#include "server/http/HorseRequest.hpp"
-#include "server/http/HorseResponse.hpp"
 
 namespace ConDevolucaoAdiantamentoControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/devolucaoadiantamento/";
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
+
 const std::string kTag = "TConDevolucaoAdiantamentoController";
 const std::string kListFailure = "Falha ao requisitar a devolução de adiantamento";
 const std::string kSaveFailure = "Não foi possível salvar o empenho";
@@ -51,33 +44,6 @@ constexpr int kTabelaAnulacaoLiquidacao = 14;
 constexpr int kTabelaAnulacaoPagamento = 16;
 // The mark of the annulments a refund writes.
 const std::string kAutomatica = "D";
-
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-std::string NomeMes(int AMonth) {
-    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
-                                        "Maio",     "Junho",     "Julho",    "Agosto",
-                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
-    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
-}
-
-// A pt-BR date ("dd/mm/yyyy"); raises the parser's message for any other text.
-TDateTime::TParts DateParts(const std::string& AText) {
-    const auto date = TryStrToDate(TAscii::Trim(AText));
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + AText + "'");
-    return date->DateOnly().Decode();
-}
 
 // The first 500 characters (code points) of a text.
 std::string First500(const std::string& AText) {
@@ -96,10 +62,18 @@ std::string Quoted(const std::string& AText) {
     return quoted + "'";
 }
 
-// A stored refund of the request's entity and exercise: what its save wrote.
+// A snapshot of the request whose query is AQuery alone: the lookups of the save.
+TRequestContent Lookup(THorseRequest& Req, const TValueMap& AQuery) {
+    TRequestContent snapshot(&Req);
+    snapshot.query.clear();
+    snapshot.query.insert(AQuery.begin(), AQuery.end());
+    return snapshot;
+}
+
+// A stored refund of the request's entity and exercise: what its save wrote (0 for a number
+// without a value).
 struct TStored {
     bool Found = false;
-    int Id = 0;
     int DanuCodigo = 0;
     double DanuValor = 0;
     int EmpNEmpenho = 0;
@@ -115,26 +89,19 @@ struct TStored {
 
 TStored StoredRefund(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
     TStored stored;
-    auto rows = AConnection.GetDataSet(
-        "SELECT ID, DANU_CODIGO, DANU_VALOR, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, PANU_NUMERO,"
-        " ANU_CODIGO, ID_PAGAMENTOANUL, ID_LIQUIDACAOANUL, ID_EMPENHO_ANUL,"
-        " DANU_LVR_RAZAO_FINANCEIRO FROM CON_DEVOLUCAO_ADIANTAMENTO"
-        " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", AId)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+    const auto rows = TPaymentSide::StoredRow(
+        AConnection, "CON_DEVOLUCAO_ADIANTAMENTO",
+        "DANU_CODIGO, DANU_VALOR, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, PANU_NUMERO, ANU_CODIGO,"
+        " ID_PAGAMENTOANUL, ID_LIQUIDACAOANUL, ID_EMPENHO_ANUL, DANU_LVR_RAZAO_FINANCEIRO",
+        AId, ADados);
+    if (!rows)
         return stored;
-    row.First();
+    TClientDataSet& row = rows->DataSet();
     const auto integer = [&](const char* AColumn) {
         const int value = TEmpRecords::IntOf(row.ValueByName(AColumn));
         return value == kNullInt ? 0 : value;
     };
     stored.Found = true;
-    stored.Id = integer("ID");
     stored.DanuCodigo = integer("DANU_CODIGO");
     const TFieldValue valor = row.ValueByName("DANU_VALOR");
     stored.DanuValor = valor.IsNull() ? 0 : valor.AsFloat();
@@ -153,31 +120,22 @@ TStored StoredRefund(IConnection& AConnection, int AId, const TKvDadosCompetenci
 // The refunded payment of the request's entity and exercise gives the IDs of the payment, its
 // liquidation and its commitment; the body's are kept when there is none.
 void ResolvePagamento(TConDevolucaoAdiantamento& AModel, IConnection& AConnection) {
-    auto rows = AConnection.GetDataSet(
+    const auto rows = TPaymentSide::FirstRow(
+        AConnection,
         "SELECT ID, ID_LIQUIDACAO, ID_EMPENHO FROM CON_PAGAMENTO WHERE PAG_NUMERO = :PAG"
         " AND LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
         " AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("PAG", AModel.Fpag_numero)
-        .addParameter("LIQ", AModel.Fliq_numero)
-        .addParameter("EMP", AModel.Femp_n_empenho)
-        .addParameter("ENT", AModel.Fent_codigo)
-        .addParameter("EXE", AModel.Fexe_ano)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+        {{"PAG", TFieldValue(AModel.Fpag_numero)},
+         {"LIQ", TFieldValue(AModel.Fliq_numero)},
+         {"EMP", TFieldValue(AModel.Femp_n_empenho)},
+         {"ENT", TFieldValue(AModel.Fent_codigo)},
+         {"EXE", TFieldValue(AModel.Fexe_ano)}});
+    if (!rows)
         return;
-    row.First();
+    TClientDataSet& row = rows->DataSet();
     AModel.Fid_pagamento = TEmpRecords::IntOf(row.ValueByName("ID"));
     AModel.Fid_liquidacao = TEmpRecords::IntOf(row.ValueByName("ID_LIQUIDACAO"));
     AModel.Fid_empenho = TEmpRecords::IntOf(row.ValueByName("ID_EMPENHO"));
-}
-
-bool Exists(IConnection& AConnection, const char* ATable, int AId) {
-    auto rows =
-        AConnection.GetDataSet(std::string("SELECT ID FROM ") + ATable + " WHERE ID = :ID", false);
-    rows->addParameter("ID", AId).open();
-    return !rows->DataSet().IsEmpty();
 }
 
 // Removes what the save of a stored refund wrote beside its row: its bank postings, its
@@ -194,7 +152,9 @@ void RemoveChildren(const TStored& AStored, IConnection& AConnection, THorseRequ
     if (AStored.IdLiquidacaoanul > 0) {
         TConLiquidacaoAnulacaoFonteDAO(AConnection).DeleteRecordById(AStored.IdLiquidacaoanul);
         // An annulment of a month sent to the audit court stays: so does the refund.
-        if (Exists(AConnection, "CON_LIQUIDACAO_ANULACAO", AStored.IdLiquidacaoanul) &&
+        if (TPaymentSide::FirstRow(AConnection,
+                                   "SELECT ID FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID",
+                                   {{"ID", TFieldValue(AStored.IdLiquidacaoanul)}}) &&
             !TConLiquidacaoAnulacaoDAO(AConnection).DeleteRecordById(AStored.IdLiquidacaoanul))
             throw std::runtime_error(
                 "A anulação de liquidação da devolução de adiantamento não pode ser excluída.");
@@ -318,6 +278,23 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
     }
 }
 
+// The classification of the first source row AFirst, given to the annulment's source row.
+template <class TInto, class TFirst>
+void SourceOf(TInto& AInto, const TFirst& AFirst) {
+    AInto.Ffonte = AFirst.Ffonte;
+    AInto.Fiduso = AFirst.Fiduso;
+    AInto.Fdesdobramento = AFirst.Fdesdobramento;
+    AInto.Fdestrec_codigo = AFirst.Fdestrec_codigo;
+    AInto.Fdresp_codigo = AFirst.Fdresp_codigo;
+    AInto.Fdrgrp_codigo = AFirst.Fdrgrp_codigo;
+}
+
+// The first row of a list; nullptr when there is none.
+template <class TList>
+auto FirstOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items.front().get()) {
+    return AList && !AList->Items.empty() ? AList->Items.front().get() : nullptr;
+}
+
 // One source row per annulment written: the refunded value, classified as the payment's first
 // financial source, the liquidation's and the commitment's first source.
 void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
@@ -335,26 +312,19 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fanulado = m.Fdanu_valor;
         fonte.Ftipo = "F";
         fonte.Fiduso = 0;
-        TRequestContent snapshot(&Req);
-        snapshot.query.clear();
-        snapshot.query["empNEmpenho"] = N(m.Femp_n_empenho);
-        snapshot.query["liqNumero"] = N(m.Fliq_numero);
-        snapshot.query["pagNumero"] = N(m.Fpag_numero);
-        snapshot.query["tipo"] = "EQUALS('F')";
-        if (auto rows = TConPagamentoFonteDAO(AConnection).getConpagamentoFonte(snapshot);
-            rows && !rows->Items.empty()) {
-            const TConPagamentoFonte& first = *rows->Items.front();
-            fonte.Ffonte = first.Ffonte;
-            fonte.Fiduso = first.Fiduso;
-            fonte.Fdesdobramento = first.Fdesdobramento;
-            fonte.Fdestrec_codigo = first.Fdestrec_codigo;
-            fonte.Fdresp_codigo = first.Fdresp_codigo;
-            fonte.Fdrgrp_codigo = first.Fdrgrp_codigo;
-            fonte.Fcoc_codigo = first.Fcoc_codigo;
-            fonte.Fdoc_codigo = first.Fdoc_codigo;
-            fonte.Fccl_numero_cheque =
-                first.Fccl_numero_cheque == kNullInt ? std::string() : N(first.Fccl_numero_cheque);
-            fonte.Fccl_numero_doc = first.Fccl_numero_doc;
+        TRequestContent snapshot = Lookup(Req, {{"empNEmpenho", N(m.Femp_n_empenho)},
+                                                {"liqNumero", N(m.Fliq_numero)},
+                                                {"pagNumero", N(m.Fpag_numero)},
+                                                {"tipo", "EQUALS('F')"}});
+        if (const auto* first =
+                FirstOf(TConPagamentoFonteDAO(AConnection).getConpagamentoFonte(snapshot))) {
+            SourceOf(fonte, *first);
+            fonte.Fcoc_codigo = first->Fcoc_codigo;
+            fonte.Fdoc_codigo = first->Fdoc_codigo;
+            fonte.Fccl_numero_cheque = first->Fccl_numero_cheque == kNullInt
+                                           ? std::string()
+                                           : N(first->Fccl_numero_cheque);
+            fonte.Fccl_numero_doc = first->Fccl_numero_doc;
         }
         TConPagamentoAnulFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
     }
@@ -368,20 +338,11 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fliq_numero = m.Fliq_numero;
         fonte.Fvalor_anulacao = m.Fdanu_valor;
         fonte.Fiduso = 0;
-        TRequestContent snapshot(&Req);
-        snapshot.query.clear();
-        snapshot.query["empNEmpenho"] = N(m.Femp_n_empenho);
-        snapshot.query["liqNumero"] = N(m.Fliq_numero);
-        if (auto rows = TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(snapshot);
-            rows && !rows->Items.empty()) {
-            const TConLiquidacaoFonte& first = *rows->Items.front();
-            fonte.Ffonte = first.Ffonte;
-            fonte.Fiduso = first.Fiduso;
-            fonte.Fdesdobramento = first.Fdesdobramento;
-            fonte.Fdestrec_codigo = first.Fdestrec_codigo;
-            fonte.Fdresp_codigo = first.Fdresp_codigo;
-            fonte.Fdrgrp_codigo = first.Fdrgrp_codigo;
-        }
+        TRequestContent snapshot =
+            Lookup(Req, {{"empNEmpenho", N(m.Femp_n_empenho)}, {"liqNumero", N(m.Fliq_numero)}});
+        if (const auto* first =
+                FirstOf(TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(snapshot)))
+            SourceOf(fonte, *first);
         TConLiquidacaoAnulacaoFonteDAO(AConnection)
             .AppendEditRecord(fonte, TTipoAcaoGravar::tpPost, snapshot);
     }
@@ -395,19 +356,10 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fent_codigo = m.Fent_codigo;
         fonte.Fvalor_anulacao = m.Fdanu_valor;
         fonte.Fiduso = 0;
-        TRequestContent snapshot(&Req);
-        snapshot.query.clear();
-        snapshot.query["empNEmpenho"] = N(m.Femp_n_empenho);
-        if (auto rows = TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(snapshot);
-            rows && !rows->Items.empty()) {
-            const TConEmpenhoFonte& first = *rows->Items.front();
-            fonte.Ffonte = first.Ffonte;
-            fonte.Fiduso = first.Fiduso;
-            fonte.Fdesdobramento = first.Fdesdobramento;
-            fonte.Fdestrec_codigo = first.Fdestrec_codigo;
-            fonte.Fdresp_codigo = first.Fdresp_codigo;
-            fonte.Fdrgrp_codigo = first.Fdrgrp_codigo;
-        }
+        TRequestContent snapshot = Lookup(Req, {{"empNEmpenho", N(m.Femp_n_empenho)}});
+        if (const auto* first =
+                FirstOf(TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(snapshot)))
+            SourceOf(fonte, *first);
         TConEmpenhoAnulacaoFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
     }
 }
@@ -416,28 +368,82 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
 // request (empty for exercises without books).
 std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
                       THorseRequest& Req, const TKvDadosCompetencia& dados, int AMes) {
-    TRequestContent snapshot(&Req);
-    snapshot.query.clear();
-    snapshot.query["entidade"] = N(m.Fent_codigo);
-    snapshot.query["exercicio"] = N(m.Fexe_ano);
-    snapshot.query["NomedaMaquima"] = "SERVIDOR";
+    TRequestContent snapshot = Lookup(Req, {{"entidade", N(m.Fent_codigo)},
+                                            {"exercicio", N(m.Fexe_ano)},
+                                            {"NomedaMaquima", "SERVIDOR"}});
     TConNclistaGeracaoDAO queue(&AConnection);
-    queue.getInserir_livros_tela(
-        dados.exercicio, dados.entidade, dados.idusuario, dados.user, snapshot, AMes, m.Fdanu_data,
-        kTabelaAnulacaoEmpenho,
-        " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) + " and a.anu_codigo = " + N(m.Fanu_codigo),
-        "", m.Fent_codigo, "");
-    queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-                                 snapshot, AMes, m.Fdanu_data, kTabelaAnulacaoLiquidacao,
-                                 " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) +
-                                     " and a.lanu_codigo = " + N(m.Flanu_codigo),
-                                 "", m.Fent_codigo, "");
+    for (const auto& [tabela, filtro] :
+         {std::pair{kTabelaAnulacaoEmpenho, " and a.anu_codigo = " + N(m.Fanu_codigo)},
+          std::pair{kTabelaAnulacaoLiquidacao, " and a.lanu_codigo = " + N(m.Flanu_codigo)}})
+        queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
+                                     snapshot, AMes, m.Fdanu_data, tabela,
+                                     " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) + filtro, "",
+                                     m.Fent_codigo, "");
     return TLibValida::Gerar_livros_balanco(
         m.Fdanu_data, kTabelaAnulacaoPagamento,
         " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
             " and a.pag_numero = " + N(m.Fpag_numero) + " and a.liq_numero = " + N(m.Fliq_numero),
         "", m.Fdanu_valor, -1, m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string(), snapshot,
         &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+}
+
+// Every rule the refund breaks. A change passes its stored refund (none for a new refund):
+// its value is available again when the change refunds the same payment.
+TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
+                             TConDevolucaoAdiantamentoDAO& ADao, THorseRequest& Req,
+                             const TStored& AStored) {
+    return TPaymentSide::Rules(
+        [&](TReturnError& errors) {
+            const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+            const std::string data = TAscii::Trim(m.Fdanu_data);
+            int mes = 0, ano = 0;
+            if (!data.empty()) {
+                const TDateTime::TParts parts = StrToDateOnly(data).Decode();
+                mes = parts.Month;
+                ano = parts.Year;
+            }
+            TAmountSum financeiro;
+            for (const auto& row : m.Ffinanceiro)
+                if (row)
+                    financeiro.Add(row->Fccl_valor);
+            if (std::fabs(Cut(financeiro.Value())) != std::fabs(Cut(m.Fdanu_valor)))
+                errors.add(nullptr, "danuValor",
+                           "O valor da devolução de adiantamento deve ser igual ao valor do "
+                           "Financeiro.");
+            // The no-value integer and 0 name no commitment.
+            if (m.Femp_n_empenho < 1)
+                errors.add(nullptr, "empNEmpenho", "O campo Empenho está em branco.");
+            if (TAscii::Trim(m.Fdanu_motivo).empty())
+                errors.add(nullptr, "danuMotivo", "O campo Histórico está em branco.");
+            if (m.Fdanu_valor <= 0)
+                errors.add(nullptr, "danuValor", "O campo Valor da devolução está em branco.");
+            if (data.empty())
+                errors.add(nullptr, "danuData", "O campo Data está em branco.");
+            if (ano != dados.exercicio)
+                errors.add(
+                    nullptr, "danuData",
+                    "Você está tentando lançar uma Devolução de Adiantamento com a data fora "
+                    "do exercício selecionado. Não é permitido o lançamento de uma  Devolução "
+                    "de Adiantamento fora do exercício selecionado no momento");
+            if (mes != dados.competencia)
+                errors.add(nullptr, "danuData",
+                           "Você está tentando lançar uma  Devolução de Adiantamento com a data no "
+                           "mês de " +
+                               TDocumentFlow::NomeMes(mes) +
+                               ". Não é permitido o lançamento fora do mês selecionado no momento");
+            // No more than the payment still has to give back; a change gives its own stored
+            // value back first when it refunds the same payment.
+            if (m.Fdanu_valor > 0 && m.Femp_n_empenho >= 1) {
+                double saldo = ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Fpag_numero,
+                                                            m.Femp_n_empenho);
+                if (AStored.EmpNEmpenho == m.Femp_n_empenho && AStored.LiqNumero == m.Fliq_numero &&
+                    AStored.PagNumero == m.Fpag_numero)
+                    saldo += AStored.DanuValor;
+                if (Cut(m.Fdanu_valor) > Cut(saldo))
+                    errors.add(nullptr, "danuValor", kSemSaldo);
+            }
+        },
+        "");
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
@@ -452,7 +458,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     m.Fent_codigo = dados.entidade;
     m.Fexe_ano = dados.exercicio;
     m.Fusuario = dados.idusuario;
-    const TTipoAcaoGravar action = m.Fid < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+    const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
     // A change rewrites a stored refund of the request's entity and exercise, under its number.
     TStored stored;
     if (action == TTipoAcaoGravar::tpPut) {
@@ -462,15 +468,12 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         m.Fdanu_codigo = stored.DanuCodigo;
     }
     TConDevolucaoAdiantamentoDAO dao(*connection);
-    TReturnError errors = TConDevolucaoAdiantamentoController::validaDevolucao(
-        m, dao, Req, stored.DanuValor, stored.EmpNEmpenho, stored.LiqNumero, stored.PagNumero);
-    TPostingMonths(*connection)
-        .Posted(dados.entidade, m.Fdanu_data)
-        .Stored(TPostedDocuments::AdvanceRefund, {m.Fid})
-        .AddTo(errors, "danuData");
+    TReturnError errors = ValidaDevolucao(m, dao, Req, stored);
+    TDocumentFlow::ClosedMonth(*connection, dados.entidade, m.Fdanu_data,
+                               TPostedDocuments::AdvanceRefund, {m.Fid}, errors, "danuData");
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
-    const TDateTime::TParts data = DateParts(m.Fdanu_data);
+    const TDateTime::TParts data = StrToDateOnly(m.Fdanu_data).Decode();
 
     TResourceHandler::InTransaction(*connection, [&] {
         ResolvePagamento(m, *connection);
@@ -493,67 +496,38 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 
     // The refund is stored: a failure of the queueing is logged and the save still succeeds,
     // so that a retry never refunds twice.
-    std::string request;
-    try {
-        TResourceHandler::InTransaction(
-            *connection, [&] { request = Enfileira(m, *connection, Req, dados, data.Month); });
-    } catch (const std::exception& e) {
-        request.clear();
-        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"),
-                                       "Falha ao enfileirar a contabilização da devolução de "
-                                       "adiantamento " +
-                                           N(m.Fdanu_codigo) + ": " + e.what()},
-                                 true);
-    }
-    TJson answer = m.Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(request).empty())
-        answer["processoContabilizacao"] = TJsonText::Parse(request);
-    const TJsonData out(std::move(answer));
+    const std::string request = TPaymentSide::PostCommitted(
+        *connection, "[" + kTag + ".doInsertUpdate]",
+        "Falha ao enfileirar a contabilização da devolução de adiantamento " + N(m.Fdanu_codigo) +
+            ": ",
+        [&] { return Enfileira(m, *connection, Req, dados, data.Month); });
+    const TJsonData out(TPaymentSide::WithBook(m.Marshal(), request));
     TResourceHandler::AnswerModel(Req, Res, &out);
 }
 
-// Raised inside the delete's transaction when the refund row did not go, so that what it
-// wrote stays.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
-};
-
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "devolução de adiantamento");
-    const TStored stored = StoredRefund(*connection, id, DadosCompetenciaOf(Req));
-    if (!stored.Found)
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    TReturnError errors;
-    TPostingMonths(*connection)
-        .Stored(TPostedDocuments::AdvanceRefund, {id})
-        .AddTo(errors, "danuData");
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    try {
-        TResourceHandler::InTransaction(*connection, [&] {
-            RemoveChildren(stored, *connection, Req);
-            if (!TConDevolucaoAdiantamentoDAO(*connection).DeleteRecordById(id))
-                throw TNotDeleted();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(
-        TReturnDefault::getReturn(true, "Devolução de adiantamento excluído.", ""));
-}
-
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConDevolucaoAdiantamentoDAO(*connection).getConDevolucaoAdiantamento(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void ListPesquisa(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConDevolucaoAdiantamentoDAO(*connection).getConDevolucaoAdiantamentoPesquisa(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+    // Only a refund of the request's entity and exercise is found; its month is checked then.
+    TStored stored;
+    TDocumentFlow::Delete({.IdName = "devolução de adiantamento",
+                           .NotFound = kNotFound,
+                           .Deleted = "Devolução de adiantamento excluído.",
+                           .Check =
+                               [&](THorseRequest& R, IConnection& c, int id) {
+                                   stored = StoredRefund(c, id, DadosCompetenciaOf(R));
+                                   TReturnError errors;
+                                   if (stored.Found)
+                                       TDocumentFlow::ClosedMonthOfStored(
+                                           c, TPostedDocuments::AdvanceRefund, {id}, errors,
+                                           "danuData");
+                                   return errors;
+                               },
+                           .Own = [&](THorseRequest&, IConnection&, int) { return stored.Found; },
+                           .Rows =
+                               [&](THorseRequest& R, IConnection& c, int id) {
+                                   RemoveChildren(stored, c, R);
+                                   return TConDevolucaoAdiantamentoDAO(c).DeleteRecordById(id);
+                               }},
+                          Req, Res);
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
@@ -568,125 +542,52 @@ void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConDevolucaoAdiantamentoDAO(*connection).getConDevolucaoAdiantamento(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizada);
-    auto detail = TConDevolucaoAdiantamentosDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizada);
-    TConDevolucaoAdiantamentosDetalhe& d = *detail;
-    Req.Query = {{"id", N(d.Fid_empenho_anul)},
-                 {"empNEmpenho", N(d.Femp_n_empenho)},
-                 {"anuCodigo", N(d.Fanu_codigo)}};
-    if (auto found = TConEmpenhoAnulacaoDAO(*connection).getConEmpenhoAnulacao(Req))
-        d.FempenhoAnulacao = std::move(found->Items);
-    Req.Query = {{"id", N(d.Fid_liquidacaoanul)},
-                 {"empNEmpenho", N(d.Femp_n_empenho)},
-                 {"liqNumero", N(d.Fliq_numero)},
-                 {"lanuCodigo", N(d.Flanu_codigo)}};
-    if (auto found = TConLiquidacaoAnulacaoDAO(*connection).getConLiquidacaoAnulacao(Req))
-        for (const auto& item : found->Items) d.FliquidacaoAnulacao.push_back(item);
-    Req.Query = {{"id", N(d.Fid_pagamentoanul)},
-                 {"empNEmpenho", N(d.Femp_n_empenho)},
-                 {"liqNumero", N(d.Fliq_numero)},
-                 {"panuNumero", N(d.Fpanu_numero)}};
-    if (auto found = TConPagamentoAnulDAO(*connection).getConPagamentoAnul(Req))
-        d.FpagamentoAnulacao = std::move(found->Items);
-    Req.Query = {{"idLvrdiario", N(d.Fid_lvrdiario)},
-                 {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}};
-    d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(Req, *connection);
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConDevolucaoAdiantamentosDetalhe>(
+        Req, Res, kNaoLocalizada,
+        [](IConnection& c, THorseRequest& R) {
+            return TConDevolucaoAdiantamentoDAO(c).getConDevolucaoAdiantamento(R);
+        },
+        [](TConDevolucaoAdiantamentosDetalhe& d, IConnection& c, THorseRequest& R) {
+            R.Query = {{"id", N(d.Fid_empenho_anul)},
+                       {"empNEmpenho", N(d.Femp_n_empenho)},
+                       {"anuCodigo", N(d.Fanu_codigo)}};
+            if (auto found = TConEmpenhoAnulacaoDAO(c).getConEmpenhoAnulacao(R))
+                d.FempenhoAnulacao = std::move(found->Items);
+            R.Query = {{"id", N(d.Fid_liquidacaoanul)},
+                       {"empNEmpenho", N(d.Femp_n_empenho)},
+                       {"liqNumero", N(d.Fliq_numero)},
+                       {"lanuCodigo", N(d.Flanu_codigo)}};
+            if (auto found = TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R))
+                for (const auto& item : found->Items) d.FliquidacaoAnulacao.push_back(item);
+            R.Query = {{"id", N(d.Fid_pagamentoanul)},
+                       {"empNEmpenho", N(d.Femp_n_empenho)},
+                       {"liqNumero", N(d.Fliq_numero)},
+                       {"panuNumero", N(d.Fpanu_numero)}};
+            if (auto found = TConPagamentoAnulDAO(c).getConPagamentoAnul(R))
+                d.FpagamentoAnulacao = std::move(found->Items);
+            R.Query = {{"idLvrdiario", N(d.Fid_lvrdiario)},
+                       {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}};
+            d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(R, c);
+        });
 }
 
 }  // namespace ConDevolucaoAdiantamentoControllerDetail
 
-TReturnError TConDevolucaoAdiantamentoController::validaDevolucao(
-    TConDevolucaoAdiantamentosDetalhe& AModel, TConDevolucaoAdiantamentoDAO& ADao,
-    THorseRequest& Req, double AValorGravado, int AEmpGravado, int ALiqGravado, int APagGravado) {
-    using namespace ConDevolucaoAdiantamentoControllerDetail;
-    TConDevolucaoAdiantamentosDetalhe& m = AModel;
-    TReturnError errors;
-    errors.Clear();
-    try {
-        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-        const std::string data = TAscii::Trim(m.Fdanu_data);
-        int mes = 0, ano = 0;
-        if (!data.empty()) {
-            const TDateTime::TParts parts = DateParts(data);
-            mes = parts.Month;
-            ano = parts.Year;
-        }
-        TAmountSum financeiro;
-        for (const auto& row : m.Ffinanceiro)
-            if (row)
-                financeiro.Add(row->Fccl_valor);
-        if (std::fabs(Cut(financeiro.Value())) != std::fabs(Cut(m.Fdanu_valor)))
-            errors.add(nullptr, "danuValor",
-                       "O valor da devolução de adiantamento deve ser igual ao valor do "
-                       "Financeiro.");
-        // The no-value integer and 0 name no commitment.
-        if (m.Femp_n_empenho < 1)
-            errors.add(nullptr, "empNEmpenho", "O campo Empenho está em branco.");
-        if (TAscii::Trim(m.Fdanu_motivo).empty())
-            errors.add(nullptr, "danuMotivo", "O campo Histórico está em branco.");
-        if (m.Fdanu_valor <= 0)
-            errors.add(nullptr, "danuValor", "O campo Valor da devolução está em branco.");
-        if (data.empty())
-            errors.add(nullptr, "danuData", "O campo Data está em branco.");
-        if (ano != dados.exercicio)
-            errors.add(nullptr, "danuData",
-                       "Você está tentando lançar uma Devolução de Adiantamento com a data fora "
-                       "do exercício selecionado. Não é permitido o lançamento de uma  Devolução "
-                       "de Adiantamento fora do exercício selecionado no momento");
-        if (mes != dados.competencia)
-            errors.add(nullptr, "danuData",
-                       "Você está tentando lançar uma  Devolução de Adiantamento com a data no "
-                       "mês de " +
-                           NomeMes(mes) +
-                           ". Não é permitido o lançamento fora do mês selecionado no momento");
-        // No more than the payment still has to give back; a change gives its own stored
-        // value back first when it refunds the same payment.
-        if (m.Fdanu_valor > 0 && m.Femp_n_empenho >= 1) {
-            double saldo =
-                ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Fpag_numero, m.Femp_n_empenho);
-            if (AEmpGravado == m.Femp_n_empenho && ALiqGravado == m.Fliq_numero &&
-                APagGravado == m.Fpag_numero)
-                saldo += AValorGravado;
-            if (Cut(m.Fdanu_valor) > Cut(saldo))
-                errors.add(nullptr, "danuValor", kSemSaldo);
-        }
-    } catch (const std::exception& e) {
-        errors.add(nullptr, "", e.what());
-        errors.status = false;
-        return errors;
-    }
-    errors.status = errors.errorCount() == 0;
-    return errors;
-}
-
 void TConDevolucaoAdiantamentoController::Registry() {
     using namespace ConDevolucaoAdiantamentoControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        // The writing routes post entries: the dated callback goes in front of them.
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
-    add(TRouteMethod::Get, "", "doList", kListFailure, List);
-    add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
-        "Falha ao requisitar a devolução de adiantamento detalhada", ListDetalhe);
-    add(TRouteMethod::Get, "pesquisa/", "doListPesquisa", kListFailure, ListPesquisa);
-    add(TRouteMethod::Get, "saldodisponivel/:liqNumero/:empNempenho/:pagNumero",
-        "doListSaldoDisponivel", "Falha ao requisitar o valor disponivel para a devolução ",
-        ListSaldoDisponivel);
-    add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, ":id", "doDeleteRecord",
-        "Falha ao excluir a Devolução de adiantamento.", DeleteRecord);
+    using TDao = TConDevolucaoAdiantamentoDAO;
+    TDocumentFlow::TRoutes(TDocumentFlow::kPrefix + "devolucaoadiantamento/", kTag)
+        .Add(TRouteMethod::Get, "", "doList", kListFailure,
+             TPaymentSide::ListOf(&TDao::getConDevolucaoAdiantamento))
+        .Add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
+             "Falha ao requisitar a devolução de adiantamento detalhada", ListDetalhe)
+        .Add(TRouteMethod::Get, "pesquisa/", "doListPesquisa", kListFailure,
+             TPaymentSide::ListOf(&TDao::getConDevolucaoAdiantamentoPesquisa))
+        .Add(TRouteMethod::Get, "saldodisponivel/:liqNumero/:empNempenho/:pagNumero",
+             "doListSaldoDisponivel", "Falha ao requisitar o valor disponivel para a devolução ",
+             ListSaldoDisponivel)
+        .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate)
+        .Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate)
+        .Add(TRouteMethod::Delete, ":id", "doDeleteRecord",
+             "Falha ao excluir a Devolução de adiantamento.", DeleteRecord);
 }

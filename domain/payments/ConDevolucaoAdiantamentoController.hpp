@@ -1,9 +1,4 @@
 #pragma once
-#include "domain/payments/ConDevolucaoAdiantamento.hpp"
-#include "framework/ModelBase.hpp"
-
-class THorseRequest;
-class TConDevolucaoAdiantamentoDAO;
 
 // The refunds of advances, "api/v1/torvane/contabil/devolucaoadiantamento": the list, the
 // payments of advances still open to refund, a payment's refundable balance, the detail with
@@ -14,12 +9,4 @@ class TConDevolucaoAdiantamentoDAO;
 class TConDevolucaoAdiantamentoController {
 public:
     static void Registry();
-
-    // Every rule the refund breaks. A change passes the stored refund's value and the numbers
-    // of the payment it refunded (0 for a new refund): that value is available again when the
-    // change refunds the same payment.
-    static TReturnError validaDevolucao(TConDevolucaoAdiantamentosDetalhe& AModel,
-                                        TConDevolucaoAdiantamentoDAO& ADao, THorseRequest& Req,
-                                        double AValorGravado, int AEmpGravado, int ALiqGravado,
-                                        int APagGravado);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "framework/Json.hpp"
 #include "framework/Numbering.hpp"
@@ -25,28 +26,6 @@ const std::string kDotacao =
     " DESP.DES_C1 || '.' || DESP.DES_C2 || '.' || DESP.DES_C3 || '.' || DESP.DES_C4 || '.' ||"
     " COALESCE(E.DES_SUBELEMENTO, DESP.DES_C5, '00')";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-// The request's entity and exercise bound as ":DEV_ENT" and ":DEV_EXE".
-TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    const TKvDadosCompetencia dados = Context(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("DEV_ENT", dados.entidade);
-    scope.Set("DEV_EXE", dados.exercicio);
-    return scope;
-}
-
-std::shared_ptr<TConDevolucaoAdiantamentoArrayList> List(TRequestRef Req, IConnection& AConnection,
-                                                         const std::string& AInner) {
-    return TEmpRecords::List<TConDevolucaoAdiantamento>(Req, AConnection, AInner,
-                                                        kConDevolucaoAdiantamentoArrayMember,
-                                                        Scope(Req), {}, TLiqDocumento::Paged(Req));
-}
-
 void Take(TConDevolucaoAdiantamento& AModel, const std::shared_ptr<IDataSet>& AStored) {
     TClientDataSet& rows = AStored->DataSet();
     if (rows.IsEmpty())
@@ -67,7 +46,7 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamento(TRequestRef Req) {
     // Every stored refund lists, also one whose annulment, payment, advance or commitment is
     // missing: the joins are outer, and the advance's number is that of the liquidation's
     // first advance.
-    return List(
+    return TLiqDocumento::List<TConDevolucaoAdiantamento>(
         Req, FConnection,
         "SELECT PA.PAG_VALOR, PA.PAG_DATA, D.PANU_NUMERO, D.PAG_NUMERO, D.EMP_N_EMPENHO,"
         " D.ENT_CODIGO, D.EXE_ANO, D.LIQ_NUMERO,"
@@ -85,7 +64,8 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamento(TRequestRef Req) {
             " LEFT JOIN CON_PAGAMENTO PA ON PA.ID = COALESCE(P.ID_PAGAMENTO, D.ID_PAGAMENTO)"
             " LEFT JOIN CON_EMPENHO E ON E.ID = D.ID_EMPENHO"
             " LEFT JOIN TBO_DESPESA DESP ON DESP.ID = E.ID_DESPESA"
-            " WHERE D.ENT_CODIGO = :DEV_ENT AND D.EXE_ANO = :DEV_EXE");
+            " WHERE D.ENT_CODIGO = :LIQ_ENT AND D.EXE_ANO = :LIQ_EXE",
+        kConDevolucaoAdiantamentoArrayMember);
 }
 
 std::shared_ptr<TConDevolucaoAdiantamentoArrayList>
@@ -94,7 +74,7 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamentoPesquisa(TRequestRef Re
     // A payment of a liquidation with several advances counts once.
     const std::string advance =
         " WHERE EXISTS (SELECT 1 FROM CON_ADIANTAMENTO A WHERE A.ID_LIQUIDACAO = ";
-    return List(
+    return TLiqDocumento::List<TConDevolucaoAdiantamento>(
         Req, FConnection,
         "SELECT X.PAG_NUMERO, X.EMP_N_EMPENHO, X.ENT_CODIGO, X.EXE_ANO, X.LIQ_NUMERO,"
         " X.ID_EMPENHO, X.ID_LIQUIDACAO, X.ID_PAGAMENTO, MAX(X.PAG_DATA) PAG_DATA,"
@@ -111,7 +91,7 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamentoPesquisa(TRequestRef Re
             " JOIN TBO_DESPESA DESP ON DESP.ID = E.ID_DESPESA" +
             advance +
             "P.ID_LIQUIDACAO)"
-            " AND P.ENT_CODIGO = :DEV_ENT AND P.EXE_ANO = :DEV_EXE AND P.PAG_NUMERO > 0"
+            " AND P.ENT_CODIGO = :LIQ_ENT AND P.EXE_ANO = :LIQ_EXE AND P.PAG_NUMERO > 0"
             " UNION ALL "
             "SELECT P.PAG_NUMERO, P.EMP_N_EMPENHO, P.ENT_CODIGO, P.EXE_ANO, P.LIQ_NUMERO,"
             " CAST(NULL AS DATE), -COALESCE(P.PAG_VALOR_ANULADO, 0), P.DATA_ANULACAO,"
@@ -124,17 +104,19 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamentoPesquisa(TRequestRef Re
             " JOIN TBO_DESPESA DESP ON DESP.ID = E.ID_DESPESA" +
             advance +
             "PA.ID_LIQUIDACAO)"
-            " AND P.ENT_CODIGO = :DEV_ENT AND P.EXE_ANO = :DEV_EXE AND P.PAG_NUMERO > 0"
+            " AND P.ENT_CODIGO = :LIQ_ENT AND P.EXE_ANO = :LIQ_EXE AND P.PAG_NUMERO > 0"
             ") X GROUP BY X.PAG_NUMERO, X.EMP_N_EMPENHO, X.ENT_CODIGO, X.EXE_ANO, X.LIQ_NUMERO,"
-            " X.ID_EMPENHO, X.ID_LIQUIDACAO, X.ID_PAGAMENTO HAVING SUM(X.PAG_VALOR) > 0");
+            " X.ID_EMPENHO, X.ID_LIQUIDACAO, X.ID_PAGAMENTO HAVING SUM(X.PAG_VALOR) > 0",
+        kConDevolucaoAdiantamentoArrayMember);
 }
 
 double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
                                                              int APagnumero, int Aempenho) {
     using namespace ConDevolucaoAdiantamentoDAODetail;
     try {
-        const TKvDadosCompetencia dados = Context(Req);
-        auto rows = FConnection.GetDataSet(
+        const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
+        const auto rows = TPaymentSide::FirstRow(
+            FConnection,
             "SELECT SUM(X.VALOR) AS SALDO FROM ("
             "SELECT -COALESCE(F.ANULADO, 0) AS VALOR FROM CON_PAGAMENTO_ANUL_FONTE F"
             " WHERE F.TIPO = 'F' AND F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE"
@@ -143,18 +125,12 @@ double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, in
             "SELECT COALESCE(F.VALOR, 0) FROM CON_PAGAMENTO_FONTE F"
             " WHERE F.TIPO = 'F' AND F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE"
             " AND F.ENT_CODIGO = :ENT AND F.LIQ_NUMERO = :LIQ AND F.PAG_NUMERO = :PAG) X",
-            false);
-        rows->addParameter("EMP", Aempenho)
-            .addParameter("EXE", dados.exercicio)
-            .addParameter("ENT", dados.entidade)
-            .addParameter("PAG", APagnumero)
-            .addParameter("LIQ", Aliqnumero)
-            .open();
-        TClientDataSet& row = rows->DataSet();
-        if (row.IsEmpty())
-            return 0;
-        row.First();
-        const TFieldValue saldo = row.ValueByName("SALDO");
+            {{"EMP", TFieldValue(Aempenho)},
+             {"EXE", TFieldValue(dados.exercicio)},
+             {"ENT", TFieldValue(dados.entidade)},
+             {"PAG", TFieldValue(APagnumero)},
+             {"LIQ", TFieldValue(Aliqnumero)}});
+        const TFieldValue saldo = rows ? rows->DataSet().ValueByName("SALDO") : TFieldValue();
         return saldo.IsNull() ? 0 : saldo.AsFloat();
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
@@ -166,7 +142,7 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
     TRequestRef Req) {
     using namespace ConDevolucaoAdiantamentoDAODetail;
     TConDevolucaoAdiantamento& m = AConDevolucaoAdiantamento;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
         TLiqDocumento::Prepare(m, TConDevolucaoAdiantamento::Columns(), dados.idusuario);

@@ -51,11 +51,6 @@ std::shared_ptr<TConPrestContasPublicidadeDetalhe> TConPrestContasPublicidadeDet
     return d;
 }
 
-int TConPrestContasPublicidadeDetalhe::addPrestacao() {
-    FConPrestContas.push_back(std::make_shared<TConPrestContasPublicidade>());
-    return static_cast<int>(FConPrestContas.size()) - 1;
-}
-
 TJson TConPrestContasPublicidadeDetalhe::Marshal() const {
     TJson json = TConPrestContasPublicidade::Marshal();
     json["conPrestContas"] = TEmpJson::Array(FConPrestContas);

@@ -59,8 +59,5 @@ struct TConPrestContasPublicidadeDetalhe : TConPrestContasPublicidade {
     // values that do not convert.
     static std::shared_ptr<TConPrestContasPublicidadeDetalhe> FromJson(const TJson& AJson);
 
-    int addPrestacao();
-    void clearPrestacao() { FConPrestContas.clear(); }
-
     TJson Marshal() const override;
 };

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/payments/ConPrestContasPublicidadeDAO.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -19,7 +21,6 @@
 
 namespace ConPrestContasPublicidadeControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
 const std::string kTag = "TConPrestContasPublicidadeController";
 const std::string kListFailure = "Falha ao requisitar a prestação de contas";
 const std::string kSaveFailure = "Não foi possível salvar a prestação de contas.";
@@ -29,49 +30,76 @@ const std::string kTemplate = "Rel_PrestacaoContasPublicidade.fr3";
 // payment at once would otherwise both write theirs.
 const std::string kSaveTurn = "CON_PREST_CONTAS_PUBLICIDADE";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConPrestContasPublicidadeDAO(*connection).getConPrestContasPublicidade(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+// Every rule a document row breaks, row by row in array order (status false when there is one).
+TReturnError ValidaPrestacao(const TConPrestContasPublicidadeDetalhe& AModel) {
+    return TPaymentSide::Rules(
+        [&](TReturnError& AErrors) {
+            for (const auto& item : AModel.FConPrestContas) {
+                const TConPrestContasPublicidade* row = item.get();
+                if (row->Fliq_numero <= 0)
+                    AErrors.add(
+                        row, "liq_numero",
+                        "É necessário informar uma liquidação  para a prestação de contas.");
+                if (row->Femp_n_empenho <= 0)
+                    AErrors.add(row, "emp_n_empenho",
+                                "É necessário informar um empenho para a prestação de contas.");
+                if (row->Femp_ano <= 0)
+                    AErrors.add(row, "emp_ano",
+                                "É necessário informar o emp_ano da prestação de contas.");
+                // 0 is an invoice; a negative kind (the no-value integer among them) is none.
+                if (row->Ftipo_doc < 0)
+                    AErrors.add(
+                        row, "tipo_doc",
+                        "É necessário informar o tipo do documento da prestação de contas.");
+                if (row->Fexe_ano <= 0)
+                    AErrors.add(row, "exe_ano",
+                                "É necessário informar o exe_ano da prestação de contas.");
+                if (row->Fdata.empty())
+                    AErrors.add(row, "data", "É necessário a data da prestação de contas.");
+                if (row->Ffornecedor.empty())
+                    AErrors.add(row, "fornecedor",
+                                "É necessário o fornecedor da prestação de contas.");
+                if (row->Fnumero_doc.empty())
+                    AErrors.add(row, "numero_doc",
+                                "É necessário o número do documento da prestação de contas.");
+                if (row->Fserie_doc.empty())
+                    AErrors.add(row, "serie_doc",
+                                "É necessário a serie do documento da prestação de contas.");
+                if (row->Fobjeto.empty())
+                    AErrors.add(row, "objeto", "É necessário o objeto da prestação de contas.");
+                if (row->Fvalor == 0)
+                    AErrors.add(row, "valor", "É necessário o valor da prestação de contas.");
+            }
+        },
+        "undefined", true);
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConPrestContasPublicidadeDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    if (model->FConPrestContas.empty())
-        throw std::runtime_error("Não enviou os itens da prestação de contas.");
-    const TTipoAcaoGravar action =
-        model->Fid <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    TReturnError errors;
-    TConPrestContasPublicidadeController::validaPrestacao(*model, errors);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    // The rows are filed under the request's entity and exercise, whatever the body says: the
-    // replace below removes only those.
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    for (const auto& row : model->FConPrestContas) {
-        row->Fent_codigo = dados.entidade;
-        row->Fexe_ano = dados.exercicio;
-    }
-    TConPrestContasPublicidadeDAO dao(*connection);
-    TResourceHandler::InTransaction(*connection, [&] {
-        TNumbering::HoldNumbering(*connection, kSaveTurn);
-        const TConPrestContasPublicidade& first = *model->FConPrestContas.front();
-        if (first.Fid_pagamento > 0)
-            dao.DeleteRecordByIdPagamento(Req, first.Fid_pagamento);
-        else
-            dao.DeleteRecordByIdPagamentoRestos(Req, first.Fid_pagamentorestos);
-        for (const auto& row : model->FConPrestContas) dao.AppendEditRecord(*row, action, Req);
-    });
-    TResourceHandler::AnswerModel(Req, Res, model.get());
+    TPaymentSide::PlainSave<TConPrestContasPublicidadeDetalhe>(
+        Req, Res, kSaveFailure,
+        [](TConPrestContasPublicidadeDetalhe& m, IConnection&) {
+            if (m.FConPrestContas.empty())
+                throw std::runtime_error("Não enviou os itens da prestação de contas.");
+            return ValidaPrestacao(m);
+        },
+        [&](TConPrestContasPublicidadeDetalhe& m, IConnection& c) {
+            const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
+            // The rows are filed under the request's entity and exercise, whatever the body
+            // says: the replace below removes only those.
+            const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+            for (const auto& row : m.FConPrestContas) {
+                row->Fent_codigo = dados.entidade;
+                row->Fexe_ano = dados.exercicio;
+            }
+            TConPrestContasPublicidadeDAO dao(c);
+            TNumbering::HoldNumbering(c, kSaveTurn);
+            const TConPrestContasPublicidade& first = *m.FConPrestContas.front();
+            if (first.Fid_pagamento > 0)
+                dao.DeleteRecordByIdPagamento(Req, first.Fid_pagamento);
+            else
+                dao.DeleteRecordByIdPagamentoRestos(Req, first.Fid_pagamentorestos);
+            for (const auto& row : m.FConPrestContas) dao.AppendEditRecord(*row, action, Req);
+        });
 }
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
@@ -97,54 +125,6 @@ std::string Relatorio(TReportPrint::TContext& AContext) {
 
 }  // namespace ConPrestContasPublicidadeControllerDetail
 
-void TConPrestContasPublicidadeController::validaPrestacao(
-    const TConPrestContasPublicidadeDetalhe& AModel, TReturnError& AErrors) {
-    AErrors.Clear();
-    AErrors.status = true;
-    try {
-        for (const auto& item : AModel.FConPrestContas) {
-            const TConPrestContasPublicidade* row = item.get();
-            if (row->Fliq_numero <= 0)
-                AErrors.add(row, "liq_numero",
-                            "É necessário informar uma liquidação  para a prestação de contas.");
-            if (row->Femp_n_empenho <= 0)
-                AErrors.add(row, "emp_n_empenho",
-                            "É necessário informar um empenho para a prestação de contas.");
-            if (row->Femp_ano <= 0)
-                AErrors.add(row, "emp_ano",
-                            "É necessário informar o emp_ano da prestação de contas.");
-            // 0 is an invoice; a negative kind (the no-value integer among them) is none.
-            if (row->Ftipo_doc < 0)
-                AErrors.add(row, "tipo_doc",
-                            "É necessário informar o tipo do documento da prestação de contas.");
-            if (row->Fexe_ano <= 0)
-                AErrors.add(row, "exe_ano",
-                            "É necessário informar o exe_ano da prestação de contas.");
-            if (row->Fdata.empty())
-                AErrors.add(row, "data", "É necessário a data da prestação de contas.");
-            if (row->Ffornecedor.empty())
-                AErrors.add(row, "fornecedor",
-                            "É necessário o fornecedor da prestação de contas.");
-            if (row->Fnumero_doc.empty())
-                AErrors.add(row, "numero_doc",
-                            "É necessário o número do documento da prestação de contas.");
-            if (row->Fserie_doc.empty())
-                AErrors.add(row, "serie_doc",
-                            "É necessário a serie do documento da prestação de contas.");
-            if (row->Fobjeto.empty())
-                AErrors.add(row, "objeto", "É necessário o objeto da prestação de contas.");
-            if (row->Fvalor == 0)
-                AErrors.add(row, "valor", "É necessário o valor da prestação de contas.");
-        }
-    } catch (const std::exception& e) {
-        AErrors.Clear();
-        AErrors.add(nullptr, "undefined", e.what());
-        AErrors.status = false;
-        return;
-    }
-    AErrors.status = AErrors.errorCount() == 0;
-}
-
 void TConPrestContasPublicidadeController::doPrint(TLibFastReport& objReport,
                                                    TReportParams& AReportParams) {
     try {
@@ -163,20 +143,14 @@ void TConPrestContasPublicidadeController::RegisterReportOperations() {
 
 void TConPrestContasPublicidadeController::Registry() {
     using namespace ConPrestContasPublicidadeControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        AddRoute(GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName), AFailure,
-                              std::move(AWork)));
-    };
-    add(TRouteMethod::Get, "prestacaoContasPublicidade/", "doList", kListFailure, List);
-    add(TRouteMethod::Get, "prestacaoContasPublicidade/detalhe/", "doList", kListFailure, List);
-    add(TRouteMethod::Get, "prestacaoContasPublicidade/pesquisa/", "doList", kListFailure, List);
-    add(TRouteMethod::Post, "prestacaoContasPublicidade/", "doInsertUpdate", kSaveFailure,
-        InsertUpdate);
-    add(TRouteMethod::Put, "prestacaoContasPublicidade/", "doInsertUpdate", kSaveFailure,
-        InsertUpdate);
-    add(TRouteMethod::Delete, "prestacaoContasPublicidade/:codigo/:empano", "doDeleteRecord",
-        kDeleteFailure, DeleteRecord);
+    const auto list =
+        TPaymentSide::ListOf(&TConPrestContasPublicidadeDAO::getConPrestContasPublicidade);
+    TPaymentSide::TPlainRoutes(TDocumentFlow::kPrefix + "prestacaoContasPublicidade/", kTag)
+        .Add(TRouteMethod::Get, "", "doList", kListFailure, list)
+        .Add(TRouteMethod::Get, "detalhe/", "doList", kListFailure, list)
+        .Add(TRouteMethod::Get, "pesquisa/", "doList", kListFailure, list)
+        .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate)
+        .Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate)
+        .Add(TRouteMethod::Delete, ":codigo/:empano", "doDeleteRecord", kDeleteFailure,
+             DeleteRecord);
 }

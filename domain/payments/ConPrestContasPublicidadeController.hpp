@@ -1,24 +1,18 @@
 #pragma once
-#include "domain/payments/ConPrestContasPublicidade.hpp"
-#include "framework/ModelBase.hpp"
 
 class TLibFastReport;
 struct TReportParams;
 
 // The accountability of advertising payments,
-// "api/v1/torvane/contabil/prestacaoContasPublicidade/": the list of the payments that have one, the detail (one row per document), the search of the
-// payments still without one, the save of all document rows of one payment (validated, every
-// failing rule answered at once; the payment's stored rows deleted and the received ones
-// written, in one transaction) and the delete of a payment's accountability. Nothing is posted
-// to the books. The accountability report is report tag 355.
+// "api/v1/torvane/contabil/prestacaoContasPublicidade/": the list of the payments that have
+// one, the detail (one row per document), the search of the payments still without one, the
+// save of all document rows of one payment (validated, every failing rule answered at once;
+// the payment's stored rows deleted and the received ones written, in one transaction) and
+// the delete of a payment's accountability. Nothing is posted to the books. The
+// accountability report is report tag 355.
 class TConPrestContasPublicidadeController {
 public:
     static void Registry();
-
-    // Every rule a document row breaks, row by row in array order, into AErrors (status false
-    // when there is one).
-    static void validaPrestacao(const TConPrestContasPublicidadeDetalhe& AModel,
-                                TReturnError& AErrors);
 
     // The report of tag 355: the document rows with their payments (dataset "frxCds_Padrao")
     // on "Rel_PrestacaoContasPublicidade.fr3"; the written file's path goes into the response.

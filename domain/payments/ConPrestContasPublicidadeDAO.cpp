@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/document_flow/PaymentSide.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/StrictNumber.hpp"
@@ -18,12 +19,6 @@ constexpr const char* kMatching =
     "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, EMP_ANO, NUMERO_DOC, SERIE_DOC,"
     " FORNECEDOR";
 constexpr const char* kReturning = "ID, EMP_N_EMPENHO";
-
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
 
 bool PathHas(TRequestRef Req, const char* AWhat) {
     return Req.View() != nullptr && Req.View()->Path().find(AWhat) != std::string::npos;
@@ -107,7 +102,7 @@ int Ano(const std::string& AText) {
 std::shared_ptr<TConPrestContasPublicidadesList>
 TConPrestContasPublicidadeDAO::getConPrestContasPublicidade(TRequestRef Req) {
     using namespace ConPrestContasPublicidadeDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
     const bool pesquisa = PathHas(Req, "pesquisa");
     const bool detalhe = PathHas(Req, "detalhe");
     const std::string inner =
@@ -143,7 +138,7 @@ TConPrestContasPublicidade& TConPrestContasPublicidadeDAO::AppendEditRecord(
     TRequestRef Req) {
     using namespace ConPrestContasPublicidadeDAODetail;
     TConPrestContasPublicidade& m = AConPrestContasPublicidade;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
     const TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConPrestContasPublicidade::Columns(),
                              ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
@@ -160,7 +155,7 @@ TConPrestContasPublicidade& TConPrestContasPublicidadeDAO::AppendEditRecord(
 bool TConPrestContasPublicidadeDAO::DeleteWhere(TRequestRef Req, const std::string& ACondition,
                                                 int Aid, int AempAno) {
     using namespace ConPrestContasPublicidadeDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
     std::vector<TFieldValue> values = {TFieldValue(dados.exercicio), TFieldValue(dados.entidade),
                                        TFieldValue(Aid)};
     if (AempAno != kNullInt)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/StrictNumber.hpp"
@@ -27,10 +28,6 @@ int RouteInt(THorseRequest& Req, const char* AName) {
         throw std::invalid_argument(std::string("O parâmetro ") + AName +
                                     " deve ser um número inteiro: '" + text + "'");
     return static_cast<int>(*value);
-}
-
-bool Detail(THorseRequest& Req) {
-    return Req.Path().find("/detalhe") != std::string::npos;
 }
 
 // The payment note's parameters of the master row ARow: its financial journal entry, the
@@ -77,9 +74,9 @@ TvalidaContrapartidaDespesaDAO::getvalidaContrapartidaDespesa(THorseRequest& Req
     using namespace ValidaContrapartidaDespesaDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
     const std::string base = getSQLBase(Req, scope);
-    return TEmpRecords::List<TValidaContrapartidaDespesa>(Req, FConnection, base,
-                                                          kValidaContrapartidaDespesasMember,
-                                                          std::move(scope), {}, !Detail(Req));
+    return TEmpRecords::List<TValidaContrapartidaDespesa>(
+        Req, FConnection, base, kValidaContrapartidaDespesasMember, std::move(scope), {},
+        TLiqDocumento::Paged(Req));
 }
 
 TEmpRecords::TQuery TvalidaContrapartidaDespesaDAO::getValidaContrapartidaDespesaReport(

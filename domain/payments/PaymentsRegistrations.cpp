@@ -1,6 +1,0 @@
-#include "domain/payments/PaymentsRegistrations.hpp"
-
-#include <stdexcept>
-
-
-
