@@ -22,12 +22,6 @@ std::vector<TJson> ObjectsOf(const TJson& AJson, const char* AMember) {
     return objects;
 }
 
-TJson ArrayOf(const std::vector<TJson>& AItems) {
-    TJson array = TJson::array();
-    for (const TJson& item : AItems) array.push_back(item);
-    return array;
-}
-
 }  // namespace ConPagamentoAnulDetail
 
 const std::vector<TEmpColumn>& TConPagamentoAnul::Columns() {
@@ -94,28 +88,13 @@ std::shared_ptr<TConPagamentoAnulDetalhe> TConPagamentoAnulDetalhe::FromJson(con
     return d;
 }
 
-int TConPagamentoAnulDetalhe::addFontePagamentoAnul() {
-    FpagamentoFonteAnul.push_back(std::make_shared<TConPagamentoAnulFonte>());
-    return static_cast<int>(FpagamentoFonteAnul.size()) - 1;
-}
-
-int TConPagamentoAnulDetalhe::addReceitaExtra() {
-    FretencaoExtraOrcamentaria.push_back(TJson::object());
-    return static_cast<int>(FretencaoExtraOrcamentaria.size()) - 1;
-}
-
-int TConPagamentoAnulDetalhe::addReceitaOrcamentaria() {
-    FretencaoOrcamentaria.push_back(TJson::object());
-    return static_cast<int>(FretencaoOrcamentaria.size()) - 1;
-}
-
 TJson TConPagamentoAnulDetalhe::Marshal() const {
-    using namespace ConPagamentoAnulDetail;
     TJson json = TConPagamentoAnul::Marshal();
     json["paginacao"] = Fpaginacao.Marshal();
     json["pagamentoFonteAnul"] = TEmpJson::Array(FpagamentoFonteAnul);
-    json["retencaoExtraOrcamentaria"] = ArrayOf(FretencaoExtraOrcamentaria);
-    json["retencaoOrcamentaria"] = ArrayOf(FretencaoOrcamentaria);
+    // The withholdings as the objects they came as (an array, empty when there is none).
+    json["retencaoExtraOrcamentaria"] = TJson(FretencaoExtraOrcamentaria);
+    json["retencaoOrcamentaria"] = TJson(FretencaoOrcamentaria);
     json["orgUnidade"] = Forg_unidade;
     json["orgDescricao"] = Forg_descricao;
     return json;

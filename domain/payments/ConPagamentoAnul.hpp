@@ -79,13 +79,5 @@ struct TConPagamentoAnulDetalhe : TConPagamentoAnul {
     // values that do not convert.
     static std::shared_ptr<TConPagamentoAnulDetalhe> FromJson(const TJson& AJson);
 
-    // Each appends one new empty element and gives its index.
-    int addFontePagamentoAnul();
-    int addReceitaExtra();
-    int addReceitaOrcamentaria();
-    void clearFontePagamentoAnul() { FpagamentoFonteAnul.clear(); }
-    void clearReceitaExtra() { FretencaoExtraOrcamentaria.clear(); }
-    void clearReceitaOrcamentaria() { FretencaoOrcamentaria.clear(); }
-
     TJson Marshal() const override;
 };

@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
@@ -54,13 +56,10 @@ double Money(const TFieldValue& AValue) {
     return AValue.IsNull() ? 0 : AValue.AsFloat();
 }
 
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
+using TDocumentFlow::Cut;
 
 int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    return value.IsNull() ? kNullInt : static_cast<int>(value.AsInteger());
+    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
 }
 
 // The required query value as an integer (0 when it is not one).
@@ -150,15 +149,12 @@ TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& ACo
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConPagamentoAnul::Columns(), isNew, dados.idusuario);
+    // The returned columns into the model.
     const auto take = [&m](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fid = RowInt(rows, "ID");
-        m.Fpanu_numero = RowInt(rows, "PANU_NUMERO");
-        m.Fid_lvrdiario = RowInt(rows, "ID_LVRDIARIO");
-        m.Flvr_razao_fin_anu = RowInt(rows, "LVR_RAZAO_FIN_ANU");
+        if (TClientDataSet& rows = AStored->DataSet(); !rows.IsEmpty()) {
+            rows.First();
+            TDAOFunctions::FillRecord(m, rows);
+        }
     };
     if (!isNew) {
         take(TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
@@ -171,12 +167,11 @@ TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& ACo
         take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
         return m;
     }
-    const std::string scope = "EXE_ANO " + (m.Fexe_ano == kNullInt
-                                                ? std::string("IS NULL")
-                                                : "= " + std::to_string(m.Fexe_ano)) +
-                              " AND ENT_CODIGO " +
-                              (m.Fent_codigo == kNullInt ? std::string("IS NULL")
-                                                         : "= " + std::to_string(m.Fent_codigo));
+    const std::string scope =
+        "EXE_ANO " +
+        (m.Fexe_ano == kNullInt ? std::string("IS NULL") : "= " + std::to_string(m.Fexe_ano)) +
+        " AND ENT_CODIGO " +
+        (m.Fent_codigo == kNullInt ? std::string("IS NULL") : "= " + std::to_string(m.Fent_codigo));
     TNumbering::InsertWithNextNumber(
         FConnection, kTable, "PANU_NUMERO",
         [&](int ANumber) {
@@ -189,7 +184,7 @@ TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& ACo
 
 bool TConPagamentoAnulDAO::DeleteRecordById(int Aid) {
     using namespace ConPagamentoAnulDAODetail;
-    return Execute(FConnection, "DELETE FROM CON_PAGAMENTO_ANUL WHERE ID = ?", {Aid}) > 0;
+    return TEmpRecords::DeleteWhere(FConnection, kTable, "ID", Aid);
 }
 
 TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
@@ -236,23 +231,23 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
             {"LIQ", TFieldValue(liquidacao)}};
         // 1. The liquidation takes the payment back: what is paid of it must still fit in what
         // is liquidated (its own automatic annulments "P" not counted).
-        auto liquidation = Open(
-            FConnection,
-            "SELECT (SELECT COALESCE(SUM(L.LIQ_VALOR), 0) FROM CON_LIQUIDACAO L"
-            " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT AND L.EMP_N_EMPENHO = :EMP"
-            " AND L.LIQ_NUMERO = :LIQ)"
-            " - (SELECT COALESCE(SUM(A.LANU_VALOR), 0) FROM CON_LIQUIDACAO_ANULACAO A"
-            " WHERE A.EXE_ANO = :EXE AND A.ENT_CODIGO = :ENT AND A.EMP_N_EMPENHO = :EMP"
-            " AND A.LIQ_NUMERO = :LIQ AND COALESCE(A.ANULACAO_AUTOMATICA, '') <> 'P')"
-            " AS LIQUIDADO,"
-            " (SELECT COALESCE(SUM(P.PAG_VALOR), 0) FROM CON_PAGAMENTO P"
-            " WHERE P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT AND P.EMP_N_EMPENHO = :EMP"
-            " AND P.LIQ_NUMERO = :LIQ)"
-            " - (SELECT COALESCE(SUM(N.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL N"
-            " WHERE N.EXE_ANO = :EXE AND N.ENT_CODIGO = :ENT AND N.EMP_N_EMPENHO = :EMP"
-            " AND N.LIQ_NUMERO = :LIQ) AS PAGO"
-            " FROM RDB$DATABASE",
-            keys);
+        auto liquidation =
+            Open(FConnection,
+                 "SELECT (SELECT COALESCE(SUM(L.LIQ_VALOR), 0) FROM CON_LIQUIDACAO L"
+                 " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT AND L.EMP_N_EMPENHO = :EMP"
+                 " AND L.LIQ_NUMERO = :LIQ)"
+                 " - (SELECT COALESCE(SUM(A.LANU_VALOR), 0) FROM CON_LIQUIDACAO_ANULACAO A"
+                 " WHERE A.EXE_ANO = :EXE AND A.ENT_CODIGO = :ENT AND A.EMP_N_EMPENHO = :EMP"
+                 " AND A.LIQ_NUMERO = :LIQ AND COALESCE(A.ANULACAO_AUTOMATICA, '') <> 'P')"
+                 " AS LIQUIDADO,"
+                 " (SELECT COALESCE(SUM(P.PAG_VALOR), 0) FROM CON_PAGAMENTO P"
+                 " WHERE P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT AND P.EMP_N_EMPENHO = :EMP"
+                 " AND P.LIQ_NUMERO = :LIQ)"
+                 " - (SELECT COALESCE(SUM(N.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL N"
+                 " WHERE N.EXE_ANO = :EXE AND N.ENT_CODIGO = :ENT AND N.EMP_N_EMPENHO = :EMP"
+                 " AND N.LIQ_NUMERO = :LIQ) AS PAGO"
+                 " FROM RDB$DATABASE",
+                 keys);
         const double liquidado = Cut(Money(First(liquidation, "LIQUIDADO")));
         const double pago = Cut(Money(First(liquidation, "PAGO")));
         if (Cut(pago + valor) > liquidado)

@@ -35,8 +35,7 @@ const std::vector<TEmpColumn>& TConPagamentoAnulFonte::Columns() {
         EmpField(&T::Fdoc_documento, "doc_documento", "docDocumento", W::ReadOnly),
         EmpField(&T::Ffonte_descricao, "fonte_descricao", "fonteDescricao", W::ReadOnly),
         EmpField(&T::Fdresp_descricao, "dresp_descricao", "drespDescricao", W::ReadOnly),
-        EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento",
-                 W::ReadOnly),
+        EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento", W::ReadOnly),
         EmpField(&T::Fdestrec_descricao, "destrec_descricao", "destrecDescricao", W::ReadOnly)};
     return columns;
 }

@@ -5,6 +5,7 @@
 
 #include "domain/commitments/NoteHeaders.hpp"
 #include "framework/ClientData.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/Numbering.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
@@ -28,11 +29,6 @@ int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFiel
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
-}
-
-int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    return value.IsNull() ? kNullInt : static_cast<int>(value.AsInteger());
 }
 
 // A condition on an integer column of the caller's own model: "= n", or IS NULL for none.
@@ -119,14 +115,12 @@ TConPagamentoAnulFonte& TConPagamentoAnulFonteDAO::AppendEditRecord(
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConPagamentoAnulFonte::Columns(), isNew, 0);
+    // The returned columns into the model.
     const auto take = [&m](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fid = RowInt(rows, "ID");
-        m.Fpanu_numero = RowInt(rows, "PANU_NUMERO");
-        m.Fseq = RowInt(rows, "SEQ");
+        if (TClientDataSet& rows = AStored->DataSet(); !rows.IsEmpty()) {
+            rows.First();
+            TDAOFunctions::FillRecord(m, rows);
+        }
     };
     if (!isNew) {
         take(TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
@@ -150,11 +144,6 @@ TConPagamentoAnulFonte& TConPagamentoAnulFonteDAO::AppendEditRecord(
     return m;
 }
 
-bool TConPagamentoAnulFonteDAO::DeleteRecordById(int Aid) {
-    using namespace ConPagamentoAnulFonteDAODetail;
-    return Execute(FConnection, "DELETE FROM CON_PAGAMENTO_ANUL_FONTE WHERE ID = ?", {Aid}) > 0;
-}
-
 bool TConPagamentoAnulFonteDAO::DeleteRecordByIdPagAnul(int Aid) {
     using namespace ConPagamentoAnulFonteDAODetail;
     // The bank rows the annulment moved carry its journal link.
@@ -162,8 +151,7 @@ bool TConPagamentoAnulFonteDAO::DeleteRecordByIdPagAnul(int Aid) {
             "DELETE FROM CON_CC_LANCAMENTOS WHERE ID_LVRDIARIO = (SELECT A.ID_LVRDIARIO"
             " FROM CON_PAGAMENTO_ANUL A WHERE A.ID = ?)",
             {Aid});
-    return Execute(FConnection, "DELETE FROM CON_PAGAMENTO_ANUL_FONTE WHERE ID_PAGAMENTOANU = ?",
-                   {Aid}) > 0;
+    return TEmpRecords::DeleteWhere(FConnection, kTable, "ID_PAGAMENTOANU", Aid);
 }
 
 TEmpRecords::TQuery TConPagamentoAnulFonteDAO::getConPagamentoAnulFonteReport(
