@@ -286,9 +286,8 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
         if (!protocolo.empty())
             add("PANU_NUMERO",
                 "Não é possível excluir a anulação, pois a competência já foi protocolada.");
-        TPostingMonths(FConnection)
-            .Stored(TPostedDocuments::PaymentAnnulment, {Aid})
-            .AddTo(result, "DATA_ANULACAO");
+        TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::PaymentAnnulment, {Aid},
+                                           result, "DATA_ANULACAO");
         if (ano != dados.exercicio)
             add("DATA_ANULACAO",
                 "Você está tentando excluir uma Anulação de Pagamento com a data fora do "

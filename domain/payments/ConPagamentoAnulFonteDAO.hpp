@@ -3,7 +3,7 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/payments/ConPagamentoAnulFonte.hpp"
+#include "domain/payments/ConPagamentoAnul.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
 #include "framework/RequestRef.hpp"

@@ -40,35 +40,10 @@ constexpr size_t kMotivo = 500;
 
 using namespace TRestosPaymentSave;
 using TDocumentFlow::N;
+using TPaymentAnnulment::FirstChars;
+using TPaymentAnnulment::NumberOf;
 using TPaymentAnnulment::Queue;
-
-int NumberOf(const TJson& AObject, const char* ACamel, const char* ASnake) {
-    for (const char* name : {ACamel, ASnake}) {
-        const auto it = AObject.find(name);
-        if (it != AObject.end() && it->is_number_integer())
-            return it->get<int>();
-    }
-    return kNullInt;
-}
-
-std::string TextOf(const TJson& AObject, const char* ACamel, const char* ASnake) {
-    for (const char* name : {ACamel, ASnake}) {
-        const auto it = AObject.find(name);
-        if (it != AObject.end() && it->is_string())
-            return it->get<std::string>();
-    }
-    return {};
-}
-
-// The first AChars characters (not bytes) of a UTF-8 text.
-std::string FirstChars(const std::string& AText, size_t AChars) {
-    size_t pos = 0;
-    for (size_t count = 0; pos < AText.size() && count < AChars; ++count) {
-        const unsigned char c = static_cast<unsigned char>(AText[pos]);
-        pos += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    }
-    return AText.substr(0, std::min(pos, AText.size()));
-}
+using TPaymentAnnulment::TextOf;
 
 int DayOf(const std::string& ADate) {
     const auto date = TryStrToDate(TAscii::Trim(ADate));
