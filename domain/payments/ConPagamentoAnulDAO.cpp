@@ -15,11 +15,7 @@
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
 
-namespace ConPagamentoAnulDAODetail {
-
-constexpr const char* kTable = "CON_PAGAMENTO_ANUL";
-constexpr const char* kMatching = "PANU_NUMERO, EXE_ANO, ENT_CODIGO";
-constexpr const char* kReturning = "ID, PANU_NUMERO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU";
+namespace TPaymentAnnulmentRows {
 
 TKvDadosCompetencia Context(TRequestRef Req) {
     TKvDadosCompetencia dados;
@@ -27,21 +23,60 @@ TKvDadosCompetencia Context(TRequestRef Req) {
     return dados;
 }
 
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-    rows->open();
-    return rows;
-}
-
-// Runs a write; a failure is raised again as a plain error with the same message.
 int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
     try {
         return AConnection.ExecuteSql(ASql, std::move(AValues));
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
+}
+
+std::string Equals(const char* AColumn, int AValue) {
+    return std::string(AColumn) +
+           (AValue == kNullInt ? std::string(" IS NULL") : " = " + std::to_string(AValue));
+}
+
+void Write(IConnection& AConnection, const TTable& ATable, TModelBase& AModel,
+           TEmpRecords::TWrite& AWrite, bool AIsNew, int AGiven, const std::string& AScope) {
+    const auto run = [&](const char* AMatching) {
+        auto stored =
+            TEmpRecords::Run(AConnection, ATable.Name, AWrite, AMatching, ATable.Returning);
+        if (TClientDataSet& rows = stored->DataSet(); !rows.IsEmpty()) {
+            rows.First();
+            TDAOFunctions::FillRecord(AModel, rows);
+        }
+    };
+    if (!AIsNew)
+        return run(ATable.Matching);
+    if (AGiven > 0)
+        return run("");
+    TNumbering::InsertWithNextNumber(
+        AConnection, ATable.Name, ATable.Number,
+        [&](int ANumber) {
+            AWrite.Set(ATable.Number, TFieldValue(ANumber));
+            run("");
+        },
+        AScope);
+}
+
+}  // namespace TPaymentAnnulmentRows
+
+namespace ConPagamentoAnulDAODetail {
+
+const TPaymentAnnulmentRows::TTable kRows{"CON_PAGAMENTO_ANUL", "PANU_NUMERO, EXE_ANO, ENT_CODIGO",
+                                          "ID, PANU_NUMERO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU",
+                                          "PANU_NUMERO"};
+
+using TPaymentAnnulmentRows::Context;
+using TPaymentAnnulmentRows::Equals;
+using TPaymentAnnulmentRows::Execute;
+
+std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
+    return rows;
 }
 
 TFieldValue First(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
@@ -149,42 +184,15 @@ TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& ACo
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConPagamentoAnul::Columns(), isNew, dados.idusuario);
-    // The returned columns into the model.
-    const auto take = [&m](const std::shared_ptr<IDataSet>& AStored) {
-        if (TClientDataSet& rows = AStored->DataSet(); !rows.IsEmpty()) {
-            rows.First();
-            TDAOFunctions::FillRecord(m, rows);
-        }
-    };
-    if (!isNew) {
-        take(TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
-        return m;
-    }
-    // A new annulment is inserted, never written over another: a number given by the caller
-    // is refused by the key when it is taken; else the next number of the entity and exercise
-    // is taken again when a concurrent save stored it first.
-    if (m.Fpanu_numero > 0) {
-        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
-        return m;
-    }
-    const std::string scope =
-        "EXE_ANO " +
-        (m.Fexe_ano == kNullInt ? std::string("IS NULL") : "= " + std::to_string(m.Fexe_ano)) +
-        " AND ENT_CODIGO " +
-        (m.Fent_codigo == kNullInt ? std::string("IS NULL") : "= " + std::to_string(m.Fent_codigo));
-    TNumbering::InsertWithNextNumber(
-        FConnection, kTable, "PANU_NUMERO",
-        [&](int ANumber) {
-            write.Set("PANU_NUMERO", TFieldValue(ANumber));
-            take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
-        },
-        scope);
+    TPaymentAnnulmentRows::Write(
+        FConnection, kRows, m, write, isNew, m.Fpanu_numero,
+        Equals("EXE_ANO", m.Fexe_ano) + " AND " + Equals("ENT_CODIGO", m.Fent_codigo));
     return m;
 }
 
 bool TConPagamentoAnulDAO::DeleteRecordById(int Aid) {
     using namespace ConPagamentoAnulDAODetail;
-    return TEmpRecords::DeleteWhere(FConnection, kTable, "ID", Aid);
+    return TEmpRecords::DeleteWhere(FConnection, kRows.Name, "ID", Aid);
 }
 
 TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
