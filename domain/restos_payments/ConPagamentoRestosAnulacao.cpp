@@ -202,31 +202,28 @@ void Validate(TConPagamentoRestosDetalhe& m, TReturnError& errors, TDocumentFlow
 void Write(TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
     IConnection& c = run.Connection;
     TConPagamentoRestosDAO(c).AppendEditRecordAnul(m, run.Action, run.Snapshot);
+    // The rows take the payment's keys.
+    const auto keys = [&m](auto& row) {
+        row.Femp_ano = m.Femp_ano;
+        row.Femp_n_empenho = m.Femp_n_empenho;
+        row.Fexe_ano = m.Fexe_ano;
+        row.Fent_codigo = m.Fent_codigo;
+        row.Fpag_numero = m.Fpag_numero;
+        row.Fid_pagamento = m.Fid;
+    };
     TConPagamentoRestosFonteDAO fontes(c);
-    for (const auto& row : m.FfontePagamento) {
-        if (!row)
-            continue;
-        row->Femp_ano = m.Femp_ano;
-        row->Femp_n_empenho = m.Femp_n_empenho;
-        row->Fexe_ano = m.Fexe_ano;
-        row->Fent_codigo = m.Fent_codigo;
-        row->Fpag_numero = m.Fpag_numero;
-        row->Fid_pagamento = m.Fid;
-        fontes.AppendEditRecordAnul(*row, run.Action);
-    }
+    for (const auto& row : m.FfontePagamento)
+        if (row) {
+            keys(*row);
+            fontes.AppendEditRecordAnul(*row, run.Action);
+        }
     TConPagamentoRestosLiquidacaoDAO liquidacoes(c);
-    for (const auto& row : m.FpagamentoLiquidacao) {
-        if (!row)
-            continue;
-        row->Femp_ano = m.Femp_ano;
-        row->Femp_n_empenho = m.Femp_n_empenho;
-        row->Fexe_ano = m.Fexe_ano;
-        row->Fent_codigo = m.Fent_codigo;
-        row->Fpag_numero = m.Fpag_numero;
-        row->Fid_pagamento = m.Fid;
-        row->Fid_empenho = m.Fid_empenho;
-        liquidacoes.AppendEditRecordAnul(*row, run.Action);
-    }
+    for (const auto& row : m.FpagamentoLiquidacao)
+        if (row) {
+            keys(*row);
+            row->Fid_empenho = m.Fid_empenho;
+            liquidacoes.AppendEditRecordAnul(*row, run.Action);
+        }
     SetContextQuery(run.Snapshot, m);
     if (Retention(m)) {
         // A new annulment of a retention payment replaces the automatic annulments of the
