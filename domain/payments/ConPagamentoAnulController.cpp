@@ -345,14 +345,25 @@ void Validate(TConPagamentoAnulDetalhe& AModel, TReturnError& AErrors, THorseReq
     AErrors.status = AErrors.errorCount() == 0;
 }
 
+// The annulment as its save carries it: a change with the stored annulment it read under the
+// payment's lock, which its rules and its rows both use.
+struct TAnnulmentSave : TConPagamentoAnulDetalhe {
+    std::shared_ptr<TConPagamentoAnul> Stored;
+
+    static std::shared_ptr<TAnnulmentSave> FromJson(const TJson& AJson) {
+        auto save = std::make_shared<TAnnulmentSave>();
+        static_cast<TConPagamentoAnulDetalhe&>(*save) = *TConPagamentoAnulDetalhe::FromJson(AJson);
+        return save;
+    }
+};
+
 // The annulment of the payment it names, with its numbers; a change keeps the stored number
 // and journal links. Its source rows are written again (the stored ones and their bank rows
 // go first). A withholding payment's annulment annuls its part of the liquidation too: once,
 // when it is inserted; a change writes again the one it wrote.
-void Write(TConPagamentoAnulDetalhe& m, TDocumentFlow::TRun& run) {
+void Write(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
     IConnection& c = run.Connection;
-    const auto stored =
-        run.Action == TTipoAcaoGravar::tpPut ? StoredById(c, m.Fid, run.Dados) : nullptr;
+    const auto& stored = m.Stored;
     if (const auto payment = PaymentOf(c, m.Fid_pagamento, run.Dados)) {
         m.Fpag_numero = payment->Fpag_numero;
         m.Femp_n_empenho = payment->Femp_n_empenho;
@@ -396,7 +407,7 @@ void Write(TConPagamentoAnulDetalhe& m, TDocumentFlow::TRun& run) {
 
 // The posting (code 16), and for a withholding payment the codes 14, 9 and 29 of its
 // liquidation's annulments.
-std::string Post(TConPagamentoAnulDetalhe& m, TDocumentFlow::TRun& run) {
+std::string Post(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
     const TKvDadosCompetencia& dados = run.Dados;
     std::string request = TLibValida::Gerar_livros_balanco(
         m.Fdata_anulacao, kTabelaAnulacaoPagamento, " and a.panu_numero = " + N(m.Fpanu_numero), "",
@@ -421,29 +432,29 @@ std::string Post(TConPagamentoAnulDetalhe& m, TDocumentFlow::TRun& run) {
 // payment has left to annul is checked and given back under its lock, in the save's
 // transaction. Once stored, the posting and the e-Sfinge send that fail are logged, not
 // answered (a retry would save the annulment twice).
-const TDocumentFlow::TSave<TConPagamentoAnulDetalhe> kSave{
+const TDocumentFlow::TSave<TAnnulmentSave> kSave{
     .Tag = kTag,
     .SaveFailure = kSaveFailure,
     .File =
-        [](TConPagamentoAnulDetalhe& m, const TKvDadosCompetencia& dados) {
+        [](TAnnulmentSave& m, const TKvDadosCompetencia& dados) {
             m.Fent_codigo = dados.entidade;
             m.Fexe_ano = dados.exercicio;
         },
-    .Action = [](const TConPagamentoAnulDetalhe& m) { return TResourceHandler::ActionFor(m.Fid); },
+    .Action = [](const TAnnulmentSave& m) { return TResourceHandler::ActionFor(m.Fid); },
     .Owner = &TBalanceOwners::Payment,
-    .Key = [](const TConPagamentoAnulDetalhe& m) -> std::vector<TFieldValue> {
+    .Key = [](const TAnnulmentSave& m) -> std::vector<TFieldValue> {
         return {TFieldValue(m.Fid_pagamento)};
     },
     .Validate =
-        [](TConPagamentoAnulDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+        [](TAnnulmentSave& m, TReturnError& errors, TDocumentFlow::TRun& run) {
             // A change gives back what the stored annulment took from the same payment.
             double given = 0;
             if (run.Action == TTipoAcaoGravar::tpPut) {
-                const auto stored = StoredById(run.Connection, m.Fid, run.Dados);
-                if (!stored)
+                m.Stored = StoredById(run.Connection, m.Fid, run.Dados);
+                if (!m.Stored)
                     throw std::runtime_error(kNotFound);
-                if (stored->Fid_pagamento == m.Fid_pagamento)
-                    given = stored->Fpag_valor_anulado;
+                if (m.Stored->Fid_pagamento == m.Fid_pagamento)
+                    given = m.Stored->Fpag_valor_anulado;
             }
             Validate(m, errors, run.Req, run.Action, given, run.Connection);
         },
@@ -451,7 +462,7 @@ const TDocumentFlow::TSave<TConPagamentoAnulDetalhe> kSave{
     .LogUnreadBook = true,
     // The export reads the annulment by its id and year.
     .After =
-        [](TConPagamentoAnulDetalhe& m, TDocumentFlow::TRun& run) {
+        [](TAnnulmentSave& m, TDocumentFlow::TRun& run) {
             run.Req.Query["id"] = N(m.Fid);
             run.Req.Query["empano"] = N(m.Fexe_ano);
             try {
