@@ -128,6 +128,10 @@ struct TSave {
     bool LogUnreadBook = false;
     // Once committed and answered into the model: what starts after the save.
     std::function<void(TModel&, TRun&)> After{};
+    // The posting of a document that stays stored when its posting fails, in place of the book
+    // hook: after the commit, in a transaction of its own; a failure there is logged and
+    // answers no book.
+    std::function<std::string(TModel&, TRun&)> PostApart{};
 };
 
 template <class TModel>
@@ -164,7 +168,7 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
             D.Write(m, run);
             if (D.Post) {
                 request = D.Post(m, run);
-            } else {
+            } else if (!D.PostApart) {
                 const TBook book = D.Book(m);
                 request = TLibValida::Gerar_livros_balanco(
                     book.Data, D.BookTable, book.Filtro, "", book.Valor, book.Entidade,
@@ -179,6 +183,14 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
         if (D.Undo)
             D.Undo(m, run);
         throw;
+    }
+    if (D.PostApart) {
+        try {
+            TResourceHandler::InTransaction(*connection, [&] { request = D.PostApart(m, run); });
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{"[" + D.Tag + ".doInsertUpdate]", e.what()}, true);
+            request.clear();
+        }
     }
     TJson answer = m.Marshal();
     // Exercises without books give no request: the member is left out.

@@ -5,9 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentAnnulment.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
@@ -23,21 +24,19 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
-#include "framework/JsonMarshal.hpp"
-#include "framework/Logs.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/PostingMonths.hpp"
-#include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
+// The save and the delete are declarations of the document frame (TDocumentFlow::Save and
+// Delete); the save posts after its commit (PostApart).
 namespace ConPagamentoAnulControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/pagamento/anulacao/";
 const std::string kTag = "TConPagamentoAnulController";
 const std::string kSaveFailure = "Não foi possível salvar a anulação do pagamento.";
 const std::string kNotFound = "Anulação do Pagamento não encontrado.";
@@ -49,26 +48,9 @@ constexpr int kTabelaAnulacaoLiquidacao = 14;
 constexpr int kTabelaAnulacaoReceita = 9;
 constexpr int kTabelaAnulacaoExtra = 29;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
-}
-
-double RowMoney(TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    return value.IsNull() ? 0 : value.AsFloat();
-}
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
+using TEmpRecords::IntOf;
 
 // The request's query replaced for the lookups of the save and the detail, and given back
 // when they end.
@@ -86,75 +68,47 @@ private:
     TValueMap FKept;
 };
 
-// The stored annulment of an id, of the request's entity and exercise.
-struct TStored {
-    bool Found = false;
-    int PanuNumero = kNullInt;
-    int IdPagamento = kNullInt;
-    int IdLvrdiario = kNullInt;
-    int LvrRazaoFinAnu = kNullInt;
-    int IdLiquidacaoanul = kNullInt;
-    int PagNumero = kNullInt;
-    double Valor = 0;
-    std::string Data;
-};
-
-TStored StoredById(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
-    TStored stored;
-    auto rows = AConnection.GetDataSet(
-        "SELECT PANU_NUMERO, ID_PAGAMENTO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU, ID_LIQUIDACAOANUL,"
-        " PAG_NUMERO, PAG_VALOR_ANULADO, DATA_ANULACAO FROM CON_PAGAMENTO_ANUL"
-        " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
+// The first row of ASql for the id AId in the request's entity and exercise (:ID, :ENT, :EXE),
+// read into the annulment's columns of the same names; nullptr when there is none.
+std::shared_ptr<TConPagamentoAnul> FirstRow(IConnection& AConnection, const char* ASql, int AId,
+                                            const TKvDadosCompetencia& ADados) {
+    auto rows = AConnection.GetDataSet(ASql, false);
     rows->addParameter("ID", AId)
         .addParameter("ENT", ADados.entidade)
         .addParameter("EXE", ADados.exercicio)
         .open();
     TClientDataSet& row = rows->DataSet();
     if (row.IsEmpty())
-        return stored;
+        return nullptr;
     row.First();
-    stored.Found = true;
-    stored.PanuNumero = RowInt(row, "PANU_NUMERO");
-    stored.IdPagamento = RowInt(row, "ID_PAGAMENTO");
-    stored.IdLvrdiario = RowInt(row, "ID_LVRDIARIO");
-    stored.LvrRazaoFinAnu = RowInt(row, "LVR_RAZAO_FIN_ANU");
-    stored.IdLiquidacaoanul = RowInt(row, "ID_LIQUIDACAOANUL");
-    stored.PagNumero = RowInt(row, "PAG_NUMERO");
-    stored.Valor = RowMoney(row, "PAG_VALOR_ANULADO");
-    const TFieldValue data = row.ValueByName("DATA_ANULACAO");
-    if (!data.IsNull())
-        stored.Data = FormatDateTime("dd/mm/yyyy", data.AsDateTime());
-    return stored;
+    auto found = std::make_shared<TConPagamentoAnul>();
+    TDAOFunctions::FillRecord(*found, row);
+    return found;
+}
+
+// The stored annulment of an id, of the request's entity and exercise.
+std::shared_ptr<TConPagamentoAnul> StoredById(IConnection& AConnection, int AId,
+                                              const TKvDadosCompetencia& ADados) {
+    return FirstRow(
+        AConnection,
+        "SELECT PANU_NUMERO, ID_PAGAMENTO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU,"
+        " ID_LIQUIDACAOANUL, PAG_NUMERO, PAG_VALOR_ANULADO, DATA_ANULACAO"
+        " FROM CON_PAGAMENTO_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        AId, ADados);
 }
 
 // The annulled payment, when it is of the request's entity and exercise: its numbers.
-struct TPayment {
-    bool Found = false;
-    int PagNumero = kNullInt;
-    int EmpNEmpenho = kNullInt;
-    int LiqNumero = kNullInt;
-};
+std::shared_ptr<TConPagamentoAnul> PaymentOf(IConnection& AConnection, int AIdPagamento,
+                                             const TKvDadosCompetencia& ADados) {
+    return FirstRow(AConnection,
+                    "SELECT PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO FROM CON_PAGAMENTO WHERE ID = :ID"
+                    " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                    AIdPagamento, ADados);
+}
 
-TPayment PaymentOf(IConnection& AConnection, int AIdPagamento, const TKvDadosCompetencia& ADados) {
-    TPayment payment;
-    auto rows = AConnection.GetDataSet(
-        "SELECT PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO FROM CON_PAGAMENTO WHERE ID = :ID"
-        " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", AIdPagamento)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return payment;
-    row.First();
-    payment.Found = true;
-    payment.PagNumero = RowInt(row, "PAG_NUMERO");
-    payment.EmpNEmpenho = RowInt(row, "EMP_N_EMPENHO");
-    payment.LiqNumero = RowInt(row, "LIQ_NUMERO");
-    return payment;
+// A withholding payment (a negative number) annuls its part of the liquidation too.
+bool Withholding(const TConPagamentoAnul& AAnnulment) {
+    return AAnnulment.Fpag_numero != kNullInt && AAnnulment.Fpag_numero < 0;
 }
 
 // The first extra-budget withholding of the payment that an extra-budget payment still pays
@@ -180,8 +134,8 @@ bool WithholdingStillPaid(IConnection& AConnection, int AIdPagamento,
     if (row.IsEmpty())
         return false;
     row.First();
-    AExtraPayment = RowInt(row, "MOV_NLANC_EXT");
-    AAccount = RowInt(row, "PNL_CODIGO");
+    AExtraPayment = IntOf(row.ValueByName("MOV_NLANC_EXT"));
+    AAccount = IntOf(row.ValueByName("PNL_CODIGO"));
     return true;
 }
 
@@ -203,8 +157,8 @@ int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
     if (row.IsEmpty())
         throw std::runtime_error("Liquidação não encontrada.");
     row.First();
-    TQueryScope query(Req, {{"empNEmpenho", N(AModel.Femp_n_empenho)},
-                            {"liqNumero", N(AModel.Fliq_numero)}});
+    TQueryScope query(
+        Req, {{"empNEmpenho", N(AModel.Femp_n_empenho)}, {"liqNumero", N(AModel.Fliq_numero)}});
     TRequestContent snapshot(&Req);
     const TDateTime date = StrToDateOnly(AModel.Fdata_anulacao);
 
@@ -219,12 +173,12 @@ int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
     annulment.Flanu_data = AModel.Fdata_anulacao;
     annulment.Flanu_valor = AModel.Fpag_valor_anulado;
     annulment.Fusuario = AModel.Fusuario;
-    annulment.Fid_empenho = RowInt(row, "ID_EMPENHO");
-    annulment.Fid_liquidacao = RowInt(row, "ID");
+    annulment.Fid_empenho = IntOf(row.ValueByName("ID_EMPENHO"));
+    annulment.Fid_liquidacao = IntOf(row.ValueByName("ID"));
     annulment.Fanulacao_automatica = "P";
     annulment.Fliq_motivo = TAscii::Trim(AModel.Fpanu_motivo).substr(0, 500);
-    TConLiquidacaoAnulacaoDAO(AConnection).AppendEditRecord(annulment, TTipoAcaoGravar::tpPost,
-                                                           snapshot);
+    TConLiquidacaoAnulacaoDAO(AConnection)
+        .AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, snapshot);
 
     TConLiquidacaoAnulacaoFonte source;
     source.Fid_liquidacaoanul = annulment.Fid;
@@ -276,23 +230,23 @@ int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
 // The automatic liquidation annulment the annulment AStored wrote (the one tied to it, or for
 // an annulment saved before the tie the latest "P" of its payment's liquidation of the same
 // value and date), with its funding sources and invoice annulments.
-void DeleteAutomaticAnnulment(IConnection& AConnection, const TStored& AStored) {
-    int id = AStored.IdLiquidacaoanul;
-    if (id < 1 && !AStored.Data.empty()) {
+void DeleteAutomaticAnnulment(IConnection& AConnection, const TConPagamentoAnul& AStored) {
+    int id = AStored.Fid_liquidacaoanul;
+    if (id < 1 && !AStored.Fdata_anulacao.empty()) {
         auto rows = AConnection.GetDataSet(
             "SELECT FIRST 1 A.ID FROM CON_LIQUIDACAO_ANULACAO A"
             " JOIN CON_PAGAMENTO P ON (P.ID_LIQUIDACAO = A.ID_LIQUIDACAO)"
             " WHERE P.ID = :PAG AND P.PAG_NUMERO < 0 AND A.ANULACAO_AUTOMATICA = 'P'"
             " AND A.LANU_VALOR = :VALOR AND A.LANU_DATA = :DATA ORDER BY A.ID DESC",
             false);
-        rows->addParameter("PAG", AStored.IdPagamento)
-            .addParameter("VALOR", TFieldValue(AStored.Valor))
-            .addParameter("DATA", TLiquidationDates::Date(AStored.Data))
+        rows->addParameter("PAG", AStored.Fid_pagamento)
+            .addParameter("VALOR", TFieldValue(AStored.Fpag_valor_anulado))
+            .addParameter("DATA", TLiquidationDates::Date(AStored.Fdata_anulacao))
             .open();
         TClientDataSet& row = rows->DataSet();
         if (!row.IsEmpty()) {
             row.First();
-            id = RowInt(row, "ID");
+            id = IntOf(row.ValueByName("ID"));
         }
     }
     if (id < 1)
@@ -313,257 +267,10 @@ void DeleteAutomaticAnnulment(IConnection& AConnection, const TStored& AStored) 
     TConNotaFiscalAnulDAO(AConnection).DeleteRecordById(id);
 }
 
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConPagamentoAnulDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    const TReturnError errors = TConPagamentoAnulController::doSave(Req, *model, *connection);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-
-    // The annulment is stored: the posting and the e-Sfinge send that fail are logged, not
-    // answered (a retry would save the annulment twice).
-    TRequestContent snapshot(&Req);
-    std::string request;
-    try {
-        TResourceHandler::InTransaction(*connection, [&] {
-            request = TLibValida::Gerar_livros_balanco(
-                model->Fdata_anulacao, kTabelaAnulacaoPagamento,
-                " and a.panu_numero = " + N(model->Fpanu_numero), "", model->Fpag_valor_anulado,
-                model->Fent_codigo,
-                model->Fnclvr_lcto_anu > 0 ? N(model->Fnclvr_lcto_anu) : std::string(), snapshot,
-                connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-                false);
-            if (model->Fpag_numero != kNullInt && model->Fpag_numero < 0) {
-                TConNclistaGeracaoDAO queue(connection.get());
-                const std::string filtro = " AND  a.emp_n_empenho = " + N(model->Femp_n_empenho) +
-                                           " and a.liq_numero = " + N(model->Fliq_numero);
-                const std::string ano = " and a.emp_ano = " + N(model->Fexe_ano);
-                for (const auto& [tabela, texto] :
-                     {std::pair{kTabelaAnulacaoLiquidacao, filtro},
-                      std::pair{kTabelaAnulacaoReceita, filtro + ano},
-                      std::pair{kTabelaAnulacaoExtra, filtro + ano}})
-                    queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario,
-                                                 dados.user, snapshot, model->Fmes_anulacao,
-                                                 model->Fdata_anulacao, tabela, texto, "",
-                                                 model->Fent_codigo, "");
-            }
-        });
-    } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, true);
-        request.clear();
-    }
-    TJson answer = model->Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(request).empty()) {
-        try {
-            answer["processoContabilizacao"] = TJsonText::Parse(request);
-        } catch (const std::exception& e) {
-            TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, true);
-        }
-    }
-    // The export reads the annulment by its id and year.
-    Req.Query["id"] = N(model->Fid);
-    Req.Query["empano"] = N(model->Fexe_ano);
-    try {
-        TPaymentAnnulmentLaterCalls::EnviaAnulacaoEsfinge(Req);
-    } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, true);
-    }
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
-}
-
-// Raised inside the delete's transaction when the annulment row did not go, so that its
-// children stay.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
-};
-
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "anulação do pagamento");
-    TConPagamentoAnulDAO dao(*connection);
-    const TReturnError errors = dao.ValidaExclusao(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    const TStored stored = StoredById(*connection, id, DadosCompetenciaOf(Req));
-    if (!stored.Found)
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    try {
-        TResourceHandler::InTransaction(*connection, [&] {
-            // Its bank rows and source rows, and the automatic annulment of a withholding
-            // payment's liquidation it wrote, go with it.
-            TConPagamentoAnulFonteDAO(*connection).DeleteRecordByIdPagAnul(id);
-            if (stored.PagNumero != kNullInt && stored.PagNumero < 0)
-                DeleteAutomaticAnnulment(*connection, stored);
-            if (!dao.DeleteRecordById(id))
-                throw TNotDeleted();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Anulação do Pagamento excluído.", ""));
-}
-
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConPagamentoAnulDAO(*connection).getConPagamentoAnul(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void ListFonte(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConPagamentoAnulFonteDAO(*connection).getConPagamentoAnulFonte(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConPagamentoAnulDAO(*connection).getConPagamentoAnul(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizado);
-    auto detail = TConPagamentoAnulDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizado);
-    {
-        TQueryScope query(Req, {{"idPagamentoanu", N(detail->Fid)}});
-        if (auto fontes = TConPagamentoAnulFonteDAO(*connection).getConPagamentoAnulFonte(Req))
-            detail->FpagamentoFonteAnul = std::move(fontes->Items);
-    }
-    // The organ and unit of the commitment's appropriation.
-    auto organ = connection->GetDataSet(
-        "SELECT FIRST 1 TD.DES_ORGAO || '.' || TD.DES_UNIDADE AS ORGAO_UNIDADE, OG.ORG_DESCRICAO"
-        " FROM CON_EMPENHO E JOIN TBO_DESPESA TD ON (TD.ID = E.ID_DESPESA)"
-        " LEFT JOIN TBO_ORGAO OG ON (OG.ID = TD.ID_ORGAO)"
-        " WHERE E.EMP_N_EMPENHO = :EMP AND E.ENT_CODIGO = :ENT AND E.EXE_ANO = :EXE",
-        false);
-    organ->addParameter("EMP", detail->Femp_n_empenho)
-        .addParameter("ENT", detail->Fent_codigo)
-        .addParameter("EXE", detail->Fexe_ano)
-        .open();
-    if (TClientDataSet& row = organ->DataSet(); !row.IsEmpty()) {
-        row.First();
-        const TFieldValue unidade = row.ValueByName("ORGAO_UNIDADE");
-        const TFieldValue descricao = row.ValueByName("ORG_DESCRICAO");
-        detail->Forg_unidade = unidade.IsNull() ? std::string() : unidade.AsString();
-        detail->Forg_descricao = descricao.IsNull() ? std::string() : descricao.AsString();
-    }
-    if (detail->Fpag_numero != kNullInt && detail->Fpag_numero < 0) {
-        TQueryScope query(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
-                                {"liqNumero", N(detail->Fliq_numero)},
-                                {"empAno", N(detail->Fexe_ano)},
-                                {"entCodigo", N(detail->Fent_codigo)},
-                                {"exeAno", N(detail->Fexe_ano)}});
-        if (TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias.Bound())
-            detail->FretencaoExtraOrcamentaria =
-                TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias(Req, *connection);
-        if (TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias.Bound())
-            detail->FretencaoOrcamentaria =
-                TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias(Req, *connection);
-    }
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
-}
-
-}  // namespace ConPagamentoAnulControllerDetail
-
-TReturnError TConPagamentoAnulController::doSave(THorseRequest& Req,
-                                                 TConPagamentoAnulDetalhe& AModel,
-                                                 IConnection& AConnection) {
-    using namespace ConPagamentoAnulControllerDetail;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    TConPagamentoAnulDetalhe& m = AModel;
-    // An annulment is filed under the request's entity and exercise, whatever the body says.
-    m.Fent_codigo = dados.entidade;
-    m.Fexe_ano = dados.exercicio;
-    // An id below 1 (none, null or 0) inserts; any other updates the annulment of that id.
-    const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
-    // What the payment has left to annul is checked and given back under its lock, in the
-    // save's transaction.
-    TBalanceLock::StartHolding(AConnection, TBalanceOwners::Payment,
-                               {TFieldValue(m.Fid_pagamento)});
-    TStored stored;
-    if (action == TTipoAcaoGravar::tpPut) {
-        stored = StoredById(AConnection, m.Fid, dados);
-        if (!stored.Found)
-            throw std::runtime_error(kNotFound);
-    }
-    TReturnError errors;
-    // A change gives back what the stored annulment took from the same payment.
-    validaAnulacaoPagamento(m, errors, Req, action,
-                            stored.Found && stored.IdPagamento == m.Fid_pagamento ? stored.Valor
-                                                                                  : 0,
-                            AConnection);
-    if (!errors.status) {
-        AConnection.RollBackTransaction();
-        return errors;
-    }
-
-    // The annulment is of the payment it names: its numbers are the payment's.
-    if (const TPayment payment = PaymentOf(AConnection, m.Fid_pagamento, dados); payment.Found) {
-        m.Fpag_numero = payment.PagNumero;
-        m.Femp_n_empenho = payment.EmpNEmpenho;
-        m.Fliq_numero = payment.LiqNumero;
-    }
-    if (stored.Found) {
-        // The stored number and journal links are the annulment's own.
-        m.Fpanu_numero = stored.PanuNumero;
-        if (m.Fid_lvrdiario < 1)
-            m.Fid_lvrdiario = stored.IdLvrdiario;
-        if (m.Flvr_razao_fin_anu < 1)
-            m.Flvr_razao_fin_anu = stored.LvrRazaoFinAnu;
-    } else {
-        m.Fpanu_numero = 0;
-    }
-    m.Fusuario = dados.idusuario;
-    TRequestContent snapshot(&Req);
-    try {
-        TResourceHandler::InOpenTransaction(AConnection, [&] {
-            TConPagamentoAnulDAO(AConnection).AppendEditRecord(m, action, snapshot);
-            TConPagamentoAnulFonteDAO fontes(AConnection);
-            // The source rows are written again: the stored ones and their bank rows go first.
-            fontes.DeleteRecordByIdPagAnul(m.Fid);
-            for (const auto& fonte : m.FpagamentoFonteAnul) {
-                if (!fonte)
-                    continue;
-                fonte->Fliq_numero = m.Fliq_numero;
-                fonte->Femp_n_empenho = m.Femp_n_empenho;
-                fonte->Fexe_ano = m.Fexe_ano;
-                fonte->Fent_codigo = m.Fent_codigo;
-                fonte->Fpag_numero = m.Fpag_numero;
-                fonte->Fid_pagamentoanu = m.Fid;
-                fonte->Fpanu_numero = m.Fpanu_numero;
-                fonte->Fid = 0;
-                fontes.AppendEditRecord(*fonte, TTipoAcaoGravar::tpPost);
-            }
-            // A withholding payment's annulment annuls its part of the liquidation too: once,
-            // when it is inserted; a change writes again the one it wrote.
-            if (m.Fpag_numero != kNullInt && m.Fpag_numero < 0 &&
-                (action == TTipoAcaoGravar::tpPost || stored.IdLiquidacaoanul > 0)) {
-                if (stored.IdLiquidacaoanul > 0)
-                    DeleteAutomaticAnnulment(AConnection, stored);
-                m.Fid_liquidacaoanul = WriteAutomaticAnnulment(m, AConnection, Req);
-                AConnection.ExecuteSql(
-                    "UPDATE CON_PAGAMENTO_ANUL SET ID_LIQUIDACAOANUL = ? WHERE ID = ?",
-                    {TFieldValue(m.Fid_liquidacaoanul), TFieldValue(m.Fid)});
-            }
-        });
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-    return errors;
-}
-
-void TConPagamentoAnulController::validaAnulacaoPagamento(TConPagamentoAnulDetalhe& AModel,
-                                                          TReturnError& AErrors,
-                                                          THorseRequest& Req,
-                                                          TTipoAcaoGravar ATipoAcaoGravar,
-                                                          double AStored,
-                                                          IConnection& AConnection) {
-    using namespace ConPagamentoAnulControllerDetail;
+// Every rule the annulment breaks, into AErrors (status false when there is one). AStored is
+// the stored value of an update (0 for an insert), counted back into the payment's balance.
+void Validate(TConPagamentoAnulDetalhe& AModel, TReturnError& AErrors, THorseRequest& Req,
+              TTipoAcaoGravar ATipoAcaoGravar, double AStored, IConnection& AConnection) {
     TConPagamentoAnulDetalhe& m = AModel;
     AErrors.Clear();
     AErrors.status = true;
@@ -594,10 +301,9 @@ void TConPagamentoAnulController::validaAnulacaoPagamento(TConPagamentoAnulDetal
             add("panuMotivo", "O campo Histórico está em branco.");
         if (m.Fpag_valor_anulado <= 0)
             add("pagValorAnulado", "O campo Valor do Pagamento está em branco.");
-        TPostingMonths(AConnection)
-            .Posted(dados.entidade, data)
-            .Stored(TPostedDocuments::PaymentAnnulment, {m.Fid})
-            .AddTo(AErrors, "dataAnulacao");
+        TDocumentFlow::ClosedMonth(AConnection, dados.entidade, data,
+                                   TPostedDocuments::PaymentAnnulment, {m.Fid}, AErrors,
+                                   "dataAnulacao");
         if (data.empty())
             add("dataAnulacao", "O campo Data está em branco.");
         if (ano != dados.exercicio)
@@ -611,8 +317,9 @@ void TConPagamentoAnulController::validaAnulacaoPagamento(TConPagamentoAnulDetal
                  first && TAscii::Trim(first->Ftipo) == "F" && first->Fdesdobramento < 0)
             add("", "O campo Desdobramento da Fonte está em branco.");
         const std::string mesTexto =
-            std::string("Você está tentando lançar uma Anulação de Pagamento com a data no mês "
-                        "de ") +
+            std::string(
+                "Você está tentando lançar uma Anulação de Pagamento com a data no mês "
+                "de ") +
             MonthName(mes) + ". Não é permitido o lançamento fora do mês selecionado no momento";
         if (mes != dados.competencia)
             add("dataAnulacao", mesTexto);
@@ -620,13 +327,11 @@ void TConPagamentoAnulController::validaAnulacaoPagamento(TConPagamentoAnulDetal
             add("dataAnulacao", mesTexto);
         int account = 0, extraPayment = 0;
         if (WithholdingStillPaid(AConnection, m.Fid_pagamento, dados, account, extraPayment))
-            add("tceCodigo", " A consignação extra orçamentária da conta nº " + N(account) +
-                                 " está vinculada ao pagamento extra orçamentário nº " +
-                                 N(extraPayment) + ".");
+            add("tceCodigo", TPaymentAnnulment::LinkedConsignment(N(account), extraPayment));
         // No more than the payment still has to annul; only a payment of the request's entity
         // and exercise has anything.
         double saldo = 0;
-        if (PaymentOf(AConnection, m.Fid_pagamento, dados).Found)
+        if (PaymentOf(AConnection, m.Fid_pagamento, dados))
             saldo = TConPagamentoAnulDAO(AConnection).saldoDisponivel(m.Fid_pagamento);
         if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
             saldo += AStored;
@@ -640,26 +345,233 @@ void TConPagamentoAnulController::validaAnulacaoPagamento(TConPagamentoAnulDetal
     AErrors.status = AErrors.errorCount() == 0;
 }
 
+// The annulment as its save carries it: a change with the stored annulment it read under the
+// payment's lock, which its rules and its rows both use.
+struct TAnnulmentSave : TConPagamentoAnulDetalhe {
+    std::shared_ptr<TConPagamentoAnul> Stored;
+
+    static std::shared_ptr<TAnnulmentSave> FromJson(const TJson& AJson) {
+        auto save = std::make_shared<TAnnulmentSave>();
+        static_cast<TConPagamentoAnulDetalhe&>(*save) = *TConPagamentoAnulDetalhe::FromJson(AJson);
+        return save;
+    }
+};
+
+// The annulment of the payment it names, with its numbers; a change keeps the stored number
+// and journal links. Its source rows are written again (the stored ones and their bank rows
+// go first). A withholding payment's annulment annuls its part of the liquidation too: once,
+// when it is inserted; a change writes again the one it wrote.
+void Write(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
+    IConnection& c = run.Connection;
+    const auto& stored = m.Stored;
+    if (const auto payment = PaymentOf(c, m.Fid_pagamento, run.Dados)) {
+        m.Fpag_numero = payment->Fpag_numero;
+        m.Femp_n_empenho = payment->Femp_n_empenho;
+        m.Fliq_numero = payment->Fliq_numero;
+    }
+    if (stored) {
+        m.Fpanu_numero = stored->Fpanu_numero;
+        if (m.Fid_lvrdiario < 1)
+            m.Fid_lvrdiario = stored->Fid_lvrdiario;
+        if (m.Flvr_razao_fin_anu < 1)
+            m.Flvr_razao_fin_anu = stored->Flvr_razao_fin_anu;
+    } else {
+        m.Fpanu_numero = 0;
+    }
+    m.Fusuario = run.Dados.idusuario;
+    TConPagamentoAnulDAO(c).AppendEditRecord(m, run.Action, run.Snapshot);
+    TConPagamentoAnulFonteDAO fontes(c);
+    fontes.DeleteRecordByIdPagAnul(m.Fid);
+    for (const auto& fonte : m.FpagamentoFonteAnul) {
+        if (!fonte)
+            continue;
+        fonte->Fliq_numero = m.Fliq_numero;
+        fonte->Femp_n_empenho = m.Femp_n_empenho;
+        fonte->Fexe_ano = m.Fexe_ano;
+        fonte->Fent_codigo = m.Fent_codigo;
+        fonte->Fpag_numero = m.Fpag_numero;
+        fonte->Fid_pagamentoanu = m.Fid;
+        fonte->Fpanu_numero = m.Fpanu_numero;
+        fonte->Fid = 0;
+        fontes.AppendEditRecord(*fonte, TTipoAcaoGravar::tpPost);
+    }
+    const int automatic = stored ? stored->Fid_liquidacaoanul : kNullInt;
+    if (Withholding(m) && (run.Action == TTipoAcaoGravar::tpPost || automatic > 0)) {
+        if (automatic > 0)
+            DeleteAutomaticAnnulment(c, *stored);
+        m.Fid_liquidacaoanul = WriteAutomaticAnnulment(m, c, run.Req);
+        c.ExecuteSql("UPDATE CON_PAGAMENTO_ANUL SET ID_LIQUIDACAOANUL = ? WHERE ID = ?",
+                     {TFieldValue(m.Fid_liquidacaoanul), TFieldValue(m.Fid)});
+    }
+}
+
+// The posting (code 16), and for a withholding payment the codes 14, 9 and 29 of its
+// liquidation's annulments.
+std::string Post(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
+    const TKvDadosCompetencia& dados = run.Dados;
+    std::string request = TLibValida::Gerar_livros_balanco(
+        m.Fdata_anulacao, kTabelaAnulacaoPagamento, " and a.panu_numero = " + N(m.Fpanu_numero), "",
+        m.Fpag_valor_anulado, m.Fent_codigo,
+        m.Fnclvr_lcto_anu > 0 ? N(m.Fnclvr_lcto_anu) : std::string(), run.Snapshot, &run.Connection,
+        dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+    if (Withholding(m)) {
+        const std::string filtro = " AND  a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+                                   " and a.liq_numero = " + N(m.Fliq_numero);
+        const std::string ano = " and a.emp_ano = " + N(m.Fexe_ano);
+        for (const auto& [tabela, texto] : {std::pair{kTabelaAnulacaoLiquidacao, filtro},
+                                            std::pair{kTabelaAnulacaoReceita, filtro + ano},
+                                            std::pair{kTabelaAnulacaoExtra, filtro + ano}})
+            TPaymentAnnulment::Queue(run.Connection, dados, run.Snapshot, m.Fmes_anulacao,
+                                     m.Fdata_anulacao, tabela, texto, m.Fent_codigo);
+    }
+    return request;
+}
+
+// An annulment is filed under the request's entity and exercise, whatever the body says; an
+// id below 1 (none, null or 0) inserts, any other updates the annulment of that id. What the
+// payment has left to annul is checked and given back under its lock, in the save's
+// transaction. Once stored, the posting and the e-Sfinge send that fail are logged, not
+// answered (a retry would save the annulment twice).
+const TDocumentFlow::TSave<TAnnulmentSave> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TAnnulmentSave& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action = [](const TAnnulmentSave& m) { return TResourceHandler::ActionFor(m.Fid); },
+    .Owner = &TBalanceOwners::Payment,
+    .Key = [](const TAnnulmentSave& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Fid_pagamento)};
+    },
+    .Validate =
+        [](TAnnulmentSave& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            // A change gives back what the stored annulment took from the same payment.
+            double given = 0;
+            if (run.Action == TTipoAcaoGravar::tpPut) {
+                m.Stored = StoredById(run.Connection, m.Fid, run.Dados);
+                if (!m.Stored)
+                    throw std::runtime_error(kNotFound);
+                if (m.Stored->Fid_pagamento == m.Fid_pagamento)
+                    given = m.Stored->Fpag_valor_anulado;
+            }
+            Validate(m, errors, run.Req, run.Action, given, run.Connection);
+        },
+    .Write = Write,
+    .LogUnreadBook = true,
+    // The export reads the annulment by its id and year.
+    .After =
+        [](TAnnulmentSave& m, TDocumentFlow::TRun& run) {
+            run.Req.Query["id"] = N(m.Fid);
+            run.Req.Query["empano"] = N(m.Fexe_ano);
+            try {
+                TPaymentAnnulmentLaterCalls::EnviaAnulacaoEsfinge(run.Req);
+            } catch (const std::exception& e) {
+                TLibFunctions::PrintLogs(Tlogs{"[" + kTag + ".doInsertUpdate]", e.what()}, true);
+            }
+        },
+    .PostApart = Post,
+};
+
+// Its bank rows and source rows, and the automatic annulment of a withholding payment's
+// liquidation it wrote, go with it.
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "anulação do pagamento",
+    .NotFound = kNotFound,
+    .Deleted = "Anulação do Pagamento excluído.",
+    .Check = [](THorseRequest& Req, IConnection& c,
+                int id) { return TConPagamentoAnulDAO(c).ValidaExclusao(Req, id); },
+    .Own = [](THorseRequest& Req, IConnection& c,
+              int id) { return StoredById(c, id, DadosCompetenciaOf(Req)) != nullptr; },
+    .Rows =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            const auto stored = StoredById(c, id, DadosCompetenciaOf(Req));
+            TConPagamentoAnulFonteDAO(c).DeleteRecordByIdPagAnul(id);
+            if (stored && Withholding(*stored))
+                DeleteAutomaticAnnulment(c, *stored);
+            return TConPagamentoAnulDAO(c).DeleteRecordById(id);
+        },
+};
+
+void List(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConPagamentoAnulDAO(*connection).getConPagamentoAnul(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+void ListFonte(THorseRequest& Req, THorseResponse& Res) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = TConPagamentoAnulFonteDAO(*connection).getConPagamentoAnulFonte(Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+// The annulment with its source rows, the organ and unit of its commitment and, for a
+// withholding payment, its liquidation's withholdings.
+void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) {
+    {
+        TQueryScope query(Req, {{"idPagamentoanu", N(detail.Fid)}});
+        if (auto fontes = TConPagamentoAnulFonteDAO(c).getConPagamentoAnulFonte(Req))
+            detail.FpagamentoFonteAnul = std::move(fontes->Items);
+    }
+    // The organ and unit of the commitment's appropriation.
+    auto organ = c.GetDataSet(
+        "SELECT FIRST 1 TD.DES_ORGAO || '.' || TD.DES_UNIDADE AS ORGAO_UNIDADE, OG.ORG_DESCRICAO"
+        " FROM CON_EMPENHO E JOIN TBO_DESPESA TD ON (TD.ID = E.ID_DESPESA)"
+        " LEFT JOIN TBO_ORGAO OG ON (OG.ID = TD.ID_ORGAO)"
+        " WHERE E.EMP_N_EMPENHO = :EMP AND E.ENT_CODIGO = :ENT AND E.EXE_ANO = :EXE",
+        false);
+    organ->addParameter("EMP", detail.Femp_n_empenho)
+        .addParameter("ENT", detail.Fent_codigo)
+        .addParameter("EXE", detail.Fexe_ano)
+        .open();
+    if (TClientDataSet& row = organ->DataSet(); !row.IsEmpty()) {
+        row.First();
+        const TFieldValue unidade = row.ValueByName("ORGAO_UNIDADE");
+        const TFieldValue descricao = row.ValueByName("ORG_DESCRICAO");
+        detail.Forg_unidade = unidade.IsNull() ? std::string() : unidade.AsString();
+        detail.Forg_descricao = descricao.IsNull() ? std::string() : descricao.AsString();
+    }
+    if (Withholding(detail)) {
+        TQueryScope query(Req, {{"empNEmpenho", N(detail.Femp_n_empenho)},
+                                {"liqNumero", N(detail.Fliq_numero)},
+                                {"empAno", N(detail.Fexe_ano)},
+                                {"entCodigo", N(detail.Fent_codigo)},
+                                {"exeAno", N(detail.Fexe_ano)}});
+        if (TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias.Bound())
+            detail.FretencaoExtraOrcamentaria =
+                TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias(Req, c);
+        if (TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias.Bound())
+            detail.FretencaoOrcamentaria =
+                TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias(Req, c);
+    }
+}
+
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::AnswerDetail<TConPagamentoAnulDetalhe>(
+        Req, Res, kNaoLocalizado,
+        [](IConnection& c, THorseRequest& R) {
+            return TConPagamentoAnulDAO(c).getConPagamentoAnul(R);
+        },
+        Fill);
+}
+
+}  // namespace ConPagamentoAnulControllerDetail
+
 void TConPagamentoAnulController::Registry() {
     using namespace ConPagamentoAnulControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        // The writing routes post entries: the dated callback goes in front of them.
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
-    };
-    add(TRouteMethod::Get, "", "doList", "Falha ao requisitar a anulação do pagamento", List);
-    add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
-        "Falha ao requisitar a anulação do pagamento detalhada", ListDetalhe);
-    add(TRouteMethod::Get, "fonte/", "doListFonte",
-        "Falha ao requisitar a fonte da anulação do pagamento", ListFonte);
-    add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o pagamento.",
-        DeleteRecord);
+    TDocumentFlow::TRoutes(TDocumentFlow::kPrefix + "pagamento/anulacao/", kTag)
+        .Add(TRouteMethod::Get, "", "doList", "Falha ao requisitar a anulação do pagamento", List)
+        .Add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
+             "Falha ao requisitar a anulação do pagamento detalhada", ListDetalhe)
+        .Add(TRouteMethod::Get, "fonte/", "doListFonte",
+             "Falha ao requisitar a fonte da anulação do pagamento", ListFonte)
+        .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure,
+             [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Save(kSave, Req, Res); })
+        .Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure,
+             [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Save(kSave, Req, Res); })
+        .Add(TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o pagamento.",
+             [](THorseRequest& Req, THorseResponse& Res) {
+                 TDocumentFlow::Delete(kDelete, Req, Res);
+             });
 }

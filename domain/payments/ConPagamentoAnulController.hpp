@@ -1,15 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "domain/payments/ConPagamentoAnul.hpp"
 #include "framework/Connection.hpp"
 #include "framework/EntryPoint.hpp"
 #include "framework/Json.hpp"
-#include "framework/ModelBase.hpp"
-#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
-class TConPagamentoAnulDAO;
 
 // What the payment annulments ask of the areas that build on this library (the revenue
 // movements and the e-Sfinge exports): they bind it at start-up
@@ -41,16 +37,4 @@ inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, IConnection& AConnecti
 class TConPagamentoAnulController {
 public:
     static void Registry();
-
-    // The validation and the writing transaction of a save of AModel (a
-    // TConPagamentoAnulDetalhe) on AConnection: the error list, status false and nothing
-    // written when a rule fails. An annulment of id below 1 is inserted, any other updates the
-    // stored annulment of its id (of the request's entity and exercise).
-    static TReturnError doSave(THorseRequest& Req, TConPagamentoAnulDetalhe& AModel,
-                               IConnection& AConnection);
-    // Every rule the annulment breaks, into AErrors (status false when there is one). AStored is
-    // the stored value of an update (0 for an insert), counted back into the payment's balance.
-    static void validaAnulacaoPagamento(TConPagamentoAnulDetalhe& AModel, TReturnError& AErrors,
-                                        THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
-                                        double AStored, IConnection& AConnection);
 };

@@ -3,21 +3,19 @@
 #include <stdexcept>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
 
-namespace ConPagamentoAnulDAODetail {
-
-constexpr const char* kTable = "CON_PAGAMENTO_ANUL";
-constexpr const char* kMatching = "PANU_NUMERO, EXE_ANO, ENT_CODIGO";
-constexpr const char* kReturning = "ID, PANU_NUMERO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU";
+namespace TPaymentAnnulmentRows {
 
 TKvDadosCompetencia Context(TRequestRef Req) {
     TKvDadosCompetencia dados;
@@ -25,21 +23,60 @@ TKvDadosCompetencia Context(TRequestRef Req) {
     return dados;
 }
 
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-    rows->open();
-    return rows;
-}
-
-// Runs a write; a failure is raised again as a plain error with the same message.
 int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
     try {
         return AConnection.ExecuteSql(ASql, std::move(AValues));
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
+}
+
+std::string Equals(const char* AColumn, int AValue) {
+    return std::string(AColumn) +
+           (AValue == kNullInt ? std::string(" IS NULL") : " = " + std::to_string(AValue));
+}
+
+void Write(IConnection& AConnection, const TTable& ATable, TModelBase& AModel,
+           TEmpRecords::TWrite& AWrite, bool AIsNew, int AGiven, const std::string& AScope) {
+    const auto run = [&](const char* AMatching) {
+        auto stored =
+            TEmpRecords::Run(AConnection, ATable.Name, AWrite, AMatching, ATable.Returning);
+        if (TClientDataSet& rows = stored->DataSet(); !rows.IsEmpty()) {
+            rows.First();
+            TDAOFunctions::FillRecord(AModel, rows);
+        }
+    };
+    if (!AIsNew)
+        return run(ATable.Matching);
+    if (AGiven > 0)
+        return run("");
+    TNumbering::InsertWithNextNumber(
+        AConnection, ATable.Name, ATable.Number,
+        [&](int ANumber) {
+            AWrite.Set(ATable.Number, TFieldValue(ANumber));
+            run("");
+        },
+        AScope);
+}
+
+}  // namespace TPaymentAnnulmentRows
+
+namespace ConPagamentoAnulDAODetail {
+
+const TPaymentAnnulmentRows::TTable kRows{"CON_PAGAMENTO_ANUL", "PANU_NUMERO, EXE_ANO, ENT_CODIGO",
+                                          "ID, PANU_NUMERO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU",
+                                          "PANU_NUMERO"};
+
+using TPaymentAnnulmentRows::Context;
+using TPaymentAnnulmentRows::Equals;
+using TPaymentAnnulmentRows::Execute;
+
+std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
+    return rows;
 }
 
 TFieldValue First(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
@@ -54,13 +91,10 @@ double Money(const TFieldValue& AValue) {
     return AValue.IsNull() ? 0 : AValue.AsFloat();
 }
 
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
+using TDocumentFlow::Cut;
 
 int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    return value.IsNull() ? kNullInt : static_cast<int>(value.AsInteger());
+    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
 }
 
 // The required query value as an integer (0 when it is not one).
@@ -150,46 +184,15 @@ TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& ACo
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConPagamentoAnul::Columns(), isNew, dados.idusuario);
-    const auto take = [&m](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fid = RowInt(rows, "ID");
-        m.Fpanu_numero = RowInt(rows, "PANU_NUMERO");
-        m.Fid_lvrdiario = RowInt(rows, "ID_LVRDIARIO");
-        m.Flvr_razao_fin_anu = RowInt(rows, "LVR_RAZAO_FIN_ANU");
-    };
-    if (!isNew) {
-        take(TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
-        return m;
-    }
-    // A new annulment is inserted, never written over another: a number given by the caller
-    // is refused by the key when it is taken; else the next number of the entity and exercise
-    // is taken again when a concurrent save stored it first.
-    if (m.Fpanu_numero > 0) {
-        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
-        return m;
-    }
-    const std::string scope = "EXE_ANO " + (m.Fexe_ano == kNullInt
-                                                ? std::string("IS NULL")
-                                                : "= " + std::to_string(m.Fexe_ano)) +
-                              " AND ENT_CODIGO " +
-                              (m.Fent_codigo == kNullInt ? std::string("IS NULL")
-                                                         : "= " + std::to_string(m.Fent_codigo));
-    TNumbering::InsertWithNextNumber(
-        FConnection, kTable, "PANU_NUMERO",
-        [&](int ANumber) {
-            write.Set("PANU_NUMERO", TFieldValue(ANumber));
-            take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
-        },
-        scope);
+    TPaymentAnnulmentRows::Write(
+        FConnection, kRows, m, write, isNew, m.Fpanu_numero,
+        Equals("EXE_ANO", m.Fexe_ano) + " AND " + Equals("ENT_CODIGO", m.Fent_codigo));
     return m;
 }
 
 bool TConPagamentoAnulDAO::DeleteRecordById(int Aid) {
     using namespace ConPagamentoAnulDAODetail;
-    return Execute(FConnection, "DELETE FROM CON_PAGAMENTO_ANUL WHERE ID = ?", {Aid}) > 0;
+    return TEmpRecords::DeleteWhere(FConnection, kRows.Name, "ID", Aid);
 }
 
 TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
@@ -236,23 +239,23 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
             {"LIQ", TFieldValue(liquidacao)}};
         // 1. The liquidation takes the payment back: what is paid of it must still fit in what
         // is liquidated (its own automatic annulments "P" not counted).
-        auto liquidation = Open(
-            FConnection,
-            "SELECT (SELECT COALESCE(SUM(L.LIQ_VALOR), 0) FROM CON_LIQUIDACAO L"
-            " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT AND L.EMP_N_EMPENHO = :EMP"
-            " AND L.LIQ_NUMERO = :LIQ)"
-            " - (SELECT COALESCE(SUM(A.LANU_VALOR), 0) FROM CON_LIQUIDACAO_ANULACAO A"
-            " WHERE A.EXE_ANO = :EXE AND A.ENT_CODIGO = :ENT AND A.EMP_N_EMPENHO = :EMP"
-            " AND A.LIQ_NUMERO = :LIQ AND COALESCE(A.ANULACAO_AUTOMATICA, '') <> 'P')"
-            " AS LIQUIDADO,"
-            " (SELECT COALESCE(SUM(P.PAG_VALOR), 0) FROM CON_PAGAMENTO P"
-            " WHERE P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT AND P.EMP_N_EMPENHO = :EMP"
-            " AND P.LIQ_NUMERO = :LIQ)"
-            " - (SELECT COALESCE(SUM(N.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL N"
-            " WHERE N.EXE_ANO = :EXE AND N.ENT_CODIGO = :ENT AND N.EMP_N_EMPENHO = :EMP"
-            " AND N.LIQ_NUMERO = :LIQ) AS PAGO"
-            " FROM RDB$DATABASE",
-            keys);
+        auto liquidation =
+            Open(FConnection,
+                 "SELECT (SELECT COALESCE(SUM(L.LIQ_VALOR), 0) FROM CON_LIQUIDACAO L"
+                 " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT AND L.EMP_N_EMPENHO = :EMP"
+                 " AND L.LIQ_NUMERO = :LIQ)"
+                 " - (SELECT COALESCE(SUM(A.LANU_VALOR), 0) FROM CON_LIQUIDACAO_ANULACAO A"
+                 " WHERE A.EXE_ANO = :EXE AND A.ENT_CODIGO = :ENT AND A.EMP_N_EMPENHO = :EMP"
+                 " AND A.LIQ_NUMERO = :LIQ AND COALESCE(A.ANULACAO_AUTOMATICA, '') <> 'P')"
+                 " AS LIQUIDADO,"
+                 " (SELECT COALESCE(SUM(P.PAG_VALOR), 0) FROM CON_PAGAMENTO P"
+                 " WHERE P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT AND P.EMP_N_EMPENHO = :EMP"
+                 " AND P.LIQ_NUMERO = :LIQ)"
+                 " - (SELECT COALESCE(SUM(N.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL N"
+                 " WHERE N.EXE_ANO = :EXE AND N.ENT_CODIGO = :ENT AND N.EMP_N_EMPENHO = :EMP"
+                 " AND N.LIQ_NUMERO = :LIQ) AS PAGO"
+                 " FROM RDB$DATABASE",
+                 keys);
         const double liquidado = Cut(Money(First(liquidation, "LIQUIDADO")));
         const double pago = Cut(Money(First(liquidation, "PAGO")));
         if (Cut(pago + valor) > liquidado)
@@ -291,9 +294,8 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
         if (!protocolo.empty())
             add("PANU_NUMERO",
                 "Não é possível excluir a anulação, pois a competência já foi protocolada.");
-        TPostingMonths(FConnection)
-            .Stored(TPostedDocuments::PaymentAnnulment, {Aid})
-            .AddTo(result, "DATA_ANULACAO");
+        TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::PaymentAnnulment, {Aid},
+                                           result, "DATA_ANULACAO");
         if (ano != dados.exercicio)
             add("DATA_ANULACAO",
                 "Você está tentando excluir uma Anulação de Pagamento com a data fora do "

@@ -1,15 +1,48 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/payments/ConPagamentoAnul.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 
 class THorseRequest;
 struct TReportParams;
+
+// How the annulments of payments and their source rows are written and read, on the caller's
+// connection and transaction.
+namespace TPaymentAnnulmentRows {
+
+// The request's entity, exercise, month and user.
+TKvDadosCompetencia Context(TRequestRef Req);
+// Runs a write; a failure is raised again as a plain error with the same message.
+int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues);
+// A condition on an integer column of the caller's own model: "= n", or IS NULL for none.
+std::string Equals(const char* AColumn, int AValue);
+
+// A table the rows are written into: the key of a change, the columns returned into the model
+// and the column that numbers a new row.
+struct TTable {
+    const char* Name;
+    const char* Matching;
+    const char* Returning;
+    const char* Number;
+};
+// Writes AModel's statement AWrite into ATable and reads the returned columns into AModel. A
+// change is UPDATE OR INSERT MATCHING its key; a new row is inserted, never written over
+// another: under the number the caller gave (AGiven above 0; the key refuses one another save
+// took), else under the next number of the rows of AScope, taken again when a concurrent save
+// stored it first.
+void Write(IConnection& AConnection, const TTable& ATable, TModelBase& AModel,
+           TEmpRecords::TWrite& AWrite, bool AIsNew, int AGiven, const std::string& AScope);
+
+}  // namespace TPaymentAnnulmentRows
 
 // The annulments of payments (CON_PAGAMENTO_ANUL) on the caller's connection: every statement
 // runs inside the caller's transaction, none starts, commits or rolls back; nothing is

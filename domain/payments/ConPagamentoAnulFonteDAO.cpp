@@ -4,42 +4,21 @@
 #include <stdexcept>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "framework/ClientData.hpp"
-#include "framework/Numbering.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
 
 namespace ConPagamentoAnulFonteDAODetail {
 
-constexpr const char* kTable = "CON_PAGAMENTO_ANUL_FONTE";
-constexpr const char* kMatching =
-    "PANU_NUMERO, EXE_ANO, ENT_CODIGO, SEQ, ID_PAGAMENTOANU, COC_CODIGO, NUM_DAM";
-constexpr const char* kReturning = "ID, PANU_NUMERO, SEQ";
+const TPaymentAnnulmentRows::TTable kRows{
+    "CON_PAGAMENTO_ANUL_FONTE",
+    "PANU_NUMERO, EXE_ANO, ENT_CODIGO, SEQ, ID_PAGAMENTOANU, COC_CODIGO, NUM_DAM",
+    "ID, PANU_NUMERO, SEQ", "SEQ"};
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, std::move(AValues));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    return value.IsNull() ? kNullInt : static_cast<int>(value.AsInteger());
-}
-
-// A condition on an integer column of the caller's own model: "= n", or IS NULL for none.
-std::string Equals(const char* AColumn, int AValue) {
-    return std::string(AColumn) +
-           (AValue == kNullInt ? std::string(" IS NULL") : " = " + std::to_string(AValue));
-}
+using TPaymentAnnulmentRows::Context;
+using TPaymentAnnulmentRows::Equals;
+using TPaymentAnnulmentRows::Execute;
 
 // The source rows with the classification of their commitment's source (the one of the row's
 // use and source when the commitment has several, so that each stored row is listed once) and
@@ -119,40 +98,12 @@ TConPagamentoAnulFonte& TConPagamentoAnulFonteDAO::AppendEditRecord(
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConPagamentoAnulFonte::Columns(), isNew, 0);
-    const auto take = [&m](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fid = RowInt(rows, "ID");
-        m.Fpanu_numero = RowInt(rows, "PANU_NUMERO");
-        m.Fseq = RowInt(rows, "SEQ");
-    };
-    if (!isNew) {
-        take(TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
-        return m;
-    }
-    if (m.Fseq > 0) {
-        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
-        return m;
-    }
-    // The next SEQ of the annulment, taken again when a concurrent save stored it first.
-    const std::string scope = Equals("PANU_NUMERO", m.Fpanu_numero) + " AND " +
-                              Equals("EXE_ANO", m.Fexe_ano) + " AND " +
-                              Equals("ENT_CODIGO", m.Fent_codigo);
-    TNumbering::InsertWithNextNumber(
-        FConnection, kTable, "SEQ",
-        [&](int ANumber) {
-            write.Set("SEQ", TFieldValue(ANumber));
-            take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
-        },
-        scope);
+    // A new row takes the next SEQ of its annulment.
+    TPaymentAnnulmentRows::Write(FConnection, kRows, m, write, isNew, m.Fseq,
+                                 Equals("PANU_NUMERO", m.Fpanu_numero) + " AND " +
+                                     Equals("EXE_ANO", m.Fexe_ano) + " AND " +
+                                     Equals("ENT_CODIGO", m.Fent_codigo));
     return m;
-}
-
-bool TConPagamentoAnulFonteDAO::DeleteRecordById(int Aid) {
-    using namespace ConPagamentoAnulFonteDAODetail;
-    return Execute(FConnection, "DELETE FROM CON_PAGAMENTO_ANUL_FONTE WHERE ID = ?", {Aid}) > 0;
 }
 
 bool TConPagamentoAnulFonteDAO::DeleteRecordByIdPagAnul(int Aid) {
@@ -162,8 +113,7 @@ bool TConPagamentoAnulFonteDAO::DeleteRecordByIdPagAnul(int Aid) {
             "DELETE FROM CON_CC_LANCAMENTOS WHERE ID_LVRDIARIO = (SELECT A.ID_LVRDIARIO"
             " FROM CON_PAGAMENTO_ANUL A WHERE A.ID = ?)",
             {Aid});
-    return Execute(FConnection, "DELETE FROM CON_PAGAMENTO_ANUL_FONTE WHERE ID_PAGAMENTOANU = ?",
-                   {Aid}) > 0;
+    return TEmpRecords::DeleteWhere(FConnection, kRows.Name, "ID_PAGAMENTOANU", Aid);
 }
 
 TEmpRecords::TQuery TConPagamentoAnulFonteDAO::getConPagamentoAnulFonteReport(

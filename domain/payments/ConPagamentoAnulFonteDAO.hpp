@@ -3,7 +3,7 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/payments/ConPagamentoAnulFonte.hpp"
+#include "domain/payments/ConPagamentoAnul.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
 #include "framework/RequestRef.hpp"
@@ -29,8 +29,6 @@ public:
     // panu_numero.
     TConPagamentoAnulFonte& AppendEditRecord(TConPagamentoAnulFonte& AConPagamentoAnulFonte,
                                              TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the row with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
     // Deletes the bank rows the annulment with that ID moved (CON_CC_LANCAMENTOS of its
     // ID_LVRDIARIO) and all its source rows; true when a source row went.
     bool DeleteRecordByIdPagAnul(int Aid);

@@ -55,16 +55,15 @@ std::string NotaAnulacao(TReportPrint::TContext& AContext) {
         Rebind(ADetail,
                TConPagamentoAnulFonteDAO(connection).getConPagamentoAnulFonteReport(params, row));
     };
-    const auto financeiro = [&params, &connection](IDataSet& ADetail,
-                                                   const IDataSetCursor& ANote) {
+    const auto financeiro = [&params, &connection](IDataSet& ADetail, const IDataSetCursor& ANote) {
         TClientDataSet row = CurrentRow(ANote);
         Rebind(ADetail, TvalidaContrapartidaDespesaDAO(connection)
                             .getValidaContrapartidaDespesaReport(params, row));
     };
     AContext.Report.AddDataSet("frxDB_Nota", notes, true)
         .AddDetailDataSet("cds_fonte_rec", connection.GetDataSet({}, false), "frxDB_Nota", fontes)
-        .AddDetailDataSet("frxDB_DadosFinanceiros", connection.GetDataSet({}, false),
-                          "frxDB_Nota", financeiro);
+        .AddDetailDataSet("frxDB_DadosFinanceiros", connection.GetDataSet({}, false), "frxDB_Nota",
+                          financeiro);
     TConEmpenhoPrint::AddAssinaturasNota(AContext, "frxDB_Nota");
     // Each note row is signed by the signatories of its organ and unit, when it names them;
     // the details of the row are read lazily, after it.

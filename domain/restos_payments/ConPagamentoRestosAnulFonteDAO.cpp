@@ -1,9 +1,6 @@
 #include "domain/restos_payments/ConPagamentoRestosAnulFonteDAO.hpp"
 
-#include <stdexcept>
-
-#include "domain/restos_payments/ConPagamentoRestosFonte.hpp"
-#include "domain/restos_payments/RestosPaymentRows.hpp"
+#include "domain/commitments/CommitmentColumns.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
 namespace ConPagamentoRestosAnulFonteDAODetail {
@@ -21,8 +18,8 @@ constexpr const char* kRows =
 
 }  // namespace ConPagamentoRestosAnulFonteDAODetail
 
-std::shared_ptr<TConPagamentoRestosAnulFonteArrayList> TConPagamentoRestosAnulFonteDAO::
-    getConpagamentoRestosAnulFonte(TRequestRef Req) {
+std::shared_ptr<TConPagamentoRestosAnulFonteArrayList>
+TConPagamentoRestosAnulFonteDAO::getConpagamentoRestosAnulFonte(TRequestRef Req) {
     using namespace ConPagamentoRestosAnulFonteDAODetail;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
@@ -33,23 +30,6 @@ std::shared_ptr<TConPagamentoRestosAnulFonteArrayList> TConPagamentoRestosAnulFo
     return TEmpRecords::List<TConPagamentoRestosAnulFonte>(
         Req, FConnection, kRows, kConPagamentoRestosAnulFonteArrayMember, std::move(scope),
         " ORDER BY SEQ", path.find("/detalhe") == std::string::npos);
-}
-
-TConPagamentoRestosAnulFonte& TConPagamentoRestosAnulFonteDAO::AppendEditRecord(
-    TConPagamentoRestosAnulFonte& AConPagamentoRestosAnulFonte, TTipoAcaoGravar ATipoAcaoGravar) {
-    using namespace ConPagamentoRestosAnulFonteDAODetail;
-    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
-        throw std::invalid_argument("Informe se a fonte da anulação é incluída ou alterada.");
-    ClassifyPayingSource(AConPagamentoRestosAnulFonte);
-    TRestosPaymentRows::Write(FConnection, kTable, AConPagamentoRestosAnulFonte,
-                              TConPagamentoRestosAnulFonte::Columns(),
-                              ATipoAcaoGravar == TTipoAcaoGravar::tpPut);
-    return AConPagamentoRestosAnulFonte;
-}
-
-bool TConPagamentoRestosAnulFonteDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConPagamentoRestosAnulFonteDAODetail::kTable,
-                                    "ID", Aid);
 }
 
 bool TConPagamentoRestosAnulFonteDAO::DeleteRecordByPagamento(int Aid) {

@@ -4,25 +4,18 @@
 #include "domain/restos_payments/ConPagamentoRestosAnulFonte.hpp"
 #include "framework/Connection.hpp"
 #include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
 // The per-source annulment rows of restos payments (CON_PAGAMENTO_RESTOS_ANUL_FONTE) on the
 // caller's connection and transaction.
 class TConPagamentoRestosAnulFonteDAO {
 public:
-    explicit TConPagamentoRestosAnulFonteDAO(IConnection& Aconnection)
-        : FConnection(Aconnection) {}
+    explicit TConPagamentoRestosAnulFonteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
     // The rows of the request's entity and exercise filtered by the query's keys
     // ("idPagamento", ...), paged unless the path holds "/detalhe". nullptr when none.
     std::shared_ptr<TConPagamentoRestosAnulFonteArrayList> getConpagamentoRestosAnulFonte(
         TRequestRef Req);
-    // Writes one row as the source rows are written (SEQ within the payment, a paying source's
-    // national classification from 2023 on). Sets id and seq.
-    TConPagamentoRestosAnulFonte& AppendEditRecord(
-        TConPagamentoRestosAnulFonte& AConPagamentoRestosAnulFonte,
-        TTipoAcaoGravar ATipoAcaoGravar);
-    bool DeleteRecordById(int Aid);
+    // Deletes the rows of payment Aid; true when one went.
     bool DeleteRecordByPagamento(int Aid);
 
 private:

@@ -2,18 +2,17 @@
 #include <string>
 #include <utility>
 
-#include "domain/accounting/BookQueueDAO.hpp"
-#include "domain/accounting/LibValida.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentAnnulment.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
-#include "domain/restos/ConLiquidacaoRestosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/ConPagamentoRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
-#include "framework/JsonMarshal.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -27,9 +26,9 @@
 // The annulment of a restos payment: written into the payment row, its source and liquidation
 // rows and, for a retention payment, automatic annulments ("P") of the liquidations it paid;
 // its removal clears all of that again. Each runs in one transaction with its book-queue rows.
+// The save is a declaration of the document frame (TDocumentFlow::Save).
 namespace ConPagamentoRestosAnulacaoDetail {
 
-const std::string kSaveFailure = "Não foi possível salvar o pagamento";
 const std::string kNaoEncontrada = "Anulação de Pagamento de Restos não encontrada.";
 // Posting codes: the annulment, its budget and extra-budget withholdings' annulments and the
 // automatic annulments of restos liquidations.
@@ -40,44 +39,11 @@ constexpr int kTabelaAnulacaoLiquidacao = 34;
 constexpr size_t kMotivo = 500;
 
 using namespace TRestosPaymentSave;
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-int NumberOf(const TJson& AObject, const char* ACamel, const char* ASnake) {
-    for (const char* name : {ACamel, ASnake}) {
-        const auto it = AObject.find(name);
-        if (it != AObject.end() && it->is_number_integer())
-            return it->get<int>();
-    }
-    return kNullInt;
-}
-
-std::string TextOf(const TJson& AObject, const char* ACamel, const char* ASnake) {
-    for (const char* name : {ACamel, ASnake}) {
-        const auto it = AObject.find(name);
-        if (it != AObject.end() && it->is_string())
-            return it->get<std::string>();
-    }
-    return {};
-}
-
-// The first AChars characters (not bytes) of a UTF-8 text.
-std::string FirstChars(const std::string& AText, size_t AChars) {
-    size_t pos = 0;
-    for (size_t count = 0; pos < AText.size() && count < AChars; ++count) {
-        const unsigned char c = static_cast<unsigned char>(AText[pos]);
-        pos += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    }
-    return AText.substr(0, std::min(pos, AText.size()));
-}
+using TDocumentFlow::N;
+using TPaymentAnnulment::FirstChars;
+using TPaymentAnnulment::NumberOf;
+using TPaymentAnnulment::Queue;
+using TPaymentAnnulment::TextOf;
 
 int DayOf(const std::string& ADate) {
     const auto date = TryStrToDate(TAscii::Trim(ADate));
@@ -90,14 +56,14 @@ int MonthOf(const std::string& ADate) {
 }
 
 std::string LiquidationFilter(const TConPagamentoRestos& m, int ALiqNumero, int ALanuCodigo) {
-    return " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.liq_numero = " +
-           N(ALiqNumero) + " and a.EMP_ANO = " + N(m.Femp_ano) + " and a.lanu_codigo = " +
-           N(ALanuCodigo);
+    return " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+           " and a.liq_numero = " + N(ALiqNumero) + " and a.EMP_ANO = " + N(m.Femp_ano) +
+           " and a.lanu_codigo = " + N(ALanuCodigo);
 }
 
 std::string AnnulmentFilter(const TConPagamentoRestos& m) {
-    return " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.pag_numero = " +
-           N(m.Fpag_numero);
+    return " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+           " and a.pag_numero = " + N(m.Fpag_numero);
 }
 
 // The stored payment's keys and value over the body's: the annulment writes only the rows of
@@ -113,15 +79,28 @@ void TakeStored(TConPagamentoRestosDetalhe& m, const TConPagamentoRestos& AStore
     m.Fnclvr_lcto = AStored.Fnclvr_lcto;
 }
 
-}  // namespace ConPagamentoRestosAnulacaoDetail
+// A retention payment (a negative number) annuls the liquidations it paid automatically.
+bool Retention(const TConPagamentoRestos& p) {
+    return p.Fpag_numero != kNullInt && p.Fpag_numero < 0;
+}
 
-void TConPagamentoRestosController::anulaLiquidacoesPagamentoRestos(
-    TConPagamentoRestosDetalhe& AModel, IConnection& AConnection, THorseRequest& Req) {
-    using namespace ConPagamentoRestosAnulacaoDetail;
-    TConPagamentoRestosDetalhe& m = AModel;
-    const TKvDadosCompetencia dados = Context(Req);
+// The automatic annulments the annulment of retention payment p wrote go, each liquidation
+// queued under code 34 to be posted again.
+void DropAutomatic(const TConPagamentoRestos& p, IConnection& c, const TKvDadosCompetencia& dados,
+                   TRequestContent& snapshot) {
+    for (const auto& [liquidacao, lanuCodigo] :
+         TConPagamentoRestosDAO(c).ExcluiAnulacoesAutomaticas(p))
+        Queue(c, dados, snapshot, MonthOf(p.Fdata_anulacao), p.Fdata_anulacao,
+              kTabelaAnulacaoLiquidacao, LiquidationFilter(p, liquidacao, lanuCodigo),
+              p.Fent_codigo);
+}
+
+// One automatic annulment ("P") of each liquidation a retention payment paid, with its source
+// row, each queued under code 34.
+void AnnulLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection,
+                       THorseRequest& Req) {
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
-    TConNclistaGeracaoDAO queue(&AConnection);
     for (const auto& row : m.FpagamentoLiquidacao) {
         if (!row)
             continue;
@@ -131,10 +110,10 @@ void TConPagamentoRestosController::anulaLiquidacoesPagamentoRestos(
                      {"empAno", N(m.Femp_ano)},
                      {"idEmpenho", N(m.Fid_empenho)}};
         const auto liquidacoes = TConLiquidacaoRestosDAO(AConnection).getConLiquidacaoRestos(Req);
-        const int idLiquidacao = liquidacoes && !liquidacoes->Items.empty() &&
-                                         liquidacoes->Items.front()
-                                     ? liquidacoes->Items.front()->Fid
-                                     : kNullInt;
+        const int idLiquidacao =
+            liquidacoes && !liquidacoes->Items.empty() && liquidacoes->Items.front()
+                ? liquidacoes->Items.front()->Fid
+                : kNullInt;
         if (idLiquidacao == kNullInt)
             throw std::runtime_error("Liquidação de restos " + N(row->Fliq_numero) +
                                      " não localizada.");
@@ -157,7 +136,8 @@ void TConPagamentoRestosController::anulaLiquidacoesPagamentoRestos(
             .AppendEditRecord(anulacao, TTipoAcaoGravar::tpPost, snapshot);
 
         Req.Query = {{"idLiquidacao", N(idLiquidacao)}};
-        const auto fontes = TConLiquidacaoRestosFonteDAO(AConnection).getConLiquidacaoRestosFontes(Req);
+        const auto fontes =
+            TConLiquidacaoRestosFonteDAO(AConnection).getConLiquidacaoRestosFontes(Req);
         if (!fontes || fontes->Items.empty() || !fontes->Items.front())
             throw std::runtime_error("Fonte da liquidação de restos " + N(row->Fliq_numero) +
                                      " não localizada.");
@@ -180,168 +160,137 @@ void TConPagamentoRestosController::anulaLiquidacoesPagamentoRestos(
         TConLiquidacaoResAnulFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
 
         SetContextQuery(snapshot, m);
-        queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-                                     snapshot, MonthOf(m.Fdata_anulacao), m.Fdata_anulacao,
-                                     kTabelaAnulacaoLiquidacao,
-                                     LiquidationFilter(m, row->Fliq_numero, anulacao.Flanu_codigo),
-                                     "", m.Fent_codigo, "");
+        Queue(AConnection, dados, snapshot, MonthOf(m.Fdata_anulacao), m.Fdata_anulacao,
+              kTabelaAnulacaoLiquidacao,
+              LiquidationFilter(m, row->Fliq_numero, anulacao.Flanu_codigo), m.Fent_codigo);
     }
 }
 
-TReturnError TConPagamentoRestosController::doSaveAnul(THorseRequest& Req,
-                                                       TConPagamentoRestosDetalhe& AModel,
-                                                       IConnection& AConnection) {
-    using namespace ConPagamentoRestosAnulacaoDetail;
-    TConPagamentoRestosDetalhe& m = AModel;
-    const TKvDadosCompetencia dados = Context(Req);
-    TConPagamentoRestosDAO dao(AConnection);
-    const auto missing = [&m] {
-        TReturnError errors = TReturnError::New();
+// The annulment is of a stored payment of the request's entity and exercise: its keys and
+// value are the stored ones, then its rules and the consignments retained on it that an
+// extra-budget payment still holds (found through the payment's order).
+void Validate(TConPagamentoRestosDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+    const auto missing = [&] {
+        errors = TReturnError::New();
         errors.add(&m, "id", "Pagamento de Restos não encontrado.");
         errors.status = false;
-        return errors;
     };
     if (m.Fid == kNullInt || m.Fid <= 0)
         return missing();
-    // The payment is read, checked and annulled under its lock, and under those of the
-    // liquidations its annulment gives back to (their rows follow what was paid of them), in
-    // the save's transaction: an annulment that waited writes over the other one.
-    if (!AConnection.Starttransaction())
-        throw std::runtime_error("Falha ao iniciar a gravação.");
-    HoldPaid(AConnection, {m.Fid}, {});
-    HoldPaid(AConnection, {}, StoredPaidKeys(AConnection, m.Fid));
-    const auto stored = dao.getStoredPayment(Req, m.Fid);
-    if (!stored) {
-        Rollback(AConnection);
+    TConPagamentoRestosDAO dao(run.Connection);
+    const auto stored = dao.getStoredPayment(run.Req, m.Fid);
+    if (!stored)
         return missing();
-    }
     TakeStored(m, *stored);
-    const TTipoAcaoGravar action = TTipoAcaoGravar::tpPut;
-    TReturnError errors = validaAnulacaoPagamentoRestos(m, AConnection, action, Req);
-    // Consignments retained on the payment that an extra-budget payment still holds, found
-    // through the payment's order.
+    errors = TConPagamentoRestosController::validaAnulacaoPagamentoRestos(m, run.Connection,
+                                                                          run.Action, run.Req);
     int movimento = kNullInt;
     std::string conta;
-    if (dao.ConsignacaoVinculada(Req, m.Fid, movimento, conta)) {
+    if (dao.ConsignacaoVinculada(run.Req, m.Fid, movimento, conta)) {
         std::shared_ptr<TConPagamentoRestosFonte> first;
         for (const auto& row : m.FfontePagamento)
             if (row && !first)
                 first = row;
         errors.add(first.get(), "tce_codigo",
-                   " A consignação extra orçamentária da conta nº " + conta +
-                       " está vinculada ao pagamento extra orçamentário nº " + N(movimento) + ".");
+                   TPaymentAnnulment::LinkedConsignment(conta, movimento));
         errors.status = false;
     }
-    if (!errors.status) {
-        Rollback(AConnection);
-        return errors;
-    }
-    TRequestContent snapshot(&Req);
-    try {
-        dao.AppendEditRecordAnul(m, action, snapshot);
-        TConPagamentoRestosFonteDAO fontes(AConnection);
-        for (const auto& row : m.FfontePagamento) {
-            if (!row)
-                continue;
-            row->Femp_ano = m.Femp_ano;
-            row->Femp_n_empenho = m.Femp_n_empenho;
-            row->Fexe_ano = m.Fexe_ano;
-            row->Fent_codigo = m.Fent_codigo;
-            row->Fpag_numero = m.Fpag_numero;
-            row->Fid_pagamento = m.Fid;
-            fontes.AppendEditRecordAnul(*row, action);
-        }
-        TConPagamentoRestosLiquidacaoDAO liquidacoes(AConnection);
-        for (const auto& row : m.FpagamentoLiquidacao) {
-            if (!row)
-                continue;
-            row->Femp_ano = m.Femp_ano;
-            row->Femp_n_empenho = m.Femp_n_empenho;
-            row->Fexe_ano = m.Fexe_ano;
-            row->Fent_codigo = m.Fent_codigo;
-            row->Fpag_numero = m.Fpag_numero;
-            row->Fid_pagamento = m.Fid;
-            row->Fid_empenho = m.Fid_empenho;
-            liquidacoes.AppendEditRecordAnul(*row, action);
-        }
-        SetContextQuery(snapshot, m);
-        TConNclistaGeracaoDAO queue(&AConnection);
-        if (m.Fpag_numero != kNullInt && m.Fpag_numero < 0) {
-            // A new annulment of a retention payment replaces the automatic annulments of the
-            // one before: the liquidations it paid are annulled by what it annuls now.
-            for (const auto& [liquidacao, lanuCodigo] : dao.ExcluiAnulacoesAutomaticas(m))
-                queue.getInserir_livros_tela(
-                    dados.exercicio, dados.entidade, dados.idusuario, dados.user, snapshot,
-                    MonthOf(m.Fdata_anulacao), m.Fdata_anulacao, kTabelaAnulacaoLiquidacao,
-                    LiquidationFilter(m, liquidacao, lanuCodigo), "", m.Fent_codigo, "");
-            anulaLiquidacoesPagamentoRestos(m, AConnection, Req);
-        }
-        // The book queue in the same transaction.
-        for (const TJson& entry : m.FretencaoOrcamentaria)
-            queue.getInserir_livros_tela(m.Fexe_ano, m.Fent_codigo, dados.idusuario, dados.user,
-                                         snapshot, NumberOf(entry, "mesMes", "mes_mes"),
-                                         TextOf(entry, "recData", "rec_data"),
-                                         kTabelaReceitaAnulacao,
-                                         " AND a.rec_nlanc = " +
-                                             N(NumberOf(entry, "recNlanc", "rec_nlanc")),
-                                         "", NumberOf(entry, "entCodigo", "ent_codigo"), "");
-        for (const TJson& receipt : m.FretencaoExtraOrcamentaria)
-            queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario,
-                                         dados.user, snapshot, NumberOf(receipt, "movMes", "mov_mes"),
-                                         TextOf(receipt, "movData", "mov_data"),
-                                         kTabelaReceitaExtraAnulacao,
-                                         " AND a.mov_nlanc = " +
-                                             N(NumberOf(receipt, "movNlanc", "mov_nlanc")),
-                                         "", NumberOf(receipt, "entCodigo", "ent_codigo"), "");
-        errors.messageSucesso = TLibValida::Gerar_livros_balanco(
-            m.Fdata_anulacao, kTabelaAnulacao, AnnulmentFilter(m), "", m.Fpag_valor, m.Fent_codigo,
-            m.Fnclvr_lcto != kNullInt && m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string(),
-            snapshot, &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-            false);
-        if (!AConnection.CommitTransaction())
-            throw std::runtime_error("Falha ao confirmar a gravação.");
-    } catch (const std::exception& e) {
-        Rollback(AConnection);
-        throw std::runtime_error(e.what());
-    }
-    return errors;
 }
 
-void TConPagamentoRestosController::doInsertUpdateAnul(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConPagamentoRestosAnulacaoDetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    auto model = TConPagamentoRestosDetalhe::FromJson(*body);
-    model->Fent_codigo = dados.entidade;
-    model->Fexe_ano = dados.exercicio;
-    const TReturnError saved = doSaveAnul(Req, *model, *connection);
-    if (!saved.status)
-        return TResourceHandler::AnswerValidation(Res, saved);
-    TJson answer = model->Marshal();
-    if (!TAscii::Trim(saved.messageSucesso).empty()) {
-        const TJson parsed = TJsonText::Parse(saved.messageSucesso);
-        if (parsed.is_object())
-            answer["processoContabilizacao"] = parsed;
+// The annulment into the payment row, its source and liquidation rows; for a retention payment
+// the automatic annulments; the book-queue rows of its withholdings' annulments.
+void Write(TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+    IConnection& c = run.Connection;
+    TConPagamentoRestosDAO(c).AppendEditRecordAnul(m, run.Action, run.Snapshot);
+    // The rows take the payment's keys.
+    const auto keys = [&m](auto& row) {
+        row.Femp_ano = m.Femp_ano;
+        row.Femp_n_empenho = m.Femp_n_empenho;
+        row.Fexe_ano = m.Fexe_ano;
+        row.Fent_codigo = m.Fent_codigo;
+        row.Fpag_numero = m.Fpag_numero;
+        row.Fid_pagamento = m.Fid;
+    };
+    TConPagamentoRestosFonteDAO fontes(c);
+    for (const auto& row : m.FfontePagamento)
+        if (row) {
+            keys(*row);
+            fontes.AppendEditRecordAnul(*row, run.Action);
+        }
+    TConPagamentoRestosLiquidacaoDAO liquidacoes(c);
+    for (const auto& row : m.FpagamentoLiquidacao)
+        if (row) {
+            keys(*row);
+            row->Fid_empenho = m.Fid_empenho;
+            liquidacoes.AppendEditRecordAnul(*row, run.Action);
+        }
+    SetContextQuery(run.Snapshot, m);
+    if (Retention(m)) {
+        // A new annulment of a retention payment replaces the automatic annulments of the
+        // one before: the liquidations it paid are annulled by what it annuls now.
+        DropAutomatic(m, c, run.Dados, run.Snapshot);
+        AnnulLiquidations(m, c, run.Req);
     }
-    const TJsonData data(std::move(answer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
+    for (const TJson& entry : m.FretencaoOrcamentaria)
+        Queue(c, run.Dados, run.Snapshot, NumberOf(entry, "mesMes", "mes_mes"),
+              TextOf(entry, "recData", "rec_data"), kTabelaReceitaAnulacao,
+              " AND a.rec_nlanc = " + N(NumberOf(entry, "recNlanc", "rec_nlanc")),
+              NumberOf(entry, "entCodigo", "ent_codigo"));
+    for (const TJson& receipt : m.FretencaoExtraOrcamentaria)
+        Queue(c, run.Dados, run.Snapshot, NumberOf(receipt, "movMes", "mov_mes"),
+              TextOf(receipt, "movData", "mov_data"), kTabelaReceitaExtraAnulacao,
+              " AND a.mov_nlanc = " + N(NumberOf(receipt, "movNlanc", "mov_nlanc")),
+              NumberOf(receipt, "entCodigo", "ent_codigo"));
+}
+
+// The annulment rewrites a stored payment: it is read, checked and annulled under its lock,
+// and under those of the liquidations its annulment gives back to (their rows follow what was
+// paid of them), in the save's transaction: an annulment that waited writes over the other
+// one. Everything is posted in that transaction (code 28); a failure rolls it back.
+const TDocumentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
+    .Tag = "TConPagamentoRestosController",
+    .SaveFailure = "Não foi possível salvar o pagamento",
+    .File =
+        [](TConPagamentoRestosDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action = [](const TConPagamentoRestosDetalhe&) { return TTipoAcaoGravar::tpPut; },
+    .Owner = &TBalanceOwners::RestosPayment,
+    .Key = [](const TConPagamentoRestosDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Fid)};
+    },
+    .Hold =
+        [](const TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+            HoldPaid(run.Connection, {}, StoredPaidKeys(run.Connection, m.Fid));
+        },
+    .Validate = Validate,
+    .Write = Write,
+    .BookTable = kTabelaAnulacao,
+    .Book =
+        [](const TConPagamentoRestosDetalhe& m) {
+            return TDocumentFlow::TBook{m.Fdata_anulacao, AnnulmentFilter(m), m.Fpag_valor,
+                                        m.Fent_codigo, m.Fnclvr_lcto};
+        },
+    .Undo = [](TConPagamentoRestosDetalhe&, TDocumentFlow::TRun& run) { Rollback(run.Connection); },
+};
+
+}  // namespace ConPagamentoRestosAnulacaoDetail
+
+void TConPagamentoRestosController::doInsertUpdateAnul(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Save(ConPagamentoRestosAnulacaoDetail::kSave, Req, Res);
 }
 
 void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConPagamentoRestosAnulacaoDetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
     const int id = TResourceHandler::IntParam(Req, "id", "anulação de pagamento de restos");
     TConPagamentoRestosDAO dao(c);
     // What the annulment gave back to the liquidations is paid again: it is checked and taken
     // under the payment's lock and theirs, in the delete's transaction.
-    if (!c.Starttransaction())
-        throw std::runtime_error("Falha ao iniciar a gravação.");
-    HoldPaid(c, {id}, {});
+    TBalanceLock::StartHolding(c, TBalanceOwners::RestosPayment, {TFieldValue(id)});
     HoldPaid(c, {}, StoredPaidKeys(c, id));
     // The checks come first, as for the payment's delete: an annulment that is not there has
     // no date in the exercise or month, and is refused with those entries.
@@ -359,15 +308,9 @@ void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THors
     const TConPagamentoRestos& p = *stored;
     TRequestContent snapshot(&Req);
     try {
-        TConNclistaGeracaoDAO queue(&c);
         SetContextQuery(snapshot, p);
-        if (p.Fpag_numero != kNullInt && p.Fpag_numero < 0)
-            for (const auto& [liquidacao, lanuCodigo] : dao.ExcluiAnulacoesAutomaticas(p))
-                queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario,
-                                             dados.user, snapshot, MonthOf(p.Fdata_anulacao),
-                                             p.Fdata_anulacao, kTabelaAnulacaoLiquidacao,
-                                             LiquidationFilter(p, liquidacao, lanuCodigo), "",
-                                             p.Fent_codigo, "");
+        if (Retention(p))
+            DropAutomatic(p, c, dados, snapshot);
         if (!dao.DeleteRecordByIdAnul(Req, id))
             throw std::runtime_error(kNaoEncontrada);
         dao.LimpaValoresAnulados(id);
