@@ -8,6 +8,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "reports/engine/filterReportClass.hpp"
@@ -19,15 +20,8 @@ namespace ConEmpenhoRestosDAODetail {
 constexpr const char* kTable = "CON_EMPENHO_RESTOS";
 constexpr const char* kReturning = "ID, EMP_N_EMPENHO";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
-}
+using TRestosRecords::DadosOf;
+using TRestosRecords::RowInt;
 
 // The columns of the list: every column of the write, then the ones the books, the audit court
 // and the database fill.
@@ -101,15 +95,9 @@ TFieldValue IntOfText(const std::string& AText, int ADefault) {
 std::shared_ptr<TConEmpenhoRestossList> TConEmpenhoRestosDAO::getConEmpenhoRestos(
     TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PF_EXE", dados.exercicio);
-    scope.Set("PF_ENT", dados.entidade);
-    const bool paged =
-        Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
-    return TEmpRecords::List<TConEmpenhoRestos>(Req, FConnection, BaseQuery(),
-                                                kConEmpenhoRestossMember, std::move(scope),
-                                                kOrder, paged);
+    return TEmpRecords::List<TConEmpenhoRestos>(
+        Req, FConnection, BaseQuery(), kConEmpenhoRestossMember, TRestosRecords::Scope(Req), kOrder,
+        TRestosRecords::Paged(Req));
 }
 
 TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& AConEmpenhoRestos,
@@ -119,7 +107,7 @@ TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& ACo
     TConEmpenhoRestos& m = AConEmpenhoRestos;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se o empenho de restos é incluído ou alterado.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConEmpenhoRestos::Columns(), isNew, dados.idusuario);
@@ -131,12 +119,10 @@ TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& ACo
         write.Set("ID", TFieldValue(m.Fid));
         matching = "ID";
     }
-    auto stored = TEmpRecords::Run(FConnection, kTable, write, matching, kReturning);
-    TClientDataSet& rows = stored->DataSet();
-    if (!rows.IsEmpty()) {
-        rows.First();
-        m.Fid = RowInt(rows, "ID");
-        m.Femp_n_empenho = RowInt(rows, "EMP_N_EMPENHO");
+    const auto stored = TEmpRecords::Run(FConnection, kTable, write, matching, kReturning);
+    if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
+        m.Fid = RowInt(*row, "ID");
+        m.Femp_n_empenho = RowInt(*row, "EMP_N_EMPENHO");
     }
     return m;
 }
@@ -194,28 +180,9 @@ TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
     return result;
 }
 
-int TConEmpenhoRestosDAO::VerificaEmpenho(int AEmpenho, int AAno, int Aexeano, TRequestRef Req) {
-    using namespace ConEmpenhoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    auto rows = FConnection.GetDataSet(
-        "SELECT EMP_N_EMPENHO, EMP_ANO, EXE_ANO FROM CON_EMPENHO_RESTOS"
-        " WHERE EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("EMP", AEmpenho)
-        .addParameter("ANO", AAno)
-        .addParameter("ENT", dados.entidade)
-        .addParameter("EXE", Aexeano)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    return RowInt(row, "EMP_N_EMPENHO");
-}
-
 int TConEmpenhoRestosDAO::IdByNumero(int AEmpenho, int AAno, TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     auto rows = FConnection.GetDataSet(
         "SELECT ID FROM CON_EMPENHO_RESTOS WHERE EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO"
         " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
@@ -234,7 +201,7 @@ int TConEmpenhoRestosDAO::IdByNumero(int AEmpenho, int AAno, TRequestRef Req) {
 
 bool TConEmpenhoRestosDAO::Exists(int Aid, TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     auto rows = FConnection.GetDataSet(
         "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
         false);

@@ -35,9 +35,6 @@ public:
     // liquidations, payments and annulments ("DELETE", in that order). Status true when none,
     // and for an id no row carries. Never raises: a failure becomes an entry "undefined".
     TReturnError VerificaExclusaoEmpenho(int Aid);
-    // The number AEmpenho when the request's entity carried commitment AEmpenho of year AAno
-    // into exercise Aexeano; else 0.
-    int VerificaEmpenho(int AEmpenho, int AAno, int Aexeano, TRequestRef Req);
     // The ID of the commitment of the request's entity and exercise with that number and year;
     // 0 when none.
     int IdByNumero(int AEmpenho, int AAno, TRequestRef Req);
