@@ -144,12 +144,5 @@ struct TConEmpenhoRestosDetalhe : TConEmpenhoRestos {
     // for values that do not convert.
     static std::shared_ptr<TConEmpenhoRestosDetalhe> FromJson(const TJson& AJson);
 
-    // Each appends one new empty element and gives its index.
-    int addEmpenhoFontes();
-    int addEmpenhoPrevPag();
-    void clearEmpenhoFonte() { FempenhoRestosFonte.clear(); }
-    void clearEmpenhoPrevPag() { FempenhoPrevPag.clear(); }
-    TPaginacao& GetPaginacao() { return Fpaginacao; }
-
     TJson Marshal() const override;
 };

@@ -76,13 +76,6 @@ struct TConEmpenhoRestosAnulacaoDetalhe : TConEmpenhoRestosAnulacao {
 
     // Raises std::invalid_argument for values that do not convert.
     static std::shared_ptr<TConEmpenhoRestosAnulacaoDetalhe> FromJson(const TJson& AJson);
-    int addConEmpenhoRestosAnulacaoFonArray();
-    int addConEmpRestosContratoAnulacaoDetalheArray();
-    void clearConEmpenhoRestosAnulacaoFonArray() { FconEmpenhoRestosAnulacaoFonArray.clear(); }
-    void clearConEmpRestosContratoAnulacaoDetalheArray() {
-        FconEmpRestosContratoAnulacaoDetalheArray.clear();
-    }
-    TPaginacao& getPaginacao() { return Fpaginacao; }
 
     TJson Marshal() const override;
 };

@@ -4,27 +4,23 @@
 #include <string>
 #include <utility>
 
-#include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Lookups.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
-#include "domain/restos/ConEmpRestosContAnulItensDAO.hpp"
-#include "domain/restos/ConEmpRestosContratoAnulDAO.hpp"
+#include "domain/restos/ConEmpRestosContratoAnul.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
-#include "framework/Logs.hpp"
 #include "framework/PostingMonths.hpp"
-#include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
-#include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -34,17 +30,14 @@ const std::string kPrefix = "api/v1/torvane/contabil/empenhorestos/anulacao";
 const std::string kTag = "TConEmpenhoRestosAnulacaoController";
 const std::string kSaveFailure = "Não foi possível salvar a anulação do empenho.";
 const std::string kNotFound = "Anulação de Empenho não encontrado.";
-const std::string kNaoLocalizado = "Anulação do empenho não localizado.";
 // The posting code of a restos commitment annulment in the book-generation queue.
 constexpr int kTabelaAnulacaoRestos = 19;
 
+using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
+using TDocumentFlow::First;
 using TDocumentFlow::N;
-
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AValues) Req.Query[name] = value;
-}
+using TRestosRecords::RowInt;
 
 // The restos commitment an annulment names, when it is of the request's entity and exercise.
 struct TCommitment {
@@ -72,8 +65,8 @@ TCommitment CommitmentOf(IConnection& AConnection, int AId, const TKvDadosCompet
         return commitment;
     row.First();
     commitment.Found = true;
-    commitment.EmpNEmpenho = TEmpRecords::IntOf(row.ValueByName("EMP_N_EMPENHO"));
-    commitment.EmpAno = TEmpRecords::IntOf(row.ValueByName("EMP_ANO"));
+    commitment.EmpNEmpenho = RowInt(row, "EMP_N_EMPENHO");
+    commitment.EmpAno = RowInt(row, "EMP_ANO");
     const TFieldValue data = row.ValueByName("EMP_DATA");
     if (!data.IsNull())
         commitment.EmpData = FormatDateTime("dd/mm/yyyy", data.AsDateTime());
@@ -98,7 +91,7 @@ int OriginalCommitment(IConnection& AConnection, int AEmpNEmpenho, int AEmpAno, 
     if (row.IsEmpty())
         return 0;
     row.First();
-    return TEmpRecords::IntOf(row.ValueByName("ID"));
+    return RowInt(row, "ID");
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
@@ -107,37 +100,39 @@ void List(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
-void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConEmpenhoRestosAnulacaoDAO(*connection).getConEmpenhoRestosAnulacao(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizado);
-    auto detail = TConEmpenhoRestosAnulacaoDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizado);
-    TConEmpenhoRestosAnulacaoDetalhe& d = *detail;
+// The name of the commitment's procurement kind, the annulment's sources and its contract
+// lines with their items.
+void FillDetail(TConEmpenhoRestosAnulacaoDetalhe& d, IConnection& AConnection, THorseRequest& Req) {
     if (d.Femp_mod_licitacao > 0) {
         Ask(Req, {{"mlicCodigo", N(d.Femp_mod_licitacao)}});
-        if (const auto found = TTiModalidadeLicitacaoDAO(*connection).getTModalidadeLicitacao(Req);
-            found && !found->Items.empty())
-            d.Fmlic_descricao = found->Items.front()->Fmlic_descricao;
+        if (const auto row =
+                First(TTiModalidadeLicitacaoDAO(AConnection).getTModalidadeLicitacao(Req)))
+            d.Fmlic_descricao = row->Fmlic_descricao;
     }
     Ask(Req, {{"idEmpenhoanul", N(d.Fid)}});
     if (auto fontes =
-            TConEmpenhoRestosAnulacaoFonDAO(*connection).getConEmpenhoRestosAnulacaoFon(Req))
+            TConEmpenhoRestosAnulacaoFonDAO(AConnection).getConEmpenhoRestosAnulacaoFon(Req))
         d.FconEmpenhoRestosAnulacaoFonArray = std::move(fontes->Items);
     Ask(Req, {{"idEmpenhoAnul", N(d.Fid)}});
-    if (auto lines = TConEmpRestosContratoAnulDAO(*connection).getConEmpenhoContratoAnulacao(Req)) {
+    if (auto lines = TConEmpRestosContratoAnulDAO(AConnection).getConEmpenhoContratoAnulacao(Req)) {
         for (const auto& line : lines->Items) {
             auto row = TConEmpRestosContratoAnulacaoDetalhe::FromJson(line->Marshal());
             Ask(Req, {{"idContratoEmpenho", N(row->Fid)}});
             if (auto items =
-                    TconEmpRestosContAnulItensDAO(*connection).getconEmpRestosContAnulItens(Req))
+                    TconEmpRestosContAnulItensDAO(AConnection).getconEmpRestosContAnulItens(Req))
                 row->FconEmpRestosContAnulItensArray = std::move(items->Items);
             d.FconEmpRestosContratoAnulacaoDetalheArray.push_back(std::move(row));
         }
     }
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+}
+
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::AnswerDetail<TConEmpenhoRestosAnulacaoDetalhe>(
+        Req, Res, "Anulação do empenho não localizado.",
+        [](IConnection& c, THorseRequest& R) {
+            return TConEmpenhoRestosAnulacaoDAO(c).getConEmpenhoRestosAnulacao(R);
+        },
+        FillDetail);
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {

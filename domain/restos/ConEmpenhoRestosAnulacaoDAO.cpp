@@ -6,6 +6,7 @@
 
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
@@ -19,20 +20,9 @@ namespace ConEmpenhoRestosAnulacaoDAODetail {
 constexpr const char* kTable = "CON_EMPENHO_RESTOS_ANULACAO";
 constexpr const char* kReturning = "ID, ANU_CODIGO";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
-}
-
-double RowMoney(TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    return value.IsNull() ? 0 : value.AsFloat();
-}
+using TRestosRecords::DadosOf;
+using TRestosRecords::RowInt;
+using TRestosRecords::RowMoney;
 
 // The annulments of :PF_ENT and :PF_EXE, once per funding source of their commitment.
 constexpr const char* kBaseQuery =
@@ -114,15 +104,9 @@ constexpr const char* kSaldoContrato =
 std::shared_ptr<TConEmpenhoRestosAnulacaoArrayList>
 TConEmpenhoRestosAnulacaoDAO::getConEmpenhoRestosAnulacao(TRequestRef Req) {
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PF_EXE", dados.exercicio);
-    scope.Set("PF_ENT", dados.entidade);
-    const bool paged =
-        Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
-    return TEmpRecords::List<TConEmpenhoRestosAnulacao>(Req, FConnection, kBaseQuery,
-                                                        kConEmpenhoRestosAnulacaoArrayMember,
-                                                        std::move(scope), kOrder, paged);
+    return TEmpRecords::List<TConEmpenhoRestosAnulacao>(
+        Req, FConnection, kBaseQuery, kConEmpenhoRestosAnulacaoArrayMember,
+        TRestosRecords::Scope(Req), kOrder, TRestosRecords::Paged(Req));
 }
 
 TConEmpenhoRestosAnulacao& TConEmpenhoRestosAnulacaoDAO::AppendEditRecord(
@@ -132,7 +116,7 @@ TConEmpenhoRestosAnulacao& TConEmpenhoRestosAnulacaoDAO::AppendEditRecord(
     TConEmpenhoRestosAnulacao& m = AConEmpenhoRestosAnulacao;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a anulação do empenho é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     if (TAscii::Trim(m.Fanu_usuario).empty() || m.Fanu_usuario == "-987654321")
         m.Fanu_usuario = dados.user;
     TEmpRecords::TWrite write =
@@ -140,12 +124,10 @@ TConEmpenhoRestosAnulacao& TConEmpenhoRestosAnulacaoDAO::AppendEditRecord(
     write.Names.push_back("ANU_CODIGO");
     write.Marks.push_back(":ANU_CODIGO");
     const auto take = [&m](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fid = RowInt(rows, "ID");
-        m.Fanu_codigo = RowInt(rows, "ANU_CODIGO");
+        if (TClientDataSet* row = TRestosRecords::Returned(AStored)) {
+            m.Fid = RowInt(*row, "ID");
+            m.Fanu_codigo = RowInt(*row, "ANU_CODIGO");
+        }
     };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
         // The row of its id, with the number it has.
@@ -171,10 +153,10 @@ bool TConEmpenhoRestosAnulacaoDAO::DeleteRecordById(int Aid) {
 TConEmpenhoRestosAnulacaoDAO::TStored TConEmpenhoRestosAnulacaoDAO::StoredById(TRequestRef Req,
                                                                               int Aid) {
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     TStored stored;
     auto rows = FConnection.GetDataSet(
-        "SELECT ANU_CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO, ANU_VALOR"
+        "SELECT ANU_CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO"
         " FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
         false);
     rows->addParameter("ID", Aid)
@@ -190,7 +172,6 @@ TConEmpenhoRestosAnulacaoDAO::TStored TConEmpenhoRestosAnulacaoDAO::StoredById(T
     stored.IdEmpenho = RowInt(row, "ID_EMPENHO");
     stored.EmpNEmpenho = RowInt(row, "EMP_N_EMPENHO");
     stored.EmpAno = RowInt(row, "EMP_ANO");
-    stored.AnuValor = RowMoney(row, "ANU_VALOR");
     return stored;
 }
 
@@ -199,7 +180,7 @@ TReturnError TConEmpenhoRestosAnulacaoDAO::VerificaExclusao(TRequestRef Req, int
     TReturnError result;
     result.status = true;
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = DadosOf(Req);
         auto stored = FConnection.GetDataSet(
             "SELECT A.ANULACAO_AUTOMATICA, A.PROTOCOLO, A.ANU_DATA, A.ANU_VALOR, E.EMP_RESTO,"
             " E.COD_CONTRATO, E.ANO_CONTRATO, E.ID AS ID_COMMITMENT"
@@ -280,7 +261,7 @@ double TConEmpenhoRestosAnulacaoDAO::saldoDisponivelCancelar(TRequestRef Req, in
                                                              int Aemp_ano, std::string& tipo_resto,
                                                              int AExcluirAnulacao) {
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     tipo_resto = "não processado";
     auto rows = FConnection.GetDataSet(kSaldo, false);
     for (int i = 1; i <= 5; ++i) {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/ClientData.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
 
 namespace ConEmpenhoRestosAnulacaoFonDAODetail {
@@ -30,17 +30,9 @@ constexpr const char* kBaseQuery =
 std::shared_ptr<TConEmpenhoRestosAnulacaoFonArrayList>
 TConEmpenhoRestosAnulacaoFonDAO::getConEmpenhoRestosAnulacaoFon(TRequestRef Req) {
     using namespace ConEmpenhoRestosAnulacaoFonDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PF_EXE", dados.exercicio);
-    scope.Set("PF_ENT", dados.entidade);
-    scope.Set("PF_UF", TLibFunctions::getVersaoEstado());
-    const bool paged =
-        Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
     return TEmpRecords::List<TConEmpenhoRestosAnulacaoFon>(
-        Req, FConnection, kBaseQuery, kConEmpenhoRestosAnulacaoFonArrayMember, std::move(scope),
-        " ORDER BY ID", paged);
+        Req, FConnection, kBaseQuery, kConEmpenhoRestosAnulacaoFonArrayMember,
+        TRestosRecords::Scope(Req, true), " ORDER BY ID", TRestosRecords::Paged(Req));
 }
 
 TConEmpenhoRestosAnulacaoFon& TConEmpenhoRestosAnulacaoFonDAO::AppendEditRecord(
@@ -48,20 +40,14 @@ TConEmpenhoRestosAnulacaoFon& TConEmpenhoRestosAnulacaoFonDAO::AppendEditRecord(
     const TEmpRecords::TWrite write = TEmpRecords::Prepare(
         ARow, TConEmpenhoRestosAnulacaoFon::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost,
         0);
-    auto stored = TEmpRecords::Run(
+    const auto stored = TEmpRecords::Run(
         FConnection, "CON_EMPENHO_RESTOS_ANULACAO_FON", write,
         "ANU_CODIGO, ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO", "ID, ANU_CODIGO");
-    TClientDataSet& rows = stored->DataSet();
-    if (!rows.IsEmpty()) {
-        rows.First();
-        ARow.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        ARow.Fanu_codigo = TEmpRecords::IntOf(rows.ValueByName("ANU_CODIGO"));
+    if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
+        ARow.Fid = TRestosRecords::RowInt(*row, "ID");
+        ARow.Fanu_codigo = TRestosRecords::RowInt(*row, "ANU_CODIGO");
     }
     return ARow;
-}
-
-bool TConEmpenhoRestosAnulacaoFonDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_RESTOS_ANULACAO_FON", "ID", Aid);
 }
 
 bool TConEmpenhoRestosAnulacaoFonDAO::DeleteRecordByEmpenhoAnul(int Aid) {

@@ -26,7 +26,6 @@ public:
     // exercise, year, use, source and breakdown. Sets id and anu_codigo.
     TConEmpenhoRestosAnulacaoFon& AppendEditRecord(TConEmpenhoRestosAnulacaoFon& ARow,
                                                    TTipoAcaoGravar ATipoAcaoGravar);
-    bool DeleteRecordById(int Aid);
     // Deletes the rows of the annulment with that ID; true when one went.
     bool DeleteRecordByEmpenhoAnul(int Aid);
     // The statement of the note's "cds_fonte_rec" for the master's current row ARow

@@ -13,7 +13,7 @@
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
 #include "domain/registries/TiSubelementoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
-#include "domain/restos/ConPrevPagRestosDAO.hpp"
+#include "domain/restos/ConPrevpagRestos.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/ClientData.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
 
 namespace ConEmpenhoRestosFonteDAODetail {
@@ -39,15 +39,9 @@ constexpr const char* kOrder = " ORDER BY ID";
 std::shared_ptr<TConEmpenhoRestosFontesList> TConEmpenhoRestosFonteDAO::getConEmpenhoFonte(
     TRequestRef Req) {
     using namespace ConEmpenhoRestosFonteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PF_EXE", dados.exercicio);
-    scope.Set("PF_ENT", dados.entidade);
-    scope.Set("PF_UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConEmpenhoRestosFonte>(Req, FConnection, kBaseQuery,
-                                                     kConEmpenhoRestosFontesMember,
-                                                     std::move(scope), kOrder, false);
+    return TEmpRecords::List<TConEmpenhoRestosFonte>(
+        Req, FConnection, kBaseQuery, kConEmpenhoRestosFontesMember,
+        TRestosRecords::Scope(Req, true), kOrder, false);
 }
 
 TConEmpenhoRestosFonte& TConEmpenhoRestosFonteDAO::AppendEditRecord(
@@ -65,21 +59,15 @@ TConEmpenhoRestosFonte& TConEmpenhoRestosFonteDAO::AppendEditRecord(
     }
     const TEmpRecords::TWrite write = TEmpRecords::Prepare(
         m, TConEmpenhoRestosFonte::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, 0);
-    auto stored = TEmpRecords::Run(FConnection, kTable, write, kMatching, "ID");
-    TClientDataSet& rows = stored->DataSet();
-    if (!rows.IsEmpty()) {
-        rows.First();
-        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-    }
+    const auto stored = TEmpRecords::Run(FConnection, kTable, write, kMatching, "ID");
+    if (TClientDataSet* row = TRestosRecords::Returned(stored))
+        m.Fid = TRestosRecords::RowInt(*row, "ID");
     return m;
 }
 
-bool TConEmpenhoRestosFonteDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_RESTOS_FONTE", "ID", Aid);
-}
-
 bool TConEmpenhoRestosFonteDAO::DeleteRecordByEmpenho(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_RESTOS_FONTE", "ID_EMPENHO", Aid);
+    return TEmpRecords::DeleteWhere(FConnection, ConEmpenhoRestosFonteDAODetail::kTable,
+                                    "ID_EMPENHO", Aid);
 }
 
 TEmpRecords::TQuery TConEmpenhoRestosFonteDAO::getFonteNotaRestosEmpenhoReport(

@@ -25,8 +25,6 @@ public:
     // breakdown (seven digits). Sets id from the stored row.
     TConEmpenhoRestosFonte& AppendEditRecord(TConEmpenhoRestosFonte& AConEmpenhoRestosFonte,
                                              TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the source with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
     // Deletes the sources of the commitment with that ID; true when one went.
     bool DeleteRecordByEmpenho(int Aid);
     // The statement of the note's "cds_fonte_rec" for the master's current row ARow

@@ -6,6 +6,8 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Lookups.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/registries/ConCredorPeriodoInativoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosController.hpp"
@@ -19,6 +21,9 @@
 namespace ConEmpenhoRestosValidacaoDetail {
 
 using TAscii::Trim;
+using TDocumentFlow::Ask;
+using TDocumentFlow::Cut;
+using TDocumentFlow::First;
 
 const std::string kCategoria39 = "3|3|90";
 
@@ -55,24 +60,6 @@ bool In(const std::string& AValue, const std::vector<std::string>& AList) {
 
 bool In(int AValue, std::initializer_list<int> AList) {
     return std::find(AList.begin(), AList.end(), AValue) != AList.end();
-}
-
-// The first row of a lookup; nullptr when it gave none.
-template <typename TList>
-auto First(const std::shared_ptr<TList>& AList) {
-    using TItem = std::decay_t<decltype(AList->Items.front())>;
-    if (!AList || AList->Items.empty())
-        return TItem();
-    return TItem(AList->Items.front());
-}
-
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AValues) Req.Query[name] = value;
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
 }
 
 }  // namespace ConEmpenhoRestosValidacaoDetail
