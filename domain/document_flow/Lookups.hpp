@@ -6,10 +6,12 @@
 #include <type_traits>
 #include <utility>
 
+#include "framework/Connection.hpp"
 #include "server/http/HorseRequest.hpp"
 
-// What the detail reads and the rules of a document ask the registers' lookups: the lookups
-// read the request's query, so each question replaces it by its own keys.
+// What the detail reads and the rules of a document look up: the registers' lookups, which
+// read the request's query, so each question replaces it by its own keys; and the one row a
+// statement of the document's own tables gives.
 namespace TDocumentFlow {
 
 // The request's query becomes AValues alone.
@@ -24,6 +26,20 @@ template <typename TList>
 auto First(const std::shared_ptr<TList>& AList) {
     using TItem = std::decay_t<decltype(AList->Items.front())>;
     return AList && !AList->Items.empty() ? TItem(AList->Items.front()) : TItem();
+}
+
+// The first row of ASql with AValues bound by name, held by the data set it returns; nullptr
+// when the statement gives none.
+inline std::shared_ptr<IDataSet> FirstRow(
+    IConnection& AConnection, const std::string& ASql,
+    std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
+    if (rows->DataSet().IsEmpty())
+        return nullptr;
+    rows->DataSet().First();
+    return rows;
 }
 
 }  // namespace TDocumentFlow

@@ -36,6 +36,7 @@ constexpr int kTabelaAnulacaoRestos = 19;
 using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
 using TDocumentFlow::First;
+using TDocumentFlow::FirstRow;
 using TDocumentFlow::N;
 using TRestosRecords::RowInt;
 
@@ -50,20 +51,17 @@ struct TCommitment {
 
 TCommitment CommitmentOf(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
     TCommitment commitment;
-    if (AId == kNullInt)
+    const auto rows =
+        AId == kNullInt
+            ? nullptr
+            : FirstRow(AConnection,
+                       "SELECT EMP_N_EMPENHO, EMP_ANO, EMP_DATA,"
+                       " COALESCE(EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL FROM CON_EMPENHO_RESTOS"
+                       " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                       {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}});
+    if (!rows)
         return commitment;
-    auto rows = AConnection.GetDataSet(
-        "SELECT EMP_N_EMPENHO, EMP_ANO, EMP_DATA, COALESCE(EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL"
-        " FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", AId)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
     TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return commitment;
-    row.First();
     commitment.Found = true;
     commitment.EmpNEmpenho = RowInt(row, "EMP_N_EMPENHO");
     commitment.EmpAno = RowInt(row, "EMP_ANO");
@@ -79,19 +77,12 @@ TCommitment CommitmentOf(IConnection& AConnection, int AId, const TKvDadosCompet
 int OriginalCommitment(IConnection& AConnection, int AEmpNEmpenho, int AEmpAno, int AEntidade) {
     if (AEmpNEmpenho == kNullInt || AEmpAno == kNullInt)
         return 0;
-    auto rows = AConnection.GetDataSet(
-        "SELECT FIRST 1 ID FROM CON_EMPENHO WHERE EMP_N_EMPENHO = :EMP AND EXE_ANO = :ANO"
-        " AND ENT_CODIGO = :ENT ORDER BY ID",
-        false);
-    rows->addParameter("EMP", AEmpNEmpenho)
-        .addParameter("ANO", AEmpAno)
-        .addParameter("ENT", AEntidade)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    return RowInt(row, "ID");
+    const auto rows =
+        FirstRow(AConnection,
+                 "SELECT FIRST 1 ID FROM CON_EMPENHO WHERE EMP_N_EMPENHO = :EMP AND EXE_ANO = :ANO"
+                 " AND ENT_CODIGO = :ENT ORDER BY ID",
+                 {{"EMP", AEmpNEmpenho}, {"ANO", AEmpAno}, {"ENT", AEntidade}});
+    return rows ? RowInt(rows->DataSet(), "ID") : 0;
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
@@ -282,11 +273,10 @@ const TDocumentFlow::TDelete kDelete{
             TConEmpRestosContratoAnulDAO(c).DeleteRecordByEmpenho(id);
             if (!dao.DeleteRecordById(id))
                 return false;
-            auto left = c.GetDataSet(
+            const auto left = FirstRow(
+                c,
                 "SELECT COUNT(*) AS TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
-                false);
-            left->addParameter("ID", stored.IdEmpenho).open();
-            left->DataSet().First();
+                {{"ID", stored.IdEmpenho}});
             if (left->DataSet().ValueByName("TOTAL").AsInteger() == 0)
                 if (const int original = OriginalCommitment(c, stored.EmpNEmpenho, stored.EmpAno,
                                                             DadosCompetenciaOf(Req).entidade);

@@ -6,6 +6,7 @@
 
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Lookups.hpp"
 #include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
@@ -155,18 +156,14 @@ TConEmpenhoRestosAnulacaoDAO::TStored TConEmpenhoRestosAnulacaoDAO::StoredById(T
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
     const TKvDadosCompetencia dados = DadosOf(Req);
     TStored stored;
-    auto rows = FConnection.GetDataSet(
-        "SELECT ANU_CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO"
-        " FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", Aid)
-        .addParameter("ENT", dados.entidade)
-        .addParameter("EXE", dados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+    const auto rows = TDocumentFlow::FirstRow(
+        FConnection,
+        "SELECT ANU_CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO FROM CON_EMPENHO_RESTOS_ANULACAO"
+        " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}});
+    if (!rows)
         return stored;
-    row.First();
+    TClientDataSet& row = rows->DataSet();
     stored.Found = true;
     stored.AnuCodigo = RowInt(row, "ANU_CODIGO");
     stored.IdEmpenho = RowInt(row, "ID_EMPENHO");
@@ -181,17 +178,16 @@ TReturnError TConEmpenhoRestosAnulacaoDAO::VerificaExclusao(TRequestRef Req, int
     result.status = true;
     try {
         const TKvDadosCompetencia dados = DadosOf(Req);
-        auto stored = FConnection.GetDataSet(
+        const auto stored = TDocumentFlow::FirstRow(
+            FConnection,
             "SELECT A.ANULACAO_AUTOMATICA, A.PROTOCOLO, A.ANU_DATA, A.ANU_VALOR, E.EMP_RESTO,"
             " E.COD_CONTRATO, E.ANO_CONTRATO, E.ID AS ID_COMMITMENT"
             " FROM CON_EMPENHO_RESTOS_ANULACAO A LEFT JOIN CON_EMPENHO_RESTOS E"
             " ON (E.ID = A.ID_EMPENHO) WHERE A.ID = :ID",
-            false);
-        stored->addParameter("ID", Aid).open();
-        TClientDataSet& row = stored->DataSet();
-        if (row.IsEmpty())
+            {{"ID", Aid}});
+        if (!stored)
             return result;
-        row.First();
+        TClientDataSet& row = stored->DataSet();
         const auto text = [&row](const char* AColumn) {
             const TFieldValue value = row.ValueByName(AColumn);
             return value.IsNull() ? std::string() : TAscii::Trim(value.AsString());
@@ -217,33 +213,27 @@ TReturnError TConEmpenhoRestosAnulacaoDAO::VerificaExclusao(TRequestRef Req, int
             result.add(nullptr, "DELETE",
                        "O empenho já foi transportado para o ano seguinte e não pode ser "
                        "excluído.");
-        auto lines = FConnection.GetDataSet(
-            "SELECT FIRST 1 VALOR_ANULADO FROM CON_EMP_RESTOS_CONTRATO_ANUL"
-            " WHERE ID_EMPENHO_ANUL = :ID ORDER BY ID",
-            false);
-        lines->addParameter("ID", Aid).open();
-        if (TClientDataSet& line = lines->DataSet(); !line.IsEmpty()) {
-            line.First();
-            if (RowMoney(line, "VALOR_ANULADO") > 0)
-                result.add(nullptr, "DELETE",
-                           "Esta anulação refere-se a uma solicitação de anulação no sistema do "
-                           "Licitação e não pode ser excluída.");
-        }
+        if (const auto line = TDocumentFlow::FirstRow(
+                FConnection,
+                "SELECT FIRST 1 VALOR_ANULADO FROM CON_EMP_RESTOS_CONTRATO_ANUL"
+                " WHERE ID_EMPENHO_ANUL = :ID ORDER BY ID",
+                {{"ID", Aid}});
+            line && RowMoney(line->DataSet(), "VALOR_ANULADO") > 0)
+            result.add(nullptr, "DELETE",
+                       "Esta anulação refere-se a uma solicitação de anulação no sistema do "
+                       "Licitação e não pode ser excluída.");
         // A commitment without a contract has no contract balance to keep.
         const std::string contrato = text("COD_CONTRATO");
         const int anoContrato = RowInt(row, "ANO_CONTRATO");
         if (!contrato.empty() && anoContrato != kNullInt && anoContrato > 0) {
-            auto saldo = FConnection.GetDataSet(kSaldoContrato, false);
-            saldo->addParameter("NUM1", contrato)
-                .addParameter("ANO1", anoContrato)
-                .addParameter("NUM2", contrato)
-                .addParameter("ANO2", anoContrato)
-                .addParameter("NUM3", contrato)
-                .addParameter("ANO3", anoContrato)
-                .open();
-            TClientDataSet& balance = saldo->DataSet();
-            balance.First();
-            if (RowMoney(row, "ANU_VALOR") > RowMoney(balance, "SALDO"))
+            const auto saldo = TDocumentFlow::FirstRow(FConnection, kSaldoContrato,
+                                                       {{"NUM1", contrato},
+                                                        {"ANO1", anoContrato},
+                                                        {"NUM2", contrato},
+                                                        {"ANO2", anoContrato},
+                                                        {"NUM3", contrato},
+                                                        {"ANO3", anoContrato}});
+            if (RowMoney(row, "ANU_VALOR") > RowMoney(saldo->DataSet(), "SALDO"))
                 result.add(nullptr, "DELETE",
                            "Não foi possível realizar esta operação, porque no ano do empenho não "
                            "há valor reservado suficiente na dotação.");

@@ -7,6 +7,7 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/Lookups.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
@@ -20,6 +21,7 @@ namespace ConEmpenhoRestosDAODetail {
 constexpr const char* kTable = "CON_EMPENHO_RESTOS";
 constexpr const char* kReturning = "ID, EMP_N_EMPENHO";
 
+using TDocumentFlow::FirstRow;
 using TRestosRecords::DadosOf;
 using TRestosRecords::RowInt;
 
@@ -67,14 +69,19 @@ const std::string& BaseQuery() {
 
 constexpr const char* kOrder = " ORDER BY EMP_N_EMPENHO, EMP_ANO, ID";
 
-int Count(IConnection& AConnection, const char* ASql, int AId) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    rows->addParameter("ID", AId).open();
-    if (rows->DataSet().IsEmpty())
-        return 0;
-    rows->DataSet().First();
-    return static_cast<int>(rows->DataSet().ValueByName("TOTAL").AsInteger());
-}
+// The documents that keep a commitment from being deleted while one of them names it, with the
+// refusal of each, in the order they are checked.
+struct TLink {
+    const char* Sql;
+    const char* Message;
+};
+const TLink kLinks[] = {
+    {"SELECT COUNT(*) TOTAL FROM CON_LIQUIDACAO_RESTOS WHERE ID_EMPENHO = :ID",
+     "Este Empenho não pode ser excluído, pois existe liquidação vinculada a esse empenho."},
+    {"SELECT COUNT(*) TOTAL FROM CON_PAGAMENTO_RESTOS WHERE ID_EMPENHO = :ID",
+     "Este Empenho não pode ser excluído, pois existe pagamento vinculada a esse empenho."},
+    {"SELECT COUNT(*) TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
+     "Este Empenho não pode ser excluído, pois existe anulação vinculada a esse empenho."}};
 
 std::string LPad(std::string AText, size_t ALength) {
     AText = TAscii::Trim(AText);
@@ -136,13 +143,12 @@ TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
     TReturnError result;
     result.status = true;
     try {
-        auto stored = FConnection.GetDataSet(
-            "SELECT ENT_CODIGO, EXE_ANO FROM CON_EMPENHO_RESTOS WHERE ID = :ID", false);
-        stored->addParameter("ID", Aid).open();
-        TClientDataSet& row = stored->DataSet();
-        if (row.IsEmpty())
+        const auto stored = FirstRow(
+            FConnection, "SELECT ENT_CODIGO, EXE_ANO FROM CON_EMPENHO_RESTOS WHERE ID = :ID",
+            {{"ID", Aid}});
+        if (!stored)
             return result;
-        row.First();
+        TClientDataSet& row = stored->DataSet();
         const int entidade = RowInt(row, "ENT_CODIGO");
         const int exercicio = RowInt(row, "EXE_ANO");
         if (!TLibValida::verifica_protocolo("CON_NCGERACAO_LIVROS",
@@ -153,24 +159,10 @@ TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
             result.add(nullptr, "protocolo",
                        "Não é possível realizar esta operação, pois o registro já foi protocolado "
                        "no TCE. ");
-        if (Count(FConnection,
-                  "SELECT COUNT(*) TOTAL FROM CON_LIQUIDACAO_RESTOS WHERE ID_EMPENHO = :ID",
-                  Aid) > 0)
-            result.add(nullptr, "DELETE",
-                       "Este Empenho não pode ser excluído, pois existe liquidação vinculada a "
-                       "esse empenho.");
-        if (Count(FConnection,
-                  "SELECT COUNT(*) TOTAL FROM CON_PAGAMENTO_RESTOS WHERE ID_EMPENHO = :ID",
-                  Aid) > 0)
-            result.add(nullptr, "DELETE",
-                       "Este Empenho não pode ser excluído, pois existe pagamento vinculada a "
-                       "esse empenho.");
-        if (Count(FConnection,
-                  "SELECT COUNT(*) TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
-                  Aid) > 0)
-            result.add(nullptr, "DELETE",
-                       "Este Empenho não pode ser excluído, pois existe anulação vinculada a "
-                       "esse empenho.");
+        for (const TLink& link : kLinks)
+            if (const auto count = FirstRow(FConnection, link.Sql, {{"ID", Aid}});
+                count && count->DataSet().ValueByName("TOTAL").AsInteger() > 0)
+                result.add(nullptr, "DELETE", link.Message);
     } catch (const std::exception& e) {
         result.status = false;
         result.add(nullptr, "undefined", e.what());
@@ -183,33 +175,23 @@ TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
 int TConEmpenhoRestosDAO::IdByNumero(int AEmpenho, int AAno, TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
     const TKvDadosCompetencia dados = DadosOf(Req);
-    auto rows = FConnection.GetDataSet(
-        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO"
-        " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("EMP", AEmpenho == kNullInt ? TFieldValue() : TFieldValue(AEmpenho))
-        .addParameter("ANO", AAno == kNullInt ? TFieldValue() : TFieldValue(AAno))
-        .addParameter("ENT", dados.entidade)
-        .addParameter("EXE", dados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    return RowInt(row, "ID");
+    const auto rows = FirstRow(FConnection,
+                               "SELECT ID FROM CON_EMPENHO_RESTOS WHERE EMP_N_EMPENHO = :EMP"
+                               " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                               {{"EMP", TFieldValue::IntegerOrNull(AEmpenho)},
+                                {"ANO", TFieldValue::IntegerOrNull(AAno)},
+                                {"ENT", dados.entidade},
+                                {"EXE", dados.exercicio}});
+    return rows ? RowInt(rows->DataSet(), "ID") : 0;
 }
 
 bool TConEmpenhoRestosDAO::Exists(int Aid, TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
     const TKvDadosCompetencia dados = DadosOf(Req);
-    auto rows = FConnection.GetDataSet(
-        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", Aid)
-        .addParameter("ENT", dados.entidade)
-        .addParameter("EXE", dados.exercicio)
-        .open();
-    return !rows->DataSet().IsEmpty();
+    return FirstRow(FConnection,
+                    "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT"
+                    " AND EXE_ANO = :EXE",
+                    {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}}) != nullptr;
 }
 
 std::shared_ptr<IDataSet> TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport(
