@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/restos/ConEmpenhoRestosFonte.hpp"
+#include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
 #include "domain/restos/ConPrevpagRestos.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"

@@ -10,6 +10,7 @@
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
 #include "domain/restos/ConEmpRestosContratoAnul.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
+#include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
@@ -39,38 +40,6 @@ using TDocumentFlow::First;
 using TDocumentFlow::FirstRow;
 using TDocumentFlow::N;
 using TRestosRecords::RowInt;
-
-// The restos commitment an annulment names, when it is of the request's entity and exercise.
-struct TCommitment {
-    bool Found = false;
-    int EmpNEmpenho = kNullInt;
-    int EmpAno = kNullInt;
-    std::string EmpData;
-    double Disponivel = 0;
-};
-
-TCommitment CommitmentOf(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
-    TCommitment commitment;
-    const auto rows =
-        AId == kNullInt
-            ? nullptr
-            : FirstRow(AConnection,
-                       "SELECT EMP_N_EMPENHO, EMP_ANO, EMP_DATA,"
-                       " COALESCE(EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL FROM CON_EMPENHO_RESTOS"
-                       " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                       {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}});
-    if (!rows)
-        return commitment;
-    TClientDataSet& row = rows->DataSet();
-    commitment.Found = true;
-    commitment.EmpNEmpenho = RowInt(row, "EMP_N_EMPENHO");
-    commitment.EmpAno = RowInt(row, "EMP_ANO");
-    const TFieldValue data = row.ValueByName("EMP_DATA");
-    if (!data.IsNull())
-        commitment.EmpData = FormatDateTime("dd/mm/yyyy", data.AsDateTime());
-    commitment.Disponivel = row.ValueByName("EMP_DISPONIVEL").AsFloat();
-    return commitment;
-}
 
 // The ordinary commitment a restos commitment came from: the commitment of its number in its
 // own year, of the entity; 0 when there is none.
@@ -208,8 +177,8 @@ const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
             }
             // The annulment is of the commitment it names: its number and year are the
             // commitment's.
-            if (const TCommitment commitment =
-                    CommitmentOf(run.Connection, m.Fid_empenho, run.Dados);
+            if (const auto commitment =
+                    TConEmpenhoRestosDAO(run.Connection).StoredById(m.Fid_empenho, run.Req);
                 commitment.Found) {
                 m.Femp_n_empenho = commitment.EmpNEmpenho;
                 m.Femp_ano = commitment.EmpAno;
@@ -342,7 +311,8 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
                  first && first->Fdesdobramento < 0)
             add("", "O campo Desdobramento da Fonte está em branco.");
         if (m.Fid < 1) {
-            if (const TCommitment commitment = CommitmentOf(AConnection, m.Fid_empenho, dados);
+            if (const auto commitment =
+                    TConEmpenhoRestosDAO(AConnection).StoredById(m.Fid_empenho, Req);
                 commitment.Found) {
                 if (!data.empty() && !commitment.EmpData.empty() &&
                     StrToDateOnly(commitment.EmpData) > date)

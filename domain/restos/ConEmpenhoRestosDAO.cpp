@@ -11,6 +11,7 @@
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -185,13 +186,25 @@ int TConEmpenhoRestosDAO::IdByNumero(int AEmpenho, int AAno, TRequestRef Req) {
     return rows ? RowInt(rows->DataSet(), "ID") : 0;
 }
 
-bool TConEmpenhoRestosDAO::Exists(int Aid, TRequestRef Req) {
+TConEmpenhoRestosDAO::TStored TConEmpenhoRestosDAO::StoredById(int Aid, TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
     const TKvDadosCompetencia dados = DadosOf(Req);
-    return FirstRow(FConnection,
-                    "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT"
-                    " AND EXE_ANO = :EXE",
-                    {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}}) != nullptr;
+    TStored stored;
+    const auto rows = FirstRow(
+        FConnection,
+        "SELECT EMP_N_EMPENHO, EMP_ANO, EMP_DATA, COALESCE(EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL"
+        " FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+        {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}});
+    if (!rows)
+        return stored;
+    TClientDataSet& row = rows->DataSet();
+    stored.Found = true;
+    stored.EmpNEmpenho = RowInt(row, "EMP_N_EMPENHO");
+    stored.EmpAno = RowInt(row, "EMP_ANO");
+    if (const TFieldValue data = row.ValueByName("EMP_DATA"); !data.IsNull())
+        stored.EmpData = FormatDateTime("dd/mm/yyyy", data.AsDateTime());
+    stored.Disponivel = row.ValueByName("EMP_DISPONIVEL").AsFloat();
+    return stored;
 }
 
 std::shared_ptr<IDataSet> TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport(
