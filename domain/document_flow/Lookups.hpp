@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/Connection.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
 // What the detail reads and the rules of a document look up: the registers' lookups, which
@@ -28,18 +29,37 @@ auto First(const std::shared_ptr<TList>& AList) {
     return AList && !AList->Items.empty() ? TItem(AList->Items.front()) : TItem();
 }
 
-// The first row of ASql with AValues bound by name, held by the data set it returns; nullptr
-// when the statement gives none.
-inline std::shared_ptr<IDataSet> FirstRow(
+// The rows of ASql with AValues bound by name, opened.
+inline std::shared_ptr<IDataSet> Opened(
     IConnection& AConnection, const std::string& ASql,
     std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
     auto rows = AConnection.GetDataSet(ASql, false);
     for (const auto& [name, value] : AValues) rows->addParameter(name, value);
     rows->open();
+    return rows;
+}
+
+// The first row of ASql with AValues bound by name, held by the data set it returns; nullptr
+// when the statement gives none.
+inline std::shared_ptr<IDataSet> FirstRow(
+    IConnection& AConnection, const std::string& ASql,
+    std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
+    auto rows = Opened(AConnection, ASql, AValues);
     if (rows->DataSet().IsEmpty())
         return nullptr;
     rows->DataSet().First();
     return rows;
+}
+
+// The columns AColumns of the stored document AId of ATable when it is of the entity and
+// exercise of ADados; nullptr otherwise.
+inline std::shared_ptr<IDataSet> OwnRow(IConnection& AConnection, const std::string& AColumns,
+                                        const std::string& ATable, int AId,
+                                        const TKvDadosCompetencia& ADados) {
+    return FirstRow(AConnection,
+                    "SELECT " + AColumns + " FROM " + ATable +
+                        " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                    {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}});
 }
 
 }  // namespace TDocumentFlow

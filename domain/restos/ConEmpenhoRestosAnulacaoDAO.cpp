@@ -154,13 +154,9 @@ bool TConEmpenhoRestosAnulacaoDAO::DeleteRecordById(int Aid) {
 TConEmpenhoRestosAnulacaoDAO::TStored TConEmpenhoRestosAnulacaoDAO::StoredById(TRequestRef Req,
                                                                               int Aid) {
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
     TStored stored;
-    const auto rows = TDocumentFlow::FirstRow(
-        FConnection,
-        "SELECT ANU_CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO FROM CON_EMPENHO_RESTOS_ANULACAO"
-        " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}});
+    const auto rows = TDocumentFlow::OwnRow(
+        FConnection, "ANU_CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO", kTable, Aid, DadosOf(Req));
     if (!rows)
         return stored;
     TClientDataSet& row = rows->DataSet();
@@ -285,20 +281,18 @@ std::shared_ptr<IDataSet> TConEmpenhoRestosAnulacaoDAO::getNotaEmpenhoRestosAnul
     TFilterReport& f = *Aparams.filter;
     if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
         f.strentidadesselecionadas = std::to_string(headers.Entidade);
-    auto rows = FConnection.GetDataSet(
+    return TDocumentFlow::Opened(
+        FConnection,
         "SELECT * FROM CON_NOTA_ANULACAO_RESTOS(:ENT1, :ENT2, :ANO1, :ANO2, :EMP1, :EMP2, :ANU1,"
         " :ANU2, :EXE1, :EXE2, 0)",
-        false);
-    rows->addParameter("ENT1", headers.Entidade)
-        .addParameter("ENT2", headers.Entidade)
-        .addParameter("ANO1", f.emp_ano)
-        .addParameter("ANO2", f.emp_ano2)
-        .addParameter("EMP1", f.emp1)
-        .addParameter("EMP2", f.emp2)
-        .addParameter("ANU1", f.nanulacao1)
-        .addParameter("ANU2", f.nanulacao2)
-        .addParameter("EXE1", headers.Exercicio)
-        .addParameter("EXE2", headers.Exercicio)
-        .open();
-    return rows;
+        {{"ENT1", headers.Entidade},
+         {"ENT2", headers.Entidade},
+         {"ANO1", f.emp_ano},
+         {"ANO2", f.emp_ano2},
+         {"EMP1", f.emp1},
+         {"EMP2", f.emp2},
+         {"ANU1", f.nanulacao1},
+         {"ANU2", f.nanulacao2},
+         {"EXE1", headers.Exercicio},
+         {"EXE2", headers.Exercicio}});
 }

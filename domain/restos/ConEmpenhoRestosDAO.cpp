@@ -188,13 +188,11 @@ int TConEmpenhoRestosDAO::IdByNumero(int AEmpenho, int AAno, TRequestRef Req) {
 
 TConEmpenhoRestosDAO::TStored TConEmpenhoRestosDAO::StoredById(int Aid, TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
     TStored stored;
-    const auto rows = FirstRow(
+    const auto rows = TDocumentFlow::OwnRow(
         FConnection,
-        "SELECT EMP_N_EMPENHO, EMP_ANO, EMP_DATA, COALESCE(EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL"
-        " FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}});
+        "EMP_N_EMPENHO, EMP_ANO, EMP_DATA, COALESCE(EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL", kTable,
+        Aid, DadosOf(Req));
     if (!rows)
         return stored;
     TClientDataSet& row = rows->DataSet();
@@ -232,25 +230,23 @@ std::shared_ptr<IDataSet> TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport(
     const auto date = [](const std::string& AText) {
         return TLiquidationDates::Date(TLiquidationDates::Cleaned(AText));
     };
-    auto rows = FConnection.GetDataSet(sql, false);
-    rows->addParameter("ENTIDADE", headers.Entidade)
-        .addParameter("EXERCICIO", headers.Exercicio)
-        .addParameter("ANO1", IntOfText(f.ano1, 1900))
-        .addParameter("ANO2", IntOfText(f.ano2, 2500))
-        .addParameter("EMP1", f.emp1)
-        .addParameter("EMP2", f.emp2)
-        .addParameter("DATA1", date(f.data_inicial))
-        .addParameter("DATA2", date(f.data_final))
-        .addParameter("TEMP", f.t_emp_relatorio)
-        .addParameter("CONSOLIDADO", f.consolidado)
-        .addParameter("ORGAO1", LPad(f.orgao1, 2))
-        .addParameter("ORGAO2", LPad(f.orgao2, 2))
-        .addParameter("UNIDADE1", LPad(f.unidade1, 3))
-        .addParameter("UNIDADE2", LPad(f.unidade2, 3))
-        .addParameter("NATDESP1", f.natdesp1)
-        .addParameter("NATDESP2", f.natdesp2)
-        .addParameter("NAT1", f.natdesp1)
-        .addParameter("NAT2", f.natdesp2)
-        .open();
-    return rows;
+    return TDocumentFlow::Opened(FConnection, sql,
+                                 {{"ENTIDADE", headers.Entidade},
+                                  {"EXERCICIO", headers.Exercicio},
+                                  {"ANO1", IntOfText(f.ano1, 1900)},
+                                  {"ANO2", IntOfText(f.ano2, 2500)},
+                                  {"EMP1", f.emp1},
+                                  {"EMP2", f.emp2},
+                                  {"DATA1", date(f.data_inicial)},
+                                  {"DATA2", date(f.data_final)},
+                                  {"TEMP", f.t_emp_relatorio},
+                                  {"CONSOLIDADO", f.consolidado},
+                                  {"ORGAO1", LPad(f.orgao1, 2)},
+                                  {"ORGAO2", LPad(f.orgao2, 2)},
+                                  {"UNIDADE1", LPad(f.unidade1, 3)},
+                                  {"UNIDADE2", LPad(f.unidade2, 3)},
+                                  {"NATDESP1", f.natdesp1},
+                                  {"NATDESP2", f.natdesp2},
+                                  {"NAT1", f.natdesp1},
+                                  {"NAT2", f.natdesp2}});
 }
