@@ -6,7 +6,7 @@
 
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
-#include "domain/document_flow/Lookups.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
 #include "domain/restos/ConEmpRestosContratoAnul.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
@@ -54,10 +54,9 @@ int OriginalCommitment(IConnection& AConnection, int AEmpNEmpenho, int AEmpAno, 
     return rows ? RowInt(rows->DataSet(), "ID") : 0;
 }
 
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConEmpenhoRestosAnulacaoDAO(*connection).getConEmpenhoRestosAnulacao(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+// The annulments the request's query selects: the list, and the detail's first row.
+auto Read(IConnection& AConnection, THorseRequest& Req) {
+    return TConEmpenhoRestosAnulacaoDAO(AConnection).getConEmpenhoRestosAnulacao(Req);
 }
 
 // The name of the commitment's procurement kind, the annulment's sources and its contract
@@ -84,15 +83,6 @@ void FillDetail(TConEmpenhoRestosAnulacaoDetalhe& d, IConnection& AConnection, T
             d.FconEmpRestosContratoAnulacaoDetalheArray.push_back(std::move(row));
         }
     }
-}
-
-void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::AnswerDetail<TConEmpenhoRestosAnulacaoDetalhe>(
-        Req, Res, "Anulação do empenho não localizado.",
-        [](IConnection& c, THorseRequest& R) {
-            return TConEmpenhoRestosAnulacaoDAO(c).getConEmpenhoRestosAnulacao(R);
-        },
-        FillDetail);
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
@@ -219,10 +209,6 @@ const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
     .LogUnreadBook = true,
 };
 
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::Save(kSave, Req, Res);
-}
-
 // Only an annulment of the request's entity and exercise is deleted, with its sources and
 // contracts; the requisitions of the original commitment are annulled while an annulment of
 // the restos commitment is left.
@@ -254,10 +240,6 @@ const TDocumentFlow::TDelete kDelete{
             return true;
         },
 };
-
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::Delete(kDelete, Req, Res);
-}
 
 }  // namespace ConEmpenhoRestosAnulacaoControllerDetail
 
@@ -334,16 +316,25 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
 
 void TConEmpenhoRestosAnulacaoController::Registry() {
     using namespace ConEmpenhoRestosAnulacaoControllerDetail;
+    const auto save = [](THorseRequest& Req, THorseResponse& Res) {
+        TDocumentFlow::Save(kSave, Req, Res);
+    };
     TDocumentFlow::TRoutes routes(kPrefix, kTag);
-    routes.Add(TRouteMethod::Get, "/", "doList", "Falha ao requisitar a anulação do empenho.",
-               List);
+    routes.Add(
+        TRouteMethod::Get, "/", "doList", "Falha ao requisitar a anulação do empenho.",
+        [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::AnswerList(Req, Res, Read); });
     routes.Add(TRouteMethod::Get, "/detalhe/", "doListDetalhe",
-               "Falha ao requisitar o empenho detalhado", ListDetalhe);
+               "Falha ao requisitar o empenho detalhado",
+               [](THorseRequest& Req, THorseResponse& Res) {
+                   TDocumentFlow::AnswerDetail<TConEmpenhoRestosAnulacaoDetalhe>(
+                       Req, Res, "Anulação do empenho não localizado.", Read, FillDetail);
+               });
     routes.Add(TRouteMethod::Get, "/saldodisponivel/:empNempenho/:empAno", "doListSaldoDisponivel",
                "Falha ao requisitar o valor disponivel para anular o empenho de restos ",
                ListSaldoDisponivel);
-    routes.Add(TRouteMethod::Post, "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    routes.Add(TRouteMethod::Put, "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    routes.Add(TRouteMethod::Delete, "/:id", "doDeleteRecord",
-               "Falha ao excluir a anulação de empenho.", DeleteRecord);
+    routes.Add(TRouteMethod::Post, "/", "doInsertUpdate", kSaveFailure, save);
+    routes.Add(TRouteMethod::Put, "/", "doInsertUpdate", kSaveFailure, save);
+    routes.Add(
+        TRouteMethod::Delete, "/:id", "doDeleteRecord", "Falha ao excluir a anulação de empenho.",
+        [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Delete(kDelete, Req, Res); });
 }

@@ -6,7 +6,7 @@
 
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
-#include "domain/document_flow/Lookups.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"

@@ -7,7 +7,7 @@
 
 #include "domain/accounting/ContractCalls.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
-#include "domain/document_flow/Lookups.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
 #include "domain/registers/Con_tipo_despesaDAO.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
@@ -73,10 +73,9 @@ const std::vector<TTipoBem>& TiposBem(int AElemento) {
     return none;
 }
 
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConEmpenhoRestosDAO(*connection).getConEmpenhoRestos(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+// The commitments the request's query selects: the list, and the detail's first row.
+auto Read(IConnection& AConnection, THorseRequest& Req) {
+    return TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req);
 }
 
 // The names the detail shows beside the codes of the commitment, and its sources.
@@ -111,15 +110,6 @@ void FillDetail(TConEmpenhoRestosDetalhe& d, IConnection& AConnection, THorseReq
     Ask(Req, {{"idEmpenho", N(d.Fid)}});
     if (auto fontes = TConEmpenhoRestosFonteDAO(AConnection).getConEmpenhoFonte(Req))
         d.FempenhoRestosFonte = std::move(fontes->Items);
-}
-
-void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::AnswerDetail<TConEmpenhoRestosDetalhe>(
-        Req, Res, "Empenho de Restos não localizado.",
-        [](IConnection& c, THorseRequest& R) {
-            return TConEmpenhoRestosDAO(c).getConEmpenhoRestos(R);
-        },
-        FillDetail);
 }
 
 void ListVerificaEmpenho(THorseRequest& Req, THorseResponse& Res) {
@@ -222,10 +212,6 @@ const TDocumentFlow::TSave<TConEmpenhoRestosDetalhe> kSave{
     .Post = [](TConEmpenhoRestosDetalhe&, TDocumentFlow::TRun&) { return std::string(); },
 };
 
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::Save(kSave, Req, Res);
-}
-
 // Only a commitment of the request's entity and exercise is deleted (any other answers "not
 // found" before its checks), with its sources and forecast.
 const TDocumentFlow::TDelete kDelete{
@@ -251,25 +237,31 @@ const TDocumentFlow::TDelete kDelete{
         },
 };
 
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::Delete(kDelete, Req, Res);
-}
-
 }  // namespace ConEmpenhoRestosControllerDetail
 
 void TConEmpenhoRestosController::Registry() {
     using namespace ConEmpenhoRestosControllerDetail;
+    const auto save = [](THorseRequest& Req, THorseResponse& Res) {
+        TDocumentFlow::Save(kSave, Req, Res);
+    };
     TDocumentFlow::TRoutes routes(kPrefix, kTag);
-    routes.Add(TRouteMethod::Get, "", "doList", "Falha ao requisitar o empenho", List);
+    routes.Add(
+        TRouteMethod::Get, "", "doList", "Falha ao requisitar o empenho",
+        [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::AnswerList(Req, Res, Read); });
     routes.Add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
-               "Falha ao requisitar o empenho detalhado", ListDetalhe);
+               "Falha ao requisitar o empenho detalhado",
+               [](THorseRequest& Req, THorseResponse& Res) {
+                   TDocumentFlow::AnswerDetail<TConEmpenhoRestosDetalhe>(
+                       Req, Res, "Empenho de Restos não localizado.", Read, FillDetail);
+               });
     routes.Add(TRouteMethod::Get, "empenhorestosano/:empNempenho/:empAno/:exeAno",
                "doListVerificaEmpenho",
                "Falha ao verificar se empenho de restos existe no exercício.", ListVerificaEmpenho);
     routes.Add(TRouteMethod::Get, "itens/tipobens/:elemento", "doListTipoBens",
                "Falha ao requisitar o tipo do bem do empenho", ListTipoBens);
-    routes.Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    routes.Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    routes.Add(TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o empenho.",
-               DeleteRecord);
+    routes.Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, save);
+    routes.Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, save);
+    routes.Add(
+        TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o empenho.",
+        [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Delete(kDelete, Req, Res); });
 }

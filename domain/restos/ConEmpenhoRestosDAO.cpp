@@ -7,7 +7,7 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
-#include "domain/document_flow/Lookups.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"

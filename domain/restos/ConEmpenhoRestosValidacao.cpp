@@ -7,7 +7,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
-#include "domain/document_flow/Lookups.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/registries/ConCredorPeriodoInativoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosController.hpp"
@@ -62,14 +62,11 @@ bool In(int AValue, std::initializer_list<int> AList) {
     return std::find(AList.begin(), AList.end(), AValue) != AList.end();
 }
 
-}  // namespace ConEmpenhoRestosValidacaoDetail
-
-std::string TConEmpenhoRestosController::validaReferente(int AEmpRef, const std::string& AElemento,
-                                                         const std::string& ASubElemento,
-                                                         const std::string& ACategoria,
-                                                         const std::string& AGrupo,
-                                                         const std::string& AModalidade) {
-    using namespace ConEmpenhoRestosValidacaoDetail;
+// What is wrong with the commitment's kind of expense document AEmpRef for the element,
+// sub-element and category, group and modality of its appropriation; empty when nothing.
+std::string validaReferente(int AEmpRef, const std::string& AElemento,
+                            const std::string& ASubElemento, const std::string& ACategoria,
+                            const std::string& AGrupo, const std::string& AModalidade) {
     const std::string e = Trim(AElemento);
     const std::string s = Trim(ASubElemento).empty() ? "00" : Trim(ASubElemento);
     const bool categoria39 = Trim(ACategoria) + "|" + Trim(AGrupo) + "|" + Trim(AModalidade) ==
@@ -106,6 +103,8 @@ std::string TConEmpenhoRestosController::validaReferente(int AEmpRef, const std:
         kinds = " Tarifa Bancária" + kinds;
     return "De acordo com a Dotação escolhida " + kinds;
 }
+
+}  // namespace ConEmpenhoRestosValidacaoDetail
 
 void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel,
                                                       TConEmpenhoRestosDAO& ADao,

@@ -8,12 +8,23 @@
 
 #include "framework/Connection.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
 
-// What the detail reads and the rules of a document look up: the registers' lookups, which
-// read the request's query, so each question replaces it by its own keys; and the one row a
-// statement of the document's own tables gives.
+// What the routes of a document read: its list as it is answered; what the registers' lookups
+// give (they read the request's query, so each question replaces it by its own keys); and the
+// rows the statements of the document's own tables give.
 namespace TDocumentFlow {
+
+// The list ARead gives for the request's query, answered as it is.
+template <class TRead>
+void AnswerList(THorseRequest& Req, THorseResponse& Res, TRead ARead) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = ARead(*connection, Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
 
 // The request's query becomes AValues alone.
 inline void Ask(THorseRequest& Req,
