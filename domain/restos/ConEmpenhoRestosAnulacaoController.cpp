@@ -7,6 +7,7 @@
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
 #include "domain/restos/ConEmpRestosContratoAnul.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
@@ -248,12 +249,7 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
     double ASaldo, IConnection& AConnection) {
     using namespace ConEmpenhoRestosAnulacaoControllerDetail;
     TConEmpenhoRestosAnulacaoDetalhe& m = AModel;
-    AErrors.Clear();
-    AErrors.status = true;
-    const auto add = [&AErrors](const std::string& APath, const std::string& AMessage) {
-        AErrors.add(nullptr, APath, AMessage);
-    };
-    try {
+    TDocumentFlow::CheckRules(AErrors, "undefined", [&](const auto& add) {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fanu_data);
         TDocumentFlow::ClosedMonth(AConnection, dados.entidade, data,
@@ -306,12 +302,7 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
         // No more than what the commitment can still cancel.
         if (m.Fanu_valor > 0 && Cut(m.Fanu_valor) > Cut(ASaldo))
             add("anuValor", "Este empenho não possui saldo disponivel para anulação.");
-    } catch (const std::exception& e) {
-        add("undefined", e.what());
-        AErrors.status = false;
-        return;
-    }
-    AErrors.status = AErrors.errorCount() == 0;
+    });
 }
 
 void TConEmpenhoRestosAnulacaoController::Registry() {

@@ -7,6 +7,7 @@
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
@@ -171,8 +172,7 @@ TConEmpenhoRestosAnulacaoDAO::TStored TConEmpenhoRestosAnulacaoDAO::StoredById(T
 TReturnError TConEmpenhoRestosAnulacaoDAO::VerificaExclusao(TRequestRef Req, int Aid) {
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
     TReturnError result;
-    result.status = true;
-    try {
+    TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
         const TKvDadosCompetencia dados = DadosOf(Req);
         const auto stored = TDocumentFlow::FirstRow(
             FConnection,
@@ -182,42 +182,42 @@ TReturnError TConEmpenhoRestosAnulacaoDAO::VerificaExclusao(TRequestRef Req, int
             " ON (E.ID = A.ID_EMPENHO) WHERE A.ID = :ID",
             {{"ID", Aid}});
         if (!stored)
-            return result;
+            return;
         TClientDataSet& row = stored->DataSet();
         const auto text = [&row](const char* AColumn) {
             const TFieldValue value = row.ValueByName(AColumn);
             return value.IsNull() ? std::string() : TAscii::Trim(value.AsString());
         };
         if (text("ANULACAO_AUTOMATICA") == "L")
-            result.add(nullptr, "DELETE",
-                       "Esta anulação refere-se ao desconto concedido na nota de liquidação de "
-                       "Empenho Ordinário e não pode ser excluído.");
+            add("DELETE",
+                "Esta anulação refere-se ao desconto concedido na nota de liquidação de "
+                "Empenho Ordinário e não pode ser excluído.");
         if (!text("PROTOCOLO").empty())
-            result.add(nullptr, "protocolo",
-                       "Esta liquidação não pode ser excluída, pois a competência já foi "
-                       "protocolada.");
+            add("protocolo",
+                "Esta liquidação não pode ser excluída, pois a competência já foi "
+                "protocolada.");
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::RestosCommitmentAnnulment,
                                            {Aid}, result, "anu_data");
         const TFieldValue data = row.ValueByName("ANU_DATA");
         const int ano = data.IsNull() ? 0 : data.AsDateTime().Decode().Year;
         if (ano != dados.exercicio)
-            result.add(nullptr, "exe_ano",
-                       "Você está tentando excluir um registro com a data fora do exercício "
-                       "selecionado. Não é permitido excluir um registro fora do exercício "
-                       "selecionado no momento.");
+            add("exe_ano",
+                "Você está tentando excluir um registro com a data fora do exercício "
+                "selecionado. Não é permitido excluir um registro fora do exercício "
+                "selecionado no momento.");
         if (text("EMP_RESTO") == "S")
-            result.add(nullptr, "DELETE",
-                       "O empenho já foi transportado para o ano seguinte e não pode ser "
-                       "excluído.");
+            add("DELETE",
+                "O empenho já foi transportado para o ano seguinte e não pode ser "
+                "excluído.");
         if (const auto line = TDocumentFlow::FirstRow(
                 FConnection,
                 "SELECT FIRST 1 VALOR_ANULADO FROM CON_EMP_RESTOS_CONTRATO_ANUL"
                 " WHERE ID_EMPENHO_ANUL = :ID ORDER BY ID",
                 {{"ID", Aid}});
             line && RowMoney(line->DataSet(), "VALOR_ANULADO") > 0)
-            result.add(nullptr, "DELETE",
-                       "Esta anulação refere-se a uma solicitação de anulação no sistema do "
-                       "Licitação e não pode ser excluída.");
+            add("DELETE",
+                "Esta anulação refere-se a uma solicitação de anulação no sistema do "
+                "Licitação e não pode ser excluída.");
         // A commitment without a contract has no contract balance to keep.
         const std::string contrato = text("COD_CONTRATO");
         const int anoContrato = RowInt(row, "ANO_CONTRATO");
@@ -230,16 +230,11 @@ TReturnError TConEmpenhoRestosAnulacaoDAO::VerificaExclusao(TRequestRef Req, int
                                                         {"NUM3", contrato},
                                                         {"ANO3", anoContrato}});
             if (RowMoney(row, "ANU_VALOR") > RowMoney(saldo->DataSet(), "SALDO"))
-                result.add(nullptr, "DELETE",
-                           "Não foi possível realizar esta operação, porque no ano do empenho não "
-                           "há valor reservado suficiente na dotação.");
+                add("DELETE",
+                    "Não foi possível realizar esta operação, porque no ano do empenho não "
+                    "há valor reservado suficiente na dotação.");
         }
-    } catch (const std::exception& e) {
-        result.status = false;
-        result.add(nullptr, "undefined", e.what());
-        return result;
-    }
-    result.status = result.errorCount() == 0;
+    });
     return result;
 }
 

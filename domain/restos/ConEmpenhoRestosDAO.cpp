@@ -8,6 +8,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
@@ -142,13 +143,12 @@ bool TConEmpenhoRestosDAO::DeleteRecordById(int Aid) {
 TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
     using namespace ConEmpenhoRestosDAODetail;
     TReturnError result;
-    result.status = true;
-    try {
+    TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
         const auto stored = FirstRow(
             FConnection, "SELECT ENT_CODIGO, EXE_ANO FROM CON_EMPENHO_RESTOS WHERE ID = :ID",
             {{"ID", Aid}});
         if (!stored)
-            return result;
+            return;
         TClientDataSet& row = stored->DataSet();
         const int entidade = RowInt(row, "ENT_CODIGO");
         const int exercicio = RowInt(row, "EXE_ANO");
@@ -157,19 +157,14 @@ TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
                                                 " AND  mes = 0  " + " AND EXE_ANO = " +
                                                 std::to_string(exercicio),
                                             "", FConnection))
-            result.add(nullptr, "protocolo",
-                       "Não é possível realizar esta operação, pois o registro já foi protocolado "
-                       "no TCE. ");
+            add("protocolo",
+                "Não é possível realizar esta operação, pois o registro já foi "
+                "protocolado no TCE. ");
         for (const TLink& link : kLinks)
             if (const auto count = FirstRow(FConnection, link.Sql, {{"ID", Aid}});
                 count && count->DataSet().ValueByName("TOTAL").AsInteger() > 0)
-                result.add(nullptr, "DELETE", link.Message);
-    } catch (const std::exception& e) {
-        result.status = false;
-        result.add(nullptr, "undefined", e.what());
-        return result;
-    }
-    result.status = result.errorCount() == 0;
+                add("DELETE", link.Message);
+    });
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "domain/creditors/ConCredorDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/registries/ConCredorPeriodoInativoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosController.hpp"
@@ -113,25 +114,12 @@ void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& 
                                                       IConnection& AConnection) {
     using namespace ConEmpenhoRestosValidacaoDetail;
     TConEmpenhoRestosDetalhe& m = AModel;
-    AErrors.Clear();
-    AErrors.status = true;
-    const auto add = [&AErrors](const std::string& APath, const std::string& AMessage) {
-        AErrors.add(nullptr, APath, AMessage);
-    };
-    try {
+    // A date that is none ends the checks with its message alone, as any failure does.
+    TDocumentFlow::CheckRules(AErrors, "", [&](const auto& add) {
         TKvDadosCompetencia dados;
         GetDadosCompetencia(Req, dados);
         const std::string data = Trim(m.Femp_data);
-        int ano = 0;
-        if (!data.empty()) {
-            try {
-                ano = StrToDateOnly(data).Decode().Year;
-            } catch (const std::exception& e) {
-                add("", e.what());
-                AErrors.status = false;
-                return;
-            }
-        }
+        const int ano = data.empty() ? 0 : StrToDateOnly(data).Decode().Year;
         if (Trim(m.Fdes_subelemento).empty())
             add("desSubelemento", "O campo SubElemento está em branco.");
         if (!TLibValida::verifica_protocolo("CON_NCGERACAO_LIVROS",
@@ -227,10 +215,5 @@ void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& 
             !TConCredorPeriodoInativoDAO(AConnection)
                  .VerificaPeriodoInatividadeCredor(m.Fcre_codigo, data))
             add("creCodigo", "O credor selecionado encontra-se inativo.");
-    } catch (const std::exception& e) {
-        add("", e.what());
-        AErrors.status = false;
-        return;
-    }
-    AErrors.status = AErrors.errorCount() == 0;
+    });
 }
