@@ -10,6 +10,7 @@
 #include "domain/document_flow/Rules.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
 #include "domain/restos/ConEmpRestosContratoAnul.hpp"
+#include "domain/restos/ConEmpenhoRestosAnulacaoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos/RestosRecords.hpp"
@@ -143,111 +144,11 @@ void SaveChildren(TConEmpenhoRestosAnulacaoDetalhe& AModel, const std::string& A
     }
 }
 
-// The annulment on the document frame: held by its restos commitment, written with its sources
-// and contracts, posted (code 19).
-const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
-    .Tag = kTag,
-    .SaveFailure = kSaveFailure,
-    .File =
-        [](TConEmpenhoRestosAnulacaoDetalhe& m, const TKvDadosCompetencia& dados) {
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
-        },
-    .Action =
-        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
-            return TResourceHandler::ActionFor(m.Fid);
-        },
-    .Prepare =
-        [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
-            if (run.Action == TTipoAcaoGravar::tpPut) {
-                const auto stored =
-                    TConEmpenhoRestosAnulacaoDAO(run.Connection).StoredById(run.Req, m.Fid);
-                if (!stored.Found)
-                    throw std::runtime_error(kNotFound);
-                m.Fanu_codigo = stored.AnuCodigo;
-            }
-            // The annulment is of the commitment it names: its number and year are the
-            // commitment's.
-            if (const auto commitment =
-                    TConEmpenhoRestosDAO(run.Connection).StoredById(m.Fid_empenho, run.Req);
-                commitment.Found) {
-                m.Femp_n_empenho = commitment.EmpNEmpenho;
-                m.Femp_ano = commitment.EmpAno;
-            }
-        },
-    // What the commitment can still cancel is checked and taken under its lock, in the save's
-    // transaction: an annulment that waited reads what the other left.
-    .Owner = &TBalanceOwners::RestosCommitmentById,
-    .Key = [](const TConEmpenhoRestosAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
-        return {TFieldValue(m.Fid_empenho)};
-    },
-    .Validate =
-        [](TConEmpenhoRestosAnulacaoDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-            const double saldo =
-                TConEmpenhoRestosAnulacaoDAO(run.Connection)
-                    .saldoDisponivelCancelar(run.Req, m.Femp_n_empenho, m.Femp_ano, run.Kind,
-                                             run.Action == TTipoAcaoGravar::tpPut ? m.Fid : 0);
-            const TValueMap query = run.Req.Query;
-            TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(m, errors, run.Req,
-                                                                             saldo, run.Connection);
-            run.Req.Query = query;
-        },
-    .Write =
-        [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
-            TConEmpenhoRestosAnulacaoDAO(run.Connection).AppendEditRecord(m, run.Action, run.Req);
-            SaveChildren(m, run.Kind, run.Connection);
-        },
-    .BookTable = kTabelaAnulacaoRestos,
-    .Book =
-        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
-            return TDocumentFlow::TBook{m.Fanu_data,
-                                        " and a.anu_codigo = " + N(m.Fanu_codigo) +
-                                            " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-                                            " and a.emp_ano = " + N(m.Femp_ano) +
-                                            " and a.exe_ano = " + N(m.Fexe_ano),
-                                        m.Fanu_valor, -1, m.Fnclvr_lcto};
-        },
-    .LogUnreadBook = true,
-};
-
-// Only an annulment of the request's entity and exercise is deleted, with its sources and
-// contracts; the requisitions of the original commitment are annulled while an annulment of
-// the restos commitment is left.
-const TDocumentFlow::TDelete kDelete{
-    .IdName = "anulação de empenho",
-    .NotFound = kNotFound,
-    .Deleted = "Anulação de Empenho excluído.",
-    .Check = [](THorseRequest& Req, IConnection& c,
-                int id) { return TConEmpenhoRestosAnulacaoDAO(c).VerificaExclusao(Req, id); },
-    .Own = [](THorseRequest& Req, IConnection& c,
-              int id) { return TConEmpenhoRestosAnulacaoDAO(c).StoredById(Req, id).Found; },
-    .Rows =
-        [](THorseRequest& Req, IConnection& c, int id) {
-            TConEmpenhoRestosAnulacaoDAO dao(c);
-            const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
-            TConEmpenhoRestosAnulacaoFonDAO(c).DeleteRecordByEmpenhoAnul(id);
-            TConEmpRestosContratoAnulDAO(c).DeleteRecordByEmpenho(id);
-            if (!dao.DeleteRecordById(id))
-                return false;
-            const auto left = FirstRow(
-                c,
-                "SELECT COUNT(*) AS TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
-                {{"ID", stored.IdEmpenho}});
-            if (left->DataSet().ValueByName("TOTAL").AsInteger() == 0)
-                if (const int original = OriginalCommitment(c, stored.EmpNEmpenho, stored.EmpAno,
-                                                            DadosCompetenciaOf(Req).entidade);
-                    original > 0)
-                    TConRequisicaoDAO(c).AnulacaoByEmpenho(original, false);
-            return true;
-        },
-};
-
-}  // namespace ConEmpenhoRestosAnulacaoControllerDetail
-
-void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
-    TConEmpenhoRestosAnulacaoDetalhe& AModel, TReturnError& AErrors, THorseRequest& Req,
-    double ASaldo, IConnection& AConnection) {
-    using namespace ConEmpenhoRestosAnulacaoControllerDetail;
+// Every rule the annulment breaks, into AErrors (status false when there is one); a failure
+// while checking ends the checks with an entry "undefined". ASaldo is what the commitment can
+// still cancel (what an update already took counted back).
+void validaAnulacaoEmpenhoRestos(TConEmpenhoRestosAnulacaoDetalhe& AModel, TReturnError& AErrors,
+                                 THorseRequest& Req, double ASaldo, IConnection& AConnection) {
     TConEmpenhoRestosAnulacaoDetalhe& m = AModel;
     TDocumentFlow::CheckRules(AErrors, "undefined", [&](const auto& add) {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
@@ -304,6 +205,106 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
             add("anuValor", "Este empenho não possui saldo disponivel para anulação.");
     });
 }
+
+// The annulment on the document frame: held by its restos commitment, written with its sources
+// and contracts, posted (code 19).
+const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action =
+        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
+            return TResourceHandler::ActionFor(m.Fid);
+        },
+    .Prepare =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            if (run.Action == TTipoAcaoGravar::tpPut) {
+                const auto stored =
+                    TConEmpenhoRestosAnulacaoDAO(run.Connection).StoredById(run.Req, m.Fid);
+                if (!stored.Found)
+                    throw std::runtime_error(kNotFound);
+                m.Fanu_codigo = stored.AnuCodigo;
+            }
+            // The annulment is of the commitment it names: its number and year are the
+            // commitment's.
+            if (const auto commitment =
+                    TConEmpenhoRestosDAO(run.Connection).StoredById(m.Fid_empenho, run.Req);
+                commitment.Found) {
+                m.Femp_n_empenho = commitment.EmpNEmpenho;
+                m.Femp_ano = commitment.EmpAno;
+            }
+        },
+    // What the commitment can still cancel is checked and taken under its lock, in the save's
+    // transaction: an annulment that waited reads what the other left.
+    .Owner = &TBalanceOwners::RestosCommitmentById,
+    .Key = [](const TConEmpenhoRestosAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Fid_empenho)};
+    },
+    .Validate =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            const double saldo =
+                TConEmpenhoRestosAnulacaoDAO(run.Connection)
+                    .saldoDisponivelCancelar(run.Req, m.Femp_n_empenho, m.Femp_ano, run.Kind,
+                                             run.Action == TTipoAcaoGravar::tpPut ? m.Fid : 0);
+            const TValueMap query = run.Req.Query;
+            validaAnulacaoEmpenhoRestos(m, errors, run.Req, saldo, run.Connection);
+            run.Req.Query = query;
+        },
+    .Write =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            TConEmpenhoRestosAnulacaoDAO(run.Connection).AppendEditRecord(m, run.Action, run.Req);
+            SaveChildren(m, run.Kind, run.Connection);
+        },
+    .BookTable = kTabelaAnulacaoRestos,
+    .Book =
+        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
+            return TDocumentFlow::TBook{m.Fanu_data,
+                                        " and a.anu_codigo = " + N(m.Fanu_codigo) +
+                                            " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+                                            " and a.emp_ano = " + N(m.Femp_ano) +
+                                            " and a.exe_ano = " + N(m.Fexe_ano),
+                                        m.Fanu_valor, -1, m.Fnclvr_lcto};
+        },
+    .LogUnreadBook = true,
+};
+
+// Only an annulment of the request's entity and exercise is deleted, with its sources and
+// contracts; the requisitions of the original commitment are annulled while an annulment of
+// the restos commitment is left.
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "anulação de empenho",
+    .NotFound = kNotFound,
+    .Deleted = "Anulação de Empenho excluído.",
+    .Check = [](THorseRequest& Req, IConnection& c,
+                int id) { return TConEmpenhoRestosAnulacaoDAO(c).VerificaExclusao(Req, id); },
+    .Own = [](THorseRequest& Req, IConnection& c,
+              int id) { return TConEmpenhoRestosAnulacaoDAO(c).StoredById(Req, id).Found; },
+    .Rows =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            TConEmpenhoRestosAnulacaoDAO dao(c);
+            const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
+            TConEmpenhoRestosAnulacaoFonDAO(c).DeleteRecordByEmpenhoAnul(id);
+            TConEmpRestosContratoAnulDAO(c).DeleteRecordByEmpenho(id);
+            if (!dao.DeleteRecordById(id))
+                return false;
+            const auto left = FirstRow(
+                c,
+                "SELECT COUNT(*) AS TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
+                {{"ID", stored.IdEmpenho}});
+            if (left->DataSet().ValueByName("TOTAL").AsInteger() == 0)
+                if (const int original = OriginalCommitment(c, stored.EmpNEmpenho, stored.EmpAno,
+                                                            DadosCompetenciaOf(Req).entidade);
+                    original > 0)
+                    TConRequisicaoDAO(c).AnulacaoByEmpenho(original, false);
+            return true;
+        },
+};
+
+}  // namespace ConEmpenhoRestosAnulacaoControllerDetail
 
 void TConEmpenhoRestosAnulacaoController::Registry() {
     using namespace ConEmpenhoRestosAnulacaoControllerDetail;
