@@ -63,7 +63,8 @@ inline std::shared_ptr<IDataSet> FirstRow(
 }
 
 // The columns AColumns of the stored document AId of ATable when it is of the entity and
-// exercise of ADados; nullptr otherwise.
+// exercise of ADados; nullptr otherwise. The table and its columns are the caller's own names,
+// never a value from outside (those are bound).
 inline std::shared_ptr<IDataSet> OwnRow(IConnection& AConnection, const std::string& AColumns,
                                         const std::string& ATable, int AId,
                                         const TKvDadosCompetencia& ADados) {
