@@ -1,8 +1,36 @@
 #include "domain/restos/ConEmpRestosContratoAnul.hpp"
 
+#include <stdexcept>
+
 #include "domain/commitments/CommitmentJson.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/LibRtti.hpp"
+
+const std::vector<TEmpColumn>& TConEmpRestosContAnulItens::Columns() {
+    using T = TConEmpRestosContAnulItens;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fid_contrato_empenho, "id_contrato_empenho", "idContratoEmpenho", W::AsIs),
+        EmpField(&T::Fcditem, "cditem", "cditem", W::AsIs),
+        EmpField(&T::Fcdproduto, "cdproduto", "cdproduto", W::AsIs),
+        EmpField(&T::Fdescricao, "descricao", "descricao", W::Text),
+        EmpField(&T::Fcdunidade, "cdunidade", "cdunidade", W::AsIs),
+        EmpField(&T::Fdesc_unidade, "desc_unidade", "descUnidade", W::Text),
+        EmpField(&T::Fquantidade, "quantidade", "quantidade", W::Amount),
+        EmpField(&T::Fvl_unitario, "vl_unitario", "vlUnitario", W::Amount),
+        EmpField(&T::Fvl_desconto, "vl_desconto", "vlDesconto", W::Amount),
+        EmpField(&T::Fvl_total, "vl_total", "vlTotal", W::Amount),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fvl_anulacao, "vl_anulacao", "vlAnulacao", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConEmpRestosContAnulItens::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConEmpRestosContAnulItens>("TConEmpRestosContAnulItens", Columns());
+    return table;
+}
 
 const std::vector<TEmpColumn>& TConEmpRestosContratoAnul::Columns() {
     using T = TConEmpRestosContratoAnul;
@@ -46,14 +74,67 @@ std::shared_ptr<TConEmpRestosContratoAnulacaoDetalhe> TConEmpRestosContratoAnula
     return d;
 }
 
-int TConEmpRestosContratoAnulacaoDetalhe::addConEmpContratoAnulItensArray() {
-    FconEmpRestosContAnulItensArray.push_back(std::make_shared<TConEmpRestosContAnulItens>());
-    return static_cast<int>(FconEmpRestosContAnulItensArray.size()) - 1;
-}
-
 TJson TConEmpRestosContratoAnulacaoDetalhe::Marshal() const {
     TJson json = TConEmpRestosContratoAnul::Marshal();
     json["conEmpRestosContAnulItensArray"] = TEmpJson::Array(FconEmpRestosContAnulItensArray);
     json["paginacao"] = Fpaginacao.Marshal();
     return json;
+}
+
+std::shared_ptr<TConEmpRestosContratoAnulArrayList>
+TConEmpRestosContratoAnulDAO::getConEmpenhoContratoAnulacao(TRequestRef Req) {
+    return TEmpRecords::List<TConEmpRestosContratoAnul>(
+        Req, FConnection,
+        "SELECT ID, ENT_CODIGO, LANU_CODIGO, EXE_ANO, EMP_N_EMPENHO, ID_CONTRATO, CONT_NUMERO,"
+        " CONT_ANO, CDMEMORANDO, DOTACAO, DATA, VALOR, VALOR_TOTAL, VALOR_DESCONTO, LINHA,"
+        " CDLICITACAO, VALOR_ANULADO, ANU_ID, ID_EMPENHO_ANUL FROM CON_EMP_RESTOS_CONTRATO_ANUL",
+        kConEmpRestosContratoAnulArrayMember, {}, " ORDER BY ID", false);
+}
+
+TConEmpRestosContratoAnul& TConEmpRestosContratoAnulDAO::AppendEditRecord(
+    TConEmpRestosContratoAnul& ARow, TTipoAcaoGravar ATipoAcaoGravar) {
+    const TEmpRecords::TWrite write = TEmpRecords::Prepare(
+        ARow, TConEmpRestosContratoAnul::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, 0);
+    const auto stored = TEmpRecords::Run(FConnection, "CON_EMP_RESTOS_CONTRATO_ANUL", write,
+                                         "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, EMP_ANO,"
+                                         " ID_EMPENHO_ANUL, ID_CONTRATO, CONT_NUMERO, CONT_ANO,"
+                                         " CDMEMORANDO, LINHA",
+                                         "ID");
+    if (TClientDataSet* row = TRestosRecords::Returned(stored))
+        ARow.Fid = TRestosRecords::RowInt(*row, "ID");
+    return ARow;
+}
+
+bool TConEmpRestosContratoAnulDAO::DeleteRecordByEmpenho(int Aid) {
+    try {
+        FConnection.ExecuteSql(
+            "DELETE FROM CON_EMP_RESTOS_CONT_ANUL_ITENS WHERE ID_CONTRATO_EMPENHO IN"
+            " (SELECT L.ID FROM CON_EMP_RESTOS_CONTRATO_ANUL L WHERE L.ID_EMPENHO_ANUL = ?)",
+            {TFieldValue(Aid)});
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return TEmpRecords::DeleteWhere(FConnection, "CON_EMP_RESTOS_CONTRATO_ANUL", "ID_EMPENHO_ANUL",
+                                    Aid);
+}
+
+std::shared_ptr<TConEmpRestosContAnulItensArrayList>
+TconEmpRestosContAnulItensDAO::getconEmpRestosContAnulItens(TRequestRef Req) {
+    return TEmpRecords::List<TConEmpRestosContAnulItens>(
+        Req, FConnection,
+        "SELECT ID, ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, DESCRICAO, CDUNIDADE, DESC_UNIDADE,"
+        " QUANTIDADE, VL_UNITARIO, VL_DESCONTO, VL_TOTAL FROM CON_EMP_RESTOS_CONT_ANUL_ITENS",
+        kConEmpRestosContAnulItensArrayMember, {}, " ORDER BY ID", false);
+}
+
+TConEmpRestosContAnulItens& TconEmpRestosContAnulItensDAO::AppendEditRecord(
+    TConEmpRestosContAnulItens& AItem, TTipoAcaoGravar ATipoAcaoGravar) {
+    const TEmpRecords::TWrite write =
+        TEmpRecords::Prepare(AItem, TConEmpRestosContAnulItens::Columns(),
+                             ATipoAcaoGravar == TTipoAcaoGravar::tpPost, 0);
+    const auto stored = TEmpRecords::Run(FConnection, "CON_EMP_RESTOS_CONT_ANUL_ITENS", write,
+                                         "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE", "ID");
+    if (TClientDataSet* row = TRestosRecords::Returned(stored))
+        AItem.Fid = TRestosRecords::RowInt(*row, "ID");
+    return AItem;
 }

@@ -142,16 +142,6 @@ std::shared_ptr<TConEmpenhoRestosDetalhe> TConEmpenhoRestosDetalhe::FromJson(con
     return d;
 }
 
-int TConEmpenhoRestosDetalhe::addEmpenhoFontes() {
-    FempenhoRestosFonte.push_back(std::make_shared<TConEmpenhoRestosFonte>());
-    return static_cast<int>(FempenhoRestosFonte.size()) - 1;
-}
-
-int TConEmpenhoRestosDetalhe::addEmpenhoPrevPag() {
-    FempenhoPrevPag.push_back(std::make_shared<TConPrevpagRestos>());
-    return static_cast<int>(FempenhoPrevPag.size()) - 1;
-}
-
 TJson TConEmpenhoRestosDetalhe::Marshal() const {
     TJson json = TConEmpenhoRestos::Marshal();
     json["paginacao"] = Fpaginacao.Marshal();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/restos/ConEmpenhoRestosFonte.hpp"
+#include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
 #include "domain/restos/ConPrevpagRestos.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
@@ -143,13 +143,6 @@ struct TConEmpenhoRestosDetalhe : TConEmpenhoRestos {
     // The commitment, its sources and forecasts of a JSON object. Raises std::invalid_argument
     // for values that do not convert.
     static std::shared_ptr<TConEmpenhoRestosDetalhe> FromJson(const TJson& AJson);
-
-    // Each appends one new empty element and gives its index.
-    int addEmpenhoFontes();
-    int addEmpenhoPrevPag();
-    void clearEmpenhoFonte() { FempenhoRestosFonte.clear(); }
-    void clearEmpenhoPrevPag() { FempenhoPrevPag.clear(); }
-    TPaginacao& GetPaginacao() { return Fpaginacao; }
 
     TJson Marshal() const override;
 };

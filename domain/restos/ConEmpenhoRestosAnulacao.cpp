@@ -72,17 +72,6 @@ std::shared_ptr<TConEmpenhoRestosAnulacaoDetalhe> TConEmpenhoRestosAnulacaoDetal
     return d;
 }
 
-int TConEmpenhoRestosAnulacaoDetalhe::addConEmpenhoRestosAnulacaoFonArray() {
-    FconEmpenhoRestosAnulacaoFonArray.push_back(std::make_shared<TConEmpenhoRestosAnulacaoFon>());
-    return static_cast<int>(FconEmpenhoRestosAnulacaoFonArray.size()) - 1;
-}
-
-int TConEmpenhoRestosAnulacaoDetalhe::addConEmpRestosContratoAnulacaoDetalheArray() {
-    FconEmpRestosContratoAnulacaoDetalheArray.push_back(
-        std::make_shared<TConEmpRestosContratoAnulacaoDetalhe>());
-    return static_cast<int>(FconEmpRestosContratoAnulacaoDetalheArray.size()) - 1;
-}
-
 TJson TConEmpenhoRestosAnulacaoDetalhe::Marshal() const {
     TJson json = TConEmpenhoRestosAnulacao::Marshal();
     json["conEmpRestosContratoAnulacaoDetalheArray"] =

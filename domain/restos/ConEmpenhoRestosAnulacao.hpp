@@ -5,10 +5,10 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/restos/ConEmpRestosContratoAnul.hpp"
-#include "domain/restos/ConEmpenhoRestosAnulacaoFon.hpp"
+#include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 #include "framework/Json.hpp"
-#include "framework/Paginate.hpp"
 #include "framework/ModelList.hpp"
+#include "framework/Paginate.hpp"
 
 // An annulment of a restos commitment (CON_EMPENHO_RESTOS_ANULACAO): it cancels all or part of
 // what the commitment id_empenho still owes. Numbered anu_codigo over the whole table; the
@@ -76,13 +76,6 @@ struct TConEmpenhoRestosAnulacaoDetalhe : TConEmpenhoRestosAnulacao {
 
     // Raises std::invalid_argument for values that do not convert.
     static std::shared_ptr<TConEmpenhoRestosAnulacaoDetalhe> FromJson(const TJson& AJson);
-    int addConEmpenhoRestosAnulacaoFonArray();
-    int addConEmpRestosContratoAnulacaoDetalheArray();
-    void clearConEmpenhoRestosAnulacaoFonArray() { FconEmpenhoRestosAnulacaoFonArray.clear(); }
-    void clearConEmpRestosContratoAnulacaoDetalheArray() {
-        FconEmpRestosContratoAnulacaoDetalheArray.clear();
-    }
-    TPaginacao& getPaginacao() { return Fpaginacao; }
 
     TJson Marshal() const override;
 };

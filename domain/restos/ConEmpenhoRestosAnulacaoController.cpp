@@ -4,27 +4,26 @@
 #include <string>
 #include <utility>
 
-#include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
-#include "domain/restos/ConEmpRestosContAnulItensDAO.hpp"
-#include "domain/restos/ConEmpRestosContratoAnulDAO.hpp"
+#include "domain/restos/ConEmpRestosContratoAnul.hpp"
+#include "domain/restos/ConEmpenhoRestosAnulacaoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
+#include "domain/restos/ConEmpenhoRestosDAO.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
-#include "framework/Logs.hpp"
 #include "framework/PostingMonths.hpp"
-#include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
-#include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -34,110 +33,58 @@ const std::string kPrefix = "api/v1/torvane/contabil/empenhorestos/anulacao";
 const std::string kTag = "TConEmpenhoRestosAnulacaoController";
 const std::string kSaveFailure = "Não foi possível salvar a anulação do empenho.";
 const std::string kNotFound = "Anulação de Empenho não encontrado.";
-const std::string kNaoLocalizado = "Anulação do empenho não localizado.";
 // The posting code of a restos commitment annulment in the book-generation queue.
 constexpr int kTabelaAnulacaoRestos = 19;
 
+using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
+using TDocumentFlow::First;
+using TDocumentFlow::FirstRow;
 using TDocumentFlow::N;
-
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AValues) Req.Query[name] = value;
-}
-
-// The restos commitment an annulment names, when it is of the request's entity and exercise.
-struct TCommitment {
-    bool Found = false;
-    int EmpNEmpenho = kNullInt;
-    int EmpAno = kNullInt;
-    std::string EmpData;
-    double Disponivel = 0;
-};
-
-TCommitment CommitmentOf(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
-    TCommitment commitment;
-    if (AId == kNullInt)
-        return commitment;
-    auto rows = AConnection.GetDataSet(
-        "SELECT EMP_N_EMPENHO, EMP_ANO, EMP_DATA, COALESCE(EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL"
-        " FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", AId)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return commitment;
-    row.First();
-    commitment.Found = true;
-    commitment.EmpNEmpenho = TEmpRecords::IntOf(row.ValueByName("EMP_N_EMPENHO"));
-    commitment.EmpAno = TEmpRecords::IntOf(row.ValueByName("EMP_ANO"));
-    const TFieldValue data = row.ValueByName("EMP_DATA");
-    if (!data.IsNull())
-        commitment.EmpData = FormatDateTime("dd/mm/yyyy", data.AsDateTime());
-    commitment.Disponivel = row.ValueByName("EMP_DISPONIVEL").AsFloat();
-    return commitment;
-}
+using TRestosRecords::RowInt;
 
 // The ordinary commitment a restos commitment came from: the commitment of its number in its
 // own year, of the entity; 0 when there is none.
 int OriginalCommitment(IConnection& AConnection, int AEmpNEmpenho, int AEmpAno, int AEntidade) {
     if (AEmpNEmpenho == kNullInt || AEmpAno == kNullInt)
         return 0;
-    auto rows = AConnection.GetDataSet(
-        "SELECT FIRST 1 ID FROM CON_EMPENHO WHERE EMP_N_EMPENHO = :EMP AND EXE_ANO = :ANO"
-        " AND ENT_CODIGO = :ENT ORDER BY ID",
-        false);
-    rows->addParameter("EMP", AEmpNEmpenho)
-        .addParameter("ANO", AEmpAno)
-        .addParameter("ENT", AEntidade)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    return TEmpRecords::IntOf(row.ValueByName("ID"));
+    const auto rows =
+        FirstRow(AConnection,
+                 "SELECT FIRST 1 ID FROM CON_EMPENHO WHERE EMP_N_EMPENHO = :EMP AND EXE_ANO = :ANO"
+                 " AND ENT_CODIGO = :ENT ORDER BY ID",
+                 {{"EMP", AEmpNEmpenho}, {"ANO", AEmpAno}, {"ENT", AEntidade}});
+    return rows ? RowInt(rows->DataSet(), "ID") : 0;
 }
 
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConEmpenhoRestosAnulacaoDAO(*connection).getConEmpenhoRestosAnulacao(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+// The annulments the request's query selects: the list, and the detail's first row.
+auto Read(IConnection& AConnection, THorseRequest& Req) {
+    return TConEmpenhoRestosAnulacaoDAO(AConnection).getConEmpenhoRestosAnulacao(Req);
 }
 
-void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConEmpenhoRestosAnulacaoDAO(*connection).getConEmpenhoRestosAnulacao(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizado);
-    auto detail = TConEmpenhoRestosAnulacaoDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizado);
-    TConEmpenhoRestosAnulacaoDetalhe& d = *detail;
+// The name of the commitment's procurement kind, the annulment's sources and its contract
+// lines with their items.
+void FillDetail(TConEmpenhoRestosAnulacaoDetalhe& d, IConnection& AConnection, THorseRequest& Req) {
     if (d.Femp_mod_licitacao > 0) {
         Ask(Req, {{"mlicCodigo", N(d.Femp_mod_licitacao)}});
-        if (const auto found = TTiModalidadeLicitacaoDAO(*connection).getTModalidadeLicitacao(Req);
-            found && !found->Items.empty())
-            d.Fmlic_descricao = found->Items.front()->Fmlic_descricao;
+        if (const auto row =
+                First(TTiModalidadeLicitacaoDAO(AConnection).getTModalidadeLicitacao(Req)))
+            d.Fmlic_descricao = row->Fmlic_descricao;
     }
     Ask(Req, {{"idEmpenhoanul", N(d.Fid)}});
     if (auto fontes =
-            TConEmpenhoRestosAnulacaoFonDAO(*connection).getConEmpenhoRestosAnulacaoFon(Req))
+            TConEmpenhoRestosAnulacaoFonDAO(AConnection).getConEmpenhoRestosAnulacaoFon(Req))
         d.FconEmpenhoRestosAnulacaoFonArray = std::move(fontes->Items);
     Ask(Req, {{"idEmpenhoAnul", N(d.Fid)}});
-    if (auto lines = TConEmpRestosContratoAnulDAO(*connection).getConEmpenhoContratoAnulacao(Req)) {
+    if (auto lines = TConEmpRestosContratoAnulDAO(AConnection).getConEmpenhoContratoAnulacao(Req)) {
         for (const auto& line : lines->Items) {
             auto row = TConEmpRestosContratoAnulacaoDetalhe::FromJson(line->Marshal());
             Ask(Req, {{"idContratoEmpenho", N(row->Fid)}});
             if (auto items =
-                    TconEmpRestosContAnulItensDAO(*connection).getconEmpRestosContAnulItens(Req))
+                    TconEmpRestosContAnulItensDAO(AConnection).getconEmpRestosContAnulItens(Req))
                 row->FconEmpRestosContAnulItensArray = std::move(items->Items);
             d.FconEmpRestosContratoAnulacaoDetalheArray.push_back(std::move(row));
         }
     }
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
@@ -197,127 +144,13 @@ void SaveChildren(TConEmpenhoRestosAnulacaoDetalhe& AModel, const std::string& A
     }
 }
 
-// The annulment on the document frame: held by its restos commitment, written with its sources
-// and contracts, posted (code 19).
-const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
-    .Tag = kTag,
-    .SaveFailure = kSaveFailure,
-    .File =
-        [](TConEmpenhoRestosAnulacaoDetalhe& m, const TKvDadosCompetencia& dados) {
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
-        },
-    .Action =
-        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
-            return TResourceHandler::ActionFor(m.Fid);
-        },
-    .Prepare =
-        [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
-            if (run.Action == TTipoAcaoGravar::tpPut) {
-                const auto stored =
-                    TConEmpenhoRestosAnulacaoDAO(run.Connection).StoredById(run.Req, m.Fid);
-                if (!stored.Found)
-                    throw std::runtime_error(kNotFound);
-                m.Fanu_codigo = stored.AnuCodigo;
-            }
-            // The annulment is of the commitment it names: its number and year are the
-            // commitment's.
-            if (const TCommitment commitment =
-                    CommitmentOf(run.Connection, m.Fid_empenho, run.Dados);
-                commitment.Found) {
-                m.Femp_n_empenho = commitment.EmpNEmpenho;
-                m.Femp_ano = commitment.EmpAno;
-            }
-        },
-    // What the commitment can still cancel is checked and taken under its lock, in the save's
-    // transaction: an annulment that waited reads what the other left.
-    .Owner = &TBalanceOwners::RestosCommitmentById,
-    .Key = [](const TConEmpenhoRestosAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
-        return {TFieldValue(m.Fid_empenho)};
-    },
-    .Validate =
-        [](TConEmpenhoRestosAnulacaoDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-            const double saldo =
-                TConEmpenhoRestosAnulacaoDAO(run.Connection)
-                    .saldoDisponivelCancelar(run.Req, m.Femp_n_empenho, m.Femp_ano, run.Kind,
-                                             run.Action == TTipoAcaoGravar::tpPut ? m.Fid : 0);
-            const TValueMap query = run.Req.Query;
-            TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(m, errors, run.Req,
-                                                                             saldo, run.Connection);
-            run.Req.Query = query;
-        },
-    .Write =
-        [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
-            TConEmpenhoRestosAnulacaoDAO(run.Connection).AppendEditRecord(m, run.Action, run.Req);
-            SaveChildren(m, run.Kind, run.Connection);
-        },
-    .BookTable = kTabelaAnulacaoRestos,
-    .Book =
-        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
-            return TDocumentFlow::TBook{m.Fanu_data,
-                                        " and a.anu_codigo = " + N(m.Fanu_codigo) +
-                                            " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-                                            " and a.emp_ano = " + N(m.Femp_ano) +
-                                            " and a.exe_ano = " + N(m.Fexe_ano),
-                                        m.Fanu_valor, -1, m.Fnclvr_lcto};
-        },
-    .LogUnreadBook = true,
-};
-
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::Save(kSave, Req, Res);
-}
-
-// Only an annulment of the request's entity and exercise is deleted, with its sources and
-// contracts; the requisitions of the original commitment are annulled while an annulment of
-// the restos commitment is left.
-const TDocumentFlow::TDelete kDelete{
-    .IdName = "anulação de empenho",
-    .NotFound = kNotFound,
-    .Deleted = "Anulação de Empenho excluído.",
-    .Check = [](THorseRequest& Req, IConnection& c,
-                int id) { return TConEmpenhoRestosAnulacaoDAO(c).VerificaExclusao(Req, id); },
-    .Own = [](THorseRequest& Req, IConnection& c,
-              int id) { return TConEmpenhoRestosAnulacaoDAO(c).StoredById(Req, id).Found; },
-    .Rows =
-        [](THorseRequest& Req, IConnection& c, int id) {
-            TConEmpenhoRestosAnulacaoDAO dao(c);
-            const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
-            TConEmpenhoRestosAnulacaoFonDAO(c).DeleteRecordByEmpenhoAnul(id);
-            TConEmpRestosContratoAnulDAO(c).DeleteRecordByEmpenho(id);
-            if (!dao.DeleteRecordById(id))
-                return false;
-            auto left = c.GetDataSet(
-                "SELECT COUNT(*) AS TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
-                false);
-            left->addParameter("ID", stored.IdEmpenho).open();
-            left->DataSet().First();
-            if (left->DataSet().ValueByName("TOTAL").AsInteger() == 0)
-                if (const int original = OriginalCommitment(c, stored.EmpNEmpenho, stored.EmpAno,
-                                                            DadosCompetenciaOf(Req).entidade);
-                    original > 0)
-                    TConRequisicaoDAO(c).AnulacaoByEmpenho(original, false);
-            return true;
-        },
-};
-
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::Delete(kDelete, Req, Res);
-}
-
-}  // namespace ConEmpenhoRestosAnulacaoControllerDetail
-
-void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
-    TConEmpenhoRestosAnulacaoDetalhe& AModel, TReturnError& AErrors, THorseRequest& Req,
-    double ASaldo, IConnection& AConnection) {
-    using namespace ConEmpenhoRestosAnulacaoControllerDetail;
+// Every rule the annulment breaks, into AErrors (status false when there is one); a failure
+// while checking ends the checks with an entry "undefined". ASaldo is what the commitment can
+// still cancel (what an update already took counted back).
+void validaAnulacaoEmpenhoRestos(TConEmpenhoRestosAnulacaoDetalhe& AModel, TReturnError& AErrors,
+                                 THorseRequest& Req, double ASaldo, IConnection& AConnection) {
     TConEmpenhoRestosAnulacaoDetalhe& m = AModel;
-    AErrors.Clear();
-    AErrors.status = true;
-    const auto add = [&AErrors](const std::string& APath, const std::string& AMessage) {
-        AErrors.add(nullptr, APath, AMessage);
-    };
-    try {
+    TDocumentFlow::CheckRules(AErrors, "undefined", [&](const auto& add) {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fanu_data);
         TDocumentFlow::ClosedMonth(AConnection, dados.entidade, data,
@@ -357,7 +190,8 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
                  first && first->Fdesdobramento < 0)
             add("", "O campo Desdobramento da Fonte está em branco.");
         if (m.Fid < 1) {
-            if (const TCommitment commitment = CommitmentOf(AConnection, m.Fid_empenho, dados);
+            if (const auto commitment =
+                    TConEmpenhoRestosDAO(AConnection).StoredById(m.Fid_empenho, Req);
                 commitment.Found) {
                 if (!data.empty() && !commitment.EmpData.empty() &&
                     StrToDateOnly(commitment.EmpData) > date)
@@ -369,26 +203,130 @@ void TConEmpenhoRestosAnulacaoController::validaAnulacaoEmpenhoRestos(
         // No more than what the commitment can still cancel.
         if (m.Fanu_valor > 0 && Cut(m.Fanu_valor) > Cut(ASaldo))
             add("anuValor", "Este empenho não possui saldo disponivel para anulação.");
-    } catch (const std::exception& e) {
-        add("undefined", e.what());
-        AErrors.status = false;
-        return;
-    }
-    AErrors.status = AErrors.errorCount() == 0;
+    });
 }
+
+// The annulment on the document frame: held by its restos commitment, written with its sources
+// and contracts, posted (code 19).
+const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+        },
+    .Action =
+        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
+            return TResourceHandler::ActionFor(m.Fid);
+        },
+    .Prepare =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            if (run.Action == TTipoAcaoGravar::tpPut) {
+                const auto stored =
+                    TConEmpenhoRestosAnulacaoDAO(run.Connection).StoredById(run.Req, m.Fid);
+                if (!stored.Found)
+                    throw std::runtime_error(kNotFound);
+                m.Fanu_codigo = stored.AnuCodigo;
+            }
+            // The annulment is of the commitment it names: its number and year are the
+            // commitment's.
+            if (const auto commitment =
+                    TConEmpenhoRestosDAO(run.Connection).StoredById(m.Fid_empenho, run.Req);
+                commitment.Found) {
+                m.Femp_n_empenho = commitment.EmpNEmpenho;
+                m.Femp_ano = commitment.EmpAno;
+            }
+        },
+    // What the commitment can still cancel is checked and taken under its lock, in the save's
+    // transaction: an annulment that waited reads what the other left.
+    .Owner = &TBalanceOwners::RestosCommitmentById,
+    .Key = [](const TConEmpenhoRestosAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Fid_empenho)};
+    },
+    .Validate =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            const double saldo =
+                TConEmpenhoRestosAnulacaoDAO(run.Connection)
+                    .saldoDisponivelCancelar(run.Req, m.Femp_n_empenho, m.Femp_ano, run.Kind,
+                                             run.Action == TTipoAcaoGravar::tpPut ? m.Fid : 0);
+            const TValueMap query = run.Req.Query;
+            validaAnulacaoEmpenhoRestos(m, errors, run.Req, saldo, run.Connection);
+            run.Req.Query = query;
+        },
+    .Write =
+        [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            TConEmpenhoRestosAnulacaoDAO(run.Connection).AppendEditRecord(m, run.Action, run.Req);
+            SaveChildren(m, run.Kind, run.Connection);
+        },
+    .BookTable = kTabelaAnulacaoRestos,
+    .Book =
+        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
+            return TDocumentFlow::TBook{m.Fanu_data,
+                                        " and a.anu_codigo = " + N(m.Fanu_codigo) +
+                                            " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+                                            " and a.emp_ano = " + N(m.Femp_ano) +
+                                            " and a.exe_ano = " + N(m.Fexe_ano),
+                                        m.Fanu_valor, -1, m.Fnclvr_lcto};
+        },
+    .LogUnreadBook = true,
+};
+
+// Only an annulment of the request's entity and exercise is deleted, with its sources and
+// contracts; the requisitions of the original commitment are annulled while an annulment of
+// the restos commitment is left.
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "anulação de empenho",
+    .NotFound = kNotFound,
+    .Deleted = "Anulação de Empenho excluído.",
+    .Check = [](THorseRequest& Req, IConnection& c,
+                int id) { return TConEmpenhoRestosAnulacaoDAO(c).VerificaExclusao(Req, id); },
+    .Own = [](THorseRequest& Req, IConnection& c,
+              int id) { return TConEmpenhoRestosAnulacaoDAO(c).StoredById(Req, id).Found; },
+    .Rows =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            TConEmpenhoRestosAnulacaoDAO dao(c);
+            const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
+            TConEmpenhoRestosAnulacaoFonDAO(c).DeleteRecordByEmpenhoAnul(id);
+            TConEmpRestosContratoAnulDAO(c).DeleteRecordByEmpenho(id);
+            if (!dao.DeleteRecordById(id))
+                return false;
+            const auto left = FirstRow(
+                c,
+                "SELECT COUNT(*) AS TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
+                {{"ID", stored.IdEmpenho}});
+            if (left->DataSet().ValueByName("TOTAL").AsInteger() == 0)
+                if (const int original = OriginalCommitment(c, stored.EmpNEmpenho, stored.EmpAno,
+                                                            DadosCompetenciaOf(Req).entidade);
+                    original > 0)
+                    TConRequisicaoDAO(c).AnulacaoByEmpenho(original, false);
+            return true;
+        },
+};
+
+}  // namespace ConEmpenhoRestosAnulacaoControllerDetail
 
 void TConEmpenhoRestosAnulacaoController::Registry() {
     using namespace ConEmpenhoRestosAnulacaoControllerDetail;
+    const auto save = [](THorseRequest& Req, THorseResponse& Res) {
+        TDocumentFlow::Save(kSave, Req, Res);
+    };
     TDocumentFlow::TRoutes routes(kPrefix, kTag);
-    routes.Add(TRouteMethod::Get, "/", "doList", "Falha ao requisitar a anulação do empenho.",
-               List);
+    routes.Add(
+        TRouteMethod::Get, "/", "doList", "Falha ao requisitar a anulação do empenho.",
+        [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::AnswerList(Req, Res, Read); });
     routes.Add(TRouteMethod::Get, "/detalhe/", "doListDetalhe",
-               "Falha ao requisitar o empenho detalhado", ListDetalhe);
+               "Falha ao requisitar o empenho detalhado",
+               [](THorseRequest& Req, THorseResponse& Res) {
+                   TDocumentFlow::AnswerDetail<TConEmpenhoRestosAnulacaoDetalhe>(
+                       Req, Res, "Anulação do empenho não localizado.", Read, FillDetail);
+               });
     routes.Add(TRouteMethod::Get, "/saldodisponivel/:empNempenho/:empAno", "doListSaldoDisponivel",
                "Falha ao requisitar o valor disponivel para anular o empenho de restos ",
                ListSaldoDisponivel);
-    routes.Add(TRouteMethod::Post, "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    routes.Add(TRouteMethod::Put, "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    routes.Add(TRouteMethod::Delete, "/:id", "doDeleteRecord",
-               "Falha ao excluir a anulação de empenho.", DeleteRecord);
+    routes.Add(TRouteMethod::Post, "/", "doInsertUpdate", kSaveFailure, save);
+    routes.Add(TRouteMethod::Put, "/", "doInsertUpdate", kSaveFailure, save);
+    routes.Add(
+        TRouteMethod::Delete, "/:id", "doDeleteRecord", "Falha ao excluir a anulação de empenho.",
+        [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Delete(kDelete, Req, Res); });
 }

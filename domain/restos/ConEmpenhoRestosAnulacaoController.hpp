@@ -1,13 +1,4 @@
 #pragma once
-#include <string>
-
-#include "domain/restos/ConEmpenhoRestosAnulacao.hpp"
-#include "domain/restos/ConEmpenhoRestosAnulacaoDAO.hpp"
-#include "framework/Connection.hpp"
-#include "framework/ModelBase.hpp"
-#include "server/core/AccessTypes.hpp"
-
-class THorseRequest;
 
 // The annulments of restos commitments, "api/v1/torvane/contabil/empenhorestos/anulacao": the
 // list, the detail with its funding sources and contract lines, the balance that can still be
@@ -20,11 +11,4 @@ class THorseRequest;
 class TConEmpenhoRestosAnulacaoController {
 public:
     static void Registry();
-
-    // Every rule the annulment breaks, into AErrors (status false when there is one); a failure
-    // while checking ends the checks with an entry "undefined". ASaldo is what the commitment
-    // can still cancel (what an update already took counted back).
-    static void validaAnulacaoEmpenhoRestos(TConEmpenhoRestosAnulacaoDetalhe& AModel,
-                                            TReturnError& AErrors, THorseRequest& Req,
-                                            double ASaldo, IConnection& AConnection);
 };

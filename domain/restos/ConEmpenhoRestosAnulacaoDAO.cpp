@@ -6,6 +6,9 @@
 
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
@@ -19,20 +22,9 @@ namespace ConEmpenhoRestosAnulacaoDAODetail {
 constexpr const char* kTable = "CON_EMPENHO_RESTOS_ANULACAO";
 constexpr const char* kReturning = "ID, ANU_CODIGO";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
-}
-
-double RowMoney(TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    return value.IsNull() ? 0 : value.AsFloat();
-}
+using TRestosRecords::DadosOf;
+using TRestosRecords::RowInt;
+using TRestosRecords::RowMoney;
 
 // The annulments of :PF_ENT and :PF_EXE, once per funding source of their commitment.
 constexpr const char* kBaseQuery =
@@ -114,15 +106,9 @@ constexpr const char* kSaldoContrato =
 std::shared_ptr<TConEmpenhoRestosAnulacaoArrayList>
 TConEmpenhoRestosAnulacaoDAO::getConEmpenhoRestosAnulacao(TRequestRef Req) {
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PF_EXE", dados.exercicio);
-    scope.Set("PF_ENT", dados.entidade);
-    const bool paged =
-        Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
-    return TEmpRecords::List<TConEmpenhoRestosAnulacao>(Req, FConnection, kBaseQuery,
-                                                        kConEmpenhoRestosAnulacaoArrayMember,
-                                                        std::move(scope), kOrder, paged);
+    return TEmpRecords::List<TConEmpenhoRestosAnulacao>(
+        Req, FConnection, kBaseQuery, kConEmpenhoRestosAnulacaoArrayMember,
+        TRestosRecords::Scope(Req), kOrder, TRestosRecords::Paged(Req));
 }
 
 TConEmpenhoRestosAnulacao& TConEmpenhoRestosAnulacaoDAO::AppendEditRecord(
@@ -132,7 +118,7 @@ TConEmpenhoRestosAnulacao& TConEmpenhoRestosAnulacaoDAO::AppendEditRecord(
     TConEmpenhoRestosAnulacao& m = AConEmpenhoRestosAnulacao;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a anulação do empenho é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     if (TAscii::Trim(m.Fanu_usuario).empty() || m.Fanu_usuario == "-987654321")
         m.Fanu_usuario = dados.user;
     TEmpRecords::TWrite write =
@@ -140,12 +126,10 @@ TConEmpenhoRestosAnulacao& TConEmpenhoRestosAnulacaoDAO::AppendEditRecord(
     write.Names.push_back("ANU_CODIGO");
     write.Marks.push_back(":ANU_CODIGO");
     const auto take = [&m](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fid = RowInt(rows, "ID");
-        m.Fanu_codigo = RowInt(rows, "ANU_CODIGO");
+        if (TClientDataSet* row = TRestosRecords::Returned(AStored)) {
+            m.Fid = RowInt(*row, "ID");
+            m.Fanu_codigo = RowInt(*row, "ANU_CODIGO");
+        }
     };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
         // The row of its id, with the number it has.
@@ -171,108 +155,86 @@ bool TConEmpenhoRestosAnulacaoDAO::DeleteRecordById(int Aid) {
 TConEmpenhoRestosAnulacaoDAO::TStored TConEmpenhoRestosAnulacaoDAO::StoredById(TRequestRef Req,
                                                                               int Aid) {
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
     TStored stored;
-    auto rows = FConnection.GetDataSet(
-        "SELECT ANU_CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO, ANU_VALOR"
-        " FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", Aid)
-        .addParameter("ENT", dados.entidade)
-        .addParameter("EXE", dados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+    const auto rows = TDocumentFlow::OwnRow(
+        FConnection, "ANU_CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO", kTable, Aid, DadosOf(Req));
+    if (!rows)
         return stored;
-    row.First();
+    TClientDataSet& row = rows->DataSet();
     stored.Found = true;
     stored.AnuCodigo = RowInt(row, "ANU_CODIGO");
     stored.IdEmpenho = RowInt(row, "ID_EMPENHO");
     stored.EmpNEmpenho = RowInt(row, "EMP_N_EMPENHO");
     stored.EmpAno = RowInt(row, "EMP_ANO");
-    stored.AnuValor = RowMoney(row, "ANU_VALOR");
     return stored;
 }
 
 TReturnError TConEmpenhoRestosAnulacaoDAO::VerificaExclusao(TRequestRef Req, int Aid) {
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
     TReturnError result;
-    result.status = true;
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        auto stored = FConnection.GetDataSet(
+    TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
+        const TKvDadosCompetencia dados = DadosOf(Req);
+        const auto stored = TDocumentFlow::FirstRow(
+            FConnection,
             "SELECT A.ANULACAO_AUTOMATICA, A.PROTOCOLO, A.ANU_DATA, A.ANU_VALOR, E.EMP_RESTO,"
             " E.COD_CONTRATO, E.ANO_CONTRATO, E.ID AS ID_COMMITMENT"
             " FROM CON_EMPENHO_RESTOS_ANULACAO A LEFT JOIN CON_EMPENHO_RESTOS E"
             " ON (E.ID = A.ID_EMPENHO) WHERE A.ID = :ID",
-            false);
-        stored->addParameter("ID", Aid).open();
+            {{"ID", Aid}});
+        if (!stored)
+            return;
         TClientDataSet& row = stored->DataSet();
-        if (row.IsEmpty())
-            return result;
-        row.First();
         const auto text = [&row](const char* AColumn) {
             const TFieldValue value = row.ValueByName(AColumn);
             return value.IsNull() ? std::string() : TAscii::Trim(value.AsString());
         };
         if (text("ANULACAO_AUTOMATICA") == "L")
-            result.add(nullptr, "DELETE",
-                       "Esta anulação refere-se ao desconto concedido na nota de liquidação de "
-                       "Empenho Ordinário e não pode ser excluído.");
+            add("DELETE",
+                "Esta anulação refere-se ao desconto concedido na nota de liquidação de "
+                "Empenho Ordinário e não pode ser excluído.");
         if (!text("PROTOCOLO").empty())
-            result.add(nullptr, "protocolo",
-                       "Esta liquidação não pode ser excluída, pois a competência já foi "
-                       "protocolada.");
+            add("protocolo",
+                "Esta liquidação não pode ser excluída, pois a competência já foi "
+                "protocolada.");
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::RestosCommitmentAnnulment,
                                            {Aid}, result, "anu_data");
         const TFieldValue data = row.ValueByName("ANU_DATA");
         const int ano = data.IsNull() ? 0 : data.AsDateTime().Decode().Year;
         if (ano != dados.exercicio)
-            result.add(nullptr, "exe_ano",
-                       "Você está tentando excluir um registro com a data fora do exercício "
-                       "selecionado. Não é permitido excluir um registro fora do exercício "
-                       "selecionado no momento.");
+            add("exe_ano",
+                "Você está tentando excluir um registro com a data fora do exercício "
+                "selecionado. Não é permitido excluir um registro fora do exercício "
+                "selecionado no momento.");
         if (text("EMP_RESTO") == "S")
-            result.add(nullptr, "DELETE",
-                       "O empenho já foi transportado para o ano seguinte e não pode ser "
-                       "excluído.");
-        auto lines = FConnection.GetDataSet(
-            "SELECT FIRST 1 VALOR_ANULADO FROM CON_EMP_RESTOS_CONTRATO_ANUL"
-            " WHERE ID_EMPENHO_ANUL = :ID ORDER BY ID",
-            false);
-        lines->addParameter("ID", Aid).open();
-        if (TClientDataSet& line = lines->DataSet(); !line.IsEmpty()) {
-            line.First();
-            if (RowMoney(line, "VALOR_ANULADO") > 0)
-                result.add(nullptr, "DELETE",
-                           "Esta anulação refere-se a uma solicitação de anulação no sistema do "
-                           "Licitação e não pode ser excluída.");
-        }
+            add("DELETE",
+                "O empenho já foi transportado para o ano seguinte e não pode ser "
+                "excluído.");
+        if (const auto line = TDocumentFlow::FirstRow(
+                FConnection,
+                "SELECT FIRST 1 VALOR_ANULADO FROM CON_EMP_RESTOS_CONTRATO_ANUL"
+                " WHERE ID_EMPENHO_ANUL = :ID ORDER BY ID",
+                {{"ID", Aid}});
+            line && RowMoney(line->DataSet(), "VALOR_ANULADO") > 0)
+            add("DELETE",
+                "Esta anulação refere-se a uma solicitação de anulação no sistema do "
+                "Licitação e não pode ser excluída.");
         // A commitment without a contract has no contract balance to keep.
         const std::string contrato = text("COD_CONTRATO");
         const int anoContrato = RowInt(row, "ANO_CONTRATO");
         if (!contrato.empty() && anoContrato != kNullInt && anoContrato > 0) {
-            auto saldo = FConnection.GetDataSet(kSaldoContrato, false);
-            saldo->addParameter("NUM1", contrato)
-                .addParameter("ANO1", anoContrato)
-                .addParameter("NUM2", contrato)
-                .addParameter("ANO2", anoContrato)
-                .addParameter("NUM3", contrato)
-                .addParameter("ANO3", anoContrato)
-                .open();
-            TClientDataSet& balance = saldo->DataSet();
-            balance.First();
-            if (RowMoney(row, "ANU_VALOR") > RowMoney(balance, "SALDO"))
-                result.add(nullptr, "DELETE",
-                           "Não foi possível realizar esta operação, porque no ano do empenho não "
-                           "há valor reservado suficiente na dotação.");
+            const auto saldo = TDocumentFlow::FirstRow(FConnection, kSaldoContrato,
+                                                       {{"NUM1", contrato},
+                                                        {"ANO1", anoContrato},
+                                                        {"NUM2", contrato},
+                                                        {"ANO2", anoContrato},
+                                                        {"NUM3", contrato},
+                                                        {"ANO3", anoContrato}});
+            if (RowMoney(row, "ANU_VALOR") > RowMoney(saldo->DataSet(), "SALDO"))
+                add("DELETE",
+                    "Não foi possível realizar esta operação, porque no ano do empenho não "
+                    "há valor reservado suficiente na dotação.");
         }
-    } catch (const std::exception& e) {
-        result.status = false;
-        result.add(nullptr, "undefined", e.what());
-        return result;
-    }
-    result.status = result.errorCount() == 0;
+    });
     return result;
 }
 
@@ -280,7 +242,7 @@ double TConEmpenhoRestosAnulacaoDAO::saldoDisponivelCancelar(TRequestRef Req, in
                                                              int Aemp_ano, std::string& tipo_resto,
                                                              int AExcluirAnulacao) {
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     tipo_resto = "não processado";
     auto rows = FConnection.GetDataSet(kSaldo, false);
     for (int i = 1; i <= 5; ++i) {
@@ -314,20 +276,18 @@ std::shared_ptr<IDataSet> TConEmpenhoRestosAnulacaoDAO::getNotaEmpenhoRestosAnul
     TFilterReport& f = *Aparams.filter;
     if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
         f.strentidadesselecionadas = std::to_string(headers.Entidade);
-    auto rows = FConnection.GetDataSet(
+    return TDocumentFlow::Opened(
+        FConnection,
         "SELECT * FROM CON_NOTA_ANULACAO_RESTOS(:ENT1, :ENT2, :ANO1, :ANO2, :EMP1, :EMP2, :ANU1,"
         " :ANU2, :EXE1, :EXE2, 0)",
-        false);
-    rows->addParameter("ENT1", headers.Entidade)
-        .addParameter("ENT2", headers.Entidade)
-        .addParameter("ANO1", f.emp_ano)
-        .addParameter("ANO2", f.emp_ano2)
-        .addParameter("EMP1", f.emp1)
-        .addParameter("EMP2", f.emp2)
-        .addParameter("ANU1", f.nanulacao1)
-        .addParameter("ANU2", f.nanulacao2)
-        .addParameter("EXE1", headers.Exercicio)
-        .addParameter("EXE2", headers.Exercicio)
-        .open();
-    return rows;
+        {{"ENT1", headers.Entidade},
+         {"ENT2", headers.Entidade},
+         {"ANO1", f.emp_ano},
+         {"ANO2", f.emp_ano2},
+         {"EMP1", f.emp1},
+         {"EMP2", f.emp2},
+         {"ANU1", f.nanulacao1},
+         {"ANU2", f.nanulacao2},
+         {"EXE1", headers.Exercicio},
+         {"EXE2", headers.Exercicio}});
 }

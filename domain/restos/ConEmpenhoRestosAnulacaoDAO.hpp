@@ -25,7 +25,6 @@ public:
         int IdEmpenho = kNullInt;
         int EmpNEmpenho = kNullInt;
         int EmpAno = kNullInt;
-        double AnuValor = 0;
     };
 
     // The annulments of the request's entity and exercise with their commitment's creditor,

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/ClientData.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
 
 namespace ConEmpenhoRestosAnulacaoFonDAODetail {
@@ -27,20 +27,45 @@ constexpr const char* kBaseQuery =
 
 }  // namespace ConEmpenhoRestosAnulacaoFonDAODetail
 
+const std::vector<TEmpColumn>& TConEmpenhoRestosAnulacaoFon::Columns() {
+    using T = TConEmpenhoRestosAnulacaoFon;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fanu_codigo, "anu_codigo", "anuCodigo", W::AsIs),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
+        EmpField(&T::Fiduso, "iduso", "iduso", W::AsIs),
+        EmpField(&T::Ffonte, "fonte", "fonte", W::AsIs),
+        EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::AsIs),
+        EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount),
+        EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::AsIs),
+        EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::AsIs),
+        EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::Text),
+        EmpField(&T::Fid_empenhoanul, "id_empenhoanul", "idEmpenhoanul", W::AsIs),
+        EmpField(&T::Fvalor_anulproc, "valor_anulproc", "valorAnulproc", W::Amount),
+        EmpField(&T::Fvalor_anulnproc, "valor_anulnproc", "valorAnulnproc", W::Amount),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fdresp_descricao, "dresp_descricao", "drespDescricao", W::ReadOnly),
+        EmpField(&T::Fdescricao, "descricao", "descricao", W::ReadOnly),
+        EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento", W::ReadOnly),
+        EmpField(&T::Fdestrec_descricao, "destrec_descricao", "destrecDescricao", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConEmpenhoRestosAnulacaoFon::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConEmpenhoRestosAnulacaoFon>("TConEmpenhoRestosAnulacaoFon", Columns());
+    return table;
+}
+
 std::shared_ptr<TConEmpenhoRestosAnulacaoFonArrayList>
 TConEmpenhoRestosAnulacaoFonDAO::getConEmpenhoRestosAnulacaoFon(TRequestRef Req) {
     using namespace ConEmpenhoRestosAnulacaoFonDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PF_EXE", dados.exercicio);
-    scope.Set("PF_ENT", dados.entidade);
-    scope.Set("PF_UF", TLibFunctions::getVersaoEstado());
-    const bool paged =
-        Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
     return TEmpRecords::List<TConEmpenhoRestosAnulacaoFon>(
-        Req, FConnection, kBaseQuery, kConEmpenhoRestosAnulacaoFonArrayMember, std::move(scope),
-        " ORDER BY ID", paged);
+        Req, FConnection, kBaseQuery, kConEmpenhoRestosAnulacaoFonArrayMember,
+        TRestosRecords::Scope(Req, true), " ORDER BY ID", TRestosRecords::Paged(Req));
 }
 
 TConEmpenhoRestosAnulacaoFon& TConEmpenhoRestosAnulacaoFonDAO::AppendEditRecord(
@@ -48,20 +73,14 @@ TConEmpenhoRestosAnulacaoFon& TConEmpenhoRestosAnulacaoFonDAO::AppendEditRecord(
     const TEmpRecords::TWrite write = TEmpRecords::Prepare(
         ARow, TConEmpenhoRestosAnulacaoFon::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost,
         0);
-    auto stored = TEmpRecords::Run(
+    const auto stored = TEmpRecords::Run(
         FConnection, "CON_EMPENHO_RESTOS_ANULACAO_FON", write,
         "ANU_CODIGO, ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO", "ID, ANU_CODIGO");
-    TClientDataSet& rows = stored->DataSet();
-    if (!rows.IsEmpty()) {
-        rows.First();
-        ARow.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        ARow.Fanu_codigo = TEmpRecords::IntOf(rows.ValueByName("ANU_CODIGO"));
+    if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
+        ARow.Fid = TRestosRecords::RowInt(*row, "ID");
+        ARow.Fanu_codigo = TRestosRecords::RowInt(*row, "ANU_CODIGO");
     }
     return ARow;
-}
-
-bool TConEmpenhoRestosAnulacaoFonDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_RESTOS_ANULACAO_FON", "ID", Aid);
 }
 
 bool TConEmpenhoRestosAnulacaoFonDAO::DeleteRecordByEmpenhoAnul(int Aid) {

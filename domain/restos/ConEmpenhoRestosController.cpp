@@ -6,21 +6,21 @@
 #include <vector>
 
 #include "domain/accounting/ContractCalls.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
 #include "domain/registers/Con_tipo_despesaDAO.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
 #include "domain/registries/TiSubelementoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
-#include "domain/restos/ConPrevPagRestosDAO.hpp"
+#include "domain/restos/ConPrevpagRestos.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
-#include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -30,31 +30,14 @@ const std::string kPrefix = "api/v1/torvane/contabil/empenhorestos/";
 const std::string kTag = "TConEmpenhoRestosController";
 const std::string kSaveFailure = "Não foi possível salvar o empenho";
 const std::string kNotFound = "Empenho não encontrado.";
-const std::string kNaoLocalizado = "Empenho de Restos não localizado.";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
+using TDocumentFlow::Ask;
+using TDocumentFlow::First;
+using TDocumentFlow::N;
 
 void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
     const TJsonData data(std::move(AValue));
     TResourceHandler::AnswerModel(Req, Res, &data);
-}
-
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AValues) Req.Query[name] = value;
-}
-
-// The first row of a lookup, when it gives one.
-template <typename TList>
-auto First(const std::shared_ptr<TList>& AList) {
-    using TItem = std::decay_t<decltype(AList->Items.front())>;
-    return AList && !AList->Items.empty() ? TItem(AList->Items.front()) : TItem();
 }
 
 // The kinds of good an expense element allows: element 52 movable goods, 51 and 61 real estate.
@@ -90,52 +73,43 @@ const std::vector<TTipoBem>& TiposBem(int AElemento) {
     return none;
 }
 
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConEmpenhoRestosDAO(*connection).getConEmpenhoRestos(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+// The commitments the request's query selects: the list, and the detail's first row.
+auto Read(IConnection& AConnection, THorseRequest& Req) {
+    return TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req);
 }
 
-void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConEmpenhoRestosDAO(*connection).getConEmpenhoRestos(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error(kNaoLocalizado);
-    auto detail = TConEmpenhoRestosDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(kNaoLocalizado);
-    TConEmpenhoRestosDetalhe& d = *detail;
+// The names the detail shows beside the codes of the commitment, and its sources.
+void FillDetail(TConEmpenhoRestosDetalhe& d, IConnection& AConnection, THorseRequest& Req) {
     if (d.Ftce_codigo > 0) {
         Ask(Req, {{"tceCodigo", N(d.Ftce_codigo)}});
-        if (const auto row = First(TConTipoContaExtraDAO(*connection).getConTipoContaExtra(Req)))
+        if (const auto row = First(TConTipoContaExtraDAO(AConnection).getConTipoContaExtra(Req)))
             d.Ftce_descricao = row->Ftce_descricao;
     }
     if (d.Ftdesp_codigo > 0) {
         Ask(Req, {{"tdesCodigo", N(d.Ftdesp_codigo)}});
-        if (const auto row = First(TConTipoDespesaDAO(*connection).getConTipoDespesa(Req)))
+        if (const auto row = First(TConTipoDespesaDAO(AConnection).getConTipoDespesa(Req)))
             d.Ftdes_descricao = row->Ftdes_descricao;
     }
     if (!TAscii::Trim(d.Fdes_subelemento).empty()) {
         Ask(Req, {{"subElemento", d.Fdes_c4}, {"subSubelemento", d.Fdes_subelemento}});
-        if (const auto row = First(TTiSubelementoDAO(*connection).getTiSubelemento(Req)))
+        if (const auto row = First(TTiSubelementoDAO(AConnection).getTiSubelemento(Req)))
             d.Fsub_descricao = row->Fsub_descricao;
     }
     if (d.Femp_mod_licitacao > 0) {
         Ask(Req, {{"mlicCodigo", N(d.Femp_mod_licitacao)}});
         if (const auto row =
-                First(TTiModalidadeLicitacaoDAO(*connection).getTModalidadeLicitacao(Req)))
+                First(TTiModalidadeLicitacaoDAO(AConnection).getTModalidadeLicitacao(Req)))
             d.Fmlic_descricao = row->Fmlic_descricao;
     }
     if (d.Fobra_numero > 0 && TContractCalls::ObraDescricao.Bound()) {
         Ask(Req, {{"obraNumero", N(d.Fobra_numero)},
                   {"obraAno", N(d.Fobra_ano)},
                   {"exeAno", N(d.Fobra_ano)}});
-        d.Fobra_descricao = TContractCalls::ObraDescricao(Req, *connection).value_or("");
+        d.Fobra_descricao = TContractCalls::ObraDescricao(Req, AConnection).value_or("");
     }
     Ask(Req, {{"idEmpenho", N(d.Fid)}});
-    if (auto fontes = TConEmpenhoRestosFonteDAO(*connection).getConEmpenhoFonte(Req))
+    if (auto fontes = TConEmpenhoRestosFonteDAO(AConnection).getConEmpenhoFonte(Req))
         d.FempenhoRestosFonte = std::move(fontes->Items);
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 
 void ListVerificaEmpenho(THorseRequest& Req, THorseResponse& Res) {
@@ -143,9 +117,8 @@ void ListVerificaEmpenho(THorseRequest& Req, THorseResponse& Res) {
     const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
     const int ano = TResourceHandler::IntParam(Req, "empAno", "ano do empenho");
     // The exercise is the request's, whatever the path says.
-    const int found = TConEmpenhoRestosDAO(*connection)
-                          .VerificaEmpenho(empenho, ano, DadosCompetenciaOf(Req).exercicio, Req);
-    AnswerJson(Req, Res, {{"empenhorestos", found}});
+    const bool found = TConEmpenhoRestosDAO(*connection).IdByNumero(empenho, ano, Req) > 0;
+    AnswerJson(Req, Res, {{"empenhorestos", found ? empenho : 0}});
 }
 
 void ListTipoBens(THorseRequest& Req, THorseResponse& Res) {
@@ -162,134 +135,133 @@ void ListTipoBens(THorseRequest& Req, THorseResponse& Res) {
     AnswerJson(Req, Res, {{"referente", list}});
 }
 
-// Writes the commitment AModel, its sources and its forecast in one transaction.
-void Save(THorseRequest& Req, TConEmpenhoRestosDetalhe& AModel, TTipoAcaoGravar AAction,
-          IConnection& AConnection) {
-    TConEmpenhoRestosDetalhe& m = AModel;
-    TResourceHandler::InTransaction(AConnection, [&] {
-        TConEmpenhoRestosDAO(AConnection).AppendEditRecord(m, AAction, Req);
-        // The stored children follow a change of the commitment's number or year.
-        AConnection.ExecuteSql(
-            "UPDATE CON_EMPENHO_RESTOS_FONTE SET EMP_N_EMPENHO = ?, EMP_ANO = ? WHERE ID_EMPENHO = ?",
-            {TFieldValue(m.Femp_n_empenho), TFieldValue::IntegerOrNull(m.Femp_ano),
-             TFieldValue(m.Fid)});
-        AConnection.ExecuteSql(
-            "UPDATE CON_PREVPAG_RESTOS SET PREV_EMP = ?, PREV_EMPANO = ? WHERE ID_EMPENHO = ?",
-            {TFieldValue(m.Femp_n_empenho), TFieldValue::IntegerOrNull(m.Femp_ano),
-             TFieldValue(m.Fid)});
-        TConEmpenhoRestosFonteDAO fontes(AConnection);
-        for (const auto& fonte : m.FempenhoRestosFonte) {
-            if (!fonte)
-                continue;
-            fonte->Fid_empenho = m.Fid;
-            fonte->Femp_n_empenho = m.Femp_n_empenho;
-            fonte->Fexe_ano = m.Fexe_ano;
-            fonte->Femp_ano = m.Femp_ano;
-            fonte->Fent_codigo = m.Fent_codigo;
-            fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
-        }
-        TConPrevPagRestosDAO previsoes(AConnection);
-        for (const auto& previsao : m.FempenhoPrevPag) {
-            if (!previsao)
-                continue;
-            previsao->Fid_empenho = m.Fid;
-            previsao->Fprev_ent = m.Fent_codigo;
-            previsao->Fprev_emp = m.Femp_n_empenho;
-            previsao->Fprev_empano = m.Femp_ano;
-            previsao->Fprev_ano = m.Fexe_ano;
-            previsao->Fprev_valor = m.Femp_valor;
-            previsoes.AppendEditRecord(*previsao,
-                                       previsao->Fprev_codigo < 1 ? TTipoAcaoGravar::tpPost
-                                                                  : TTipoAcaoGravar::tpPut,
-                                       Req);
-        }
-    });
-}
-
-void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConEmpenhoRestosDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    TConEmpenhoRestosDetalhe& m = *model;
-    // A commitment is filed under the request's entity and exercise, whatever the body says.
-    m.Fent_codigo = dados.entidade;
-    m.Fexe_ano = dados.exercicio;
-    m.Fusuario = dados.idusuario;
-    // An id below 1 inserts; any other updates the stored commitment of that id.
-    const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
-    TConEmpenhoRestosDAO dao(*connection);
-    if (action == TTipoAcaoGravar::tpPut && !dao.Exists(m.Fid, Req))
-        throw std::runtime_error(kNotFound);
-    TReturnError errors;
-    {
-        // The lookups of the validation change the request's query.
-        const TValueMap query = Req.Query;
-        TConEmpenhoRestosController::validaEmpenhoRestos(m, dao, errors, Req, action,
-                                                         *connection);
-        Req.Query = query;
+// The commitment AModel, its sources and its forecast, in the save's transaction.
+void Write(TConEmpenhoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+    IConnection& c = run.Connection;
+    TConEmpenhoRestosDAO(c).AppendEditRecord(m, run.Action, run.Req);
+    // The stored children follow a change of the commitment's number or year.
+    const std::vector<TFieldValue> numero = {
+        TFieldValue(m.Femp_n_empenho), TFieldValue::IntegerOrNull(m.Femp_ano), TFieldValue(m.Fid)};
+    c.ExecuteSql(
+        "UPDATE CON_EMPENHO_RESTOS_FONTE SET EMP_N_EMPENHO = ?, EMP_ANO = ? WHERE ID_EMPENHO = ?",
+        numero);
+    c.ExecuteSql("UPDATE CON_PREVPAG_RESTOS SET PREV_EMP = ?, PREV_EMPANO = ? WHERE ID_EMPENHO = ?",
+                 numero);
+    TConEmpenhoRestosFonteDAO fontes(c);
+    for (const auto& fonte : m.FempenhoRestosFonte) {
+        if (!fonte)
+            continue;
+        fonte->Fid_empenho = m.Fid;
+        fonte->Femp_n_empenho = m.Femp_n_empenho;
+        fonte->Fexe_ano = m.Fexe_ano;
+        fonte->Femp_ano = m.Femp_ano;
+        fonte->Fent_codigo = m.Fent_codigo;
+        fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
     }
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    Save(Req, m, action, *connection);
-    TResourceHandler::AnswerModel(Req, Res, model.get());
+    TConPrevPagRestosDAO previsoes(c);
+    for (const auto& previsao : m.FempenhoPrevPag) {
+        if (!previsao)
+            continue;
+        previsao->Fid_empenho = m.Fid;
+        previsao->Fprev_ent = m.Fent_codigo;
+        previsao->Fprev_emp = m.Femp_n_empenho;
+        previsao->Fprev_empano = m.Femp_ano;
+        previsao->Fprev_ano = m.Fexe_ano;
+        previsao->Fprev_valor = m.Femp_valor;
+        previsoes.AppendEditRecord(
+            *previsao,
+            previsao->Fprev_codigo < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut, run.Req);
+    }
 }
 
-// Raised inside the delete's transaction when the commitment row did not go, so that its
-// children stay.
-struct TNotDeleted : std::runtime_error {
-    TNotDeleted() : std::runtime_error(kNotFound) {}
+// The commitment on the document frame: filed under the request's entity, exercise and user,
+// its own row held while a change rewrites it, validated, written with its sources and
+// forecast; nothing is posted.
+const TDocumentFlow::TSave<TConEmpenhoRestosDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = kSaveFailure,
+    .File =
+        [](TConEmpenhoRestosDetalhe& m, const TKvDadosCompetencia& dados) {
+            m.Fent_codigo = dados.entidade;
+            m.Fexe_ano = dados.exercicio;
+            m.Fusuario = dados.idusuario;
+        },
+    // An id below 1 inserts; any other updates the stored commitment of that id.
+    .Action = [](const TConEmpenhoRestosDetalhe& m) { return TResourceHandler::ActionFor(m.Fid); },
+    .Prepare =
+        [](TConEmpenhoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+            if (run.Action == TTipoAcaoGravar::tpPut &&
+                !TConEmpenhoRestosDAO(run.Connection).Exists(m.Fid, run.Req))
+                throw std::runtime_error(kNotFound);
+        },
+    .Owner = &TBalanceOwners::RestosCommitmentById,
+    .Key = [](const TConEmpenhoRestosDetalhe& m) -> std::vector<TFieldValue> {
+        return {TFieldValue(m.Fid)};
+    },
+    .Validate =
+        [](TConEmpenhoRestosDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            // The lookups of the validation change the request's query.
+            const TValueMap query = run.Req.Query;
+            TConEmpenhoRestosDAO dao(run.Connection);
+            TConEmpenhoRestosController::validaEmpenhoRestos(m, dao, errors, run.Req, run.Action,
+                                                             run.Connection);
+            run.Req.Query = query;
+        },
+    .Write = Write,
+    // A commitment entered directly posts no entry: the answer carries no book request.
+    .Post = [](TConEmpenhoRestosDetalhe&, TDocumentFlow::TRun&) { return std::string(); },
 };
 
-void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const int id = TResourceHandler::IntParam(Req, "id", "empenho");
-    TConEmpenhoRestosDAO dao(*connection);
-    // Only a commitment of the request's entity and exercise is found.
-    if (!dao.Exists(id, Req))
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    const TReturnError errors = dao.VerificaExclusaoEmpenho(id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    try {
-        TResourceHandler::InTransaction(*connection, [&] {
-            TConEmpenhoRestosFonteDAO(*connection).DeleteRecordByEmpenho(id);
-            TConPrevPagRestosDAO(*connection).DeleteRecordByEmpenho(id);
-            if (!dao.DeleteRecordById(id))
-                throw TNotDeleted();
-        });
-    } catch (const TNotDeleted&) {
-        return TResourceHandler::AnswerError(Res, kNotFound, 200);
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Empenho excluído.", ""));
-}
+// Only a commitment of the request's entity and exercise is deleted (any other answers "not
+// found" before its checks), with its sources and forecast.
+const TDocumentFlow::TDelete kDelete{
+    .IdName = "empenho",
+    .NotFound = kNotFound,
+    .Deleted = "Empenho excluído.",
+    .Check =
+        [](THorseRequest& Req, IConnection& c, int id) {
+            TConEmpenhoRestosDAO dao(c);
+            if (dao.Exists(id, Req))
+                return dao.VerificaExclusaoEmpenho(id);
+            TReturnError none;
+            none.status = true;
+            return none;
+        },
+    .Own = [](THorseRequest& Req, IConnection& c,
+              int id) { return TConEmpenhoRestosDAO(c).Exists(id, Req); },
+    .Rows =
+        [](THorseRequest&, IConnection& c, int id) {
+            TConEmpenhoRestosFonteDAO(c).DeleteRecordByEmpenho(id);
+            TConPrevPagRestosDAO(c).DeleteRecordByEmpenho(id);
+            return TConEmpenhoRestosDAO(c).DeleteRecordById(id);
+        },
+};
 
 }  // namespace ConEmpenhoRestosControllerDetail
 
 void TConEmpenhoRestosController::Registry() {
     using namespace ConEmpenhoRestosControllerDetail;
-    using TRegisterResource::AddRoute;
-    using TRegisterResource::GuardedRoute;
-    const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
-                        const std::string& AFailure, TRegisterHandler AWork) {
-        TRegisterRoute route = GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName),
-                                            AFailure, std::move(AWork));
-        if (AMethod != TRouteMethod::Get)
-            route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
-        AddRoute(route);
+    const auto save = [](THorseRequest& Req, THorseResponse& Res) {
+        TDocumentFlow::Save(kSave, Req, Res);
     };
-    add(TRouteMethod::Get, "", "doList", "Falha ao requisitar o empenho", List);
-    add(TRouteMethod::Get, "detalhe/", "doListDetalhe", "Falha ao requisitar o empenho detalhado",
-        ListDetalhe);
-    add(TRouteMethod::Get, "empenhorestosano/:empNempenho/:empAno/:exeAno",
-        "doListVerificaEmpenho", "Falha ao verificar se empenho de restos existe no exercício.",
-        ListVerificaEmpenho);
-    add(TRouteMethod::Get, "itens/tipobens/:elemento", "doListTipoBens",
-        "Falha ao requisitar o tipo do bem do empenho", ListTipoBens);
-    add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
-    add(TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o empenho.",
-        DeleteRecord);
+    TDocumentFlow::TRoutes routes(kPrefix, kTag);
+    routes.Add(
+        TRouteMethod::Get, "", "doList", "Falha ao requisitar o empenho",
+        [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::AnswerList(Req, Res, Read); });
+    routes.Add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
+               "Falha ao requisitar o empenho detalhado",
+               [](THorseRequest& Req, THorseResponse& Res) {
+                   TDocumentFlow::AnswerDetail<TConEmpenhoRestosDetalhe>(
+                       Req, Res, "Empenho de Restos não localizado.", Read, FillDetail);
+               });
+    routes.Add(TRouteMethod::Get, "empenhorestosano/:empNempenho/:empAno/:exeAno",
+               "doListVerificaEmpenho",
+               "Falha ao verificar se empenho de restos existe no exercício.", ListVerificaEmpenho);
+    routes.Add(TRouteMethod::Get, "itens/tipobens/:elemento", "doListTipoBens",
+               "Falha ao requisitar o tipo do bem do empenho", ListTipoBens);
+    routes.Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, save);
+    routes.Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, save);
+    routes.Add(
+        TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o empenho.",
+        [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Delete(kDelete, Req, Res); });
 }

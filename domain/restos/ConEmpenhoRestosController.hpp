@@ -25,10 +25,4 @@ public:
     static void validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel, TConEmpenhoRestosDAO& ADao,
                                     TReturnError& AErrors, THorseRequest& Req,
                                     TTipoAcaoGravar ATipoAcaoGravar, IConnection& AConnection);
-    // What is wrong with the commitment's kind of expense document AEmpRef for the element,
-    // sub-element and category, group and modality of its appropriation; empty when nothing.
-    static std::string validaReferente(int AEmpRef, const std::string& AElemento,
-                                       const std::string& ASubElemento,
-                                       const std::string& ACategoria, const std::string& AGrupo,
-                                       const std::string& AModalidade);
 };

@@ -7,8 +7,12 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -19,15 +23,9 @@ namespace ConEmpenhoRestosDAODetail {
 constexpr const char* kTable = "CON_EMPENHO_RESTOS";
 constexpr const char* kReturning = "ID, EMP_N_EMPENHO";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
-}
+using TDocumentFlow::FirstRow;
+using TRestosRecords::DadosOf;
+using TRestosRecords::RowInt;
 
 // The columns of the list: every column of the write, then the ones the books, the audit court
 // and the database fill.
@@ -73,14 +71,19 @@ const std::string& BaseQuery() {
 
 constexpr const char* kOrder = " ORDER BY EMP_N_EMPENHO, EMP_ANO, ID";
 
-int Count(IConnection& AConnection, const char* ASql, int AId) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    rows->addParameter("ID", AId).open();
-    if (rows->DataSet().IsEmpty())
-        return 0;
-    rows->DataSet().First();
-    return static_cast<int>(rows->DataSet().ValueByName("TOTAL").AsInteger());
-}
+// The documents that keep a commitment from being deleted while one of them names it, with the
+// refusal of each, in the order they are checked.
+struct TLink {
+    const char* Sql;
+    const char* Message;
+};
+const TLink kLinks[] = {
+    {"SELECT COUNT(*) TOTAL FROM CON_LIQUIDACAO_RESTOS WHERE ID_EMPENHO = :ID",
+     "Este Empenho não pode ser excluído, pois existe liquidação vinculada a esse empenho."},
+    {"SELECT COUNT(*) TOTAL FROM CON_PAGAMENTO_RESTOS WHERE ID_EMPENHO = :ID",
+     "Este Empenho não pode ser excluído, pois existe pagamento vinculada a esse empenho."},
+    {"SELECT COUNT(*) TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
+     "Este Empenho não pode ser excluído, pois existe anulação vinculada a esse empenho."}};
 
 std::string LPad(std::string AText, size_t ALength) {
     AText = TAscii::Trim(AText);
@@ -101,15 +104,9 @@ TFieldValue IntOfText(const std::string& AText, int ADefault) {
 std::shared_ptr<TConEmpenhoRestossList> TConEmpenhoRestosDAO::getConEmpenhoRestos(
     TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PF_EXE", dados.exercicio);
-    scope.Set("PF_ENT", dados.entidade);
-    const bool paged =
-        Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
-    return TEmpRecords::List<TConEmpenhoRestos>(Req, FConnection, BaseQuery(),
-                                                kConEmpenhoRestossMember, std::move(scope),
-                                                kOrder, paged);
+    return TEmpRecords::List<TConEmpenhoRestos>(
+        Req, FConnection, BaseQuery(), kConEmpenhoRestossMember, TRestosRecords::Scope(Req), kOrder,
+        TRestosRecords::Paged(Req));
 }
 
 TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& AConEmpenhoRestos,
@@ -119,7 +116,7 @@ TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& ACo
     TConEmpenhoRestos& m = AConEmpenhoRestos;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se o empenho de restos é incluído ou alterado.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConEmpenhoRestos::Columns(), isNew, dados.idusuario);
@@ -131,12 +128,10 @@ TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& ACo
         write.Set("ID", TFieldValue(m.Fid));
         matching = "ID";
     }
-    auto stored = TEmpRecords::Run(FConnection, kTable, write, matching, kReturning);
-    TClientDataSet& rows = stored->DataSet();
-    if (!rows.IsEmpty()) {
-        rows.First();
-        m.Fid = RowInt(rows, "ID");
-        m.Femp_n_empenho = RowInt(rows, "EMP_N_EMPENHO");
+    const auto stored = TEmpRecords::Run(FConnection, kTable, write, matching, kReturning);
+    if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
+        m.Fid = RowInt(*row, "ID");
+        m.Femp_n_empenho = RowInt(*row, "EMP_N_EMPENHO");
     }
     return m;
 }
@@ -148,15 +143,13 @@ bool TConEmpenhoRestosDAO::DeleteRecordById(int Aid) {
 TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
     using namespace ConEmpenhoRestosDAODetail;
     TReturnError result;
-    result.status = true;
-    try {
-        auto stored = FConnection.GetDataSet(
-            "SELECT ENT_CODIGO, EXE_ANO FROM CON_EMPENHO_RESTOS WHERE ID = :ID", false);
-        stored->addParameter("ID", Aid).open();
+    TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
+        const auto stored = FirstRow(
+            FConnection, "SELECT ENT_CODIGO, EXE_ANO FROM CON_EMPENHO_RESTOS WHERE ID = :ID",
+            {{"ID", Aid}});
+        if (!stored)
+            return;
         TClientDataSet& row = stored->DataSet();
-        if (row.IsEmpty())
-            return result;
-        row.First();
         const int entidade = RowInt(row, "ENT_CODIGO");
         const int exercicio = RowInt(row, "EXE_ANO");
         if (!TLibValida::verifica_protocolo("CON_NCGERACAO_LIVROS",
@@ -164,85 +157,47 @@ TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
                                                 " AND  mes = 0  " + " AND EXE_ANO = " +
                                                 std::to_string(exercicio),
                                             "", FConnection))
-            result.add(nullptr, "protocolo",
-                       "Não é possível realizar esta operação, pois o registro já foi protocolado "
-                       "no TCE. ");
-        if (Count(FConnection,
-                  "SELECT COUNT(*) TOTAL FROM CON_LIQUIDACAO_RESTOS WHERE ID_EMPENHO = :ID",
-                  Aid) > 0)
-            result.add(nullptr, "DELETE",
-                       "Este Empenho não pode ser excluído, pois existe liquidação vinculada a "
-                       "esse empenho.");
-        if (Count(FConnection,
-                  "SELECT COUNT(*) TOTAL FROM CON_PAGAMENTO_RESTOS WHERE ID_EMPENHO = :ID",
-                  Aid) > 0)
-            result.add(nullptr, "DELETE",
-                       "Este Empenho não pode ser excluído, pois existe pagamento vinculada a "
-                       "esse empenho.");
-        if (Count(FConnection,
-                  "SELECT COUNT(*) TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
-                  Aid) > 0)
-            result.add(nullptr, "DELETE",
-                       "Este Empenho não pode ser excluído, pois existe anulação vinculada a "
-                       "esse empenho.");
-    } catch (const std::exception& e) {
-        result.status = false;
-        result.add(nullptr, "undefined", e.what());
-        return result;
-    }
-    result.status = result.errorCount() == 0;
+            add("protocolo",
+                "Não é possível realizar esta operação, pois o registro já foi "
+                "protocolado no TCE. ");
+        for (const TLink& link : kLinks)
+            if (const auto count = FirstRow(FConnection, link.Sql, {{"ID", Aid}});
+                count && count->DataSet().ValueByName("TOTAL").AsInteger() > 0)
+                add("DELETE", link.Message);
+    });
     return result;
-}
-
-int TConEmpenhoRestosDAO::VerificaEmpenho(int AEmpenho, int AAno, int Aexeano, TRequestRef Req) {
-    using namespace ConEmpenhoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    auto rows = FConnection.GetDataSet(
-        "SELECT EMP_N_EMPENHO, EMP_ANO, EXE_ANO FROM CON_EMPENHO_RESTOS"
-        " WHERE EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("EMP", AEmpenho)
-        .addParameter("ANO", AAno)
-        .addParameter("ENT", dados.entidade)
-        .addParameter("EXE", Aexeano)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    return RowInt(row, "EMP_N_EMPENHO");
 }
 
 int TConEmpenhoRestosDAO::IdByNumero(int AEmpenho, int AAno, TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    auto rows = FConnection.GetDataSet(
-        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO"
-        " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("EMP", AEmpenho == kNullInt ? TFieldValue() : TFieldValue(AEmpenho))
-        .addParameter("ANO", AAno == kNullInt ? TFieldValue() : TFieldValue(AAno))
-        .addParameter("ENT", dados.entidade)
-        .addParameter("EXE", dados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    return RowInt(row, "ID");
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    const auto rows = FirstRow(FConnection,
+                               "SELECT ID FROM CON_EMPENHO_RESTOS WHERE EMP_N_EMPENHO = :EMP"
+                               " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                               {{"EMP", TFieldValue::IntegerOrNull(AEmpenho)},
+                                {"ANO", TFieldValue::IntegerOrNull(AAno)},
+                                {"ENT", dados.entidade},
+                                {"EXE", dados.exercicio}});
+    return rows ? RowInt(rows->DataSet(), "ID") : 0;
 }
 
-bool TConEmpenhoRestosDAO::Exists(int Aid, TRequestRef Req) {
+TConEmpenhoRestosDAO::TStored TConEmpenhoRestosDAO::StoredById(int Aid, TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    auto rows = FConnection.GetDataSet(
-        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", Aid)
-        .addParameter("ENT", dados.entidade)
-        .addParameter("EXE", dados.exercicio)
-        .open();
-    return !rows->DataSet().IsEmpty();
+    TStored stored;
+    const auto rows = TDocumentFlow::OwnRow(
+        FConnection,
+        "EMP_N_EMPENHO, EMP_ANO, EMP_DATA, COALESCE(EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL", kTable,
+        Aid, DadosOf(Req));
+    if (!rows)
+        return stored;
+    TClientDataSet& row = rows->DataSet();
+    stored.Found = true;
+    stored.EmpNEmpenho = RowInt(row, "EMP_N_EMPENHO");
+    stored.EmpAno = RowInt(row, "EMP_ANO");
+    if (const TFieldValue data = row.ValueByName("EMP_DATA"); !data.IsNull())
+        stored.EmpData = FormatDateTime("dd/mm/yyyy", data.AsDateTime());
+    stored.Disponivel = row.ValueByName("EMP_DISPONIVEL").AsFloat();
+    return stored;
 }
 
 std::shared_ptr<IDataSet> TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport(
@@ -270,25 +225,23 @@ std::shared_ptr<IDataSet> TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport(
     const auto date = [](const std::string& AText) {
         return TLiquidationDates::Date(TLiquidationDates::Cleaned(AText));
     };
-    auto rows = FConnection.GetDataSet(sql, false);
-    rows->addParameter("ENTIDADE", headers.Entidade)
-        .addParameter("EXERCICIO", headers.Exercicio)
-        .addParameter("ANO1", IntOfText(f.ano1, 1900))
-        .addParameter("ANO2", IntOfText(f.ano2, 2500))
-        .addParameter("EMP1", f.emp1)
-        .addParameter("EMP2", f.emp2)
-        .addParameter("DATA1", date(f.data_inicial))
-        .addParameter("DATA2", date(f.data_final))
-        .addParameter("TEMP", f.t_emp_relatorio)
-        .addParameter("CONSOLIDADO", f.consolidado)
-        .addParameter("ORGAO1", LPad(f.orgao1, 2))
-        .addParameter("ORGAO2", LPad(f.orgao2, 2))
-        .addParameter("UNIDADE1", LPad(f.unidade1, 3))
-        .addParameter("UNIDADE2", LPad(f.unidade2, 3))
-        .addParameter("NATDESP1", f.natdesp1)
-        .addParameter("NATDESP2", f.natdesp2)
-        .addParameter("NAT1", f.natdesp1)
-        .addParameter("NAT2", f.natdesp2)
-        .open();
-    return rows;
+    return TDocumentFlow::Opened(FConnection, sql,
+                                 {{"ENTIDADE", headers.Entidade},
+                                  {"EXERCICIO", headers.Exercicio},
+                                  {"ANO1", IntOfText(f.ano1, 1900)},
+                                  {"ANO2", IntOfText(f.ano2, 2500)},
+                                  {"EMP1", f.emp1},
+                                  {"EMP2", f.emp2},
+                                  {"DATA1", date(f.data_inicial)},
+                                  {"DATA2", date(f.data_final)},
+                                  {"TEMP", f.t_emp_relatorio},
+                                  {"CONSOLIDADO", f.consolidado},
+                                  {"ORGAO1", LPad(f.orgao1, 2)},
+                                  {"ORGAO2", LPad(f.orgao2, 2)},
+                                  {"UNIDADE1", LPad(f.unidade1, 3)},
+                                  {"UNIDADE2", LPad(f.unidade2, 3)},
+                                  {"NATDESP1", f.natdesp1},
+                                  {"NATDESP2", f.natdesp2},
+                                  {"NAT1", f.natdesp1},
+                                  {"NAT2", f.natdesp2}});
 }

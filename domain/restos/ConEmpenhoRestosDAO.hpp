@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "domain/restos/ConEmpenhoRestos.hpp"
 #include "framework/Connection.hpp"
@@ -35,14 +36,21 @@ public:
     // liquidations, payments and annulments ("DELETE", in that order). Status true when none,
     // and for an id no row carries. Never raises: a failure becomes an entry "undefined".
     TReturnError VerificaExclusaoEmpenho(int Aid);
-    // The number AEmpenho when the request's entity carried commitment AEmpenho of year AAno
-    // into exercise Aexeano; else 0.
-    int VerificaEmpenho(int AEmpenho, int AAno, int Aexeano, TRequestRef Req);
     // The ID of the commitment of the request's entity and exercise with that number and year;
     // 0 when none.
     int IdByNumero(int AEmpenho, int AAno, TRequestRef Req);
+    // What a save of the commitment or of its annulment reads of stored commitment Aid of the
+    // request's entity and exercise (its date as "dd/mm/yyyy", empty when none).
+    struct TStored {
+        bool Found = false;
+        int EmpNEmpenho = kNullInt;
+        int EmpAno = kNullInt;
+        std::string EmpData;
+        double Disponivel = 0;
+    };
+    TStored StoredById(int Aid, TRequestRef Req);
     // Whether a commitment with that ID is of the request's entity and exercise.
-    bool Exists(int Aid, TRequestRef Req);
+    bool Exists(int Aid, TRequestRef Req) { return StoredById(Aid, Req).Found; }
     // The open master rows of the restos commitment note (procedure CON_NOTA_EMPENHO) for the
     // report filter; needs the headers "exercicio" and "entidade".
     std::shared_ptr<IDataSet> getNotaEmpenhoRestosReport(TReportParams& Aparams);

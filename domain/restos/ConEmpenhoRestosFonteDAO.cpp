@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/restos/RestosRecords.hpp"
 #include "framework/ClientData.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
 
 namespace ConEmpenhoRestosFonteDAODetail {
@@ -36,18 +36,47 @@ constexpr const char* kOrder = " ORDER BY ID";
 
 }  // namespace ConEmpenhoRestosFonteDAODetail
 
+const std::vector<TEmpColumn>& TConEmpenhoRestosFonte::Columns() {
+    using T = TConEmpenhoRestosFonte;
+    using W = TEmpWrite;
+    // In the order of the upsert's columns; the key and descriptions are read only.
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Fiduso, "iduso", "iduso", W::AsIs),
+        EmpField(&T::Ffonte, "fonte", "fonte", W::AsIs),
+        EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::AsIs),
+        EmpField(&T::Fvalor, "valor", "valor", W::Amount),
+        EmpField(&T::Fprocessado, "processado", "processado", W::Amount),
+        EmpField(&T::Fanulado, "anulado", "anulado", W::Amount),
+        EmpField(&T::Fliquidado, "liquidado", "liquidado", W::Amount),
+        EmpField(&T::Fpago, "pago", "pago", W::Amount),
+        EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::NullBelow1),
+        EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::NullBelow1),
+        EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::Text),
+        EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fdescricao, "descricao", "fonteDescricao", W::ReadOnly),
+        EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento", W::ReadOnly),
+        EmpField(&T::Fdresp_descricao, "dresp_descricao", "drespDescricao", W::ReadOnly),
+        EmpField(&T::Fdestrec_descricao, "destrec_descricao", "destrecDescricao", W::ReadOnly)};
+    return columns;
+}
+
+const TModelTable& TConEmpenhoRestosFonte::ModelTable() {
+    static const TModelTable table =
+        EmpModelTable<TConEmpenhoRestosFonte>("TConEmpenhoRestosFonte", Columns());
+    return table;
+}
+
 std::shared_ptr<TConEmpenhoRestosFontesList> TConEmpenhoRestosFonteDAO::getConEmpenhoFonte(
     TRequestRef Req) {
     using namespace ConEmpenhoRestosFonteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PF_EXE", dados.exercicio);
-    scope.Set("PF_ENT", dados.entidade);
-    scope.Set("PF_UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConEmpenhoRestosFonte>(Req, FConnection, kBaseQuery,
-                                                     kConEmpenhoRestosFontesMember,
-                                                     std::move(scope), kOrder, false);
+    return TEmpRecords::List<TConEmpenhoRestosFonte>(
+        Req, FConnection, kBaseQuery, kConEmpenhoRestosFontesMember,
+        TRestosRecords::Scope(Req, true), kOrder, false);
 }
 
 TConEmpenhoRestosFonte& TConEmpenhoRestosFonteDAO::AppendEditRecord(
@@ -65,21 +94,15 @@ TConEmpenhoRestosFonte& TConEmpenhoRestosFonteDAO::AppendEditRecord(
     }
     const TEmpRecords::TWrite write = TEmpRecords::Prepare(
         m, TConEmpenhoRestosFonte::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, 0);
-    auto stored = TEmpRecords::Run(FConnection, kTable, write, kMatching, "ID");
-    TClientDataSet& rows = stored->DataSet();
-    if (!rows.IsEmpty()) {
-        rows.First();
-        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-    }
+    const auto stored = TEmpRecords::Run(FConnection, kTable, write, kMatching, "ID");
+    if (TClientDataSet* row = TRestosRecords::Returned(stored))
+        m.Fid = TRestosRecords::RowInt(*row, "ID");
     return m;
 }
 
-bool TConEmpenhoRestosFonteDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_RESTOS_FONTE", "ID", Aid);
-}
-
 bool TConEmpenhoRestosFonteDAO::DeleteRecordByEmpenho(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_RESTOS_FONTE", "ID_EMPENHO", Aid);
+    return TEmpRecords::DeleteWhere(FConnection, ConEmpenhoRestosFonteDAODetail::kTable,
+                                    "ID_EMPENHO", Aid);
 }
 
 TEmpRecords::TQuery TConEmpenhoRestosFonteDAO::getFonteNotaRestosEmpenhoReport(

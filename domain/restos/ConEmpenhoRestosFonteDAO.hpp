@@ -1,14 +1,52 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/restos/ConEmpenhoRestosFonte.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
+#include "framework/ModelList.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
 
 struct TReportParams;
+
+// A funding source of a restos commitment (CON_EMPENHO_RESTOS_FONTE): its amount VALOR and
+// processed amount PROCESSADO (the note prints their sum), and what was annulled, liquidated
+// and paid from it. From 2023 on its DRGRP, DRESP and DESTREC codes are its use,
+// source and breakdown. The descriptions come only from the list query.
+struct TConEmpenhoRestosFonte : TModel<TConEmpenhoRestosFonte> {
+    double Fanulado = 0;
+    int Fdesdobramento = kNullInt;
+    std::string Fdestrec_codigo;
+    int Fdresp_codigo = kNullInt;
+    int Fdrgrp_codigo = kNullInt;
+    int Femp_ano = kNullInt;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Ffonte = kNullInt;
+    int Fid = kNullInt;
+    int Fiduso = kNullInt;
+    int Fid_empenho = kNullInt;
+    double Fliquidado = 0;
+    double Fpago = 0;
+    double Fprocessado = 0;
+    double Fvalor = 0;
+    std::string Fdescricao;
+    std::string Fdesc_desdobramento;
+    std::string Fdresp_descricao;
+    std::string Fdestrec_descricao;
+
+    static const TModelTable& ModelTable();
+    static const std::vector<TEmpColumn>& Columns();
+};
+
+using TConEmpenhoRestosFontes = std::vector<std::shared_ptr<TConEmpenhoRestosFonte>>;
+// TConEmpenhoRestosFontesList: "conEmpenhoRestosFontes" and "paginacao".
+using TConEmpenhoRestosFontesList = TModelListOf<TConEmpenhoRestosFonte>;
+inline constexpr const char* kConEmpenhoRestosFontesMember = "conEmpenhoRestosFontes";
 
 // The funding sources of the restos commitments (CON_EMPENHO_RESTOS_FONTE) on the caller's
 // connection and transaction; nothing is validated or logged here. Values are bound.
@@ -25,8 +63,6 @@ public:
     // breakdown (seven digits). Sets id from the stored row.
     TConEmpenhoRestosFonte& AppendEditRecord(TConEmpenhoRestosFonte& AConEmpenhoRestosFonte,
                                              TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the source with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
     // Deletes the sources of the commitment with that ID; true when one went.
     bool DeleteRecordByEmpenho(int Aid);
     // The statement of the note's "cds_fonte_rec" for the master's current row ARow

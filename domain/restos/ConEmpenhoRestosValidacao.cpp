@@ -6,6 +6,9 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/registries/ConCredorPeriodoInativoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosController.hpp"
@@ -19,6 +22,9 @@
 namespace ConEmpenhoRestosValidacaoDetail {
 
 using TAscii::Trim;
+using TDocumentFlow::Ask;
+using TDocumentFlow::Cut;
+using TDocumentFlow::First;
 
 const std::string kCategoria39 = "3|3|90";
 
@@ -57,32 +63,11 @@ bool In(int AValue, std::initializer_list<int> AList) {
     return std::find(AList.begin(), AList.end(), AValue) != AList.end();
 }
 
-// The first row of a lookup; nullptr when it gave none.
-template <typename TList>
-auto First(const std::shared_ptr<TList>& AList) {
-    using TItem = std::decay_t<decltype(AList->Items.front())>;
-    if (!AList || AList->Items.empty())
-        return TItem();
-    return TItem(AList->Items.front());
-}
-
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AValues) Req.Query[name] = value;
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-}  // namespace ConEmpenhoRestosValidacaoDetail
-
-std::string TConEmpenhoRestosController::validaReferente(int AEmpRef, const std::string& AElemento,
-                                                         const std::string& ASubElemento,
-                                                         const std::string& ACategoria,
-                                                         const std::string& AGrupo,
-                                                         const std::string& AModalidade) {
-    using namespace ConEmpenhoRestosValidacaoDetail;
+// What is wrong with the commitment's kind of expense document AEmpRef for the element,
+// sub-element and category, group and modality of its appropriation; empty when nothing.
+std::string validaReferente(int AEmpRef, const std::string& AElemento,
+                            const std::string& ASubElemento, const std::string& ACategoria,
+                            const std::string& AGrupo, const std::string& AModalidade) {
     const std::string e = Trim(AElemento);
     const std::string s = Trim(ASubElemento).empty() ? "00" : Trim(ASubElemento);
     const bool categoria39 = Trim(ACategoria) + "|" + Trim(AGrupo) + "|" + Trim(AModalidade) ==
@@ -120,6 +105,8 @@ std::string TConEmpenhoRestosController::validaReferente(int AEmpRef, const std:
     return "De acordo com a Dotação escolhida " + kinds;
 }
 
+}  // namespace ConEmpenhoRestosValidacaoDetail
+
 void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel,
                                                       TConEmpenhoRestosDAO& ADao,
                                                       TReturnError& AErrors, THorseRequest& Req,
@@ -127,25 +114,12 @@ void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& 
                                                       IConnection& AConnection) {
     using namespace ConEmpenhoRestosValidacaoDetail;
     TConEmpenhoRestosDetalhe& m = AModel;
-    AErrors.Clear();
-    AErrors.status = true;
-    const auto add = [&AErrors](const std::string& APath, const std::string& AMessage) {
-        AErrors.add(nullptr, APath, AMessage);
-    };
-    try {
+    // A date that is none ends the checks with its message alone, as any failure does.
+    TDocumentFlow::CheckRules(AErrors, "", [&](const auto& add) {
         TKvDadosCompetencia dados;
         GetDadosCompetencia(Req, dados);
         const std::string data = Trim(m.Femp_data);
-        int ano = 0;
-        if (!data.empty()) {
-            try {
-                ano = StrToDateOnly(data).Decode().Year;
-            } catch (const std::exception& e) {
-                add("", e.what());
-                AErrors.status = false;
-                return;
-            }
-        }
+        const int ano = data.empty() ? 0 : StrToDateOnly(data).Decode().Year;
         if (Trim(m.Fdes_subelemento).empty())
             add("desSubelemento", "O campo SubElemento está em branco.");
         if (!TLibValida::verifica_protocolo("CON_NCGERACAO_LIVROS",
@@ -241,10 +215,5 @@ void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& 
             !TConCredorPeriodoInativoDAO(AConnection)
                  .VerificaPeriodoInatividadeCredor(m.Fcre_codigo, data))
             add("creCodigo", "O credor selecionado encontra-se inativo.");
-    } catch (const std::exception& e) {
-        add("", e.what());
-        AErrors.status = false;
-        return;
-    }
-    AErrors.status = AErrors.errorCount() == 0;
+    });
 }

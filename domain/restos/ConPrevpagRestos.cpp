@@ -1,5 +1,9 @@
 #include "domain/restos/ConPrevpagRestos.hpp"
 
+#include <stdexcept>
+
+#include "domain/restos/RestosRecords.hpp"
+
 const std::vector<TEmpColumn>& TConPrevpagRestos::Columns() {
     using T = TConPrevpagRestos;
     using W = TEmpWrite;
@@ -23,4 +27,37 @@ const TModelTable& TConPrevpagRestos::ModelTable() {
     static const TModelTable table =
         EmpModelTable<TConPrevpagRestos>("TConPrevpagRestos", Columns());
     return table;
+}
+
+TConPrevpagRestos& TConPrevPagRestosDAO::AppendEditRecord(TConPrevpagRestos& AConPrevpag,
+                                                          TTipoAcaoGravar ATipoAcaoGravar,
+                                                          TRequestRef Req) {
+    TConPrevpagRestos& m = AConPrevpag;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument("Informe se a previsão de pagamento é incluída ou alterada.");
+    TEmpRecords::TWrite write = TEmpRecords::Prepare(m, TConPrevpagRestos::Columns(), true,
+                                                     TRestosRecords::DadosOf(Req).idusuario);
+    write.Names.insert(write.Names.begin(), "PREV_CODIGO");
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost && !(m.Fprev_codigo > 0)) {
+        // The next number of the commitment, taken in the writing statement itself.
+        write.Marks.insert(write.Marks.begin(),
+                           "(SELECT COALESCE(MAX(X.PREV_CODIGO), 0) + 1 FROM CON_PREVPAG_RESTOS X"
+                           " WHERE X.PREV_ANO = :PREV_ANO AND X.PREV_ENT = :PREV_ENT"
+                           " AND X.PREV_EMP = :PREV_EMP AND X.PREV_EMPANO = :PREV_EMPANO)");
+    } else {
+        write.Marks.insert(write.Marks.begin(), ":PREV_CODIGO");
+        write.Set("PREV_CODIGO", TFieldValue::IntegerOrNull(m.Fprev_codigo));
+    }
+    const auto stored =
+        TEmpRecords::Run(FConnection, "CON_PREVPAG_RESTOS", write,
+                         "PREV_EMP, PREV_EMPANO, PREV_ANO, PREV_ENT", "ID, PREV_CODIGO");
+    if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
+        m.Fid = TRestosRecords::RowInt(*row, "ID");
+        m.Fprev_codigo = TRestosRecords::RowInt(*row, "PREV_CODIGO");
+    }
+    return m;
+}
+
+bool TConPrevPagRestosDAO::DeleteRecordByEmpenho(int Aid) {
+    return TEmpRecords::DeleteWhere(FConnection, "CON_PREVPAG_RESTOS", "ID_EMPENHO", Aid);
 }

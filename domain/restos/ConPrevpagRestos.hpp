@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "framework/Connection.hpp"
 #include "framework/ModelList.hpp"
+#include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
 
 // The payment forecast of a restos commitment (CON_PREVPAG_RESTOS): a commitment keeps one,
 // numbered PREV_CODIGO within its number, year, exercise and entity, always of the commitment's
@@ -30,3 +33,22 @@ using TConPrevpagRestoss = std::vector<std::shared_ptr<TConPrevpagRestos>>;
 // TConPrevpagRestossList: "conPrevpagRestoss" and "paginacao".
 using TConPrevpagRestossList = TModelListOf<TConPrevpagRestos>;
 inline constexpr const char* kConPrevpagRestossMember = "conPrevpagRestoss";
+
+// The forecasts (CON_PREVPAG_RESTOS) on the caller's connection and transaction; nothing is
+// validated or logged here. Values are bound.
+class TConPrevPagRestosDAO {
+public:
+    explicit TConPrevPagRestosDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+
+    // Writes the commitment's one forecast (matched by number, year, exercise and entity, so a
+    // later save overwrites it). tpPost numbers it prev_codigo when that is above 0, else the
+    // next number of its commitment (1 first), computed in the statement; tpPut keeps
+    // prev_codigo. USUARIO is the request's user. Sets id from the stored row.
+    TConPrevpagRestos& AppendEditRecord(TConPrevpagRestos& AConPrevpag,
+                                        TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
+    // Deletes the forecasts of the commitment with that ID; true when one went.
+    bool DeleteRecordByEmpenho(int Aid);
+
+private:
+    IConnection& FConnection;
+};

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/Filters.hpp"
+#include "domain/document_flow/Reads.hpp"
 
 namespace TRestosBalances {
 
@@ -56,22 +56,17 @@ const std::string& ProcessedSql() {
 
 double Read(IConnection& AConnection, const std::string& ASql, const TLiquidationKey& AKey,
             int ASkipPayment) {
-    TLibFunctionsDatabase::TBoundValues values;
-    values.Set("EXE", AKey.Exercicio);
-    values.Set("ENT", AKey.Entidade);
-    values.Set("EMP", AKey.Empenho);
-    values.Set("ANO", AKey.EmpAno);
-    values.Set("LIQ", AKey.Liquidacao);
-    values.Set("SKIP", ASkipPayment > 0 ? ASkipPayment : 0);
     try {
-        auto rows = AConnection.GetDataSet(ASql, false);
-        values.BindTo(*rows);
-        rows->open();
-        TClientDataSet& row = rows->DataSet();
-        if (row.IsEmpty())
+        const auto rows = TDocumentFlow::FirstRow(AConnection, ASql,
+                                                  {{"EXE", AKey.Exercicio},
+                                                   {"ENT", AKey.Entidade},
+                                                   {"EMP", AKey.Empenho},
+                                                   {"ANO", AKey.EmpAno},
+                                                   {"LIQ", AKey.Liquidacao},
+                                                   {"SKIP", ASkipPayment > 0 ? ASkipPayment : 0}});
+        if (!rows)
             return 0;
-        row.First();
-        const TFieldValue saldo = row.ValueByName("SALDO");
+        const TFieldValue saldo = rows->DataSet().ValueByName("SALDO");
         return saldo.IsNull() ? 0 : saldo.AsFloat();
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "framework/Connection.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+// What the routes of a document read: its list as it is answered; what the registers' lookups
+// give (they read the request's query, so each question replaces it by its own keys); and the
+// rows the statements of the document's own tables give.
+namespace TDocumentFlow {
+
+// The list ARead gives for the request's query, answered as it is.
+template <class TRead>
+void AnswerList(THorseRequest& Req, THorseResponse& Res, TRead ARead) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = ARead(*connection, Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+// The request's query becomes AValues alone.
+inline void Ask(THorseRequest& Req,
+                std::initializer_list<std::pair<const char*, std::string>> AValues) {
+    Req.Query.clear();
+    for (const auto& [name, value] : AValues) Req.Query[name] = value;
+}
+
+// The first row of a lookup's list; nullptr when it gave none.
+template <typename TList>
+auto First(const std::shared_ptr<TList>& AList) {
+    using TItem = std::decay_t<decltype(AList->Items.front())>;
+    return AList && !AList->Items.empty() ? TItem(AList->Items.front()) : TItem();
+}
+
+// The rows of ASql with AValues bound by name, opened.
+inline std::shared_ptr<IDataSet> Opened(
+    IConnection& AConnection, const std::string& ASql,
+    std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
+    return rows;
+}
+
+// The first row of ASql with AValues bound by name, held by the data set it returns; nullptr
+// when the statement gives none.
+inline std::shared_ptr<IDataSet> FirstRow(
+    IConnection& AConnection, const std::string& ASql,
+    std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
+    auto rows = Opened(AConnection, ASql, AValues);
+    if (rows->DataSet().IsEmpty())
+        return nullptr;
+    rows->DataSet().First();
+    return rows;
+}
+
+// The columns AColumns of the stored document AId of ATable when it is of the entity and
+// exercise of ADados; nullptr otherwise. The table and its columns are the caller's own names,
+// never a value from outside (those are bound).
+inline std::shared_ptr<IDataSet> OwnRow(IConnection& AConnection, const std::string& AColumns,
+                                        const std::string& ATable, int AId,
+                                        const TKvDadosCompetencia& ADados) {
+    return FirstRow(AConnection,
+                    "SELECT " + AColumns + " FROM " + ATable +
+                        " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                    {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}});
+}
+
+}  // namespace TDocumentFlow
