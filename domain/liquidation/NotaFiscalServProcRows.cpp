@@ -66,3 +66,18 @@ bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico) {
 }
 
 }  // namespace TNotaFiscalServProcRows
+
+namespace TNotaFiscalValues {
+
+bool Unpaged(TRequestRef Req) {
+    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
+}
+
+int ReturnedId(IDataSet& AReturned) {
+    if (AReturned.DataSet().IsEmpty())
+        return kNullInt;
+    AReturned.DataSet().First();
+    return TEmpRecords::IntOf(AReturned.DataSet().ValueByName("ID"));
+}
+
+}  // namespace TNotaFiscalValues

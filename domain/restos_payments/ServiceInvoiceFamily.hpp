@@ -118,4 +118,32 @@ void Register(const TMember<TRecord, TDAO>& AMember) {
             })}});
 }
 
+// A service-row resource: TDAO's rows, listed by AList, under the service rules, the processes
+// of the principal read through TProcessDAO (ExistsForService).
+template <typename TRecord, typename TDAO, typename TProcessDAO>
+void RegisterServices(
+    const char* APrefix, const char* AController, const char* ADeleted,
+    std::function<std::shared_ptr<const IJsonMarshal>(TDAO&, THorseRequest&)> AList) {
+    Register<TRecord, TDAO>({.Prefix = APrefix,
+                             .Controller = AController,
+                             .Deleted = ADeleted,
+                             .List = std::move(AList),
+                             .Validate = [](const TRecord& ARecord, TDAO& ADAO) {
+                                 return ServiceRowRules(ARecord, [&](int AId) {
+                                     return TProcessDAO(ADAO.Connection()).ExistsForService(AId);
+                                 });
+                             }});
+}
+
+// A process-row resource of the process table TDAO reads (its List), under the process rules.
+template <typename TDAO>
+void RegisterProcesses(const char* APrefix, const char* AController) {
+    using TRecord = typename TDAO::TRow;
+    Register<TRecord, TDAO>(
+        {.Prefix = APrefix,
+         .Controller = AController,
+         .List = [](TDAO& ADAO, THorseRequest& Req) { return ADAO.List(Req); },
+         .Validate = [](const TRecord& ARecord, TDAO&) { return ProcessRowRules(ARecord); }});
+}
+
 }  // namespace TServiceInvoiceFamily
