@@ -47,11 +47,6 @@ public:
     // "frxDBRequisicoes" of a liquidation of the exercise.
     TEmpRecords::TQuery getRequisicaoLiquidacaoReport(const TReportParams& Aparams,
                                                       TClientDataSet& ARow);
-    // "CdsConFolha" and "CdsCon_Recisao": the payroll and termination documents.
-    TEmpRecords::TQuery getFolhaNotaLiquidacaoReport(const TReportParams& Aparams,
-                                                     TClientDataSet& ARow);
-    TEmpRecords::TQuery getRescisaoNotaLiquidacaoReport(const TReportParams& Aparams,
-                                                        TClientDataSet& ARow);
 
     // The same datasets of a liquidation of restos a pagar, from the restos tables: the row's
     // commitment, entity and liquidation number in the exercise, for the commitment's year
