@@ -9,6 +9,7 @@
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
 #include "reports/engine/FastReport.hpp"
+#include "reports/engine/ReportOperations.hpp"
 #include "reports/engine/ReportPrint.hpp"
 #include "server/core/ReportParams.hpp"
 
@@ -18,7 +19,8 @@
 //   the master (Notes, the report's main dataset); each detail, given the statement of the
 //   master's current row each time the master moves; the signatories (Sign); the after-scroll;
 //   the template's file name (Template, which may add variables first).
-// Run prints a note through TReportPrint::Run; any failure is a TReportError with its text.
+// Register makes it the report operation of its key, run through TReportPrint::Run; any failure
+// is a TReportError with its text.
 // TQuery is the notes' statement: its text (Sql) and its bound values (Values).
 namespace TNotePrint {
 
@@ -83,11 +85,14 @@ std::string Build(TReportPrint::TContext& AContext, const TNote<TQuery>& ANote) 
     return ANote.Template(AContext);
 }
 
-// Prints ANote (Build under Run).
+// Registers the print of ANote (Build under Run) as the report operation AKey
+// ("TConLiquidacaoController.doPrint").
 template <typename TQuery>
-void Print(TLibFastReport& objReport, TReportParams& AReportParams, const TNote<TQuery>& ANote) {
-    Run(objReport, AReportParams,
-        [&ANote](TReportPrint::TContext& AContext) { return Build(AContext, ANote); });
+void Register(const std::string& AKey, const TNote<TQuery>& ANote) {
+    TReportOperations::Register(AKey, [&ANote](TLibFastReport& objReport, TReportParams& AParams) {
+        Run(objReport, AParams,
+            [&ANote](TReportPrint::TContext& AContext) { return Build(AContext, ANote); });
+    });
 }
 
 }  // namespace TNotePrint

@@ -8,10 +8,14 @@
 #include "domain/document_flow/NotePrint.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "framework/Ascii.hpp"
-#include "reports/engine/ReportOperations.hpp"
 #include "reports/engine/filterReportClass.hpp"
 
 namespace ConLiquidacaoAnulacaoPrintDetail {
+
+// The commitment year the filter's empAno stands for (1950, the default, is 0).
+int EmpAno(int AEmpAno) {
+    return AEmpAno == 1950 ? 0 : AEmpAno;
+}
 
 TFilterReport& Filter(TReportParams& Aparams) {
     if (!Aparams.filter)
@@ -25,7 +29,7 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
         [](TReportPrint::TContext& AContext) {
             auto notes = TConLiquidacaoAnulacaoDAO(AContext.Connection)
                              .getNotaLiquidacaoAnulacaoReport(AContext.Params);
-            AContext.Filter.emp_ano = TConLiquidacaoAnulacaoPrint::EmpAno(AContext.Filter.emp_ano);
+            AContext.Filter.emp_ano = EmpAno(AContext.Filter.emp_ano);
             return notes;
         },
     .Details = {{"cds_fonte_rec",
@@ -35,10 +39,10 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
                  }}},
     .Sign = TConEmpenhoPrint::AddAssinaturasNota,
     .AfterScroll = TNotePrint::OrganAndUnitOfOrgUnid,
-    .Template =
-        [](TReportPrint::TContext& AContext) {
-            return TConLiquidacaoAnulacaoPrint::TemplateName(AContext.Filter.emp_ano);
-        }};
+    .Template = [](TReportPrint::TContext& AContext) -> std::string {
+        return EmpAno(AContext.Filter.emp_ano) != 0 ? "liquidacao_restos_anulacao.fr3"
+                                                    : "liquidacao_anulacao.fr3";
+    }};
 
 }  // namespace ConLiquidacaoAnulacaoPrintDetail
 
@@ -48,7 +52,7 @@ TEmpRecords::TQuery TConLiquidacaoAnulacaoPrintDAO::getFonteNotaLiquidacaoAnulac
     TFilterReport& f = ConLiquidacaoAnulacaoPrintDetail::Filter(Aparams);
     if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
         f.strentidadesselecionadas = std::to_string(headers.Entidade);
-    const int empAno = TConLiquidacaoAnulacaoPrint::EmpAno(f.emp_ano);
+    const int empAno = ConLiquidacaoAnulacaoPrintDetail::EmpAno(f.emp_ano);
     TEmpRecords::TQuery query;
     query.Sql =
         " SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO||F.FONTE AS FONTE,"
@@ -72,18 +76,7 @@ TEmpRecords::TQuery TConLiquidacaoAnulacaoPrintDAO::getFonteNotaLiquidacaoAnulac
     return query;
 }
 
-int TConLiquidacaoAnulacaoPrint::EmpAno(int AEmpAno) {
-    return AEmpAno == 1950 ? 0 : AEmpAno;
-}
-
-std::string TConLiquidacaoAnulacaoPrint::TemplateName(int AEmpAno) {
-    return EmpAno(AEmpAno) != 0 ? "liquidacao_restos_anulacao.fr3" : "liquidacao_anulacao.fr3";
-}
-
-void TConLiquidacaoAnulacaoPrint::doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
-    TNotePrint::Print(objReport, AReportParams, ConLiquidacaoAnulacaoPrintDetail::kNote);
-}
-
 void TConLiquidacaoAnulacaoPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConLiquidacaoAnulacaoController.doPrint", doPrint);
+    TNotePrint::Register("TConLiquidacaoAnulacaoController.doPrint",
+                         ConLiquidacaoAnulacaoPrintDetail::kNote);
 }

@@ -15,7 +15,6 @@
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
-#include "reports/engine/ReportOperations.hpp"
 #include "reports/engine/ReportValue.hpp"
 #include "reports/engine/filterReportClass.hpp"
 
@@ -54,10 +53,32 @@ std::string ContaDoLancamento(const char* AAlias) {
            ".EXE_ANO AND C.LVR_LANC_RAZAO = " + alias + ".LVR_RAZAO_FINANCEIRO), 0)";
 }
 
+constexpr const char* kLiquidacaoRestos = "Liquidação de Restos a Pagar";
+
+// The year of a master row: EMP_ANO2 for a liquidation of restos (the exercise when 0), else
+// the exercise.
+int AnoLiquidacao(TClientDataSet& ARow, int AExercicio) {
+    if (TAscii::Trim(Text(ARow, "LIQ_TIPO")) != kLiquidacaoRestos)
+        return AExercicio;
+    const int ano = TEmpNote::RowInt(ARow, "EMP_ANO2");
+    return ano == 0 ? AExercicio : ano;
+}
+
+// The template of the installation's state: "MS" gives "nota_liquidacaoMS.fr3" when the
+// creditor's footnote is asked, else "nota_liquidacao.fr3"; "MT" "nota_liquidacao_detalhado.fr3";
+// any other state none (the print then fails as a missing template).
+std::string TemplateName(const std::string& AVersaoEstado, bool AExibeNotaRodapeCredor) {
+    if (AVersaoEstado == "MS")
+        return AExibeNotaRodapeCredor ? "nota_liquidacaoMS.fr3" : "nota_liquidacao.fr3";
+    if (AVersaoEstado == "MT")
+        return "nota_liquidacao_detalhado.fr3";
+    return {};
+}
+
 // Whether the row's sources, requisitions and invoices come from the restos tables.
 bool Restos(TReportParams& AParams, TClientDataSet& ARow) {
     const int exercicio = TEmpNote::Required(AParams).Exercicio;
-    return TConLiquidacaoPrint::AnoLiquidacao(ARow, exercicio) != exercicio;
+    return ConLiquidacaoPrintDetail::AnoLiquidacao(ARow, exercicio) != exercicio;
 }
 
 using TRow = TClientDataSet;
@@ -142,8 +163,8 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
         },
     .Template =
         [](TReportPrint::TContext& AContext) {
-            const std::string name = TConLiquidacaoPrint::TemplateName(
-                TLibFunctions::getVersaoEstado(), AContext.Filter.exibe_NotaRodapeCredor);
+            const std::string name = TemplateName(TLibFunctions::getVersaoEstado(),
+                                                  AContext.Filter.exibe_NotaRodapeCredor);
             // No note for this state: the notes are those of Mato Grosso do Sul and Mato Grosso.
             if (name.empty())
                 throw TReportError(
@@ -323,7 +344,7 @@ TEmpRecords::TQuery TConLiquidacaoPrintDAO::getFonteRestosNotaLiquidacaoReport(
         " WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
         " AND F.EMP_ANO = :ANO AND F.LIQ_NUMERO = :LIQ";
     query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
-    query.Values.Set("ANO", TConLiquidacaoPrint::AnoLiquidacao(ARow, headers.Exercicio));
+    query.Values.Set("ANO", ConLiquidacaoPrintDetail::AnoLiquidacao(ARow, headers.Exercicio));
     ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
     return query;
 }
@@ -339,7 +360,7 @@ TEmpRecords::TQuery TConLiquidacaoPrintDAO::getRequisicaoRestosLiquidacaoReport(
         " FROM CON_LIQUIDACAO_RESTOS_REQ R"
         " WHERE R.EMP_N_EMPENHO = :EMP AND R.ENT_CODIGO = :ENT AND R.EXE_ANO = :EXE"
         " AND R.EMP_ANO = :ANO AND R.LIQ_NUMERO = :LIQ";
-    query.Values.Set("ANO", TConLiquidacaoPrint::AnoLiquidacao(ARow, headers.Exercicio));
+    query.Values.Set("ANO", ConLiquidacaoPrintDetail::AnoLiquidacao(ARow, headers.Exercicio));
     ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
     return query;
 }
@@ -352,31 +373,11 @@ TEmpRecords::TQuery TConLiquidacaoPrintDAO::getNotaFiscalRestosLiquidacaoReport(
         "SELECT F.* FROM CON_NOTA_FISCAL_RESTOS F WHERE F.EMP_N_EMPENHO = :EMP"
         " AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE AND F.EMP_ANO = :ANO AND F.LIQ_NUMERO = "
         ":LIQ";
-    query.Values.Set("ANO", TConLiquidacaoPrint::AnoLiquidacao(ARow, headers.Exercicio));
+    query.Values.Set("ANO", ConLiquidacaoPrintDetail::AnoLiquidacao(ARow, headers.Exercicio));
     ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
     return query;
 }
 
-std::string TConLiquidacaoPrint::TemplateName(const std::string& AVersaoEstado,
-                                              bool AExibeNotaRodapeCredor) {
-    if (AVersaoEstado == "MS")
-        return AExibeNotaRodapeCredor ? "nota_liquidacaoMS.fr3" : "nota_liquidacao.fr3";
-    if (AVersaoEstado == "MT")
-        return "nota_liquidacao_detalhado.fr3";
-    return {};
-}
-
-int TConLiquidacaoPrint::AnoLiquidacao(TClientDataSet& ARow, int AExercicio) {
-    if (TAscii::Trim(ConLiquidacaoPrintDetail::Text(ARow, "LIQ_TIPO")) != kLiquidacaoRestos)
-        return AExercicio;
-    const int ano = TEmpNote::RowInt(ARow, "EMP_ANO2");
-    return ano == 0 ? AExercicio : ano;
-}
-
-void TConLiquidacaoPrint::doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
-    TNotePrint::Print(objReport, AReportParams, ConLiquidacaoPrintDetail::kNote);
-}
-
 void TConLiquidacaoPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConLiquidacaoController.doPrint", doPrint);
+    TNotePrint::Register("TConLiquidacaoController.doPrint", ConLiquidacaoPrintDetail::kNote);
 }

@@ -6,7 +6,6 @@
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
-#include "reports/engine/ReportOperations.hpp"
 
 namespace ConPagamentoAnulPrintDetail {
 
@@ -37,18 +36,10 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
             if (const auto unidade = TNotePrint::Column(ANote, "DES_UNID_EQUIVALENCIA"))
                 AParams.org_uni = *unidade;
         },
-    .Template = [](TReportPrint::TContext&) { return TConPagamentoAnulPrint::TemplateName(); }};
+    .Template = [](TReportPrint::TContext&) -> std::string { return "nota_op_anulacao.fr3"; }};
 
 }  // namespace ConPagamentoAnulPrintDetail
 
-std::string TConPagamentoAnulPrint::TemplateName() {
-    return "nota_op_anulacao.fr3";
-}
-
-void TConPagamentoAnulPrint::doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
-    TNotePrint::Print(objReport, AReportParams, ConPagamentoAnulPrintDetail::kNote);
-}
-
 void TConPagamentoAnulPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConPagamentoAnulController.doPrint", doPrint);
+    TNotePrint::Register("TConPagamentoAnulController.doPrint", ConPagamentoAnulPrintDetail::kNote);
 }

@@ -9,7 +9,6 @@
 #include "domain/payments/ConPagamentoDAO.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
 #include "framework/Ascii.hpp"
-#include "reports/engine/ReportOperations.hpp"
 #include "reports/engine/filterReportClass.hpp"
 
 namespace ConPagamentoPrintDetail {
@@ -96,10 +95,6 @@ std::string TConPagamentoPrint::TemplateName(int ATag, int APagOrdem, int ATipoO
     return name + ".fr3";
 }
 
-void TConPagamentoPrint::doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
-    TNotePrint::Print(objReport, AReportParams, ConPagamentoPrintDetail::kNote);
-}
-
 void TConPagamentoPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConPagamentoController.doPrint", doPrint);
+    TNotePrint::Register("TConPagamentoController.doPrint", ConPagamentoPrintDetail::kNote);
 }

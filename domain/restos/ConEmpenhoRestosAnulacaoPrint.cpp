@@ -5,7 +5,6 @@
 #include "domain/document_flow/NotePrint.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
-#include "reports/engine/ReportOperations.hpp"
 
 namespace ConEmpenhoRestosAnulacaoPrintDetail {
 
@@ -23,20 +22,13 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
                  }}},
     .Sign = TConEmpenhoPrint::AddAssinaturasNota,
     .AfterScroll = TNotePrint::OrganAndUnitOfOrgUnid,
-    .Template =
-        [](TReportPrint::TContext&) { return TConEmpenhoRestosAnulacaoPrint::TemplateName(); }};
+    .Template = [](TReportPrint::TContext&) -> std::string {
+        return "nota_empenho_restos_anulacao.fr3";
+    }};
 
 }  // namespace ConEmpenhoRestosAnulacaoPrintDetail
 
-std::string TConEmpenhoRestosAnulacaoPrint::TemplateName() {
-    return "nota_empenho_restos_anulacao.fr3";
-}
-
-void TConEmpenhoRestosAnulacaoPrint::doPrint(TLibFastReport& objReport,
-                                             TReportParams& AReportParams) {
-    TNotePrint::Print(objReport, AReportParams, ConEmpenhoRestosAnulacaoPrintDetail::kNote);
-}
-
 void TConEmpenhoRestosAnulacaoPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConEmpenhoRestosAnulacaoController.doPrint", doPrint);
+    TNotePrint::Register("TConEmpenhoRestosAnulacaoController.doPrint",
+                         ConEmpenhoRestosAnulacaoPrintDetail::kNote);
 }

@@ -5,7 +5,6 @@
 #include "domain/document_flow/NotePrint.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
-#include "reports/engine/ReportOperations.hpp"
 
 namespace ConEmpenhoRestosPrintDetail {
 
@@ -32,21 +31,13 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
                 AParams.org_uni = *unidade;
             }
         },
-    .Template =
-        [](TReportPrint::TContext&) {
-            return TConEmpenhoRestosPrint::TemplateName(TLibFunctions::getVersaoEstado());
-        }};
+    .Template = [](TReportPrint::TContext&) -> std::string {
+        return TLibFunctions::getVersaoEstado() == "MT" ? "Nota_Empenho_Restos_MT.fr3"
+                                                        : "nota_empenho_restos.fr3";
+    }};
 
 }  // namespace ConEmpenhoRestosPrintDetail
 
-std::string TConEmpenhoRestosPrint::TemplateName(const std::string& AVersaoEstado) {
-    return AVersaoEstado == "MT" ? "Nota_Empenho_Restos_MT.fr3" : "nota_empenho_restos.fr3";
-}
-
-void TConEmpenhoRestosPrint::doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
-    TNotePrint::Print(objReport, AReportParams, ConEmpenhoRestosPrintDetail::kNote);
-}
-
 void TConEmpenhoRestosPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConEmpenhoRestosController.doPrint", doPrint);
+    TNotePrint::Register("TConEmpenhoRestosController.doPrint", ConEmpenhoRestosPrintDetail::kNote);
 }
