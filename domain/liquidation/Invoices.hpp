@@ -307,6 +307,8 @@ struct TInvoiceDetail : TInvoice<AKind> {
 // What the data access of the invoices, their service rows and processes share.
 namespace TNotaFiscalValues {
 
+// The request's entity and exercise, bound as <APrefix>_ENT and <APrefix>_EXE.
+TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const std::string& APrefix);
 // True when the request's path holds "/detalhe": the detail reads list without paging.
 bool Unpaged(TRequestRef Req);
 // The ID of the first row a write returned; the no-value integer when none.

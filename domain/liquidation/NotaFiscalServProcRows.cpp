@@ -16,12 +16,7 @@ std::string ServiceRowsOf(const TScope& AScope, const std::string& AEntity,
 }
 
 TLibFunctionsDatabase::TBoundValues ScopeValues(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues values;
-    values.Set("SRV_ENT", dados.entidade);
-    values.Set("SRV_EXE", dados.exercicio);
-    return values;
+    return TNotaFiscalValues::Scope(Req, "SRV");
 }
 
 void RequireServiceRow(IConnection& AConnection, const TScope& AScope, int AidServico,
@@ -68,6 +63,15 @@ bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico) {
 }  // namespace TNotaFiscalServProcRows
 
 namespace TNotaFiscalValues {
+
+TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const std::string& APrefix) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TLibFunctionsDatabase::TBoundValues values;
+    values.Set(APrefix + "_ENT", dados.entidade);
+    values.Set(APrefix + "_EXE", dados.exercicio);
+    return values;
+}
 
 bool Unpaged(TRequestRef Req) {
     return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
