@@ -332,22 +332,11 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     // the save numbers their SEQ within the payment.
     TConPagamentoRestosFonteDAO fontes(AConnection);
     const auto base = [&](int AEmpAno, int AEmp, int AExe, int AEnt) {
-        TConPagamentoRestosFonte f;
+        auto f = PaymentSource<TConPagamentoRestosFonte>(AEmp, AExe, AEnt, AModel.FpagNumero,
+                                                         AModel.FIdPagamentoRetencao);
         f.Femp_ano = AEmpAno;
-        f.Femp_n_empenho = AEmp;
-        f.Fexe_ano = AExe;
-        f.Fent_codigo = AEnt;
-        f.Fpag_numero = AModel.FpagNumero;
-        f.Fid_pagamento = AModel.FIdPagamentoRetencao;
         f.Fid = kNullInt;
-        f.Fseq = kNullInt;
         f.Fcoc_codigo = kNullInt;
-        f.Ffonte = kNullInt;
-        f.Fdresp_codigo = kNullInt;
-        f.Fdrgrp_codigo = kNullInt;
-        f.Fdesdobramento = kNullInt;
-        f.Fiduso = 0;
-        f.Fdestrec_codigo.clear();
         return f;
     };
     for (const auto& receipt : extras) {
@@ -382,14 +371,7 @@ void TRestosLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacaoRestos&
     const int ent = ALiquidacao.Fent_codigo;
     const int exe = ALiquidacao.Fexe_ano;
     const int ano = ALiquidacao.Femp_ano;
-    TConLancReceitaDAO entries(AConnection);
-    entries.DeleteRecordByLivro(liq, emp, ent, exe, ano);
-    entries.DeleteRecordByLivroReceita(liq, emp, ent, exe, ano);
-    entries.DeleteRecordByRetencao(liq, emp, ent, exe, ano);
-    TConLancMovExtraReceitaDAO receipts(AConnection);
-    receipts.DeleteRecordByLivro(liq, emp, ent, exe, ano);
-    receipts.DeleteRecordByLivroReceita(liq, emp, ent, exe, ano);
-    receipts.DeleteRecordByRetencao(liq, emp, ent, exe, ano);
+    DeleteEntries(AConnection, liq, emp, ent, exe, ano);
 
     // The retention payments that pay this liquidation go with their source rows, their
     // liquidation rows and their payment orders, which would otherwise stay behind.

@@ -323,20 +323,9 @@ void TLiquidationWithholdings::geraFontesPagamento(TConLiquidacaoDetalhe& AModel
                                                    IConnection& AConnection) {
     TConPagamentoFonteDAO fontes(AConnection);
     const auto base = [&](int ALiq, int AEmp, int AExe, int AEnt) {
-        TConPagamentoFonte f;
+        auto f = TWithholdingRules::PaymentSource<TConPagamentoFonte>(
+            AEmp, AExe, AEnt, AModel.FpagNumero, AModel.FIdPagamentoRetencao);
         f.Fliq_numero = ALiq;
-        f.Femp_n_empenho = AEmp;
-        f.Fexe_ano = AExe;
-        f.Fent_codigo = AEnt;
-        f.Fpag_numero = AModel.FpagNumero;
-        f.Fid_pagamento = AModel.FIdPagamentoRetencao;
-        f.Fseq = kNullInt;
-        f.Ffonte = kNullInt;
-        f.Fdresp_codigo = kNullInt;
-        f.Fdrgrp_codigo = kNullInt;
-        f.Fdesdobramento = kNullInt;
-        f.Fiduso = 0;
-        f.Fdestrec_codigo.clear();
         return f;
     };
     for (const auto& receipt : ARetencoes.Extra) {
@@ -383,14 +372,7 @@ void TLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacao& ALiquidacao
     const int ent = ALiquidacao.Fent_codigo;
     const int exe = ALiquidacao.Fexe_ano;
     // The withholdings are of the commitment of the exercise: its year is the exercise.
-    TConLancReceitaDAO entries(AConnection);
-    entries.DeleteRecordByLivro(liq, emp, ent, exe, exe);
-    entries.DeleteRecordByLivroReceita(liq, emp, ent, exe, exe);
-    entries.DeleteRecordByRetencao(liq, emp, ent, exe, exe);
-    TConLancMovExtraReceitaDAO receipts(AConnection);
-    receipts.DeleteRecordByLivro(liq, emp, ent, exe, exe);
-    receipts.DeleteRecordByLivroReceita(liq, emp, ent, exe, exe);
-    receipts.DeleteRecordByRetencao(liq, emp, ent, exe, exe);
+    TWithholdingRules::DeleteEntries(AConnection, liq, emp, ent, exe, exe);
     // The automatic payment goes with its funding-source rows and its payment order, which
     // would otherwise stay behind without it.
     struct TPagamento {
@@ -481,6 +463,17 @@ std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamen
         for (size_t k = 0; k < indexes.size(); ++k) amounts[indexes[k]] = shares[k];
     }
     return amounts;
+}
+
+void DeleteEntries(IConnection& AConnection, int ALiq, int AEmp, int AEnt, int AExe, int AEmpAno) {
+    TConLancReceitaDAO entries(AConnection);
+    entries.DeleteRecordByLivro(ALiq, AEmp, AEnt, AExe, AEmpAno);
+    entries.DeleteRecordByLivroReceita(ALiq, AEmp, AEnt, AExe, AEmpAno);
+    entries.DeleteRecordByRetencao(ALiq, AEmp, AEnt, AExe, AEmpAno);
+    TConLancMovExtraReceitaDAO receipts(AConnection);
+    receipts.DeleteRecordByLivro(ALiq, AEmp, AEnt, AExe, AEmpAno);
+    receipts.DeleteRecordByLivroReceita(ALiq, AEmp, AEnt, AExe, AEmpAno);
+    receipts.DeleteRecordByRetencao(ALiq, AEmp, AEnt, AExe, AEmpAno);
 }
 
 void Tie(TConCcLancamentos& ARow, int ALvr, int AIdLvrdiario, int AEnt, int AExe,

@@ -5,6 +5,7 @@
 
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
 
 class THorseRequest;
 class TRequestContent;
@@ -95,5 +96,30 @@ std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamen
 // document 3, no cheque. Its own date (CCL_DATA) is the caller's.
 void Tie(TConCcLancamentos& ARow, int ALvr, int AIdLvrdiario, int AEnt, int AExe,
          const std::string& AData, int ADia, int AMes);
+
+// A source row of the withholding payment APagNumero (id AIdPagamento) of the commitment AEmp of
+// exercise AExe and entity AEnt, before its kind and value: it names no source of its own.
+template <typename TFonte>
+TFonte PaymentSource(int AEmp, int AExe, int AEnt, int APagNumero, int AIdPagamento) {
+    TFonte f;
+    f.Femp_n_empenho = AEmp;
+    f.Fexe_ano = AExe;
+    f.Fent_codigo = AEnt;
+    f.Fpag_numero = APagNumero;
+    f.Fid_pagamento = AIdPagamento;
+    f.Fseq = kNullInt;
+    f.Ffonte = kNullInt;
+    f.Fdresp_codigo = kNullInt;
+    f.Fdrgrp_codigo = kNullInt;
+    f.Fdesdobramento = kNullInt;
+    f.Fiduso = 0;
+    f.Fdestrec_codigo.clear();
+    return f;
+}
+
+// Deletes what the withholdings of liquidation ALiq (commitment AEmp of year AEmpAno, entity
+// AEnt, exercise AExe) booked as revenue entries and extra-budget receipts: their bank rows, their
+// revenue rows and the withholdings themselves.
+void DeleteEntries(IConnection& AConnection, int ALiq, int AEmp, int AEnt, int AExe, int AEmpAno);
 
 }  // namespace TWithholdingRules
