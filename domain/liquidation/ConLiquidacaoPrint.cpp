@@ -35,15 +35,6 @@ std::string Text(TClientDataSet& ARow, const char* AColumn) {
     return value.IsNull() ? std::string() : value.AsString();
 }
 
-// The row's commitment, entity and liquidation number in the exercise, bound as :EMP, :ENT,
-// :EXE and :LIQ.
-void BindLiquidacao(TEmpRecords::TQuery& AQuery, TClientDataSet& ARow, int AExercicio) {
-    AQuery.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
-    AQuery.Values.Set("ENT", TEmpNote::RowInt(ARow, "ENT_CODIGO"));
-    AQuery.Values.Set("EXE", AExercicio);
-    AQuery.Values.Set("LIQ", TEmpNote::RowInt(ARow, "LIQ_NUMERO"));
-}
-
 // The bank account of a financial posting: the first bank entry of that posting.
 std::string ContaDoLancamento(const char* AAlias) {
     const std::string alias(AAlias);
@@ -62,6 +53,23 @@ int AnoLiquidacao(TClientDataSet& ARow, int AExercicio) {
         return AExercicio;
     const int ano = TEmpNote::RowInt(ARow, "EMP_ANO2");
     return ano == 0 ? AExercicio : ano;
+}
+
+// The statement ASql of the row's liquidation: its commitment, entity and liquidation number in
+// the exercise, bound as :EMP, :ENT, :EXE and :LIQ, and for one of restos the commitment's year
+// (:ANO).
+TEmpRecords::TQuery OfLiquidacao(const TReportParams& AParams, TClientDataSet& ARow, bool ARestos,
+                                 std::string ASql) {
+    const int exercicio = TEmpNote::Required(AParams).Exercicio;
+    TEmpRecords::TQuery query;
+    query.Sql = std::move(ASql);
+    if (ARestos)
+        query.Values.Set("ANO", AnoLiquidacao(ARow, exercicio));
+    query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
+    query.Values.Set("ENT", TEmpNote::RowInt(ARow, "ENT_CODIGO"));
+    query.Values.Set("EXE", exercicio);
+    query.Values.Set("LIQ", TEmpNote::RowInt(ARow, "LIQ_NUMERO"));
+    return query;
 }
 
 // The template of the installation's state: "MS" gives "nota_liquidacaoMS.fr3" when the
@@ -296,9 +304,8 @@ TEmpRecords::TQuery TConLiquidacaoPrintDAO::getConsignacaoNotaLiquidacaoReport(
 
 TEmpRecords::TQuery TConLiquidacaoPrintDAO::getFonteNotaLiquidacaoReport(
     const TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
+    TEmpRecords::TQuery query = ConLiquidacaoPrintDetail::OfLiquidacao(
+        Aparams, ARow, false,
         "SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO||F.FONTE AS FONTE,"
         " F.DESDOBRAMENTO, D.DESCRICAO, F.VALOR,"
         " COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_ANULACAO A"
@@ -308,32 +315,27 @@ TEmpRecords::TQuery TConLiquidacaoPrintDAO::getFonteNotaLiquidacaoReport(
         " FROM CON_LIQUIDACAO_FONTE F JOIN TBO_DESDOBRAMENTO_FONTE D"
         " ON (F.DESDOBRAMENTO = D.CODIGO AND F.EXE_ANO = D.EXE_ANO AND D.VERSAO_ESTADO = :VERSAO)"
         " WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
-        " AND F.LIQ_NUMERO = :LIQ";
+        " AND F.LIQ_NUMERO = :LIQ");
     query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
-    ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
     return query;
 }
 
 TEmpRecords::TQuery TConLiquidacaoPrintDAO::getRequisicaoLiquidacaoReport(
     const TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
+    return ConLiquidacaoPrintDetail::OfLiquidacao(
+        Aparams, ARow, false,
         "SELECT CLR.ID, CLR.LIQ_NUMERO, CLR.EMP_N_EMPENHO, CLR.ENT_CODIGO, CLR.EXE_ANO,"
         " CLR.CDLICITACAO, CLR.CDREQUISICAO, CLR.NRREQUISICAO, CLR.UTILIZACAO, CLR.DTREQUISICAO,"
         " CLR.VALOR, CLR.VALOR_DESCONTO, CLR.STATUS, CLR.ARREDONDARVALOR, CLR.VALOR_TOTAL"
         " FROM CON_LIQUIDACAO_REQUISICAO CLR"
         " WHERE CLR.EMP_N_EMPENHO = :EMP AND CLR.ENT_CODIGO = :ENT AND CLR.EXE_ANO = :EXE"
-        " AND CLR.LIQ_NUMERO = :LIQ";
-    ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
-    return query;
+        " AND CLR.LIQ_NUMERO = :LIQ");
 }
 
 TEmpRecords::TQuery TConLiquidacaoPrintDAO::getFonteRestosNotaLiquidacaoReport(
     const TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
+    TEmpRecords::TQuery query = ConLiquidacaoPrintDetail::OfLiquidacao(
+        Aparams, ARow, true,
         "SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO||F.FONTE AS FONTE,"
         " F.DESDOBRAMENTO, D.DESCRICAO, F.VALOR,"
         " COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A"
@@ -342,40 +344,30 @@ TEmpRecords::TQuery TConLiquidacaoPrintDAO::getFonteRestosNotaLiquidacaoReport(
         " FROM CON_LIQUIDACAO_RESTOS_FONTE F JOIN TBO_DESDOBRAMENTO_FONTE D"
         " ON (F.DESDOBRAMENTO = D.CODIGO AND F.EXE_ANO = D.EXE_ANO AND D.VERSAO_ESTADO = :VERSAO)"
         " WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
-        " AND F.EMP_ANO = :ANO AND F.LIQ_NUMERO = :LIQ";
+        " AND F.EMP_ANO = :ANO AND F.LIQ_NUMERO = :LIQ");
     query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
-    query.Values.Set("ANO", ConLiquidacaoPrintDetail::AnoLiquidacao(ARow, headers.Exercicio));
-    ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
     return query;
 }
 
 TEmpRecords::TQuery TConLiquidacaoPrintDAO::getRequisicaoRestosLiquidacaoReport(
     const TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
+    return ConLiquidacaoPrintDetail::OfLiquidacao(
+        Aparams, ARow, true,
         "SELECT R.ID, R.LIQ_NUMERO, R.EMP_N_EMPENHO, R.ENT_CODIGO, R.EXE_ANO, R.CDLICITACAO,"
         " R.CDREQUISICAO, R.NRREQUISICAO, R.UTILIZACAO, R.DTREQUISICAO, R.VALOR,"
         " R.VALOR_DESCONTO, R.STATUS, R.ARREDONDARVALOR, R.VALOR_TOTAL"
         " FROM CON_LIQUIDACAO_RESTOS_REQ R"
         " WHERE R.EMP_N_EMPENHO = :EMP AND R.ENT_CODIGO = :ENT AND R.EXE_ANO = :EXE"
-        " AND R.EMP_ANO = :ANO AND R.LIQ_NUMERO = :LIQ";
-    query.Values.Set("ANO", ConLiquidacaoPrintDetail::AnoLiquidacao(ARow, headers.Exercicio));
-    ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
-    return query;
+        " AND R.EMP_ANO = :ANO AND R.LIQ_NUMERO = :LIQ");
 }
 
 TEmpRecords::TQuery TConLiquidacaoPrintDAO::getNotaFiscalRestosLiquidacaoReport(
     const TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
+    return ConLiquidacaoPrintDetail::OfLiquidacao(
+        Aparams, ARow, true,
         "SELECT F.* FROM CON_NOTA_FISCAL_RESTOS F WHERE F.EMP_N_EMPENHO = :EMP"
         " AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE AND F.EMP_ANO = :ANO AND F.LIQ_NUMERO = "
-        ":LIQ";
-    query.Values.Set("ANO", ConLiquidacaoPrintDetail::AnoLiquidacao(ARow, headers.Exercicio));
-    ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
-    return query;
+        ":LIQ");
 }
 
 void TConLiquidacaoPrint::RegisterReportOperations() {
