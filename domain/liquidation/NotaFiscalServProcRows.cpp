@@ -15,16 +15,12 @@ std::string ServiceRowsOf(const TScope& AScope, const std::string& AEntity,
     return rows;
 }
 
-TLibFunctionsDatabase::TBoundValues ScopeValues(TRequestRef Req) {
-    return TNotaFiscalValues::Scope(Req, "SRV");
-}
-
 void RequireServiceRow(IConnection& AConnection, const TScope& AScope, int AidServico,
                        TRequestRef Req) {
     TEmpRecords::TQuery held;
     held.Sql = "SELECT COUNT(*) AS N FROM (" + ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") +
                " AND S.ID = :SRV_ID) H";
-    held.Values = ScopeValues(Req);
+    held.Values = TNotaFiscalValues::Scope(Req, "SRV");
     held.Values.Set("SRV_ID", AidServico);
     auto rows = held.Open(AConnection);
     rows->DataSet().First();

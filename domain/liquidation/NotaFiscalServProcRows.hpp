@@ -40,9 +40,6 @@ bool DeleteById(IConnection& AConnection, const TScope& AScope, int Aid, TReques
 // True when the service row AidServico has a row in the process table.
 bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico);
 
-// The bound values of ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") for the request.
-TLibFunctionsDatabase::TBoundValues ScopeValues(TRequestRef Req);
-
 // The data access of one process table (AScope) of rows T, on the caller's connection and
 // transaction.
 template <typename T, const TScope& AScope>
@@ -63,7 +60,8 @@ public:
             " FROM " +
             std::string(AScope.Table) + " L WHERE L.ID_SERVICO_NF IN (" +
             ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") + ")";
-        return TEmpRecords::List<T>(Req, FConnection, inner, AScope.Member, ScopeValues(Req), {},
+        return TEmpRecords::List<T>(Req, FConnection, inner, AScope.Member,
+                                    TNotaFiscalValues::Scope(Req, "SRV"), {},
                                     !TNotaFiscalValues::Unpaged(Req));
     }
 
