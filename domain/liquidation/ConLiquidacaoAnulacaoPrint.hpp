@@ -7,8 +7,6 @@
 #include "framework/DataSet.hpp"
 #include "server/core/ReportParams.hpp"
 
-class TLibFastReport;
-
 // The funding sources of the note of a liquidation annulment (report tag 151), whose master is
 // TConLiquidacaoAnulacaoDAO::getNotaLiquidacaoAnulacaoReport. It requires the stored request's
 // headers "exercicio" and "entidade" ("exercicio não informado.", "entidade
@@ -33,13 +31,7 @@ public:
 // "liquidacao_anulacao.fr3", or "liquidacao_restos_anulacao.fr3" for a restos commitment year.
 namespace TConLiquidacaoAnulacaoPrint {
 
-// The commitment year the filter's empAno stands for (1950, the default, is 0).
-int EmpAno(int AEmpAno);
-std::string TemplateName(int AEmpAno);
-
-void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-
-// Registers doPrint as "TConLiquidacaoAnulacaoController.doPrint" (tag 151).
+// Registers the print as "TConLiquidacaoAnulacaoController.doPrint" (tag 151).
 void RegisterReportOperations();
 
 }  // namespace TConLiquidacaoAnulacaoPrint

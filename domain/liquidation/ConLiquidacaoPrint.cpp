@@ -1,14 +1,11 @@
 #include "domain/liquidation/ConLiquidacaoPrint.hpp"
 
-#include <exception>
-#include <functional>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/NotePrint.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConBilheteDAO.hpp"
 #include "domain/liquidation/ConDiariaDAO.hpp"
@@ -18,9 +15,6 @@
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
-#include "reports/engine/FastReport.hpp"
-#include "reports/engine/ReportOperations.hpp"
-#include "reports/engine/ReportPrint.hpp"
 #include "reports/engine/ReportValue.hpp"
 #include "reports/engine/filterReportClass.hpp"
 
@@ -41,15 +35,6 @@ std::string Text(TClientDataSet& ARow, const char* AColumn) {
     return value.IsNull() ? std::string() : value.AsString();
 }
 
-// The row's commitment, entity and liquidation number in the exercise, bound as :EMP, :ENT,
-// :EXE and :LIQ.
-void BindLiquidacao(TEmpRecords::TQuery& AQuery, TClientDataSet& ARow, int AExercicio) {
-    AQuery.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
-    AQuery.Values.Set("ENT", TEmpNote::RowInt(ARow, "ENT_CODIGO"));
-    AQuery.Values.Set("EXE", AExercicio);
-    AQuery.Values.Set("LIQ", TEmpNote::RowInt(ARow, "LIQ_NUMERO"));
-}
-
 // The bank account of a financial posting: the first bank entry of that posting.
 std::string ContaDoLancamento(const char* AAlias) {
     const std::string alias(AAlias);
@@ -59,121 +44,145 @@ std::string ContaDoLancamento(const char* AAlias) {
            ".EXE_ANO AND C.LVR_LANC_RAZAO = " + alias + ".LVR_RAZAO_FINANCEIRO), 0)";
 }
 
-// The master's current row as a dataset of one row, the form the detail statements read.
-TClientDataSet CurrentRow(const IDataSetCursor& ANote) {
-    TClientDataSet row;
-    row.SetFieldDefs(ANote.FieldDefs());
-    if (ANote.Eof())
-        return row;
-    std::vector<TFieldValue> values;
-    for (int i = 0; i < ANote.FieldCount(); ++i) values.push_back(ANote.Value(i));
-    row.Append(std::move(values));
-    return row;
+constexpr const char* kLiquidacaoRestos = "Liquidação de Restos a Pagar";
+
+// The year of a master row: EMP_ANO2 for a liquidation of restos (the exercise when 0), else
+// the exercise.
+int AnoLiquidacao(TClientDataSet& ARow, int AExercicio) {
+    if (TAscii::Trim(Text(ARow, "LIQ_TIPO")) != kLiquidacaoRestos)
+        return AExercicio;
+    const int ano = TEmpNote::RowInt(ARow, "EMP_ANO2");
+    return ano == 0 ? AExercicio : ano;
 }
 
-using TDetailQuery = std::function<TEmpRecords::TQuery(TReportParams&, TClientDataSet&)>;
+// The statement ASql of the row's liquidation: its commitment, entity and liquidation number in
+// the exercise, bound as :EMP, :ENT, :EXE and :LIQ, and for one of restos the commitment's year
+// (:ANO).
+TEmpRecords::TQuery OfLiquidacao(const TReportParams& AParams, TClientDataSet& ARow, bool ARestos,
+                                 std::string ASql) {
+    const int exercicio = TEmpNote::Required(AParams).Exercicio;
+    TEmpRecords::TQuery query;
+    query.Sql = std::move(ASql);
+    if (ARestos)
+        query.Values.Set("ANO", AnoLiquidacao(ARow, exercicio));
+    query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
+    query.Values.Set("ENT", TEmpNote::RowInt(ARow, "ENT_CODIGO"));
+    query.Values.Set("EXE", exercicio);
+    query.Values.Set("LIQ", TEmpNote::RowInt(ARow, "LIQ_NUMERO"));
+    return query;
+}
 
-// A detail of the liquidations, given the statement of the liquidation's row each time it
-// moves.
-void AddDetail(TReportPrint::TContext& AContext, const char* AName, TDetailQuery AQuery) {
-    TReportParams& params = AContext.Params;
-    AContext.Report.AddDetailDataSet(
-        AName, AContext.Connection.GetDataSet({}, false), "CDS_Nota_Empenho",
-        [&params, AQuery = std::move(AQuery)](IDataSet& ADetail, const IDataSetCursor& ANote) {
-            TClientDataSet row = CurrentRow(ANote);
-            const TEmpRecords::TQuery query = AQuery(params, row);
-            ADetail.clearParameters();
-            ADetail.setSQL(query.Sql, false);
-            query.Values.BindTo(ADetail);
-        });
+// The template of the installation's state: "MS" gives "nota_liquidacaoMS.fr3" when the
+// creditor's footnote is asked, else "nota_liquidacao.fr3"; "MT" "nota_liquidacao_detalhado.fr3";
+// any other state none (the print then fails as a missing template).
+std::string TemplateName(const std::string& AVersaoEstado, bool AExibeNotaRodapeCredor) {
+    if (AVersaoEstado == "MS")
+        return AExibeNotaRodapeCredor ? "nota_liquidacaoMS.fr3" : "nota_liquidacao.fr3";
+    if (AVersaoEstado == "MT")
+        return "nota_liquidacao_detalhado.fr3";
+    return {};
 }
 
 // Whether the row's sources, requisitions and invoices come from the restos tables.
 bool Restos(TReportParams& AParams, TClientDataSet& ARow) {
     const int exercicio = TEmpNote::Required(AParams).Exercicio;
-    return TConLiquidacaoPrint::AnoLiquidacao(ARow, exercicio) != exercicio;
+    return ConLiquidacaoPrintDetail::AnoLiquidacao(ARow, exercicio) != exercicio;
 }
 
-// Each time a liquidation becomes current: the columns the note relies on must be there, and
-// its organ and unit are the ones whose signatories sign it.
-void doPrintAfterScroll(TReportParams& AParams, const IDataSetCursor& ANote) {
-    for (const char* column : {"ENT_CODIGO", "EMP_N_EMPENHO", "LIQ_NUMERO", "DES_ELEMENTO",
-                               "DES_SUBELEMENTO", "LIQ_DATA", "LVR_RAZAO_FINANCEIRO", "LIQ_TIPO"})
-        (void)ANote.ValueByName(column);
-    const auto text = [&ANote](const char* AColumn) {
-        const TFieldValue value = ANote.Value(ANote.FieldIndex(AColumn));
-        return value.IsNull() ? std::string() : TAscii::Trim(value.AsString());
-    };
-    if (ANote.FieldIndex("DES_ORG") >= 0)
-        AParams.org_orgao = text("DES_ORG");
-    if (ANote.FieldIndex("DES_UNID") >= 0)
-        AParams.org_uni = text("DES_UNID");
-}
+using TRow = TClientDataSet;
+using TParams = TReportParams;
 
-std::string Nota(TReportPrint::TContext& AContext) {
-    IConnection& connection = AContext.Connection;
-    TReportParams& params = AContext.Params;
-    auto notes = TConLiquidacaoPrintDAO(connection).getNotaLiquidacaoReport(params);
-    AContext.Report.AddDataSet("CDS_Nota_Empenho", notes, true);
-
-    using TRow = TClientDataSet;
-    using TParams = TReportParams;
-    IConnection* db = &connection;
-    AddDetail(AContext, "CDS_FISCAL", [db](TParams& AParams, TRow& ARow) {
-        return TConLiquidacaoPrintDAO(*db).getFiscalNotaLiquidacaoReport(AParams, ARow);
-    });
-    AddDetail(AContext, "CDS_Consignacao", [db](TParams& AParams, TRow& ARow) {
-        return TConLiquidacaoPrintDAO(*db).getConsignacaoNotaLiquidacaoReport(AParams, ARow);
-    });
-    AddDetail(AContext, "cds_fonte_rec", [db](TParams& AParams, TRow& ARow) {
-        TConLiquidacaoPrintDAO dao(*db);
-        return Restos(AParams, ARow) ? dao.getFonteRestosNotaLiquidacaoReport(AParams, ARow)
-                                     : dao.getFonteNotaLiquidacaoReport(AParams, ARow);
-    });
-    AddDetail(AContext, "CdsCON_Adiantamento", [db](TParams& AParams, TRow& ARow) {
-        return TConAdiantamentoDAO(*db).getAdiantamentoNotaLiquidacaoReport(AParams, ARow);
-    });
-    AddDetail(AContext, "CdsCon_Bilhete", [db](TParams& AParams, TRow& ARow) {
-        return TConBilheteDAO(*db).getBilheteNotaLiquidacaoReport(AParams, ARow);
-    });
-    AddDetail(AContext, "xCdsCon_Diaria", [db](TParams& AParams, TRow& ARow) {
-        return TConDiariaDAO(*db).getDiariaNotaLiquidacaoReport(AParams, ARow);
-    });
-    AddDetail(AContext, "CdsConFolha", [db](TParams& AParams, TRow& ARow) {
-        return TConLiquidacaoPrintDAO(*db).getFolhaNotaLiquidacaoReport(AParams, ARow);
-    });
-    AddDetail(AContext, "CdsCon_Recibo", [db](TParams& AParams, TRow& ARow) {
-        return TConReciboPgtoDAO(*db).getReciboNotaLiquidacaoReport(AParams, ARow);
-    });
-    AddDetail(AContext, "CdsCon_Recisao", [db](TParams& AParams, TRow& ARow) {
-        return TConLiquidacaoPrintDAO(*db).getRescisaoNotaLiquidacaoReport(AParams, ARow);
-    });
-    AddDetail(AContext, "frxDBRequisicoes", [db](TParams& AParams, TRow& ARow) {
-        TConLiquidacaoPrintDAO dao(*db);
-        return Restos(AParams, ARow) ? dao.getRequisicaoRestosLiquidacaoReport(AParams, ARow)
-                                     : dao.getRequisicaoLiquidacaoReport(AParams, ARow);
-    });
-    AddDetail(AContext, "CdsCon_Nota_Fiscal", [db](TParams& AParams, TRow& ARow) {
-        return Restos(AParams, ARow)
-                   ? TConLiquidacaoPrintDAO(*db).getNotaFiscalRestosLiquidacaoReport(AParams, ARow)
-                   : TConNotaFiscalDAO(*db).getNotaLiquidacaoReport(AParams, ARow);
-    });
-    TConEmpenhoPrint::AddAssinaturasNota(AContext, "CDS_Nota_Empenho");
-    AContext.Report.AfterScroll("CDS_Nota_Empenho", [&params](const IDataSetCursor& ANote) {
-        doPrintAfterScroll(params, ANote);
-    });
-    const std::string name = TConLiquidacaoPrint::TemplateName(
-        TLibFunctions::getVersaoEstado(), AContext.Filter.exibe_NotaRodapeCredor);
-    // No note for this state: the notes are those of Mato Grosso do Sul and Mato Grosso.
-    if (name.empty())
-        throw TReportError(
-            "Não existe modelo de nota de liquidação para o estado da instalação" +
-            std::string(TLibFunctions::getVersaoEstado().empty()
-                            ? ""
-                            : " (" + TLibFunctions::getVersaoEstado() + ")") +
-            ": há modelos apenas para MS e MT.");
-    return name;
-}
+const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
+    .Master = "CDS_Nota_Empenho",
+    .Notes =
+        [](TReportPrint::TContext& AContext) {
+            return TConLiquidacaoPrintDAO(AContext.Connection)
+                .getNotaLiquidacaoReport(AContext.Params);
+        },
+    .Details = {{"CDS_FISCAL",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     return TConLiquidacaoPrintDAO(ADb).getFiscalNotaLiquidacaoReport(AParams,
+                                                                                      ARow);
+                 }},
+                {"CDS_Consignacao",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     return TConLiquidacaoPrintDAO(ADb).getConsignacaoNotaLiquidacaoReport(AParams,
+                                                                                           ARow);
+                 }},
+                {"cds_fonte_rec",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     TConLiquidacaoPrintDAO dao(ADb);
+                     return Restos(AParams, ARow)
+                                ? dao.getFonteRestosNotaLiquidacaoReport(AParams, ARow)
+                                : dao.getFonteNotaLiquidacaoReport(AParams, ARow);
+                 }},
+                {"CdsCON_Adiantamento",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     return TConAdiantamentoDAO(ADb).getAdiantamentoNotaLiquidacaoReport(AParams,
+                                                                                         ARow);
+                 }},
+                {"CdsCon_Bilhete",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     return TConBilheteDAO(ADb).getBilheteNotaLiquidacaoReport(AParams, ARow);
+                 }},
+                {"xCdsCon_Diaria",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     return TConDiariaDAO(ADb).getDiariaNotaLiquidacaoReport(AParams, ARow);
+                 }},
+                {"CdsConFolha",
+                 [](IConnection&, TParams& AParams, TRow& ARow) {
+                     return TLiqDocumento::NoteRows(AParams, ARow, "CON_FOLHA");
+                 }},
+                {"CdsCon_Recibo",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     return TConReciboPgtoDAO(ADb).getReciboNotaLiquidacaoReport(AParams, ARow);
+                 }},
+                {"CdsCon_Recisao",
+                 [](IConnection&, TParams& AParams, TRow& ARow) {
+                     return TLiqDocumento::NoteRows(AParams, ARow, "CON_RESCISAO");
+                 }},
+                {"frxDBRequisicoes",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     TConLiquidacaoPrintDAO dao(ADb);
+                     return Restos(AParams, ARow)
+                                ? dao.getRequisicaoRestosLiquidacaoReport(AParams, ARow)
+                                : dao.getRequisicaoLiquidacaoReport(AParams, ARow);
+                 }},
+                {"CdsCon_Nota_Fiscal",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     return Restos(AParams, ARow)
+                                ? TConLiquidacaoPrintDAO(ADb).getNotaFiscalRestosLiquidacaoReport(
+                                      AParams, ARow)
+                                : TConNotaFiscalDAO(ADb).getNotaLiquidacaoReport(AParams, ARow);
+                 }}},
+    .Sign = TConEmpenhoPrint::AddAssinaturasNota,
+    // Each time a liquidation becomes current: the columns the note relies on must be there, and
+    // its organ and unit are the ones whose signatories sign it.
+    .AfterScroll =
+        [](TReportParams& AParams, const IDataSetCursor& ANote) {
+            for (const char* column :
+                 {"ENT_CODIGO", "EMP_N_EMPENHO", "LIQ_NUMERO", "DES_ELEMENTO", "DES_SUBELEMENTO",
+                  "LIQ_DATA", "LVR_RAZAO_FINANCEIRO", "LIQ_TIPO"})
+                (void)ANote.ValueByName(column);
+            if (const auto orgao = TNotePrint::Column(ANote, "DES_ORG"))
+                AParams.org_orgao = TAscii::Trim(*orgao);
+            if (const auto unidade = TNotePrint::Column(ANote, "DES_UNID"))
+                AParams.org_uni = TAscii::Trim(*unidade);
+        },
+    .Template =
+        [](TReportPrint::TContext& AContext) {
+            const std::string name = TemplateName(TLibFunctions::getVersaoEstado(),
+                                                  AContext.Filter.exibe_NotaRodapeCredor);
+            // No note for this state: the notes are those of Mato Grosso do Sul and Mato Grosso.
+            if (name.empty())
+                throw TReportError(
+                    "Não existe modelo de nota de liquidação para o estado da instalação" +
+                    std::string(TLibFunctions::getVersaoEstado().empty()
+                                    ? ""
+                                    : " (" + TLibFunctions::getVersaoEstado() + ")") +
+                    ": há modelos apenas para MS e MT.");
+            return name;
+        }};
 
 }  // namespace ConLiquidacaoPrintDetail
 
@@ -295,9 +304,8 @@ TEmpRecords::TQuery TConLiquidacaoPrintDAO::getConsignacaoNotaLiquidacaoReport(
 
 TEmpRecords::TQuery TConLiquidacaoPrintDAO::getFonteNotaLiquidacaoReport(
     const TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
+    TEmpRecords::TQuery query = ConLiquidacaoPrintDetail::OfLiquidacao(
+        Aparams, ARow, false,
         "SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO||F.FONTE AS FONTE,"
         " F.DESDOBRAMENTO, D.DESCRICAO, F.VALOR,"
         " COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_ANULACAO A"
@@ -307,42 +315,27 @@ TEmpRecords::TQuery TConLiquidacaoPrintDAO::getFonteNotaLiquidacaoReport(
         " FROM CON_LIQUIDACAO_FONTE F JOIN TBO_DESDOBRAMENTO_FONTE D"
         " ON (F.DESDOBRAMENTO = D.CODIGO AND F.EXE_ANO = D.EXE_ANO AND D.VERSAO_ESTADO = :VERSAO)"
         " WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
-        " AND F.LIQ_NUMERO = :LIQ";
+        " AND F.LIQ_NUMERO = :LIQ");
     query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
-    ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
     return query;
 }
 
 TEmpRecords::TQuery TConLiquidacaoPrintDAO::getRequisicaoLiquidacaoReport(
     const TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
+    return ConLiquidacaoPrintDetail::OfLiquidacao(
+        Aparams, ARow, false,
         "SELECT CLR.ID, CLR.LIQ_NUMERO, CLR.EMP_N_EMPENHO, CLR.ENT_CODIGO, CLR.EXE_ANO,"
         " CLR.CDLICITACAO, CLR.CDREQUISICAO, CLR.NRREQUISICAO, CLR.UTILIZACAO, CLR.DTREQUISICAO,"
         " CLR.VALOR, CLR.VALOR_DESCONTO, CLR.STATUS, CLR.ARREDONDARVALOR, CLR.VALOR_TOTAL"
         " FROM CON_LIQUIDACAO_REQUISICAO CLR"
         " WHERE CLR.EMP_N_EMPENHO = :EMP AND CLR.ENT_CODIGO = :ENT AND CLR.EXE_ANO = :EXE"
-        " AND CLR.LIQ_NUMERO = :LIQ";
-    ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
-    return query;
-}
-
-TEmpRecords::TQuery TConLiquidacaoPrintDAO::getFolhaNotaLiquidacaoReport(
-    const TReportParams& Aparams, TClientDataSet& ARow) {
-    return TLiqDocumento::NoteRows(Aparams, ARow, "CON_FOLHA");
-}
-
-TEmpRecords::TQuery TConLiquidacaoPrintDAO::getRescisaoNotaLiquidacaoReport(
-    const TReportParams& Aparams, TClientDataSet& ARow) {
-    return TLiqDocumento::NoteRows(Aparams, ARow, "CON_RESCISAO");
+        " AND CLR.LIQ_NUMERO = :LIQ");
 }
 
 TEmpRecords::TQuery TConLiquidacaoPrintDAO::getFonteRestosNotaLiquidacaoReport(
     const TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
+    TEmpRecords::TQuery query = ConLiquidacaoPrintDetail::OfLiquidacao(
+        Aparams, ARow, true,
         "SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO||F.FONTE AS FONTE,"
         " F.DESDOBRAMENTO, D.DESCRICAO, F.VALOR,"
         " COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A"
@@ -351,68 +344,32 @@ TEmpRecords::TQuery TConLiquidacaoPrintDAO::getFonteRestosNotaLiquidacaoReport(
         " FROM CON_LIQUIDACAO_RESTOS_FONTE F JOIN TBO_DESDOBRAMENTO_FONTE D"
         " ON (F.DESDOBRAMENTO = D.CODIGO AND F.EXE_ANO = D.EXE_ANO AND D.VERSAO_ESTADO = :VERSAO)"
         " WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
-        " AND F.EMP_ANO = :ANO AND F.LIQ_NUMERO = :LIQ";
+        " AND F.EMP_ANO = :ANO AND F.LIQ_NUMERO = :LIQ");
     query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
-    query.Values.Set("ANO", TConLiquidacaoPrint::AnoLiquidacao(ARow, headers.Exercicio));
-    ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
     return query;
 }
 
 TEmpRecords::TQuery TConLiquidacaoPrintDAO::getRequisicaoRestosLiquidacaoReport(
     const TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
+    return ConLiquidacaoPrintDetail::OfLiquidacao(
+        Aparams, ARow, true,
         "SELECT R.ID, R.LIQ_NUMERO, R.EMP_N_EMPENHO, R.ENT_CODIGO, R.EXE_ANO, R.CDLICITACAO,"
         " R.CDREQUISICAO, R.NRREQUISICAO, R.UTILIZACAO, R.DTREQUISICAO, R.VALOR,"
         " R.VALOR_DESCONTO, R.STATUS, R.ARREDONDARVALOR, R.VALOR_TOTAL"
         " FROM CON_LIQUIDACAO_RESTOS_REQ R"
         " WHERE R.EMP_N_EMPENHO = :EMP AND R.ENT_CODIGO = :ENT AND R.EXE_ANO = :EXE"
-        " AND R.EMP_ANO = :ANO AND R.LIQ_NUMERO = :LIQ";
-    query.Values.Set("ANO", TConLiquidacaoPrint::AnoLiquidacao(ARow, headers.Exercicio));
-    ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
-    return query;
+        " AND R.EMP_ANO = :ANO AND R.LIQ_NUMERO = :LIQ");
 }
 
 TEmpRecords::TQuery TConLiquidacaoPrintDAO::getNotaFiscalRestosLiquidacaoReport(
     const TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
+    return ConLiquidacaoPrintDetail::OfLiquidacao(
+        Aparams, ARow, true,
         "SELECT F.* FROM CON_NOTA_FISCAL_RESTOS F WHERE F.EMP_N_EMPENHO = :EMP"
         " AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE AND F.EMP_ANO = :ANO AND F.LIQ_NUMERO = "
-        ":LIQ";
-    query.Values.Set("ANO", TConLiquidacaoPrint::AnoLiquidacao(ARow, headers.Exercicio));
-    ConLiquidacaoPrintDetail::BindLiquidacao(query, ARow, headers.Exercicio);
-    return query;
-}
-
-std::string TConLiquidacaoPrint::TemplateName(const std::string& AVersaoEstado,
-                                              bool AExibeNotaRodapeCredor) {
-    if (AVersaoEstado == "MS")
-        return AExibeNotaRodapeCredor ? "nota_liquidacaoMS.fr3" : "nota_liquidacao.fr3";
-    if (AVersaoEstado == "MT")
-        return "nota_liquidacao_detalhado.fr3";
-    return {};
-}
-
-int TConLiquidacaoPrint::AnoLiquidacao(TClientDataSet& ARow, int AExercicio) {
-    if (TAscii::Trim(ConLiquidacaoPrintDetail::Text(ARow, "LIQ_TIPO")) != kLiquidacaoRestos)
-        return AExercicio;
-    const int ano = TEmpNote::RowInt(ARow, "EMP_ANO2");
-    return ano == 0 ? AExercicio : ano;
-}
-
-void TConLiquidacaoPrint::doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
-    try {
-        TReportPrint::Run(objReport, AReportParams, ConLiquidacaoPrintDetail::Nota);
-    } catch (const TReportError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw TReportError(e.what());
-    }
+        ":LIQ");
 }
 
 void TConLiquidacaoPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConLiquidacaoController.doPrint", doPrint);
+    TNotePrint::Register("TConLiquidacaoController.doPrint", ConLiquidacaoPrintDetail::kNote);
 }

@@ -7,8 +7,6 @@
 #include "framework/DataSet.hpp"
 #include "server/core/ReportParams.hpp"
 
-class TLibFastReport;
-
 // The statements of the liquidation note (report tag 47). The master is the customers'
 // procedure CON_NOTA_LIQUIDACAO, which gives the liquidations of the exercise and those of
 // restos a pagar of the range; every detail is the statement of the master's current row ARow
@@ -47,11 +45,6 @@ public:
     // "frxDBRequisicoes" of a liquidation of the exercise.
     TEmpRecords::TQuery getRequisicaoLiquidacaoReport(const TReportParams& Aparams,
                                                       TClientDataSet& ARow);
-    // "CdsConFolha" and "CdsCon_Recisao": the payroll and termination documents.
-    TEmpRecords::TQuery getFolhaNotaLiquidacaoReport(const TReportParams& Aparams,
-                                                     TClientDataSet& ARow);
-    TEmpRecords::TQuery getRescisaoNotaLiquidacaoReport(const TReportParams& Aparams,
-                                                        TClientDataSet& ARow);
 
     // The same datasets of a liquidation of restos a pagar, from the restos tables: the row's
     // commitment, entity and liquidation number in the exercise, for the commitment's year
@@ -78,20 +71,7 @@ private:
 // takes its sources, requisitions and invoices from the restos tables.
 namespace TConLiquidacaoPrint {
 
-constexpr const char* kLiquidacaoRestos = "Liquidação de Restos a Pagar";
-
-// The template of the installation's state: "MS" gives "nota_liquidacaoMS.fr3" when the
-// creditor's footnote is asked, else "nota_liquidacao.fr3"; "MT" "nota_liquidacao_detalhado.fr3";
-// any other state none (the print then fails as a missing template).
-std::string TemplateName(const std::string& AVersaoEstado, bool AExibeNotaRodapeCredor);
-
-// The year of a master row: EMP_ANO2 for a liquidation of restos (the exercise when 0), else
-// the exercise.
-int AnoLiquidacao(TClientDataSet& ARow, int AExercicio);
-
-void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-
-// Registers doPrint as "TConLiquidacaoController.doPrint" (tag 47).
+// Registers the print as "TConLiquidacaoController.doPrint" (tag 47).
 void RegisterReportOperations();
 
 }  // namespace TConLiquidacaoPrint

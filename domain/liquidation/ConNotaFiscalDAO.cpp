@@ -14,11 +14,6 @@ constexpr const char* kTable = "CON_NOTA_FISCAL";
 }
 
 std::shared_ptr<TConNotaFiscalsList> TConNotaFiscalDAO::getNotaFiscal(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("NF_ENT", dados.entidade);
-    scope.Set("NF_EXE", dados.exercicio);
     const std::string inner =
         "SELECT NF.ENT_CODIGO, NF.EXE_ANO, NF.EMP_N_EMPENHO, NF.LIQ_NUMERO, NF.NOT_SERIE,"
         " NF.NOT_NUMERO, NF.ORG_CODIGO, NF.UNI_CODIGO, NF.CG_IDENTIFICACAO, NF.NOT_DATA,"
@@ -33,7 +28,7 @@ std::shared_ptr<TConNotaFiscalsList> TConNotaFiscalDAO::getNotaFiscal(TRequestRe
         " LEFT JOIN TI_DOCUMENTO_COMPROBATORIO TDC ON (NF.ID_DOCUMENTO = TDC.ID)"
         " WHERE NF.EXE_ANO = :NF_EXE AND NF.ENT_CODIGO = :NF_ENT";
     return TEmpRecords::List<TConNotaFiscal>(Req, FConnection, inner, kConNotaFiscalsMember,
-                                             std::move(scope), {},
+                                             TNotaFiscalValues::Scope(Req, "NF"), {},
                                              !TNotaFiscalValues::Unpaged(Req));
 }
 

@@ -1,31 +1,16 @@
 #pragma once
-#include <memory>
-
-#include "domain/liquidation/ConNotaFiscalServProcAd.hpp"
+#include "domain/liquidation/ConNotaFiscalServico.hpp"
 #include "domain/liquidation/NotaFiscalServProcRows.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
-// The processes behind additional contributions not withheld, on the caller's connection and
-// transaction; the same statements as the principal's (TNotaFiscalServProcRows).
-class TConNotaFiscalServProcAdDAO {
+// The processes behind additional contributions not withheld (TNotaFiscalServProcRows::TDAO).
+// The service invoices are scoped by entity alone, as their own updates and deletes are.
+inline constexpr TNotaFiscalServProcRows::TScope kConNotaFiscalServProcAdScope{
+    "CON_NOTA_FISCAL_SERV_PROC_AD", "CON_NOTA_FISCAL_SERVICO", false, "conNotaFiscalServProcAds"};
+
+class TConNotaFiscalServProcAdDAO
+    : public TNotaFiscalServProcRows::TDAO<TConNotaFiscalServProcAd,
+                                           kConNotaFiscalServProcAdScope> {
 public:
-    explicit TConNotaFiscalServProcAdDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
-
-    // The rows whose service invoice is of the request's entity (TNotaFiscalServProcRows::List).
-    std::shared_ptr<TConNotaFiscalServProcAdsList> getNotaFiscalServProcAd(TRequestRef Req);
-    TConNotaFiscalServProcAd& AppendEditRecord(TConNotaFiscalServProcAd& AConNotaFiscalServProcAd,
-                                               TTipoAcaoGravar ATipoAcaoGravar,
-                                               TRequestRef Req = {});
-    // Deletes the process row with that id; with a request, only one whose service invoice is of
-    // the request's entity. True when it went.
-    bool DeleteRecordById(int Aid, TRequestRef Req = {});
-    // Deletes the process rows of the service invoice with that id; true when any went.
-    bool DeleteRecordByNotaFiscalServico(int AidNota);
-    // True when the service invoice with that id has a process row here.
-    bool ExistsByNotaFiscalServico(int AidNota);
-
-private:
-    IConnection& FConnection;
+    using TDAO::TDAO;
+    auto getNotaFiscalServProcAd(TRequestRef Req) { return List(Req); }
 };

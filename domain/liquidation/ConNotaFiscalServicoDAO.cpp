@@ -42,11 +42,6 @@ int DeleteWithProcesses(IConnection& AConnection, const std::string& ACondition,
 
 std::shared_ptr<TConNotaFiscalServicosList> TConNotaFiscalServicoDAO::getNotaFiscalServico(
     TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("NFS_ENT", dados.entidade);
-    scope.Set("NFS_EXE", dados.exercicio);
     const std::string inner =
         "SELECT NF.ID, NF.ENT_CODIGO, NF.EXE_ANO, NF.EMP_N_EMPENHO, NF.LIQ_NUMERO, NF.NOT_SERIE,"
         " NF.NOT_NUMERO, NF.TPS_TPSERVICO, NF.TPS_VLRBASERET, NF.TPS_VLRRETENCAO,"
@@ -56,9 +51,9 @@ std::shared_ptr<TConNotaFiscalServicosList> TConNotaFiscalServicoDAO::getNotaFis
         " FROM CON_NOTA_FISCAL_SERVICO NF"
         " JOIN REINF_TI_TIPO_SERVICO TI ON (NF.TPS_TPSERVICO = TI.CODIGO)"
         " WHERE NF.EXE_ANO = :NFS_EXE AND NF.ENT_CODIGO = :NFS_ENT";
-    return TEmpRecords::List<TConNotaFiscalServico>(Req, FConnection, inner,
-                                                    kConNotaFiscalServicosMember, std::move(scope),
-                                                    {}, !TNotaFiscalValues::Unpaged(Req));
+    return TEmpRecords::List<TConNotaFiscalServico>(
+        Req, FConnection, inner, kConNotaFiscalServicosMember, TNotaFiscalValues::Scope(Req, "NFS"),
+        {}, !TNotaFiscalValues::Unpaged(Req));
 }
 
 TConNotaFiscalServico& TConNotaFiscalServicoDAO::AppendEditRecord(

@@ -15,21 +15,12 @@ std::string ServiceRowsOf(const TScope& AScope, const std::string& AEntity,
     return rows;
 }
 
-TLibFunctionsDatabase::TBoundValues ScopeValues(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues values;
-    values.Set("SRV_ENT", dados.entidade);
-    values.Set("SRV_EXE", dados.exercicio);
-    return values;
-}
-
 void RequireServiceRow(IConnection& AConnection, const TScope& AScope, int AidServico,
                        TRequestRef Req) {
     TEmpRecords::TQuery held;
     held.Sql = "SELECT COUNT(*) AS N FROM (" + ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") +
                " AND S.ID = :SRV_ID) H";
-    held.Values = ScopeValues(Req);
+    held.Values = TNotaFiscalValues::Scope(Req, "SRV");
     held.Values.Set("SRV_ID", AidServico);
     auto rows = held.Open(AConnection);
     rows->DataSet().First();
@@ -66,3 +57,27 @@ bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico) {
 }
 
 }  // namespace TNotaFiscalServProcRows
+
+namespace TNotaFiscalValues {
+
+TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const std::string& APrefix) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TLibFunctionsDatabase::TBoundValues values;
+    values.Set(APrefix + "_ENT", dados.entidade);
+    values.Set(APrefix + "_EXE", dados.exercicio);
+    return values;
+}
+
+bool Unpaged(TRequestRef Req) {
+    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
+}
+
+int ReturnedId(IDataSet& AReturned) {
+    if (AReturned.DataSet().IsEmpty())
+        return kNullInt;
+    AReturned.DataSet().First();
+    return TEmpRecords::IntOf(AReturned.DataSet().ValueByName("ID"));
+}
+
+}  // namespace TNotaFiscalValues

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/liquidation/ConNotaFiscalServico.hpp"
+#include "domain/liquidation/Invoices.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Connection.hpp"
 #include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
 
 // The process rows of the service invoices, of ordinary and of restos liquidations: the principal
 // (_PR) and the additional contribution (_AD) tables share their shape and statements. A process
@@ -19,6 +20,7 @@ struct TScope {
     const char* Table;         // CON_NOTA_FISCAL_SERV_PROC_PR, ...
     const char* ServiceTable;  // CON_NOTA_FISCAL_SERVICO, ...
     bool ByExercise;           // the service row's exercise must be the request's too
+    const char* Member;        // the list's JSON member, "conNotaFiscalServProcPrs", ...
 };
 
 // "SELECT S.ID FROM <service table> S WHERE S.ENT_CODIGO = <AEntity> [AND S.EXE_ANO =
@@ -38,43 +40,63 @@ bool DeleteById(IConnection& AConnection, const TScope& AScope, int Aid, TReques
 // True when the service row AidServico has a row in the process table.
 bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico);
 
-// The bound values of ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") for the request.
-TLibFunctionsDatabase::TBoundValues ScopeValues(TRequestRef Req);
+// The data access of one process table (AScope) of rows T, on the caller's connection and
+// transaction.
+template <typename T, const TScope& AScope>
+class TDAO {
+public:
+    using TRow = T;
 
-// The process rows whose service row is of the request's entity (and exercise), with the label
-// of their type, filtered by the query's keys ("idServicoNf", ...); paged unless the path holds
-// "/detalhe". nullptr when none.
-template <typename T>
-std::shared_ptr<TModelListOf<T>> List(TRequestRef Req, IConnection& AConnection,
-                                      const TScope& AScope, const char* AMember) {
-    const std::string inner =
-        "SELECT L.ID, L.ID_SERVICO_NF, L.PRC_TPPROC, L.PRC_NRPROC, L.INF_CODSUSP,"
-        " L.INF_DTDECISAO, L.VALOR_NRETIDO,"
-        " TRIM(IIF(L.PRC_TPPROC = 1, '1 - Administrativo', '2 - Judicial')) AS PRC_TPPROC_DESC"
-        " FROM " +
-        std::string(AScope.Table) + " L WHERE L.ID_SERVICO_NF IN (" +
-        ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") + ")";
-    return TEmpRecords::List<T>(Req, AConnection, inner, AMember, ScopeValues(Req), {},
-                                !TNotaFiscalValues::Unpaged(Req));
-}
+    explicit TDAO(IConnection& AConnection) : FConnection(AConnection) {}
 
-// Writes the row matching service row, type and number: a process the service row already
-// names is updated, any other is added (ID is the database's). With a request, the service row
-// must be of the request's entity (RequireServiceRow). A decision date left blank, or as the
-// front-end's empty mask, is null; one that is no date fails with "Data inválida '<text>'".
-// Sets id.
-template <typename T>
-T& Upsert(IConnection& AConnection, const TScope& AScope, T& AModel, TRequestRef Req) {
-    if (!Req.Empty())
-        RequireServiceRow(AConnection, AScope, AModel.Fid_servico_nf, Req);
-    AModel.Finf_dtdecisao = TLiquidationDates::Cleaned(AModel.Finf_dtdecisao);
-    const TEmpRecords::TWrite write = TEmpRecords::Prepare(AModel, T::Columns(), true, 0);
-    auto returned = TEmpRecords::Run(AConnection, AScope.Table, write,
-                                     "ID_SERVICO_NF, PRC_TPPROC, PRC_NRPROC", "ID");
-    const int id = TNotaFiscalValues::ReturnedId(*returned);
-    if (id != kNullInt)
-        AModel.Fid = id;
-    return AModel;
-}
+    // The process rows whose service row is of the request's entity (and exercise), with the
+    // label of their type, filtered by the query's keys ("idServicoNf", ...); paged unless the
+    // path holds "/detalhe". nullptr when none.
+    std::shared_ptr<TModelListOf<T>> List(TRequestRef Req) {
+        const std::string inner =
+            "SELECT L.ID, L.ID_SERVICO_NF, L.PRC_TPPROC, L.PRC_NRPROC, L.INF_CODSUSP,"
+            " L.INF_DTDECISAO, L.VALOR_NRETIDO,"
+            " TRIM(IIF(L.PRC_TPPROC = 1, '1 - Administrativo', '2 - Judicial')) AS PRC_TPPROC_DESC"
+            " FROM " +
+            std::string(AScope.Table) + " L WHERE L.ID_SERVICO_NF IN (" +
+            ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") + ")";
+        return TEmpRecords::List<T>(Req, FConnection, inner, AScope.Member,
+                                    TNotaFiscalValues::Scope(Req, "SRV"), {},
+                                    !TNotaFiscalValues::Unpaged(Req));
+    }
+
+    // Writes the row matching service row, type and number (the action does not change the
+    // statement): a process the service row already names is updated, any other is added (ID is
+    // the database's). With a request, the service row must be of the request's entity
+    // (RequireServiceRow). A decision date left blank, or as the front-end's empty mask, is
+    // null; one that is no date fails with "Data inválida '<text>'". Sets id.
+    T& AppendEditRecord(T& AModel, TTipoAcaoGravar, TRequestRef Req = {}) {
+        if (!Req.Empty())
+            RequireServiceRow(FConnection, AScope, AModel.Fid_servico_nf, Req);
+        AModel.Finf_dtdecisao = TLiquidationDates::Cleaned(AModel.Finf_dtdecisao);
+        const TEmpRecords::TWrite write = TEmpRecords::Prepare(AModel, T::Columns(), true, 0);
+        auto returned = TEmpRecords::Run(FConnection, AScope.Table, write,
+                                         "ID_SERVICO_NF, PRC_TPPROC, PRC_NRPROC", "ID");
+        const int id = TNotaFiscalValues::ReturnedId(*returned);
+        if (id != kNullInt)
+            AModel.Fid = id;
+        return AModel;
+    }
+
+    // Deletes the process row with that id; with a request, only one whose service row is of
+    // the request's entity (and exercise). True when it went.
+    bool DeleteRecordById(int Aid, TRequestRef Req = {}) {
+        return DeleteById(FConnection, AScope, Aid, Req);
+    }
+    // Deletes the process rows of the service row with that id; true when any went.
+    bool DeleteRecordsOfService(int AidServico) {
+        return TEmpRecords::DeleteWhere(FConnection, AScope.Table, "ID_SERVICO_NF", AidServico);
+    }
+    // True when the service row with that id has a process row here.
+    bool ExistsForService(int AidServico) { return AnyOf(FConnection, AScope, AidServico); }
+
+private:
+    IConnection& FConnection;
+};
 
 }  // namespace TNotaFiscalServProcRows

@@ -1,9 +1,4 @@
 #pragma once
-#include <string>
-
-#include "server/core/ReportParams.hpp"
-
-class TLibFastReport;
 
 // The print of the payment-annulment note (report tag 152), run by the report job under
 // "TConPagamentoAnulController.doPrint": the master "frxDB_Nota"
@@ -13,11 +8,7 @@ class TLibFastReport;
 // DES_ORG_EQUIVALENCIA and DES_UNID_EQUIVALENCIA when it has them), on "nota_op_anulacao.fr3".
 namespace TConPagamentoAnulPrint {
 
-std::string TemplateName();
-
-void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-
-// Registers doPrint as "TConPagamentoAnulController.doPrint" (tag 152).
+// Registers the print as "TConPagamentoAnulController.doPrint" (tag 152).
 void RegisterReportOperations();
 
 }  // namespace TConPagamentoAnulPrint

@@ -6,8 +6,6 @@
 #include "framework/EntryPoint.hpp"
 #include "server/core/ReportParams.hpp"
 
-class TLibFastReport;
-
 // The print of the payment-order note (report tag 17) and of the payment receipt (tag 243), run
 // by the report job under "TConPagamentoController.doPrint". The master "CDS_Nota_Empenho" holds
 // one row per payment order of the filter (TConPagamentoDAO::getNotaPagamentoReport: the order
@@ -30,9 +28,7 @@ inline TEntryPoint<TEmpRecords::TQuery(const TReportParams& Aparams, TClientData
 // the receipt "recibo_op.fr3".
 std::string TemplateName(int ATag, int APagOrdem, int ATipoOp, bool AMatoGrossoDoSul);
 
-void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-
-// Registers doPrint as "TConPagamentoController.doPrint" (tags 17 and 243).
+// Registers the print as "TConPagamentoController.doPrint" (tags 17 and 243).
 void RegisterReportOperations();
 
 }  // namespace TConPagamentoPrint

@@ -1,90 +1,43 @@
 #include "domain/restos/ConEmpenhoRestosPrint.hpp"
 
-#include <exception>
-#include <stdexcept>
-#include <utility>
-#include <vector>
-
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoPrint.hpp"
+#include "domain/document_flow/NotePrint.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
-#include "framework/ClientData.hpp"
-#include "reports/engine/FastReport.hpp"
-#include "reports/engine/ReportOperations.hpp"
-#include "reports/engine/ReportPrint.hpp"
-#include "reports/engine/ReportValue.hpp"
-#include "reports/engine/filterReportClass.hpp"
 
 namespace ConEmpenhoRestosPrintDetail {
 
-// The master's current row as a dataset of one row, the form the detail statements read.
-TClientDataSet CurrentRow(const IDataSetCursor& ANote) {
-    TClientDataSet row;
-    row.SetFieldDefs(ANote.FieldDefs());
-    if (ANote.Eof())
-        return row;
-    std::vector<TFieldValue> values;
-    for (int i = 0; i < ANote.FieldCount(); ++i) values.push_back(ANote.Value(i));
-    row.Append(std::move(values));
-    return row;
-}
-
-std::string TextOf(const IDataSetCursor& ANote, const char* AColumn, bool& AFound) {
-    const int field = ANote.FieldIndex(AColumn);
-    AFound = field >= 0;
-    if (field < 0)
-        return {};
-    const TFieldValue value = ANote.Value(field);
-    return value.IsNull() ? std::string() : value.AsString();
-}
-
-std::string Nota(TReportPrint::TContext& AContext) {
-    IConnection& connection = AContext.Connection;
-    TReportParams& params = AContext.Params;
-    auto notes = TConEmpenhoRestosDAO(connection).getNotaEmpenhoRestosReport(params);
-    const auto fontes = [&params, &connection](IDataSet& ADetail, const IDataSetCursor& ANote) {
-        TClientDataSet row = CurrentRow(ANote);
-        const TEmpRecords::TQuery query =
-            TConEmpenhoRestosFonteDAO(connection).getFonteNotaRestosEmpenhoReport(params, row);
-        ADetail.clearParameters();
-        ADetail.setSQL(query.Sql, false);
-        query.Values.BindTo(ADetail);
-    };
-    AContext.Report.AddDataSet("frxDBD_Nota", notes, true)
-        .AddDetailDataSet("cds_fonte_rec", connection.GetDataSet({}, false), "frxDBD_Nota",
-                          fontes);
-    TConEmpenhoPrint::AddAssinaturasNota(AContext, "frxDBD_Nota");
-    // Each note is signed by the signatories of its organ and unit, when it names them.
-    AContext.Report.AfterScroll("frxDBD_Nota", [&params](const IDataSetCursor& ANote) {
-        bool found = false;
-        const std::string orgao = TextOf(ANote, "DES_ORG_EQUIVALENCIA", found);
-        bool foundUnit = false;
-        const std::string unidade = TextOf(ANote, "DES_UNID_EQUIVALENCIA", foundUnit);
-        if (found && foundUnit) {
-            params.org_orgao = orgao;
-            params.org_uni = unidade;
-        }
-    });
-    return TConEmpenhoRestosPrint::TemplateName(TLibFunctions::getVersaoEstado());
-}
+const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
+    .Master = "frxDBD_Nota",
+    .Notes =
+        [](TReportPrint::TContext& AContext) {
+            return TConEmpenhoRestosDAO(AContext.Connection)
+                .getNotaEmpenhoRestosReport(AContext.Params);
+        },
+    .Details = {{"cds_fonte_rec",
+                 [](IConnection& AConnection, TReportParams& AParams, TClientDataSet& ARow) {
+                     return TConEmpenhoRestosFonteDAO(AConnection)
+                         .getFonteNotaRestosEmpenhoReport(AParams, ARow);
+                 }}},
+    .Sign = TConEmpenhoPrint::AddAssinaturasNota,
+    // Each note is signed by the signatories of its organ and unit, when it names both.
+    .AfterScroll =
+        [](TReportParams& AParams, const IDataSetCursor& ANote) {
+            const auto orgao = TNotePrint::Column(ANote, "DES_ORG_EQUIVALENCIA");
+            const auto unidade = TNotePrint::Column(ANote, "DES_UNID_EQUIVALENCIA");
+            if (orgao && unidade) {
+                AParams.org_orgao = *orgao;
+                AParams.org_uni = *unidade;
+            }
+        },
+    .Template = [](TReportPrint::TContext&) -> std::string {
+        return TLibFunctions::getVersaoEstado() == "MT" ? "Nota_Empenho_Restos_MT.fr3"
+                                                        : "nota_empenho_restos.fr3";
+    }};
 
 }  // namespace ConEmpenhoRestosPrintDetail
 
-std::string TConEmpenhoRestosPrint::TemplateName(const std::string& AVersaoEstado) {
-    return AVersaoEstado == "MT" ? "Nota_Empenho_Restos_MT.fr3" : "nota_empenho_restos.fr3";
-}
-
-void TConEmpenhoRestosPrint::doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
-    try {
-        TReportPrint::Run(objReport, AReportParams, ConEmpenhoRestosPrintDetail::Nota);
-    } catch (const TReportError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw TReportError(e.what());
-    }
-}
-
 void TConEmpenhoRestosPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConEmpenhoRestosController.doPrint", doPrint);
+    TNotePrint::Register("TConEmpenhoRestosController.doPrint", ConEmpenhoRestosPrintDetail::kNote);
 }

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/liquidation/ConLiquidacaoPrint.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
@@ -18,11 +17,6 @@ bool Paged(TRequestRef Req) {
 }  // namespace ConNotaFiscalRestosDAODetail
 
 std::shared_ptr<TConNotaFiscalRestossList> TConNotaFiscalRestosDAO::getNotaFiscal(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("NFR_ENT", dados.entidade);
-    scope.Set("NFR_EXE", dados.exercicio);
     const std::string inner =
         "SELECT NF.ID, NF.ENT_CODIGO, NF.EXE_ANO, NF.EMP_ANO, NF.EMP_N_EMPENHO, NF.LIQ_NUMERO,"
         " NF.NOT_SERIE, NF.NOT_NUMERO, NF.ORG_CODIGO, NF.UNI_CODIGO, NF.CG_IDENTIFICACAO,"
@@ -37,9 +31,9 @@ std::shared_ptr<TConNotaFiscalRestossList> TConNotaFiscalRestosDAO::getNotaFisca
         " FROM CON_NOTA_FISCAL_RESTOS NF"
         " LEFT JOIN TI_DOCUMENTO_COMPROBATORIO TDC ON (NF.ID_DOCUMENTO = TDC.ID)"
         " WHERE NF.EXE_ANO = :NFR_EXE AND NF.ENT_CODIGO = :NFR_ENT";
-    return TEmpRecords::List<TConNotaFiscalRestos>(Req, FConnection, inner,
-                                                   kConNotaFiscalRestossMember, std::move(scope),
-                                                   {}, ConNotaFiscalRestosDAODetail::Paged(Req));
+    return TEmpRecords::List<TConNotaFiscalRestos>(
+        Req, FConnection, inner, kConNotaFiscalRestossMember, TNotaFiscalValues::Scope(Req, "NFR"),
+        {}, ConNotaFiscalRestosDAODetail::Paged(Req));
 }
 
 TConNotaFiscalRestos& TConNotaFiscalRestosDAO::AppendEditRecord(
@@ -75,9 +69,4 @@ bool TConNotaFiscalRestosDAO::DeleteRecordByNotaFiscal(int Aid, int AExeAno, int
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
-}
-
-TEmpRecords::TQuery TConNotaFiscalRestosDAO::getNotaLiquidacaoReport(const TReportParams& Aparams,
-                                                                     TClientDataSet& ARow) {
-    return TConLiquidacaoPrintDAO(FConnection).getNotaFiscalRestosLiquidacaoReport(Aparams, ARow);
 }

@@ -3,12 +3,9 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/restos/ConNotaFiscalRestos.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
-
-struct TReportParams;
 
 // The fiscal documents of the restos liquidations on the caller's connection and transaction.
 // Values are bound; the request gives the entity, exercise and user.
@@ -31,8 +28,6 @@ public:
     bool DeleteRecordById(int Aid);
     // Deletes the documents numbered Aid of that exercise and entity; true when one went.
     bool DeleteRecordByNotaFiscal(int Aid, int AExeAno, int AEntCodigo);
-    // The liquidation note's invoice dataset of the master row ARow (a restos liquidation).
-    TEmpRecords::TQuery getNotaLiquidacaoReport(const TReportParams& Aparams, TClientDataSet& ARow);
 
 private:
     IConnection& FConnection;

@@ -12,11 +12,6 @@ constexpr const char* kTable = "CON_NOTA_FISCAL_RESTOS_SERVICO";
 
 std::shared_ptr<TConNotaFiscalRestosServicosList>
 TConNotaFiscalRestosServicoDAO::getNotaFiscalRestosServico(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("NFS_ENT", dados.entidade);
-    scope.Set("NFS_EXE", dados.exercicio);
     const std::string inner =
         "SELECT NF.ID, NF.ENT_CODIGO, NF.EXE_ANO, NF.EMP_ANO, NF.EMP_N_EMPENHO, NF.LIQ_NUMERO,"
         " NF.NOT_SERIE, NF.NOT_NUMERO, NF.TPS_TPSERVICO, NF.TPS_VLRBASERET, NF.TPS_VLRRETENCAO,"
@@ -25,8 +20,8 @@ TConNotaFiscalRestosServicoDAO::getNotaFiscalRestosServico(TRequestRef Req) {
         " FROM CON_NOTA_FISCAL_RESTOS_SERVICO NF"
         " WHERE NF.EXE_ANO = :NFS_EXE AND NF.ENT_CODIGO = :NFS_ENT";
     return TEmpRecords::List<TConNotaFiscalRestosServico>(
-        Req, FConnection, inner, kConNotaFiscalRestosServicosMember, std::move(scope), {},
-        !TNotaFiscalValues::Unpaged(Req));
+        Req, FConnection, inner, kConNotaFiscalRestosServicosMember,
+        TNotaFiscalValues::Scope(Req, "NFS"), {}, !TNotaFiscalValues::Unpaged(Req));
 }
 
 TConNotaFiscalRestosServico& TConNotaFiscalRestosServicoDAO::AppendEditRecord(

@@ -1,37 +1,18 @@
 #pragma once
-#include <memory>
-
-#include "domain/restos/ConNotaRestosServProcPr.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
+#include "domain/liquidation/NotaFiscalServProcRows.hpp"
+#include "domain/restos/ConNotaFiscalRestosServico.hpp"
 
 // The processes behind the principal contributions not withheld on the service rows of restos
-// invoices, on the caller's connection and transaction; the statements of the ordinary
-// liquidations' process rows (TNotaFiscalServProcRows), scoped by the service row's entity and
-// exercise.
-class TConNotaRestosServProcPrDAO {
+// invoices (TNotaFiscalServProcRows::TDAO), scoped by the service row's entity and exercise.
+inline constexpr TNotaFiscalServProcRows::TScope kConNotaRestosServProcPrScope{
+    "CON_NOTA_RESTOS_SERV_PROC_PR", "CON_NOTA_FISCAL_RESTOS_SERVICO", true,
+    "conNotaRestosServProcPrs"};
+
+class TConNotaRestosServProcPrDAO
+    : public TNotaFiscalServProcRows::TDAO<TConNotaRestosServProcPr,
+                                           kConNotaRestosServProcPrScope> {
 public:
-    explicit TConNotaRestosServProcPrDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
-
-    // The rows whose service row is of the request's entity and exercise, filtered by the
-    // query's keys ("idServicoNf", ...); paged unless the path holds "/detalhe". nullptr when
-    // none.
-    std::shared_ptr<TConNotaRestosServProcPrsList> getNotarestosServProcPr(TRequestRef Req);
-    // Writes the row matching service row, type and number (the action does not change the
-    // statement); with a request the service row must be of the request's entity and exercise.
-    // Sets id.
-    TConNotaRestosServProcPr& AppendEditRecord(TConNotaRestosServProcPr& AConNotaRestosServProcPr,
-                                               TTipoAcaoGravar ATipoAcaoGravar,
-                                               TRequestRef Req = {});
-    // Deletes the process row with that id; with a request, only one whose service row is of the
-    // request's entity and exercise. True when it went.
-    bool DeleteRecordById(int Aid, TRequestRef Req = {});
-    // Deletes the process rows of the service row with that id; true when any went.
-    bool DeleteRecordByNotarestosServico(int AidNota);
-    // True when the service row with that id has a process row here.
-    bool ExistsByNotarestosServico(int AidNota);
-
-private:
-    IConnection& FConnection;
+    using TDAO::TDAO;
+    auto getNotarestosServProcPr(TRequestRef Req) { return List(Req); }
+    bool DeleteRecordByNotarestosServico(int AidNota) { return DeleteRecordsOfService(AidNota); }
 };

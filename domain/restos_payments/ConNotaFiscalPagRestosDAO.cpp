@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "domain/liquidation/Invoices.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/StrictNumber.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 
 namespace ConNotaFiscalPagRestosDAODetail {
 
@@ -36,10 +36,6 @@ constexpr const char* kToChoose =
     " WHERE N.ENT_CODIGO = :NP_ENT AND N.EMP_ANO = :NP_EMP_ANO AND N.EMP_N_EMPENHO = :NP_EMP"
     " AND N.EXE_ANO = :NP_EXE AND L.EXE_ANO = :NP_EXE) U";
 
-bool Detalhe(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
-}
-
 // The required query value AName as an integer; raises "O Params <AName> é obrigatório" when
 // missing and refuses a value that is no integer.
 int RequiredInt(TRequestRef Req, const std::string& AName) {
@@ -61,15 +57,9 @@ int RequiredInt(TRequestRef Req, const std::string& AName) {
 std::shared_ptr<TConNotaFiscalPagRestossList> TConNotaFiscalPagRestosDAO::
     getConNotaFiscalPagRestos(TRequestRef Req) {
     using namespace ConNotaFiscalPagRestosDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("NP_ENT", dados.entidade);
-    scope.Set("NP_EXE", dados.exercicio);
-    return TEmpRecords::List<TConNotaFiscalPagRestos>(Req, FConnection, kRows,
-                                                      kConNotaFiscalPagRestossMember,
-                                                      std::move(scope), " ORDER BY ID",
-                                                      !Detalhe(Req));
+    return TEmpRecords::List<TConNotaFiscalPagRestos>(
+        Req, FConnection, kRows, kConNotaFiscalPagRestossMember,
+        TNotaFiscalValues::Scope(Req, "NP"), " ORDER BY ID", !TNotaFiscalValues::Unpaged(Req));
 }
 
 std::shared_ptr<TConNotaFiscalPagRestossList> TConNotaFiscalPagRestosDAO::
@@ -77,16 +67,12 @@ std::shared_ptr<TConNotaFiscalPagRestossList> TConNotaFiscalPagRestosDAO::
     using namespace ConNotaFiscalPagRestosDAODetail;
     const int empAno = RequiredInt(Req, "empAno");
     const int empenho = RequiredInt(Req, "empNEmpenho");
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("NP_ENT", dados.entidade);
-    scope.Set("NP_EXE", dados.exercicio);
+    TLibFunctionsDatabase::TBoundValues scope = TNotaFiscalValues::Scope(Req, "NP");
     scope.Set("NP_EMP_ANO", empAno);
     scope.Set("NP_EMP", empenho);
-    return TEmpRecords::List<TConNotaFiscalPagRestos>(Req, FConnection, kToChoose,
-                                                      kConNotaFiscalPagRestossMember,
-                                                      std::move(scope), {}, !Detalhe(Req));
+    return TEmpRecords::List<TConNotaFiscalPagRestos>(
+        Req, FConnection, kToChoose, kConNotaFiscalPagRestossMember, std::move(scope), {},
+        !TNotaFiscalValues::Unpaged(Req));
 }
 
 TConNotaFiscalPagRestos& TConNotaFiscalPagRestosDAO::AppendEditRecord(
@@ -104,11 +90,6 @@ TConNotaFiscalPagRestos& TConNotaFiscalPagRestosDAO::AppendEditRecord(
         m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
     }
     return m;
-}
-
-bool TConNotaFiscalPagRestosDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConNotaFiscalPagRestosDAODetail::kTable, "ID",
-                                    Aid);
 }
 
 bool TConNotaFiscalPagRestosDAO::DeleteRecordBypagamento(int Aid) {

@@ -25,7 +25,6 @@ public:
     // payment number within its entity and exercise. Sets id.
     TConNotaFiscalPagRestos& AppendEditRecord(TConNotaFiscalPagRestos& AConNotaFiscalPagRestos,
                                               TTipoAcaoGravar ATipoAcaoGravar);
-    bool DeleteRecordById(int Aid);
     // Deletes the rows of the payment with that ID; true when any went.
     bool DeleteRecordBypagamento(int Aid);
 

@@ -1,8 +1,6 @@
 #include "domain/restos_payments/RestosLiquidationWithholdings.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,109 +19,23 @@
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaController.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
-#include "framework/Charset.hpp"
+#include "domain/revenue/LiquidationWithholdings.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/StrictNumber.hpp"
-#include "framework/TextHelpers.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace RestosLiquidationWithholdingsDetail {
 
-// The use of the funding source of extra-budget withholdings.
-constexpr int kUsoRetencao = 1;
-// From 2023 on the withholdings go to source 869 of use 1, split 0; in MS from 2025 on, split
-// 7000.
-constexpr int kFonteRetencao = 869;
-constexpr int kDesdobramentoRetencaoMS = 7000;
-const std::string kDestrecRetencaoMS = "0007000";
+using namespace TWithholdingRules;
+
 // The payment order of a restos payment.
 constexpr int kOpRestos = 2;
-// The bank rows of withholdings are of document 3 and come cleared.
-constexpr int kDocumentoRetencao = 3;
 constexpr size_t kHistoricoBanco = 150;
 
 std::string N(int AValue) {
     return std::to_string(AValue);
-}
-
-// The first AChars characters (not bytes) of a UTF-8 text.
-std::string FirstChars(const std::string& AText, size_t AChars) {
-    size_t pos = 0;
-    for (size_t count = 0; pos < AText.size() && count < AChars; ++count)
-        pos += TCharset::NextCodePoint(AText, pos).Length;
-    return AText.substr(0, pos);
-}
-
-// The split as the national detail code: seven digits, zero-padded.
-std::string Destrec(int ADesdobramento) {
-    return TLibFunctions::LPad(N(ADesdobramento), 7, '0');
-}
-
-bool VersaoMS() {
-    return TLibFunctions::getVersaoEstado() == "MS";
-}
-
-// The value of a withholding over its bank rows of one operation: a single row takes it
-// whole; several share it in proportion to what the body gave each (equally when it gave them
-// nothing), the cents left over on the last, so the rows add up to the withholding and never
-// bring its money in twice.
-std::vector<double> Shares(double AValue, const std::vector<double>& AWeights) {
-    const size_t count = AWeights.size();
-    std::vector<double> shares(count, AValue);
-    if (count < 2)
-        return shares;
-    const int64_t total = std::llround(AValue * 100);
-    std::vector<int64_t> weights(count, 0);
-    int64_t sum = 0;
-    for (size_t i = 0; i < count; ++i) {
-        weights[i] = std::max<int64_t>(0, std::llround(AWeights[i] * 100));
-        sum += weights[i];
-    }
-    if (sum == 0) {
-        std::fill(weights.begin(), weights.end(), 1);
-        sum = static_cast<int64_t>(count);
-    }
-    int64_t given = 0;
-    for (size_t i = 0; i + 1 < count; ++i) {
-        const int64_t cents = static_cast<int64_t>(static_cast<__int128>(total) * weights[i] / sum);
-        shares[i] = static_cast<double>(cents) / 100;
-        given += cents;
-    }
-    shares[count - 1] = static_cast<double>(total - given) / 100;
-    return shares;
-}
-
-// What each bank row of a receipt takes of its value, row by row.
-std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows,
-                                double AValue) {
-    std::vector<double> amounts(ARows.size(), AValue);
-    std::vector<std::string> operations;
-    for (const auto& row : ARows)
-        if (std::find(operations.begin(), operations.end(), row->Fccl_operacao) == operations.end())
-            operations.push_back(row->Fccl_operacao);
-    for (const std::string& operation : operations) {
-        std::vector<size_t> indexes;
-        std::vector<double> given;
-        for (size_t i = 0; i < ARows.size(); ++i)
-            if (ARows[i]->Fccl_operacao == operation) {
-                indexes.push_back(i);
-                given.push_back(ARows[i]->Fccl_valor);
-            }
-        const std::vector<double> shares = Shares(AValue, given);
-        for (size_t k = 0; k < indexes.size(); ++k) amounts[indexes[k]] = shares[k];
-    }
-    return amounts;
-}
-
-template <typename T>
-std::vector<std::shared_ptr<TConCcLancamentos>> BankRows(const T& AWithholding) {
-    std::vector<std::shared_ptr<TConCcLancamentos>> rows;
-    for (const auto& row : AWithholding.FreceitaFinanceiro)
-        if (row)
-            rows.push_back(row);
-    return rows;
 }
 
 // The first and the last funding source of the liquidation (nullptr without any).
@@ -208,26 +120,6 @@ bool Classifica(const TConLiquidacaoRestosDetalhe& AModel, int ADesdobramento, i
         }
     }
     return true;
-}
-
-// What every bank row of a withholding takes: a new number, the withholding's ledger links,
-// entity and exercise, cleared on its date, document 3, no cheque.
-void Tie(TConCcLancamentos& b, int ALvr, int AIdLvrdiario, int AEnt, int AExe,
-         const std::string& AData, int ADia, int AMes) {
-    b.Fid = kNullInt;
-    b.Flvr_lanc_razao = ALvr;
-    b.Fid_lvrdiario = AIdLvrdiario;
-    b.Fccl_nlanc = kNullInt;
-    b.Fexe_ano = AExe;
-    b.Fent_codigo = AEnt;
-    b.Fccl_cheque_ticado = 1;
-    b.Fccl_lanc_manual = 0;
-    b.Fccl_numero_cheque = 0;
-    b.Fdoc_codigo = kDocumentoRetencao;
-    b.Fccl_numero_doc.clear();
-    b.Fccl_ticagem_data = AData;
-    b.Fccl_dia = ADia;
-    b.Fmes_mes = AMes;
 }
 
 struct TPagamentoRetencao {
@@ -350,7 +242,7 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
             r.Fdresp_codigo = c.Dresp;
             r.Fdestrec_codigo = c.Destrec;
         }
-        const auto rows = BankRows(r);
+        const auto rows = BankRows(r.FreceitaFinanceiro);
         TJson body = r.Marshal();
         body.erase("receitaFinanceiro");
         TRequestContent snapshot(&Req);
@@ -363,7 +255,7 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     // every row the receipt's date, value, history and links.
     for (const auto& receipt : extras) {
         const TConLancMovExtraReceita& r = *receipt;
-        const auto rows = BankRows(*receipt);
+        const auto rows = BankRows(receipt->FreceitaFinanceiro);
         const std::vector<double> amounts = BankAmounts(rows, r.Fmov_valor);
         for (size_t i = 0; i < rows.size(); ++i) {
             TConCcLancamentos& b = *rows[i];
@@ -378,6 +270,7 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
                 b.Fdresp_codigo = c.Dresp;
                 b.Fdestrec_codigo = c.Destrec;
             }
+            b.Fid = kNullInt;
             Tie(b, r.Flvr_razao_financeiro, r.Fid_lvrdiario, r.Fent_codigo, r.Fexe_ano, r.Fmov_data,
                 r.Fmov_dia, r.Fmov_mes);
             b.Fccl_data = r.Fmov_data;
@@ -411,7 +304,7 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
         e.Frec_valor_anulado = 0;
         e.Frec_historico = AModel.Fliq_historico;
         e.Frec_tipo = "C";
-        const auto rows = BankRows(e);
+        const auto rows = BankRows(e.FreceitaFinanceiro);
         TJson body = e.Marshal();
         body.erase("receitaFinanceiro");
         RequireSaved(TConlancReceitaController::doSave(ASnapshot, body, AConnection));
@@ -422,8 +315,9 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     // 7. The bank rows of the entries: their date, value, operation and source as received.
     for (const auto& entry : entries) {
         const TConLancReceita& e = *entry;
-        for (const auto& row : BankRows(*entry)) {
+        for (const auto& row : BankRows(entry->FreceitaFinanceiro)) {
             TConCcLancamentos& b = *row;
+            b.Fid = kNullInt;
             Tie(b, e.Flvr_razao_financeiro, e.Fid_lvrdiario, e.Fent_codigo, e.Fexe_ano, e.Frec_data,
                 e.Frec_dia, e.Fmes_mes);
             b.Fccl_historico =
@@ -438,22 +332,11 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     // the save numbers their SEQ within the payment.
     TConPagamentoRestosFonteDAO fontes(AConnection);
     const auto base = [&](int AEmpAno, int AEmp, int AExe, int AEnt) {
-        TConPagamentoRestosFonte f;
+        auto f = PaymentSource<TConPagamentoRestosFonte>(AEmp, AExe, AEnt, AModel.FpagNumero,
+                                                         AModel.FIdPagamentoRetencao);
         f.Femp_ano = AEmpAno;
-        f.Femp_n_empenho = AEmp;
-        f.Fexe_ano = AExe;
-        f.Fent_codigo = AEnt;
-        f.Fpag_numero = AModel.FpagNumero;
-        f.Fid_pagamento = AModel.FIdPagamentoRetencao;
         f.Fid = kNullInt;
-        f.Fseq = kNullInt;
         f.Fcoc_codigo = kNullInt;
-        f.Ffonte = kNullInt;
-        f.Fdresp_codigo = kNullInt;
-        f.Fdrgrp_codigo = kNullInt;
-        f.Fdesdobramento = kNullInt;
-        f.Fiduso = 0;
-        f.Fdestrec_codigo.clear();
         return f;
     };
     for (const auto& receipt : extras) {
@@ -488,14 +371,7 @@ void TRestosLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacaoRestos&
     const int ent = ALiquidacao.Fent_codigo;
     const int exe = ALiquidacao.Fexe_ano;
     const int ano = ALiquidacao.Femp_ano;
-    TConLancReceitaDAO entries(AConnection);
-    entries.DeleteRecordByLivro(liq, emp, ent, exe, ano);
-    entries.DeleteRecordByLivroReceita(liq, emp, ent, exe, ano);
-    entries.DeleteRecordByRetencao(liq, emp, ent, exe, ano);
-    TConLancMovExtraReceitaDAO receipts(AConnection);
-    receipts.DeleteRecordByLivro(liq, emp, ent, exe, ano);
-    receipts.DeleteRecordByLivroReceita(liq, emp, ent, exe, ano);
-    receipts.DeleteRecordByRetencao(liq, emp, ent, exe, ano);
+    DeleteEntries(AConnection, liq, emp, ent, exe, ano);
 
     // The retention payments that pay this liquidation go with their source rows, their
     // liquidation rows and their payment orders, which would otherwise stay behind.

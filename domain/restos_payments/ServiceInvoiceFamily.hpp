@@ -70,31 +70,26 @@ TReturnError ServiceRowRules(const TRecord& ARecord,
 }
 
 // One resource of the family. TDAO is made on the request's connection and offers
-// AppendEditRecord(record, action, request) and DeleteRecordById(id, request).
+// AppendEditRecord(record, action, request) and DeleteRecordById(id, request); AList reads the
+// list, AValidate the rules of a save, ADeleted is the text of a delete.
 template <typename TRecord, typename TDAO>
-struct TMember {
-    std::string Prefix{};      // "api/v1/torvane/contabil/notaservico"
-    std::string Controller{};  // "TconNotaFiscalServicoController"
-    std::string Deleted = kDeleted;
-    std::function<std::shared_ptr<const IJsonMarshal>(TDAO&, THorseRequest&)> List{};
-    std::function<TReturnError(const TRecord&, TDAO&)> Validate{};
-};
-
-template <typename TRecord, typename TDAO>
-void Register(const TMember<TRecord, TDAO>& AMember) {
+void Register(const std::string& APrefix, const std::string& AController,
+              const std::string& ADeleted,
+              std::function<std::shared_ptr<const IJsonMarshal>(TDAO&, THorseRequest&)> AList,
+              std::function<TReturnError(const TRecord&, TDAO&)> AValidate) {
     const TRegisterTexts texts{.ListFailure = kListFailure,
                                .SaveFailure = kSaveFailure,
                                .DeleteFailure = kDeleteFailure,
-                               .Deleted = AMember.Deleted,
+                               .Deleted = ADeleted,
                                .NotFound = kNotFound,
                                .CodeName = "nota de serviço"};
     TRegisterResource::Register(TRegisterSpec<TRecord, TDAO>{
-        .Prefix = AMember.Prefix,
-        .Tag = AMember.Controller,
+        .Prefix = APrefix,
+        .Tag = AController,
         .Texts = texts,
-        .List = AMember.List,
+        .List = std::move(AList),
         .Key = &TRecord::Fid,
-        .Validate = AMember.Validate,
+        .Validate = std::move(AValidate),
         .Save =
             [](TDAO& ADAO, TRecord& ARecord, TTipoAcaoGravar AAction, THorseRequest& Req) {
                 // A service row is the request's entity's and exercise's, whatever the body says.
@@ -107,8 +102,8 @@ void Register(const TMember<TRecord, TDAO>& AMember) {
                 ADAO.AppendEditRecord(ARecord, AAction, Req);
             },
         .Routes = {TRegisterResource::GuardedRoute(
-            TRouteMethod::Delete, AMember.Prefix + "/:id",
-            TRegisterResource::TagOf("", AMember.Controller, "doDeleteRecord"), kDeleteFailure,
+            TRouteMethod::Delete, APrefix + "/:id",
+            TRegisterResource::TagOf("", AController, "doDeleteRecord"), kDeleteFailure,
             [texts](THorseRequest& Req, THorseResponse& Res) {
                 auto connection = TRegisterResource::RequestConnection(Req);
                 TDAO dao(*connection);
@@ -116,6 +111,30 @@ void Register(const TMember<TRecord, TDAO>& AMember) {
                     Req, Res, *connection, texts, nullptr,
                     [&](int AId) { return dao.DeleteRecordById(AId, Req); });
             })}});
+}
+
+// A service-row resource: TDAO's rows, listed by AList, under the service rules, the processes
+// of the principal read through TProcessDAO (ExistsForService).
+template <typename TRecord, typename TDAO, typename TProcessDAO>
+void RegisterServices(
+    const char* APrefix, const char* AController, const char* ADeleted,
+    std::function<std::shared_ptr<const IJsonMarshal>(TDAO&, THorseRequest&)> AList) {
+    Register<TRecord, TDAO>(APrefix, AController, ADeleted, std::move(AList),
+                            [](const TRecord& ARecord, TDAO& ADAO) {
+                                return ServiceRowRules(ARecord, [&](int AId) {
+                                    return TProcessDAO(ADAO.Connection()).ExistsForService(AId);
+                                });
+                            });
+}
+
+// A process-row resource of the process table TDAO reads (its List), under the process rules.
+template <typename TDAO>
+void RegisterProcesses(const char* APrefix, const char* AController) {
+    using TRecord = typename TDAO::TRow;
+    Register<TRecord, TDAO>(
+        APrefix, AController, kDeleted,
+        [](TDAO& ADAO, THorseRequest& Req) { return ADAO.List(Req); },
+        [](const TRecord& ARecord, TDAO&) { return ProcessRowRules(ARecord); });
 }
 
 }  // namespace TServiceInvoiceFamily

@@ -34,15 +34,8 @@ struct TLiquidationWithholdings::TRetencoes {
 
 namespace LiquidationWithholdingsDetail {
 
-// The use of the funding source of extra-budget withholdings.
-constexpr int kUsoRetencao = 1;
-// From 2023 on the withholdings go to source 869 of use 1, split 0; in MS from 2025 on, split
-// 7000.
-constexpr int kFonteRetencao = 869;
-constexpr int kDesdobramentoRetencaoMS = 7000;
-const std::string kDestrecRetencaoMS = "0007000";
-// The bank rows of withholdings are of document 3 and come cleared.
-constexpr int kDocumentoRetencao = 3;
+using namespace TWithholdingRules;
+
 constexpr size_t kHistorico = 500;
 
 std::string N(int AValue) {
@@ -53,27 +46,7 @@ TTipoAcaoGravar ActionOf(int AId) {
     return AId <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
 }
 
-// The first AChars characters (not bytes) of a UTF-8 text.
-std::string FirstChars(const std::string& AText, size_t AChars) {
-    size_t pos = 0;
-    for (size_t count = 0; pos < AText.size() && count < AChars; ++count)
-        pos += TCharset::NextCodePoint(AText, pos).Length;
-    return AText.substr(0, pos);
-}
-
-// The split as the STN detail code: seven digits, zero-padded.
-std::string Destrec(int ADesdobramento) {
-    return TLibFunctions::LPad(N(ADesdobramento), 7, '0');
-}
-
-bool VersaoMS() {
-    return TLibFunctions::getVersaoEstado() == "MS";
-}
-
-// The value of a receipt over its bank rows of one operation. The value is the receipt's; a
-// single row takes it whole, several share it in proportion to what the body gave each
-// (equally when the body gave them nothing), the cents left over on the last, so the rows
-// always add up to the receipt.
+// The value of a receipt over its bank rows of one operation (BankAmounts).
 std::vector<double> Shares(double AValue, const std::vector<double>& AWeights) {
     const size_t count = AWeights.size();
     std::vector<double> shares(count, AValue);
@@ -250,29 +223,9 @@ void TLiquidationWithholdings::geraLancamentosReceitaExtra(TConLiquidacaoDetalhe
     const TTboFonterecursos* fonte = ARetencoes.FonteRetencao.get();
     for (const auto& receipt : ARetencoes.Extra) {
         const TConLancMovExtraReceita& r = *receipt;
-        std::vector<std::shared_ptr<TConCcLancamentos>> rows;
-        for (const auto& row : receipt->FreceitaFinanceiro)
-            if (row)
-                rows.push_back(row);
+        const auto rows = BankRows(receipt->FreceitaFinanceiro);
         // Every row of one operation takes its part of the receipt's value.
-        std::vector<double> amounts(rows.size(), r.Fmov_valor);
-        std::vector<std::string> operations;
-        for (const auto& row : rows)
-            if (std::find(operations.begin(), operations.end(), row->Fccl_operacao) ==
-                operations.end())
-                operations.push_back(row->Fccl_operacao);
-        for (const std::string& operation : operations) {
-            std::vector<size_t> indexes;
-            std::vector<double> given;
-            for (size_t i = 0; i < rows.size(); ++i)
-                if (rows[i]->Fccl_operacao == operation) {
-                    indexes.push_back(i);
-                    given.push_back(rows[i]->Fccl_valor);
-                }
-            const std::vector<double> shares = Shares(r.Fmov_valor, given);
-            for (size_t k = 0; k < indexes.size(); ++k)
-                amounts[indexes[k]] = shares[k];
-        }
+        const std::vector<double> amounts = BankAmounts(rows, r.Fmov_valor);
         for (size_t i = 0; i < rows.size(); ++i) {
             TConCcLancamentos& b = *rows[i];
             if (b.Fccl_operacao == "CD") {
@@ -305,20 +258,9 @@ void TLiquidationWithholdings::geraLancamentosReceitaExtra(TConLiquidacaoDetalhe
                     }
                 }
             }
-            b.Flvr_lanc_razao = r.Flvr_razao_financeiro;
-            b.Fid_lvrdiario = r.Fid_lvrdiario;
-            b.Fccl_nlanc = kNullInt;
-            b.Fexe_ano = r.Fexe_ano;
-            b.Fent_codigo = r.Fent_codigo;
-            b.Fccl_lanc_manual = 0;
-            b.Fccl_cheque_ticado = 1;
-            b.Fccl_numero_cheque = 0;
-            b.Fdoc_codigo = kDocumentoRetencao;
-            b.Fccl_numero_doc.clear();
+            Tie(b, r.Flvr_razao_financeiro, r.Fid_lvrdiario, r.Fent_codigo, r.Fexe_ano, r.Fmov_data,
+                r.Fmov_dia, r.Fmov_mes);
             b.Fccl_data = r.Fmov_data;
-            b.Fccl_ticagem_data = r.Fmov_data;
-            b.Fccl_dia = r.Fmov_dia;
-            b.Fmes_mes = r.Fmov_mes;
             b.Fccl_valor = amounts[i];
             b.Fccl_historico =
                 "Rec. Extra - " + r.Ftce_descricao + " - Lanc. nº " + N(r.Fmov_nlanc);
@@ -366,20 +308,9 @@ void TLiquidationWithholdings::geraLancamentosReceitaOrcamentaria(TRetencoes& AR
             if (!row)
                 continue;
             TConCcLancamentos& b = *row;
-            b.Flvr_lanc_razao = e.Flvr_razao_financeiro;
-            b.Fid_lvrdiario = e.Fid_lvrdiario;
-            b.Fccl_nlanc = kNullInt;
-            b.Fexe_ano = e.Fexe_ano;
-            b.Fent_codigo = e.Fent_codigo;
-            b.Fccl_cheque_ticado = 1;
-            b.Fccl_lanc_manual = 0;
-            b.Fccl_numero_cheque = 0;
-            b.Fdoc_codigo = kDocumentoRetencao;
-            b.Fccl_numero_doc.clear();
+            Tie(b, e.Flvr_razao_financeiro, e.Fid_lvrdiario, e.Fent_codigo, e.Fexe_ano, e.Frec_data,
+                e.Frec_dia, e.Fmes_mes);
             b.Fccl_data = e.Frec_data;
-            b.Fccl_ticagem_data = e.Frec_data;
-            b.Fccl_dia = e.Frec_dia;
-            b.Fmes_mes = e.Fmes_mes;
             b.Fccl_historico =
                 "Receita Orçamentária - " + e.Frubrica + " - Lanc. nº " + N(e.Frec_nlanc);
             TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
@@ -392,20 +323,9 @@ void TLiquidationWithholdings::geraFontesPagamento(TConLiquidacaoDetalhe& AModel
                                                    IConnection& AConnection) {
     TConPagamentoFonteDAO fontes(AConnection);
     const auto base = [&](int ALiq, int AEmp, int AExe, int AEnt) {
-        TConPagamentoFonte f;
+        auto f = TWithholdingRules::PaymentSource<TConPagamentoFonte>(
+            AEmp, AExe, AEnt, AModel.FpagNumero, AModel.FIdPagamentoRetencao);
         f.Fliq_numero = ALiq;
-        f.Femp_n_empenho = AEmp;
-        f.Fexe_ano = AExe;
-        f.Fent_codigo = AEnt;
-        f.Fpag_numero = AModel.FpagNumero;
-        f.Fid_pagamento = AModel.FIdPagamentoRetencao;
-        f.Fseq = kNullInt;
-        f.Ffonte = kNullInt;
-        f.Fdresp_codigo = kNullInt;
-        f.Fdrgrp_codigo = kNullInt;
-        f.Fdesdobramento = kNullInt;
-        f.Fiduso = 0;
-        f.Fdestrec_codigo.clear();
         return f;
     };
     for (const auto& receipt : ARetencoes.Extra) {
@@ -452,14 +372,7 @@ void TLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacao& ALiquidacao
     const int ent = ALiquidacao.Fent_codigo;
     const int exe = ALiquidacao.Fexe_ano;
     // The withholdings are of the commitment of the exercise: its year is the exercise.
-    TConLancReceitaDAO entries(AConnection);
-    entries.DeleteRecordByLivro(liq, emp, ent, exe, exe);
-    entries.DeleteRecordByLivroReceita(liq, emp, ent, exe, exe);
-    entries.DeleteRecordByRetencao(liq, emp, ent, exe, exe);
-    TConLancMovExtraReceitaDAO receipts(AConnection);
-    receipts.DeleteRecordByLivro(liq, emp, ent, exe, exe);
-    receipts.DeleteRecordByLivroReceita(liq, emp, ent, exe, exe);
-    receipts.DeleteRecordByRetencao(liq, emp, ent, exe, exe);
+    TWithholdingRules::DeleteEntries(AConnection, liq, emp, ent, exe, exe);
     // The automatic payment goes with its funding-source rows and its payment order, which
     // would otherwise stay behind without it.
     struct TPagamento {
@@ -504,3 +417,82 @@ void TLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacao& ALiquidacao
             ordens.DeleteRecordById(id);
     }
 }
+
+namespace TWithholdingRules {
+
+std::string FirstChars(const std::string& AText, size_t AChars) {
+    size_t pos = 0;
+    for (size_t count = 0; pos < AText.size() && count < AChars; ++count)
+        pos += TCharset::NextCodePoint(AText, pos).Length;
+    return AText.substr(0, pos);
+}
+
+std::string Destrec(int ADesdobramento) {
+    return TLibFunctions::LPad(std::to_string(ADesdobramento), 7, '0');
+}
+
+bool VersaoMS() {
+    return TLibFunctions::getVersaoEstado() == "MS";
+}
+
+std::vector<std::shared_ptr<TConCcLancamentos>> BankRows(
+    const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows) {
+    std::vector<std::shared_ptr<TConCcLancamentos>> rows;
+    for (const auto& row : ARows)
+        if (row)
+            rows.push_back(row);
+    return rows;
+}
+
+std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows,
+                                double AValue) {
+    std::vector<double> amounts(ARows.size(), AValue);
+    std::vector<std::string> operations;
+    for (const auto& row : ARows)
+        if (std::find(operations.begin(), operations.end(), row->Fccl_operacao) == operations.end())
+            operations.push_back(row->Fccl_operacao);
+    for (const std::string& operation : operations) {
+        std::vector<size_t> indexes;
+        std::vector<double> given;
+        for (size_t i = 0; i < ARows.size(); ++i)
+            if (ARows[i]->Fccl_operacao == operation) {
+                indexes.push_back(i);
+                given.push_back(ARows[i]->Fccl_valor);
+            }
+        const std::vector<double> shares = LiquidationWithholdingsDetail::Shares(AValue, given);
+        for (size_t k = 0; k < indexes.size(); ++k) amounts[indexes[k]] = shares[k];
+    }
+    return amounts;
+}
+
+void DeleteEntries(IConnection& AConnection, int ALiq, int AEmp, int AEnt, int AExe, int AEmpAno) {
+    TConLancReceitaDAO entries(AConnection);
+    entries.DeleteRecordByLivro(ALiq, AEmp, AEnt, AExe, AEmpAno);
+    entries.DeleteRecordByLivroReceita(ALiq, AEmp, AEnt, AExe, AEmpAno);
+    entries.DeleteRecordByRetencao(ALiq, AEmp, AEnt, AExe, AEmpAno);
+    TConLancMovExtraReceitaDAO receipts(AConnection);
+    receipts.DeleteRecordByLivro(ALiq, AEmp, AEnt, AExe, AEmpAno);
+    receipts.DeleteRecordByLivroReceita(ALiq, AEmp, AEnt, AExe, AEmpAno);
+    receipts.DeleteRecordByRetencao(ALiq, AEmp, AEnt, AExe, AEmpAno);
+}
+
+void Tie(TConCcLancamentos& ARow, int ALvr, int AIdLvrdiario, int AEnt, int AExe,
+         const std::string& AData, int ADia, int AMes) {
+    // The bank rows of withholdings are of document 3 and come cleared.
+    constexpr int kDocumentoRetencao = 3;
+    ARow.Flvr_lanc_razao = ALvr;
+    ARow.Fid_lvrdiario = AIdLvrdiario;
+    ARow.Fccl_nlanc = kNullInt;
+    ARow.Fexe_ano = AExe;
+    ARow.Fent_codigo = AEnt;
+    ARow.Fccl_cheque_ticado = 1;
+    ARow.Fccl_lanc_manual = 0;
+    ARow.Fccl_numero_cheque = 0;
+    ARow.Fdoc_codigo = kDocumentoRetencao;
+    ARow.Fccl_numero_doc.clear();
+    ARow.Fccl_ticagem_data = AData;
+    ARow.Fccl_dia = ADia;
+    ARow.Fmes_mes = AMes;
+}
+
+}  // namespace TWithholdingRules

@@ -1,5 +1,11 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "domain/accounting/ConCcLancamentos.hpp"
 #include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
 
 class THorseRequest;
 class TRequestContent;
@@ -57,3 +63,63 @@ private:
     static void geraFontesPagamento(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
                                     IConnection& AConnection);
 };
+
+// What the withholdings of a liquidation and of a restos liquidation
+// (TRestosLiquidationWithholdings, above this area) book alike.
+namespace TWithholdingRules {
+
+// The use of the funding source of extra-budget withholdings.
+inline constexpr int kUsoRetencao = 1;
+// From 2023 on the withholdings go to source 869 of use 1, split 0; in MS from 2025 on, split
+// 7000.
+inline constexpr int kFonteRetencao = 869;
+inline constexpr int kDesdobramentoRetencaoMS = 7000;
+inline constexpr const char* kDestrecRetencaoMS = "0007000";
+
+// The first AChars characters (not bytes) of a UTF-8 text.
+std::string FirstChars(const std::string& AText, size_t AChars);
+// The split as the STN detail code: seven digits, zero-padded.
+std::string Destrec(int ADesdobramento);
+bool VersaoMS();
+
+// The bank rows of a withholding the body gave (the null ones left out).
+std::vector<std::shared_ptr<TConCcLancamentos>> BankRows(
+    const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows);
+// What each bank row of a withholding of AValue takes, row by row: a single row of an operation
+// takes it whole; several share it in proportion to what the body gave each (equally when it
+// gave them nothing), the cents left over on the last, so the rows of one operation always add
+// up to the withholding.
+std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows,
+                                double AValue);
+// What every bank row of a withholding takes: a new number, the withholding's ledger links,
+// entity and exercise, cleared on the withholding's date (ticagem date, day and month),
+// document 3, no cheque. Its own date (CCL_DATA) is the caller's.
+void Tie(TConCcLancamentos& ARow, int ALvr, int AIdLvrdiario, int AEnt, int AExe,
+         const std::string& AData, int ADia, int AMes);
+
+// A source row of the withholding payment APagNumero (id AIdPagamento) of the commitment AEmp of
+// exercise AExe and entity AEnt, before its kind and value: it names no source of its own.
+template <typename TFonte>
+TFonte PaymentSource(int AEmp, int AExe, int AEnt, int APagNumero, int AIdPagamento) {
+    TFonte f;
+    f.Femp_n_empenho = AEmp;
+    f.Fexe_ano = AExe;
+    f.Fent_codigo = AEnt;
+    f.Fpag_numero = APagNumero;
+    f.Fid_pagamento = AIdPagamento;
+    f.Fseq = kNullInt;
+    f.Ffonte = kNullInt;
+    f.Fdresp_codigo = kNullInt;
+    f.Fdrgrp_codigo = kNullInt;
+    f.Fdesdobramento = kNullInt;
+    f.Fiduso = 0;
+    f.Fdestrec_codigo.clear();
+    return f;
+}
+
+// Deletes what the withholdings of liquidation ALiq (commitment AEmp of year AEmpAno, entity
+// AEnt, exercise AExe) booked as revenue entries and extra-budget receipts: their bank rows, their
+// revenue rows and the withholdings themselves.
+void DeleteEntries(IConnection& AConnection, int ALiq, int AEmp, int AEnt, int AExe, int AEmpAno);
+
+}  // namespace TWithholdingRules
