@@ -9,6 +9,7 @@
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConBilheteDAO.hpp"
@@ -50,7 +51,6 @@
 
 namespace ConLiquidacaoControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
 const std::string kTag = "TConLiquidacaoController";
 const std::string kSaveFailure = "Não foi possível salvar a liquidação";
 const std::string kRequisitionPush =
@@ -66,70 +66,15 @@ constexpr int kTabelaReceita = 8;
 constexpr int kTabelaReceitaExtra = 22;
 const std::string kAutomatica = " and  coalesce(a.ANULACAO_AUTOMATICA,'N')  = 'L'  ";
 
+using TDocumentFlow::N;
+using namespace TLiquidationFrame;
+
 std::string TagOf(const char* AMethod) {
     return "[" + kTag + "." + AMethod + "]";
 }
 
-std::string Path(const std::string& ARoute) {
-    return "/" + kPrefix + ARoute;
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-// The action of a part: a new row when its own id is below 1.
-template <typename T>
-TTipoAcaoGravar ActionOf(const T& AItem) {
-    return AItem.Fid <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-}
-
-// The liquidation's keys into a part, as far as the part keeps them.
-template <typename T>
-void CopyKeys(T& AItem, const TConLiquidacao& AMaster) {
-    if constexpr (requires { AItem.Fid_liquidacao; })
-        AItem.Fid_liquidacao = AMaster.Fid;
-    if constexpr (requires { AItem.Fliq_numero; })
-        AItem.Fliq_numero = AMaster.Fliq_numero;
-    if constexpr (requires { AItem.Femp_n_empenho; })
-        AItem.Femp_n_empenho = AMaster.Femp_n_empenho;
-    if constexpr (requires { AItem.Fexe_ano; })
-        AItem.Fexe_ano = AMaster.Fexe_ano;
-    if constexpr (requires { AItem.Fent_codigo; })
-        AItem.Fent_codigo = AMaster.Fent_codigo;
-}
-
-// Every element of AItems (empty ones skipped) with the liquidation's keys, written by ASave.
-template <typename T, typename TSave>
-void SaveEach(std::vector<std::shared_ptr<T>>& AItems, const TConLiquidacao& AMaster, TSave ASave) {
-    for (const auto& item : AItems) {
-        if (!item)
-            continue;
-        CopyKeys(*item, AMaster);
-        ASave(*item, ActionOf(*item));
-    }
-}
-
 double Truncated(double AValue) {
     return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-// One service invoice with its two kinds of process rows.
-void gravaNotaServico(TConNotaFiscalServicosDetalhe& AService, IConnection& AConnection,
-                      THorseRequest& Req) {
-    TConNotaFiscalServicoDAO(AConnection).AppendEditRecord(AService, ActionOf(AService), Req);
-    for (const auto& process : AService.FdadosSevicosPr) {
-        if (!process)
-            continue;
-        process->Fid_servico_nf = AService.Fid;
-        TConNotaFiscalServProcPrDAO(AConnection).AppendEditRecord(*process, ActionOf(*process));
-    }
-    for (const auto& process : AService.FdadosSevicosAd) {
-        if (!process)
-            continue;
-        process->Fid_servico_nf = AService.Fid;
-        TConNotaFiscalServProcAdDAO(AConnection).AppendEditRecord(*process, ActionOf(*process));
-    }
 }
 
 // The invoices of the body in place of the stored ones: an invoice carried again (by its id)
@@ -153,18 +98,20 @@ void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
         liquido += Truncated(invoice->Fnot_valor_liquido);
         desconto += Truncated(invoice->Fnot_valor_desconto);
         dao.AppendEditRecord(*invoice, ActionOf(*invoice), Req);
-        for (const auto& service : invoice->FNotaServico) {
-            if (!service)
-                continue;
-            service->Fid_notafiscal = invoice->Fid;
-            service->Fliq_numero = invoice->Fliq_numero;
-            service->Femp_n_empenho = invoice->Femp_n_empenho;
-            service->Fexe_ano = invoice->Fexe_ano;
-            service->Fent_codigo = invoice->Fent_codigo;
-            service->Fnot_numero = invoice->Fnot_numero;
-            service->Fnot_serie = invoice->Fnot_serie;
-            gravaNotaServico(*service, AConnection, Req);
-        }
+        SaveServices(
+            *invoice,
+            [&](TConNotaFiscalServicosDetalhe& AService) {
+                AService.Fnot_numero = invoice->Fnot_numero;
+                AService.Fnot_serie = invoice->Fnot_serie;
+                TConNotaFiscalServicoDAO(AConnection)
+                    .AppendEditRecord(AService, ActionOf(AService), Req);
+            },
+            [&](TConNotaFiscalServProcPr& AItem, TTipoAcaoGravar AAction) {
+                TConNotaFiscalServProcPrDAO(AConnection).AppendEditRecord(AItem, AAction);
+            },
+            [&](TConNotaFiscalServProcAd& AItem, TTipoAcaoGravar AAction) {
+                TConNotaFiscalServProcAdDAO(AConnection).AppendEditRecord(AItem, AAction);
+            });
     }
     if (AAction != TTipoAcaoGravar::tpPost)
         return;
@@ -176,19 +123,6 @@ void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
         tipoEmpenho == 1 ? std::min(desconto, Truncated(referencia - liquido)) : desconto;
     if (valor != 0)
         TLiquidationLaterCalls::GeraAnulacaoDesconto(AModel, valor, tipoEmpenho, Req, AConnection);
-}
-
-// The bills of the body in place of the stored ones, stamped with the liquidation's user and
-// date of change.
-void gravaFaturas(TConLiquidacaoDetalhe& AModel, IConnection& AConnection) {
-    TConLiquidacaoFaturaDAO dao(AConnection);
-    dao.DeleteRecordByIdMaster(AModel.Fid);
-    SaveEach(AModel.FboletoFaturas, AModel,
-             [&](TConLiquidacaoFatura& AItem, TTipoAcaoGravar AAction) {
-                 AItem.Fusuario = AModel.Fusuario;
-                 AItem.Fdatamod = AModel.Fdatamod;
-                 dao.AppendEditRecord(AItem, AAction);
-             });
 }
 
 // What the procurement system is told of the requisitions ARows; a refusal raises.
@@ -245,26 +179,18 @@ void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADa
 // liquidation (code 13); the book-generation request, empty for exercises without books.
 std::string QueueAndPost(TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& dados,
                          TRequestContent& snapshot, IConnection& AConnection) {
-    TConNclistaGeracaoDAO queue(&AConnection);
-    snapshot.query.clear();
-    snapshot.query["entidade"] = N(m.Fent_codigo);
-    snapshot.query["exercicio"] = N(m.Fexe_ano);
-    snapshot.query["NomedaMaquima"] = "SERVIDOR";
-    const auto enqueue = [&](int AMes, const std::string& AData, int ATabela,
-                             const std::string& AFiltro, int AEntidade) {
-        queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-                                     snapshot, AMes, AData, ATabela, AFiltro, "", AEntidade, "");
-    };
+    TBookQueue queue(AConnection, snapshot, dados, m.Fent_codigo, m.Fexe_ano);
     const std::string empenho = N(m.Femp_n_empenho), liquidacao = N(m.Fliq_numero);
-    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaPagamento,
-            " AND a.pag_numero <0 and a.emp_n_empenho = " + empenho +
-                " and a.liq_numero = " + liquidacao,
-            m.Fent_codigo);
-    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoLiquidacao,
-            " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao + kAutomatica,
-            m.Fent_codigo);
-    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoEmpenho,
-            " and a.emp_n_empenho = " + empenho + kAutomatica, m.Fent_codigo);
+    queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaPagamento,
+              " AND a.pag_numero <0 and a.emp_n_empenho = " + empenho +
+                  " and a.liq_numero = " + liquidacao,
+              m.Fent_codigo);
+    queue.Add(
+        m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoLiquidacao,
+        " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao + kAutomatica,
+        m.Fent_codigo);
+    queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoEmpenho,
+              " and a.emp_n_empenho = " + empenho + kAutomatica, m.Fent_codigo);
     // The withholdings are kept as the JSON objects of the body (and of their save): their
     // members under the names the client gives them.
     const auto member = [](const TJson& AObject, const char* ACamel, const char* ASnake) {
@@ -280,19 +206,17 @@ std::string QueueAndPost(TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& da
         return it != AObject.end() && it->is_string() ? it->get<std::string>() : std::string();
     };
     for (const TJson& entry : m.Freceita_orcamentaria)
-        enqueue(number(entry, "mesMes", "mes_mes"), text(entry, "recData", "rec_data"),
-                kTabelaReceita, " AND a.rec_nlanc = " + N(number(entry, "recNlanc", "rec_nlanc")),
-                number(entry, "entCodigo", "ent_codigo"));
+        queue.Add(number(entry, "mesMes", "mes_mes"), text(entry, "recData", "rec_data"),
+                  kTabelaReceita, " AND a.rec_nlanc = " + N(number(entry, "recNlanc", "rec_nlanc")),
+                  number(entry, "entCodigo", "ent_codigo"));
     for (const TJson& receipt : m.Freceita_extra)
-        enqueue(number(receipt, "movMes", "mov_mes"), text(receipt, "movData", "mov_data"),
-                kTabelaReceitaExtra,
-                " AND a.mov_nlanc = " + N(number(receipt, "movNlanc", "mov_nlanc")),
-                number(receipt, "entCodigo", "ent_codigo"));
-    return TLibValida::Gerar_livros_balanco(
-        m.Fliq_data, kTabelaLiquidacao,
-        " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao, "", m.Fliq_valor,
-        -1, m.Fnclvr_lcto > 0 ? N(m.Fnclvr_lcto) : std::string(), snapshot, &AConnection,
-        dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+        queue.Add(number(receipt, "movMes", "mov_mes"), text(receipt, "movData", "mov_data"),
+                  kTabelaReceitaExtra,
+                  " AND a.mov_nlanc = " + N(number(receipt, "movNlanc", "mov_nlanc")),
+                  number(receipt, "entCodigo", "ent_codigo"));
+    return queue.Post(m.Fliq_data, kTabelaLiquidacao,
+                      " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao,
+                      m.Fliq_valor, m.Fnclvr_lcto);
 }
 
 // ipc11 of the request's exercise: how the withholding receipts take their funding source.
@@ -320,40 +244,39 @@ void RequireCommitment(const TConLiquidacao& AModel, IConnection& AConnection) {
         throw std::runtime_error("Empenho não localizado.");
 }
 
-// The live request's query replaced by AKeys: the child lists of the detail read it.
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AKeys) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AKeys) Req.Query[name] = value;
-}
-
-// The rows of a list as the detail's element type (its own child arrays empty).
-template <typename TDetail, typename TList>
-std::vector<std::shared_ptr<TDetail>> AsDetail(const std::shared_ptr<TList>& AList) {
-    std::vector<std::shared_ptr<TDetail>> items;
-    if (!AList)
-        return items;
-    for (const auto& item : AList->Items) {
-        if (!item)
-            continue;
-        using TBase = std::remove_cvref_t<decltype(*item)>;
-        auto detail = std::make_shared<TDetail>();
-        static_cast<TBase&>(*detail) = *item;
-        items.push_back(detail);
-    }
-    return items;
-}
-
-template <typename TList>
-auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {
-    return AList ? AList->Items : decltype(AList->Items){};
-}
-
 // The text of a required query parameter; AMessage when it is absent or blank.
 std::string RequiredQuery(const THorseRequest& Req, const char* AName, const char* AMessage) {
     const auto it = Req.Query.find(AName);
     if (it == Req.Query.end() || TAscii::Trim(it->second).empty())
         throw std::invalid_argument(AMessage);
     return it->second;
+}
+
+// Tells the procurement system that the stored requisitions of the liquidation with that id
+// are free again ("liqData" empty); nothing when it has none.
+void enviaRequisicoesExclusao(int AId, IConnection& AConnection, THorseRequest& Req) {
+    if (AId <= 0)
+        return;
+    auto stored = AConnection.GetDataSet(
+        "SELECT CDREQUISICAO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO"
+        " FROM CON_LIQUIDACAO_REQUISICAO WHERE ID_LIQUIDACAO = :ID",
+        false);
+    stored->addParameter("ID", AId).open();
+    TClientDataSet& data = stored->DataSet();
+    if (data.IsEmpty())
+        return;
+    TJson rows = TJson::array();
+    int entity = kNullInt;
+    for (data.First(); !data.Eof(); data.Next()) {
+        const auto value = [&](const char* AName) {
+            return TEmpRecords::IntOf(data.ValueByName(AName));
+        };
+        entity = value("ENT_CODIGO");
+        rows.push_back(RequisitionNotice(value("CDREQUISICAO"), value("EXE_ANO"),
+                                         value("EMP_N_EMPENHO"), value("ENT_CODIGO"),
+                                         value("LIQ_NUMERO"), ""));
+    }
+    Announce(rows, DadosCompetenciaOf(Req), entity, AConnection, Req);
 }
 
 // The requisitions of the stored liquidation AId as the procurement system hears of them
@@ -471,7 +394,7 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
     // The requisitions are released first (the notice reads them), then deleted with their
     // items, so that they no longer consume the commitment's product balance.
     const TJson held = HeldRequisitions(AId, AConnection);
-    TConLiquidacaoController::enviaRequisicoesExclusao(AId, AConnection, Req);
+    enviaRequisicoesExclusao(AId, AConnection, Req);
     AReleased = held;
     TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);
 
@@ -494,12 +417,13 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
     return ADao.DeleteRecordById(AId);
 }
 
-}  // namespace ConLiquidacaoControllerDetail
-
-void TConLiquidacaoController::gravaPartes(TConLiquidacaoDetalhe& AModel,
-                                           TTipoAcaoGravar ATipoAcaoGravar,
-                                           IConnection& AConnection, THorseRequest& Req) {
-    using namespace ConLiquidacaoControllerDetail;
+// The parts of the liquidation after its master row, in their fixed order; every element
+// takes the liquidation's keys and is inserted when its own id is below 1. Invoices and bills
+// replace the stored ones (an invoice carried again keeps its row); the other kinds are added
+// or changed, never removed. On insert (ATipoAcaoGravar tpPost) the invoices' discount may be
+// annulled automatically.
+void gravaPartes(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar ATipoAcaoGravar,
+                 IConnection& AConnection, THorseRequest& Req) {
     TConLiquidacaoFonteDAO fontes(AConnection);
     SaveEach(AModel.FliquidacaoFonte, AModel,
              [&](TConLiquidacaoFonte& AItem, TTipoAcaoGravar AAction) {
@@ -536,34 +460,12 @@ void TConLiquidacaoController::gravaPartes(TConLiquidacaoDetalhe& AModel,
     SaveEach(AModel.FreciboPgto, AModel, [&](TConReciboPgto& AItem, TTipoAcaoGravar AAction) {
         recibos.AppendEditRecord(AItem, AAction, Req);
     });
-    gravaFaturas(AModel, AConnection);
+    SaveBills<TConLiquidacaoFaturaDAO>(AModel.FboletoFaturas, AModel, AConnection);
 }
 
-void TConLiquidacaoController::gravaRequisicoes(TConLiquidacaoDetalhe& AModel,
-                                                IConnection& AConnection) {
-    using namespace ConLiquidacaoControllerDetail;
-    try {
-        TConLiquidacaoRequisicaoDAO requisicoes(AConnection);
-        TConLiquidacaoRequisicaoItemDAO itens(AConnection);
-        requisicoes.DeleteRecordByIdMaster(AModel.Fid);
-        SaveEach(AModel.FrequisicaoDetalheArray, AModel,
-                 [&](TConLiquidacaoRequisicaoDetalhe& ARequisition, TTipoAcaoGravar AAction) {
-                     requisicoes.AppendEditRecord(ARequisition, AAction);
-                     for (const auto& item : ARequisition.FconLiquidacaoRequisicaoItemArray) {
-                         if (!item)
-                             continue;
-                         item->Fid_requisicao = ARequisition.Fid;
-                         itens.AppendEditRecord(*item, ActionOf(*item));
-                     }
-                 });
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-void TConLiquidacaoController::enviaRequisicoes(TConLiquidacaoDetalhe& AModel,
-                                                IConnection& AConnection, THorseRequest& Req) {
-    using namespace ConLiquidacaoControllerDetail;
+// Tells the procurement system which requisitions the new liquidation uses (nothing when it
+// has none); a refusal raises with the system's answer.
+void enviaRequisicoes(TConLiquidacaoDetalhe& AModel, IConnection& AConnection, THorseRequest& Req) {
     TJson rows = TJson::array();
     for (const auto& requisition : AModel.FrequisicaoDetalheArray) {
         if (!requisition)
@@ -577,35 +479,6 @@ void TConLiquidacaoController::enviaRequisicoes(TConLiquidacaoDetalhe& AModel,
         return;
     Announce(rows, DadosCompetenciaOf(Req), AModel.Fent_codigo, AConnection, Req);
 }
-
-void TConLiquidacaoController::enviaRequisicoesExclusao(int AId, IConnection& AConnection,
-                                                        THorseRequest& Req) {
-    using namespace ConLiquidacaoControllerDetail;
-    if (AId <= 0)
-        return;
-    auto stored = AConnection.GetDataSet(
-        "SELECT CDREQUISICAO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO"
-        " FROM CON_LIQUIDACAO_REQUISICAO WHERE ID_LIQUIDACAO = :ID",
-        false);
-    stored->addParameter("ID", AId).open();
-    TClientDataSet& data = stored->DataSet();
-    if (data.IsEmpty())
-        return;
-    TJson rows = TJson::array();
-    int entity = kNullInt;
-    for (data.First(); !data.Eof(); data.Next()) {
-        const auto value = [&](const char* AName) {
-            return TEmpRecords::IntOf(data.ValueByName(AName));
-        };
-        entity = value("ENT_CODIGO");
-        rows.push_back(RequisitionNotice(value("CDREQUISICAO"), value("EXE_ANO"),
-                                         value("EMP_N_EMPENHO"), value("ENT_CODIGO"),
-                                         value("LIQ_NUMERO"), ""));
-    }
-    Announce(rows, DadosCompetenciaOf(Req), entity, AConnection, Req);
-}
-
-namespace ConLiquidacaoControllerDetail {
 
 // The liquidation on the document frame: held by its commitment, written with its parts, its
 // withholdings and requisitions (a new one), queued and posted (code 13).
@@ -648,14 +521,17 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
             const int desdobramento = fonte.Fdesdobramento;
             RequireCommitment(m, run.Connection);
             TConLiquidacaoDAO(run.Connection).AppendEditRecord(m, run.Action, run.Snapshot);
-            TConLiquidacaoController::gravaPartes(m, run.Action, run.Connection, run.Req);
+            gravaPartes(m, run.Action, run.Connection, run.Req);
             if (run.Action != TTipoAcaoGravar::tpPost)
                 return;
             if (!m.Freceita_orcamentaria.empty() || !m.Freceita_extra.empty())
                 TLiquidationLaterCalls::GeraRetencoes(m, desdobramento, run.Setting, run.Req,
                                                       run.Snapshot, run.Connection);
-            TConLiquidacaoController::gravaRequisicoes(m, run.Connection);
-            TConLiquidacaoController::enviaRequisicoes(m, run.Connection, run.Req);
+            SaveRequisitions<TConLiquidacaoRequisicaoDAO, TConLiquidacaoRequisicaoItemDAO>(
+                m.FrequisicaoDetalheArray,
+                &TConLiquidacaoRequisicaoDetalhe::FconLiquidacaoRequisicaoItemArray, m,
+                run.Connection);
+            enviaRequisicoes(m, run.Connection, run.Req);
             run.Told = !m.FrequisicaoDetalheArray.empty();
         },
     .Post =
@@ -683,21 +559,18 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
         },
 };
 
-}  // namespace ConLiquidacaoControllerDetail
-
-void TConLiquidacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::Save(ConLiquidacaoControllerDetail::kSave, Req, Res);
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Save(kSave, Req, Res);
 }
 
-void TConLiquidacaoController::doList(THorseRequest& Req, THorseResponse& Res) {
+void List(THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const auto list = TConLiquidacaoDAO(*connection).getConLiquidacao(snapshot);
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
-void TConLiquidacaoController::doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConLiquidacaoControllerDetail;
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
@@ -732,38 +605,29 @@ void TConLiquidacaoController::doListDetalhe(THorseRequest& Req, THorseResponse&
     Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
               {"liqNumero", N(detail->Fliq_numero)},
               {"empAno", N(detail->Fexe_ano)}});
-    if (ListaRetencoes.Bound())
-        ListaRetencoes(*detail, Req, c);
+    if (TConLiquidacaoController::ListaRetencoes.Bound())
+        TConLiquidacaoController::ListaRetencoes(*detail, Req, c);
     detail->FnotaFiscal = AsDetail<TConNotaFiscalDetalhe>(TConNotaFiscalDAO(c).getNotaFiscal(Req));
-    for (const auto& invoice : detail->FnotaFiscal) {
-        if (invoice->Fretencao_inss_reinf != 1)
-            continue;
-        Ask(Req, {{"idNotafiscal", N(invoice->Fid)}});
-        invoice->FNotaServico = AsDetail<TConNotaFiscalServicosDetalhe>(
-            TConNotaFiscalServicoDAO(c).getNotaFiscalServico(Req));
-        for (const auto& service : invoice->FNotaServico) {
-            Ask(Req, {{"idServicoNf", N(service->Fid)}});
-            service->FdadosSevicosPr =
-                ItemsOf(TConNotaFiscalServProcPrDAO(c).getNotaFiscalServProcPr(Req));
-            service->FdadosSevicosAd =
-                ItemsOf(TConNotaFiscalServProcAdDAO(c).getNotaFiscalServProcAd(Req));
-        }
-    }
+    ReadServices<TConNotaFiscalServicosDetalhe>(
+        detail->FnotaFiscal, Req,
+        [&](THorseRequest& R) { return TConNotaFiscalServicoDAO(c).getNotaFiscalServico(R); },
+        [&](THorseRequest& R) { return TConNotaFiscalServProcPrDAO(c).getNotaFiscalServProcPr(R); },
+        [&](THorseRequest& R) {
+            return TConNotaFiscalServProcAdDAO(c).getNotaFiscalServProcAd(R);
+        });
 
     Ask(Req, {{"idLiquidacao", id}});
     detail->FboletoFaturas = ItemsOf(TConLiquidacaoFaturaDAO(c).getLiquidacaoFatura(Req));
-    detail->FrequisicaoDetalheArray = AsDetail<TConLiquidacaoRequisicaoDetalhe>(
-        TConLiquidacaoRequisicaoDAO(c).getConLiquidacaoRequisicao(Req));
-    for (const auto& requisition : detail->FrequisicaoDetalheArray) {
-        Ask(Req, {{"idRequisicao", N(requisition->Fid)}});
-        requisition->FconLiquidacaoRequisicaoItemArray =
-            ItemsOf(TConLiquidacaoRequisicaoItemDAO(c).getConLiquidacaoRequisicaoItem(Req));
-    }
+    detail->FrequisicaoDetalheArray = ReadRequisitions(
+        TConLiquidacaoRequisicaoDAO(c).getConLiquidacaoRequisicao(Req),
+        &TConLiquidacaoRequisicaoDetalhe::FconLiquidacaoRequisicaoItemArray, Req,
+        [&](THorseRequest& R) {
+            return TConLiquidacaoRequisicaoItemDAO(c).getConLiquidacaoRequisicaoItem(R);
+        });
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 
-void TConLiquidacaoController::doListRecibo(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConLiquidacaoControllerDetail;
+void ListRecibo(THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
     const std::string cpfCnpj =
         RequiredQuery(Req, "cpfCnpj", "Obrigatório informar uma cpfCnpj válido.");
@@ -784,8 +648,7 @@ void TConLiquidacaoController::doListRecibo(THorseRequest& Req, THorseResponse& 
     TResourceHandler::AnswerModel(Req, Res, &data);
 }
 
-void TConLiquidacaoController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConLiquidacaoControllerDetail;
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
@@ -817,31 +680,19 @@ void TConLiquidacaoController::doDeleteRecord(THorseRequest& Req, THorseResponse
     Res.Status(200).Send(TReturnDefault::getReturn(true, "Liquidação excluída.", ""));
 }
 
+}  // namespace ConLiquidacaoControllerDetail
+
 void TConLiquidacaoController::Registry() {
     using namespace ConLiquidacaoControllerDetail;
-    using TRegisterResource::GuardedRoute;
-    // The writing routes post entries: the dated callback goes in front of them.
-    const auto Dated = [](TRegisterRoute ARoute) {
-        return TRegisterResource::WithCallback(std::move(ARoute), SiaficDateCallback);
-    };
-    TRegisterResource::Register(TRegisterSpec<TConLiquidacao, TConLiquidacaoDAO>{
-        .Prefix = kPrefix + "liquidacao",
-        .Tag = kTag,
-        .Routes = {
-            GuardedRoute(TRouteMethod::Get, Path("liquidacao/"), TagOf("doList"),
-                         "Falha ao requisitar a liquidação", &TConLiquidacaoController::doList),
-            GuardedRoute(TRouteMethod::Get, Path("liquidacao/detalhe/"), TagOf("doListDetalhe"),
-                         "Falha ao requisitar a liquidação detalhada",
-                         &TConLiquidacaoController::doListDetalhe),
-            GuardedRoute(TRouteMethod::Get, Path("liquidacao/VerificaEventoRetificacaoCredor"),
-                         TagOf("doListRecibo"),
-                         "Falha ao requisitar o valor disponivel para anular a liquidação ",
-                         &TConLiquidacaoController::doListRecibo),
-            Dated(GuardedRoute(TRouteMethod::Post, Path("liquidacao"), TagOf("doInsertUpdate"),
-                               kSaveFailure, &TConLiquidacaoController::doInsertUpdate)),
-            Dated(GuardedRoute(TRouteMethod::Put, Path("liquidacao/"), TagOf("doInsertUpdate"),
-                               kSaveFailure, &TConLiquidacaoController::doInsertUpdate)),
-            Dated(GuardedRoute(TRouteMethod::Delete, Path("liquidacao/:id"),
-                               TagOf("doDeleteRecord"), "Falha ao excluir a  Liquidação.",
-                               &TConLiquidacaoController::doDeleteRecord))}});
+    TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, kTag);
+    routes.Add(TRouteMethod::Get, "liquidacao/", "doList", "Falha ao requisitar a liquidação",
+               List);
+    routes.Add(TRouteMethod::Get, "liquidacao/detalhe/", "doListDetalhe",
+               "Falha ao requisitar a liquidação detalhada", ListDetalhe);
+    routes.Add(TRouteMethod::Get, "liquidacao/VerificaEventoRetificacaoCredor", "doListRecibo",
+               "Falha ao requisitar o valor disponivel para anular a liquidação ", ListRecibo);
+    routes.Add(TRouteMethod::Post, "liquidacao", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    routes.Add(TRouteMethod::Put, "liquidacao/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    routes.Add(TRouteMethod::Delete, "liquidacao/:id", "doDeleteRecord",
+               "Falha ao excluir a  Liquidação.", DeleteRecord);
 }
