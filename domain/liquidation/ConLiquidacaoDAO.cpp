@@ -8,6 +8,7 @@
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/ClientData.hpp"
@@ -15,7 +16,6 @@
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
 #include "framework/Logs.hpp"
-#include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -243,42 +243,19 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
         m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
         return true;
     };
-    if (isNew) {
-        // Numbered within the commitment, entity and exercise; the unique key refuses a number
-        // another save took meanwhile, and the next one is tried.
-        const std::string scope =
-            "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-            " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
-            " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
-        TNumbering::InsertWithNextNumber(
-            FConnection, "CON_LIQUIDACAO", "LIQ_NUMERO",
-            [&](int ANumber) {
-                write.Set("LIQ_NUMERO", TFieldValue(ANumber));
-                take(TEmpRecords::Run(FConnection, "CON_LIQUIDACAO", write, "", kReturning));
-            },
-            scope);
-        return m;
-    }
-    // A change writes over the stored liquidation of that number only: an UPDATE, so that a
-    // number no liquidation has never inserts a row.
-    std::string sets;
-    for (size_t i = 0; i < write.Names.size(); ++i) {
-        const std::string& name = write.Names[i];
-        if (name == "LIQ_NUMERO" || name == "EMP_N_EMPENHO" || name == "EXE_ANO" ||
-            name == "ENT_CODIGO")
-            continue;
-        sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
-    }
-    auto stored = FConnection.GetDataSet(
-        "UPDATE CON_LIQUIDACAO SET " + sets +
-            " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
-            " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO RETURNING " +
-            kReturning,
-        false);
-    write.Values.BindTo(*stored);
-    stored->open();
-    // An UPDATE ... RETURNING that meets no row answers one row of nulls.
-    if (!take(stored) || m.Fid == kNullInt)
+    // Numbered within the commitment, entity and exercise; a change writes over the stored
+    // liquidation of that number only.
+    const std::string scope =
+        "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+        " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
+        " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
+    const bool taken = TLiquidationDates::WriteNumbered(
+        FConnection, "CON_LIQUIDACAO", write, isNew, scope,
+        {"LIQ_NUMERO", "EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO"},
+        " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
+        " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
+        kReturning, take);
+    if (!isNew && (!taken || m.Fid == kNullInt))
         throw std::runtime_error("Liquidação não encontrada.");
     return m;
 }

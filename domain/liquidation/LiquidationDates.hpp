@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +26,15 @@ TFieldValue Date(std::string_view AText);
 // taken through Date above.
 TEmpRecords::TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColumn>& AColumns,
                             bool AInsert, int AUser);
+
+// Writes the liquidation's row AWrite holds into ATable and gives what ATake read of the
+// RETURNING row (ATake: false when it met none). An insert takes the next LIQ_NUMERO of AScope:
+// the unique key refuses a number another save took meanwhile, and the next one is tried. A
+// change is an UPDATE of the stored row AWhere names, its key columns AKeys left out, so that
+// a number no liquidation has never inserts a row.
+bool WriteNumbered(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite& AWrite,
+                   bool AInsert, const std::string& AScope, const std::vector<std::string>& AKeys,
+                   const std::string& AWhere, const std::string& AReturning,
+                   const std::function<bool(const std::shared_ptr<IDataSet>&)>& ATake);
 
 }  // namespace TLiquidationDates

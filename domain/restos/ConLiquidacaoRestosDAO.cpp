@@ -10,7 +10,6 @@
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
-#include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -129,49 +128,27 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
         m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
         return true;
     };
+    // Numbered within the restos commitment; a change writes over the stored, unprotocolled
+    // liquidation of that number in the request's entity and exercise only.
+    const std::string scope =
+        "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+        " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
+        " AND EMP_ANO = " + std::to_string(TEmpRecords::IntOf(m.Femp_ano)) +
+        " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
+    if (!isNew) {
+        write.Set("LR_ENT", TFieldValue(dados.entidade));
+        write.Set("LR_EXE", TFieldValue(dados.exercicio));
+    }
     try {
-        if (isNew) {
-            // Numbered within the restos commitment; the unique key refuses a number another
-            // save took meanwhile, and the next one is tried.
-            const std::string scope =
-                "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-                " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
-                " AND EMP_ANO = " + std::to_string(TEmpRecords::IntOf(m.Femp_ano)) +
-                " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
-            TNumbering::InsertWithNextNumber(
-                FConnection, kTable, "LIQ_NUMERO",
-                [&](int ANumber) {
-                    write.Set("LIQ_NUMERO", TFieldValue(ANumber));
-                    take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
-                },
-                scope);
-            return m;
-        }
-        // A change writes over the stored, unprotocolled liquidation of that number in the
-        // request's entity and exercise only: an UPDATE, so that a number no liquidation has
-        // never inserts a row.
-        std::string sets;
-        for (size_t i = 0; i < write.Names.size(); ++i) {
-            const std::string& name = write.Names[i];
-            if (name == "LIQ_NUMERO" || name == "EMP_N_EMPENHO" || name == "EXE_ANO" ||
-                name == "ENT_CODIGO" || name == "EMP_ANO")
-                continue;
-            sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
-        }
-        auto stored = FConnection.GetDataSet(
-            "UPDATE CON_LIQUIDACAO_RESTOS SET " + sets +
-                " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
-                " AND EMP_ANO = :EMP_ANO AND ENT_CODIGO = :LR_ENT AND EXE_ANO = :LR_EXE"
-                " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
-                " AND COALESCE(TRIM(PROTOCOLO), '') = '' RETURNING " +
-                std::string(kReturning),
-            false);
-        write.Values.BindTo(*stored);
-        stored->addParameter("LR_ENT", TFieldValue(dados.entidade));
-        stored->addParameter("LR_EXE", TFieldValue(dados.exercicio));
-        stored->open();
-        // An UPDATE ... RETURNING that meets no row answers one row of nulls.
-        if (!take(stored))
+        const bool taken = TLiquidationDates::WriteNumbered(
+            FConnection, kTable, write, isNew, scope,
+            {"LIQ_NUMERO", "EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO", "EMP_ANO"},
+            " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
+            " AND EMP_ANO = :EMP_ANO AND ENT_CODIGO = :LR_ENT AND EXE_ANO = :LR_EXE"
+            " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
+            " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+            kReturning, take);
+        if (!isNew && !taken)
             throw std::runtime_error("Liquidação de restos não encontrada.");
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
