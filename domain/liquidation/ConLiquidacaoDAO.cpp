@@ -6,6 +6,7 @@
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
@@ -307,18 +308,7 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
                        "protocolada.");
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::LiquidationById, {Aid},
                                            result, "liq_data");
-        if (dados.exercicio != ano)
-            result.add(nullptr, "exe_ano",
-                       "Você está tentando excluir um registro com a data fora do exercício "
-                       "selecionado. Não é permitido excluir um registro fora do exercício "
-                       "selecionado no momento.");
-        if (dados.competencia != mes)
-            result.add(nullptr, "LIQ_MES",
-                       std::string("Atenção! você está tentando excluir um registro com a data "
-                                   "no mês de ") +
-                           MonthName(mes) +
-                           " Não é permitido excluir um registro fora do mês selecionado no "
-                           "momento.");
+        TLiquidationRules::StoredDateRules(result, ano, mes, dados.exercicio, dados.competencia);
 
         const std::initializer_list<std::pair<const char*, TFieldValue>> keys = {
             {"EMP", TFieldValue(empenho)},
@@ -447,9 +437,7 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
                            " para este credor.");
         }
         if (TLibValida::VerificaTemEmpenhoTransportadoRestos(empenho, exercicio, FConnection, Req))
-            result.add(nullptr, "undefined",
-                       "Este empenho já foi transportado para restos e não é possível realizar "
-                       "esta operação");
+            result.add(nullptr, "undefined", TLiquidationRules::kTransportado);
     } catch (const std::exception& e) {
         result.add(nullptr, "undefined", e.what());
     }

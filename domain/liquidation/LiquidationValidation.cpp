@@ -20,6 +20,7 @@
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConLiquidacao.hpp"
@@ -30,6 +31,7 @@
 #include "domain/registers/LeiDAO.hpp"
 #include "domain/registries/ConContratoPesquisaDAO.hpp"
 #include "domain/registries/ReinfTiNaturezaDAO.hpp"
+#include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
@@ -48,20 +50,10 @@ bool Blank(const std::string& AText) {
     return Trim(AText).empty();
 }
 
-// Money cut to cents: how every amount of these rules is compared.
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-// A sum of money as a fixed-point value with four decimals.
-class TSum {
-public:
-    void Add(double AValue) { FUnits += std::llround(AValue * 10000.0); }
-    double Value() const { return static_cast<double>(FUnits) / 10000.0; }
-
-private:
-    int64_t FUnits = 0;
-};
+// Money is compared cut to cents and summed exactly.
+using TDocumentFlow::Cut;
+using TSum = TAmountSum;
+using namespace TLiquidationRules;
 
 // Two amounts compared as fixed-point values with four decimals.
 int64_t Units(double AValue) {
@@ -403,9 +395,7 @@ std::string ProdutoSemSaldo(TContext& C, size_t I) {
 }
 
 std::string MesDaLiquidacao(TContext& C, size_t) {
-    return std::string("Você está tentando lançar um Liquidação com a data no mês de ") +
-           (C.LiqMonth >= 1 && C.LiqMonth <= 12 ? MonthName(C.LiqMonth) : "") +
-           ". Não é permitido o lançamento fora do mês selecionado no momento";
+    return TLiquidationRules::MesDaLiquidacao(C.LiqMonth);
 }
 
 // --- The rules --------------------------------------------------------------------------------
@@ -423,8 +413,7 @@ const std::vector<TRule> kRules = {
      [](TContext& C, size_t) {
          return std::fabs(Cut(C.SumFontes.Value())) != Cut(std::fabs(C.M.Fliq_valor));
      },
-     P::Key, "liquidacaoFonte.valor",
-     "O valor da liquidação deve ser igual ao valor das Fontes vinculadas."},
+     P::Key, "liquidacaoFonte.valor", kFontes},
     {"V4", R::Liquidacao, SignatoryRules,
      [](TContext& C, size_t) {
          return C.M.Fpess_matricula > 0 && Blank(C.M.Fpess_crc_contador);
@@ -441,8 +430,7 @@ const std::vector<TRule> kRules = {
      [](TContext& C, size_t) { return C.M.Fpess_matriculaatesto < 1; }, P::Liquidacao,
      "pess_matriculaatesto", "Responsável pelo Atesto Inválido."},
     {"V8", R::Liquidacao, nullptr, [](TContext& C, size_t) { return Protocolled(C); },
-     P::Liquidacao, "protocolo",
-     "Este lançamento não pode ser alterado, pois a competência já foi protocolada."},
+     P::Liquidacao, "protocolo", kProtocolado},
     {"V9", R::Liquidacao, nullptr, [](TContext& C, size_t) { return Blank(C.M.Fliq_dataatesto); },
      P::Liquidacao, "liq_dataatesto", "Data do Atesto Inválido."},
     {"V10", R::Liquidacao,
@@ -461,8 +449,7 @@ const std::vector<TRule> kRules = {
          return TLibValida::VerificaTemEmpenhoTransportadoRestos(C.M.Femp_n_empenho, C.M.Fexe_ano,
                                                                  C.Connection, C.Req);
      },
-     P::Key, "undefined",
-     "Este empenho já foi transportado para restos e não é possível realizar esta operação"},
+     P::Key, "undefined", kTransportado},
     {"V12", R::Liquidacao, nullptr,
      [](TContext& C, size_t) {
          return C.Lenient(C.M.Fliq_dataatesto) > C.Lenient(C.M.Fliq_data);
@@ -619,10 +606,10 @@ const std::vector<TRule> kRules = {
     // Invoices (dates strict), then their total.
     {"V46", R::NotaFiscal, nullptr,
      [](TContext& C, size_t I) { return Blank(C.Notas[I]->Fnot_numero); }, P::Row, "not_numero",
-     "O campo Número da Nota Fiscal está em branco."},
+     kNotaNumero},
     {"V47", R::NotaFiscal, nullptr,
      [](TContext& C, size_t I) { return Blank(C.Notas[I]->Fnot_serie); }, P::Row, "not_serie",
-     "O Campo Série da Nota Fiscal está em branco."},
+     kNotaSerie},
     {"V48", R::NotaFiscal, nullptr,
      [](TContext& C, size_t I) { return Blank(C.Notas[I]->Fnot_objeto); }, P::Row, "not_objeto",
      "O Campo Objetivo da Nota Fiscal está em branco."},
@@ -631,7 +618,7 @@ const std::vector<TRule> kRules = {
      "not_data", "O Campo Data de Emissão da Nota Fiscal está em branco."},
     {"V50", R::NotaFiscal, nullptr,
      [](TContext& C, size_t I) { return C.Notas[I]->Fnot_valor_nota <= 0; }, P::Row,
-     "not_valor_nota", "O Campo Valor da Nota Fiscal está em branco."},
+     "not_valor_nota", kNotaValor},
     {"V51", R::NotaFiscal, nullptr,
      [](TContext& C, size_t I) { return C.Notas[I]->Fnot_valor_liquido <= 0; }, P::Row,
      "not_valor_liquido", "O Campo Valor Líquido da Nota Fiscal está em branco."},
@@ -669,8 +656,7 @@ const std::vector<TRule> kRules = {
      [](TContext& C, size_t) {
          return std::fabs(Cut(C.SumNotas.Value())) != Cut(std::fabs(C.M.Fliq_valor));
      },
-     P::Liquidacao, "liq_valor",
-     "O valor da liquidação deve ser igual ao valor total das notas fiscais vinculadas."},
+     P::Liquidacao, "liq_valor", kNotas},
 
     // The commitment's contract (dates lenient).
     {"V59", R::Contrato, nullptr, [](TContext& C, size_t) { return C.Contract == nullptr; },
@@ -815,18 +801,16 @@ const std::vector<TRule> kRules = {
 
     // The liquidation's own fields.
     {"V96", R::Liquidacao, nullptr, [](TContext& C, size_t) { return C.M.Femp_n_empenho < 1; },
-     P::Liquidacao, "emp_n_empenho", "O campo Empenho está em branco."},
+     P::Liquidacao, "emp_n_empenho", kEmpenho},
     {"V97", R::Liquidacao, nullptr, [](TContext& C, size_t) { return Blank(C.M.Fliq_historico); },
-     P::Liquidacao, "liq_historico", "O campo Histórico está em branco."},
+     P::Liquidacao, "liq_historico", kHistorico},
     {"V98", R::Liquidacao, nullptr, [](TContext& C, size_t) { return C.M.Fliq_valor <= 0; },
-     P::Liquidacao, "liq_valor", "O campo Valor da Liquidação está em branco."},
+     P::Liquidacao, "liq_valor", kValor},
     {"V99", R::Liquidacao, nullptr, [](TContext& C, size_t) { return Blank(C.M.Fliq_data); },
-     P::Liquidacao, "liq_data", "O campo Data está em branco."},
+     P::Liquidacao, "liq_data", kData},
     {"V100", R::Liquidacao, nullptr,
      [](TContext& C, size_t) { return C.LiqYear != C.Dados.exercicio; }, P::Liquidacao,
-     "liq_data",
-     "Você está tentando lançar uma liquidação com a data fora do exercício selecionado. Não é "
-     "permitido o lançamento de uma liquidação fora do exercício selecionado no momento"},
+     "liq_data", kExercicio},
 
     // Funding sources: without any, the validation ends before them.
     {"V101", R::Fonte, nullptr, [](TContext& C, size_t I) { return C.Fontes[I]->Ffonte < 1; },
@@ -835,7 +819,7 @@ const std::vector<TRule> kRules = {
      P::Row, "iduso", "O campo iduso da Liquidação está em branco."},
     {"V103", R::Fonte, nullptr,
      [](TContext& C, size_t I) { return C.Fontes[I]->Fdesdobramento < 0; }, P::Row,
-     "desdobramento", "O campo Desdobramento da Fonte está em branco."},
+     "desdobramento", kDesdobramento},
     {"V104", R::Fonte, nullptr, [](TContext& C, size_t I) { return C.Fontes[I]->Fvalor <= 0; },
      P::Row, "valor", "O campo valor da Fonte da Liquidação não pode ser zero."},
     {"V105", R::Fonte, [](TContext& C, size_t) { return C.LiqYear > 2021; },
@@ -908,14 +892,11 @@ const std::vector<TRule> kRules = {
     // Procurement requisitions of a new liquidation.
     {"V120", R::Liquidacao, RequisitionRules,
      [](TContext& C, size_t) { return FromContractItems(C) && C.Requisicoes.empty(); },
-     P::Liquidacao, "cdrequisicao",
-     "Quando o empenho for proveniente de itens do contrato é necessário selecionar uma "
-     "requisição."},
+     P::Liquidacao, "cdrequisicao", kRequisicao},
     {"V121", R::Liquidacao,
      [](TContext& C, size_t) { return RequisitionRules(C) && !C.Requisicoes.empty(); },
      [](TContext& C, size_t) { return !RequisitionsMatchValue(C); }, P::Liquidacao, "liq_valor",
-     "Quando houver requisições para a liquidação, o total das requisições deve ser igual ao "
-     "valor da liquidação."},
+     kRequisicoes},
     {"V122", R::Produto, nullptr,
      [](TContext& C, size_t I) {
          return Cut(C.Products[I].Requisitado) > Cut(C.Products[I].Saldo);
@@ -927,7 +908,6 @@ const std::vector<TRule> kRules = {
      [](TContext& C, size_t) { return C.LiqMonth != C.Dados.competencia; }, P::Liquidacao,
      "liq_data", nullptr, MesDaLiquidacao},
 };
-
 
 // --- The rows of each kind --------------------------------------------------------------------
 

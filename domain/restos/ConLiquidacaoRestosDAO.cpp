@@ -5,6 +5,7 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
@@ -202,16 +203,8 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
         if (found && !Text(row.ValueByName("PROTOCOLO")).empty())
             add("protocolo",
                 "Esta liquidação não pode ser excluída, pois a competência já foi protocolada.");
-        if (parts.Year != dados.exercicio)
-            add("exe_ano",
-                "Você está tentando excluir um registro com a data fora do exercício selecionado. "
-                "Não é permitido excluir um registro fora do exercício selecionado no momento.");
-        if (parts.Month != dados.competencia)
-            add("LIQ_MES",
-                std::string("Atenção! você está tentando excluir um registro com a data no mês "
-                            "de ") +
-                    MonthName(parts.Month) +
-                    " Não é permitido excluir um registro fora do mês selecionado no momento.");
+        TLiquidationRules::StoredDateRules(result, parts.Year, parts.Month, dados.exercicio,
+                                           dados.competencia);
         if (found) {
             TLibFunctionsDatabase::TBoundValues keys;
             keys.Set("LIQ", number("LIQ_NUMERO"));
@@ -263,9 +256,7 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
             }
             if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
                     number("EMP_N_EMPENHO"), number("EMP_ANO"), FConnection, Req))
-                add("undefined",
-                    "Este empenho já foi transportado para restos e não é possível realizar esta "
-                    "operação");
+                add("undefined", TLiquidationRules::kTransportado);
         }
     } catch (const std::exception& e) {
         result.add(nullptr, "undefined", e.what());

@@ -8,9 +8,9 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
-#include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -22,10 +22,8 @@
 namespace ConLiquidacaoRestosValidacaoDetail {
 
 using TAscii::Trim;
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
+using TDocumentFlow::Cut;
+using namespace TLiquidationRules;
 
 // What the rules read: the liquidation, the request's context and the looked-up values, each
 // read when the first rule that needs it runs.
@@ -110,30 +108,6 @@ private:
     std::optional<int> FItensContrato;
 };
 
-double SumSources(const TContext& C) {
-    TAmountSum sum;
-    for (const auto& fonte : C.M.FliquidacaoRestosFonte)
-        if (fonte)
-            sum.Add(fonte->Fvalor);
-    return sum.Value();
-}
-
-double SumInvoices(const TContext& C) {
-    TAmountSum sum;
-    for (const auto& nota : C.M.FnotaFiscalRestos)
-        if (nota)
-            sum.Add(nota->Fnot_valor_liquido);
-    return sum.Value();
-}
-
-double SumRequisitions(const TContext& C) {
-    TAmountSum sum;
-    for (const auto& requisicao : C.M.FrequisicaoDetalheArray)
-        if (requisicao)
-            sum.Add(requisicao->Fvalor_total);
-    return sum.Value();
-}
-
 bool ContractRules(TContext& C) {
     return C.IsPost() && C.ItensContrato().value_or(0) == 1;
 }
@@ -162,57 +136,49 @@ const std::vector<TRule>& Rules() {
              return TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
                  C.M.Femp_n_empenho, C.M.Femp_ano, C.Connection, C.Req);
          },
-         P::Key, "undefined",
-         Text("Este empenho já foi transportado para restos e não é possível realizar esta "
-              "operação")},
+         P::Key, "undefined", Text(kTransportado)},
         {[](TContext& C) { return !Trim(C.M.Fprotocolo).empty(); }, P::Liquidacao, "protocolo",
-         Text("Este lançamento não pode ser alterado, pois a competência já foi protocolada.")},
+         Text(kProtocolado)},
         {[](TContext& C) {
-             return Cut(std::fabs(C.M.Fliq_valor)) != std::fabs(Cut(SumSources(C)));
+             return Cut(std::fabs(C.M.Fliq_valor)) !=
+                    std::fabs(
+                        Cut(SumOf(C.M.FliquidacaoRestosFonte, &TConLiquidacaoRestosFonte::Fvalor)));
          },
-         P::KeyWithoutSource, "liquidacaoFonte.valor",
-         Text("O valor da liquidação deve ser igual ao valor das Fontes vinculadas.")},
+         P::KeyWithoutSource, "liquidacaoFonte.valor", Text(kFontes)},
         {[](TContext& C) { return C.M.Femp_n_empenho == kNullInt; }, P::Liquidacao, "emp_n_empenho",
-         Text("O campo Empenho está em branco.")},
+         Text(kEmpenho)},
         {[](TContext& C) { return Trim(C.M.Fliq_historico).empty(); }, P::Liquidacao,
-         "liq_historico", Text("O campo Histórico está em branco.")},
-        {[](TContext& C) { return C.M.Fliq_valor <= 0; }, P::Liquidacao, "liq_valor",
-         Text("O campo Valor da Liquidação está em branco.")},
+         "liq_historico", Text(kHistorico)},
+        {[](TContext& C) { return C.M.Fliq_valor <= 0; }, P::Liquidacao, "liq_valor", Text(kValor)},
         {[](TContext& C) { return Trim(C.M.Fliq_data).empty(); }, P::Liquidacao, "liq_data",
-         Text("O campo Data está em branco.")},
+         Text(kData)},
         {[](TContext& C) { return C.LiqAno != C.Dados.exercicio; }, P::Liquidacao, "liq_data",
-         Text("Você está tentando lançar uma liquidação com a data fora do exercício "
-              "selecionado. Não é permitido o lançamento de uma liquidação fora do exercício "
-              "selecionado no momento")},
+         Text(kExercicio)},
         {[](TContext& C) {
              return C.HasInvoices() &&
-                    Cut(std::fabs(C.M.Fliq_valor)) != std::fabs(Cut(SumInvoices(C)));
+                    Cut(std::fabs(C.M.Fliq_valor)) !=
+                        std::fabs(Cut(SumOf(C.M.FnotaFiscalRestos,
+                                            &TConNotaFiscalRestos::Fnot_valor_liquido)));
          },
-         P::KeyWithoutSource, "notaFiscal.valor",
-         Text("O valor da liquidação deve ser igual ao valor total das notas fiscais "
-              "vinculadas.")},
+         P::KeyWithoutSource, "notaFiscal.valor", Text(kNotas)},
         {[](TContext& C) {
              return C.FirstInvoice() != nullptr && Trim(C.FirstInvoice()->Fnot_numero).empty();
          },
-         P::Empty, "", Text("O campo Número da Nota Fiscal está em branco.")},
+         P::Empty, "", Text(kNotaNumero)},
         {[](TContext& C) {
              return C.FirstInvoice() != nullptr && Trim(C.FirstInvoice()->Fnot_serie).empty();
          },
-         P::Empty, "", Text("O Campo Série da Nota Fiscal está em branco.")},
+         P::Empty, "", Text(kNotaSerie)},
         {[](TContext& C) {
              return C.FirstInvoice() != nullptr && C.FirstInvoice()->Fnot_valor_nota <= 0;
          },
-         P::Empty, "", Text("O Campo Valor da Nota Fiscal está em branco.")},
+         P::Empty, "", Text(kNotaValor)},
         {[](TContext& C) {
              return C.FirstSource() != nullptr && C.FirstSource()->Fdesdobramento < 0;
          },
-         P::Empty, "", Text("O campo Desdobramento da Fonte está em branco.")},
+         P::Empty, "", Text(kDesdobramento)},
         {[](TContext& C) { return C.LiqMes != C.Dados.competencia; }, P::Liquidacao, "liq_data",
-         [](TContext& C) {
-             return std::string("Você está tentando lançar um Liquidação com a data no mês de ") +
-                    MonthName(C.LiqMes) +
-                    ". Não é permitido o lançamento fora do mês selecionado no momento";
-         }},
+         [](TContext& C) { return MesDaLiquidacao(C.LiqMes); }},
         {[](TContext& C) { return C.ALiquidarValor() == 0; }, P::Liquidacao, "liq_valor",
          Text(" Este empenho já foi liquidado totalmente.")},
         {[](TContext& C) { return Cut(C.M.Fliq_valor) > Cut(C.ALiquidarValor()); }, P::Liquidacao,
@@ -223,16 +189,13 @@ const std::vector<TRule>& Rules() {
         {[](TContext& C) {
              return ContractRules(C) && C.M.FrequisicaoDetalheArray.empty() && C.HasContract();
          },
-         P::Empty, "",
-         Text("Quando o empenho for proveniente de itens do contrato é necessário selecionar "
-              "uma requisição.")},
+         P::Empty, "", Text(kRequisicao)},
         {[](TContext& C) {
              return ContractRules(C) && !C.M.FrequisicaoDetalheArray.empty() &&
-                    Cut(C.M.Fliq_valor) != Cut(SumRequisitions(C));
+                    Cut(C.M.Fliq_valor) != Cut(SumOf(C.M.FrequisicaoDetalheArray,
+                                                     &TConLiquidacaoRestosReq::Fvalor_total));
          },
-         P::Liquidacao, "liq_valor",
-         Text("Quando houver requisições para a liquidação, o total das requisições deve ser "
-              "igual ao valor da liquidação.")}};
+         P::Liquidacao, "liq_valor", Text(kRequisicoes)}};
     return rules;
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/AmountSum.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/ModelBase.hpp"
+
+// The rules a liquidation of the current year and one of restos both apply, before a save and
+// before a delete: their texts, said once, and the sums they compare. Each validation calls
+// them at its own place, so that the order of its messages stays.
+namespace TLiquidationRules {
+
+inline constexpr const char* kTransportado =
+    "Este empenho já foi transportado para restos e não é possível realizar esta operação";
+inline constexpr const char* kProtocolado =
+    "Este lançamento não pode ser alterado, pois a competência já foi protocolada.";
+inline constexpr const char* kFontes =
+    "O valor da liquidação deve ser igual ao valor das Fontes vinculadas.";
+inline constexpr const char* kEmpenho = "O campo Empenho está em branco.";
+inline constexpr const char* kHistorico = "O campo Histórico está em branco.";
+inline constexpr const char* kValor = "O campo Valor da Liquidação está em branco.";
+inline constexpr const char* kData = "O campo Data está em branco.";
+inline constexpr const char* kExercicio =
+    "Você está tentando lançar uma liquidação com a data fora do exercício selecionado. Não é "
+    "permitido o lançamento de uma liquidação fora do exercício selecionado no momento";
+inline constexpr const char* kNotas =
+    "O valor da liquidação deve ser igual ao valor total das notas fiscais vinculadas.";
+inline constexpr const char* kNotaNumero = "O campo Número da Nota Fiscal está em branco.";
+inline constexpr const char* kNotaSerie = "O Campo Série da Nota Fiscal está em branco.";
+inline constexpr const char* kNotaValor = "O Campo Valor da Nota Fiscal está em branco.";
+inline constexpr const char* kDesdobramento = "O campo Desdobramento da Fonte está em branco.";
+inline constexpr const char* kRequisicao =
+    "Quando o empenho for proveniente de itens do contrato é necessário selecionar uma "
+    "requisição.";
+inline constexpr const char* kRequisicoes =
+    "Quando houver requisições para a liquidação, o total das requisições deve ser igual ao "
+    "valor da liquidação.";
+
+// A liquidation dated outside the request's month (AMonth its own).
+inline std::string MesDaLiquidacao(int AMonth) {
+    return std::string("Você está tentando lançar um Liquidação com a data no mês de ") +
+           MonthName(AMonth) + ". Não é permitido o lançamento fora do mês selecionado no momento";
+}
+
+// The amounts AValue of the rows (empty ones skipped), summed exactly.
+template <typename T, typename TRow>
+double SumOf(const std::vector<std::shared_ptr<T>>& ARows, double TRow::*AValue) {
+    TAmountSum sum;
+    for (const auto& row : ARows)
+        if (row)
+            sum.Add((*row).*AValue);
+    return sum.Value();
+}
+
+// The delete of a stored liquidation (of AYear and AMonth, 0 without a date) outside the
+// request's exercise or month is refused.
+inline void StoredDateRules(TReturnError& AErrors, int AYear, int AMonth, int AExercicio,
+                            int ACompetencia) {
+    if (AYear != AExercicio)
+        AErrors.add(nullptr, "exe_ano",
+                    "Você está tentando excluir um registro com a data fora do exercício "
+                    "selecionado. Não é permitido excluir um registro fora do exercício "
+                    "selecionado no momento.");
+    if (AMonth != ACompetencia)
+        AErrors.add(nullptr, "LIQ_MES",
+                    std::string("Atenção! você está tentando excluir um registro com a data no "
+                                "mês de ") +
+                        MonthName(AMonth) +
+                        " Não é permitido excluir um registro fora do mês selecionado no "
+                        "momento.");
+}
+
+}  // namespace TLiquidationRules
