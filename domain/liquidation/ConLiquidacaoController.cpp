@@ -252,33 +252,6 @@ std::string RequiredQuery(const THorseRequest& Req, const char* AName, const cha
     return it->second;
 }
 
-// Tells the procurement system that the stored requisitions of the liquidation with that id
-// are free again ("liqData" empty); nothing when it has none.
-void enviaRequisicoesExclusao(int AId, IConnection& AConnection, THorseRequest& Req) {
-    if (AId <= 0)
-        return;
-    auto stored = AConnection.GetDataSet(
-        "SELECT CDREQUISICAO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO"
-        " FROM CON_LIQUIDACAO_REQUISICAO WHERE ID_LIQUIDACAO = :ID",
-        false);
-    stored->addParameter("ID", AId).open();
-    TClientDataSet& data = stored->DataSet();
-    if (data.IsEmpty())
-        return;
-    TJson rows = TJson::array();
-    int entity = kNullInt;
-    for (data.First(); !data.Eof(); data.Next()) {
-        const auto value = [&](const char* AName) {
-            return TEmpRecords::IntOf(data.ValueByName(AName));
-        };
-        entity = value("ENT_CODIGO");
-        rows.push_back(RequisitionNotice(value("CDREQUISICAO"), value("EXE_ANO"),
-                                         value("EMP_N_EMPENHO"), value("ENT_CODIGO"),
-                                         value("LIQ_NUMERO"), ""));
-    }
-    Announce(rows, DadosCompetenciaOf(Req), entity, AConnection, Req);
-}
-
 // The requisitions of the stored liquidation AId as the procurement system hears of them
 // while the liquidation holds them (its date), so that a delete that does not happen after
 // they were released can give them back to it. An empty array when it has none.
@@ -394,7 +367,12 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
     // The requisitions are released first (the notice reads them), then deleted with their
     // items, so that they no longer consume the commitment's product balance.
     const TJson held = HeldRequisitions(AId, AConnection);
-    enviaRequisicoesExclusao(AId, AConnection, Req);
+    if (!held.empty()) {
+        // The same rows without their date: free again.
+        TJson free = held;
+        for (TJson& row : free) row["liqData"] = "";
+        Announce(free, DadosCompetenciaOf(Req), free.back()["empEnt"].get<int>(), AConnection, Req);
+    }
     AReleased = held;
     TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);
 
