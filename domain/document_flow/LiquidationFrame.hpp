@@ -43,6 +43,33 @@ std::vector<std::shared_ptr<TDetail>> AsDetail(const std::shared_ptr<TList>& ALi
     return items;
 }
 
+// A liquidation is filed under the request's entity and exercise.
+template <typename TModel>
+void FileUnderRequest(TModel& AModel, const TKvDadosCompetencia& ADados) {
+    AModel.Fent_codigo = ADados.entidade;
+    AModel.Fexe_ano = ADados.exercicio;
+}
+
+// A liquidation without a number (below 1) is a new one.
+template <typename TModel>
+TTipoAcaoGravar ActionByNumber(const TModel& AModel) {
+    return AModel.Fliq_numero < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+}
+
+// The liquidation's first funding source (AMissing raised when there is none), whose use and
+// number the liquidation stores.
+template <typename TModel, typename TSource>
+const TSource& FirstSource(TModel& AModel, const std::vector<std::shared_ptr<TSource>>& ASources,
+                           const char* AMissing) {
+    if (ASources.empty() || !ASources.front())
+        throw std::runtime_error(AMissing);
+    const TSource& source = *ASources.front();
+    AModel.Ffonte_iduso = source.Fiduso;
+    AModel.Ffonte_recursos =
+        source.Ffonte == kNullInt ? std::string() : TDocumentFlow::N(source.Ffonte);
+    return source;
+}
+
 // The action of a part: a new row when its own id is below 1.
 template <typename T>
 TTipoAcaoGravar ActionOf(const T& AItem) {
@@ -77,6 +104,17 @@ void SaveEach(std::vector<std::shared_ptr<T>>& AItems, const TMaster& AMaster, T
         CopyKeys(*item, AMaster);
         ASave(*item, ActionOf(*item));
     }
+}
+
+// Every element of AItems with the liquidation's keys, written by the part's data access TDao
+// (AppendEditRecord(part, action, AArgs...)).
+template <typename TDao, typename T, typename TMaster, typename... TArgs>
+void SaveParts(std::vector<std::shared_ptr<T>>& AItems, const TMaster& AMaster,
+               IConnection& AConnection, TArgs&... AArgs) {
+    TDao dao(AConnection);
+    SaveEach(AItems, AMaster, [&](T& AItem, TTipoAcaoGravar AAction) {
+        dao.AppendEditRecord(AItem, AAction, AArgs...);
+    });
 }
 
 // The bills of the body in place of the stored ones, stamped with the liquidation's user and

@@ -177,9 +177,8 @@ void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADa
 
 // The month's queue rows of the documents the save touched, and the posting of the
 // liquidation (code 13); the book-generation request, empty for exercises without books.
-std::string QueueAndPost(TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& dados,
-                         TRequestContent& snapshot, IConnection& AConnection) {
-    TBookQueue queue(AConnection, snapshot, dados, m.Fent_codigo, m.Fexe_ano);
+std::string QueueAndPost(TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
+    TBookQueue queue(run.Connection, run.Snapshot, run.Dados, m.Fent_codigo, m.Fexe_ano);
     const std::string empenho = N(m.Femp_n_empenho), liquidacao = N(m.Fliq_numero);
     queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaPagamento,
               " AND a.pag_numero <0 and a.emp_n_empenho = " + empenho +
@@ -402,42 +401,15 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
 // annulled automatically.
 void gravaPartes(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar ATipoAcaoGravar,
                  IConnection& AConnection, THorseRequest& Req) {
-    TConLiquidacaoFonteDAO fontes(AConnection);
-    SaveEach(AModel.FliquidacaoFonte, AModel,
-             [&](TConLiquidacaoFonte& AItem, TTipoAcaoGravar AAction) {
-                 fontes.AppendEditRecord(AItem, AAction);
-             });
-    TConLiquidacaoReinfDAO reinf(AConnection);
-    SaveEach(AModel.FliquidacaoReinf, AModel,
-             [&](TConLiquidacaoReinf& AItem, TTipoAcaoGravar AAction) {
-                 reinf.AppendEditRecord(AItem, AAction);
-             });
+    SaveParts<TConLiquidacaoFonteDAO>(AModel.FliquidacaoFonte, AModel, AConnection);
+    SaveParts<TConLiquidacaoReinfDAO>(AModel.FliquidacaoReinf, AModel, AConnection);
     gravaNotasFiscais(AModel, ATipoAcaoGravar, AConnection, Req);
-    TConAdiantamentoDAO adiantamentos(AConnection);
-    SaveEach(AModel.Fadiantamento, AModel, [&](TConAdiantamento& AItem, TTipoAcaoGravar AAction) {
-        adiantamentos.AppendEditRecord(AItem, AAction, Req);
-    });
-    TConDiariaDAO diarias(AConnection);
-    SaveEach(AModel.Fdiaria, AModel, [&](TConDiaria& AItem, TTipoAcaoGravar AAction) {
-        diarias.AppendEditRecord(AItem, AAction, Req);
-    });
-    TConBilheteDAO bilhetes(AConnection);
-    SaveEach(AModel.Fbilhete, AModel, [&](TConBilhete& AItem, TTipoAcaoGravar AAction) {
-        bilhetes.AppendEditRecord(AItem, AAction, Req);
-    });
-    TConLiquidacaoMedicaoDAO medicoes(AConnection);
-    SaveEach(AModel.Fmedicao, AModel, [&](TConLiquidacaoMedicao& AItem, TTipoAcaoGravar AAction) {
-        medicoes.AppendEditRecord(AItem, AAction);
-    });
-    TConLiquidacaoItensDAO itens(AConnection);
-    SaveEach(AModel.FliquidacaoItens, AModel,
-             [&](TConLiquidacaoItens& AItem, TTipoAcaoGravar AAction) {
-                 itens.AppendEditRecord(AItem, AAction, Req);
-             });
-    TConReciboPgtoDAO recibos(AConnection);
-    SaveEach(AModel.FreciboPgto, AModel, [&](TConReciboPgto& AItem, TTipoAcaoGravar AAction) {
-        recibos.AppendEditRecord(AItem, AAction, Req);
-    });
+    SaveParts<TConAdiantamentoDAO>(AModel.Fadiantamento, AModel, AConnection, Req);
+    SaveParts<TConDiariaDAO>(AModel.Fdiaria, AModel, AConnection, Req);
+    SaveParts<TConBilheteDAO>(AModel.Fbilhete, AModel, AConnection, Req);
+    SaveParts<TConLiquidacaoMedicaoDAO>(AModel.Fmedicao, AModel, AConnection);
+    SaveParts<TConLiquidacaoItensDAO>(AModel.FliquidacaoItens, AModel, AConnection, Req);
+    SaveParts<TConReciboPgtoDAO>(AModel.FreciboPgto, AModel, AConnection, Req);
     SaveBills<TConLiquidacaoFaturaDAO>(AModel.FboletoFaturas, AModel, AConnection);
 }
 
@@ -463,15 +435,8 @@ void enviaRequisicoes(TConLiquidacaoDetalhe& AModel, IConnection& AConnection, T
 const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
     .Tag = kTag,
     .SaveFailure = kSaveFailure,
-    .File =
-        [](TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& dados) {
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
-        },
-    .Action =
-        [](const TConLiquidacaoDetalhe& m) {
-            return m.Fliq_numero < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-        },
+    .File = FileUnderRequest<TConLiquidacaoDetalhe>,
+    .Action = ActionByNumber<TConLiquidacaoDetalhe>,
     .Prepare =
         [](TConLiquidacaoDetalhe&, TDocumentFlow::TRun& run) {
             run.Setting = Ipc11(run.Connection, run.Req, run.Dados);
@@ -491,12 +456,9 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
         },
     .Write =
         [](TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
-            if (m.FliquidacaoFonte.empty() || !m.FliquidacaoFonte.front())
-                throw std::runtime_error("Informe a fonte de recursos da liquidação.");
-            const TConLiquidacaoFonte& fonte = *m.FliquidacaoFonte.front();
-            m.Ffonte_iduso = fonte.Fiduso;
-            m.Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
-            const int desdobramento = fonte.Fdesdobramento;
+            const int desdobramento =
+                FirstSource(m, m.FliquidacaoFonte, "Informe a fonte de recursos da liquidação.")
+                    .Fdesdobramento;
             RequireCommitment(m, run.Connection);
             TConLiquidacaoDAO(run.Connection).AppendEditRecord(m, run.Action, run.Snapshot);
             gravaPartes(m, run.Action, run.Connection, run.Req);
@@ -512,10 +474,7 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
             enviaRequisicoes(m, run.Connection, run.Req);
             run.Told = !m.FrequisicaoDetalheArray.empty();
         },
-    .Post =
-        [](TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
-            return QueueAndPost(m, run.Dados, run.Snapshot, run.Connection);
-        },
+    .Post = QueueAndPost,
     // The procurement system was told of requisitions this save does not keep: the queue, the
     // posting or the commit failed after it accepted them.
     .Undo =

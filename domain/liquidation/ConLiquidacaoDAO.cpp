@@ -232,18 +232,6 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
         TEmpRecords::Prepare(m, TConLiquidacao::Columns(), isNew, dados.idusuario);
     write.Set("LIQ_VALOR_LIQUIDO", TFieldValue(isNew ? m.Fliq_valor : m.Fliq_valor_liquido));
 
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return false;
-        rows.First();
-        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        m.Fliq_numero = TEmpRecords::IntOf(rows.ValueByName("LIQ_NUMERO"));
-        m.Fid_empenho = TEmpRecords::IntOf(rows.ValueByName("ID_EMPENHO"));
-        m.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
-        m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
-        return true;
-    };
     // Numbered within the commitment, entity and exercise; a change writes over the stored
     // liquidation of that number only.
     const std::string scope =
@@ -255,8 +243,8 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
         {"LIQ_NUMERO", "EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO"},
         " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
         " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
-        kReturning, take);
-    if (!isNew && (!taken || m.Fid == kNullInt))
+        kReturning, m);
+    if (!isNew && !taken)
         throw std::runtime_error("Liquidação não encontrada.");
     return m;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "framework/ClientData.hpp"
 
 // How the parts of a liquidation write their date columns. The front-end sends an empty date
 // as its input mask ("__/__/____", "  /  /    "), also inside nested records no binder cleaned:
@@ -36,5 +37,33 @@ bool WriteNumbered(IConnection& AConnection, const std::string& ATable, TEmpReco
                    bool AInsert, const std::string& AScope, const std::vector<std::string>& AKeys,
                    const std::string& AWhere, const std::string& AReturning,
                    const std::function<bool(const std::shared_ptr<IDataSet>&)>& ATake);
+
+// The same, the RETURNING row read into AModel: its id, number, commitment id and financial
+// ledger, and its commitment number when AReturning names it; false when the write met no row
+// (none, or one of nulls).
+template <typename TModel>
+bool WriteNumbered(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite& AWrite,
+                   bool AInsert, const std::string& AScope, const std::vector<std::string>& AKeys,
+                   const std::string& AWhere, const std::string& AReturning, TModel& AModel) {
+    const bool commitment = AReturning.find("EMP_N_EMPENHO") != std::string::npos;
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return false;
+        rows.First();
+        const int id = TEmpRecords::IntOf(rows.ValueByName("ID"));
+        if (id == kNullInt)
+            return false;
+        AModel.Fid = id;
+        AModel.Fliq_numero = TEmpRecords::IntOf(rows.ValueByName("LIQ_NUMERO"));
+        AModel.Fid_empenho = TEmpRecords::IntOf(rows.ValueByName("ID_EMPENHO"));
+        if (commitment)
+            AModel.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
+        AModel.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
+        return true;
+    };
+    return WriteNumbered(AConnection, ATable, AWrite, AInsert, AScope, AKeys, AWhere, AReturning,
+                         std::function<bool(const std::shared_ptr<IDataSet>&)>(take));
+}
 
 }  // namespace TLiquidationDates

@@ -114,16 +114,8 @@ void gravaServicos(TConNotaFiscalRestosDetalhe& ANota, IConnection& AConnection,
 // The parts every save writes, after the liquidation's own row.
 void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
                  THorseRequest& Req) {
-    TConLiquidacaoRestosFonteDAO fontes(AConnection);
-    SaveEach(AModel.FliquidacaoRestosFonte, AModel,
-             [&](TConLiquidacaoRestosFonte& AItem, TTipoAcaoGravar AAction) {
-                 fontes.AppendEditRecord(AItem, AAction);
-             });
-    TConLiquidacaoRestosReinfDAO reinfs(AConnection);
-    SaveEach(AModel.FliquidacaoRestosReinf, AModel,
-             [&](TConLiquidacaoRestosReinf& AItem, TTipoAcaoGravar AAction) {
-                 reinfs.AppendEditRecord(AItem, AAction);
-             });
+    SaveParts<TConLiquidacaoRestosFonteDAO>(AModel.FliquidacaoRestosFonte, AModel, AConnection);
+    SaveParts<TConLiquidacaoRestosReinfDAO>(AModel.FliquidacaoRestosReinf, AModel, AConnection);
     // The stored invoices (with their service rows) are replaced by the received ones.
     RemoveInvoices(AModel.Fid, AConnection, Req);
     TConNotaFiscalRestosDAO notas(AConnection);
@@ -132,23 +124,15 @@ void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
                  notas.AppendEditRecord(AItem, AAction, Req);
                  gravaServicos(AItem, AConnection, Req);
              });
-    TConLiquidacaoRestosMedicaoDAO medicoes(AConnection);
-    SaveEach(AModel.Fmedicao, AModel,
-             [&](TConLiquidacaoRestosMedicao& AItem, TTipoAcaoGravar AAction) {
-                 medicoes.AppendEditRecord(AItem, AAction);
-             });
-    TConLiquidacaoRestosItensDAO itens(AConnection);
-    SaveEach(AModel.FliquidacaoRestosItens, AModel,
-             [&](TConLiquidacaoRestosItens& AItem, TTipoAcaoGravar AAction) {
-                 itens.AppendEditRecord(AItem, AAction, Req);
-             });
+    SaveParts<TConLiquidacaoRestosMedicaoDAO>(AModel.Fmedicao, AModel, AConnection);
+    SaveParts<TConLiquidacaoRestosItensDAO>(AModel.FliquidacaoRestosItens, AModel, AConnection,
+                                            Req);
 }
 
 // The month's queue rows of the documents the save touched and the posting of the liquidation
 // (code 17); the book-generation request, empty for exercises without books.
-std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, const TKvDadosCompetencia& dados,
-                         TRequestContent& snapshot, IConnection& AConnection) {
-    TBookQueue queue(AConnection, snapshot, dados, m.Fent_codigo, m.Fexe_ano);
+std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+    TBookQueue queue(run.Connection, run.Snapshot, run.Dados, m.Fent_codigo, m.Fexe_ano);
     queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaPagamentoRestos,
               " AND a.pag_numero <0 and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
                   " and a.emp_ano = " + N(m.Femp_ano),
@@ -173,16 +157,8 @@ std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, const TKvDadosCompetenc
 const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
     .Tag = kTag,
     .SaveFailure = kNoBody,
-    .File =
-        [](TConLiquidacaoRestosDetalhe& m, const TKvDadosCompetencia& dados) {
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
-        },
-    .Action =
-        [](const TConLiquidacaoRestosDetalhe& m) {
-            return m.Fliq_numero == kNullInt || m.Fliq_numero <= 0 ? TTipoAcaoGravar::tpPost
-                                                                   : TTipoAcaoGravar::tpPut;
-        },
+    .File = FileUnderRequest<TConLiquidacaoRestosDetalhe>,
+    .Action = ActionByNumber<TConLiquidacaoRestosDetalhe>,
     // What the commitment has left to liquidate is checked and taken under its lock, in the
     // save's transaction; a change also holds its own liquidation, which payments hold.
     .Owner = &TBalanceOwners::RestosCommitment,
@@ -206,11 +182,7 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
         },
     .Write =
         [](TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
-            if (m.FliquidacaoRestosFonte.empty() || !m.FliquidacaoRestosFonte.front())
-                throw std::runtime_error("O campo Fonte da Liquidação está em branco.");
-            const TConLiquidacaoRestosFonte& fonte = *m.FliquidacaoRestosFonte.front();
-            m.Ffonte_iduso = fonte.Fiduso;
-            m.Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
+            FirstSource(m, m.FliquidacaoRestosFonte, "O campo Fonte da Liquidação está em branco.");
             RequireCommitment(m, run.Connection);
             TConLiquidacaoRestosDAO(run.Connection).AppendEditRecord(m, run.Action, run.Snapshot);
             gravaPartes(m, run.Connection, run.Req);
@@ -227,10 +199,7 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
             }
             SaveBills<TConLiquidacaoRestosFaturaDAO>(m.FboletoFaturas, m, run.Connection);
         },
-    .Post =
-        [](TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
-            return QueueAndPost(m, run.Dados, run.Snapshot, run.Connection);
-        },
+    .Post = QueueAndPost,
     // The procurement server cannot be told to forget: it hears of the requisitions last, when
     // nothing but the commit is left.
     .Last =

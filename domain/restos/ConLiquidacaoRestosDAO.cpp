@@ -115,20 +115,6 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
     if (isNew)
         write.Set("LIQ_LIQUIDO", TFieldValue(m.Fliq_valor));
 
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return false;
-        rows.First();
-        const int id = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        if (id == kNullInt)
-            return false;
-        m.Fid = id;
-        m.Fliq_numero = TEmpRecords::IntOf(rows.ValueByName("LIQ_NUMERO"));
-        m.Fid_empenho = TEmpRecords::IntOf(rows.ValueByName("ID_EMPENHO"));
-        m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
-        return true;
-    };
     // Numbered within the restos commitment; a change writes over the stored, unprotocolled
     // liquidation of that number in the request's entity and exercise only.
     const std::string scope =
@@ -148,7 +134,7 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
             " AND EMP_ANO = :EMP_ANO AND ENT_CODIGO = :LR_ENT AND EXE_ANO = :LR_EXE"
             " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
             " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-            kReturning, take);
+            kReturning, m);
         if (!isNew && !taken)
             throw std::runtime_error("Liquidação de restos não encontrada.");
     } catch (const std::exception& e) {
