@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/AmountSum.hpp"
+#include "framework/Connection.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/ModelBase.hpp"
 
@@ -53,6 +54,20 @@ double SumOf(const std::vector<std::shared_ptr<T>>& ARows, double TRow::*AValue)
         if (row)
             sum.Add((*row).*AValue);
     return sum.Value();
+}
+
+// Whether the commitment AEmpenho of AEntidade and AAno comes from contract items (it has a
+// contract link): its liquidation then needs a requisition.
+inline bool FromContractItems(IConnection& AConnection, int AEntidade, int AAno, int AEmpenho) {
+    auto links = AConnection.GetDataSet(
+        "SELECT FIRST 1 ID FROM CON_EMPENHO_CONTRATO WHERE ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+        " AND EMP_N_EMPENHO = :EMP",
+        false);
+    links->addParameter("ENT", TFieldValue(AEntidade))
+        .addParameter("EXE", TFieldValue(AAno))
+        .addParameter("EMP", TFieldValue(AEmpenho))
+        .open();
+    return !links->DataSet().IsEmpty();
 }
 
 // The delete of a stored liquidation (of AYear and AMonth, 0 without a date) outside the

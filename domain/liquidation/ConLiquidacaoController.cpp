@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "domain/accounting/BookQueueDAO.hpp"
-#include "domain/accounting/LibValida.hpp"
 #include "domain/budget/ConExercicioDAO.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
@@ -45,7 +43,6 @@
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -66,15 +63,12 @@ constexpr int kTabelaReceita = 8;
 constexpr int kTabelaReceitaExtra = 22;
 const std::string kAutomatica = " and  coalesce(a.ANULACAO_AUTOMATICA,'N')  = 'L'  ";
 
+using TDocumentFlow::Cut;
 using TDocumentFlow::N;
 using namespace TLiquidationFrame;
 
 std::string TagOf(const char* AMethod) {
     return "[" + kTag + "." + AMethod + "]";
-}
-
-double Truncated(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
 }
 
 // The invoices of the body in place of the stored ones: an invoice carried again (by its id)
@@ -83,7 +77,7 @@ double Truncated(double AValue) {
 void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
                        IConnection& AConnection, THorseRequest& Req) {
     const int tipoEmpenho = AModel.Femp_tipo_empenho;
-    const double referencia = Truncated(AModel.Femp_disp_liquidado);
+    const double referencia = Cut(AModel.Femp_disp_liquidado);
     TConNotaFiscalDAO dao(AConnection);
     std::vector<int> carried;
     for (const auto& invoice : AModel.FnotaFiscal)
@@ -95,8 +89,8 @@ void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
         if (!invoice)
             continue;
         CopyKeys(*invoice, AModel);
-        liquido += Truncated(invoice->Fnot_valor_liquido);
-        desconto += Truncated(invoice->Fnot_valor_desconto);
+        liquido += Cut(invoice->Fnot_valor_liquido);
+        desconto += Cut(invoice->Fnot_valor_desconto);
         dao.AppendEditRecord(*invoice, ActionOf(*invoice), Req);
         SaveServices(
             *invoice,
@@ -115,12 +109,12 @@ void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
     }
     if (AAction != TTipoAcaoGravar::tpPost)
         return;
-    liquido = Truncated(liquido);
-    desconto = Truncated(desconto);
+    liquido = Cut(liquido);
+    desconto = Cut(desconto);
     if (liquido == referencia)
         return;
     const double valor =
-        tipoEmpenho == 1 ? std::min(desconto, Truncated(referencia - liquido)) : desconto;
+        tipoEmpenho == 1 ? std::min(desconto, Cut(referencia - liquido)) : desconto;
     if (valor != 0)
         TLiquidationLaterCalls::GeraAnulacaoDesconto(AModel, valor, tipoEmpenho, Req, AConnection);
 }

@@ -345,20 +345,6 @@ bool Protocolled(TContext& C) {
     return !protocol.IsNull() && !Trim(protocol.AsString()).empty();
 }
 
-// Whether the commitment comes from contract items: a contract link of it in the request's
-// entity and exercise.
-bool FromContractItems(TContext& C) {
-    auto links = C.Connection.GetDataSet(
-        "SELECT FIRST 1 ID FROM CON_EMPENHO_CONTRATO WHERE ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-        " AND EMP_N_EMPENHO = :EMP",
-        false);
-    links->addParameter("ENT", C.Dados.entidade)
-        .addParameter("EXE", C.Dados.exercicio)
-        .addParameter("EMP", C.M.Femp_n_empenho)
-        .open();
-    return !links->DataSet().IsEmpty();
-}
-
 // The signatories whose payroll contract is the officer's (CON_ASSINATURAS of the signatures
 // area, read here: the liquidation's routes narrow them by nothing else); the first one's
 // accountant registration.
@@ -891,7 +877,9 @@ const std::vector<TRule> kRules = {
 
     // Procurement requisitions of a new liquidation.
     {"V120", R::Liquidacao, RequisitionRules,
-     [](TContext& C, size_t) { return FromContractItems(C) && C.Requisicoes.empty(); },
+     [](TContext& C, size_t) { return FromContractItems(C.Connection, C.Dados.entidade, C.Dados.exercicio,
+                                  C.M.Femp_n_empenho) &&
+                C.Requisicoes.empty(); },
      P::Liquidacao, "cdrequisicao", kRequisicao},
     {"V121", R::Liquidacao,
      [](TContext& C, size_t) { return RequisitionRules(C) && !C.Requisicoes.empty(); },

@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/accounting/BookQueueDAO.hpp"
-#include "domain/accounting/LibValida.hpp"
 #include "domain/budget/TboDespesaDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
@@ -23,16 +21,13 @@
 #include "domain/restos/RestosLiquidationLaterCalls.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
-#include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
-#include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 

@@ -91,15 +91,7 @@ struct TContext {
 
     // Whether the commitment (of its own year) has contract rows.
     bool HasContract() {
-        auto rows = Connection.GetDataSet(
-            "SELECT FIRST 1 ID FROM CON_EMPENHO_CONTRATO WHERE ENT_CODIGO = :ENT"
-            " AND EXE_ANO = :ANO AND EMP_N_EMPENHO = :EMP",
-            false);
-        rows->addParameter("ENT", TFieldValue(M.Fent_codigo))
-            .addParameter("ANO", TFieldValue(M.Femp_ano))
-            .addParameter("EMP", TFieldValue(M.Femp_n_empenho))
-            .open();
-        return !rows->DataSet().IsEmpty();
+        return FromContractItems(Connection, M.Fent_codigo, M.Femp_ano, M.Femp_n_empenho);
     }
 
 private:
