@@ -70,6 +70,21 @@ const TSource& FirstSource(TModel& AModel, const std::vector<std::shared_ptr<TSo
     return source;
 }
 
+// The first row of AList as the detail type (its children empty); ANone raised when the list
+// has none, AEmptyRow when that row is empty.
+template <typename TDetail, typename TList>
+std::shared_ptr<TDetail> FirstAsDetail(const std::shared_ptr<TList>& AList, const char* ANone,
+                                       const char* AEmptyRow) {
+    if (!AList || AList->Items.empty())
+        throw std::runtime_error(ANone);
+    if (!AList->Items.front())
+        throw std::runtime_error(AEmptyRow);
+    auto detail = std::make_shared<TDetail>();
+    using TBase = std::remove_cvref_t<decltype(*AList->Items.front())>;
+    static_cast<TBase&>(*detail) = *AList->Items.front();
+    return detail;
+}
+
 // The action of a part: a new row when its own id is below 1.
 template <typename T>
 TTipoAcaoGravar ActionOf(const T& AItem) {

@@ -506,11 +506,8 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
     TConLiquidacaoDAO dao(c);
-    const auto list = dao.getConLiquidacao(snapshot);
-    if (!list || list->Items.empty() || !list->Items.front())
-        throw std::runtime_error("Liquidação não localizada.");
-    auto detail = std::make_shared<TConLiquidacaoDetalhe>();
-    static_cast<TConLiquidacao&>(*detail) = *list->Items.front();
+    auto detail = FirstAsDetail<TConLiquidacaoDetalhe>(
+        dao.getConLiquidacao(snapshot), "Liquidação não localizada.", "Liquidação não localizada.");
     dao.getPessName(snapshot, *detail);
 
     Ask(Req, {{"subElemento", detail->Felemento}, {"subSubelemento", detail->Fdes_subelemento}});

@@ -289,13 +289,9 @@ void List(THorseRequest& Req, THorseResponse& Res) {
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
-    const auto list = TConLiquidacaoRestosDAO(c).getConLiquidacaoRestos(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error("Liquidação de Restos não localizada.");
-    if (!list->Items.front())
-        throw std::runtime_error("Liquidação de restos não localizada.");
-    auto detail = std::make_shared<TConLiquidacaoRestosDetalhe>();
-    static_cast<TConLiquidacaoRestos&>(*detail) = *list->Items.front();
+    auto detail = FirstAsDetail<TConLiquidacaoRestosDetalhe>(
+        TConLiquidacaoRestosDAO(c).getConLiquidacaoRestos(Req),
+        "Liquidação de Restos não localizada.", "Liquidação de restos não localizada.");
 
     Ask(Req, {{"id", N(detail->Fid_despesa)}});
     if (const auto despesas = TTboDespesaDAO(c).getTboDespesa(Req);
