@@ -136,6 +136,19 @@ void Announce(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity
         throw std::runtime_error(response.Content);
 }
 
+// The same after the fact, when a failure can only be logged: ADone when it was heard, AFailed
+// with the reason when not, under the tag of AMethod.
+void AnnounceLogged(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity,
+                    IConnection& AConnection, THorseRequest& Req, const char* AMethod,
+                    const char* ADone, const char* AFailed) {
+    try {
+        Announce(ARows, ADados, AEntity, AConnection, Req);
+        TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), ADone}, Settings().ShowLogs);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), AFailed, e.what()}, true);
+    }
+}
+
 TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEntidade, int ALiqNumero,
                         const std::string& ALiqData) {
     return TJson{{"cdrequisicao", ACdRequisicao},
@@ -156,17 +169,9 @@ void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADa
             rows.push_back(RequisitionNotice(requisition->Fcdrequisicao, AModel.Fexe_ano,
                                              AModel.Femp_n_empenho, AModel.Fent_codigo,
                                              AModel.Fliq_numero, ""));
-    try {
-        Announce(rows, ADados, AModel.Fent_codigo, AConnection, Req);
-        TLibFunctions::PrintLogs(
-            Tlogs{TagOf("doInsertUpdate"), "Requisições liberadas no sistema de compras."},
-            Settings().ShowLogs);
-    } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(
-            Tlogs{TagOf("doInsertUpdate"),
-                  "Não foi possível liberar as requisições no sistema de compras:", e.what()},
-            true);
-    }
+    AnnounceLogged(rows, ADados, AModel.Fent_codigo, AConnection, Req, "doInsertUpdate",
+                   "Requisições liberadas no sistema de compras.",
+                   "Não foi possível liberar as requisições no sistema de compras:");
 }
 
 // The month's queue rows of the documents the save touched, and the posting of the
@@ -277,20 +282,9 @@ void Reannounce(const TJson& ARows, const TKvDadosCompetencia& ADados, IConnecti
                 THorseRequest& Req) {
     if (ARows.empty())
         return;
-    try {
-        const int entity = ARows.front().value("empEnt", ADados.entidade);
-        Announce(ARows, ADados, entity, AConnection, Req);
-        TLibFunctions::PrintLogs(
-            Tlogs{TagOf("doDeleteRecord"),
-                  "Requisições devolvidas à liquidação no sistema de compras."},
-            Settings().ShowLogs);
-    } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(
-            Tlogs{TagOf("doDeleteRecord"),
-                  "Não foi possível devolver as requisições à liquidação no sistema de compras:",
-                  e.what()},
-            true);
-    }
+    AnnounceLogged(ARows, ADados, ARows.front().value("empEnt", ADados.entidade), AConnection, Req,
+                   "doDeleteRecord", "Requisições devolvidas à liquidação no sistema de compras.",
+                   "Não foi possível devolver as requisições à liquidação no sistema de compras:");
 }
 
 // The pending EFD-Reinf R-2010 events of the invoices AInvoices (receipt blank, status not
