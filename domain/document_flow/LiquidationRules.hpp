@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/AmountSum.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/ModelBase.hpp"
@@ -54,6 +55,17 @@ double SumOf(const std::vector<std::shared_ptr<T>>& ARows, double TRow::*AValue)
         if (row)
             sum.Add((*row).*AValue);
     return sum.Value();
+}
+
+// The number of the first row's column AName (a total the rules compare); 0 when there is no
+// row or it is null.
+inline double FirstNumber(const std::shared_ptr<IDataSet>& ARows, const char* AName) {
+    TClientDataSet& data = ARows->DataSet();
+    if (data.IsEmpty())
+        return 0;
+    data.First();
+    const TFieldValue value = data.ValueByName(AName);
+    return value.IsNull() ? 0 : value.AsFloat();
 }
 
 // Whether the commitment AEmpenho of AEntidade and AAno comes from contract items (it has a

@@ -25,6 +25,8 @@
 
 namespace ConLiquidacaoDAODetail {
 
+using TLiquidationRules::FirstNumber;
+
 TKvDadosCompetencia Context(TRequestRef Req) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
@@ -167,16 +169,6 @@ std::shared_ptr<IDataSet> OpenKeys(IConnection& AConnection, const std::string& 
     for (const auto& [name, value] : AValues) rows->addParameter(name, value);
     rows->open();
     return rows;
-}
-
-// The number of the first row's column AName; 0 when there is no row or it is null.
-double FirstNumber(const std::shared_ptr<IDataSet>& ARows, const char* AName) {
-    TClientDataSet& data = ARows->DataSet();
-    if (data.IsEmpty())
-        return 0;
-    data.First();
-    const TFieldValue value = data.ValueByName(AName);
-    return value.IsNull() ? 0 : value.AsFloat();
 }
 
 // An integer column of the current row; 0 when null.

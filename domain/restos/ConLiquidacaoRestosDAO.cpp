@@ -38,15 +38,6 @@ std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
 }
 
-double Number(const std::shared_ptr<IDataSet>& ARows, const char* AName) {
-    TClientDataSet& data = ARows->DataSet();
-    if (data.IsEmpty())
-        return 0;
-    data.First();
-    const TFieldValue value = data.ValueByName(AName);
-    return value.IsNull() ? 0 : value.AsFloat();
-}
-
 // The liquidations with their restos commitment, creditor and organ; :LR_EXE and :LR_ENT the
 // request's exercise and entity, :LR_UF the installation's state.
 constexpr const char* kBaseQuery =
@@ -216,14 +207,14 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
             }
             // Only payments with a positive number count: the retention payment the save
             // wrote (number below 1) goes with the liquidation.
-            const double pago =
-                Number(Open(FConnection,
-                            "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
-                            " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
-                            " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-                            " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
-                            keys),
-                       "TOTAL");
+            const double pago = TLiquidationRules::FirstNumber(
+                Open(FConnection,
+                     "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
+                     " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
+                     " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+                     " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
+                     keys),
+                "TOTAL");
             if (pago > 0)
                 add("undefined",
                     "Não é possível excluir esta liquidação, pois existe pagamento para a mesma.");
