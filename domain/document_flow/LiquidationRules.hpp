@@ -41,6 +41,55 @@ inline constexpr const char* kRequisicoes =
     "Quando houver requisições para a liquidação, o total das requisições deve ser igual ao "
     "valor da liquidação.";
 
+// Whose field an entry's path names: none (the key itself), the liquidation's or the row's.
+enum class TPathOf { Key, Liquidacao, Row };
+
+// One rule of a validation's table over the rows of kind TKind its context TContext gives:
+// when it runs (nullptr: always) and when it fails for a row, whose field the entry's path
+// names, and its message (MessageOf instead, for one that carries values).
+template <typename TContext, typename TKind>
+struct TRule {
+    const char* Id;
+    TKind Rows;
+    bool (*RunsWhen)(TContext&, size_t);
+    bool (*FailsWhen)(TContext&, size_t);
+    TPathOf Path;
+    const char* Key;
+    const char* Message;
+    std::string (*MessageOf)(TContext&, size_t) = nullptr;
+};
+
+// Runs ARules in table order, every failed rule one entry of AErrors: each stretch of rules
+// over the same kind of rows runs whole for every row in turn. ACount(C, kind) gives how many
+// rows of the kind the rules look at (a negative count: nothing from there on runs),
+// APrepare(C, kind, row) readies a row, APath(C, rule, row) gives an entry's path.
+template <typename TContext, typename TKind, typename TCount, typename TPrepare, typename TPath>
+void Run(const std::vector<TRule<TContext, TKind>>& ARules, TContext& C, TReturnError& AErrors,
+         TCount ACount, TPrepare APrepare, TPath APath) {
+    for (size_t first = 0; first < ARules.size();) {
+        const TKind kind = ARules[first].Rows;
+        size_t last = first;
+        while (last < ARules.size() && ARules[last].Rows == kind) ++last;
+        const long count = ACount(C, kind);
+        if (count < 0)
+            return;
+        for (size_t row = 0; row < static_cast<size_t>(count); ++row) {
+            APrepare(C, kind, row);
+            for (size_t at = first; at < last; ++at) {
+                const TRule<TContext, TKind>& rule = ARules[at];
+                if (rule.RunsWhen != nullptr && !rule.RunsWhen(C, row))
+                    continue;
+                if (!rule.FailsWhen(C, row))
+                    continue;
+                const std::string message =
+                    rule.MessageOf != nullptr ? rule.MessageOf(C, row) : rule.Message;
+                AErrors.add(nullptr, APath(C, rule, row), message);
+            }
+        }
+        first = last;
+    }
+}
+
 // A liquidation dated outside the request's month (AMonth its own).
 inline std::string MesDaLiquidacao(int AMonth) {
     return std::string("Você está tentando lançar um Liquidação com a data no mês de ") +

@@ -259,22 +259,8 @@ enum class TRows {
     Produto
 };
 
-// Whose field the entry's path names: none (the key itself), the liquidation's or the row's.
-enum class TPathOf { Key, Liquidacao, Row };
-
-using TCondition = bool (*)(TContext&, size_t);
-using TMessage = std::string (*)(TContext&, size_t);
-
-struct TRule {
-    const char* Id;
-    TRows Rows;
-    TCondition RunsWhen;  // nullptr: always
-    TCondition FailsWhen;
-    TPathOf Path;
-    const char* Key;
-    const char* Message;
-    TMessage MessageOf = nullptr;  // instead of Message, for messages that carry values
-};
+using TPathOf = TLiquidationRules::TPathOf;
+using TRule = TLiquidationRules::TRule<TContext, TRows>;
 
 // --- Conditions shared by several rules -------------------------------------------------------
 
@@ -944,9 +930,9 @@ void ReadContract(TContext& C) {
     C.Contract = First(TConContratoPesquisaDAO(C.Connection).getConContratoPesquisa(C.Req));
 }
 
-// How many rows of AKind the rules look at (0 when their group does not apply); what a row
-// needs is read as it comes.
-size_t CountOf(TContext& C, TRows AKind) {
+// How many rows of AKind the rules look at (0 when their group does not apply; without a
+// funding source nothing from the sources on runs); what a row needs is read as it comes.
+long CountOf(TContext& C, TRows AKind) {
     switch (AKind) {
     case R::Liquidacao: return 1;
     case R::Adiantamento: return C.Adiantamentos.size();
@@ -961,7 +947,8 @@ size_t CountOf(TContext& C, TRows AKind) {
         return 1;
     case R::Bilhete: return C.Bilhetes.size();
     case R::Diaria: return C.Diarias.size();
-    case R::Fonte: return C.Fontes.size();
+    case R::Fonte:
+        return C.Fontes.empty() ? -1 : static_cast<long>(C.Fontes.size());
     case R::Reinf: return C.Reinfs.size();
     case R::Fatura: return C.Faturas.size();
     case R::Produto:
@@ -1060,33 +1047,6 @@ void Gather(TContext& C) {
     for (const auto* requisicao : C.Requisicoes) C.SumRequisicoes.Add(requisicao->Fvalor_total);
 }
 
-// Runs the rules in table order: each stretch of rules over the same kind of rows runs whole
-// for every row in turn.
-void Run(TContext& C, TReturnError& AErrors) {
-    for (size_t first = 0; first < kRules.size();) {
-        const TRows kind = kRules[first].Rows;
-        size_t last = first;
-        while (last < kRules.size() && kRules[last].Rows == kind) ++last;
-        const size_t count = CountOf(C, kind);
-        if (kind == R::Fonte && count == 0)
-            return;  // no funding source: nothing from here on runs
-        for (size_t row = 0; row < count; ++row) {
-            Prepare(C, kind, row);
-            for (size_t at = first; at < last; ++at) {
-                const TRule& rule = kRules[at];
-                if (rule.RunsWhen != nullptr && !rule.RunsWhen(C, row))
-                    continue;
-                if (!rule.FailsWhen(C, row))
-                    continue;
-                const std::string message =
-                    rule.MessageOf != nullptr ? rule.MessageOf(C, row) : rule.Message;
-                AErrors.add(nullptr, PathOf(C, rule, row), message);
-            }
-        }
-        first = last;
-    }
-}
-
 // The request's query parameters as they came, given back when the validation ends.
 class TQueryKept {
 public:
@@ -1118,7 +1078,7 @@ void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel, TCo
             AConnection, context.Dados.entidade, AModel.Fliq_data, TPostedDocuments::Liquidation,
             {AModel.Femp_n_empenho, AModel.Fliq_numero, AModel.Fexe_ano, AModel.Fent_codigo},
             AErrors, "liqData");
-        Run(context, AErrors);
+        TLiquidationRules::Run(kRules, context, AErrors, CountOf, Prepare, PathOf);
     } catch (const std::exception& e) {
         // A failing look-up or a date that is none ends the rules; what they found stays.
         AErrors.add(&AModel, "undefined", e.what());
