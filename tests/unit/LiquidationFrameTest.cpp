@@ -120,4 +120,48 @@ TEST(LiquidationRules, ADeleteOutsideTheRequestsExerciseOrMonthIsRefused) {
               std::string::npos);
 }
 
+// A table over two kinds of rows: each stretch runs whole for every row in turn, a rule that
+// does not run is skipped, and a kind with a negative count ends the table.
+struct TRulesContext {
+    std::vector<int> Parts;
+    bool Stop = false;
+};
+enum class TRulesKind { Own, Part, Last };
+using TTestRule = TLiquidationRules::TRule<TRulesContext, TRulesKind>;
+
+TEST(LiquidationRules, ARuleTableRunsEachStretchRowByRow) {
+    const std::vector<TTestRule> rules = {
+        {"A", TRulesKind::Own, nullptr, [](TRulesContext&, size_t) { return true; },
+         TLiquidationRules::TPathOf::Key, "own", "a"},
+        {"B", TRulesKind::Part, nullptr, [](TRulesContext& C, size_t I) { return C.Parts[I] < 0; },
+         TLiquidationRules::TPathOf::Row, "part", "b"},
+        {"C", TRulesKind::Part, [](TRulesContext& C, size_t I) { return C.Parts[I] != 0; },
+         [](TRulesContext&, size_t) { return true; }, TLiquidationRules::TPathOf::Row, "part",
+         nullptr, [](TRulesContext& C, size_t I) { return "c" + std::to_string(C.Parts[I]); }},
+        {"D", TRulesKind::Last, nullptr, [](TRulesContext&, size_t) { return true; },
+         TLiquidationRules::TPathOf::Key, "last", "d"}};
+    const auto run = [&](TRulesContext AContext) {
+        TReturnError errors;
+        TLiquidationRules::Run(
+            rules, AContext, errors,
+            [](TRulesContext& C, TRulesKind AKind) -> long {
+                if (AKind == TRulesKind::Part)
+                    return static_cast<long>(C.Parts.size());
+                return AKind == TRulesKind::Last && C.Stop ? -1 : 1;
+            },
+            [](TRulesContext&, TRulesKind, size_t) {},
+            [](TRulesContext&, const TTestRule& ARule, size_t I) {
+                return std::string(ARule.Key) + std::to_string(I);
+            });
+        std::vector<std::string> entries;
+        for (const auto& entry : errors.Ferror)
+            entries.push_back(entry["path"].get<std::string>() + ":" +
+                              entry["message"].get<std::string>());
+        return entries;
+    };
+    EXPECT_EQ(run({{-1, 0, 2}, false}),
+              (std::vector<std::string>{"own0:a", "part0:b", "part0:c-1", "part2:c2", "last0:d"}));
+    EXPECT_EQ(run({{}, true}), (std::vector<std::string>{"own0:a"}));
+}
+
 }  // namespace
