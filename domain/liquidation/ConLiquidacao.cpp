@@ -4,17 +4,6 @@
 
 namespace ConLiquidacaoDetail {
 
-template <typename T>
-int Append(std::vector<std::shared_ptr<T>>& AItems) {
-    AItems.push_back(std::make_shared<T>());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
-int Append(std::vector<TJson>& AItems) {
-    AItems.push_back(TJson::object());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
 // The objects of the array AMember of AJson as they came.
 std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
     std::vector<TJson> objects;
@@ -156,24 +145,6 @@ std::shared_ptr<TConLiquidacaoDetalhe> TConLiquidacaoDetalhe::FromJson(const TJs
     if (responsible != AJson.end() && responsible->is_string())
         d->FresponsavelDesc = responsible->get<std::string>();
     return d;
-}
-
-int TConLiquidacaoDetalhe::addLiquidacaoFontes() { return ConLiquidacaoDetail::Append(FliquidacaoFonte); }
-int TConLiquidacaoDetalhe::addLiquidacaoReinfs() { return ConLiquidacaoDetail::Append(FliquidacaoReinf); }
-int TConLiquidacaoDetalhe::addNotaFiscal() { return ConLiquidacaoDetail::Append(FnotaFiscal); }
-int TConLiquidacaoDetalhe::addAdiantamento() { return ConLiquidacaoDetail::Append(Fadiantamento); }
-int TConLiquidacaoDetalhe::addDiaria() { return ConLiquidacaoDetail::Append(Fdiaria); }
-int TConLiquidacaoDetalhe::addBilhete() { return ConLiquidacaoDetail::Append(Fbilhete); }
-int TConLiquidacaoDetalhe::addLiquidacaoItens() { return ConLiquidacaoDetail::Append(FliquidacaoItens); }
-int TConLiquidacaoDetalhe::addReciboPgto() { return ConLiquidacaoDetail::Append(FreciboPgto); }
-int TConLiquidacaoDetalhe::addFolha() { return ConLiquidacaoDetail::Append(Ffolha); }
-int TConLiquidacaoDetalhe::addRescisao() { return ConLiquidacaoDetail::Append(Frescisao); }
-int TConLiquidacaoDetalhe::addMedicao() { return ConLiquidacaoDetail::Append(Fmedicao); }
-int TConLiquidacaoDetalhe::addOrcamentaria() { return ConLiquidacaoDetail::Append(Freceita_orcamentaria); }
-int TConLiquidacaoDetalhe::addExtra() { return ConLiquidacaoDetail::Append(Freceita_extra); }
-int TConLiquidacaoDetalhe::addFaturas() { return ConLiquidacaoDetail::Append(FboletoFaturas); }
-int TConLiquidacaoDetalhe::addRequisicaoDetalheArray() {
-    return ConLiquidacaoDetail::Append(FrequisicaoDetalheArray);
 }
 
 TJson TConLiquidacaoDetalhe::Marshal() const {

@@ -131,36 +131,8 @@ struct TConLiquidacaoDetalhe : TConLiquidacao {
     // that do not convert.
     static std::shared_ptr<TConLiquidacaoDetalhe> FromJson(const TJson& AJson);
 
-    int addLiquidacaoFontes();
-    void clearLiquidacaoFonte() { FliquidacaoFonte.clear(); }
-    int addLiquidacaoReinfs();
-    void clearLiquidacaoReinf() { FliquidacaoReinf.clear(); }
-    int addNotaFiscal();
-    void clearNotaFiscal() { FnotaFiscal.clear(); }
-    int addAdiantamento();
-    void clearAdiantamento() { Fadiantamento.clear(); }
-    int addDiaria();
-    void clearDiaria() { Fdiaria.clear(); }
-    int addBilhete();
-    void clearBilhete() { Fbilhete.clear(); }
-    int addLiquidacaoItens();
-    void clearLiquidacaoItens() { FliquidacaoItens.clear(); }
-    int addReciboPgto();
-    void clearRecibopgto() { FreciboPgto.clear(); }
-    int addFolha();
-    void clearFolha() { Ffolha.clear(); }
-    int addRescisao();
-    void clearRescisao() { Frescisao.clear(); }
-    int addMedicao();
-    void clearMedicao() { Fmedicao.clear(); }
-    int addOrcamentaria();
     void clearOrcamentaria() { Freceita_orcamentaria.clear(); }
-    int addExtra();
     void clearExtra() { Freceita_extra.clear(); }
-    int addFaturas();
-    void clearFaturas() { FboletoFaturas.clear(); }
-    int addRequisicaoDetalheArray();
-    void clearRequisicaoDetalheArray() { FrequisicaoDetalheArray.clear(); }
 
     TJson Marshal() const override;
 };

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "domain/accounting/BookQueueDAO.hpp"
-#include "domain/accounting/LibValida.hpp"
 #include "domain/budget/ConExercicioDAO.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConBilheteDAO.hpp"
@@ -44,13 +43,11 @@
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
 namespace ConLiquidacaoControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
 const std::string kTag = "TConLiquidacaoController";
 const std::string kSaveFailure = "Não foi possível salvar a liquidação";
 const std::string kRequisitionPush =
@@ -66,70 +63,12 @@ constexpr int kTabelaReceita = 8;
 constexpr int kTabelaReceitaExtra = 22;
 const std::string kAutomatica = " and  coalesce(a.ANULACAO_AUTOMATICA,'N')  = 'L'  ";
 
+using TDocumentFlow::Cut;
+using TDocumentFlow::N;
+using namespace TLiquidationFrame;
+
 std::string TagOf(const char* AMethod) {
     return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string Path(const std::string& ARoute) {
-    return "/" + kPrefix + ARoute;
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-// The action of a part: a new row when its own id is below 1.
-template <typename T>
-TTipoAcaoGravar ActionOf(const T& AItem) {
-    return AItem.Fid <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-}
-
-// The liquidation's keys into a part, as far as the part keeps them.
-template <typename T>
-void CopyKeys(T& AItem, const TConLiquidacao& AMaster) {
-    if constexpr (requires { AItem.Fid_liquidacao; })
-        AItem.Fid_liquidacao = AMaster.Fid;
-    if constexpr (requires { AItem.Fliq_numero; })
-        AItem.Fliq_numero = AMaster.Fliq_numero;
-    if constexpr (requires { AItem.Femp_n_empenho; })
-        AItem.Femp_n_empenho = AMaster.Femp_n_empenho;
-    if constexpr (requires { AItem.Fexe_ano; })
-        AItem.Fexe_ano = AMaster.Fexe_ano;
-    if constexpr (requires { AItem.Fent_codigo; })
-        AItem.Fent_codigo = AMaster.Fent_codigo;
-}
-
-// Every element of AItems (empty ones skipped) with the liquidation's keys, written by ASave.
-template <typename T, typename TSave>
-void SaveEach(std::vector<std::shared_ptr<T>>& AItems, const TConLiquidacao& AMaster, TSave ASave) {
-    for (const auto& item : AItems) {
-        if (!item)
-            continue;
-        CopyKeys(*item, AMaster);
-        ASave(*item, ActionOf(*item));
-    }
-}
-
-double Truncated(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-// One service invoice with its two kinds of process rows.
-void gravaNotaServico(TConNotaFiscalServicosDetalhe& AService, IConnection& AConnection,
-                      THorseRequest& Req) {
-    TConNotaFiscalServicoDAO(AConnection).AppendEditRecord(AService, ActionOf(AService), Req);
-    for (const auto& process : AService.FdadosSevicosPr) {
-        if (!process)
-            continue;
-        process->Fid_servico_nf = AService.Fid;
-        TConNotaFiscalServProcPrDAO(AConnection).AppendEditRecord(*process, ActionOf(*process));
-    }
-    for (const auto& process : AService.FdadosSevicosAd) {
-        if (!process)
-            continue;
-        process->Fid_servico_nf = AService.Fid;
-        TConNotaFiscalServProcAdDAO(AConnection).AppendEditRecord(*process, ActionOf(*process));
-    }
 }
 
 // The invoices of the body in place of the stored ones: an invoice carried again (by its id)
@@ -138,7 +77,7 @@ void gravaNotaServico(TConNotaFiscalServicosDetalhe& AService, IConnection& ACon
 void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
                        IConnection& AConnection, THorseRequest& Req) {
     const int tipoEmpenho = AModel.Femp_tipo_empenho;
-    const double referencia = Truncated(AModel.Femp_disp_liquidado);
+    const double referencia = Cut(AModel.Femp_disp_liquidado);
     TConNotaFiscalDAO dao(AConnection);
     std::vector<int> carried;
     for (const auto& invoice : AModel.FnotaFiscal)
@@ -150,45 +89,34 @@ void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
         if (!invoice)
             continue;
         CopyKeys(*invoice, AModel);
-        liquido += Truncated(invoice->Fnot_valor_liquido);
-        desconto += Truncated(invoice->Fnot_valor_desconto);
+        liquido += Cut(invoice->Fnot_valor_liquido);
+        desconto += Cut(invoice->Fnot_valor_desconto);
         dao.AppendEditRecord(*invoice, ActionOf(*invoice), Req);
-        for (const auto& service : invoice->FNotaServico) {
-            if (!service)
-                continue;
-            service->Fid_notafiscal = invoice->Fid;
-            service->Fliq_numero = invoice->Fliq_numero;
-            service->Femp_n_empenho = invoice->Femp_n_empenho;
-            service->Fexe_ano = invoice->Fexe_ano;
-            service->Fent_codigo = invoice->Fent_codigo;
-            service->Fnot_numero = invoice->Fnot_numero;
-            service->Fnot_serie = invoice->Fnot_serie;
-            gravaNotaServico(*service, AConnection, Req);
-        }
+        SaveServices(
+            *invoice,
+            [&](TConNotaFiscalServicosDetalhe& AService) {
+                AService.Fnot_numero = invoice->Fnot_numero;
+                AService.Fnot_serie = invoice->Fnot_serie;
+                TConNotaFiscalServicoDAO(AConnection)
+                    .AppendEditRecord(AService, ActionOf(AService), Req);
+            },
+            [&](TConNotaFiscalServProcPr& AItem, TTipoAcaoGravar AAction) {
+                TConNotaFiscalServProcPrDAO(AConnection).AppendEditRecord(AItem, AAction);
+            },
+            [&](TConNotaFiscalServProcAd& AItem, TTipoAcaoGravar AAction) {
+                TConNotaFiscalServProcAdDAO(AConnection).AppendEditRecord(AItem, AAction);
+            });
     }
     if (AAction != TTipoAcaoGravar::tpPost)
         return;
-    liquido = Truncated(liquido);
-    desconto = Truncated(desconto);
+    liquido = Cut(liquido);
+    desconto = Cut(desconto);
     if (liquido == referencia)
         return;
     const double valor =
-        tipoEmpenho == 1 ? std::min(desconto, Truncated(referencia - liquido)) : desconto;
+        tipoEmpenho == 1 ? std::min(desconto, Cut(referencia - liquido)) : desconto;
     if (valor != 0)
         TLiquidationLaterCalls::GeraAnulacaoDesconto(AModel, valor, tipoEmpenho, Req, AConnection);
-}
-
-// The bills of the body in place of the stored ones, stamped with the liquidation's user and
-// date of change.
-void gravaFaturas(TConLiquidacaoDetalhe& AModel, IConnection& AConnection) {
-    TConLiquidacaoFaturaDAO dao(AConnection);
-    dao.DeleteRecordByIdMaster(AModel.Fid);
-    SaveEach(AModel.FboletoFaturas, AModel,
-             [&](TConLiquidacaoFatura& AItem, TTipoAcaoGravar AAction) {
-                 AItem.Fusuario = AModel.Fusuario;
-                 AItem.Fdatamod = AModel.Fdatamod;
-                 dao.AppendEditRecord(AItem, AAction);
-             });
 }
 
 // What the procurement system is told of the requisitions ARows; a refusal raises.
@@ -206,6 +134,19 @@ void Announce(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity
     const TRecResponse response = TLibFunctions::sendRequest(call);
     if (response.StatusCode != 200 && response.StatusCode != 201)
         throw std::runtime_error(response.Content);
+}
+
+// The same after the fact, when a failure can only be logged: ADone when it was heard, AFailed
+// with the reason when not, under the tag of AMethod.
+void AnnounceLogged(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity,
+                    IConnection& AConnection, THorseRequest& Req, const char* AMethod,
+                    const char* ADone, const char* AFailed) {
+    try {
+        Announce(ARows, ADados, AEntity, AConnection, Req);
+        TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), ADone}, Settings().ShowLogs);
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), AFailed, e.what()}, true);
+    }
 }
 
 TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEntidade, int ALiqNumero,
@@ -228,43 +169,26 @@ void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADa
             rows.push_back(RequisitionNotice(requisition->Fcdrequisicao, AModel.Fexe_ano,
                                              AModel.Femp_n_empenho, AModel.Fent_codigo,
                                              AModel.Fliq_numero, ""));
-    try {
-        Announce(rows, ADados, AModel.Fent_codigo, AConnection, Req);
-        TLibFunctions::PrintLogs(
-            Tlogs{TagOf("doInsertUpdate"), "Requisições liberadas no sistema de compras."},
-            Settings().ShowLogs);
-    } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(
-            Tlogs{TagOf("doInsertUpdate"),
-                  "Não foi possível liberar as requisições no sistema de compras:", e.what()},
-            true);
-    }
+    AnnounceLogged(rows, ADados, AModel.Fent_codigo, AConnection, Req, "doInsertUpdate",
+                   "Requisições liberadas no sistema de compras.",
+                   "Não foi possível liberar as requisições no sistema de compras:");
 }
 
 // The month's queue rows of the documents the save touched, and the posting of the
 // liquidation (code 13); the book-generation request, empty for exercises without books.
-std::string QueueAndPost(TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& dados,
-                         TRequestContent& snapshot, IConnection& AConnection) {
-    TConNclistaGeracaoDAO queue(&AConnection);
-    snapshot.query.clear();
-    snapshot.query["entidade"] = N(m.Fent_codigo);
-    snapshot.query["exercicio"] = N(m.Fexe_ano);
-    snapshot.query["NomedaMaquima"] = "SERVIDOR";
-    const auto enqueue = [&](int AMes, const std::string& AData, int ATabela,
-                             const std::string& AFiltro, int AEntidade) {
-        queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-                                     snapshot, AMes, AData, ATabela, AFiltro, "", AEntidade, "");
-    };
+std::string QueueAndPost(TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
+    TBookQueue queue(run.Connection, run.Snapshot, run.Dados, m.Fent_codigo, m.Fexe_ano);
     const std::string empenho = N(m.Femp_n_empenho), liquidacao = N(m.Fliq_numero);
-    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaPagamento,
-            " AND a.pag_numero <0 and a.emp_n_empenho = " + empenho +
-                " and a.liq_numero = " + liquidacao,
-            m.Fent_codigo);
-    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoLiquidacao,
-            " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao + kAutomatica,
-            m.Fent_codigo);
-    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoEmpenho,
-            " and a.emp_n_empenho = " + empenho + kAutomatica, m.Fent_codigo);
+    queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaPagamento,
+              " AND a.pag_numero <0 and a.emp_n_empenho = " + empenho +
+                  " and a.liq_numero = " + liquidacao,
+              m.Fent_codigo);
+    queue.Add(
+        m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoLiquidacao,
+        " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao + kAutomatica,
+        m.Fent_codigo);
+    queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoEmpenho,
+              " and a.emp_n_empenho = " + empenho + kAutomatica, m.Fent_codigo);
     // The withholdings are kept as the JSON objects of the body (and of their save): their
     // members under the names the client gives them.
     const auto member = [](const TJson& AObject, const char* ACamel, const char* ASnake) {
@@ -280,19 +204,17 @@ std::string QueueAndPost(TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& da
         return it != AObject.end() && it->is_string() ? it->get<std::string>() : std::string();
     };
     for (const TJson& entry : m.Freceita_orcamentaria)
-        enqueue(number(entry, "mesMes", "mes_mes"), text(entry, "recData", "rec_data"),
-                kTabelaReceita, " AND a.rec_nlanc = " + N(number(entry, "recNlanc", "rec_nlanc")),
-                number(entry, "entCodigo", "ent_codigo"));
+        queue.Add(number(entry, "mesMes", "mes_mes"), text(entry, "recData", "rec_data"),
+                  kTabelaReceita, " AND a.rec_nlanc = " + N(number(entry, "recNlanc", "rec_nlanc")),
+                  number(entry, "entCodigo", "ent_codigo"));
     for (const TJson& receipt : m.Freceita_extra)
-        enqueue(number(receipt, "movMes", "mov_mes"), text(receipt, "movData", "mov_data"),
-                kTabelaReceitaExtra,
-                " AND a.mov_nlanc = " + N(number(receipt, "movNlanc", "mov_nlanc")),
-                number(receipt, "entCodigo", "ent_codigo"));
-    return TLibValida::Gerar_livros_balanco(
-        m.Fliq_data, kTabelaLiquidacao,
-        " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao, "", m.Fliq_valor,
-        -1, m.Fnclvr_lcto > 0 ? N(m.Fnclvr_lcto) : std::string(), snapshot, &AConnection,
-        dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+        queue.Add(number(receipt, "movMes", "mov_mes"), text(receipt, "movData", "mov_data"),
+                  kTabelaReceitaExtra,
+                  " AND a.mov_nlanc = " + N(number(receipt, "movNlanc", "mov_nlanc")),
+                  number(receipt, "entCodigo", "ent_codigo"));
+    return queue.Post(m.Fliq_data, kTabelaLiquidacao,
+                      " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao,
+                      m.Fliq_valor, m.Fnclvr_lcto);
 }
 
 // ipc11 of the request's exercise: how the withholding receipts take their funding source.
@@ -318,34 +240,6 @@ void RequireCommitment(const TConLiquidacao& AModel, IConnection& AConnection) {
         .open();
     if (own->DataSet().IsEmpty())
         throw std::runtime_error("Empenho não localizado.");
-}
-
-// The live request's query replaced by AKeys: the child lists of the detail read it.
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AKeys) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AKeys) Req.Query[name] = value;
-}
-
-// The rows of a list as the detail's element type (its own child arrays empty).
-template <typename TDetail, typename TList>
-std::vector<std::shared_ptr<TDetail>> AsDetail(const std::shared_ptr<TList>& AList) {
-    std::vector<std::shared_ptr<TDetail>> items;
-    if (!AList)
-        return items;
-    for (const auto& item : AList->Items) {
-        if (!item)
-            continue;
-        using TBase = std::remove_cvref_t<decltype(*item)>;
-        auto detail = std::make_shared<TDetail>();
-        static_cast<TBase&>(*detail) = *item;
-        items.push_back(detail);
-    }
-    return items;
-}
-
-template <typename TList>
-auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {
-    return AList ? AList->Items : decltype(AList->Items){};
 }
 
 // The text of a required query parameter; AMessage when it is absent or blank.
@@ -388,20 +282,9 @@ void Reannounce(const TJson& ARows, const TKvDadosCompetencia& ADados, IConnecti
                 THorseRequest& Req) {
     if (ARows.empty())
         return;
-    try {
-        const int entity = ARows.front().value("empEnt", ADados.entidade);
-        Announce(ARows, ADados, entity, AConnection, Req);
-        TLibFunctions::PrintLogs(
-            Tlogs{TagOf("doDeleteRecord"),
-                  "Requisições devolvidas à liquidação no sistema de compras."},
-            Settings().ShowLogs);
-    } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(
-            Tlogs{TagOf("doDeleteRecord"),
-                  "Não foi possível devolver as requisições à liquidação no sistema de compras:",
-                  e.what()},
-            true);
-    }
+    AnnounceLogged(ARows, ADados, ARows.front().value("empEnt", ADados.entidade), AConnection, Req,
+                   "doDeleteRecord", "Requisições devolvidas à liquidação no sistema de compras.",
+                   "Não foi possível devolver as requisições à liquidação no sistema de compras:");
 }
 
 // The pending EFD-Reinf R-2010 events of the invoices AInvoices (receipt blank, status not
@@ -471,7 +354,12 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
     // The requisitions are released first (the notice reads them), then deleted with their
     // items, so that they no longer consume the commitment's product balance.
     const TJson held = HeldRequisitions(AId, AConnection);
-    TConLiquidacaoController::enviaRequisicoesExclusao(AId, AConnection, Req);
+    if (!held.empty()) {
+        // The same rows without their date: free again.
+        TJson free = held;
+        for (TJson& row : free) row["liqData"] = "";
+        Announce(free, DadosCompetenciaOf(Req), free.back()["empEnt"].get<int>(), AConnection, Req);
+    }
     AReleased = held;
     TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);
 
@@ -494,76 +382,28 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
     return ADao.DeleteRecordById(AId);
 }
 
-}  // namespace ConLiquidacaoControllerDetail
-
-void TConLiquidacaoController::gravaPartes(TConLiquidacaoDetalhe& AModel,
-                                           TTipoAcaoGravar ATipoAcaoGravar,
-                                           IConnection& AConnection, THorseRequest& Req) {
-    using namespace ConLiquidacaoControllerDetail;
-    TConLiquidacaoFonteDAO fontes(AConnection);
-    SaveEach(AModel.FliquidacaoFonte, AModel,
-             [&](TConLiquidacaoFonte& AItem, TTipoAcaoGravar AAction) {
-                 fontes.AppendEditRecord(AItem, AAction);
-             });
-    TConLiquidacaoReinfDAO reinf(AConnection);
-    SaveEach(AModel.FliquidacaoReinf, AModel,
-             [&](TConLiquidacaoReinf& AItem, TTipoAcaoGravar AAction) {
-                 reinf.AppendEditRecord(AItem, AAction);
-             });
+// The parts of the liquidation after its master row, in their fixed order; every element
+// takes the liquidation's keys and is inserted when its own id is below 1. Invoices and bills
+// replace the stored ones (an invoice carried again keeps its row); the other kinds are added
+// or changed, never removed. On insert (ATipoAcaoGravar tpPost) the invoices' discount may be
+// annulled automatically.
+void gravaPartes(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar ATipoAcaoGravar,
+                 IConnection& AConnection, THorseRequest& Req) {
+    SaveParts<TConLiquidacaoFonteDAO>(AModel.FliquidacaoFonte, AModel, AConnection);
+    SaveParts<TConLiquidacaoReinfDAO>(AModel.FliquidacaoReinf, AModel, AConnection);
     gravaNotasFiscais(AModel, ATipoAcaoGravar, AConnection, Req);
-    TConAdiantamentoDAO adiantamentos(AConnection);
-    SaveEach(AModel.Fadiantamento, AModel, [&](TConAdiantamento& AItem, TTipoAcaoGravar AAction) {
-        adiantamentos.AppendEditRecord(AItem, AAction, Req);
-    });
-    TConDiariaDAO diarias(AConnection);
-    SaveEach(AModel.Fdiaria, AModel, [&](TConDiaria& AItem, TTipoAcaoGravar AAction) {
-        diarias.AppendEditRecord(AItem, AAction, Req);
-    });
-    TConBilheteDAO bilhetes(AConnection);
-    SaveEach(AModel.Fbilhete, AModel, [&](TConBilhete& AItem, TTipoAcaoGravar AAction) {
-        bilhetes.AppendEditRecord(AItem, AAction, Req);
-    });
-    TConLiquidacaoMedicaoDAO medicoes(AConnection);
-    SaveEach(AModel.Fmedicao, AModel, [&](TConLiquidacaoMedicao& AItem, TTipoAcaoGravar AAction) {
-        medicoes.AppendEditRecord(AItem, AAction);
-    });
-    TConLiquidacaoItensDAO itens(AConnection);
-    SaveEach(AModel.FliquidacaoItens, AModel,
-             [&](TConLiquidacaoItens& AItem, TTipoAcaoGravar AAction) {
-                 itens.AppendEditRecord(AItem, AAction, Req);
-             });
-    TConReciboPgtoDAO recibos(AConnection);
-    SaveEach(AModel.FreciboPgto, AModel, [&](TConReciboPgto& AItem, TTipoAcaoGravar AAction) {
-        recibos.AppendEditRecord(AItem, AAction, Req);
-    });
-    gravaFaturas(AModel, AConnection);
+    SaveParts<TConAdiantamentoDAO>(AModel.Fadiantamento, AModel, AConnection, Req);
+    SaveParts<TConDiariaDAO>(AModel.Fdiaria, AModel, AConnection, Req);
+    SaveParts<TConBilheteDAO>(AModel.Fbilhete, AModel, AConnection, Req);
+    SaveParts<TConLiquidacaoMedicaoDAO>(AModel.Fmedicao, AModel, AConnection);
+    SaveParts<TConLiquidacaoItensDAO>(AModel.FliquidacaoItens, AModel, AConnection, Req);
+    SaveParts<TConReciboPgtoDAO>(AModel.FreciboPgto, AModel, AConnection, Req);
+    SaveBills<TConLiquidacaoFaturaDAO>(AModel.FboletoFaturas, AModel, AConnection);
 }
 
-void TConLiquidacaoController::gravaRequisicoes(TConLiquidacaoDetalhe& AModel,
-                                                IConnection& AConnection) {
-    using namespace ConLiquidacaoControllerDetail;
-    try {
-        TConLiquidacaoRequisicaoDAO requisicoes(AConnection);
-        TConLiquidacaoRequisicaoItemDAO itens(AConnection);
-        requisicoes.DeleteRecordByIdMaster(AModel.Fid);
-        SaveEach(AModel.FrequisicaoDetalheArray, AModel,
-                 [&](TConLiquidacaoRequisicaoDetalhe& ARequisition, TTipoAcaoGravar AAction) {
-                     requisicoes.AppendEditRecord(ARequisition, AAction);
-                     for (const auto& item : ARequisition.FconLiquidacaoRequisicaoItemArray) {
-                         if (!item)
-                             continue;
-                         item->Fid_requisicao = ARequisition.Fid;
-                         itens.AppendEditRecord(*item, ActionOf(*item));
-                     }
-                 });
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-void TConLiquidacaoController::enviaRequisicoes(TConLiquidacaoDetalhe& AModel,
-                                                IConnection& AConnection, THorseRequest& Req) {
-    using namespace ConLiquidacaoControllerDetail;
+// Tells the procurement system which requisitions the new liquidation uses (nothing when it
+// has none); a refusal raises with the system's answer.
+void enviaRequisicoes(TConLiquidacaoDetalhe& AModel, IConnection& AConnection, THorseRequest& Req) {
     TJson rows = TJson::array();
     for (const auto& requisition : AModel.FrequisicaoDetalheArray) {
         if (!requisition)
@@ -578,49 +418,13 @@ void TConLiquidacaoController::enviaRequisicoes(TConLiquidacaoDetalhe& AModel,
     Announce(rows, DadosCompetenciaOf(Req), AModel.Fent_codigo, AConnection, Req);
 }
 
-void TConLiquidacaoController::enviaRequisicoesExclusao(int AId, IConnection& AConnection,
-                                                        THorseRequest& Req) {
-    using namespace ConLiquidacaoControllerDetail;
-    if (AId <= 0)
-        return;
-    auto stored = AConnection.GetDataSet(
-        "SELECT CDREQUISICAO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO"
-        " FROM CON_LIQUIDACAO_REQUISICAO WHERE ID_LIQUIDACAO = :ID",
-        false);
-    stored->addParameter("ID", AId).open();
-    TClientDataSet& data = stored->DataSet();
-    if (data.IsEmpty())
-        return;
-    TJson rows = TJson::array();
-    int entity = kNullInt;
-    for (data.First(); !data.Eof(); data.Next()) {
-        const auto value = [&](const char* AName) {
-            return TEmpRecords::IntOf(data.ValueByName(AName));
-        };
-        entity = value("ENT_CODIGO");
-        rows.push_back(RequisitionNotice(value("CDREQUISICAO"), value("EXE_ANO"),
-                                         value("EMP_N_EMPENHO"), value("ENT_CODIGO"),
-                                         value("LIQ_NUMERO"), ""));
-    }
-    Announce(rows, DadosCompetenciaOf(Req), entity, AConnection, Req);
-}
-
-namespace ConLiquidacaoControllerDetail {
-
 // The liquidation on the document frame: held by its commitment, written with its parts, its
 // withholdings and requisitions (a new one), queued and posted (code 13).
 const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
     .Tag = kTag,
     .SaveFailure = kSaveFailure,
-    .File =
-        [](TConLiquidacaoDetalhe& m, const TKvDadosCompetencia& dados) {
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
-        },
-    .Action =
-        [](const TConLiquidacaoDetalhe& m) {
-            return m.Fliq_numero < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-        },
+    .File = FileUnderRequest<TConLiquidacaoDetalhe>,
+    .Action = ActionByNumber<TConLiquidacaoDetalhe>,
     .Prepare =
         [](TConLiquidacaoDetalhe&, TDocumentFlow::TRun& run) {
             run.Setting = Ipc11(run.Connection, run.Req, run.Dados);
@@ -640,28 +444,25 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
         },
     .Write =
         [](TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
-            if (m.FliquidacaoFonte.empty() || !m.FliquidacaoFonte.front())
-                throw std::runtime_error("Informe a fonte de recursos da liquidação.");
-            const TConLiquidacaoFonte& fonte = *m.FliquidacaoFonte.front();
-            m.Ffonte_iduso = fonte.Fiduso;
-            m.Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
-            const int desdobramento = fonte.Fdesdobramento;
+            const int desdobramento =
+                FirstSource(m, m.FliquidacaoFonte, "Informe a fonte de recursos da liquidação.")
+                    .Fdesdobramento;
             RequireCommitment(m, run.Connection);
             TConLiquidacaoDAO(run.Connection).AppendEditRecord(m, run.Action, run.Snapshot);
-            TConLiquidacaoController::gravaPartes(m, run.Action, run.Connection, run.Req);
+            gravaPartes(m, run.Action, run.Connection, run.Req);
             if (run.Action != TTipoAcaoGravar::tpPost)
                 return;
             if (!m.Freceita_orcamentaria.empty() || !m.Freceita_extra.empty())
                 TLiquidationLaterCalls::GeraRetencoes(m, desdobramento, run.Setting, run.Req,
                                                       run.Snapshot, run.Connection);
-            TConLiquidacaoController::gravaRequisicoes(m, run.Connection);
-            TConLiquidacaoController::enviaRequisicoes(m, run.Connection, run.Req);
+            SaveRequisitions<TConLiquidacaoRequisicaoDAO, TConLiquidacaoRequisicaoItemDAO>(
+                m.FrequisicaoDetalheArray,
+                &TConLiquidacaoRequisicaoDetalhe::FconLiquidacaoRequisicaoItemArray, m,
+                run.Connection);
+            enviaRequisicoes(m, run.Connection, run.Req);
             run.Told = !m.FrequisicaoDetalheArray.empty();
         },
-    .Post =
-        [](TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
-            return QueueAndPost(m, run.Dados, run.Snapshot, run.Connection);
-        },
+    .Post = QueueAndPost,
     // The procurement system was told of requisitions this save does not keep: the queue, the
     // posting or the commit failed after it accepted them.
     .Undo =
@@ -683,30 +484,24 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
         },
 };
 
-}  // namespace ConLiquidacaoControllerDetail
-
-void TConLiquidacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::Save(ConLiquidacaoControllerDetail::kSave, Req, Res);
+void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::Save(kSave, Req, Res);
 }
 
-void TConLiquidacaoController::doList(THorseRequest& Req, THorseResponse& Res) {
+void List(THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const auto list = TConLiquidacaoDAO(*connection).getConLiquidacao(snapshot);
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
-void TConLiquidacaoController::doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConLiquidacaoControllerDetail;
+void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
     TConLiquidacaoDAO dao(c);
-    const auto list = dao.getConLiquidacao(snapshot);
-    if (!list || list->Items.empty() || !list->Items.front())
-        throw std::runtime_error("Liquidação não localizada.");
-    auto detail = std::make_shared<TConLiquidacaoDetalhe>();
-    static_cast<TConLiquidacao&>(*detail) = *list->Items.front();
+    auto detail = FirstAsDetail<TConLiquidacaoDetalhe>(
+        dao.getConLiquidacao(snapshot), "Liquidação não localizada.", "Liquidação não localizada.");
     dao.getPessName(snapshot, *detail);
 
     Ask(Req, {{"subElemento", detail->Felemento}, {"subSubelemento", detail->Fdes_subelemento}});
@@ -732,38 +527,29 @@ void TConLiquidacaoController::doListDetalhe(THorseRequest& Req, THorseResponse&
     Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
               {"liqNumero", N(detail->Fliq_numero)},
               {"empAno", N(detail->Fexe_ano)}});
-    if (ListaRetencoes.Bound())
-        ListaRetencoes(*detail, Req, c);
+    if (TConLiquidacaoController::ListaRetencoes.Bound())
+        TConLiquidacaoController::ListaRetencoes(*detail, Req, c);
     detail->FnotaFiscal = AsDetail<TConNotaFiscalDetalhe>(TConNotaFiscalDAO(c).getNotaFiscal(Req));
-    for (const auto& invoice : detail->FnotaFiscal) {
-        if (invoice->Fretencao_inss_reinf != 1)
-            continue;
-        Ask(Req, {{"idNotafiscal", N(invoice->Fid)}});
-        invoice->FNotaServico = AsDetail<TConNotaFiscalServicosDetalhe>(
-            TConNotaFiscalServicoDAO(c).getNotaFiscalServico(Req));
-        for (const auto& service : invoice->FNotaServico) {
-            Ask(Req, {{"idServicoNf", N(service->Fid)}});
-            service->FdadosSevicosPr =
-                ItemsOf(TConNotaFiscalServProcPrDAO(c).getNotaFiscalServProcPr(Req));
-            service->FdadosSevicosAd =
-                ItemsOf(TConNotaFiscalServProcAdDAO(c).getNotaFiscalServProcAd(Req));
-        }
-    }
+    ReadServices<TConNotaFiscalServicosDetalhe>(
+        detail->FnotaFiscal, Req,
+        [&](THorseRequest& R) { return TConNotaFiscalServicoDAO(c).getNotaFiscalServico(R); },
+        [&](THorseRequest& R) { return TConNotaFiscalServProcPrDAO(c).getNotaFiscalServProcPr(R); },
+        [&](THorseRequest& R) {
+            return TConNotaFiscalServProcAdDAO(c).getNotaFiscalServProcAd(R);
+        });
 
     Ask(Req, {{"idLiquidacao", id}});
     detail->FboletoFaturas = ItemsOf(TConLiquidacaoFaturaDAO(c).getLiquidacaoFatura(Req));
-    detail->FrequisicaoDetalheArray = AsDetail<TConLiquidacaoRequisicaoDetalhe>(
-        TConLiquidacaoRequisicaoDAO(c).getConLiquidacaoRequisicao(Req));
-    for (const auto& requisition : detail->FrequisicaoDetalheArray) {
-        Ask(Req, {{"idRequisicao", N(requisition->Fid)}});
-        requisition->FconLiquidacaoRequisicaoItemArray =
-            ItemsOf(TConLiquidacaoRequisicaoItemDAO(c).getConLiquidacaoRequisicaoItem(Req));
-    }
+    detail->FrequisicaoDetalheArray = ReadRequisitions(
+        TConLiquidacaoRequisicaoDAO(c).getConLiquidacaoRequisicao(Req),
+        &TConLiquidacaoRequisicaoDetalhe::FconLiquidacaoRequisicaoItemArray, Req,
+        [&](THorseRequest& R) {
+            return TConLiquidacaoRequisicaoItemDAO(c).getConLiquidacaoRequisicaoItem(R);
+        });
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 
-void TConLiquidacaoController::doListRecibo(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConLiquidacaoControllerDetail;
+void ListRecibo(THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
     const std::string cpfCnpj =
         RequiredQuery(Req, "cpfCnpj", "Obrigatório informar uma cpfCnpj válido.");
@@ -784,8 +570,7 @@ void TConLiquidacaoController::doListRecibo(THorseRequest& Req, THorseResponse& 
     TResourceHandler::AnswerModel(Req, Res, &data);
 }
 
-void TConLiquidacaoController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConLiquidacaoControllerDetail;
+void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
@@ -817,31 +602,19 @@ void TConLiquidacaoController::doDeleteRecord(THorseRequest& Req, THorseResponse
     Res.Status(200).Send(TReturnDefault::getReturn(true, "Liquidação excluída.", ""));
 }
 
+}  // namespace ConLiquidacaoControllerDetail
+
 void TConLiquidacaoController::Registry() {
     using namespace ConLiquidacaoControllerDetail;
-    using TRegisterResource::GuardedRoute;
-    // The writing routes post entries: the dated callback goes in front of them.
-    const auto Dated = [](TRegisterRoute ARoute) {
-        return TRegisterResource::WithCallback(std::move(ARoute), SiaficDateCallback);
-    };
-    TRegisterResource::Register(TRegisterSpec<TConLiquidacao, TConLiquidacaoDAO>{
-        .Prefix = kPrefix + "liquidacao",
-        .Tag = kTag,
-        .Routes = {
-            GuardedRoute(TRouteMethod::Get, Path("liquidacao/"), TagOf("doList"),
-                         "Falha ao requisitar a liquidação", &TConLiquidacaoController::doList),
-            GuardedRoute(TRouteMethod::Get, Path("liquidacao/detalhe/"), TagOf("doListDetalhe"),
-                         "Falha ao requisitar a liquidação detalhada",
-                         &TConLiquidacaoController::doListDetalhe),
-            GuardedRoute(TRouteMethod::Get, Path("liquidacao/VerificaEventoRetificacaoCredor"),
-                         TagOf("doListRecibo"),
-                         "Falha ao requisitar o valor disponivel para anular a liquidação ",
-                         &TConLiquidacaoController::doListRecibo),
-            Dated(GuardedRoute(TRouteMethod::Post, Path("liquidacao"), TagOf("doInsertUpdate"),
-                               kSaveFailure, &TConLiquidacaoController::doInsertUpdate)),
-            Dated(GuardedRoute(TRouteMethod::Put, Path("liquidacao/"), TagOf("doInsertUpdate"),
-                               kSaveFailure, &TConLiquidacaoController::doInsertUpdate)),
-            Dated(GuardedRoute(TRouteMethod::Delete, Path("liquidacao/:id"),
-                               TagOf("doDeleteRecord"), "Falha ao excluir a  Liquidação.",
-                               &TConLiquidacaoController::doDeleteRecord))}});
+    TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, kTag);
+    routes.Add(TRouteMethod::Get, "liquidacao/", "doList", "Falha ao requisitar a liquidação",
+               List);
+    routes.Add(TRouteMethod::Get, "liquidacao/detalhe/", "doListDetalhe",
+               "Falha ao requisitar a liquidação detalhada", ListDetalhe);
+    routes.Add(TRouteMethod::Get, "liquidacao/VerificaEventoRetificacaoCredor", "doListRecibo",
+               "Falha ao requisitar o valor disponivel para anular a liquidação ", ListRecibo);
+    routes.Add(TRouteMethod::Post, "liquidacao", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    routes.Add(TRouteMethod::Put, "liquidacao/", "doInsertUpdate", kSaveFailure, InsertUpdate);
+    routes.Add(TRouteMethod::Delete, "liquidacao/:id", "doDeleteRecord",
+               "Falha ao excluir a  Liquidação.", DeleteRecord);
 }

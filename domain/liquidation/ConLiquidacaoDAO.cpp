@@ -6,8 +6,10 @@
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/ClientData.hpp"
@@ -15,7 +17,6 @@
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
 #include "framework/Logs.hpp"
-#include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -23,6 +24,8 @@
 #include "server/http/HorseRequest.hpp"
 
 namespace ConLiquidacaoDAODetail {
+
+using TLiquidationRules::FirstNumber;
 
 TKvDadosCompetencia Context(TRequestRef Req) {
     TKvDadosCompetencia dados;
@@ -168,16 +171,6 @@ std::shared_ptr<IDataSet> OpenKeys(IConnection& AConnection, const std::string& 
     return rows;
 }
 
-// The number of the first row's column AName; 0 when there is no row or it is null.
-double FirstNumber(const std::shared_ptr<IDataSet>& ARows, const char* AName) {
-    TClientDataSet& data = ARows->DataSet();
-    if (data.IsEmpty())
-        return 0;
-    data.First();
-    const TFieldValue value = data.ValueByName(AName);
-    return value.IsNull() ? 0 : value.AsFloat();
-}
-
 // An integer column of the current row; 0 when null.
 int RowInt(TClientDataSet& ARow, const char* AName) {
     const TFieldValue value = ARow.ValueByName(AName);
@@ -231,54 +224,19 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
         TEmpRecords::Prepare(m, TConLiquidacao::Columns(), isNew, dados.idusuario);
     write.Set("LIQ_VALOR_LIQUIDO", TFieldValue(isNew ? m.Fliq_valor : m.Fliq_valor_liquido));
 
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return false;
-        rows.First();
-        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        m.Fliq_numero = TEmpRecords::IntOf(rows.ValueByName("LIQ_NUMERO"));
-        m.Fid_empenho = TEmpRecords::IntOf(rows.ValueByName("ID_EMPENHO"));
-        m.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
-        m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
-        return true;
-    };
-    if (isNew) {
-        // Numbered within the commitment, entity and exercise; the unique key refuses a number
-        // another save took meanwhile, and the next one is tried.
-        const std::string scope =
-            "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-            " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
-            " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
-        TNumbering::InsertWithNextNumber(
-            FConnection, "CON_LIQUIDACAO", "LIQ_NUMERO",
-            [&](int ANumber) {
-                write.Set("LIQ_NUMERO", TFieldValue(ANumber));
-                take(TEmpRecords::Run(FConnection, "CON_LIQUIDACAO", write, "", kReturning));
-            },
-            scope);
-        return m;
-    }
-    // A change writes over the stored liquidation of that number only: an UPDATE, so that a
-    // number no liquidation has never inserts a row.
-    std::string sets;
-    for (size_t i = 0; i < write.Names.size(); ++i) {
-        const std::string& name = write.Names[i];
-        if (name == "LIQ_NUMERO" || name == "EMP_N_EMPENHO" || name == "EXE_ANO" ||
-            name == "ENT_CODIGO")
-            continue;
-        sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
-    }
-    auto stored = FConnection.GetDataSet(
-        "UPDATE CON_LIQUIDACAO SET " + sets +
-            " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
-            " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO RETURNING " +
-            kReturning,
-        false);
-    write.Values.BindTo(*stored);
-    stored->open();
-    // An UPDATE ... RETURNING that meets no row answers one row of nulls.
-    if (!take(stored) || m.Fid == kNullInt)
+    // Numbered within the commitment, entity and exercise; a change writes over the stored
+    // liquidation of that number only.
+    const std::string scope =
+        "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+        " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
+        " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
+    const bool taken = TLiquidationDates::WriteNumbered(
+        FConnection, "CON_LIQUIDACAO", write, isNew, scope,
+        {"LIQ_NUMERO", "EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO"},
+        " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
+        " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
+        kReturning, m);
+    if (!isNew && !taken)
         throw std::runtime_error("Liquidação não encontrada.");
     return m;
 }
@@ -330,18 +288,7 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
                        "protocolada.");
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::LiquidationById, {Aid},
                                            result, "liq_data");
-        if (dados.exercicio != ano)
-            result.add(nullptr, "exe_ano",
-                       "Você está tentando excluir um registro com a data fora do exercício "
-                       "selecionado. Não é permitido excluir um registro fora do exercício "
-                       "selecionado no momento.");
-        if (dados.competencia != mes)
-            result.add(nullptr, "LIQ_MES",
-                       std::string("Atenção! você está tentando excluir um registro com a data "
-                                   "no mês de ") +
-                           MonthName(mes) +
-                           " Não é permitido excluir um registro fora do mês selecionado no "
-                           "momento.");
+        TLiquidationRules::StoredDateRules(result, ano, mes, dados.exercicio, dados.competencia);
 
         const std::initializer_list<std::pair<const char*, TFieldValue>> keys = {
             {"EMP", TFieldValue(empenho)},
@@ -470,9 +417,7 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
                            " para este credor.");
         }
         if (TLibValida::VerificaTemEmpenhoTransportadoRestos(empenho, exercicio, FConnection, Req))
-            result.add(nullptr, "undefined",
-                       "Este empenho já foi transportado para restos e não é possível realizar "
-                       "esta operação");
+            result.add(nullptr, "undefined", TLiquidationRules::kTransportado);
     } catch (const std::exception& e) {
         result.add(nullptr, "undefined", e.what());
     }

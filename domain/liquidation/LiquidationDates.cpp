@@ -1,7 +1,10 @@
 #include "domain/liquidation/LiquidationDates.hpp"
 
+#include <algorithm>
 #include "domain/creditors/CreditorValues.hpp"
+
 #include "framework/Ascii.hpp"
+#include "framework/Numbering.hpp"
 
 namespace TLiquidationDates {
 
@@ -35,6 +38,36 @@ TEmpRecords::TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColu
                   Date(value.IsNull() ? std::string() : value.AsString()));
     }
     return write;
+}
+
+bool WriteNumbered(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite& AWrite,
+                   bool AInsert, const std::string& AScope, const std::vector<std::string>& AKeys,
+                   const std::string& AWhere, const std::string& AReturning,
+                   const std::function<bool(const std::shared_ptr<IDataSet>&)>& ATake) {
+    bool taken = false;
+    if (AInsert) {
+        TNumbering::InsertWithNextNumber(
+            AConnection, ATable, "LIQ_NUMERO",
+            [&](int ANumber) {
+                AWrite.Set("LIQ_NUMERO", TFieldValue(ANumber));
+                taken = ATake(TEmpRecords::Run(AConnection, ATable, AWrite, "", AReturning));
+            },
+            AScope);
+        return taken;
+    }
+    std::string sets;
+    for (size_t i = 0; i < AWrite.Names.size(); ++i) {
+        const std::string& name = AWrite.Names[i];
+        if (std::find(AKeys.begin(), AKeys.end(), name) != AKeys.end())
+            continue;
+        sets += (sets.empty() ? "" : ", ") + name + " = " + AWrite.Marks[i];
+    }
+    auto stored = AConnection.GetDataSet(
+        "UPDATE " + ATable + " SET " + sets + AWhere + " RETURNING " + AReturning, false);
+    AWrite.Values.BindTo(*stored);
+    stored->open();
+    // An UPDATE ... RETURNING that meets no row answers one row of nulls.
+    return ATake(stored);
 }
 
 }  // namespace TLiquidationDates

@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "framework/ClientData.hpp"
 
 // How the parts of a liquidation write their date columns. The front-end sends an empty date
 // as its input mask ("__/__/____", "  /  /    "), also inside nested records no binder cleaned:
@@ -24,5 +27,43 @@ TFieldValue Date(std::string_view AText);
 // taken through Date above.
 TEmpRecords::TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColumn>& AColumns,
                             bool AInsert, int AUser);
+
+// Writes the liquidation's row AWrite holds into ATable and gives what ATake read of the
+// RETURNING row (ATake: false when it met none). An insert takes the next LIQ_NUMERO of AScope:
+// the unique key refuses a number another save took meanwhile, and the next one is tried. A
+// change is an UPDATE of the stored row AWhere names, its key columns AKeys left out, so that
+// a number no liquidation has never inserts a row.
+bool WriteNumbered(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite& AWrite,
+                   bool AInsert, const std::string& AScope, const std::vector<std::string>& AKeys,
+                   const std::string& AWhere, const std::string& AReturning,
+                   const std::function<bool(const std::shared_ptr<IDataSet>&)>& ATake);
+
+// The same, the RETURNING row read into AModel: its id, number, commitment id and financial
+// ledger, and its commitment number when AReturning names it; false when the write met no row
+// (none, or one of nulls).
+template <typename TModel>
+bool WriteNumbered(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite& AWrite,
+                   bool AInsert, const std::string& AScope, const std::vector<std::string>& AKeys,
+                   const std::string& AWhere, const std::string& AReturning, TModel& AModel) {
+    const bool commitment = AReturning.find("EMP_N_EMPENHO") != std::string::npos;
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        TClientDataSet& rows = AStored->DataSet();
+        if (rows.IsEmpty())
+            return false;
+        rows.First();
+        const int id = TEmpRecords::IntOf(rows.ValueByName("ID"));
+        if (id == kNullInt)
+            return false;
+        AModel.Fid = id;
+        AModel.Fliq_numero = TEmpRecords::IntOf(rows.ValueByName("LIQ_NUMERO"));
+        AModel.Fid_empenho = TEmpRecords::IntOf(rows.ValueByName("ID_EMPENHO"));
+        if (commitment)
+            AModel.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
+        AModel.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
+        return true;
+    };
+    return WriteNumbered(AConnection, ATable, AWrite, AInsert, AScope, AKeys, AWhere, AReturning,
+                         std::function<bool(const std::shared_ptr<IDataSet>&)>(take));
+}
 
 }  // namespace TLiquidationDates

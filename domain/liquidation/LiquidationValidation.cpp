@@ -20,6 +20,7 @@
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConLiquidacao.hpp"
@@ -30,6 +31,7 @@
 #include "domain/registers/LeiDAO.hpp"
 #include "domain/registries/ConContratoPesquisaDAO.hpp"
 #include "domain/registries/ReinfTiNaturezaDAO.hpp"
+#include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
@@ -48,20 +50,10 @@ bool Blank(const std::string& AText) {
     return Trim(AText).empty();
 }
 
-// Money cut to cents: how every amount of these rules is compared.
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-// A sum of money as a fixed-point value with four decimals.
-class TSum {
-public:
-    void Add(double AValue) { FUnits += std::llround(AValue * 10000.0); }
-    double Value() const { return static_cast<double>(FUnits) / 10000.0; }
-
-private:
-    int64_t FUnits = 0;
-};
+// Money is compared cut to cents and summed exactly.
+using TDocumentFlow::Cut;
+using TSum = TAmountSum;
+using namespace TLiquidationRules;
 
 // Two amounts compared as fixed-point values with four decimals.
 int64_t Units(double AValue) {
@@ -267,22 +259,8 @@ enum class TRows {
     Produto
 };
 
-// Whose field the entry's path names: none (the key itself), the liquidation's or the row's.
-enum class TPathOf { Key, Liquidacao, Row };
-
-using TCondition = bool (*)(TContext&, size_t);
-using TMessage = std::string (*)(TContext&, size_t);
-
-struct TRule {
-    const char* Id;
-    TRows Rows;
-    TCondition RunsWhen;  // nullptr: always
-    TCondition FailsWhen;
-    TPathOf Path;
-    const char* Key;
-    const char* Message;
-    TMessage MessageOf = nullptr;  // instead of Message, for messages that carry values
-};
+using TPathOf = TLiquidationRules::TPathOf;
+using TRule = TLiquidationRules::TRule<TContext, TRows>;
 
 // --- Conditions shared by several rules -------------------------------------------------------
 
@@ -353,20 +331,6 @@ bool Protocolled(TContext& C) {
     return !protocol.IsNull() && !Trim(protocol.AsString()).empty();
 }
 
-// Whether the commitment comes from contract items: a contract link of it in the request's
-// entity and exercise.
-bool FromContractItems(TContext& C) {
-    auto links = C.Connection.GetDataSet(
-        "SELECT FIRST 1 ID FROM CON_EMPENHO_CONTRATO WHERE ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-        " AND EMP_N_EMPENHO = :EMP",
-        false);
-    links->addParameter("ENT", C.Dados.entidade)
-        .addParameter("EXE", C.Dados.exercicio)
-        .addParameter("EMP", C.M.Femp_n_empenho)
-        .open();
-    return !links->DataSet().IsEmpty();
-}
-
 // The signatories whose payroll contract is the officer's (CON_ASSINATURAS of the signatures
 // area, read here: the liquidation's routes narrow them by nothing else); the first one's
 // accountant registration.
@@ -403,9 +367,7 @@ std::string ProdutoSemSaldo(TContext& C, size_t I) {
 }
 
 std::string MesDaLiquidacao(TContext& C, size_t) {
-    return std::string("Você está tentando lançar um Liquidação com a data no mês de ") +
-           (C.LiqMonth >= 1 && C.LiqMonth <= 12 ? MonthName(C.LiqMonth) : "") +
-           ". Não é permitido o lançamento fora do mês selecionado no momento";
+    return TLiquidationRules::MesDaLiquidacao(C.LiqMonth);
 }
 
 // --- The rules --------------------------------------------------------------------------------
@@ -423,8 +385,7 @@ const std::vector<TRule> kRules = {
      [](TContext& C, size_t) {
          return std::fabs(Cut(C.SumFontes.Value())) != Cut(std::fabs(C.M.Fliq_valor));
      },
-     P::Key, "liquidacaoFonte.valor",
-     "O valor da liquidação deve ser igual ao valor das Fontes vinculadas."},
+     P::Key, "liquidacaoFonte.valor", kFontes},
     {"V4", R::Liquidacao, SignatoryRules,
      [](TContext& C, size_t) {
          return C.M.Fpess_matricula > 0 && Blank(C.M.Fpess_crc_contador);
@@ -441,8 +402,7 @@ const std::vector<TRule> kRules = {
      [](TContext& C, size_t) { return C.M.Fpess_matriculaatesto < 1; }, P::Liquidacao,
      "pess_matriculaatesto", "Responsável pelo Atesto Inválido."},
     {"V8", R::Liquidacao, nullptr, [](TContext& C, size_t) { return Protocolled(C); },
-     P::Liquidacao, "protocolo",
-     "Este lançamento não pode ser alterado, pois a competência já foi protocolada."},
+     P::Liquidacao, "protocolo", kProtocolado},
     {"V9", R::Liquidacao, nullptr, [](TContext& C, size_t) { return Blank(C.M.Fliq_dataatesto); },
      P::Liquidacao, "liq_dataatesto", "Data do Atesto Inválido."},
     {"V10", R::Liquidacao,
@@ -461,8 +421,7 @@ const std::vector<TRule> kRules = {
          return TLibValida::VerificaTemEmpenhoTransportadoRestos(C.M.Femp_n_empenho, C.M.Fexe_ano,
                                                                  C.Connection, C.Req);
      },
-     P::Key, "undefined",
-     "Este empenho já foi transportado para restos e não é possível realizar esta operação"},
+     P::Key, "undefined", kTransportado},
     {"V12", R::Liquidacao, nullptr,
      [](TContext& C, size_t) {
          return C.Lenient(C.M.Fliq_dataatesto) > C.Lenient(C.M.Fliq_data);
@@ -619,10 +578,10 @@ const std::vector<TRule> kRules = {
     // Invoices (dates strict), then their total.
     {"V46", R::NotaFiscal, nullptr,
      [](TContext& C, size_t I) { return Blank(C.Notas[I]->Fnot_numero); }, P::Row, "not_numero",
-     "O campo Número da Nota Fiscal está em branco."},
+     kNotaNumero},
     {"V47", R::NotaFiscal, nullptr,
      [](TContext& C, size_t I) { return Blank(C.Notas[I]->Fnot_serie); }, P::Row, "not_serie",
-     "O Campo Série da Nota Fiscal está em branco."},
+     kNotaSerie},
     {"V48", R::NotaFiscal, nullptr,
      [](TContext& C, size_t I) { return Blank(C.Notas[I]->Fnot_objeto); }, P::Row, "not_objeto",
      "O Campo Objetivo da Nota Fiscal está em branco."},
@@ -631,7 +590,7 @@ const std::vector<TRule> kRules = {
      "not_data", "O Campo Data de Emissão da Nota Fiscal está em branco."},
     {"V50", R::NotaFiscal, nullptr,
      [](TContext& C, size_t I) { return C.Notas[I]->Fnot_valor_nota <= 0; }, P::Row,
-     "not_valor_nota", "O Campo Valor da Nota Fiscal está em branco."},
+     "not_valor_nota", kNotaValor},
     {"V51", R::NotaFiscal, nullptr,
      [](TContext& C, size_t I) { return C.Notas[I]->Fnot_valor_liquido <= 0; }, P::Row,
      "not_valor_liquido", "O Campo Valor Líquido da Nota Fiscal está em branco."},
@@ -669,8 +628,7 @@ const std::vector<TRule> kRules = {
      [](TContext& C, size_t) {
          return std::fabs(Cut(C.SumNotas.Value())) != Cut(std::fabs(C.M.Fliq_valor));
      },
-     P::Liquidacao, "liq_valor",
-     "O valor da liquidação deve ser igual ao valor total das notas fiscais vinculadas."},
+     P::Liquidacao, "liq_valor", kNotas},
 
     // The commitment's contract (dates lenient).
     {"V59", R::Contrato, nullptr, [](TContext& C, size_t) { return C.Contract == nullptr; },
@@ -815,18 +773,16 @@ const std::vector<TRule> kRules = {
 
     // The liquidation's own fields.
     {"V96", R::Liquidacao, nullptr, [](TContext& C, size_t) { return C.M.Femp_n_empenho < 1; },
-     P::Liquidacao, "emp_n_empenho", "O campo Empenho está em branco."},
+     P::Liquidacao, "emp_n_empenho", kEmpenho},
     {"V97", R::Liquidacao, nullptr, [](TContext& C, size_t) { return Blank(C.M.Fliq_historico); },
-     P::Liquidacao, "liq_historico", "O campo Histórico está em branco."},
+     P::Liquidacao, "liq_historico", kHistorico},
     {"V98", R::Liquidacao, nullptr, [](TContext& C, size_t) { return C.M.Fliq_valor <= 0; },
-     P::Liquidacao, "liq_valor", "O campo Valor da Liquidação está em branco."},
+     P::Liquidacao, "liq_valor", kValor},
     {"V99", R::Liquidacao, nullptr, [](TContext& C, size_t) { return Blank(C.M.Fliq_data); },
-     P::Liquidacao, "liq_data", "O campo Data está em branco."},
+     P::Liquidacao, "liq_data", kData},
     {"V100", R::Liquidacao, nullptr,
      [](TContext& C, size_t) { return C.LiqYear != C.Dados.exercicio; }, P::Liquidacao,
-     "liq_data",
-     "Você está tentando lançar uma liquidação com a data fora do exercício selecionado. Não é "
-     "permitido o lançamento de uma liquidação fora do exercício selecionado no momento"},
+     "liq_data", kExercicio},
 
     // Funding sources: without any, the validation ends before them.
     {"V101", R::Fonte, nullptr, [](TContext& C, size_t I) { return C.Fontes[I]->Ffonte < 1; },
@@ -835,7 +791,7 @@ const std::vector<TRule> kRules = {
      P::Row, "iduso", "O campo iduso da Liquidação está em branco."},
     {"V103", R::Fonte, nullptr,
      [](TContext& C, size_t I) { return C.Fontes[I]->Fdesdobramento < 0; }, P::Row,
-     "desdobramento", "O campo Desdobramento da Fonte está em branco."},
+     "desdobramento", kDesdobramento},
     {"V104", R::Fonte, nullptr, [](TContext& C, size_t I) { return C.Fontes[I]->Fvalor <= 0; },
      P::Row, "valor", "O campo valor da Fonte da Liquidação não pode ser zero."},
     {"V105", R::Fonte, [](TContext& C, size_t) { return C.LiqYear > 2021; },
@@ -907,15 +863,14 @@ const std::vector<TRule> kRules = {
 
     // Procurement requisitions of a new liquidation.
     {"V120", R::Liquidacao, RequisitionRules,
-     [](TContext& C, size_t) { return FromContractItems(C) && C.Requisicoes.empty(); },
-     P::Liquidacao, "cdrequisicao",
-     "Quando o empenho for proveniente de itens do contrato é necessário selecionar uma "
-     "requisição."},
+     [](TContext& C, size_t) { return FromContractItems(C.Connection, C.Dados.entidade, C.Dados.exercicio,
+                                  C.M.Femp_n_empenho) &&
+                C.Requisicoes.empty(); },
+     P::Liquidacao, "cdrequisicao", kRequisicao},
     {"V121", R::Liquidacao,
      [](TContext& C, size_t) { return RequisitionRules(C) && !C.Requisicoes.empty(); },
      [](TContext& C, size_t) { return !RequisitionsMatchValue(C); }, P::Liquidacao, "liq_valor",
-     "Quando houver requisições para a liquidação, o total das requisições deve ser igual ao "
-     "valor da liquidação."},
+     kRequisicoes},
     {"V122", R::Produto, nullptr,
      [](TContext& C, size_t I) {
          return Cut(C.Products[I].Requisitado) > Cut(C.Products[I].Saldo);
@@ -927,7 +882,6 @@ const std::vector<TRule> kRules = {
      [](TContext& C, size_t) { return C.LiqMonth != C.Dados.competencia; }, P::Liquidacao,
      "liq_data", nullptr, MesDaLiquidacao},
 };
-
 
 // --- The rows of each kind --------------------------------------------------------------------
 
@@ -976,9 +930,9 @@ void ReadContract(TContext& C) {
     C.Contract = First(TConContratoPesquisaDAO(C.Connection).getConContratoPesquisa(C.Req));
 }
 
-// How many rows of AKind the rules look at (0 when their group does not apply); what a row
-// needs is read as it comes.
-size_t CountOf(TContext& C, TRows AKind) {
+// How many rows of AKind the rules look at (0 when their group does not apply; without a
+// funding source nothing from the sources on runs); what a row needs is read as it comes.
+long CountOf(TContext& C, TRows AKind) {
     switch (AKind) {
     case R::Liquidacao: return 1;
     case R::Adiantamento: return C.Adiantamentos.size();
@@ -993,7 +947,8 @@ size_t CountOf(TContext& C, TRows AKind) {
         return 1;
     case R::Bilhete: return C.Bilhetes.size();
     case R::Diaria: return C.Diarias.size();
-    case R::Fonte: return C.Fontes.size();
+    case R::Fonte:
+        return C.Fontes.empty() ? -1 : static_cast<long>(C.Fontes.size());
     case R::Reinf: return C.Reinfs.size();
     case R::Fatura: return C.Faturas.size();
     case R::Produto:
@@ -1092,33 +1047,6 @@ void Gather(TContext& C) {
     for (const auto* requisicao : C.Requisicoes) C.SumRequisicoes.Add(requisicao->Fvalor_total);
 }
 
-// Runs the rules in table order: each stretch of rules over the same kind of rows runs whole
-// for every row in turn.
-void Run(TContext& C, TReturnError& AErrors) {
-    for (size_t first = 0; first < kRules.size();) {
-        const TRows kind = kRules[first].Rows;
-        size_t last = first;
-        while (last < kRules.size() && kRules[last].Rows == kind) ++last;
-        const size_t count = CountOf(C, kind);
-        if (kind == R::Fonte && count == 0)
-            return;  // no funding source: nothing from here on runs
-        for (size_t row = 0; row < count; ++row) {
-            Prepare(C, kind, row);
-            for (size_t at = first; at < last; ++at) {
-                const TRule& rule = kRules[at];
-                if (rule.RunsWhen != nullptr && !rule.RunsWhen(C, row))
-                    continue;
-                if (!rule.FailsWhen(C, row))
-                    continue;
-                const std::string message =
-                    rule.MessageOf != nullptr ? rule.MessageOf(C, row) : rule.Message;
-                AErrors.add(nullptr, PathOf(C, rule, row), message);
-            }
-        }
-        first = last;
-    }
-}
-
 // The request's query parameters as they came, given back when the validation ends.
 class TQueryKept {
 public:
@@ -1150,7 +1078,7 @@ void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel, TCo
             AConnection, context.Dados.entidade, AModel.Fliq_data, TPostedDocuments::Liquidation,
             {AModel.Femp_n_empenho, AModel.Fliq_numero, AModel.Fexe_ano, AModel.Fent_codigo},
             AErrors, "liqData");
-        Run(context, AErrors);
+        TLiquidationRules::Run(kRules, context, AErrors, CountOf, Prepare, PathOf);
     } catch (const std::exception& e) {
         // A failing look-up or a date that is none ends the rules; what they found stays.
         AErrors.add(&AModel, "undefined", e.what());

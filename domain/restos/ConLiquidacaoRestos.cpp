@@ -6,12 +6,6 @@
 namespace ConLiquidacaoRestosDetail {
 
 template <typename T>
-int Append(std::vector<std::shared_ptr<T>>& AItems) {
-    AItems.push_back(std::make_shared<T>());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
-template <typename T>
 std::vector<std::shared_ptr<T>> Plain(const TJson& AJson, const char* AMember) {
     return TEmpJson::Items<T>(AJson, AMember, [](const TJson& A) { return JsonToModel<T>(A); });
 }
@@ -115,34 +109,6 @@ std::shared_ptr<TConLiquidacaoRestosDetalhe> TConLiquidacaoRestosDetalhe::FromJs
         Detailed<TConLiquidacaoRestosReqDetalhe>(AJson, "requisicaoDetalheArray");
     d->FboletoFaturas = Plain<TConLiquidacaoRestosFatura>(AJson, "boletoFaturas");
     return d;
-}
-
-int TConLiquidacaoRestosDetalhe::addLiquidacaoRestosFontes() {
-    return ConLiquidacaoRestosDetail::Append(FliquidacaoRestosFonte);
-}
-int TConLiquidacaoRestosDetalhe::addNotaFiscalRestos() {
-    return ConLiquidacaoRestosDetail::Append(FnotaFiscalRestos);
-}
-int TConLiquidacaoRestosDetalhe::addLiquidacaoRestosItens() {
-    return ConLiquidacaoRestosDetail::Append(FliquidacaoRestosItens);
-}
-int TConLiquidacaoRestosDetalhe::addMedicao() {
-    return ConLiquidacaoRestosDetail::Append(Fmedicao);
-}
-int TConLiquidacaoRestosDetalhe::addOrcamentaria() {
-    return ConLiquidacaoRestosDetail::Append(Freceita_orcamentaria);
-}
-int TConLiquidacaoRestosDetalhe::addExtra() {
-    return ConLiquidacaoRestosDetail::Append(Freceita_extra);
-}
-int TConLiquidacaoRestosDetalhe::addLiquidacaoReinf() {
-    return ConLiquidacaoRestosDetail::Append(FliquidacaoRestosReinf);
-}
-int TConLiquidacaoRestosDetalhe::addRequisicaoDetalheArray() {
-    return ConLiquidacaoRestosDetail::Append(FrequisicaoDetalheArray);
-}
-int TConLiquidacaoRestosDetalhe::addLiquidacaoRestosFaturaArray() {
-    return ConLiquidacaoRestosDetail::Append(FboletoFaturas);
 }
 
 TJson TConLiquidacaoRestosDetalhe::Marshal() const {

@@ -112,24 +112,5 @@ struct TConLiquidacaoRestosDetalhe : TConLiquidacaoRestos {
     // Whether the body carries withholdings (a row in either array).
     bool TemRetencoes() const { return !Freceita_orcamentaria.empty() || !Freceita_extra.empty(); }
 
-    int addLiquidacaoRestosFontes();
-    void clearLiquidacaoRestosFonte() { FliquidacaoRestosFonte.clear(); }
-    int addNotaFiscalRestos();
-    void clearNotaFiscalRestos() { FnotaFiscalRestos.clear(); }
-    int addLiquidacaoRestosItens();
-    void clearLiquidacaoRestosItens() { FliquidacaoRestosItens.clear(); }
-    int addMedicao();
-    void clearMedicao() { Fmedicao.clear(); }
-    int addOrcamentaria();
-    void clearOrcamentaria() { Freceita_orcamentaria.clear(); }
-    int addExtra();
-    void clearExtra() { Freceita_extra.clear(); }
-    int addLiquidacaoReinf();
-    void clearliquidacaoReinf() { FliquidacaoRestosReinf.clear(); }
-    int addRequisicaoDetalheArray();
-    void clearRequisicaoDetalheArray() { FrequisicaoDetalheArray.clear(); }
-    int addLiquidacaoRestosFaturaArray();
-    void clearLiquidacaoRestosFaturaArray() { FboletoFaturas.clear(); }
-
     TJson Marshal() const override;
 };

@@ -3,10 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/accounting/BookQueueDAO.hpp"
-#include "domain/accounting/LibValida.hpp"
 #include "domain/budget/TboDespesaDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/restos/ConLiquidacaoRestosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFaturaDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonteDAO.hpp"
@@ -22,22 +21,18 @@
 #include "domain/restos/RestosLiquidationLaterCalls.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
-#include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
-#include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
 namespace ConLiquidacaoRestosControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
 const std::string kTag = "TConLiquidacaoRestosController";
 const std::string kNoBody = "Não foi possível salvar a liquidação de restos";
 const std::string kSaveFailure = "Não foi possível salvar a liquidação";
@@ -50,59 +45,8 @@ constexpr int kTabelaPagamentoRestos = 18;
 constexpr int kTabelaReceita = 8;
 constexpr int kTabelaReceitaExtra = 22;
 
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AValues) Req.Query[name] = value;
-}
-
-template <typename TList>
-auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {
-    return AList ? AList->Items : decltype(AList->Items){};
-}
-
-// The rows of a list as the detail's element type (its own child arrays empty).
-template <typename TDetail, typename TList>
-std::vector<std::shared_ptr<TDetail>> AsDetail(const std::shared_ptr<TList>& AList) {
-    std::vector<std::shared_ptr<TDetail>> items;
-    for (const auto& item : ItemsOf(AList)) {
-        if (!item)
-            continue;
-        using TBase = std::remove_cvref_t<decltype(*item)>;
-        auto detail = std::make_shared<TDetail>();
-        static_cast<TBase&>(*detail) = *item;
-        items.push_back(detail);
-    }
-    return items;
-}
-
-// The liquidation's keys into a part, as far as the part keeps them.
-template <typename T>
-void CopyKeys(T& AItem, const TConLiquidacaoRestos& AMaster) {
-    if constexpr (requires { AItem.Fid_liquidacao; })
-        AItem.Fid_liquidacao = AMaster.Fid;
-    AItem.Fliq_numero = AMaster.Fliq_numero;
-    AItem.Femp_n_empenho = AMaster.Femp_n_empenho;
-    AItem.Femp_ano = AMaster.Femp_ano;
-    AItem.Fexe_ano = AMaster.Fexe_ano;
-    AItem.Fent_codigo = AMaster.Fent_codigo;
-}
-
-// Every element of AItems (empty ones skipped) with the liquidation's keys, written by ASave
-// with its own action (a new row when its id is below 1).
-template <typename T, typename TSave>
-void SaveEach(std::vector<std::shared_ptr<T>>& AItems, const TConLiquidacaoRestos& AMaster,
-              TSave ASave) {
-    for (const auto& item : AItems) {
-        if (!item)
-            continue;
-        CopyKeys(*item, AMaster);
-        ASave(*item, TResourceHandler::ActionFor(item->Fid));
-    }
-}
+using TDocumentFlow::N;
+using namespace TLiquidationFrame;
 
 // The liquidation's commitment must be a restos commitment of the request's entity and
 // exercise, with the number and year the body gives.
@@ -149,44 +93,24 @@ void gravaServicos(TConNotaFiscalRestosDetalhe& ANota, IConnection& AConnection,
     TConNotaFiscalRestosServicoDAO servicos(AConnection);
     TConNotaRestosServProcPrDAO principais(AConnection);
     TConNotaRestosServProcAdDAO adicionais(AConnection);
-    for (const auto& servico : ANota.FNotaServico) {
-        if (!servico)
-            continue;
-        servico->Fid_notafiscal = ANota.Fid;
-        servico->Fliq_numero = ANota.Fliq_numero;
-        servico->Femp_n_empenho = ANota.Femp_n_empenho;
-        servico->Femp_ano = ANota.Femp_ano;
-        servico->Fexe_ano = ANota.Fexe_ano;
-        servico->Fent_codigo = ANota.Fent_codigo;
-        servicos.AppendEditRecord(*servico, TResourceHandler::ActionFor(servico->Fid), Req);
-        for (const auto& processo : servico->FdadosSevicosPr) {
-            if (!processo)
-                continue;
-            processo->Fid_servico_nf = servico->Fid;
-            principais.AppendEditRecord(*processo, TResourceHandler::ActionFor(processo->Fid), Req);
-        }
-        for (const auto& processo : servico->FdadosSevicosAd) {
-            if (!processo)
-                continue;
-            processo->Fid_servico_nf = servico->Fid;
-            adicionais.AppendEditRecord(*processo, TResourceHandler::ActionFor(processo->Fid), Req);
-        }
-    }
+    SaveServices(
+        ANota,
+        [&](TConNotaFiscalRestosServicosDetalhe& AServico) {
+            servicos.AppendEditRecord(AServico, ActionOf(AServico), Req);
+        },
+        [&](TConNotaRestosServProcPr& AItem, TTipoAcaoGravar AAction) {
+            principais.AppendEditRecord(AItem, AAction, Req);
+        },
+        [&](TConNotaRestosServProcAd& AItem, TTipoAcaoGravar AAction) {
+            adicionais.AppendEditRecord(AItem, AAction, Req);
+        });
 }
 
 // The parts every save writes, after the liquidation's own row.
 void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
                  THorseRequest& Req) {
-    TConLiquidacaoRestosFonteDAO fontes(AConnection);
-    SaveEach(AModel.FliquidacaoRestosFonte, AModel,
-             [&](TConLiquidacaoRestosFonte& AItem, TTipoAcaoGravar AAction) {
-                 fontes.AppendEditRecord(AItem, AAction);
-             });
-    TConLiquidacaoRestosReinfDAO reinfs(AConnection);
-    SaveEach(AModel.FliquidacaoRestosReinf, AModel,
-             [&](TConLiquidacaoRestosReinf& AItem, TTipoAcaoGravar AAction) {
-                 reinfs.AppendEditRecord(AItem, AAction);
-             });
+    SaveParts<TConLiquidacaoRestosFonteDAO>(AModel.FliquidacaoRestosFonte, AModel, AConnection);
+    SaveParts<TConLiquidacaoRestosReinfDAO>(AModel.FliquidacaoRestosReinf, AModel, AConnection);
     // The stored invoices (with their service rows) are replaced by the received ones.
     RemoveInvoices(AModel.Fid, AConnection, Req);
     TConNotaFiscalRestosDAO notas(AConnection);
@@ -195,84 +119,31 @@ void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
                  notas.AppendEditRecord(AItem, AAction, Req);
                  gravaServicos(AItem, AConnection, Req);
              });
-    TConLiquidacaoRestosMedicaoDAO medicoes(AConnection);
-    SaveEach(AModel.Fmedicao, AModel,
-             [&](TConLiquidacaoRestosMedicao& AItem, TTipoAcaoGravar AAction) {
-                 medicoes.AppendEditRecord(AItem, AAction);
-             });
-    TConLiquidacaoRestosItensDAO itens(AConnection);
-    SaveEach(AModel.FliquidacaoRestosItens, AModel,
-             [&](TConLiquidacaoRestosItens& AItem, TTipoAcaoGravar AAction) {
-                 itens.AppendEditRecord(AItem, AAction, Req);
-             });
-}
-
-// The requisitions of a new liquidation with their items, in place of any stored ones.
-void gravaRequisicoes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection) {
-    try {
-        TConLiquidacaoRestosReqDAO requisicoes(AConnection);
-        TConLiquidacaoRestosReqItemDAO itens(AConnection);
-        requisicoes.DeleteRecordByIdMaster(AModel.Fid);
-        SaveEach(AModel.FrequisicaoDetalheArray, AModel,
-                 [&](TConLiquidacaoRestosReqDetalhe& ARequisicao, TTipoAcaoGravar AAction) {
-                     requisicoes.AppendEditRecord(ARequisicao, AAction);
-                     for (const auto& item : ARequisicao.FconLiquidacaoRestosReqItemArray) {
-                         if (!item)
-                             continue;
-                         item->Fid_requisicao = ARequisicao.Fid;
-                         itens.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
-                     }
-                 });
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-// The bills of the body in place of the stored ones, stamped with the liquidation's user and
-// date of change.
-void gravaFaturas(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection) {
-    TConLiquidacaoRestosFaturaDAO faturas(AConnection);
-    faturas.DeleteRecordByIdMaster(AModel.Fid);
-    SaveEach(AModel.FboletoFaturas, AModel,
-             [&](TConLiquidacaoRestosFatura& AItem, TTipoAcaoGravar AAction) {
-                 AItem.Fusuario = AModel.Fusuario;
-                 AItem.Fdatamod = AModel.Fdatamod;
-                 faturas.AppendEditRecord(AItem, AAction);
-             });
+    SaveParts<TConLiquidacaoRestosMedicaoDAO>(AModel.Fmedicao, AModel, AConnection);
+    SaveParts<TConLiquidacaoRestosItensDAO>(AModel.FliquidacaoRestosItens, AModel, AConnection,
+                                            Req);
 }
 
 // The month's queue rows of the documents the save touched and the posting of the liquidation
 // (code 17); the book-generation request, empty for exercises without books.
-std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, const TKvDadosCompetencia& dados,
-                         TRequestContent& snapshot, IConnection& AConnection) {
-    TConNclistaGeracaoDAO queue(&AConnection);
-    snapshot.query.clear();
-    snapshot.query["entidade"] = N(m.Fent_codigo);
-    snapshot.query["exercicio"] = N(m.Fexe_ano);
-    snapshot.query["NomedaMaquima"] = "SERVIDOR";
-    const auto enqueue = [&](int AMes, const std::string& AData, int ATabela,
-                             const std::string& AFiltro, int AEntidade) {
-        queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-                                     snapshot, AMes, AData, ATabela, AFiltro, "", AEntidade, "");
-    };
-    enqueue(m.Fliq_mes, m.Fliq_data, kTabelaPagamentoRestos,
-            " AND a.pag_numero <0 and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-                " and a.emp_ano = " + N(m.Femp_ano),
-            m.Fent_codigo);
+std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+    TBookQueue queue(run.Connection, run.Snapshot, run.Dados, m.Fent_codigo, m.Fexe_ano);
+    queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaPagamentoRestos,
+              " AND a.pag_numero <0 and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
+                  " and a.emp_ano = " + N(m.Femp_ano),
+              m.Fent_codigo);
     for (const auto& receita : m.Freceita_orcamentaria)
         if (receita)
-            enqueue(receita->Fmes_mes, receita->Frec_data, kTabelaReceita,
-                    " AND a.rec_nlanc = " + N(receita->Frec_nlanc), receita->Fent_codigo);
+            queue.Add(receita->Fmes_mes, receita->Frec_data, kTabelaReceita,
+                      " AND a.rec_nlanc = " + N(receita->Frec_nlanc), receita->Fent_codigo);
     for (const auto& receita : m.Freceita_extra)
         if (receita)
-            enqueue(receita->Fmov_mes, receita->Fmov_data, kTabelaReceitaExtra,
-                    " AND a.mov_nlanc = " + N(receita->Fmov_nlanc), receita->Fent_codigo);
-    return TLibValida::Gerar_livros_balanco(
-        m.Fliq_data, kTabelaLiquidacaoRestos,
-        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-            " and a.liq_numero = " + N(m.Fliq_numero) + " and a.emp_ano = " + N(m.Femp_ano),
-        "", m.Fliq_valor, -1, m.Fnclvr_lcto > 0 ? N(m.Fnclvr_lcto) : std::string(), snapshot,
-        &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+            queue.Add(receita->Fmov_mes, receita->Fmov_data, kTabelaReceitaExtra,
+                      " AND a.mov_nlanc = " + N(receita->Fmov_nlanc), receita->Fent_codigo);
+    return queue.Post(m.Fliq_data, kTabelaLiquidacaoRestos,
+                      " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.liq_numero = " +
+                          N(m.Fliq_numero) + " and a.emp_ano = " + N(m.Femp_ano),
+                      m.Fliq_valor, m.Fnclvr_lcto);
 }
 
 // The restos liquidation on the document frame: held by its commitment (and, a change, by
@@ -281,16 +152,8 @@ std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, const TKvDadosCompetenc
 const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
     .Tag = kTag,
     .SaveFailure = kNoBody,
-    .File =
-        [](TConLiquidacaoRestosDetalhe& m, const TKvDadosCompetencia& dados) {
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
-        },
-    .Action =
-        [](const TConLiquidacaoRestosDetalhe& m) {
-            return m.Fliq_numero == kNullInt || m.Fliq_numero <= 0 ? TTipoAcaoGravar::tpPost
-                                                                   : TTipoAcaoGravar::tpPut;
-        },
+    .File = FileUnderRequest<TConLiquidacaoRestosDetalhe>,
+    .Action = ActionByNumber<TConLiquidacaoRestosDetalhe>,
     // What the commitment has left to liquidate is checked and taken under its lock, in the
     // save's transaction; a change also holds its own liquidation, which payments hold.
     .Owner = &TBalanceOwners::RestosCommitment,
@@ -314,11 +177,7 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
         },
     .Write =
         [](TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
-            if (m.FliquidacaoRestosFonte.empty() || !m.FliquidacaoRestosFonte.front())
-                throw std::runtime_error("O campo Fonte da Liquidação está em branco.");
-            const TConLiquidacaoRestosFonte& fonte = *m.FliquidacaoRestosFonte.front();
-            m.Ffonte_iduso = fonte.Fiduso;
-            m.Ffonte_recursos = fonte.Ffonte == kNullInt ? std::string() : N(fonte.Ffonte);
+            FirstSource(m, m.FliquidacaoRestosFonte, "O campo Fonte da Liquidação está em branco.");
             RequireCommitment(m, run.Connection);
             TConLiquidacaoRestosDAO(run.Connection).AppendEditRecord(m, run.Action, run.Snapshot);
             gravaPartes(m, run.Connection, run.Req);
@@ -328,14 +187,14 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
                 if (m.TemRetencoes())
                     TRestosLiquidationLaterCalls::GeraRetencoes(m, run.Req, run.Snapshot,
                                                                 run.Connection);
-                gravaRequisicoes(m, run.Connection);
+                SaveRequisitions<TConLiquidacaoRestosReqDAO, TConLiquidacaoRestosReqItemDAO>(
+                    m.FrequisicaoDetalheArray,
+                    &TConLiquidacaoRestosReqDetalhe::FconLiquidacaoRestosReqItemArray, m,
+                    run.Connection);
             }
-            gravaFaturas(m, run.Connection);
+            SaveBills<TConLiquidacaoRestosFaturaDAO>(m.FboletoFaturas, m, run.Connection);
         },
-    .Post =
-        [](TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
-            return QueueAndPost(m, run.Dados, run.Snapshot, run.Connection);
-        },
+    .Post = QueueAndPost,
     // The procurement server cannot be told to forget: it hears of the requisitions last, when
     // nothing but the commit is left.
     .Last =
@@ -430,13 +289,9 @@ void List(THorseRequest& Req, THorseResponse& Res) {
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
-    const auto list = TConLiquidacaoRestosDAO(c).getConLiquidacaoRestos(Req);
-    if (!list || list->Items.empty())
-        throw std::runtime_error("Liquidação de Restos não localizada.");
-    if (!list->Items.front())
-        throw std::runtime_error("Liquidação de restos não localizada.");
-    auto detail = std::make_shared<TConLiquidacaoRestosDetalhe>();
-    static_cast<TConLiquidacaoRestos&>(*detail) = *list->Items.front();
+    auto detail = FirstAsDetail<TConLiquidacaoRestosDetalhe>(
+        TConLiquidacaoRestosDAO(c).getConLiquidacaoRestos(Req),
+        "Liquidação de Restos não localizada.", "Liquidação de restos não localizada.");
 
     Ask(Req, {{"id", N(detail->Fid_despesa)}});
     if (const auto despesas = TTboDespesaDAO(c).getTboDespesa(Req);
@@ -463,30 +318,23 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         AsDetail<TConLancReceitasDetalhe>(TConLancReceitaDAO(c).getConLancReceita(Req));
     detail->FnotaFiscalRestos =
         AsDetail<TConNotaFiscalRestosDetalhe>(TConNotaFiscalRestosDAO(c).getNotaFiscal(Req));
-    // Only an invoice with an INSS withholding reported to EFD-Reinf has service rows.
-    for (const auto& nota : detail->FnotaFiscalRestos) {
-        if (nota->Fretencao_inss_reinf != 1)
-            continue;
-        Ask(Req, {{"idNotafiscal", N(nota->Fid)}});
-        nota->FNotaServico = AsDetail<TConNotaFiscalRestosServicosDetalhe>(
-            TConNotaFiscalRestosServicoDAO(c).getNotaFiscalRestosServico(Req));
-        for (const auto& servico : nota->FNotaServico) {
-            Ask(Req, {{"idServicoNf", N(servico->Fid)}});
-            servico->FdadosSevicosPr =
-                ItemsOf(TConNotaRestosServProcPrDAO(c).getNotarestosServProcPr(Req));
-            servico->FdadosSevicosAd =
-                ItemsOf(TConNotaRestosServProcAdDAO(c).getNotaRestosServProcAd(Req));
-        }
-    }
+    ReadServices<TConNotaFiscalRestosServicosDetalhe>(
+        detail->FnotaFiscalRestos, Req,
+        [&](THorseRequest& R) {
+            return TConNotaFiscalRestosServicoDAO(c).getNotaFiscalRestosServico(R);
+        },
+        [&](THorseRequest& R) { return TConNotaRestosServProcPrDAO(c).getNotarestosServProcPr(R); },
+        [&](THorseRequest& R) {
+            return TConNotaRestosServProcAdDAO(c).getNotaRestosServProcAd(R);
+        });
 
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FrequisicaoDetalheArray = AsDetail<TConLiquidacaoRestosReqDetalhe>(
-        TConLiquidacaoRestosReqDAO(c).getConLiquidacaoRequisicao(Req));
-    for (const auto& requisicao : detail->FrequisicaoDetalheArray) {
-        Ask(Req, {{"idRequisicao", N(requisicao->Fid)}});
-        requisicao->FconLiquidacaoRestosReqItemArray =
-            ItemsOf(TConLiquidacaoRestosReqItemDAO(c).getConLiquidacaoRequisicaoItem(Req));
-    }
+    detail->FrequisicaoDetalheArray = ReadRequisitions(
+        TConLiquidacaoRestosReqDAO(c).getConLiquidacaoRequisicao(Req),
+        &TConLiquidacaoRestosReqDetalhe::FconLiquidacaoRestosReqItemArray, Req,
+        [&](THorseRequest& R) {
+            return TConLiquidacaoRestosReqItemDAO(c).getConLiquidacaoRequisicaoItem(R);
+        });
     Ask(Req, {{"idLiquidacao", id}});
     detail->FboletoFaturas =
         ItemsOf(TConLiquidacaoRestosFaturaDAO(c).getLiquidacaoRestosFatura(Req));
@@ -497,7 +345,7 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 
 void TConLiquidacaoRestosController::Registry() {
     using namespace ConLiquidacaoRestosControllerDetail;
-    TDocumentFlow::TRoutes routes(kPrefix, kTag);
+    TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, kTag);
     routes.Add(TRouteMethod::Get, "liquidacaorestos/", "doList",
                "Falha ao requisitar a liquidação de restos", List);
     routes.Add(TRouteMethod::Get, "liquidacaorestos/detalhe/", "doListDetalhe",

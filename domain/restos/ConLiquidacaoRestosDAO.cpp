@@ -5,12 +5,12 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
-#include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -36,15 +36,6 @@ std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql
 
 std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
-}
-
-double Number(const std::shared_ptr<IDataSet>& ARows, const char* AName) {
-    TClientDataSet& data = ARows->DataSet();
-    if (data.IsEmpty())
-        return 0;
-    data.First();
-    const TFieldValue value = data.ValueByName(AName);
-    return value.IsNull() ? 0 : value.AsFloat();
 }
 
 // The liquidations with their restos commitment, creditor and organ; :LR_EXE and :LR_ENT the
@@ -115,63 +106,27 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
     if (isNew)
         write.Set("LIQ_LIQUIDO", TFieldValue(m.Fliq_valor));
 
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return false;
-        rows.First();
-        const int id = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        if (id == kNullInt)
-            return false;
-        m.Fid = id;
-        m.Fliq_numero = TEmpRecords::IntOf(rows.ValueByName("LIQ_NUMERO"));
-        m.Fid_empenho = TEmpRecords::IntOf(rows.ValueByName("ID_EMPENHO"));
-        m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
-        return true;
-    };
+    // Numbered within the restos commitment; a change writes over the stored, unprotocolled
+    // liquidation of that number in the request's entity and exercise only.
+    const std::string scope =
+        "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+        " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
+        " AND EMP_ANO = " + std::to_string(TEmpRecords::IntOf(m.Femp_ano)) +
+        " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
+    if (!isNew) {
+        write.Set("LR_ENT", TFieldValue(dados.entidade));
+        write.Set("LR_EXE", TFieldValue(dados.exercicio));
+    }
     try {
-        if (isNew) {
-            // Numbered within the restos commitment; the unique key refuses a number another
-            // save took meanwhile, and the next one is tried.
-            const std::string scope =
-                "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-                " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
-                " AND EMP_ANO = " + std::to_string(TEmpRecords::IntOf(m.Femp_ano)) +
-                " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
-            TNumbering::InsertWithNextNumber(
-                FConnection, kTable, "LIQ_NUMERO",
-                [&](int ANumber) {
-                    write.Set("LIQ_NUMERO", TFieldValue(ANumber));
-                    take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
-                },
-                scope);
-            return m;
-        }
-        // A change writes over the stored, unprotocolled liquidation of that number in the
-        // request's entity and exercise only: an UPDATE, so that a number no liquidation has
-        // never inserts a row.
-        std::string sets;
-        for (size_t i = 0; i < write.Names.size(); ++i) {
-            const std::string& name = write.Names[i];
-            if (name == "LIQ_NUMERO" || name == "EMP_N_EMPENHO" || name == "EXE_ANO" ||
-                name == "ENT_CODIGO" || name == "EMP_ANO")
-                continue;
-            sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
-        }
-        auto stored = FConnection.GetDataSet(
-            "UPDATE CON_LIQUIDACAO_RESTOS SET " + sets +
-                " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
-                " AND EMP_ANO = :EMP_ANO AND ENT_CODIGO = :LR_ENT AND EXE_ANO = :LR_EXE"
-                " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
-                " AND COALESCE(TRIM(PROTOCOLO), '') = '' RETURNING " +
-                std::string(kReturning),
-            false);
-        write.Values.BindTo(*stored);
-        stored->addParameter("LR_ENT", TFieldValue(dados.entidade));
-        stored->addParameter("LR_EXE", TFieldValue(dados.exercicio));
-        stored->open();
-        // An UPDATE ... RETURNING that meets no row answers one row of nulls.
-        if (!take(stored))
+        const bool taken = TLiquidationDates::WriteNumbered(
+            FConnection, kTable, write, isNew, scope,
+            {"LIQ_NUMERO", "EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO", "EMP_ANO"},
+            " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
+            " AND EMP_ANO = :EMP_ANO AND ENT_CODIGO = :LR_ENT AND EXE_ANO = :LR_EXE"
+            " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
+            " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+            kReturning, m);
+        if (!isNew && !taken)
             throw std::runtime_error("Liquidação de restos não encontrada.");
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
@@ -225,16 +180,8 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
         if (found && !Text(row.ValueByName("PROTOCOLO")).empty())
             add("protocolo",
                 "Esta liquidação não pode ser excluída, pois a competência já foi protocolada.");
-        if (parts.Year != dados.exercicio)
-            add("exe_ano",
-                "Você está tentando excluir um registro com a data fora do exercício selecionado. "
-                "Não é permitido excluir um registro fora do exercício selecionado no momento.");
-        if (parts.Month != dados.competencia)
-            add("LIQ_MES",
-                std::string("Atenção! você está tentando excluir um registro com a data no mês "
-                            "de ") +
-                    MonthName(parts.Month) +
-                    " Não é permitido excluir um registro fora do mês selecionado no momento.");
+        TLiquidationRules::StoredDateRules(result, parts.Year, parts.Month, dados.exercicio,
+                                           dados.competencia);
         if (found) {
             TLibFunctionsDatabase::TBoundValues keys;
             keys.Set("LIQ", number("LIQ_NUMERO"));
@@ -260,14 +207,14 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
             }
             // Only payments with a positive number count: the retention payment the save
             // wrote (number below 1) goes with the liquidation.
-            const double pago =
-                Number(Open(FConnection,
-                            "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
-                            " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
-                            " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-                            " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
-                            keys),
-                       "TOTAL");
+            const double pago = TLiquidationRules::FirstNumber(
+                Open(FConnection,
+                     "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
+                     " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
+                     " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+                     " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
+                     keys),
+                "TOTAL");
             if (pago > 0)
                 add("undefined",
                     "Não é possível excluir esta liquidação, pois existe pagamento para a mesma.");
@@ -286,9 +233,7 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
             }
             if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
                     number("EMP_N_EMPENHO"), number("EMP_ANO"), FConnection, Req))
-                add("undefined",
-                    "Este empenho já foi transportado para restos e não é possível realizar esta "
-                    "operação");
+                add("undefined", TLiquidationRules::kTransportado);
         }
     } catch (const std::exception& e) {
         result.add(nullptr, "undefined", e.what());

@@ -1,6 +1,5 @@
 // The rules a restos liquidation must meet before it is saved.
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,9 +7,9 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
-#include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -22,10 +21,8 @@
 namespace ConLiquidacaoRestosValidacaoDetail {
 
 using TAscii::Trim;
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
+using TDocumentFlow::Cut;
+using namespace TLiquidationRules;
 
 // What the rules read: the liquidation, the request's context and the looked-up values, each
 // read when the first rule that needs it runs.
@@ -93,15 +90,7 @@ struct TContext {
 
     // Whether the commitment (of its own year) has contract rows.
     bool HasContract() {
-        auto rows = Connection.GetDataSet(
-            "SELECT FIRST 1 ID FROM CON_EMPENHO_CONTRATO WHERE ENT_CODIGO = :ENT"
-            " AND EXE_ANO = :ANO AND EMP_N_EMPENHO = :EMP",
-            false);
-        rows->addParameter("ENT", TFieldValue(M.Fent_codigo))
-            .addParameter("ANO", TFieldValue(M.Femp_ano))
-            .addParameter("EMP", TFieldValue(M.Femp_n_empenho))
-            .open();
-        return !rows->DataSet().IsEmpty();
+        return FromContractItems(Connection, M.Fent_codigo, M.Femp_ano, M.Femp_n_empenho);
     }
 
 private:
@@ -110,151 +99,112 @@ private:
     std::optional<int> FItensContrato;
 };
 
-double SumSources(const TContext& C) {
-    TAmountSum sum;
-    for (const auto& fonte : C.M.FliquidacaoRestosFonte)
-        if (fonte)
-            sum.Add(fonte->Fvalor);
-    return sum.Value();
-}
-
-double SumInvoices(const TContext& C) {
-    TAmountSum sum;
-    for (const auto& nota : C.M.FnotaFiscalRestos)
-        if (nota)
-            sum.Add(nota->Fnot_valor_liquido);
-    return sum.Value();
-}
-
-double SumRequisitions(const TContext& C) {
-    TAmountSum sum;
-    for (const auto& requisicao : C.M.FrequisicaoDetalheArray)
-        if (requisicao)
-            sum.Add(requisicao->Fvalor_total);
-    return sum.Value();
-}
-
 bool ContractRules(TContext& C) {
     return C.IsPost() && C.ItensContrato().value_or(0) == 1;
 }
 
-// Where an entry points: a field of the liquidation (its JSON name), the key as it is, or the
-// key as it is only when there is no source (a field of the last source otherwise, which it
-// never names).
-enum class TPath { Liquidacao, Key, KeyWithoutSource, Empty };
-
-struct TRule {
-    std::function<bool(TContext&)> FailsWhen;
-    TPath Path;
-    const char* Key;
-    std::function<std::string(TContext&)> Message;
-};
-
-std::function<std::string(TContext&)> Text(const char* AText) {
-    return [AText](TContext&) { return std::string(AText); };
-}
+// The rules look at the liquidation itself only.
+enum class TRows { Liquidacao };
+using P = TPathOf;
 
 // The rules, checked in this order; each failed one adds its entry and the checking goes on.
-const std::vector<TRule>& Rules() {
-    using P = TPath;
-    static const std::vector<TRule> rules = {
-        {[](TContext& C) {
-             return TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
-                 C.M.Femp_n_empenho, C.M.Femp_ano, C.Connection, C.Req);
-         },
-         P::Key, "undefined",
-         Text("Este empenho já foi transportado para restos e não é possível realizar esta "
-              "operação")},
-        {[](TContext& C) { return !Trim(C.M.Fprotocolo).empty(); }, P::Liquidacao, "protocolo",
-         Text("Este lançamento não pode ser alterado, pois a competência já foi protocolada.")},
-        {[](TContext& C) {
-             return Cut(std::fabs(C.M.Fliq_valor)) != std::fabs(Cut(SumSources(C)));
-         },
-         P::KeyWithoutSource, "liquidacaoFonte.valor",
-         Text("O valor da liquidação deve ser igual ao valor das Fontes vinculadas.")},
-        {[](TContext& C) { return C.M.Femp_n_empenho == kNullInt; }, P::Liquidacao, "emp_n_empenho",
-         Text("O campo Empenho está em branco.")},
-        {[](TContext& C) { return Trim(C.M.Fliq_historico).empty(); }, P::Liquidacao,
-         "liq_historico", Text("O campo Histórico está em branco.")},
-        {[](TContext& C) { return C.M.Fliq_valor <= 0; }, P::Liquidacao, "liq_valor",
-         Text("O campo Valor da Liquidação está em branco.")},
-        {[](TContext& C) { return Trim(C.M.Fliq_data).empty(); }, P::Liquidacao, "liq_data",
-         Text("O campo Data está em branco.")},
-        {[](TContext& C) { return C.LiqAno != C.Dados.exercicio; }, P::Liquidacao, "liq_data",
-         Text("Você está tentando lançar uma liquidação com a data fora do exercício "
-              "selecionado. Não é permitido o lançamento de uma liquidação fora do exercício "
-              "selecionado no momento")},
-        {[](TContext& C) {
-             return C.HasInvoices() &&
-                    Cut(std::fabs(C.M.Fliq_valor)) != std::fabs(Cut(SumInvoices(C)));
-         },
-         P::KeyWithoutSource, "notaFiscal.valor",
-         Text("O valor da liquidação deve ser igual ao valor total das notas fiscais "
-              "vinculadas.")},
-        {[](TContext& C) {
-             return C.FirstInvoice() != nullptr && Trim(C.FirstInvoice()->Fnot_numero).empty();
-         },
-         P::Empty, "", Text("O campo Número da Nota Fiscal está em branco.")},
-        {[](TContext& C) {
-             return C.FirstInvoice() != nullptr && Trim(C.FirstInvoice()->Fnot_serie).empty();
-         },
-         P::Empty, "", Text("O Campo Série da Nota Fiscal está em branco.")},
-        {[](TContext& C) {
-             return C.FirstInvoice() != nullptr && C.FirstInvoice()->Fnot_valor_nota <= 0;
-         },
-         P::Empty, "", Text("O Campo Valor da Nota Fiscal está em branco.")},
-        {[](TContext& C) {
-             return C.FirstSource() != nullptr && C.FirstSource()->Fdesdobramento < 0;
-         },
-         P::Empty, "", Text("O campo Desdobramento da Fonte está em branco.")},
-        {[](TContext& C) { return C.LiqMes != C.Dados.competencia; }, P::Liquidacao, "liq_data",
-         [](TContext& C) {
-             return std::string("Você está tentando lançar um Liquidação com a data no mês de ") +
-                    MonthName(C.LiqMes) +
-                    ". Não é permitido o lançamento fora do mês selecionado no momento";
-         }},
-        {[](TContext& C) { return C.ALiquidarValor() == 0; }, P::Liquidacao, "liq_valor",
-         Text(" Este empenho já foi liquidado totalmente.")},
-        {[](TContext& C) { return Cut(C.M.Fliq_valor) > Cut(C.ALiquidarValor()); }, P::Liquidacao,
-         "liq_valor",
-         [](TContext& C) {
-             return "O Valor disponível para este empenho é de " + C.ALiquidar().AsString() + ".";
-         }},
-        {[](TContext& C) {
-             return ContractRules(C) && C.M.FrequisicaoDetalheArray.empty() && C.HasContract();
-         },
-         P::Empty, "",
-         Text("Quando o empenho for proveniente de itens do contrato é necessário selecionar "
-              "uma requisição.")},
-        {[](TContext& C) {
-             return ContractRules(C) && !C.M.FrequisicaoDetalheArray.empty() &&
-                    Cut(C.M.Fliq_valor) != Cut(SumRequisitions(C));
-         },
-         P::Liquidacao, "liq_valor",
-         Text("Quando houver requisições para a liquidação, o total das requisições deve ser "
-              "igual ao valor da liquidação.")}};
-    return rules;
-}
+const std::vector<TRule<TContext, TRows>> kRules = {
+    {"R1", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) {
+         return TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
+             C.M.Femp_n_empenho, C.M.Femp_ano, C.Connection, C.Req);
+     },
+     P::Key, "undefined", kTransportado},
+    {"R2", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) { return !Trim(C.M.Fprotocolo).empty(); }, P::Liquidacao, "protocolo",
+     kProtocolado},
+    {"R3", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) {
+         return Cut(std::fabs(C.M.Fliq_valor)) !=
+                std::fabs(
+                    Cut(SumOf(C.M.FliquidacaoRestosFonte, &TConLiquidacaoRestosFonte::Fvalor)));
+     },
+     P::Row, "liquidacaoFonte.valor", kFontes},
+    {"R4", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) { return C.M.Femp_n_empenho == kNullInt; }, P::Liquidacao,
+     "emp_n_empenho", kEmpenho},
+    {"R5", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) { return Trim(C.M.Fliq_historico).empty(); }, P::Liquidacao,
+     "liq_historico", kHistorico},
+    {"R6", TRows::Liquidacao, nullptr, [](TContext& C, size_t) { return C.M.Fliq_valor <= 0; },
+     P::Liquidacao, "liq_valor", kValor},
+    {"R7", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) { return Trim(C.M.Fliq_data).empty(); }, P::Liquidacao, "liq_data",
+     kData},
+    {"R8", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) { return C.LiqAno != C.Dados.exercicio; }, P::Liquidacao, "liq_data",
+     kExercicio},
+    {"R9", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) {
+         return C.HasInvoices() &&
+                Cut(std::fabs(C.M.Fliq_valor)) !=
+                    std::fabs(Cut(
+                        SumOf(C.M.FnotaFiscalRestos, &TConNotaFiscalRestos::Fnot_valor_liquido)));
+     },
+     P::Row, "notaFiscal.valor", kNotas},
+    {"R10", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) {
+         return C.FirstInvoice() != nullptr && Trim(C.FirstInvoice()->Fnot_numero).empty();
+     },
+     P::Key, "", kNotaNumero},
+    {"R11", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) {
+         return C.FirstInvoice() != nullptr && Trim(C.FirstInvoice()->Fnot_serie).empty();
+     },
+     P::Key, "", kNotaSerie},
+    {"R12", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) {
+         return C.FirstInvoice() != nullptr && C.FirstInvoice()->Fnot_valor_nota <= 0;
+     },
+     P::Key, "", kNotaValor},
+    {"R13", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) {
+         return C.FirstSource() != nullptr && C.FirstSource()->Fdesdobramento < 0;
+     },
+     P::Key, "", kDesdobramento},
+    {"R14", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) { return C.LiqMes != C.Dados.competencia; }, P::Liquidacao, "liq_data",
+     nullptr, [](TContext& C, size_t) { return MesDaLiquidacao(C.LiqMes); }},
+    {"R15", TRows::Liquidacao, nullptr, [](TContext& C, size_t) { return C.ALiquidarValor() == 0; },
+     P::Liquidacao, "liq_valor", " Este empenho já foi liquidado totalmente."},
+    {"R16", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) { return Cut(C.M.Fliq_valor) > Cut(C.ALiquidarValor()); },
+     P::Liquidacao, "liq_valor", nullptr,
+     [](TContext& C, size_t) {
+         return "O Valor disponível para este empenho é de " + C.ALiquidar().AsString() + ".";
+     }},
+    {"R17", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) {
+         return ContractRules(C) && C.M.FrequisicaoDetalheArray.empty() && C.HasContract();
+     },
+     P::Key, "", kRequisicao},
+    {"R18", TRows::Liquidacao, nullptr,
+     [](TContext& C, size_t) {
+         return ContractRules(C) && !C.M.FrequisicaoDetalheArray.empty() &&
+                Cut(C.M.Fliq_valor) !=
+                    Cut(SumOf(C.M.FrequisicaoDetalheArray, &TConLiquidacaoRestosReq::Fvalor_total));
+     },
+     P::Liquidacao, "liq_valor", kRequisicoes}};
 
-void Add(TContext& C, TReturnError& AErrors, const TRule& ARule) {
-    const std::string message = ARule.Message(C);
+// The entry's path: a Row path names a field of the last source, which it never names (so it
+// is empty), or the key as it is when there is no source.
+std::string PathOf(TContext& C, const TRule<TContext, TRows>& ARule, size_t) {
     switch (ARule.Path) {
-        case TPath::Liquidacao:
-            AErrors.add(&C.M, ARule.Key, message);
-            break;
-        case TPath::Key:
-            AErrors.add(nullptr, ARule.Key, message);
-            break;
-        case TPath::KeyWithoutSource:
-            if (C.HasSources())
-                AErrors.add(nullptr, "", message);
-            else
-                AErrors.add(nullptr, ARule.Key, message);
-            break;
-        case TPath::Empty:
-            AErrors.add(nullptr, "", message);
-            break;
+        case P::Key:
+            return ARule.Key;
+        case P::Liquidacao: {
+            const TModelField* field = C.M.Table().FindByColumn(ARule.Key);
+            return field ? field->JsonName : std::string();
+        }
+        case P::Row:
+            return C.HasSources() ? std::string() : std::string(ARule.Key);
     }
+    return {};
 }
 
 }  // namespace ConLiquidacaoRestosValidacaoDetail
@@ -278,9 +228,9 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
                                    {AModel.Fliq_numero, AModel.Femp_n_empenho, AModel.Femp_ano,
                                     AModel.Fexe_ano, AModel.Fent_codigo},
                                    AErrors, "liqData");
-        for (const TRule& rule : Rules())
-            if (rule.FailsWhen(context))
-                Add(context, AErrors, rule);
+        TLiquidationRules::Run(
+            kRules, context, AErrors, [](TContext&, TRows) { return 1L; },
+            [](TContext&, TRows, size_t) {}, PathOf);
     } catch (const std::exception& e) {
         // A failing look-up or a date that is none ends the rules; what they found stays.
         AErrors.add(&AModel, "undefined", e.what());

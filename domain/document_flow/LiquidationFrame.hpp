@@ -1,0 +1,268 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+
+// The parts of a liquidation as its save writes them and its detail reads them, the same for a
+// liquidation of the current year and one of restos: each declares its own child tables (their
+// data access and the members that hold them) and calls these in its own order.
+namespace TLiquidationFrame {
+
+// The live request's query replaced by AKeys: the child lists read it.
+inline void Ask(THorseRequest& Req,
+                std::initializer_list<std::pair<const char*, std::string>> AKeys) {
+    Req.Query.clear();
+    for (const auto& [name, value] : AKeys) Req.Query[name] = value;
+}
+
+template <typename TList>
+auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {
+    return AList ? AList->Items : decltype(AList->Items){};
+}
+
+// The rows of a list as the detail's element type (its own child arrays empty).
+template <typename TDetail, typename TList>
+std::vector<std::shared_ptr<TDetail>> AsDetail(const std::shared_ptr<TList>& AList) {
+    std::vector<std::shared_ptr<TDetail>> items;
+    for (const auto& item : ItemsOf(AList)) {
+        if (!item)
+            continue;
+        using TBase = std::remove_cvref_t<decltype(*item)>;
+        auto detail = std::make_shared<TDetail>();
+        static_cast<TBase&>(*detail) = *item;
+        items.push_back(detail);
+    }
+    return items;
+}
+
+// A liquidation is filed under the request's entity and exercise.
+template <typename TModel>
+void FileUnderRequest(TModel& AModel, const TKvDadosCompetencia& ADados) {
+    AModel.Fent_codigo = ADados.entidade;
+    AModel.Fexe_ano = ADados.exercicio;
+}
+
+// A liquidation without a number (below 1) is a new one.
+template <typename TModel>
+TTipoAcaoGravar ActionByNumber(const TModel& AModel) {
+    return AModel.Fliq_numero < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+}
+
+// The liquidation's first funding source (AMissing raised when there is none), whose use and
+// number the liquidation stores.
+template <typename TModel, typename TSource>
+const TSource& FirstSource(TModel& AModel, const std::vector<std::shared_ptr<TSource>>& ASources,
+                           const char* AMissing) {
+    if (ASources.empty() || !ASources.front())
+        throw std::runtime_error(AMissing);
+    const TSource& source = *ASources.front();
+    AModel.Ffonte_iduso = source.Fiduso;
+    AModel.Ffonte_recursos =
+        source.Ffonte == kNullInt ? std::string() : TDocumentFlow::N(source.Ffonte);
+    return source;
+}
+
+// The first row of AList as the detail type (its children empty); ANone raised when the list
+// has none, AEmptyRow when that row is empty.
+template <typename TDetail, typename TList>
+std::shared_ptr<TDetail> FirstAsDetail(const std::shared_ptr<TList>& AList, const char* ANone,
+                                       const char* AEmptyRow) {
+    if (!AList || AList->Items.empty())
+        throw std::runtime_error(ANone);
+    if (!AList->Items.front())
+        throw std::runtime_error(AEmptyRow);
+    auto detail = std::make_shared<TDetail>();
+    using TBase = std::remove_cvref_t<decltype(*AList->Items.front())>;
+    static_cast<TBase&>(*detail) = *AList->Items.front();
+    return detail;
+}
+
+// The action of a part: a new row when its own id is below 1.
+template <typename T>
+TTipoAcaoGravar ActionOf(const T& AItem) {
+    return TResourceHandler::ActionFor(AItem.Fid);
+}
+
+// The owner's keys into a part, as far as both keep them; a part that names its liquidation
+// by id takes the owner's id.
+template <typename T, typename TOwner>
+void CopyKeys(T& AItem, const TOwner& AOwner) {
+    if constexpr (requires { AItem.Fid_liquidacao; })
+        AItem.Fid_liquidacao = AOwner.Fid;
+    if constexpr (requires { AItem.Fliq_numero; })
+        AItem.Fliq_numero = AOwner.Fliq_numero;
+    if constexpr (requires { AItem.Femp_n_empenho; })
+        AItem.Femp_n_empenho = AOwner.Femp_n_empenho;
+    if constexpr (requires { AItem.Femp_ano = AOwner.Femp_ano; })
+        AItem.Femp_ano = AOwner.Femp_ano;
+    if constexpr (requires { AItem.Fexe_ano; })
+        AItem.Fexe_ano = AOwner.Fexe_ano;
+    if constexpr (requires { AItem.Fent_codigo; })
+        AItem.Fent_codigo = AOwner.Fent_codigo;
+}
+
+// Every element of AItems (empty ones skipped) with the liquidation's keys, written by ASave
+// with its own action.
+template <typename T, typename TMaster, typename TSave>
+void SaveEach(std::vector<std::shared_ptr<T>>& AItems, const TMaster& AMaster, TSave ASave) {
+    for (const auto& item : AItems) {
+        if (!item)
+            continue;
+        CopyKeys(*item, AMaster);
+        ASave(*item, ActionOf(*item));
+    }
+}
+
+// Every element of AItems with the liquidation's keys, written by the part's data access TDao
+// (AppendEditRecord(part, action, AArgs...)).
+template <typename TDao, typename T, typename TMaster, typename... TArgs>
+void SaveParts(std::vector<std::shared_ptr<T>>& AItems, const TMaster& AMaster,
+               IConnection& AConnection, TArgs&... AArgs) {
+    TDao dao(AConnection);
+    SaveEach(AItems, AMaster, [&](T& AItem, TTipoAcaoGravar AAction) {
+        dao.AppendEditRecord(AItem, AAction, AArgs...);
+    });
+}
+
+// The bills of the body in place of the stored ones, stamped with the liquidation's user and
+// date of change.
+template <typename TDao, typename TMaster, typename TBill>
+void SaveBills(std::vector<std::shared_ptr<TBill>>& ABills, const TMaster& AMaster,
+               IConnection& AConnection) {
+    TDao dao(AConnection);
+    dao.DeleteRecordByIdMaster(AMaster.Fid);
+    SaveEach(ABills, AMaster, [&](TBill& AItem, TTipoAcaoGravar AAction) {
+        AItem.Fusuario = AMaster.Fusuario;
+        AItem.Fdatamod = AMaster.Fdatamod;
+        dao.AppendEditRecord(AItem, AAction);
+    });
+}
+
+// The requisitions of a new liquidation with their items (the member AItems of each), in place
+// of the stored ones.
+template <typename TReqDao, typename TItemDao, typename TMaster, typename TReq, typename TItems>
+void SaveRequisitions(std::vector<std::shared_ptr<TReq>>& ARequisitions, TItems TReq::*AItems,
+                      const TMaster& AMaster, IConnection& AConnection) {
+    try {
+        TReqDao requisicoes(AConnection);
+        TItemDao itens(AConnection);
+        requisicoes.DeleteRecordByIdMaster(AMaster.Fid);
+        SaveEach(ARequisitions, AMaster, [&](TReq& ARequisition, TTipoAcaoGravar AAction) {
+            requisicoes.AppendEditRecord(ARequisition, AAction);
+            for (const auto& item : ARequisition.*AItems) {
+                if (!item)
+                    continue;
+                item->Fid_requisicao = ARequisition.Fid;
+                itens.AppendEditRecord(*item, ActionOf(*item));
+            }
+        });
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+// The service rows of a saved invoice with its keys, each written by ASave and followed by its
+// two kinds of process rows (APrincipal, AAdditional), each linked to the row saved before it.
+template <typename TInvoice, typename TSave, typename TPrincipal, typename TAdditional>
+void SaveServices(TInvoice& AInvoice, TSave ASave, TPrincipal APrincipal, TAdditional AAdditional) {
+    for (const auto& service : AInvoice.FNotaServico) {
+        if (!service)
+            continue;
+        service->Fid_notafiscal = AInvoice.Fid;
+        CopyKeys(*service, AInvoice);
+        ASave(*service);
+        for (const auto& process : service->FdadosSevicosPr) {
+            if (!process)
+                continue;
+            process->Fid_servico_nf = service->Fid;
+            APrincipal(*process, ActionOf(*process));
+        }
+        for (const auto& process : service->FdadosSevicosAd) {
+            if (!process)
+                continue;
+            process->Fid_servico_nf = service->Fid;
+            AAdditional(*process, ActionOf(*process));
+        }
+    }
+}
+
+// The service rows of the invoices (only an invoice with an INSS withholding reported to
+// EFD-Reinf has them), each with its two kinds of process rows, as the lists give them.
+template <typename TServiceDetail, typename TInvoice, typename TServices, typename TPrincipal,
+          typename TAdditional>
+void ReadServices(std::vector<std::shared_ptr<TInvoice>>& AInvoices, THorseRequest& Req,
+                  TServices AServices, TPrincipal APrincipal, TAdditional AAdditional) {
+    for (const auto& invoice : AInvoices) {
+        if (invoice->Fretencao_inss_reinf != 1)
+            continue;
+        Ask(Req, {{"idNotafiscal", TDocumentFlow::N(invoice->Fid)}});
+        invoice->FNotaServico = AsDetail<TServiceDetail>(AServices(Req));
+        for (const auto& service : invoice->FNotaServico) {
+            Ask(Req, {{"idServicoNf", TDocumentFlow::N(service->Fid)}});
+            service->FdadosSevicosPr = ItemsOf(APrincipal(Req));
+            service->FdadosSevicosAd = ItemsOf(AAdditional(Req));
+        }
+    }
+}
+
+// The requisitions AList holds as detail rows, each with the items (its member AItems) that
+// AReadItems lists for it.
+template <typename TReq, typename TItems, typename TList, typename TReadItems>
+std::vector<std::shared_ptr<TReq>> ReadRequisitions(const std::shared_ptr<TList>& AList,
+                                                    TItems TReq::*AItems, THorseRequest& Req,
+                                                    TReadItems AReadItems) {
+    auto requisitions = AsDetail<TReq>(AList);
+    for (const auto& requisition : requisitions) {
+        Ask(Req, {{"idRequisicao", TDocumentFlow::N(requisition->Fid)}});
+        (*requisition).*AItems = ItemsOf(AReadItems(Req));
+    }
+    return requisitions;
+}
+
+// The month's queue rows of the documents a liquidation's save touched, then the posting of
+// the liquidation itself, under the liquidation's entity and exercise.
+class TBookQueue {
+public:
+    TBookQueue(IConnection& AConnection, TRequestContent& ASnapshot,
+               const TKvDadosCompetencia& ADados, int AEntidade, int AExercicio)
+        : FConnection(AConnection), FSnapshot(ASnapshot), FDados(ADados), FQueue(&AConnection) {
+        FSnapshot.query.clear();
+        FSnapshot.query["entidade"] = TDocumentFlow::N(AEntidade);
+        FSnapshot.query["exercicio"] = TDocumentFlow::N(AExercicio);
+        FSnapshot.query["NomedaMaquima"] = "SERVIDOR";
+    }
+
+    // One queue row: the document of table ATabela that AFiltro selects, of AEntidade.
+    void Add(int AMes, const std::string& AData, int ATabela, const std::string& AFiltro,
+             int AEntidade) {
+        FQueue.getInserir_livros_tela(FDados.exercicio, FDados.entidade, FDados.idusuario,
+                                      FDados.user, FSnapshot, AMes, AData, ATabela, AFiltro, "",
+                                      AEntidade, "");
+    }
+
+    // The posting of the liquidation (table ATabela, its rows by AFiltro; ALancamento the
+    // stored book number): the book-generation request, empty for exercises without books.
+    std::string Post(const std::string& AData, int ATabela, const std::string& AFiltro,
+                     double AValor, int ALancamento) {
+        return TLibValida::Gerar_livros_balanco(
+            AData, ATabela, AFiltro, "", AValor, -1,
+            ALancamento > 0 ? TDocumentFlow::N(ALancamento) : std::string(), FSnapshot,
+            &FConnection, FDados.exercicio, FDados.entidade, FDados.idusuario, FDados.user, false);
+    }
+
+private:
+    IConnection& FConnection;
+    TRequestContent& FSnapshot;
+    const TKvDadosCompetencia& FDados;
+    TConNclistaGeracaoDAO FQueue;
+};
+
+}  // namespace TLiquidationFrame
