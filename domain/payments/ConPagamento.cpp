@@ -1,6 +1,6 @@
 #include "domain/payments/ConPagamento.hpp"
 
-#include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "framework/LibRtti.hpp"
 
 const std::vector<TEmpColumn>& TConPagamento::Columns() {
@@ -77,40 +77,8 @@ const TModelTable& TConPagamento::ModelTable() {
     return table;
 }
 
-namespace ConPagamentoDetail {
-
-template <typename T>
-int Append(std::vector<std::shared_ptr<T>>& AItems) {
-    AItems.push_back(std::make_shared<T>());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
-int Append(std::vector<TJson>& AItems) {
-    AItems.push_back(TJson::object());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
-// The objects of the array AMember of AJson as they came.
-std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
-    std::vector<TJson> objects;
-    const auto it = AJson.find(AMember);
-    if (it == AJson.end() || !it->is_array())
-        return objects;
-    for (const TJson& item : *it)
-        if (item.is_object())
-            objects.push_back(item);
-    return objects;
-}
-
-template <typename T>
-std::vector<std::shared_ptr<T>> Plain(const TJson& AJson, const char* AMember) {
-    return TEmpJson::Items<T>(AJson, AMember, [](const TJson& A) { return JsonToModel<T>(A); });
-}
-
-}  // namespace ConPagamentoDetail
-
 std::shared_ptr<TConPagamentosDetalhe> TConPagamentosDetalhe::FromJson(const TJson& AJson) {
-    using namespace ConPagamentoDetail;
+    using namespace TPaymentFlow;
     auto d = JsonToModel<TConPagamentosDetalhe>(AJson);
     if (!AJson.is_object())
         return d;
@@ -121,18 +89,6 @@ std::shared_ptr<TConPagamentosDetalhe> TConPagamentosDetalhe::FromJson(const TJs
     d->FOp = Plain<TConOp>(AJson, "op");
     return d;
 }
-
-int TConPagamentosDetalhe::addFinanceiro() { return ConPagamentoDetail::Append(Ffinanceiro); }
-int TConPagamentosDetalhe::addReceitaOrcamentaria() {
-    return ConPagamentoDetail::Append(FretencaoOrcamentaria);
-}
-int TConPagamentosDetalhe::addReceitaExtra() {
-    return ConPagamentoDetail::Append(FretencaoExtraOrcamentaria);
-}
-int TConPagamentosDetalhe::addFontePagamento() {
-    return ConPagamentoDetail::Append(FfontePagamento);
-}
-int TConPagamentosDetalhe::addOP() { return ConPagamentoDetail::Append(FOp); }
 
 TJson TConPagamentosDetalhe::Marshal() const {
     TJson json = TConPagamento::Marshal();
@@ -151,10 +107,6 @@ std::shared_ptr<TConPagamentosDetalhesLote> TConPagamentosDetalhesLote::FromJson
         AJson, "conPagamentoLote",
         [](const TJson& A) { return TConPagamentosDetalhe::FromJson(A); });
     return lot;
-}
-
-int TConPagamentosDetalhesLote::addPagLote() {
-    return ConPagamentoDetail::Append(FConPagamentoLote);
 }
 
 const TModelTable& TConPagamentosDetalhesLote::ModelTable() {

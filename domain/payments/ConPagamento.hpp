@@ -95,7 +95,6 @@ inline constexpr const char* kConPagamentosMember = "conPagamentos";
 // "retencaoExtraOrcamentaria") are revenue entries and extra-budget receipts of an area after
 // this one: they are kept as the JSON objects the body (or their own save) gave.
 struct TConPagamentosDetalhe : TConPagamento {
-    TPaginacao Fpaginacao;
     std::vector<std::shared_ptr<TConCcLancamentos>> Ffinanceiro;
     std::vector<TJson> FretencaoOrcamentaria;
     std::vector<TJson> FretencaoExtraOrcamentaria;
@@ -106,18 +105,6 @@ struct TConPagamentosDetalhe : TConPagamento {
     // empty. Raises std::invalid_argument for values that do not convert.
     static std::shared_ptr<TConPagamentosDetalhe> FromJson(const TJson& AJson);
 
-    int addFinanceiro();
-    int addReceitaOrcamentaria();
-    int addReceitaExtra();
-    int addFontePagamento();
-    int addOP();
-    void clearFinanceiro() { Ffinanceiro.clear(); }
-    void clearReceitaOrcamentaria() { FretencaoOrcamentaria.clear(); }
-    void clearReceitaExtra() { FretencaoExtraOrcamentaria.clear(); }
-    void clearFontePagamento() { FfontePagamento.clear(); }
-    void clearOp() { FOp.clear(); }
-    const TPaginacao& GetPaginacao() const { return Fpaginacao; }
-
     TJson Marshal() const override;
 };
 
@@ -125,13 +112,9 @@ using TConPagamentoDetalheArray = std::vector<std::shared_ptr<TConPagamentosDeta
 
 // The body of POST "pagamentoLote": one payment per element of "conPagamentoLote".
 struct TConPagamentosDetalhesLote : TModel<TConPagamentosDetalhesLote> {
-    TPaginacao Fpaginacao;
     TConPagamentoDetalheArray FConPagamentoLote;
 
     static std::shared_ptr<TConPagamentosDetalhesLote> FromJson(const TJson& AJson);
-    int addPagLote();
-    void clearPagLote() { FConPagamentoLote.clear(); }
-    const TPaginacao& GetPaginacao() const { return Fpaginacao; }
 
     static const TModelTable& ModelTable();
     TJson Marshal() const override;

@@ -1,6 +1,6 @@
 #include "domain/restos_payments/ConPagamentoRestos.hpp"
 
-#include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "framework/LibRtti.hpp"
 
 const std::vector<TEmpColumn>& TConPagamentoRestos::Columns() {
@@ -78,41 +78,9 @@ const TModelTable& TConPagamentoRestos::ModelTable() {
     return table;
 }
 
-namespace ConPagamentoRestosDetail {
-
-template <typename T>
-int Append(std::vector<std::shared_ptr<T>>& AItems) {
-    AItems.push_back(std::make_shared<T>());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
-int Append(std::vector<TJson>& AItems) {
-    AItems.push_back(TJson::object());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
-// The objects of the array AMember of AJson as they came.
-std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
-    std::vector<TJson> objects;
-    const auto it = AJson.find(AMember);
-    if (it == AJson.end() || !it->is_array())
-        return objects;
-    for (const TJson& item : *it)
-        if (item.is_object())
-            objects.push_back(item);
-    return objects;
-}
-
-template <typename T>
-std::vector<std::shared_ptr<T>> Plain(const TJson& AJson, const char* AMember) {
-    return TEmpJson::Items<T>(AJson, AMember, [](const TJson& A) { return JsonToModel<T>(A); });
-}
-
-}  // namespace ConPagamentoRestosDetail
-
 std::shared_ptr<TConPagamentoRestosDetalhe> TConPagamentoRestosDetalhe::FromJson(
     const TJson& AJson) {
-    using namespace ConPagamentoRestosDetail;
+    using namespace TPaymentFlow;
     auto d = JsonToModel<TConPagamentoRestosDetalhe>(AJson);
     if (!AJson.is_object())
         return d;
@@ -125,29 +93,6 @@ std::shared_ptr<TConPagamentoRestosDetalhe> TConPagamentoRestosDetalhe::FromJson
     d->FnotaPagamentoRestos = Plain<TConNotaFiscalPagRestos>(AJson, "notaPagamentoRestos");
     d->FfontePagamentoAnul = Plain<TConPagamentoRestosAnulFonte>(AJson, "fontePagamentoAnul");
     return d;
-}
-
-int TConPagamentoRestosDetalhe::addFinanceiro() {
-    return ConPagamentoRestosDetail::Append(Ffinanceiro);
-}
-int TConPagamentoRestosDetalhe::addReceitaOrcamentaria() {
-    return ConPagamentoRestosDetail::Append(FretencaoOrcamentaria);
-}
-int TConPagamentoRestosDetalhe::addReceitaExtra() {
-    return ConPagamentoRestosDetail::Append(FretencaoExtraOrcamentaria);
-}
-int TConPagamentoRestosDetalhe::addFontePagamento() {
-    return ConPagamentoRestosDetail::Append(FfontePagamento);
-}
-int TConPagamentoRestosDetalhe::addOP() { return ConPagamentoRestosDetail::Append(FOp); }
-int TConPagamentoRestosDetalhe::addPagamentoLiquidacao() {
-    return ConPagamentoRestosDetail::Append(FpagamentoLiquidacao);
-}
-int TConPagamentoRestosDetalhe::addnotaPagamentoRestos() {
-    return ConPagamentoRestosDetail::Append(FnotaPagamentoRestos);
-}
-int TConPagamentoRestosDetalhe::addFontePagamentoAnul() {
-    return ConPagamentoRestosDetail::Append(FfontePagamentoAnul);
 }
 
 TJson TConPagamentoRestosDetalhe::Marshal() const {
@@ -170,10 +115,6 @@ std::shared_ptr<TConPagamentoRestosDetalhesLote> TConPagamentoRestosDetalhesLote
         AJson, "conPagamentoRestoLote",
         [](const TJson& A) { return TConPagamentoRestosDetalhe::FromJson(A); });
     return lot;
-}
-
-int TConPagamentoRestosDetalhesLote::addPagLote() {
-    return ConPagamentoRestosDetail::Append(FconPagamentoRestoLote);
 }
 
 const TModelTable& TConPagamentoRestosDetalhesLote::ModelTable() {

@@ -93,7 +93,6 @@ inline constexpr const char* kConPagamentoRestossMember = "conPagamentoRestoss";
 // of the details. The withholdings are revenue entries and extra-budget receipts of the
 // revenue area, kept as the JSON objects the body (or their own save) gave.
 struct TConPagamentoRestosDetalhe : TConPagamentoRestos {
-    TPaginacao Fpaginacao;
     std::vector<std::shared_ptr<TConCcLancamentos>> Ffinanceiro;
     std::vector<TJson> FretencaoOrcamentaria;
     std::vector<TJson> FretencaoExtraOrcamentaria;
@@ -107,37 +106,15 @@ struct TConPagamentoRestosDetalhe : TConPagamentoRestos {
     // empty. Raises std::invalid_argument for values that do not convert.
     static std::shared_ptr<TConPagamentoRestosDetalhe> FromJson(const TJson& AJson);
 
-    int addFinanceiro();
-    int addReceitaOrcamentaria();
-    int addReceitaExtra();
-    int addFontePagamento();
-    int addOP();
-    int addPagamentoLiquidacao();
-    int addnotaPagamentoRestos();
-    int addFontePagamentoAnul();
-    void clearFinanceiro() { Ffinanceiro.clear(); }
-    void clearReceitaOrcamentaria() { FretencaoOrcamentaria.clear(); }
-    void clearReceitaExtra() { FretencaoExtraOrcamentaria.clear(); }
-    void clearFontePagamento() { FfontePagamento.clear(); }
-    void clearOp() { FOp.clear(); }
-    void clearPagamentoLiquidacao() { FpagamentoLiquidacao.clear(); }
-    void clearnotaPagamentoRestos() { FnotaPagamentoRestos.clear(); }
-    void clearFontePagamentoAnul() { FfontePagamentoAnul.clear(); }
-    const TPaginacao& GetPaginacao() const { return Fpaginacao; }
-
     TJson Marshal() const override;
 };
 
 // A payment lot: the body of POST "pagamentorestos/lote" and of its job, one payment per
 // element of "conPagamentoRestoLote".
 struct TConPagamentoRestosDetalhesLote : TModel<TConPagamentoRestosDetalhesLote> {
-    TPaginacao Fpaginacao;
     std::vector<std::shared_ptr<TConPagamentoRestosDetalhe>> FconPagamentoRestoLote;
 
     static std::shared_ptr<TConPagamentoRestosDetalhesLote> FromJson(const TJson& AJson);
-    int addPagLote();
-    void clearPagLote() { FconPagamentoRestoLote.clear(); }
-    const TPaginacao& GetPaginacao() const { return Fpaginacao; }
 
     static const TModelTable& ModelTable();
     TJson Marshal() const override;
