@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentJson.hpp"
 #include "framework/Connection.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
@@ -31,7 +30,9 @@ inline std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
 // The rows of the array AMember of AJson, each bound as a plain model.
 template <typename T>
 std::vector<std::shared_ptr<T>> Plain(const TJson& AJson, const char* AMember) {
-    return TEmpJson::Items<T>(AJson, AMember, [](const TJson& A) { return JsonToModel<T>(A); });
+    std::vector<std::shared_ptr<T>> rows;
+    for (const TJson& item : Objects(AJson, AMember)) rows.push_back(JsonToModel<T>(item));
+    return rows;
 }
 
 // An identifier below 1 inserts; any other updates.

@@ -1,5 +1,6 @@
 #include "domain/payments/ConPagamento.hpp"
 
+#include "domain/commitments/CommitmentJson.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "framework/LibRtti.hpp"
 

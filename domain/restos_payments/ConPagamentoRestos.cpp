@@ -1,5 +1,6 @@
 #include "domain/restos_payments/ConPagamentoRestos.hpp"
 
+#include "domain/commitments/CommitmentJson.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "framework/LibRtti.hpp"
 

@@ -141,7 +141,7 @@ const TPaymentFlow::TLotSave<TConPagamentoRestosDetalhesLote, TConPagamentoResto
     .Write =
         [](TConPagamentoRestosDetalhe& m, TTipoAcaoGravar AAction, TRequestContent& ASnapshot,
            IConnection& AConnection) {
-            TConPagamentoRestosDAO(AConnection).AppendEditRecordLote(m, AAction, ASnapshot);
+            TConPagamentoRestosDAO(AConnection).AppendEditRecord(m, AAction, ASnapshot);
             return SaveChildren(m, true, ASnapshot, AConnection);
         },
     .QueueFilter =
