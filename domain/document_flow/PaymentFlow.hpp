@@ -120,7 +120,6 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
 template <class TLot, class TModel>
 struct TLotSave {
     std::string Tag;  // "[<controller>.pagamentoLotes]", for the logs
-    std::vector<std::shared_ptr<TModel>> TLot::*Items = nullptr;
     int BookTable = 0;
     // Every payment of the lot is written with the action of the first one (else each its own).
     bool ActionOfFirst = false;
@@ -159,7 +158,7 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
     AOpFinal = 99999;
     TReturnError result = TReturnError::New();
     std::vector<std::shared_ptr<TModel>> payments;
-    for (const auto& item : ALot.*D.Items)
+    for (const auto& item : ALot.FPayments)
         if (item)
             payments.push_back(item);
     try {

@@ -35,6 +35,30 @@ std::vector<std::shared_ptr<T>> Plain(const TJson& AJson, const char* AMember) {
     return rows;
 }
 
+// A payment lot: the body of its route and of its job, one payment (TDetail) per object of the
+// array TSelf::kMember.
+template <class TSelf, class TDetail>
+struct TPaymentLot : TModel<TSelf> {
+    std::vector<std::shared_ptr<TDetail>> FPayments;
+
+    static std::shared_ptr<TSelf> FromJson(const TJson& AJson) {
+        auto lot = std::make_shared<TSelf>();
+        for (const TJson& item : Objects(AJson, TSelf::kMember))
+            lot->FPayments.push_back(TDetail::FromJson(item));
+        return lot;
+    }
+    static const TModelTable& ModelTable() {
+        static const TModelTable table =
+            MakeModelTable<TSelf>(TSelf::kClassName, std::nullopt, std::nullopt, {});
+        return table;
+    }
+    TJson Marshal() const override {
+        TJson payments = TJson::array();
+        for (const auto& payment : FPayments) payments.push_back(payment->Marshal());
+        return TJson{{TSelf::kMember, std::move(payments)}};
+    }
+};
+
 // An identifier below 1 inserts; any other updates.
 template <typename T>
 TTipoAcaoGravar ActionOf(const T& AItem) {

@@ -101,25 +101,6 @@ TJson TConPagamentosDetalhe::Marshal() const {
     return json;
 }
 
-std::shared_ptr<TConPagamentosDetalhesLote> TConPagamentosDetalhesLote::FromJson(
-    const TJson& AJson) {
-    auto lot = std::make_shared<TConPagamentosDetalhesLote>();
-    lot->FConPagamentoLote = TEmpJson::Items<TConPagamentosDetalhe>(
-        AJson, "conPagamentoLote",
-        [](const TJson& A) { return TConPagamentosDetalhe::FromJson(A); });
-    return lot;
-}
-
-const TModelTable& TConPagamentosDetalhesLote::ModelTable() {
-    static const TModelTable table = MakeModelTable<TConPagamentosDetalhesLote>(
-        "TConPagamentosDetalhesLote", std::nullopt, std::nullopt, {});
-    return table;
-}
-
-TJson TConPagamentosDetalhesLote::Marshal() const {
-    return TJson{{"conPagamentoLote", TEmpJson::Array(FConPagamentoLote)}};
-}
-
 template <>
 std::shared_ptr<TConPagamentosDetalhesLote> JsonToModel<TConPagamentosDetalhesLote>(
     const TJson& AJson) {

@@ -4,6 +4,7 @@
 
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "domain/payments/ConPagamentoFonte.hpp"
 #include "framework/Json.hpp"
@@ -111,13 +112,10 @@ struct TConPagamentosDetalhe : TConPagamento {
 using TConPagamentoDetalheArray = std::vector<std::shared_ptr<TConPagamentosDetalhe>>;
 
 // The body of POST "pagamentoLote": one payment per element of "conPagamentoLote".
-struct TConPagamentosDetalhesLote : TModel<TConPagamentosDetalhesLote> {
-    TConPagamentoDetalheArray FConPagamentoLote;
-
-    static std::shared_ptr<TConPagamentosDetalhesLote> FromJson(const TJson& AJson);
-
-    static const TModelTable& ModelTable();
-    TJson Marshal() const override;
+struct TConPagamentosDetalhesLote
+    : TPaymentFlow::TPaymentLot<TConPagamentosDetalhesLote, TConPagamentosDetalhe> {
+    static constexpr const char* kMember = "conPagamentoLote";
+    static constexpr const char* kClassName = "TConPagamentosDetalhesLote";
 };
 
 // The job binds the stored lot with its payments (TConPagamentosDetalhesLote::FromJson).

@@ -230,7 +230,6 @@ const TPaymentFlow::TSave<TConPagamentosDetalhe> kSave{
 // payable balance and its accounts held in one order; the month's request committed on its own.
 const TPaymentFlow::TLotSave<TConPagamentosDetalhesLote, TConPagamentosDetalhe> kLot{
     .Tag = TagOf("pagamentoLotes"),
-    .Items = &TConPagamentosDetalhesLote::FConPagamentoLote,
     .BookTable = kTabelaPagamento,
     .Complete =
         [](TConPagamentosDetalhesLote&,

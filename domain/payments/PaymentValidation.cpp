@@ -330,7 +330,7 @@ TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhes
         TMonthYear current;
         // What earlier payments of the lot take of each liquidation.
         std::map<std::pair<int, int>, double> taken;
-        for (const auto& item : AModel.FConPagamentoLote) {
+        for (const auto& item : AModel.FPayments) {
             if (!item)
                 continue;
             TConPagamentosDetalhe& m = *item;
@@ -362,14 +362,13 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
     try {
         const TKvDadosCompetencia dados = Context(Req);
         bool any = false;
-        for (const auto& item : AModel.FConPagamentoLote)
-            any = any || item != nullptr;
+        for (const auto& item : AModel.FPayments) any = any || item != nullptr;
         if (!any)
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
         TMonthYear current;
         const TModelBase* lastRow = nullptr;
         std::map<std::pair<int, int>, double> taken;
-        for (const auto& item : AModel.FConPagamentoLote) {
+        for (const auto& item : AModel.FPayments) {
             if (!item)
                 continue;
             TConPagamentosDetalhe& m = *item;

@@ -109,25 +109,6 @@ TJson TConPagamentoRestosDetalhe::Marshal() const {
     return json;
 }
 
-std::shared_ptr<TConPagamentoRestosDetalhesLote> TConPagamentoRestosDetalhesLote::FromJson(
-    const TJson& AJson) {
-    auto lot = std::make_shared<TConPagamentoRestosDetalhesLote>();
-    lot->FconPagamentoRestoLote = TEmpJson::Items<TConPagamentoRestosDetalhe>(
-        AJson, "conPagamentoRestoLote",
-        [](const TJson& A) { return TConPagamentoRestosDetalhe::FromJson(A); });
-    return lot;
-}
-
-const TModelTable& TConPagamentoRestosDetalhesLote::ModelTable() {
-    static const TModelTable table = MakeModelTable<TConPagamentoRestosDetalhesLote>(
-        "TConPagamentoRestosDetalhesLote", std::nullopt, std::nullopt, {});
-    return table;
-}
-
-TJson TConPagamentoRestosDetalhesLote::Marshal() const {
-    return TJson{{"conPagamentoRestoLote", TEmpJson::Array(FconPagamentoRestoLote)}};
-}
-
 template <>
 std::shared_ptr<TConPagamentoRestosDetalhesLote> JsonToModel<TConPagamentoRestosDetalhesLote>(
     const TJson& AJson) {

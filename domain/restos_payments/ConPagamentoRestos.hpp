@@ -5,6 +5,7 @@
 
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "domain/restos_payments/ConNotaFiscalPagRestos.hpp"
 #include "domain/restos_payments/ConPagamentoRestosAnulFonte.hpp"
@@ -111,13 +112,10 @@ struct TConPagamentoRestosDetalhe : TConPagamentoRestos {
 
 // A payment lot: the body of POST "pagamentorestos/lote" and of its job, one payment per
 // element of "conPagamentoRestoLote".
-struct TConPagamentoRestosDetalhesLote : TModel<TConPagamentoRestosDetalhesLote> {
-    std::vector<std::shared_ptr<TConPagamentoRestosDetalhe>> FconPagamentoRestoLote;
-
-    static std::shared_ptr<TConPagamentoRestosDetalhesLote> FromJson(const TJson& AJson);
-
-    static const TModelTable& ModelTable();
-    TJson Marshal() const override;
+struct TConPagamentoRestosDetalhesLote
+    : TPaymentFlow::TPaymentLot<TConPagamentoRestosDetalhesLote, TConPagamentoRestosDetalhe> {
+    static constexpr const char* kMember = "conPagamentoRestoLote";
+    static constexpr const char* kClassName = "TConPagamentoRestosDetalhesLote";
 };
 
 // The job binds the stored lot with its payments (TConPagamentoRestosDetalhesLote::FromJson).

@@ -40,7 +40,7 @@ std::shared_ptr<T> FirstOrNew(std::vector<std::shared_ptr<T>>& AItems) {
 // history, the liquidation paid, the order, the first source row and the first bank row.
 void Complete(TConPagamentoRestosDetalhesLote& AModel, TRequestContent& Req,
               IConnection& AConnection) {
-    for (const auto& payment : AModel.FconPagamentoRestoLote) {
+    for (const auto& payment : AModel.FPayments) {
         if (!payment)
             continue;
         TConPagamentoRestosDetalhe& m = *payment;
@@ -110,7 +110,6 @@ void Complete(TConPagamentoRestosDetalhesLote& AModel, TRequestContent& Req,
 // month's request in the same transaction, so a failing payment leaves none of the lot.
 const TPaymentFlow::TLotSave<TConPagamentoRestosDetalhesLote, TConPagamentoRestosDetalhe> kLot{
     .Tag = "[TConPagamentoRestosController.pagamentoLotes]",
-    .Items = &TConPagamentoRestosDetalhesLote::FconPagamentoRestoLote,
     .BookTable = kTabelaPagamento,
     .ActionOfFirst = true,
     .Complete = [](TConPagamentoRestosDetalhesLote& ALot,

@@ -199,7 +199,7 @@ TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
     try {
         const TKvDadosCompetencia dados = Context(Req);
         TMonthYear date;
-        for (const auto& payment : AModel.FconPagamentoRestoLote) {
+        for (const auto& payment : AModel.FPayments) {
             if (!payment)
                 continue;
             const TConPagamentoRestosDetalhe& m = *payment;
@@ -223,7 +223,7 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
     TReturnError errors = TReturnError::New();
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        const auto first = FirstOf(AModel.FconPagamentoRestoLote);
+        const auto first = FirstOf(AModel.FPayments);
         if (!first)
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
         // The lot writes every payment with the first one's action: a change's own stored rows
@@ -233,7 +233,7 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
             first && TRestosPaymentSave::ActionOf(*first) == TTipoAcaoGravar::tpPut;
         std::map<TRestosPaymentSave::TPaidKey, double> taken;
         TMonthYear date;
-        for (const auto& payment : AModel.FconPagamentoRestoLote) {
+        for (const auto& payment : AModel.FPayments) {
             if (!payment)
                 continue;
             const TConPagamentoRestosDetalhe& m = *payment;
