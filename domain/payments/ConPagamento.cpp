@@ -78,29 +78,6 @@ const TModelTable& TConPagamento::ModelTable() {
     return table;
 }
 
-std::shared_ptr<TConPagamentosDetalhe> TConPagamentosDetalhe::FromJson(const TJson& AJson) {
-    using namespace TPaymentFlow;
-    auto d = JsonToModel<TConPagamentosDetalhe>(AJson);
-    if (!AJson.is_object())
-        return d;
-    d->Ffinanceiro = Plain<TConCcLancamentos>(AJson, "financeiro");
-    d->FretencaoOrcamentaria = Objects(AJson, "retencaoOrcamentaria");
-    d->FretencaoExtraOrcamentaria = Objects(AJson, "retencaoExtraOrcamentaria");
-    d->FfontePagamento = Plain<TConPagamentoFonte>(AJson, "fontePagamento");
-    d->FOp = Plain<TConOp>(AJson, "op");
-    return d;
-}
-
-TJson TConPagamentosDetalhe::Marshal() const {
-    TJson json = TConPagamento::Marshal();
-    json["financeiro"] = TEmpJson::Array(Ffinanceiro);
-    json["retencaoOrcamentaria"] = TJson(FretencaoOrcamentaria);
-    json["retencaoExtraOrcamentaria"] = TJson(FretencaoExtraOrcamentaria);
-    json["fontePagamento"] = TEmpJson::Array(FfontePagamento);
-    json["op"] = TEmpJson::Array(FOp);
-    return json;
-}
-
 template <>
 std::shared_ptr<TConPagamentosDetalhesLote> JsonToModel<TConPagamentosDetalhesLote>(
     const TJson& AJson) {

@@ -4,6 +4,7 @@
 
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentJson.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "domain/payments/ConPagamentoFonte.hpp"
@@ -91,22 +92,52 @@ using TConPagamentos = std::vector<std::shared_ptr<TConPagamento>>;
 using TConPagamentosList = TModelListOf<TConPagamento>;
 inline constexpr const char* kConPagamentosMember = "conPagamentos";
 
-// The payment with its children: the body of the save (POST "pagamento", PUT "pagamento/"), of
-// each payment of a lot and the answer of the detail. The withholdings ("retencaoOrcamentaria",
-// "retencaoExtraOrcamentaria") are revenue entries and extra-budget receipts of an area after
-// this one: they are kept as the JSON objects the body (or their own save) gave.
-struct TConPagamentosDetalhe : TConPagamento {
+// A payment with the children every payment carries: the body of its save, of each payment of
+// a lot and the answer of its detail. The bank rows ("financeiro"), the withholdings
+// ("retencaoOrcamentaria", "retencaoExtraOrcamentaria": revenue entries and extra-budget
+// receipts of an area after this one, kept as the JSON objects the body or their own save
+// gave), the source rows ("fontePagamento") and the order ("op").
+template <class TPayment, class TSource>
+struct TPaymentDetail : TPayment {
     std::vector<std::shared_ptr<TConCcLancamentos>> Ffinanceiro;
     std::vector<TJson> FretencaoOrcamentaria;
     std::vector<TJson> FretencaoExtraOrcamentaria;
-    std::vector<std::shared_ptr<TConPagamentoFonte>> FfontePagamento;
+    std::vector<std::shared_ptr<TSource>> FfontePagamento;
     std::vector<std::shared_ptr<TConOp>> FOp;
 
-    // The payment and its children of a JSON object; a child array the body leaves out is
-    // empty. Raises std::invalid_argument for values that do not convert.
-    static std::shared_ptr<TConPagamentosDetalhe> FromJson(const TJson& AJson);
+protected:
+    // The payment TSelf and these children of a JSON object; a child array the body leaves out
+    // is empty. Raises std::invalid_argument for values that do not convert.
+    template <class TSelf>
+    static std::shared_ptr<TSelf> Read(const TJson& AJson) {
+        using namespace TPaymentFlow;
+        auto d = JsonToModel<TSelf>(AJson);
+        if (!AJson.is_object())
+            return d;
+        d->Ffinanceiro = Plain<TConCcLancamentos>(AJson, "financeiro");
+        d->FretencaoOrcamentaria = Objects(AJson, "retencaoOrcamentaria");
+        d->FretencaoExtraOrcamentaria = Objects(AJson, "retencaoExtraOrcamentaria");
+        d->FfontePagamento = Plain<TSource>(AJson, "fontePagamento");
+        d->FOp = Plain<TConOp>(AJson, "op");
+        return d;
+    }
+    TJson MarshalChildren() const {
+        TJson json = TPayment::Marshal();
+        json["financeiro"] = TEmpJson::Array(Ffinanceiro);
+        json["retencaoOrcamentaria"] = TJson(FretencaoOrcamentaria);
+        json["retencaoExtraOrcamentaria"] = TJson(FretencaoExtraOrcamentaria);
+        json["fontePagamento"] = TEmpJson::Array(FfontePagamento);
+        json["op"] = TEmpJson::Array(FOp);
+        return json;
+    }
+};
 
-    TJson Marshal() const override;
+// A payment of the exercise (POST "pagamento", PUT "pagamento/") with its children.
+struct TConPagamentosDetalhe : TPaymentDetail<TConPagamento, TConPagamentoFonte> {
+    static std::shared_ptr<TConPagamentosDetalhe> FromJson(const TJson& AJson) {
+        return Read<TConPagamentosDetalhe>(AJson);
+    }
+    TJson Marshal() const override { return MarshalChildren(); }
 };
 
 using TConPagamentoDetalheArray = std::vector<std::shared_ptr<TConPagamentosDetalhe>>;

@@ -81,15 +81,10 @@ const TModelTable& TConPagamentoRestos::ModelTable() {
 
 std::shared_ptr<TConPagamentoRestosDetalhe> TConPagamentoRestosDetalhe::FromJson(
     const TJson& AJson) {
-    using namespace TPaymentFlow;
-    auto d = JsonToModel<TConPagamentoRestosDetalhe>(AJson);
+    using TPaymentFlow::Plain;
+    auto d = Read<TConPagamentoRestosDetalhe>(AJson);
     if (!AJson.is_object())
         return d;
-    d->Ffinanceiro = Plain<TConCcLancamentos>(AJson, "financeiro");
-    d->FretencaoOrcamentaria = Objects(AJson, "retencaoOrcamentaria");
-    d->FretencaoExtraOrcamentaria = Objects(AJson, "retencaoExtraOrcamentaria");
-    d->FfontePagamento = Plain<TConPagamentoRestosFonte>(AJson, "fontePagamento");
-    d->FOp = Plain<TConOp>(AJson, "op");
     d->FpagamentoLiquidacao = Plain<TConPagamentoRestosLiquidacao>(AJson, "pagamentoLiquidacao");
     d->FnotaPagamentoRestos = Plain<TConNotaFiscalPagRestos>(AJson, "notaPagamentoRestos");
     d->FfontePagamentoAnul = Plain<TConPagamentoRestosAnulFonte>(AJson, "fontePagamentoAnul");
@@ -97,12 +92,7 @@ std::shared_ptr<TConPagamentoRestosDetalhe> TConPagamentoRestosDetalhe::FromJson
 }
 
 TJson TConPagamentoRestosDetalhe::Marshal() const {
-    TJson json = TConPagamentoRestos::Marshal();
-    json["financeiro"] = TEmpJson::Array(Ffinanceiro);
-    json["retencaoOrcamentaria"] = TJson(FretencaoOrcamentaria);
-    json["retencaoExtraOrcamentaria"] = TJson(FretencaoExtraOrcamentaria);
-    json["fontePagamento"] = TEmpJson::Array(FfontePagamento);
-    json["op"] = TEmpJson::Array(FOp);
+    TJson json = MarshalChildren();
     json["pagamentoLiquidacao"] = TEmpJson::Array(FpagamentoLiquidacao);
     json["notaPagamentoRestos"] = TEmpJson::Array(FnotaPagamentoRestos);
     json["fontePagamentoAnul"] = TEmpJson::Array(FfontePagamentoAnul);

@@ -7,6 +7,7 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
+#include "domain/payments/ConPagamento.hpp"
 #include "domain/restos_payments/ConNotaFiscalPagRestos.hpp"
 #include "domain/restos_payments/ConPagamentoRestosAnulFonte.hpp"
 #include "domain/restos_payments/ConPagamentoRestosFonte.hpp"
@@ -90,23 +91,15 @@ struct TConPagamentoRestos : TModel<TConPagamentoRestos> {
 using TConPagamentoRestossList = TModelListOf<TConPagamentoRestos>;
 inline constexpr const char* kConPagamentoRestossMember = "conPagamentoRestoss";
 
-// The payment with its children: the body of the save, of each payment of a lot and the answer
-// of the details. The withholdings are revenue entries and extra-budget receipts of the
-// revenue area, kept as the JSON objects the body (or their own save) gave.
-struct TConPagamentoRestosDetalhe : TConPagamentoRestos {
-    std::vector<std::shared_ptr<TConCcLancamentos>> Ffinanceiro;
-    std::vector<TJson> FretencaoOrcamentaria;
-    std::vector<TJson> FretencaoExtraOrcamentaria;
-    std::vector<std::shared_ptr<TConPagamentoRestosFonte>> FfontePagamento;
-    std::vector<std::shared_ptr<TConOp>> FOp;
+// A restos payment with its children (TPaymentDetail) and the liquidations, invoices and
+// annulled sources it pays: the body of the save, of each payment of a lot and the answer of the
+// details.
+struct TConPagamentoRestosDetalhe : TPaymentDetail<TConPagamentoRestos, TConPagamentoRestosFonte> {
     std::vector<std::shared_ptr<TConPagamentoRestosLiquidacao>> FpagamentoLiquidacao;
     std::vector<std::shared_ptr<TConNotaFiscalPagRestos>> FnotaPagamentoRestos;
     std::vector<std::shared_ptr<TConPagamentoRestosAnulFonte>> FfontePagamentoAnul;
 
-    // The payment and its children of a JSON object; a child array the body leaves out is
-    // empty. Raises std::invalid_argument for values that do not convert.
     static std::shared_ptr<TConPagamentoRestosDetalhe> FromJson(const TJson& AJson);
-
     TJson Marshal() const override;
 };
 
