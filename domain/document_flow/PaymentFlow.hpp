@@ -123,10 +123,8 @@ struct TLotSave {
     int BookTable = 0;
     // Every payment of the lot is written with the action of the first one (else each its own).
     bool ActionOfFirst = false;
-    // Completes the filed payments from their commitments, before the transaction.
-    std::function<void(TLot&, std::vector<std::shared_ptr<TModel>>&, TRequestContent&,
-                       IConnection&)>
-        Complete{};
+    // Completes each filed payment from its commitment, before the transaction.
+    std::function<void(TModel&, TRequestContent&, IConnection&)> Complete{};
     // In the open transaction: the rows every payment spends, all taken in one order.
     std::function<void(const std::vector<std::shared_ptr<TModel>>&, TTipoAcaoGravar, IConnection&)>
         Hold{};
@@ -170,7 +168,7 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
             m->Fexe_ano = dados.exercicio;
         }
         log("Adicionando as informações dos lançamentos do pagamento em lote");
-        D.Complete(ALot, payments, snapshot, AConnection);
+        for (const auto& m : payments) D.Complete(*m, snapshot, AConnection);
         const TTipoAcaoGravar first = ActionOf(*payments.front());
         // The lot checks and spends the balances its payments take under their locks, as a
         // single payment does, all taken in one order so that two saves never wait for each

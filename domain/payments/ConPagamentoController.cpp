@@ -231,12 +231,7 @@ const TPaymentFlow::TSave<TConPagamentosDetalhe> kSave{
 const TPaymentFlow::TLotSave<TConPagamentosDetalhesLote, TConPagamentosDetalhe> kLot{
     .Tag = TagOf("pagamentoLotes"),
     .BookTable = kTabelaPagamento,
-    .Complete =
-        [](TConPagamentosDetalhesLote&,
-           std::vector<std::shared_ptr<TConPagamentosDetalhe>>& APayments,
-           TRequestContent& ASnapshot, IConnection& AConnection) {
-            for (const auto& m : APayments) CompleteLotPayment(*m, ASnapshot, AConnection);
-        },
+    .Complete = &CompleteLotPayment,
     .Hold =
         [](const std::vector<std::shared_ptr<TConPagamentosDetalhe>>& APayments, TTipoAcaoGravar,
            IConnection& AConnection) {

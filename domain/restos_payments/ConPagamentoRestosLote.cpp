@@ -36,73 +36,68 @@ std::shared_ptr<T> FirstOrNew(std::vector<std::shared_ptr<T>>& AItems) {
     return AItems.back();
 }
 
-// What each lot payment takes from its commitment: the client's posting columns cleared, the
+// What a lot payment takes from its commitment: the client's posting columns cleared, the
 // history, the liquidation paid, the order, the first source row and the first bank row.
-void Complete(TConPagamentoRestosDetalhesLote& AModel, TRequestContent& Req,
-              IConnection& AConnection) {
-    for (const auto& payment : AModel.FPayments) {
-        if (!payment)
-            continue;
-        TConPagamentoRestosDetalhe& m = *payment;
-        Req.query.clear();
-        Req.query["id"] = N(m.Fid_empenho);
-        const auto commitments = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req);
-        const auto commitment =
-            commitments && !commitments->Items.empty() ? commitments->Items.front() : nullptr;
-        for (int* member : {&m.Fcdeventocontabil, &m.Fcdeventocontabil_anu,
-                            &m.Flvr_razao_financeiro, &m.Flvr_razao_fin_anu, &m.Flvr_razao_orc,
-                            &m.Flvr_razao_orc_anu, &m.Flvr_razao_ret, &m.Fmes_anulacao,
-                            &m.Fnclvr_lcto, &m.Fnclvr_lcto_anu, &m.Fid_lvrdiario})
-            *member = kNullInt;
-        for (std::string* member : {&m.Fprotocolo, &m.Fprotocolo_anu, &m.Fdata_anulacao,
-                                    &m.Fnum_laudo_medicao, &m.Fdt_inicio_laudo_med,
-                                    &m.Fdt_fim_laudo_med})
-            member->clear();
-        m.Fvalor_anulacao = 0;
-        m.Fvalor_laudo_med = 0;
-        if (commitment) {
-            if (TAscii::Trim(m.Fpag_historico).empty())
-                m.Fpag_historico = TPaymentFlow::FirstChars(commitment->Femp_historico, kHistorico);
-            m.Fdes_codreduzido = commitment->Fdes_codreduzido;
-        }
-        const auto liquidacao = FirstOrNew(m.FpagamentoLiquidacao);
-        liquidacao->Femp_n_empenho = m.Femp_n_empenho;
-        liquidacao->Fexe_ano = m.Fexe_ano;
-        liquidacao->Femp_ano = m.Femp_ano;
-        liquidacao->Fpag_numero = m.Fpag_numero;
-        liquidacao->Fliq_numero = m.Fliq_numero;
-        liquidacao->Fliq_valor = m.Fpag_valor;
-        liquidacao->Fliq_historico = m.Fpag_historico;
-        const auto fonte = FirstOrNew(m.FfontePagamento);
-        const auto op = FirstOrNew(m.FOp);
-        op->Femp_n_numero = m.Femp_n_empenho;
-        op->Fexe_ano = m.Fexe_ano;
-        op->Femp_ano = m.Femp_ano;
-        op->Fop_tipo = 2;
-
-        Req.query.clear();
-        Req.query["idEmpenho"] = N(m.Fid_empenho);
-        const auto fontes = TConEmpenhoRestosFonteDAO(AConnection).getConEmpenhoFonte(Req);
-        if (!fontes || fontes->Items.empty() || !fontes->Items.front())
-            continue;
-        const TConEmpenhoRestosFonte& f = *fontes->Items.front();
-        liquidacao->Fdrgrp_codigo = f.Fdrgrp_codigo;
-        liquidacao->Fdresp_codigo = f.Fdresp_codigo;
-        liquidacao->Ffonte = f.Ffonte;
-        liquidacao->Fiduso = f.Fiduso;
-        liquidacao->Fdesdobramento = f.Fdesdobramento;
-        liquidacao->Fdestrec_codigo = f.Fdestrec_codigo;
-        std::shared_ptr<TConCcLancamentos> banco;
-        for (const auto& row : m.Ffinanceiro)
-            if (row && !banco)
-                banco = row;
-        TPaymentFlow::CompleteLotSource(*fonte, m, f);
-        fonte->Fcoc_codigo = banco ? banco->Fcoc_codigo : kNullInt;
-        fonte->Femp_ano = m.Femp_ano;
-        // The bank row is the one the lot names; without it the lot's checks refuse the payment.
-        if (banco)
-            TPaymentFlow::CompleteLotBankRow(*banco, m, f);
+void CompletePayment(TConPagamentoRestosDetalhe& m, TRequestContent& Req,
+                     IConnection& AConnection) {
+    Req.query.clear();
+    Req.query["id"] = N(m.Fid_empenho);
+    const auto commitments = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req);
+    const auto commitment =
+        commitments && !commitments->Items.empty() ? commitments->Items.front() : nullptr;
+    for (int* member :
+         {&m.Fcdeventocontabil, &m.Fcdeventocontabil_anu, &m.Flvr_razao_financeiro,
+          &m.Flvr_razao_fin_anu, &m.Flvr_razao_orc, &m.Flvr_razao_orc_anu, &m.Flvr_razao_ret,
+          &m.Fmes_anulacao, &m.Fnclvr_lcto, &m.Fnclvr_lcto_anu, &m.Fid_lvrdiario})
+        *member = kNullInt;
+    for (std::string* member :
+         {&m.Fprotocolo, &m.Fprotocolo_anu, &m.Fdata_anulacao, &m.Fnum_laudo_medicao,
+          &m.Fdt_inicio_laudo_med, &m.Fdt_fim_laudo_med})
+        member->clear();
+    m.Fvalor_anulacao = 0;
+    m.Fvalor_laudo_med = 0;
+    if (commitment) {
+        if (TAscii::Trim(m.Fpag_historico).empty())
+            m.Fpag_historico = TPaymentFlow::FirstChars(commitment->Femp_historico, kHistorico);
+        m.Fdes_codreduzido = commitment->Fdes_codreduzido;
     }
+    const auto liquidacao = FirstOrNew(m.FpagamentoLiquidacao);
+    liquidacao->Femp_n_empenho = m.Femp_n_empenho;
+    liquidacao->Fexe_ano = m.Fexe_ano;
+    liquidacao->Femp_ano = m.Femp_ano;
+    liquidacao->Fpag_numero = m.Fpag_numero;
+    liquidacao->Fliq_numero = m.Fliq_numero;
+    liquidacao->Fliq_valor = m.Fpag_valor;
+    liquidacao->Fliq_historico = m.Fpag_historico;
+    const auto fonte = FirstOrNew(m.FfontePagamento);
+    const auto op = FirstOrNew(m.FOp);
+    op->Femp_n_numero = m.Femp_n_empenho;
+    op->Fexe_ano = m.Fexe_ano;
+    op->Femp_ano = m.Femp_ano;
+    op->Fop_tipo = 2;
+
+    Req.query.clear();
+    Req.query["idEmpenho"] = N(m.Fid_empenho);
+    const auto fontes = TConEmpenhoRestosFonteDAO(AConnection).getConEmpenhoFonte(Req);
+    if (!fontes || fontes->Items.empty() || !fontes->Items.front())
+        return;
+    const TConEmpenhoRestosFonte& f = *fontes->Items.front();
+    liquidacao->Fdrgrp_codigo = f.Fdrgrp_codigo;
+    liquidacao->Fdresp_codigo = f.Fdresp_codigo;
+    liquidacao->Ffonte = f.Ffonte;
+    liquidacao->Fiduso = f.Fiduso;
+    liquidacao->Fdesdobramento = f.Fdesdobramento;
+    liquidacao->Fdestrec_codigo = f.Fdestrec_codigo;
+    std::shared_ptr<TConCcLancamentos> banco;
+    for (const auto& row : m.Ffinanceiro)
+        if (row && !banco)
+            banco = row;
+    TPaymentFlow::CompleteLotSource(*fonte, m, f);
+    fonte->Fcoc_codigo = banco ? banco->Fcoc_codigo : kNullInt;
+    fonte->Femp_ano = m.Femp_ano;
+    // The bank row is the one the lot names; without it the lot's checks refuse the payment.
+    if (banco)
+        TPaymentFlow::CompleteLotBankRow(*banco, m, f);
 }
 
 // The lot of the job: every payment written with the action of the first one, what their
@@ -112,10 +107,7 @@ const TPaymentFlow::TLotSave<TConPagamentoRestosDetalhesLote, TConPagamentoResto
     .Tag = "[TConPagamentoRestosController.pagamentoLotes]",
     .BookTable = kTabelaPagamento,
     .ActionOfFirst = true,
-    .Complete = [](TConPagamentoRestosDetalhesLote& ALot,
-                   std::vector<std::shared_ptr<TConPagamentoRestosDetalhe>>&,
-                   TRequestContent& ASnapshot,
-                   IConnection& AConnection) { Complete(ALot, ASnapshot, AConnection); },
+    .Complete = &CompletePayment,
     .Hold =
         [](const std::vector<std::shared_ptr<TConPagamentoRestosDetalhe>>& APayments,
            TTipoAcaoGravar AAction, IConnection& AConnection) {
