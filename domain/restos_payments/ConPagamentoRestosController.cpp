@@ -116,13 +116,7 @@ const TPaymentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
     .SaveFailure = "Não foi possível salvar o pagamento",
     .Hold =
         [](const TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {
-            std::vector<TPaidKey> paid = PaidKeys(m);
-            if (ARun.Action == TTipoAcaoGravar::tpPut) {
-                HoldPaid(ARun.Connection, {m.Fid}, {});
-                for (const TPaidKey& key : StoredPaidKeys(ARun.Connection, m.Fid))
-                    paid.push_back(key);
-            }
-            HoldPaid(ARun.Connection, {}, paid);
+            HoldPayments(ARun.Connection, {&m}, ARun.Action == TTipoAcaoGravar::tpPut);
         },
     .Validate =
         [](TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {

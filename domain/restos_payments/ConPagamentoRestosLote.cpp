@@ -111,17 +111,9 @@ const TPaymentFlow::TLotSave<TConPagamentoRestosDetalhesLote, TConPagamentoResto
     .Hold =
         [](const std::vector<std::shared_ptr<TConPagamentoRestosDetalhe>>& APayments,
            TTipoAcaoGravar AAction, IConnection& AConnection) {
-            std::vector<int> changed;
-            std::vector<TPaidKey> paid;
-            for (const auto& m : APayments) {
-                if (AAction == TTipoAcaoGravar::tpPut)
-                    changed.push_back(m->Fid);
-                for (const TPaidKey& key : PaidKeys(*m)) paid.push_back(key);
-            }
-            HoldPaid(AConnection, changed, {});
-            for (const int id : changed)
-                for (const TPaidKey& key : StoredPaidKeys(AConnection, id)) paid.push_back(key);
-            HoldPaid(AConnection, {}, paid);
+            std::vector<const TConPagamentoRestosDetalhe*> payments;
+            for (const auto& m : APayments) payments.push_back(m.get());
+            HoldPayments(AConnection, payments, AAction == TTipoAcaoGravar::tpPut);
         },
     .Validate =
         [](TConPagamentoRestosDetalhesLote& ALot, TRequestContent& ASnapshot,

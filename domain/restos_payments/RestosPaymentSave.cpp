@@ -140,6 +140,21 @@ void HoldPaid(IConnection& AConnection, std::vector<int> APayments, std::vector<
     }
 }
 
+void HoldPayments(IConnection& AConnection,
+                  const std::vector<const TConPagamentoRestosDetalhe*>& APayments, bool AChanges) {
+    std::vector<int> changed;
+    std::vector<TPaidKey> paid;
+    for (const TConPagamentoRestosDetalhe* m : APayments) {
+        if (AChanges)
+            changed.push_back(m->Fid);
+        for (const TPaidKey& key : PaidKeys(*m)) paid.push_back(key);
+    }
+    HoldPaid(AConnection, changed, {});
+    for (const int id : changed)
+        for (const TPaidKey& key : StoredPaidKeys(AConnection, id)) paid.push_back(key);
+    HoldPaid(AConnection, {}, paid);
+}
+
 bool Fits(IConnection& AConnection, const TConPagamentoRestosDetalhe& m, int ASkipPayment,
           std::map<TPaidKey, double>& ATaken) {
     // In whole cents, each value cut to two decimals as the payment's rules cut them.

@@ -48,6 +48,10 @@ std::vector<TPaidKey> StoredPaidKeys(IConnection& AConnection, int AIdPagamento)
 // (the liquidation save its commitment, then its own liquidation), so that two of them never
 // wait for each other.
 void HoldPaid(IConnection& AConnection, std::vector<int> APayments, std::vector<TPaidKey> AKeys);
+// Holds what APayments pay, as HoldPaid: when AChanges, the stored payments first and what they
+// paid counts too (it comes back to its liquidations).
+void HoldPayments(IConnection& AConnection,
+                  const std::vector<const TConPagamentoRestosDetalhe*>& APayments, bool AChanges);
 // Whether each liquidation row of m fits in what its liquidation has left (TRestosBalances::
 // Payable, with the rows of payment ASkipPayment counting back), less what ATaken holds for it;
 // ATaken takes every row's value, so that a save of several payments checks them one after the
