@@ -12,14 +12,11 @@
 #include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
 
-// A payment of a liquidation of a commitment of the exercise (CON_PAGAMENTO). Within exercise,
-// entity and commitment, ordinary payments are numbered 1, 2, 3 ... and the withholding
-// payments that liquidations and sibling-system lots create -1, -2, -3 ...; no stored payment
-// carries 0. The database gives a new payment its ID, its journal entry (ID_LVRDIARIO) and its
-// financial ledger posting (LVR_RAZAO_FINANCEIRO), and links it to its payment order (ID_OP);
-// the annulment, posting, protocol and remittance columns are kept by others and only read
-// here. The last group of members comes only from the list query.
-struct TConPagamento : TModel<TConPagamento> {
+// The members every payment row carries, of the exercise or of restos (TSelf): its numbers,
+// date, amount and history, its postings, protocols and works measurement; and those its list
+// query adds of its order and commitment (read only), whose columns ListedColumns gives.
+template <class TSelf>
+struct TPaymentRecord : TModel<TSelf> {
     int Fcdeventocontabil = kNullInt;
     int Fcdeventocontabil_anu = kNullInt;
     std::string Fdatamod;
@@ -31,15 +28,12 @@ struct TConPagamento : TModel<TConPagamento> {
     int Fexe_ano = kNullInt;
     int Fid = kNullInt;
     int Fid_empenho = kNullInt;
-    int Fid_liquidacao = kNullInt;
     int Fid_lvrdiario = kNullInt;
     int Fliq_numero = kNullInt;
     int Flvr_razao_financeiro = kNullInt;
     int Flvr_razao_fin_anu = kNullInt;
     int Flvr_razao_orc = kNullInt;
     int Flvr_razao_orc_anu = kNullInt;
-    int Flvr_razao_patr = kNullInt;
-    int Flvr_razao_patr_anu = kNullInt;
     int Flvr_razao_ret = kNullInt;
     int Fmes_anulacao = kNullInt;
     int Fnclvr_lcto = kNullInt;
@@ -51,8 +45,6 @@ struct TConPagamento : TModel<TConPagamento> {
     int Fpag_mes = kNullInt;
     int Fpag_numero = kNullInt;
     double Fpag_valor = 0;
-    double Fpag_valor_anulado = 0;
-    std::string Fpanu_motivo;
     std::string Fprotocolo;
     std::string Fprotocolo_anu;
     std::string Ftipo_pagamento;
@@ -71,10 +63,51 @@ struct TConPagamento : TModel<TConPagamento> {
     std::string Fcontrato;
     std::string Flicitacao;
     std::string Ffonte_descricao;
-    std::string Ffonte;
     double Fliq_valor_liquido = 0;
     double Fliq_pago = 0;
     double Femp_disponivel = 0;
+
+    // The columns of the list query's members in the lists' order, ASource (the payment's own
+    // source member) after the source's description.
+    static std::vector<TEmpColumn> ListedColumns(TEmpColumn ASource) {
+        using T = TPaymentRecord;
+        using W = TEmpWrite;
+        return {
+            EmpField(&T::Fop_numero, "op_numero", "opNumero", W::ReadOnly),
+            EmpField(&T::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
+            EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
+            EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
+            EmpField(&T::Forg_unidade, "org_unidade", "orgUnidade", W::ReadOnly),
+            EmpField(&T::Forg_descricao, "org_descricao", "orgDescricao", W::ReadOnly),
+            EmpField(&T::Fdes_codreduzido, "des_codreduzido", "desCodreduzido", W::ReadOnly),
+            EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
+            EmpField(&T::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao",
+                     W::ReadOnly),
+            EmpField(&T::Fcontrato, "contrato", "contrato", W::ReadOnly),
+            EmpField(&T::Flicitacao, "licitacao", "licitacao", W::ReadOnly),
+            EmpField(&T::Ffonte_descricao, "fonte_descricao", "fonteDescricao", W::ReadOnly),
+            std::move(ASource),
+            EmpField(&T::Fliq_valor_liquido, "liq_valor_liquido", "liqValorLiquido", W::ReadOnly),
+            EmpField(&T::Fliq_pago, "liq_pago", "liqPago", W::ReadOnly),
+            EmpField(&T::Femp_disponivel, "emp_disponivel", "empDisponivel", W::ReadOnly)};
+    }
+};
+
+// A payment of a liquidation of a commitment of the exercise (CON_PAGAMENTO). Within exercise,
+// entity and commitment, ordinary payments are numbered 1, 2, 3 ... and the withholding
+// payments that liquidations and sibling-system lots create -1, -2, -3 ...; no stored payment
+// carries 0. The database gives a new payment its ID, its journal entry (ID_LVRDIARIO) and its
+// financial ledger posting (LVR_RAZAO_FINANCEIRO), and links it to its payment order (ID_OP);
+// the annulment, posting, protocol and remittance columns are kept by others and only read
+// here.
+struct TConPagamento : TPaymentRecord<TConPagamento> {
+    int Fid_liquidacao = kNullInt;
+    int Flvr_razao_patr = kNullInt;
+    int Flvr_razao_patr_anu = kNullInt;
+    double Fpag_valor_anulado = 0;
+    std::string Fpanu_motivo;
+    // From the list query.
+    std::string Ffonte;
     double Fsaldo_disponivel = 0;
     double Femp_pago = 0;
     // Written again.

@@ -20,59 +20,13 @@
 // payments of restos liquidations -1, -2, -3 .... The database gives a new payment its ID, its
 // journal entry, its financial ledger posting and the link to its payment order (ID_OP); an
 // annulment is written into the row. "idOp" answers the order's number, never its ID. The
-// members after `id` come from the list query or are carried for the client.
-struct TConPagamentoRestos : TModel<TConPagamentoRestos> {
-    int Fcdeventocontabil = kNullInt;
-    int Fcdeventocontabil_anu = kNullInt;
-    std::string Fdatamod;
-    std::string Fdata_anulacao;
-    std::string Fdt_fim_laudo_med;
-    std::string Fdt_inicio_laudo_med;
+// members after `valor_anulacao` come from the list query or are carried for the client.
+struct TConPagamentoRestos : TPaymentRecord<TConPagamentoRestos> {
     int Femp_ano = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid_empenho = kNullInt;
-    int Fid_lvrdiario = kNullInt;
     int Fid_op = kNullInt;
-    int Flvr_razao_financeiro = kNullInt;
-    int Flvr_razao_fin_anu = kNullInt;
-    int Flvr_razao_orc = kNullInt;
-    int Flvr_razao_orc_anu = kNullInt;
-    int Flvr_razao_ret = kNullInt;
-    int Fmes_anulacao = kNullInt;
-    int Fnclvr_lcto = kNullInt;
-    int Fnclvr_lcto_anu = kNullInt;
-    std::string Fnum_laudo_medicao;
     std::string Fobs_cancelamento;
-    std::string Fpag_data;
-    int Fpag_dia = kNullInt;
-    std::string Fpag_historico;
-    int Fpag_mes = kNullInt;
-    int Fpag_numero = kNullInt;
-    double Fpag_valor = 0;
-    std::string Fprotocolo;
-    std::string Fprotocolo_anu;
-    int Fusuario = kNullInt;
     double Fvalor_anulacao = 0;
-    double Fvalor_laudo_med = 0;
-    int Fid = kNullInt;
-    int Fop_numero = kNullInt;
-    std::string Ftipo_empenho;
-    int Fcre_codigo = kNullInt;
-    std::string Fcre_nome;
-    std::string Forg_unidade;
-    std::string Forg_descricao;
-    int Fdes_codreduzido = kNullInt;
-    std::string Fdotacao;
-    std::string Fdes_caracterizacao;
-    std::string Fcontrato;
-    std::string Flicitacao;
-    std::string Ffonte_descricao;
     int Ffonte = kNullInt;
-    double Fliq_valor_liquido = 0;
-    double Fliq_pago = 0;
-    double Femp_disponivel = 0;
     int Fid_lvrdiario_anul = kNullInt;
     int Fdesdobramento = kNullInt;
     int Fiduso = kNullInt;
@@ -80,8 +34,6 @@ struct TConPagamentoRestos : TModel<TConPagamentoRestos> {
     int Fdrgrp_codigo = kNullInt;
     int Fdresp_codigo = kNullInt;
     std::string Fdesc_desdobramento;
-    std::string Ftipo_pagamento;
-    int Fliq_numero = kNullInt;
 
     static const TModelTable& ModelTable();
     // The columns and how the payment's save writes them.
