@@ -67,6 +67,19 @@ struct TPaymentRecord : TModel<TSelf> {
     double Fliq_pago = 0;
     double Femp_disponivel = 0;
 
+    // The first columns of every payment, the annulment's date written as ADataAnulacao.
+    static std::vector<TEmpColumn> FirstColumns(TEmpWrite ADataAnulacao) {
+        using T = TPaymentRecord;
+        using W = TEmpWrite;
+        return {
+            EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::ReadOnly),
+            EmpField(&T::Fcdeventocontabil_anu, "cdeventocontabil_anu", "cdeventocontabilAnu",
+                     W::ReadOnly),
+            EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+            EmpField(&T::Fdata_anulacao, "data_anulacao", "dataAnulacao", ADataAnulacao),
+            EmpField(&T::Fdt_fim_laudo_med, "dt_fim_laudo_med", "dtFimLaudoMed", W::Date),
+            EmpField(&T::Fdt_inicio_laudo_med, "dt_inicio_laudo_med", "dtInicioLaudoMed", W::Date)};
+    }
     // The columns of the list query's members in the lists' order, ASource (the payment's own
     // source member) after the source's description.
     static std::vector<TEmpColumn> ListedColumns(TEmpColumn ASource) {

@@ -8,14 +8,8 @@ const std::vector<TEmpColumn>& TConPagamentoRestos::Columns() {
     using T = TConPagamentoRestos;
     using W = TEmpWrite;
     static const std::vector<TEmpColumn> columns = TPaymentFlow::Joined<TEmpColumn>(
-        {{EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::ReadOnly),
-          EmpField(&T::Fcdeventocontabil_anu, "cdeventocontabil_anu", "cdeventocontabilAnu",
-                   W::ReadOnly),
-          EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
-          EmpField(&T::Fdata_anulacao, "data_anulacao", "dataAnulacao", W::Date),
-          EmpField(&T::Fdt_fim_laudo_med, "dt_fim_laudo_med", "dtFimLaudoMed", W::Date),
-          EmpField(&T::Fdt_inicio_laudo_med, "dt_inicio_laudo_med", "dtInicioLaudoMed", W::Date),
-          EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
+        {FirstColumns(W::Date),
+         {EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
           EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
           EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
           EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
