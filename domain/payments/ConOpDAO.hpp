@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "framework/Connection.hpp"
 #include "framework/RequestRef.hpp"
@@ -29,3 +30,26 @@ public:
 private:
     IConnection& FConnection;
 };
+
+// The order of payment m: the payment's numbers into it (AFill sets those of its kind), written;
+// the last one sent is kept as the only element of "op". Gives its number, 0 without one.
+template <class TPayment, class TFill>
+int SavePaymentOrder(TPayment& m, TRequestRef Req, IConnection& AConnection, TFill AFill) {
+    int number = 0;
+    std::shared_ptr<TConOp> saved;
+    for (const auto& op : m.FOp) {
+        if (!op)
+            continue;
+        op->Fexe_ano = m.Fexe_ano;
+        op->Fent_codigo = m.Fent_codigo;
+        op->Femp_n_numero = m.Femp_n_empenho;
+        op->Fpag_numero = m.Fpag_numero;
+        AFill(*op);
+        TConOpDAO(AConnection).AppendEditRecord(*op, TPaymentFlow::ActionOf(*op), Req);
+        number = op->Fop_numero;
+        saved = op;
+    }
+    if (saved)
+        m.FOp = {saved};
+    return number;
+}

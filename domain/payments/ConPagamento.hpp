@@ -4,20 +4,19 @@
 
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "domain/payments/ConPagamentoFonte.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
 
-// A payment of a liquidation of a commitment of the exercise (CON_PAGAMENTO). Within exercise,
-// entity and commitment, ordinary payments are numbered 1, 2, 3 ... and the withholding
-// payments that liquidations and sibling-system lots create -1, -2, -3 ...; no stored payment
-// carries 0. The database gives a new payment its ID, its journal entry (ID_LVRDIARIO) and its
-// financial ledger posting (LVR_RAZAO_FINANCEIRO), and links it to its payment order (ID_OP);
-// the annulment, posting, protocol and remittance columns are kept by others and only read
-// here. The last group of members comes only from the list query.
-struct TConPagamento : TModel<TConPagamento> {
+// The members every payment row carries, of the exercise or of restos (TSelf): its numbers,
+// date, amount and history, its postings, protocols and works measurement; and those its list
+// query adds of its order and commitment (read only), whose columns ListedColumns gives.
+template <class TSelf>
+struct TPaymentRecord : TModel<TSelf> {
     int Fcdeventocontabil = kNullInt;
     int Fcdeventocontabil_anu = kNullInt;
     std::string Fdatamod;
@@ -29,15 +28,12 @@ struct TConPagamento : TModel<TConPagamento> {
     int Fexe_ano = kNullInt;
     int Fid = kNullInt;
     int Fid_empenho = kNullInt;
-    int Fid_liquidacao = kNullInt;
     int Fid_lvrdiario = kNullInt;
     int Fliq_numero = kNullInt;
     int Flvr_razao_financeiro = kNullInt;
     int Flvr_razao_fin_anu = kNullInt;
     int Flvr_razao_orc = kNullInt;
     int Flvr_razao_orc_anu = kNullInt;
-    int Flvr_razao_patr = kNullInt;
-    int Flvr_razao_patr_anu = kNullInt;
     int Flvr_razao_ret = kNullInt;
     int Fmes_anulacao = kNullInt;
     int Fnclvr_lcto = kNullInt;
@@ -49,8 +45,6 @@ struct TConPagamento : TModel<TConPagamento> {
     int Fpag_mes = kNullInt;
     int Fpag_numero = kNullInt;
     double Fpag_valor = 0;
-    double Fpag_valor_anulado = 0;
-    std::string Fpanu_motivo;
     std::string Fprotocolo;
     std::string Fprotocolo_anu;
     std::string Ftipo_pagamento;
@@ -69,10 +63,64 @@ struct TConPagamento : TModel<TConPagamento> {
     std::string Fcontrato;
     std::string Flicitacao;
     std::string Ffonte_descricao;
-    std::string Ffonte;
     double Fliq_valor_liquido = 0;
     double Fliq_pago = 0;
     double Femp_disponivel = 0;
+
+    // The first columns of every payment, the annulment's date written as ADataAnulacao.
+    static std::vector<TEmpColumn> FirstColumns(TEmpWrite ADataAnulacao) {
+        using T = TPaymentRecord;
+        using W = TEmpWrite;
+        return {
+            EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::ReadOnly),
+            EmpField(&T::Fcdeventocontabil_anu, "cdeventocontabil_anu", "cdeventocontabilAnu",
+                     W::ReadOnly),
+            EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+            EmpField(&T::Fdata_anulacao, "data_anulacao", "dataAnulacao", ADataAnulacao),
+            EmpField(&T::Fdt_fim_laudo_med, "dt_fim_laudo_med", "dtFimLaudoMed", W::Date),
+            EmpField(&T::Fdt_inicio_laudo_med, "dt_inicio_laudo_med", "dtInicioLaudoMed", W::Date)};
+    }
+    // The columns of the list query's members in the lists' order, ASource (the payment's own
+    // source member) after the source's description.
+    static std::vector<TEmpColumn> ListedColumns(TEmpColumn ASource) {
+        using T = TPaymentRecord;
+        using W = TEmpWrite;
+        return {
+            EmpField(&T::Fop_numero, "op_numero", "opNumero", W::ReadOnly),
+            EmpField(&T::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
+            EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
+            EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
+            EmpField(&T::Forg_unidade, "org_unidade", "orgUnidade", W::ReadOnly),
+            EmpField(&T::Forg_descricao, "org_descricao", "orgDescricao", W::ReadOnly),
+            EmpField(&T::Fdes_codreduzido, "des_codreduzido", "desCodreduzido", W::ReadOnly),
+            EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
+            EmpField(&T::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao",
+                     W::ReadOnly),
+            EmpField(&T::Fcontrato, "contrato", "contrato", W::ReadOnly),
+            EmpField(&T::Flicitacao, "licitacao", "licitacao", W::ReadOnly),
+            EmpField(&T::Ffonte_descricao, "fonte_descricao", "fonteDescricao", W::ReadOnly),
+            std::move(ASource),
+            EmpField(&T::Fliq_valor_liquido, "liq_valor_liquido", "liqValorLiquido", W::ReadOnly),
+            EmpField(&T::Fliq_pago, "liq_pago", "liqPago", W::ReadOnly),
+            EmpField(&T::Femp_disponivel, "emp_disponivel", "empDisponivel", W::ReadOnly)};
+    }
+};
+
+// A payment of a liquidation of a commitment of the exercise (CON_PAGAMENTO). Within exercise,
+// entity and commitment, ordinary payments are numbered 1, 2, 3 ... and the withholding
+// payments that liquidations and sibling-system lots create -1, -2, -3 ...; no stored payment
+// carries 0. The database gives a new payment its ID, its journal entry (ID_LVRDIARIO) and its
+// financial ledger posting (LVR_RAZAO_FINANCEIRO), and links it to its payment order (ID_OP);
+// the annulment, posting, protocol and remittance columns are kept by others and only read
+// here.
+struct TConPagamento : TPaymentRecord<TConPagamento> {
+    int Fid_liquidacao = kNullInt;
+    int Flvr_razao_patr = kNullInt;
+    int Flvr_razao_patr_anu = kNullInt;
+    double Fpag_valor_anulado = 0;
+    std::string Fpanu_motivo;
+    // From the list query.
+    std::string Ffonte;
     double Fsaldo_disponivel = 0;
     double Femp_pago = 0;
     // Written again.
@@ -90,51 +138,61 @@ using TConPagamentos = std::vector<std::shared_ptr<TConPagamento>>;
 using TConPagamentosList = TModelListOf<TConPagamento>;
 inline constexpr const char* kConPagamentosMember = "conPagamentos";
 
-// The payment with its children: the body of the save (POST "pagamento", PUT "pagamento/"), of
-// each payment of a lot and the answer of the detail. The withholdings ("retencaoOrcamentaria",
-// "retencaoExtraOrcamentaria") are revenue entries and extra-budget receipts of an area after
-// this one: they are kept as the JSON objects the body (or their own save) gave.
-struct TConPagamentosDetalhe : TConPagamento {
-    TPaginacao Fpaginacao;
+// A payment with the children every payment carries: the body of its save, of each payment of
+// a lot and the answer of its detail. The bank rows ("financeiro"), the withholdings
+// ("retencaoOrcamentaria", "retencaoExtraOrcamentaria": revenue entries and extra-budget
+// receipts of an area after this one, kept as the JSON objects the body or their own save
+// gave), the source rows ("fontePagamento") and the order ("op").
+template <class TPayment, class TSource>
+struct TPaymentDetail : TPayment {
     std::vector<std::shared_ptr<TConCcLancamentos>> Ffinanceiro;
     std::vector<TJson> FretencaoOrcamentaria;
     std::vector<TJson> FretencaoExtraOrcamentaria;
-    std::vector<std::shared_ptr<TConPagamentoFonte>> FfontePagamento;
+    std::vector<std::shared_ptr<TSource>> FfontePagamento;
     std::vector<std::shared_ptr<TConOp>> FOp;
 
-    // The payment and its children of a JSON object; a child array the body leaves out is
-    // empty. Raises std::invalid_argument for values that do not convert.
-    static std::shared_ptr<TConPagamentosDetalhe> FromJson(const TJson& AJson);
+protected:
+    // The payment TSelf and these children of a JSON object; a child array the body leaves out
+    // is empty. Raises std::invalid_argument for values that do not convert.
+    template <class TSelf>
+    static std::shared_ptr<TSelf> Read(const TJson& AJson) {
+        using namespace TPaymentFlow;
+        auto d = JsonToModel<TSelf>(AJson);
+        if (!AJson.is_object())
+            return d;
+        d->Ffinanceiro = Plain<TConCcLancamentos>(AJson, "financeiro");
+        d->FretencaoOrcamentaria = Objects(AJson, "retencaoOrcamentaria");
+        d->FretencaoExtraOrcamentaria = Objects(AJson, "retencaoExtraOrcamentaria");
+        d->FfontePagamento = Plain<TSource>(AJson, "fontePagamento");
+        d->FOp = Plain<TConOp>(AJson, "op");
+        return d;
+    }
+    TJson MarshalChildren() const {
+        TJson json = TPayment::Marshal();
+        json["financeiro"] = TEmpJson::Array(Ffinanceiro);
+        json["retencaoOrcamentaria"] = TJson(FretencaoOrcamentaria);
+        json["retencaoExtraOrcamentaria"] = TJson(FretencaoExtraOrcamentaria);
+        json["fontePagamento"] = TEmpJson::Array(FfontePagamento);
+        json["op"] = TEmpJson::Array(FOp);
+        return json;
+    }
+};
 
-    int addFinanceiro();
-    int addReceitaOrcamentaria();
-    int addReceitaExtra();
-    int addFontePagamento();
-    int addOP();
-    void clearFinanceiro() { Ffinanceiro.clear(); }
-    void clearReceitaOrcamentaria() { FretencaoOrcamentaria.clear(); }
-    void clearReceitaExtra() { FretencaoExtraOrcamentaria.clear(); }
-    void clearFontePagamento() { FfontePagamento.clear(); }
-    void clearOp() { FOp.clear(); }
-    const TPaginacao& GetPaginacao() const { return Fpaginacao; }
-
-    TJson Marshal() const override;
+// A payment of the exercise (POST "pagamento", PUT "pagamento/") with its children.
+struct TConPagamentosDetalhe : TPaymentDetail<TConPagamento, TConPagamentoFonte> {
+    static std::shared_ptr<TConPagamentosDetalhe> FromJson(const TJson& AJson) {
+        return Read<TConPagamentosDetalhe>(AJson);
+    }
+    TJson Marshal() const override { return MarshalChildren(); }
 };
 
 using TConPagamentoDetalheArray = std::vector<std::shared_ptr<TConPagamentosDetalhe>>;
 
 // The body of POST "pagamentoLote": one payment per element of "conPagamentoLote".
-struct TConPagamentosDetalhesLote : TModel<TConPagamentosDetalhesLote> {
-    TPaginacao Fpaginacao;
-    TConPagamentoDetalheArray FConPagamentoLote;
-
-    static std::shared_ptr<TConPagamentosDetalhesLote> FromJson(const TJson& AJson);
-    int addPagLote();
-    void clearPagLote() { FConPagamentoLote.clear(); }
-    const TPaginacao& GetPaginacao() const { return Fpaginacao; }
-
-    static const TModelTable& ModelTable();
-    TJson Marshal() const override;
+struct TConPagamentosDetalhesLote
+    : TPaymentFlow::TPaymentLot<TConPagamentosDetalhesLote, TConPagamentosDetalhe> {
+    static constexpr const char* kMember = "conPagamentoLote";
+    static constexpr const char* kClassName = "TConPagamentosDetalhesLote";
 };
 
 // The job binds the stored lot with its payments (TConPagamentosDetalhesLote::FromJson).

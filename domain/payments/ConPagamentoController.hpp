@@ -28,13 +28,6 @@ public:
     static void doInsertUpdateLote(THorseRequest& Req, THorseResponse& Res);
     static void doDeleteRecord(THorseRequest& Req, THorseResponse& Res);
 
-    // Validates and writes one payment with its order, bank rows, source rows and (when new)
-    // its withholdings, in one transaction on AConnection. The validation's refusals come back
-    // with nothing written, and so does a withholding its own save refuses; a failed write
-    // raises, rolled back.
-    static TReturnError doSave(THorseRequest& Req, TConPagamentosDetalhe& AModel,
-                               IConnection& AConnection);
-
     // The payment lot of the job: completes its payments from their commitments, validates the
     // whole lot and writes every payment in one transaction; messageSucesso holds the month's
     // book-generation request, opInicial and OpFinal the first and last order written.

@@ -4,6 +4,7 @@
 
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/payments/PaymentRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
@@ -18,7 +19,6 @@ namespace ConPagamentoDAODetail {
 
 constexpr const char* kTable = "CON_PAGAMENTO";
 constexpr const char* kNotFound = "Pagamento não encontrado.";
-constexpr const char* kReturning = "ID, ID_LVRDIARIO, LVR_RAZAO_FINANCEIRO, PAG_NUMERO";
 
 TKvDadosCompetencia Context(TRequestRef Req) {
     TKvDadosCompetencia dados;
@@ -39,22 +39,11 @@ const std::vector<TEmpColumn>& LotColumns() {
     return columns;
 }
 
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-    rows->open();
-    return rows;
-}
+using TPaymentRecords::Execute;
+using TPaymentRecords::Open;
 
-// Runs a write; a failure is raised again as a plain error with the same message.
-int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, std::move(AValues));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
+const TPaymentRecords::TTable kPayments{kTable, "o pagamento", kNotFound,
+                                        TPostedDocuments::Payment};
 
 // A query value of the request, its name compared without regard to letter case.
 bool QueryValue(TRequestRef Req, const std::string& AName, std::string& AValue) {
@@ -81,11 +70,6 @@ int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
     } catch (const std::exception&) {
         return 0;
     }
-}
-
-int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    return value.IsNull() ? kNullInt : static_cast<int>(value.AsInteger());
 }
 
 // The payment's columns with those of its order, commitment, creditor, appropriation, source
@@ -189,66 +173,11 @@ TConPagamento& TConPagamentoDAO::Write(TConPagamento& AConPagamento,
                                        TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req,
                                        bool ALote) {
     using namespace ConPagamentoDAODetail;
-    TConPagamento& m = AConPagamento;
-    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
-        throw std::invalid_argument("Informe se o pagamento é incluído ou alterado.");
     const TKvDadosCompetencia dados = Context(Req);
-    const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
-    // Values first: a bad date fails before a number is taken.
-    TEmpRecords::TWrite write = TEmpRecords::Prepare(
-        m, ALote ? LotColumns() : TConPagamento::Columns(), isNew, dados.idusuario);
-
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fid = RowInt(rows, "ID");
-        m.Fid_lvrdiario = RowInt(rows, "ID_LVRDIARIO");
-        m.Flvr_razao_financeiro = RowInt(rows, "LVR_RAZAO_FINANCEIRO");
-        m.Fpag_numero = RowInt(rows, "PAG_NUMERO");
-    };
-    if (!isNew) {
-        // An update writes the stored row of the payment's id, whatever numbers it now carries:
-        // a payment moved to another liquidation stays one row.
-        if (m.Fid == kNullInt || m.Fid < 1)
-            throw std::invalid_argument("Informe o pagamento a alterar.");
-        // Only a payment of the entity and exercise it is filed under: an id of another
-        // entity's payment, or of none, is not written.
-        auto owned = Open(FConnection,
-                          "SELECT ID FROM CON_PAGAMENTO WHERE ID = :ID AND ENT_CODIGO = :ENT "
-                          "AND EXE_ANO = :EXE",
-                          {{"ID", TFieldValue(m.Fid)},
-                           {"ENT", TFieldValue(TEmpRecords::IntOf(m.Fent_codigo))},
-                           {"EXE", TFieldValue(TEmpRecords::IntOf(m.Fexe_ano))}});
-        if (owned->DataSet().IsEmpty())
-            throw std::invalid_argument(kNotFound);
-        write.Names.push_back("ID");
-        write.Marks.push_back(":ID");
-        write.Set("ID", TFieldValue(m.Fid));
-        take(TEmpRecords::Run(FConnection, kTable, write, "ID", kReturning));
-        return m;
-    }
-    // A new payment: the next number of its commitment, in the withholding series (-1, -2 ...)
-    // when the received number is negative. The unique key on the numbering scope refuses a
-    // number a concurrent save took, and the next one is tried: no stored row is written over.
-    const int exercicio = TEmpRecords::IntOf(m.Fexe_ano);
-    const int entidade = TEmpRecords::IntOf(m.Fent_codigo);
-    const int empenho = TEmpRecords::IntOf(m.Femp_n_empenho);
-    const bool retencao = m.Fpag_numero != kNullInt && m.Fpag_numero < 0;
-    const std::string scope = std::string(retencao ? "PAG_NUMERO < 0" : "PAG_NUMERO > 0") +
-                              " AND EXE_ANO = " + std::to_string(exercicio) +
-                              " AND ENT_CODIGO = " + std::to_string(entidade) +
-                              " AND EMP_N_EMPENHO = " + std::to_string(empenho);
-    const auto insert = [&](int ANumber) {
-        write.Set("PAG_NUMERO", TFieldValue(ANumber));
-        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
-    };
-    if (retencao)
-        TNumbering::InsertWithPreviousNumber(FConnection, kTable, "PAG_NUMERO", insert, scope);
-    else
-        TNumbering::InsertWithNextNumber(FConnection, kTable, "PAG_NUMERO", insert, scope);
-    return m;
+    TConPagamento& m = AConPagamento;
+    return TPaymentRecords::Write(
+        FConnection, kPayments, m, ALote ? LotColumns() : TConPagamento::Columns(), ATipoAcaoGravar,
+        dados.idusuario, TEmpRecords::IntOf(m.Fent_codigo), TEmpRecords::IntOf(m.Fexe_ano), "");
 }
 
 bool TConPagamentoDAO::DeleteRecordById(int Aid) {
@@ -260,65 +189,7 @@ bool TConPagamentoDAO::DeleteRecordById(int Aid) {
 
 TReturnError TConPagamentoDAO::ValidaExclusao(TRequestRef Req, int Aid) {
     using namespace ConPagamentoDAODetail;
-    TReturnError result = TReturnError::New();
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        auto stored = Open(FConnection,
-                           "SELECT * FROM CON_PAGAMENTO WHERE ID = :ID AND ENT_CODIGO = :ENT "
-                           "AND EXE_ANO = :EXE",
-                           {{"ID", TFieldValue(Aid)},
-                            {"ENT", TFieldValue(dados.entidade)},
-                            {"EXE", TFieldValue(dados.exercicio)}});
-        TClientDataSet& row = stored->DataSet();
-        result.Clear();
-        // Another entity's payment, or none, is not there for this request.
-        if (row.IsEmpty()) {
-            result.add(nullptr, "id", kNotFound);
-            result.status = false;
-            return result;
-        }
-        std::string protocolo;
-        int numero = kNullInt, mes = 0, ano = 0;
-        if (!row.IsEmpty()) {
-            row.First();
-            const TFieldValue stamp = row.ValueByName("PROTOCOLO");
-            protocolo = stamp.IsNull() ? std::string() : TAscii::Trim(stamp.AsString());
-            numero = RowInt(row, "PAG_NUMERO");
-            if (const TFieldValue data = row.ValueByName("PAG_DATA"); !data.IsNull()) {
-                const TDateTime::TParts parts = data.AsDateTime().Decode();
-                mes = parts.Month;
-                ano = parts.Year;
-            }
-        }
-        if (!protocolo.empty())
-            result.add(nullptr, "protocolo",
-                       "Este pagamento não pode ser excluído, pois a competência já foi "
-                       "protocolada.");
-        if (numero != kNullInt && numero < 0)
-            result.add(nullptr, "pag_numero",
-                       "Este pagamento não pode ser excluído, pois o lançamento está vinculado a "
-                       "uma retenção. Primeiro você deve excluir a liquidação.");
-        TPostingMonths(FConnection)
-            .Stored(TPostedDocuments::Payment, {Aid})
-            .AddTo(result, "pag_data");
-        if (ano != dados.exercicio)
-            result.add(nullptr, "exe_ano",
-                       "Você está tentando excluir um Pagamento com a data fora do exercício "
-                       "selecionado. Não é permitido excluir o lançamento de um Pagamento fora do "
-                       "exercício selecionado no momento.");
-        if (mes != dados.competencia)
-            result.add(nullptr, "pag_mes",
-                       std::string("Atenção! você está tentando excluir um Pagamento com a data "
-                                   "no mês de ") +
-                           MonthName(mes) +
-                           " Não é permitido excluir o lançamento de um Pagamento fora do mês "
-                           "selecionado no momento.");
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result.add(nullptr, "undefined", e.what());
-        result.status = false;
-    }
-    return result;
+    return TPaymentRecords::DeleteRules(FConnection, kPayments, Req, Aid, kNotFound);
 }
 
 bool TConPagamentoDAO::DeleteRecordByLiquidacao(int Aliq_numero, int Aemp_n_empenho,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "domain/accounting/ConCcLancamentos.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "framework/Connection.hpp"
 #include "framework/EntryPoint.hpp"
 #include "framework/Json.hpp"
@@ -50,5 +51,25 @@ inline TEntryPoint<void(THorseRequest& Req, IConnection& AConnection,
 // "id" and "empano" the request's query holds. Called after the commit.
 inline TEntryPoint<void(const TRequestContent& Req)> EnviaPagamentoEsfinge{
     "O envio do pagamento ao e-Sfinge"};
+
+// The withholdings of a new payment as revenue entries and extra-budget receipts inside the
+// payment's transaction, each with the payment's order AOpNumero, its ledger link and the
+// members of AAlso; a refusal refuses the payment (TPaymentFlow::TRefused).
+template <class TModel>
+void SaveWithholdings(TModel& m, int AOpNumero, const TJson& AAlso, TRequestContent& ASnapshot,
+                      IConnection& AConnection) {
+    const auto save = [&](std::vector<TJson>& AItems, auto& ASave) {
+        for (TJson& item : AItems) {
+            item["opNumero"] = AOpNumero;
+            item["oldLvrRazao"] = m.Flvr_razao_financeiro;
+            for (const auto& [name, value] : AAlso.items()) item[name] = value;
+            const TReturnError result = ASave(ASnapshot, item, AConnection);
+            if (!result.status)
+                throw TPaymentFlow::TRefused{result};
+        }
+    };
+    save(m.FretencaoOrcamentaria, SalvaReceita);
+    save(m.FretencaoExtraOrcamentaria, SalvaReceitaExtra);
+}
 
 }  // namespace TPaymentLaterCalls

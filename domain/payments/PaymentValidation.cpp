@@ -7,6 +7,7 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/ConEmpenhoDAO.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/payments/ConPagamentoDAO.hpp"
@@ -21,39 +22,17 @@
 
 namespace PaymentValidationDetail {
 
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
+using TDocumentFlow::N;
+
+using namespace TPaymentRules;
+using TDocumentFlow::Cut;
 
 // A number the client left without a value: the no-value integer or 0.
 bool BlankNumber(int AValue) {
     return AValue == kNullInt || AValue == 0;
 }
 
-bool Blank(const std::string& AText) {
-    return TAscii::Trim(AText).empty();
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-struct TMonthYear {
-    int Month = 0;
-    int Year = 0;
-};
-
-TMonthYear MonthYearOf(const std::string& ADate) {
-    const auto date = TryStrToDate(TAscii::Trim(ADate));
-    if (!date)
-        return {};
-    const TDateTime::TParts parts = date->Decode();
-    return {parts.Month, parts.Year};
-}
-
-std::string MonthText(int AMonth) {
-    return AMonth >= 1 && AMonth <= 12 ? MonthName(AMonth) : "";
-}
+const TFields kFields{&BlankNumber, true, TPostedDocuments::Payment};
 
 double SumOf(IConnection& AConnection, const std::string& ASql,
              std::initializer_list<std::pair<const char*, int>> AValues) {
@@ -162,10 +141,6 @@ void CheckOrder(TReturnError& AErrors, const TConPagamentosDetalhe& AModel) {
         AErrors.add(&AModel, "op.liq_numero", "O campo Liquidação da O.P. está em branco.");
 }
 
-const char* const kForaExercicio =
-    "Você está tentando lançar um Pagamento com a data fora do exercício selecionado. Não é "
-    "permitido o lançamento de um Pagamento fora do exercício selecionado no momento";
-
 // The amount check: the payment against the sum of its source rows, both cut to two decimals
 // and without sign. ALast is the context of the entry.
 void CheckAmount(TReturnError& AErrors, const TConPagamentosDetalhe& AModel,
@@ -209,25 +184,10 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
     try {
         const TKvDadosCompetencia dados = Context(Req);
         TRequestContent snapshot(&Req);
-        const TMonthYear date = MonthYearOf(m.Fpag_data);
+        const TMonthYear date = MonthYearOf(m.Fpag_data, false);
 
         CheckAmount(errors, m, LastRow(m));
-        if (BlankNumber(m.Femp_n_empenho))
-            errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
-        if (BlankNumber(m.Fid_empenho))
-            errors.add(&m, "id_empenho", "O campo id do Empenho está em branco.");
-        if (Blank(m.Fpag_historico))
-            errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
-        if (m.Fpag_valor <= 0)
-            errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
-        TPostingMonths(AConnection)
-            .Posted(dados.entidade, m.Fpag_data)
-            .Stored(TPostedDocuments::Payment, {m.Fid})
-            .AddTo(errors, "pagData");
-        if (Blank(m.Fpag_data))
-            errors.add(&m, "pag_data", "O campo Data está em branco.");
-        if (date.Year != dados.exercicio)
-            errors.add(&m, "pag_data", kForaExercicio);
+        Fields(errors, m, kFields, date, AConnection, dados);
         CheckOrder(errors, m);
 
         bool anySource = false;
@@ -268,11 +228,7 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                                " selecionado não possui saldo suficiente, para operação.");
         }
         Req.Query.clear();
-        if (date.Month != dados.competencia)
-            errors.add(&m, "pag_data",
-                       "Você está tentando lançar  um Pagamento com a data no mês de " +
-                           MonthText(date.Month) +
-                           ". Não é permitido o lançamento fora do mês selecionado no momento");
+        Month(errors, m, date, dados.competencia, " um Pagamento");
         // The payable balance, for updates too: an update's own stored amount counts back.
         if (Payable(m, snapshot, AConnection, ATipoAcaoGravar) - m.Fpag_valor < -0.000001)
             errors.add(&m, "emp_n_empenho",
@@ -374,36 +330,14 @@ TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhes
         TMonthYear current;
         // What earlier payments of the lot take of each liquidation.
         std::map<std::pair<int, int>, double> taken;
-        for (const auto& item : AModel.FConPagamentoLote) {
+        for (const auto& item : AModel.FPayments) {
             if (!item)
                 continue;
             TConPagamentosDetalhe& m = *item;
             if (!Blank(m.Fpag_data))
-                current = MonthYearOf(m.Fpag_data);
-            if (current.Month != dados.competencia)
-                errors.add(&m, "pag_data",
-                           "Você está tentando lançar um pagamento com a data no mês de " +
-                               MonthText(current.Month) +
-                               ". Não é permitido o lançamento fora do mês selecionado no "
-                               "momento");
+                current = MonthYearOf(m.Fpag_data, false);
+            SentFields(errors, m, TPostedDocuments::Payment, current, AConnection, dados);
             const std::string empenho = N(m.Femp_n_empenho);
-            if (m.Femp_n_empenho <= 0)
-                errors.add(&m, "emp_n_empenho", "O campo empenho está em branco.");
-            if (m.Fid_empenho <= 0)
-                errors.add(&m, "id_empenho",
-                           "O campo id do empenho " + empenho + " está em branco.");
-            if (m.Fpag_valor <= 0)
-                errors.add(&m, "pag_valor",
-                           "O campo valor do empenho " + empenho + " está em branco.");
-            TPostingMonths(AConnection)
-                .Posted(dados.entidade, m.Fpag_data)
-                .Stored(TPostedDocuments::Payment, {m.Fid})
-                .AddTo(errors, "pagData");
-            if (Blank(m.Fpag_data))
-                errors.add(&m, "pag_data",
-                           "O campo Data do empenho " + empenho + " está em branco.");
-            if (current.Year != dados.exercicio)
-                errors.add(&m, "pag_data", kForaExercicio);
             double& before = taken[{m.Femp_n_empenho, m.Fliq_numero}];
             const double saldo = TConPagamentoDAO(AConnection)
                                      .saldoDisponivel(Req, m.Fliq_numero, m.Femp_n_empenho);
@@ -428,38 +362,22 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
     try {
         const TKvDadosCompetencia dados = Context(Req);
         bool any = false;
-        for (const auto& item : AModel.FConPagamentoLote)
-            any = any || item != nullptr;
+        for (const auto& item : AModel.FPayments) any = any || item != nullptr;
         if (!any)
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
         TMonthYear current;
         const TModelBase* lastRow = nullptr;
         std::map<std::pair<int, int>, double> taken;
-        for (const auto& item : AModel.FConPagamentoLote) {
+        for (const auto& item : AModel.FPayments) {
             if (!item)
                 continue;
             TConPagamentosDetalhe& m = *item;
             if (!Blank(m.Fpag_data))
-                current = MonthYearOf(m.Fpag_data);
+                current = MonthYearOf(m.Fpag_data, false);
             if (const TModelBase* last = LastRow(m))
                 lastRow = last;
             CheckAmount(errors, m, lastRow);
-            if (BlankNumber(m.Femp_n_empenho))
-                errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
-            if (BlankNumber(m.Fid_empenho))
-                errors.add(&m, "id_empenho", "O campo id do Empenho está em branco.");
-            if (Blank(m.Fpag_historico))
-                errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
-            if (m.Fpag_valor <= 0)
-                errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
-            TPostingMonths(AConnection)
-                .Posted(dados.entidade, m.Fpag_data)
-                .Stored(TPostedDocuments::Payment, {m.Fid})
-                .AddTo(errors, "pagData");
-            if (Blank(m.Fpag_data))
-                errors.add(&m, "pag_data", "O campo Data está em branco.");
-            if (current.Year != dados.exercicio)
-                errors.add(&m, "pag_data", kForaExercicio);
+            Fields(errors, m, kFields, current, AConnection, dados);
             CheckOrder(errors, m);
             // The job completes the payment from its first bank row: without one it cannot.
             if (m.Ffinanceiro.empty() || !m.Ffinanceiro.front())
@@ -470,12 +388,7 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
                 m.FfontePagamento.front()->Fdesdobramento < 0)
                 errors.add(m.FfontePagamento.front().get(), "PagamentoFonte.desdobramento",
                            "O campo Desdobramento da Fonte está em branco.");
-            if (current.Month != dados.competencia)
-                errors.add(&m, "pag_data",
-                           "Você está tentando lançar um pagamento com a data no mês de " +
-                               MonthText(current.Month) +
-                               ". Não é permitido o lançamento fora do mês selecionado no "
-                               "momento");
+            Month(errors, m, current, dados.competencia, "um pagamento");
             // The payable balance less what earlier payments of the lot take of the same
             // liquidation; an update counts its own stored amount back.
             double& before = taken[{m.Femp_n_empenho, m.Fliq_numero}];

@@ -1,74 +1,54 @@
 #include "domain/restos_payments/ConPagamentoRestos.hpp"
 
 #include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "framework/LibRtti.hpp"
 
 const std::vector<TEmpColumn>& TConPagamentoRestos::Columns() {
     using T = TConPagamentoRestos;
     using W = TEmpWrite;
-    static const std::vector<TEmpColumn> columns = {
-        EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::ReadOnly),
-        EmpField(&T::Fcdeventocontabil_anu, "cdeventocontabil_anu", "cdeventocontabilAnu",
-                 W::ReadOnly),
-        EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
-        EmpField(&T::Fdata_anulacao, "data_anulacao", "dataAnulacao", W::Date),
-        EmpField(&T::Fdt_fim_laudo_med, "dt_fim_laudo_med", "dtFimLaudoMed", W::Date),
-        EmpField(&T::Fdt_inicio_laudo_med, "dt_inicio_laudo_med", "dtInicioLaudoMed", W::Date),
-        EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
-        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-        EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
-        EmpField(&T::Fid_lvrdiario, "id_lvrdiario", "idLvrdiario", W::ReadOnly),
-        EmpField(&T::Fid_op, "id_op", "idOp", W::ReadOnly),
-        EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro",
-                 W::ReadOnly),
-        EmpField(&T::Flvr_razao_fin_anu, "lvr_razao_fin_anu", "lvrRazaoFinAnu", W::ReadOnly),
-        EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", "lvrRazaoOrc", W::ReadOnly),
-        EmpField(&T::Flvr_razao_orc_anu, "lvr_razao_orc_anu", "lvrRazaoOrcAnu", W::ReadOnly),
-        EmpField(&T::Flvr_razao_ret, "lvr_razao_ret", "lvrRazaoRet", W::ReadOnly),
-        EmpField(&T::Fmes_anulacao, "mes_anulacao", "mesAnulacao", W::AsIs),
-        EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
-        EmpField(&T::Fnclvr_lcto_anu, "nclvr_lcto_anu", "nclvrLctoAnu", W::ReadOnly),
-        EmpField(&T::Fnum_laudo_medicao, "num_laudo_medicao", "numLaudoMedicao", W::Text, 50),
-        EmpField(&T::Fobs_cancelamento, "obs_cancelamento", "obsCancelamento", W::Text, 1000),
-        EmpField(&T::Fpag_data, "pag_data", "pagData", W::Date),
-        EmpField(&T::Fpag_dia, "pag_dia", "pagDia", W::AsIs),
-        EmpField(&T::Fpag_historico, "pag_historico", "pagHistorico", W::Text, 1000),
-        EmpField(&T::Fpag_mes, "pag_mes", "pagMes", W::AsIs),
-        EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs),
-        EmpField(&T::Fpag_valor, "pag_valor", "pagValor", W::Amount),
-        EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
-        EmpField(&T::Fprotocolo_anu, "protocolo_anu", "protocoloAnu", W::ReadOnly),
-        EmpField(&T::Fusuario, "usuario", "usuario", W::User),
-        EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount),
-        EmpField(&T::Fvalor_laudo_med, "valor_laudo_med", "valorLaudoMed", W::Amount),
-        EmpField(&T::Fid, "id", "id", W::ReadOnly),
-        EmpField(&T::Fop_numero, "op_numero", "opNumero", W::ReadOnly),
-        EmpField(&T::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
-        EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
-        EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
-        EmpField(&T::Forg_unidade, "org_unidade", "orgUnidade", W::ReadOnly),
-        EmpField(&T::Forg_descricao, "org_descricao", "orgDescricao", W::ReadOnly),
-        EmpField(&T::Fdes_codreduzido, "des_codreduzido", "desCodreduzido", W::ReadOnly),
-        EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
-        EmpField(&T::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao", W::ReadOnly),
-        EmpField(&T::Fcontrato, "contrato", "contrato", W::ReadOnly),
-        EmpField(&T::Flicitacao, "licitacao", "licitacao", W::ReadOnly),
-        EmpField(&T::Ffonte_descricao, "fonte_descricao", "fonteDescricao", W::ReadOnly),
-        EmpField(&T::Ffonte, "fonte", "fonte", W::ReadOnly),
-        EmpField(&T::Fliq_valor_liquido, "liq_valor_liquido", "liqValorLiquido", W::ReadOnly),
-        EmpField(&T::Fliq_pago, "liq_pago", "liqPago", W::ReadOnly),
-        EmpField(&T::Femp_disponivel, "emp_disponivel", "empDisponivel", W::ReadOnly),
-        EmpField(&T::Fid_lvrdiario_anul, "id_lvrdiario_anul", "idLvrdiarioAnul", W::ReadOnly),
-        EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::ReadOnly),
-        EmpField(&T::Fiduso, "iduso", "iduso", W::ReadOnly),
-        EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::ReadOnly),
-        EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::ReadOnly),
-        EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::ReadOnly),
-        EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento", W::ReadOnly),
-        EmpField(&T::Ftipo_pagamento, "tipo_pagamento", "tipoPagamento", W::ReadOnly),
-        EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::ReadOnly)};
+    static const std::vector<TEmpColumn> columns = TPaymentFlow::Joined<TEmpColumn>(
+        {FirstColumns(W::Date),
+         {EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
+          EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+          EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+          EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+          EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+          EmpField(&T::Fid_lvrdiario, "id_lvrdiario", "idLvrdiario", W::ReadOnly),
+          EmpField(&T::Fid_op, "id_op", "idOp", W::ReadOnly),
+          EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro",
+                   W::ReadOnly),
+          EmpField(&T::Flvr_razao_fin_anu, "lvr_razao_fin_anu", "lvrRazaoFinAnu", W::ReadOnly),
+          EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", "lvrRazaoOrc", W::ReadOnly),
+          EmpField(&T::Flvr_razao_orc_anu, "lvr_razao_orc_anu", "lvrRazaoOrcAnu", W::ReadOnly),
+          EmpField(&T::Flvr_razao_ret, "lvr_razao_ret", "lvrRazaoRet", W::ReadOnly),
+          EmpField(&T::Fmes_anulacao, "mes_anulacao", "mesAnulacao", W::AsIs),
+          EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+          EmpField(&T::Fnclvr_lcto_anu, "nclvr_lcto_anu", "nclvrLctoAnu", W::ReadOnly),
+          EmpField(&T::Fnum_laudo_medicao, "num_laudo_medicao", "numLaudoMedicao", W::Text, 50),
+          EmpField(&T::Fobs_cancelamento, "obs_cancelamento", "obsCancelamento", W::Text, 1000),
+          EmpField(&T::Fpag_data, "pag_data", "pagData", W::Date),
+          EmpField(&T::Fpag_dia, "pag_dia", "pagDia", W::AsIs),
+          EmpField(&T::Fpag_historico, "pag_historico", "pagHistorico", W::Text, 1000),
+          EmpField(&T::Fpag_mes, "pag_mes", "pagMes", W::AsIs),
+          EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs),
+          EmpField(&T::Fpag_valor, "pag_valor", "pagValor", W::Amount),
+          EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+          EmpField(&T::Fprotocolo_anu, "protocolo_anu", "protocoloAnu", W::ReadOnly),
+          EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+          EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount),
+          EmpField(&T::Fvalor_laudo_med, "valor_laudo_med", "valorLaudoMed", W::Amount),
+          EmpField(&T::Fid, "id", "id", W::ReadOnly)},
+         ListedColumns(EmpField(&T::Ffonte, "fonte", "fonte", W::ReadOnly)),
+         {EmpField(&T::Fid_lvrdiario_anul, "id_lvrdiario_anul", "idLvrdiarioAnul", W::ReadOnly),
+          EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::ReadOnly),
+          EmpField(&T::Fiduso, "iduso", "iduso", W::ReadOnly),
+          EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::ReadOnly),
+          EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::ReadOnly),
+          EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::ReadOnly),
+          EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento", W::ReadOnly),
+          EmpField(&T::Ftipo_pagamento, "tipo_pagamento", "tipoPagamento", W::ReadOnly),
+          EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::ReadOnly)}});
     return columns;
 }
 
@@ -78,112 +58,24 @@ const TModelTable& TConPagamentoRestos::ModelTable() {
     return table;
 }
 
-namespace ConPagamentoRestosDetail {
-
-template <typename T>
-int Append(std::vector<std::shared_ptr<T>>& AItems) {
-    AItems.push_back(std::make_shared<T>());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
-int Append(std::vector<TJson>& AItems) {
-    AItems.push_back(TJson::object());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
-// The objects of the array AMember of AJson as they came.
-std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
-    std::vector<TJson> objects;
-    const auto it = AJson.find(AMember);
-    if (it == AJson.end() || !it->is_array())
-        return objects;
-    for (const TJson& item : *it)
-        if (item.is_object())
-            objects.push_back(item);
-    return objects;
-}
-
-template <typename T>
-std::vector<std::shared_ptr<T>> Plain(const TJson& AJson, const char* AMember) {
-    return TEmpJson::Items<T>(AJson, AMember, [](const TJson& A) { return JsonToModel<T>(A); });
-}
-
-}  // namespace ConPagamentoRestosDetail
-
 std::shared_ptr<TConPagamentoRestosDetalhe> TConPagamentoRestosDetalhe::FromJson(
     const TJson& AJson) {
-    using namespace ConPagamentoRestosDetail;
-    auto d = JsonToModel<TConPagamentoRestosDetalhe>(AJson);
+    using TPaymentFlow::Plain;
+    auto d = Read<TConPagamentoRestosDetalhe>(AJson);
     if (!AJson.is_object())
         return d;
-    d->Ffinanceiro = Plain<TConCcLancamentos>(AJson, "financeiro");
-    d->FretencaoOrcamentaria = Objects(AJson, "retencaoOrcamentaria");
-    d->FretencaoExtraOrcamentaria = Objects(AJson, "retencaoExtraOrcamentaria");
-    d->FfontePagamento = Plain<TConPagamentoRestosFonte>(AJson, "fontePagamento");
-    d->FOp = Plain<TConOp>(AJson, "op");
     d->FpagamentoLiquidacao = Plain<TConPagamentoRestosLiquidacao>(AJson, "pagamentoLiquidacao");
     d->FnotaPagamentoRestos = Plain<TConNotaFiscalPagRestos>(AJson, "notaPagamentoRestos");
     d->FfontePagamentoAnul = Plain<TConPagamentoRestosAnulFonte>(AJson, "fontePagamentoAnul");
     return d;
 }
 
-int TConPagamentoRestosDetalhe::addFinanceiro() {
-    return ConPagamentoRestosDetail::Append(Ffinanceiro);
-}
-int TConPagamentoRestosDetalhe::addReceitaOrcamentaria() {
-    return ConPagamentoRestosDetail::Append(FretencaoOrcamentaria);
-}
-int TConPagamentoRestosDetalhe::addReceitaExtra() {
-    return ConPagamentoRestosDetail::Append(FretencaoExtraOrcamentaria);
-}
-int TConPagamentoRestosDetalhe::addFontePagamento() {
-    return ConPagamentoRestosDetail::Append(FfontePagamento);
-}
-int TConPagamentoRestosDetalhe::addOP() { return ConPagamentoRestosDetail::Append(FOp); }
-int TConPagamentoRestosDetalhe::addPagamentoLiquidacao() {
-    return ConPagamentoRestosDetail::Append(FpagamentoLiquidacao);
-}
-int TConPagamentoRestosDetalhe::addnotaPagamentoRestos() {
-    return ConPagamentoRestosDetail::Append(FnotaPagamentoRestos);
-}
-int TConPagamentoRestosDetalhe::addFontePagamentoAnul() {
-    return ConPagamentoRestosDetail::Append(FfontePagamentoAnul);
-}
-
 TJson TConPagamentoRestosDetalhe::Marshal() const {
-    TJson json = TConPagamentoRestos::Marshal();
-    json["financeiro"] = TEmpJson::Array(Ffinanceiro);
-    json["retencaoOrcamentaria"] = TJson(FretencaoOrcamentaria);
-    json["retencaoExtraOrcamentaria"] = TJson(FretencaoExtraOrcamentaria);
-    json["fontePagamento"] = TEmpJson::Array(FfontePagamento);
-    json["op"] = TEmpJson::Array(FOp);
+    TJson json = MarshalChildren();
     json["pagamentoLiquidacao"] = TEmpJson::Array(FpagamentoLiquidacao);
     json["notaPagamentoRestos"] = TEmpJson::Array(FnotaPagamentoRestos);
     json["fontePagamentoAnul"] = TEmpJson::Array(FfontePagamentoAnul);
     return json;
-}
-
-std::shared_ptr<TConPagamentoRestosDetalhesLote> TConPagamentoRestosDetalhesLote::FromJson(
-    const TJson& AJson) {
-    auto lot = std::make_shared<TConPagamentoRestosDetalhesLote>();
-    lot->FconPagamentoRestoLote = TEmpJson::Items<TConPagamentoRestosDetalhe>(
-        AJson, "conPagamentoRestoLote",
-        [](const TJson& A) { return TConPagamentoRestosDetalhe::FromJson(A); });
-    return lot;
-}
-
-int TConPagamentoRestosDetalhesLote::addPagLote() {
-    return ConPagamentoRestosDetail::Append(FconPagamentoRestoLote);
-}
-
-const TModelTable& TConPagamentoRestosDetalhesLote::ModelTable() {
-    static const TModelTable table = MakeModelTable<TConPagamentoRestosDetalhesLote>(
-        "TConPagamentoRestosDetalhesLote", std::nullopt, std::nullopt, {});
-    return table;
-}
-
-TJson TConPagamentoRestosDetalhesLote::Marshal() const {
-    return TJson{{"conPagamentoRestoLote", TEmpJson::Array(FconPagamentoRestoLote)}};
 }
 
 template <>

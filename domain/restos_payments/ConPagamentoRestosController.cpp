@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
@@ -33,9 +33,7 @@
 
 namespace ConPagamentoRestosControllerDetail {
 
-const std::string kPrefix = "api/v1/torvane/contabil/";
 const std::string kTag = "TConPagamentoRestosController";
-const std::string kSaveFailure = "Não foi possível salvar o pagamento";
 const std::string kNotFound = "Pagamento de Restos não encontrado.";
 // Posting codes: the payment and its budget and extra-budget withholdings.
 constexpr int kTabelaPagamento = 18;
@@ -44,98 +42,7 @@ constexpr int kTabelaReceitaExtra = 22;
 
 using namespace TRestosPaymentSave;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
-
-std::string Path(const std::string& ARoute) {
-    return "/" + kPrefix + ARoute;
-}
-
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-// A withholding its own save refused: the payment is refused with its messages.
-struct TRefused {
-    TReturnError Errors;
-};
-
-// The member of a withholding object under its JSON name or its column name.
-int NumberOf(const TJson& AObject, const char* ACamel, const char* ASnake) {
-    for (const char* name : {ACamel, ASnake}) {
-        const auto it = AObject.find(name);
-        if (it != AObject.end() && it->is_number_integer())
-            return it->get<int>();
-    }
-    return kNullInt;
-}
-
-std::string TextOf(const TJson& AObject, const char* ACamel, const char* ASnake) {
-    for (const char* name : {ACamel, ASnake}) {
-        const auto it = AObject.find(name);
-        if (it != AObject.end() && it->is_string())
-            return it->get<std::string>();
-    }
-    return {};
-}
-
-// The withholdings of a new payment as revenue entries and extra-budget receipts, by the
-// savers' payment mode inside the payment's transaction; a refusal refuses the payment.
-void SaveWithholdings(TConPagamentoRestosDetalhe& m, int AOpNumero, TRequestContent& ASnapshot,
-                      IConnection& AConnection) {
-    const auto save = [&](std::vector<TJson>& AItems, auto& ASave) {
-        for (TJson& item : AItems) {
-            item["opNumero"] = AOpNumero;
-            item["oldLvrRazao"] = m.Flvr_razao_financeiro;
-            item["empAno"] = m.Femp_ano;
-            const TReturnError result = ASave(ASnapshot, item, AConnection);
-            if (!result.status)
-                throw TRefused{result};
-        }
-    };
-    save(m.FretencaoOrcamentaria, TPaymentLaterCalls::SalvaReceita);
-    save(m.FretencaoExtraOrcamentaria, TPaymentLaterCalls::SalvaReceitaExtra);
-}
-
-// The book-queue rows of the withholdings under AReceita and AExtra, on the caller's
-// transaction.
-void QueueWithholdings(const TConPagamentoRestosDetalhe& m, int AReceita, int AExtra,
-                       const TKvDadosCompetencia& dados, TRequestContent& ASnapshot,
-                       IConnection& AConnection) {
-    TConNclistaGeracaoDAO queue(&AConnection);
-    for (const TJson& entry : m.FretencaoOrcamentaria)
-        queue.getInserir_livros_tela(m.Fexe_ano, m.Fent_codigo, dados.idusuario, dados.user,
-                                     ASnapshot, NumberOf(entry, "mesMes", "mes_mes"),
-                                     TextOf(entry, "recData", "rec_data"), AReceita,
-                                     " AND a.rec_nlanc = " +
-                                         N(NumberOf(entry, "recNlanc", "rec_nlanc")),
-                                     "", NumberOf(entry, "entCodigo", "ent_codigo"), "");
-    for (const TJson& receipt : m.FretencaoExtraOrcamentaria)
-        queue.getInserir_livros_tela(m.Fexe_ano, m.Fent_codigo, dados.idusuario, dados.user,
-                                     ASnapshot, NumberOf(receipt, "movMes", "mov_mes"),
-                                     TextOf(receipt, "movData", "mov_data"), AExtra,
-                                     " AND a.mov_nlanc = " +
-                                         N(NumberOf(receipt, "movNlanc", "mov_nlanc")),
-                                     "", NumberOf(receipt, "entCodigo", "ent_codigo"), "");
-}
-
-std::string BookNumber(int ANclvrLcto) {
-    return ANclvrLcto != kNullInt && ANclvrLcto >= 1 ? N(ANclvrLcto) : std::string();
-}
-
-// The answer of a posting: the record with the month's book-generation request (left out
-// when the exercise keeps no books).
-void AnswerPosted(THorseRequest& Req, THorseResponse& Res, TJson AAnswer,
-                  const std::string& ARequest) {
-    if (!TAscii::Trim(ARequest).empty()) {
-        const TJson parsed = TJsonText::Parse(ARequest);
-        if (parsed.is_object())
-            AAnswer["processoContabilizacao"] = parsed;
-    }
-    const TJsonData data(std::move(AAnswer));
-    TResourceHandler::AnswerModel(Req, Res, &data);
-}
+using TDocumentFlow::N;
 
 // The first payment of the request's list (the client filters by "id"), or ANotFound raised.
 std::shared_ptr<TConPagamentoRestosDetalhe> FirstPayment(THorseRequest& Req,
@@ -199,6 +106,37 @@ void ReadCommitmentSource(THorseRequest& Req, IConnection& c, TConPagamentoResto
     d.Ffonte_descricao = f.Fdescricao;
 }
 
+// One payment (POST and PUT "pagamentorestos"): what the liquidations it pays have left is
+// checked and taken under their locks (a change holds its own payment first); the withholdings
+// of a new payment are saved with it, and its book queue (code 18, the withholdings 8 and 22)
+// is written in the same transaction: a stored payment is always queued, and a failed queue
+// leaves no payment.
+const TPaymentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
+    .Tag = kTag,
+    .SaveFailure = "Não foi possível salvar o pagamento",
+    .Hold =
+        [](const TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {
+            HoldPayments(ARun.Connection, {&m}, ARun.Action == TTipoAcaoGravar::tpPut);
+        },
+    .Validate =
+        [](TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {
+            return TConPagamentoRestosController::validaPagamentoRestos(m, ARun.Connection,
+                                                                        ARun.Action, ARun.Req);
+        },
+    .Write =
+        [](TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {
+            TConPagamentoRestosDAO(ARun.Connection).AppendEditRecord(m, ARun.Action, ARun.Snapshot);
+            const int opNumero = SaveChildren(m, false, ARun.Snapshot, ARun.Connection);
+            if (ARun.Action == TTipoAcaoGravar::tpPost)
+                TPaymentLaterCalls::SaveWithholdings(m, opNumero, TJson{{"empAno", m.Femp_ano}},
+                                                     ARun.Snapshot, ARun.Connection);
+        },
+    .Post =
+        [](TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {
+            return TPaymentFlow::QueueAndPost(m, kTabelaPagamento, PaymentFilter(m), kTabelaReceita,
+                                              kTabelaReceitaExtra, ARun);
+        }};
+
 }  // namespace ConPagamentoRestosControllerDetail
 
 void TConPagamentoRestosController::doList(THorseRequest& Req, THorseResponse& Res) {
@@ -256,78 +194,8 @@ void TConPagamentoRestosController::doListDetalheAnul(THorseRequest& Req, THorse
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 
-TReturnError TConPagamentoRestosController::doSave(THorseRequest& Req,
-                                                   TConPagamentoRestosDetalhe& AModel,
-                                                   IConnection& AConnection) {
-    using namespace ConPagamentoRestosControllerDetail;
-    TConPagamentoRestosDetalhe& m = AModel;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    TRequestContent snapshot(&Req);
-    const TTipoAcaoGravar action = ActionOf(m);
-    TReturnError errors;
-    try {
-        // What the liquidations paid have left is checked and taken under their locks (a
-        // change holds its own payment first), in the save's transaction.
-        if (!AConnection.Starttransaction())
-            throw std::runtime_error("Falha ao iniciar a gravação.");
-        std::vector<TPaidKey> paid = PaidKeys(m);
-        if (action == TTipoAcaoGravar::tpPut) {
-            HoldPaid(AConnection, {m.Fid}, {});
-            for (const TPaidKey& key : StoredPaidKeys(AConnection, m.Fid)) paid.push_back(key);
-        }
-        HoldPaid(AConnection, {}, paid);
-        errors = validaPagamentoRestos(m, AConnection, action, Req);
-        if (!errors.status) {
-            Rollback(AConnection);
-            return errors;
-        }
-        TConPagamentoRestosDAO(AConnection).AppendEditRecord(m, action, snapshot);
-        const int opNumero = SaveOrder(m, snapshot, AConnection, false);
-        if (m.Fpag_numero != kNullInt && m.Fpag_numero > 0)
-            SaveBankRows(m,
-                         "Pag. Restos nº " + N(m.Femp_n_empenho) + " - parc. nº " +
-                             N(m.Fpag_numero) + " - OP nº " + N(opNumero),
-                         snapshot, AConnection);
-        SaveSources(m, false, AConnection);
-        SaveLiquidations(m, AConnection);
-        SaveInvoices(m, AConnection);
-        if (action == TTipoAcaoGravar::tpPost)
-            SaveWithholdings(m, opNumero, snapshot, AConnection);
-        // The book queue in the same transaction: a stored payment is always queued, and a
-        // failed queue leaves no payment.
-        SetContextQuery(snapshot, m);
-        QueueWithholdings(m, kTabelaReceita, kTabelaReceitaExtra, dados, snapshot, AConnection);
-        errors.messageSucesso = TLibValida::Gerar_livros_balanco(
-            m.Fpag_data, kTabelaPagamento, PaymentFilter(m), "", m.Fpag_valor, m.Fent_codigo,
-            BookNumber(m.Fnclvr_lcto), snapshot, &AConnection, m.Fexe_ano, m.Fent_codigo,
-            dados.idusuario, dados.user, false);
-        if (!AConnection.CommitTransaction())
-            throw std::runtime_error("Falha ao confirmar a gravação.");
-    } catch (const TRefused& refused) {
-        Rollback(AConnection);
-        return refused.Errors;
-    } catch (const std::exception& e) {
-        Rollback(AConnection);
-        throw std::runtime_error(e.what());
-    }
-    return errors;
-}
-
 void TConPagamentoRestosController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConPagamentoRestosControllerDetail;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    auto model = TConPagamentoRestosDetalhe::FromJson(*body);
-    // A payment is filed under the request's entity and exercise, whatever the body says.
-    model->Fent_codigo = dados.entidade;
-    model->Fexe_ano = dados.exercicio;
-    const TReturnError saved = doSave(Req, *model, *connection);
-    if (!saved.status)
-        return TResourceHandler::AnswerValidation(Res, saved);
-    AnswerPosted(Req, Res, model->Marshal(), saved.messageSucesso);
+    TPaymentFlow::Save(ConPagamentoRestosControllerDetail::kSave, Req, Res);
 }
 
 void TConPagamentoRestosController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
@@ -367,9 +235,9 @@ void TConPagamentoRestosController::doDeleteRecord(THorseRequest& Req, THorseRes
                 TTreasuryCalls::ExcluiLancamentosPorLvr(p.Flvr_razao_financeiro, snapshot, c);
             SetContextQuery(snapshot, p);
             request = TLibValida::Gerar_livros_balanco(
-                p.Fpag_data, kTabelaPagamento, PaymentFilter(p), "", p.Fpag_valor,
-                p.Fent_codigo, BookNumber(p.Fnclvr_lcto), snapshot, &c, dados.exercicio,
-                dados.entidade, dados.idusuario, dados.user, false);
+                p.Fpag_data, kTabelaPagamento, PaymentFilter(p), "", p.Fpag_valor, p.Fent_codigo,
+                p.Fnclvr_lcto != kNullInt && p.Fnclvr_lcto >= 1 ? N(p.Fnclvr_lcto) : std::string(),
+                snapshot, &c, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
             if (!c.CommitTransaction())
                 throw std::runtime_error("Falha ao confirmar a gravação.");
         } else {
@@ -383,7 +251,8 @@ void TConPagamentoRestosController::doDeleteRecord(THorseRequest& Req, THorseRes
         return TResourceHandler::AnswerError(Res, kNotFound, 200);
     // "idOp" answers the order's number.
     stored->Fid_op = stored->Fop_numero;
-    AnswerPosted(Req, Res, stored->Marshal(), request);
+    const TJsonData answer(TPaymentFlow::Posted(stored->Marshal(), request));
+    TResourceHandler::AnswerModel(Req, Res, &answer);
 }
 
 void TConPagamentoRestosController::doInsertUpdateLote(THorseRequest& Req, THorseResponse& Res) {
@@ -407,46 +276,30 @@ void TConPagamentoRestosController::doInsertUpdateLote(THorseRequest& Req, THors
 
 void TConPagamentoRestosController::Registry() {
     using namespace ConPagamentoRestosControllerDetail;
-    using TRegisterResource::GuardedRoute;
     using C = TConPagamentoRestosController;
-    // The writing routes post entries: the dated callback goes in front of them.
-    const auto Dated = [](TRegisterRoute ARoute) {
-        return TRegisterResource::WithCallback(std::move(ARoute), SiaficDateCallback);
-    };
     const std::string detalhe = "Falha ao requisitar o  pagamento detalhada";
     const std::string lista = "Falha ao requisitar o pagamento de restos";
     const std::string salvar = "Não foi possível salvar o pagamento.";
-    for (const TRegisterRoute& route : std::vector<TRegisterRoute>{
-             GuardedRoute(TRouteMethod::Get, Path("pagamentorestos/"), TagOf("doList"), lista,
-                          &C::doList),
-             GuardedRoute(TRouteMethod::Get, Path("pagamentorestos/detalhe/"),
-                          TagOf("doListDetalhe"), detalhe, &C::doListDetalhe),
-             Dated(GuardedRoute(TRouteMethod::Post, Path("pagamentorestos"),
-                                TagOf("doInsertUpdate"), salvar, &C::doInsertUpdate)),
-             Dated(GuardedRoute(TRouteMethod::Put, Path("pagamentorestos/"),
-                                TagOf("doInsertUpdate"), salvar, &C::doInsertUpdate)),
-             Dated(GuardedRoute(TRouteMethod::Post, Path("pagamentorestos/lote"),
-                                TagOf("doInsertUpdateLote"),
-                                "Não foi possível salvar o  lote de pagamentos.",
-                                &C::doInsertUpdateLote)),
-             Dated(GuardedRoute(TRouteMethod::Delete, Path("pagamentorestos/:id"),
-                                TagOf("doDeleteRecord"), "Falha ao excluir o pagamento de Restos.",
-                                &C::doDeleteRecord)),
-             GuardedRoute(TRouteMethod::Get, Path("pagamentorestos/anulacao/"), TagOf("doList"),
-                          lista, &C::doList),
-             GuardedRoute(TRouteMethod::Get, Path("pagamentorestos/anulacao/detalhe/"),
-                          TagOf("doListDetalheAnul"), detalhe, &C::doListDetalheAnul),
-             GuardedRoute(TRouteMethod::Get, Path("pagamentorestos/listfinanceiropagamentoanular/"),
-                          TagOf("doListPagamentoFonte"),
-                          "Falha ao requisitar a fonte do pagamento de restos ",
-                          &C::doListPagamentoFonte),
-             Dated(GuardedRoute(TRouteMethod::Post, Path("pagamentorestos/anulacao/"),
-                                TagOf("doInsertUpdate"), salvar, &C::doInsertUpdateAnul)),
-             Dated(GuardedRoute(TRouteMethod::Put, Path("pagamentorestos/anulacao/"),
-                                TagOf("doInsertUpdate"), salvar, &C::doInsertUpdateAnul)),
-             Dated(GuardedRoute(TRouteMethod::Delete, Path("pagamentorestos/anulacao/:id"),
-                                TagOf("doDeleteRecordAnul"),
-                                "Falha ao excluir a anulação do pagamento de Restos.",
-                                &C::doDeleteRecordAnul))})
-        TRegisterResource::AddRoute(route);
+    TDocumentFlow::TRoutes(TDocumentFlow::kPrefix, kTag)
+        .Add(TRouteMethod::Get, "pagamentorestos/", "doList", lista, &C::doList)
+        .Add(TRouteMethod::Get, "pagamentorestos/detalhe/", "doListDetalhe", detalhe,
+             &C::doListDetalhe)
+        .Add(TRouteMethod::Post, "pagamentorestos", "doInsertUpdate", salvar, &C::doInsertUpdate)
+        .Add(TRouteMethod::Put, "pagamentorestos/", "doInsertUpdate", salvar, &C::doInsertUpdate)
+        .Add(TRouteMethod::Post, "pagamentorestos/lote", "doInsertUpdateLote",
+             "Não foi possível salvar o  lote de pagamentos.", &C::doInsertUpdateLote)
+        .Add(TRouteMethod::Delete, "pagamentorestos/:id", "doDeleteRecord",
+             "Falha ao excluir o pagamento de Restos.", &C::doDeleteRecord)
+        .Add(TRouteMethod::Get, "pagamentorestos/anulacao/", "doList", lista, &C::doList)
+        .Add(TRouteMethod::Get, "pagamentorestos/anulacao/detalhe/", "doListDetalheAnul", detalhe,
+             &C::doListDetalheAnul)
+        .Add(TRouteMethod::Get, "pagamentorestos/listfinanceiropagamentoanular/",
+             "doListPagamentoFonte", "Falha ao requisitar a fonte do pagamento de restos ",
+             &C::doListPagamentoFonte)
+        .Add(TRouteMethod::Post, "pagamentorestos/anulacao/", "doInsertUpdate", salvar,
+             &C::doInsertUpdateAnul)
+        .Add(TRouteMethod::Put, "pagamentorestos/anulacao/", "doInsertUpdate", salvar,
+             &C::doInsertUpdateAnul)
+        .Add(TRouteMethod::Delete, "pagamentorestos/anulacao/:id", "doDeleteRecordAnul",
+             "Falha ao excluir a anulação do pagamento de Restos.", &C::doDeleteRecordAnul);
 }

@@ -29,12 +29,6 @@ public:
     static void doDeleteRecordAnul(THorseRequest& Req, THorseResponse& Res);
     static void doInsertUpdateLote(THorseRequest& Req, THorseResponse& Res);
 
-    // Validates and writes one payment with its children, its withholdings (new payments only)
-    // and its book-queue rows in one transaction on AConnection; messageSucesso holds the
-    // month's book-generation request. Refusals come back with nothing written; a failed write
-    // raises, rolled back.
-    static TReturnError doSave(THorseRequest& Req, TConPagamentoRestosDetalhe& AModel,
-                               IConnection& AConnection);
     // The checks of one payment, every entry at once.
     static TReturnError validaPagamentoRestos(TConPagamentoRestosDetalhe& AModel,
                                               IConnection& AConnection,
@@ -65,9 +59,6 @@ public:
     static TReturnError doSaveLote(const TRequestContent& Req,
                                    TConPagamentoRestosDetalhesLote& AModel,
                                    IConnection& Aconnection, int& opInicial, int& OpFinal);
-    static void preparaPagamentoRestosLote(TRequestContent& Req,
-                                           TConPagamentoRestosDetalhesLote& AModel,
-                                           IConnection& AConnection);
     static TReturnError validaPagamentoRestosLote(TConPagamentoRestosDetalhesLote& AModel,
                                                   IConnection& AConnection, TRequestContent& Req);
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/payments/PaymentRecords.hpp"
 #include "domain/restos/RestosBalances.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
@@ -16,7 +18,6 @@ namespace ConPagamentoRestosDAODetail {
 
 constexpr const char* kTable = "CON_PAGAMENTO_RESTOS";
 constexpr const char* kNotFound = "Pagamento de Restos não encontrado.";
-constexpr const char* kReturning = "ID, ID_LVRDIARIO, LVR_RAZAO_FINANCEIRO, PAG_NUMERO";
 
 TKvDadosCompetencia Context(TRequestRef Req) {
     TKvDadosCompetencia dados;
@@ -24,22 +25,11 @@ TKvDadosCompetencia Context(TRequestRef Req) {
     return dados;
 }
 
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-    rows->open();
-    return rows;
-}
+using TPaymentRecords::Execute;
+using TPaymentRecords::Open;
 
-// Runs a write; a failure is raised again as a plain error with the same message.
-int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, std::move(AValues));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
+const TPaymentRecords::TTable kPayments{kTable, "o pagamento de restos", kNotFound,
+                                        TPostedDocuments::RestosPayment};
 
 std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
@@ -123,62 +113,12 @@ std::shared_ptr<TConPagamentoRestossList> TConPagamentoRestosDAO::getConPagament
 TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecord(
     TConPagamentoRestos& AConPagamentoRestos, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace ConPagamentoRestosDAODetail;
-    TConPagamentoRestos& m = AConPagamentoRestos;
-    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
-        throw std::invalid_argument("Informe se o pagamento de restos é incluído ou alterado.");
     const TKvDadosCompetencia dados = Context(Req);
-    const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
-    // Values first: a bad date fails before a number is taken.
-    TEmpRecords::TWrite write =
-        TEmpRecords::Prepare(m, TConPagamentoRestos::Columns(), isNew, dados.idusuario);
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        m.Fid_lvrdiario = TEmpRecords::IntOf(rows.ValueByName("ID_LVRDIARIO"));
-        m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
-        m.Fpag_numero = TEmpRecords::IntOf(rows.ValueByName("PAG_NUMERO"));
-    };
-    if (!isNew) {
-        // An update writes the stored row of the payment's id, and only one of the request's
-        // entity and exercise: another entity's id, or none, is not written.
-        if (m.Fid == kNullInt || m.Fid < 1)
-            throw std::invalid_argument("Informe o pagamento de restos a alterar.");
-        if (Stored(FConnection, dados, m.Fid)->DataSet().IsEmpty())
-            throw std::invalid_argument(kNotFound);
-        write.Names.push_back("ID");
-        write.Marks.push_back(":ID");
-        write.Set("ID", TFieldValue(m.Fid));
-        take(TEmpRecords::Run(FConnection, kTable, write, "ID", kReturning));
-        return m;
-    }
-    // A new payment: the next number of its commitment, in the retention series (-1, -2 ...)
-    // when the received number is negative. The unique key on the numbering scope refuses a
-    // number a concurrent save took, and the next one is tried: no stored row is written over.
-    const bool retencao = m.Fpag_numero != kNullInt && m.Fpag_numero < 0;
-    const std::string scope = std::string(retencao ? "PAG_NUMERO < 0" : "PAG_NUMERO > 0") +
-                              " AND EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-                              " AND ENT_CODIGO = " +
-                              std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
-                              " AND EMP_N_EMPENHO = " +
-                              std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho)) +
-                              " AND EMP_ANO = " + std::to_string(TEmpRecords::IntOf(m.Femp_ano));
-    const auto insert = [&](int ANumber) {
-        write.Set("PAG_NUMERO", TFieldValue(ANumber));
-        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
-    };
-    if (retencao)
-        TNumbering::InsertWithPreviousNumber(FConnection, kTable, "PAG_NUMERO", insert, scope);
-    else
-        TNumbering::InsertWithNextNumber(FConnection, kTable, "PAG_NUMERO", insert, scope);
-    return m;
-}
-
-TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecordLote(
-    TConPagamentoRestos& AConPagamentoRestos, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
-    return AppendEditRecord(AConPagamentoRestos, ATipoAcaoGravar, Req);
+    TConPagamentoRestos& m = AConPagamentoRestos;
+    return TPaymentRecords::Write(
+        FConnection, kPayments, m, TConPagamentoRestos::Columns(), ATipoAcaoGravar, dados.idusuario,
+        dados.entidade, dados.exercicio,
+        " AND EMP_ANO = " + std::to_string(TEmpRecords::IntOf(m.Femp_ano)));
 }
 
 bool TConPagamentoRestosDAO::DeleteRecordById(TRequestRef Req, int Aid) {
@@ -192,48 +132,7 @@ bool TConPagamentoRestosDAO::DeleteRecordById(TRequestRef Req, int Aid) {
 
 TReturnError TConPagamentoRestosDAO::ValidaExclusao(TRequestRef Req, int Aid) {
     using namespace ConPagamentoRestosDAODetail;
-    TReturnError result = TReturnError::New();
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        auto stored = Stored(FConnection, dados, Aid);
-        TClientDataSet& row = stored->DataSet();
-        std::string protocolo;
-        int numero = kNullInt, mes = 0, ano = 0;
-        if (!row.IsEmpty()) {
-            row.First();
-            protocolo = Text(row.ValueByName("PROTOCOLO"));
-            numero = TEmpRecords::IntOf(row.ValueByName("PAG_NUMERO"));
-            MonthYear(row.ValueByName("PAG_DATA"), mes, ano);
-        }
-        if (!protocolo.empty())
-            result.add(nullptr, "protocolo",
-                       "Este pagamento não pode ser excluído, pois a competência já foi "
-                       "protocolada.");
-        if (numero != kNullInt && numero < 0)
-            result.add(nullptr, "pag_numero",
-                       "Este pagamento não pode ser excluído, pois o lançamento está vinculado a "
-                       "uma retenção. Primeiro você deve excluir a liquidação.");
-        TPostingMonths(FConnection)
-            .Stored(TPostedDocuments::RestosPayment, {Aid})
-            .AddTo(result, "pag_data");
-        if (ano != dados.exercicio)
-            result.add(nullptr, "exe_ano",
-                       "Você está tentando excluir um Pagamento com a data fora do exercício "
-                       "selecionado. Não é permitido excluir o lançamento de um Pagamento fora do "
-                       "exercício selecionado no momento.");
-        if (mes != dados.competencia)
-            result.add(nullptr, "pag_mes",
-                       std::string("Atenção! você está tentando excluir um Pagamento com a data "
-                                   "no mês de ") +
-                           MonthName(mes) +
-                           " Não é permitido excluir o lançamento de um Pagamento fora do mês "
-                           "selecionado no momento.");
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result.add(nullptr, "undefined", e.what());
-        result.status = false;
-    }
-    return result;
+    return TPaymentRecords::DeleteRules(FConnection, kPayments, Req, Aid, nullptr);
 }
 
 bool TConPagamentoRestosDAO::DeleteRecordByLiquidacao(int Aemp_n_empenho, int Aent_codigo,
@@ -310,9 +209,8 @@ TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid
             result.add(nullptr, "protocolo_anu",
                        "Esta anulação de pagamento não pode ser excluído, pois a competência já "
                        "foi protocolada.");
-        TPostingMonths(FConnection)
-            .Stored(TPostedDocuments::RestosPaymentAnnulment, {Aid})
-            .AddTo(result, "data_anulacao");
+        TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::RestosPaymentAnnulment,
+                                           {TFieldValue(Aid)}, result, "data_anulacao");
         if (ano != dados.exercicio)
             result.add(nullptr, "exe_ano",
                        "Você está tentando excluir uma anulação de Pagamento com a data fora do "

@@ -32,9 +32,6 @@ public:
     // lvr_razao_financeiro and pag_numero from the stored row.
     TConPagamentoRestos& AppendEditRecord(TConPagamentoRestos& AConPagamentoRestos,
                                           TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
-    // The lot job's write of one payment: the same statement and effects.
-    TConPagamentoRestos& AppendEditRecordLote(TConPagamentoRestos& AConPagamentoRestos,
-                                              TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
     // Deletes the payment with that ID unless its month was protocolled; true when one went.
     bool DeleteRecordById(TRequestRef Req, int Aid);
     // The reasons why the payment with that ID may not be deleted (protocol, retention payment,

@@ -106,11 +106,6 @@ TConPagamentoRestosFonte& TConPagamentoRestosFonteDAO::AppendEditRecordAnul(
     return AConPagamentoRestosFonte;
 }
 
-bool TConPagamentoRestosFonteDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConPagamentoRestosFonteDAODetail::kTable, "ID",
-                                    Aid);
-}
-
 bool TConPagamentoRestosFonteDAO::DeleteRecordBypagamento(int Aid) {
     return TEmpRecords::DeleteWhere(FConnection, ConPagamentoRestosFonteDAODetail::kTable,
                                     "ID_PAGAMENTO", Aid);

@@ -27,7 +27,6 @@ public:
     // Writes ANULADO of the row of the model's id within its payment.
     TConPagamentoRestosFonte& AppendEditRecordAnul(
         TConPagamentoRestosFonte& AConPagamentoRestosFonte, TTipoAcaoGravar ATipoAcaoGravar);
-    bool DeleteRecordById(int Aid);
     // Deletes the rows of the payment with that ID; true when any went.
     bool DeleteRecordBypagamento(int Aid);
 

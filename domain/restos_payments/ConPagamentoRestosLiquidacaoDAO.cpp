@@ -82,11 +82,6 @@ TConPagamentoRestosLiquidacao& TConPagamentoRestosLiquidacaoDAO::AppendEditRecor
     return AConPagamentoRestosLiquidacao;
 }
 
-bool TConPagamentoRestosLiquidacaoDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConPagamentoRestosLiquidacaoDAODetail::kTable,
-                                    "ID", Aid);
-}
-
 bool TConPagamentoRestosLiquidacaoDAO::DeleteRecordBypagamento(int Aid) {
     return TEmpRecords::DeleteWhere(FConnection, ConPagamentoRestosLiquidacaoDAODetail::kTable,
                                     "ID_PAGAMENTO", Aid);

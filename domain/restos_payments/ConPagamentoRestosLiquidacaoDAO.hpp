@@ -28,7 +28,6 @@ public:
     TConPagamentoRestosLiquidacao& AppendEditRecordAnul(
         TConPagamentoRestosLiquidacao& AConPagamentoRestosLiquidacao,
         TTipoAcaoGravar ATipoAcaoGravar);
-    bool DeleteRecordById(int Aid);
     // Deletes the rows of the payment with that ID; true when any went.
     bool DeleteRecordBypagamento(int Aid);
     // What is left paid of each liquidation of one payment, named by the route's parameters

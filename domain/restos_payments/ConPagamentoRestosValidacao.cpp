@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
@@ -23,33 +24,11 @@ constexpr const char* kValorFontes =
 constexpr const char* kDesdobramento = "O campo Desdobramento da Fonte está em branco.";
 constexpr const char* kFonte = "O campo Fonte do Pagamento está em branco.";
 
-struct TMonthYear {
-    int Month = 0;
-    int Year = 0;
-};
+using namespace TPaymentRules;
+using TDocumentFlow::Cut;
 
-// Month and year of a "dd/mm/yyyy" text; both 0 when blank. A text that is no date fails.
-TMonthYear MonthYearOf(const std::string& ADate) {
-    const std::string text = TAscii::Trim(ADate);
-    if (text.empty())
-        return {};
-    const auto date = TryStrToDate(text);
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + text + "'");
-    const TDateTime::TParts parts = date->Decode();
-    return {parts.Month, parts.Year};
-}
-
-std::string MonthText(int AMonth) {
-    return AMonth >= 1 && AMonth <= 12 ? MonthName(AMonth) : "";
-}
-
-bool Blank(const std::string& AText) {
-    return TAscii::Trim(AText).empty();
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
+bool Missing(int AValue) {
+    return AValue == kNullInt;
 }
 
 // Two amounts cut to cents are equal (compared in whole cents).
@@ -130,7 +109,7 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
             if (found && !found->Items.empty())
                 commitment = found->Items.front();
         }
-        const TMonthYear date = MonthYearOf(m.Fpag_data);
+        const TMonthYear date = MonthYearOf(m.Fpag_data, true);
 
         CheckSources(errors, m);
         double liquidado = 0;
@@ -140,29 +119,14 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
         if (!SameCents(std::fabs(m.Fpag_valor), std::fabs(Cut(liquidado))))
             errors.add(LastOf(m.FpagamentoLiquidacao).get(), "conPagamentoRestosLiquidacao.liq_valor",
                        "O valor do pagamento deve ser igual ao valor das liquidações vinculadas.");
-        if (m.Femp_n_empenho == kNullInt)
-            errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
-        if (Blank(m.Fpag_historico))
-            errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
-        if (!(m.Fpag_valor > 0))
-            errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
-        TPostingMonths(AConnection)
-            .Posted(dados.entidade, m.Fpag_data)
-            .Stored(TPostedDocuments::RestosPayment, {m.Fid})
-            .AddTo(errors, "pagData");
-        if (Blank(m.Fpag_data))
-            errors.add(&m, "pag_data", "O campo Data está em branco.");
-        if (date.Year != dados.exercicio)
-            errors.add(&m, "pag_data",
-                       "Você está tentando lançar umo Pagamento com a data fora do exercício "
-                       "selecionado. Não é permitido o lançamento de um Pagamento fora do "
-                       "exercício selecionado no momento");
+        Fields(errors, m,
+               {&Missing, false, TPostedDocuments::RestosPayment,
+                "Você está tentando lançar umo Pagamento com a data fora do exercício "
+                "selecionado. Não é permitido o lançamento de um Pagamento fora do exercício "
+                "selecionado no momento"},
+               date, AConnection, dados);
         CheckFirstSource(errors, m);
-        if (date.Month != dados.competencia)
-            errors.add(&m, "pag_data",
-                       "Você está tentando lançar um Liquidação com a data no mês de " +
-                           MonthText(date.Month) +
-                           ". Não é permitido o lançamento fora do mês selecionado no momento");
+        Month(errors, m, date, dados.competencia, "um Liquidação");
         if (!commitment) {
             errors.add(&m, "id_empenho", "Empenho de restos não localizado.");
         } else {
@@ -193,7 +157,7 @@ TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
     TReturnError errors = TReturnError::New();
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        const TMonthYear date = MonthYearOf(m.Fdata_anulacao);
+        const TMonthYear date = MonthYearOf(m.Fdata_anulacao, true);
         if (m.Femp_n_empenho == kNullInt)
             errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
         if (Blank(m.Fobs_cancelamento))
@@ -205,10 +169,9 @@ TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
                  !SameCents(m.Fvalor_anulacao, m.Fpag_valor))
             errors.add(&m, "valor_anulacao",
                        "O valor da anulação não pode ser maior que o valor do pagamento.");
-        TPostingMonths(AConnection)
-            .Posted(dados.entidade, m.Fdata_anulacao)
-            .Stored(TPostedDocuments::RestosPaymentAnnulment, {m.Fid})
-            .AddTo(errors, "dataAnulacao");
+        TDocumentFlow::ClosedMonth(AConnection, dados.entidade, m.Fdata_anulacao,
+                                   TPostedDocuments::RestosPaymentAnnulment, {TFieldValue(m.Fid)},
+                                   errors, "dataAnulacao");
         if (Blank(m.Fdata_anulacao))
             errors.add(&m, "data_anulacao", "O campo Data da anulação está em branco.");
         if (date.Year != dados.exercicio)
@@ -220,11 +183,7 @@ TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
         if (first && first->Ftipo == "F" && first->Fdesdobramento != kNullInt &&
             first->Fdesdobramento < 0)
             errors.add(first.get(), "PagamentoFonte.desdobramento", kDesdobramento);
-        if (date.Month != dados.competencia)
-            errors.add(&m, "pag_data",
-                       "Você está tentando lançar um Liquidação com a data no mês de " +
-                           MonthText(date.Month) +
-                           ". Não é permitido o lançamento fora do mês selecionado no momento");
+        Month(errors, m, date, dados.competencia, "um Liquidação");
         errors.status = errors.errorCount() == 0;
     } catch (const std::exception& e) {
         errors.add(&m, "undefined", e.what());
@@ -240,37 +199,14 @@ TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
     try {
         const TKvDadosCompetencia dados = Context(Req);
         TMonthYear date;
-        for (const auto& payment : AModel.FconPagamentoRestoLote) {
+        for (const auto& payment : AModel.FPayments) {
             if (!payment)
                 continue;
             const TConPagamentoRestosDetalhe& m = *payment;
-            const std::string numero = std::to_string(m.Femp_n_empenho);
             // A payment without a date keeps the month and year of the one before it.
             if (!Blank(m.Fpag_data))
-                date = MonthYearOf(m.Fpag_data);
-            if (date.Month != dados.competencia)
-                errors.add(&m, "pag_data",
-                           "Você está tentando lançar um pagamento com a data no mês de " +
-                               MonthText(date.Month) +
-                               ". Não é permitido o lançamento fora do mês selecionado no "
-                               "momento");
-            if (m.Femp_n_empenho == kNullInt || m.Femp_n_empenho <= 0)
-                errors.add(&m, "emp_n_empenho", "O campo empenho está em branco.");
-            if (m.Fid_empenho == kNullInt || m.Fid_empenho <= 0)
-                errors.add(&m, "id_empenho", "O campo id do empenho " + numero + " está em branco.");
-            if (!(m.Fpag_valor > 0))
-                errors.add(&m, "pag_valor", "O campo valor do empenho " + numero + " está em branco.");
-            TPostingMonths(AConnection)
-                .Posted(dados.entidade, m.Fpag_data)
-                .Stored(TPostedDocuments::RestosPayment, {m.Fid})
-                .AddTo(errors, "pagData");
-            if (Blank(m.Fpag_data))
-                errors.add(&m, "pag_data", "O campo Data do empenho " + numero + " está em branco.");
-            if (date.Year != dados.exercicio)
-                errors.add(&m, "pag_data",
-                           "Você está tentando lançar um Pagamento com a data fora do exercício "
-                           "selecionado. Não é permitido o lançamento de um Pagamento fora do "
-                           "exercício selecionado no momento");
+                date = MonthYearOf(m.Fpag_data, true);
+            SentFields(errors, m, TPostedDocuments::RestosPayment, date, AConnection, dados);
             CheckBankAccount(errors, m);
         }
         errors.status = errors.errorCount() == 0;
@@ -287,7 +223,7 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
     TReturnError errors = TReturnError::New();
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        const auto first = FirstOf(AModel.FconPagamentoRestoLote);
+        const auto first = FirstOf(AModel.FPayments);
         if (!first)
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
         // The lot writes every payment with the first one's action: a change's own stored rows
@@ -297,32 +233,15 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
             first && TRestosPaymentSave::ActionOf(*first) == TTipoAcaoGravar::tpPut;
         std::map<TRestosPaymentSave::TPaidKey, double> taken;
         TMonthYear date;
-        for (const auto& payment : AModel.FconPagamentoRestoLote) {
+        for (const auto& payment : AModel.FPayments) {
             if (!payment)
                 continue;
             const TConPagamentoRestosDetalhe& m = *payment;
             if (!Blank(m.Fpag_data))
-                date = MonthYearOf(m.Fpag_data);
+                date = MonthYearOf(m.Fpag_data, true);
             CheckSources(errors, m);
-            if (m.Femp_n_empenho == kNullInt)
-                errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
-            if (m.Fid_empenho == kNullInt)
-                errors.add(&m, "id_empenho", "O campo id do Empenho está em branco.");
-            if (Blank(m.Fpag_historico))
-                errors.add(&m, "pag_historico", "O campo Histórico está em branco.");
-            if (!(m.Fpag_valor > 0))
-                errors.add(&m, "pag_valor", "O campo Valor do Pagamento está em branco.");
-            TPostingMonths(AConnection)
-                .Posted(dados.entidade, m.Fpag_data)
-                .Stored(TPostedDocuments::RestosPayment, {m.Fid})
-                .AddTo(errors, "pagData");
-            if (Blank(m.Fpag_data))
-                errors.add(&m, "pag_data", "O campo Data está em branco.");
-            if (date.Year != dados.exercicio)
-                errors.add(&m, "pag_data",
-                           "Você está tentando lançar um Pagamento com a data fora do exercício "
-                           "selecionado. Não é permitido o lançamento de um Pagamento fora do "
-                           "exercício selecionado no momento");
+            Fields(errors, m, {&Missing, true, TPostedDocuments::RestosPayment}, date, AConnection,
+                   dados);
             const auto op = FirstOf(m.FOp);
             if (!op) {
                 errors.add(FirstOf(m.FfontePagamento).get(), "op.emp_n_numero",
@@ -340,12 +259,7 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
             }
             CheckFirstSource(errors, m);
             CheckBankAccount(errors, m);
-            if (date.Month != dados.competencia)
-                errors.add(&m, "pag_data",
-                           "Você está tentando lançar um pagamento com a data no mês de " +
-                               MonthText(date.Month) +
-                               ". Não é permitido o lançamento fora do mês selecionado no "
-                               "momento");
+            Month(errors, m, date, dados.competencia, "um pagamento");
             if (!TRestosPaymentSave::Fits(AConnection, m, changes ? m.Fid : 0, taken))
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado do empenho " + std::to_string(m.Femp_n_empenho) +

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/restos_payments/ConNotaFiscalPagRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
@@ -16,9 +15,7 @@ namespace TRestosPaymentSave {
 
 namespace {
 
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
+using TDocumentFlow::N;
 
 // The payment's keys into a child row.
 template <typename T>
@@ -33,108 +30,66 @@ void Keys(T& ARow, const TConPagamentoRestos& m) {
 
 }  // namespace
 
-int SaveOrder(TConPagamentoRestosDetalhe& m, TRequestRef Req, IConnection& AConnection,
-              bool ALote) {
-    int number = 0;
-    std::shared_ptr<TConOp> saved;
-    TConOpDAO dao(AConnection);
-    for (const auto& op : m.FOp) {
-        if (!op)
-            continue;
-        op->Fexe_ano = m.Fexe_ano;
-        op->Fent_codigo = m.Fent_codigo;
-        op->Femp_ano = m.Femp_ano;
-        op->Fpag_numero = m.Fpag_numero;
-        op->Femp_n_numero = m.Femp_n_empenho;
-        op->Fliq_numero = 0;
-        op->Fop_tipo = 2;
-        if (ALote)
-            dao.AppendEditRecordLote(*op, ActionOf(*op), Req);
-        else
-            dao.AppendEditRecord(*op, ActionOf(*op), Req);
-        number = op->Fop_numero;
-        saved = op;
-    }
-    if (saved) {
-        m.FOp = {saved};
+int SaveChildren(TConPagamentoRestosDetalhe& m, bool ALote, TRequestContent& ASnapshot,
+                 IConnection& AConnection) {
+    const int number = SavePaymentOrder(m, ASnapshot, AConnection, [&](TConOp& AOp) {
+        AOp.Femp_ano = m.Femp_ano;
+        AOp.Fliq_numero = 0;
+        AOp.Fop_tipo = 2;
+    });
+    // An order was written: it is the only element of "op".
+    if (!m.FOp.empty() && m.FOp.front()) {
         m.Fid_op = number;
         m.Fop_numero = number;
     }
-    return number;
-}
-
-void SaveBankRows(TConPagamentoRestosDetalhe& m, const std::string& AHistorico,
-                  TRequestContent& ASnapshot, IConnection& AConnection) {
-    for (const auto& row : m.Ffinanceiro) {
-        if (!row)
-            continue;
-        TConCcLancamentos& b = *row;
-        b.Fexe_ano = m.Fexe_ano;
-        b.Fent_codigo = m.Fent_codigo;
-        b.Fusuario = m.Fusuario;
-        b.Flvr_lanc_razao = m.Flvr_razao_financeiro;
-        b.Fid_lvrdiario = m.Fid_lvrdiario;
-        b.Fccl_operacao = "DB";
-        b.Fccl_historico = AHistorico;
-        b.Fccl_cheque_ticado = 1;
-        b.Fccl_lanc_manual = 0;
-        b.Fccl_data = m.Fpag_data;
-        b.Fccl_ticagem_data = m.Fpag_data;
-        b.Fccl_dia = m.Fpag_dia;
-        if (b.Fmes_mes == kNullInt || b.Fmes_mes <= 0)
-            b.Fmes_mes = m.Fpag_mes;
-        TTreasuryCalls::GravaLancamento(b, ActionOf(b), ASnapshot, AConnection);
-    }
-}
-
-void SaveSources(TConPagamentoRestosDetalhe& m, bool ALote, IConnection& AConnection) {
-    TConPagamentoRestosFonteDAO dao(AConnection);
+    if (ALote)
+        TPaymentFlow::SaveBankRows(m,
+                                   "Pag. Resto nº " + N(m.Femp_n_empenho) + "/" + N(m.Femp_ano) +
+                                       " - parc. nº " + N(m.Fpag_numero) + " - OP nº " + N(number),
+                                   ASnapshot, AConnection);
+    else if (m.Fpag_numero != kNullInt && m.Fpag_numero > 0)
+        TPaymentFlow::SaveBankRows(m,
+                                   "Pag. Restos nº " + N(m.Femp_n_empenho) + " - parc. nº " +
+                                       N(m.Fpag_numero) + " - OP nº " + N(number),
+                                   ASnapshot, AConnection);
+    const auto liquidations = [&] {
+        TConPagamentoRestosLiquidacaoDAO dao(AConnection);
+        for (const auto& row : m.FpagamentoLiquidacao) {
+            if (!row)
+                continue;
+            Keys(*row, m);
+            row->Fid_empenho = m.Fid_empenho;
+            dao.AppendEditRecord(*row, ActionOf(*row));
+        }
+    };
+    // The lot writes the liquidations before the sources.
+    if (ALote)
+        liquidations();
+    TConPagamentoRestosFonteDAO sources(AConnection);
     for (const auto& row : m.FfontePagamento) {
         if (!row)
             continue;
         Keys(*row, m);
         if (ALote)
             row->Ftipo = "F";
-        dao.AppendEditRecord(*row, ActionOf(*row));
+        sources.AppendEditRecord(*row, ActionOf(*row));
     }
-}
-
-void SaveLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection) {
-    TConPagamentoRestosLiquidacaoDAO dao(AConnection);
-    for (const auto& row : m.FpagamentoLiquidacao) {
-        if (!row)
-            continue;
-        Keys(*row, m);
-        row->Fid_empenho = m.Fid_empenho;
-        dao.AppendEditRecord(*row, ActionOf(*row));
-    }
-}
-
-void SaveInvoices(TConPagamentoRestosDetalhe& m, IConnection& AConnection) {
-    TConNotaFiscalPagRestosDAO dao(AConnection);
+    if (ALote)
+        return number;
+    liquidations();
+    TConNotaFiscalPagRestosDAO invoices(AConnection);
     for (const auto& row : m.FnotaPagamentoRestos) {
         if (!row)
             continue;
         Keys(*row, m);
-        dao.AppendEditRecord(*row, ActionOf(*row));
+        invoices.AppendEditRecord(*row, ActionOf(*row));
     }
+    return number;
 }
 
 std::string PaymentFilter(const TConPagamentoRestos& m) {
     return " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.emp_ano = " +
            N(m.Femp_ano) + " and a.pag_numero = " + N(m.Fpag_numero);
-}
-
-void SetContextQuery(TRequestContent& ASnapshot, const TConPagamentoRestos& m) {
-    ASnapshot.query.clear();
-    ASnapshot.query["entidade"] = N(m.Fent_codigo);
-    ASnapshot.query["exercicio"] = N(m.Fexe_ano);
-    ASnapshot.query["NomedaMaquima"] = "SERVIDOR";
-}
-
-void Rollback(IConnection& AConnection) {
-    if (AConnection.InTransaction())
-        AConnection.RollBackTransaction();
 }
 
 std::vector<TPaidKey> PaidKeys(const TConPagamentoRestosDetalhe& m) {
@@ -183,6 +138,21 @@ void HoldPaid(IConnection& AConnection, std::vector<int> APayments, std::vector<
                 {TFieldValue(k.Empenho), TFieldValue(k.Liquidacao), TFieldValue(k.EmpAno),
                  TFieldValue(k.Exercicio), TFieldValue(k.Entidade)});
     }
+}
+
+void HoldPayments(IConnection& AConnection,
+                  const std::vector<const TConPagamentoRestosDetalhe*>& APayments, bool AChanges) {
+    std::vector<int> changed;
+    std::vector<TPaidKey> paid;
+    for (const TConPagamentoRestosDetalhe* m : APayments) {
+        if (AChanges)
+            changed.push_back(m->Fid);
+        for (const TPaidKey& key : PaidKeys(*m)) paid.push_back(key);
+    }
+    HoldPaid(AConnection, changed, {});
+    for (const int id : changed)
+        for (const TPaidKey& key : StoredPaidKeys(AConnection, id)) paid.push_back(key);
+    HoldPaid(AConnection, {}, paid);
 }
 
 bool Fits(IConnection& AConnection, const TConPagamentoRestosDetalhe& m, int ASkipPayment,

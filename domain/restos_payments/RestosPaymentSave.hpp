@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/restos/RestosBalances.hpp"
 #include "domain/restos_payments/ConPagamentoRestos.hpp"
 #include "framework/Connection.hpp"
@@ -16,37 +17,20 @@ class TRequestContent;
 // payment's entity, exercise and commitment.
 namespace TRestosPaymentSave {
 
-// An identifier below 1 inserts; any other updates.
-template <typename T>
-TTipoAcaoGravar ActionOf(const T& AItem) {
-    return AItem.Fid == kNullInt || AItem.Fid < 1 ? TTipoAcaoGravar::tpPost
-                                                   : TTipoAcaoGravar::tpPut;
-}
+using TPaymentFlow::ActionOf;
+using TPaymentFlow::Rollback;
+using TPaymentFlow::SetContextQuery;
 
-// The payment's order (kind 2, the payment's numbers, liquidation 0); the last one sent is
-// kept as the only element of "op" and its number answered in "idOp". Gives the order's
-// number, 0 without one.
-int SaveOrder(TConPagamentoRestosDetalhe& m, TRequestRef Req, IConnection& AConnection,
-              bool ALote);
-// The bank debits of the payment, reconciled on its date and tied to its journal entry and
-// financial ledger posting, with AHistorico as their description.
-void SaveBankRows(TConPagamentoRestosDetalhe& m, const std::string& AHistorico,
-                  TRequestContent& ASnapshot, IConnection& AConnection);
-// The source rows; the lot makes every row a paying source ("F").
-void SaveSources(TConPagamentoRestosDetalhe& m, bool ALote, IConnection& AConnection);
-// The liquidations paid.
-void SaveLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection);
-// The invoices paid.
-void SaveInvoices(TConPagamentoRestosDetalhe& m, IConnection& AConnection);
+// The payment's order (kind 2, the payment's numbers, liquidation 0), its number answered in
+// "idOp"; its bank debits (an ordinary payment's, or every lot payment's); its source rows and
+// the liquidations and invoices paid, under the payment's keys (the lot makes every source a
+// paying one, "F", and brings no invoices). Gives the order's number, 0 without one.
+int SaveChildren(TConPagamentoRestosDetalhe& m, bool ALote, TRequestContent& ASnapshot,
+                 IConnection& AConnection);
 
 // The posted rows of the payment: " and a.emp_n_empenho = ... and a.emp_ano = ... and
 // a.pag_numero = ...".
 std::string PaymentFilter(const TConPagamentoRestos& m);
-// The snapshot's query as the book queue reads it: the payment's entity and exercise.
-void SetContextQuery(TRequestContent& ASnapshot, const TConPagamentoRestos& m);
-
-// Rolls back the connection's transaction when one is open.
-void Rollback(IConnection& AConnection);
 
 // What a payment pays and the lock its saves take on it. A liquidation row pays a restos
 // liquidation (liquidation 0: its commitment's processed share), of the payment's commitment,
@@ -64,6 +48,10 @@ std::vector<TPaidKey> StoredPaidKeys(IConnection& AConnection, int AIdPagamento)
 // (the liquidation save its commitment, then its own liquidation), so that two of them never
 // wait for each other.
 void HoldPaid(IConnection& AConnection, std::vector<int> APayments, std::vector<TPaidKey> AKeys);
+// Holds what APayments pay, as HoldPaid: when AChanges, the stored payments first and what they
+// paid counts too (it comes back to its liquidations).
+void HoldPayments(IConnection& AConnection,
+                  const std::vector<const TConPagamentoRestosDetalhe*>& APayments, bool AChanges);
 // Whether each liquidation row of m fits in what its liquidation has left (TRestosBalances::
 // Payable, with the rows of payment ASkipPayment counting back), less what ATaken holds for it;
 // ATaken takes every row's value, so that a save of several payments checks them one after the

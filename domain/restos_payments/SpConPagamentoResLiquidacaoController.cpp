@@ -1,17 +1,119 @@
 #include "domain/restos_payments/SpConPagamentoResLiquidacaoController.hpp"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
-#include "domain/restos_payments/SpConPagamentoResLiquidacaoDAO.hpp"
+#include "domain/commitments/CommitmentColumns.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
+#include "framework/ModelList.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+
+// One row of the procedure SP_CON_PAGAMENTO_RES_LIQUIDACAO: what of a liquidation of a restos
+// commitment (or of one of its funding-source shares) can be paid, split into processed and
+// non-processed balance. Read only.
+struct TSpConPagamentoResLiquidacao : TModel<TSpConPagamentoResLiquidacao> {
+    int Fdesdobramento = kNullInt;
+    int Femp_ano = kNullInt;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Ffonte = kNullInt;
+    int Fiduso = kNullInt;
+    std::string Fliq_data;
+    std::string Fliq_historico;
+    int Fliq_numero = kNullInt;
+    double Fliq_pag = 0;
+    double Fliq_valor = 0;
+    double Fvalor_liquidado = 0;
+    double Fvalor_n_processado = 0;
+    double Fvalor_pago = 0;
+    double Fvalor_pagon = 0;
+    double Fvalor_pagop = 0;
+    double Fvalor_processado = 0;
+    int Fdresp_codigo = kNullInt;
+    std::string Fdestrec_codigo;
+    int Fdrgrp_codigo = kNullInt;
+
+    static const TModelTable& ModelTable();
+};
+
+const TModelTable& TSpConPagamentoResLiquidacao::ModelTable() {
+    using T = TSpConPagamentoResLiquidacao;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::ReadOnly),
+        EmpField(&T::Femp_ano, "emp_ano", "empAno", W::ReadOnly),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::ReadOnly),
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::ReadOnly),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::ReadOnly),
+        EmpField(&T::Ffonte, "fonte", "fonte", W::ReadOnly),
+        EmpField(&T::Fiduso, "iduso", "iduso", W::ReadOnly),
+        EmpField(&T::Fliq_data, "liq_data", "liqData", W::Date),
+        EmpField(&T::Fliq_historico, "liq_historico", "liqHistorico", W::ReadOnly),
+        EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::ReadOnly),
+        EmpField(&T::Fliq_pag, "liq_pag", "liqPag", W::ReadOnly),
+        EmpField(&T::Fliq_valor, "liq_valor", "liqValor", W::ReadOnly),
+        EmpField(&T::Fvalor_liquidado, "valor_liquidado", "valorLiquidado", W::ReadOnly),
+        EmpField(&T::Fvalor_n_processado, "valor_n_processado", "valorNProcessado", W::ReadOnly),
+        EmpField(&T::Fvalor_pago, "valor_pago", "valorPago", W::ReadOnly),
+        EmpField(&T::Fvalor_pagon, "valor_pagon", "valorPagon", W::ReadOnly),
+        EmpField(&T::Fvalor_pagop, "valor_pagop", "valorPagop", W::ReadOnly),
+        EmpField(&T::Fvalor_processado, "valor_processado", "valorProcessado", W::ReadOnly),
+        EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::ReadOnly),
+        EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::ReadOnly),
+        EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::ReadOnly)};
+    static const TModelTable table =
+        EmpModelTable<TSpConPagamentoResLiquidacao>("TSpConPagamentoResLiquidacao", columns);
+    return table;
+}
+
+namespace SpConPagamentoResLiquidacaoDetail {
+
+// A whole number of the route's parameter AName; anything else fails the request here.
+int RouteInt(THorseRequest& Req, const char* AName) {
+    const std::string text = TAscii::Trim(Req.Param(AName));
+    const auto value = TStrictNumber::ToInt64(text);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX)
+        throw std::invalid_argument(std::string("O parâmetro ") + AName +
+                                    " deve ser um número inteiro: '" + text + "'");
+    return static_cast<int>(*value);
+}
+
+// The rows for the route's ":exeAno", ":entCodigo", ":empenho", ":empAno" and ":pagNumero" (a
+// value that is no integer fails before the database is asked); for a payment not saved yet
+// (pagNumero 0) only the rows whose value is not 0.00. Filtered, ordered and paged by the
+// request. nullptr when none.
+std::shared_ptr<TModelListOf<TSpConPagamentoResLiquidacao>> List(THorseRequest& Req,
+                                                                 IConnection& AConnection) {
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("SP_EXE", RouteInt(Req, "exeAno"));
+    scope.Set("SP_ENT", RouteInt(Req, "entCodigo"));
+    scope.Set("SP_EMP", RouteInt(Req, "empenho"));
+    scope.Set("SP_EMP_ANO", RouteInt(Req, "empAno"));
+    const int pagNumero = RouteInt(Req, "pagNumero");
+    scope.Set("SP_PAG", pagNumero);
+    std::string sql =
+        "SELECT EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO, FONTE, IDUSO,"
+        " DESDOBRAMENTO, VALOR_N_PROCESSADO, VALOR_PROCESSADO, VALOR_LIQUIDADO, VALOR_PAGO,"
+        " VALOR_PAGOP, VALOR_PAGON, LIQ_VALOR, LIQ_HISTORICO, LIQ_PAG, LIQ_DATA, DRGRP_CODIGO,"
+        " DRESP_CODIGO, DESTREC_CODIGO"
+        " FROM SP_CON_PAGAMENTO_RES_LIQUIDACAO(:SP_EXE, :SP_ENT, :SP_EMP, :SP_EMP_ANO, :SP_PAG)";
+    // A payment not saved yet is offered only what can still be paid.
+    if (pagNumero == 0)
+        sql += " WHERE CAST(LIQ_VALOR AS NUMERIC(18, 2)) <> 0";
+    const TQueryDict* query = &Req.QueryValues();
+    return TLibFunctionsDatabase::OpenModelList<TSpConPagamentoResLiquidacao>(
+        Req, AConnection, sql, "spConPagamentoResLiquidacaos", query, std::move(scope));
+}
+
+}  // namespace SpConPagamentoResLiquidacaoDetail
 
 void TSpConPagamentoResLiquidacaoController::Registry() {
     THorse::Get(
@@ -31,8 +133,7 @@ void TSpConPagamentoResLiquidacaoController::doList(THorseRequest& Req, THorseRe
                 !TEntityAccess::RequireEntity(Req, Res, static_cast<int>(*entity)))
                 return;
             auto connection = TLibFunctionsDatabase::newConnection(Req);
-            const auto list =
-                TSpConPagamentoResLiquidacaoDAO(*connection).getSpConPagamentoResLiquidacao(Req);
+            const auto list = SpConPagamentoResLiquidacaoDetail::List(Req, *connection);
             TResourceHandler::AnswerModel(Req, Res, list.get());
         });
 }

@@ -1,0 +1,332 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "domain/accounting/BookQueueDAO.hpp"
+#include "domain/accounting/ConCcLancamentos.hpp"
+#include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/SystemConfig.hpp"
+
+// The frame of a payment save (of the exercise or of restos) and of a payment lot: what both
+// do in the same order, so that each only declares what differs (docs/areas/document-flow.md).
+// A payment save runs
+//   body -> model; entity and exercise from the request; the transaction and Hold (the balance
+//   lock of what the payment spends); Validate (the payment's rules, with the closed-month check
+//   of TDocumentFlow::ClosedMonth); Write (the record and its children; a withholding its own
+//   save refuses raises TRefused and refuses the payment); the commit; the posting (Post), in
+//   the same transaction or, when PostAfterCommit, committed on its own after it (a failure
+//   there is logged: the payment is stored); the answer (the model and
+//   "processoContabilizacao"); After.
+// A lot runs the same steps for all its payments at once, in one transaction.
+namespace TPaymentFlow {
+
+using TDocumentFlow::N;
+using TDocumentFlow::TRun;
+
+template <class TModel>
+struct TSave {
+    std::string Tag;          // the controller's tag, for the logs
+    std::string SaveFailure;  // answered when the body gives no model
+    // In the open transaction, before the rules: the rows whose balance the payment spends.
+    std::function<void(const TModel&, TRun&)> Hold{};
+    std::function<TReturnError(TModel&, TRun&)> Validate{};
+    std::function<void(TModel&, TRun&)> Write{};
+    // The book hook: the book-generation request (empty without books).
+    std::function<std::string(TModel&, TRun&)> Post{};
+    bool PostAfterCommit = false;
+    // Once answered into the model: what starts after the save.
+    std::function<void(TModel&, TRun&)> After{};
+};
+
+// AWork after the save's commit, committed on its own: the book queue keeps its rows.
+std::string InOwnTransaction(IConnection& AConnection, const std::function<std::string()>& AWork);
+
+// The answer of a posted payment: AAnswer with the book-generation request when it is an
+// object (left out when the exercise keeps no books).
+TJson Posted(TJson AAnswer, const std::string& ARequest);
+
+// The snapshot's query as the book queue reads it: the payment's entity and exercise.
+template <class TModel>
+void SetContextQuery(TRequestContent& ASnapshot, const TModel& m) {
+    ASnapshot.query.clear();
+    ASnapshot.query["entidade"] = N(m.Fent_codigo);
+    ASnapshot.query["exercicio"] = N(m.Fexe_ano);
+    ASnapshot.query["NomedaMaquima"] = "SERVIDOR";
+}
+
+template <class TModel>
+void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    IConnection& c = *connection;
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    if (body == nullptr)
+        return TResourceHandler::AnswerFailureText(Res, D.SaveFailure);
+    auto model = TModel::FromJson(*body);
+    TModel& m = *model;
+    // A payment is filed under the request's entity and exercise, whatever the body says: the
+    // access check only vouched for the request's entity.
+    m.Fent_codigo = dados.entidade;
+    m.Fexe_ano = dados.exercicio;
+    TRequestContent snapshot(&Req);
+    TRun run{Req, c, snapshot, dados, ActionOf(m)};
+    std::string request;
+    try {
+        if (!c.Starttransaction())
+            throw std::runtime_error("Falha ao iniciar a gravação.");
+        D.Hold(m, run);
+        const TReturnError errors = D.Validate(m, run);
+        if (!errors.status) {
+            Rollback(c);
+            return TResourceHandler::AnswerValidation(Res, errors);
+        }
+        D.Write(m, run);
+        if (!D.PostAfterCommit)
+            request = D.Post(m, run);
+        if (!c.CommitTransaction())
+            throw std::runtime_error("Falha ao confirmar a gravação.");
+    } catch (const TRefused& refused) {
+        Rollback(c);
+        return TResourceHandler::AnswerValidation(Res, refused.Errors);
+    } catch (const std::exception& e) {
+        Rollback(c);
+        throw std::runtime_error(e.what());
+    }
+    TRequestContent after(&Req);
+    TRun later{Req, c, after, dados, run.Action};
+    if (D.PostAfterCommit) {
+        // The payment is stored: the posting is logged when it fails, never answered as a
+        // failure (a retry would store the payment twice).
+        try {
+            request = InOwnTransaction(c, [&] { return D.Post(m, later); });
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{"[" + D.Tag + ".doInsertUpdate]", e.what()}, true);
+        }
+    }
+    const TJsonData answer(Posted(m.Marshal(), request));
+    if (D.After)
+        D.After(m, later);
+    TResourceHandler::AnswerModel(Req, Res, &answer);
+}
+
+// The saves of one payment a lot shares with the single save.
+template <class TLot, class TModel>
+struct TLotSave {
+    std::string Tag;  // "[<controller>.pagamentoLotes]", for the logs
+    int BookTable = 0;
+    // Every payment of the lot is written with the action of the first one (else each its own).
+    bool ActionOfFirst = false;
+    // Completes each filed payment from its commitment, before the transaction.
+    std::function<void(TModel&, TRequestContent&, IConnection&)> Complete{};
+    // In the open transaction: the rows every payment spends, all taken in one order.
+    std::function<void(const std::vector<std::shared_ptr<TModel>>&, TTipoAcaoGravar, IConnection&)>
+        Hold{};
+    std::function<TReturnError(TLot&, TRequestContent&, IConnection&)> Validate{};
+    // Writes one payment with its children; gives its order's number.
+    std::function<int(TModel&, TTipoAcaoGravar, TRequestContent&, IConnection&)> Write{};
+    // The filters of one payment's posted rows: its queue row, and the month's request.
+    std::function<std::string(const TModel&)> QueueFilter{};
+    std::function<std::string(const TModel&)> Filter{};
+    bool PostAfterCommit = false;
+    // After the commit, for each stored payment.
+    std::function<void(const TModel&, TRequestContent&)> After{};
+};
+
+// The lot of the job: every payment filed under the job's entity and exercise and completed,
+// the whole lot checked and written in one transaction; messageSucesso holds the month's
+// book-generation request of the last payment, AOpInicial and AOpFinal the first and last order
+// written (0 and 99999 when none).
+template <class TLot, class TModel>
+TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req, TLot& ALot,
+                     IConnection& AConnection, int& AOpInicial, int& AOpFinal) {
+    const auto log = [&](const std::string& AText) {
+        TLibFunctions::PrintLogs(Tlogs{D.Tag, AText}, Settings().ShowLogs);
+    };
+    TRequestContent snapshot = Req;
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(snapshot, dados);
+    AOpInicial = 0;
+    AOpFinal = 99999;
+    TReturnError result = TReturnError::New();
+    std::vector<std::shared_ptr<TModel>> payments;
+    for (const auto& item : ALot.FPayments)
+        if (item)
+            payments.push_back(item);
+    try {
+        if (payments.empty())
+            throw std::runtime_error("Não enviou do pagamento em lote.");
+        for (const auto& m : payments) {
+            // The lot's payments are filed under the job's entity and exercise.
+            m->Fent_codigo = dados.entidade;
+            m->Fexe_ano = dados.exercicio;
+        }
+        log("Adicionando as informações dos lançamentos do pagamento em lote");
+        for (const auto& m : payments) D.Complete(*m, snapshot, AConnection);
+        const TTipoAcaoGravar first = ActionOf(*payments.front());
+        // The lot checks and spends the balances its payments take under their locks, as a
+        // single payment does, all taken in one order so that two saves never wait for each
+        // other.
+        if (!AConnection.Starttransaction())
+            throw std::runtime_error("Falha ao iniciar a gravação.");
+        D.Hold(payments, first, AConnection);
+        log("Validação dos lançamentos lançamentos do pagamento em lote");
+        snapshot.query = Req.query;
+        result = D.Validate(ALot, snapshot, AConnection);
+        SetContextQuery(snapshot, *payments.front());
+        if (!result.status) {
+            Rollback(AConnection);
+            return result;
+        }
+        const std::string today = FormatDateTime("dd/mm/yyyy", TDateTime::Now());
+        log("Iniciando os lançamentos do pagamento em lote");
+        TConNclistaGeracaoDAO queue(&AConnection);
+        for (const auto& payment : payments) {
+            TModel& m = *payment;
+            m.Ftipo_pagamento = "Pagamento em Lote " + today;
+            const int opNumero =
+                D.Write(m, D.ActionOfFirst ? first : ActionOf(m), snapshot, AConnection);
+            if (AOpInicial == 0)
+                AOpInicial = opNumero;
+            AOpFinal = opNumero;
+            queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario,
+                                         dados.user, snapshot, m.Fpag_mes, m.Fpag_data, D.BookTable,
+                                         D.QueueFilter(m), "", m.Fent_codigo, "");
+        }
+        // The month's book-generation request of the last payment.
+        const TModel& last = *payments.back();
+        const auto post = [&] {
+            return TLibValida::Gerar_livros_balanco(last.Fpag_data, D.BookTable, D.Filter(last), "",
+                                                    last.Fpag_valor, dados.entidade, "", snapshot,
+                                                    &AConnection, dados.exercicio, dados.entidade,
+                                                    dados.idusuario, dados.user, false);
+        };
+        if (!D.PostAfterCommit)
+            result.messageSucesso = post();
+        log("Lançando registros na contabilização dos pagamentos em lote");
+        if (!AConnection.CommitTransaction())
+            throw std::runtime_error("Falha ao confirmar a gravação.");
+        if (D.PostAfterCommit) {
+            // The lot is stored: the month's request is logged when it fails.
+            try {
+                result.messageSucesso = InOwnTransaction(AConnection, post);
+            } catch (const std::exception& e) {
+                TLibFunctions::PrintLogs(Tlogs{D.Tag, e.what()}, true);
+            }
+        }
+    } catch (const std::exception& e) {
+        Rollback(AConnection);
+        throw std::runtime_error(e.what());
+    }
+    if (D.After)
+        for (const auto& payment : payments)
+            if (payment->Fid != kNullInt && payment->Fid > 0)
+                D.After(*payment, snapshot);
+    return result;
+}
+
+// The withholdings' book-queue rows (budget under AReceita, extra-budget under AExtra) and the
+// posting of the payment under ATable for the rows AFilter names, on the caller's transaction
+// with the snapshot's query set for the queue: the month's book-generation request.
+template <class TModel>
+std::string QueueAndPost(const TModel& m, int ATable, const std::string& AFilter, int AReceita,
+                         int AExtra, TRun& ARun) {
+    const TKvDadosCompetencia& dados = ARun.Dados;
+    SetContextQuery(ARun.Snapshot, m);
+    TConNclistaGeracaoDAO queue(&ARun.Connection);
+    for (const TJson& entry : m.FretencaoOrcamentaria)
+        queue.getInserir_livros_tela(
+            m.Fexe_ano, m.Fent_codigo, dados.idusuario, dados.user, ARun.Snapshot,
+            NumberOf(entry, "mesMes", "mes_mes"), TextOf(entry, "recData", "rec_data"), AReceita,
+            " AND a.rec_nlanc = " + N(NumberOf(entry, "recNlanc", "rec_nlanc")), "",
+            NumberOf(entry, "entCodigo", "ent_codigo"), "");
+    for (const TJson& receipt : m.FretencaoExtraOrcamentaria)
+        queue.getInserir_livros_tela(
+            m.Fexe_ano, m.Fent_codigo, dados.idusuario, dados.user, ARun.Snapshot,
+            NumberOf(receipt, "movMes", "mov_mes"), TextOf(receipt, "movData", "mov_data"), AExtra,
+            " AND a.mov_nlanc = " + N(NumberOf(receipt, "movNlanc", "mov_nlanc")), "",
+            NumberOf(receipt, "entCodigo", "ent_codigo"), "");
+    return TLibValida::Gerar_livros_balanco(
+        m.Fpag_data, ATable, AFilter, "", m.Fpag_valor, m.Fent_codigo,
+        m.Fnclvr_lcto != kNullInt && m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string(),
+        ARun.Snapshot, &ARun.Connection, m.Fexe_ano, m.Fent_codigo, dados.idusuario, dados.user,
+        false);
+}
+
+// The bank rows of the money that left: debits reconciled on the payment date, tied to the
+// payment's journal entry and financial ledger posting, with AHistorico as their description.
+template <class TModel>
+void SaveBankRows(TModel& m, const std::string& AHistorico, TRequestContent& ASnapshot,
+                  IConnection& AConnection) {
+    for (const auto& row : m.Ffinanceiro) {
+        if (!row)
+            continue;
+        TConCcLancamentos& b = *row;
+        b.Fexe_ano = m.Fexe_ano;
+        b.Fent_codigo = m.Fent_codigo;
+        b.Fusuario = m.Fusuario;
+        b.Flvr_lanc_razao = m.Flvr_razao_financeiro;
+        b.Fid_lvrdiario = m.Fid_lvrdiario;
+        b.Fccl_operacao = "DB";
+        b.Fccl_historico = AHistorico;
+        b.Fccl_cheque_ticado = 1;
+        b.Fccl_lanc_manual = 0;
+        b.Fccl_data = m.Fpag_data;
+        b.Fccl_ticagem_data = m.Fpag_data;
+        b.Fccl_dia = m.Fpag_dia;
+        if (b.Fmes_mes == kNullInt || b.Fmes_mes <= 0)
+            b.Fmes_mes = m.Fpag_mes;
+        TTreasuryCalls::GravaLancamento(b, ActionOf(b), ASnapshot, AConnection);
+    }
+}
+
+// The paying source row of a lot payment, completed from the commitment's first source S: the
+// whole payment from that source, under the payment's keys.
+template <class TRow, class TModel, class TSource>
+void CompleteLotSource(TRow& f, const TModel& m, const TSource& s) {
+    f.Fdrgrp_codigo = s.Fdrgrp_codigo;
+    f.Fdresp_codigo = s.Fdresp_codigo;
+    f.Ffonte = s.Ffonte;
+    f.Fiduso = s.Fiduso;
+    f.Fdesdobramento = s.Fdesdobramento;
+    f.Fdestrec_codigo = s.Fdestrec_codigo;
+    f.Ftipo = "F";
+    f.Fvalor = m.Fpag_valor;
+    f.Fcod_reduzido = kNullInt;
+    f.Fanulado = 0;
+    f.Fid_pagamento = m.Fid;
+    f.Femp_n_empenho = m.Femp_n_empenho;
+    f.Fexe_ano = m.Fexe_ano;
+    f.Fent_codigo = m.Fent_codigo;
+}
+
+// The bank row of a lot payment, completed from the commitment's first source S: the whole
+// payment debited on its date, reconciled.
+template <class TModel, class TSource>
+void CompleteLotBankRow(TConCcLancamentos& b, const TModel& m, const TSource& s) {
+    b.Fexe_ano = m.Fexe_ano;
+    b.Fent_codigo = m.Fent_codigo;
+    b.Fdrgrp_codigo = s.Fdrgrp_codigo;
+    b.Fdresp_codigo = s.Fdresp_codigo;
+    b.Ffonte_recursos = s.Ffonte;
+    b.Ffonte_iduso = s.Fiduso;
+    b.Fdesdobramento_fonte = s.Fdesdobramento;
+    b.Fdestrec_codigo = s.Fdestrec_codigo;
+    b.Fccl_valor = m.Fpag_valor;
+    b.Fccl_operacao = "DB";
+    b.Fccl_cheque_impr = 0;
+    b.Fccl_cheque_ticado = 1;
+    b.Fmes_mes = m.Fpag_mes;
+    b.Fccl_dia = m.Fpag_dia;
+    b.Fccl_data = m.Fpag_data;
+    b.Fccl_ticagem_data = m.Fpag_data;
+    b.Fccl_lanc_manual = 0;
+}
+
+}  // namespace TPaymentFlow
