@@ -1,5 +1,7 @@
 #include "domain/document_flow/ChildRows.hpp"
 
+#include <stdexcept>
+
 #include "framework/ClientData.hpp"
 #include "framework/Numbering.hpp"
 
@@ -32,6 +34,25 @@ TLibFunctionsDatabase::TBoundValues Scope(const TTable& D, TRequestRef Req) {
     if (D.State != nullptr)
         scope.Set(D.State, TLibFunctions::getVersaoEstado());
     return scope;
+}
+
+std::string InExercise(int AExeAno, int AEntCodigo) {
+    return "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(AExeAno)) +
+           " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(AEntCodigo));
+}
+
+void WriteId(TEmpRecords::TWrite& AWrite, const TFieldValue& AId) {
+    AWrite.Names.insert(AWrite.Names.begin(), "ID");
+    AWrite.Marks.insert(AWrite.Marks.begin(), ":ID");
+    AWrite.Set("ID", AId);
+}
+
+int ExecuteSql(IConnection& AConnection, const std::string& ASql, int AValue) {
+    try {
+        return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)});
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
 }
 
 std::vector<TEmpColumn> Join(std::initializer_list<std::vector<TEmpColumn>> AParts) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,15 @@ TLibFunctionsDatabase::TBoundValues Scope(const TTable& D, TRequestRef Req);
 // (again with the next while a concurrent insert took the number).
 void InsertNumbered(IConnection& AConnection, const char* ATable, const char* AColumn,
                     const std::string& AScope, const std::function<void(int)>& AInsert);
+
+// "EXE_ANO = 2024 AND ENT_CODIGO = 1": the scope of a number given within exercise and entity.
+std::string InExercise(int AExeAno, int AEntCodigo);
+// Puts the ID column first among those AWrite writes, with the value AId.
+void WriteId(TEmpRecords::TWrite& AWrite, const TFieldValue& AId);
+
+// Runs ASql on AConnection with AValue for its "?"; the rows it changed. A failure is raised
+// again as a plain error with the same message.
+int ExecuteSql(IConnection& AConnection, const std::string& ASql, int AValue);
 
 // The columns of AParts one after the other: a row's own ones around those it shares.
 std::vector<TEmpColumn> Join(std::initializer_list<std::vector<TEmpColumn>> AParts);
@@ -134,6 +144,42 @@ protected:
         else
             take(Run(AWrite, FTable.Matching, returning));
         return ARow;
+    }
+    // Writes the row matching its ID when AById (an update of a row that is stored), the
+    // table's key otherwise; with AWithId its ID is among the columns written. The row's id
+    // is the one returned, kept when none is.
+    TRow& UpsertById(TRow& ARow, const TEmpRecords::TWrite& APrepared, bool AWithId, bool AById) {
+        TEmpRecords::TWrite write = APrepared;
+        if (AWithId)
+            WriteId(write, TFieldValue::IntegerOrNull(ARow.Fid));
+        const int id = Returned(Run(write, AById ? "ID" : FTable.Matching, "ID"), "ID", kNullInt);
+        if (id != kNullInt)
+            ARow.Fid = id;
+        return ARow;
+    }
+    // Whether ASql (with :ID, and :LIQ when ALiquidacao is given) finds a row; false for an id
+    // below 1 and for a liquidation given as none.
+    bool Holds(const char* ASql, int AId, std::optional<int> ALiquidacao = std::nullopt) {
+        if (AId == kNullInt || AId < 1 || ALiquidacao == kNullInt)
+            return false;
+        auto rows = FConnection.GetDataSet(ASql, false);
+        rows->addParameter("ID", TFieldValue(AId));
+        if (ALiquidacao)
+            rows->addParameter("LIQ", TFieldValue(*ALiquidacao));
+        rows->open();
+        return !rows->DataSet().IsEmpty();
+    }
+    // Releases the rows of the liquidation AIdLiquidacao (LIQ_NUMERO and ID_LIQUIDACAO null):
+    // they stay with what else holds them. True when one changed.
+    bool Unlink(int AIdLiquidacao) {
+        return Execute(std::string("UPDATE ") + FTable.Name +
+                           " SET LIQ_NUMERO = NULL, ID_LIQUIDACAO = NULL WHERE ID_LIQUIDACAO = ?",
+                       AIdLiquidacao) > 0;
+    }
+    // Runs ASql with AValue for its "?"; the rows it changed. A failure is raised again as a
+    // plain error with the same message.
+    int Execute(const std::string& ASql, int AValue) {
+        return ExecuteSql(FConnection, ASql, AValue);
     }
     bool DeleteWhere(const char* AColumn, int AValue) {
         return TEmpRecords::DeleteWhere(FConnection, FTable.Name, AColumn, AValue);

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/liquidation/ConAdiantamentoDoc.hpp"
 #include "framework/Json.hpp"
-#include "framework/ModelList.hpp"
 
 // An advance handed to a servant against a commitment whose purpose is an advance
 // (CON_ADIANTAMENTO): a supporting document of that commitment's liquidation (ID_LIQUIDACAO),
@@ -46,8 +45,52 @@ struct TConAdiantamento : TModel<TConAdiantamento> {
     std::string Fadt_tipodescricao;
     std::string Fcfg_prestacao_Contas;
 
-    static const TModelTable& ModelTable();
-    static const std::vector<TEmpColumn>& Columns();
+    static const TModelTable& ModelTable() {
+        return TChildRows::ModelTableOf<TConAdiantamento>("TConAdiantamento");
+    }
+    static const std::vector<TEmpColumn>& Columns() {
+        using T = TConAdiantamento;
+        using W = TEmpWrite;
+        // In the order of the advance's upsert; the write rules of the accountability columns are
+        // those of the upsert (the accountability save writes them too).
+        static const std::vector<TEmpColumn> columns = {
+            EmpField(&T::Fsol_numero, "sol_numero", "solNumero", W::AsIs),
+            EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+            EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+            EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::TextOrEmpty),
+            EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::TextOrEmpty),
+            EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+            EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+            EmpField(&T::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
+            EmpField(&T::Fadt_tipo, "adt_tipo", "adtTipo", W::AsIs),
+            EmpField(&T::Fadt_data, "adt_data", "adtData", W::Date),
+            EmpField(&T::Fadt_datalimite, "adt_datalimite", "adtDatalimite", W::Date),
+            EmpField(&T::Fadt_valor, "adt_valor", "adtValor", W::Amount),
+            EmpField(&T::Fadt_objetivo, "adt_objetivo", "adtObjetivo", W::TextOrEmpty),
+            EmpField(&T::Fndecreto, "ndecreto", "ndecreto", W::AsIs),
+            EmpField(&T::Fano_decreto, "ano_decreto", "anoDecreto", W::AsIs),
+            EmpField(&T::Flei_numero, "lei_numero", "leiNumero", W::Text),
+            EmpField(&T::Flei_ano, "lei_ano", "leiAno", W::AsIs),
+            EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+            EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+            EmpField(&T::Fdata_prestacao_contas, "data_prestacao_contas", "dataPrestacaoContas",
+                     W::Date),
+            EmpField(&T::Fvalor_prestacao_contas, "valor_prestacao_contas", "valorPrestacaoContas",
+                     W::Amount),
+            EmpField(&T::Faprovacao_prestacao_contas, "aprovacao_prestacao_contas",
+                     "aprovacaoPrestacaoContas", W::Text),
+            EmpField(&T::Fmot_naprov_prestacao_contas, "mot_naprov_prestacao_contas",
+                     "motNaprovPrestacaoContas", W::Text),
+            EmpField(&T::Fprovidencias_prestacao_contas, "providencias_prestacao_contas",
+                     "providenciasPrestacaoContas", W::Text),
+            EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs),
+            EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+            EmpField(&T::Fid, "id", "id", W::ReadOnly),
+            EmpField(&T::Fadt_tipodescricao, "adt_tipodescricao", "adtTipoDescricao", W::ReadOnly),
+            EmpField(&T::Fcfg_prestacao_Contas, "cfg_prestacao_contas", "cfgPrestacaoContas",
+                     W::ReadOnly)};
+        return columns;
+    }
 };
 
 using TConAdiantamentosList = TModelListOf<TConAdiantamento>;
@@ -63,10 +106,6 @@ struct TConAdiantamentosDetalhe : TConAdiantamento {
     // that do not convert.
     static std::shared_ptr<TConAdiantamentosDetalhe> FromJson(const TJson& AJson);
 
-    // Appends one empty document and gives its index.
-    int addDocumentos();
-    void clearDocumentos() { FdadosDocumentos.clear(); }
-    TPaginacao& GetPaginacao() { return Fpaginacao; }
     TJson Marshal() const override;
 };
 

@@ -219,32 +219,12 @@ const char* const kPrestacao[] = {"DATA_PRESTACAO_CONTAS", "VALOR_PRESTACAO_CONT
 
 }  // namespace ConAdiantamentoDAODetail
 
-std::shared_ptr<TConAdiantamentosList> TConAdiantamentoDAO::getConLanAdiantamento(TRequestRef Req) {
-    return TLiqDocumento::List<TConAdiantamento>(
-        Req, FConnection,
-        "SELECT L.SOL_NUMERO, L.EXE_ANO, L.ENT_CODIGO, L.ORG_CODIGO, L.UNI_CODIGO,"
-        " L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.PESS_MATRICULA, L.ADT_TIPO, L.ADT_DATA,"
-        " L.ADT_DATALIMITE, L.ADT_VALOR, L.ADT_OBJETIVO, L.NDECRETO, L.ANO_DECRETO, L.LEI_NUMERO,"
-        " L.LEI_ANO, L.USUARIO, L.DATAMOD, L.DATA_PRESTACAO_CONTAS,"
-        " COALESCE(L.VALOR_PRESTACAO_CONTAS, 0) VALOR_PRESTACAO_CONTAS,"
-        " L.APROVACAO_PRESTACAO_CONTAS, L.MOT_NAPROV_PRESTACAO_CONTAS,"
-        " L.PROVIDENCIAS_PRESTACAO_CONTAS, L.CRE_CODIGO, L.ID_LIQUIDACAO, L.ID,"
-        " CAST(CASE L.ADT_TIPO WHEN 0 THEN 'Material de Consumo' WHEN 1 THEN 'Serviço'"
-        " WHEN 2 THEN 'Verba de Gabinete' END AS VARCHAR(30)) ADT_TIPODESCRICAO,"
-        " CASE WHEN L.DATA_PRESTACAO_CONTAS IS NOT NULL"
-        " AND EXTRACT(YEAR FROM L.DATA_PRESTACAO_CONTAS) = :LIQ_EXE THEN 'S' ELSE 'N' END"
-        " CFG_PRESTACAO_CONTAS"
-        " FROM CON_ADIANTAMENTO L WHERE L.EXE_ANO = :LIQ_EXE AND L.ENT_CODIGO = :LIQ_ENT",
-        kConAdiantamentosMember);
-}
-
 TConAdiantamento& TConAdiantamentoDAO::AppendEditRecord(TConAdiantamento& AConAdiantamento,
                                                         TTipoAcaoGravar ATipoAcaoGravar,
                                                         TRequestRef Req) {
     TConAdiantamento& m = AConAdiantamento;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TEmpRecords::TWrite write = TLiqDocumento::Prepare(m, TConAdiantamento::Columns(), dados.idusuario);
+    TEmpRecords::TWrite write =
+        TLiqDocumento::Prepare(m, TConAdiantamento::Columns(), TChildRows::Dados(Req).idusuario);
     m.Fsol_numero = TLiqDocumento::Save(FConnection, ConAdiantamentoDAODetail::kNumber, write,
                                         ATipoAcaoGravar, m.Fsol_numero, true, m.Fid,
                                         m.Fid_liquidacao);
@@ -266,18 +246,11 @@ TConAdiantamento& TConAdiantamentoDAO::EditRecordPrestacao(TConAdiantamento& ACo
     return m;
 }
 
-bool TConAdiantamentoDAO::DeleteRecordByIdLiquidacao(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_ADIANTAMENTO", "ID_LIQUIDACAO", Aid);
-}
-
 bool TConAdiantamentoDAO::DeleteRecordByAdiantamento(int Aid) {
-    using namespace ConAdiantamentoDAODetail;
     std::string sets;
-    for (const char* column : kPrestacao) sets += std::string(sets.empty() ? "" : ", ") + column + " = NULL";
-    int changed = 0;
-    Execute(FConnection, "UPDATE CON_ADIANTAMENTO SET " + sets + " WHERE ID = ?", {TFieldValue(Aid)},
-            &changed);
-    return changed > 0;
+    for (const char* column : ConAdiantamentoDAODetail::kPrestacao)
+        sets += std::string(sets.empty() ? "" : ", ") + column + " = NULL";
+    return Execute("UPDATE CON_ADIANTAMENTO SET " + sets + " WHERE ID = ?", Aid) > 0;
 }
 
 TReturnError TConAdiantamentoDAO::ValidaExclusao(int Aid) {
@@ -300,9 +273,4 @@ TReturnError TConAdiantamentoDAO::ValidaExclusao(int Aid) {
         result.add(nullptr, "undefined", e.what());
     }
     return result;
-}
-
-TEmpRecords::TQuery TConAdiantamentoDAO::getAdiantamentoNotaLiquidacaoReport(
-    const TReportParams& Aparams, TClientDataSet& ARow) {
-    return TLiqDocumento::NoteRows(Aparams, ARow, "CON_ADIANTAMENTO");
 }

@@ -1,61 +1,25 @@
 #include "domain/liquidation/ConLiquidacaoRequisicaoDAO.hpp"
 
-#include <stdexcept>
-
-#include "domain/liquidation/LiquidationDates.hpp"
+#include <string>
 
 namespace ConLiquidacaoRequisicaoDAODetail {
 
-// Deletes the items of the requisitions that ACondition (on CON_LIQUIDACAO_REQUISICAO, with one
-// "?") selects, in the caller's transaction, before the requisitions themselves go.
-void DeleteItemsOf(IConnection& AConnection, const char* ACondition, int AValue) {
-    try {
-        AConnection.ExecuteSql(
-            std::string("DELETE FROM CON_LIQUIDACAO_REQUISICAO_ITEM WHERE ID_REQUISICAO IN"
-                        " (SELECT R.ID FROM CON_LIQUIDACAO_REQUISICAO R WHERE ") +
-                ACondition + ")",
-            {TFieldValue(AValue)});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
+// The items of the requisitions a condition on CON_LIQUIDACAO_REQUISICAO R selects.
+constexpr const char* kItemsOf =
+    "DELETE FROM CON_LIQUIDACAO_REQUISICAO_ITEM WHERE ID_REQUISICAO IN"
+    " (SELECT R.ID FROM CON_LIQUIDACAO_REQUISICAO R WHERE ";
 
 }  // namespace ConLiquidacaoRequisicaoDAODetail
 
-std::shared_ptr<TConLiquidacaoRequisicaoArrayList>
-TConLiquidacaoRequisicaoDAO::getConLiquidacaoRequisicao(TRequestRef Req) {
-    return TEmpRecords::List<TConLiquidacaoRequisicao>(
-        Req, FConnection,
-        "SELECT CLR.ID, CLR.LIQ_NUMERO, CLR.EMP_N_EMPENHO, CLR.ENT_CODIGO, CLR.EXE_ANO,"
-        " CLR.CDLICITACAO, CLR.CDREQUISICAO, CLR.NRREQUISICAO, CLR.UTILIZACAO, CLR.DTREQUISICAO,"
-        " CLR.VALOR, CLR.VALOR_DESCONTO, CLR.STATUS, CLR.ARREDONDARVALOR, CLR.VALOR_TOTAL,"
-        " CLR.ID_LIQUIDACAO FROM CON_LIQUIDACAO_REQUISICAO CLR",
-        kConLiquidacaoRequisicaoArrayMember, {}, {}, true);
-}
-
-TConLiquidacaoRequisicao& TConLiquidacaoRequisicaoDAO::AppendEditRecord(
-    TConLiquidacaoRequisicao& ALiquidacaoRequisicao, TTipoAcaoGravar) {
-    TConLiquidacaoRequisicao& m = ALiquidacaoRequisicao;
-    const TEmpRecords::TWrite write =
-        TLiquidationDates::Prepare(m, TConLiquidacaoRequisicao::Columns(), true, 0);
-    auto stored = TEmpRecords::Run(
-        FConnection, "CON_LIQUIDACAO_REQUISICAO", write,
-        "LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CDLICITACAO, CDREQUISICAO", "ID");
-    if (!stored->DataSet().IsEmpty()) {
-        stored->DataSet().First();
-        m.Fid = TEmpRecords::IntOf(stored->DataSet().ValueByName("ID"));
-    }
-    return m;
-}
-
+// The items of the requisitions go first, in the caller's transaction.
 bool TConLiquidacaoRequisicaoDAO::DeleteRecordById(int Aid) {
-    ConLiquidacaoRequisicaoDAODetail::DeleteItemsOf(FConnection, "R.ID = ?", Aid);
-    return TEmpRecords::DeleteWhere(FConnection, "CON_LIQUIDACAO_REQUISICAO", "ID", Aid);
+    Execute(ConLiquidacaoRequisicaoDAODetail::kItemsOf + std::string("R.ID = ?)"), Aid);
+    return DeleteWhere("ID", Aid);
 }
 
 bool TConLiquidacaoRequisicaoDAO::DeleteRecordByIdMaster(int Aid) {
-    ConLiquidacaoRequisicaoDAODetail::DeleteItemsOf(FConnection, "R.ID_LIQUIDACAO = ?", Aid);
-    return TEmpRecords::DeleteWhere(FConnection, "CON_LIQUIDACAO_REQUISICAO", "ID_LIQUIDACAO", Aid);
+    Execute(ConLiquidacaoRequisicaoDAODetail::kItemsOf + std::string("R.ID_LIQUIDACAO = ?)"), Aid);
+    return DeleteWhere("ID_LIQUIDACAO", Aid);
 }
 
 std::shared_ptr<IDataSet> TConLiquidacaoRequisicaoDAO::getProdutoSaldo(int AEmpenho, int AEntCodigo,
