@@ -47,9 +47,10 @@ void WriteId(TEmpRecords::TWrite& AWrite, const TFieldValue& AId) {
     AWrite.Set("ID", AId);
 }
 
-int ExecuteSql(IConnection& AConnection, const std::string& ASql, int AValue) {
+int ExecuteSql(IConnection& AConnection, const std::string& ASql,
+               const std::vector<TFieldValue>& AValues) {
     try {
-        return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)});
+        return AConnection.ExecuteSql(ASql, AValues);
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }

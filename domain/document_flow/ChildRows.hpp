@@ -69,9 +69,10 @@ std::string InExercise(int AExeAno, int AEntCodigo);
 // Puts the ID column first among those AWrite writes, with the value AId.
 void WriteId(TEmpRecords::TWrite& AWrite, const TFieldValue& AId);
 
-// Runs ASql on AConnection with AValue for its "?"; the rows it changed. A failure is raised
+// Runs ASql on AConnection with AValues for its "?"; the rows it changed. A failure is raised
 // again as a plain error with the same message.
-int ExecuteSql(IConnection& AConnection, const std::string& ASql, int AValue);
+int ExecuteSql(IConnection& AConnection, const std::string& ASql,
+               const std::vector<TFieldValue>& AValues);
 
 // The columns of AParts one after the other: a row's own ones around those it shares.
 std::vector<TEmpColumn> Join(std::initializer_list<std::vector<TEmpColumn>> AParts);
@@ -82,6 +83,24 @@ const TModelTable& ModelTableOf(const char* AClassName) {
     static const TModelTable table = EmpModelTable<T>(AClassName, T::Columns());
     return table;
 }
+
+// The members every supporting document of a liquidation (an advance, a per-diem, a ticket, a
+// receipt) carries: its entity, exercise, commitment and liquidation, organ and unit, servant,
+// and who changed it when. Integers a body leaves out hold 0.
+template <class TSelf>
+struct TDocumentRow : TModel<TSelf> {
+    std::string Fdatamod;
+    int Femp_n_empenho = 0;
+    int Fent_codigo = 0;
+    int Fexe_ano = 0;
+    int Fid = 0;
+    int Fid_liquidacao = 0;
+    int Fliq_numero = 0;
+    std::string Forg_codigo;
+    int Fpess_matricula = 0;
+    std::string Funi_codigo;
+    int Fusuario = 0;
+};
 
 // The data access of the rows TRow (with Fid and Columns()) of one declared table.
 template <class TRow>
@@ -176,10 +195,9 @@ protected:
                            " SET LIQ_NUMERO = NULL, ID_LIQUIDACAO = NULL WHERE ID_LIQUIDACAO = ?",
                        AIdLiquidacao) > 0;
     }
-    // Runs ASql with AValue for its "?"; the rows it changed. A failure is raised again as a
-    // plain error with the same message.
+    // Runs ASql with AValue for its "?" (ExecuteSql).
     int Execute(const std::string& ASql, int AValue) {
-        return ExecuteSql(FConnection, ASql, AValue);
+        return ExecuteSql(FConnection, ASql, {TFieldValue(AValue)});
     }
     bool DeleteWhere(const char* AColumn, int AValue) {
         return TEmpRecords::DeleteWhere(FConnection, FTable.Name, AColumn, AValue);

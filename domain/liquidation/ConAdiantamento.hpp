@@ -12,7 +12,7 @@
 // numbered by SOL_NUMERO within entity and exercise. The five *_PRESTACAO_CONTAS columns hold
 // the accounts rendered for it; it has accounts exactly when DATA_PRESTACAO_CONTAS is set.
 // Integers a body leaves out hold 0; dates are "dd/mm/yyyy" texts.
-struct TConAdiantamento : TModel<TConAdiantamento> {
+struct TConAdiantamento : TChildRows::TDocumentRow<TConAdiantamento> {
     std::string Fadt_data;
     std::string Fadt_datalimite;
     std::string Fadt_objetivo;
@@ -21,24 +21,13 @@ struct TConAdiantamento : TModel<TConAdiantamento> {
     int Fano_decreto = 0;
     std::string Faprovacao_prestacao_contas;  // "N": not approved
     int Fcre_codigo = 0;
-    std::string Fdatamod;
     std::string Fdata_prestacao_contas;
-    int Femp_n_empenho = 0;
-    int Fent_codigo = 0;
-    int Fexe_ano = 0;
-    int Fid = 0;
-    int Fid_liquidacao = 0;
     int Flei_ano = 0;
     std::string Flei_numero;
-    int Fliq_numero = 0;
     std::string Fmot_naprov_prestacao_contas;
     int Fndecreto = 0;
-    std::string Forg_codigo;
-    int Fpess_matricula = 0;
     std::string Fprovidencias_prestacao_contas;
     int Fsol_numero = 0;
-    std::string Funi_codigo;
-    int Fusuario = 0;
     double Fvalor_prestacao_contas = 0;
     // Filled by the list only: the label of adt_tipo, and "S" when the accounts were rendered
     // in the request's exercise ("N" otherwise).

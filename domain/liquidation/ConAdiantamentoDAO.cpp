@@ -30,13 +30,6 @@ std::string NumberScope(const TEmpRecords::TWrite& AWrite) {
     return term("EXE_ANO") + " AND " + term("ENT_CODIGO");
 }
 
-int ReturnedId(const std::shared_ptr<IDataSet>& AStored, int ACurrent) {
-    if (AStored->DataSet().IsEmpty())
-        return ACurrent;
-    AStored->DataSet().First();
-    return TEmpRecords::IntOf(AStored->DataSet().ValueByName("ID"));
-}
-
 // The ID_LIQUIDACAO of the row that holds ANumber in the written entity and exercise (and
 // origin), or nothing when no row holds it.
 std::optional<int> Holder(IConnection& AConnection, const TLiqDocumento::TDocNumber& ADoc,
@@ -66,22 +59,8 @@ int StoredNumber(IConnection& AConnection, const TLiqDocumento::TDocNumber& ADoc
                                           ADoc.Table + " WHERE ID = :ID",
                                       false);
     row->addParameter("ID", AId).open();
-    if (row->DataSet().IsEmpty())
-        return 0;
-    row->DataSet().First();
-    const int number = TEmpRecords::IntOf(row->DataSet().ValueByName("NUMERO"));
+    const int number = TChildRows::Returned(row, "NUMERO", 0);
     return number < 1 ? 0 : number;
-}
-
-void Execute(IConnection& AConnection, const std::string& ASql,
-             const std::vector<TFieldValue>& AValues, int* AChanged = nullptr) {
-    try {
-        const int changed = AConnection.ExecuteSql(ASql, AValues);
-        if (AChanged != nullptr)
-            *AChanged = changed;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
 }
 
 }  // namespace ConAdiantamentoDAODetail
@@ -119,13 +98,14 @@ int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& 
     int number = ANumber < 1 ? 0 : ANumber;  // 0 and the no-value integer: none
     const auto upsert = [&](int ANumero) {
         AWrite.Set(ADoc.NumberColumn, TFieldValue(ANumero));
-        AId = ReturnedId(TEmpRecords::Run(AConnection, ADoc.Table, AWrite, ADoc.Matching, "ID"),
-                         AId);
+        AId = TChildRows::Returned(
+            TEmpRecords::Run(AConnection, ADoc.Table, AWrite, ADoc.Matching, "ID"), "ID", AId);
         return ANumero;
     };
     const auto insert = [&](int ANumero) {
         AWrite.Set(ADoc.NumberColumn, TFieldValue(ANumero));
-        AId = ReturnedId(TEmpRecords::Run(AConnection, ADoc.Table, AWrite, "", "ID"), AId);
+        AId = TChildRows::Returned(TEmpRecords::Run(AConnection, ADoc.Table, AWrite, "", "ID"),
+                                   "ID", AId);
     };
 
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
@@ -182,13 +162,11 @@ bool Paged(TRequestRef Req) {
 
 bool DeleteNumber(IConnection& AConnection, const char* ATable, const char* ANumberColumn,
                   int ANumber, int AExeAno, int AEntCodigo) {
-    int changed = 0;
-    ConAdiantamentoDAODetail::Execute(
-        AConnection,
-        std::string("DELETE FROM ") + ATable + " WHERE " + ANumberColumn +
-            " = ? AND EXE_ANO = ? AND ENT_CODIGO = ?",
-        {TFieldValue(ANumber), TFieldValue(AExeAno), TFieldValue(AEntCodigo)}, &changed);
-    return changed > 0;
+    return TChildRows::ExecuteSql(
+               AConnection,
+               std::string("DELETE FROM ") + ATable + " WHERE " + ANumberColumn +
+                   " = ? AND EXE_ANO = ? AND ENT_CODIGO = ?",
+               {TFieldValue(ANumber), TFieldValue(AExeAno), TFieldValue(AEntCodigo)}) > 0;
 }
 
 TEmpRecords::TQuery NoteRows(const TReportParams& Aparams, TClientDataSet& ARow,

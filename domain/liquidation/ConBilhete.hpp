@@ -7,7 +7,7 @@
 // A travel ticket bought for a servant (CON_BILHETE), a supporting document of a liquidation
 // (ID_LIQUIDACAO), numbered by SOL_NUMERO within entity and exercise. Dates are "dd/mm/yyyy"
 // texts and times "hh:mm:ss" texts; integers a body leaves out hold 0.
-struct TConBilhete : TModel<TConBilhete> {
+struct TConBilhete : TChildRows::TDocumentRow<TConBilhete> {
     std::string Fbil_destino;
     std::string Fbil_dt_chegada;
     std::string Fbil_dt_emisssao;  // three "s", as the column
@@ -21,19 +21,8 @@ struct TConBilhete : TModel<TConBilhete> {
     int Fcdpessoa = 0;
     std::string Fcg_identificacao;
     std::string Fcg_pessoa;
-    std::string Fdatamod;
-    int Femp_n_empenho = 0;
-    int Fent_codigo = 0;
-    int Fexe_ano = 0;
-    int Fid = 0;
-    int Fid_liquidacao = 0;
-    int Fliq_numero = 0;
-    std::string Forg_codigo;
-    int Fpess_matricula = 0;
     int Fsol_numero = 0;
     int Ftipo_servidor = 0;
-    std::string Funi_codigo;
-    int Fusuario = 0;
 
     static const TModelTable& ModelTable() {
         return TChildRows::ModelTableOf<TConBilhete>("TConBilhete");
