@@ -77,18 +77,25 @@ int ExecuteSql(IConnection& AConnection, const std::string& ASql,
 // The columns of AParts one after the other: a row's own ones around those it shares.
 std::vector<TEmpColumn> Join(std::initializer_list<std::vector<TEmpColumn>> AParts);
 
-// The field table of the row T, its T::Columns() under AClassName.
-template <class T>
-const TModelTable& ModelTableOf(const char* AClassName) {
-    static const TModelTable table = EmpModelTable<T>(AClassName, T::Columns());
-    return table;
-}
+// The base of a child row TSelf, which names its class (kClassName) and makes its columns
+// (MakeColumns, in the table's order): its columns and field table, each made once.
+template <class TSelf>
+struct TRow : TModel<TSelf> {
+    static const std::vector<TEmpColumn>& Columns() {
+        static const std::vector<TEmpColumn> columns = TSelf::MakeColumns();
+        return columns;
+    }
+    static const TModelTable& ModelTable() {
+        static const TModelTable table = EmpModelTable<TSelf>(TSelf::kClassName, Columns());
+        return table;
+    }
+};
 
 // The members every supporting document of a liquidation (an advance, a per-diem, a ticket, a
 // receipt) carries: its entity, exercise, commitment and liquidation, organ and unit, servant,
 // and who changed it when. Integers a body leaves out hold 0.
 template <class TSelf>
-struct TDocumentRow : TModel<TSelf> {
+struct TDocumentRow : TRow<TSelf> {
     std::string Fdatamod;
     int Femp_n_empenho = 0;
     int Fent_codigo = 0;
@@ -102,8 +109,8 @@ struct TDocumentRow : TModel<TSelf> {
     int Fusuario = 0;
 };
 
-// The data access of the rows TRow (with Fid and Columns()) of one declared table.
-template <class TRow>
+// The data access of the rows TRecord (with Fid and Columns()) of one declared table.
+template <class TRecord>
 class TDAO {
 public:
     TDAO(IConnection& AConnection, const TTable& ATable)
@@ -111,17 +118,19 @@ public:
 
     // The rows of the request (of its entity and exercise when the table declares them);
     // nullptr when none.
-    std::shared_ptr<TModelListOf<TRow>> List(TRequestRef Req) const {
+    std::shared_ptr<TModelListOf<TRecord>> List(TRequestRef Req) const {
         const bool paged = FTable.Paging == TPaging::Always ||
                            (FTable.Paging == TPaging::NotOnDetail && !IsDetail(Req));
-        return TEmpRecords::List<TRow>(Req, FConnection, FTable.List, FTable.Member,
-                                       Scope(FTable, Req), FTable.Order, paged);
+        return TEmpRecords::List<TRecord>(Req, FConnection, FTable.List, FTable.Member,
+                                          Scope(FTable, Req), FTable.Order, paged);
     }
     // Writes the row whatever the action, matching the table's natural key (with the request,
     // under the request's user); sets its id. Raises the write's refusals (a date that is none,
     // an amount the column cannot keep) before anything runs.
-    TRow& AppendEditRecord(TRow& ARow, TTipoAcaoGravar) { return Upsert(ARow, Prepare(ARow, 0)); }
-    TRow& AppendEditRecord(TRow& ARow, TTipoAcaoGravar, TRequestRef Req) {
+    TRecord& AppendEditRecord(TRecord& ARow, TTipoAcaoGravar) {
+        return Upsert(ARow, Prepare(ARow, 0));
+    }
+    TRecord& AppendEditRecord(TRecord& ARow, TTipoAcaoGravar, TRequestRef Req) {
         return Upsert(ARow, Prepare(ARow, Dados(Req).idusuario));
     }
     // Deletes the rows whose TTable::ById (TTable::ByMaster) is Aid; true when one went.
@@ -129,8 +138,8 @@ public:
     bool DeleteRecordByIdMaster(int Aid) { return DeleteWhere(FTable.ByMaster, Aid); }
 
 protected:
-    TEmpRecords::TWrite Prepare(TRow& ARow, int AUser) const {
-        return FTable.Prepare(ARow, TRow::Columns(), true, AUser);
+    TEmpRecords::TWrite Prepare(TRecord& ARow, int AUser) const {
+        return FTable.Prepare(ARow, TRecord::Columns(), true, AUser);
     }
     std::shared_ptr<IDataSet> Run(const TEmpRecords::TWrite& AWrite, const std::string& AMatching,
                                   const std::string& AReturning) {
@@ -138,7 +147,8 @@ protected:
     }
     // Runs AWrite matching AMatching (the table's key when none); the row's id is the one
     // returned.
-    TRow& Upsert(TRow& ARow, const TEmpRecords::TWrite& AWrite, const char* AMatching = nullptr) {
+    TRecord& Upsert(TRecord& ARow, const TEmpRecords::TWrite& AWrite,
+                    const char* AMatching = nullptr) {
         ARow.Fid =
             Returned(Run(AWrite, AMatching ? AMatching : FTable.Matching, "ID"), "ID", ARow.Fid);
         return ARow;
@@ -148,8 +158,8 @@ protected:
     // one: the numbering is held, and a number taken meanwhile is never written over. A number
     // given, and tpPut, write under that number, matching the table's key. Sets the row's id
     // and ANumber from what was stored.
-    TRow& Numbered(TRow& ARow, TEmpRecords::TWrite& AWrite, TTipoAcaoGravar AAction, int& ANumber,
-                   const char* ANumberColumn, const std::string& AScope) {
+    TRecord& Numbered(TRecord& ARow, TEmpRecords::TWrite& AWrite, TTipoAcaoGravar AAction,
+                      int& ANumber, const char* ANumberColumn, const std::string& AScope) {
         const std::string returning = std::string("ID, ") + ANumberColumn;
         const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
             ARow.Fid = Returned(AStored, "ID", ARow.Fid);
@@ -167,7 +177,8 @@ protected:
     // Writes the row matching its ID when AById (an update of a row that is stored), the
     // table's key otherwise; with AWithId its ID is among the columns written. The row's id
     // is the one returned, kept when none is.
-    TRow& UpsertById(TRow& ARow, const TEmpRecords::TWrite& APrepared, bool AWithId, bool AById) {
+    TRecord& UpsertById(TRecord& ARow, const TEmpRecords::TWrite& APrepared, bool AWithId,
+                        bool AById) {
         TEmpRecords::TWrite write = APrepared;
         if (AWithId)
             WriteId(write, TFieldValue::IntegerOrNull(ARow.Fid));

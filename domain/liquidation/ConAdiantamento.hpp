@@ -34,15 +34,13 @@ struct TConAdiantamento : TChildRows::TDocumentRow<TConAdiantamento> {
     std::string Fadt_tipodescricao;
     std::string Fcfg_prestacao_Contas;
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConAdiantamento>("TConAdiantamento");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
+    static constexpr const char* kClassName = "TConAdiantamento";
+    // In the order of the advance's upsert; the write rules of the accountability columns are
+    // those of the upsert (the accountability save writes them too).
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TConAdiantamento;
         using W = TEmpWrite;
-        // In the order of the advance's upsert; the write rules of the accountability columns are
-        // those of the upsert (the accountability save writes them too).
-        static const std::vector<TEmpColumn> columns = {
+        return {
             EmpField(&T::Fsol_numero, "sol_numero", "solNumero", W::AsIs),
             EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
             EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
@@ -78,7 +76,6 @@ struct TConAdiantamento : TChildRows::TDocumentRow<TConAdiantamento> {
             EmpField(&T::Fadt_tipodescricao, "adt_tipodescricao", "adtTipoDescricao", W::ReadOnly),
             EmpField(&T::Fcfg_prestacao_Contas, "cfg_prestacao_contas", "cfgPrestacaoContas",
                      W::ReadOnly)};
-        return columns;
     }
 };
 

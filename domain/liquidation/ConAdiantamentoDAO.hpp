@@ -111,9 +111,7 @@ public:
     explicit TConAdiantamentoDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConAdiantamentoRows) {}
 
-    std::shared_ptr<TConAdiantamentosList> getConLanAdiantamento(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLanAdiantamento(TRequestRef Req) { return List(Req); }
     // Writes the advance (TLiqDocumento::Save: a number sent with tpPost is kept while it is
     // free) with the request's user and today's date; sets id and sol_numero.
     TConAdiantamento& AppendEditRecord(TConAdiantamento& AConAdiantamento,

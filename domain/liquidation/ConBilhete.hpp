@@ -24,14 +24,12 @@ struct TConBilhete : TChildRows::TDocumentRow<TConBilhete> {
     int Fsol_numero = 0;
     int Ftipo_servidor = 0;
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConBilhete>("TConBilhete");
-    }
+    static constexpr const char* kClassName = "TConBilhete";
     // In the order of the upsert; the two times are written apart (TConBilheteDAO).
-    static const std::vector<TEmpColumn>& Columns() {
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TConBilhete;
         using W = TEmpWrite;
-        static const std::vector<TEmpColumn> columns = {
+        return {
             EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
             EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
             EmpField(&T::Fsol_numero, "sol_numero", "solNumero", W::AsIs),
@@ -58,7 +56,6 @@ struct TConBilhete : TChildRows::TDocumentRow<TConBilhete> {
             EmpField(&T::Fcdpessoa, "cdpessoa", "cdpessoa", W::AsIs),
             EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
             EmpField(&T::Fid, "id", "id", W::ReadOnly)};
-        return columns;
     }
 };
 

@@ -35,7 +35,7 @@ class TConBilheteDAO : public TChildRows::TDAO<TConBilhete> {
 public:
     explicit TConBilheteDAO(IConnection& Aconnection) : TDAO(Aconnection, kConBilheteRows) {}
 
-    std::shared_ptr<TConBilhetesList> getBilhete(TRequestRef Req) { return List(Req); }
+    auto getBilhete(TRequestRef Req) { return List(Req); }
     // Writes the ticket with the request's user and today's date, the two times beside the
     // field table's columns; sets id and sol_numero (a number sent with tpPost is kept while
     // it is free, TLiqDocumento::Save). Raises "Hora inválida '<text>'" for a time that is none.

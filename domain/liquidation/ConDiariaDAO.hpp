@@ -40,7 +40,7 @@ class TConDiariaDAO : public TChildRows::TDAO<TConDiaria> {
 public:
     explicit TConDiariaDAO(IConnection& Aconnection) : TDAO(Aconnection, kConDiariaRows) {}
 
-    std::shared_ptr<TConDiariasList> getDiaria(TRequestRef Req) { return List(Req); }
+    auto getDiaria(TRequestRef Req) { return List(Req); }
     // Writes the per-diem with the request's user and today's date; sets id and sol_codigo. A
     // new one keeps a number sent while its origin holds no such number; otherwise it takes
     // the greatest number of the entity's and exercise's "N" per-diem plus one, stepping over

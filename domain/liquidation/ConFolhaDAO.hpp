@@ -22,7 +22,7 @@ class TConFolhaDAO : public TChildRows::TDAO<TConFolha> {
 public:
     explicit TConFolhaDAO(IConnection& Aconnection) : TDAO(Aconnection, kConFolhaRows) {}
 
-    std::shared_ptr<TConFolhasList> getConFolha(TRequestRef Req) { return List(Req); }
+    auto getConFolha(TRequestRef Req) { return List(Req); }
     // Writes the document, matching number, entity, exercise and month. tpPost without a
     // number takes the month's next one (held as well: a database whose rows repeat a number
     // has no key to refuse one); a number given, and tpPut, write under that number. USUARIO

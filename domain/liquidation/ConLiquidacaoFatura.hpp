@@ -9,7 +9,7 @@
 // characters). The current year's row (CON_LIQUIDACAO_FATURA) lists its kind's name too, the
 // restos row (CON_LIQUIDACAO_RESTOS_FATURA) holds the commitment's year.
 template <class TSelf>
-struct TLiquidacaoFaturaRow : TModel<TSelf> {
+struct TLiquidacaoFaturaRow : TChildRows::TRow<TSelf> {
     std::string Fbeneficiario;
     std::string Fcodigo_barras;
     std::string Fdatamod;
@@ -57,15 +57,11 @@ struct TLiquidacaoFaturaRow : TModel<TSelf> {
 struct TConLiquidacaoFatura : TLiquidacaoFaturaRow<TConLiquidacaoFatura> {
     std::string Ftipo_desc;  // "Boleto" or "Fatura", listed only
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoFatura>("TConLiquidacaoFatura");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
-        static const std::vector<TEmpColumn> columns =
-            TChildRows::Join({Shared(),
-                              {EmpField(&TConLiquidacaoFatura::Ftipo_desc, "tipo_desc", "tipoDesc",
-                                        TEmpWrite::ReadOnly)}});
-        return columns;
+    static constexpr const char* kClassName = "TConLiquidacaoFatura";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return TChildRows::Join({Shared(),
+                                 {EmpField(&TConLiquidacaoFatura::Ftipo_desc, "tipo_desc",
+                                           "tipoDesc", TEmpWrite::ReadOnly)}});
     }
 };
 

@@ -27,7 +27,5 @@ public:
     explicit TConLiquidacaoFaturaDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoFaturaRows) {}
 
-    std::shared_ptr<TConLiquidacaoFaturaArrayList> getLiquidacaoFatura(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getLiquidacaoFatura(TRequestRef Req) { return List(Req); }
 };

@@ -12,7 +12,7 @@
 // and payments. The current year's row is CON_LIQUIDACAO_FONTE, the restos row
 // CON_LIQUIDACAO_RESTOS_FONTE, with the commitment's year.
 template <class TSelf>
-struct TLiquidacaoFonteRow : TModel<TSelf> {
+struct TLiquidacaoFonteRow : TChildRows::TRow<TSelf> {
     double Fanulado = 0;
     int Fdesdobramento = kNullInt;
     std::string Fdestrec_codigo;
@@ -81,14 +81,11 @@ struct TLiquidacaoFonteRow : TModel<TSelf> {
 struct TConLiquidacaoFonte : TLiquidacaoFonteRow<TConLiquidacaoFonte> {
     double Fpago = 0;
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoFonte>("TConLiquidacaoFonte");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
-        static const std::vector<TEmpColumn> columns =
-            Shared(TEmpWrite::InsertOnly, {},
-                   {EmpField(&TConLiquidacaoFonte::Fpago, "pago", "pago", TEmpWrite::InsertOnly)});
-        return columns;
+    static constexpr const char* kClassName = "TConLiquidacaoFonte";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared(
+            TEmpWrite::InsertOnly, {},
+            {EmpField(&TConLiquidacaoFonte::Fpago, "pago", "pago", TEmpWrite::InsertOnly)});
     }
 };
 

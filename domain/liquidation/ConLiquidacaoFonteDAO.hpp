@@ -38,9 +38,7 @@ public:
     explicit TConLiquidacaoFonteDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoFonteRows) {}
 
-    std::shared_ptr<TConLiquidacaoFontesList> getConLiquidacaoFontes(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLiquidacaoFontes(TRequestRef Req) { return List(Req); }
     // Writes the source, matching the table's key. The action is decided here, not by
     // ATipoAcaoGravar: ANULADO and PAGO are written as 0.00 only while the liquidation has no
     // source row yet. From 2023 on the model's DRGRP, DRESP and DESTREC codes are first

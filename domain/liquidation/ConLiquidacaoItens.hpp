@@ -11,7 +11,7 @@
 // descriptions of unit and breakdown, the restos row (CON_LIQUIDACAO_RESTOS_ITENS) holds the
 // commitment's year.
 template <class TSelf>
-struct TLiquidacaoItensRow : TModel<TSelf> {
+struct TLiquidacaoItensRow : TChildRows::TRow<TSelf> {
     std::string Fdatamod;
     std::string Fdesd_desdobramento;
     std::string Fdesd_elemento;
@@ -59,18 +59,14 @@ struct TConLiquidacaoItens : TLiquidacaoItensRow<TConLiquidacaoItens> {
     std::string Funmed_descricao;  // listed only
     std::string Fdesd_descricao;   // listed only
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoItens>("TConLiquidacaoItens");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
+    static constexpr const char* kClassName = "TConLiquidacaoItens";
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TConLiquidacaoItens;
-        static const std::vector<TEmpColumn> columns =
-            TChildRows::Join({Shared(),
-                              {EmpField(&T::Funmed_descricao, "unmed_descricao", "unmedDescricao",
-                                        TEmpWrite::ReadOnly),
-                               EmpField(&T::Fdesd_descricao, "desd_descricao", "desdDescricao",
-                                        TEmpWrite::ReadOnly)}});
-        return columns;
+        return TChildRows::Join({Shared(),
+                                 {EmpField(&T::Funmed_descricao, "unmed_descricao",
+                                           "unmedDescricao", TEmpWrite::ReadOnly),
+                                  EmpField(&T::Fdesd_descricao, "desd_descricao", "desdDescricao",
+                                           TEmpWrite::ReadOnly)}});
     }
 };
 

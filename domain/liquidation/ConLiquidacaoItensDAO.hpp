@@ -32,9 +32,7 @@ public:
     explicit TConLiquidacaoItensDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoItensRows) {}
 
-    std::shared_ptr<TConLiquidacaoItenssList> getConLiquidacaoItens(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLiquidacaoItens(TRequestRef Req) { return List(Req); }
     // Writes the item, matching number, liquidation number, commitment, entity and exercise.
     // tpPost without a number takes the entity and exercise's next one (a number taken
     // meanwhile is never overwritten: no key refuses a number another liquidation's item took,

@@ -9,7 +9,7 @@
 // most once. The current year's row (CON_LIQUIDACAO_MEDICAO) adds a status text, the restos
 // row (CON_LIQUIDACAO_RESTOS_MEDICAO) the commitment's year.
 template <class TSelf>
-struct TLiquidacaoMedicaoRow : TModel<TSelf> {
+struct TLiquidacaoMedicaoRow : TChildRows::TRow<TSelf> {
     int Femp_n_empenho = kNullInt;
     int Fent_codigo = kNullInt;
     int Fexe_ano = kNullInt;
@@ -48,14 +48,11 @@ struct TLiquidacaoMedicaoRow : TModel<TSelf> {
 struct TConLiquidacaoMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoMedicao> {
     std::string Fstatus;
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoMedicao>("TConLiquidacaoMedicao");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
-        static const std::vector<TEmpColumn> columns = TChildRows::Join(
+    static constexpr const char* kClassName = "TConLiquidacaoMedicao";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return TChildRows::Join(
             {Shared(),
              {EmpField(&TConLiquidacaoMedicao::Fstatus, "status", "status", TEmpWrite::Text)}});
-        return columns;
     }
 };
 

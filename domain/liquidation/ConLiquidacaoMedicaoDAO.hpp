@@ -29,7 +29,5 @@ public:
     explicit TConLiquidacaoMedicaoDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoMedicaoRows) {}
 
-    std::shared_ptr<TConLiquidacaoMedicaosList> getLiquidacaoMedicao(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getLiquidacaoMedicao(TRequestRef Req) { return List(Req); }
 };

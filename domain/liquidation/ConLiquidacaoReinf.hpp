@@ -11,7 +11,7 @@
 // (CON_LIQUIDACAO_REINF) lists its nature's code and description, the restos row
 // (CON_LIQUIDACAO_RESTOS_REINF) holds the commitment's year.
 template <class TSelf>
-struct TLiquidacaoReinfRow : TModel<TSelf> {
+struct TLiquidacaoReinfRow : TChildRows::TRow<TSelf> {
     int Fcre_codigo = kNullInt;
     int Femp_n_empenho = kNullInt;
     int Fent_codigo = kNullInt;
@@ -57,18 +57,15 @@ struct TConLiquidacaoReinf : TLiquidacaoReinfRow<TConLiquidacaoReinf> {
     std::string Fnatureza_descricao;  // DESCRICAO of the nature, listed only
     std::string Fnatureza;            // the nature's code ("11001"), listed only
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoReinf>("TConLiquidacaoReinf");
-    }
+    static constexpr const char* kClassName = "TConLiquidacaoReinf";
     // ID is written only by an update (the data access adds it).
-    static const std::vector<TEmpColumn>& Columns() {
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TConLiquidacaoReinf;
-        static const std::vector<TEmpColumn> columns = TChildRows::Join(
+        return TChildRows::Join(
             {Shared(TEmpWrite::Text, {}),
              {EmpField(&T::Fnatureza_descricao, "natureza_descricao", "descricaoNatureza",
                        TEmpWrite::ReadOnly),
               EmpField(&T::Fnatureza, "natureza", "naturezaCodigo", TEmpWrite::ReadOnly)}});
-        return columns;
     }
 };
 

@@ -25,9 +25,7 @@ public:
     explicit TConLiquidacaoReinfDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoReinfRows) {}
 
-    std::shared_ptr<TConLiquidacaoReinfsList> getConLiquidacaoReinf(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLiquidacaoReinf(TRequestRef Req) { return List(Req); }
     // Writes the row, matching the table's key; an update (tpPut) of a stored row matches its
     // ID instead (a row changed in its nature or creditor too: on the natural key it would be
     // missed and inserted again under the ID it holds), and an update always writes its ID

@@ -13,7 +13,7 @@
 // commitment, entity, exercise, procurement process, requisition code); the totals of a
 // liquidation's requisitions make its value.
 template <class TSelf>
-struct TLiquidacaoRequisicaoRow : TModel<TSelf> {
+struct TLiquidacaoRequisicaoRow : TChildRows::TRow<TSelf> {
     int Farredondarvalor = kNullInt;
     int Fcdlicitacao = kNullInt;
     int Fcdrequisicao = kNullInt;
@@ -57,13 +57,8 @@ struct TLiquidacaoRequisicaoRow : TModel<TSelf> {
 };
 
 struct TConLiquidacaoRequisicao : TLiquidacaoRequisicaoRow<TConLiquidacaoRequisicao> {
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoRequisicao>("TConLiquidacaoRequisicao");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
-        static const std::vector<TEmpColumn> columns = Shared();
-        return columns;
-    }
+    static constexpr const char* kClassName = "TConLiquidacaoRequisicao";
+    static std::vector<TEmpColumn> MakeColumns() { return Shared(); }
 };
 
 using TConLiquidacaoRequisicaoArrayList = TModelListOf<TConLiquidacaoRequisicao>;

@@ -26,9 +26,7 @@ public:
     explicit TConLiquidacaoRequisicaoDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRequisicaoRows) {}
 
-    std::shared_ptr<TConLiquidacaoRequisicaoArrayList> getConLiquidacaoRequisicao(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLiquidacaoRequisicao(TRequestRef Req) { return List(Req); }
     // Deletes the requisition with that ID and its items; true when it went.
     bool DeleteRecordById(int Aid);
     // Deletes the requisitions of the liquidation with that ID and their items; true when one

@@ -9,7 +9,7 @@
 // requisition row (ID_REQUISICAO). One row per (requisition row, item code, product); VTOTAL is
 // what the commitment's product balance gives up.
 template <class TSelf>
-struct TLiquidacaoReqItemRow : TModel<TSelf> {
+struct TLiquidacaoReqItemRow : TChildRows::TRow<TSelf> {
     int Fcditemrequisicao = kNullInt;
     int Fcdproduto = kNullInt;
     int Fid = kNullInt;
@@ -21,10 +21,10 @@ struct TLiquidacaoReqItemRow : TModel<TSelf> {
     double Fvtotal = 0;
     double Fvunitario = 0;
 
-    static const std::vector<TEmpColumn>& Columns() {
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TLiquidacaoReqItemRow;
         using W = TEmpWrite;
-        static const std::vector<TEmpColumn> columns = {
+        return {
             EmpField(&T::Fcditemrequisicao, "cditemrequisicao", "cditemrequisicao", W::NullBelow1),
             EmpField(&T::Fcdproduto, "cdproduto", "cdproduto", W::NullBelow1),
             EmpField(&T::Fid, "id", "id", W::ReadOnly),
@@ -35,15 +35,11 @@ struct TLiquidacaoReqItemRow : TModel<TSelf> {
             EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
             EmpField(&T::Fvtotal, "vtotal", "vtotal", W::Amount),
             EmpField(&T::Fvunitario, "vunitario", "vunitario", W::Amount)};
-        return columns;
     }
 };
 
 struct TConLiquidacaoRequisicaoItem : TLiquidacaoReqItemRow<TConLiquidacaoRequisicaoItem> {
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoRequisicaoItem>(
-            "TConLiquidacaoRequisicaoItem");
-    }
+    static constexpr const char* kClassName = "TConLiquidacaoRequisicaoItem";
 };
 
 using TConLiquidacaoRequisicaoItemArrayList = TModelListOf<TConLiquidacaoRequisicaoItem>;

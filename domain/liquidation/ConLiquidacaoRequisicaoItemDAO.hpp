@@ -23,8 +23,5 @@ public:
     explicit TConLiquidacaoRequisicaoItemDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRequisicaoItemRows) {}
 
-    std::shared_ptr<TConLiquidacaoRequisicaoItemArrayList> getConLiquidacaoRequisicaoItem(
-        TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLiquidacaoRequisicaoItem(TRequestRef Req) { return List(Req); }
 };

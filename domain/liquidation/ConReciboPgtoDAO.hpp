@@ -31,7 +31,7 @@ class TConReciboPgtoDAO : public TChildRows::TDAO<TConReciboPgto> {
 public:
     explicit TConReciboPgtoDAO(IConnection& Aconnection) : TDAO(Aconnection, kConReciboPgtoRows) {}
 
-    std::shared_ptr<TConReciboPgtosList> getConReciboPgto(TRequestRef Req) { return List(Req); }
+    auto getConReciboPgto(TRequestRef Req) { return List(Req); }
     // Writes the receipt with the request's user and today's date; sets id and cod_rec_pgto. A
     // new receipt always takes the next number of its entity and exercise (a number sent is
     // ignored); an update keeps its number.

@@ -25,7 +25,7 @@ class TConRescisaoDAO : public TChildRows::TDAO<TConRescisao> {
 public:
     explicit TConRescisaoDAO(IConnection& Aconnection) : TDAO(Aconnection, kConRescisaoRows) {}
 
-    std::shared_ptr<TConRescisaosList> getConRescisao(TRequestRef Req) { return List(Req); }
+    auto getConRescisao(TRequestRef Req) { return List(Req); }
     // Releases the documents of the liquidation with that ID: they stay with their commitment.
     bool DeleteRecordByIdLiquidacao(int Aid) { return Unlink(Aid); }
     // Nothing refuses the delete of a termination document: status true, no entry.

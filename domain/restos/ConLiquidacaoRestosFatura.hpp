@@ -9,13 +9,10 @@
 struct TConLiquidacaoRestosFatura : TLiquidacaoFaturaRow<TConLiquidacaoRestosFatura> {
     int Femp_ano = kNullInt;
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoRestosFatura>("TConLiquidacaoRestosFatura");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
-        static const std::vector<TEmpColumn> columns = Shared({EmpField(
-            &TConLiquidacaoRestosFatura::Femp_ano, "emp_ano", "empAno", TEmpWrite::NullBelow1)});
-        return columns;
+    static constexpr const char* kClassName = "TConLiquidacaoRestosFatura";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared({EmpField(&TConLiquidacaoRestosFatura::Femp_ano, "emp_ano", "empAno",
+                                TEmpWrite::NullBelow1)});
     }
 };
 

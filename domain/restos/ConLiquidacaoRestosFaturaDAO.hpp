@@ -30,8 +30,5 @@ public:
     explicit TConLiquidacaoRestosFaturaDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosFaturaRows) {}
 
-    std::shared_ptr<TConLiquidacaoRestosFaturaArrayList> getLiquidacaoRestosFatura(
-        TRequestRef Req) {
-        return List(Req);
-    }
+    auto getLiquidacaoRestosFatura(TRequestRef Req) { return List(Req); }
 };

@@ -8,15 +8,12 @@
 struct TConLiquidacaoRestosFonte : TLiquidacaoFonteRow<TConLiquidacaoRestosFonte> {
     int Femp_ano = kNullInt;
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoRestosFonte>("TConLiquidacaoRestosFonte");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
-        static const std::vector<TEmpColumn> columns = Shared(
+    static constexpr const char* kClassName = "TConLiquidacaoRestosFonte";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared(
             TEmpWrite::ReadOnly,
             {EmpField(&TConLiquidacaoRestosFonte::Femp_ano, "emp_ano", "empAno", TEmpWrite::AsIs)},
             {});
-        return columns;
     }
 };
 

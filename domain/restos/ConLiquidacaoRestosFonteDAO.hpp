@@ -38,9 +38,7 @@ public:
     explicit TConLiquidacaoRestosFonteDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosFonteRows) {}
 
-    std::shared_ptr<TConLiquidacaoRestosFontesList> getConLiquidacaoRestosFontes(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLiquidacaoRestosFontes(TRequestRef Req) { return List(Req); }
     // Writes the source, whatever the action, matching the table's key; from 2023 on the
     // national classification is first derived from the use, source and split. Sets id.
     TConLiquidacaoRestosFonte& AppendEditRecord(TConLiquidacaoRestosFonte& ASource,

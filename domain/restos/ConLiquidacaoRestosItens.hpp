@@ -7,13 +7,10 @@
 struct TConLiquidacaoRestosItens : TLiquidacaoItensRow<TConLiquidacaoRestosItens> {
     int Femp_ano = kNullInt;
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoRestosItens>("TConLiquidacaoRestosItens");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
-        static const std::vector<TEmpColumn> columns = Shared(
+    static constexpr const char* kClassName = "TConLiquidacaoRestosItens";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared(
             {EmpField(&TConLiquidacaoRestosItens::Femp_ano, "emp_ano", "empAno", TEmpWrite::AsIs)});
-        return columns;
     }
 };
 

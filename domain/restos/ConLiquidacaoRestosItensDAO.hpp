@@ -27,9 +27,7 @@ public:
     explicit TConLiquidacaoRestosItensDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosItensRows) {}
 
-    std::shared_ptr<TConLiquidacaoRestosItenssList> getConLiquidacaoRestosItens(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLiquidacaoRestosItens(TRequestRef Req) { return List(Req); }
     // Writes the item as the current year's item is written (TConLiquidacaoItensDAO), the
     // commitment year among the key. Sets id and iliq_codigo.
     TConLiquidacaoRestosItens& AppendEditRecord(TConLiquidacaoRestosItens& AItem,

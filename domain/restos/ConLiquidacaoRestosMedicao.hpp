@@ -8,15 +8,11 @@
 struct TConLiquidacaoRestosMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoRestosMedicao> {
     int Femp_ano = kNullInt;
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoRestosMedicao>("TConLiquidacaoRestosMedicao");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
-        static const std::vector<TEmpColumn> columns =
-            TChildRows::Join({{EmpField(&TConLiquidacaoRestosMedicao::Femp_ano, "emp_ano", "empAno",
-                                        TEmpWrite::AsIs)},
-                              Shared()});
-        return columns;
+    static constexpr const char* kClassName = "TConLiquidacaoRestosMedicao";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return TChildRows::Join({{EmpField(&TConLiquidacaoRestosMedicao::Femp_ano, "emp_ano",
+                                           "empAno", TEmpWrite::AsIs)},
+                                 Shared()});
     }
 };
 

@@ -30,7 +30,5 @@ public:
     explicit TConLiquidacaoRestosMedicaoDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosMedicaoRows) {}
 
-    std::shared_ptr<TConLiquidacaoRestosMedicaosList> getLiquidacaoRestosMedicao(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getLiquidacaoRestosMedicao(TRequestRef Req) { return List(Req); }
 };

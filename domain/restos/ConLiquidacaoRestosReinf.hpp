@@ -8,14 +8,10 @@
 struct TConLiquidacaoRestosReinf : TLiquidacaoReinfRow<TConLiquidacaoRestosReinf> {
     int Femp_ano = kNullInt;
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoRestosReinf>("TConLiquidacaoRestosReinf");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
-        static const std::vector<TEmpColumn> columns = Shared(
-            TEmpWrite::TextKept,
-            {EmpField(&TConLiquidacaoRestosReinf::Femp_ano, "emp_ano", "empAno", TEmpWrite::AsIs)});
-        return columns;
+    static constexpr const char* kClassName = "TConLiquidacaoRestosReinf";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared(TEmpWrite::TextKept, {EmpField(&TConLiquidacaoRestosReinf::Femp_ano,
+                                                     "emp_ano", "empAno", TEmpWrite::AsIs)});
     }
 };
 

@@ -25,9 +25,7 @@ public:
     explicit TConLiquidacaoRestosReinfDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosReinfRows) {}
 
-    std::shared_ptr<TConLiquidacaoRestosReinfsList> getConLiquidacaoRestosReinf(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLiquidacaoRestosReinf(TRequestRef Req) { return List(Req); }
     // Writes the row: one per liquidation, nature of income and creditor (a second row of the
     // same nature and creditor changes the first). With tpPut a row stored under that id in
     // the same liquidation is changed by its id, its nature or creditor too. Sets id.

@@ -11,13 +11,10 @@
 struct TConLiquidacaoRestosReq : TLiquidacaoRequisicaoRow<TConLiquidacaoRestosReq> {
     int Femp_ano = kNullInt;
 
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoRestosReq>("TConLiquidacaoRestosReq");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
-        static const std::vector<TEmpColumn> columns = Shared({EmpField(
-            &TConLiquidacaoRestosReq::Femp_ano, "emp_ano", "empAno", TEmpWrite::NullBelow1)});
-        return columns;
+    static constexpr const char* kClassName = "TConLiquidacaoRestosReq";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared({EmpField(&TConLiquidacaoRestosReq::Femp_ano, "emp_ano", "empAno",
+                                TEmpWrite::NullBelow1)});
     }
 };
 

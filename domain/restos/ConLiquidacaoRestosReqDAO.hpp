@@ -32,7 +32,5 @@ public:
     explicit TConLiquidacaoRestosReqDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosReqRows) {}
 
-    std::shared_ptr<TConLiquidacaoRestosReqArrayList> getConLiquidacaoRequisicao(TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLiquidacaoRequisicao(TRequestRef Req) { return List(Req); }
 };

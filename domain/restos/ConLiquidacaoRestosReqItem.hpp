@@ -4,9 +4,7 @@
 
 // A product of a requisition a restos liquidation settles (CON_LIQUIDACAO_RESTOS_REQ_ITEM).
 struct TConLiquidacaoRestosReqItem : TLiquidacaoReqItemRow<TConLiquidacaoRestosReqItem> {
-    static const TModelTable& ModelTable() {
-        return TChildRows::ModelTableOf<TConLiquidacaoRestosReqItem>("TConLiquidacaoRestosReqItem");
-    }
+    static constexpr const char* kClassName = "TConLiquidacaoRestosReqItem";
 };
 
 using TConLiquidacaoRestosReqItemArrayList = TModelListOf<TConLiquidacaoRestosReqItem>;

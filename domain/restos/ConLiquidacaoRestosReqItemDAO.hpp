@@ -30,10 +30,7 @@ public:
     explicit TConLiquidacaoRestosReqItemDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosReqItemRows) {}
 
-    std::shared_ptr<TConLiquidacaoRestosReqItemArrayList> getConLiquidacaoRequisicaoItem(
-        TRequestRef Req) {
-        return List(Req);
-    }
+    auto getConLiquidacaoRequisicaoItem(TRequestRef Req) { return List(Req); }
     // Deletes the products of every requisition of the restos liquidation with that ID; true
     // when one went.
     bool DeleteRecordByLiquidacao(int AidLiquidacao) {
