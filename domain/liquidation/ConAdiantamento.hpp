@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/commitments/CommitmentJson.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/liquidation/ConAdiantamentoDoc.hpp"
 #include "framework/Json.hpp"
@@ -82,6 +83,8 @@ struct TConAdiantamento : TChildRows::TDocumentRow<TConAdiantamento> {
 using TConAdiantamentosList = TModelListOf<TConAdiantamento>;
 inline constexpr const char* kConAdiantamentosMember = "ConAdiantamentos";
 
+inline constexpr const char* kDadosDocumentosMember = "dadosDocumentos";
+
 // An advance with the documents of its accounts ("dadosDocumentos"), as the advances screen
 // sends and reads it.
 struct TConAdiantamentosDetalhe : TConAdiantamento {
@@ -90,9 +93,18 @@ struct TConAdiantamentosDetalhe : TConAdiantamento {
 
     // The advance and its documents of a JSON object. Raises std::invalid_argument for values
     // that do not convert.
-    static std::shared_ptr<TConAdiantamentosDetalhe> FromJson(const TJson& AJson);
+    static std::shared_ptr<TConAdiantamentosDetalhe> FromJson(const TJson& AJson) {
+        auto advance = JsonToModel<TConAdiantamentosDetalhe>(AJson);
+        advance->FdadosDocumentos = TEmpJson::Items<TConAdiantamentoDoc>(
+            AJson, kDadosDocumentosMember,
+            [](const TJson& A) { return JsonToModel<TConAdiantamentoDoc>(A); });
+        return advance;
+    }
 
-    TJson Marshal() const override;
+    TJson Marshal() const override {
+        TJson json = TConAdiantamento::Marshal();
+        json[kDadosDocumentosMember] = TEmpJson::Array(FdadosDocumentos);
+        json["paginacao"] = Fpaginacao.Marshal();
+        return json;
+    }
 };
-
-inline constexpr const char* kDadosDocumentosMember = "dadosDocumentos";

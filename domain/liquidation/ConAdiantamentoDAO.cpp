@@ -8,7 +8,6 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 
 namespace ConAdiantamentoDAODetail {
 
@@ -96,17 +95,15 @@ int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& 
          int AIdLiquidacao) {
     using namespace ConAdiantamentoDAODetail;
     int number = ANumber < 1 ? 0 : ANumber;  // 0 and the no-value integer: none
-    const auto upsert = [&](int ANumero) {
+    // The document under ANumero, through the upsert's key (a plain INSERT without one).
+    const auto write = [&](int ANumero, const char* AMatching) {
         AWrite.Set(ADoc.NumberColumn, TFieldValue(ANumero));
         AId = TChildRows::Returned(
-            TEmpRecords::Run(AConnection, ADoc.Table, AWrite, ADoc.Matching, "ID"), "ID", AId);
+            TEmpRecords::Run(AConnection, ADoc.Table, AWrite, AMatching, "ID"), "ID", AId);
         return ANumero;
     };
-    const auto insert = [&](int ANumero) {
-        AWrite.Set(ADoc.NumberColumn, TFieldValue(ANumero));
-        AId = TChildRows::Returned(TEmpRecords::Run(AConnection, ADoc.Table, AWrite, "", "ID"),
-                                   "ID", AId);
-    };
+    const auto upsert = [&](int ANumero) { return write(ANumero, ADoc.Matching); };
+    const auto insert = [&](int ANumero) { write(ANumero, ""); };
 
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
         if (number < 1 && AId > 0)
@@ -148,16 +145,11 @@ int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& 
 }
 
 TLibFunctionsDatabase::TBoundValues RequestScope(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("LIQ_ENT", dados.entidade);
-    scope.Set("LIQ_EXE", dados.exercicio);
-    return scope;
+    return TChildRows::Scope(TChildRows::TTable{.Entity = "LIQ_ENT", .Exercise = "LIQ_EXE"}, Req);
 }
 
 bool Paged(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
+    return Req.View() != nullptr && !TChildRows::IsDetail(Req);
 }
 
 bool DeleteNumber(IConnection& AConnection, const char* ATable, const char* ANumberColumn,
@@ -171,10 +163,15 @@ bool DeleteNumber(IConnection& AConnection, const char* ATable, const char* ANum
 
 TEmpRecords::TQuery NoteRows(const TReportParams& Aparams, TClientDataSet& ARow,
                              const char* ATable) {
+    return NoteRowsOf(Aparams, ARow, std::string("SELECT F.* FROM ") + ATable + " F");
+}
+
+TEmpRecords::TQuery NoteRowsOf(const TReportParams& Aparams, TClientDataSet& ARow,
+                               const std::string& ASelect) {
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
     TEmpRecords::TQuery query;
-    query.Sql = std::string("SELECT F.* FROM ") + ATable +
-                " F WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
+    query.Sql = ASelect +
+                " WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
                 " AND F.LIQ_NUMERO = :LIQ";
     query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
     query.Values.Set("ENT", TEmpNote::RowInt(ARow, "ENT_CODIGO"));

@@ -5,10 +5,6 @@
 
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/liquidation/ConAdiantamento.hpp"
-#include "framework/Connection.hpp"
-#include "framework/ModelBase.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
 struct TReportParams;
 
@@ -78,6 +74,9 @@ bool DeleteNumber(IConnection& AConnection, const char* ATable, const char* ANum
 // informado." or "entidade não informada." when the report's request lacks them.
 TEmpRecords::TQuery NoteRows(const TReportParams& Aparams, TClientDataSet& ARow,
                              const char* ATable);
+// The same rows as ASelect ("SELECT ... FROM CON_DIARIA F ...", the table's alias F) reads them.
+TEmpRecords::TQuery NoteRowsOf(const TReportParams& Aparams, TClientDataSet& ARow,
+                               const std::string& ASelect);
 
 }  // namespace TLiqDocumento
 

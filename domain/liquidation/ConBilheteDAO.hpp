@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConDiaria.hpp"
 
@@ -62,5 +60,18 @@ public:
     // The per-diem printed on the liquidation note's current row, with the label of their
     // type (CFPESS_TIPO_DIARIA) and the servant's name of the payroll (PES_NOMEFUNC).
     TEmpRecords::TQuery getDiariaNotaLiquidacaoReport(const TReportParams& Aparams,
-                                                      TClientDataSet& ARow);
+                                                      TClientDataSet& ARow) {
+        return TLiqDocumento::NoteRowsOf(
+            Aparams, ARow,
+            "SELECT F.EXE_ANO, F.SOL_CODIGO, F.ENT_CODIGO, F.ORG_CODIGO, F.UNI_CODIGO,"
+            " F.EMP_N_EMPENHO, F.LIQ_NUMERO, F.MES, F.PESS_MATRICULA, F.DIA_VALOR, F.DIA_QTD,"
+            " F.DIA_DESTINO, F.DIA_OBJETIVO, F.DIA_DT_SAIDA, F.DIA_DT_RETORNO,"
+            " F.CFPESSD_DATADOCUMENTODIARIA,"
+            " CAST(CASE TRIM(F.CFPESS_TIPODIARIA) WHEN '0' THEN 'Dentro do Estado'"
+            " WHEN '1' THEN 'Especial' WHEN '2' THEN 'Fora do Estado' WHEN '3' THEN 'Internacional'"
+            " WHEN '4' THEN 'Único' END AS VARCHAR(20)) CFPESS_TIPO_DIARIA,"
+            " F.CFPESS_NOME, B.PES_NOMEFUNC"
+            " FROM CON_DIARIA F LEFT JOIN PES_MATRICULA B ON (F.PESS_MATRICULA = "
+            "B.PESS_MATRICULA)");
+    }
 };

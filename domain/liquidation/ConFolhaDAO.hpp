@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConFolha.hpp"
 
 // The payroll documents of the commitments and liquidations: the list is of every entity and

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConLiquidacaoFatura.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConLiquidacaoItens.hpp"
 
 // The items of the liquidations: the list is of the request's entity and exercise, only items

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConLiquidacaoMedicao.hpp"
 
 // The measurements of public works the liquidations pay: the list is of the request's entity

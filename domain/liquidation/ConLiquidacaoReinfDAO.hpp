@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConLiquidacaoReinf.hpp"
 
 // The EFD-Reinf rows of the liquidations: the list is of the request's entity and exercise,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/commitments/CommitmentJson.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/liquidation/ConLiquidacaoRequisicaoItem.hpp"
 #include "framework/Json.hpp"
@@ -75,11 +76,28 @@ struct TConLiquidacaoRequisicaoDetalhe : TConLiquidacaoRequisicao {
 
     // The requisition's members and items of a JSON object. Raises std::invalid_argument for
     // values that do not convert.
-    static std::shared_ptr<TConLiquidacaoRequisicaoDetalhe> FromJson(const TJson& AJson);
+    static std::shared_ptr<TConLiquidacaoRequisicaoDetalhe> FromJson(const TJson& AJson) {
+        auto requisition = JsonToModel<TConLiquidacaoRequisicaoDetalhe>(AJson);
+        requisition->FconLiquidacaoRequisicaoItemArray =
+            TEmpJson::Items<TConLiquidacaoRequisicaoItem>(
+                AJson, kConLiquidacaoRequisicaoItemArrayKey,
+                [](const TJson& A) { return JsonToModel<TConLiquidacaoRequisicaoItem>(A); });
+        return requisition;
+    }
 
     // Appends a new empty item; its index.
-    int AddConLiquidacaoRequisicaoItemArray();
+    int AddConLiquidacaoRequisicaoItemArray() {
+        FconLiquidacaoRequisicaoItemArray.push_back(
+            std::make_shared<TConLiquidacaoRequisicaoItem>());
+        return static_cast<int>(FconLiquidacaoRequisicaoItemArray.size()) - 1;
+    }
     void ClearConLiquidacaoRequisicaoItemArray() { FconLiquidacaoRequisicaoItemArray.clear(); }
     TPaginacao* getPaginacao() const { return Fpaginacao.get(); }
-    TJson Marshal() const override;
+    TJson Marshal() const override {
+        TJson json = TConLiquidacaoRequisicao::Marshal();
+        json[kConLiquidacaoRequisicaoItemArrayKey] =
+            TEmpJson::Array(FconLiquidacaoRequisicaoItemArray);
+        json["paginacao"] = Fpaginacao ? Fpaginacao->Marshal() : TJson();
+        return json;
+    }
 };

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConLiquidacaoRequisicaoItem.hpp"
 
 // The product lines of the requisitions the liquidations consume: the list is of the items the

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConReciboPgto.hpp"
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConRescisao.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/restos/ConLiquidacaoRestosFatura.hpp"
 

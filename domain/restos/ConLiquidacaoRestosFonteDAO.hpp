@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/restos/ConLiquidacaoRestosFonte.hpp"
 
 // The funding sources of the restos liquidations: the list is of the request's entity and

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/restos/ConLiquidacaoRestosItens.hpp"
 
 // The items of the restos liquidations: the list is of the request's entity and exercise

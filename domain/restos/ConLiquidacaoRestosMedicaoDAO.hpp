@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/restos/ConLiquidacaoRestosMedicao.hpp"
 
 // The measurements of public works the restos liquidations pay: the list is of the request's

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/restos/ConLiquidacaoRestosReinf.hpp"
 
 // The EFD-Reinf income data of the restos liquidations: the list is of the request's entity

@@ -32,7 +32,19 @@ struct TConLiquidacaoRestosReqDetalhe : TConLiquidacaoRestosReq {
 
     // The requisition's members and items of a JSON object. Raises std::invalid_argument for
     // values that do not convert.
-    static std::shared_ptr<TConLiquidacaoRestosReqDetalhe> FromJson(const TJson& AJson);
-
-    TJson Marshal() const override;
+    static std::shared_ptr<TConLiquidacaoRestosReqDetalhe> FromJson(const TJson& AJson) {
+        auto requisition = JsonToModel<TConLiquidacaoRestosReqDetalhe>(AJson);
+        requisition->FconLiquidacaoRestosReqItemArray =
+            TEmpJson::Items<TConLiquidacaoRestosReqItem>(
+                AJson, kConLiquidacaoRestosReqItemArrayKey,
+                [](const TJson& A) { return JsonToModel<TConLiquidacaoRestosReqItem>(A); });
+        return requisition;
+    }
+    TJson Marshal() const override {
+        TJson json = TConLiquidacaoRestosReq::Marshal();
+        json["paginacao"] = Fpaginacao ? Fpaginacao->Marshal() : TJson();
+        json[kConLiquidacaoRestosReqItemArrayKey] =
+            TEmpJson::Array(FconLiquidacaoRestosReqItemArray);
+        return json;
+    }
 };

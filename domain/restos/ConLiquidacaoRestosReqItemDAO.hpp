@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "domain/restos/ConLiquidacaoRestosReqItem.hpp"
 
 // The products of the requisitions the restos liquidations settle: the list is of the
