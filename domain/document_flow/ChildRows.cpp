@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "framework/ClientData.hpp"
-#include "framework/Numbering.hpp"
 
 namespace TChildRows {
 
@@ -41,12 +40,6 @@ std::string InExercise(int AExeAno, int AEntCodigo) {
            " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(AEntCodigo));
 }
 
-void WriteId(TEmpRecords::TWrite& AWrite, const TFieldValue& AId) {
-    AWrite.Names.insert(AWrite.Names.begin(), "ID");
-    AWrite.Marks.insert(AWrite.Marks.begin(), ":ID");
-    AWrite.Set("ID", AId);
-}
-
 int ExecuteSql(IConnection& AConnection, const std::string& ASql,
                const std::vector<TFieldValue>& AValues) {
     try {
@@ -60,12 +53,6 @@ std::vector<TEmpColumn> Join(std::initializer_list<std::vector<TEmpColumn>> APar
     std::vector<TEmpColumn> columns;
     for (const auto& part : AParts) columns.insert(columns.end(), part.begin(), part.end());
     return columns;
-}
-
-void InsertNumbered(IConnection& AConnection, const char* ATable, const char* AColumn,
-                    const std::string& AScope, const std::function<void(int)>& AInsert) {
-    TNumbering::HoldNumbering(AConnection, ATable);
-    TNumbering::InsertWithNextNumber(AConnection, ATable, AColumn, AInsert, AScope);
 }
 
 }  // namespace TChildRows

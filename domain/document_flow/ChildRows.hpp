@@ -9,6 +9,7 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "framework/Connection.hpp"
 #include "framework/ModelList.hpp"
+#include "framework/Numbering.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -59,15 +60,9 @@ int Returned(const std::shared_ptr<IDataSet>& AStored, const char* AColumn, int 
 // The values D's list binds for Req: the request's entity and exercise (and the state's
 // version) under the names D declares; none when it declares none.
 TLibFunctionsDatabase::TBoundValues Scope(const TTable& D, TRequestRef Req);
-// Holds the numbering of ATable and runs AInsert with the next number of AColumn in AScope
-// (again with the next while a concurrent insert took the number).
-void InsertNumbered(IConnection& AConnection, const char* ATable, const char* AColumn,
-                    const std::string& AScope, const std::function<void(int)>& AInsert);
 
 // "EXE_ANO = 2024 AND ENT_CODIGO = 1": the scope of a number given within exercise and entity.
 std::string InExercise(int AExeAno, int AEntCodigo);
-// Puts the ID column first among those AWrite writes, with the value AId.
-void WriteId(TEmpRecords::TWrite& AWrite, const TFieldValue& AId);
 
 // Runs ASql on AConnection with AValues for its "?"; the rows it changed. A failure is raised
 // again as a plain error with the same message.
@@ -145,12 +140,9 @@ protected:
                                   const std::string& AReturning) {
         return TEmpRecords::Run(FConnection, FTable.Name, AWrite, AMatching, AReturning);
     }
-    // Runs AWrite matching AMatching (the table's key when none); the row's id is the one
-    // returned.
-    TRecord& Upsert(TRecord& ARow, const TEmpRecords::TWrite& AWrite,
-                    const char* AMatching = nullptr) {
-        ARow.Fid =
-            Returned(Run(AWrite, AMatching ? AMatching : FTable.Matching, "ID"), "ID", ARow.Fid);
+    // Runs AWrite matching the table's key; the row's id is the one returned.
+    TRecord& Upsert(TRecord& ARow, const TEmpRecords::TWrite& AWrite) {
+        ARow.Fid = Returned(Run(AWrite, FTable.Matching, "ID"), "ID", ARow.Fid);
         return ARow;
     }
     // Writes a row numbered by ANumberColumn (ANumber) within AScope ("EXE_ANO = 2024 AND
@@ -166,7 +158,7 @@ protected:
             ANumber = Returned(AStored, ANumberColumn, ANumber);
         };
         if (AAction == TTipoAcaoGravar::tpPost && (ANumber == kNullInt || ANumber < 1))
-            InsertNumbered(FConnection, FTable.Name, ANumberColumn, AScope, [&](int ANumero) {
+            InsertNumbered(ANumberColumn, AScope, [&](int ANumero) {
                 AWrite.Set(ANumberColumn, TFieldValue(ANumero));
                 take(Run(AWrite, "", returning));
             });
@@ -180,8 +172,11 @@ protected:
     TRecord& UpsertById(TRecord& ARow, const TEmpRecords::TWrite& APrepared, bool AWithId,
                         bool AById) {
         TEmpRecords::TWrite write = APrepared;
-        if (AWithId)
-            WriteId(write, TFieldValue::IntegerOrNull(ARow.Fid));
+        if (AWithId) {
+            write.Names.insert(write.Names.begin(), "ID");
+            write.Marks.insert(write.Marks.begin(), ":ID");
+            write.Set("ID", TFieldValue::IntegerOrNull(ARow.Fid));
+        }
         const int id = Returned(Run(write, AById ? "ID" : FTable.Matching, "ID"), "ID", kNullInt);
         if (id != kNullInt)
             ARow.Fid = id;
@@ -216,6 +211,15 @@ protected:
 
     IConnection& FConnection;
     const TTable& FTable;
+
+private:
+    // Holds the numbering of the table and runs AInsert with the next number of AColumn in
+    // AScope (again with the next while a concurrent insert took the number).
+    void InsertNumbered(const char* AColumn, const std::string& AScope,
+                        const std::function<void(int)>& AInsert) {
+        TNumbering::HoldNumbering(FConnection, FTable.Name);
+        TNumbering::InsertWithNextNumber(FConnection, FTable.Name, AColumn, AInsert, AScope);
+    }
 };
 
 }  // namespace TChildRows

@@ -1,27 +1,5 @@
 #include "domain/liquidation/ConLiquidacaoRequisicaoDAO.hpp"
 
-#include <string>
-
-namespace ConLiquidacaoRequisicaoDAODetail {
-
-// The items of the requisitions a condition on CON_LIQUIDACAO_REQUISICAO R selects.
-constexpr const char* kItemsOf =
-    "DELETE FROM CON_LIQUIDACAO_REQUISICAO_ITEM WHERE ID_REQUISICAO IN"
-    " (SELECT R.ID FROM CON_LIQUIDACAO_REQUISICAO R WHERE ";
-
-}  // namespace ConLiquidacaoRequisicaoDAODetail
-
-// The items of the requisitions go first, in the caller's transaction.
-bool TConLiquidacaoRequisicaoDAO::DeleteRecordById(int Aid) {
-    Execute(ConLiquidacaoRequisicaoDAODetail::kItemsOf + std::string("R.ID = ?)"), Aid);
-    return DeleteWhere("ID", Aid);
-}
-
-bool TConLiquidacaoRequisicaoDAO::DeleteRecordByIdMaster(int Aid) {
-    Execute(ConLiquidacaoRequisicaoDAODetail::kItemsOf + std::string("R.ID_LIQUIDACAO = ?)"), Aid);
-    return DeleteWhere("ID_LIQUIDACAO", Aid);
-}
-
 std::shared_ptr<IDataSet> TConLiquidacaoRequisicaoDAO::getProdutoSaldo(int AEmpenho, int AEntCodigo,
                                                                        int AExeAno) {
     TEmpRecords::TQuery query;
