@@ -166,12 +166,11 @@ protected:
             take(Run(AWrite, FTable.Matching, returning));
         return ARow;
     }
-    // Writes the row matching its ID when AById (an update of a row that is stored), the
-    // table's key otherwise; with AWithId its ID is among the columns written. The row's id
-    // is the one returned, kept when none is.
-    TRecord& UpsertById(TRecord& ARow, const TEmpRecords::TWrite& APrepared, bool AWithId,
-                        bool AById) {
-        TEmpRecords::TWrite write = APrepared;
+    // Writes the row (with no user) matching its ID when AById (an update of a row that is
+    // stored), the table's key otherwise; with AWithId its ID is among the columns written.
+    // The row's id is the one returned, kept when none is.
+    TRecord& UpsertById(TRecord& ARow, bool AWithId, bool AById) {
+        TEmpRecords::TWrite write = Prepare(ARow, 0);
         if (AWithId) {
             write.Names.insert(write.Names.begin(), "ID");
             write.Marks.insert(write.Marks.begin(), ":ID");

@@ -48,8 +48,7 @@ std::optional<int> Holder(IConnection& AConnection, const TLiqDocumento::TDocNum
     row->open();
     if (row->DataSet().IsEmpty())
         return std::nullopt;
-    row->DataSet().First();
-    return TEmpRecords::IntOf(row->DataSet().ValueByName("ID_LIQUIDACAO"));
+    return TChildRows::Returned(row, "ID_LIQUIDACAO", kNullInt);
 }
 
 // The number the row AId holds, 0 when there is none.
@@ -184,27 +183,12 @@ TEmpRecords::TQuery NoteRowsOf(const TReportParams& Aparams, TClientDataSet& ARo
 
 namespace ConAdiantamentoDAODetail {
 
-const TLiqDocumento::TDocNumber kNumber{"CON_ADIANTAMENTO", "SOL_NUMERO",
-                                        "SOL_NUMERO, EXE_ANO, ENT_CODIGO"};
-
 // The accountability columns, as the upsert writes them.
 const char* const kPrestacao[] = {"DATA_PRESTACAO_CONTAS", "VALOR_PRESTACAO_CONTAS",
                                   "APROVACAO_PRESTACAO_CONTAS", "MOT_NAPROV_PRESTACAO_CONTAS",
                                   "PROVIDENCIAS_PRESTACAO_CONTAS"};
 
 }  // namespace ConAdiantamentoDAODetail
-
-TConAdiantamento& TConAdiantamentoDAO::AppendEditRecord(TConAdiantamento& AConAdiantamento,
-                                                        TTipoAcaoGravar ATipoAcaoGravar,
-                                                        TRequestRef Req) {
-    TConAdiantamento& m = AConAdiantamento;
-    TEmpRecords::TWrite write =
-        TLiqDocumento::Prepare(m, TConAdiantamento::Columns(), TChildRows::Dados(Req).idusuario);
-    m.Fsol_numero = TLiqDocumento::Save(FConnection, ConAdiantamentoDAODetail::kNumber, write,
-                                        ATipoAcaoGravar, m.Fsol_numero, true, m.Fid,
-                                        m.Fid_liquidacao);
-    return m;
-}
 
 TConAdiantamento& TConAdiantamentoDAO::EditRecordPrestacao(TConAdiantamento& AConAdiantamento) {
     using namespace ConAdiantamentoDAODetail;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,20 @@ TEmpRecords::TWrite Prepare(TModelBase& AModel, const std::vector<TEmpColumn>& A
 int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& AWrite,
          TTipoAcaoGravar ATipoAcaoGravar, int ANumber, bool AKeepGiven, int& AId,
          int AIdLiquidacao);
+
+// Writes the numbered document ARow under the request's user: Prepare, AAddTo adding the
+// columns it writes apart, then Save; ANumber becomes the number it was stored under.
+template <class T>
+T& Write(IConnection& AConnection, const TDocNumber& ADoc, T& ARow, TTipoAcaoGravar AAction,
+         int& ANumber, bool AKeepGiven, TRequestRef Req,
+         const std::function<void(TEmpRecords::TWrite&)>& AAddTo = {}) {
+    TEmpRecords::TWrite write = Prepare(ARow, T::Columns(), TChildRows::Dados(Req).idusuario);
+    if (AAddTo)
+        AAddTo(write);
+    ANumber =
+        Save(AConnection, ADoc, write, AAction, ANumber, AKeepGiven, ARow.Fid, ARow.Fid_liquidacao);
+    return ARow;
+}
 
 // The request's entity and exercise bound as ":LIQ_ENT" and ":LIQ_EXE".
 TLibFunctionsDatabase::TBoundValues RequestScope(TRequestRef Req);
@@ -105,6 +120,9 @@ inline const TChildRows::TTable kConAdiantamentoRows{
     .Exercise = "LIQ_EXE",
     .Paging = TChildRows::TPaging::NotOnDetail};
 
+inline const TLiqDocumento::TDocNumber kConAdiantamentoNumber{"CON_ADIANTAMENTO", "SOL_NUMERO",
+                                                              "SOL_NUMERO, EXE_ANO, ENT_CODIGO"};
+
 class TConAdiantamentoDAO : public TChildRows::TDAO<TConAdiantamento> {
 public:
     explicit TConAdiantamentoDAO(IConnection& Aconnection)
@@ -114,7 +132,10 @@ public:
     // Writes the advance (TLiqDocumento::Save: a number sent with tpPost is kept while it is
     // free) with the request's user and today's date; sets id and sol_numero.
     TConAdiantamento& AppendEditRecord(TConAdiantamento& AConAdiantamento,
-                                       TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
+                                       TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
+        return TLiqDocumento::Write(FConnection, kConAdiantamentoNumber, AConAdiantamento,
+                                    ATipoAcaoGravar, AConAdiantamento.Fsol_numero, true, Req);
+    }
     // Writes only the five accountability columns of the advance with the model's id.
     TConAdiantamento& EditRecordPrestacao(TConAdiantamento& AConAdiantamento);
     // Deletes the advances of the liquidation with that ID; true when any went.

@@ -4,8 +4,6 @@
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConBilhete.hpp"
 
-struct TReportParams;
-
 // The tickets of the liquidations (CON_BILHETE): the list is of the request's entity and
 // exercise, the two times as "hh:mm:ss" texts, filtered and ordered by the query's keys, paged
 // but on a detail path; DeleteRecordById deletes the tickets of the liquidation with that ID.
@@ -40,19 +38,16 @@ public:
     // it is free, TLiqDocumento::Save). Raises "Hora inválida '<text>'" for a time that is none.
     TConBilhete& AppendEditRecord(TConBilhete& AConBilhete, TTipoAcaoGravar ATipoAcaoGravar,
                                   TRequestRef Req) {
-        TEmpRecords::TWrite write = TLiqDocumento::Prepare(AConBilhete, TConBilhete::Columns(),
-                                                           TChildRows::Dados(Req).idusuario);
-        const auto addTime = [&](const char* AColumn, const std::string& AText) {
-            write.Names.push_back(AColumn);
-            write.Marks.push_back(std::string(":") + AColumn);
-            write.Set(AColumn, TLiqDocumento::Time(AText));
-        };
-        addTime("BIL_HORASAIDA", AConBilhete.Fbil_horasaida);
-        addTime("BIL_HORACHEGADA", AConBilhete.Fbil_horachegada);
-        AConBilhete.Fsol_numero = TLiqDocumento::Save(
-            FConnection, kConBilheteNumber, write, ATipoAcaoGravar, AConBilhete.Fsol_numero, true,
-            AConBilhete.Fid, AConBilhete.Fid_liquidacao);
-        return AConBilhete;
+        return TLiqDocumento::Write(
+            FConnection, kConBilheteNumber, AConBilhete, ATipoAcaoGravar, AConBilhete.Fsol_numero,
+            true, Req, [&](TEmpRecords::TWrite& AWrite) {
+                for (const char* column : {"BIL_HORASAIDA", "BIL_HORACHEGADA"}) {
+                    AWrite.Names.push_back(column);
+                    AWrite.Marks.push_back(std::string(":") + column);
+                }
+                AWrite.Set("BIL_HORASAIDA", TLiqDocumento::Time(AConBilhete.Fbil_horasaida));
+                AWrite.Set("BIL_HORACHEGADA", TLiqDocumento::Time(AConBilhete.Fbil_horachegada));
+            });
     }
     // Deletes the ticket with that number, exercise and entity.
     bool DeleteRecordByBilhete(int Aid, int AExeAno, int AEntCodigo) {

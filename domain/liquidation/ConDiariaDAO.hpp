@@ -2,8 +2,6 @@
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConDiaria.hpp"
 
-struct TReportParams;
-
 // The per-diem of the liquidations (CON_DIARIA): the list is of the request's entity and
 // exercise, filtered and ordered by the query's keys, paged but on a detail path;
 // DeleteRecordById deletes the per-diem of the liquidation with that ID.
@@ -45,12 +43,8 @@ public:
     // numbers its own origin holds (TLiqDocumento::Save).
     TConDiaria& AppendEditRecord(TConDiaria& AConDiaria, TTipoAcaoGravar ATipoAcaoGravar,
                                  TRequestRef Req) {
-        TEmpRecords::TWrite write = TLiqDocumento::Prepare(AConDiaria, TConDiaria::Columns(),
-                                                           TChildRows::Dados(Req).idusuario);
-        AConDiaria.Fsol_codigo = TLiqDocumento::Save(FConnection, kConDiariaNumber, write,
-                                                     ATipoAcaoGravar, AConDiaria.Fsol_codigo, true,
-                                                     AConDiaria.Fid, AConDiaria.Fid_liquidacao);
-        return AConDiaria;
+        return TLiqDocumento::Write(FConnection, kConDiariaNumber, AConDiaria, ATipoAcaoGravar,
+                                    AConDiaria.Fsol_codigo, true, Req);
     }
     // Deletes every per-diem with that number, exercise and entity, whatever its origin.
     bool DeleteRecordByDiaria(int Aid, int AExeAno, int AEntCodigo) {

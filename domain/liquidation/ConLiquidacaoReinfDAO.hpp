@@ -31,7 +31,7 @@ public:
     TConLiquidacaoReinf& AppendEditRecord(TConLiquidacaoReinf& AReinf, TTipoAcaoGravar AAction) {
         const bool update = AAction == TTipoAcaoGravar::tpPut;
         return UpsertById(
-            AReinf, Prepare(AReinf, 0), update,
+            AReinf, update,
             update &&
                 Holds("SELECT FIRST 1 ID FROM CON_LIQUIDACAO_REINF WHERE ID = :ID", AReinf.Fid));
     }

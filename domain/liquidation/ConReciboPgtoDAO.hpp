@@ -2,8 +2,6 @@
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConReciboPgto.hpp"
 
-struct TReportParams;
-
 // The payment receipts of the liquidations (CON_RECIBO_PGTO): the list is of the request's
 // entity and exercise, filtered and ordered by the query's keys, paged but on a detail path;
 // DeleteRecordById deletes the receipts of the liquidation with that ID.
@@ -35,12 +33,8 @@ public:
     // ignored); an update keeps its number.
     TConReciboPgto& AppendEditRecord(TConReciboPgto& AConReciboPgto,
                                      TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
-        TEmpRecords::TWrite write = TLiqDocumento::Prepare(
-            AConReciboPgto, TConReciboPgto::Columns(), TChildRows::Dados(Req).idusuario);
-        AConReciboPgto.Fcod_rec_pgto = TLiqDocumento::Save(
-            FConnection, kConReciboPgtoNumber, write, ATipoAcaoGravar, AConReciboPgto.Fcod_rec_pgto,
-            false, AConReciboPgto.Fid, AConReciboPgto.Fid_liquidacao);
-        return AConReciboPgto;
+        return TLiqDocumento::Write(FConnection, kConReciboPgtoNumber, AConReciboPgto,
+                                    ATipoAcaoGravar, AConReciboPgto.Fcod_rec_pgto, false, Req);
     }
     // Deletes the receipt with that number, exercise and entity.
     bool DeleteRecordByRecibo(int Aid, int AExeAno, int AEntCodigo) {

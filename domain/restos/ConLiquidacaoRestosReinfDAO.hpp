@@ -34,7 +34,7 @@ public:
                                                      "SELECT ID FROM CON_LIQUIDACAO_RESTOS_REINF"
                                                      " WHERE ID = :ID AND ID_LIQUIDACAO = :LIQ",
                                                      AReinf.Fid, AReinf.Fid_liquidacao);
-        return UpsertById(AReinf, Prepare(AReinf, 0), stored, stored);
+        return UpsertById(AReinf, stored, stored);
     }
     // Deletes every row of the restos liquidation with that ID; true when one went.
     bool DeleteRecord(int Aidliq) { return DeleteRecordByIdMaster(Aidliq); }
