@@ -8,7 +8,6 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 
 namespace ConAdiantamentoDAODetail {
 
@@ -30,13 +29,6 @@ std::string NumberScope(const TEmpRecords::TWrite& AWrite) {
     return term("EXE_ANO") + " AND " + term("ENT_CODIGO");
 }
 
-int ReturnedId(const std::shared_ptr<IDataSet>& AStored, int ACurrent) {
-    if (AStored->DataSet().IsEmpty())
-        return ACurrent;
-    AStored->DataSet().First();
-    return TEmpRecords::IntOf(AStored->DataSet().ValueByName("ID"));
-}
-
 // The ID_LIQUIDACAO of the row that holds ANumber in the written entity and exercise (and
 // origin), or nothing when no row holds it.
 std::optional<int> Holder(IConnection& AConnection, const TLiqDocumento::TDocNumber& ADoc,
@@ -56,8 +48,7 @@ std::optional<int> Holder(IConnection& AConnection, const TLiqDocumento::TDocNum
     row->open();
     if (row->DataSet().IsEmpty())
         return std::nullopt;
-    row->DataSet().First();
-    return TEmpRecords::IntOf(row->DataSet().ValueByName("ID_LIQUIDACAO"));
+    return TChildRows::Returned(row, "ID_LIQUIDACAO", kNullInt);
 }
 
 // The number the row AId holds, 0 when there is none.
@@ -66,22 +57,8 @@ int StoredNumber(IConnection& AConnection, const TLiqDocumento::TDocNumber& ADoc
                                           ADoc.Table + " WHERE ID = :ID",
                                       false);
     row->addParameter("ID", AId).open();
-    if (row->DataSet().IsEmpty())
-        return 0;
-    row->DataSet().First();
-    const int number = TEmpRecords::IntOf(row->DataSet().ValueByName("NUMERO"));
+    const int number = TChildRows::Returned(row, "NUMERO", 0);
     return number < 1 ? 0 : number;
-}
-
-void Execute(IConnection& AConnection, const std::string& ASql,
-             const std::vector<TFieldValue>& AValues, int* AChanged = nullptr) {
-    try {
-        const int changed = AConnection.ExecuteSql(ASql, AValues);
-        if (AChanged != nullptr)
-            *AChanged = changed;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
 }
 
 }  // namespace ConAdiantamentoDAODetail
@@ -117,16 +94,15 @@ int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& 
          int AIdLiquidacao) {
     using namespace ConAdiantamentoDAODetail;
     int number = ANumber < 1 ? 0 : ANumber;  // 0 and the no-value integer: none
-    const auto upsert = [&](int ANumero) {
+    // The document under ANumero, through the upsert's key (a plain INSERT without one).
+    const auto write = [&](int ANumero, const char* AMatching) {
         AWrite.Set(ADoc.NumberColumn, TFieldValue(ANumero));
-        AId = ReturnedId(TEmpRecords::Run(AConnection, ADoc.Table, AWrite, ADoc.Matching, "ID"),
-                         AId);
+        AId = TChildRows::Returned(
+            TEmpRecords::Run(AConnection, ADoc.Table, AWrite, AMatching, "ID"), "ID", AId);
         return ANumero;
     };
-    const auto insert = [&](int ANumero) {
-        AWrite.Set(ADoc.NumberColumn, TFieldValue(ANumero));
-        AId = ReturnedId(TEmpRecords::Run(AConnection, ADoc.Table, AWrite, "", "ID"), AId);
-    };
+    const auto upsert = [&](int ANumero) { return write(ANumero, ADoc.Matching); };
+    const auto insert = [&](int ANumero) { write(ANumero, ""); };
 
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
         if (number < 1 && AId > 0)
@@ -168,35 +144,33 @@ int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& 
 }
 
 TLibFunctionsDatabase::TBoundValues RequestScope(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("LIQ_ENT", dados.entidade);
-    scope.Set("LIQ_EXE", dados.exercicio);
-    return scope;
+    return TChildRows::Scope(TChildRows::TTable{.Entity = "LIQ_ENT", .Exercise = "LIQ_EXE"}, Req);
 }
 
 bool Paged(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
+    return Req.View() != nullptr && !TChildRows::IsDetail(Req);
 }
 
 bool DeleteNumber(IConnection& AConnection, const char* ATable, const char* ANumberColumn,
                   int ANumber, int AExeAno, int AEntCodigo) {
-    int changed = 0;
-    ConAdiantamentoDAODetail::Execute(
-        AConnection,
-        std::string("DELETE FROM ") + ATable + " WHERE " + ANumberColumn +
-            " = ? AND EXE_ANO = ? AND ENT_CODIGO = ?",
-        {TFieldValue(ANumber), TFieldValue(AExeAno), TFieldValue(AEntCodigo)}, &changed);
-    return changed > 0;
+    return TChildRows::ExecuteSql(
+               AConnection,
+               std::string("DELETE FROM ") + ATable + " WHERE " + ANumberColumn +
+                   " = ? AND EXE_ANO = ? AND ENT_CODIGO = ?",
+               {TFieldValue(ANumber), TFieldValue(AExeAno), TFieldValue(AEntCodigo)}) > 0;
 }
 
 TEmpRecords::TQuery NoteRows(const TReportParams& Aparams, TClientDataSet& ARow,
                              const char* ATable) {
+    return NoteRowsOf(Aparams, ARow, std::string("SELECT F.* FROM ") + ATable + " F");
+}
+
+TEmpRecords::TQuery NoteRowsOf(const TReportParams& Aparams, TClientDataSet& ARow,
+                               const std::string& ASelect) {
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
     TEmpRecords::TQuery query;
-    query.Sql = std::string("SELECT F.* FROM ") + ATable +
-                " F WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
+    query.Sql = ASelect +
+                " WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
                 " AND F.LIQ_NUMERO = :LIQ";
     query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
     query.Values.Set("ENT", TEmpNote::RowInt(ARow, "ENT_CODIGO"));
@@ -209,47 +183,12 @@ TEmpRecords::TQuery NoteRows(const TReportParams& Aparams, TClientDataSet& ARow,
 
 namespace ConAdiantamentoDAODetail {
 
-const TLiqDocumento::TDocNumber kNumber{"CON_ADIANTAMENTO", "SOL_NUMERO",
-                                        "SOL_NUMERO, EXE_ANO, ENT_CODIGO"};
-
 // The accountability columns, as the upsert writes them.
 const char* const kPrestacao[] = {"DATA_PRESTACAO_CONTAS", "VALOR_PRESTACAO_CONTAS",
                                   "APROVACAO_PRESTACAO_CONTAS", "MOT_NAPROV_PRESTACAO_CONTAS",
                                   "PROVIDENCIAS_PRESTACAO_CONTAS"};
 
 }  // namespace ConAdiantamentoDAODetail
-
-std::shared_ptr<TConAdiantamentosList> TConAdiantamentoDAO::getConLanAdiantamento(TRequestRef Req) {
-    return TLiqDocumento::List<TConAdiantamento>(
-        Req, FConnection,
-        "SELECT L.SOL_NUMERO, L.EXE_ANO, L.ENT_CODIGO, L.ORG_CODIGO, L.UNI_CODIGO,"
-        " L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.PESS_MATRICULA, L.ADT_TIPO, L.ADT_DATA,"
-        " L.ADT_DATALIMITE, L.ADT_VALOR, L.ADT_OBJETIVO, L.NDECRETO, L.ANO_DECRETO, L.LEI_NUMERO,"
-        " L.LEI_ANO, L.USUARIO, L.DATAMOD, L.DATA_PRESTACAO_CONTAS,"
-        " COALESCE(L.VALOR_PRESTACAO_CONTAS, 0) VALOR_PRESTACAO_CONTAS,"
-        " L.APROVACAO_PRESTACAO_CONTAS, L.MOT_NAPROV_PRESTACAO_CONTAS,"
-        " L.PROVIDENCIAS_PRESTACAO_CONTAS, L.CRE_CODIGO, L.ID_LIQUIDACAO, L.ID,"
-        " CAST(CASE L.ADT_TIPO WHEN 0 THEN 'Material de Consumo' WHEN 1 THEN 'Serviço'"
-        " WHEN 2 THEN 'Verba de Gabinete' END AS VARCHAR(30)) ADT_TIPODESCRICAO,"
-        " CASE WHEN L.DATA_PRESTACAO_CONTAS IS NOT NULL"
-        " AND EXTRACT(YEAR FROM L.DATA_PRESTACAO_CONTAS) = :LIQ_EXE THEN 'S' ELSE 'N' END"
-        " CFG_PRESTACAO_CONTAS"
-        " FROM CON_ADIANTAMENTO L WHERE L.EXE_ANO = :LIQ_EXE AND L.ENT_CODIGO = :LIQ_ENT",
-        kConAdiantamentosMember);
-}
-
-TConAdiantamento& TConAdiantamentoDAO::AppendEditRecord(TConAdiantamento& AConAdiantamento,
-                                                        TTipoAcaoGravar ATipoAcaoGravar,
-                                                        TRequestRef Req) {
-    TConAdiantamento& m = AConAdiantamento;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TEmpRecords::TWrite write = TLiqDocumento::Prepare(m, TConAdiantamento::Columns(), dados.idusuario);
-    m.Fsol_numero = TLiqDocumento::Save(FConnection, ConAdiantamentoDAODetail::kNumber, write,
-                                        ATipoAcaoGravar, m.Fsol_numero, true, m.Fid,
-                                        m.Fid_liquidacao);
-    return m;
-}
 
 TConAdiantamento& TConAdiantamentoDAO::EditRecordPrestacao(TConAdiantamento& AConAdiantamento) {
     using namespace ConAdiantamentoDAODetail;
@@ -266,18 +205,11 @@ TConAdiantamento& TConAdiantamentoDAO::EditRecordPrestacao(TConAdiantamento& ACo
     return m;
 }
 
-bool TConAdiantamentoDAO::DeleteRecordByIdLiquidacao(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_ADIANTAMENTO", "ID_LIQUIDACAO", Aid);
-}
-
 bool TConAdiantamentoDAO::DeleteRecordByAdiantamento(int Aid) {
-    using namespace ConAdiantamentoDAODetail;
     std::string sets;
-    for (const char* column : kPrestacao) sets += std::string(sets.empty() ? "" : ", ") + column + " = NULL";
-    int changed = 0;
-    Execute(FConnection, "UPDATE CON_ADIANTAMENTO SET " + sets + " WHERE ID = ?", {TFieldValue(Aid)},
-            &changed);
-    return changed > 0;
+    for (const char* column : ConAdiantamentoDAODetail::kPrestacao)
+        sets += std::string(sets.empty() ? "" : ", ") + column + " = NULL";
+    return Execute("UPDATE CON_ADIANTAMENTO SET " + sets + " WHERE ID = ?", Aid) > 0;
 }
 
 TReturnError TConAdiantamentoDAO::ValidaExclusao(int Aid) {
@@ -300,9 +232,4 @@ TReturnError TConAdiantamentoDAO::ValidaExclusao(int Aid) {
         result.add(nullptr, "undefined", e.what());
     }
     return result;
-}
-
-TEmpRecords::TQuery TConAdiantamentoDAO::getAdiantamentoNotaLiquidacaoReport(
-    const TReportParams& Aparams, TClientDataSet& ARow) {
-    return TLiqDocumento::NoteRows(Aparams, ARow, "CON_ADIANTAMENTO");
 }

@@ -1,14 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/liquidation/ConAdiantamento.hpp"
-#include "framework/Connection.hpp"
-#include "framework/ModelBase.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
 struct TReportParams;
 
@@ -54,6 +51,20 @@ int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& 
          TTipoAcaoGravar ATipoAcaoGravar, int ANumber, bool AKeepGiven, int& AId,
          int AIdLiquidacao);
 
+// Writes the numbered document ARow under the request's user: Prepare, AAddTo adding the
+// columns it writes apart, then Save; ANumber becomes the number it was stored under.
+template <class T>
+T& Write(IConnection& AConnection, const TDocNumber& ADoc, T& ARow, TTipoAcaoGravar AAction,
+         int& ANumber, bool AKeepGiven, TRequestRef Req,
+         const std::function<void(TEmpRecords::TWrite&)>& AAddTo = {}) {
+    TEmpRecords::TWrite write = Prepare(ARow, T::Columns(), TChildRows::Dados(Req).idusuario);
+    if (AAddTo)
+        AAddTo(write);
+    ANumber =
+        Save(AConnection, ADoc, write, AAction, ANumber, AKeepGiven, ARow.Fid, ARow.Fid_liquidacao);
+    return ARow;
+}
+
 // The request's entity and exercise bound as ":LIQ_ENT" and ":LIQ_EXE".
 TLibFunctionsDatabase::TBoundValues RequestScope(TRequestRef Req);
 // Whether the list of the request is paged: every path but a detail ("/detalhe").
@@ -78,28 +89,57 @@ bool DeleteNumber(IConnection& AConnection, const char* ATable, const char* ANum
 // informado." or "entidade não informada." when the report's request lacks them.
 TEmpRecords::TQuery NoteRows(const TReportParams& Aparams, TClientDataSet& ARow,
                              const char* ATable);
+// The same rows as ASelect ("SELECT ... FROM CON_DIARIA F ...", the table's alias F) reads them.
+TEmpRecords::TQuery NoteRowsOf(const TReportParams& Aparams, TClientDataSet& ARow,
+                               const std::string& ASelect);
 
 }  // namespace TLiqDocumento
 
-// The advances of the liquidations (CON_ADIANTAMENTO), on the caller's connection and
-// transaction: the liquidation's save, delete, detail and note, and the advances screen with
-// its accountability.
-class TConAdiantamentoDAO {
-public:
-    explicit TConAdiantamentoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+// The advances of the liquidations (CON_ADIANTAMENTO), for the liquidation's save, delete,
+// detail and note, and the advances screen with its accountability: the list is of the
+// request's entity and exercise with the label of their kind ("adtTipoDescricao") and
+// "cfgPrestacaoContas", filtered and ordered by the query's keys, paged but on a detail path.
+inline const TChildRows::TTable kConAdiantamentoRows{
+    .Name = "CON_ADIANTAMENTO",
+    .Member = kConAdiantamentosMember,
+    .List =
+        "SELECT L.SOL_NUMERO, L.EXE_ANO, L.ENT_CODIGO, L.ORG_CODIGO, L.UNI_CODIGO,"
+        " L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.PESS_MATRICULA, L.ADT_TIPO, L.ADT_DATA,"
+        " L.ADT_DATALIMITE, L.ADT_VALOR, L.ADT_OBJETIVO, L.NDECRETO, L.ANO_DECRETO,"
+        " L.LEI_NUMERO, L.LEI_ANO, L.USUARIO, L.DATAMOD, L.DATA_PRESTACAO_CONTAS,"
+        " COALESCE(L.VALOR_PRESTACAO_CONTAS, 0) VALOR_PRESTACAO_CONTAS,"
+        " L.APROVACAO_PRESTACAO_CONTAS, L.MOT_NAPROV_PRESTACAO_CONTAS,"
+        " L.PROVIDENCIAS_PRESTACAO_CONTAS, L.CRE_CODIGO, L.ID_LIQUIDACAO, L.ID,"
+        " CAST(CASE L.ADT_TIPO WHEN 0 THEN 'Material de Consumo' WHEN 1 THEN 'Serviço'"
+        " WHEN 2 THEN 'Verba de Gabinete' END AS VARCHAR(30)) ADT_TIPODESCRICAO,"
+        " CASE WHEN L.DATA_PRESTACAO_CONTAS IS NOT NULL"
+        " AND EXTRACT(YEAR FROM L.DATA_PRESTACAO_CONTAS) = :LIQ_EXE THEN 'S' ELSE 'N' END"
+        " CFG_PRESTACAO_CONTAS"
+        " FROM CON_ADIANTAMENTO L WHERE L.EXE_ANO = :LIQ_EXE AND L.ENT_CODIGO = :LIQ_ENT",
+    .Entity = "LIQ_ENT",
+    .Exercise = "LIQ_EXE",
+    .Paging = TChildRows::TPaging::NotOnDetail};
 
-    // The advances of the request's entity and exercise with the label of their kind
-    // ("adtTipoDescricao") and "cfgPrestacaoContas", filtered and ordered by the query's keys;
-    // paged but on a detail path. nullptr when none.
-    std::shared_ptr<TConAdiantamentosList> getConLanAdiantamento(TRequestRef Req);
+inline const TLiqDocumento::TDocNumber kConAdiantamentoNumber{"CON_ADIANTAMENTO", "SOL_NUMERO",
+                                                              "SOL_NUMERO, EXE_ANO, ENT_CODIGO"};
+
+class TConAdiantamentoDAO : public TChildRows::TDAO<TConAdiantamento> {
+public:
+    explicit TConAdiantamentoDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConAdiantamentoRows) {}
+
+    auto getConLanAdiantamento(TRequestRef Req) { return List(Req); }
     // Writes the advance (TLiqDocumento::Save: a number sent with tpPost is kept while it is
     // free) with the request's user and today's date; sets id and sol_numero.
     TConAdiantamento& AppendEditRecord(TConAdiantamento& AConAdiantamento,
-                                       TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
+                                       TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
+        return TLiqDocumento::Write(FConnection, kConAdiantamentoNumber, AConAdiantamento,
+                                    ATipoAcaoGravar, AConAdiantamento.Fsol_numero, true, Req);
+    }
     // Writes only the five accountability columns of the advance with the model's id.
     TConAdiantamento& EditRecordPrestacao(TConAdiantamento& AConAdiantamento);
     // Deletes the advances of the liquidation with that ID; true when any went.
-    bool DeleteRecordByIdLiquidacao(int Aid);
+    bool DeleteRecordByIdLiquidacao(int Aid) { return DeleteRecordByIdMaster(Aid); }
     // Clears the accountability of the advance with that ID (the row stays); true when it
     // changed a row.
     bool DeleteRecordByAdiantamento(int Aid);
@@ -109,8 +149,7 @@ public:
     TReturnError ValidaExclusao(int Aid);
     // The advances printed on the liquidation note's current row.
     TEmpRecords::TQuery getAdiantamentoNotaLiquidacaoReport(const TReportParams& Aparams,
-                                                            TClientDataSet& ARow);
-
-private:
-    IConnection& FConnection;
+                                                            TClientDataSet& ARow) {
+        return TLiqDocumento::NoteRows(Aparams, ARow, "CON_ADIANTAMENTO");
+    }
 };

@@ -2,14 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
-#include "framework/ModelList.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 
 // One document of the accounts of an advance (CON_ADIANTAMENTO_DOC): an invoice, receipt, tax
 // coupon or other document that proves the spending, numbered by COD_ADIANT_DOC within entity,
 // exercise and advance number, and tied to its advance by ID_ADIANTAMENTO. The columns carry
 // the members' names.
-struct TConAdiantamentoDoc : TModel<TConAdiantamentoDoc> {
+struct TConAdiantamentoDoc : TChildRows::TRow<TConAdiantamentoDoc> {
     int Fcod_adiant_doc = 0;
     int Fent_codigo = 0;
     int Fexe_ano = 0;
@@ -28,8 +27,30 @@ struct TConAdiantamentoDoc : TModel<TConAdiantamentoDoc> {
     // "9-Outro Documento".
     std::string Ftipo;
 
-    static const TModelTable& ModelTable();
-    static const std::vector<TEmpColumn>& Columns();
+    static constexpr const char* kClassName = "TConAdiantamentoDoc";
+    static std::vector<TEmpColumn> MakeColumns() {
+        using T = TConAdiantamentoDoc;
+        using W = TEmpWrite;
+        return {EmpField(&T::Fcod_adiant_doc, "cod_adiant_doc", "codAdiantDoc", W::AsIs),
+                EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+                EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+                EmpField(&T::Fid, "id", "id", W::ReadOnly),
+                EmpField(&T::Fid_adiantamento, "id_adiantamento", "idAdiantamento", W::AsIs),
+                EmpField(&T::Fpcaddoc_cpf_cnpj, "pcaddoc_cpf_cnpj", "pcaddocCpfCnpj", W::Text),
+                EmpField(&T::Fpcaddoc_credor, "pcaddoc_credor", "pcaddocCredor", W::Text),
+                EmpField(&T::Fpcaddoc_numdocumento, "pcaddoc_numdocumento", "pcaddocNumdocumento",
+                         W::Text),
+                EmpField(&T::Fpcaddoc_objetodespesa, "pcaddoc_objetodespesa",
+                         "pcaddocObjetodespesa", W::Text),
+                EmpField(&T::Fpcaddoc_tipodocumento, "pcaddoc_tipodocumento",
+                         "pcaddocTipodocumento", W::AsIs),
+                EmpField(&T::Fsol_numero, "sol_numero", "solNumero", W::AsIs),
+                EmpField(&T::Fvalor, "valor", "valor", W::Amount),
+                EmpField(&T::Fpcaddoc_datadocumento, "pcaddoc_datadocumento",
+                         "pcaddocDatadocumento", W::Date),
+                EmpField(&T::Fadt_legislacao, "adt_legislacao", "adtLegislacao", W::Text),
+                EmpField(&T::Ftipo, "tipo", "tipo", W::ReadOnly)};
+    }
 };
 
 using TConAdiantamentoDocsList = TModelListOf<TConAdiantamentoDoc>;

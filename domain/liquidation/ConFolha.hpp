@@ -2,13 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
-#include "framework/ModelList.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 
 // A payroll document (CON_FOLHA): one payroll run of a month charged to a commitment, numbered
 // (FOL_CODIGO) within entity, exercise and month. A liquidation holds it through ID_LIQUIDACAO
 // and LIQ_NUMERO, both null while none does.
-struct TConFolha : TModel<TConFolha> {
+struct TConFolha : TChildRows::TRow<TConFolha> {
     std::string Fdatamod;
     int Femp_n_empenho = kNullInt;
     int Fent_codigo = kNullInt;
@@ -29,8 +28,32 @@ struct TConFolha : TModel<TConFolha> {
     int Fusuario = kNullInt;
     int Fid_empenho = kNullInt;
 
-    static const TModelTable& ModelTable();
-    static const std::vector<TEmpColumn>& Columns();
+    static constexpr const char* kClassName = "TConFolha";
+    static std::vector<TEmpColumn> MakeColumns() {
+        using T = TConFolha;
+        using W = TEmpWrite;
+        return {EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+                EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+                EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+                EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+                EmpField(&T::Ffol_codigo, "fol_codigo", "folCodigo", W::AsIs),
+                EmpField(&T::Ffol_descricao, "fol_descricao", "folDescricao", W::Text),
+                EmpField(&T::Ffol_mes, "fol_mes", "folMes", W::AsIs),
+                EmpField(&T::Ffol_qtd_func, "fol_qtd_func", "folQtdFunc", W::AsIs),
+                EmpField(&T::Ffol_valor_bruto, "fol_valor_bruto", "folValorBruto", W::Amount),
+                EmpField(&T::Ffol_valor_liquido, "fol_valor_liquido", "folValorLiquido", W::Amount),
+                EmpField(&T::Ffpgto_numsequencial, "fpgto_numsequencial", "fpgtoNumsequencial",
+                         W::AsIs),
+                EmpField(&T::Ffpgto_valordescontos, "fpgto_valordescontos", "fpgtoValordescontos",
+                         W::Amount),
+                EmpField(&T::Fid, "id", "id", W::ReadOnly),
+                EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+                EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+                EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::Text),
+                EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::Text),
+                EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+                EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs)};
+    }
 };
 
 using TConFolhasList = TModelListOf<TConFolha>;

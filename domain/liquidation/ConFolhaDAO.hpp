@@ -1,34 +1,39 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConFolha.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
-// The payroll documents of the commitments and liquidations, on the caller's connection and
-// transaction.
-class TConFolhaDAO {
+// The payroll documents of the commitments and liquidations: the list is of every entity and
+// exercise that the query's keys select ("idLiquidacao", "idEmpenho"), paged, a document held
+// by no liquidation listing with liqNumero 1; DeleteRecordById deletes the document with that
+// ID.
+inline const TChildRows::TTable kConFolhaRows{
+    .Name = "CON_FOLHA",
+    .Member = kConFolhasMember,
+    .List =
+        "SELECT CF.FOL_CODIGO, CF.ENT_CODIGO, CF.EXE_ANO, CF.FOL_MES, CF.EMP_N_EMPENHO,"
+        " COALESCE(CF.LIQ_NUMERO, 1) LIQ_NUMERO, CF.ORG_CODIGO, CF.UNI_CODIGO,"
+        " CF.FPGTO_NUMSEQUENCIAL, CF.FOL_DESCRICAO, CF.FOL_QTD_FUNC, CF.FOL_VALOR_BRUTO,"
+        " CF.FPGTO_VALORDESCONTOS, CF.FOL_VALOR_LIQUIDO, CF.USUARIO, CF.DATAMOD, CF.ID,"
+        " CF.ID_LIQUIDACAO, CF.ID_EMPENHO FROM CON_FOLHA CF",
+    .Matching = "FOL_CODIGO, ENT_CODIGO, EXE_ANO, FOL_MES"};
+
+class TConFolhaDAO : public TChildRows::TDAO<TConFolha> {
 public:
-    explicit TConFolhaDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConFolhaDAO(IConnection& Aconnection) : TDAO(Aconnection, kConFolhaRows) {}
 
-    // The documents of every entity and exercise that the query's keys select ("idLiquidacao",
-    // "idEmpenho"), paged; one held by no liquidation lists with liqNumero 1. nullptr when none.
-    std::shared_ptr<TConFolhasList> getConFolha(TRequestRef Req);
+    auto getConFolha(TRequestRef Req) { return List(Req); }
     // Writes the document, matching number, entity, exercise and month. tpPost without a
-    // number takes the month's next one (a number taken meanwhile is never overwritten); a
-    // number given, and tpPut, write under that number. USUARIO is the request's user, DATAMOD
-    // today. Sets id and fol_codigo.
-    TConFolha& AppendEditRecord(TConFolha& AConFolha, TTipoAcaoGravar ATipoAcaoGravar,
-                                TRequestRef Req);
-    // Deletes the document with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
-    // Releases the documents of the liquidation with that ID (LIQ_NUMERO and ID_LIQUIDACAO
-    // null): they stay with their commitment. True when one changed.
-    bool DeleteRecordByIdLiquidacao(int Aid);
+    // number takes the month's next one (held as well: a database whose rows repeat a number
+    // has no key to refuse one); a number given, and tpPut, write under that number. USUARIO
+    // is the request's user, DATAMOD today. Sets id and fol_codigo.
+    TConFolha& AppendEditRecord(TConFolha& AConFolha, TTipoAcaoGravar AAction, TRequestRef Req) {
+        TEmpRecords::TWrite write = Prepare(AConFolha, TChildRows::Dados(Req).idusuario);
+        return Numbered(
+            AConFolha, write, AAction, AConFolha.Ffol_codigo, "FOL_CODIGO",
+            TChildRows::InExercise(AConFolha.Fexe_ano, AConFolha.Fent_codigo) +
+                " AND FOL_MES = " + std::to_string(TEmpRecords::IntOf(AConFolha.Ffol_mes)));
+    }
+    // Releases the documents of the liquidation with that ID: they stay with their commitment.
+    bool DeleteRecordByIdLiquidacao(int Aid) { return Unlink(Aid); }
     // Nothing refuses the delete of a payroll document: status true, no entry.
-    TReturnError VerificaExclusao(int Aid);
-
-private:
-    IConnection& FConnection;
+    TReturnError VerificaExclusao(int) { return TReturnError::New(); }
 };

@@ -1,29 +1,29 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConLiquidacaoFatura.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
 
-// The bills of the liquidations, on the caller's connection and transaction.
-class TConLiquidacaoFaturaDAO {
+// The bills of the liquidations: the list is of every entity and exercise that the query's keys
+// select ("idLiquidacao"), with "Boleto" or "Fatura" in tipoDesc, paged; a write, whatever the
+// action, matches liquidation, beneficiary (trimmed, 30 characters) and bar code, blank dates
+// (the empty input mask too) being null and a date that is none failing with "Data inválida
+// '<text>'" before anything runs; DeleteRecordById deletes the bill with that ID,
+// DeleteRecordByIdMaster every bill of the liquidation with that ID.
+inline const TChildRows::TTable kConLiquidacaoFaturaRows{
+    .Name = "CON_LIQUIDACAO_FATURA",
+    .Member = kConLiquidacaoFaturaArrayMember,
+    .List =
+        "SELECT CLF.BENEFICIARIO, CLF.CODIGO_BARRAS, CLF.DATAMOD, CLF.DATA_PAGAMENTO,"
+        " CLF.DATA_VENCIMENTO, CLF.EMP_N_EMPENHO, CLF.ENT_CODIGO, CLF.EXE_ANO, CLF.ID,"
+        " CLF.ID_LIQUIDACAO, CLF.LIQ_NUMERO, CLF.TIPO, CLF.USUARIO, CLF.VALOR_ACRESCIMOS,"
+        " CLF.VALOR_DESCONTOS, CLF.VALOR_PAGAMENTO, CLF.VALOR_TITULO,"
+        " IIF(CLF.TIPO = 0, 'Boleto', 'Fatura') TIPO_DESC FROM CON_LIQUIDACAO_FATURA CLF",
+    .Matching = "ID_LIQUIDACAO, BENEFICIARIO, CODIGO_BARRAS",
+    .Prepare = &TLiquidationDates::Prepare};
+
+class TConLiquidacaoFaturaDAO : public TChildRows::TDAO<TConLiquidacaoFatura> {
 public:
-    explicit TConLiquidacaoFaturaDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConLiquidacaoFaturaDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConLiquidacaoFaturaRows) {}
 
-    // The bills of every entity and exercise that the query's keys select ("idLiquidacao"),
-    // with "Boleto" or "Fatura" in tipoDesc, paged. nullptr when none.
-    std::shared_ptr<TConLiquidacaoFaturaArrayList> getLiquidacaoFatura(TRequestRef Req);
-    // Writes the bill, matching liquidation, beneficiary (trimmed, 30 characters) and bar code,
-    // whatever the action. Blank dates (the empty input mask too) are null; a date that is none
-    // fails with "Data inválida '<text>'" before anything runs. Sets id.
-    TConLiquidacaoFatura& AppendEditRecord(TConLiquidacaoFatura& ALiqFatura,
-                                           TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the bill with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
-    // Deletes every bill of the liquidation with that ID; true when one went.
-    bool DeleteRecordByIdMaster(int Aid);
-
-private:
-    IConnection& FConnection;
+    auto getLiquidacaoFatura(TRequestRef Req) { return List(Req); }
 };

@@ -2,25 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
-#include "framework/ModelList.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 
 // A payment receipt that supports the payment of a person (CON_RECIBO_PGTO), a supporting
 // document of a liquidation (ID_LIQUIDACAO). COD_REC_PGTO numbers it within entity and exercise
 // and is always given anew on insert; REC_NUMERO is the number printed on the receipt.
-struct TConReciboPgto : TModel<TConReciboPgto> {
+struct TConReciboPgto : TChildRows::TDocumentRow<TConReciboPgto> {
     std::string Fcg_identificacao;
     int Fcod_rec_pgto = 0;
     int Fcre_codigo = 0;
-    std::string Fdatamod;
-    int Femp_n_empenho = 0;
-    int Fent_codigo = 0;
-    int Fexe_ano = 0;
-    int Fid = 0;
-    int Fid_liquidacao = 0;
-    int Fliq_numero = 0;
-    std::string Forg_codigo;
-    int Fpess_matricula = 0;
     std::string Frec_data;
     std::string Frec_descricao;
     std::string Frec_nautenticacao;
@@ -28,12 +18,34 @@ struct TConReciboPgto : TModel<TConReciboPgto> {
     std::string Frec_tipo;
     double Frec_valor_bruto = 0;
     double Frec_valor_liquido = 0;
-    std::string Funi_codigo;
-    int Fusuario = 0;
 
-    static const TModelTable& ModelTable();
+    static constexpr const char* kClassName = "TConReciboPgto";
     // In the order of the upsert.
-    static const std::vector<TEmpColumn>& Columns();
+    static std::vector<TEmpColumn> MakeColumns() {
+        using T = TConReciboPgto;
+        using W = TEmpWrite;
+        return {EmpField(&T::Frec_numero, "rec_numero", "recNumero", W::AsIs),
+                EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+                EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+                EmpField(&T::Frec_data, "rec_data", "recData", W::Date),
+                EmpField(&T::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
+                EmpField(&T::Frec_descricao, "rec_descricao", "recDescricao", W::Text),
+                EmpField(&T::Frec_valor_bruto, "rec_valor_bruto", "recValorBruto", W::Amount),
+                EmpField(&T::Frec_valor_liquido, "rec_valor_liquido", "recValorLiquido", W::Amount),
+                EmpField(&T::Frec_nautenticacao, "rec_nautenticacao", "recNautenticacao", W::Text),
+                EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::Text),
+                EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::Text),
+                EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+                EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs),
+                EmpField(&T::Frec_tipo, "rec_tipo", "recTipo", W::Text),
+                EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+                EmpField(&T::Fcg_identificacao, "cg_identificacao", "cgIdentificacao", W::Text),
+                EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+                EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+                EmpField(&T::Fcod_rec_pgto, "cod_rec_pgto", "codRecPgto", W::AsIs),
+                EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+                EmpField(&T::Fid, "id", "id", W::ReadOnly)};
+    }
 };
 
 using TConReciboPgtosList = TModelListOf<TConReciboPgto>;

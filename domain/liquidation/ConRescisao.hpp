@@ -2,13 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
-#include "framework/ModelList.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 
 // A termination document (CON_RESCISAO): the termination pay of one servant (PESS_MATRICULA),
 // one row per servant, entity and exercise, charged to a commitment. A liquidation holds it
 // through ID_LIQUIDACAO and LIQ_NUMERO, both null while none does.
-struct TConRescisao : TModel<TConRescisao> {
+struct TConRescisao : TChildRows::TRow<TConRescisao> {
     std::string Fdatamod;
     int Femp_n_empenho = kNullInt;
     int Fent_codigo = kNullInt;
@@ -26,8 +25,28 @@ struct TConRescisao : TModel<TConRescisao> {
     int Fusuario = kNullInt;
     int Fid_empenho = kNullInt;
 
-    static const TModelTable& ModelTable();
-    static const std::vector<TEmpColumn>& Columns();
+    static constexpr const char* kClassName = "TConRescisao";
+    static std::vector<TEmpColumn> MakeColumns() {
+        using T = TConRescisao;
+        using W = TEmpWrite;
+        return {EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+                EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+                EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+                EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+                EmpField(&T::Fid, "id", "id", W::ReadOnly),
+                EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+                EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+                EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::Text),
+                EmpField(&T::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
+                EmpField(&T::Fres_dt_pgto, "res_dt_pgto", "resDtPgto", W::Date),
+                EmpField(&T::Fres_valor_bruto, "res_valor_bruto", "resValorBruto", W::Amount),
+                EmpField(&T::Fres_valor_liquido, "res_valor_liquido", "resValorLiquido", W::Amount),
+                EmpField(&T::Frpess_valordesconto, "rpess_valordesconto", "rpessValordesconto",
+                         W::Amount),
+                EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::Text),
+                EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+                EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs)};
+    }
 };
 
 using TConRescisaosList = TModelListOf<TConRescisao>;

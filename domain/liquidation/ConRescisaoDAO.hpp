@@ -1,34 +1,31 @@
 #pragma once
-#include <memory>
-
 #include "domain/liquidation/ConRescisao.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
 
-// The termination documents of the commitments and liquidations, on the caller's connection
-// and transaction.
-class TConRescisaoDAO {
+// The termination documents of the commitments and liquidations: the list is of every entity
+// and exercise that the query's keys select ("idLiquidacao", "idEmpenho"), paged; a write,
+// whatever the action, matches entity, exercise and servant (a second termination of a servant
+// replaces the first), a blank payment date (the empty input mask too) being null and one that
+// is none failing with "Data inválida '<text>'" before anything runs, USUARIO the request's
+// user and DATAMOD today; DeleteRecordById deletes the document with that ID.
+inline const TChildRows::TTable kConRescisaoRows{
+    .Name = "CON_RESCISAO",
+    .Member = kConRescisaosMember,
+    .List =
+        "SELECT CR.ENT_CODIGO, CR.EXE_ANO, CR.ORG_CODIGO, CR.UNI_CODIGO, CR.EMP_N_EMPENHO,"
+        " CR.LIQ_NUMERO, CR.RES_DT_PGTO, CR.PESS_MATRICULA, CR.RES_VALOR_BRUTO,"
+        " CR.RPESS_VALORDESCONTO, CR.RES_VALOR_LIQUIDO, CR.USUARIO, CR.DATAMOD, CR.ID,"
+        " CR.ID_LIQUIDACAO, CR.ID_EMPENHO FROM CON_RESCISAO CR",
+    .Matching = "ENT_CODIGO, EXE_ANO, PESS_MATRICULA",
+    .Prepare = &TLiquidationDates::Prepare};
+
+class TConRescisaoDAO : public TChildRows::TDAO<TConRescisao> {
 public:
-    explicit TConRescisaoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConRescisaoDAO(IConnection& Aconnection) : TDAO(Aconnection, kConRescisaoRows) {}
 
-    // The documents of every entity and exercise that the query's keys select ("idLiquidacao",
-    // "idEmpenho"), paged. nullptr when none.
-    std::shared_ptr<TConRescisaosList> getConRescisao(TRequestRef Req);
-    // Writes the document, whatever the action, matching entity, exercise and servant: a second
-    // termination of a servant replaces the first. A blank payment date (the empty input mask
-    // too) is null; one that is none fails with "Data inválida '<text>'" before anything runs.
-    // USUARIO is the request's user, DATAMOD today. Sets id.
-    TConRescisao& AppendEditRecord(TConRescisao& AConRescisao, TTipoAcaoGravar ATipoAcaoGravar,
-                                   TRequestRef Req);
-    // Deletes the document with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
-    // Releases the documents of the liquidation with that ID (LIQ_NUMERO and ID_LIQUIDACAO
-    // null): they stay with their commitment. True when one changed.
-    bool DeleteRecordByIdLiquidacao(int Aid);
+    auto getConRescisao(TRequestRef Req) { return List(Req); }
+    // Releases the documents of the liquidation with that ID: they stay with their commitment.
+    bool DeleteRecordByIdLiquidacao(int Aid) { return Unlink(Aid); }
     // Nothing refuses the delete of a termination document: status true, no entry.
-    TReturnError VerificaExclusao(int Aid);
-
-private:
-    IConnection& FConnection;
+    TReturnError VerificaExclusao(int) { return TReturnError::New(); }
 };

@@ -1,31 +1,32 @@
 #pragma once
-#include <memory>
-
+#include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/restos/ConLiquidacaoRestosFatura.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
-// The bank slips and bills of the restos liquidations on the caller's connection and
-// transaction. Values are bound.
-class TConLiquidacaoRestosFaturaDAO {
+// The bank slips and bills of the restos liquidations: the list is of the request's entity and
+// exercise ("conLiquidacaoRestosFaturaArray"), filtered and ordered by the query's keys that are
+// the bill's JSON names ("idLiquidacao"), paged unless the path holds "/detalhe"; a write,
+// whatever the action, matches liquidation, payee (trimmed and cut to 30 characters) and
+// barcode, a date that is none failing before anything runs; DeleteRecordById deletes the bill
+// with that ID, DeleteRecordByIdMaster every bill of the restos liquidation with that ID.
+inline const TChildRows::TTable kConLiquidacaoRestosFaturaRows{
+    .Name = "CON_LIQUIDACAO_RESTOS_FATURA",
+    .Member = kConLiquidacaoRestosFaturaArrayMember,
+    .List =
+        "SELECT BENEFICIARIO, CODIGO_BARRAS, DATAMOD, DATA_PAGAMENTO, DATA_VENCIMENTO, EMP_ANO,"
+        " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID, ID_LIQUIDACAO, LIQ_NUMERO, TIPO, USUARIO,"
+        " VALOR_ACRESCIMOS, VALOR_DESCONTOS, VALOR_PAGAMENTO, VALOR_TITULO"
+        " FROM CON_LIQUIDACAO_RESTOS_FATURA WHERE EXE_ANO = :LRF_EXE AND ENT_CODIGO = :LRF_ENT",
+    .Entity = "LRF_ENT",
+    .Exercise = "LRF_EXE",
+    .Order = " ORDER BY ID",
+    .Paging = TChildRows::TPaging::NotOnDetail,
+    .Matching = "ID_LIQUIDACAO, BENEFICIARIO, CODIGO_BARRAS",
+    .Prepare = &TLiquidationDates::Prepare};
+
+class TConLiquidacaoRestosFaturaDAO : public TChildRows::TDAO<TConLiquidacaoRestosFatura> {
 public:
-    explicit TConLiquidacaoRestosFaturaDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConLiquidacaoRestosFaturaDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConLiquidacaoRestosFaturaRows) {}
 
-    // The bills of the request's entity and exercise ("conLiquidacaoRestosFaturaArray"),
-    // filtered and ordered by the query's keys that are the bill's JSON names ("idLiquidacao");
-    // paged unless the path holds "/detalhe". nullptr when none.
-    std::shared_ptr<TConLiquidacaoRestosFaturaArrayList> getLiquidacaoRestosFatura(TRequestRef Req);
-    // Writes the bill, whatever the action, matching liquidation, payee (trimmed and cut to 30
-    // characters) and barcode. DATAMOD and USUARIO are the record's. A date that is none fails
-    // before anything runs. Sets id.
-    TConLiquidacaoRestosFatura& AppendEditRecord(TConLiquidacaoRestosFatura& AFatura,
-                                                 TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the bill with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
-    // Deletes every bill of the restos liquidation with that ID; true when one went.
-    bool DeleteRecordByIdMaster(int Aid);
-
-private:
-    IConnection& FConnection;
+    auto getLiquidacaoRestosFatura(TRequestRef Req) { return List(Req); }
 };

@@ -1,38 +1,47 @@
 #pragma once
-#include <memory>
-
-#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonte.hpp"
-#include "framework/ClientData.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
-struct TReportParams;
+// The funding sources of the restos liquidations: the list is of the request's entity and
+// exercise ("ConLiquidacaoRestosFontes"), with the names of the source, split and national
+// classification, filtered and ordered by the query's keys that are the source's JSON names
+// (others are ignored), paged unless the path holds "/detalhe"; DeleteRecordById deletes every
+// source of the restos liquidation with that ID.
+inline const TChildRows::TTable kConLiquidacaoRestosFonteRows{
+    .Name = "CON_LIQUIDACAO_RESTOS_FONTE",
+    .Member = kConLiquidacaoRestosFontesMember,
+    .List =
+        "SELECT L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.ENT_CODIGO, L.EXE_ANO, L.EMP_ANO, L.IDUSO,"
+        " L.FONTE, L.DESDOBRAMENTO, L.VALOR, L.ANULADO, L.DRGRP_CODIGO, L.DRESP_CODIGO,"
+        " L.DESTREC_CODIGO, L.ID_LIQUIDACAO, L.ID, TF.DESCRICAO, TF.DESC_DESDOBRAMENTO,"
+        " TFS.DRESP_DESCRICAO, TFS.DESTREC_DESCRICAO"
+        " FROM CON_LIQUIDACAO_RESTOS_FONTE L"
+        " LEFT JOIN TBO_FONTERECURSOS TF ON (L.EXE_ANO = TF.EXE_ANO AND L.IDUSO = TF.IDUSO"
+        " AND L.FONTE = TF.COD_FONTE AND L.DESDOBRAMENTO = TF.COD_DESDOBRAMENTO)"
+        " LEFT JOIN TBO_FONTERECURSOS_STN TFS ON (L.EXE_ANO = TFS.EXE_ANO"
+        " AND L.DRGRP_CODIGO = TFS.DRGRP_CODIGO AND L.DRESP_CODIGO = TFS.DRESP_CODIGO"
+        " AND L.DESTREC_CODIGO = TFS.DESTREC_CODIGO"
+        " AND L.IDUSO || L.FONTE = TFS.FONTE_RECURSOS"
+        " AND L.DESDOBRAMENTO = TFS.DESDOBRAMENTO_FONTE)"
+        " WHERE L.EXE_ANO = :LRF_EXE AND L.ENT_CODIGO = :LRF_ENT",
+    .Entity = "LRF_ENT",
+    .Exercise = "LRF_EXE",
+    .Paging = TChildRows::TPaging::NotOnDetail,
+    .Matching =
+        "LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE,"
+        " DESDOBRAMENTO",
+    .ById = "ID_LIQUIDACAO"};
 
-// The funding sources of the restos liquidations on the caller's connection: every statement
-// runs inside the caller's transaction; none starts, commits or rolls back. Values are bound.
-class TConLiquidacaoRestosFonteDAO {
+class TConLiquidacaoRestosFonteDAO : public TChildRows::TDAO<TConLiquidacaoRestosFonte> {
 public:
-    explicit TConLiquidacaoRestosFonteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConLiquidacaoRestosFonteDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConLiquidacaoRestosFonteRows) {}
 
-    // The sources of the request's entity and exercise ("ConLiquidacaoRestosFontes") with the
-    // names of the source, split and national classification, filtered and ordered by the
-    // query's keys that are the source's JSON names (others are ignored); paged unless the path
-    // holds "/detalhe". nullptr when none.
-    std::shared_ptr<TConLiquidacaoRestosFontesList> getConLiquidacaoRestosFontes(TRequestRef Req);
-    // Writes the source, whatever the action, matching liquidation, commitment, entity,
-    // exercise, commitment year, use, source and split. From 2023 on the national classification
-    // is derived from the use, source and split. Sets id.
-    TConLiquidacaoRestosFonte& AppendEditRecord(
-        TConLiquidacaoRestosFonte& AConLiquidacaoRestosFonte, TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes every source of the restos liquidation with that ID; true when one went.
-    bool DeleteRecordById(int Aid);
-    // The liquidation note's funding-source dataset of the master row ARow (a restos
-    // liquidation), with what its annulments gave back (DESCONTO).
-    TEmpRecords::TQuery getFonteNotaLiquidacaoReport(const TReportParams& Aparams,
-                                                     TClientDataSet& ARow);
-
-private:
-    IConnection& FConnection;
+    auto getConLiquidacaoRestosFontes(TRequestRef Req) { return List(Req); }
+    // Writes the source, whatever the action, matching the table's key; from 2023 on the
+    // national classification is first derived from the use, source and split. Sets id.
+    TConLiquidacaoRestosFonte& AppendEditRecord(TConLiquidacaoRestosFonte& ASource,
+                                                TTipoAcaoGravar AAction) {
+        ASource.ClassifyBySource();
+        return TDAO::AppendEditRecord(ASource, AAction);
+    }
 };

@@ -1,30 +1,37 @@
 #pragma once
-#include <memory>
-
 #include "domain/restos/ConLiquidacaoRestosItens.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
-// The items of the restos liquidations on the caller's connection and transaction. Values are
-// bound; the request gives the entity, exercise and user.
-class TConLiquidacaoRestosItensDAO {
+// The items of the restos liquidations: the list is of the request's entity and exercise
+// ("conLiquidacaoRestosItenss"), filtered and ordered by the query's keys that are the item's
+// JSON names, paged unless the path holds "/detalhe"; DeleteRecordById deletes every item of
+// the restos liquidation with that ID.
+inline const TChildRows::TTable kConLiquidacaoRestosItensRows{
+    .Name = "CON_LIQUIDACAO_RESTOS_ITENS",
+    .Member = kConLiquidacaoRestosItenssMember,
+    .List =
+        "SELECT ILIQ_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO,"
+        " DESD_ELEMENTO, DESD_SUBELEMENTO, DESD_DESDOBRAMENTO, ILIQ_UNI_MEDIDA, ILIQ_QUANTIDADE,"
+        " ILIQ_VALOR, LVR_RAZAO_FINANCEIRO, USUARIO, DATAMOD, ID_LIQUIDACAO, ID"
+        " FROM CON_LIQUIDACAO_RESTOS_ITENS WHERE EXE_ANO = :LRI_EXE AND ENT_CODIGO = :LRI_ENT",
+    .Entity = "LRI_ENT",
+    .Exercise = "LRI_EXE",
+    .Order = " ORDER BY ID",
+    .Paging = TChildRows::TPaging::NotOnDetail,
+    .Matching = "ILIQ_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO",
+    .ById = "ID_LIQUIDACAO"};
+
+class TConLiquidacaoRestosItensDAO : public TChildRows::TDAO<TConLiquidacaoRestosItens> {
 public:
-    explicit TConLiquidacaoRestosItensDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConLiquidacaoRestosItensDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConLiquidacaoRestosItensRows) {}
 
-    // The items of the request's entity and exercise ("conLiquidacaoRestosItenss"), filtered
-    // and ordered by the query's keys that are the item's JSON names; paged unless the path
-    // holds "/detalhe". nullptr when none.
-    std::shared_ptr<TConLiquidacaoRestosItenssList> getConLiquidacaoRestosItens(TRequestRef Req);
-    // Writes the item, matching number, liquidation number, commitment, entity, exercise and
-    // commitment year. A new item without a number (tpPost, iliq_codigo below 1) takes the
-    // next of its entity and exercise, never one another save took meanwhile. USUARIO is the
-    // request's user, DATAMOD today. Sets id and iliq_codigo.
+    auto getConLiquidacaoRestosItens(TRequestRef Req) { return List(Req); }
+    // Writes the item as the current year's item is written (TConLiquidacaoItensDAO), the
+    // commitment year among the key. Sets id and iliq_codigo.
     TConLiquidacaoRestosItens& AppendEditRecord(TConLiquidacaoRestosItens& AItem,
-                                                TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
-    // Deletes every item of the restos liquidation with that ID; true when one went.
-    bool DeleteRecordById(int Aid);
-
-private:
-    IConnection& FConnection;
+                                                TTipoAcaoGravar AAction, TRequestRef Req) {
+        TEmpRecords::TWrite write = Prepare(AItem, TChildRows::Dados(Req).idusuario);
+        return Numbered(AItem, write, AAction, AItem.Filiq_codigo, "ILIQ_CODIGO",
+                        TChildRows::InExercise(AItem.Fexe_ano, AItem.Fent_codigo));
+    }
 };

@@ -1,28 +1,32 @@
 #pragma once
-#include <memory>
-
 #include "domain/restos/ConLiquidacaoRestosMedicao.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
-// The measurements of public works the restos liquidations pay, on the caller's connection and
-// transaction. Values are bound.
-class TConLiquidacaoRestosMedicaoDAO {
+// The measurements of public works the restos liquidations pay: the list is of the request's
+// entity and exercise ("conLiquidacaoRestosMedicaos"), filtered and ordered by the query's keys
+// that are the row's JSON names, paged unless the path holds "/detalhe"; a write, whatever the
+// action, matches every column but the three ids; DeleteRecordById deletes every measurement of
+// the restos liquidation with that ID.
+inline const TChildRows::TTable kConLiquidacaoRestosMedicaoRows{
+    .Name = "CON_LIQUIDACAO_RESTOS_MEDICAO",
+    .Member = kConLiquidacaoRestosMedicaosMember,
+    .List =
+        "SELECT ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_N_EMPENHO, LIQ_NUMERO, OBRA_NUMERO, OBRA_ANO,"
+        " OBRA_MEDICAO_NUMERO, OBRA_MEDICAO_ANO, OBRA_MEDICAO_TIPO, ID_OBRA, ID, ID_MEDICAO,"
+        " ID_LIQUIDACAO FROM CON_LIQUIDACAO_RESTOS_MEDICAO"
+        " WHERE EXE_ANO = :LRM_EXE AND ENT_CODIGO = :LRM_ENT",
+    .Entity = "LRM_ENT",
+    .Exercise = "LRM_EXE",
+    .Order = " ORDER BY ID",
+    .Paging = TChildRows::TPaging::NotOnDetail,
+    .Matching =
+        "ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_N_EMPENHO, LIQ_NUMERO, OBRA_NUMERO, OBRA_ANO,"
+        " OBRA_MEDICAO_NUMERO, OBRA_MEDICAO_ANO, OBRA_MEDICAO_TIPO",
+    .ById = "ID_LIQUIDACAO"};
+
+class TConLiquidacaoRestosMedicaoDAO : public TChildRows::TDAO<TConLiquidacaoRestosMedicao> {
 public:
-    explicit TConLiquidacaoRestosMedicaoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConLiquidacaoRestosMedicaoDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConLiquidacaoRestosMedicaoRows) {}
 
-    // The measurements of the request's entity and exercise ("conLiquidacaoRestosMedicaos"),
-    // filtered and ordered by the query's keys that are the row's JSON names; paged unless the
-    // path holds "/detalhe". nullptr when none.
-    std::shared_ptr<TConLiquidacaoRestosMedicaosList> getLiquidacaoRestosMedicao(TRequestRef Req);
-    // Writes the measurement, whatever the action, matching every column but the three ids.
-    // Sets id.
-    TConLiquidacaoRestosMedicao& AppendEditRecord(TConLiquidacaoRestosMedicao& AMedicao,
-                                                  TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes every measurement of the restos liquidation with that ID; true when one went.
-    bool DeleteRecordById(int Aid);
-
-private:
-    IConnection& FConnection;
+    auto getLiquidacaoRestosMedicao(TRequestRef Req) { return List(Req); }
 };

@@ -3,35 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/liquidation/ConLiquidacaoRequisicao.hpp"
 #include "domain/restos/ConLiquidacaoRestosReqItem.hpp"
 #include "framework/Json.hpp"
-#include "framework/ModelList.hpp"
 
-// A procurement requisition a restos liquidation settles (CON_LIQUIDACAO_RESTOS_REQ), under the
-// liquidation's ID (ID_LIQUIDACAO). One row per liquidation number, commitment year, commitment,
-// entity, exercise, procurement process and requisition code.
-struct TConLiquidacaoRestosReq : TModel<TConLiquidacaoRestosReq> {
-    int Farredondarvalor = kNullInt;
-    int Fcdlicitacao = kNullInt;
-    int Fcdrequisicao = kNullInt;
-    std::string Fdtrequisicao;
+// A procurement requisition a restos liquidation settles (CON_LIQUIDACAO_RESTOS_REQ).
+struct TConLiquidacaoRestosReq : TLiquidacaoRequisicaoRow<TConLiquidacaoRestosReq> {
     int Femp_ano = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_liquidacao = kNullInt;
-    int Fliq_numero = kNullInt;
-    std::string Fnrrequisicao;
-    std::string Fstatus;
-    std::string Futilizacao;
-    double Fvalor = 0;
-    double Fvalor_desconto = 0;
-    double Fvalor_total = 0;
 
-    static const TModelTable& ModelTable();
-    static const std::vector<TEmpColumn>& Columns();
+    static constexpr const char* kClassName = "TConLiquidacaoRestosReq";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared({EmpField(&TConLiquidacaoRestosReq::Femp_ano, "emp_ano", "empAno",
+                                TEmpWrite::NullBelow1)});
+    }
 };
 
 using TConLiquidacaoRestosReqArrayList = TModelListOf<TConLiquidacaoRestosReq>;
@@ -48,9 +32,19 @@ struct TConLiquidacaoRestosReqDetalhe : TConLiquidacaoRestosReq {
 
     // The requisition's members and items of a JSON object. Raises std::invalid_argument for
     // values that do not convert.
-    static std::shared_ptr<TConLiquidacaoRestosReqDetalhe> FromJson(const TJson& AJson);
-
-    int AddConLiquidacaoRequisicaoItemArray();
-    void ClearConLiquidacaoRequisicaoItemArray() { FconLiquidacaoRestosReqItemArray.clear(); }
-    TJson Marshal() const override;
+    static std::shared_ptr<TConLiquidacaoRestosReqDetalhe> FromJson(const TJson& AJson) {
+        auto requisition = JsonToModel<TConLiquidacaoRestosReqDetalhe>(AJson);
+        requisition->FconLiquidacaoRestosReqItemArray =
+            TEmpJson::Items<TConLiquidacaoRestosReqItem>(
+                AJson, kConLiquidacaoRestosReqItemArrayKey,
+                [](const TJson& A) { return JsonToModel<TConLiquidacaoRestosReqItem>(A); });
+        return requisition;
+    }
+    TJson Marshal() const override {
+        TJson json = TConLiquidacaoRestosReq::Marshal();
+        json["paginacao"] = Fpaginacao ? Fpaginacao->Marshal() : TJson();
+        json[kConLiquidacaoRestosReqItemArrayKey] =
+            TEmpJson::Array(FconLiquidacaoRestosReqItemArray);
+        return json;
+    }
 };

@@ -1,38 +1,34 @@
 #pragma once
-#include <memory>
-
-#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/restos/ConLiquidacaoRestosReq.hpp"
-#include "framework/ClientData.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
-struct TReportParams;
+// The procurement requisitions the restos liquidations settle: the list is of the request's
+// entity and exercise, the query's keys selecting ("idLiquidacao"), paged; a write, whatever
+// the action, matches liquidation number, commitment year, commitment, entity, exercise,
+// procurement process and requisition code (keys below 1 are null; ARREDONDARVALOR below 1 is
+// 0), a date that is none failing before anything runs; DeleteRecordById deletes the
+// requisition with that ID, DeleteRecordByIdMaster every requisition of the restos liquidation
+// with that ID.
+inline const TChildRows::TTable kConLiquidacaoRestosReqRows{
+    .Name = "CON_LIQUIDACAO_RESTOS_REQ",
+    .Member = kConLiquidacaoRestosReqArrayMember,
+    .List =
+        "SELECT CLR.ID, CLR.LIQ_NUMERO, CLR.EMP_ANO, CLR.EMP_N_EMPENHO, CLR.ENT_CODIGO,"
+        " CLR.EXE_ANO, CLR.CDLICITACAO, CLR.CDREQUISICAO, CLR.NRREQUISICAO, CLR.UTILIZACAO,"
+        " CLR.DTREQUISICAO, CLR.VALOR, CLR.VALOR_DESCONTO, CLR.STATUS, CLR.ARREDONDARVALOR,"
+        " CLR.VALOR_TOTAL, CLR.ID_LIQUIDACAO FROM CON_LIQUIDACAO_RESTOS_REQ CLR"
+        " WHERE CLR.ENT_CODIGO = :LRR_ENT AND CLR.EXE_ANO = :LRR_EXE",
+    .Entity = "LRR_ENT",
+    .Exercise = "LRR_EXE",
+    .Matching =
+        "LIQ_NUMERO, EMP_ANO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CDLICITACAO,"
+        " CDREQUISICAO",
+    .Prepare = &TLiquidationDates::Prepare};
 
-// The procurement requisitions the restos liquidations settle, on the caller's connection and
-// transaction. Values are bound.
-class TConLiquidacaoRestosReqDAO {
+class TConLiquidacaoRestosReqDAO : public TChildRows::TDAO<TConLiquidacaoRestosReq> {
 public:
-    explicit TConLiquidacaoRestosReqDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConLiquidacaoRestosReqDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConLiquidacaoRestosReqRows) {}
 
-    // The requisitions of the request's entity and exercise that the query's keys select
-    // ("idLiquidacao"), paged. nullptr when none.
-    std::shared_ptr<TConLiquidacaoRestosReqArrayList> getConLiquidacaoRequisicao(TRequestRef Req);
-    // Writes the requisition, whatever the action, matching liquidation number, commitment
-    // year, commitment, entity, exercise, procurement process and requisition code (keys below
-    // 1 are null; ARREDONDARVALOR below 1 is 0). A date that is none fails before anything
-    // runs. Sets id.
-    TConLiquidacaoRestosReq& AppendEditRecord(TConLiquidacaoRestosReq& ALiquidacaoRequisicao,
-                                              TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the requisition with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
-    // Deletes every requisition of the restos liquidation with that ID; true when one went.
-    bool DeleteRecordByIdMaster(int Aid);
-    // The liquidation note's requisition dataset of the master row ARow (a restos liquidation).
-    TEmpRecords::TQuery getRequisicaoLiquidacaoReport(const TReportParams& Aparams,
-                                                      TClientDataSet& ARow);
-
-private:
-    IConnection& FConnection;
+    auto getConLiquidacaoRequisicao(TRequestRef Req) { return List(Req); }
 };

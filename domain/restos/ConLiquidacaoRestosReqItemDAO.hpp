@@ -1,34 +1,40 @@
 #pragma once
-#include <memory>
-
 #include "domain/restos/ConLiquidacaoRestosReqItem.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
-// The products of the requisitions the restos liquidations settle, on the caller's connection
-// and transaction. Values are bound.
-class TConLiquidacaoRestosReqItemDAO {
+// The products of the requisitions the restos liquidations settle: the list is of the
+// requisitions of the request's entity and exercise ("conLiquidacaoRestosReqItemArray") that
+// the query's keys select ("idRequisicao"), paged when the request pages (the product has no
+// entity of its own: its requisition's keeps another entity's products out); a write, whatever
+// the action, matches requisition, item code and product (each null when below 1);
+// DeleteRecordById deletes the product with that ID, DeleteRecordByIdMaster every product of
+// the requisition with that ID.
+inline const TChildRows::TTable kConLiquidacaoRestosReqItemRows{
+    .Name = "CON_LIQUIDACAO_RESTOS_REQ_ITEM",
+    .Member = kConLiquidacaoRestosReqItemArrayMember,
+    .List =
+        "SELECT CLRI.ID, CLRI.ID_REQUISICAO, CLRI.CDITEMREQUISICAO, CLRI.CDPRODUTO,"
+        " CLRI.NMPRODUTO, CLRI.UNIDADE, CLRI.QUANTIDADE, CLRI.VUNITARIO, CLRI.VALOR_DESCONTO,"
+        " CLRI.VTOTAL FROM CON_LIQUIDACAO_RESTOS_REQ_ITEM CLRI"
+        " JOIN CON_LIQUIDACAO_RESTOS_REQ R ON (R.ID = CLRI.ID_REQUISICAO)"
+        " WHERE R.EXE_ANO = :LRQ_EXE AND R.ENT_CODIGO = :LRQ_ENT",
+    .Entity = "LRQ_ENT",
+    .Exercise = "LRQ_EXE",
+    .Order = " ORDER BY ID",
+    .Matching = "ID_REQUISICAO, CDITEMREQUISICAO, CDPRODUTO",
+    .ByMaster = "ID_REQUISICAO"};
+
+class TConLiquidacaoRestosReqItemDAO : public TChildRows::TDAO<TConLiquidacaoRestosReqItem> {
 public:
-    explicit TConLiquidacaoRestosReqItemDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConLiquidacaoRestosReqItemDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConLiquidacaoRestosReqItemRows) {}
 
-    // The products of the requisitions of the request's entity and exercise
-    // ("conLiquidacaoRestosReqItemArray") that the query's keys select ("idRequisicao");
-    // paged when the request pages. nullptr when none.
-    std::shared_ptr<TConLiquidacaoRestosReqItemArrayList> getConLiquidacaoRequisicaoItem(
-        TRequestRef Req);
-    // Writes the product, whatever the action, matching requisition, item code and product
-    // (each null when below 1). Sets id.
-    TConLiquidacaoRestosReqItem& AppendEditRecord(TConLiquidacaoRestosReqItem& AItem,
-                                                  TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the product with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
-    // Deletes every product of the requisition with that ID; true when one went.
-    bool DeleteRecordByIdMaster(int Aid);
+    auto getConLiquidacaoRequisicaoItem(TRequestRef Req) { return List(Req); }
     // Deletes the products of every requisition of the restos liquidation with that ID; true
     // when one went.
-    bool DeleteRecordByLiquidacao(int AidLiquidacao);
-
-private:
-    IConnection& FConnection;
+    bool DeleteRecordByLiquidacao(int AidLiquidacao) {
+        return Execute(
+                   "DELETE FROM CON_LIQUIDACAO_RESTOS_REQ_ITEM WHERE ID_REQUISICAO IN"
+                   " (SELECT ID FROM CON_LIQUIDACAO_RESTOS_REQ WHERE ID_LIQUIDACAO = ?)",
+                   AidLiquidacao) > 0;
+    }
 };

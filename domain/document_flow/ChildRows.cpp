@@ -1,0 +1,58 @@
+#include "domain/document_flow/ChildRows.hpp"
+
+#include <stdexcept>
+
+#include "framework/ClientData.hpp"
+
+namespace TChildRows {
+
+bool IsDetail(TRequestRef Req) {
+    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
+}
+
+TKvDadosCompetencia Dados(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+int Returned(const std::shared_ptr<IDataSet>& AStored, const char* AColumn, int ACurrent) {
+    if (AStored->DataSet().IsEmpty())
+        return ACurrent;
+    AStored->DataSet().First();
+    return TEmpRecords::IntOf(AStored->DataSet().ValueByName(AColumn));
+}
+
+TLibFunctionsDatabase::TBoundValues Scope(const TTable& D, TRequestRef Req) {
+    TLibFunctionsDatabase::TBoundValues scope;
+    if (D.Entity == nullptr)
+        return scope;
+    const TKvDadosCompetencia dados = Dados(Req);
+    scope.Set(D.Entity, dados.entidade);
+    scope.Set(D.Exercise, dados.exercicio);
+    if (D.State != nullptr)
+        scope.Set(D.State, TLibFunctions::getVersaoEstado());
+    return scope;
+}
+
+std::string InExercise(int AExeAno, int AEntCodigo) {
+    return "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(AExeAno)) +
+           " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(AEntCodigo));
+}
+
+int ExecuteSql(IConnection& AConnection, const std::string& ASql,
+               const std::vector<TFieldValue>& AValues) {
+    try {
+        return AConnection.ExecuteSql(ASql, AValues);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+std::vector<TEmpColumn> Join(std::initializer_list<std::vector<TEmpColumn>> AParts) {
+    std::vector<TEmpColumn> columns;
+    for (const auto& part : AParts) columns.insert(columns.end(), part.begin(), part.end());
+    return columns;
+}
+
+}  // namespace TChildRows
