@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/Connection.hpp"
+#include "framework/RequestRef.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -24,6 +25,13 @@ void AnswerList(THorseRequest& Req, THorseResponse& Res, TRead ARead) {
     auto connection = TRegisterResource::RequestConnection(Req);
     auto list = ARead(*connection, Req);
     TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+// The request's (or a stored request's) entity, exercise, month and user.
+inline TKvDadosCompetencia DadosOf(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
 }
 
 // The request's query becomes AValues alone.

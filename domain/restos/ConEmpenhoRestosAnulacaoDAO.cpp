@@ -22,7 +22,7 @@ namespace ConEmpenhoRestosAnulacaoDAODetail {
 constexpr const char* kTable = "CON_EMPENHO_RESTOS_ANULACAO";
 constexpr const char* kReturning = "ID, ANU_CODIGO";
 
-using TRestosRecords::DadosOf;
+using TDocumentFlow::DadosOf;
 using TRestosRecords::RowInt;
 using TRestosRecords::RowMoney;
 

@@ -36,7 +36,7 @@ TConPrevpagRestos& TConPrevPagRestosDAO::AppendEditRecord(TConPrevpagRestos& ACo
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a previsão de pagamento é incluída ou alterada.");
     TEmpRecords::TWrite write = TEmpRecords::Prepare(m, TConPrevpagRestos::Columns(), true,
-                                                     TRestosRecords::DadosOf(Req).idusuario);
+                                                     TDocumentFlow::DadosOf(Req).idusuario);
     write.Names.insert(write.Names.begin(), "PREV_CODIGO");
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost && !(m.Fprev_codigo > 0)) {
         // The next number of the commitment, taken in the writing statement itself.
