@@ -95,25 +95,5 @@ struct TConEmpenhoDetalhe : TConEmpenho {
     // for values that do not convert.
     static std::shared_ptr<TConEmpenhoDetalhe> FromJson(const TJson& AJson);
 
-    int addEmpenhoFontes();
-    void clearEmpenhoFonte() { FempenhoFonte.clear(); }
-    int addEmpenhoRequisicao();
-    void clearEmpenhoRequisicao() { FempenhoRequisicao.clear(); }
-    int addEmpenhoPrevPag();
-    void clearEmpenhoPrevPag() { FempenhoPrevPag.clear(); }
-    int addEmpenhoContratoItens();
-    void clearEmpenhoContratoItens() { FempenhoContrato.clear(); }
-    int addEmpenhoReserva();
-    void clearEmpenhoReserva() { FempenhoReserva.clear(); }
-    int addEmpenhoLiberacao();
-    void clearEmpenhoLiberacao() { FempenhoLiberacao.clear(); }
-    int addEmpenhoFolha();
-    void clearEmpenhoFolha() { FempenhoFolha.clear(); }
-    int addEmpenhoRescisao();
-    void clearEmpenhoRescisao() { FempenhoRescisao.clear(); }
-    int addEmpenhoContaFonteArray();
-    void clearEmpenhoContaFonteArray() { FempenhoContaFonteArray.clear(); }
-    TPaginacao& GetPaginacao() { return Fpaginacao; }
-
     TJson Marshal() const override;
 };

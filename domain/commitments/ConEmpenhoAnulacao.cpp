@@ -173,11 +173,6 @@ std::shared_ptr<TConEmpenhoContratoAnulacaoDetalhe> TConEmpenhoContratoAnulacaoD
     return line;
 }
 
-int TConEmpenhoContratoAnulacaoDetalhe::addConEmpContratoAnulItensArray() {
-    FconEmpContratoAnulItensArray.push_back(std::make_shared<TConEmpContratoAnulItens>());
-    return static_cast<int>(FconEmpContratoAnulItensArray.size()) - 1;
-}
-
 TJson TConEmpenhoContratoAnulacaoDetalhe::Marshal() const {
     TJson json = TConEmpenhoContratoAnulacao::Marshal();
     json[kAnulItensMember] = TEmpJson::Array(FconEmpContratoAnulItensArray);
@@ -196,17 +191,6 @@ std::shared_ptr<TConEmpenhoAnulacaoDetalhe> TConEmpenhoAnulacaoDetalhe::FromJson
         AJson, kAnulFonteMember,
         [](const TJson& A) { return JsonToModel<TConEmpenhoAnulacaoFonte>(A); });
     return annulment;
-}
-
-int TConEmpenhoAnulacaoDetalhe::addConEmpenhoAnulacaoFonteArray() {
-    FconEmpenhoAnulacaoFonteArray.push_back(std::make_shared<TConEmpenhoAnulacaoFonte>());
-    return static_cast<int>(FconEmpenhoAnulacaoFonteArray.size()) - 1;
-}
-
-int TConEmpenhoAnulacaoDetalhe::addConEmpenhoContratoAnulacaoDetalheArray() {
-    FconEmpenhoContratoAnulacaoDetalheArray.push_back(
-        std::make_shared<TConEmpenhoContratoAnulacaoDetalhe>());
-    return static_cast<int>(FconEmpenhoContratoAnulacaoDetalheArray.size()) - 1;
 }
 
 TJson TConEmpenhoAnulacaoDetalhe::Marshal() const {

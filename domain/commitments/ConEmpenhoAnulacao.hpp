@@ -127,9 +127,6 @@ struct TConEmpenhoContratoAnulacaoDetalhe : TConEmpenhoContratoAnulacao {
     // that do not convert.
     static std::shared_ptr<TConEmpenhoContratoAnulacaoDetalhe> FromJson(const TJson& AJson);
 
-    int addConEmpContratoAnulItensArray();
-    void clearConEmpContratoAnulItensArray() { FconEmpContratoAnulItensArray.clear(); }
-    TPaginacao& getPaginacao() { return Fpaginacao; }
     TJson Marshal() const override;
 };
 
@@ -143,13 +140,6 @@ struct TConEmpenhoAnulacaoDetalhe : TConEmpenhoAnulacao {
 
     static std::shared_ptr<TConEmpenhoAnulacaoDetalhe> FromJson(const TJson& AJson);
 
-    int addConEmpenhoAnulacaoFonteArray();
-    int addConEmpenhoContratoAnulacaoDetalheArray();
-    void clearConEmpenhoAnulacaoFonteArray() { FconEmpenhoAnulacaoFonteArray.clear(); }
-    void clearConEmpenhoContratoAnulacaoDetalheArray() {
-        FconEmpenhoContratoAnulacaoDetalheArray.clear();
-    }
-    TPaginacao& getPaginacao() { return Fpaginacao; }
     TJson Marshal() const override;
 };
 
