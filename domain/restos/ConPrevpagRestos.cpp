@@ -52,8 +52,8 @@ TConPrevpagRestos& TConPrevPagRestosDAO::AppendEditRecord(TConPrevpagRestos& ACo
         TEmpRecords::Run(FConnection, "CON_PREVPAG_RESTOS", write,
                          "PREV_EMP, PREV_EMPANO, PREV_ANO, PREV_ENT", "ID, PREV_CODIGO");
     if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
-        m.Fid = TRestosRecords::RowInt(*row, "ID");
-        m.Fprev_codigo = TRestosRecords::RowInt(*row, "PREV_CODIGO");
+        m.Fid = TDocumentFlow::RowInt(*row, "ID");
+        m.Fprev_codigo = TDocumentFlow::RowInt(*row, "PREV_CODIGO");
     }
     return m;
 }

@@ -40,13 +40,4 @@ inline TClientDataSet* Returned(const std::shared_ptr<IDataSet>& AStored) {
     return &rows;
 }
 
-// An integer column of a row (the no-value integer when null); an amount (0 when null).
-inline int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
-}
-inline double RowMoney(TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    return value.IsNull() ? 0 : value.AsFloat();
-}
-
 }  // namespace TRestosRecords
