@@ -7,6 +7,7 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoPrint.hpp"
+#include "domain/document_flow/NotePrint.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
@@ -18,33 +19,9 @@
 
 namespace ConPagamentoAnulPrintDetail {
 
-// The master's current row as a dataset of one row, the form the detail statements read.
-TClientDataSet CurrentRow(const IDataSetCursor& ANote) {
-    TClientDataSet row;
-    row.SetFieldDefs(ANote.FieldDefs());
-    if (ANote.Eof())
-        return row;
-    std::vector<TFieldValue> values;
-    for (int i = 0; i < ANote.FieldCount(); ++i) values.push_back(ANote.Value(i));
-    row.Append(std::move(values));
-    return row;
-}
-
-std::string TextOf(const IDataSetCursor& ANote, const char* AColumn, bool& AFound) {
-    const int field = ANote.FieldIndex(AColumn);
-    AFound = field >= 0;
-    if (field < 0)
-        return {};
-    const TFieldValue value = ANote.Value(field);
-    return value.IsNull() ? std::string() : value.AsString();
-}
-
-// Gives the detail ADetail the statement AQuery, bound.
-void Rebind(IDataSet& ADetail, const TEmpRecords::TQuery& AQuery) {
-    ADetail.clearParameters();
-    ADetail.setSQL(AQuery.Sql, false);
-    AQuery.Values.BindTo(ADetail);
-}
+using TNotePrint::CurrentRow;
+using TNotePrint::Rebind;
+using TNotePrint::TextOf;
 
 std::string NotaAnulacao(TReportPrint::TContext& AContext) {
     IConnection& connection = AContext.Connection;
@@ -86,13 +63,7 @@ std::string TConPagamentoAnulPrint::TemplateName() {
 }
 
 void TConPagamentoAnulPrint::doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
-    try {
-        TReportPrint::Run(objReport, AReportParams, ConPagamentoAnulPrintDetail::NotaAnulacao);
-    } catch (const TReportError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw TReportError(e.what());
-    }
+    TNotePrint::Run(objReport, AReportParams, ConPagamentoAnulPrintDetail::NotaAnulacao);
 }
 
 void TConPagamentoAnulPrint::RegisterReportOperations() {

@@ -7,6 +7,7 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoPrint.hpp"
+#include "domain/document_flow/NotePrint.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 #include "reports/engine/FastReport.hpp"
@@ -17,16 +18,8 @@
 
 namespace ConEmpenhoRestosAnulacaoPrintDetail {
 
-TClientDataSet CurrentRow(const IDataSetCursor& ANote) {
-    TClientDataSet row;
-    row.SetFieldDefs(ANote.FieldDefs());
-    if (ANote.Eof())
-        return row;
-    std::vector<TFieldValue> values;
-    for (int i = 0; i < ANote.FieldCount(); ++i) values.push_back(ANote.Value(i));
-    row.Append(std::move(values));
-    return row;
-}
+using TNotePrint::CurrentRow;
+using TNotePrint::Rebind;
 
 std::string Nota(TReportPrint::TContext& AContext) {
     IConnection& connection = AContext.Connection;
@@ -34,11 +27,9 @@ std::string Nota(TReportPrint::TContext& AContext) {
     auto notes = TConEmpenhoRestosAnulacaoDAO(connection).getNotaEmpenhoRestosAnulacaoReport(params);
     const auto fontes = [&params, &connection](IDataSet& ADetail, const IDataSetCursor& ANote) {
         TClientDataSet row = CurrentRow(ANote);
-        const TEmpRecords::TQuery query =
-            TConEmpenhoRestosAnulacaoFonDAO(connection).getFonteNotaEmpenhoAnulReport(params, row);
-        ADetail.clearParameters();
-        ADetail.setSQL(query.Sql, false);
-        query.Values.BindTo(ADetail);
+        Rebind(
+            ADetail,
+            TConEmpenhoRestosAnulacaoFonDAO(connection).getFonteNotaEmpenhoAnulReport(params, row));
     };
     AContext.Report.AddDataSet("CDS_Nota_Empenho", notes, true)
         .AddDetailDataSet("cds_fonte_rec", connection.GetDataSet({}, false), "CDS_Nota_Empenho",
@@ -66,13 +57,7 @@ std::string TConEmpenhoRestosAnulacaoPrint::TemplateName() {
 
 void TConEmpenhoRestosAnulacaoPrint::doPrint(TLibFastReport& objReport,
                                              TReportParams& AReportParams) {
-    try {
-        TReportPrint::Run(objReport, AReportParams, ConEmpenhoRestosAnulacaoPrintDetail::Nota);
-    } catch (const TReportError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw TReportError(e.what());
-    }
+    TNotePrint::Run(objReport, AReportParams, ConEmpenhoRestosAnulacaoPrintDetail::Nota);
 }
 
 void TConEmpenhoRestosAnulacaoPrint::RegisterReportOperations() {

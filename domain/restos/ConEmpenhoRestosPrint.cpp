@@ -7,6 +7,7 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoPrint.hpp"
+#include "domain/document_flow/NotePrint.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
 #include "framework/ClientData.hpp"
@@ -18,26 +19,9 @@
 
 namespace ConEmpenhoRestosPrintDetail {
 
-// The master's current row as a dataset of one row, the form the detail statements read.
-TClientDataSet CurrentRow(const IDataSetCursor& ANote) {
-    TClientDataSet row;
-    row.SetFieldDefs(ANote.FieldDefs());
-    if (ANote.Eof())
-        return row;
-    std::vector<TFieldValue> values;
-    for (int i = 0; i < ANote.FieldCount(); ++i) values.push_back(ANote.Value(i));
-    row.Append(std::move(values));
-    return row;
-}
-
-std::string TextOf(const IDataSetCursor& ANote, const char* AColumn, bool& AFound) {
-    const int field = ANote.FieldIndex(AColumn);
-    AFound = field >= 0;
-    if (field < 0)
-        return {};
-    const TFieldValue value = ANote.Value(field);
-    return value.IsNull() ? std::string() : value.AsString();
-}
+using TNotePrint::CurrentRow;
+using TNotePrint::Rebind;
+using TNotePrint::TextOf;
 
 std::string Nota(TReportPrint::TContext& AContext) {
     IConnection& connection = AContext.Connection;
@@ -45,11 +29,8 @@ std::string Nota(TReportPrint::TContext& AContext) {
     auto notes = TConEmpenhoRestosDAO(connection).getNotaEmpenhoRestosReport(params);
     const auto fontes = [&params, &connection](IDataSet& ADetail, const IDataSetCursor& ANote) {
         TClientDataSet row = CurrentRow(ANote);
-        const TEmpRecords::TQuery query =
-            TConEmpenhoRestosFonteDAO(connection).getFonteNotaRestosEmpenhoReport(params, row);
-        ADetail.clearParameters();
-        ADetail.setSQL(query.Sql, false);
-        query.Values.BindTo(ADetail);
+        Rebind(ADetail,
+               TConEmpenhoRestosFonteDAO(connection).getFonteNotaRestosEmpenhoReport(params, row));
     };
     AContext.Report.AddDataSet("frxDBD_Nota", notes, true)
         .AddDetailDataSet("cds_fonte_rec", connection.GetDataSet({}, false), "frxDBD_Nota",
@@ -76,13 +57,7 @@ std::string TConEmpenhoRestosPrint::TemplateName(const std::string& AVersaoEstad
 }
 
 void TConEmpenhoRestosPrint::doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
-    try {
-        TReportPrint::Run(objReport, AReportParams, ConEmpenhoRestosPrintDetail::Nota);
-    } catch (const TReportError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw TReportError(e.what());
-    }
+    TNotePrint::Run(objReport, AReportParams, ConEmpenhoRestosPrintDetail::Nota);
 }
 
 void TConEmpenhoRestosPrint::RegisterReportOperations() {
