@@ -152,3 +152,65 @@ struct TEmpenhoAnulacaoComum : TModel<T> {
             EmpField(&B::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly)};
     }
 };
+
+// The members of a funding source row of a commitment (CON_EMPENHO_FONTE) that the source row
+// of a restos commitment (CON_EMPENHO_RESTOS_FONTE) has too.
+template <typename T>
+struct TEmpenhoFonteComum : TModel<T> {
+    double Fanulado = 0;
+    int Fdesdobramento = kNullInt;
+    std::string Fdestrec_codigo;
+    int Fdresp_codigo = kNullInt;
+    int Fdrgrp_codigo = kNullInt;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Ffonte = kNullInt;
+    int Fid = kNullInt;
+    int Fiduso = kNullInt;
+    int Fid_empenho = kNullInt;
+    double Fliquidado = 0;
+    double Fpago = 0;
+    double Fvalor = 0;
+    std::string Fdesc_desdobramento;
+    std::string Fdresp_descricao;
+    std::string Fdestrec_descricao;
+};
+
+// The members of a payment forecast of a commitment that the forecast of a restos commitment
+// has too.
+template <typename T>
+struct TPrevpagComum : TModel<T> {
+    std::string Fdatamod;
+    int Fid = kNullInt;
+    int Fid_empenho = kNullInt;
+    int Fprev_ano = kNullInt;
+    int Fprev_codigo = kNullInt;
+    std::string Fprev_data;
+    int Fprev_emp = kNullInt;
+    int Fprev_ent = kNullInt;
+    double Fprev_valor = 0;
+    int Fusuario = kNullInt;
+};
+
+// The members of a source row of a commitment's annulment (CON_EMPENHO_ANULACAO_FONTE) that the
+// source row of a restos commitment's annulment has too.
+template <typename T>
+struct TEmpenhoAnulacaoFonteComum : TModel<T> {
+    int Fanu_codigo = kNullInt;
+    int Fdesdobramento = kNullInt;
+    std::string Fdestrec_codigo;
+    int Fdresp_codigo = kNullInt;
+    int Fdrgrp_codigo = kNullInt;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Ffonte = kNullInt;
+    int Fid = kNullInt;
+    int Fiduso = kNullInt;
+    double Fvalor_anulacao = 0;
+    std::string Fdescricao;
+    std::string Fdesc_desdobramento;
+    std::string Fdresp_descricao;
+    std::string Fdestrec_descricao;
+};

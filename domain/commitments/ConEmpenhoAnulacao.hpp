@@ -36,25 +36,9 @@ inline constexpr const char* kConEmpenhoAnulacaoArrayMember = "conEmpenhoAnulaca
 
 // A funding source from which an annulment takes value back (CON_EMPENHO_ANULACAO_FONTE), one
 // row per source and breakdown of the annulment.
-struct TConEmpenhoAnulacaoFonte : TModel<TConEmpenhoAnulacaoFonte> {
-    int Fanu_codigo = kNullInt;
-    int Fdesdobramento = kNullInt;
-    std::string Fdestrec_codigo;
-    int Fdresp_codigo = kNullInt;
-    int Fdrgrp_codigo = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Ffonte = kNullInt;
-    int Fid = kNullInt;
-    int Fiduso = kNullInt;
+struct TConEmpenhoAnulacaoFonte : TEmpenhoAnulacaoFonteComum<TConEmpenhoAnulacaoFonte> {
     int Fid_empenho_anul = kNullInt;
     int Fid_emp_fonte = kNullInt;
-    double Fvalor_anulacao = 0;
-    std::string Fdescricao;
-    std::string Fdesc_desdobramento;
-    std::string Fdresp_descricao;
-    std::string Fdestrec_descricao;
 
     static const TModelTable& ModelTable();
     static const std::vector<TEmpColumn>& Columns();
