@@ -31,12 +31,6 @@ std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
     return out;
 }
 
-template <typename T>
-int Append(std::vector<std::shared_ptr<T>>& AItems) {
-    AItems.push_back(std::make_shared<T>());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
 }  // namespace ConEmpenhoDetail
 
 const std::vector<TEmpColumn>& TConEmpenho::Columns() {
@@ -185,30 +179,6 @@ std::shared_ptr<TConEmpenhoDetalhe> TConEmpenhoDetalhe::FromJson(const TJson& AJ
         }
     }
     return d;
-}
-
-int TConEmpenhoDetalhe::addEmpenhoFontes() { return ConEmpenhoDetail::Append(FempenhoFonte); }
-int TConEmpenhoDetalhe::addEmpenhoRequisicao() {
-    return ConEmpenhoDetail::Append(FempenhoRequisicao);
-}
-int TConEmpenhoDetalhe::addEmpenhoPrevPag() { return ConEmpenhoDetail::Append(FempenhoPrevPag); }
-int TConEmpenhoDetalhe::addEmpenhoContratoItens() {
-    return ConEmpenhoDetail::Append(FempenhoContrato);
-}
-int TConEmpenhoDetalhe::addEmpenhoReserva() { return ConEmpenhoDetail::Append(FempenhoReserva); }
-int TConEmpenhoDetalhe::addEmpenhoLiberacao() {
-    return ConEmpenhoDetail::Append(FempenhoLiberacao);
-}
-int TConEmpenhoDetalhe::addEmpenhoFolha() {
-    FempenhoFolha.push_back(TJson::object());
-    return static_cast<int>(FempenhoFolha.size()) - 1;
-}
-int TConEmpenhoDetalhe::addEmpenhoRescisao() {
-    FempenhoRescisao.push_back(TJson::object());
-    return static_cast<int>(FempenhoRescisao.size()) - 1;
-}
-int TConEmpenhoDetalhe::addEmpenhoContaFonteArray() {
-    return ConEmpenhoDetail::Append(FempenhoContaFonteArray);
 }
 
 TJson TConEmpenhoDetalhe::Marshal() const {

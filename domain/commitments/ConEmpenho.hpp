@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "domain/budget/ConSaldoBloqueado.hpp"
-#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "domain/commitments/ConEmpenhoContrato.hpp"
 #include "domain/commitments/ConEmpenhoFonte.hpp"
 #include "domain/commitments/ConPrevpag.hpp"
@@ -18,109 +18,41 @@
 // liquidado a pagar) are written only when the row is inserted. LICITACAO, CONTRATO, CRE_NOME,
 // FONTE, CRE_PESSOA, CRE_PORTECREDOR, DOTACAO, ORGAO_UNIDADE, WS_PROTOCOLO_ESFINGE and
 // TEM_REQUISICAO are columns of the list only.
-struct TConEmpenho : TModel<TConEmpenho> {
-    int Fano_contrato = kNullInt;
-    int Fano_cont_aditivo = kNullInt;
-    int Fano_conv_aditivo = kNullInt;
+struct TConEmpenho : TEmpenhoComum<TConEmpenho> {
     int Fbcda_codigo = kNullInt;
-    int Fcdeventocontabil = kNullInt;
-    int Fcdlote = kNullInt;
-    std::string Fcod_contrato;
-    int Fcod_cont_aditivo = kNullInt;
-    int Fcod_conv_aditivo = kNullInt;
     int Fconc_ano = kNullInt;
     int Fconc_numero = kNullInt;
     int Fconc_tipo = kNullInt;
-    int Fcre_codigo = kNullInt;
-    std::string Fdatamod;
-    int Fdes_codreduzido = kNullInt;
-    std::string Fdes_subelemento;
-    int Femp_ano_licitacao = kNullInt;
-    int Femp_ata_ano_lic = kNullInt;
-    int Femp_ata_mod_lic = kNullInt;
-    int Femp_ata_num_lic = kNullInt;
     std::string Femp_causa_licitacao;
-    int Femp_cddocumento = kNullInt;
-    int Femp_cdlicitacao = kNullInt;
     int Femp_consumo_imediato = kNullInt;
-    std::string Femp_data;
-    std::string Femp_data_conv;
     std::string Femp_data_licitacao;
-    int Femp_dia = kNullInt;
-    double Femp_disponivel = 0;
-    double Femp_disp_liquidado = 0;
     int Femp_fundamentocompradireta = kNullInt;
-    int Femp_gasto_pessoal = kNullInt;
-    int Femp_gasto_publicidade = kNullInt;
-    std::string Femp_historico;
     int Femp_licit_fundamentolegal = kNullInt;
     std::string Femp_licit_razao_escolha;
-    double Femp_liquidado = 0;
     double Femp_liquidado_apagar = 0;
     int Femp_merc_ser = kNullInt;
-    int Femp_mod_licitacao = kNullInt;
-    std::string Femp_nrprocesso;
-    int Femp_num_licitacao = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    double Femp_pago = 0;
-    int Femp_proc_ano = kNullInt;
     std::string Femp_proc_num;
-    int Femp_ref = kNullInt;
-    std::string Femp_resto;
-    double Femp_saldo_anterior = 0;
-    int Femp_sup_fundos = kNullInt;
-    std::string Femp_tipo_contrato;
-    int Femp_tipo_empenho = kNullInt;
     int Femp_tipo_pessoal = kNullInt;
-    double Femp_valor = 0;
     int Fem_liquidacao = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
     int Fid_acao_emergencial = kNullInt;
-    int Fid_convenio = kNullInt;
     int Filiq_tiposervicoengenharia = kNullInt;
-    int Flvr_razao_orc = kNullInt;
-    int Fmes_mes = kNullInt;
-    int Fnclvr_lcto = kNullInt;
     int Fnclvr_lcto2 = kNullInt;
-    int Fobra_ano = kNullInt;
-    int Fobra_numero = kNullInt;
     int Fpess_matricula = kNullInt;
-    int Fpnl_codigo = kNullInt;
-    std::string Fprotocolo;
     int Frec_numero = kNullInt;
-    int Ftce_codigo = kNullInt;
-    int Ftdesp_codigo = kNullInt;
-    std::string Ftipo_bem;
-    int Ftipo_bens = kNullInt;
-    int Ftipo_desp_real_previdencia = kNullInt;
     int Ftipo_ensino = kNullInt;
-    int Fusuario = kNullInt;
-    int Fid_despesa = kNullInt;
-    std::string Flicitacao;
-    std::string Fcontrato;
-    std::string Fcre_nome;
     std::string Ffonte;
-    int Fid_contrato = kNullInt;
-    int Fid_obra = kNullInt;
     int Femp_agente_endemias = kNullInt;
-    std::string Fcre_pessoa;
     int Fcre_portecredor = kNullInt;
-    std::string Fdotacao;
-    int Fid_lote = kNullInt;
     int Fcdmemorando = kNullInt;
     std::string Femp_data_vigencia;
     int Fid_emenda = kNullInt;
     double Ftotal_empenho_credor = 0;
     int Fid_categoria_contrato = kNullInt;
     std::string Fws_protocolo_esfinge;
-    int Fid_remessa = kNullInt;
     std::string Fcont_nr_esfinge;
     std::string Flicit_nr_esfinge;
     int Fid_aditivo_contrato = kNullInt;
     int Femp_sem_contrato = kNullInt;
-    std::string Forgao_unidade;
     std::string Ftem_requisicao;
     static const TModelTable& ModelTable();
     // The members with their columns and write rules, in declaration order.
@@ -162,26 +94,6 @@ struct TConEmpenhoDetalhe : TConEmpenho {
     // The commitment, its children and texts of a JSON object. Raises std::invalid_argument
     // for values that do not convert.
     static std::shared_ptr<TConEmpenhoDetalhe> FromJson(const TJson& AJson);
-
-    int addEmpenhoFontes();
-    void clearEmpenhoFonte() { FempenhoFonte.clear(); }
-    int addEmpenhoRequisicao();
-    void clearEmpenhoRequisicao() { FempenhoRequisicao.clear(); }
-    int addEmpenhoPrevPag();
-    void clearEmpenhoPrevPag() { FempenhoPrevPag.clear(); }
-    int addEmpenhoContratoItens();
-    void clearEmpenhoContratoItens() { FempenhoContrato.clear(); }
-    int addEmpenhoReserva();
-    void clearEmpenhoReserva() { FempenhoReserva.clear(); }
-    int addEmpenhoLiberacao();
-    void clearEmpenhoLiberacao() { FempenhoLiberacao.clear(); }
-    int addEmpenhoFolha();
-    void clearEmpenhoFolha() { FempenhoFolha.clear(); }
-    int addEmpenhoRescisao();
-    void clearEmpenhoRescisao() { FempenhoRescisao.clear(); }
-    int addEmpenhoContaFonteArray();
-    void clearEmpenhoContaFonteArray() { FempenhoContaFonteArray.clear(); }
-    TPaginacao& GetPaginacao() { return Fpaginacao; }
 
     TJson Marshal() const override;
 };

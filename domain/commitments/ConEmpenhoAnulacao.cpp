@@ -22,59 +22,49 @@ std::string AnulacaoMotivoTexto(int ACodigo) {
 const std::vector<TEmpColumn>& TConEmpenhoAnulacao::Columns() {
     using T = TConEmpenhoAnulacao;
     using W = TEmpWrite;
-    static const std::vector<TEmpColumn> columns = {
-        EmpField(&T::Fanulacao_automatica, "anulacao_automatica", "anulacaoAutomatica", W::Text),
-        EmpField(&T::Fanul_anoprocessotce, "anul_anoprocessotce", "anulAnoprocessotce",
-                 W::NullBelow1),
-        EmpField(&T::Fanul_codigomotivo, "anul_codigomotivo", "anulCodigomotivo", W::AsIs),
-        EmpField(&T::Fanul_numprocessotce, "anul_numprocessotce", "anulNumprocessotce",
-                 W::NullBelow1),
-        EmpField(&T::Fanu_codigo, "anu_codigo", "anuCodigo", W::AsIs),
-        EmpField(&T::Fanu_data, "anu_data", "anuData", W::Date),
-        EmpField(&T::Fanu_dia, "anu_dia", "anuDia", W::AsIs),
-        EmpField(&T::Fanu_historico, "anu_historico", "anuHistorico", W::Text, 4000),
-        EmpField(&T::Fanu_tipo, "anu_tipo", "anuTipo", W::AsIs),
-        EmpField(&T::Fanu_usuario, "anu_usuario", "anuUsuario", W::Text, 100),
-        EmpField(&T::Fanu_valor, "anu_valor", "anuValor", W::Amount),
-        EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::AsIs),
-        EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
-        EmpField(&T::Fdes_saldo_anterior, "des_saldo_anterior", "desSaldoAnterior", W::Amount),
-        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-        EmpField(&T::Fid, "id", "id", W::ReadOnly),
-        EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
-        EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro",
-                 W::NullBelow1),
-        EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", "lvrRazaoOrc", W::NullBelow1),
-        EmpField(&T::Flvr_razao_patr, "lvr_razao_patr", "lvrRazaoPatr", W::NullBelow1),
-        EmpField(&T::Fmes_mes, "mes_mes", "mesMes", W::AsIs),
-        EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
-        EmpField(&T::Fnclvr_lcto2, "nclvr_lcto2", "nclvrLcto2", W::ReadOnly),
-        EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs),
-        EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
-        EmpField(&T::Fusuario, "usuario", "usuario", W::User),
-        EmpField(&T::Fvalor_liq_anul, "valor_liq_anul", "valorLiqAnul", W::Amount),
-        EmpField(&T::Fvalor_liq_apag, "valor_liq_apag", "valorLiqApag", W::Amount),
-        EmpField(&T::Fvalor_pag_anul, "valor_pag_anul", "valorPagAnul", W::Amount),
-        EmpField(&T::Fanu_tipo_desc, "anu_tipo_desc", "anuTipoDesc", W::ReadOnly),
-        EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
-        EmpField(&T::Fcontrato, "contrato", "contrato", W::ReadOnly),
-        EmpField(&T::Flicitacao, "licitacao", "licitacao", W::ReadOnly),
-        EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
-        EmpField(&T::Femp_mod_licitacao, "emp_mod_licitacao", "empModLicitacao", W::ReadOnly),
-        EmpField(&T::Fmlic_descricao, "mlic_descricao", "mlicDescricao", W::ReadOnly),
-        EmpField(&T::Fid_contrato, "id_contrato", "idContrato", W::ReadOnly),
-        EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
-        EmpField(&T::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao", W::ReadOnly),
-        EmpField(&T::Femp_valor, "emp_valor", "valor", W::ReadOnly),
-        EmpField(&T::Femp_liquidado, "emp_liquidado", "valorLiquidado", W::ReadOnly),
-        EmpField(&T::Femp_pago, "emp_pago", "valorPago", W::ReadOnly),
-        EmpField(&T::Femp_disp_liquidado, "emp_disp_liquidado", "valorApagar", W::ReadOnly),
-        EmpField(&T::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
-        EmpField(&T::Fws_protocolo_esfinge, "ws_protocolo_esfinge", "wsProtocoloEsfinge",
-                 W::ReadOnly),
-        EmpField(&T::Fid_remessa, "id_remessa", "idRemessa", W::ReadOnly)};
+    static const std::vector<TEmpColumn> columns = EmpJoin(
+        {{
+             EmpField(&T::Fanulacao_automatica, "anulacao_automatica", "anulacaoAutomatica",
+                      W::Text),
+             EmpField(&T::Fanul_anoprocessotce, "anul_anoprocessotce", "anulAnoprocessotce",
+                      W::NullBelow1),
+             EmpField(&T::Fanul_codigomotivo, "anul_codigomotivo", "anulCodigomotivo", W::AsIs),
+             EmpField(&T::Fanul_numprocessotce, "anul_numprocessotce", "anulNumprocessotce",
+                      W::NullBelow1),
+             EmpField(&T::Fanu_codigo, "anu_codigo", "anuCodigo", W::AsIs),
+             EmpField(&T::Fanu_data, "anu_data", "anuData", W::Date),
+             EmpField(&T::Fanu_dia, "anu_dia", "anuDia", W::AsIs),
+             EmpField(&T::Fanu_historico, "anu_historico", "anuHistorico", W::Text, 4000),
+             EmpField(&T::Fanu_tipo, "anu_tipo", "anuTipo", W::AsIs),
+             EmpField(&T::Fanu_usuario, "anu_usuario", "anuUsuario", W::Text, 100),
+             EmpField(&T::Fanu_valor, "anu_valor", "anuValor", W::Amount),
+             EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::AsIs),
+             EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+             EmpField(&T::Fdes_saldo_anterior, "des_saldo_anterior", "desSaldoAnterior", W::Amount),
+             EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+             EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+             EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+             EmpField(&T::Fid, "id", "id", W::ReadOnly),
+             EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+             EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro",
+                      W::NullBelow1),
+             EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", "lvrRazaoOrc", W::NullBelow1),
+             EmpField(&T::Flvr_razao_patr, "lvr_razao_patr", "lvrRazaoPatr", W::NullBelow1),
+             EmpField(&T::Fmes_mes, "mes_mes", "mesMes", W::AsIs),
+             EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+             EmpField(&T::Fnclvr_lcto2, "nclvr_lcto2", "nclvrLcto2", W::ReadOnly),
+             EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs),
+             EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+             EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+             EmpField(&T::Fvalor_liq_anul, "valor_liq_anul", "valorLiqAnul", W::Amount),
+             EmpField(&T::Fvalor_liq_apag, "valor_liq_apag", "valorLiqApag", W::Amount),
+             EmpField(&T::Fvalor_pag_anul, "valor_pag_anul", "valorPagAnul", W::Amount),
+             EmpField(&T::Fanu_tipo_desc, "anu_tipo_desc", "anuTipoDesc", W::ReadOnly),
+         },
+         CommitmentListColumns(),
+         {EmpField(&T::Fws_protocolo_esfinge, "ws_protocolo_esfinge", "wsProtocoloEsfinge",
+                   W::ReadOnly),
+          EmpField(&T::Fid_remessa, "id_remessa", "idRemessa", W::ReadOnly)}});
     return columns;
 }
 
@@ -183,11 +173,6 @@ std::shared_ptr<TConEmpenhoContratoAnulacaoDetalhe> TConEmpenhoContratoAnulacaoD
     return line;
 }
 
-int TConEmpenhoContratoAnulacaoDetalhe::addConEmpContratoAnulItensArray() {
-    FconEmpContratoAnulItensArray.push_back(std::make_shared<TConEmpContratoAnulItens>());
-    return static_cast<int>(FconEmpContratoAnulItensArray.size()) - 1;
-}
-
 TJson TConEmpenhoContratoAnulacaoDetalhe::Marshal() const {
     TJson json = TConEmpenhoContratoAnulacao::Marshal();
     json[kAnulItensMember] = TEmpJson::Array(FconEmpContratoAnulItensArray);
@@ -206,17 +191,6 @@ std::shared_ptr<TConEmpenhoAnulacaoDetalhe> TConEmpenhoAnulacaoDetalhe::FromJson
         AJson, kAnulFonteMember,
         [](const TJson& A) { return JsonToModel<TConEmpenhoAnulacaoFonte>(A); });
     return annulment;
-}
-
-int TConEmpenhoAnulacaoDetalhe::addConEmpenhoAnulacaoFonteArray() {
-    FconEmpenhoAnulacaoFonteArray.push_back(std::make_shared<TConEmpenhoAnulacaoFonte>());
-    return static_cast<int>(FconEmpenhoAnulacaoFonteArray.size()) - 1;
-}
-
-int TConEmpenhoAnulacaoDetalhe::addConEmpenhoContratoAnulacaoDetalheArray() {
-    FconEmpenhoContratoAnulacaoDetalheArray.push_back(
-        std::make_shared<TConEmpenhoContratoAnulacaoDetalhe>());
-    return static_cast<int>(FconEmpenhoContratoAnulacaoDetalheArray.size()) - 1;
 }
 
 TJson TConEmpenhoAnulacaoDetalhe::Marshal() const {

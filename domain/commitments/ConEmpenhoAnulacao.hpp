@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 
@@ -11,55 +11,21 @@
 // taken back. Its number (anu_codigo) runs over the whole table. anulacao_automatica is empty
 // for annulments entered by users, "L" for the discount of a liquidation note, "D" for an
 // advance refund. The members after pag_numero's block come from the list query only.
-struct TConEmpenhoAnulacao : TModel<TConEmpenhoAnulacao> {
-    std::string Fanulacao_automatica;
+struct TConEmpenhoAnulacao : TEmpenhoAnulacaoComum<TConEmpenhoAnulacao> {
     int Fanul_anoprocessotce = kNullInt;
     int Fanul_codigomotivo = kNullInt;
     int Fanul_numprocessotce = kNullInt;
-    int Fanu_codigo = kNullInt;
-    std::string Fanu_data;
-    int Fanu_dia = kNullInt;
     std::string Fanu_historico;
-    int Fanu_tipo = kNullInt;
-    std::string Fanu_usuario;
-    double Fanu_valor = 0;
-    int Fcdeventocontabil = kNullInt;
-    std::string Fdatamod;
     double Fdes_saldo_anterior = 0;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_empenho = kNullInt;
-    int Flvr_razao_financeiro = kNullInt;
     int Flvr_razao_orc = kNullInt;
     int Flvr_razao_patr = kNullInt;
-    int Fmes_mes = kNullInt;
-    int Fnclvr_lcto = kNullInt;
     int Fnclvr_lcto2 = kNullInt;
     int Fpag_numero = kNullInt;
-    std::string Fprotocolo;
-    int Fusuario = kNullInt;
     double Fvalor_liq_anul = 0;
     double Fvalor_liq_apag = 0;
     double Fvalor_pag_anul = 0;
     std::string Fanu_tipo_desc;
-    int Fcre_codigo = kNullInt;
-    std::string Fcontrato;
-    std::string Flicitacao;
-    std::string Fcre_nome;
-    int Femp_mod_licitacao = kNullInt;
-    std::string Fmlic_descricao;
-    int Fid_contrato = kNullInt;
-    std::string Fdotacao;
-    std::string Fdes_caracterizacao;
-    double Femp_valor = 0;
-    double Femp_liquidado = 0;
-    double Femp_pago = 0;
-    double Femp_disp_liquidado = 0;
-    std::string Ftipo_empenho;
     std::string Fws_protocolo_esfinge;
-    int Fid_remessa = kNullInt;
 
     static const TModelTable& ModelTable();
     static const std::vector<TEmpColumn>& Columns();
@@ -70,25 +36,9 @@ inline constexpr const char* kConEmpenhoAnulacaoArrayMember = "conEmpenhoAnulaca
 
 // A funding source from which an annulment takes value back (CON_EMPENHO_ANULACAO_FONTE), one
 // row per source and breakdown of the annulment.
-struct TConEmpenhoAnulacaoFonte : TModel<TConEmpenhoAnulacaoFonte> {
-    int Fanu_codigo = kNullInt;
-    int Fdesdobramento = kNullInt;
-    std::string Fdestrec_codigo;
-    int Fdresp_codigo = kNullInt;
-    int Fdrgrp_codigo = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Ffonte = kNullInt;
-    int Fid = kNullInt;
-    int Fiduso = kNullInt;
+struct TConEmpenhoAnulacaoFonte : TEmpenhoAnulacaoFonteComum<TConEmpenhoAnulacaoFonte> {
     int Fid_empenho_anul = kNullInt;
     int Fid_emp_fonte = kNullInt;
-    double Fvalor_anulacao = 0;
-    std::string Fdescricao;
-    std::string Fdesc_desdobramento;
-    std::string Fdresp_descricao;
-    std::string Fdestrec_descricao;
 
     static const TModelTable& ModelTable();
     static const std::vector<TEmpColumn>& Columns();
@@ -161,9 +111,6 @@ struct TConEmpenhoContratoAnulacaoDetalhe : TConEmpenhoContratoAnulacao {
     // that do not convert.
     static std::shared_ptr<TConEmpenhoContratoAnulacaoDetalhe> FromJson(const TJson& AJson);
 
-    int addConEmpContratoAnulItensArray();
-    void clearConEmpContratoAnulItensArray() { FconEmpContratoAnulItensArray.clear(); }
-    TPaginacao& getPaginacao() { return Fpaginacao; }
     TJson Marshal() const override;
 };
 
@@ -177,13 +124,6 @@ struct TConEmpenhoAnulacaoDetalhe : TConEmpenhoAnulacao {
 
     static std::shared_ptr<TConEmpenhoAnulacaoDetalhe> FromJson(const TJson& AJson);
 
-    int addConEmpenhoAnulacaoFonteArray();
-    int addConEmpenhoContratoAnulacaoDetalheArray();
-    void clearConEmpenhoAnulacaoFonteArray() { FconEmpenhoAnulacaoFonteArray.clear(); }
-    void clearConEmpenhoContratoAnulacaoDetalheArray() {
-        FconEmpenhoContratoAnulacaoDetalheArray.clear();
-    }
-    TPaginacao& getPaginacao() { return Fpaginacao; }
     TJson Marshal() const override;
 };
 

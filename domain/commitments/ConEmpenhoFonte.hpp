@@ -2,32 +2,15 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "framework/ModelList.hpp"
 
 // A funding-source line of a commitment (CON_EMPENHO_FONTE): a commitment may be paid from
 // several, whose values add up to its own; each line is matched by its id. From 2023 on
 // DRGRP_CODIGO holds the use identifier, DRESP_CODIGO the source and DESTREC_CODIGO the
 // breakdown of seven digits.
-struct TConEmpenhoFonte : TModel<TConEmpenhoFonte> {
-    double Fanulado = 0;
-    int Fdesdobramento = kNullInt;
-    std::string Fdestrec_codigo;
-    int Fdresp_codigo = kNullInt;
-    int Fdrgrp_codigo = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Ffonte = kNullInt;
-    int Fid = kNullInt;
-    int Fiduso = kNullInt;
-    int Fid_empenho = kNullInt;
-    double Fliquidado = 0;
-    double Fpago = 0;
-    double Fvalor = 0;
+struct TConEmpenhoFonte : TEmpenhoFonteComum<TConEmpenhoFonte> {
     std::string Fdescricao;  // JSON "fonteDescricao"
-    std::string Fdesc_desdobramento;
-    std::string Fdresp_descricao;
-    std::string Fdestrec_descricao;
 
     static const TModelTable& ModelTable();
     static const std::vector<TEmpColumn>& Columns();

@@ -2,22 +2,12 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "framework/ModelList.hpp"
 
 // A payment forecast of a commitment (CON_PREVPAG), numbered from 1 within its commitment
 // (exercise PREV_ANO, entity PREV_ENT, commitment number PREV_EMP).
-struct TConPrevpag : TModel<TConPrevpag> {
-    std::string Fdatamod;
-    int Fid = kNullInt;
-    int Fid_empenho = kNullInt;
-    int Fprev_ano = kNullInt;
-    int Fprev_codigo = kNullInt;
-    std::string Fprev_data;
-    int Fprev_emp = kNullInt;
-    int Fprev_ent = kNullInt;
-    double Fprev_valor = 0;
-    int Fusuario = kNullInt;
-
+struct TConPrevpag : TPrevpagComum<TConPrevpag> {
     static const TModelTable& ModelTable();
     static const std::vector<TEmpColumn>& Columns();
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "domain/accounting/LibValida.hpp"
+#include "domain/document_flow/Posting.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/Connection.hpp"
@@ -184,24 +185,16 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
             D.Undo(m, run);
         throw;
     }
-    if (D.PostApart) {
-        try {
-            TResourceHandler::InTransaction(*connection, [&] { request = D.PostApart(m, run); });
-        } catch (const std::exception& e) {
-            TLibFunctions::PrintLogs(Tlogs{"[" + D.Tag + ".doInsertUpdate]", e.what()}, true);
-            request.clear();
-        }
-    }
+    if (D.PostApart)
+        request = PostCommitted(*connection, "[" + D.Tag + ".doInsertUpdate]", "",
+                                [&] { return D.PostApart(m, run); });
     TJson answer = m.Marshal();
-    // Exercises without books give no request: the member is left out.
-    if (!TAscii::Trim(request).empty()) {
-        try {
-            answer["processoContabilizacao"] = TJsonText::Parse(request);
-        } catch (const std::exception& e) {
-            if (!D.LogUnreadBook)
-                throw;
-            TLibFunctions::PrintLogs(Tlogs{"[" + D.Tag + ".doInsertUpdate]", e.what()}, true);
-        }
+    try {
+        answer = WithBook(answer, request);
+    } catch (const std::exception& e) {
+        if (!D.LogUnreadBook)
+            throw;
+        TLibFunctions::PrintLogs(Tlogs{"[" + D.Tag + ".doInsertUpdate]", e.what()}, true);
     }
     if (D.After)
         D.After(m, run);

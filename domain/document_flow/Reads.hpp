@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "framework/Connection.hpp"
+#include "framework/DataSet.hpp"
+#include "framework/RequestRef.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -24,6 +26,13 @@ void AnswerList(THorseRequest& Req, THorseResponse& Res, TRead ARead) {
     auto connection = TRegisterResource::RequestConnection(Req);
     auto list = ARead(*connection, Req);
     TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
+// The request's (or a stored request's) entity, exercise, month and user.
+inline TKvDadosCompetencia DadosOf(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
 }
 
 // The request's query becomes AValues alone.
@@ -60,6 +69,29 @@ inline std::shared_ptr<IDataSet> FirstRow(
         return nullptr;
     rows->DataSet().First();
     return rows;
+}
+
+// The column AColumn of the first row of ARows; null when they are none.
+inline TFieldValue FirstValue(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
+    TClientDataSet& rows = ARows->DataSet();
+    if (rows.IsEmpty())
+        return TFieldValue();
+    rows.First();
+    return rows.ValueByName(AColumn);
+}
+
+// An amount as a row gives it: 0 when null.
+inline double Money(const TFieldValue& AValue) {
+    return AValue.IsNull() ? 0 : AValue.AsFloat();
+}
+
+// An amount column of a row (0 when null); an integer column (the no-value integer when null).
+inline double RowMoney(TClientDataSet& ARow, const char* AColumn) {
+    return Money(ARow.ValueByName(AColumn));
+}
+inline int RowInt(TClientDataSet& ARow, const char* AColumn) {
+    const TFieldValue value = ARow.ValueByName(AColumn);
+    return value.IsNull() ? kNullInt : static_cast<int>(value.AsInteger());
 }
 
 // The columns AColumns of the stored document AId of ATable when it is of the entity and

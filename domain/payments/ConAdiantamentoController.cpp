@@ -8,6 +8,8 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/payments/ConAdiantamentoDocDAO.hpp"
 #include "framework/AmountSum.hpp"
@@ -41,8 +43,8 @@ struct TStored {
 TStored StoredAdvance(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
     TStored stored;
     const auto rows =
-        TPaymentSide::StoredRow(AConnection, "CON_ADIANTAMENTO",
-                                "ID, SOL_NUMERO, ENT_CODIGO, EXE_ANO, ADT_VALOR", AId, ADados);
+        TDocumentFlow::OwnRow(AConnection, "ID, SOL_NUMERO, ENT_CODIGO, EXE_ANO, ADT_VALOR",
+                              "CON_ADIANTAMENTO", AId, ADados);
     if (!rows)
         return stored;
     TClientDataSet& row = rows->DataSet();
@@ -75,7 +77,7 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 // Every rule the direct save of an advance breaks. AGivenTipo tells whether the body named the
 // kind of advance ("adtTipo"; 0 is consumables).
 TReturnError ValidaAdiantamento(const TConAdiantamentosDetalhe& m, bool AGivenTipo) {
-    return TPaymentSide::Rules([&](TReturnError& errors) {
+    return TDocumentFlow::Rules([&](TReturnError& errors) {
         // The no-value integer and any number below 1 give no liquidation or commitment: 0 is
         // blank too.
         if (m.Fliq_numero < 1)
@@ -99,7 +101,7 @@ TReturnError ValidaAdiantamento(const TConAdiantamentosDetalhe& m, bool AGivenTi
 // Every rule the accountability breaks, against the value of the stored advance
 // (AValorAdiantamento); sets the model's valorPrestacaoContas to its documents' sum.
 TReturnError ValidaPrestacaoContas(TConAdiantamentosDetalhe& m, double AValorAdiantamento) {
-    return TPaymentSide::Rules([&](TReturnError& errors) {
+    return TDocumentFlow::Rules([&](TReturnError& errors) {
         if (Blank(m.Fdata_prestacao_contas))
             errors.add(nullptr, "", "A data da Prestação de Contas deve ser Preenchida.");
         if (m.Fsol_numero <= 0)

@@ -6,6 +6,7 @@
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/payments/ConBeneficiosDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
@@ -17,7 +18,7 @@ namespace ConBeneficiosControllerDetail {
 
 // Every rule the record breaks (status false when there is one).
 TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, THorseRequest& Req) {
-    return TPaymentSide::Rules([&](TReturnError& AErrors) {
+    return TDocumentFlow::Rules([&](TReturnError& AErrors) {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fdata_prestacao_contas);
         int mes = 0, ano = 0;

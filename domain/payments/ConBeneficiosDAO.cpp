@@ -4,6 +4,8 @@
 #include <string>
 
 #include "domain/document_flow/PaymentSide.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
@@ -44,7 +46,7 @@ std::string SQLPesquisa() {
 }
 
 TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("BEN_EXE", dados.exercicio);
     scope.Set("BEN_ENT", dados.entidade);
@@ -53,8 +55,8 @@ TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
 
 // The code of the stored record that the condition finds; 0 when none.
 int StoredCode(IConnection& AConnection, const std::string& ACondition,
-               const std::vector<std::pair<std::string, TFieldValue>>& AValues) {
-    const auto rows = TPaymentSide::FirstRow(
+               std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
+    const auto rows = TDocumentFlow::FirstRow(
         AConnection, "SELECT FIRST 1 CODIGO FROM CON_BENEFICIOS WHERE " + ACondition, AValues);
     const int code = rows ? TEmpRecords::IntOf(rows->DataSet().ValueByName("CODIGO")) : 0;
     return code == kNullInt ? 0 : code;
@@ -84,7 +86,7 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
                                                     TRequestRef Req) {
     using namespace ConBeneficiosDAODetail;
     TConBeneficios& m = AConBeneficios;
-    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     TEmpRecords::TWrite write = TEmpRecords::Prepare(
         m, TConBeneficios::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
     const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
@@ -139,10 +141,10 @@ bool TConBeneficiosDAO::DeleteRecordById(int Aid) {
 }
 
 TReturnError TConBeneficiosDAO::VerificaExclusao(TRequestRef Req, int Aid) {
-    return TPaymentSide::Rules(
+    return TDocumentFlow::Rules(
         [&](TReturnError& result) {
-            const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
-            const auto rows = TPaymentSide::FirstRow(
+            const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+            const auto rows = TDocumentFlow::FirstRow(
                 FConnection,
                 "SELECT DATA_PRESTACAO_CONTAS FROM CON_BENEFICIOS WHERE CODIGO = :COD"
                 " AND ENT_CODIGO = :ENT",

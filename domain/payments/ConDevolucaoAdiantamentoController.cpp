@@ -12,6 +12,9 @@
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
+#include "domain/document_flow/Posting.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoFonteDAO.hpp"
@@ -89,11 +92,11 @@ struct TStored {
 
 TStored StoredRefund(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
     TStored stored;
-    const auto rows = TPaymentSide::StoredRow(
-        AConnection, "CON_DEVOLUCAO_ADIANTAMENTO",
+    const auto rows = TDocumentFlow::OwnRow(
+        AConnection,
         "DANU_CODIGO, DANU_VALOR, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, PANU_NUMERO, ANU_CODIGO,"
         " ID_PAGAMENTOANUL, ID_LIQUIDACAOANUL, ID_EMPENHO_ANUL, DANU_LVR_RAZAO_FINANCEIRO",
-        AId, ADados);
+        "CON_DEVOLUCAO_ADIANTAMENTO", AId, ADados);
     if (!rows)
         return stored;
     TClientDataSet& row = rows->DataSet();
@@ -120,7 +123,7 @@ TStored StoredRefund(IConnection& AConnection, int AId, const TKvDadosCompetenci
 // The refunded payment of the request's entity and exercise gives the IDs of the payment, its
 // liquidation and its commitment; the body's are kept when there is none.
 void ResolvePagamento(TConDevolucaoAdiantamento& AModel, IConnection& AConnection) {
-    const auto rows = TPaymentSide::FirstRow(
+    const auto rows = TDocumentFlow::FirstRow(
         AConnection,
         "SELECT ID, ID_LIQUIDACAO, ID_EMPENHO FROM CON_PAGAMENTO WHERE PAG_NUMERO = :PAG"
         " AND LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
@@ -152,9 +155,9 @@ void RemoveChildren(const TStored& AStored, IConnection& AConnection, THorseRequ
     if (AStored.IdLiquidacaoanul > 0) {
         TConLiquidacaoAnulacaoFonteDAO(AConnection).DeleteRecordById(AStored.IdLiquidacaoanul);
         // An annulment of a month sent to the audit court stays: so does the refund.
-        if (TPaymentSide::FirstRow(AConnection,
-                                   "SELECT ID FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID",
-                                   {{"ID", TFieldValue(AStored.IdLiquidacaoanul)}}) &&
+        if (TDocumentFlow::FirstRow(AConnection,
+                                    "SELECT ID FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID",
+                                    {{"ID", TFieldValue(AStored.IdLiquidacaoanul)}}) &&
             !TConLiquidacaoAnulacaoDAO(AConnection).DeleteRecordById(AStored.IdLiquidacaoanul))
             throw std::runtime_error(
                 "A anulação de liquidação da devolução de adiantamento não pode ser excluída.");
@@ -392,7 +395,7 @@ std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& A
 TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
                              TConDevolucaoAdiantamentoDAO& ADao, THorseRequest& Req,
                              const TStored& AStored) {
-    return TPaymentSide::Rules(
+    return TDocumentFlow::Rules(
         [&](TReturnError& errors) {
             const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
             const std::string data = TAscii::Trim(m.Fdanu_data);
@@ -496,12 +499,12 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 
     // The refund is stored: a failure of the queueing is logged and the save still succeeds,
     // so that a retry never refunds twice.
-    const std::string request = TPaymentSide::PostCommitted(
+    const std::string request = TDocumentFlow::PostCommitted(
         *connection, "[" + kTag + ".doInsertUpdate]",
         "Falha ao enfileirar a contabilização da devolução de adiantamento " + N(m.Fdanu_codigo) +
             ": ",
         [&] { return Enfileira(m, *connection, Req, dados, data.Month); });
-    const TJsonData out(TPaymentSide::WithBook(m.Marshal(), request));
+    const TJsonData out(TDocumentFlow::WithBook(m.Marshal(), request));
     TResourceHandler::AnswerModel(Req, Res, &out);
 }
 

@@ -5,6 +5,7 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "framework/Json.hpp"
 #include "framework/Numbering.hpp"
@@ -114,8 +115,8 @@ double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, in
                                                              int APagnumero, int Aempenho) {
     using namespace ConDevolucaoAdiantamentoDAODetail;
     try {
-        const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
-        const auto rows = TPaymentSide::FirstRow(
+        const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+        const auto rows = TDocumentFlow::FirstRow(
             FConnection,
             "SELECT SUM(X.VALOR) AS SALDO FROM ("
             "SELECT -COALESCE(F.ANULADO, 0) AS VALOR FROM CON_PAGAMENTO_ANUL_FONTE F"
@@ -142,7 +143,7 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
     TRequestRef Req) {
     using namespace ConDevolucaoAdiantamentoDAODetail;
     TConDevolucaoAdiantamento& m = AConDevolucaoAdiantamento;
-    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
         TLiqDocumento::Prepare(m, TConDevolucaoAdiantamento::Columns(), dados.idusuario);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/payments/PaymentAnnulSource.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Paginate.hpp"
@@ -13,30 +14,10 @@
 // cash), "O" a budget-revenue withholding (COD_REDUZIDO), "E" an extra-budget withholding
 // (TCE_CODIGO). SEQ numbers the rows of one annulment. The descriptions come only from the
 // list query.
-struct TConPagamentoAnulFonte : TModel<TConPagamentoAnulFonte> {
-    double Fanulado = 0;
-    std::string Fccl_numero_cheque;
-    std::string Fccl_numero_doc;
-    int Fcoc_codigo = kNullInt;
-    int Fcod_reduzido = kNullInt;
-    int Fdesdobramento = kNullInt;
-    std::string Fdestrec_codigo;
-    int Fdoc_codigo = kNullInt;
-    int Fdrgrp_codigo = kNullInt;
-    int Fdresp_codigo = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Ffonte = kNullInt;
-    int Fid = kNullInt;
-    int Fiduso = kNullInt;
+struct TConPagamentoAnulFonte : TPagamentoAnulFonteComum<TConPagamentoAnulFonte> {
     int Fid_pagamentoanu = kNullInt;
     int Fliq_numero = kNullInt;
-    int Fpag_numero = kNullInt;
     int Fpanu_numero = kNullInt;
-    int Fseq = kNullInt;
-    int Ftce_codigo = kNullInt;
-    std::string Ftipo;
     std::string Freo_descricao;
     std::string Ftce_descricao;
     std::string Fcoc_descricao;

@@ -4,6 +4,7 @@
 
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
@@ -16,12 +17,6 @@
 #include "server/core/ReportParams.hpp"
 
 namespace TPaymentAnnulmentRows {
-
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
 
 int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
     try {
@@ -67,35 +62,14 @@ const TPaymentAnnulmentRows::TTable kRows{"CON_PAGAMENTO_ANUL", "PANU_NUMERO, EX
                                           "ID, PANU_NUMERO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU",
                                           "PANU_NUMERO"};
 
-using TPaymentAnnulmentRows::Context;
+using TDocumentFlow::DadosOf;
 using TPaymentAnnulmentRows::Equals;
 using TPaymentAnnulmentRows::Execute;
 
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-    rows->open();
-    return rows;
-}
-
-TFieldValue First(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
-    TClientDataSet& rows = ARows->DataSet();
-    if (rows.IsEmpty())
-        return TFieldValue();
-    rows.First();
-    return rows.ValueByName(AColumn);
-}
-
-double Money(const TFieldValue& AValue) {
-    return AValue.IsNull() ? 0 : AValue.AsFloat();
-}
-
 using TDocumentFlow::Cut;
-
-int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
-}
+using TDocumentFlow::FirstValue;
+using TDocumentFlow::Money;
+using TDocumentFlow::RowInt;
 
 // The required query value as an integer (0 when it is not one).
 int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
@@ -162,7 +136,7 @@ bool Paged(TRequestRef Req) {
 std::shared_ptr<TConPagamentoAnulArrayList> TConPagamentoAnulDAO::getConPagamentoAnul(
     TRequestRef Req) {
     using namespace ConPagamentoAnulDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("PA_EXE", dados.exercicio);
     scope.Set("PA_ENT", dados.entidade);
@@ -179,7 +153,7 @@ TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& ACo
     TConPagamentoAnul& m = AConPagamentoAnul;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a anulação do pagamento é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
@@ -202,16 +176,17 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
         result.add(nullptr, APath, AMessage);
     };
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = DadosOf(Req);
         result.Clear();
         // Only an annulment of the request's entity and exercise is considered: any other id
         // is checked as one without a stored annulment, which its date refuses.
-        auto stored = Open(FConnection,
-                           "SELECT * FROM CON_PAGAMENTO_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
-                           " AND EXE_ANO = :EXE",
-                           {{"ID", TFieldValue(Aid)},
-                            {"ENT", TFieldValue(dados.entidade)},
-                            {"EXE", TFieldValue(dados.exercicio)}});
+        auto stored = TDocumentFlow::Opened(
+            FConnection,
+            "SELECT * FROM CON_PAGAMENTO_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
+            " AND EXE_ANO = :EXE",
+            {{"ID", TFieldValue(Aid)},
+             {"ENT", TFieldValue(dados.entidade)},
+             {"EXE", TFieldValue(dados.exercicio)}});
         TClientDataSet& row = stored->DataSet();
         int exercicio = kNullInt, entidade = kNullInt, empenho = kNullInt, liquidacao = kNullInt;
         int mes = 0, ano = 0;
@@ -239,53 +214,55 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
             {"LIQ", TFieldValue(liquidacao)}};
         // 1. The liquidation takes the payment back: what is paid of it must still fit in what
         // is liquidated (its own automatic annulments "P" not counted).
-        auto liquidation =
-            Open(FConnection,
-                 "SELECT (SELECT COALESCE(SUM(L.LIQ_VALOR), 0) FROM CON_LIQUIDACAO L"
-                 " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT AND L.EMP_N_EMPENHO = :EMP"
-                 " AND L.LIQ_NUMERO = :LIQ)"
-                 " - (SELECT COALESCE(SUM(A.LANU_VALOR), 0) FROM CON_LIQUIDACAO_ANULACAO A"
-                 " WHERE A.EXE_ANO = :EXE AND A.ENT_CODIGO = :ENT AND A.EMP_N_EMPENHO = :EMP"
-                 " AND A.LIQ_NUMERO = :LIQ AND COALESCE(A.ANULACAO_AUTOMATICA, '') <> 'P')"
-                 " AS LIQUIDADO,"
-                 " (SELECT COALESCE(SUM(P.PAG_VALOR), 0) FROM CON_PAGAMENTO P"
-                 " WHERE P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT AND P.EMP_N_EMPENHO = :EMP"
-                 " AND P.LIQ_NUMERO = :LIQ)"
-                 " - (SELECT COALESCE(SUM(N.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL N"
-                 " WHERE N.EXE_ANO = :EXE AND N.ENT_CODIGO = :ENT AND N.EMP_N_EMPENHO = :EMP"
-                 " AND N.LIQ_NUMERO = :LIQ) AS PAGO"
-                 " FROM RDB$DATABASE",
-                 keys);
-        const double liquidado = Cut(Money(First(liquidation, "LIQUIDADO")));
-        const double pago = Cut(Money(First(liquidation, "PAGO")));
+        auto liquidation = TDocumentFlow::Opened(
+            FConnection,
+            "SELECT (SELECT COALESCE(SUM(L.LIQ_VALOR), 0) FROM CON_LIQUIDACAO L"
+            " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT AND L.EMP_N_EMPENHO = :EMP"
+            " AND L.LIQ_NUMERO = :LIQ)"
+            " - (SELECT COALESCE(SUM(A.LANU_VALOR), 0) FROM CON_LIQUIDACAO_ANULACAO A"
+            " WHERE A.EXE_ANO = :EXE AND A.ENT_CODIGO = :ENT AND A.EMP_N_EMPENHO = :EMP"
+            " AND A.LIQ_NUMERO = :LIQ AND COALESCE(A.ANULACAO_AUTOMATICA, '') <> 'P')"
+            " AS LIQUIDADO,"
+            " (SELECT COALESCE(SUM(P.PAG_VALOR), 0) FROM CON_PAGAMENTO P"
+            " WHERE P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT AND P.EMP_N_EMPENHO = :EMP"
+            " AND P.LIQ_NUMERO = :LIQ)"
+            " - (SELECT COALESCE(SUM(N.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL N"
+            " WHERE N.EXE_ANO = :EXE AND N.ENT_CODIGO = :ENT AND N.EMP_N_EMPENHO = :EMP"
+            " AND N.LIQ_NUMERO = :LIQ) AS PAGO"
+            " FROM RDB$DATABASE",
+            {keys[0], keys[1], keys[2], keys[3]});
+        const double liquidado = Cut(Money(FirstValue(liquidation, "LIQUIDADO")));
+        const double pago = Cut(Money(FirstValue(liquidation, "PAGO")));
         if (Cut(pago + valor) > liquidado)
             add("PANU_NUMERO",
                 "Não é possível excluir a anulação, porque a liquidação não possui saldo "
                 "disponível suficiente para a operação.");
         // 2 and 3. The commitment.
-        auto commitment = Open(FConnection,
-                               "SELECT FIRST 1 E.EMP_DISPONIVEL, E.EMP_RESTO FROM CON_EMPENHO E"
-                               " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
-                               " AND E.EMP_N_EMPENHO = :EMP",
-                               {keys[0], keys[1], keys[2]});
-        if (valor > Cut(Money(First(commitment, "EMP_DISPONIVEL"))))
+        auto commitment =
+            TDocumentFlow::Opened(FConnection,
+                                  "SELECT FIRST 1 E.EMP_DISPONIVEL, E.EMP_RESTO FROM CON_EMPENHO E"
+                                  " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
+                                  " AND E.EMP_N_EMPENHO = :EMP",
+                                  {keys[0], keys[1], keys[2]});
+        if (valor > Cut(Money(FirstValue(commitment, "EMP_DISPONIVEL"))))
             add("PANU_NUMERO",
                 "Não é possível excluir a anulação, porque o empenho não possui saldo disponível "
                 "suficiente para a operação.");
-        const TFieldValue resto = First(commitment, "EMP_RESTO");
+        const TFieldValue resto = FirstValue(commitment, "EMP_RESTO");
         if (!resto.IsNull() && TAscii::Trim(resto.AsString()) == "S")
             add("PANU_NUMERO",
                 "Não é possível realizar essa operação, porque o empenho já foi transportado "
                 "para o ano seguinte.");
         // 4. What the commitment's liquidations still have to pay.
-        auto liquidations = Open(FConnection,
-                                 "SELECT COALESCE(SUM(L.LIQ_VALOR_LIQUIDO), 0) AS LIQUIDO,"
-                                 " COALESCE(SUM(L.LIQ_PAGO), 0) AS PAGO FROM CON_LIQUIDACAO L"
-                                 " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
-                                 " AND L.EMP_N_EMPENHO = :EMP",
-                                 {keys[0], keys[1], keys[2]});
-        const double aPagar = Cut(Cut(Money(First(liquidations, "LIQUIDO"))) -
-                                  Cut(Money(First(liquidations, "PAGO"))));
+        auto liquidations =
+            TDocumentFlow::Opened(FConnection,
+                                  "SELECT COALESCE(SUM(L.LIQ_VALOR_LIQUIDO), 0) AS LIQUIDO,"
+                                  " COALESCE(SUM(L.LIQ_PAGO), 0) AS PAGO FROM CON_LIQUIDACAO L"
+                                  " WHERE L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
+                                  " AND L.EMP_N_EMPENHO = :EMP",
+                                  {keys[0], keys[1], keys[2]});
+        const double aPagar = Cut(Cut(Money(FirstValue(liquidations, "LIQUIDO"))) -
+                                  Cut(Money(FirstValue(liquidations, "PAGO"))));
         if (valor > aPagar)
             add("PANU_NUMERO",
                 "Não é possível excluir a anulação, porque o empenho não possui saldo disponível "
@@ -319,15 +296,16 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
 double TConPagamentoAnulDAO::saldoDisponivel(int Aid) {
     using namespace ConPagamentoAnulDAODetail;
     try {
-        auto rows = Open(FConnection,
-                         "SELECT SUM(VALOR) AS VALOR FROM ("
-                         "SELECT COALESCE(P.PAG_VALOR, 0) AS VALOR FROM CON_PAGAMENTO P"
-                         " WHERE P.ID = :ID1"
-                         " UNION ALL "
-                         "SELECT -COALESCE(SUM(A.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL A"
-                         " WHERE A.ID_PAGAMENTO = :ID2)",
-                         {{"ID1", TFieldValue(Aid)}, {"ID2", TFieldValue(Aid)}});
-        return Money(First(rows, "VALOR"));
+        auto rows = TDocumentFlow::Opened(
+            FConnection,
+            "SELECT SUM(VALOR) AS VALOR FROM ("
+            "SELECT COALESCE(P.PAG_VALOR, 0) AS VALOR FROM CON_PAGAMENTO P"
+            " WHERE P.ID = :ID1"
+            " UNION ALL "
+            "SELECT -COALESCE(SUM(A.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL A"
+            " WHERE A.ID_PAGAMENTO = :ID2)",
+            {{"ID1", TFieldValue(Aid)}, {"ID2", TFieldValue(Aid)}});
+        return Money(FirstValue(rows, "VALOR"));
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
@@ -342,38 +320,40 @@ std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getNotaPagamentoAnulacaoReport(
     TFilterReport& f = *Aparams.filter;
     if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
         f.strentidadesselecionadas = std::to_string(headers.Entidade);
-    return Open(FConnection,
-                "SELECT * FROM CON_NOTA_OP_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPENHO, :PAGAMENTO,"
-                " :ANULACAO)",
-                {{"ENTIDADE", TFieldValue(headers.Entidade)},
-                 {"EXERCICIO", TFieldValue(headers.Exercicio)},
-                 {"EMPENHO", TFieldValue(f.emp1)},
-                 {"PAGAMENTO", TFieldValue(f.pag1)},
-                 {"ANULACAO", TFieldValue(f.nanulacao1)}});
+    return TDocumentFlow::Opened(
+        FConnection,
+        "SELECT * FROM CON_NOTA_OP_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPENHO, :PAGAMENTO,"
+        " :ANULACAO)",
+        {{"ENTIDADE", TFieldValue(headers.Entidade)},
+         {"EXERCICIO", TFieldValue(headers.Exercicio)},
+         {"EMPENHO", TFieldValue(f.emp1)},
+         {"PAGAMENTO", TFieldValue(f.pag1)},
+         {"ANULACAO", TFieldValue(f.nanulacao1)}});
 }
 
 std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getEstornoPagamentoDTO(TRequestRef Req) {
     using namespace ConPagamentoAnulDAODetail;
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     try {
-        return Open(FConnection,
-                    "SELECT PA.ID, PA.PANU_NUMERO, P.EMP_N_EMPENHO, P.EXE_ANO AS EMP_ANO,"
-                    " P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO, PA.DATA_ANULACAO,"
-                    " PA.PAG_VALOR_ANULADO, TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
-                    " FROM CON_PAGAMENTO_ANUL PA"
-                    " JOIN CON_PAGAMENTO P ON (PA.ID_PAGAMENTO = P.ID)"
-                    " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
-                    " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
-                    " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
-                    " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
-                    " WHERE PA.ID_REMESSA IS NULL AND PA.ID = :ID AND PA.ENT_CODIGO = :ENT"
-                    " AND PA.EXE_ANO = :EXE AND PA.EXE_ANO = :EMP_ANO",
-                    {{"ID", TFieldValue(id)},
-                     {"ENT", TFieldValue(dados.entidade)},
-                     {"EXE", TFieldValue(dados.exercicio)},
-                     {"EMP_ANO", TFieldValue(empAno)}});
+        return TDocumentFlow::Opened(
+            FConnection,
+            "SELECT PA.ID, PA.PANU_NUMERO, P.EMP_N_EMPENHO, P.EXE_ANO AS EMP_ANO,"
+            " P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO, PA.DATA_ANULACAO,"
+            " PA.PAG_VALOR_ANULADO, TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
+            " FROM CON_PAGAMENTO_ANUL PA"
+            " JOIN CON_PAGAMENTO P ON (PA.ID_PAGAMENTO = P.ID)"
+            " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
+            " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
+            " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
+            " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+            " WHERE PA.ID_REMESSA IS NULL AND PA.ID = :ID AND PA.ENT_CODIGO = :ENT"
+            " AND PA.EXE_ANO = :EXE AND PA.EXE_ANO = :EMP_ANO",
+            {{"ID", TFieldValue(id)},
+             {"ENT", TFieldValue(dados.entidade)},
+             {"EXE", TFieldValue(dados.exercicio)},
+             {"EMP_ANO", TFieldValue(empAno)}});
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }

@@ -19,8 +19,6 @@ struct TReportParams;
 // connection and transaction.
 namespace TPaymentAnnulmentRows {
 
-// The request's entity, exercise, month and user.
-TKvDadosCompetencia Context(TRequestRef Req);
 // Runs a write; a failure is raised again as a plain error with the same message.
 int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues);
 // A condition on an integer column of the caller's own model: "= n", or IS NULL for none.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "framework/ClientData.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -16,7 +17,7 @@ const TPaymentAnnulmentRows::TTable kRows{
     "PANU_NUMERO, EXE_ANO, ENT_CODIGO, SEQ, ID_PAGAMENTOANU, COC_CODIGO, NUM_DAM",
     "ID, PANU_NUMERO, SEQ", "SEQ"};
 
-using TPaymentAnnulmentRows::Context;
+using TDocumentFlow::DadosOf;
 using TPaymentAnnulmentRows::Equals;
 using TPaymentAnnulmentRows::Execute;
 
@@ -67,7 +68,7 @@ constexpr const char* kOrder = " ORDER BY EMP_N_EMPENHO, PAG_NUMERO, LIQ_NUMERO,
 std::shared_ptr<TConPagamentoAnulFonteArrayList>
 TConPagamentoAnulFonteDAO::getConPagamentoAnulFonte(TRequestRef Req) {
     using namespace ConPagamentoAnulFonteDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("PF_EXE", dados.exercicio);
     scope.Set("PF_ENT", dados.entidade);

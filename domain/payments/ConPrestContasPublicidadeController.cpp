@@ -6,6 +6,7 @@
 
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/payments/ConPrestContasPublicidadeDAO.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -32,7 +33,7 @@ const std::string kSaveTurn = "CON_PREST_CONTAS_PUBLICIDADE";
 
 // Every rule a document row breaks, row by row in array order (status false when there is one).
 TReturnError ValidaPrestacao(const TConPrestContasPublicidadeDetalhe& AModel) {
-    return TPaymentSide::Rules(
+    return TDocumentFlow::Rules(
         [&](TReturnError& AErrors) {
             for (const auto& item : AModel.FConPrestContas) {
                 const TConPrestContasPublicidade* row = item.get();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "domain/document_flow/PaymentSide.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/StrictNumber.hpp"
@@ -102,7 +103,7 @@ int Ano(const std::string& AText) {
 std::shared_ptr<TConPrestContasPublicidadesList>
 TConPrestContasPublicidadeDAO::getConPrestContasPublicidade(TRequestRef Req) {
     using namespace ConPrestContasPublicidadeDAODetail;
-    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     const bool pesquisa = PathHas(Req, "pesquisa");
     const bool detalhe = PathHas(Req, "detalhe");
     const std::string inner =
@@ -138,7 +139,7 @@ TConPrestContasPublicidade& TConPrestContasPublicidadeDAO::AppendEditRecord(
     TRequestRef Req) {
     using namespace ConPrestContasPublicidadeDAODetail;
     TConPrestContasPublicidade& m = AConPrestContasPublicidade;
-    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     const TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConPrestContasPublicidade::Columns(),
                              ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
@@ -155,7 +156,7 @@ TConPrestContasPublicidade& TConPrestContasPublicidadeDAO::AppendEditRecord(
 bool TConPrestContasPublicidadeDAO::DeleteWhere(TRequestRef Req, const std::string& ACondition,
                                                 int Aid, int AempAno) {
     using namespace ConPrestContasPublicidadeDAODetail;
-    const TKvDadosCompetencia dados = TPaymentSide::DadosOf(Req);
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     std::vector<TFieldValue> values = {TFieldValue(dados.exercicio), TFieldValue(dados.entidade),
                                        TFieldValue(Aid)};
     if (AempAno != kNullInt)

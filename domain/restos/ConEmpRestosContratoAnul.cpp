@@ -101,7 +101,7 @@ TConEmpRestosContratoAnul& TConEmpRestosContratoAnulDAO::AppendEditRecord(
                                          " CDMEMORANDO, LINHA",
                                          "ID");
     if (TClientDataSet* row = TRestosRecords::Returned(stored))
-        ARow.Fid = TRestosRecords::RowInt(*row, "ID");
+        ARow.Fid = TDocumentFlow::RowInt(*row, "ID");
     return ARow;
 }
 
@@ -135,6 +135,6 @@ TConEmpRestosContAnulItens& TconEmpRestosContAnulItensDAO::AppendEditRecord(
     const auto stored = TEmpRecords::Run(FConnection, "CON_EMP_RESTOS_CONT_ANUL_ITENS", write,
                                          "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE", "ID");
     if (TClientDataSet* row = TRestosRecords::Returned(stored))
-        AItem.Fid = TRestosRecords::RowInt(*row, "ID");
+        AItem.Fid = TDocumentFlow::RowInt(*row, "ID");
     return AItem;
 }

@@ -41,7 +41,7 @@ using TDocumentFlow::Cut;
 using TDocumentFlow::First;
 using TDocumentFlow::FirstRow;
 using TDocumentFlow::N;
-using TRestosRecords::RowInt;
+using TDocumentFlow::RowInt;
 
 // The ordinary commitment a restos commitment came from: the commitment of its number in its
 // own year, of the entity; 0 when there is none.

@@ -22,9 +22,9 @@ namespace ConEmpenhoRestosAnulacaoDAODetail {
 constexpr const char* kTable = "CON_EMPENHO_RESTOS_ANULACAO";
 constexpr const char* kReturning = "ID, ANU_CODIGO";
 
-using TRestosRecords::DadosOf;
-using TRestosRecords::RowInt;
-using TRestosRecords::RowMoney;
+using TDocumentFlow::DadosOf;
+using TDocumentFlow::RowInt;
+using TDocumentFlow::RowMoney;
 
 // The annulments of :PF_ENT and :PF_EXE, once per funding source of their commitment.
 constexpr const char* kBaseQuery =

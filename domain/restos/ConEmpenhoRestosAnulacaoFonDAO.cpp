@@ -77,8 +77,8 @@ TConEmpenhoRestosAnulacaoFon& TConEmpenhoRestosAnulacaoFonDAO::AppendEditRecord(
         FConnection, "CON_EMPENHO_RESTOS_ANULACAO_FON", write,
         "ANU_CODIGO, ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO", "ID, ANU_CODIGO");
     if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
-        ARow.Fid = TRestosRecords::RowInt(*row, "ID");
-        ARow.Fanu_codigo = TRestosRecords::RowInt(*row, "ANU_CODIGO");
+        ARow.Fid = TDocumentFlow::RowInt(*row, "ID");
+        ARow.Fanu_codigo = TDocumentFlow::RowInt(*row, "ANU_CODIGO");
     }
     return ARow;
 }

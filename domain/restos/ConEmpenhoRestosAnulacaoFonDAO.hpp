@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
 #include "framework/ModelList.hpp"
@@ -15,27 +16,11 @@ struct TReportParams;
 // The value a restos commitment annulment takes from one funding source and breakdown
 // (CON_EMPENHO_RESTOS_ANULACAO_FON), split into its unprocessed (valor_anulnproc) and processed
 // (valor_anulproc) part. The descriptions come only from the list query.
-struct TConEmpenhoRestosAnulacaoFon : TModel<TConEmpenhoRestosAnulacaoFon> {
-    int Fanu_codigo = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
+struct TConEmpenhoRestosAnulacaoFon : TEmpenhoAnulacaoFonteComum<TConEmpenhoRestosAnulacaoFon> {
     int Femp_ano = kNullInt;
-    int Fiduso = kNullInt;
-    int Ffonte = kNullInt;
-    int Fdesdobramento = kNullInt;
-    double Fvalor_anulacao = 0;
-    int Fdrgrp_codigo = kNullInt;
-    int Fdresp_codigo = kNullInt;
-    std::string Fdestrec_codigo;
     int Fid_empenhoanul = kNullInt;
     double Fvalor_anulproc = 0;
     double Fvalor_anulnproc = 0;
-    int Fid = kNullInt;
-    std::string Fdresp_descricao;
-    std::string Fdescricao;
-    std::string Fdesc_desdobramento;
-    std::string Fdestrec_descricao;
 
     static const TModelTable& ModelTable();
     // The columns and how the write stores them.

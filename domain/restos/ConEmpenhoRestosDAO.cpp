@@ -23,9 +23,9 @@ namespace ConEmpenhoRestosDAODetail {
 constexpr const char* kTable = "CON_EMPENHO_RESTOS";
 constexpr const char* kReturning = "ID, EMP_N_EMPENHO";
 
+using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstRow;
-using TRestosRecords::DadosOf;
-using TRestosRecords::RowInt;
+using TDocumentFlow::RowInt;
 
 // The columns of the list: every column of the write, then the ones the books, the audit court
 // and the database fill.

@@ -96,7 +96,7 @@ TConEmpenhoRestosFonte& TConEmpenhoRestosFonteDAO::AppendEditRecord(
         m, TConEmpenhoRestosFonte::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, 0);
     const auto stored = TEmpRecords::Run(FConnection, kTable, write, kMatching, "ID");
     if (TClientDataSet* row = TRestosRecords::Returned(stored))
-        m.Fid = TRestosRecords::RowInt(*row, "ID");
+        m.Fid = TDocumentFlow::RowInt(*row, "ID");
     return m;
 }
 

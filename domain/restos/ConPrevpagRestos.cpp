@@ -36,7 +36,7 @@ TConPrevpagRestos& TConPrevPagRestosDAO::AppendEditRecord(TConPrevpagRestos& ACo
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a previsão de pagamento é incluída ou alterada.");
     TEmpRecords::TWrite write = TEmpRecords::Prepare(m, TConPrevpagRestos::Columns(), true,
-                                                     TRestosRecords::DadosOf(Req).idusuario);
+                                                     TDocumentFlow::DadosOf(Req).idusuario);
     write.Names.insert(write.Names.begin(), "PREV_CODIGO");
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost && !(m.Fprev_codigo > 0)) {
         // The next number of the commitment, taken in the writing statement itself.
@@ -52,8 +52,8 @@ TConPrevpagRestos& TConPrevPagRestosDAO::AppendEditRecord(TConPrevpagRestos& ACo
         TEmpRecords::Run(FConnection, "CON_PREVPAG_RESTOS", write,
                          "PREV_EMP, PREV_EMPANO, PREV_ANO, PREV_ENT", "ID, PREV_CODIGO");
     if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
-        m.Fid = TRestosRecords::RowInt(*row, "ID");
-        m.Fprev_codigo = TRestosRecords::RowInt(*row, "PREV_CODIGO");
+        m.Fid = TDocumentFlow::RowInt(*row, "ID");
+        m.Fprev_codigo = TDocumentFlow::RowInt(*row, "PREV_CODIGO");
     }
     return m;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "framework/Connection.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/RequestRef.hpp"
@@ -12,18 +13,8 @@
 // The payment forecast of a restos commitment (CON_PREVPAG_RESTOS): a commitment keeps one,
 // numbered PREV_CODIGO within its number, year, exercise and entity, always of the commitment's
 // whole value.
-struct TConPrevpagRestos : TModel<TConPrevpagRestos> {
-    std::string Fdatamod;
-    int Fid = kNullInt;
-    int Fid_empenho = kNullInt;
-    int Fprev_ano = kNullInt;
-    int Fprev_codigo = kNullInt;
-    std::string Fprev_data;
-    int Fprev_emp = kNullInt;
+struct TConPrevpagRestos : TPrevpagComum<TConPrevpagRestos> {
     int Fprev_empano = kNullInt;
-    int Fprev_ent = kNullInt;
-    double Fprev_valor = 0;
-    int Fusuario = kNullInt;
 
     static const TModelTable& ModelTable();
     static const std::vector<TEmpColumn>& Columns();

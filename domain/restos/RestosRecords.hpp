@@ -3,6 +3,7 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
@@ -13,17 +14,10 @@
 // alike of the request and of the rows the database gives back.
 namespace TRestosRecords {
 
-// The request's entity, exercise and user (live or a snapshot).
-inline TKvDadosCompetencia DadosOf(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // The values of a list under the request's exercise (:PF_EXE) and entity (:PF_ENT), with the
 // installation's state (:PF_UF) when AState.
 inline TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, bool AState = false) {
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("PF_EXE", dados.exercicio);
     scope.Set("PF_ENT", dados.entidade);
@@ -44,15 +38,6 @@ inline TClientDataSet* Returned(const std::shared_ptr<IDataSet>& AStored) {
         return nullptr;
     rows.First();
     return &rows;
-}
-
-// An integer column of a row (the no-value integer when null); an amount (0 when null).
-inline int RowInt(TClientDataSet& ARow, const char* AColumn) {
-    return TEmpRecords::IntOf(ARow.ValueByName(AColumn));
-}
-inline double RowMoney(TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    return value.IsNull() ? 0 : value.AsFloat();
 }
 
 }  // namespace TRestosRecords

@@ -50,4 +50,37 @@ TEST(RulesCheckTest, KeepsTheBrokenRulesInOrderAndEndsAtAFailure) {
     }
 }
 
+TEST(PaymentSideRules, EntriesAndARaisingRuleGiveTheStatusAndTheEntries) {
+    struct TCase {
+        const char* Name;
+        bool Adds;    // the rules add one entry under "valor"
+        bool Raises;  // then one raises "Falha"
+        bool Alone;   // the failure is answered alone
+        std::vector<std::string> Paths;
+    };
+    const std::vector<TCase> cases = {
+        {"no rule broken", false, false, false, {}},
+        {"one rule broken", true, false, false, {"valor"}},
+        {"a raising rule after a broken one", true, true, false, {"valor", "undefined"}},
+        {"a raising rule answered alone", true, true, true, {"undefined"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TReturnError errors = TDocumentFlow::Rules(
+            [&](TReturnError& AErrors) {
+                if (c.Adds)
+                    AErrors.add(nullptr, "valor", "Valor em branco.");
+                if (c.Raises)
+                    throw std::runtime_error("Falha");
+            },
+            "undefined", c.Alone);
+        EXPECT_EQ(errors.status, c.Paths.empty());
+        ASSERT_EQ(errors.errorCount(), static_cast<int>(c.Paths.size()));
+        for (size_t i = 0; i < c.Paths.size(); ++i)
+            EXPECT_EQ(errors.Ferror[i].value("path", ""), c.Paths[i]);
+        if (c.Raises)
+            EXPECT_EQ(errors.Ferror.back().value("message", ""), "Falha");
+    }
+}
+
 }  // namespace rules_check_tests
