@@ -3,16 +3,6 @@
 #include "domain/commitments/CommitmentJson.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 
-namespace ConLiquidacaoAnulacaoDetail {
-
-template <typename T>
-int Append(std::vector<std::shared_ptr<T>>& AItems) {
-    AItems.push_back(std::make_shared<T>());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
-}  // namespace ConLiquidacaoAnulacaoDetail
-
 const std::vector<TEmpColumn>& TConLiquidacaoAnulacao::Columns() {
     using T = TConLiquidacaoAnulacao;
     using W = TEmpWrite;
@@ -78,20 +68,10 @@ std::shared_ptr<TConLiquidacaoAnulacaoDetalhe> TConLiquidacaoAnulacaoDetalhe::Fr
     d->FnotaFiscalAnulacao = TEmpJson::Items<TConNotaFiscalAnul>(
         AJson, "notaFiscalAnulacao",
         [](const TJson& A) { return JsonToModel<TConNotaFiscalAnul>(A); });
-    d->FrequisicaoDetalheArray = TEmpJson::Items<TConLiquidacaoAnulRequisicaoDetalhe>(
-        AJson, "requisicaoDetalheArray",
-        [](const TJson& A) { return TConLiquidacaoAnulRequisicaoDetalhe::FromJson(A); });
+    using TRequisicao = TLiquidationAnnulmentRows::TRequisitionDetalhe<TLiquidationAnnulmentTables>;
+    d->FrequisicaoDetalheArray = TEmpJson::Items<TRequisicao>(
+        AJson, "requisicaoDetalheArray", [](const TJson& A) { return TRequisicao::FromJson(A); });
     return d;
-}
-
-int TConLiquidacaoAnulacaoDetalhe::addLiquidacaoAnulacaoFontes() {
-    return ConLiquidacaoAnulacaoDetail::Append(FliquidacaoAnulacaoFonte);
-}
-int TConLiquidacaoAnulacaoDetalhe::addNotaFiscalAnul() {
-    return ConLiquidacaoAnulacaoDetail::Append(FnotaFiscalAnulacao);
-}
-int TConLiquidacaoAnulacaoDetalhe::addRequisicaoDetalheArray() {
-    return ConLiquidacaoAnulacaoDetail::Append(FrequisicaoDetalheArray);
 }
 
 TJson TConLiquidacaoAnulacaoDetalhe::Marshal() const {

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/liquidation/ConLiquidacaoAnulRequisicao.hpp"
-#include "domain/liquidation/ConLiquidacaoAnulacaoFonte.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnul.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
@@ -70,18 +69,13 @@ inline constexpr const char* kConLiquidacaoAnulacaosMember = "ConLiquidacaoAnula
 struct TConLiquidacaoAnulacaoDetalhe : TConLiquidacaoAnulacao {
     std::vector<std::shared_ptr<TConLiquidacaoAnulacaoFonte>> FliquidacaoAnulacaoFonte;
     std::vector<std::shared_ptr<TConNotaFiscalAnul>> FnotaFiscalAnulacao;
-    std::vector<std::shared_ptr<TConLiquidacaoAnulRequisicaoDetalhe>> FrequisicaoDetalheArray;
+    std::vector<std::shared_ptr<
+        TLiquidationAnnulmentRows::TRequisitionDetalhe<TLiquidationAnnulmentTables>>>
+        FrequisicaoDetalheArray;
 
     // The annulment and its children of a JSON object. Raises std::invalid_argument for values
     // that do not convert.
     static std::shared_ptr<TConLiquidacaoAnulacaoDetalhe> FromJson(const TJson& AJson);
-
-    int addLiquidacaoAnulacaoFontes();
-    void clearLiquidacaoAnulacaoFonte() { FliquidacaoAnulacaoFonte.clear(); }
-    int addNotaFiscalAnul();
-    void clearNotaFiscalAnul() { FnotaFiscalAnulacao.clear(); }
-    int addRequisicaoDetalheArray();
-    void clearRequisicaoDetalheArray() { FrequisicaoDetalheArray.clear(); }
 
     TJson Marshal() const override;
 };

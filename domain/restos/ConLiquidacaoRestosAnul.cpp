@@ -57,22 +57,12 @@ std::shared_ptr<TConLiquidacaoRestosAnulDetalhe> TConLiquidacaoRestosAnulDetalhe
     d->FliquidacaoAnulacaoFonte = TEmpJson::Items<TConLiquidacaoResAnulFonte>(
         AJson, "liquidacaoAnulacaoFonte",
         [](const TJson& A) { return JsonToModel<TConLiquidacaoResAnulFonte>(A); });
+    using TRequisicao =
+        TLiquidationAnnulmentRows::TRequisitionDetalhe<TRestosLiquidationAnnulmentTables>;
     d->FconLiquidacaoRestosAnulReqDetalheArray =
-        TEmpJson::Items<TConLiquidacaoRestosAnulReqDetalhe>(
-            AJson, "conLiquidacaoRestosAnulReqDetalheArray",
-            [](const TJson& A) { return TConLiquidacaoRestosAnulReqDetalhe::FromJson(A); });
+        TEmpJson::Items<TRequisicao>(AJson, "conLiquidacaoRestosAnulReqDetalheArray",
+                                     [](const TJson& A) { return TRequisicao::FromJson(A); });
     return d;
-}
-
-int TConLiquidacaoRestosAnulDetalhe::addLiquidacaoAnulacaoFontes() {
-    FliquidacaoAnulacaoFonte.push_back(std::make_shared<TConLiquidacaoResAnulFonte>());
-    return static_cast<int>(FliquidacaoAnulacaoFonte.size()) - 1;
-}
-
-int TConLiquidacaoRestosAnulDetalhe::addConLiquidacaoRestosAnulReqDetalheArray() {
-    FconLiquidacaoRestosAnulReqDetalheArray.push_back(
-        std::make_shared<TConLiquidacaoRestosAnulReqDetalhe>());
-    return static_cast<int>(FconLiquidacaoRestosAnulReqDetalheArray.size()) - 1;
 }
 
 TJson TConLiquidacaoRestosAnulDetalhe::Marshal() const {
