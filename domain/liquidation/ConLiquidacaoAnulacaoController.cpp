@@ -25,6 +25,10 @@ namespace ConLiquidacaoAnulacaoControllerDetail {
 
 using TDocumentFlow::Cut;
 using TDocumentFlow::N;
+using TLiquidationAnnulmentRows::Amount;
+using TLiquidationAnnulmentRows::First;
+using TLiquidationAnnulmentRows::Open;
+using TLiquidationAnnulmentRows::Text;
 using Tables = TLiquidationAnnulmentTables;
 
 const std::string kTag = "TConLiquidacaoAnulacaoController";
@@ -42,57 +46,116 @@ struct TStored {
 };
 
 TStored StoredByNumber(IConnection& AConnection, int ALanuCodigo, int AEntidade, int AExercicio) {
-    TStored stored;
-    auto rows = AConnection.GetDataSet(
-        "SELECT FIRST 1 ANULACAO_AUTOMATICA, LANU_VALOR FROM CON_LIQUIDACAO_ANULACAO"
-        " WHERE LANU_CODIGO = :COD AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("COD", ALanuCodigo)
-        .addParameter("ENT", AEntidade)
-        .addParameter("EXE", AExercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return stored;
-    row.First();
-    stored.Found = true;
-    const TFieldValue mark = row.ValueByName("ANULACAO_AUTOMATICA");
-    stored.Automatica = mark.IsNull() ? std::string() : TAscii::Trim(mark.AsString());
-    const TFieldValue value = row.ValueByName("LANU_VALOR");
-    stored.Valor = value.IsNull() ? 0 : value.AsFloat();
-    return stored;
+    auto rows = Open(AConnection,
+                     "SELECT FIRST 1 ANULACAO_AUTOMATICA, LANU_VALOR FROM CON_LIQUIDACAO_ANULACAO"
+                     " WHERE LANU_CODIGO = :COD AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                     {{"COD", ALanuCodigo}, {"ENT", AEntidade}, {"EXE", AExercicio}});
+    if (rows->DataSet().IsEmpty())
+        return {};
+    return {true, Text(First(rows, "ANULACAO_AUTOMATICA")), Amount(First(rows, "LANU_VALOR"))};
 }
 
 // The annulled liquidation of the request's entity and exercise: its ID and its commitment's.
 void ResolveLiquidacao(TConLiquidacaoAnulacao& AModel, IConnection& AConnection) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = :LIQ"
-        " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("LIQ", AModel.Fliq_numero)
-        .addParameter("EMP", AModel.Femp_n_empenho)
-        .addParameter("ENT", AModel.Fent_codigo)
-        .addParameter("EXE", AModel.Fexe_ano)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+    auto rows = Open(AConnection,
+                     "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = :LIQ"
+                     " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                     {{"LIQ", AModel.Fliq_numero},
+                      {"EMP", AModel.Femp_n_empenho},
+                      {"ENT", AModel.Fent_codigo},
+                      {"EXE", AModel.Fexe_ano}});
+    if (rows->DataSet().IsEmpty())
         throw std::runtime_error("Liquidação não encontrada.");
-    row.First();
-    AModel.Fid_liquidacao = TEmpRecords::IntOf(row.ValueByName("ID"));
-    AModel.Fid_empenho = TEmpRecords::IntOf(row.ValueByName("ID_EMPENHO"));
+    AModel.Fid_liquidacao = TEmpRecords::IntOf(First(rows, "ID"));
+    AModel.Fid_empenho = TEmpRecords::IntOf(First(rows, "ID_EMPENHO"));
 }
 
 // Whether annulment AId belongs to the request's entity and exercise.
 bool Own(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT ID FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID AND ENT_CODIGO = :ENT"
-        " AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", AId)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
-    return !rows->DataSet().IsEmpty();
+    return !Open(AConnection,
+                 "SELECT ID FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID AND ENT_CODIGO = :ENT"
+                 " AND EXE_ANO = :EXE",
+                 {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}})
+                ->DataSet()
+                .IsEmpty();
+}
+
+// Every rule the annulment breaks, into AErrors (status false when there is one).
+void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocumentFlow::TRun& run) {
+    THorseRequest& Req = run.Req;
+    IConnection& AConnection = run.Connection;
+    TConLiquidacaoAnulacaoDAO ADao(AConnection);
+
+    const auto add = [&AErrors](const TModelBase* AModel, const char* AField,
+                                const std::string& AMessage) {
+        AErrors.add(AModel, AField, AMessage);
+    };
+    TLiquidationAnnulment::Judge(AErrors, &m, "undefined", [&] {
+        const TLiquidationAnnulment::THead head =
+            TLiquidationAnnulment::Head(m, AErrors, Req, AConnection,
+                                        TPostedDocuments::LiquidationAnnulment, false, m.Fexe_ano);
+        // An automatic annulment is the posting's that made it: the stored row of the number
+        // decides, never the body's mark or id.
+        TStored stored;
+        if (m.Flanu_codigo > 0)
+            stored = StoredByNumber(AConnection, m.Flanu_codigo, m.Fent_codigo, m.Fexe_ano);
+        if (stored.Found && !stored.Automatica.empty())
+            add(&m, "anulacao_automatica",
+                "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
+                "de " +
+                    std::string(stored.Automatica == "L" ? "Liquidação" : "Pagamento") + " .");
+        TLiquidationAnnulment::Exercise(m, head.Ano, head.Dados.exercicio, AErrors);
+        const TDateTime lanuData = StrToDateOnly(head.Data);
+        const TDateTime anulacaoPagamento =
+            ADao.verificaDataAnulacaoPagamento(Req, m.Fliq_numero, m.Femp_n_empenho);
+        if (!anulacaoPagamento.IsEmpty() && anulacaoPagamento > lanuData)
+            add(&m, "lanu_data",
+                "A data informada não pode ser menor que a data da anulação do pagamento.");
+        if (!ADao.VerificaMedicao(Req, m.Fliq_numero, m.Femp_n_empenho, m.Flanu_valor))
+            add(&m, "undefined", "A data informada não pode ser menor que a data da liquidação.");
+        const TDateTime liquidacao =
+            ADao.verificaDataLiquidacao(Req, m.Fliq_numero, m.Femp_n_empenho);
+        if (!liquidacao.IsEmpty() && liquidacao > lanuData)
+            add(&m, "lanu_data", "A data informada não pode ser menor que a data da liquidação.");
+
+        TAmountSum notas;
+        for (const auto& nota : m.FnotaFiscalAnulacao) {
+            if (!nota)
+                continue;
+            if (TAscii::Trim(nota->Fnot_numero).empty())
+                add(nota.get(), "not_numero", "O campo Número da Nota Fiscal está em branco.");
+            if (TAscii::Trim(nota->Fnot_serie).empty())
+                add(nota.get(), "not_serie", "O Campo Série da Nota Fiscal está em branco.");
+            if (nota->Fnota_valor_anul <= 0)
+                add(nota.get(), "nota_valor_anul",
+                    "O Campo Valor Anulado da Nota Fiscal está em branco.");
+            notas.Add(nota->Fnota_valor_anul);
+        }
+        if (!m.FnotaFiscalAnulacao.empty() &&
+            Cut(std::fabs(m.Flanu_valor)) != Cut(std::fabs(notas.Value())))
+            add(&m, "lanu_valor",
+                "O valor da anulação da liquidação deve ser igual ao valor total das notas "
+                "fiscais vinculadas.");
+
+        TLiquidationAnnulment::Sources(m.FliquidacaoAnulacaoFonte, head.Ano, true, AErrors);
+
+        if (!m.Fcfg_possui_retencao)
+            TLiquidationAnnulment::Requisitions(m, m.FrequisicaoDetalheArray, m.Flanu_valor,
+                                                AErrors);
+        TLiquidationAnnulment::Month(m, head.Mes, head.Dados.competencia, AErrors);
+
+        // No more than the liquidation still has open; a change gives its own stored value back
+        // first.
+        if (m.Flanu_valor > 0 && m.Fliq_numero != kNullInt && m.Femp_n_empenho != kNullInt) {
+            double saldo = ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Femp_n_empenho);
+            if (stored.Found)
+                saldo += stored.Valor;
+            if (Cut(m.Flanu_valor) > Cut(saldo))
+                add(&m, "lanu_valor",
+                    "O valor da anulação não pode ser superior ao saldo disponível da "
+                    "liquidação.");
+        }
+    });
 }
 
 // The annulment on the document frame: held by its liquidation, written with its children.
@@ -106,12 +169,7 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAn
         return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero), TFieldValue(m.Fexe_ano),
                 TFieldValue(m.Fent_codigo)};
     },
-    .Validate =
-        [](auto& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-            TConLiquidacaoAnulacaoDAO dao(run.Connection);
-            TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(m, dao, errors, run.Req,
-                                                                       run.Action, run.Connection);
-        },
+    .Validate = Validate,
     // The record, its sources, its invoice annulments and its requisitions.
     .Write =
         [](auto& m, TDocumentFlow::TRun& run) {
@@ -190,83 +248,6 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 }
 
 }  // namespace ConLiquidacaoAnulacaoControllerDetail
-
-void TConLiquidacaoAnulacaoController::validaAnulacaoLiquidacao(
-    TConLiquidacaoAnulacaoDetalhe& AModel, TConLiquidacaoAnulacaoDAO& ADao, TReturnError& AErrors,
-    THorseRequest& Req, TTipoAcaoGravar, IConnection& AConnection) {
-    using namespace ConLiquidacaoAnulacaoControllerDetail;
-    TConLiquidacaoAnulacaoDetalhe& m = AModel;
-    const auto add = [&AErrors](const TModelBase* AModel, const char* AField,
-                                const std::string& AMessage) {
-        AErrors.add(AModel, AField, AMessage);
-    };
-    TLiquidationAnnulment::Judge(AErrors, &m, "undefined", [&] {
-        const TLiquidationAnnulment::THead head =
-            TLiquidationAnnulment::Head(m, AErrors, Req, AConnection,
-                                        TPostedDocuments::LiquidationAnnulment, false, m.Fexe_ano);
-        // An automatic annulment is the posting's that made it: the stored row of the number
-        // decides, never the body's mark or id.
-        TStored stored;
-        if (m.Flanu_codigo > 0)
-            stored = StoredByNumber(AConnection, m.Flanu_codigo, m.Fent_codigo, m.Fexe_ano);
-        if (stored.Found && !stored.Automatica.empty())
-            add(&m, "anulacao_automatica",
-                "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
-                "de " +
-                    std::string(stored.Automatica == "L" ? "Liquidação" : "Pagamento") + " .");
-        TLiquidationAnnulment::Exercise(m, head.Ano, head.Dados.exercicio, AErrors);
-        const TDateTime lanuData = StrToDateOnly(head.Data);
-        const TDateTime anulacaoPagamento =
-            ADao.verificaDataAnulacaoPagamento(Req, m.Fliq_numero, m.Femp_n_empenho);
-        if (!anulacaoPagamento.IsEmpty() && anulacaoPagamento > lanuData)
-            add(&m, "lanu_data",
-                "A data informada não pode ser menor que a data da anulação do pagamento.");
-        if (!ADao.VerificaMedicao(Req, m.Fliq_numero, m.Femp_n_empenho, m.Flanu_valor))
-            add(&m, "undefined", "A data informada não pode ser menor que a data da liquidação.");
-        const TDateTime liquidacao =
-            ADao.verificaDataLiquidacao(Req, m.Fliq_numero, m.Femp_n_empenho);
-        if (!liquidacao.IsEmpty() && liquidacao > lanuData)
-            add(&m, "lanu_data", "A data informada não pode ser menor que a data da liquidação.");
-
-        TAmountSum notas;
-        for (const auto& nota : m.FnotaFiscalAnulacao) {
-            if (!nota)
-                continue;
-            if (TAscii::Trim(nota->Fnot_numero).empty())
-                add(nota.get(), "not_numero", "O campo Número da Nota Fiscal está em branco.");
-            if (TAscii::Trim(nota->Fnot_serie).empty())
-                add(nota.get(), "not_serie", "O Campo Série da Nota Fiscal está em branco.");
-            if (nota->Fnota_valor_anul <= 0)
-                add(nota.get(), "nota_valor_anul",
-                    "O Campo Valor Anulado da Nota Fiscal está em branco.");
-            notas.Add(nota->Fnota_valor_anul);
-        }
-        if (!m.FnotaFiscalAnulacao.empty() &&
-            Cut(std::fabs(m.Flanu_valor)) != Cut(std::fabs(notas.Value())))
-            add(&m, "lanu_valor",
-                "O valor da anulação da liquidação deve ser igual ao valor total das notas "
-                "fiscais vinculadas.");
-
-        TLiquidationAnnulment::Sources(m.FliquidacaoAnulacaoFonte, head.Ano, true, AErrors);
-
-        if (!m.Fcfg_possui_retencao)
-            TLiquidationAnnulment::Requisitions(m, m.FrequisicaoDetalheArray, m.Flanu_valor,
-                                                AErrors);
-        TLiquidationAnnulment::Month(m, head.Mes, head.Dados.competencia, AErrors);
-
-        // No more than the liquidation still has open; a change gives its own stored value back
-        // first.
-        if (m.Flanu_valor > 0 && m.Fliq_numero != kNullInt && m.Femp_n_empenho != kNullInt) {
-            double saldo = ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Femp_n_empenho);
-            if (stored.Found)
-                saldo += stored.Valor;
-            if (Cut(m.Flanu_valor) > Cut(saldo))
-                add(&m, "lanu_valor",
-                    "O valor da anulação não pode ser superior ao saldo disponível da "
-                    "liquidação.");
-        }
-    });
-}
 
 void TConLiquidacaoAnulacaoController::Registry() {
     using namespace ConLiquidacaoAnulacaoControllerDetail;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -10,11 +11,13 @@
 #include "domain/commitments/CommitmentJson.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
+#include "framework/Numbering.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -33,8 +36,116 @@ class TRequestContent;
 //   kRestos                       the rows of a restos annulment: the restos commitment's year
 //                                 (EMP_ANO) is part of their key, and a source is listed even
 //                                 where its names are missing from the registries.
-// Every statement runs on the caller's connection and transaction; values are bound.
+// Here stand as well the write of the annulment's own record and the reads its data access and
+// controllers share. Every statement runs on the caller's connection and transaction; values
+// are bound.
 namespace TLiquidationAnnulmentRows {
+
+// The rows of ASql with AValues bound by name, open. A failure is raised again as a plain error
+// with its message.
+inline std::shared_ptr<IDataSet> Open(
+    IConnection& AConnection, const std::string& ASql,
+    const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
+    try {
+        auto rows = AConnection.GetDataSet(ASql, false);
+        for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+        rows->open();
+        return rows;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+inline std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                                      const TLibFunctionsDatabase::TBoundValues& AValues) {
+    try {
+        auto rows = AConnection.GetDataSet(ASql, false);
+        AValues.BindTo(*rows);
+        rows->open();
+        return rows;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+// The request's entity, exercise, month and user.
+inline TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+// The value of AColumn in the first of ARows; null when there is none.
+inline TFieldValue First(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
+    TClientDataSet& rows = ARows->DataSet();
+    if (rows.IsEmpty())
+        return TFieldValue();
+    rows.First();
+    return rows.ValueByName(AColumn);
+}
+
+// A text of a row, trimmed; empty when null.
+inline std::string Text(const TFieldValue& AValue) {
+    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
+}
+
+// An amount of a row; 0 when null.
+inline double Amount(const TFieldValue& AValue) {
+    return AValue.IsNull() ? 0 : AValue.AsFloat();
+}
+
+// Writes annulment m into ATable in the caller's transaction; AUser is the request's user. An
+// insert (tpPost) takes the next number of the annulment's entity and exercise (the unique key
+// refuses a number another save took meanwhile, and the next one is tried). A change is an
+// UPDATE of the stored row AWhere selects (":ANU_ID" is the record's id), its columns AKept left
+// as they are, so that it never inserts a row: ANotFound is raised when there is none. Sets id
+// and lanu_codigo. Values are taken first: a bad date fails before a number is taken. A failure
+// is raised again as a plain error with its message.
+template <class TModel>
+TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
+                    TTipoAcaoGravar AAction, int AUser, const std::vector<std::string>& AKept,
+                    const std::string& AWhere, const std::string& ANotFound) {
+    TEmpRecords::TWrite write = TLiquidationDates::Prepare(m, TModel::Columns(), true, AUser);
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        const int id = TEmpRecords::IntOf(First(AStored, "ID"));
+        if (id == kNullInt)
+            return false;
+        m.Fid = id;
+        m.Flanu_codigo = TEmpRecords::IntOf(First(AStored, "LANU_CODIGO"));
+        return true;
+    };
+    try {
+        if (AAction == TTipoAcaoGravar::tpPost) {
+            const std::string scope =
+                "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+                " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo));
+            TNumbering::InsertWithNextNumber(
+                AConnection, ATable, "LANU_CODIGO",
+                [&](int ANumber) {
+                    write.Set("LANU_CODIGO", TFieldValue(ANumber));
+                    take(TEmpRecords::Run(AConnection, ATable, write, "", "ID, LANU_CODIGO"));
+                },
+                scope);
+            return m;
+        }
+        std::string sets;
+        for (size_t i = 0; i < write.Names.size(); ++i)
+            if (std::find(AKept.begin(), AKept.end(), write.Names[i]) == AKept.end())
+                sets += (sets.empty() ? "" : ", ") + write.Names[i] + " = " + write.Marks[i];
+        auto stored = AConnection.GetDataSet(std::string("UPDATE ") + ATable + " SET " + sets +
+                                                 AWhere + " RETURNING ID, LANU_CODIGO",
+                                             false);
+        write.Set("ANU_ID", TFieldValue(m.Fid));
+        write.Values.BindTo(*stored);
+        stored->open();
+        // An UPDATE ... RETURNING that meets no row answers one row of nulls.
+        if (!take(stored))
+            throw std::runtime_error(ANotFound);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return m;
+}
 
 // What a child table is called.
 struct TNames {
@@ -75,8 +186,7 @@ inline void Upsert(IConnection& AConnection, const char* ATable, const TEmpRecor
 // The values of a child list's own parameters: the request's entity and exercise, the
 // installation's state.
 inline TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    const TKvDadosCompetencia dados = Context(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("ROWS_ENT", dados.entidade);
     scope.Set("ROWS_EXE", dados.exercicio);

@@ -20,6 +20,10 @@ namespace ConLiquidacaoRestosAnulControllerDetail {
 
 using TDocumentFlow::Cut;
 using TDocumentFlow::N;
+using TLiquidationAnnulmentRows::Amount;
+using TLiquidationAnnulmentRows::First;
+using TLiquidationAnnulmentRows::Open;
+using TLiquidationAnnulmentRows::Text;
 using Tables = TRestosLiquidationAnnulmentTables;
 
 const std::string kTag = "TConLiquidacaoRestosAnulController";
@@ -32,63 +36,85 @@ constexpr int kTabelaAnulacaoLiquidacaoRestos = 34;
 // The mark of the stored annulment with the record's id in the request's entity and exercise;
 // empty when it has none or there is no such annulment.
 std::string StoredMark(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT ANULACAO_AUTOMATICA FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID"
-        " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", AId)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return {};
-    row.First();
-    const TFieldValue mark = row.ValueByName("ANULACAO_AUTOMATICA");
-    return mark.IsNull() ? std::string() : TAscii::Trim(mark.AsString());
+    return Text(
+        First(Open(AConnection,
+                   "SELECT ANULACAO_AUTOMATICA FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID"
+                   " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                   {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}}),
+              "ANULACAO_AUTOMATICA"));
 }
 
 // What a change gives back before its new amount is judged: the stored amount of the same
 // annulment (its id in the request's entity and exercise) of the same liquidation.
 double StoredValue(IConnection& AConnection, const TConLiquidacaoRestosAnul& AModel,
                    const TKvDadosCompetencia& ADados) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT LANU_VALOR FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
-        " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO"
-        " AND COALESCE(TRIM(ANULACAO_AUTOMATICA), '') = ''",
-        false);
-    rows->addParameter("ID", AModel.Fid)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .addParameter("LIQ", AModel.Fliq_numero)
-        .addParameter("EMP", AModel.Femp_n_empenho)
-        .addParameter("ANO", AModel.Femp_ano)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    const TFieldValue value = row.ValueByName("LANU_VALOR");
-    return value.IsNull() ? 0 : value.AsFloat();
+    return Amount(First(
+        Open(
+            AConnection,
+            "SELECT LANU_VALOR FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
+            " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO"
+            " AND COALESCE(TRIM(ANULACAO_AUTOMATICA), '') = ''",
+            {{"ID", AModel.Fid},
+             {"ENT", ADados.entidade},
+             {"EXE", ADados.exercicio},
+             {"LIQ", AModel.Fliq_numero},
+             {"EMP", AModel.Femp_n_empenho},
+             {"ANO", AModel.Femp_ano}}),
+        "LANU_VALOR"));
 }
 
 // The annulled restos liquidation of the request's entity and exercise: its ID.
 void ResolveLiquidacao(TConLiquidacaoRestosAnul& AModel, IConnection& AConnection) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT ID FROM CON_LIQUIDACAO_RESTOS WHERE LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP"
-        " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("LIQ", AModel.Fliq_numero)
-        .addParameter("EMP", AModel.Femp_n_empenho)
-        .addParameter("ANO", AModel.Femp_ano)
-        .addParameter("ENT", AModel.Fent_codigo)
-        .addParameter("EXE", AModel.Fexe_ano)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+    auto rows = Open(AConnection,
+                     "SELECT ID FROM CON_LIQUIDACAO_RESTOS WHERE LIQ_NUMERO = :LIQ"
+                     " AND EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT"
+                     " AND EXE_ANO = :EXE",
+                     {{"LIQ", AModel.Fliq_numero},
+                      {"EMP", AModel.Femp_n_empenho},
+                      {"ANO", AModel.Femp_ano},
+                      {"ENT", AModel.Fent_codigo},
+                      {"EXE", AModel.Fexe_ano}});
+    if (rows->DataSet().IsEmpty())
         throw std::runtime_error("Liquidação de restos não encontrada.");
-    row.First();
-    AModel.Fid_liquidacao = TEmpRecords::IntOf(row.ValueByName("ID"));
+    AModel.Fid_liquidacao = TEmpRecords::IntOf(First(rows, "ID"));
+}
+
+// Every rule the annulment breaks, into AErrors (status false when there is one).
+void Validate(TConLiquidacaoRestosAnulDetalhe& m, TReturnError& AErrors, TDocumentFlow::TRun& run) {
+    THorseRequest& Req = run.Req;
+    IConnection& AConnection = run.Connection;
+    TConLiquidacaoRestosAnulDAO ADao(AConnection);
+    const TTipoAcaoGravar ATipoAcaoGravar = run.Action;
+
+    TLiquidationAnnulment::Judge(AErrors, nullptr, "", [&] {
+        // A number the body leaves blank: absent (0), null (the no-value integer) or below 1.
+        const TLiquidationAnnulment::THead head = TLiquidationAnnulment::Head(
+            m, AErrors, Req, AConnection, TPostedDocuments::RestosLiquidationAnnulment, true,
+            m.Femp_ano);
+        // An automatic annulment belongs to the restos payment that wrote it.
+        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut &&
+            !StoredMark(AConnection, m.Fid, head.Dados).empty())
+            AErrors.add(&m, "anulacao_automatica",
+                        "Esta anulação não pode ser alterada pois é referente a uma anulação "
+                        "automática de Pagamento .");
+        TLiquidationAnnulment::Exercise(m, head.Ano, head.Dados.exercicio, AErrors);
+        TLiquidationAnnulment::Sources(m.FliquidacaoAnulacaoFonte, head.Ano, false, AErrors);
+        TLiquidationAnnulment::Requisitions(m, m.FconLiquidacaoRestosAnulReqDetalheArray,
+                                            m.Flanu_valor, AErrors);
+        TLiquidationAnnulment::Month(m, head.Mes, head.Dados.competencia, AErrors);
+
+        // No more than the liquidation still has open; a change gives its own stored amount
+        // back first.
+        if (m.Flanu_valor > 0 && m.Fliq_numero > 0 && m.Femp_n_empenho > 0) {
+            double saldo =
+                ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Femp_n_empenho, m.Femp_ano);
+            if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
+                saldo += StoredValue(AConnection, m, head.Dados);
+            if (Cut(m.Flanu_valor) > Cut(saldo))
+                AErrors.add(&m, "lanu_valor",
+                            "Esta liquidação não possui saldo disponivel para anulação.");
+        }
+    });
 }
 
 // The annulment on the document frame: held by its restos liquidation, written with its
@@ -104,12 +130,7 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave = TLiquidation
         return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero), TFieldValue(m.Femp_ano),
                 TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)};
     },
-    .Validate =
-        [](auto& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-            TConLiquidacaoRestosAnulDAO dao(run.Connection);
-            TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
-                m, dao, errors, run.Req, run.Action, run.Connection);
-        },
+    .Validate = Validate,
     .Write =
         [](auto& m, TDocumentFlow::TRun& run) {
             IConnection& c = run.Connection;
@@ -131,21 +152,14 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave = TLiquidation
 // no such annulment.
 std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
                                              const TKvDadosCompetencia& ADados) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO, EXE_ANO, ENT_CODIGO"
-        " FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("ID", AId)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
-        return {TFieldValue(), TFieldValue(), TFieldValue(), TFieldValue(), TFieldValue()};
-    row.First();
+    auto rows = Open(AConnection,
+                     "SELECT EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO, EXE_ANO, ENT_CODIGO"
+                     " FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
+                     " AND EXE_ANO = :EXE",
+                     {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}});
     std::vector<TFieldValue> key;
     for (const char* column : {"EMP_N_EMPENHO", "LIQ_NUMERO", "EMP_ANO", "EXE_ANO", "ENT_CODIGO"})
-        key.push_back(row.ValueByName(column));
+        key.push_back(First(rows, column));
     return key;
 }
 
@@ -192,43 +206,6 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 }
 
 }  // namespace ConLiquidacaoRestosAnulControllerDetail
-
-void TConLiquidacaoRestosAnulController::validaAnulacaoLiquidacao(
-    TConLiquidacaoRestosAnulDetalhe& AModel, TConLiquidacaoRestosAnulDAO& ADao,
-    TReturnError& AErrors, THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
-    IConnection& AConnection) {
-    using namespace ConLiquidacaoRestosAnulControllerDetail;
-    TConLiquidacaoRestosAnulDetalhe& m = AModel;
-    TLiquidationAnnulment::Judge(AErrors, nullptr, "", [&] {
-        // A number the body leaves blank: absent (0), null (the no-value integer) or below 1.
-        const TLiquidationAnnulment::THead head = TLiquidationAnnulment::Head(
-            m, AErrors, Req, AConnection, TPostedDocuments::RestosLiquidationAnnulment, true,
-            m.Femp_ano);
-        // An automatic annulment belongs to the restos payment that wrote it.
-        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut &&
-            !StoredMark(AConnection, m.Fid, head.Dados).empty())
-            AErrors.add(&m, "anulacao_automatica",
-                        "Esta anulação não pode ser alterada pois é referente a uma anulação "
-                        "automática de Pagamento .");
-        TLiquidationAnnulment::Exercise(m, head.Ano, head.Dados.exercicio, AErrors);
-        TLiquidationAnnulment::Sources(m.FliquidacaoAnulacaoFonte, head.Ano, false, AErrors);
-        TLiquidationAnnulment::Requisitions(m, m.FconLiquidacaoRestosAnulReqDetalheArray,
-                                            m.Flanu_valor, AErrors);
-        TLiquidationAnnulment::Month(m, head.Mes, head.Dados.competencia, AErrors);
-
-        // No more than the liquidation still has open; a change gives its own stored amount
-        // back first.
-        if (m.Flanu_valor > 0 && m.Fliq_numero > 0 && m.Femp_n_empenho > 0) {
-            double saldo =
-                ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Femp_n_empenho, m.Femp_ano);
-            if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
-                saldo += StoredValue(AConnection, m, head.Dados);
-            if (Cut(m.Flanu_valor) > Cut(saldo))
-                AErrors.add(&m, "lanu_valor",
-                            "Esta liquidação não possui saldo disponivel para anulação.");
-        }
-    });
-}
 
 void TConLiquidacaoRestosAnulController::Registry() {
     using namespace ConLiquidacaoRestosAnulControllerDetail;
