@@ -153,6 +153,22 @@ void Requisitions(const TModelBase& AModel, const std::vector<std::shared_ptr<TR
                     "requisições deve ser igual ao valor da anulação.");
 }
 
+// The rules of a delete on the stored annulment's date (AParts; 0 without one): in the request's
+// exercise and month.
+inline void StoredPeriod(const TDateTime::TParts& AParts, const TKvDadosCompetencia& ADados,
+                         TReturnError& AErrors) {
+    if (AParts.Year != ADados.exercicio)
+        AErrors.add(nullptr, "exe_ano",
+                    "Você está tentando excluir um registro com a data fora do exercício "
+                    "selecionado. Não é permitido excluir um registro fora do exercício "
+                    "selecionado no momento.");
+    if (AParts.Month != ADados.competencia)
+        AErrors.add(nullptr, "LANU_MES",
+                    "Atenção! você está tentando excluir um registro com a data no mês de " +
+                        TDocumentFlow::NomeMes(AParts.Month) +
+                        " Não é permitido excluir um registro fora do mês selecionado no momento.");
+}
+
 // The steps every annulment's save declares alike, added to ASave: the annulment is filed under
 // the request's entity and exercise; it is inserted while it has no number (0 or below), else
 // changed; once its rules passed its automatic-annulment mark is cleared (those marks are the

@@ -5,7 +5,7 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
-#include "domain/liquidation/ConNotaFiscalAnul.hpp"
+#include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 

@@ -6,6 +6,7 @@
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationAnnulment.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
@@ -26,10 +27,10 @@ constexpr const char* kTable = "CON_LIQUIDACAO_ANULACAO";
 constexpr int kTynSystem = 3;
 
 using TDocumentFlow::Cut;
-using TDocumentFlow::NomeMes;
 using TLiquidationAnnulmentRows::Context;
 using TLiquidationAnnulmentRows::First;
 using TLiquidationAnnulmentRows::Open;
+using TLiquidationAnnulmentRows::Paged;
 using TLiquidationAnnulmentRows::Text;
 
 int Execute(IConnection& AConnection, const std::string& ASql,
@@ -70,10 +71,6 @@ constexpr const char* kBaseQuery =
     " JOIN TBO_DESPESA TD ON (E.ID_DESPESA = TD.ID)"
     " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = L.ID_REMESSA)"
     " WHERE L.EXE_ANO = :LA_EXE AND L.ENT_CODIGO = :LA_ENT";
-
-bool Paged(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
-}
 
 // The required query value as an integer (0 when it is not one).
 int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
@@ -246,15 +243,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
                 "protocolada.");
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::LiquidationAnnulmentById,
                                            {Aid}, result, "lanu_data");
-        if (parts.Year != dados.exercicio)
-            add("exe_ano",
-                "Você está tentando excluir um registro com a data fora do exercício selecionado. "
-                "Não é permitido excluir um registro fora do exercício selecionado no momento.");
-        if (parts.Month != dados.competencia)
-            add("LANU_MES",
-                "Atenção! você está tentando excluir um registro com a data no mês de " +
-                    NomeMes(parts.Month) +
-                    " Não é permitido excluir um registro fora do mês selecionado no momento.");
+        TLiquidationAnnulment::StoredPeriod(parts, dados, result);
         if (!First(Open(FConnection,
                         "SELECT FIRST 1 ID FROM CON_DEVOLUCAO_ADIANTAMENTO"
                         " WHERE ID_LIQUIDACAOANUL = :ID",

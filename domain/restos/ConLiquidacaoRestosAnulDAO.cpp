@@ -5,6 +5,7 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationAnnulment.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "domain/restos/RestosBalances.hpp"
 #include "framework/Ascii.hpp"
@@ -20,7 +21,6 @@ namespace ConLiquidacaoRestosAnulDAODetail {
 
 constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS_ANUL";
 
-using TDocumentFlow::NomeMes;
 using TLiquidationAnnulmentRows::Context;
 using TLiquidationAnnulmentRows::Open;
 using TLiquidationAnnulmentRows::Text;
@@ -156,15 +156,7 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
             add("protocolo",
                 "Esta anulação de liquidação não pode ser excluída, pois a competência já foi "
                 "protocolada.");
-        if (parts.Year != dados.exercicio)
-            add("exe_ano",
-                "Você está tentando excluir um registro com a data fora do exercício selecionado. "
-                "Não é permitido excluir um registro fora do exercício selecionado no momento.");
-        if (parts.Month != dados.competencia)
-            add("LANU_MES",
-                "Atenção! você está tentando excluir um registro com a data no mês de " +
-                    NomeMes(parts.Month) +
-                    " Não é permitido excluir um registro fora do mês selecionado no momento.");
+        TLiquidationAnnulment::StoredPeriod(parts, dados, result);
         if (found && TLibFunctions::getVersaoEstado() == "MS") {
             // An invoice of the annulled liquidation that the creditor uses in another
             // liquidation with no annulment: deleting this annulment would count it twice.
