@@ -62,22 +62,17 @@ std::shared_ptr<TConLiquidacaoAnulacaoDetalhe> TConLiquidacaoAnulacaoDetalhe::Fr
     const TJson& AJson) {
     auto d = JsonToModel<TConLiquidacaoAnulacaoDetalhe>(AJson);
     d->Flanu_data = TLiquidationDates::Cleaned(d->Flanu_data);
-    d->FliquidacaoAnulacaoFonte = TEmpJson::Items<TConLiquidacaoAnulacaoFonte>(
-        AJson, "liquidacaoAnulacaoFonte",
-        [](const TJson& A) { return JsonToModel<TConLiquidacaoAnulacaoFonte>(A); });
-    d->FnotaFiscalAnulacao = TEmpJson::Items<TConNotaFiscalAnul>(
-        AJson, "notaFiscalAnulacao",
-        [](const TJson& A) { return JsonToModel<TConNotaFiscalAnul>(A); });
-    using TRequisicao = TLiquidationAnnulmentRows::TRequisitionDetalhe<TLiquidationAnnulmentTables>;
-    d->FrequisicaoDetalheArray = TEmpJson::Items<TRequisicao>(
-        AJson, "requisicaoDetalheArray", [](const TJson& A) { return TRequisicao::FromJson(A); });
+    d->ReadChildren(AJson, [&] {
+        d->FnotaFiscalAnulacao = TEmpJson::Items<TConNotaFiscalAnul>(
+            AJson, "notaFiscalAnulacao",
+            [](const TJson& A) { return JsonToModel<TConNotaFiscalAnul>(A); });
+    });
     return d;
 }
 
 TJson TConLiquidacaoAnulacaoDetalhe::Marshal() const {
     TJson json = TConLiquidacaoAnulacao::Marshal();
-    json["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
-    json["notaFiscalAnulacao"] = TEmpJson::Array(FnotaFiscalAnulacao);
-    json["requisicaoDetalheArray"] = TEmpJson::Array(FrequisicaoDetalheArray);
+    MarshalChildren(json,
+                    [&] { json["notaFiscalAnulacao"] = TEmpJson::Array(FnotaFiscalAnulacao); });
     return json;
 }

@@ -66,12 +66,10 @@ inline constexpr const char* kConLiquidacaoAnulacaosMember = "ConLiquidacaoAnula
 
 // The annulment with its funding sources, invoice annulments and requisitions (with their
 // items): the body of the save and the answer of the detail. It owns its elements.
-struct TConLiquidacaoAnulacaoDetalhe : TConLiquidacaoAnulacao {
-    std::vector<std::shared_ptr<TConLiquidacaoAnulacaoFonte>> FliquidacaoAnulacaoFonte;
+struct TConLiquidacaoAnulacaoDetalhe
+    : TConLiquidacaoAnulacao,
+      TLiquidationAnnulmentRows::TChildren<TLiquidationAnnulmentTables> {
     std::vector<std::shared_ptr<TConNotaFiscalAnul>> FnotaFiscalAnulacao;
-    std::vector<std::shared_ptr<
-        TLiquidationAnnulmentRows::TRequisitionDetalhe<TLiquidationAnnulmentTables>>>
-        FrequisicaoDetalheArray;
 
     // The annulment and its children of a JSON object. Raises std::invalid_argument for values
     // that do not convert.

@@ -17,6 +17,7 @@ struct TLiquidationAnnulmentTables {
                                                              "CON_LIQUIDACAO_ANUL_REQ_ITEM",
                                                              "ConLiquidacaoAnulReqItemArray"};
     static constexpr const char* kItemsKey = "conLiquidacaoAnulReqItemArray";
+    static constexpr const char* kRequisitionsKey = "requisicaoDetalheArray";
     // The item code as it is; the product is null below 1.
     static constexpr TEmpWrite kItemKeys = TEmpWrite::AsIs;
 };

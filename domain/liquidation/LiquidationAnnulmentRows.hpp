@@ -519,6 +519,35 @@ private:
     IConnection& FConnection;
 };
 
+// The children an annulment's detail carries (the body of its save, the answer of its detail):
+// its funding sources ("liquidacaoAnulacaoFonte") and its requisitions with their items
+// (D::kRequisitionsKey). It owns its elements.
+template <class D>
+struct TChildren {
+    std::vector<std::shared_ptr<TSource<D>>> FliquidacaoAnulacaoFonte;
+    std::vector<std::shared_ptr<TRequisitionDetalhe<D>>> FrequisicaoDetalheArray;
+
+    // Both of a JSON object, in this order; AMiddle reads what the annulment carries between
+    // them. Raises std::invalid_argument for values that do not convert.
+    template <class TMiddle>
+    void ReadChildren(const TJson& AJson, TMiddle AMiddle) {
+        FliquidacaoAnulacaoFonte =
+            TEmpJson::Items<TSource<D>>(AJson, "liquidacaoAnulacaoFonte",
+                                        [](const TJson& A) { return JsonToModel<TSource<D>>(A); });
+        AMiddle();
+        FrequisicaoDetalheArray = TEmpJson::Items<TRequisitionDetalhe<D>>(
+            AJson, D::kRequisitionsKey,
+            [](const TJson& A) { return TRequisitionDetalhe<D>::FromJson(A); });
+    }
+    // Both into AJson, in this order; AMiddle writes what goes between them.
+    template <class TMiddle>
+    void MarshalChildren(TJson& AJson, TMiddle AMiddle) const {
+        AJson["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
+        AMiddle();
+        AJson[D::kRequisitionsKey] = TEmpJson::Array(FrequisicaoDetalheArray);
+    }
+};
+
 // The key every child row repeats from annulment A.
 template <class D, class TRow, class TAnnulment>
 void FileUnder(TRow& ARow, const TAnnulment& A) {

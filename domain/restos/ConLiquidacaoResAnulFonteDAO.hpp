@@ -9,6 +9,7 @@ struct TRestosLiquidationAnnulmentTables {
     static constexpr bool kRestos = true;
     static constexpr TEmpWrite kItemKeys = TEmpWrite::NullBelow1;
     static constexpr const char* kItemsKey = "conLiqRestosAnulReqItemArray";
+    static constexpr const char* kRequisitionsKey = "conLiquidacaoRestosAnulReqDetalheArray";
     static constexpr TLiquidationAnnulmentRows::TNames kItem{
         "TConLiqRestosAnulReqItem", "CON_LIQ_RESTOS_ANUL_REQ_ITEM", "ConLiqRestosAnulReqItemArray"};
     static constexpr TLiquidationAnnulmentRows::TNames kRequisition{

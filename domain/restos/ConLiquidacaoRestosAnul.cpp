@@ -54,21 +54,12 @@ std::shared_ptr<TConLiquidacaoRestosAnulDetalhe> TConLiquidacaoRestosAnulDetalhe
     const TJson& AJson) {
     auto d = JsonToModel<TConLiquidacaoRestosAnulDetalhe>(AJson);
     d->Flanu_data = TLiquidationDates::Cleaned(d->Flanu_data);
-    d->FliquidacaoAnulacaoFonte = TEmpJson::Items<TConLiquidacaoResAnulFonte>(
-        AJson, "liquidacaoAnulacaoFonte",
-        [](const TJson& A) { return JsonToModel<TConLiquidacaoResAnulFonte>(A); });
-    using TRequisicao =
-        TLiquidationAnnulmentRows::TRequisitionDetalhe<TRestosLiquidationAnnulmentTables>;
-    d->FconLiquidacaoRestosAnulReqDetalheArray =
-        TEmpJson::Items<TRequisicao>(AJson, "conLiquidacaoRestosAnulReqDetalheArray",
-                                     [](const TJson& A) { return TRequisicao::FromJson(A); });
+    d->ReadChildren(AJson, [] {});
     return d;
 }
 
 TJson TConLiquidacaoRestosAnulDetalhe::Marshal() const {
     TJson json = TConLiquidacaoRestosAnul::Marshal();
-    json["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
-    json["conLiquidacaoRestosAnulReqDetalheArray"] =
-        TEmpJson::Array(FconLiquidacaoRestosAnulReqDetalheArray);
+    MarshalChildren(json, [] {});
     return json;
 }

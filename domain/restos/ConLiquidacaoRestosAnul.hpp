@@ -58,13 +58,10 @@ using TConLiquidacaoRestosAnulsList = TModelListOf<TConLiquidacaoRestosAnul>;
 inline constexpr const char* kConLiquidacaoRestosAnulsMember = "ConLiquidacaoRestosAnuls";
 
 // The annulment with its funding sources and requisitions (with their items): the body of the
-// save and the answer of the detail. It owns its elements.
-struct TConLiquidacaoRestosAnulDetalhe : TConLiquidacaoRestosAnul {
-    std::vector<std::shared_ptr<TConLiquidacaoResAnulFonte>> FliquidacaoAnulacaoFonte;
-    std::vector<std::shared_ptr<
-        TLiquidationAnnulmentRows::TRequisitionDetalhe<TRestosLiquidationAnnulmentTables>>>
-        FconLiquidacaoRestosAnulReqDetalheArray;
-
+// save and the answer of the detail.
+struct TConLiquidacaoRestosAnulDetalhe
+    : TConLiquidacaoRestosAnul,
+      TLiquidationAnnulmentRows::TChildren<TRestosLiquidationAnnulmentTables> {
     // The annulment and its children of a JSON object. Raises std::invalid_argument for values
     // that do not convert.
     static std::shared_ptr<TConLiquidacaoRestosAnulDetalhe> FromJson(const TJson& AJson);

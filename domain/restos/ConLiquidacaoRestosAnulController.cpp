@@ -99,8 +99,7 @@ void Validate(TConLiquidacaoRestosAnulDetalhe& m, TReturnError& AErrors, TDocume
                         "automática de Pagamento .");
         TLiquidationAnnulment::Exercise(m, head.Ano, head.Dados.exercicio, AErrors);
         TLiquidationAnnulment::Sources(m.FliquidacaoAnulacaoFonte, head.Ano, false, AErrors);
-        TLiquidationAnnulment::Requisitions(m, m.FconLiquidacaoRestosAnulReqDetalheArray,
-                                            m.Flanu_valor, AErrors);
+        TLiquidationAnnulment::Requisitions(m, m.FrequisicaoDetalheArray, m.Flanu_valor, AErrors);
         TLiquidationAnnulment::Month(m, head.Mes, head.Dados.competencia, AErrors);
 
         // No more than the liquidation still has open; a change gives its own stored amount
@@ -137,8 +136,7 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave = TLiquidation
             ResolveLiquidacao(m, c);
             TConLiquidacaoRestosAnulDAO(c).AppendEditRecord(m, run.Action, run.Snapshot);
             TLiquidationAnnulmentRows::WriteSources<Tables>(m, m.FliquidacaoAnulacaoFonte, c);
-            TLiquidationAnnulmentRows::WriteRequisitions<Tables>(
-                m, m.FconLiquidacaoRestosAnulReqDetalheArray, c);
+            TLiquidationAnnulmentRows::WriteRequisitions<Tables>(m, m.FrequisicaoDetalheArray, c);
         },
     .BookTable = kTabelaAnulacaoLiquidacaoRestos,
     .Book =
@@ -200,8 +198,8 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         [](TConLiquidacaoRestosAnulDetalhe& detail, IConnection& c, THorseRequest& R) {
             TLiquidationAnnulmentRows::ReadSources(detail.FliquidacaoAnulacaoFonte, detail.Fid, c,
                                                    R);
-            TLiquidationAnnulmentRows::ReadRequisitions(
-                detail.FconLiquidacaoRestosAnulReqDetalheArray, detail.Fid, c, R);
+            TLiquidationAnnulmentRows::ReadRequisitions(detail.FrequisicaoDetalheArray, detail.Fid,
+                                                        c, R);
         });
 }
 
