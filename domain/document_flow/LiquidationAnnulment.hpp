@@ -198,6 +198,14 @@ TDocumentFlow::TBook Book(const TModel& m, const std::string& AYear = {}) {
                                 m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
 }
 
+// The list ARead gives for the request, answered.
+template <class TRead>
+void AnswerList(THorseRequest& Req, THorseResponse& Res, TRead ARead) {
+    auto connection = TRegisterResource::RequestConnection(Req);
+    auto list = ARead(*connection, Req);
+    TResourceHandler::AnswerModel(Req, Res, list.get());
+}
+
 // The amount of a liquidation still open to annul, answered as "saldoliquidadodisponivel":
 // ARead is given the liquidation and commitment of the path and, with AYear, the restos
 // commitment's year (else 0).

@@ -225,26 +225,9 @@ const TDocumentFlow::TDelete kDelete{
         },
 };
 
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConLiquidacaoAnulacaoDAO(*connection).getConLiquidacaoAnulacao(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::AnswerDetail<TConLiquidacaoAnulacaoDetalhe>(
-        Req, Res, kNaoLocalizada,
-        [](IConnection& c, THorseRequest& R) {
-            return TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R);
-        },
-        [](TConLiquidacaoAnulacaoDetalhe& detail, IConnection& c, THorseRequest& R) {
-            TLiquidationAnnulmentRows::ReadSources(detail.FliquidacaoAnulacaoFonte, detail.Fid, c,
-                                                   R);
-            if (auto notas = TConNotaFiscalAnulDAO(c).getNotaFiscalAnul(R))
-                detail.FnotaFiscalAnulacao = std::move(notas->Items);
-            TLiquidationAnnulmentRows::ReadRequisitions(detail.FrequisicaoDetalheArray, detail.Fid,
-                                                        c, R);
-        });
+// The annulments of the request's entity and exercise its query selects.
+std::shared_ptr<TConLiquidacaoAnulacaosList> Read(IConnection& c, THorseRequest& R) {
+    return TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R);
 }
 
 }  // namespace ConLiquidacaoAnulacaoControllerDetail
@@ -253,7 +236,18 @@ void TConLiquidacaoAnulacaoController::Registry() {
     using namespace ConLiquidacaoAnulacaoControllerDetail;
     TLiquidationAnnulment::Register(
         {kTag, "liquidacaoanul", "", ":liqNumero/:empNempenho", kSaveFailure},
-        {List, ListDetalhe,
+        {[](THorseRequest& Req, THorseResponse& Res) {
+             TLiquidationAnnulment::AnswerList(Req, Res, Read);
+         },
+         // The detail carries the invoice annulments between its sources and requisitions.
+         [](THorseRequest& Req, THorseResponse& Res) {
+             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoAnulacaoDetalhe>(
+                 Req, Res, kNaoLocalizada, Read,
+                 [](auto& detail, IConnection& c, THorseRequest& R) {
+                     if (auto notas = TConNotaFiscalAnulDAO(c).getNotaFiscalAnul(R))
+                         detail.FnotaFiscalAnulacao = std::move(notas->Items);
+                 });
+         },
          [](THorseRequest& Req, THorseResponse& Res) {
              TLiquidationAnnulment::AnswerOpen(
                  Req, Res, false, [](IConnection& c, THorseRequest& R, int liq, int emp, int) {

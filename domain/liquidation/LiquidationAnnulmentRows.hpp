@@ -23,6 +23,7 @@
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
 
 class TRequestContent;
 
@@ -602,26 +603,25 @@ void WriteRequisitions(const TAnnulment& A,
     }
 }
 
-// The detail's sources of annulment AId; the request's query is left selecting them
-// ("idLiquidacaoanul").
-template <class D>
-void ReadSources(std::vector<std::shared_ptr<TSource<D>>>& AInto, int AId, IConnection& AConnection,
-                 THorseRequest& Req) {
-    Req.Query = {{"idLiquidacaoanul", TDocumentFlow::N(AId)}};
-    if (auto fontes = TSourceDAO<D>(AConnection).List(Req))
-        AInto = std::move(fontes->Items);
-}
-
-// The detail's requisitions of annulment AId, each with its items.
-template <class D>
-void ReadRequisitions(std::vector<std::shared_ptr<TRequisitionDetalhe<D>>>& AInto, int AId,
-                      IConnection& AConnection, THorseRequest& Req) {
-    Req.Query = {{"idAnulacao", TDocumentFlow::N(AId)}};
-    TItemDAO<D> itens(AConnection);
-    TDocumentFlow::RequisitionsWithItems(
-        AInto, TRequisitionDAO<D>(AConnection).List(Req), Req,
-        [&](THorseRequest& Q) { return itens.List(Q); },
-        [](auto& requisicao, auto items) { requisicao.Fitens = std::move(items); });
+// The detail read of an annulment (TDetail, with TChildren<D>): the first row ARead lists under
+// the request's query (ANotFound raised when there is none), with its sources (the query then
+// selecting them by "idLiquidacaoanul"), what AMiddle adds and its requisitions with their items.
+template <class D, class TDetail, class TRead, class TMiddle>
+void AnswerDetail(THorseRequest& Req, THorseResponse& Res, const std::string& ANotFound,
+                  TRead ARead, TMiddle AMiddle) {
+    TDocumentFlow::AnswerDetail<TDetail>(
+        Req, Res, ANotFound, ARead, [&](TDetail& detail, IConnection& c, THorseRequest& R) {
+            R.Query = {{"idLiquidacaoanul", TDocumentFlow::N(detail.Fid)}};
+            if (auto fontes = TSourceDAO<D>(c).List(R))
+                detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+            AMiddle(detail, c, R);
+            R.Query = {{"idAnulacao", TDocumentFlow::N(detail.Fid)}};
+            TItemDAO<D> itens(c);
+            TDocumentFlow::RequisitionsWithItems(
+                detail.FrequisicaoDetalheArray, TRequisitionDAO<D>(c).List(R), R,
+                [&](THorseRequest& Q) { return itens.List(Q); },
+                [](auto& requisicao, auto items) { requisicao.Fitens = std::move(items); });
+        });
 }
 
 }  // namespace TLiquidationAnnulmentRows

@@ -183,24 +183,8 @@ const TDocumentFlow::TDelete kDelete{
         },
 };
 
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConLiquidacaoRestosAnulDAO(*connection).getConLiquidacaoRestosAnul(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::AnswerDetail<TConLiquidacaoRestosAnulDetalhe>(
-        Req, Res, kNaoLocalizada,
-        [](IConnection& c, THorseRequest& R) {
-            return TConLiquidacaoRestosAnulDAO(c).getConLiquidacaoRestosAnul(R);
-        },
-        [](TConLiquidacaoRestosAnulDetalhe& detail, IConnection& c, THorseRequest& R) {
-            TLiquidationAnnulmentRows::ReadSources(detail.FliquidacaoAnulacaoFonte, detail.Fid, c,
-                                                   R);
-            TLiquidationAnnulmentRows::ReadRequisitions(detail.FrequisicaoDetalheArray, detail.Fid,
-                                                        c, R);
-        });
+std::shared_ptr<TConLiquidacaoRestosAnulsList> Read(IConnection& c, THorseRequest& R) {
+    return TConLiquidacaoRestosAnulDAO(c).getConLiquidacaoRestosAnul(R);
 }
 
 }  // namespace ConLiquidacaoRestosAnulControllerDetail
@@ -210,7 +194,13 @@ void TConLiquidacaoRestosAnulController::Registry() {
     TLiquidationAnnulment::Register(
         {kTag, "liquidacaorestosanul", " de restos", ":liqNumero/:empNempenho/:empAno",
          kSaveFailure},
-        {List, ListDetalhe,
+        {[](THorseRequest& Req, THorseResponse& Res) {
+             TLiquidationAnnulment::AnswerList(Req, Res, Read);
+         },
+         [](THorseRequest& Req, THorseResponse& Res) {
+             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoRestosAnulDetalhe>(
+                 Req, Res, kNaoLocalizada, Read, [](auto&, IConnection&, THorseRequest&) {});
+         },
          [](THorseRequest& Req, THorseResponse& Res) {
              TLiquidationAnnulment::AnswerOpen(
                  Req, Res, true, [](IConnection& c, THorseRequest& R, int liq, int emp, int ano) {
