@@ -198,14 +198,6 @@ TDocumentFlow::TBook Book(const TModel& m, const std::string& AYear = {}) {
                                 m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
 }
 
-// The list ARead gives for the request, answered.
-template <class TRead>
-void AnswerList(THorseRequest& Req, THorseResponse& Res, TRead ARead) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = ARead(*connection, Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
 // The amount of a liquidation still open to annul, answered as "saldoliquidadodisponivel":
 // ARead is given the liquidation and commitment of the path and, with AYear, the restos
 // commitment's year (else 0).
@@ -220,9 +212,19 @@ void AnswerOpen(THorseRequest& Req, THorseResponse& Res, bool AYear, TRead ARead
         TReturnDefault::getReturn(Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
 }
 
-// The routes of an annulment's controller, under Path: the list, the detail, the amount still
-// open (by OpenKeys), the save and the delete. The failure texts name the liquidation with Of
-// after it ("" for the current year's, " de restos").
+// The delete every annulment declares alike, added to ADelete: TDao's delete checks
+// (VerificaExclusaoLiquidacaoAnul) come first.
+template <class TDao>
+TDocumentFlow::TDelete Delete(TDocumentFlow::TDelete ADelete) {
+    ADelete.Check = [](THorseRequest& Req, IConnection& c, int id) {
+        return TDao(c).VerificaExclusaoLiquidacaoAnul(Req, id);
+    };
+    return ADelete;
+}
+
+// The routes of an annulment's controller, under Path: the list (ARead), the detail, the amount
+// still open (by OpenKeys), the save and the delete. The failure texts name the liquidation with
+// Of after it ("" for the current year's, " de restos").
 struct TRoutesOf {
     std::string Tag;
     std::string Path;
@@ -231,28 +233,33 @@ struct TRoutesOf {
     std::string SaveFailure;
 };
 
-struct THandlers {
-    TRegisterHandler List;
-    TRegisterHandler Detail;
-    TRegisterHandler Open;
-    TRegisterHandler Save;
-    TRegisterHandler Delete;
-};
-
-inline void Register(const TRoutesOf& R, const THandlers& H) {
+template <class TDetail, class TRead>
+void Register(const TRoutesOf& R, TRead ARead, TRegisterHandler ADetail, TRegisterHandler AOpen,
+              const TDocumentFlow::TSave<TDetail>& ASave, const TDocumentFlow::TDelete& ADelete) {
     TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, R.Tag);
     routes.Add(TRouteMethod::Get, R.Path + "/", "doList",
-               "Falha ao requisitar a anulação da liquidação" + R.Of, H.List);
+               "Falha ao requisitar a anulação da liquidação" + R.Of,
+               [ARead](THorseRequest& Req, THorseResponse& Res) {
+                   auto connection = TRegisterResource::RequestConnection(Req);
+                   auto list = ARead(*connection, Req);
+                   TResourceHandler::AnswerModel(Req, Res, list.get());
+               });
     routes.Add(TRouteMethod::Get, R.Path + "/detalhe/", "doListDetalhe",
-               "Falha ao requisitar a anulação liquidação" + R.Of + " detalhada", H.Detail);
+               "Falha ao requisitar a anulação liquidação" + R.Of + " detalhada", ADetail);
     routes.Add(TRouteMethod::Get, R.Path + "/saldoliquidadodisponivel/" + R.OpenKeys,
                "doListSaldoDisponivel",
                "Falha ao requisitar o valor disponivel para anular a liquidação" + R.Of + " ",
-               H.Open);
-    routes.Add(TRouteMethod::Post, R.Path, "doInsertUpdate", R.SaveFailure, H.Save);
-    routes.Add(TRouteMethod::Put, R.Path + "/", "doInsertUpdate", R.SaveFailure, H.Save);
+               AOpen);
+    const auto save = [&ASave](THorseRequest& Req, THorseResponse& Res) {
+        TDocumentFlow::Save(ASave, Req, Res);
+    };
+    routes.Add(TRouteMethod::Post, R.Path, "doInsertUpdate", R.SaveFailure, save);
+    routes.Add(TRouteMethod::Put, R.Path + "/", "doInsertUpdate", R.SaveFailure, save);
     routes.Add(TRouteMethod::Delete, R.Path + "/:id", "doDeleteRecord",
-               "Falha ao excluir a Anulação de Liquidação.", H.Delete);
+               "Falha ao excluir a Anulação de Liquidação.",
+               [&ADelete](THorseRequest& Req, THorseResponse& Res) {
+                   TDocumentFlow::Delete(ADelete, Req, Res);
+               });
 }
 
 }  // namespace TLiquidationAnnulment

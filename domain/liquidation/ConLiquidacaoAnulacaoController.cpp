@@ -206,14 +206,10 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAn
 
 // Only an annulment of the request's entity and exercise is deleted; the requisitions go with
 // it: they no longer give their products back.
-const TDocumentFlow::TDelete kDelete{
+const TDocumentFlow::TDelete kDelete = TLiquidationAnnulment::Delete<TConLiquidacaoAnulacaoDAO>({
     .IdName = "anulação de liquidação",
     .NotFound = kNotFound,
     .Deleted = "Anulação de Liquidação excluída.",
-    .Check =
-        [](THorseRequest& Req, IConnection& c, int id) {
-            return TConLiquidacaoAnulacaoDAO(c).VerificaExclusaoLiquidacaoAnul(Req, id);
-        },
     .Own = [](THorseRequest& Req, IConnection& c,
               int id) { return Own(c, id, DadosCompetenciaOf(Req)); },
     .Rows =
@@ -223,7 +219,7 @@ const TDocumentFlow::TDelete kDelete{
             TLiquidationAnnulmentRows::TRequisitionDAO<Tables>(c).DeleteRecordByIdMaster(id);
             return TConLiquidacaoAnulacaoDAO(c).DeleteRecordById(id);
         },
-};
+});
 
 // The annulments of the request's entity and exercise its query selects.
 std::shared_ptr<TConLiquidacaoAnulacaosList> Read(IConnection& c, THorseRequest& R) {
@@ -235,27 +231,20 @@ std::shared_ptr<TConLiquidacaoAnulacaosList> Read(IConnection& c, THorseRequest&
 void TConLiquidacaoAnulacaoController::Registry() {
     using namespace ConLiquidacaoAnulacaoControllerDetail;
     TLiquidationAnnulment::Register(
-        {kTag, "liquidacaoanul", "", ":liqNumero/:empNempenho", kSaveFailure},
-        {[](THorseRequest& Req, THorseResponse& Res) {
-             TLiquidationAnnulment::AnswerList(Req, Res, Read);
-         },
-         // The detail carries the invoice annulments between its sources and requisitions.
-         [](THorseRequest& Req, THorseResponse& Res) {
-             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoAnulacaoDetalhe>(
-                 Req, Res, kNaoLocalizada, Read,
-                 [](auto& detail, IConnection& c, THorseRequest& R) {
-                     if (auto notas = TConNotaFiscalAnulDAO(c).getNotaFiscalAnul(R))
-                         detail.FnotaFiscalAnulacao = std::move(notas->Items);
-                 });
-         },
-         [](THorseRequest& Req, THorseResponse& Res) {
-             TLiquidationAnnulment::AnswerOpen(
-                 Req, Res, false, [](IConnection& c, THorseRequest& R, int liq, int emp, int) {
-                     return TConLiquidacaoAnulacaoDAO(c).saldoDisponivelCancelar(R, liq, emp);
-                 });
-         },
-         [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Save(kSave, Req, Res); },
-         [](THorseRequest& Req, THorseResponse& Res) {
-             TDocumentFlow::Delete(kDelete, Req, Res);
-         }});
+        {kTag, "liquidacaoanul", "", ":liqNumero/:empNempenho", kSaveFailure}, Read,
+        // The detail carries the invoice annulments between its sources and requisitions.
+        [](THorseRequest& Req, THorseResponse& Res) {
+            TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoAnulacaoDetalhe>(
+                Req, Res, kNaoLocalizada, Read, [](auto& detail, IConnection& c, THorseRequest& R) {
+                    if (auto notas = TConNotaFiscalAnulDAO(c).getNotaFiscalAnul(R))
+                        detail.FnotaFiscalAnulacao = std::move(notas->Items);
+                });
+        },
+        [](THorseRequest& Req, THorseResponse& Res) {
+            TLiquidationAnnulment::AnswerOpen(
+                Req, Res, false, [](IConnection& c, THorseRequest& R, int liq, int emp, int) {
+                    return TConLiquidacaoAnulacaoDAO(c).saldoDisponivelCancelar(R, liq, emp);
+                });
+        },
+        kSave, kDelete);
 }

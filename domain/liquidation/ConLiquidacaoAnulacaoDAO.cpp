@@ -28,19 +28,11 @@ constexpr int kTynSystem = 3;
 
 using TDocumentFlow::Cut;
 using TLiquidationAnnulmentRows::Context;
+using TLiquidationAnnulmentRows::Execute;
 using TLiquidationAnnulmentRows::First;
 using TLiquidationAnnulmentRows::Open;
 using TLiquidationAnnulmentRows::Paged;
 using TLiquidationAnnulmentRows::Text;
-
-int Execute(IConnection& AConnection, const std::string& ASql,
-            const std::vector<TFieldValue>& AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, AValues);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
 
 // The annulments with their commitment, creditor, appropriation and remittance; :LA_UF unused
 // here, :LA_EXE and :LA_ENT the request's exercise and entity.

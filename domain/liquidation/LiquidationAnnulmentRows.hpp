@@ -76,6 +76,17 @@ inline TKvDadosCompetencia Context(TRequestRef Req) {
     return dados;
 }
 
+// Runs ASql with AValues; the rows it touched. A failure is raised again as a plain error with
+// its message.
+inline int Execute(IConnection& AConnection, const std::string& ASql,
+                   const std::vector<TFieldValue>& AValues) {
+    try {
+        return AConnection.ExecuteSql(ASql, AValues);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
 // The value of AColumn in the first of ARows; null when there is none.
 inline TFieldValue First(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
     TClientDataSet& rows = ARows->DataSet();

@@ -54,9 +54,6 @@ struct TConLiquidacaoRestosAnul : TModel<TConLiquidacaoRestosAnul> {
     static const std::vector<TEmpColumn>& Columns();
 };
 
-using TConLiquidacaoRestosAnulsList = TModelListOf<TConLiquidacaoRestosAnul>;
-inline constexpr const char* kConLiquidacaoRestosAnulsMember = "ConLiquidacaoRestosAnuls";
-
 // The annulment with its funding sources and requisitions (with their items): the body of the
 // save and the answer of the detail.
 struct TConLiquidacaoRestosAnulDetalhe
@@ -68,3 +65,6 @@ struct TConLiquidacaoRestosAnulDetalhe
 
     TJson Marshal() const override;
 };
+
+using TConLiquidacaoRestosAnulsList = TModelListOf<TConLiquidacaoRestosAnul>;
+inline constexpr const char* kConLiquidacaoRestosAnulsMember = "ConLiquidacaoRestosAnuls";

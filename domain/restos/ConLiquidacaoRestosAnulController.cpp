@@ -164,14 +164,10 @@ std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
 // The delete refuses an annulment outside the request's entity and exercise (it has no date).
 // What the annulment gives back returns to its liquidation's net value, which payments hold:
 // the delete holds the liquidation too. The requisitions (with their items) go with it.
-const TDocumentFlow::TDelete kDelete{
+const TDocumentFlow::TDelete kDelete = TLiquidationAnnulment::Delete<TConLiquidacaoRestosAnulDAO>({
     .IdName = "anulação de liquidação de restos",
     .NotFound = kNotFound,
     .Deleted = "Anulação de Liquidação de Restos excluída.",
-    .Check =
-        [](THorseRequest& Req, IConnection& c, int id) {
-            return TConLiquidacaoRestosAnulDAO(c).VerificaExclusaoLiquidacaoAnul(Req, id);
-        },
     .Owner = &TBalanceOwners::RestosLiquidation,
     .Key = [](THorseRequest& Req, IConnection& c,
               int id) { return AnnulledLiquidation(c, id, DadosCompetenciaOf(Req)); },
@@ -181,7 +177,7 @@ const TDocumentFlow::TDelete kDelete{
             TLiquidationAnnulmentRows::TRequisitionDAO<Tables>(c).DeleteRecordByIdMaster(id);
             return TConLiquidacaoRestosAnulDAO(c).DeleteRecordById(id);
         },
-};
+});
 
 std::shared_ptr<TConLiquidacaoRestosAnulsList> Read(IConnection& c, THorseRequest& R) {
     return TConLiquidacaoRestosAnulDAO(c).getConLiquidacaoRestosAnul(R);
@@ -194,22 +190,16 @@ void TConLiquidacaoRestosAnulController::Registry() {
     TLiquidationAnnulment::Register(
         {kTag, "liquidacaorestosanul", " de restos", ":liqNumero/:empNempenho/:empAno",
          kSaveFailure},
-        {[](THorseRequest& Req, THorseResponse& Res) {
-             TLiquidationAnnulment::AnswerList(Req, Res, Read);
-         },
-         [](THorseRequest& Req, THorseResponse& Res) {
-             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoRestosAnulDetalhe>(
-                 Req, Res, kNaoLocalizada, Read, [](auto&, IConnection&, THorseRequest&) {});
-         },
-         [](THorseRequest& Req, THorseResponse& Res) {
-             TLiquidationAnnulment::AnswerOpen(
-                 Req, Res, true, [](IConnection& c, THorseRequest& R, int liq, int emp, int ano) {
-                     return TConLiquidacaoRestosAnulDAO(c).saldoDisponivelCancelar(R, liq, emp,
-                                                                                   ano);
-                 });
-         },
-         [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Save(kSave, Req, Res); },
-         [](THorseRequest& Req, THorseResponse& Res) {
-             TDocumentFlow::Delete(kDelete, Req, Res);
-         }});
+        Read,
+        [](THorseRequest& Req, THorseResponse& Res) {
+            TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoRestosAnulDetalhe>(
+                Req, Res, kNaoLocalizada, Read, [](auto&, IConnection&, THorseRequest&) {});
+        },
+        [](THorseRequest& Req, THorseResponse& Res) {
+            TLiquidationAnnulment::AnswerOpen(
+                Req, Res, true, [](IConnection& c, THorseRequest& R, int liq, int emp, int ano) {
+                    return TConLiquidacaoRestosAnulDAO(c).saldoDisponivelCancelar(R, liq, emp, ano);
+                });
+        },
+        kSave, kDelete);
 }

@@ -89,25 +89,18 @@ TConLiquidacaoRestosAnul& TConLiquidacaoRestosAnulDAO::AppendEditRecord(
 }
 
 bool TConLiquidacaoRestosAnulDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
-                   " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-                   {TFieldValue(Aid)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TLiquidationAnnulmentRows::Execute(FConnection,
+                                              "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
+                                              " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+                                              {TFieldValue(Aid)}) > 0;
 }
 
 bool TConLiquidacaoRestosAnulDAO::DeleteRecordByLiquidacao(int Aid_liquidacao) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID_LIQUIDACAO = ?"
-                   " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-                   {TFieldValue(Aid_liquidacao)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TLiquidationAnnulmentRows::Execute(
+               FConnection,
+               "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID_LIQUIDACAO = ?"
+               " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+               {TFieldValue(Aid_liquidacao)}) > 0;
 }
 
 double TConLiquidacaoRestosAnulDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
@@ -127,14 +120,10 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
     };
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        TLibFunctionsDatabase::TBoundValues key;
-        key.Set("ID", Aid);
-        key.Set("ENT", dados.entidade);
-        key.Set("EXE", dados.exercicio);
         auto stored = Open(FConnection,
                            "SELECT * FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID"
                            " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                           key);
+                           {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}});
         TClientDataSet& row = stored->DataSet();
         const bool found = !row.IsEmpty();
         if (found)
