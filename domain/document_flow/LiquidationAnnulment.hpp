@@ -212,16 +212,6 @@ void AnswerOpen(THorseRequest& Req, THorseResponse& Res, bool AYear, TRead ARead
         TReturnDefault::getReturn(Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
 }
 
-// The delete every annulment declares alike, added to ADelete: TDao's delete checks
-// (VerificaExclusaoLiquidacaoAnul) come first.
-template <class TDao>
-TDocumentFlow::TDelete Delete(TDocumentFlow::TDelete ADelete) {
-    ADelete.Check = [](THorseRequest& Req, IConnection& c, int id) {
-        return TDao(c).VerificaExclusaoLiquidacaoAnul(Req, id);
-    };
-    return ADelete;
-}
-
 // The routes of an annulment's controller, under Path: the list (ARead), the detail, the amount
 // still open (by OpenKeys), the save and the delete. The failure texts name the liquidation with
 // Of after it ("" for the current year's, " de restos").

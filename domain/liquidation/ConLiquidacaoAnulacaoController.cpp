@@ -206,20 +206,15 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAn
 
 // Only an annulment of the request's entity and exercise is deleted; the requisitions go with
 // it: they no longer give their products back.
-const TDocumentFlow::TDelete kDelete = TLiquidationAnnulment::Delete<TConLiquidacaoAnulacaoDAO>({
-    .IdName = "anulação de liquidação",
-    .NotFound = kNotFound,
-    .Deleted = "Anulação de Liquidação excluída.",
-    .Own = [](THorseRequest& Req, IConnection& c,
-              int id) { return Own(c, id, DadosCompetenciaOf(Req)); },
-    .Rows =
-        [](THorseRequest&, IConnection& c, int id) {
-            TConLiquidacaoAnulacaoFonteDAO(c).DeleteRecordById(id);
-            TConNotaFiscalAnulDAO(c).DeleteRecordById(id);
-            TLiquidationAnnulmentRows::TRequisitionDAO<Tables>(c).DeleteRecordByIdMaster(id);
-            return TConLiquidacaoAnulacaoDAO(c).DeleteRecordById(id);
-        },
-});
+const TDocumentFlow::TDelete kDelete =
+    TLiquidationAnnulmentRows::Delete<Tables, TConLiquidacaoAnulacaoDAO>(
+        {.IdName = "anulação de liquidação",
+         .NotFound = kNotFound,
+         .Deleted = "Anulação de Liquidação excluída.",
+         .Own = [](THorseRequest& Req, IConnection& c,
+                   int id) { return Own(c, id, DadosCompetenciaOf(Req)); }},
+        // The invoice annulments go with the sources.
+        [](IConnection& c, int id) { TConNotaFiscalAnulDAO(c).DeleteRecordById(id); });
 
 // The annulments of the request's entity and exercise its query selects.
 std::shared_ptr<TConLiquidacaoAnulacaosList> Read(IConnection& c, THorseRequest& R) {

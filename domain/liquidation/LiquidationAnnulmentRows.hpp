@@ -635,4 +635,21 @@ void AnswerDetail(THorseRequest& Req, THorseResponse& Res, const std::string& AN
         });
 }
 
+// The delete every annulment declares alike, added to ADelete: TDao's delete checks
+// (VerificaExclusaoLiquidacaoAnul) first; then, in one transaction, the sources, what AMiddle
+// deletes, the requisitions with their items and the record (TDao's DeleteRecordById).
+template <class D, class TDao, class TMiddle>
+TDocumentFlow::TDelete Delete(TDocumentFlow::TDelete ADelete, TMiddle AMiddle) {
+    ADelete.Check = [](THorseRequest& Req, IConnection& c, int id) {
+        return TDao(c).VerificaExclusaoLiquidacaoAnul(Req, id);
+    };
+    ADelete.Rows = [AMiddle](THorseRequest&, IConnection& c, int id) {
+        TSourceDAO<D>(c).DeleteRecordById(id);
+        AMiddle(c, id);
+        TRequisitionDAO<D>(c).DeleteRecordByIdMaster(id);
+        return TDao(c).DeleteRecordById(id);
+    };
+    return ADelete;
+}
+
 }  // namespace TLiquidationAnnulmentRows

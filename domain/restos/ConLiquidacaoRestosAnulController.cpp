@@ -164,20 +164,15 @@ std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
 // The delete refuses an annulment outside the request's entity and exercise (it has no date).
 // What the annulment gives back returns to its liquidation's net value, which payments hold:
 // the delete holds the liquidation too. The requisitions (with their items) go with it.
-const TDocumentFlow::TDelete kDelete = TLiquidationAnnulment::Delete<TConLiquidacaoRestosAnulDAO>({
-    .IdName = "anulação de liquidação de restos",
-    .NotFound = kNotFound,
-    .Deleted = "Anulação de Liquidação de Restos excluída.",
-    .Owner = &TBalanceOwners::RestosLiquidation,
-    .Key = [](THorseRequest& Req, IConnection& c,
-              int id) { return AnnulledLiquidation(c, id, DadosCompetenciaOf(Req)); },
-    .Rows =
-        [](THorseRequest&, IConnection& c, int id) {
-            TConLiquidacaoResAnulFonteDAO(c).DeleteRecordById(id);
-            TLiquidationAnnulmentRows::TRequisitionDAO<Tables>(c).DeleteRecordByIdMaster(id);
-            return TConLiquidacaoRestosAnulDAO(c).DeleteRecordById(id);
-        },
-});
+const TDocumentFlow::TDelete kDelete =
+    TLiquidationAnnulmentRows::Delete<Tables, TConLiquidacaoRestosAnulDAO>(
+        {.IdName = "anulação de liquidação de restos",
+         .NotFound = kNotFound,
+         .Deleted = "Anulação de Liquidação de Restos excluída.",
+         .Owner = &TBalanceOwners::RestosLiquidation,
+         .Key = [](THorseRequest& Req, IConnection& c,
+                   int id) { return AnnulledLiquidation(c, id, DadosCompetenciaOf(Req)); }},
+        [](IConnection&, int) {});
 
 std::shared_ptr<TConLiquidacaoRestosAnulsList> Read(IConnection& c, THorseRequest& R) {
     return TConLiquidacaoRestosAnulDAO(c).getConLiquidacaoRestosAnul(R);
