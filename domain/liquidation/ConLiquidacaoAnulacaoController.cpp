@@ -23,20 +23,12 @@
 
 namespace ConLiquidacaoAnulacaoControllerDetail {
 
-using TDocumentFlow::Cut;
-using TDocumentFlow::N;
-using TLiquidationAnnulmentRows::Amount;
-using TLiquidationAnnulmentRows::First;
-using TLiquidationAnnulmentRows::Open;
-using TLiquidationAnnulmentRows::Text;
+using namespace TDocumentFlow;
+using namespace TLiquidationAnnulmentRows;
 using Tables = TLiquidationAnnulmentTables;
 
 const std::string kTag = "TConLiquidacaoAnulacaoController";
 const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação";
-const std::string kNotFound = "Anulação de Liquidação não encontrada.";
-const std::string kNaoLocalizada = "Anulação de Liquidação não localizada.";
-// Posting code of a liquidation annulment in the book-generation queue.
-constexpr int kTabelaAnulacaoLiquidacao = 14;
 
 // The stored annulment of a number of the entity and exercise: its mark and value.
 struct TStored {
@@ -187,7 +179,8 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAn
             }
             TLiquidationAnnulmentRows::WriteRequisitions<Tables>(m, m.FrequisicaoDetalheArray, c);
         },
-    .BookTable = kTabelaAnulacaoLiquidacao,
+    // The posting code of a liquidation annulment in the book-generation queue.
+    .BookTable = 14,
     .Book = [](const TConLiquidacaoAnulacaoDetalhe& m) { return TLiquidationAnnulment::Book(m); },
     // The annulment is saved: a send to e-Sfinge that does not start is logged, not answered
     // (a retry would save it twice). The export reads the annulment by its id and year.
@@ -209,7 +202,7 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAn
 const TDocumentFlow::TDelete kDelete =
     TLiquidationAnnulmentRows::Delete<Tables, TConLiquidacaoAnulacaoDAO>(
         {.IdName = "anulação de liquidação",
-         .NotFound = kNotFound,
+         .NotFound = "Anulação de Liquidação não encontrada.",
          .Deleted = "Anulação de Liquidação excluída.",
          .Own = [](THorseRequest& Req, IConnection& c,
                    int id) { return Own(c, id, DadosCompetenciaOf(Req)); }},
@@ -230,7 +223,8 @@ void TConLiquidacaoAnulacaoController::Registry() {
         // The detail carries the invoice annulments between its sources and requisitions.
         [](THorseRequest& Req, THorseResponse& Res) {
             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoAnulacaoDetalhe>(
-                Req, Res, kNaoLocalizada, Read, [](auto& detail, IConnection& c, THorseRequest& R) {
+                Req, Res, "Anulação de Liquidação não localizada.", Read,
+                [](auto& detail, IConnection& c, THorseRequest& R) {
                     if (auto notas = TConNotaFiscalAnulDAO(c).getNotaFiscalAnul(R))
                         detail.FnotaFiscalAnulacao = std::move(notas->Items);
                 });

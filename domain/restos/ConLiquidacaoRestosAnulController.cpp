@@ -18,20 +18,12 @@
 
 namespace ConLiquidacaoRestosAnulControllerDetail {
 
-using TDocumentFlow::Cut;
-using TDocumentFlow::N;
-using TLiquidationAnnulmentRows::Amount;
-using TLiquidationAnnulmentRows::First;
-using TLiquidationAnnulmentRows::Open;
-using TLiquidationAnnulmentRows::Text;
+using namespace TDocumentFlow;
+using namespace TLiquidationAnnulmentRows;
 using Tables = TRestosLiquidationAnnulmentTables;
 
 const std::string kTag = "TConLiquidacaoRestosAnulController";
 const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação de restos";
-const std::string kNotFound = "Anulação de Liquidação  de Restos não encontrada.";
-const std::string kNaoLocalizada = "Anulação de Liquidação de Restos não localizada.";
-// Posting code of a restos liquidation annulment in the book-generation queue.
-constexpr int kTabelaAnulacaoLiquidacaoRestos = 34;
 
 // The mark of the stored annulment with the record's id in the request's entity and exercise;
 // empty when it has none or there is no such annulment.
@@ -138,7 +130,8 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave = TLiquidation
             TLiquidationAnnulmentRows::WriteSources<Tables>(m, m.FliquidacaoAnulacaoFonte, c);
             TLiquidationAnnulmentRows::WriteRequisitions<Tables>(m, m.FrequisicaoDetalheArray, c);
         },
-    .BookTable = kTabelaAnulacaoLiquidacaoRestos,
+    // The posting code of a restos liquidation annulment in the book-generation queue.
+    .BookTable = 34,
     .Book =
         [](const TConLiquidacaoRestosAnulDetalhe& m) {
             return TLiquidationAnnulment::Book(m, " and a.EMP_ANO = " + N(m.Femp_ano));
@@ -167,7 +160,7 @@ std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
 const TDocumentFlow::TDelete kDelete =
     TLiquidationAnnulmentRows::Delete<Tables, TConLiquidacaoRestosAnulDAO>(
         {.IdName = "anulação de liquidação de restos",
-         .NotFound = kNotFound,
+         .NotFound = "Anulação de Liquidação  de Restos não encontrada.",
          .Deleted = "Anulação de Liquidação de Restos excluída.",
          .Owner = &TBalanceOwners::RestosLiquidation,
          .Key = [](THorseRequest& Req, IConnection& c,
@@ -188,7 +181,8 @@ void TConLiquidacaoRestosAnulController::Registry() {
         Read,
         [](THorseRequest& Req, THorseResponse& Res) {
             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoRestosAnulDetalhe>(
-                Req, Res, kNaoLocalizada, Read, [](auto&, IConnection&, THorseRequest&) {});
+                Req, Res, "Anulação de Liquidação de Restos não localizada.", Read,
+                [](auto&, IConnection&, THorseRequest&) {});
         },
         [](THorseRequest& Req, THorseResponse& Res) {
             TLiquidationAnnulment::AnswerOpen(
