@@ -165,19 +165,17 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAn
     // The record, its sources, its invoice annulments and its requisitions.
     .Write =
         [](auto& m, TDocumentFlow::TRun& run) {
-            IConnection& c = run.Connection;
-            ResolveLiquidacao(m, c);
-            TConLiquidacaoAnulacaoDAO(c).AppendEditRecord(m, run.Action, run.Snapshot);
-            TLiquidationAnnulmentRows::WriteSources<Tables>(m, m.FliquidacaoAnulacaoFonte, c);
-            TConNotaFiscalAnulDAO notas(c);
-            for (const auto& nota : m.FnotaFiscalAnulacao) {
-                if (!nota)
-                    continue;
-                nota->Fid_liquidacaoanul = m.Fid;
-                TLiquidationAnnulmentRows::FileUnder<Tables>(*nota, m);
-                notas.AppendEditRecord(*nota, TResourceHandler::ActionFor(nota->Fid));
-            }
-            TLiquidationAnnulmentRows::WriteRequisitions<Tables>(m, m.FrequisicaoDetalheArray, c);
+            Write<Tables, TConLiquidacaoAnulacaoDAO>(
+                m, run, ResolveLiquidacao, [](auto& annulment, IConnection& c) {
+                    TConNotaFiscalAnulDAO notas(c);
+                    for (const auto& nota : annulment.FnotaFiscalAnulacao) {
+                        if (!nota)
+                            continue;
+                        nota->Fid_liquidacaoanul = annulment.Fid;
+                        FileUnder<Tables>(*nota, annulment);
+                        notas.AppendEditRecord(*nota, TResourceHandler::ActionFor(nota->Fid));
+                    }
+                });
         },
     // The posting code of a liquidation annulment in the book-generation queue.
     .BookTable = 14,

@@ -614,6 +614,19 @@ void WriteRequisitions(const TAnnulment& A,
     }
 }
 
+// The write every annulment's save declares alike, in the save's transaction: AResolve names
+// the annulled liquidation, then the record (TDao's AppendEditRecord), its sources, what AMiddle
+// writes and its requisitions with their items.
+template <class D, class TDao, class TDetail, class TResolve, class TMiddle>
+void Write(TDetail& m, TDocumentFlow::TRun& run, TResolve AResolve, TMiddle AMiddle) {
+    IConnection& c = run.Connection;
+    AResolve(m, c);
+    TDao(c).AppendEditRecord(m, run.Action, run.Snapshot);
+    WriteSources<D>(m, m.FliquidacaoAnulacaoFonte, c);
+    AMiddle(m, c);
+    WriteRequisitions<D>(m, m.FrequisicaoDetalheArray, c);
+}
+
 // The detail read of an annulment (TDetail, with TChildren<D>): the first row ARead lists under
 // the request's query (ANotFound raised when there is none), with its sources (the query then
 // selecting them by "idLiquidacaoanul"), what AMiddle adds and its requisitions with their items.

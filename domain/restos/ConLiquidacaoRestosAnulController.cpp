@@ -124,11 +124,8 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave = TLiquidation
     .Validate = Validate,
     .Write =
         [](auto& m, TDocumentFlow::TRun& run) {
-            IConnection& c = run.Connection;
-            ResolveLiquidacao(m, c);
-            TConLiquidacaoRestosAnulDAO(c).AppendEditRecord(m, run.Action, run.Snapshot);
-            TLiquidationAnnulmentRows::WriteSources<Tables>(m, m.FliquidacaoAnulacaoFonte, c);
-            TLiquidationAnnulmentRows::WriteRequisitions<Tables>(m, m.FrequisicaoDetalheArray, c);
+            Write<Tables, TConLiquidacaoRestosAnulDAO>(m, run, ResolveLiquidacao,
+                                                       [](auto&, IConnection&) {});
         },
     // The posting code of a restos liquidation annulment in the book-generation queue.
     .BookTable = 34,
