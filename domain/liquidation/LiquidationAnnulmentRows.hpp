@@ -572,35 +572,34 @@ void FileUnder(TRow& ARow, const TAnnulment& A) {
         ARow.Femp_ano = A.Femp_ano;
 }
 
-// Writes the sources of annulment A, under its ID and key.
-template <class D, class TAnnulment>
-void WriteSources(const TAnnulment& A, const std::vector<std::shared_ptr<TSource<D>>>& ASources,
-                  IConnection& AConnection) {
-    TSourceDAO<D> fontes(AConnection);
-    for (const auto& fonte : ASources) {
+// The write every annulment's save declares alike, in the save's transaction: AResolve names
+// the annulled liquidation, then the record (TDao's AppendEditRecord), its sources, what AMiddle
+// writes and its requisitions with their items, each child under the annulment's ID and key.
+template <class D, class TDao, class TDetail, class TResolve, class TMiddle>
+void Write(TDetail& m, TDocumentFlow::TRun& run, TResolve AResolve, TMiddle AMiddle) {
+    IConnection& c = run.Connection;
+    AResolve(m, c);
+    TDao(c).AppendEditRecord(m, run.Action, run.Snapshot);
+    TSourceDAO<D> fontes(c);
+    for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
         if (!fonte)
             continue;
-        fonte->Fid_liquidacaoanul = A.Fid;
-        FileUnder<D>(*fonte, A);
+        fonte->Fid_liquidacaoanul = m.Fid;
+        FileUnder<D>(*fonte, m);
         fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
     }
-}
-
-// Replaces the stored requisitions (with their items) of annulment A by AReqs, under its ID
-// and key. A failure is raised again as a plain error with its message.
-template <class D, class TAnnulment>
-void WriteRequisitions(const TAnnulment& A,
-                       const std::vector<std::shared_ptr<TRequisitionDetalhe<D>>>& AReqs,
-                       IConnection& AConnection) {
+    AMiddle(m, c);
+    // The stored requisitions (with their items) are replaced by the received ones; a failure
+    // is raised again as a plain error with its message.
     try {
-        TRequisitionDAO<D> requisicoes(AConnection);
-        TItemDAO<D> itens(AConnection);
-        requisicoes.DeleteRecordByIdMaster(A.Fid);
-        for (const auto& requisicao : AReqs) {
+        TRequisitionDAO<D> requisicoes(c);
+        TItemDAO<D> itens(c);
+        requisicoes.DeleteRecordByIdMaster(m.Fid);
+        for (const auto& requisicao : m.FrequisicaoDetalheArray) {
             if (!requisicao)
                 continue;
-            requisicao->Fid_anulacao = A.Fid;
-            FileUnder<D>(*requisicao, A);
+            requisicao->Fid_anulacao = m.Fid;
+            FileUnder<D>(*requisicao, m);
             requisicoes.AppendEditRecord(*requisicao, TResourceHandler::ActionFor(requisicao->Fid));
             for (const auto& item : requisicao->Fitens) {
                 if (!item)
@@ -612,19 +611,6 @@ void WriteRequisitions(const TAnnulment& A,
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
-}
-
-// The write every annulment's save declares alike, in the save's transaction: AResolve names
-// the annulled liquidation, then the record (TDao's AppendEditRecord), its sources, what AMiddle
-// writes and its requisitions with their items.
-template <class D, class TDao, class TDetail, class TResolve, class TMiddle>
-void Write(TDetail& m, TDocumentFlow::TRun& run, TResolve AResolve, TMiddle AMiddle) {
-    IConnection& c = run.Connection;
-    AResolve(m, c);
-    TDao(c).AppendEditRecord(m, run.Action, run.Snapshot);
-    WriteSources<D>(m, m.FliquidacaoAnulacaoFonte, c);
-    AMiddle(m, c);
-    WriteRequisitions<D>(m, m.FrequisicaoDetalheArray, c);
 }
 
 // The detail read of an annulment (TDetail, with TChildren<D>): the first row ARead lists under

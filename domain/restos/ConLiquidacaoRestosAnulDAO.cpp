@@ -4,15 +4,11 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
-#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "domain/restos/RestosBalances.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
-#include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
