@@ -7,12 +7,9 @@
 #include "domain/document_flow/LiquidationAnnulment.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
-#include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/RegisterResource.hpp"
-#include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
