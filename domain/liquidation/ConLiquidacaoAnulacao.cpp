@@ -3,16 +3,6 @@
 #include "domain/commitments/CommitmentJson.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 
-namespace ConLiquidacaoAnulacaoDetail {
-
-template <typename T>
-int Append(std::vector<std::shared_ptr<T>>& AItems) {
-    AItems.push_back(std::make_shared<T>());
-    return static_cast<int>(AItems.size()) - 1;
-}
-
-}  // namespace ConLiquidacaoAnulacaoDetail
-
 const std::vector<TEmpColumn>& TConLiquidacaoAnulacao::Columns() {
     using T = TConLiquidacaoAnulacao;
     using W = TEmpWrite;
@@ -72,32 +62,17 @@ std::shared_ptr<TConLiquidacaoAnulacaoDetalhe> TConLiquidacaoAnulacaoDetalhe::Fr
     const TJson& AJson) {
     auto d = JsonToModel<TConLiquidacaoAnulacaoDetalhe>(AJson);
     d->Flanu_data = TLiquidationDates::Cleaned(d->Flanu_data);
-    d->FliquidacaoAnulacaoFonte = TEmpJson::Items<TConLiquidacaoAnulacaoFonte>(
-        AJson, "liquidacaoAnulacaoFonte",
-        [](const TJson& A) { return JsonToModel<TConLiquidacaoAnulacaoFonte>(A); });
-    d->FnotaFiscalAnulacao = TEmpJson::Items<TConNotaFiscalAnul>(
-        AJson, "notaFiscalAnulacao",
-        [](const TJson& A) { return JsonToModel<TConNotaFiscalAnul>(A); });
-    d->FrequisicaoDetalheArray = TEmpJson::Items<TConLiquidacaoAnulRequisicaoDetalhe>(
-        AJson, "requisicaoDetalheArray",
-        [](const TJson& A) { return TConLiquidacaoAnulRequisicaoDetalhe::FromJson(A); });
+    d->ReadChildren(AJson, [&] {
+        d->FnotaFiscalAnulacao = TEmpJson::Items<TConNotaFiscalAnul>(
+            AJson, "notaFiscalAnulacao",
+            [](const TJson& A) { return JsonToModel<TConNotaFiscalAnul>(A); });
+    });
     return d;
-}
-
-int TConLiquidacaoAnulacaoDetalhe::addLiquidacaoAnulacaoFontes() {
-    return ConLiquidacaoAnulacaoDetail::Append(FliquidacaoAnulacaoFonte);
-}
-int TConLiquidacaoAnulacaoDetalhe::addNotaFiscalAnul() {
-    return ConLiquidacaoAnulacaoDetail::Append(FnotaFiscalAnulacao);
-}
-int TConLiquidacaoAnulacaoDetalhe::addRequisicaoDetalheArray() {
-    return ConLiquidacaoAnulacaoDetail::Append(FrequisicaoDetalheArray);
 }
 
 TJson TConLiquidacaoAnulacaoDetalhe::Marshal() const {
     TJson json = TConLiquidacaoAnulacao::Marshal();
-    json["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
-    json["notaFiscalAnulacao"] = TEmpJson::Array(FnotaFiscalAnulacao);
-    json["requisicaoDetalheArray"] = TEmpJson::Array(FrequisicaoDetalheArray);
+    MarshalChildren(json,
+                    [&] { json["notaFiscalAnulacao"] = TEmpJson::Array(FnotaFiscalAnulacao); });
     return json;
 }

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/liquidation/ConLiquidacaoAnulRequisicao.hpp"
-#include "domain/liquidation/ConLiquidacaoAnulacaoFonte.hpp"
-#include "domain/liquidation/ConNotaFiscalAnul.hpp"
+#include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
+#include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 
@@ -67,21 +66,14 @@ inline constexpr const char* kConLiquidacaoAnulacaosMember = "ConLiquidacaoAnula
 
 // The annulment with its funding sources, invoice annulments and requisitions (with their
 // items): the body of the save and the answer of the detail. It owns its elements.
-struct TConLiquidacaoAnulacaoDetalhe : TConLiquidacaoAnulacao {
-    std::vector<std::shared_ptr<TConLiquidacaoAnulacaoFonte>> FliquidacaoAnulacaoFonte;
+struct TConLiquidacaoAnulacaoDetalhe
+    : TConLiquidacaoAnulacao,
+      TLiquidationAnnulmentRows::TChildren<TLiquidationAnnulmentTables> {
     std::vector<std::shared_ptr<TConNotaFiscalAnul>> FnotaFiscalAnulacao;
-    std::vector<std::shared_ptr<TConLiquidacaoAnulRequisicaoDetalhe>> FrequisicaoDetalheArray;
 
     // The annulment and its children of a JSON object. Raises std::invalid_argument for values
     // that do not convert.
     static std::shared_ptr<TConLiquidacaoAnulacaoDetalhe> FromJson(const TJson& AJson);
-
-    int addLiquidacaoAnulacaoFontes();
-    void clearLiquidacaoAnulacaoFonte() { FliquidacaoAnulacaoFonte.clear(); }
-    int addNotaFiscalAnul();
-    void clearNotaFiscalAnul() { FnotaFiscalAnulacao.clear(); }
-    int addRequisicaoDetalheArray();
-    void clearRequisicaoDetalheArray() { FrequisicaoDetalheArray.clear(); }
 
     TJson Marshal() const override;
 };

@@ -1,12 +1,7 @@
 #pragma once
-#include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
-#include "framework/Connection.hpp"
 #include "framework/EntryPoint.hpp"
-#include "framework/ModelBase.hpp"
-#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
-class TConLiquidacaoAnulacaoDAO;
 
 // What the annulment save asks of the e-Sfinge exports, which build on this library: the
 // export binds it at start-up (TRegisterRouters::BindEntryPoints); until then a call raises that
@@ -24,15 +19,8 @@ inline TEntryPoint<void(THorseRequest& Req)> EnviaAnulacaoEsfinge{
 // with its funding sources, invoice annulments and requisitions, the amount of a liquidation
 // still open to annul, the save (validated; the annulment and its children in one transaction
 // with its posting, code 14; the e-Sfinge send started after the commit) and the delete (after
-// its checks).
+// its checks). A change is judged by the stored annulment of its number.
 class TConLiquidacaoAnulacaoController {
 public:
     static void Registry();
-
-    // Every rule the annulment breaks, into AErrors (status false when there is one). The
-    // action is read and not used: a change is judged by the stored annulment of its number.
-    static void validaAnulacaoLiquidacao(TConLiquidacaoAnulacaoDetalhe& AModel,
-                                         TConLiquidacaoAnulacaoDAO& ADao, TReturnError& AErrors,
-                                         THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
-                                         IConnection& AConnection);
 };

@@ -5,14 +5,13 @@
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
-#include "domain/document_flow/DocumentFlow.hpp"
-#include "domain/liquidation/LiquidationDates.hpp"
+#include "domain/document_flow/LiquidationAnnulment.hpp"
+#include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
-#include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -25,68 +24,13 @@ constexpr const char* kTable = "CON_LIQUIDACAO_ANULACAO";
 // The payroll and HR system, whose server keeps the reversals of the requisitions.
 constexpr int kTynSystem = 3;
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
-    try {
-        auto rows = AConnection.GetDataSet(ASql, false);
-        for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-        rows->open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const TLibFunctionsDatabase::TBoundValues& AValues) {
-    try {
-        auto rows = AConnection.GetDataSet(ASql, false);
-        AValues.BindTo(*rows);
-        rows->open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-int Execute(IConnection& AConnection, const std::string& ASql,
-            const std::vector<TFieldValue>& AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, AValues);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-TFieldValue First(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
-    TClientDataSet& rows = ARows->DataSet();
-    if (rows.IsEmpty())
-        return TFieldValue();
-    rows.First();
-    return rows.ValueByName(AColumn);
-}
-
-std::string Text(const TFieldValue& AValue) {
-    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
-}
-
-double Cut(double AValue) {
-    return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-// The month names of the period messages; empty for 0.
-std::string NomeMes(int AMonth) {
-    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
-                                        "Maio",     "Junho",     "Julho",    "Agosto",
-                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
-    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
-}
+using TDocumentFlow::Cut;
+using TLiquidationAnnulmentRows::Context;
+using TLiquidationAnnulmentRows::Execute;
+using TLiquidationAnnulmentRows::First;
+using TLiquidationAnnulmentRows::Open;
+using TLiquidationAnnulmentRows::Paged;
+using TLiquidationAnnulmentRows::Text;
 
 // The annulments with their commitment, creditor, appropriation and remittance; :LA_UF unused
 // here, :LA_EXE and :LA_ENT the request's exercise and entity.
@@ -117,10 +61,6 @@ constexpr const char* kBaseQuery =
     " JOIN TBO_DESPESA TD ON (E.ID_DESPESA = TD.ID)"
     " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = L.ID_REMESSA)"
     " WHERE L.EXE_ANO = :LA_EXE AND L.ENT_CODIGO = :LA_ENT";
-
-bool Paged(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
-}
 
 // The required query value as an integer (0 when it is not one).
 int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
@@ -227,63 +167,15 @@ TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
     TConLiquidacaoAnulacao& AConLiquidacaoAnulacao, TTipoAcaoGravar ATipoAcaoGravar,
     TRequestRef Req) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    TConLiquidacaoAnulacao& m = AConLiquidacaoAnulacao;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a anulação da liquidação é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
-    // Values first: a bad date fails before a number is taken.
-    TEmpRecords::TWrite write =
-        TLiquidationDates::Prepare(m, TConLiquidacaoAnulacao::Columns(), true, dados.idusuario);
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return false;
-        rows.First();
-        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        m.Flanu_codigo = TEmpRecords::IntOf(rows.ValueByName("LANU_CODIGO"));
-        return true;
-    };
-    try {
-        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
-            // Numbered within entity and exercise; the unique key refuses a number another
-            // save took meanwhile, and the next one is tried.
-            const std::string scope =
-                "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-                " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo));
-            TNumbering::InsertWithNextNumber(
-                FConnection, kTable, "LANU_CODIGO",
-                [&](int ANumber) {
-                    write.Set("LANU_CODIGO", TFieldValue(ANumber));
-                    take(TEmpRecords::Run(FConnection, kTable, write, "", "ID, LANU_CODIGO"));
-                },
-                scope);
-            return m;
-        }
-        // A change writes over the stored annulment of that number only: an UPDATE, so that a
-        // number no annulment has never inserts a row.
-        std::string sets;
-        for (size_t i = 0; i < write.Names.size(); ++i) {
-            const std::string& name = write.Names[i];
-            if (name == "LANU_CODIGO" || name == "LIQ_NUMERO" || name == "EMP_N_EMPENHO" ||
-                name == "ENT_CODIGO" || name == "EXE_ANO")
-                continue;
-            sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
-        }
-        auto stored = FConnection.GetDataSet(
-            "UPDATE CON_LIQUIDACAO_ANULACAO SET " + sets +
-                " WHERE LANU_CODIGO = :LANU_CODIGO AND LIQ_NUMERO = :LIQ_NUMERO"
-                " AND EMP_N_EMPENHO = :EMP_N_EMPENHO AND ENT_CODIGO = :ENT_CODIGO"
-                " AND EXE_ANO = :EXE_ANO RETURNING ID, LANU_CODIGO",
-            false);
-        write.Values.BindTo(*stored);
-        stored->open();
-        // An UPDATE ... RETURNING that meets no row answers one row of nulls.
-        if (!take(stored) || m.Fid == kNullInt)
-            throw std::runtime_error("Anulação de Liquidação não encontrada.");
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-    return m;
+    // A change writes over the stored annulment of that number only.
+    return TLiquidationAnnulmentRows::WriteRecord(
+        FConnection, kTable, AConLiquidacaoAnulacao, ATipoAcaoGravar, Context(Req).idusuario,
+        {"LANU_CODIGO", "LIQ_NUMERO", "EMP_N_EMPENHO", "ENT_CODIGO", "EXE_ANO"},
+        " WHERE LANU_CODIGO = :LANU_CODIGO AND LIQ_NUMERO = :LIQ_NUMERO"
+        " AND EMP_N_EMPENHO = :EMP_N_EMPENHO AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
+        "Anulação de Liquidação não encontrada.");
 }
 
 bool TConLiquidacaoAnulacaoDAO::DeleteRecordById(int Aid) {
@@ -341,15 +233,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
                 "protocolada.");
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::LiquidationAnnulmentById,
                                            {Aid}, result, "lanu_data");
-        if (parts.Year != dados.exercicio)
-            add("exe_ano",
-                "Você está tentando excluir um registro com a data fora do exercício selecionado. "
-                "Não é permitido excluir um registro fora do exercício selecionado no momento.");
-        if (parts.Month != dados.competencia)
-            add("LANU_MES",
-                "Atenção! você está tentando excluir um registro com a data no mês de " +
-                    NomeMes(parts.Month) +
-                    " Não é permitido excluir um registro fora do mês selecionado no momento.");
+        TLiquidationAnnulment::StoredPeriod(parts, dados, result);
         if (!First(Open(FConnection,
                         "SELECT FIRST 1 ID FROM CON_DEVOLUCAO_ADIANTAMENTO"
                         " WHERE ID_LIQUIDACAOANUL = :ID",

@@ -1,34 +1,27 @@
 #pragma once
-#include <memory>
+#include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 
-#include "domain/liquidation/ConLiquidacaoAnulacaoFonte.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
-
-class TRequestContent;
-
-// The funding sources of the liquidation annulments, on the caller's connection and
-// transaction.
-class TConLiquidacaoAnulacaoFonteDAO {
-public:
-    explicit TConLiquidacaoAnulacaoFonteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
-
-    // The sources of the request's entity and exercise that the query's keys select
-    // ("idLiquidacaoanul"), with the descriptions of source, split and national classification
-    // (a source without those rows for its exercise and the installation's state is left out);
-    // paged unless the path holds "/detalhe". nullptr when none.
-    std::shared_ptr<TConLiquidacaoAnulacaoFontesList> getConLiquidacaoAnulacaoFontes(
-        TRequestRef Req);
-    // Writes the source, whatever the action, matching annulment number, liquidation number,
-    // commitment, entity, exercise, use, source and split. From 2023 on the classification codes
-    // are derived from use, source and split first (and kept in the model). Sets id.
-    TConLiquidacaoAnulacaoFonte& AppendEditRecord(TConLiquidacaoAnulacaoFonte& AConLiquidacaoAnulacaoFonte,
-                                                  TTipoAcaoGravar ATipoAcaoGravar,
-                                                  TRequestContent& Req);
-    // Deletes the sources of the annulment with that ID; true when one went.
-    bool DeleteRecordById(int Aid);
-
-private:
-    IConnection& FConnection;
+// The child tables of the annulments of liquidations (CON_LIQUIDACAO_ANULACAO): the funding
+// sources they take value back from, the procurement requisitions they give back and their
+// product lines (domain/liquidation/LiquidationAnnulmentRows.hpp). A source without the names
+// of its source, split and national classification is not listed.
+struct TLiquidationAnnulmentTables {
+    static constexpr bool kRestos = false;
+    static constexpr TLiquidationAnnulmentRows::TNames kSource{"TConLiquidacaoAnulacaoFonte",
+                                                               "CON_LIQUIDACAO_ANULACAO_FONTE",
+                                                               "ConLiquidacaoAnulacaoFontes"};
+    static constexpr TLiquidationAnnulmentRows::TNames kRequisition{
+        "TConLiquidacaoAnulRequisicao", "CON_LIQUIDACAO_ANUL_REQUISICAO",
+        "ConLiquidacaoAnulRequisicaoArray"};
+    static constexpr TLiquidationAnnulmentRows::TNames kItem{"TConLiquidacaoAnulReqItem",
+                                                             "CON_LIQUIDACAO_ANUL_REQ_ITEM",
+                                                             "ConLiquidacaoAnulReqItemArray"};
+    static constexpr const char* kItemsKey = "conLiquidacaoAnulReqItemArray";
+    static constexpr const char* kRequisitionsKey = "requisicaoDetalheArray";
+    // The item code as it is; the product is null below 1.
+    static constexpr TEmpWrite kItemKeys = TEmpWrite::AsIs;
 };
+
+using TConLiquidacaoAnulacaoFonte = TLiquidationAnnulmentRows::TSource<TLiquidationAnnulmentTables>;
+using TConLiquidacaoAnulacaoFonteDAO =
+    TLiquidationAnnulmentRows::TSourceDAO<TLiquidationAnnulmentTables>;

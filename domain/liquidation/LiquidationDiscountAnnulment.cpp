@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "domain/commitments/ConEmpenhoAnulacao.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
@@ -14,21 +15,6 @@
 #include "server/http/HorseRequest.hpp"
 
 namespace LiquidationDiscountAnnulmentDetail {
-
-// The liquidation's funding sources that carry one.
-std::vector<std::shared_ptr<TConLiquidacaoFonte>> Sources(const TConLiquidacaoDetalhe& AModel) {
-    std::vector<std::shared_ptr<TConLiquidacaoFonte>> sources;
-    for (const auto& source : AModel.FliquidacaoFonte)
-        if (source)
-            sources.push_back(source);
-    return sources;
-}
-
-std::vector<double> Weights(const std::vector<std::shared_ptr<TConLiquidacaoFonte>>& ASources) {
-    std::vector<double> weights;
-    for (const auto& source : ASources) weights.push_back(source->Fvalor);
-    return weights;
-}
 
 // Whether the entity of the liquidation annuls the discounts: it has settings and they do not
 // turn it off.
@@ -49,10 +35,9 @@ bool GeraAnulacao(const TConLiquidacaoDetalhe& AModel, THorseRequest& Req,
     return settings->Items.front()->Fnao_gerar_anulacao_desconto == 0;
 }
 
-}  // namespace LiquidationDiscountAnnulmentDetail
-
-std::vector<double> TLiquidationDiscountAnnulment::Shares(double AValue,
-                                                          const std::vector<double>& AWeights) {
+// The shares of AValue for sources of the values AWeights: in proportion to them (equally when
+// they have none), the remainder of the cents on the last.
+std::vector<double> Shares(double AValue, const std::vector<double>& AWeights) {
     std::vector<double> shares;
     if (AWeights.empty())
         return shares;
@@ -70,6 +55,75 @@ std::vector<double> TLiquidationDiscountAnnulment::Shares(double AValue,
     shares.push_back(static_cast<double>(cents - given) / 100.0);
     return shares;
 }
+
+// One source row (a TRow) of an annulment per funding source of the liquidation that carries
+// one, its share of AValue and the source's codes in it, given to AWrite.
+template <class TRow, class TWrite>
+void SourceRows(const TConLiquidacaoDetalhe& AModel, double AValue, TWrite AWrite) {
+    std::vector<std::shared_ptr<TConLiquidacaoFonte>> sources;
+    std::vector<double> weights;
+    for (const auto& source : AModel.FliquidacaoFonte)
+        if (source) {
+            sources.push_back(source);
+            weights.push_back(source->Fvalor);
+        }
+    const std::vector<double> shares = Shares(AValue, weights);
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const TConLiquidacaoFonte& source = *sources[i];
+        TRow row;
+        row.Femp_n_empenho = AModel.Femp_n_empenho;
+        row.Fexe_ano = AModel.Fexe_ano;
+        row.Fent_codigo = AModel.Fent_codigo;
+        row.Fvalor_anulacao = shares[i];
+        row.Ffonte = source.Ffonte;
+        row.Fiduso = source.Fiduso;
+        row.Fdesdobramento = source.Fdesdobramento;
+        row.Fdestrec_codigo = source.Fdestrec_codigo;
+        row.Fdresp_codigo = source.Fdresp_codigo;
+        row.Fdrgrp_codigo = source.Fdrgrp_codigo;
+        AWrite(row);
+    }
+}
+
+// The annulment of the commitment ("L") with its funding sources.
+void AnulacaoEmpenho(TConLiquidacaoDetalhe& AModel, double AValue, int ATipoEmpenho,
+                     THorseRequest& Req, IConnection& AConnection) {
+    if (AValue <= 0)
+        return;
+    TConEmpenhoAnulacao annulment;
+    annulment.Fanu_codigo = 0;
+    annulment.Femp_n_empenho = AModel.Femp_n_empenho;
+    annulment.Fexe_ano = AModel.Fexe_ano;
+    annulment.Fent_codigo = AModel.Fent_codigo;
+    annulment.Fusuario = AModel.Fusuario;
+    annulment.Fid_empenho = AModel.Fid_empenho;
+    annulment.Fmes_mes = AModel.Fliq_mes;
+    annulment.Fanu_dia = AModel.Fliq_dia;
+    annulment.Fanu_data = AModel.Fliq_data;
+    annulment.Flvr_razao_orc = AModel.Flvr_razao_orc;
+    annulment.Flvr_razao_financeiro = AModel.Flvr_razao_financeiro;
+    annulment.Fanul_codigomotivo = 4;
+    annulment.Fanulacao_automatica = "L";
+    annulment.Fanu_tipo = 2;
+    annulment.Fpag_numero = 0;
+    annulment.Fanu_valor = AValue;
+    annulment.Fanu_historico =
+        "Empenho " + std::to_string(AModel.Femp_n_empenho) + " Liquidação " +
+        std::to_string(AModel.Fliq_numero) +
+        " - Anulação de Empenho referente a desconto concedido na nota de liquidação de Empenho " +
+        (ATipoEmpenho == 1 ? "Ordinário" : "Global") + " ' ,  ";
+    TRequestContent snapshot(&Req);
+    TConEmpenhoAnulacaoDAO(AConnection)
+        .AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, snapshot);
+    TConEmpenhoAnulacaoFonteDAO dao(AConnection);
+    SourceRows<TConEmpenhoAnulacaoFonte>(AModel, AValue, [&](TConEmpenhoAnulacaoFonte& row) {
+        row.Fid_empenho_anul = annulment.Fid;
+        row.Fanu_codigo = annulment.Fanu_codigo;
+        dao.AppendEditRecord(row, TTipoAcaoGravar::tpPost);
+    });
+}
+
+}  // namespace LiquidationDiscountAnnulmentDetail
 
 void TLiquidationDiscountAnnulment::geraAnulacaoDesconto(TConLiquidacaoDetalhe& AModel,
                                                          double AValue, int ATipoEmpenho,
@@ -100,118 +154,31 @@ void TLiquidationDiscountAnnulment::geraAnulacaoDesconto(TConLiquidacaoDetalhe& 
         TRequestContent snapshot(&Req);
         TConLiquidacaoAnulacaoDAO(AConnection)
             .AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, snapshot);
-        geraFontesAnulacaoLiquidacao(AModel, annulment, AValue, Req, AConnection);
-        geraAnulacoesNotaFiscal(AModel, annulment, AConnection);
+        TConLiquidacaoAnulacaoFonteDAO fontes(AConnection);
+        SourceRows<TConLiquidacaoAnulacaoFonte>(AModel, AValue, [&](auto& row) {
+            row.Fid_liquidacaoanul = annulment.Fid;
+            row.Flanu_codigo = annulment.Flanu_codigo;
+            row.Fliq_numero = AModel.Fliq_numero;
+            fontes.AppendEditRecord(row, TTipoAcaoGravar::tpPost);
+        });
+        // One invoice annulment per invoice of the liquidation that grants a discount.
+        TConNotaFiscalAnulDAO notas(AConnection);
+        for (const auto& invoice : AModel.FnotaFiscal) {
+            if (!invoice || !(invoice->Fnot_valor_desconto > 0))
+                continue;
+            TConNotaFiscalAnul row;
+            row.Fid_liquidacaoanul = annulment.Fid;
+            row.Flanu_codigo = annulment.Flanu_codigo;
+            row.Fliq_numero = AModel.Fliq_numero;
+            row.Femp_n_empenho = AModel.Femp_n_empenho;
+            row.Fexe_ano = AModel.Fexe_ano;
+            row.Fent_codigo = AModel.Fent_codigo;
+            row.Fnot_numero = invoice->Fnot_numero;
+            row.Fnot_serie = invoice->Fnot_serie;
+            row.Fid_notafiscal = invoice->Fid;
+            row.Fnota_valor_anul = invoice->Fnot_valor_desconto;
+            notas.AppendEditRecord(row, TTipoAcaoGravar::tpPost);
+        }
     }
-    geraAnulacaoEmpenhoDesconto(AModel, AValue, ATipoEmpenho, Req, AConnection);
-}
-
-void TLiquidationDiscountAnnulment::geraAnulacaoEmpenhoDesconto(TConLiquidacaoDetalhe& AModel,
-                                                                double AValue, int ATipoEmpenho,
-                                                                THorseRequest& Req,
-                                                                IConnection& AConnection) {
-    if (AValue <= 0)
-        return;
-    TConEmpenhoAnulacao annulment;
-    annulment.Fanu_codigo = 0;
-    annulment.Femp_n_empenho = AModel.Femp_n_empenho;
-    annulment.Fexe_ano = AModel.Fexe_ano;
-    annulment.Fent_codigo = AModel.Fent_codigo;
-    annulment.Fusuario = AModel.Fusuario;
-    annulment.Fid_empenho = AModel.Fid_empenho;
-    annulment.Fmes_mes = AModel.Fliq_mes;
-    annulment.Fanu_dia = AModel.Fliq_dia;
-    annulment.Fanu_data = AModel.Fliq_data;
-    annulment.Flvr_razao_orc = AModel.Flvr_razao_orc;
-    annulment.Flvr_razao_financeiro = AModel.Flvr_razao_financeiro;
-    annulment.Fanul_codigomotivo = 4;
-    annulment.Fanulacao_automatica = "L";
-    annulment.Fanu_tipo = 2;
-    annulment.Fpag_numero = 0;
-    annulment.Fanu_valor = AValue;
-    annulment.Fanu_historico =
-        "Empenho " + std::to_string(AModel.Femp_n_empenho) + " Liquidação " +
-        std::to_string(AModel.Fliq_numero) +
-        " - Anulação de Empenho referente a desconto concedido na nota de liquidação de Empenho " +
-        (ATipoEmpenho == 1 ? "Ordinário" : "Global") + " ' ,  ";
-    TRequestContent snapshot(&Req);
-    TConEmpenhoAnulacaoDAO(AConnection).AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, snapshot);
-    geraFontesAnulacaoEmpenho(AModel, annulment, AValue, AConnection);
-}
-
-void TLiquidationDiscountAnnulment::geraFontesAnulacaoEmpenho(TConLiquidacaoDetalhe& AModel,
-                                                              const TConEmpenhoAnulacao& AAnulacao,
-                                                              double AValue,
-                                                              IConnection& AConnection) {
-    using namespace LiquidationDiscountAnnulmentDetail;
-    const auto sources = Sources(AModel);
-    const std::vector<double> shares = Shares(AValue, Weights(sources));
-    TConEmpenhoAnulacaoFonteDAO dao(AConnection);
-    for (size_t i = 0; i < sources.size(); ++i) {
-        const TConLiquidacaoFonte& source = *sources[i];
-        TConEmpenhoAnulacaoFonte row;
-        row.Fid_empenho_anul = AAnulacao.Fid;
-        row.Fanu_codigo = AAnulacao.Fanu_codigo;
-        row.Femp_n_empenho = AModel.Femp_n_empenho;
-        row.Fexe_ano = AModel.Fexe_ano;
-        row.Fent_codigo = AModel.Fent_codigo;
-        row.Fvalor_anulacao = shares[i];
-        row.Ffonte = source.Ffonte;
-        row.Fiduso = source.Fiduso;
-        row.Fdesdobramento = source.Fdesdobramento;
-        row.Fdestrec_codigo = source.Fdestrec_codigo;
-        row.Fdresp_codigo = source.Fdresp_codigo;
-        row.Fdrgrp_codigo = source.Fdrgrp_codigo;
-        dao.AppendEditRecord(row, TTipoAcaoGravar::tpPost);
-    }
-}
-
-void TLiquidationDiscountAnnulment::geraFontesAnulacaoLiquidacao(
-    TConLiquidacaoDetalhe& AModel, const TConLiquidacaoAnulacao& AAnulacao, double AValue,
-    THorseRequest& Req, IConnection& AConnection) {
-    using namespace LiquidationDiscountAnnulmentDetail;
-    const auto sources = Sources(AModel);
-    const std::vector<double> shares = Shares(AValue, Weights(sources));
-    TConLiquidacaoAnulacaoFonteDAO dao(AConnection);
-    for (size_t i = 0; i < sources.size(); ++i) {
-        const TConLiquidacaoFonte& source = *sources[i];
-        TConLiquidacaoAnulacaoFonte row;
-        row.Fid_liquidacaoanul = AAnulacao.Fid;
-        row.Flanu_codigo = AAnulacao.Flanu_codigo;
-        row.Femp_n_empenho = AModel.Femp_n_empenho;
-        row.Fexe_ano = AModel.Fexe_ano;
-        row.Fent_codigo = AModel.Fent_codigo;
-        row.Fliq_numero = AModel.Fliq_numero;
-        row.Fvalor_anulacao = shares[i];
-        row.Ffonte = source.Ffonte;
-        row.Fiduso = source.Fiduso;
-        row.Fdesdobramento = source.Fdesdobramento;
-        row.Fdestrec_codigo = source.Fdestrec_codigo;
-        row.Fdresp_codigo = source.Fdresp_codigo;
-        row.Fdrgrp_codigo = source.Fdrgrp_codigo;
-        TRequestContent snapshot(&Req);
-        dao.AppendEditRecord(row, TTipoAcaoGravar::tpPost, snapshot);
-    }
-}
-
-void TLiquidationDiscountAnnulment::geraAnulacoesNotaFiscal(TConLiquidacaoDetalhe& AModel,
-                                                            const TConLiquidacaoAnulacao& AAnulacao,
-                                                            IConnection& AConnection) {
-    TConNotaFiscalAnulDAO dao(AConnection);
-    for (const auto& invoice : AModel.FnotaFiscal) {
-        if (!invoice || !(invoice->Fnot_valor_desconto > 0))
-            continue;
-        TConNotaFiscalAnul row;
-        row.Fid_liquidacaoanul = AAnulacao.Fid;
-        row.Flanu_codigo = AAnulacao.Flanu_codigo;
-        row.Fliq_numero = AModel.Fliq_numero;
-        row.Femp_n_empenho = AModel.Femp_n_empenho;
-        row.Fexe_ano = AModel.Fexe_ano;
-        row.Fent_codigo = AModel.Fent_codigo;
-        row.Fnot_numero = invoice->Fnot_numero;
-        row.Fnot_serie = invoice->Fnot_serie;
-        row.Fid_notafiscal = invoice->Fid;
-        row.Fnota_valor_anul = invoice->Fnot_valor_desconto;
-        dao.AppendEditRecord(row, TTipoAcaoGravar::tpPost);
-    }
+    AnulacaoEmpenho(AModel, AValue, ATipoEmpenho, Req, AConnection);
 }

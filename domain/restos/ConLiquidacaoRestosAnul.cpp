@@ -54,31 +54,12 @@ std::shared_ptr<TConLiquidacaoRestosAnulDetalhe> TConLiquidacaoRestosAnulDetalhe
     const TJson& AJson) {
     auto d = JsonToModel<TConLiquidacaoRestosAnulDetalhe>(AJson);
     d->Flanu_data = TLiquidationDates::Cleaned(d->Flanu_data);
-    d->FliquidacaoAnulacaoFonte = TEmpJson::Items<TConLiquidacaoResAnulFonte>(
-        AJson, "liquidacaoAnulacaoFonte",
-        [](const TJson& A) { return JsonToModel<TConLiquidacaoResAnulFonte>(A); });
-    d->FconLiquidacaoRestosAnulReqDetalheArray =
-        TEmpJson::Items<TConLiquidacaoRestosAnulReqDetalhe>(
-            AJson, "conLiquidacaoRestosAnulReqDetalheArray",
-            [](const TJson& A) { return TConLiquidacaoRestosAnulReqDetalhe::FromJson(A); });
+    d->ReadChildren(AJson, [] {});
     return d;
-}
-
-int TConLiquidacaoRestosAnulDetalhe::addLiquidacaoAnulacaoFontes() {
-    FliquidacaoAnulacaoFonte.push_back(std::make_shared<TConLiquidacaoResAnulFonte>());
-    return static_cast<int>(FliquidacaoAnulacaoFonte.size()) - 1;
-}
-
-int TConLiquidacaoRestosAnulDetalhe::addConLiquidacaoRestosAnulReqDetalheArray() {
-    FconLiquidacaoRestosAnulReqDetalheArray.push_back(
-        std::make_shared<TConLiquidacaoRestosAnulReqDetalhe>());
-    return static_cast<int>(FconLiquidacaoRestosAnulReqDetalheArray.size()) - 1;
 }
 
 TJson TConLiquidacaoRestosAnulDetalhe::Marshal() const {
     TJson json = TConLiquidacaoRestosAnul::Marshal();
-    json["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
-    json["conLiquidacaoRestosAnulReqDetalheArray"] =
-        TEmpJson::Array(FconLiquidacaoRestosAnulReqDetalheArray);
+    MarshalChildren(json, [] {});
     return json;
 }

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/restos/ConLiquidacaoResAnulFonte.hpp"
-#include "domain/restos/ConLiquidacaoRestosAnulReq.hpp"
+#include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 
@@ -55,26 +54,17 @@ struct TConLiquidacaoRestosAnul : TModel<TConLiquidacaoRestosAnul> {
     static const std::vector<TEmpColumn>& Columns();
 };
 
-using TConLiquidacaoRestosAnulsList = TModelListOf<TConLiquidacaoRestosAnul>;
-inline constexpr const char* kConLiquidacaoRestosAnulsMember = "ConLiquidacaoRestosAnuls";
-
 // The annulment with its funding sources and requisitions (with their items): the body of the
-// save and the answer of the detail. It owns its elements.
-struct TConLiquidacaoRestosAnulDetalhe : TConLiquidacaoRestosAnul {
-    std::vector<std::shared_ptr<TConLiquidacaoResAnulFonte>> FliquidacaoAnulacaoFonte;
-    std::vector<std::shared_ptr<TConLiquidacaoRestosAnulReqDetalhe>>
-        FconLiquidacaoRestosAnulReqDetalheArray;
-
+// save and the answer of the detail.
+struct TConLiquidacaoRestosAnulDetalhe
+    : TConLiquidacaoRestosAnul,
+      TLiquidationAnnulmentRows::TChildren<TRestosLiquidationAnnulmentTables> {
     // The annulment and its children of a JSON object. Raises std::invalid_argument for values
     // that do not convert.
     static std::shared_ptr<TConLiquidacaoRestosAnulDetalhe> FromJson(const TJson& AJson);
 
-    int addLiquidacaoAnulacaoFontes();
-    void clearLiquidacaoAnulacaoFonte() { FliquidacaoAnulacaoFonte.clear(); }
-    int addConLiquidacaoRestosAnulReqDetalheArray();
-    void clearConLiquidacaoRestosAnulReqDetalheArray() {
-        FconLiquidacaoRestosAnulReqDetalheArray.clear();
-    }
-
     TJson Marshal() const override;
 };
+
+using TConLiquidacaoRestosAnulsList = TModelListOf<TConLiquidacaoRestosAnul>;
+inline constexpr const char* kConLiquidacaoRestosAnulsMember = "ConLiquidacaoRestosAnuls";

@@ -1,11 +1,4 @@
 #pragma once
-#include "domain/restos/ConLiquidacaoRestosAnul.hpp"
-#include "framework/Connection.hpp"
-#include "framework/ModelBase.hpp"
-#include "server/core/AccessTypes.hpp"
-
-class THorseRequest;
-class TConLiquidacaoRestosAnulDAO;
 
 // The annulments of restos liquidations, "api/v1/torvane/contabil/liquidacaorestosanul": the
 // list, the detail with its funding sources and requisitions (with their items), the amount of
@@ -15,10 +8,4 @@ class TConLiquidacaoRestosAnulDAO;
 class TConLiquidacaoRestosAnulController {
 public:
     static void Registry();
-
-    // Every rule the annulment breaks, into AErrors (status false when there is one).
-    static void validaAnulacaoLiquidacao(TConLiquidacaoRestosAnulDetalhe& AModel,
-                                         TConLiquidacaoRestosAnulDAO& ADao, TReturnError& AErrors,
-                                         THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
-                                         IConnection& AConnection);
 };

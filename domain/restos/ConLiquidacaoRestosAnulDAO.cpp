@@ -4,14 +4,11 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
-#include "domain/document_flow/DocumentFlow.hpp"
-#include "domain/liquidation/LiquidationDates.hpp"
+#include "domain/document_flow/LiquidationAnnulment.hpp"
+#include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "domain/restos/RestosBalances.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
-#include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -20,34 +17,9 @@ namespace ConLiquidacaoRestosAnulDAODetail {
 
 constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS_ANUL";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const TLibFunctionsDatabase::TBoundValues& AValues) {
-    try {
-        auto rows = AConnection.GetDataSet(ASql, false);
-        AValues.BindTo(*rows);
-        rows->open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-std::string Text(const TFieldValue& AValue) {
-    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
-}
-
-std::string NomeMes(int AMonth) {
-    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
-                                        "Maio",     "Junho",     "Julho",    "Agosto",
-                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
-    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
-}
+using TLiquidationAnnulmentRows::Context;
+using TLiquidationAnnulmentRows::Open;
+using TLiquidationAnnulmentRows::Text;
 
 // The annulments with their liquidation, restos commitment and creditor; :LRA_EXE and
 // :LRA_ENT the request's exercise and entity, :LRA_UF the installation's state.
@@ -100,88 +72,31 @@ TConLiquidacaoRestosAnul& TConLiquidacaoRestosAnulDAO::AppendEditRecord(
     TConLiquidacaoRestosAnul& AConLiquidacaoRestosAnul, TTipoAcaoGravar ATipoAcaoGravar,
     TRequestRef Req) {
     using namespace ConLiquidacaoRestosAnulDAODetail;
-    TConLiquidacaoRestosAnul& m = AConLiquidacaoRestosAnul;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument(
             "Informe se a anulação da liquidação de restos é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
-    // Values first: a bad date fails before a number is taken.
-    TEmpRecords::TWrite write =
-        TLiquidationDates::Prepare(m, TConLiquidacaoRestosAnul::Columns(), true, dados.idusuario);
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return false;
-        rows.First();
-        const int id = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        if (id == kNullInt)
-            return false;
-        m.Fid = id;
-        m.Flanu_codigo = TEmpRecords::IntOf(rows.ValueByName("LANU_CODIGO"));
-        return true;
-    };
-    try {
-        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
-            // Numbered within entity and exercise; the unique key refuses a number another
-            // save took meanwhile, and the next one is tried.
-            const std::string scope =
-                "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-                " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo));
-            TNumbering::InsertWithNextNumber(
-                FConnection, kTable, "LANU_CODIGO",
-                [&](int ANumber) {
-                    write.Set("LANU_CODIGO", TFieldValue(ANumber));
-                    take(TEmpRecords::Run(FConnection, kTable, write, "", "ID, LANU_CODIGO"));
-                },
-                scope);
-            return m;
-        }
-        // A change writes over the stored annulment of that id only, in its entity and
-        // exercise and under its own number: an id no annulment has never inserts a row.
-        std::string sets;
-        for (size_t i = 0; i < write.Names.size(); ++i) {
-            const std::string& name = write.Names[i];
-            if (name == "LANU_CODIGO" || name == "ENT_CODIGO" || name == "EXE_ANO")
-                continue;
-            sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
-        }
-        auto stored = FConnection.GetDataSet(
-            "UPDATE CON_LIQUIDACAO_RESTOS_ANUL SET " + sets +
-                " WHERE ID = :LRA_ID AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
-                " RETURNING ID, LANU_CODIGO",
-            false);
-        write.Values.BindTo(*stored);
-        stored->addParameter("LRA_ID", TFieldValue(m.Fid));
-        stored->open();
-        // An UPDATE ... RETURNING that meets no row answers one row of nulls.
-        if (!take(stored))
-            throw std::runtime_error("Anulação de Liquidação de Restos não encontrada.");
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-    return m;
+    // A change writes over the stored annulment of that id only, in its entity and exercise and
+    // under its own number.
+    return TLiquidationAnnulmentRows::WriteRecord(
+        FConnection, kTable, AConLiquidacaoRestosAnul, ATipoAcaoGravar, Context(Req).idusuario,
+        {"LANU_CODIGO", "ENT_CODIGO", "EXE_ANO"},
+        " WHERE ID = :ANU_ID AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
+        "Anulação de Liquidação de Restos não encontrada.");
 }
 
 bool TConLiquidacaoRestosAnulDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
-                   " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-                   {TFieldValue(Aid)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TLiquidationAnnulmentRows::Execute(FConnection,
+                                              "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
+                                              " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+                                              {TFieldValue(Aid)}) > 0;
 }
 
 bool TConLiquidacaoRestosAnulDAO::DeleteRecordByLiquidacao(int Aid_liquidacao) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID_LIQUIDACAO = ?"
-                   " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-                   {TFieldValue(Aid_liquidacao)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TLiquidationAnnulmentRows::Execute(
+               FConnection,
+               "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID_LIQUIDACAO = ?"
+               " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+               {TFieldValue(Aid_liquidacao)}) > 0;
 }
 
 double TConLiquidacaoRestosAnulDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
@@ -201,14 +116,10 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
     };
     try {
         const TKvDadosCompetencia dados = Context(Req);
-        TLibFunctionsDatabase::TBoundValues key;
-        key.Set("ID", Aid);
-        key.Set("ENT", dados.entidade);
-        key.Set("EXE", dados.exercicio);
         auto stored = Open(FConnection,
                            "SELECT * FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID"
                            " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                           key);
+                           {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}});
         TClientDataSet& row = stored->DataSet();
         const bool found = !row.IsEmpty();
         if (found)
@@ -230,15 +141,7 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
             add("protocolo",
                 "Esta anulação de liquidação não pode ser excluída, pois a competência já foi "
                 "protocolada.");
-        if (parts.Year != dados.exercicio)
-            add("exe_ano",
-                "Você está tentando excluir um registro com a data fora do exercício selecionado. "
-                "Não é permitido excluir um registro fora do exercício selecionado no momento.");
-        if (parts.Month != dados.competencia)
-            add("LANU_MES",
-                "Atenção! você está tentando excluir um registro com a data no mês de " +
-                    NomeMes(parts.Month) +
-                    " Não é permitido excluir um registro fora do mês selecionado no momento.");
+        TLiquidationAnnulment::StoredPeriod(parts, dados, result);
         if (found && TLibFunctions::getVersaoEstado() == "MS") {
             // An invoice of the annulled liquidation that the creditor uses in another
             // liquidation with no annulment: deleting this annulment would count it twice.

@@ -1,0 +1,654 @@
+#pragma once
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
+#include "framework/Connection.hpp"
+#include "framework/Json.hpp"
+#include "framework/LibRtti.hpp"
+#include "framework/ModelList.hpp"
+#include "framework/Numbering.hpp"
+#include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/ResourceHandler.hpp"
+#include "server/http/HorseRequest.hpp"
+#include "server/http/HorseResponse.hpp"
+
+class TRequestContent;
+
+// The child rows of a liquidation annulment, the same for the annulment of a liquidation of the
+// year and for one of restos: its funding sources, the procurement requisitions it gives back
+// and their product lines, each under the annulment's ID and repeating its key. An annulment
+// declares its tables in one struct D:
+//   kSource, kRequisition, kItem  the class name, table and list member of each child;
+//   kItemsKey                     the JSON member of a requisition's items;
+//   kItemKeys                     how an item writes its requisition and item code;
+//   kRestos                       the rows of a restos annulment: the restos commitment's year
+//                                 (EMP_ANO) is part of their key, and a source is listed even
+//                                 where its names are missing from the registries.
+// Here stand as well the write of the annulment's own record and the reads its data access and
+// controllers share. Every statement runs on the caller's connection and transaction; values
+// are bound.
+namespace TLiquidationAnnulmentRows {
+
+// The rows of ASql with AValues bound by name, open. A failure is raised again as a plain error
+// with its message.
+inline std::shared_ptr<IDataSet> Open(
+    IConnection& AConnection, const std::string& ASql,
+    const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
+    try {
+        auto rows = AConnection.GetDataSet(ASql, false);
+        for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+        rows->open();
+        return rows;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+inline std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
+                                      const TLibFunctionsDatabase::TBoundValues& AValues) {
+    try {
+        auto rows = AConnection.GetDataSet(ASql, false);
+        AValues.BindTo(*rows);
+        rows->open();
+        return rows;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+// The request's entity, exercise, month and user.
+inline TKvDadosCompetencia Context(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados;
+}
+
+// Runs ASql with AValues; the rows it touched. A failure is raised again as a plain error with
+// its message.
+inline int Execute(IConnection& AConnection, const std::string& ASql,
+                   const std::vector<TFieldValue>& AValues) {
+    try {
+        return AConnection.ExecuteSql(ASql, AValues);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+// The value of AColumn in the first of ARows; null when there is none.
+inline TFieldValue First(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
+    TClientDataSet& rows = ARows->DataSet();
+    if (rows.IsEmpty())
+        return TFieldValue();
+    rows.First();
+    return rows.ValueByName(AColumn);
+}
+
+// A text of a row, trimmed; empty when null.
+inline std::string Text(const TFieldValue& AValue) {
+    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
+}
+
+// An amount of a row; 0 when null.
+inline double Amount(const TFieldValue& AValue) {
+    return AValue.IsNull() ? 0 : AValue.AsFloat();
+}
+
+// Writes annulment m into ATable in the caller's transaction; AUser is the request's user. An
+// insert (tpPost) takes the next number of the annulment's entity and exercise (the unique key
+// refuses a number another save took meanwhile, and the next one is tried). A change is an
+// UPDATE of the stored row AWhere selects (":ANU_ID" is the record's id), its columns AKept left
+// as they are, so that it never inserts a row: ANotFound is raised when there is none. Sets id
+// and lanu_codigo. Values are taken first: a bad date fails before a number is taken. A failure
+// is raised again as a plain error with its message.
+template <class TModel>
+TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
+                    TTipoAcaoGravar AAction, int AUser, const std::vector<std::string>& AKept,
+                    const std::string& AWhere, const std::string& ANotFound) {
+    TEmpRecords::TWrite write = TLiquidationDates::Prepare(m, TModel::Columns(), true, AUser);
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        const int id = TEmpRecords::IntOf(First(AStored, "ID"));
+        if (id == kNullInt)
+            return false;
+        m.Fid = id;
+        m.Flanu_codigo = TEmpRecords::IntOf(First(AStored, "LANU_CODIGO"));
+        return true;
+    };
+    try {
+        if (AAction == TTipoAcaoGravar::tpPost) {
+            const std::string scope =
+                "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
+                " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo));
+            TNumbering::InsertWithNextNumber(
+                AConnection, ATable, "LANU_CODIGO",
+                [&](int ANumber) {
+                    write.Set("LANU_CODIGO", TFieldValue(ANumber));
+                    take(TEmpRecords::Run(AConnection, ATable, write, "", "ID, LANU_CODIGO"));
+                },
+                scope);
+            return m;
+        }
+        std::string sets;
+        for (size_t i = 0; i < write.Names.size(); ++i)
+            if (std::find(AKept.begin(), AKept.end(), write.Names[i]) == AKept.end())
+                sets += (sets.empty() ? "" : ", ") + write.Names[i] + " = " + write.Marks[i];
+        auto stored = AConnection.GetDataSet(std::string("UPDATE ") + ATable + " SET " + sets +
+                                                 AWhere + " RETURNING ID, LANU_CODIGO",
+                                             false);
+        write.Set("ANU_ID", TFieldValue(m.Fid));
+        write.Values.BindTo(*stored);
+        stored->open();
+        // An UPDATE ... RETURNING that meets no row answers one row of nulls.
+        if (!take(stored))
+            throw std::runtime_error(ANotFound);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return m;
+}
+
+// What a child table is called.
+struct TNames {
+    const char* Class;   // the model's class name
+    const char* Table;   // its table
+    const char* Member;  // the member of its list
+};
+
+// The matching columns of a child row: the key it repeats from its annulment, then ARest.
+inline std::string Matching(bool ARestos, const char* ARest) {
+    std::string columns = "LANU_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO";
+    if (ARestos)
+        columns += ", EMP_ANO";
+    columns += ARest;
+    return columns;
+}
+
+// AColumns with, for the row of a restos annulment, the restos commitment's year at AAt.
+template <class T>
+std::vector<TEmpColumn> WithYear(bool ARestos, std::vector<TEmpColumn> AColumns, size_t AAt,
+                                 TEmpWrite ARule) {
+    if (ARestos)
+        AColumns.insert(AColumns.begin() + static_cast<long>(AAt),
+                        EmpField(&T::Femp_ano, "emp_ano", "empAno", ARule));
+    return AColumns;
+}
+
+// Writes AWrite into ATable (UPDATE OR INSERT MATCHING AMatching); the row's ID into AId.
+inline void Upsert(IConnection& AConnection, const char* ATable, const TEmpRecords::TWrite& AWrite,
+                   const std::string& AMatching, int& AId) {
+    auto returned = TEmpRecords::Run(AConnection, ATable, AWrite, AMatching, "ID");
+    if (!returned->DataSet().IsEmpty()) {
+        returned->DataSet().First();
+        AId = TEmpRecords::IntOf(returned->DataSet().ValueByName("ID"));
+    }
+}
+
+// The values of a child list's own parameters: the request's entity and exercise, the
+// installation's state.
+inline TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
+    const TKvDadosCompetencia dados = Context(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("ROWS_ENT", dados.entidade);
+    scope.Set("ROWS_EXE", dados.exercicio);
+    scope.Set("ROWS_UF", TLibFunctions::getVersaoEstado());
+    return scope;
+}
+
+// A detail read lists every row; the other lists are paged.
+inline bool Paged(TRequestRef Req) {
+    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
+}
+
+// A funding source from which the annulment takes value back (ID_LIQUIDACAOANUL), matched on
+// the annulment's key and the source's use, code and split. From 2023 on DRGRP_CODIGO holds the
+// use identifier, DRESP_CODIGO the source and DESTREC_CODIGO the split of seven digits.
+template <class D>
+struct TSource : TModel<TSource<D>> {
+    int Fdesdobramento = kNullInt;
+    std::string Fdestrec_codigo;
+    int Fdresp_codigo = kNullInt;
+    int Fdrgrp_codigo = kNullInt;
+    int Femp_ano = kNullInt;  // a column of restos rows only
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Ffonte = kNullInt;
+    int Fid = kNullInt;
+    int Fiduso = kNullInt;
+    int Fid_liquidacaoanul = kNullInt;
+    int Flanu_codigo = kNullInt;
+    int Fliq_numero = kNullInt;
+    double Fvalor_anulacao = 0;
+    // Read with the list only.
+    std::string Fdescricao;
+    std::string Fdesc_desdobramento;
+    std::string Fdresp_descricao;
+    std::string Fdestrec_descricao;
+
+    static const std::vector<TEmpColumn>& Columns() {
+        using T = TSource<D>;
+        using W = TEmpWrite;
+        static const std::vector<TEmpColumn> columns = WithYear<T>(
+            D::kRestos,
+            {EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::AsIs),
+             EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::Text),
+             EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::AsIs),
+             EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::AsIs),
+             EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+             EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+             EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+             EmpField(&T::Ffonte, "fonte", "fonte", W::AsIs),
+             EmpField(&T::Fid, "id", "id", W::ReadOnly),
+             EmpField(&T::Fiduso, "iduso", "iduso", W::AsIs),
+             EmpField(&T::Fid_liquidacaoanul, "id_liquidacaoanul", "idLiquidacaoanul", W::AsIs),
+             EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
+             EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+             EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount),
+             EmpField(&T::Fdescricao, "descricao", "descricao", W::ReadOnly),
+             EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento",
+                      W::ReadOnly),
+             EmpField(&T::Fdresp_descricao, "dresp_descricao", "drespDescricao", W::ReadOnly),
+             EmpField(&T::Fdestrec_descricao, "destrec_descricao", "destrecDescricao",
+                      W::ReadOnly)},
+            4, W::AsIs);
+        return columns;
+    }
+    static const TModelTable& ModelTable() {
+        static const TModelTable table = EmpModelTable<TSource<D>>(D::kSource.Class, Columns());
+        return table;
+    }
+};
+
+template <class D>
+class TSourceDAO {
+public:
+    explicit TSourceDAO(IConnection& AConnection) : FConnection(AConnection) {}
+
+    // The sources of the request's entity and exercise that the query's keys select
+    // ("idLiquidacaoanul"), with the names of their source, split and national classification
+    // (a source of the year without those rows for its exercise and the installation's state is
+    // left out); paged unless the path holds "/detalhe". nullptr when none.
+    std::shared_ptr<TModelListOf<TSource<D>>> List(TRequestRef Req) {
+        const std::string join = D::kRestos ? " LEFT JOIN " : " JOIN ";
+        const std::string inner =
+            std::string(
+                "SELECT L.LANU_CODIGO, L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.ENT_CODIGO,"
+                " L.EXE_ANO,") +
+            (D::kRestos ? " L.EMP_ANO," : "") +
+            " L.IDUSO, L.FONTE, L.DESDOBRAMENTO, L.VALOR_ANULACAO, L.DRGRP_CODIGO,"
+            " L.DRESP_CODIGO, L.DESTREC_CODIGO, L.ID_LIQUIDACAOANUL, L.ID, FR.DESCRICAO,"
+            " TDF.DESCRICAO AS DESC_DESDOBRAMENTO, TFS.DRESP_DESCRICAO, TFS.DESTREC_DESCRICAO"
+            " FROM " +
+            D::kSource.Table + " L" + join +
+            "TBO_FONTE_RECURSOS FR ON (L.FONTE = FR.CODIGO AND L.EXE_ANO = FR.EXE_ANO"
+            " AND FR.VERSAO_ESTADO = :ROWS_UF)" +
+            join +
+            "TBO_DESDOBRAMENTO_FONTE TDF ON (L.DESDOBRAMENTO = TDF.CODIGO"
+            " AND L.EXE_ANO = TDF.EXE_ANO AND TDF.VERSAO_ESTADO = :ROWS_UF)" +
+            join +
+            "TBO_FONTERECURSOS_STN TFS ON (L.EXE_ANO = TFS.EXE_ANO"
+            " AND L.DRGRP_CODIGO = TFS.DRGRP_CODIGO AND L.DRESP_CODIGO = TFS.DRESP_CODIGO" +
+            (D::kRestos ? " AND L.DESTREC_CODIGO = TFS.DESTREC_CODIGO" : "") +
+            " AND L.IDUSO || L.FONTE = TFS.FONTE_RECURSOS"
+            " AND L.DESDOBRAMENTO = TFS.DESDOBRAMENTO_FONTE AND TFS.VERSAO_ESTADO = :ROWS_UF)"
+            " WHERE L.EXE_ANO = :ROWS_EXE AND L.ENT_CODIGO = :ROWS_ENT";
+        return TEmpRecords::List<TSource<D>>(Req, FConnection, inner, D::kSource.Member, Scope(Req),
+                                             {}, Paged(Req));
+    }
+    // Writes the source, whatever the action, matching the annulment's key and the source's
+    // use, code and split. From 2023 on the national classification is derived from use,
+    // source and split first (and kept in the model). Sets id.
+    TSource<D>& AppendEditRecord(TSource<D>& AModel, TTipoAcaoGravar) {
+        TSource<D>& m = AModel;
+        // From 2023 on the national classification is the source itself.
+        if (m.Fexe_ano != kNullInt && m.Fexe_ano > 2022) {
+            m.Fdrgrp_codigo = m.Fiduso;
+            m.Fdresp_codigo = m.Ffonte;
+            char detail[32];
+            std::snprintf(detail, sizeof detail, "%.7d",
+                          m.Fdesdobramento == kNullInt ? 0 : m.Fdesdobramento);
+            m.Fdestrec_codigo = detail;
+        }
+        Upsert(FConnection, D::kSource.Table,
+               TEmpRecords::Prepare(m, TSource<D>::Columns(), true, 0),
+               Matching(D::kRestos, ", IDUSO, FONTE, DESDOBRAMENTO"), m.Fid);
+        return m;
+    }
+    // The same; the request's snapshot is not needed.
+    TSource<D>& AppendEditRecord(TSource<D>& AModel, TTipoAcaoGravar AAction, TRequestContent&) {
+        return AppendEditRecord(AModel, AAction);
+    }
+    // Deletes the sources of the annulment with that ID; true when one went.
+    bool DeleteRecordById(int Aid) {
+        return TEmpRecords::DeleteWhere(FConnection, D::kSource.Table, "ID_LIQUIDACAOANUL", Aid);
+    }
+
+private:
+    IConnection& FConnection;
+};
+
+// A product line of a requisition the annulment gives back, under its requisition row
+// (ID_REQUISICAO). One row per (requisition row, item code, product).
+template <class D>
+struct TItem : TModel<TItem<D>> {
+    int Fcditemrequisicao = kNullInt;
+    int Fcdproduto = kNullInt;
+    int Fid = kNullInt;
+    int Fid_requisicao = kNullInt;
+    std::string Fnmproduto;
+    double Fquantidade = 0;
+    std::string Funidade;
+    double Fvalor_desconto = 0;
+    double Fvtotal = 0;
+    double Fvunitario = 0;
+
+    static const std::vector<TEmpColumn>& Columns() {
+        using T = TItem<D>;
+        using W = TEmpWrite;
+        static const std::vector<TEmpColumn> columns = {
+            EmpField(&T::Fcditemrequisicao, "cditemrequisicao", "cditemrequisicao", D::kItemKeys),
+            EmpField(&T::Fcdproduto, "cdproduto", "cdproduto", W::NullBelow1),
+            EmpField(&T::Fid, "id", "id", W::ReadOnly),
+            EmpField(&T::Fid_requisicao, "id_requisicao", "idRequisicao", D::kItemKeys),
+            EmpField(&T::Fnmproduto, "nmproduto", "nmproduto", W::Text),
+            EmpField(&T::Fquantidade, "quantidade", "quantidade", W::Amount),
+            EmpField(&T::Funidade, "unidade", "unidade", W::Text),
+            EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
+            EmpField(&T::Fvtotal, "vtotal", "vtotal", W::Amount),
+            EmpField(&T::Fvunitario, "vunitario", "vunitario", W::Amount)};
+        return columns;
+    }
+    static const TModelTable& ModelTable() {
+        static const TModelTable table = EmpModelTable<TItem<D>>(D::kItem.Class, Columns());
+        return table;
+    }
+};
+
+template <class D>
+class TItemDAO {
+public:
+    explicit TItemDAO(IConnection& AConnection) : FConnection(AConnection) {}
+
+    // The items that the query's keys select ("idRequisicao"), unpaged. nullptr when none.
+    std::shared_ptr<TModelListOf<TItem<D>>> List(TRequestRef Req) {
+        return TEmpRecords::List<TItem<D>>(
+            Req, FConnection,
+            std::string("SELECT I.ID, I.ID_REQUISICAO, I.CDITEMREQUISICAO, I.CDPRODUTO,"
+                        " I.NMPRODUTO, I.UNIDADE, I.QUANTIDADE, I.VUNITARIO, I.VALOR_DESCONTO,"
+                        " I.VTOTAL FROM ") +
+                D::kItem.Table + " I",
+            D::kItem.Member);
+    }
+    // Writes the item, whatever the action, matching requisition row, item code and product.
+    // Sets id.
+    TItem<D>& AppendEditRecord(TItem<D>& AModel, TTipoAcaoGravar) {
+        Upsert(FConnection, D::kItem.Table,
+               TEmpRecords::Prepare(AModel, TItem<D>::Columns(), true, 0),
+               "ID_REQUISICAO, CDITEMREQUISICAO, CDPRODUTO", AModel.Fid);
+        return AModel;
+    }
+
+private:
+    IConnection& FConnection;
+};
+
+// A procurement requisition the annulment gives back, under the annulment's ID (ID_ANULACAO).
+// One row per annulment key and requisition code (keys below 1 are null; ARREDONDARVALOR below 1
+// is 0); the procurement process is no part of the key.
+template <class D>
+struct TRequisition : TModel<TRequisition<D>> {
+    int Farredondarvalor = kNullInt;
+    int Fcdlicitacao = kNullInt;
+    int Fcdrequisicao = kNullInt;
+    std::string Fdtrequisicao;
+    int Femp_ano = kNullInt;  // a column of restos rows only
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Fid = kNullInt;
+    int Fid_anulacao = kNullInt;
+    int Flanu_codigo = kNullInt;
+    int Fliq_numero = kNullInt;
+    std::string Fnrrequisicao;
+    std::string Fstatus;
+    std::string Futilizacao;
+    double Fvalor = 0;
+    double Fvalor_desconto = 0;
+    double Fvalor_total = 0;
+
+    static const std::vector<TEmpColumn>& Columns() {
+        using T = TRequisition<D>;
+        using W = TEmpWrite;
+        static const std::vector<TEmpColumn> columns = WithYear<T>(
+            D::kRestos,
+            {EmpField(&T::Farredondarvalor, "arredondarvalor", "arredondarvalor", W::ZeroBelow1),
+             EmpField(&T::Fcdlicitacao, "cdlicitacao", "cdlicitacao", W::NullBelow1),
+             EmpField(&T::Fcdrequisicao, "cdrequisicao", "cdrequisicao", W::NullBelow1),
+             EmpField(&T::Fdtrequisicao, "dtrequisicao", "dtrequisicao", W::Date),
+             EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::NullBelow1),
+             EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::NullBelow1),
+             EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::NullBelow1),
+             EmpField(&T::Fid, "id", "id", W::ReadOnly),
+             EmpField(&T::Fid_anulacao, "id_anulacao", "idAnulacao", W::NullBelow1),
+             EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::NullBelow1),
+             EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::NullBelow1),
+             EmpField(&T::Fnrrequisicao, "nrrequisicao", "nrrequisicao", W::Text),
+             EmpField(&T::Fstatus, "status", "status", W::Text),
+             EmpField(&T::Futilizacao, "utilizacao", "utilizacao", W::Text),
+             EmpField(&T::Fvalor, "valor", "valor", W::Amount),
+             EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
+             EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount)},
+            4, W::NullBelow1);
+        return columns;
+    }
+    static const TModelTable& ModelTable() {
+        static const TModelTable table =
+            EmpModelTable<TRequisition<D>>(D::kRequisition.Class, Columns());
+        return table;
+    }
+};
+
+// A requisition with its items, as the annulment's detail carries it. It owns its items; its
+// paging block is never filled and answers null.
+template <class D>
+struct TRequisitionDetalhe : TRequisition<D> {
+    std::vector<std::shared_ptr<TItem<D>>> Fitens;
+    std::shared_ptr<TPaginacao> Fpaginacao;
+
+    // The requisition's members and items of a JSON object. Raises std::invalid_argument for
+    // values that do not convert.
+    static std::shared_ptr<TRequisitionDetalhe> FromJson(const TJson& AJson) {
+        auto requisition = JsonToModel<TRequisitionDetalhe>(AJson);
+        requisition->Fitens = TEmpJson::Items<TItem<D>>(
+            AJson, D::kItemsKey, [](const TJson& A) { return JsonToModel<TItem<D>>(A); });
+        return requisition;
+    }
+    TJson Marshal() const override {
+        TJson json = TRequisition<D>::Marshal();
+        json[D::kItemsKey] = TEmpJson::Array(Fitens);
+        json["paginacao"] = Fpaginacao ? Fpaginacao->Marshal() : TJson();
+        return json;
+    }
+};
+
+template <class D>
+class TRequisitionDAO {
+public:
+    explicit TRequisitionDAO(IConnection& AConnection) : FConnection(AConnection) {}
+
+    // The requisitions of the request's entity and exercise that the query's keys select
+    // ("idAnulacao"), paged. nullptr when none.
+    std::shared_ptr<TModelListOf<TRequisition<D>>> List(TRequestRef Req) {
+        return TEmpRecords::List<TRequisition<D>>(
+            Req, FConnection,
+            std::string("SELECT R.ID, R.LANU_CODIGO, R.LIQ_NUMERO, R.EMP_N_EMPENHO, R.ENT_CODIGO,"
+                        " R.EXE_ANO,") +
+                (D::kRestos ? " R.EMP_ANO," : "") +
+                " R.CDLICITACAO, R.CDREQUISICAO, R.NRREQUISICAO, R.UTILIZACAO, R.DTREQUISICAO,"
+                " R.VALOR, R.VALOR_DESCONTO, R.STATUS, R.ARREDONDARVALOR, R.VALOR_TOTAL,"
+                " R.ID_ANULACAO FROM " +
+                D::kRequisition.Table +
+                " R WHERE R.ENT_CODIGO = :ROWS_ENT AND R.EXE_ANO = :ROWS_EXE",
+            D::kRequisition.Member, Scope(Req), {}, true);
+    }
+    // Writes the requisition, whatever the action, matching the annulment's key and the
+    // requisition code. A date that is none fails with "Data inválida '<text>'" before anything
+    // runs. Sets id.
+    TRequisition<D>& AppendEditRecord(TRequisition<D>& AModel, TTipoAcaoGravar) {
+        Upsert(FConnection, D::kRequisition.Table,
+               TLiquidationDates::Prepare(AModel, TRequisition<D>::Columns(), true, 0),
+               Matching(D::kRestos, ", CDREQUISICAO"), AModel.Fid);
+        return AModel;
+    }
+    // Deletes the requisitions of the annulment with that ID and, first, their items (an item
+    // never outlives its requisition), so that they no longer give their products back; true
+    // when one went.
+    bool DeleteRecordByIdMaster(int Aid) {
+        try {
+            FConnection.ExecuteSql(std::string("DELETE FROM ") + D::kItem.Table +
+                                       " WHERE ID_REQUISICAO IN (SELECT R.ID FROM " +
+                                       D::kRequisition.Table + " R WHERE R.ID_ANULACAO = ?)",
+                                   {TFieldValue(Aid)});
+        } catch (const std::exception& e) {
+            throw std::runtime_error(e.what());
+        }
+        return TEmpRecords::DeleteWhere(FConnection, D::kRequisition.Table, "ID_ANULACAO", Aid);
+    }
+
+private:
+    IConnection& FConnection;
+};
+
+// The children an annulment's detail carries (the body of its save, the answer of its detail):
+// its funding sources ("liquidacaoAnulacaoFonte") and its requisitions with their items
+// (D::kRequisitionsKey). It owns its elements.
+template <class D>
+struct TChildren {
+    std::vector<std::shared_ptr<TSource<D>>> FliquidacaoAnulacaoFonte;
+    std::vector<std::shared_ptr<TRequisitionDetalhe<D>>> FrequisicaoDetalheArray;
+
+    // Both of a JSON object, in this order; AMiddle reads what the annulment carries between
+    // them. Raises std::invalid_argument for values that do not convert.
+    template <class TMiddle>
+    void ReadChildren(const TJson& AJson, TMiddle AMiddle) {
+        FliquidacaoAnulacaoFonte =
+            TEmpJson::Items<TSource<D>>(AJson, "liquidacaoAnulacaoFonte",
+                                        [](const TJson& A) { return JsonToModel<TSource<D>>(A); });
+        AMiddle();
+        FrequisicaoDetalheArray = TEmpJson::Items<TRequisitionDetalhe<D>>(
+            AJson, D::kRequisitionsKey,
+            [](const TJson& A) { return TRequisitionDetalhe<D>::FromJson(A); });
+    }
+    // Both into AJson, in this order; AMiddle writes what goes between them.
+    template <class TMiddle>
+    void MarshalChildren(TJson& AJson, TMiddle AMiddle) const {
+        AJson["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
+        AMiddle();
+        AJson[D::kRequisitionsKey] = TEmpJson::Array(FrequisicaoDetalheArray);
+    }
+};
+
+// The key every child row repeats from annulment A.
+template <class D, class TRow, class TAnnulment>
+void FileUnder(TRow& ARow, const TAnnulment& A) {
+    ARow.Flanu_codigo = A.Flanu_codigo;
+    ARow.Fliq_numero = A.Fliq_numero;
+    ARow.Femp_n_empenho = A.Femp_n_empenho;
+    ARow.Fexe_ano = A.Fexe_ano;
+    ARow.Fent_codigo = A.Fent_codigo;
+    if constexpr (D::kRestos)
+        ARow.Femp_ano = A.Femp_ano;
+}
+
+// The write every annulment's save declares alike, in the save's transaction: AResolve names
+// the annulled liquidation, then the record (TDao's AppendEditRecord), its sources, what AMiddle
+// writes and its requisitions with their items, each child under the annulment's ID and key.
+template <class D, class TDao, class TDetail, class TResolve, class TMiddle>
+void Write(TDetail& m, TDocumentFlow::TRun& run, TResolve AResolve, TMiddle AMiddle) {
+    IConnection& c = run.Connection;
+    AResolve(m, c);
+    TDao(c).AppendEditRecord(m, run.Action, run.Snapshot);
+    TSourceDAO<D> fontes(c);
+    for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
+        if (!fonte)
+            continue;
+        fonte->Fid_liquidacaoanul = m.Fid;
+        FileUnder<D>(*fonte, m);
+        fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
+    }
+    AMiddle(m, c);
+    // The stored requisitions (with their items) are replaced by the received ones; a failure
+    // is raised again as a plain error with its message.
+    try {
+        TRequisitionDAO<D> requisicoes(c);
+        TItemDAO<D> itens(c);
+        requisicoes.DeleteRecordByIdMaster(m.Fid);
+        for (const auto& requisicao : m.FrequisicaoDetalheArray) {
+            if (!requisicao)
+                continue;
+            requisicao->Fid_anulacao = m.Fid;
+            FileUnder<D>(*requisicao, m);
+            requisicoes.AppendEditRecord(*requisicao, TResourceHandler::ActionFor(requisicao->Fid));
+            for (const auto& item : requisicao->Fitens) {
+                if (!item)
+                    continue;
+                item->Fid_requisicao = requisicao->Fid;
+                itens.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
+            }
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+// The detail read of an annulment (TDetail, with TChildren<D>): the first row ARead lists under
+// the request's query (ANotFound raised when there is none), with its sources (the query then
+// selecting them by "idLiquidacaoanul"), what AMiddle adds and its requisitions with their items.
+template <class D, class TDetail, class TRead, class TMiddle>
+void AnswerDetail(THorseRequest& Req, THorseResponse& Res, const std::string& ANotFound,
+                  TRead ARead, TMiddle AMiddle) {
+    TDocumentFlow::AnswerDetail<TDetail>(
+        Req, Res, ANotFound, ARead, [&](TDetail& detail, IConnection& c, THorseRequest& R) {
+            R.Query = {{"idLiquidacaoanul", TDocumentFlow::N(detail.Fid)}};
+            if (auto fontes = TSourceDAO<D>(c).List(R))
+                detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+            AMiddle(detail, c, R);
+            R.Query = {{"idAnulacao", TDocumentFlow::N(detail.Fid)}};
+            TItemDAO<D> itens(c);
+            TDocumentFlow::RequisitionsWithItems(
+                detail.FrequisicaoDetalheArray, TRequisitionDAO<D>(c).List(R), R,
+                [&](THorseRequest& Q) { return itens.List(Q); },
+                [](auto& requisicao, auto items) { requisicao.Fitens = std::move(items); });
+        });
+}
+
+// The delete every annulment declares alike, added to ADelete: TDao's delete checks
+// (VerificaExclusaoLiquidacaoAnul) first; then, in one transaction, the sources, what AMiddle
+// deletes, the requisitions with their items and the record (TDao's DeleteRecordById).
+template <class D, class TDao, class TMiddle>
+TDocumentFlow::TDelete Delete(TDocumentFlow::TDelete ADelete, TMiddle AMiddle) {
+    ADelete.Check = [](THorseRequest& Req, IConnection& c, int id) {
+        return TDao(c).VerificaExclusaoLiquidacaoAnul(Req, id);
+    };
+    ADelete.Rows = [AMiddle](THorseRequest&, IConnection& c, int id) {
+        TSourceDAO<D>(c).DeleteRecordById(id);
+        AMiddle(c, id);
+        TRequisitionDAO<D>(c).DeleteRecordByIdMaster(id);
+        return TDao(c).DeleteRecordById(id);
+    };
+    return ADelete;
+}
+
+}  // namespace TLiquidationAnnulmentRows
