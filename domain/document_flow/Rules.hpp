@@ -28,20 +28,23 @@ inline TReturnError Rules(const std::function<void(TReturnError&)>& ARules,
     return errors;
 }
 
-// The rules of a document checked into AErrors, its entries cleared first: ARules is given the
-// function that adds a broken rule (path, message), and the status is false when one is broken.
-// A failure while checking ends the checks with its message under AFailurePath.
+// The rules of a document checked into AErrors, its entries cleared first (its message stays):
+// ARules is given the function that adds a broken rule (path, message), and may add to AErrors
+// itself (a shared check such as the closed month's); the status is false when one is broken. A
+// failure while checking ends the checks with its message under AFailurePath.
 template <class TCheck>
 void CheckRules(TReturnError& AErrors, const std::string& AFailurePath, TCheck ARules) {
-    const TReturnError checked = Rules(
-        [&ARules](TReturnError& AList) {
-            ARules([&AList](const std::string& APath, const std::string& AMessage) {
-                AList.add(nullptr, APath, AMessage);
-            });
-        },
-        AFailurePath);
-    AErrors.Ferror = checked.Ferror;
-    AErrors.status = checked.status;
+    AErrors.Clear();
+    try {
+        ARules([&AErrors](const std::string& APath, const std::string& AMessage) {
+            AErrors.add(nullptr, APath, AMessage);
+        });
+    } catch (const std::exception& e) {
+        AErrors.add(nullptr, AFailurePath, e.what());
+        AErrors.status = false;
+        return;
+    }
+    AErrors.status = AErrors.errorCount() == 0;
 }
 
 }  // namespace TDocumentFlow
