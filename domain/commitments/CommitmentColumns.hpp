@@ -48,6 +48,14 @@ TModelTable EmpModelTable(const char* AClassName, const std::vector<TEmpColumn>&
     return MakeModelTable<T>(AClassName, std::nullopt, std::nullopt, std::move(fields));
 }
 
+// The field table of model T made of its columns (T::Columns()), built once: what a model's
+// ModelTable() answers.
+template <typename T>
+const TModelTable& EmpTableOf(const char* AClassName) {
+    static const TModelTable table = EmpModelTable<T>(AClassName, T::Columns());
+    return table;
+}
+
 // A column of a member; dates carry their subtype so that list filters compare dates.
 template <typename TModel, typename TMember>
 TEmpColumn EmpField(TMember TModel::*AMember, std::string AColumn, std::string AJsonName,

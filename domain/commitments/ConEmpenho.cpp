@@ -142,11 +142,6 @@ const std::vector<TEmpColumn>& TConEmpenho::Columns() {
         EmpField(&T::Ftem_requisicao, "tem_requisicao", "temRequisicao", W::ReadOnly)};    return columns;
 }
 
-const TModelTable& TConEmpenho::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConEmpenho>("TConEmpenho", Columns());
-    return table;
-}
-
 std::shared_ptr<TConEmpenhoDetalhe> TConEmpenhoDetalhe::FromJson(const TJson& AJson) {
     using namespace ConEmpenhoDetail;
     auto d = JsonToModel<TConEmpenhoDetalhe>(AJson);

@@ -54,7 +54,7 @@ struct TConEmpenho : TEmpenhoComum<TConEmpenho> {
     int Fid_aditivo_contrato = kNullInt;
     int Femp_sem_contrato = kNullInt;
     std::string Ftem_requisicao;
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() { return EmpTableOf<TConEmpenho>("TConEmpenho"); }
     // The members with their columns and write rules, in declaration order.
     static const std::vector<TEmpColumn>& Columns();
 };

@@ -68,12 +68,6 @@ const std::vector<TEmpColumn>& TConEmpenhoAnulacao::Columns() {
     return columns;
 }
 
-const TModelTable& TConEmpenhoAnulacao::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpenhoAnulacao>("TConEmpenhoAnulacao", Columns());
-    return table;
-}
-
 const std::vector<TEmpColumn>& TConEmpenhoAnulacaoFonte::Columns() {
     using T = TConEmpenhoAnulacaoFonte;
     using W = TEmpWrite;
@@ -99,12 +93,6 @@ const std::vector<TEmpColumn>& TConEmpenhoAnulacaoFonte::Columns() {
     return columns;
 }
 
-const TModelTable& TConEmpenhoAnulacaoFonte::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpenhoAnulacaoFonte>("TConEmpenhoAnulacaoFonte", Columns());
-    return table;
-}
-
 const std::vector<TEmpColumn>& TConEmpContratoAnulItens::Columns() {
     using T = TConEmpContratoAnulItens;
     using W = TEmpWrite;
@@ -122,12 +110,6 @@ const std::vector<TEmpColumn>& TConEmpContratoAnulItens::Columns() {
         EmpField(&T::Fvl_total, "vl_total", "vlTotal", W::Amount),
         EmpField(&T::Fvl_unitario, "vl_unitario", "vlUnitario", W::Amount)};
     return columns;
-}
-
-const TModelTable& TConEmpContratoAnulItens::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpContratoAnulItens>("TConEmpContratoAnulItens", Columns());
-    return table;
 }
 
 const std::vector<TEmpColumn>& TConEmpenhoContratoAnulacao::Columns() {
@@ -156,12 +138,6 @@ const std::vector<TEmpColumn>& TConEmpenhoContratoAnulacao::Columns() {
         EmpField(&T::Fcdcontrato_licit, "cdcontrato_licit", "cdcontratoLicit", W::ReadOnly),
         EmpField(&T::Fanu_data, "anu_data", "anuData", W::ReadOnly)};
     return columns;
-}
-
-const TModelTable& TConEmpenhoContratoAnulacao::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpenhoContratoAnulacao>("TConEmpenhoContratoAnulacao", Columns());
-    return table;
 }
 
 std::shared_ptr<TConEmpenhoContratoAnulacaoDetalhe> TConEmpenhoContratoAnulacaoDetalhe::FromJson(

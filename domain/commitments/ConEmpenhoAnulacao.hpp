@@ -27,7 +27,9 @@ struct TConEmpenhoAnulacao : TEmpenhoAnulacaoComum<TConEmpenhoAnulacao> {
     std::string Fanu_tipo_desc;
     std::string Fws_protocolo_esfinge;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoAnulacao>("TConEmpenhoAnulacao");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 
@@ -40,7 +42,9 @@ struct TConEmpenhoAnulacaoFonte : TEmpenhoAnulacaoFonteComum<TConEmpenhoAnulacao
     int Fid_empenho_anul = kNullInt;
     int Fid_emp_fonte = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoAnulacaoFonte>("TConEmpenhoAnulacaoFonte");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 
@@ -62,7 +66,9 @@ struct TConEmpContratoAnulItens : TModel<TConEmpContratoAnulItens> {
     double Fvl_total = 0;
     double Fvl_unitario = 0;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpContratoAnulItens>("TConEmpContratoAnulItens");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 
@@ -94,7 +100,9 @@ struct TConEmpenhoContratoAnulacao : TModel<TConEmpenhoContratoAnulacao> {
     int Fcdcontrato_licit = kNullInt;
     std::string Fanu_data;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoContratoAnulacao>("TConEmpenhoContratoAnulacao");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

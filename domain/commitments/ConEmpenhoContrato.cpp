@@ -20,12 +20,6 @@ const std::vector<TEmpColumn>& TConEmpenhoContratoItens::Columns() {
     return columns;
 }
 
-const TModelTable& TConEmpenhoContratoItens::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpenhoContratoItens>("TConEmpenhoContratoItens", Columns());
-    return table;
-}
-
 const std::vector<TEmpColumn>& TConEmpenhoContrato::Columns() {
     using T = TConEmpenhoContrato;
     using W = TEmpWrite;
@@ -49,12 +43,6 @@ const std::vector<TEmpColumn>& TConEmpenhoContrato::Columns() {
         EmpField(&T::Fcdcontrato_licit, "cdcontrato_licit", "cdcontratoLicit", W::ReadOnly),
         EmpField(&T::Femp_data, "emp_data", "empData", W::ReadOnly)};
     return columns;
-}
-
-const TModelTable& TConEmpenhoContrato::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpenhoContrato>("TConEmpenhoContrato", Columns());
-    return table;
 }
 
 std::shared_ptr<TConEmpenhoContratoDetalhe> TConEmpenhoContratoDetalhe::FromJson(

@@ -22,7 +22,9 @@ struct TConEmpenhoContratoItens : TModel<TConEmpenhoContratoItens> {
     double Fvl_total = 0;
     double Fvl_unitario = 0;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoContratoItens>("TConEmpenhoContratoItens");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 
@@ -52,7 +54,9 @@ struct TConEmpenhoContrato : TModel<TConEmpenhoContrato> {
     int Fcdcontrato_licit = kNullInt;
     std::string Femp_data;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoContrato>("TConEmpenhoContrato");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

@@ -26,11 +26,6 @@ const std::vector<TEmpColumn>& TConEmpenhoFonte::Columns() {
     return columns;
 }
 
-const TModelTable& TConEmpenhoFonte::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConEmpenhoFonte>("TConEmpenhoFonte", Columns());
-    return table;
-}
-
 const std::vector<TEmpColumn>& TConEmpenhoContaFonte::Columns() {
     using T = TConEmpenhoContaFonte;
     using W = TEmpWrite;
@@ -43,10 +38,4 @@ const std::vector<TEmpColumn>& TConEmpenhoContaFonte::Columns() {
         EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::NullBelow1),
         EmpField(&T::Fcoc_descricao, "coc_descricao", "cocDescricao", W::ReadOnly)};
     return columns;
-}
-
-const TModelTable& TConEmpenhoContaFonte::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpenhoContaFonte>("TConEmpenhoContaFonte", Columns());
-    return table;
 }

@@ -12,7 +12,9 @@
 struct TConEmpenhoFonte : TEmpenhoFonteComum<TConEmpenhoFonte> {
     std::string Fdescricao;  // JSON "fonteDescricao"
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoFonte>("TConEmpenhoFonte");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 
@@ -30,7 +32,9 @@ struct TConEmpenhoContaFonte : TModel<TConEmpenhoContaFonte> {
     int Fid_empenho = kNullInt;
     std::string Fcoc_descricao;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoContaFonte>("TConEmpenhoContaFonte");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

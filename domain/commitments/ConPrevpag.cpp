@@ -17,11 +17,6 @@ const std::vector<TEmpColumn>& TConPrevpag::Columns() {
     return columns;
 }
 
-const TModelTable& TConPrevpag::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConPrevpag>("TConPrevpag", Columns());
-    return table;
-}
-
 const std::vector<TEmpColumn>& TConEmpenhoReserva::Columns() {
     using T = TConEmpenhoReserva;
     using W = TEmpWrite;
@@ -43,10 +38,4 @@ const std::vector<TEmpColumn>& TConEmpenhoReserva::Columns() {
         EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento",
                  W::ReadOnly)};
     return columns;
-}
-
-const TModelTable& TConEmpenhoReserva::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpenhoReserva>("TConEmpenhoReserva", Columns());
-    return table;
 }

@@ -8,7 +8,7 @@
 // A payment forecast of a commitment (CON_PREVPAG), numbered from 1 within its commitment
 // (exercise PREV_ANO, entity PREV_ENT, commitment number PREV_EMP).
 struct TConPrevpag : TPrevpagComum<TConPrevpag> {
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() { return EmpTableOf<TConPrevpag>("TConPrevpag"); }
     static const std::vector<TEmpColumn>& Columns();
 };
 
@@ -34,7 +34,9 @@ struct TConEmpenhoReserva : TModel<TConEmpenhoReserva> {
     std::string Fdesdobramento;
     std::string Fdesc_desdobramento;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoReserva>("TConEmpenhoReserva");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

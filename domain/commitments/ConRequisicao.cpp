@@ -23,11 +23,6 @@ const std::vector<TEmpColumn>& TConRequisicao::Columns() {
     return columns;
 }
 
-const TModelTable& TConRequisicao::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConRequisicao>("TConRequisicao", Columns());
-    return table;
-}
-
 const std::vector<TEmpColumn>& TConRequisicaoItem::Columns() {
     using T = TConRequisicaoItem;
     using W = TEmpWrite;
@@ -41,12 +36,6 @@ const std::vector<TEmpColumn>& TConRequisicaoItem::Columns() {
         EmpField(&T::Fv_unitario, "v_unitario", "vUnitario", W::Amount),
         EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount)};
     return columns;
-}
-
-const TModelTable& TConRequisicaoItem::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConRequisicaoItem>("TConRequisicaoItem", Columns());
-    return table;
 }
 
 std::shared_ptr<TConRequisicaoDetalhe> TConRequisicaoDetalhe::FromJson(const TJson& AJson) {

@@ -26,7 +26,7 @@ struct TConRequisicao : TModel<TConRequisicao> {
     std::string Fstatus;
     int Farredondarvalor = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() { return EmpTableOf<TConRequisicao>("TConRequisicao"); }
     static const std::vector<TEmpColumn>& Columns();
 };
 
@@ -46,7 +46,9 @@ struct TConRequisicaoItem : TModel<TConRequisicaoItem> {
     double Fv_unitario = 0;
     double Fvalor_total = 0;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConRequisicaoItem>("TConRequisicaoItem");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

@@ -115,11 +115,6 @@ const std::vector<TEmpColumn>& TConLiquidacao::Columns() {
     return columns;
 }
 
-const TModelTable& TConLiquidacao::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConLiquidacao>("TConLiquidacao", Columns());
-    return table;
-}
-
 std::shared_ptr<TConLiquidacaoDetalhe> TConLiquidacaoDetalhe::FromJson(const TJson& AJson) {
     using namespace ConLiquidacaoDetail;
     auto d = JsonToModel<TConLiquidacaoDetalhe>(AJson);

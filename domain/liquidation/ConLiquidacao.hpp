@@ -96,7 +96,7 @@ struct TConLiquidacao : TModel<TConLiquidacao> {
     std::string Fws_protocolo_esfinge;
     int Fid_remessa = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() { return EmpTableOf<TConLiquidacao>("TConLiquidacao"); }
     static const std::vector<TEmpColumn>& Columns();
 };
 

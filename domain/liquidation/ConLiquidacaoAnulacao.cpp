@@ -52,12 +52,6 @@ const std::vector<TEmpColumn>& TConLiquidacaoAnulacao::Columns() {
     return columns;
 }
 
-const TModelTable& TConLiquidacaoAnulacao::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConLiquidacaoAnulacao>("TConLiquidacaoAnulacao", Columns());
-    return table;
-}
-
 std::shared_ptr<TConLiquidacaoAnulacaoDetalhe> TConLiquidacaoAnulacaoDetalhe::FromJson(
     const TJson& AJson) {
     auto d = JsonToModel<TConLiquidacaoAnulacaoDetalhe>(AJson);

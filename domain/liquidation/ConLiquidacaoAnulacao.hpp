@@ -57,7 +57,9 @@ struct TConLiquidacaoAnulacao : TModel<TConLiquidacaoAnulacao> {
     std::string Fws_protocolo_esfinge;
     int Fid_remessa = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConLiquidacaoAnulacao>("TConLiquidacaoAnulacao");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

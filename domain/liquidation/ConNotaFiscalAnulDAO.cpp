@@ -33,12 +33,6 @@ const std::vector<TEmpColumn>& TConNotaFiscalAnul::Columns() {
     return columns;
 }
 
-const TModelTable& TConNotaFiscalAnul::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConNotaFiscalAnul>("TConNotaFiscalAnul", Columns());
-    return table;
-}
-
 std::shared_ptr<TConNotaFiscalAnulsList> TConNotaFiscalAnulDAO::getNotaFiscalAnul(TRequestRef Req) {
     const std::string inner =
         "SELECT L.LANU_CODIGO, L.ENT_CODIGO, L.EXE_ANO, L.EMP_N_EMPENHO, L.LIQ_NUMERO,"

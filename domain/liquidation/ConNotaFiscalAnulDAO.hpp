@@ -32,7 +32,9 @@ struct TConNotaFiscalAnul : TModel<TConNotaFiscalAnul> {
     // An integral identifier the front-end sends as a number.
     double Fid_notafiscal = 0;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConNotaFiscalAnul>("TConNotaFiscalAnul");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

@@ -25,8 +25,3 @@ const std::vector<TEmpColumn>& TConBeneficios::Columns() {
         EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly)};
     return columns;
 }
-
-const TModelTable& TConBeneficios::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConBeneficios>("TConBeneficios", Columns());
-    return table;
-}

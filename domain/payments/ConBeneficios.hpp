@@ -28,7 +28,7 @@ struct TConBeneficios : TModel<TConBeneficios> {
     std::string Femp_valor;
     std::string Fcre_nome;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() { return EmpTableOf<TConBeneficios>("TConBeneficios"); }
     static const std::vector<TEmpColumn>& Columns();
 };
 

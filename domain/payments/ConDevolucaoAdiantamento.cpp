@@ -66,12 +66,6 @@ const std::vector<TEmpColumn>& TConDevolucaoAdiantamento::Columns() {
     return columns;
 }
 
-const TModelTable& TConDevolucaoAdiantamento::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConDevolucaoAdiantamento>("TConDevolucaoAdiantamento", Columns());
-    return table;
-}
-
 std::shared_ptr<TConDevolucaoAdiantamentosDetalhe> TConDevolucaoAdiantamentosDetalhe::FromJson(
     const TJson& AJson) {
     auto refund = JsonToModel<TConDevolucaoAdiantamentosDetalhe>(AJson);

@@ -58,7 +58,9 @@ struct TConDevolucaoAdiantamento : TModel<TConDevolucaoAdiantamento> {
     int Fdes_codreduzido = kNullInt;
     std::string Fdes_caracterizacao;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConDevolucaoAdiantamento>("TConDevolucaoAdiantamento");
+    }
     // The columns and how the refund's upsert writes them.
     static const std::vector<TEmpColumn>& Columns();
 };

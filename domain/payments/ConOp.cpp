@@ -18,8 +18,3 @@ const std::vector<TEmpColumn>& TConOp::Columns() {
         EmpField(&T::Fusuario, "usuario", "usuario", W::User)};
     return columns;
 }
-
-const TModelTable& TConOp::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConOp>("TConOp", Columns());
-    return table;
-}

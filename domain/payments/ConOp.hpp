@@ -23,7 +23,7 @@ struct TConOp : TModel<TConOp> {
     int Fpess_matricula = kNullInt;
     int Fusuario = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() { return EmpTableOf<TConOp>("TConOp"); }
     static const std::vector<TEmpColumn>& Columns();
 };
 

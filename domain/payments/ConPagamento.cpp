@@ -52,11 +52,6 @@ const std::vector<TEmpColumn>& TConPagamento::Columns() {
     return columns;
 }
 
-const TModelTable& TConPagamento::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConPagamento>("TConPagamento", Columns());
-    return table;
-}
-
 template <>
 std::shared_ptr<TConPagamentosDetalhesLote> JsonToModel<TConPagamentosDetalhesLote>(
     const TJson& AJson) {

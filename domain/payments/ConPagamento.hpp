@@ -128,7 +128,7 @@ struct TConPagamento : TPaymentRecord<TConPagamento> {
     std::string Fjustificativa_inciso;
     int Fid_remessa = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() { return EmpTableOf<TConPagamento>("TConPagamento"); }
     // The columns and how the payment's upsert writes them (the lot's write leaves out the
     // inciso and its justification).
     static const std::vector<TEmpColumn>& Columns();

@@ -64,12 +64,6 @@ const std::vector<TEmpColumn>& TConPagamentoAnulFonte::Columns() {
     return columns;
 }
 
-const TModelTable& TConPagamentoAnulFonte::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConPagamentoAnulFonte>("TConPagamentoAnulFonte", Columns());
-    return table;
-}
-
 const std::vector<TEmpColumn>& TConPagamentoAnul::Columns() {
     using T = TConPagamentoAnul;
     using W = TEmpWrite;
@@ -112,12 +106,6 @@ const std::vector<TEmpColumn>& TConPagamentoAnul::Columns() {
                  W::ReadOnly),
         EmpField(&T::Fid_remessa, "id_remessa", "idRemessa", W::ReadOnly)};
     return columns;
-}
-
-const TModelTable& TConPagamentoAnul::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConPagamentoAnul>("TConPagamentoAnul", Columns());
-    return table;
 }
 
 std::shared_ptr<TConPagamentoAnulDetalhe> TConPagamentoAnulDetalhe::FromJson(const TJson& AJson) {

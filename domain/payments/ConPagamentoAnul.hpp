@@ -28,7 +28,9 @@ struct TConPagamentoAnulFonte : TPagamentoAnulFonteComum<TConPagamentoAnulFonte>
     std::string Fdestrec_descricao;
     std::string Fnum_dam;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConPagamentoAnulFonte>("TConPagamentoAnulFonte");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 
@@ -81,7 +83,9 @@ struct TConPagamentoAnul : TModel<TConPagamentoAnul> {
     std::string Fws_protocolo_esfinge;
     int Fid_remessa = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConPagamentoAnul>("TConPagamentoAnul");
+    }
     // The columns and how the annulment's upsert writes them.
     static const std::vector<TEmpColumn>& Columns();
 };

@@ -10,9 +10,3 @@ const std::vector<TEmpColumn>& TConPagamentoFonte::Columns() {
                        .Last = {EmpField(&T::Fnum_dam, "num_dam", "numDam", TEmpWrite::Text)}});
     return columns;
 }
-
-const TModelTable& TConPagamentoFonte::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConPagamentoFonte>("TConPagamentoFonte", Columns());
-    return table;
-}

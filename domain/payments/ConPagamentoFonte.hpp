@@ -102,7 +102,9 @@ struct TConPagamentoFonte : TPaymentSource<TConPagamentoFonte> {
     int Fliq_numero = kNullInt;
     std::string Fnum_dam;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConPagamentoFonte>("TConPagamentoFonte");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

@@ -36,12 +36,6 @@ const std::vector<TEmpColumn>& TConPrestContasPublicidade::Columns() {
     return columns;
 }
 
-const TModelTable& TConPrestContasPublicidade::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConPrestContasPublicidade>("TConPrestContasPublicidade", Columns());
-    return table;
-}
-
 std::shared_ptr<TConPrestContasPublicidadeDetalhe> TConPrestContasPublicidadeDetalhe::FromJson(
     const TJson& AJson) {
     auto d = JsonToModel<TConPrestContasPublicidadeDetalhe>(AJson);

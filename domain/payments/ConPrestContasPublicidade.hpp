@@ -41,7 +41,9 @@ struct TConPrestContasPublicidade : TModel<TConPrestContasPublicidade> {
     double Fpag_valor = 0;
     int Fcodigo = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConPrestContasPublicidade>("TConPrestContasPublicidade");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

@@ -26,12 +26,6 @@ const std::vector<TEmpColumn>& TConEmpRestosContAnulItens::Columns() {
     return columns;
 }
 
-const TModelTable& TConEmpRestosContAnulItens::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpRestosContAnulItens>("TConEmpRestosContAnulItens", Columns());
-    return table;
-}
-
 const std::vector<TEmpColumn>& TConEmpRestosContratoAnul::Columns() {
     using T = TConEmpRestosContratoAnul;
     using W = TEmpWrite;
@@ -57,11 +51,6 @@ const std::vector<TEmpColumn>& TConEmpRestosContratoAnul::Columns() {
         EmpField(&T::Fid_empenho_anul, "id_empenho_anul", "idEmpenhoAnul", W::AsIs),
         EmpField(&T::Fid, "id", "id", W::ReadOnly)};
     return columns;
-}
-
-const TModelTable& TConEmpRestosContratoAnul::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConEmpRestosContratoAnul>("TConEmpRestosContratoAnul", Columns());
-    return table;
 }
 
 std::shared_ptr<TConEmpRestosContratoAnulacaoDetalhe> TConEmpRestosContratoAnulacaoDetalhe::FromJson(

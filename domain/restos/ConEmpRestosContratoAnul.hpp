@@ -29,7 +29,9 @@ struct TConEmpRestosContAnulItens : TModel<TConEmpRestosContAnulItens> {
     int Fid = kNullInt;
     double Fvl_anulacao = 0;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpRestosContAnulItens>("TConEmpRestosContAnulItens");
+    }
     // The columns and how the write stores them.
     static const std::vector<TEmpColumn>& Columns();
 };
@@ -62,7 +64,9 @@ struct TConEmpRestosContratoAnul : TModel<TConEmpRestosContratoAnul> {
     int Fid_empenho_anul = kNullInt;
     int Fid = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpRestosContratoAnul>("TConEmpRestosContratoAnul");
+    }
     // The columns and how the write stores them.
     static const std::vector<TEmpColumn>& Columns();
 };

@@ -113,12 +113,6 @@ const std::vector<TEmpColumn>& TConEmpenhoRestos::Columns() {
     return columns;
 }
 
-const TModelTable& TConEmpenhoRestos::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpenhoRestos>("TConEmpenhoRestos", Columns());
-    return table;
-}
-
 std::shared_ptr<TConEmpenhoRestosDetalhe> TConEmpenhoRestosDetalhe::FromJson(const TJson& AJson) {
     auto d = JsonToModel<TConEmpenhoRestosDetalhe>(AJson);
     d->Femp_data = TLiquidationDates::Cleaned(d->Femp_data);

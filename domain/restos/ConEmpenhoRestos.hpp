@@ -52,7 +52,9 @@ struct TConEmpenhoRestos : TEmpenhoComum<TConEmpenhoRestos> {
     std::string Fdestrec_codigo;
     std::string Fcpf_cnpj;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoRestos>("TConEmpenhoRestos");
+    }
     // The columns and how the commitment's write stores them.
     static const std::vector<TEmpColumn>& Columns();
 };

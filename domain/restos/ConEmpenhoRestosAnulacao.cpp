@@ -46,11 +46,6 @@ const std::vector<TEmpColumn>& TConEmpenhoRestosAnulacao::Columns() {
     return columns;
 }
 
-const TModelTable& TConEmpenhoRestosAnulacao::ModelTable() {
-    static const TModelTable table = EmpModelTable<TConEmpenhoRestosAnulacao>("TConEmpenhoRestosAnulacao", Columns());
-    return table;
-}
-
 std::shared_ptr<TConEmpenhoRestosAnulacaoDetalhe> TConEmpenhoRestosAnulacaoDetalhe::FromJson(
     const TJson& AJson) {
     auto d = JsonToModel<TConEmpenhoRestosAnulacaoDetalhe>(AJson);

@@ -24,7 +24,9 @@ struct TConEmpenhoRestosAnulacao : TEmpenhoAnulacaoComum<TConEmpenhoRestosAnulac
     int Fdec_ano = kNullInt;
     int Flvr_razao_patrimonial = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoRestosAnulacao>("TConEmpenhoRestosAnulacao");
+    }
     // The columns and how the write stores them.
     static const std::vector<TEmpColumn>& Columns();
 };

@@ -54,12 +54,6 @@ const std::vector<TEmpColumn>& TConEmpenhoRestosAnulacaoFon::Columns() {
     return columns;
 }
 
-const TModelTable& TConEmpenhoRestosAnulacaoFon::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpenhoRestosAnulacaoFon>("TConEmpenhoRestosAnulacaoFon", Columns());
-    return table;
-}
-
 std::shared_ptr<TConEmpenhoRestosAnulacaoFonArrayList>
 TConEmpenhoRestosAnulacaoFonDAO::getConEmpenhoRestosAnulacaoFon(TRequestRef Req) {
     using namespace ConEmpenhoRestosAnulacaoFonDAODetail;

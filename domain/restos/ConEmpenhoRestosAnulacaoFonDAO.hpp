@@ -22,7 +22,9 @@ struct TConEmpenhoRestosAnulacaoFon : TEmpenhoAnulacaoFonteComum<TConEmpenhoRest
     double Fvalor_anulproc = 0;
     double Fvalor_anulnproc = 0;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoRestosAnulacaoFon>("TConEmpenhoRestosAnulacaoFon");
+    }
     // The columns and how the write stores them.
     static const std::vector<TEmpColumn>& Columns();
 };

@@ -65,12 +65,6 @@ const std::vector<TEmpColumn>& TConEmpenhoRestosFonte::Columns() {
     return columns;
 }
 
-const TModelTable& TConEmpenhoRestosFonte::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConEmpenhoRestosFonte>("TConEmpenhoRestosFonte", Columns());
-    return table;
-}
-
 std::shared_ptr<TConEmpenhoRestosFontesList> TConEmpenhoRestosFonteDAO::getConEmpenhoFonte(
     TRequestRef Req) {
     using namespace ConEmpenhoRestosFonteDAODetail;

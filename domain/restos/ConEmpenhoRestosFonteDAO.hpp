@@ -22,7 +22,9 @@ struct TConEmpenhoRestosFonte : TEmpenhoFonteComum<TConEmpenhoRestosFonte> {
     double Fprocessado = 0;
     std::string Fdescricao;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpenhoRestosFonte>("TConEmpenhoRestosFonte");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

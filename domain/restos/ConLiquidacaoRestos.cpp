@@ -84,12 +84,6 @@ const std::vector<TEmpColumn>& TConLiquidacaoRestos::Columns() {
     return columns;
 }
 
-const TModelTable& TConLiquidacaoRestos::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConLiquidacaoRestos>("TConLiquidacaoRestos", Columns());
-    return table;
-}
-
 std::shared_ptr<TConLiquidacaoRestosDetalhe> TConLiquidacaoRestosDetalhe::FromJson(
     const TJson& AJson) {
     using namespace ConLiquidacaoRestosDetail;

@@ -80,7 +80,9 @@ struct TConLiquidacaoRestos : TModel<TConLiquidacaoRestos> {
     // Stored as received.
     std::string Fprotocolo_web;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConLiquidacaoRestos>("TConLiquidacaoRestos");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

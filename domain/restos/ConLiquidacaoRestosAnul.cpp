@@ -44,12 +44,6 @@ const std::vector<TEmpColumn>& TConLiquidacaoRestosAnul::Columns() {
     return columns;
 }
 
-const TModelTable& TConLiquidacaoRestosAnul::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConLiquidacaoRestosAnul>("TConLiquidacaoRestosAnul", Columns());
-    return table;
-}
-
 std::shared_ptr<TConLiquidacaoRestosAnulDetalhe> TConLiquidacaoRestosAnulDetalhe::FromJson(
     const TJson& AJson) {
     auto d = JsonToModel<TConLiquidacaoRestosAnulDetalhe>(AJson);

@@ -50,7 +50,9 @@ struct TConLiquidacaoRestosAnul : TModel<TConLiquidacaoRestosAnul> {
     std::string Fcfg_produtor_rural;
     std::string Fcfg_cre_pessoa;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConLiquidacaoRestosAnul>("TConLiquidacaoRestosAnul");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

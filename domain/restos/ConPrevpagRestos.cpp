@@ -23,12 +23,6 @@ const std::vector<TEmpColumn>& TConPrevpagRestos::Columns() {
     return columns;
 }
 
-const TModelTable& TConPrevpagRestos::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConPrevpagRestos>("TConPrevpagRestos", Columns());
-    return table;
-}
-
 TConPrevpagRestos& TConPrevPagRestosDAO::AppendEditRecord(TConPrevpagRestos& AConPrevpag,
                                                           TTipoAcaoGravar ATipoAcaoGravar,
                                                           TRequestRef Req) {

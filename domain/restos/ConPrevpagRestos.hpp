@@ -16,7 +16,9 @@
 struct TConPrevpagRestos : TPrevpagComum<TConPrevpagRestos> {
     int Fprev_empano = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConPrevpagRestos>("TConPrevpagRestos");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

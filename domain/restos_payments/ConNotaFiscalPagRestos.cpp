@@ -21,9 +21,3 @@ const std::vector<TEmpColumn>& TConNotaFiscalPagRestos::Columns() {
         EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs)};
     return columns;
 }
-
-const TModelTable& TConNotaFiscalPagRestos::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConNotaFiscalPagRestos>("TConNotaFiscalPagRestos", Columns());
-    return table;
-}

@@ -24,7 +24,9 @@ struct TConNotaFiscalPagRestos : TModel<TConNotaFiscalPagRestos> {
     double Fnot_valor_liquido = 0;
     int Fpag_numero = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConNotaFiscalPagRestos>("TConNotaFiscalPagRestos");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

@@ -52,12 +52,6 @@ const std::vector<TEmpColumn>& TConPagamentoRestos::Columns() {
     return columns;
 }
 
-const TModelTable& TConPagamentoRestos::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConPagamentoRestos>("TConPagamentoRestos", Columns());
-    return table;
-}
-
 std::shared_ptr<TConPagamentoRestosDetalhe> TConPagamentoRestosDetalhe::FromJson(
     const TJson& AJson) {
     using TPaymentFlow::Plain;

@@ -35,7 +35,9 @@ struct TConPagamentoRestos : TPaymentRecord<TConPagamentoRestos> {
     int Fdresp_codigo = kNullInt;
     std::string Fdesc_desdobramento;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConPagamentoRestos>("TConPagamentoRestos");
+    }
     // The columns and how the payment's save writes them.
     static const std::vector<TEmpColumn>& Columns();
 };

@@ -28,9 +28,3 @@ const std::vector<TEmpColumn>& TConPagamentoRestosAnulFonte::Columns() {
         EmpField(&T::Ftipo, "tipo", "tipo", W::Text)};
     return columns;
 }
-
-const TModelTable& TConPagamentoRestosAnulFonte::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConPagamentoRestosAnulFonte>("TConPagamentoRestosAnulFonte", Columns());
-    return table;
-}

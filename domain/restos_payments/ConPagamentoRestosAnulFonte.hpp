@@ -12,7 +12,9 @@ struct TConPagamentoRestosAnulFonte : TPagamentoAnulFonteComum<TConPagamentoRest
     int Femp_ano = kNullInt;
     int Fid_pagamento = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConPagamentoRestosAnulFonte>("TConPagamentoRestosAnulFonte");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

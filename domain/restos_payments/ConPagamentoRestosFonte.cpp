@@ -8,9 +8,3 @@ const std::vector<TEmpColumn>& TConPagamentoRestosFonte::Columns() {
          .AfterDrgrp = {EmpField(&T::Femp_ano, "emp_ano", "empAno", TEmpWrite::AsIs)}});
     return columns;
 }
-
-const TModelTable& TConPagamentoRestosFonte::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConPagamentoRestosFonte>("TConPagamentoRestosFonte", Columns());
-    return table;
-}

@@ -10,7 +10,9 @@
 struct TConPagamentoRestosFonte : TPaymentSource<TConPagamentoRestosFonte> {
     int Femp_ano = kNullInt;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConPagamentoRestosFonte>("TConPagamentoRestosFonte");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 

@@ -25,9 +25,3 @@ const std::vector<TEmpColumn>& TConPagamentoRestosLiquidacao::Columns() {
         EmpField(&T::Fliq_historico, "liq_historico", "liqHistorico", W::ReadOnly)};
     return columns;
 }
-
-const TModelTable& TConPagamentoRestosLiquidacao::ModelTable() {
-    static const TModelTable table =
-        EmpModelTable<TConPagamentoRestosLiquidacao>("TConPagamentoRestosLiquidacao", Columns());
-    return table;
-}

@@ -30,7 +30,9 @@ struct TConPagamentoRestosLiquidacao : TModel<TConPagamentoRestosLiquidacao> {
     int Fid_empenho = kNullInt;
     std::string Fliq_historico;
 
-    static const TModelTable& ModelTable();
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConPagamentoRestosLiquidacao>("TConPagamentoRestosLiquidacao");
+    }
     static const std::vector<TEmpColumn>& Columns();
 };
 
