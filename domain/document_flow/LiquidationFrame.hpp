@@ -10,18 +10,15 @@
 
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Reads.hpp"
 
 // The parts of a liquidation as its save writes them and its detail reads them, the same for a
 // liquidation of the current year and one of restos: each declares its own child tables (their
 // data access and the members that hold them) and calls these in its own order.
 namespace TLiquidationFrame {
 
-// The live request's query replaced by AKeys: the child lists read it.
-inline void Ask(THorseRequest& Req,
-                std::initializer_list<std::pair<const char*, std::string>> AKeys) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AKeys) Req.Query[name] = value;
-}
+// The live request's query replaced by the given keys: the child lists read it.
+using TDocumentFlow::Ask;
 
 template <typename TList>
 auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {

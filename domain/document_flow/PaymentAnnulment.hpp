@@ -12,8 +12,8 @@
 
 // What the annulments of a payment share, of the current year and of restos
 // (docs/areas/document-flow.md): both save on TDocumentFlow::Save, and post with the annulment
-// the annulments of what the payment withheld and of the liquidations it paid. The payment
-// saves read the withholding objects of their bodies alike (NumberOf, TextOf).
+// the annulments of what the payment withheld and of the liquidations it paid. The withholding
+// members of a body are read as the payment saves read them (PaymentRows.hpp).
 namespace TPaymentAnnulment {
 
 // The book-generation queue row of a document an annulment posts with it (a withholding's
@@ -33,36 +33,6 @@ inline std::string LinkedConsignment(const std::string& AAccount, int AExtraPaym
     return " A consignação extra orçamentária da conta nº " + AAccount +
            " está vinculada ao pagamento extra orçamentário nº " + std::to_string(AExtraPayment) +
            ".";
-}
-
-// The member of a withholding object of the body under its JSON name or its column name: a
-// whole number (the no-value integer when neither is one), or a text (empty when neither is).
-inline int NumberOf(const TJson& AObject, const char* ACamel, const char* ASnake) {
-    for (const char* name : {ACamel, ASnake}) {
-        const auto it = AObject.find(name);
-        if (it != AObject.end() && it->is_number_integer())
-            return it->get<int>();
-    }
-    return kNullInt;
-}
-
-inline std::string TextOf(const TJson& AObject, const char* ACamel, const char* ASnake) {
-    for (const char* name : {ACamel, ASnake}) {
-        const auto it = AObject.find(name);
-        if (it != AObject.end() && it->is_string())
-            return it->get<std::string>();
-    }
-    return {};
-}
-
-// The first AChars characters (not bytes) of a UTF-8 text.
-inline std::string FirstChars(const std::string& AText, size_t AChars) {
-    size_t pos = 0;
-    for (size_t count = 0; pos < AText.size() && count < AChars; ++count) {
-        const unsigned char c = static_cast<unsigned char>(AText[pos]);
-        pos += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    }
-    return AText.substr(0, std::min(pos, AText.size()));
 }
 
 }  // namespace TPaymentAnnulment

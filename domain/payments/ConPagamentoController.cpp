@@ -1,4 +1,5 @@
 #include "domain/payments/ConPagamentoController.hpp"
+#include "domain/document_flow/Reads.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -45,10 +46,7 @@ std::string TagOf(const char* AMethod) {
     return "[" + kTag + "." + AMethod + "]";
 }
 
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AKeys) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AKeys) Req.Query[name] = value;
-}
+using TDocumentFlow::Ask;
 
 void Ask(TRequestContent& Req, std::initializer_list<std::pair<const char*, std::string>> AKeys) {
     Req.query.clear();

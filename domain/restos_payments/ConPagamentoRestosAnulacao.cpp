@@ -4,6 +4,7 @@
 
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosDAO.hpp"
@@ -40,10 +41,10 @@ constexpr size_t kMotivo = 500;
 
 using namespace TRestosPaymentSave;
 using TDocumentFlow::N;
-using TPaymentAnnulment::FirstChars;
-using TPaymentAnnulment::NumberOf;
 using TPaymentAnnulment::Queue;
-using TPaymentAnnulment::TextOf;
+using TPaymentFlow::FirstChars;
+using TPaymentFlow::NumberOf;
+using TPaymentFlow::TextOf;
 
 int DayOf(const std::string& ADate) {
     const auto date = TryStrToDate(TAscii::Trim(ADate));

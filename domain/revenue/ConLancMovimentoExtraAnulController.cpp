@@ -1,4 +1,5 @@
 #include "domain/revenue/ConLancMovimentoExtraAnulController.hpp"
+#include "domain/document_flow/Reads.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -49,10 +50,7 @@ std::optional<TDateTime> DateOf(const std::string& AText) {
     return std::nullopt;
 }
 
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AKeys) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AKeys) Req.Query[name] = value;
-}
+using TDocumentFlow::Ask;
 
 std::string Queue(const TConLancMovimentoExtraDetalhe& m, const TKvDadosCompetencia& dados,
                   TRequestContent& snapshot, IConnection& AConnection) {

@@ -1,4 +1,5 @@
 #include "domain/revenue/ConLancMovimentoExtraController.hpp"
+#include "domain/document_flow/Reads.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -375,10 +376,7 @@ TJson WithPosting(TJson AAnswer, const std::string& ARequest) {
     return AAnswer;
 }
 
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AKeys) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AKeys) Req.Query[name] = value;
-}
+using TDocumentFlow::Ask;
 
 }  // namespace ConLancMovimentoExtraControllerDetail
 
