@@ -351,11 +351,16 @@ TEST_F(BookGenerationTest, AStaleLockIsClearedWithTheMarksOfTheMonthsNotSent) {
     ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
     const std::string id = answer.Body["data"].value("id", "");
     EXPECT_NE(id, "DEAD");
-    EXPECT_EQ(Count("CON_NCGERACAO_LIVROS",
-                    "MES = 1 AND DATA_GERACAO IS NULL AND MAQUINA_GERACAO IS NULL"),
-              1);
-    EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "MES = 2 AND DATA_GERACAO IS NOT NULL"), 1);
+    // The new run marks the months it works on while it goes; its end is the state to read.
     WaitEnd(id);
+    EXPECT_EQ(Count("CON_NCGERACAO_LIVROS",
+                    "MES = 1 AND DATA_GERACAO IS NULL AND"
+                    " MAQUINA_GERACAO IS NULL AND USUARIO_GERACAO IS NULL"),
+              1);
+    EXPECT_EQ(Count("CON_NCGERACAO_LIVROS",
+                    "MES = 2 AND DATA_GERACAO IS NOT NULL AND"
+                    " USUARIO_GERACAO = 'ana'"),
+              1);
 }
 
 TEST_F(BookGenerationTest, TheTablesOfTheScreenAreTheAutomaticBooksOfTheCatalogue) {

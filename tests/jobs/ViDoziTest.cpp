@@ -4,8 +4,11 @@
 // on a local port, which records every body and answers what the test says; the skips, the
 // conflicts, the failure that ends a run, the token kept out of the log; and the state file's
 // claim: a catch-up of several days runs job after job, and concurrent requests start one.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -341,6 +344,15 @@ TEST_F(ViDoziTest, DueDaysRunJobAfterJobAndOnce) {
         return lines;
     };
     const auto state = [&] { return testing_support::ReadFile(home / "ViDozi.ini"); };
+    // The test writes the state as the server does, holding the file's lock: a server still
+    // releasing the run before (two writes) would otherwise put its own copy back over it.
+    const auto setState = [&](const std::string& AText) {
+        const int lock = ::open((home / "ViDozi.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(lock, 0);
+        ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        std::ofstream(home / "ViDozi.ini") << AText;
+        ::close(lock);
+    };
     const auto waitRuns = [&](size_t ACount) {
         const auto until = std::chrono::steady_clock::now() + 60s;
         while (std::chrono::steady_clock::now() < until &&
@@ -350,8 +362,7 @@ TEST_F(ViDoziTest, DueDaysRunJobAfterJobAndOnce) {
 
     // Three days behind: one request, three jobs, one day each.
     fs::remove(home / "execucoes.txt");
-    std::ofstream(home / "ViDozi.ini") << "[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=0\nLAST_UPDATE="
-                                       << day(-3) << "\n";
+    setState("[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=0\nLAST_UPDATE=" + day(-3) + "\n");
     ASSERT_TRUE(Session->Client().Get("/api/v1/torvane/contabil/entidade/"));
     waitRuns(3);
     EXPECT_EQ(runs(), (std::vector<std::string>{day(-3), day(-2), day(-1)}));
@@ -360,8 +371,7 @@ TEST_F(ViDoziTest, DueDaysRunJobAfterJobAndOnce) {
 
     // One day behind, many requests at once: one child.
     fs::remove(home / "execucoes.txt");
-    std::ofstream(home / "ViDozi.ini") << "[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=0\nLAST_UPDATE="
-                                       << day(-1) << "\n";
+    setState("[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=0\nLAST_UPDATE=" + day(-1) + "\n");
     std::vector<std::thread> requests;
     for (int i = 0; i < 8; ++i)
         requests.emplace_back([] { Session->Client().Get("/api/v1/torvane/contabil/entidade/"); });
@@ -372,8 +382,7 @@ TEST_F(ViDoziTest, DueDaysRunJobAfterJobAndOnce) {
 
     // A day held by a run that is not this server's starts nothing.
     fs::remove(home / "execucoes.txt");
-    std::ofstream(home / "ViDozi.ini") << "[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=1\nCLAIM=OUTRO\n"
-                                       << "LAST_UPDATE=" << day(-1) << "\n";
+    setState("[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=1\nCLAIM=OUTRO\nLAST_UPDATE=" + day(-1) + "\n");
     ASSERT_TRUE(Session->Client().Get("/api/v1/torvane/contabil/entidade/"));
     std::this_thread::sleep_for(1s);
     EXPECT_TRUE(runs().empty());
