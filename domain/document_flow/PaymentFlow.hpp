@@ -13,6 +13,8 @@
 #include "domain/document_flow/PaymentRows.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/JobLauncher.hpp"
+#include "server/core/StatusProtocol.hpp"
 
 // The frame of a payment save (of the exercise or of restos) and of a payment lot: what both
 // do in the same order, so that each only declares what differs (docs/areas/document-flow.md).
@@ -46,11 +48,31 @@ struct TSave {
 };
 
 // AWork after the save's commit, committed on its own: the book queue keeps its rows.
-std::string InOwnTransaction(IConnection& AConnection, const std::function<std::string()>& AWork);
+inline std::string InOwnTransaction(IConnection& AConnection,
+                                    const std::function<std::string()>& AWork) {
+    if (!AConnection.Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    try {
+        std::string result = AWork();
+        if (!AConnection.CommitTransaction())
+            throw std::runtime_error("Falha ao confirmar a gravação.");
+        return result;
+    } catch (...) {
+        Rollback(AConnection);
+        throw;
+    }
+}
 
 // The answer of a posted payment: AAnswer with the book-generation request when it is an
 // object (left out when the exercise keeps no books).
-TJson Posted(TJson AAnswer, const std::string& ARequest);
+inline TJson Posted(TJson AAnswer, const std::string& ARequest) {
+    if (!TAscii::Trim(ARequest).empty()) {
+        const TJson parsed = TJsonText::Parse(ARequest);
+        if (parsed.is_object())
+            AAnswer["processoContabilizacao"] = parsed;
+    }
+    return AAnswer;
+}
 
 // The snapshot's query as the book queue reads it: the payment's entity and exercise.
 template <class TModel>
@@ -231,6 +253,18 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
     return result;
 }
 
+// The posting of payment m (of its entity and exercise, under its stored book number) under
+// ATable for the rows AFilter names, on the caller's transaction: the book-generation request.
+template <class TModel>
+std::string PostPayment(const TModel& m, int ATable, const std::string& AFilter,
+                        TRequestContent& ASnapshot, IConnection& AConnection,
+                        const TKvDadosCompetencia& ADados) {
+    return TLibValida::Gerar_livros_balanco(
+        m.Fpag_data, ATable, AFilter, "", m.Fpag_valor, m.Fent_codigo,
+        m.Fnclvr_lcto != kNullInt && m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string(),
+        ASnapshot, &AConnection, m.Fexe_ano, m.Fent_codigo, ADados.idusuario, ADados.user, false);
+}
+
 // The withholdings' book-queue rows (budget under AReceita, extra-budget under AExtra) and the
 // posting of the payment under ATable for the rows AFilter names, on the caller's transaction
 // with the snapshot's query set for the queue: the month's book-generation request.
@@ -252,11 +286,7 @@ std::string QueueAndPost(const TModel& m, int ATable, const std::string& AFilter
             NumberOf(receipt, "movMes", "mov_mes"), TextOf(receipt, "movData", "mov_data"), AExtra,
             " AND a.mov_nlanc = " + N(NumberOf(receipt, "movNlanc", "mov_nlanc")), "",
             NumberOf(receipt, "entCodigo", "ent_codigo"), "");
-    return TLibValida::Gerar_livros_balanco(
-        m.Fpag_data, ATable, AFilter, "", m.Fpag_valor, m.Fent_codigo,
-        m.Fnclvr_lcto != kNullInt && m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string(),
-        ARun.Snapshot, &ARun.Connection, m.Fexe_ano, m.Fent_codigo, dados.idusuario, dados.user,
-        false);
+    return PostPayment(m, ATable, AFilter, ARun.Snapshot, ARun.Connection, dados);
 }
 
 // The bank rows of the money that left: debits reconciled on the payment date, tied to the
@@ -286,16 +316,22 @@ void SaveBankRows(TModel& m, const std::string& AHistorico, TRequestContent& ASn
     }
 }
 
+// The source breakdown of the commitment's source S into a row of the payment.
+template <class TRow, class TSource>
+void CopySource(TRow& ARow, const TSource& s) {
+    ARow.Fdrgrp_codigo = s.Fdrgrp_codigo;
+    ARow.Fdresp_codigo = s.Fdresp_codigo;
+    ARow.Ffonte = s.Ffonte;
+    ARow.Fiduso = s.Fiduso;
+    ARow.Fdesdobramento = s.Fdesdobramento;
+    ARow.Fdestrec_codigo = s.Fdestrec_codigo;
+}
+
 // The paying source row of a lot payment, completed from the commitment's first source S: the
 // whole payment from that source, under the payment's keys.
 template <class TRow, class TModel, class TSource>
 void CompleteLotSource(TRow& f, const TModel& m, const TSource& s) {
-    f.Fdrgrp_codigo = s.Fdrgrp_codigo;
-    f.Fdresp_codigo = s.Fdresp_codigo;
-    f.Ffonte = s.Ffonte;
-    f.Fiduso = s.Fiduso;
-    f.Fdesdobramento = s.Fdesdobramento;
-    f.Fdestrec_codigo = s.Fdestrec_codigo;
+    CopySource(f, s);
     f.Ftipo = "F";
     f.Fvalor = m.Fpag_valor;
     f.Fcod_reduzido = kNullInt;
@@ -327,6 +363,65 @@ void CompleteLotBankRow(TConCcLancamentos& b, const TModel& m, const TSource& s)
     b.Fccl_data = m.Fpag_data;
     b.Fccl_ticagem_data = m.Fpag_data;
     b.Fccl_lanc_manual = 0;
+}
+
+// Each row of ARows that is there, given the payment's keys by AKeys, written by ADao with its
+// own action.
+template <class TDao, class TRow, class TKeys>
+void SaveRows(TDao&& ADao, const std::vector<std::shared_ptr<TRow>>& ARows, TKeys AKeys) {
+    for (const auto& row : ARows) {
+        if (!row)
+            continue;
+        AKeys(*row);
+        ADao.AppendEditRecord(*row, ActionOf(*row));
+    }
+}
+
+// What a lot payment m takes from its commitment (when found): the posting and annulment
+// columns the client sent cleared, the commitment's history (its first AHistorico characters)
+// when m has none, and its reduced code.
+template <class TModel, class TCommitment>
+void TakeCommitment(TModel& m, const std::shared_ptr<TCommitment>& ACommitment, size_t AHistorico) {
+    for (int* member :
+         {&m.Fcdeventocontabil, &m.Fcdeventocontabil_anu, &m.Flvr_razao_financeiro,
+          &m.Flvr_razao_fin_anu, &m.Flvr_razao_orc, &m.Flvr_razao_orc_anu, &m.Flvr_razao_ret,
+          &m.Fmes_anulacao, &m.Fnclvr_lcto, &m.Fnclvr_lcto_anu, &m.Fid_lvrdiario})
+        *member = kNullInt;
+    for (std::string* member :
+         {&m.Fprotocolo, &m.Fprotocolo_anu, &m.Fdata_anulacao, &m.Fnum_laudo_medicao,
+          &m.Fdt_inicio_laudo_med, &m.Fdt_fim_laudo_med})
+        member->clear();
+    m.Fvalor_laudo_med = 0;
+    if (!ACommitment)
+        return;
+    if (TAscii::Trim(m.Fpag_historico).empty())
+        m.Fpag_historico = FirstChars(ACommitment->Femp_historico, AHistorico);
+    m.Fdes_codreduzido = ACommitment->Fdes_codreduzido;
+}
+
+// The failure text of a lot's route.
+inline const std::string kLotFailure = "Não foi possível salvar o  lote de pagamentos.";
+
+// The route of a lot: the body as the lot TLot, its checks when it is sent (ACheck; a broken
+// rule answers the list), then the job AJob that saves it started (logged under ALogTag) and
+// its protocol answered. A failure to start the job reaches the route's guard.
+template <class TLot>
+void StartLot(THorseRequest& Req, THorseResponse& Res,
+              const std::function<TReturnError(TLot&, TRequestContent&, IConnection&)>& ACheck,
+              const std::string& ALogTag, const std::string& AJob) {
+    TRequestContent snapshot(&Req);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    const TJson* body = TResourceHandler::BodyObject(Req);
+    if (body == nullptr)
+        return TResourceHandler::AnswerFailureText(Res, kLotFailure);
+    auto lot = TLot::FromJson(*body);
+    const TReturnError errors = ACheck(*lot, snapshot, *connection);
+    if (!errors.status)
+        return TResourceHandler::AnswerValidation(Res, errors);
+    TLibFunctions::PrintLogs(Tlogs{ALogTag, AJob}, Settings().ShowLogs);
+    const auto protocol = TJobLauncher::Launch(Req, AJob);
+    TLibFunctions::PrintLogs(Tlogs{ALogTag, "chamou a função"}, Settings().ShowLogs);
+    TResourceHandler::AnswerModel(Req, Res, protocol.get());
 }
 
 }  // namespace TPaymentFlow

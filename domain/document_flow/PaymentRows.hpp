@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Connection.hpp"
@@ -10,6 +12,7 @@
 #include "framework/LibRtti.hpp"
 #include "framework/ModelBase.hpp"
 #include "server/core/AccessTypes.hpp"
+#include "server/core/RequestContent.hpp"
 
 // What the payments of the exercise and of restos share below their saves: the child arrays of
 // their bodies, the action of a row, the members of a withholding object and the texts they cut.
@@ -101,6 +104,30 @@ inline std::string FirstChars(const std::string& AText, size_t AChars) {
         pos += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     }
     return AText.substr(0, std::min(pos, AText.size()));
+}
+
+// The first and the last row of AItems that is there (nullptr when none is).
+template <typename T>
+std::shared_ptr<T> FirstOf(const std::vector<std::shared_ptr<T>>& AItems) {
+    for (const auto& item : AItems)
+        if (item)
+            return item;
+    return nullptr;
+}
+
+template <typename T>
+std::shared_ptr<T> LastOf(const std::vector<std::shared_ptr<T>>& AItems) {
+    for (auto it = AItems.rbegin(); it != AItems.rend(); ++it)
+        if (*it)
+            return *it;
+    return nullptr;
+}
+
+// The snapshot's query becomes AValues alone (the lookups of a save read it).
+inline void Ask(TRequestContent& ASnapshot,
+                std::initializer_list<std::pair<const char*, std::string>> AValues) {
+    ASnapshot.query.clear();
+    for (const auto& [name, value] : AValues) ASnapshot.query[name] = value;
 }
 
 // A withholding its own save refused: the payment is refused with its messages.

@@ -15,6 +15,11 @@ inline bool Blank(const std::string& AText) {
     return TAscii::Trim(AText).empty();
 }
 
+// A stored text, trimmed (empty when null).
+inline std::string Trimmed(const TFieldValue& AValue) {
+    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
+}
+
 struct TMonthYear {
     int Month = 0;
     int Year = 0;
@@ -31,6 +36,31 @@ inline TMonthYear MonthYearOf(const std::string& ADate, bool AStrict) {
         return {};
     const TDateTime::TParts parts = date->Decode();
     return {parts.Month, parts.Year};
+}
+
+// Month and year of a stored date; both 0 without one.
+inline TMonthYear MonthYearOfStored(const TFieldValue& AValue) {
+    if (AValue.IsNull())
+        return {};
+    const TDateTime::TParts parts = AValue.AsDateTime().Decode();
+    return {parts.Month, parts.Year};
+}
+
+// The delete of a stored payment or annulment (ANoun: "um Pagamento") dated ADate outside the
+// request's exercise or month is refused.
+inline void StoredDate(TReturnError& AErrors, const TMonthYear& ADate,
+                       const TKvDadosCompetencia& ADados, const std::string& ANoun) {
+    if (ADate.Year != ADados.exercicio)
+        AErrors.add(nullptr, "exe_ano",
+                    "Você está tentando excluir " + ANoun +
+                        " com a data fora do exercício selecionado. Não é permitido excluir o "
+                        "lançamento de um Pagamento fora do exercício selecionado no momento.");
+    if (ADate.Month != ADados.competencia)
+        AErrors.add(nullptr, "pag_mes",
+                    "Atenção! você está tentando excluir " + ANoun + " com a data no mês de " +
+                        MonthName(ADate.Month) +
+                        " Não é permitido excluir o lançamento de um Pagamento fora do mês "
+                        "selecionado no momento.");
 }
 
 inline const char* const kForaExercicio =

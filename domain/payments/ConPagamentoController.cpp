@@ -1,7 +1,7 @@
 #include "domain/payments/ConPagamentoController.hpp"
-#include "domain/document_flow/Reads.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
@@ -9,23 +9,19 @@
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/payments/ConPagamentoDAO.hpp"
 #include "domain/payments/ConPagamentoFonteDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
 #include "domain/payments/PaymentValidation.hpp"
-#include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
-#include "framework/SystemConfig.hpp"
-#include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
-#include "server/core/StatusProtocol.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -33,6 +29,7 @@ namespace ConPagamentoControllerDetail {
 
 using TDocumentFlow::N;
 using TPaymentFlow::ActionOf;
+using TPaymentFlow::FirstOf;
 using TPaymentFlow::TRun;
 
 const std::string kTag = "TConPagamentoController";
@@ -47,11 +44,7 @@ std::string TagOf(const char* AMethod) {
 }
 
 using TDocumentFlow::Ask;
-
-void Ask(TRequestContent& Req, std::initializer_list<std::pair<const char*, std::string>> AKeys) {
-    Req.query.clear();
-    for (const auto& [name, value] : AKeys) Req.query[name] = value;
-}
+using TPaymentFlow::Ask;
 
 template <typename TList>
 auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {
@@ -72,20 +65,17 @@ int SaveChildren(TConPagamentosDetalhe& m, TRequestRef Req, TRequestContent& ASn
                                    "Pag. Empenho nº " + N(m.Femp_n_empenho) + " - parc. nº " +
                                        N(m.Fpag_numero) + " - OP nº " + N(opNumero),
                                    ASnapshot, AConnection);
-    TConPagamentoFonteDAO dao(AConnection);
-    for (const auto& row : m.FfontePagamento) {
-        if (!row)
-            continue;
-        row->Fliq_numero = m.Fliq_numero;
-        row->Femp_n_empenho = m.Femp_n_empenho;
-        row->Fexe_ano = m.Fexe_ano;
-        row->Fent_codigo = m.Fent_codigo;
-        row->Fpag_numero = m.Fpag_numero;
-        row->Fid_pagamento = m.Fid;
-        if (ALote)
-            row->Ftipo = "F";
-        dao.AppendEditRecord(*row, ActionOf(*row));
-    }
+    TPaymentFlow::SaveRows(TConPagamentoFonteDAO(AConnection), m.FfontePagamento,
+                           [&](TConPagamentoFonte& ARow) {
+                               ARow.Fliq_numero = m.Fliq_numero;
+                               ARow.Femp_n_empenho = m.Femp_n_empenho;
+                               ARow.Fexe_ano = m.Fexe_ano;
+                               ARow.Fent_codigo = m.Fent_codigo;
+                               ARow.Fpag_numero = m.Fpag_numero;
+                               ARow.Fid_pagamento = m.Fid;
+                               if (ALote)
+                                   ARow.Ftipo = "F";
+                           });
     return opNumero;
 }
 
@@ -133,56 +123,31 @@ void HoldDebitedAccounts(IConnection& AConnection,
 void CompleteLotPayment(TConPagamentosDetalhe& m, TRequestContent& ASnapshot,
                         IConnection& AConnection) {
     Ask(ASnapshot, {{"id", N(m.Fid_empenho)}});
-    const auto commitments = TConEmpenhoDAO(AConnection).getConEmpenho(ASnapshot);
-    const std::shared_ptr<TConEmpenho> commitment =
-        commitments && !commitments->Items.empty() ? commitments->Items.front() : nullptr;
-    for (int* member : {&m.Fcdeventocontabil, &m.Fcdeventocontabil_anu, &m.Flvr_razao_patr_anu,
-                        &m.Fnclvr_lcto_anu, &m.Fnclvr_lcto, &m.Fmes_anulacao, &m.Flvr_razao_ret,
-                        &m.Flvr_razao_patr, &m.Flvr_razao_orc_anu, &m.Flvr_razao_orc,
-                        &m.Flvr_razao_fin_anu, &m.Flvr_razao_financeiro, &m.Fid_lvrdiario})
-        *member = kNullInt;
-    for (std::string* member : {&m.Fprotocolo_anu, &m.Fprotocolo, &m.Fpanu_motivo,
-                                &m.Fdata_anulacao, &m.Fnum_laudo_medicao, &m.Fdt_fim_laudo_med,
-                                &m.Fdt_inicio_laudo_med})
-        member->clear();
-    m.Fvalor_laudo_med = 0;
+    TPaymentFlow::TakeCommitment(
+        m, TDocumentFlow::First(TConEmpenhoDAO(AConnection).getConEmpenho(ASnapshot)),
+        kHistoricoLote);
+    for (int* member : {&m.Flvr_razao_patr_anu, &m.Flvr_razao_patr}) *member = kNullInt;
+    m.Fpanu_motivo.clear();
     m.Fpag_valor_anulado = 0;
-    if (commitment) {
-        if (TAscii::Trim(m.Fpag_historico).empty())
-            m.Fpag_historico = TPaymentFlow::FirstChars(commitment->Femp_historico, kHistoricoLote);
-        m.Fdes_codreduzido = commitment->Fdes_codreduzido;
-    }
-    bool anySource = false, anyOrder = false;
-    for (const auto& row : m.FfontePagamento) anySource = anySource || row != nullptr;
-    for (const auto& op : m.FOp) anyOrder = anyOrder || op != nullptr;
-    if (!anySource)
+    if (!FirstOf(m.FfontePagamento))
         m.FfontePagamento = {std::make_shared<TConPagamentoFonte>()};
-    if (!anyOrder)
+    if (!FirstOf(m.FOp))
         m.FOp = {std::make_shared<TConOp>()};
-    for (auto& op : m.FOp)
-        if (op) {
-            op->Femp_n_numero = m.Femp_n_empenho;
-            op->Fliq_numero = m.Fliq_numero;
-            op->Fexe_ano = m.Fexe_ano;
-            op->Femp_ano = kNullInt;
-            op->Fop_tipo = 0;
-            break;
-        }
+    TConOp& op = *FirstOf(m.FOp);
+    op.Femp_n_numero = m.Femp_n_empenho;
+    op.Fliq_numero = m.Fliq_numero;
+    op.Fexe_ano = m.Fexe_ano;
+    op.Femp_ano = kNullInt;
+    op.Fop_tipo = 0;
     Ask(ASnapshot, {{"idEmpenho", N(m.Fid_empenho)}});
     const auto sources = ItemsOf(TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(ASnapshot));
     if (sources.empty() || !sources.front())
         return;
     const auto& s = *sources.front();
-    std::shared_ptr<TConPagamentoFonte> first;
-    for (const auto& row : m.FfontePagamento)
-        if (row) {
-            first = row;
-            break;
-        }
     // Without a bank row the payment is refused by the validation; nothing is made up here.
     std::shared_ptr<TConCcLancamentos> bank =
         !m.Ffinanceiro.empty() ? m.Ffinanceiro.front() : nullptr;
-    TConPagamentoFonte& f = *first;
+    TConPagamentoFonte& f = *FirstOf(m.FfontePagamento);
     TPaymentFlow::CompleteLotSource(f, m, s);
     f.Fliq_numero = m.Fliq_numero;
     if (!bank)
@@ -282,19 +247,17 @@ void TConPagamentoController::doListDetalhe(THorseRequest& Req, THorseResponse& 
     static_cast<TConPagamento&>(*detail) = *list->Items.front();
     TConPagamentosDetalhe& d = *detail;
 
-    const auto keys = {std::pair<const char*, std::string>{"idPagamento", N(d.Fid)},
-                       {"idEmpenho", N(d.Fid_empenho)},
-                       {"idLiquidacao", N(d.Fid_liquidacao)},
-                       {"empNNumero", N(d.Femp_n_empenho)},
-                       {"empNEmpenho", N(d.Femp_n_empenho)},
-                       {"liqNumero", N(d.Fliq_numero)},
-                       {"pagNumero", N(d.Fpag_numero)}};
-    Req.Query.clear();
-    snapshot.query.clear();
-    for (const auto& [name, value] : keys) {
-        Req.Query[name] = value;
-        snapshot.query[name] = value;
-    }
+    // The children of the payment's numbers, asked of the request and of its snapshot alike.
+    const std::initializer_list<std::pair<const char*, std::string>> keys = {
+        {"idPagamento", N(d.Fid)},
+        {"idEmpenho", N(d.Fid_empenho)},
+        {"idLiquidacao", N(d.Fid_liquidacao)},
+        {"empNNumero", N(d.Femp_n_empenho)},
+        {"empNEmpenho", N(d.Femp_n_empenho)},
+        {"liqNumero", N(d.Fliq_numero)},
+        {"pagNumero", N(d.Fpag_numero)}};
+    Ask(Req, keys);
+    Ask(snapshot, keys);
     d.FOp = ItemsOf(TConOpDAO(c).getConOp(Req));
     d.FfontePagamento = ItemsOf(TConPagamentoFonteDAO(c).getConpagamentoFonte(snapshot));
     if (d.Fpag_numero != kNullInt && d.Fpag_numero < 0) {
@@ -348,15 +311,12 @@ void TConPagamentoController::doDeleteRecord(THorseRequest& Req, THorseResponse&
                 // What the save wrote with the payment goes with it: its order, bank rows and
                 // source rows (which would otherwise still count in the liquidation's payable
                 // balance).
-                auto stored = c.GetDataSet(
-                    "SELECT ID_OP, LVR_RAZAO_FINANCEIRO FROM CON_PAGAMENTO WHERE ID = :ID", false);
-                stored->addParameter("ID", id).open();
-                int idOp = kNullInt, lvr = kNullInt;
-                if (!stored->DataSet().IsEmpty()) {
-                    stored->DataSet().First();
-                    idOp = TEmpRecords::IntOf(stored->DataSet().ValueByName("ID_OP"));
-                    lvr = TEmpRecords::IntOf(stored->DataSet().ValueByName("LVR_RAZAO_FINANCEIRO"));
-                }
+                auto stored = TDocumentFlow::Opened(
+                    c, "SELECT ID_OP, LVR_RAZAO_FINANCEIRO FROM CON_PAGAMENTO WHERE ID = :ID",
+                    {{"ID", id}});
+                const int idOp = TEmpRecords::IntOf(TDocumentFlow::FirstValue(stored, "ID_OP"));
+                const int lvr =
+                    TEmpRecords::IntOf(TDocumentFlow::FirstValue(stored, "LVR_RAZAO_FINANCEIRO"));
                 if (!TConPagamentoDAO(c).DeleteRecordById(id))
                     return false;
                 TConPagamentoFonteDAO(c).DeleteRecordBypagamento(id);
@@ -371,25 +331,9 @@ void TConPagamentoController::doDeleteRecord(THorseRequest& Req, THorseResponse&
 }
 
 void TConPagamentoController::doInsertUpdateLote(THorseRequest& Req, THorseResponse& Res) {
-    using namespace ConPagamentoControllerDetail;
-    TRequestContent snapshot(&Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(
-            Res, "Não foi possível salvar o  lote de pagamentos.");
-    auto lot = TConPagamentosDetalhesLote::FromJson(*body);
-    const TReturnError errors =
-        TPaymentValidation::validaPagamentoLoteEnvio(*lot, snapshot, *connection);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    // A failure to start the job reaches the route's guard: logged, answered 400.
-    TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.pagamentoLotes]", "-pagamentolote"},
-                             Settings().ShowLogs);
-    const auto protocol = TJobLauncher::Launch(Req, "-pagamentolote");
-    TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.pagamentoLotes]", "chamou a função"},
-                             Settings().ShowLogs);
-    TResourceHandler::AnswerModel(Req, Res, protocol.get());
+    TPaymentFlow::StartLot<TConPagamentosDetalhesLote>(
+        Req, Res, &TPaymentValidation::validaPagamentoLoteEnvio, "[TCheckParams.pagamentoLotes]",
+        "-pagamentolote");
 }
 
 TReturnError TConPagamentoController::doSaveLote(const TRequestContent& Req,
@@ -406,7 +350,6 @@ void TConPagamentoController::Registry() {
     const std::string lista = "Falha ao requisitar o pagamento";
     const std::string fonte = "Falha ao requisitar a fonte do pagamento";
     const std::string salvar = "Não foi possível salvar o pagamento.";
-    const std::string lote = "Não foi possível salvar o  lote de pagamentos.";
     TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, kTag);
     routes.Add(TRouteMethod::Get, "pagamento/", "doList", lista, &C::doList)
         .Add(TRouteMethod::Get, "pagamento/listpagamentoanular", "doList", lista, &C::doList)
@@ -423,7 +366,7 @@ void TConPagamentoController::Registry() {
     // The lot only starts a job: no entry is posted here, so no dated callback.
     TRegisterResource::AddRoute(TRegisterResource::GuardedRoute(
         TRouteMethod::Post, "/" + TDocumentFlow::kPrefix + "pagamentoLote",
-        TagOf("doInsertUpdateLote"), lote, &C::doInsertUpdateLote));
+        TagOf("doInsertUpdateLote"), TPaymentFlow::kLotFailure, &C::doInsertUpdateLote));
     routes.Add(TRouteMethod::Put, "pagamento/", "doInsertUpdate", salvar, &C::doInsertUpdate)
         .Add(TRouteMethod::Delete, "pagamento/:id", "doDeleteRecord",
              "Falha ao excluir o pagamento.", &C::doDeleteRecord);

@@ -4,12 +4,10 @@
 
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/payments/PaymentRecords.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/ClientData.hpp"
-#include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
-#include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -19,12 +17,6 @@ namespace ConPagamentoDAODetail {
 
 constexpr const char* kTable = "CON_PAGAMENTO";
 constexpr const char* kNotFound = "Pagamento não encontrado.";
-
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
 
 // The columns a lot writes: all but the inciso and its justification, which stay as stored.
 const std::vector<TEmpColumn>& LotColumns() {
@@ -39,8 +31,11 @@ const std::vector<TEmpColumn>& LotColumns() {
     return columns;
 }
 
+using TDocumentFlow::DadosOf;
+using TDocumentFlow::FirstValue;
+using TDocumentFlow::Opened;
 using TPaymentRecords::Execute;
-using TPaymentRecords::Open;
+using TPaymentRecords::Read;
 
 const TPaymentRecords::TTable kPayments{kTable, "o pagamento", kNotFound,
                                         TPostedDocuments::Payment};
@@ -146,7 +141,7 @@ std::string LPad(std::string AText, size_t ALength) {
 
 std::shared_ptr<TConPagamentosList> TConPagamentoDAO::getConPagamento(TRequestRef Req) {
     using namespace ConPagamentoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     const bool anular = Req.View() != nullptr &&
                         Req.View()->Path().find("listpagamentoanular") != std::string::npos;
     TLibFunctionsDatabase::TBoundValues scope;
@@ -160,24 +155,21 @@ std::shared_ptr<TConPagamentosList> TConPagamentoDAO::getConPagamento(TRequestRe
 TConPagamento& TConPagamentoDAO::AppendEditRecord(TConPagamento& AConPagamento,
                                                   TTipoAcaoGravar ATipoAcaoGravar,
                                                   TRequestRef Req) {
-    return Write(AConPagamento, ATipoAcaoGravar, Req, false);
+    return Write(AConPagamento, ATipoAcaoGravar, Req, TConPagamento::Columns());
 }
 
 TConPagamento& TConPagamentoDAO::AppendEditRecordLote(TConPagamento& AConPagamento,
                                                       TTipoAcaoGravar ATipoAcaoGravar,
                                                       TRequestRef Req) {
-    return Write(AConPagamento, ATipoAcaoGravar, Req, true);
+    return Write(AConPagamento, ATipoAcaoGravar, Req, ConPagamentoDAODetail::LotColumns());
 }
 
-TConPagamento& TConPagamentoDAO::Write(TConPagamento& AConPagamento,
-                                       TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req,
-                                       bool ALote) {
+TConPagamento& TConPagamentoDAO::Write(TConPagamento& m, TTipoAcaoGravar ATipoAcaoGravar,
+                                       TRequestRef Req, const std::vector<TEmpColumn>& AColumns) {
     using namespace ConPagamentoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    TConPagamento& m = AConPagamento;
-    return TPaymentRecords::Write(
-        FConnection, kPayments, m, ALote ? LotColumns() : TConPagamento::Columns(), ATipoAcaoGravar,
-        dados.idusuario, TEmpRecords::IntOf(m.Fent_codigo), TEmpRecords::IntOf(m.Fexe_ano), "");
+    return TPaymentRecords::Write(FConnection, kPayments, m, AColumns, ATipoAcaoGravar,
+                                  DadosOf(Req).idusuario, TEmpRecords::IntOf(m.Fent_codigo),
+                                  TEmpRecords::IntOf(m.Fexe_ano), "");
 }
 
 bool TConPagamentoDAO::DeleteRecordById(int Aid) {
@@ -226,26 +218,26 @@ std::shared_ptr<IDataSet> TConPagamentoDAO::getNotaPagamentoReport(TReportParams
     }
     sql += f.ordemempenhopagamento ? " order by emp_numero,pag_data, numero_op"
                                    : " order by numero_op, pag_data, emp_numero";
-    return Open(FConnection, sql,
-                {{"ENTIDADE", TFieldValue(headers.Entidade)},
-                 {"EXERCICIO", TFieldValue(headers.Exercicio)},
-                 {"OP1", TFieldValue(f.op1)},
-                 {"OP2", TFieldValue(f.op2)},
-                 {"DATA1", TCreditorValues::PtBrDate(f.data_inicial)},
-                 {"DATA2", TCreditorValues::PtBrDate(f.data_final)},
-                 {"TIPO_OP", TFieldValue(tipoOp)},
-                 {"CONSOLIDADO", TFieldValue(f.consolidado)},
-                 {"ORG1", TFieldValue(LPad(f.orgao1, 2))},
-                 {"ORG2", TFieldValue(LPad(f.orgao2, 2))},
-                 {"UNID1", TFieldValue(LPad(f.unidade1, 3))},
-                 {"UNID2", TFieldValue(LPad(f.unidade2, 3))},
-                 {"NAT1", TFieldValue(f.natdesp1)},
-                 {"NAT2", TFieldValue(f.natdesp2)}});
+    return Opened(FConnection, sql,
+                  {{"ENTIDADE", TFieldValue(headers.Entidade)},
+                   {"EXERCICIO", TFieldValue(headers.Exercicio)},
+                   {"OP1", TFieldValue(f.op1)},
+                   {"OP2", TFieldValue(f.op2)},
+                   {"DATA1", TCreditorValues::PtBrDate(f.data_inicial)},
+                   {"DATA2", TCreditorValues::PtBrDate(f.data_final)},
+                   {"TIPO_OP", TFieldValue(tipoOp)},
+                   {"CONSOLIDADO", TFieldValue(f.consolidado)},
+                   {"ORG1", TFieldValue(LPad(f.orgao1, 2))},
+                   {"ORG2", TFieldValue(LPad(f.orgao2, 2))},
+                   {"UNID1", TFieldValue(LPad(f.unidade1, 3))},
+                   {"UNID2", TFieldValue(LPad(f.unidade2, 3))},
+                   {"NAT1", TFieldValue(f.natdesp1)},
+                   {"NAT2", TFieldValue(f.natdesp2)}});
 }
 
 double TConPagamentoDAO::saldoDisponivel(TRequestRef Req, int Aliqnumero, int Aempenho) {
     using namespace ConPagamentoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     const char* where =
         " WHERE F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE AND F.ENT_CODIGO = :ENT"
         " AND F.LIQ_NUMERO = :LIQ";
@@ -258,93 +250,73 @@ double TConPagamentoDAO::saldoDisponivel(TRequestRef Req, int Aliqnumero, int Ae
         " UNION ALL SELECT 0, -COALESCE(F.VALOR_ANULACAO, 0)"
         " FROM CON_LIQUIDACAO_ANULACAO_FONTE F" +
         where + ") X";
-    try {
-        auto rows = Open(FConnection, sql,
-                         {{"EMP", TFieldValue(Aempenho)},
-                          {"EXE", TFieldValue(dados.exercicio)},
-                          {"ENT", TFieldValue(dados.entidade)},
-                          {"LIQ", TFieldValue(Aliqnumero)}});
-        TClientDataSet& data = rows->DataSet();
-        if (data.IsEmpty())
-            return 0;
-        data.First();
-        const TFieldValue value = data.ValueByName("VALOR");
-        return value.IsNull() ? 0 : value.AsFloat();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TDocumentFlow::Money(FirstValue(Read(FConnection, sql,
+                                                {{"EMP", Aempenho},
+                                                 {"EXE", dados.exercicio},
+                                                 {"ENT", dados.entidade},
+                                                 {"LIQ", Aliqnumero}}),
+                                           "VALOR"));
 }
 
 bool TConPagamentoDAO::doValidaOrdemCronologicaByLiquidacao(int AExeAno, int AEntCodigo,
                                                             int Aempenho, int Aliqnumero) {
     using namespace ConPagamentoDAODetail;
-    try {
-        auto rows =
-            Open(FConnection,
-                 "SELECT T.LIQ_DATA, T.LIQ_DATA_CONTROLE FROM ("
-                 "SELECT L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.LIQ_DATA, EF.IDUSO || EF.FONTE AS FONTE,"
-                 " EF.DESDOBRAMENTO,"
-                 " MIN(L.LIQ_DATA) OVER (PARTITION BY EF.IDUSO, EF.FONTE) AS LIQ_DATA_CONTROLE"
-                 " FROM CON_EMPENHO E"
-                 " JOIN CON_EMPENHO_FONTE EF ON (EF.EMP_N_EMPENHO = E.EMP_N_EMPENHO"
-                 " AND EF.ENT_CODIGO = E.ENT_CODIGO AND EF.EXE_ANO = E.EXE_ANO)"
-                 " JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)"
-                 " JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = E.EMP_N_EMPENHO"
-                 " AND L.EXE_ANO = E.EXE_ANO AND L.ENT_CODIGO = E.ENT_CODIGO)"
-                 " JOIN CON_ENTIDADE ET ON (ET.ENT_CODIGO = E.ENT_CODIGO)"
-                 " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
-                 " AND E.ID_CATEGORIA_CONTRATO IS NOT NULL"
-                 " AND L.LIQ_VALOR_LIQUIDO > L.LIQ_PAGO) T"
-                 " WHERE T.EMP_N_EMPENHO = :EMP AND T.LIQ_NUMERO = :LIQ",
-                 {{"EXE", TFieldValue(AExeAno)},
-                  {"ENT", TFieldValue(AEntCodigo)},
-                  {"EMP", TFieldValue(Aempenho)},
-                  {"LIQ", TFieldValue(Aliqnumero)}});
-        TClientDataSet& data = rows->DataSet();
-        if (data.IsEmpty())
-            return true;
-        data.First();
-        const TFieldValue controle = data.ValueByName("LIQ_DATA_CONTROLE");
-        const TFieldValue liquidacao = data.ValueByName("LIQ_DATA");
-        if (controle.IsNull() || liquidacao.IsNull())
-            return true;
-        return !(controle.AsDateTime() < liquidacao.AsDateTime());
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows =
+        Read(FConnection,
+             "SELECT T.LIQ_DATA, T.LIQ_DATA_CONTROLE FROM ("
+             "SELECT L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.LIQ_DATA, EF.IDUSO || EF.FONTE AS FONTE,"
+             " EF.DESDOBRAMENTO,"
+             " MIN(L.LIQ_DATA) OVER (PARTITION BY EF.IDUSO, EF.FONTE) AS LIQ_DATA_CONTROLE"
+             " FROM CON_EMPENHO E"
+             " JOIN CON_EMPENHO_FONTE EF ON (EF.EMP_N_EMPENHO = E.EMP_N_EMPENHO"
+             " AND EF.ENT_CODIGO = E.ENT_CODIGO AND EF.EXE_ANO = E.EXE_ANO)"
+             " JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)"
+             " JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = E.EMP_N_EMPENHO"
+             " AND L.EXE_ANO = E.EXE_ANO AND L.ENT_CODIGO = E.ENT_CODIGO)"
+             " JOIN CON_ENTIDADE ET ON (ET.ENT_CODIGO = E.ENT_CODIGO)"
+             " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
+             " AND E.ID_CATEGORIA_CONTRATO IS NOT NULL"
+             " AND L.LIQ_VALOR_LIQUIDO > L.LIQ_PAGO) T"
+             " WHERE T.EMP_N_EMPENHO = :EMP AND T.LIQ_NUMERO = :LIQ",
+             {{"EXE", TFieldValue(AExeAno)},
+              {"ENT", TFieldValue(AEntCodigo)},
+              {"EMP", TFieldValue(Aempenho)},
+              {"LIQ", TFieldValue(Aliqnumero)}});
+    // No open liquidation of a commitment under contract: nothing to keep in order.
+    const TFieldValue controle = FirstValue(rows, "LIQ_DATA_CONTROLE");
+    const TFieldValue liquidacao = FirstValue(rows, "LIQ_DATA");
+    if (controle.IsNull() || liquidacao.IsNull())
+        return true;
+    return !(controle.AsDateTime() < liquidacao.AsDateTime());
 }
 
 std::shared_ptr<IDataSet> TConPagamentoDAO::getPagamentoEmpenhoDTO(TRequestRef Req) {
     using namespace ConPagamentoDAODetail;
     const int id = RequiredQueryInt(Req, "id");
-    const TKvDadosCompetencia dados = Context(Req);
-    try {
-        return Open(FConnection,
-                    "SELECT P.ID, P.EMP_N_EMPENHO, P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO,"
-                    " CASE WHEN TD.DES_C4 IN ('41', '42') THEN 4 WHEN TD.DES_C4 = '43' THEN 3"
-                    " WHEN TD.DES_C4 = '48' THEN 9 ELSE -987654321 END AS TIPO_RECURSO,"
-                    " P.PAG_VALOR, L.DATA_VENCIMENTO, P.DATA_INCISO, P.DATA_PRESTACAO_CONTAS,"
-                    " TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE, P.EXE_ANO AS EMP_ANO"
-                    " FROM CON_PAGAMENTO P"
-                    " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
-                    " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
-                    " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
-                    " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
-                    " WHERE P.ID_REMESSA IS NULL AND P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT"
-                    " AND P.ID = :ID",
-                    {{"EXE", TFieldValue(dados.exercicio)},
-                     {"ENT", TFieldValue(dados.entidade)},
-                     {"ID", TFieldValue(id)}});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    return Read(FConnection,
+                "SELECT P.ID, P.EMP_N_EMPENHO, P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO,"
+                " CASE WHEN TD.DES_C4 IN ('41', '42') THEN 4 WHEN TD.DES_C4 = '43' THEN 3"
+                " WHEN TD.DES_C4 = '48' THEN 9 ELSE -987654321 END AS TIPO_RECURSO,"
+                " P.PAG_VALOR, L.DATA_VENCIMENTO, P.DATA_INCISO, P.DATA_PRESTACAO_CONTAS,"
+                " TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE, P.EXE_ANO AS EMP_ANO"
+                " FROM CON_PAGAMENTO P"
+                " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
+                " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
+                " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
+                " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+                " WHERE P.ID_REMESSA IS NULL AND P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT"
+                " AND P.ID = :ID",
+                {{"EXE", TFieldValue(dados.exercicio)},
+                 {"ENT", TFieldValue(dados.entidade)},
+                 {"ID", TFieldValue(id)}});
 }
 
 std::shared_ptr<IDataSet> TConPagamentoDAO::getDesembolsoPlanoUnicoDTO(TRequestRef Req) {
     using namespace ConPagamentoDAODetail;
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     const char* lines =
         "SELECT P.ID, NDP.ECTCE_CODIGO, NDP.CDTCE_CONTACORRENTE,"
         " IIF(P.PAG_NUMERO > 0, NDP.CREDITO, NDP.DEBITO) AS VALOR_DESEMBOLSO FROM ";
@@ -363,15 +335,11 @@ std::shared_ptr<IDataSet> TConPagamentoDAO::getDesembolsoPlanoUnicoDTO(TRequestR
         "CON_PAGAMENTO_RESTOS" + journal +
         " AND P.EMP_ANO = :EMP_ANO) U WHERE U.VALOR_DESEMBOLSO <> 0.00) M"
         " GROUP BY ID, ECTCE_CODIGO, CDTCE_CONTACORRENTE";
-    try {
-        return Open(FConnection, sql,
-                    {{"EXE", TFieldValue(dados.exercicio)},
-                     {"ENT", TFieldValue(dados.entidade)},
-                     {"ID", TFieldValue(id)},
-                     {"EMP_ANO", TFieldValue(empAno)}});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Read(FConnection, sql,
+                {{"EXE", TFieldValue(dados.exercicio)},
+                 {"ENT", TFieldValue(dados.entidade)},
+                 {"ID", TFieldValue(id)},
+                 {"EMP_ANO", TFieldValue(empAno)}});
 }
 
 void TConPagamentoDAO::setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo,

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "domain/payments/ConPagamento.hpp"
 #include "framework/Connection.hpp"
@@ -64,7 +65,7 @@ public:
 
 private:
     TConPagamento& Write(TConPagamento& AConPagamento, TTipoAcaoGravar ATipoAcaoGravar,
-                         TRequestRef Req, bool ALote);
+                         TRequestRef Req, const std::vector<TEmpColumn>& AColumns);
 
     IConnection& FConnection;
 };

@@ -1,9 +1,14 @@
 #pragma once
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/ModelBase.hpp"
@@ -11,16 +16,33 @@
 #include "framework/PostingMonths.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 
 // What the payment tables of the exercise and of restos share in their data access, on the
 // caller's connection and transaction: the statements, the numbered write of a payment row and
 // the reasons why a stored payment may not be deleted.
 namespace TPaymentRecords {
 
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const std::vector<std::pair<const char*, TFieldValue>>& AValues);
-// Runs a write; a failure is raised again as a plain error with the same message.
-int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues);
+// What AWork gives; its failure is raised again as a plain error with the same message.
+template <class TWork>
+auto Plainly(TWork AWork) -> decltype(AWork()) {
+    try {
+        return AWork();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+// Runs a write, or opens the rows of a read, with its values bound, failing plainly.
+inline int Execute(IConnection& AConnection, const std::string& ASql,
+                   std::vector<TFieldValue> AValues) {
+    return Plainly([&] { return AConnection.ExecuteSql(ASql, std::move(AValues)); });
+}
+inline std::shared_ptr<IDataSet> Read(
+    IConnection& AConnection, const std::string& ASql,
+    std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
+    return Plainly([&] { return TDocumentFlow::Opened(AConnection, ASql, AValues); });
+}
 
 // The table of one kind of payment.
 struct TTable {
@@ -63,14 +85,10 @@ TModel& Write(IConnection& AConnection, const TTable& ATable, TModel& m,
         // and exercise it is filed under: another entity's id, or none, is not written.
         if (m.Fid == kNullInt || m.Fid < 1)
             throw std::invalid_argument(std::string("Informe ") + ATable.Kind + " a alterar.");
-        if (Open(AConnection,
-                 std::string("SELECT ID FROM ") + ATable.Name +
-                     " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                 {{"ID", TFieldValue(m.Fid)},
-                  {"ENT", TFieldValue(AEntidade)},
-                  {"EXE", TFieldValue(AExercicio)}})
-                ->DataSet()
-                .IsEmpty())
+        if (!TDocumentFlow::FirstRow(AConnection,
+                                     std::string("SELECT ID FROM ") + ATable.Name +
+                                         " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                                     {{"ID", m.Fid}, {"ENT", AEntidade}, {"EXE", AExercicio}}))
             throw std::invalid_argument(ATable.NotFound);
         write.Names.push_back("ID");
         write.Marks.push_back(":ID");
@@ -102,7 +120,34 @@ TModel& Write(IConnection& AConnection, const TTable& ATable, TModel& m,
 // deleted: its month protocolled or closed, a withholding payment, a date outside the request's
 // exercise or month. AMissing (when given) answers an id the entity and exercise hold no row of;
 // without it such an id fails on its empty date. Never raises.
-TReturnError DeleteRules(IConnection& AConnection, const TTable& ATable, TRequestRef Req, int AId,
-                         const char* AMissing);
+inline TReturnError DeleteRules(IConnection& AConnection, const TTable& ATable, TRequestRef Req,
+                                int AId, const char* AMissing) {
+    return TDocumentFlow::Rules([&](TReturnError& result) {
+        const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+        auto row = TDocumentFlow::OwnRow(AConnection, "*", ATable.Name, AId, dados);
+        // Another entity's payment, or none, is not there for this request.
+        if (!row && AMissing != nullptr)
+            return result.add(nullptr, "id", AMissing);
+        std::string protocolo;
+        int numero = kNullInt;
+        TPaymentRules::TMonthYear date;
+        if (row) {
+            protocolo = TPaymentRules::Trimmed(row->DataSet().ValueByName("PROTOCOLO"));
+            numero = TEmpRecords::IntOf(row->DataSet().ValueByName("PAG_NUMERO"));
+            date = TPaymentRules::MonthYearOfStored(row->DataSet().ValueByName("PAG_DATA"));
+        }
+        if (!protocolo.empty())
+            result.add(nullptr, "protocolo",
+                       "Este pagamento não pode ser excluído, pois a competência já foi "
+                       "protocolada.");
+        if (numero != kNullInt && numero < 0)
+            result.add(nullptr, "pag_numero",
+                       "Este pagamento não pode ser excluído, pois o lançamento está vinculado a "
+                       "uma retenção. Primeiro você deve excluir a liquidação.");
+        TDocumentFlow::ClosedMonthOfStored(AConnection, ATable.Posted, {TFieldValue(AId)}, result,
+                                           "pag_data");
+        TPaymentRules::StoredDate(result, date, dados, "um Pagamento");
+    });
+}
 
 }  // namespace TPaymentRecords

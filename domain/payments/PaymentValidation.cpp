@@ -2,18 +2,18 @@
 
 #include <cmath>
 #include <map>
-#include <stdexcept>
 #include <utility>
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/ConEmpenhoDAO.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/document_flow/PaymentRules.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/payments/ConPagamentoDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
-#include "framework/Ascii.hpp"
-#include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -22,10 +22,14 @@
 
 namespace PaymentValidationDetail {
 
-using TDocumentFlow::N;
-
 using namespace TPaymentRules;
 using TDocumentFlow::Cut;
+using TDocumentFlow::DadosOf;
+using TDocumentFlow::N;
+using TDocumentFlow::Opened;
+using TPaymentFlow::Ask;
+using TPaymentFlow::FirstOf;
+using TPaymentFlow::LastOf;
 
 // A number the client left without a value: the no-value integer or 0.
 bool BlankNumber(int AValue) {
@@ -34,17 +38,11 @@ bool BlankNumber(int AValue) {
 
 const TFields kFields{&BlankNumber, true, TPostedDocuments::Payment};
 
+// The TOTAL of the first row of ASql with AValues bound (0 when null).
 double SumOf(IConnection& AConnection, const std::string& ASql,
-             std::initializer_list<std::pair<const char*, int>> AValues) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-    rows->open();
-    TClientDataSet& data = rows->DataSet();
-    if (data.IsEmpty())
-        return 0;
-    data.First();
-    const TFieldValue value = data.ValueByName("TOTAL");
-    return value.IsNull() ? 0 : value.AsFloat();
+             std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
+    return TDocumentFlow::Money(
+        TDocumentFlow::FirstValue(Opened(AConnection, ASql, AValues), "TOTAL"));
 }
 
 // What the stored payment AId holds of the liquidation (commitment AEmpenho, liquidation ALiq)
@@ -78,50 +76,19 @@ double StoredDebit(IConnection& AConnection, int AId, const TConPagamentoFonte& 
                   {"DESD", ARow.Fdesdobramento}});
 }
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-void SetQuery(TRequestContent& ASnapshot,
-              std::initializer_list<std::pair<const char*, std::string>> AKeys) {
-    ASnapshot.query.clear();
-    for (const auto& [name, value] : AKeys) ASnapshot.query[name] = value;
-}
-
 // The EFD-Reinf status of the newest event of the creditor ACredor in the entity ACnpj since
 // the request's month: R-4010 for a natural person, else R-4020.
 int ReinfStatus(IConnection& AConnection, bool APessoaFisica, const std::string& APeriodo,
                 int ACredor, const std::string& ACnpj) {
     const std::string table = APessoaFisica ? "REINF_R4010" : "REINF_R4020";
-    auto rows = AConnection.GetDataSet(
-        "SELECT FIRST 1 R.STATUS FROM " + table +
-            " R WHERE R.EVE_PERAPUR >= :PERIODO AND R.CRE_CODIGO = :CREDOR"
-            " AND R.EMP_NRINSC = :CNPJ ORDER BY R.ID DESC",
-        false);
-    rows->addParameter("PERIODO", APeriodo)
-        .addParameter("CREDOR", ACredor)
-        .addParameter("CNPJ", ACnpj)
-        .open();
-    TClientDataSet& data = rows->DataSet();
-    if (data.IsEmpty())
-        return 0;
-    data.First();
-    const TFieldValue status = data.ValueByName("STATUS");
+    const TFieldValue status = TDocumentFlow::FirstValue(
+        Opened(AConnection,
+               "SELECT FIRST 1 R.STATUS FROM " + table +
+                   " R WHERE R.EVE_PERAPUR >= :PERIODO AND R.CRE_CODIGO = :CREDOR"
+                   " AND R.EMP_NRINSC = :CNPJ ORDER BY R.ID DESC",
+               {{"PERIODO", APeriodo}, {"CREDOR", ACredor}, {"CNPJ", ACnpj}}),
+        "STATUS");
     return status.IsNull() ? 0 : static_cast<int>(status.AsInteger());
-}
-
-std::string TextOf(IConnection& AConnection, const std::string& ASql, const char* AName,
-                   int AValue) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    rows->addParameter(AName, AValue).open();
-    TClientDataSet& data = rows->DataSet();
-    if (data.IsEmpty())
-        return {};
-    data.First();
-    const TFieldValue value = data.ValueByName("TEXTO");
-    return value.IsNull() ? std::string() : TAscii::Trim(value.AsString());
 }
 
 // The checks of the order of a payment (the first one only).
@@ -154,18 +121,10 @@ void CheckAmount(TReturnError& AErrors, const TConPagamentosDetalhe& AModel,
                     "O valor do pagamento deve ser igual ao valor das Fontes vinculadas.");
 }
 
-const TModelBase* LastRow(const TConPagamentosDetalhe& AModel) {
-    for (auto it = AModel.FfontePagamento.rbegin(); it != AModel.FfontePagamento.rend(); ++it)
-        if (*it)
-            return it->get();
-    return nullptr;
-}
-
-}  // namespace PaymentValidationDetail
-
-double TPaymentValidation::Payable(const TConPagamento& APayment, TRequestContent& Req,
-                                   IConnection& AConnection, TTipoAcaoGravar ATipoAcaoGravar) {
-    using namespace PaymentValidationDetail;
+// What of the liquidation APayment pays is still payable to it: the liquidation's balance
+// plus, for an update, what the stored payment itself holds of it.
+double Payable(const TConPagamento& APayment, TRequestContent& Req, IConnection& AConnection,
+               TTipoAcaoGravar ATipoAcaoGravar) {
     double saldo =
         TConPagamentoDAO(AConnection).saldoDisponivel(Req, APayment.Fliq_numero,
                                                       APayment.Femp_n_empenho);
@@ -175,158 +134,145 @@ double TPaymentValidation::Payable(const TConPagamento& APayment, TRequestConten
     return saldo;
 }
 
+}  // namespace PaymentValidationDetail
+
 TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                                                  IConnection& AConnection, THorseRequest& Req,
                                                  TTipoAcaoGravar ATipoAcaoGravar) {
     using namespace PaymentValidationDetail;
     TConPagamentosDetalhe& m = AModel;
-    TReturnError errors = TReturnError::New();
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        TRequestContent snapshot(&Req);
-        const TMonthYear date = MonthYearOf(m.Fpag_data, false);
+    // A failure while checking is answered without a path.
+    return TDocumentFlow::Rules(
+        [&](TReturnError& errors) {
+            const TKvDadosCompetencia dados = DadosOf(Req);
+            TRequestContent snapshot(&Req);
+            const TMonthYear date = MonthYearOf(m.Fpag_data, false);
 
-        CheckAmount(errors, m, LastRow(m));
-        Fields(errors, m, kFields, date, AConnection, dados);
-        CheckOrder(errors, m);
+            CheckAmount(errors, m, LastOf(m.FfontePagamento).get());
+            Fields(errors, m, kFields, date, AConnection, dados);
+            CheckOrder(errors, m);
 
-        bool anySource = false;
-        for (const auto& row : m.FfontePagamento)
-            anySource = anySource || row != nullptr;
-        if (!anySource)
-            errors.add(&m, "PagamentoFonte.fonte", "O campo Fonte do Pagamento está em branco.");
-        std::string sourceKey;
-        for (const auto& row : m.FfontePagamento) {
-            if (!row || row->Ftipo != "F")
-                continue;
-            const TConPagamentoFonte& f = *row;
-            if (f.Fdesdobramento < 0)
-                errors.add(&f, "PagamentoFonte.desdobramento",
-                           "O campo Desdobramento da Fonte está em branco.");
-            if (m.Ffinanceiro.empty())
-                errors.add(&m, "cocCodigo",
-                           "As informações da Guia Dados Financeiros deve ser informado.");
-            sourceKey = N(f.Fiduso) + N(f.Ffonte);
-            if (!TPaymentLaterCalls::SaldoContaFonte.Bound())
-                continue;
+            if (!FirstOf(m.FfontePagamento))
+                errors.add(&m, "PagamentoFonte.fonte",
+                           "O campo Fonte do Pagamento está em branco.");
+            std::string sourceKey;
+            for (const auto& row : m.FfontePagamento) {
+                if (!row || row->Ftipo != "F")
+                    continue;
+                const TConPagamentoFonte& f = *row;
+                if (f.Fdesdobramento < 0)
+                    errors.add(&f, "PagamentoFonte.desdobramento",
+                               "O campo Desdobramento da Fonte está em branco.");
+                if (m.Ffinanceiro.empty())
+                    errors.add(&m, "cocCodigo",
+                               "As informações da Guia Dados Financeiros deve ser informado.");
+                sourceKey = N(f.Fiduso) + N(f.Ffonte);
+                if (!TPaymentLaterCalls::SaldoContaFonte.Bound())
+                    continue;
+                Req.Query.clear();
+                Req.Query["iduso"] = N(f.Fiduso);
+                Req.Query["fonte"] = N(f.Ffonte);
+                Req.Query["desdobramento"] = N(f.Fdesdobramento);
+                Req.Query["cocCodigo"] = N(f.Fcoc_codigo);
+                Req.Query["drgrpCodigo"] = N(f.Fdrgrp_codigo);
+                Req.Query["drespCodigo"] = N(f.Fdresp_codigo);
+                Req.Query["destrecCodigo"] = f.Fdestrec_codigo;
+                double saldo = TPaymentLaterCalls::SaldoContaFonte(Req, AConnection);
+                // An update's own stored debit is in the balance already: it is available again.
+                if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
+                    saldo += StoredDebit(AConnection, m.Fid, f);
+                if (Cut(saldo) < Cut(f.Fvalor))
+                    errors.add(&f, "cocCodigo",
+                               "A conta corrente código " + N(f.Fcoc_codigo) +
+                                   " no desdobramento " + sourceKey + "." + N(f.Fdesdobramento) +
+                                   " selecionado não possui saldo suficiente, para operação.");
+            }
             Req.Query.clear();
-            Req.Query["iduso"] = N(f.Fiduso);
-            Req.Query["fonte"] = N(f.Ffonte);
-            Req.Query["desdobramento"] = N(f.Fdesdobramento);
-            Req.Query["cocCodigo"] = N(f.Fcoc_codigo);
-            Req.Query["drgrpCodigo"] = N(f.Fdrgrp_codigo);
-            Req.Query["drespCodigo"] = N(f.Fdresp_codigo);
-            Req.Query["destrecCodigo"] = f.Fdestrec_codigo;
-            double saldo = TPaymentLaterCalls::SaldoContaFonte(Req, AConnection);
-            // An update's own stored debit is in the balance already: it is available again.
-            if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
-                saldo += StoredDebit(AConnection, m.Fid, f);
-            if (Cut(saldo) < Cut(f.Fvalor))
-                errors.add(&f, "cocCodigo",
-                           "A conta corrente código " + N(f.Fcoc_codigo) + " no desdobramento " +
-                               sourceKey + "." + N(f.Fdesdobramento) +
-                               " selecionado não possui saldo suficiente, para operação.");
-        }
-        Req.Query.clear();
-        Month(errors, m, date, dados.competencia, " um Pagamento");
-        // The payable balance, for updates too: an update's own stored amount counts back.
-        if (Payable(m, snapshot, AConnection, ATipoAcaoGravar) - m.Fpag_valor < -0.000001)
-            errors.add(&m, "emp_n_empenho",
-                       "O total liquidado deste empenho já foi pago totalmente.");
+            Month(errors, m, date, dados.competencia, " um Pagamento");
+            // The payable balance, for updates too: an update's own stored amount counts back.
+            if (Payable(m, snapshot, AConnection, ATipoAcaoGravar) - m.Fpag_valor < -0.000001)
+                errors.add(&m, "emp_n_empenho",
+                           "O total liquidado deste empenho já foi pago totalmente.");
 
-        SetQuery(snapshot, {{"entCodigo", N(dados.entidade)}});
-        const auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot);
-        SetQuery(snapshot, {{"id", N(m.Fid_empenho)}});
-        const auto commitments = TConEmpenhoDAO(AConnection).getConEmpenho(snapshot);
-        const std::shared_ptr<TConEmpenho> commitment =
-            commitments && !commitments->Items.empty() ? commitments->Items.front() : nullptr;
-        if (commitment) {
-            if (commitment->Fid_categoria_contrato > 0 && !sourceKey.empty() &&
-                !TConPagamentoDAO(AConnection)
-                     .doValidaOrdemCronologicaByLiquidacao(dados.exercicio, dados.entidade,
-                                                           m.Femp_n_empenho, m.Fliq_numero)) {
-                if (m.Fid_tipo_inciso < 1)
-                    errors.add(&m, "id_tipo_inciso",
-                               "Quando o pagamento da liquidação selecionada estiver fora da "
-                               "ordem cronológica, o campo Inciso é obrigatório");
-                if (Blank(m.Fjustificativa_inciso))
-                    errors.add(&m, "justificativa_inciso",
-                               "Quando o pagamento da liquidação selecionada estiver fora da "
-                               "ordem cronológica, o campo Justificativa é obrigatório");
-            }
-            const int credor = commitment->Fcre_codigo;
-            const std::string pessoa =
-                TextOf(AConnection,
-                       "SELECT CRE_PESSOA AS TEXTO FROM CON_CREDOR WHERE CRE_CODIGO = :CRE",
-                       "CRE", credor);
-            const bool found =
-                !TextOf(AConnection,
-                        "SELECT CAST(CRE_CODIGO AS VARCHAR(20)) AS TEXTO FROM CON_CREDOR"
-                        " WHERE CRE_CODIGO = :CRE",
-                        "CRE", credor)
-                     .empty();
-            if (found) {
-                std::string cnpj;
-                const auto entities = TConEntidadeDAO(AConnection).getEntidadesReinf(snapshot);
-                if (entities && !entities->DataSet().IsEmpty()) {
-                    entities->DataSet().First();
-                    const TFieldValue value = entities->DataSet().ValueByName("ENT_CNPJ");
-                    cnpj = value.IsNull() ? std::string() : TAscii::Trim(value.AsString());
+            Ask(snapshot, {{"entCodigo", N(dados.entidade)}});
+            const auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot);
+            Ask(snapshot, {{"id", N(m.Fid_empenho)}});
+            const auto commitments = TConEmpenhoDAO(AConnection).getConEmpenho(snapshot);
+            const std::shared_ptr<TConEmpenho> commitment =
+                commitments && !commitments->Items.empty() ? commitments->Items.front() : nullptr;
+            if (commitment) {
+                if (commitment->Fid_categoria_contrato > 0 && !sourceKey.empty() &&
+                    !TConPagamentoDAO(AConnection)
+                         .doValidaOrdemCronologicaByLiquidacao(dados.exercicio, dados.entidade,
+                                                               m.Femp_n_empenho, m.Fliq_numero)) {
+                    if (m.Fid_tipo_inciso < 1)
+                        errors.add(&m, "id_tipo_inciso",
+                                   "Quando o pagamento da liquidação selecionada estiver fora da "
+                                   "ordem cronológica, o campo Inciso é obrigatório");
+                    if (Blank(m.Fjustificativa_inciso))
+                        errors.add(&m, "justificativa_inciso",
+                                   "Quando o pagamento da liquidação selecionada estiver fora da "
+                                   "ordem cronológica, o campo Justificativa é obrigatório");
                 }
-                const bool fisica = pessoa == "F";
-                const std::string periodo =
-                    N(dados.exercicio) + "-" + (dados.competencia < 10 ? "0" : "") +
-                    N(dados.competencia);
-                const int status = ReinfStatus(AConnection, fisica, periodo, credor, cnpj);
-                if (status > 0 &&
-                    TLibValida::ReinfFiltroByStatus(status,
-                                                    ATipoAcaoGravar == TTipoAcaoGravar::tpPost)) {
-                    errors.add(&m, "reinf",
-                               std::string("Não é possível inserir novas informações para o "
-                                           "Credor, pois já existe informação enviada para o "
-                                           "EFD Reinf. Para realizar esse processo, é necessário "
-                                           "retificar o evento ") +
-                                   (fisica ? "R4010" : "R4020") + " para este credor.");
-                    errors.status = false;
-                    return errors;
+                const int credor = commitment->Fcre_codigo;
+                if (const auto creditor = TDocumentFlow::FirstRow(
+                        AConnection, "SELECT CRE_PESSOA FROM CON_CREDOR WHERE CRE_CODIGO = :CRE",
+                        {{"CRE", credor}})) {
+                    const auto entities = TConEntidadeDAO(AConnection).getEntidadesReinf(snapshot);
+                    const std::string cnpj =
+                        entities ? Trimmed(TDocumentFlow::FirstValue(entities, "ENT_CNPJ")) : "";
+                    const bool fisica =
+                        Trimmed(creditor->DataSet().ValueByName("CRE_PESSOA")) == "F";
+                    const std::string periodo = N(dados.exercicio) + "-" +
+                                                (dados.competencia < 10 ? "0" : "") +
+                                                N(dados.competencia);
+                    const int status = ReinfStatus(AConnection, fisica, periodo, credor, cnpj);
+                    if (status > 0 && TLibValida::ReinfFiltroByStatus(
+                                          status, ATipoAcaoGravar == TTipoAcaoGravar::tpPost)) {
+                        errors.add(
+                            &m, "reinf",
+                            std::string("Não é possível inserir novas informações para o "
+                                        "Credor, pois já existe informação enviada para o "
+                                        "EFD Reinf. Para realizar esse processo, é necessário "
+                                        "retificar o evento ") +
+                                (fisica ? "R4010" : "R4020") + " para este credor.");
+                        return;
+                    }
+                }
+                if (settings && !settings->Items.empty() && settings->Items.front() &&
+                    settings->Items.front()->Flaudo_medicao_pagamento == 1 && m.Fid_empenho > 0 &&
+                    commitment->Fid_obra > 0) {
+                    if (Blank(m.Fnum_laudo_medicao))
+                        errors.add(
+                            &m, "num_laudo_medicao",
+                            "Quando o Pagamento for referente a Obra o Nº do Laudo da Medição "
+                            "deve ser informado.");
+                    if (Blank(m.Fdt_inicio_laudo_med))
+                        errors.add(
+                            &m, "dt_inicio_laudo_med",
+                            "Quando o Pagamento for referente a Obra o Período de Início deve "
+                            "ser informado.");
+                    if (Blank(m.Fdt_fim_laudo_med))
+                        errors.add(
+                            &m, "dt_fim_laudo_med",
+                            "Quando o Pagamento for referente a Obra o Período de Término deve "
+                            "ser informado.");
+                    if (m.Fvalor_laudo_med <= 0)
+                        errors.add(&m, "valor_laudo_med",
+                                   "Quando o Pagamento for referente a Obra o Valor deve ser "
+                                   "informado.");
                 }
             }
-            if (settings && !settings->Items.empty() && settings->Items.front() &&
-                settings->Items.front()->Flaudo_medicao_pagamento == 1 && m.Fid_empenho > 0 &&
-                commitment->Fid_obra > 0) {
-                if (Blank(m.Fnum_laudo_medicao))
-                    errors.add(&m, "num_laudo_medicao",
-                               "Quando o Pagamento for referente a Obra o Nº do Laudo da Medição "
-                               "deve ser informado.");
-                if (Blank(m.Fdt_inicio_laudo_med))
-                    errors.add(&m, "dt_inicio_laudo_med",
-                               "Quando o Pagamento for referente a Obra o Período de Início deve "
-                               "ser informado.");
-                if (Blank(m.Fdt_fim_laudo_med))
-                    errors.add(&m, "dt_fim_laudo_med",
-                               "Quando o Pagamento for referente a Obra o Período de Término deve "
-                               "ser informado.");
-                if (m.Fvalor_laudo_med <= 0)
-                    errors.add(&m, "valor_laudo_med",
-                               "Quando o Pagamento for referente a Obra o Valor deve ser "
-                               "informado.");
-            }
-        }
-        errors.status = errors.errorCount() == 0;
-    } catch (const std::exception& e) {
-        errors.add(&m, "undefined", e.what());
-        errors.status = false;
-    }
-    return errors;
+        },
+        "");
 }
 
 TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhesLote& AModel,
                                                           TRequestContent& Req,
                                                           IConnection& AConnection) {
     using namespace PaymentValidationDetail;
-    TReturnError errors = TReturnError::New();
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
+    return TDocumentFlow::Rules([&](TReturnError& errors) {
+        const TKvDadosCompetencia dados = DadosOf(Req);
         TMonthYear current;
         // What earlier payments of the lot take of each liquidation.
         std::map<std::pair<int, int>, double> taken;
@@ -346,24 +292,16 @@ TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhes
                            "O total liquidado do empenho " + empenho + " já foi pago totalmente.");
             before += m.Fpag_valor;
         }
-        errors.status = errors.errorCount() == 0;
-    } catch (const std::exception& e) {
-        errors.add(nullptr, "undefined", e.what());
-        errors.status = false;
-    }
-    return errors;
+    });
 }
 
 TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote& AModel,
                                                      TRequestContent& Req,
                                                      IConnection& AConnection) {
     using namespace PaymentValidationDetail;
-    TReturnError errors = TReturnError::New();
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        bool any = false;
-        for (const auto& item : AModel.FPayments) any = any || item != nullptr;
-        if (!any)
+    return TDocumentFlow::Rules([&](TReturnError& errors) {
+        const TKvDadosCompetencia dados = DadosOf(Req);
+        if (!FirstOf(AModel.FPayments))
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
         TMonthYear current;
         const TModelBase* lastRow = nullptr;
@@ -374,7 +312,7 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
             TConPagamentosDetalhe& m = *item;
             if (!Blank(m.Fpag_data))
                 current = MonthYearOf(m.Fpag_data, false);
-            if (const TModelBase* last = LastRow(m))
+            if (const TModelBase* last = LastOf(m.FfontePagamento).get())
                 lastRow = last;
             CheckAmount(errors, m, lastRow);
             Fields(errors, m, kFields, current, AConnection, dados);
@@ -400,10 +338,5 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
                            "O total liquidado deste empenho já foi pago totalmente.");
             before += m.Fpag_valor;
         }
-        errors.status = errors.errorCount() == 0;
-    } catch (const std::exception& e) {
-        errors.add(nullptr, "undefined", e.what());
-        errors.status = false;
-    }
-    return errors;
+    });
 }

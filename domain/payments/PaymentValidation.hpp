@@ -28,9 +28,4 @@ public:
     // insert or an update by its own id. A payment without a bank row is refused.
     static TReturnError validaPagamentoLote(TConPagamentosDetalhesLote& AModel,
                                             TRequestContent& Req, IConnection& AConnection);
-
-    // What of the liquidation APayment pays is still payable to it: the liquidation's balance
-    // plus, for an update, what the stored payment itself holds of it.
-    static double Payable(const TConPagamento& APayment, TRequestContent& Req,
-                          IConnection& AConnection, TTipoAcaoGravar ATipoAcaoGravar);
 };

@@ -5,6 +5,7 @@
 
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentJson.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "domain/payments/ConPagamento.hpp"
@@ -42,6 +43,54 @@ struct TConPagamentoRestos : TPaymentRecord<TConPagamentoRestos> {
     static const std::vector<TEmpColumn>& Columns();
 };
 
+inline const std::vector<TEmpColumn>& TConPagamentoRestos::Columns() {
+    using T = TConPagamentoRestos;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = TPaymentFlow::Joined<TEmpColumn>(
+        {FirstColumns(W::Date),
+         {EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
+          EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+          EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+          EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+          EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+          EmpField(&T::Fid_lvrdiario, "id_lvrdiario", "idLvrdiario", W::ReadOnly),
+          EmpField(&T::Fid_op, "id_op", "idOp", W::ReadOnly),
+          EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro",
+                   W::ReadOnly),
+          EmpField(&T::Flvr_razao_fin_anu, "lvr_razao_fin_anu", "lvrRazaoFinAnu", W::ReadOnly),
+          EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", "lvrRazaoOrc", W::ReadOnly),
+          EmpField(&T::Flvr_razao_orc_anu, "lvr_razao_orc_anu", "lvrRazaoOrcAnu", W::ReadOnly),
+          EmpField(&T::Flvr_razao_ret, "lvr_razao_ret", "lvrRazaoRet", W::ReadOnly),
+          EmpField(&T::Fmes_anulacao, "mes_anulacao", "mesAnulacao", W::AsIs),
+          EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+          EmpField(&T::Fnclvr_lcto_anu, "nclvr_lcto_anu", "nclvrLctoAnu", W::ReadOnly),
+          EmpField(&T::Fnum_laudo_medicao, "num_laudo_medicao", "numLaudoMedicao", W::Text, 50),
+          EmpField(&T::Fobs_cancelamento, "obs_cancelamento", "obsCancelamento", W::Text, 1000),
+          EmpField(&T::Fpag_data, "pag_data", "pagData", W::Date),
+          EmpField(&T::Fpag_dia, "pag_dia", "pagDia", W::AsIs),
+          EmpField(&T::Fpag_historico, "pag_historico", "pagHistorico", W::Text, 1000),
+          EmpField(&T::Fpag_mes, "pag_mes", "pagMes", W::AsIs),
+          EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs),
+          EmpField(&T::Fpag_valor, "pag_valor", "pagValor", W::Amount),
+          EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+          EmpField(&T::Fprotocolo_anu, "protocolo_anu", "protocoloAnu", W::ReadOnly),
+          EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+          EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount),
+          EmpField(&T::Fvalor_laudo_med, "valor_laudo_med", "valorLaudoMed", W::Amount),
+          EmpField(&T::Fid, "id", "id", W::ReadOnly)},
+         ListedColumns(EmpField(&T::Ffonte, "fonte", "fonte", W::ReadOnly)),
+         {EmpField(&T::Fid_lvrdiario_anul, "id_lvrdiario_anul", "idLvrdiarioAnul", W::ReadOnly),
+          EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::ReadOnly),
+          EmpField(&T::Fiduso, "iduso", "iduso", W::ReadOnly),
+          EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::ReadOnly),
+          EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::ReadOnly),
+          EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::ReadOnly),
+          EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento", W::ReadOnly),
+          EmpField(&T::Ftipo_pagamento, "tipo_pagamento", "tipoPagamento", W::ReadOnly),
+          EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::ReadOnly)}});
+    return columns;
+}
+
 using TConPagamentoRestossList = TModelListOf<TConPagamentoRestos>;
 inline constexpr const char* kConPagamentoRestossMember = "conPagamentoRestoss";
 
@@ -53,8 +102,24 @@ struct TConPagamentoRestosDetalhe : TPaymentDetail<TConPagamentoRestos, TConPaga
     std::vector<std::shared_ptr<TConNotaFiscalPagRestos>> FnotaPagamentoRestos;
     std::vector<std::shared_ptr<TConPagamentoRestosAnulFonte>> FfontePagamentoAnul;
 
-    static std::shared_ptr<TConPagamentoRestosDetalhe> FromJson(const TJson& AJson);
-    TJson Marshal() const override;
+    static std::shared_ptr<TConPagamentoRestosDetalhe> FromJson(const TJson& AJson) {
+        using TPaymentFlow::Plain;
+        auto d = Read<TConPagamentoRestosDetalhe>(AJson);
+        if (!AJson.is_object())
+            return d;
+        d->FpagamentoLiquidacao =
+            Plain<TConPagamentoRestosLiquidacao>(AJson, "pagamentoLiquidacao");
+        d->FnotaPagamentoRestos = Plain<TConNotaFiscalPagRestos>(AJson, "notaPagamentoRestos");
+        d->FfontePagamentoAnul = Plain<TConPagamentoRestosAnulFonte>(AJson, "fontePagamentoAnul");
+        return d;
+    }
+    TJson Marshal() const override {
+        TJson json = MarshalChildren();
+        json["pagamentoLiquidacao"] = TEmpJson::Array(FpagamentoLiquidacao);
+        json["notaPagamentoRestos"] = TEmpJson::Array(FnotaPagamentoRestos);
+        json["fontePagamentoAnul"] = TEmpJson::Array(FfontePagamentoAnul);
+        return json;
+    }
 };
 
 // A payment lot: the body of POST "pagamentorestos/lote" and of its job, one payment per
@@ -67,5 +132,7 @@ struct TConPagamentoRestosDetalhesLote
 
 // The job binds the stored lot with its payments (TConPagamentoRestosDetalhesLote::FromJson).
 template <>
-std::shared_ptr<TConPagamentoRestosDetalhesLote> JsonToModel<TConPagamentoRestosDetalhesLote>(
-    const TJson& AJson);
+inline std::shared_ptr<TConPagamentoRestosDetalhesLote>
+JsonToModel<TConPagamentoRestosDetalhesLote>(const TJson& AJson) {
+    return TConPagamentoRestosDetalhesLote::FromJson(AJson);
+}

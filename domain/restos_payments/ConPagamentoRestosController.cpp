@@ -1,11 +1,10 @@
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 
 #include <stdexcept>
-#include <utility>
 
-#include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
@@ -15,19 +14,11 @@
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
-#include "framework/Ascii.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/JsonMarshal.hpp"
-#include "framework/Logs.hpp"
-#include "framework/ReturnDefault.hpp"
-#include "framework/SystemConfig.hpp"
-#include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/core/SiaficDateCallback.hpp"
-#include "server/core/StatusProtocol.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -44,17 +35,9 @@ using namespace TRestosPaymentSave;
 
 using TDocumentFlow::N;
 
-// The first payment of the request's list (the client filters by "id"), or ANotFound raised.
-std::shared_ptr<TConPagamentoRestosDetalhe> FirstPayment(THorseRequest& Req,
-                                                         IConnection& AConnection,
-                                                         const char* ANotFound) {
-    const auto list = TConPagamentoRestosDAO(AConnection).getConPagamento(Req);
-    if (!list || list->Items.empty() || !list->Items.front())
-        throw std::runtime_error(ANotFound);
-    auto detail = TConPagamentoRestosDetalhe::FromJson(list->Items.front()->Marshal());
-    if (!detail)
-        throw std::runtime_error(ANotFound);
-    return detail;
+// The payments of the request's list (the client filters by "id").
+std::shared_ptr<TConPagamentoRestossList> Payments(IConnection& AConnection, THorseRequest& Req) {
+    return TConPagamentoRestosDAO(AConnection).getConPagamento(Req);
 }
 
 void AskPayment(THorseRequest& Req, const TConPagamentoRestos& d) {
@@ -96,12 +79,7 @@ void ReadCommitmentSource(THorseRequest& Req, IConnection& c, TConPagamentoResto
     if (!fontes || fontes->Items.empty() || !fontes->Items.front())
         return;
     const TConEmpenhoRestosFonte& f = *fontes->Items.front();
-    d.Ffonte = f.Ffonte;
-    d.Fiduso = f.Fiduso;
-    d.Fdesdobramento = f.Fdesdobramento;
-    d.Fdrgrp_codigo = f.Fdrgrp_codigo;
-    d.Fdestrec_codigo = f.Fdestrec_codigo;
-    d.Fdresp_codigo = f.Fdresp_codigo;
+    TPaymentFlow::CopySource(d, f);
     d.Fdesc_desdobramento = f.Fdesc_desdobramento;
     d.Ffonte_descricao = f.Fdescricao;
 }
@@ -139,59 +117,44 @@ const TPaymentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
 
 }  // namespace ConPagamentoRestosControllerDetail
 
-void TConPagamentoRestosController::doList(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto list = TConPagamentoRestosDAO(*connection).getConPagamento(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void TConPagamentoRestosController::doListPagamentoFonte(THorseRequest& Req,
-                                                         THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto list = TConPagamentoRestosFonteDAO(*connection).getConpagamentoRestosFonte(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
 void TConPagamentoRestosController::doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConPagamentoRestosControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    IConnection& c = *connection;
-    auto detail = FirstPayment(Req, c, "Pagamento de restos não localizado.");
-    TConPagamentoRestosDetalhe& d = *detail;
-    AskPayment(Req, d);
-    // Only the restos payment orders of the payment's numbers.
-    Req.Query["opTipo"] = "2";
-    if (const auto orders = TConOpDAO(c).getConOp(Req))
-        d.FOp = orders->Items;
-    d.Fid_op = d.Fop_numero;
-    const int liquidacao = ReadLiquidations(Req, c, d);
-    AskPayment(Req, d);
-    if (const auto fontes = TConPagamentoRestosFonteDAO(c).getConpagamentoRestosFonte(Req))
-        d.FfontePagamento = fontes->Items;
-    ReadWithholdingsOrBank(Req, c, d, liquidacao, d.Fid_lvrdiario);
-    ReadCommitmentSource(Req, c, d);
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConPagamentoRestosDetalhe>(
+        Req, Res, "Pagamento de restos não localizado.", &Payments,
+        [](TConPagamentoRestosDetalhe& d, IConnection& c, THorseRequest& Req) {
+            AskPayment(Req, d);
+            // Only the restos payment orders of the payment's numbers.
+            Req.Query["opTipo"] = "2";
+            if (const auto orders = TConOpDAO(c).getConOp(Req))
+                d.FOp = orders->Items;
+            d.Fid_op = d.Fop_numero;
+            const int liquidacao = ReadLiquidations(Req, c, d);
+            AskPayment(Req, d);
+            if (const auto fontes = TConPagamentoRestosFonteDAO(c).getConpagamentoRestosFonte(Req))
+                d.FfontePagamento = fontes->Items;
+            ReadWithholdingsOrBank(Req, c, d, liquidacao, d.Fid_lvrdiario);
+            ReadCommitmentSource(Req, c, d);
+        });
 }
 
 void TConPagamentoRestosController::doListDetalheAnul(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConPagamentoRestosControllerDetail;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    IConnection& c = *connection;
-    auto detail = FirstPayment(Req, c, "Anulação de Pagamento de restos não localizado.");
-    TConPagamentoRestosDetalhe& d = *detail;
-    d.Fid_op = d.Fop_numero;
-    const int liquidacao = ReadLiquidations(Req, c, d);
-    AskPayment(Req, d);
-    if (const auto notas = TConNotaFiscalPagRestosDAO(c).getConNotaFiscalPagRestos(Req))
-        d.FnotaPagamentoRestos = notas->Items;
-    AskPayment(Req, d);
-    if (const auto anuladas =
-            TConPagamentoRestosAnulFonteDAO(c).getConpagamentoRestosAnulFonte(Req))
-        d.FfontePagamentoAnul = anuladas->Items;
-    // The bank rows of the annulment's own journal link.
-    ReadWithholdingsOrBank(Req, c, d, liquidacao, d.Fid_lvrdiario_anul);
-    ReadCommitmentSource(Req, c, d);
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    TDocumentFlow::AnswerDetail<TConPagamentoRestosDetalhe>(
+        Req, Res, "Anulação de Pagamento de restos não localizado.", &Payments,
+        [](TConPagamentoRestosDetalhe& d, IConnection& c, THorseRequest& Req) {
+            d.Fid_op = d.Fop_numero;
+            const int liquidacao = ReadLiquidations(Req, c, d);
+            AskPayment(Req, d);
+            if (const auto notas = TConNotaFiscalPagRestosDAO(c).getConNotaFiscalPagRestos(Req))
+                d.FnotaPagamentoRestos = notas->Items;
+            AskPayment(Req, d);
+            if (const auto anuladas =
+                    TConPagamentoRestosAnulFonteDAO(c).getConpagamentoRestosAnulFonte(Req))
+                d.FfontePagamentoAnul = anuladas->Items;
+            // The bank rows of the annulment's own journal link.
+            ReadWithholdingsOrBank(Req, c, d, liquidacao, d.Fid_lvrdiario_anul);
+            ReadCommitmentSource(Req, c, d);
+        });
 }
 
 void TConPagamentoRestosController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
@@ -233,11 +196,10 @@ void TConPagamentoRestosController::doDeleteRecord(THorseRequest& Req, THorseRes
                 TConOpDAO(c).DeleteRecordById(p.Fid_op);
             if (p.Flvr_razao_financeiro != kNullInt)
                 TTreasuryCalls::ExcluiLancamentosPorLvr(p.Flvr_razao_financeiro, snapshot, c);
+            // The stored payment is of the request's entity and exercise.
             SetContextQuery(snapshot, p);
-            request = TLibValida::Gerar_livros_balanco(
-                p.Fpag_data, kTabelaPagamento, PaymentFilter(p), "", p.Fpag_valor, p.Fent_codigo,
-                p.Fnclvr_lcto != kNullInt && p.Fnclvr_lcto >= 1 ? N(p.Fnclvr_lcto) : std::string(),
-                snapshot, &c, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+            request = TPaymentFlow::PostPayment(p, kTabelaPagamento, PaymentFilter(p), snapshot, c,
+                                                dados);
             if (!c.CommitTransaction())
                 throw std::runtime_error("Falha ao confirmar a gravação.");
         } else {
@@ -256,22 +218,12 @@ void TConPagamentoRestosController::doDeleteRecord(THorseRequest& Req, THorseRes
 }
 
 void TConPagamentoRestosController::doInsertUpdateLote(THorseRequest& Req, THorseResponse& Res) {
-    TRequestContent snapshot(&Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(
-            Res, "Não foi possível salvar o  lote de pagamentos.");
-    auto lot = TConPagamentoRestosDetalhesLote::FromJson(*body);
-    const TReturnError errors = validaEnvioPagamentoRestosLote(*lot, *connection, snapshot);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.pagamentorestoslotes]", "-pagamentorestoslote"},
-                             Settings().ShowLogs);
-    const auto protocol = TJobLauncher::Launch(Req, "-pagamentorestoslote");
-    TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.pagamentorestoslotes]", "chamou a função"},
-                             Settings().ShowLogs);
-    TResourceHandler::AnswerModel(Req, Res, protocol.get());
+    TPaymentFlow::StartLot<TConPagamentoRestosDetalhesLote>(
+        Req, Res,
+        [](TConPagamentoRestosDetalhesLote& ALot, TRequestContent& ASnapshot, IConnection& c) {
+            return validaEnvioPagamentoRestosLote(ALot, c, ASnapshot);
+        },
+        "[TCheckParams.pagamentorestoslotes]", "-pagamentorestoslote");
 }
 
 void TConPagamentoRestosController::Registry() {
@@ -281,21 +233,23 @@ void TConPagamentoRestosController::Registry() {
     const std::string lista = "Falha ao requisitar o pagamento de restos";
     const std::string salvar = "Não foi possível salvar o pagamento.";
     TDocumentFlow::TRoutes(TDocumentFlow::kPrefix, kTag)
-        .Add(TRouteMethod::Get, "pagamentorestos/", "doList", lista, &C::doList)
+        .Add(TRouteMethod::Get, "pagamentorestos/", "doList", lista,
+             TPaymentSide::ListOf(&TConPagamentoRestosDAO::getConPagamento))
         .Add(TRouteMethod::Get, "pagamentorestos/detalhe/", "doListDetalhe", detalhe,
              &C::doListDetalhe)
         .Add(TRouteMethod::Post, "pagamentorestos", "doInsertUpdate", salvar, &C::doInsertUpdate)
         .Add(TRouteMethod::Put, "pagamentorestos/", "doInsertUpdate", salvar, &C::doInsertUpdate)
         .Add(TRouteMethod::Post, "pagamentorestos/lote", "doInsertUpdateLote",
-             "Não foi possível salvar o  lote de pagamentos.", &C::doInsertUpdateLote)
+             TPaymentFlow::kLotFailure, &C::doInsertUpdateLote)
         .Add(TRouteMethod::Delete, "pagamentorestos/:id", "doDeleteRecord",
              "Falha ao excluir o pagamento de Restos.", &C::doDeleteRecord)
-        .Add(TRouteMethod::Get, "pagamentorestos/anulacao/", "doList", lista, &C::doList)
+        .Add(TRouteMethod::Get, "pagamentorestos/anulacao/", "doList", lista,
+             TPaymentSide::ListOf(&TConPagamentoRestosDAO::getConPagamento))
         .Add(TRouteMethod::Get, "pagamentorestos/anulacao/detalhe/", "doListDetalheAnul", detalhe,
              &C::doListDetalheAnul)
         .Add(TRouteMethod::Get, "pagamentorestos/listfinanceiropagamentoanular/",
              "doListPagamentoFonte", "Falha ao requisitar a fonte do pagamento de restos ",
-             &C::doListPagamentoFonte)
+             TPaymentSide::ListOf(&TConPagamentoRestosFonteDAO::getConpagamentoRestosFonte))
         .Add(TRouteMethod::Post, "pagamentorestos/anulacao/", "doInsertUpdate", salvar,
              &C::doInsertUpdateAnul)
         .Add(TRouteMethod::Put, "pagamentorestos/anulacao/", "doInsertUpdate", salvar,

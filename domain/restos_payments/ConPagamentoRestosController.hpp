@@ -19,10 +19,8 @@ class TConPagamentoRestosController {
 public:
     static void Registry();
 
-    static void doList(THorseRequest& Req, THorseResponse& Res);
     static void doListDetalhe(THorseRequest& Req, THorseResponse& Res);
     static void doListDetalheAnul(THorseRequest& Req, THorseResponse& Res);
-    static void doListPagamentoFonte(THorseRequest& Req, THorseResponse& Res);
     static void doInsertUpdate(THorseRequest& Req, THorseResponse& Res);
     static void doDeleteRecord(THorseRequest& Req, THorseResponse& Res);
     static void doInsertUpdateAnul(THorseRequest& Req, THorseResponse& Res);
@@ -35,19 +33,10 @@ public:
                                               TTipoAcaoGravar ATipoAcaoGravar,
                                               THorseRequest& Req);
 
-    // Writes the annulment of a stored payment of the request's entity and exercise into its
-    // row, sources and liquidations (for a retention payment also the automatic liquidation
-    // annulments) with its book-queue rows, in one transaction.
-    static TReturnError doSaveAnul(THorseRequest& Req, TConPagamentoRestosDetalhe& AModel,
-                                   IConnection& AConnection);
     static TReturnError validaAnulacaoPagamentoRestos(TConPagamentoRestosDetalhe& AModel,
                                                       IConnection& AConnection,
                                                       TTipoAcaoGravar ATipoAcaoGravar,
                                                       THorseRequest& Req);
-    // One automatic annulment ("P") of each liquidation a retention payment paid, with its
-    // source row, each queued under code 34.
-    static void anulaLiquidacoesPagamentoRestos(TConPagamentoRestosDetalhe& AModel,
-                                                IConnection& AConnection, THorseRequest& Req);
 
     // The quick checks of a lot when it is sent.
     static TReturnError validaEnvioPagamentoRestosLote(TConPagamentoRestosDetalhesLote& AModel,

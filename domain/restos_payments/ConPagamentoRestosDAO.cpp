@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/payments/PaymentRecords.hpp"
 #include "domain/restos/RestosBalances.hpp"
-#include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
-#include "framework/DateTime.hpp"
 #include "framework/LibRtti.hpp"
-#include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
@@ -19,36 +19,14 @@ namespace ConPagamentoRestosDAODetail {
 constexpr const char* kTable = "CON_PAGAMENTO_RESTOS";
 constexpr const char* kNotFound = "Pagamento de Restos não encontrado.";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
+using TDocumentFlow::DadosOf;
+using TDocumentFlow::Money;
+using TDocumentFlow::Opened;
 using TPaymentRecords::Execute;
-using TPaymentRecords::Open;
+using TPaymentRules::Trimmed;
 
 const TPaymentRecords::TTable kPayments{kTable, "o pagamento de restos", kNotFound,
                                         TPostedDocuments::RestosPayment};
-
-std::string Text(const TFieldValue& AValue) {
-    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
-}
-
-double Amount(const TFieldValue& AValue) {
-    return AValue.IsNull() ? 0 : AValue.AsFloat();
-}
-
-// Month and year of a stored date; both 0 without one.
-void MonthYear(const TFieldValue& AValue, int& AMonth, int& AYear) {
-    AMonth = 0;
-    AYear = 0;
-    if (AValue.IsNull())
-        return;
-    const TDateTime::TParts parts = AValue.AsDateTime().Decode();
-    AMonth = parts.Month;
-    AYear = parts.Year;
-}
 
 // The payments with their order, commitment, creditor and organ; :PR_ENT and :PR_EXE are the
 // request's entity and exercise. A payment without an order is in no list.
@@ -84,22 +62,11 @@ std::string BaseQuery(bool AAnulacao) {
     return sql;
 }
 
-// The stored row of the payment Aid within the request's entity and exercise.
-std::shared_ptr<IDataSet> Stored(IConnection& AConnection, const TKvDadosCompetencia& ADados,
-                                 int Aid) {
-    return Open(AConnection,
-                "SELECT * FROM CON_PAGAMENTO_RESTOS WHERE ID = :ID AND ENT_CODIGO = :ENT"
-                " AND EXE_ANO = :EXE",
-                {{"ID", TFieldValue(Aid)},
-                 {"ENT", TFieldValue(ADados.entidade)},
-                 {"EXE", TFieldValue(ADados.exercicio)}});
-}
-
 }  // namespace ConPagamentoRestosDAODetail
 
 std::shared_ptr<TConPagamentoRestossList> TConPagamentoRestosDAO::getConPagamento(TRequestRef Req) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     const bool anulacao =
         Req.View() != nullptr && Req.View()->Path().find("anulacao") != std::string::npos;
     TLibFunctionsDatabase::TBoundValues scope;
@@ -113,7 +80,7 @@ std::shared_ptr<TConPagamentoRestossList> TConPagamentoRestosDAO::getConPagament
 TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecord(
     TConPagamentoRestos& AConPagamentoRestos, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     TConPagamentoRestos& m = AConPagamentoRestos;
     return TPaymentRecords::Write(
         FConnection, kPayments, m, TConPagamentoRestos::Columns(), ATipoAcaoGravar, dados.idusuario,
@@ -123,7 +90,7 @@ TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecord(
 
 bool TConPagamentoRestosDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     return Execute(FConnection,
                    "DELETE FROM CON_PAGAMENTO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
                    " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = ''",
@@ -154,7 +121,7 @@ TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecordAnul(
     TConPagamentoRestos& AConPagamentoRestos, TTipoAcaoGravar, TRequestRef Req) {
     using namespace ConPagamentoRestosDAODetail;
     TConPagamentoRestos& m = AConPagamentoRestos;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     // Values first: a bad date fails before anything is written.
     const auto column = [](const char* AName) -> const TEmpColumn& {
         for (const TEmpColumn& c : TConPagamentoRestos::Columns())
@@ -180,7 +147,7 @@ TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecordAnul(
 
 bool TConPagamentoRestosDAO::DeleteRecordByIdAnul(TRequestRef Req, int Aid) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     return Execute(FConnection,
                    "UPDATE CON_PAGAMENTO_RESTOS SET DATA_ANULACAO = NULL, OBS_CANCELAMENTO = NULL,"
                    " CDEVENTOCONTABIL_ANU = NULL, ID_LVRDIARIO_ANUL = NULL, VALOR_ANULACAO = 0.00"
@@ -190,20 +157,19 @@ bool TConPagamentoRestosDAO::DeleteRecordByIdAnul(TRequestRef Req, int Aid) {
 
 TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid) {
     using namespace ConPagamentoRestosDAODetail;
-    TReturnError result = TReturnError::New();
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        auto stored = Stored(FConnection, dados, Aid);
-        TClientDataSet& row = stored->DataSet();
+    return TDocumentFlow::Rules([&](TReturnError& result) {
+        const TKvDadosCompetencia dados = DadosOf(Req);
+        auto row = TDocumentFlow::OwnRow(FConnection, "*", kTable, Aid, dados);
         std::string protocolo;
-        int mes = 0, ano = 0, idEmpenho = kNullInt;
+        TPaymentRules::TMonthYear date;
+        int idEmpenho = kNullInt;
         double valorAnulacao = 0;
-        if (!row.IsEmpty()) {
-            row.First();
-            protocolo = Text(row.ValueByName("PROTOCOLO_ANU"));
-            MonthYear(row.ValueByName("DATA_ANULACAO"), mes, ano);
-            idEmpenho = TEmpRecords::IntOf(row.ValueByName("ID_EMPENHO"));
-            valorAnulacao = Amount(row.ValueByName("VALOR_ANULACAO"));
+        if (row) {
+            TClientDataSet& stored = row->DataSet();
+            protocolo = Trimmed(stored.ValueByName("PROTOCOLO_ANU"));
+            date = TPaymentRules::MonthYearOfStored(stored.ValueByName("DATA_ANULACAO"));
+            idEmpenho = TEmpRecords::IntOf(stored.ValueByName("ID_EMPENHO"));
+            valorAnulacao = Money(stored.ValueByName("VALOR_ANULACAO"));
         }
         if (!protocolo.empty())
             result.add(nullptr, "protocolo_anu",
@@ -211,41 +177,27 @@ TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid
                        "foi protocolada.");
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::RestosPaymentAnnulment,
                                            {TFieldValue(Aid)}, result, "data_anulacao");
-        if (ano != dados.exercicio)
-            result.add(nullptr, "exe_ano",
-                       "Você está tentando excluir uma anulação de Pagamento com a data fora do "
-                       "exercício selecionado. Não é permitido excluir o lançamento de um "
-                       "Pagamento fora do exercício selecionado no momento.");
-        if (mes != dados.competencia)
-            result.add(nullptr, "pag_mes",
-                       std::string("Atenção! você está tentando excluir uma anulação de Pagamento "
-                                   "com a data no mês de ") +
-                           MonthName(mes) +
-                           " Não é permitido excluir o lançamento de um Pagamento fora do mês "
-                           "selecionado no momento.");
+        TPaymentRules::StoredDate(result, date, dados, "uma anulação de Pagamento");
         if (idEmpenho != kNullInt) {
             // The annulled value is back in the commitment's balance: paid again, it cannot
             // come back out. Amounts compare as currency (four decimals).
-            auto commitment = Open(FConnection,
-                                   "SELECT EMP_PAGO, EMP_DISPONIVEL FROM CON_EMPENHO_RESTOS"
-                                   " WHERE ID = :ID",
-                                   {{"ID", TFieldValue(idEmpenho)}});
-            TClientDataSet& c = commitment->DataSet();
             const auto currency = [](double A) { return std::llround(A * 10000.0); };
             bool repaid = false;
-            if (!c.IsEmpty()) {
-                c.First();
-                repaid = currency(Amount(c.ValueByName("EMP_PAGO")) + valorAnulacao) >
-                         currency(Amount(c.ValueByName("EMP_DISPONIVEL")));
-            }
+            if (auto commitment = TDocumentFlow::FirstRow(
+                    FConnection,
+                    "SELECT EMP_PAGO, EMP_DISPONIVEL FROM CON_EMPENHO_RESTOS WHERE ID = :ID",
+                    {{"ID", idEmpenho}}))
+                repaid = currency(TDocumentFlow::RowMoney(commitment->DataSet(), "EMP_PAGO") +
+                                  valorAnulacao) >
+                         currency(TDocumentFlow::RowMoney(commitment->DataSet(), "EMP_DISPONIVEL"));
             // Nor may a liquidation the payment paid be left with less than nothing once
             // what was annulled of it is paid again (a retention payment's annulment annulled
             // the liquidation with it, and its removal gives that back too).
-            auto paid = Open(FConnection,
-                             "SELECT EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO,"
-                             " PAG_NUMERO, LIQ_VALOR_ANULADO FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO"
-                             " WHERE ID_PAGAMENTO = :ID AND COALESCE(LIQ_VALOR_ANULADO, 0) > 0",
-                             {{"ID", TFieldValue(Aid)}});
+            auto paid = Opened(FConnection,
+                               "SELECT EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO,"
+                               " PAG_NUMERO, LIQ_VALOR_ANULADO FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO"
+                               " WHERE ID_PAGAMENTO = :ID AND COALESCE(LIQ_VALOR_ANULADO, 0) > 0",
+                               {{"ID", TFieldValue(Aid)}});
             TClientDataSet& p = paid->DataSet();
             for (p.First(); !repaid && !p.Eof(); p.Next()) {
                 const auto value = [&](const char* AName) {
@@ -257,90 +209,72 @@ TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid
                 if (key.Liquidacao != 0 && value("PAG_NUMERO") < 0)
                     continue;
                 repaid = currency(TRestosBalances::Payable(FConnection, key)) <
-                         currency(Amount(p.ValueByName("LIQ_VALOR_ANULADO")));
+                         currency(Money(p.ValueByName("LIQ_VALOR_ANULADO")));
             }
             if (repaid)
                 result.add(nullptr, "pag_mes",
                            "Não é possível excluir esta anulação, já foi feito pagamento com "
                            "o valor anulado.");
-            auto linked = Open(
-                FConnection,
-                "SELECT FIRST 1 P.PAG_NUMERO FROM CON_PAGAMENTO_RESTOS P"
-                " JOIN CON_PAGAMENTO_RESTOS_LIQUIDACAO PL ON (P.ID = PL.ID_PAGAMENTO)"
-                " WHERE P.ID_EMPENHO = :EMP AND PL.LIQ_NUMERO IN (SELECT A.LIQ_NUMERO"
-                " FROM CON_LIQUIDACAO_RESTOS_ANUL A"
-                " JOIN CON_LIQUIDACAO_RESTOS L ON (A.ID_LIQUIDACAO = L.ID)"
-                " WHERE L.ID_EMPENHO = :EMP)",
-                {{"EMP", TFieldValue(idEmpenho)}});
-            TClientDataSet& l = linked->DataSet();
-            if (!l.IsEmpty()) {
-                l.First();
-                const int numero = TEmpRecords::IntOf(l.ValueByName("PAG_NUMERO"));
-                if (numero != kNullInt && numero > 0)
-                    result.add(nullptr, "LIQ_NUMERO",
-                               "Não é possível excluir esta anulação, pois existe anulação de "
-                               "liquidação vinculada.");
-            }
+            const int numero = TEmpRecords::IntOf(TDocumentFlow::FirstValue(
+                Opened(FConnection,
+                       "SELECT FIRST 1 P.PAG_NUMERO FROM CON_PAGAMENTO_RESTOS P"
+                       " JOIN CON_PAGAMENTO_RESTOS_LIQUIDACAO PL ON (P.ID = PL.ID_PAGAMENTO)"
+                       " WHERE P.ID_EMPENHO = :EMP AND PL.LIQ_NUMERO IN (SELECT A.LIQ_NUMERO"
+                       " FROM CON_LIQUIDACAO_RESTOS_ANUL A"
+                       " JOIN CON_LIQUIDACAO_RESTOS L ON (A.ID_LIQUIDACAO = L.ID)"
+                       " WHERE L.ID_EMPENHO = :EMP)",
+                       {{"EMP", idEmpenho}}),
+                "PAG_NUMERO"));
+            if (numero != kNullInt && numero > 0)
+                result.add(nullptr, "LIQ_NUMERO",
+                           "Não é possível excluir esta anulação, pois existe anulação de "
+                           "liquidação vinculada.");
         }
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result.add(nullptr, "undefined", e.what());
-        result.status = false;
-    }
-    return result;
+    });
 }
 
 std::shared_ptr<TConPagamentoRestos> TConPagamentoRestosDAO::getStoredPayment(TRequestRef Req,
                                                                                int Aid) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    auto rows = Open(FConnection,
-                     "SELECT P.*, CO.OP_NUMERO FROM CON_PAGAMENTO_RESTOS P"
-                     " LEFT JOIN CON_OP CO ON (CO.ID = P.ID_OP)"
-                     " WHERE P.ID = :ID AND P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE",
-                     {{"ID", TFieldValue(Aid)},
-                      {"ENT", TFieldValue(dados.entidade)},
-                      {"EXE", TFieldValue(dados.exercicio)}});
-    TClientDataSet& data = rows->DataSet();
-    if (data.IsEmpty())
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    auto row =
+        TDocumentFlow::FirstRow(FConnection,
+                                "SELECT P.*, CO.OP_NUMERO FROM CON_PAGAMENTO_RESTOS P"
+                                " LEFT JOIN CON_OP CO ON (CO.ID = P.ID_OP)"
+                                " WHERE P.ID = :ID AND P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE",
+                                {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}});
+    if (!row)
         return nullptr;
-    data.First();
     auto payment = std::make_shared<TConPagamentoRestos>();
-    TDAOFunctions::FillRecord(*payment, data);
+    TDAOFunctions::FillRecord(*payment, row->DataSet());
     return payment;
 }
 
 bool TConPagamentoRestosDAO::ConsignacaoVinculada(TRequestRef Req, int Aid, int& AMovNlancExt,
                                                   std::string& APnlCodigo) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    try {
-        auto rows = Open(
-            FConnection,
-            "SELECT V.MOV_NLANC_EXT, R.PNL_CODIGO,"
-            " COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) AS SALDO"
-            " FROM CON_LANC_MOV_EXTRA_VINC V"
-            " JOIN CON_LANC_MOV_EXTRA_RECEITA R ON (V.MOV_NLANC_REC = R.MOV_NLANC"
-            " AND V.ENT_CODIGO_REC = R.ENT_CODIGO AND V.EXE_ANO_REC = R.EXE_ANO)"
-            " WHERE R.ENT_CODIGO = :ENT AND R.EXE_ANO = :EXE AND R.OP_NUMERO ="
-            " (SELECT FIRST 1 OP.OP_NUMERO FROM CON_PAGAMENTO_RESTOS CP JOIN CON_OP OP ON"
-            " (OP.ID = CP.ID_OP) WHERE CP.ID = :PAGAMENTO AND CP.ENT_CODIGO = :ENT"
-            " AND CP.EXE_ANO = :EXE)"
-            " GROUP BY V.MOV_NLANC_EXT, R.PNL_CODIGO"
-            " HAVING COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) > 0",
-            {{"ENT", TFieldValue(dados.entidade)},
-             {"EXE", TFieldValue(dados.exercicio)},
-             {"PAGAMENTO", TFieldValue(Aid)}});
-        TClientDataSet& data = rows->DataSet();
-        if (data.IsEmpty())
-            return false;
-        data.First();
-        AMovNlancExt = TEmpRecords::IntOf(data.ValueByName("MOV_NLANC_EXT"));
-        APnlCodigo = Text(data.ValueByName("PNL_CODIGO"));
-        return true;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    auto rows = TPaymentRecords::Read(
+        FConnection,
+        "SELECT V.MOV_NLANC_EXT, R.PNL_CODIGO,"
+        " COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) AS SALDO"
+        " FROM CON_LANC_MOV_EXTRA_VINC V"
+        " JOIN CON_LANC_MOV_EXTRA_RECEITA R ON (V.MOV_NLANC_REC = R.MOV_NLANC"
+        " AND V.ENT_CODIGO_REC = R.ENT_CODIGO AND V.EXE_ANO_REC = R.EXE_ANO)"
+        " WHERE R.ENT_CODIGO = :ENT AND R.EXE_ANO = :EXE AND R.OP_NUMERO ="
+        " (SELECT FIRST 1 OP.OP_NUMERO FROM CON_PAGAMENTO_RESTOS CP JOIN CON_OP OP ON"
+        " (OP.ID = CP.ID_OP) WHERE CP.ID = :PAGAMENTO AND CP.ENT_CODIGO = :ENT"
+        " AND CP.EXE_ANO = :EXE)"
+        " GROUP BY V.MOV_NLANC_EXT, R.PNL_CODIGO"
+        " HAVING COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) > 0",
+        {{"ENT", TFieldValue(dados.entidade)},
+         {"EXE", TFieldValue(dados.exercicio)},
+         {"PAGAMENTO", TFieldValue(Aid)}});
+    if (rows->DataSet().IsEmpty())
+        return false;
+    AMovNlancExt = TEmpRecords::IntOf(TDocumentFlow::FirstValue(rows, "MOV_NLANC_EXT"));
+    APnlCodigo = Trimmed(TDocumentFlow::FirstValue(rows, "PNL_CODIGO"));
+    return true;
 }
 
 void TConPagamentoRestosDAO::LimpaValoresAnulados(int Aid) {
@@ -359,17 +293,17 @@ std::vector<std::pair<int, int>> TConPagamentoRestosDAO::ExcluiAnulacoesAutomati
     const TConPagamentoRestos& APayment) {
     using namespace ConPagamentoRestosDAODetail;
     std::vector<std::pair<int, int>> removed;
-    auto rows = Open(FConnection,
-                     "SELECT A.ID, A.LIQ_NUMERO, A.LANU_CODIGO FROM CON_LIQUIDACAO_RESTOS_ANUL A"
-                     " WHERE A.ANULACAO_AUTOMATICA = 'P' AND A.EMP_N_EMPENHO = :EMP"
-                     " AND A.EMP_ANO = :EMP_ANO AND A.EXE_ANO = :EXE AND A.ENT_CODIGO = :ENT"
-                     " AND A.LIQ_NUMERO IN (SELECT L.LIQ_NUMERO"
-                     " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO L WHERE L.ID_PAGAMENTO = :PAGAMENTO)",
-                     {{"EMP", TFieldValue(APayment.Femp_n_empenho)},
-                      {"EMP_ANO", TFieldValue(APayment.Femp_ano)},
-                      {"EXE", TFieldValue(APayment.Fexe_ano)},
-                      {"ENT", TFieldValue(APayment.Fent_codigo)},
-                      {"PAGAMENTO", TFieldValue(APayment.Fid)}});
+    auto rows = Opened(FConnection,
+                       "SELECT A.ID, A.LIQ_NUMERO, A.LANU_CODIGO FROM CON_LIQUIDACAO_RESTOS_ANUL A"
+                       " WHERE A.ANULACAO_AUTOMATICA = 'P' AND A.EMP_N_EMPENHO = :EMP"
+                       " AND A.EMP_ANO = :EMP_ANO AND A.EXE_ANO = :EXE AND A.ENT_CODIGO = :ENT"
+                       " AND A.LIQ_NUMERO IN (SELECT L.LIQ_NUMERO"
+                       " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO L WHERE L.ID_PAGAMENTO = :PAGAMENTO)",
+                       {{"EMP", TFieldValue(APayment.Femp_n_empenho)},
+                        {"EMP_ANO", TFieldValue(APayment.Femp_ano)},
+                        {"EXE", TFieldValue(APayment.Fexe_ano)},
+                        {"ENT", TFieldValue(APayment.Fent_codigo)},
+                        {"PAGAMENTO", TFieldValue(APayment.Fid)}});
     TClientDataSet& data = rows->DataSet();
     std::vector<int> ids;
     for (data.First(); !data.Eof(); data.Next()) {

@@ -1,17 +1,11 @@
-#include <stdexcept>
 #include <string>
 
-#include "domain/accounting/BookQueueDAO.hpp"
-#include "domain/accounting/LibValida.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/ConPagamentoRestosDAO.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
-#include "framework/Ascii.hpp"
-#include "framework/DateTime.hpp"
-#include "framework/Logs.hpp"
-#include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 
@@ -26,6 +20,7 @@ constexpr size_t kHistorico = 1500;
 using namespace TRestosPaymentSave;
 
 using TDocumentFlow::N;
+using TPaymentFlow::Ask;
 
 template <typename T>
 std::shared_ptr<T> FirstOrNew(std::vector<std::shared_ptr<T>>& AItems) {
@@ -40,27 +35,11 @@ std::shared_ptr<T> FirstOrNew(std::vector<std::shared_ptr<T>>& AItems) {
 // history, the liquidation paid, the order, the first source row and the first bank row.
 void CompletePayment(TConPagamentoRestosDetalhe& m, TRequestContent& Req,
                      IConnection& AConnection) {
-    Req.query.clear();
-    Req.query["id"] = N(m.Fid_empenho);
-    const auto commitments = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req);
-    const auto commitment =
-        commitments && !commitments->Items.empty() ? commitments->Items.front() : nullptr;
-    for (int* member :
-         {&m.Fcdeventocontabil, &m.Fcdeventocontabil_anu, &m.Flvr_razao_financeiro,
-          &m.Flvr_razao_fin_anu, &m.Flvr_razao_orc, &m.Flvr_razao_orc_anu, &m.Flvr_razao_ret,
-          &m.Fmes_anulacao, &m.Fnclvr_lcto, &m.Fnclvr_lcto_anu, &m.Fid_lvrdiario})
-        *member = kNullInt;
-    for (std::string* member :
-         {&m.Fprotocolo, &m.Fprotocolo_anu, &m.Fdata_anulacao, &m.Fnum_laudo_medicao,
-          &m.Fdt_inicio_laudo_med, &m.Fdt_fim_laudo_med})
-        member->clear();
+    Ask(Req, {{"id", N(m.Fid_empenho)}});
+    TPaymentFlow::TakeCommitment(
+        m, TDocumentFlow::First(TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req)),
+        kHistorico);
     m.Fvalor_anulacao = 0;
-    m.Fvalor_laudo_med = 0;
-    if (commitment) {
-        if (TAscii::Trim(m.Fpag_historico).empty())
-            m.Fpag_historico = TPaymentFlow::FirstChars(commitment->Femp_historico, kHistorico);
-        m.Fdes_codreduzido = commitment->Fdes_codreduzido;
-    }
     const auto liquidacao = FirstOrNew(m.FpagamentoLiquidacao);
     liquidacao->Femp_n_empenho = m.Femp_n_empenho;
     liquidacao->Fexe_ano = m.Fexe_ano;
@@ -76,22 +55,13 @@ void CompletePayment(TConPagamentoRestosDetalhe& m, TRequestContent& Req,
     op->Femp_ano = m.Femp_ano;
     op->Fop_tipo = 2;
 
-    Req.query.clear();
-    Req.query["idEmpenho"] = N(m.Fid_empenho);
+    Ask(Req, {{"idEmpenho", N(m.Fid_empenho)}});
     const auto fontes = TConEmpenhoRestosFonteDAO(AConnection).getConEmpenhoFonte(Req);
     if (!fontes || fontes->Items.empty() || !fontes->Items.front())
         return;
     const TConEmpenhoRestosFonte& f = *fontes->Items.front();
-    liquidacao->Fdrgrp_codigo = f.Fdrgrp_codigo;
-    liquidacao->Fdresp_codigo = f.Fdresp_codigo;
-    liquidacao->Ffonte = f.Ffonte;
-    liquidacao->Fiduso = f.Fiduso;
-    liquidacao->Fdesdobramento = f.Fdesdobramento;
-    liquidacao->Fdestrec_codigo = f.Fdestrec_codigo;
-    std::shared_ptr<TConCcLancamentos> banco;
-    for (const auto& row : m.Ffinanceiro)
-        if (row && !banco)
-            banco = row;
+    TPaymentFlow::CopySource(*liquidacao, f);
+    const auto banco = TPaymentFlow::FirstOf(m.Ffinanceiro);
     TPaymentFlow::CompleteLotSource(*fonte, m, f);
     fonte->Fcoc_codigo = banco ? banco->Fcoc_codigo : kNullInt;
     fonte->Femp_ano = m.Femp_ano;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "domain/document_flow/PaymentRules.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
@@ -16,7 +18,7 @@
 
 // The checks of the restos payments: one payment, its annulment, a lot when it is sent and the
 // lot in the job child. Each gives every broken rule at once and never raises: a failure while
-// checking becomes an entry "undefined".
+// checking becomes an entry "undefined" (without a path for one payment and its annulment).
 namespace ConPagamentoRestosValidacaoDetail {
 
 constexpr const char* kValorFontes =
@@ -26,6 +28,9 @@ constexpr const char* kFonte = "O campo Fonte do Pagamento está em branco.";
 
 using namespace TPaymentRules;
 using TDocumentFlow::Cut;
+using TDocumentFlow::DadosOf;
+using TPaymentFlow::FirstOf;
+using TPaymentFlow::LastOf;
 
 bool Missing(int AValue) {
     return AValue == kNullInt;
@@ -34,29 +39,6 @@ bool Missing(int AValue) {
 // Two amounts cut to cents are equal (compared in whole cents).
 bool SameCents(double A, double B) {
     return std::llround(Cut(A) * 100) == std::llround(Cut(B) * 100);
-}
-
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-template <typename T>
-std::shared_ptr<T> FirstOf(const std::vector<std::shared_ptr<T>>& AItems) {
-    for (const auto& item : AItems)
-        if (item)
-            return item;
-    return nullptr;
-}
-
-template <typename T>
-std::shared_ptr<T> LastOf(const std::vector<std::shared_ptr<T>>& AItems) {
-    std::shared_ptr<T> last;
-    for (const auto& item : AItems)
-        if (item)
-            last = item;
-    return last;
 }
 
 // The source rows: the sum matches the payment, a first paying source names its source and
@@ -96,57 +78,56 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
     THorseRequest& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
     TConPagamentoRestosDetalhe& m = AModel;
-    TReturnError errors = TReturnError::New();
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        // The restos commitment of the request's entity and exercise the payment pays.
-        std::shared_ptr<TConEmpenhoRestos> commitment;
-        if (m.Fid_empenho != kNullInt && m.Fid_empenho > 0) {
-            TRequestContent snapshot(&Req);
-            snapshot.query.clear();
-            snapshot.query["id"] = std::to_string(m.Fid_empenho);
-            const auto found = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(snapshot);
-            if (found && !found->Items.empty())
-                commitment = found->Items.front();
-        }
-        const TMonthYear date = MonthYearOf(m.Fpag_data, true);
+    // A failure while checking is answered without a path.
+    return TDocumentFlow::Rules(
+        [&](TReturnError& errors) {
+            const TKvDadosCompetencia dados = DadosOf(Req);
+            // The restos commitment of the request's entity and exercise the payment pays.
+            std::shared_ptr<TConEmpenhoRestos> commitment;
+            if (m.Fid_empenho != kNullInt && m.Fid_empenho > 0) {
+                TRequestContent snapshot(&Req);
+                snapshot.query.clear();
+                snapshot.query["id"] = std::to_string(m.Fid_empenho);
+                const auto found = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(snapshot);
+                if (found && !found->Items.empty())
+                    commitment = found->Items.front();
+            }
+            const TMonthYear date = MonthYearOf(m.Fpag_data, true);
 
-        CheckSources(errors, m);
-        double liquidado = 0;
-        for (const auto& row : m.FpagamentoLiquidacao)
-            if (row)
-                liquidado += row->Fliq_valor;
-        if (!SameCents(std::fabs(m.Fpag_valor), std::fabs(Cut(liquidado))))
-            errors.add(LastOf(m.FpagamentoLiquidacao).get(), "conPagamentoRestosLiquidacao.liq_valor",
-                       "O valor do pagamento deve ser igual ao valor das liquidações vinculadas.");
-        Fields(errors, m,
-               {&Missing, false, TPostedDocuments::RestosPayment,
-                "Você está tentando lançar umo Pagamento com a data fora do exercício "
-                "selecionado. Não é permitido o lançamento de um Pagamento fora do exercício "
-                "selecionado no momento"},
-               date, AConnection, dados);
-        CheckFirstSource(errors, m);
-        Month(errors, m, date, dados.competencia, "um Liquidação");
-        if (!commitment) {
-            errors.add(&m, "id_empenho", "Empenho de restos não localizado.");
-        } else {
-            if (commitment->Femp_disponivel == 0 || commitment->Femp_liquidado == 0)
-                errors.add(&m, "emp_n_empenho", "Este empenho foi anulado totalmente.");
-            // Paid in full: by the commitment's totals, or a liquidation the payment pays has
-            // less left than its row takes (a change's own stored rows count back).
-            std::map<TRestosPaymentSave::TPaidKey, double> taken;
-            if (SameCents(Cut(commitment->Femp_liquidado) - Cut(commitment->Femp_pago), 0) ||
-                !TRestosPaymentSave::Fits(
-                    AConnection, m, ATipoAcaoGravar == TTipoAcaoGravar::tpPut ? m.Fid : 0, taken))
-                errors.add(&m, "emp_n_empenho",
-                           "O total liquidado deste empenho já foi pago totalmente.");
-        }
-        errors.status = errors.errorCount() == 0;
-    } catch (const std::exception& e) {
-        errors.add(&m, "undefined", e.what());
-        errors.status = false;
-    }
-    return errors;
+            CheckSources(errors, m);
+            double liquidado = 0;
+            for (const auto& row : m.FpagamentoLiquidacao)
+                if (row)
+                    liquidado += row->Fliq_valor;
+            if (!SameCents(std::fabs(m.Fpag_valor), std::fabs(Cut(liquidado))))
+                errors.add(
+                    LastOf(m.FpagamentoLiquidacao).get(), "conPagamentoRestosLiquidacao.liq_valor",
+                    "O valor do pagamento deve ser igual ao valor das liquidações vinculadas.");
+            Fields(errors, m,
+                   {&Missing, false, TPostedDocuments::RestosPayment,
+                    "Você está tentando lançar umo Pagamento com a data fora do exercício "
+                    "selecionado. Não é permitido o lançamento de um Pagamento fora do exercício "
+                    "selecionado no momento"},
+                   date, AConnection, dados);
+            CheckFirstSource(errors, m);
+            Month(errors, m, date, dados.competencia, "um Liquidação");
+            if (!commitment) {
+                errors.add(&m, "id_empenho", "Empenho de restos não localizado.");
+            } else {
+                if (commitment->Femp_disponivel == 0 || commitment->Femp_liquidado == 0)
+                    errors.add(&m, "emp_n_empenho", "Este empenho foi anulado totalmente.");
+                // Paid in full: by the commitment's totals, or a liquidation the payment pays has
+                // less left than its row takes (a change's own stored rows count back).
+                std::map<TRestosPaymentSave::TPaidKey, double> taken;
+                if (SameCents(Cut(commitment->Femp_liquidado) - Cut(commitment->Femp_pago), 0) ||
+                    !TRestosPaymentSave::Fits(AConnection, m,
+                                              ATipoAcaoGravar == TTipoAcaoGravar::tpPut ? m.Fid : 0,
+                                              taken))
+                    errors.add(&m, "emp_n_empenho",
+                               "O total liquidado deste empenho já foi pago totalmente.");
+            }
+        },
+        "");
 }
 
 TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
@@ -154,50 +135,46 @@ TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
     THorseRequest& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
     TConPagamentoRestosDetalhe& m = AModel;
-    TReturnError errors = TReturnError::New();
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        const TMonthYear date = MonthYearOf(m.Fdata_anulacao, true);
-        if (m.Femp_n_empenho == kNullInt)
-            errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
-        if (Blank(m.Fobs_cancelamento))
-            errors.add(&m, "obs_cancelamento", "O campo Observação do Cancelamento está em branco.");
-        if (!(m.Fvalor_anulacao > 0))
-            errors.add(&m, "valor_anulacao", "O campo valor da Anulação está em branco.");
-        // Only what was paid can be annulled (m carries the stored payment's value).
-        else if (Cut(m.Fvalor_anulacao) > Cut(m.Fpag_valor) &&
-                 !SameCents(m.Fvalor_anulacao, m.Fpag_valor))
-            errors.add(&m, "valor_anulacao",
-                       "O valor da anulação não pode ser maior que o valor do pagamento.");
-        TDocumentFlow::ClosedMonth(AConnection, dados.entidade, m.Fdata_anulacao,
-                                   TPostedDocuments::RestosPaymentAnnulment, {TFieldValue(m.Fid)},
-                                   errors, "dataAnulacao");
-        if (Blank(m.Fdata_anulacao))
-            errors.add(&m, "data_anulacao", "O campo Data da anulação está em branco.");
-        if (date.Year != dados.exercicio)
-            errors.add(&m, "data_anulacao",
-                       "Você está tentando lançar umo Pagamento com a data fora do exercício "
-                       "selecionado. Não é permitido o lançamento de uma Anulação de Pagamento "
-                       "fora do exercício selecionado no momento");
-        const auto first = FirstOf(m.FfontePagamento);
-        if (first && first->Ftipo == "F" && first->Fdesdobramento != kNullInt &&
-            first->Fdesdobramento < 0)
-            errors.add(first.get(), "PagamentoFonte.desdobramento", kDesdobramento);
-        Month(errors, m, date, dados.competencia, "um Liquidação");
-        errors.status = errors.errorCount() == 0;
-    } catch (const std::exception& e) {
-        errors.add(&m, "undefined", e.what());
-        errors.status = false;
-    }
-    return errors;
+    return TDocumentFlow::Rules(
+        [&](TReturnError& errors) {
+            const TKvDadosCompetencia dados = DadosOf(Req);
+            const TMonthYear date = MonthYearOf(m.Fdata_anulacao, true);
+            if (m.Femp_n_empenho == kNullInt)
+                errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
+            if (Blank(m.Fobs_cancelamento))
+                errors.add(&m, "obs_cancelamento",
+                           "O campo Observação do Cancelamento está em branco.");
+            if (!(m.Fvalor_anulacao > 0))
+                errors.add(&m, "valor_anulacao", "O campo valor da Anulação está em branco.");
+            // Only what was paid can be annulled (m carries the stored payment's value).
+            else if (Cut(m.Fvalor_anulacao) > Cut(m.Fpag_valor) &&
+                     !SameCents(m.Fvalor_anulacao, m.Fpag_valor))
+                errors.add(&m, "valor_anulacao",
+                           "O valor da anulação não pode ser maior que o valor do pagamento.");
+            TDocumentFlow::ClosedMonth(AConnection, dados.entidade, m.Fdata_anulacao,
+                                       TPostedDocuments::RestosPaymentAnnulment,
+                                       {TFieldValue(m.Fid)}, errors, "dataAnulacao");
+            if (Blank(m.Fdata_anulacao))
+                errors.add(&m, "data_anulacao", "O campo Data da anulação está em branco.");
+            if (date.Year != dados.exercicio)
+                errors.add(&m, "data_anulacao",
+                           "Você está tentando lançar umo Pagamento com a data fora do exercício "
+                           "selecionado. Não é permitido o lançamento de uma Anulação de Pagamento "
+                           "fora do exercício selecionado no momento");
+            const auto first = FirstOf(m.FfontePagamento);
+            if (first && first->Ftipo == "F" && first->Fdesdobramento != kNullInt &&
+                first->Fdesdobramento < 0)
+                errors.add(first.get(), "PagamentoFonte.desdobramento", kDesdobramento);
+            Month(errors, m, date, dados.competencia, "um Liquidação");
+        },
+        "");
 }
 
 TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
     TConPagamentoRestosDetalhesLote& AModel, IConnection& AConnection, TRequestContent& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
-    TReturnError errors = TReturnError::New();
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
+    return TDocumentFlow::Rules([&](TReturnError& errors) {
+        const TKvDadosCompetencia dados = DadosOf(Req);
         TMonthYear date;
         for (const auto& payment : AModel.FPayments) {
             if (!payment)
@@ -209,20 +186,14 @@ TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
             SentFields(errors, m, TPostedDocuments::RestosPayment, date, AConnection, dados);
             CheckBankAccount(errors, m);
         }
-        errors.status = errors.errorCount() == 0;
-    } catch (const std::exception& e) {
-        errors.add(nullptr, "undefined", e.what());
-        errors.status = false;
-    }
-    return errors;
+    });
 }
 
 TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
     TConPagamentoRestosDetalhesLote& AModel, IConnection& AConnection, TRequestContent& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
-    TReturnError errors = TReturnError::New();
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
+    return TDocumentFlow::Rules([&](TReturnError& errors) {
+        const TKvDadosCompetencia dados = DadosOf(Req);
         const auto first = FirstOf(AModel.FPayments);
         if (!first)
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
@@ -265,10 +236,5 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
                            "O total liquidado do empenho " + std::to_string(m.Femp_n_empenho) +
                                " já foi pago totalmente.");
         }
-        errors.status = errors.errorCount() == 0;
-    } catch (const std::exception& e) {
-        errors.add(nullptr, "undefined", e.what());
-        errors.status = false;
-    }
-    return errors;
+    });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "domain/document_flow/Reads.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/restos_payments/ConNotaFiscalPagRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
@@ -16,6 +17,7 @@ namespace TRestosPaymentSave {
 namespace {
 
 using TDocumentFlow::N;
+using TPaymentFlow::SaveRows;
 
 // The payment's keys into a child row.
 template <typename T>
@@ -53,37 +55,26 @@ int SaveChildren(TConPagamentoRestosDetalhe& m, bool ALote, TRequestContent& ASn
                                        N(m.Fpag_numero) + " - OP nº " + N(number),
                                    ASnapshot, AConnection);
     const auto liquidations = [&] {
-        TConPagamentoRestosLiquidacaoDAO dao(AConnection);
-        for (const auto& row : m.FpagamentoLiquidacao) {
-            if (!row)
-                continue;
-            Keys(*row, m);
-            row->Fid_empenho = m.Fid_empenho;
-            dao.AppendEditRecord(*row, ActionOf(*row));
-        }
+        SaveRows(TConPagamentoRestosLiquidacaoDAO(AConnection), m.FpagamentoLiquidacao,
+                 [&](TConPagamentoRestosLiquidacao& ARow) {
+                     Keys(ARow, m);
+                     ARow.Fid_empenho = m.Fid_empenho;
+                 });
     };
     // The lot writes the liquidations before the sources.
     if (ALote)
         liquidations();
-    TConPagamentoRestosFonteDAO sources(AConnection);
-    for (const auto& row : m.FfontePagamento) {
-        if (!row)
-            continue;
-        Keys(*row, m);
-        if (ALote)
-            row->Ftipo = "F";
-        sources.AppendEditRecord(*row, ActionOf(*row));
-    }
+    SaveRows(TConPagamentoRestosFonteDAO(AConnection), m.FfontePagamento,
+             [&](TConPagamentoRestosFonte& ARow) {
+                 Keys(ARow, m);
+                 if (ALote)
+                     ARow.Ftipo = "F";
+             });
     if (ALote)
         return number;
     liquidations();
-    TConNotaFiscalPagRestosDAO invoices(AConnection);
-    for (const auto& row : m.FnotaPagamentoRestos) {
-        if (!row)
-            continue;
-        Keys(*row, m);
-        invoices.AppendEditRecord(*row, ActionOf(*row));
-    }
+    SaveRows(TConNotaFiscalPagRestosDAO(AConnection), m.FnotaPagamentoRestos,
+             [&m](TConNotaFiscalPagRestos& ARow) { Keys(ARow, m); });
     return number;
 }
 
@@ -102,11 +93,11 @@ std::vector<TPaidKey> PaidKeys(const TConPagamentoRestosDetalhe& m) {
 }
 
 std::vector<TPaidKey> StoredPaidKeys(IConnection& AConnection, int AIdPagamento) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO"
-        " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE ID_PAGAMENTO = :ID",
-        false);
-    rows->addParameter("ID", AIdPagamento).open();
+    auto rows =
+        TDocumentFlow::Opened(AConnection,
+                              "SELECT EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO"
+                              " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE ID_PAGAMENTO = :ID",
+                              {{"ID", AIdPagamento}});
     TClientDataSet& data = rows->DataSet();
     std::vector<TPaidKey> keys;
     for (data.First(); !data.Eof(); data.Next()) {
