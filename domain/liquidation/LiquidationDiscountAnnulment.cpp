@@ -6,6 +6,7 @@
 
 #include "domain/commitments/ConEmpenhoAnulacao.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
+#include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
@@ -75,12 +76,7 @@ void SourceRows(const TConLiquidacaoDetalhe& AModel, double AValue, TWrite AWrit
         row.Fexe_ano = AModel.Fexe_ano;
         row.Fent_codigo = AModel.Fent_codigo;
         row.Fvalor_anulacao = shares[i];
-        row.Ffonte = source.Ffonte;
-        row.Fiduso = source.Fiduso;
-        row.Fdesdobramento = source.Fdesdobramento;
-        row.Fdestrec_codigo = source.Fdestrec_codigo;
-        row.Fdresp_codigo = source.Fdresp_codigo;
-        row.Fdrgrp_codigo = source.Fdrgrp_codigo;
+        TAutomaticAnnulment::SourceCodes(row, source);
         AWrite(row);
     }
 }
@@ -156,9 +152,7 @@ void TLiquidationDiscountAnnulment::geraAnulacaoDesconto(TConLiquidacaoDetalhe& 
             .AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, snapshot);
         TConLiquidacaoAnulacaoFonteDAO fontes(AConnection);
         SourceRows<TConLiquidacaoAnulacaoFonte>(AModel, AValue, [&](auto& row) {
-            row.Fid_liquidacaoanul = annulment.Fid;
-            row.Flanu_codigo = annulment.Flanu_codigo;
-            row.Fliq_numero = AModel.Fliq_numero;
+            TAutomaticAnnulment::UnderAnnulment(row, annulment);
             fontes.AppendEditRecord(row, TTipoAcaoGravar::tpPost);
         });
         // One invoice annulment per invoice of the liquidation that grants a discount.
@@ -167,12 +161,7 @@ void TLiquidationDiscountAnnulment::geraAnulacaoDesconto(TConLiquidacaoDetalhe& 
             if (!invoice || !(invoice->Fnot_valor_desconto > 0))
                 continue;
             TConNotaFiscalAnul row;
-            row.Fid_liquidacaoanul = annulment.Fid;
-            row.Flanu_codigo = annulment.Flanu_codigo;
-            row.Fliq_numero = AModel.Fliq_numero;
-            row.Femp_n_empenho = AModel.Femp_n_empenho;
-            row.Fexe_ano = AModel.Fexe_ano;
-            row.Fent_codigo = AModel.Fent_codigo;
+            TAutomaticAnnulment::UnderAnnulment(row, annulment);
             row.Fnot_numero = invoice->Fnot_numero;
             row.Fnot_serie = invoice->Fnot_serie;
             row.Fid_notafiscal = invoice->Fid;
