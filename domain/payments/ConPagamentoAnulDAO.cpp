@@ -5,6 +5,8 @@
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
+#include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
@@ -17,14 +19,6 @@
 #include "server/core/ReportParams.hpp"
 
 namespace TPaymentAnnulmentRows {
-
-int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, std::move(AValues));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
 
 std::string Equals(const char* AColumn, int AValue) {
     return std::string(AColumn) +
@@ -62,14 +56,15 @@ const TPaymentAnnulmentRows::TTable kRows{"CON_PAGAMENTO_ANUL", "PANU_NUMERO, EX
                                           "ID, PANU_NUMERO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU",
                                           "PANU_NUMERO"};
 
-using TDocumentFlow::DadosOf;
-using TPaymentAnnulmentRows::Equals;
-using TPaymentAnnulmentRows::Execute;
-
 using TDocumentFlow::Cut;
+using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Money;
 using TDocumentFlow::RowInt;
+using TLiquidationAnnulmentRows::Paged;
+using TLiquidationAnnulmentRows::Text;
+using TPaymentAnnulmentRows::Equals;
+using TPaymentAnnulmentRows::Execute;
 
 // The required query value as an integer (0 when it is not one).
 int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
@@ -127,10 +122,6 @@ constexpr const char* kBaseQuery =
 constexpr const char* kOrder =
     " ORDER BY DATA_ANULACAO, PANU_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, ID";
 
-bool Paged(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
-}
-
 }  // namespace ConPagamentoAnulDAODetail
 
 std::shared_ptr<TConPagamentoAnulArrayList> TConPagamentoAnulDAO::getConPagamentoAnul(
@@ -172,35 +163,24 @@ bool TConPagamentoAnulDAO::DeleteRecordById(int Aid) {
 TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
     using namespace ConPagamentoAnulDAODetail;
     TReturnError result = TReturnError::New();
-    const auto add = [&result](const char* APath, const std::string& AMessage) {
-        result.add(nullptr, APath, AMessage);
-    };
-    try {
+    TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
         const TKvDadosCompetencia dados = DadosOf(Req);
-        result.Clear();
         // Only an annulment of the request's entity and exercise is considered: any other id
         // is checked as one without a stored annulment, which its date refuses.
-        auto stored = TDocumentFlow::Opened(
-            FConnection,
-            "SELECT * FROM CON_PAGAMENTO_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
-            " AND EXE_ANO = :EXE",
-            {{"ID", TFieldValue(Aid)},
-             {"ENT", TFieldValue(dados.entidade)},
-             {"EXE", TFieldValue(dados.exercicio)}});
-        TClientDataSet& row = stored->DataSet();
+        const auto stored =
+            TDocumentFlow::OwnRow(FConnection, "*", "CON_PAGAMENTO_ANUL", Aid, dados);
         int exercicio = kNullInt, entidade = kNullInt, empenho = kNullInt, liquidacao = kNullInt;
         int mes = 0, ano = 0;
         double valor = 0;
         std::string protocolo;
-        if (!row.IsEmpty()) {
-            row.First();
+        if (stored) {
+            TClientDataSet& row = stored->DataSet();
             exercicio = RowInt(row, "EXE_ANO");
             entidade = RowInt(row, "ENT_CODIGO");
             empenho = RowInt(row, "EMP_N_EMPENHO");
             liquidacao = RowInt(row, "LIQ_NUMERO");
             valor = Cut(Money(row.ValueByName("PAG_VALOR_ANULADO")));
-            const TFieldValue stamp = row.ValueByName("PROTOCOLO_ANU");
-            protocolo = stamp.IsNull() ? std::string() : TAscii::Trim(stamp.AsString());
+            protocolo = Text(row.ValueByName("PROTOCOLO_ANU"));
             if (const TFieldValue data = row.ValueByName("DATA_ANULACAO"); !data.IsNull()) {
                 const TDateTime::TParts parts = data.AsDateTime().Decode();
                 mes = parts.Month;
@@ -285,11 +265,7 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
                     MonthName(mes) +
                     " Não é permitido excluir o lançamento de uma Anulação de Pagamento fora do "
                     "mês selecionado no momento.");
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        add("undefined", e.what());
-        result.status = false;
-    }
+    });
     return result;
 }
 
