@@ -84,8 +84,6 @@ void SourceRows(const TConLiquidacaoDetalhe& AModel, double AValue, TWrite AWrit
 // The annulment of the commitment ("L") with its funding sources.
 void AnulacaoEmpenho(TConLiquidacaoDetalhe& AModel, double AValue, int ATipoEmpenho,
                      THorseRequest& Req, IConnection& AConnection) {
-    if (AValue <= 0)
-        return;
     TConEmpenhoAnulacao annulment;
     annulment.Fanu_codigo = 0;
     annulment.Femp_n_empenho = AModel.Femp_n_empenho;

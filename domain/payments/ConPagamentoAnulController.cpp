@@ -11,6 +11,7 @@
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
@@ -224,12 +225,7 @@ void Validate(TConPagamentoAnulDetalhe& m, TReturnError& AErrors, THorseRequest&
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto& add) {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fdata_anulacao);
-        int mes = 0, ano = 0;
-        if (!data.empty()) {
-            const TDateTime::TParts parts = StrToDateOnly(data).Decode();
-            mes = parts.Month;
-            ano = parts.Year;
-        }
+        const auto [mes, ano] = TPaymentRules::MonthYearOf(data, true);
         TAmountSum fontes;
         for (const auto& fonte : m.FpagamentoFonteAnul)
             if (fonte)
@@ -440,9 +436,9 @@ void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) 
     // The organ and unit of the commitment's appropriation.
     if (const auto organ =
             FirstRow(c,
-                     "SELECT FIRST 1 TD.DES_ORGAO || '.' || TD.DES_UNIDADE AS ORGAO_UNIDADE, "
-                     "OG.ORG_DESCRICAO"
-                     " FROM CON_EMPENHO E JOIN TBO_DESPESA TD ON (TD.ID = E.ID_DESPESA)"
+                     "SELECT FIRST 1 TD.DES_ORGAO || '.' || TD.DES_UNIDADE AS ORGAO_UNIDADE,"
+                     " OG.ORG_DESCRICAO FROM CON_EMPENHO E"
+                     " JOIN TBO_DESPESA TD ON (TD.ID = E.ID_DESPESA)"
                      " LEFT JOIN TBO_ORGAO OG ON (OG.ID = TD.ID_ORGAO)"
                      " WHERE E.EMP_N_EMPENHO = :EMP AND E.ENT_CODIGO = :ENT AND E.EXE_ANO = :EXE",
                      {{"EMP", detail.Femp_n_empenho},
