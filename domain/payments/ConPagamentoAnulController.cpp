@@ -54,6 +54,7 @@ using TDocumentFlow::Cut;
 using TDocumentFlow::FirstRow;
 using TDocumentFlow::N;
 using TEmpRecords::IntOf;
+using TPaymentAnnulment::Withholding;
 
 // The request's query replaced for the lookups of the save and the detail, and given back
 // when they end.
@@ -98,11 +99,6 @@ std::shared_ptr<TConPagamentoAnul> PaymentOf(IConnection& AConnection, int AIdPa
                                              const TKvDadosCompetencia& ADados) {
     return OwnAs(AConnection, "PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO", "CON_PAGAMENTO",
                  AIdPagamento, ADados);
-}
-
-// A withholding payment (a negative number) annuls its part of the liquidation too.
-bool Withholding(const TConPagamentoAnul& AAnnulment) {
-    return AAnnulment.Fpag_numero != kNullInt && AAnnulment.Fpag_numero < 0;
 }
 
 // The first extra-budget withholding of the payment that an extra-budget payment still pays

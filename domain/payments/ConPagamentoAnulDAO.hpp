@@ -11,7 +11,6 @@
 #include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 
 class THorseRequest;
 struct TReportParams;

@@ -45,6 +45,7 @@ constexpr size_t kMotivo = 500;
 using namespace TRestosPaymentSave;
 using TDocumentFlow::N;
 using TPaymentAnnulment::Queue;
+using TPaymentAnnulment::Withholding;
 using TPaymentFlow::FirstChars;
 using TPaymentFlow::NumberOf;
 using TPaymentFlow::TextOf;
@@ -81,11 +82,6 @@ void TakeStored(TConPagamentoRestosDetalhe& m, const TConPagamentoRestos& AStore
     m.Fpag_numero = AStored.Fpag_numero;
     m.Fpag_valor = AStored.Fpag_valor;
     m.Fnclvr_lcto = AStored.Fnclvr_lcto;
-}
-
-// A retention payment (a negative number) annuls the liquidations it paid automatically.
-bool Retention(const TConPagamentoRestos& p) {
-    return p.Fpag_numero != kNullInt && p.Fpag_numero < 0;
 }
 
 // The automatic annulments the annulment of retention payment p wrote go, each liquidation
@@ -203,7 +199,7 @@ void Write(TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
             liquidacoes.AppendEditRecordAnul(*row, run.Action);
         }
     SetContextQuery(run.Snapshot, m);
-    if (Retention(m)) {
+    if (Withholding(m)) {
         // A new annulment of a retention payment replaces the automatic annulments of the
         // one before: the liquidations it paid are annulled by what it annuls now.
         DropAutomatic(m, c, run.Dados, run.Snapshot);
@@ -283,7 +279,7 @@ void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THors
     TRequestContent snapshot(&Req);
     try {
         SetContextQuery(snapshot, p);
-        if (Retention(p))
+        if (Withholding(p))
             DropAutomatic(p, c, dados, snapshot);
         if (!dao.DeleteRecordByIdAnul(Req, id))
             throw std::runtime_error(kNaoEncontrada);

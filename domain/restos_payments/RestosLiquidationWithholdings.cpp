@@ -56,11 +56,9 @@ int Ipc11(const TRequestContent& ASnapshot, IConnection& AConnection) {
     TRequestContent ask = ASnapshot;
     ask.query.clear();
     ask.query["exeAno"] = N(dados.exercicio);
-    const auto years = TConExercicioDAO(AConnection).getConExercicioRequest(ask);
-    if (!years || years->Items.empty() || !years->Items.front() ||
-        years->Items.front()->Fipc_11 == kNullInt)
-        return 0;
-    return years->Items.front()->Fipc_11;
+    const auto year =
+        TDocumentFlow::First(TConExercicioDAO(AConnection).getConExercicioRequest(ask));
+    return year && year->Fipc_11 != kNullInt ? year->Fipc_11 : 0;
 }
 
 // A withholding the revenue saver refused refuses the liquidation with the saver's messages.
@@ -145,11 +143,9 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
         first != nullptr && first->Fdesdobramento != kNullInt ? first->Fdesdobramento : 0;
     const int ipc11 = Ipc11(ASnapshot, AConnection);
     std::shared_ptr<TTboFonterecursos> fonteRetencao;
-    if (!extras.empty()) {
-        const auto fontes = TFonterecursosDAO(AConnection).getFonteRetencao(Req, kUsoRetencao);
-        if (fontes && !fontes->Items.empty())
-            fonteRetencao = fontes->Items.front();
-    }
+    if (!extras.empty())
+        fonteRetencao = TDocumentFlow::First(
+            TFonterecursosDAO(AConnection).getFonteRetencao(Req, kUsoRetencao));
 
     // 1. The retention payment of the whole withheld amount, next of the commitment's negative
     // series (the save numbers it; the negative number only chooses the series).
