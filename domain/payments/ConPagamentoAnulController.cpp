@@ -214,12 +214,32 @@ void DeleteAutomaticAnnulment(IConnection& AConnection, const TConPagamentoAnul&
     TConNotaFiscalAnulDAO(AConnection).DeleteRecordById(id);
 }
 
-// Every rule the annulment breaks, into AErrors (status false when there is one). AStored is
-// the stored value of an update (0 for an insert), counted back into the payment's balance.
-void Validate(TConPagamentoAnulDetalhe& m, TReturnError& AErrors, THorseRequest& Req,
-              TTipoAcaoGravar ATipoAcaoGravar, double AStored, IConnection& AConnection) {
+// The annulment as its save carries it: a change with the stored annulment it read under the
+// payment's lock, which its rules and its rows both use.
+struct TAnnulmentSave : TConPagamentoAnulDetalhe {
+    std::shared_ptr<TConPagamentoAnul> Stored;
+
+    static std::shared_ptr<TAnnulmentSave> FromJson(const TJson& AJson) {
+        auto save = std::make_shared<TAnnulmentSave>();
+        static_cast<TConPagamentoAnulDetalhe&>(*save) = *TConPagamentoAnulDetalhe::FromJson(AJson);
+        return save;
+    }
+};
+
+// Every rule the annulment breaks, into AErrors (status false when there is one). A change
+// reads the stored annulment first and gives back what it took from the same payment.
+void Validate(TAnnulmentSave& m, TReturnError& AErrors, TDocumentFlow::TRun& run) {
+    IConnection& c = run.Connection;
+    double given = 0;
+    if (run.Action == TTipoAcaoGravar::tpPut) {
+        m.Stored = StoredById(c, m.Fid, run.Dados);
+        if (!m.Stored)
+            throw std::runtime_error(kNotFound);
+        if (m.Stored->Fid_pagamento == m.Fid_pagamento)
+            given = m.Stored->Fpag_valor_anulado;
+    }
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto& add) {
-        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+        const TKvDadosCompetencia& dados = run.Dados;
         const std::string data = TAscii::Trim(m.Fdata_anulacao);
         const auto [mes, ano] = TPaymentRules::MonthYearOf(data, true);
         TAmountSum fontes;
@@ -237,9 +257,8 @@ void Validate(TConPagamentoAnulDetalhe& m, TReturnError& AErrors, THorseRequest&
             add("panuMotivo", "O campo Histórico está em branco.");
         if (m.Fpag_valor_anulado <= 0)
             add("pagValorAnulado", "O campo Valor do Pagamento está em branco.");
-        TDocumentFlow::ClosedMonth(AConnection, dados.entidade, data,
-                                   TPostedDocuments::PaymentAnnulment, {m.Fid}, AErrors,
-                                   "dataAnulacao");
+        TDocumentFlow::ClosedMonth(c, dados.entidade, data, TPostedDocuments::PaymentAnnulment,
+                                   {m.Fid}, AErrors, "dataAnulacao");
         if (data.empty())
             add("dataAnulacao", "O campo Data está em branco.");
         if (ano != dados.exercicio)
@@ -262,31 +281,19 @@ void Validate(TConPagamentoAnulDetalhe& m, TReturnError& AErrors, THorseRequest&
         if (mes != m.Fmes_anulacao)
             add("dataAnulacao", mesTexto);
         int account = 0, extraPayment = 0;
-        if (WithholdingStillPaid(AConnection, m.Fid_pagamento, dados, account, extraPayment))
+        if (WithholdingStillPaid(c, m.Fid_pagamento, dados, account, extraPayment))
             add("tceCodigo", TPaymentAnnulment::LinkedConsignment(N(account), extraPayment));
         // No more than the payment still has to annul; only a payment of the request's entity
         // and exercise has anything.
         double saldo = 0;
-        if (PaymentOf(AConnection, m.Fid_pagamento, dados))
-            saldo = TConPagamentoAnulDAO(AConnection).saldoDisponivel(m.Fid_pagamento);
-        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
-            saldo += AStored;
+        if (PaymentOf(c, m.Fid_pagamento, dados))
+            saldo = TConPagamentoAnulDAO(c).saldoDisponivel(m.Fid_pagamento);
+        if (run.Action == TTipoAcaoGravar::tpPut)
+            saldo += given;
         if (Cut(saldo) - Cut(m.Fpag_valor_anulado) < 0)
             add("empNEmpenho", "Este pagamento não possui saldo disponivel para anulação.");
     });
 }
-
-// The annulment as its save carries it: a change with the stored annulment it read under the
-// payment's lock, which its rules and its rows both use.
-struct TAnnulmentSave : TConPagamentoAnulDetalhe {
-    std::shared_ptr<TConPagamentoAnul> Stored;
-
-    static std::shared_ptr<TAnnulmentSave> FromJson(const TJson& AJson) {
-        auto save = std::make_shared<TAnnulmentSave>();
-        static_cast<TConPagamentoAnulDetalhe&>(*save) = *TConPagamentoAnulDetalhe::FromJson(AJson);
-        return save;
-    }
-};
 
 // The annulment of the payment it names, with its numbers; a change keeps the stored number
 // and journal links. Its source rows are written again (the stored ones and their bank rows
@@ -372,19 +379,7 @@ const TDocumentFlow::TSave<TAnnulmentSave> kSave{
     .Key = [](const TAnnulmentSave& m) -> std::vector<TFieldValue> {
         return {TFieldValue(m.Fid_pagamento)};
     },
-    .Validate =
-        [](TAnnulmentSave& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-            // A change gives back what the stored annulment took from the same payment.
-            double given = 0;
-            if (run.Action == TTipoAcaoGravar::tpPut) {
-                m.Stored = StoredById(run.Connection, m.Fid, run.Dados);
-                if (!m.Stored)
-                    throw std::runtime_error(kNotFound);
-                if (m.Stored->Fid_pagamento == m.Fid_pagamento)
-                    given = m.Stored->Fpag_valor_anulado;
-            }
-            Validate(m, errors, run.Req, run.Action, given, run.Connection);
-        },
+    .Validate = Validate,
     .Write = Write,
     .LogUnreadBook = true,
     // The export reads the annulment by its id and year.
