@@ -293,32 +293,22 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     // 8. The payment's source rows: the extra-budget withholdings first, then the budget ones;
     // the save numbers their SEQ within the payment.
     TConPagamentoRestosFonteDAO fontes(AConnection);
-    const auto base = [&](int AEmpAno, int AEmp, int AExe, int AEnt) {
-        auto f = PaymentSource<TConPagamentoRestosFonte>(AEmp, AExe, AEnt, AModel.FpagNumero,
-                                                         AModel.FIdPagamentoRetencao);
-        f.Femp_ano = AEmpAno;
+    const auto source = [&](const auto& w, const char* ATipo, int ACodReduzido, int ATce,
+                            double AValor) {
+        auto f =
+            PaymentSource<TConPagamentoRestosFonte>(w.Femp_n_empenho, w.Fexe_ano, w.Fent_codigo,
+                                                    AModel.FpagNumero, AModel.FIdPagamentoRetencao);
+        f.Femp_ano = w.Femp_ano;
         f.Fid = kNullInt;
         f.Fcoc_codigo = kNullInt;
-        return f;
+        f.Ftipo = ATipo;
+        f.Fcod_reduzido = ACodReduzido;
+        f.Ftce_codigo = ATce;
+        f.Fvalor = AValor;
+        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
     };
-    for (const auto& receipt : extras) {
-        TConPagamentoRestosFonte f = base(receipt->Femp_ano, receipt->Femp_n_empenho,
-                                          receipt->Fexe_ano, receipt->Fent_codigo);
-        f.Ftipo = "E";
-        f.Fcod_reduzido = kNullInt;
-        f.Ftce_codigo = receipt->Ftce_codigo;
-        f.Fvalor = receipt->Fmov_valor;
-        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
-    }
-    for (const auto& entry : entries) {
-        TConPagamentoRestosFonte f =
-            base(entry->Femp_ano, entry->Femp_n_empenho, entry->Fexe_ano, entry->Fent_codigo);
-        f.Ftipo = "O";
-        f.Fcod_reduzido = entry->Freo_codigo;
-        f.Ftce_codigo = kNullInt;
-        f.Fvalor = entry->Frec_valor;
-        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
-    }
+    for (const auto& r : extras) source(*r, "E", kNullInt, r->Ftce_codigo, r->Fmov_valor);
+    for (const auto& e : entries) source(*e, "O", e->Freo_codigo, kNullInt, e->Frec_valor);
 
     // The answer and the book queue read the withholdings as stored.
     AModel.Freceita_extra = extras;
