@@ -62,6 +62,7 @@ using TDocumentFlow::FirstValue;
 using TDocumentFlow::Money;
 using TDocumentFlow::RowInt;
 using TLiquidationAnnulmentRows::Paged;
+using TLiquidationAnnulmentRows::Scope;
 using TLiquidationAnnulmentRows::Text;
 using TPaymentAnnulmentRows::Equals;
 using TPaymentAnnulmentRows::Execute;
@@ -86,7 +87,7 @@ int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
 
 // The annulments with their payment's liquidation, commitment, creditor, appropriation, source
 // description and remittance: one row per stored annulment (the commitment's several funding
-// sources are not joined). :PA_UF is the installation's state, :PA_EXE and :PA_ENT the
+// sources are not joined). :ROWS_UF is the installation's state, :ROWS_EXE and :ROWS_ENT the
 // request's exercise and entity.
 constexpr const char* kBaseQuery =
     "SELECT PA.PANU_NUMERO, PA.PAG_NUMERO, PA.EMP_N_EMPENHO, PA.ENT_CODIGO, PA.EXE_ANO,"
@@ -114,10 +115,10 @@ constexpr const char* kBaseQuery =
     " JOIN CON_CREDOR CC ON (CE.CRE_CODIGO = CC.CRE_CODIGO)"
     " JOIN TBO_DESPESA TD ON (CE.ID_DESPESA = TD.ID)"
     " LEFT JOIN TBO_FONTE_RECURSOS FR ON (TD.FONTE_RECURSOS = FR.CODIGO"
-    " AND TD.EXE_ANO = FR.EXE_ANO AND FR.VERSAO_ESTADO = :PA_UF)"
+    " AND TD.EXE_ANO = FR.EXE_ANO AND FR.VERSAO_ESTADO = :ROWS_UF)"
     " LEFT JOIN TBO_ORGAO OG ON (TD.ID_ORGAO = OG.ID)"
     " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = PA.ID_REMESSA)"
-    " WHERE PA.ENT_CODIGO = :PA_ENT AND PA.EXE_ANO = :PA_EXE";
+    " WHERE PA.ENT_CODIGO = :ROWS_ENT AND PA.EXE_ANO = :ROWS_EXE";
 
 constexpr const char* kOrder =
     " ORDER BY DATA_ANULACAO, PANU_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, ID";
@@ -127,14 +128,8 @@ constexpr const char* kOrder =
 std::shared_ptr<TConPagamentoAnulArrayList> TConPagamentoAnulDAO::getConPagamentoAnul(
     TRequestRef Req) {
     using namespace ConPagamentoAnulDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PA_EXE", dados.exercicio);
-    scope.Set("PA_ENT", dados.entidade);
-    scope.Set("PA_UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConPagamentoAnul>(Req, FConnection, kBaseQuery,
-                                                kConPagamentoAnulArrayMember, std::move(scope),
-                                                kOrder, Paged(Req));
+    return TEmpRecords::List<TConPagamentoAnul>(
+        Req, FConnection, kBaseQuery, kConPagamentoAnulArrayMember, Scope(Req), kOrder, Paged(Req));
 }
 
 TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& AConPagamentoAnul,
