@@ -7,6 +7,7 @@
 #include "domain/commitments/ConEmpenhoAnulacao.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/document_flow/AutomaticAnnulment.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
@@ -30,10 +31,9 @@ bool GeraAnulacao(const TConLiquidacaoDetalhe& AModel, THorseRequest& Req,
         Req.Query["entCodigo"] = kept;
     else
         Req.Query.erase("entCodigo");
-    auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot);
-    if (!settings || settings->Items.empty() || !settings->Items.front())
-        return false;
-    return settings->Items.front()->Fnao_gerar_anulacao_desconto == 0;
+    const auto settings =
+        TDocumentFlow::First(TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot));
+    return settings && settings->Fnao_gerar_anulacao_desconto == 0;
 }
 
 // The shares of AValue for sources of the values AWeights: in proportion to them (equally when
