@@ -27,6 +27,13 @@ inline void Queue(IConnection& AConnection, const TKvDadosCompetencia& ADados,
                                 ASnapshot, AMonth, ADate, ATable, AFilter, "", AEntity, "");
 }
 
+// A withholding (retention) payment, numbered below 0: its annulment annuls what it paid of its
+// liquidations too.
+template <class TPayment>
+bool Withholding(const TPayment& APayment) {
+    return APayment.Fpag_numero != kNullInt && APayment.Fpag_numero < 0;
+}
+
 // The refusal of an annulment whose payment withheld a consignment that an extra-budget
 // payment still pays out: the consignment's account and that payment's number.
 inline std::string LinkedConsignment(const std::string& AAccount, int AExtraPayment) {

@@ -6,6 +6,8 @@
 
 #include "domain/commitments/ConEmpenhoAnulacao.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
+#include "domain/document_flow/AutomaticAnnulment.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
@@ -29,10 +31,9 @@ bool GeraAnulacao(const TConLiquidacaoDetalhe& AModel, THorseRequest& Req,
         Req.Query["entCodigo"] = kept;
     else
         Req.Query.erase("entCodigo");
-    auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot);
-    if (!settings || settings->Items.empty() || !settings->Items.front())
-        return false;
-    return settings->Items.front()->Fnao_gerar_anulacao_desconto == 0;
+    const auto settings =
+        TDocumentFlow::First(TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot));
+    return settings && settings->Fnao_gerar_anulacao_desconto == 0;
 }
 
 // The shares of AValue for sources of the values AWeights: in proportion to them (equally when
@@ -75,12 +76,7 @@ void SourceRows(const TConLiquidacaoDetalhe& AModel, double AValue, TWrite AWrit
         row.Fexe_ano = AModel.Fexe_ano;
         row.Fent_codigo = AModel.Fent_codigo;
         row.Fvalor_anulacao = shares[i];
-        row.Ffonte = source.Ffonte;
-        row.Fiduso = source.Fiduso;
-        row.Fdesdobramento = source.Fdesdobramento;
-        row.Fdestrec_codigo = source.Fdestrec_codigo;
-        row.Fdresp_codigo = source.Fdresp_codigo;
-        row.Fdrgrp_codigo = source.Fdrgrp_codigo;
+        TAutomaticAnnulment::SourceCodes(row, source);
         AWrite(row);
     }
 }
@@ -88,8 +84,6 @@ void SourceRows(const TConLiquidacaoDetalhe& AModel, double AValue, TWrite AWrit
 // The annulment of the commitment ("L") with its funding sources.
 void AnulacaoEmpenho(TConLiquidacaoDetalhe& AModel, double AValue, int ATipoEmpenho,
                      THorseRequest& Req, IConnection& AConnection) {
-    if (AValue <= 0)
-        return;
     TConEmpenhoAnulacao annulment;
     annulment.Fanu_codigo = 0;
     annulment.Femp_n_empenho = AModel.Femp_n_empenho;
@@ -156,9 +150,7 @@ void TLiquidationDiscountAnnulment::geraAnulacaoDesconto(TConLiquidacaoDetalhe& 
             .AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, snapshot);
         TConLiquidacaoAnulacaoFonteDAO fontes(AConnection);
         SourceRows<TConLiquidacaoAnulacaoFonte>(AModel, AValue, [&](auto& row) {
-            row.Fid_liquidacaoanul = annulment.Fid;
-            row.Flanu_codigo = annulment.Flanu_codigo;
-            row.Fliq_numero = AModel.Fliq_numero;
+            TAutomaticAnnulment::UnderAnnulment(row, annulment);
             fontes.AppendEditRecord(row, TTipoAcaoGravar::tpPost);
         });
         // One invoice annulment per invoice of the liquidation that grants a discount.
@@ -167,12 +159,7 @@ void TLiquidationDiscountAnnulment::geraAnulacaoDesconto(TConLiquidacaoDetalhe& 
             if (!invoice || !(invoice->Fnot_valor_desconto > 0))
                 continue;
             TConNotaFiscalAnul row;
-            row.Fid_liquidacaoanul = annulment.Fid;
-            row.Flanu_codigo = annulment.Flanu_codigo;
-            row.Fliq_numero = AModel.Fliq_numero;
-            row.Femp_n_empenho = AModel.Femp_n_empenho;
-            row.Fexe_ano = AModel.Fexe_ano;
-            row.Fent_codigo = AModel.Fent_codigo;
+            TAutomaticAnnulment::UnderAnnulment(row, annulment);
             row.Fnot_numero = invoice->Fnot_numero;
             row.Fnot_serie = invoice->Fnot_serie;
             row.Fid_notafiscal = invoice->Fid;

@@ -1,28 +1,9 @@
 #include "domain/payments/ConPagamentoAnul.hpp"
 
 #include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/LibRtti.hpp"
-
-namespace ConPagamentoAnulDetail {
-
-std::string TextOf(const TJson& AJson, const char* AMember) {
-    const auto it = AJson.find(AMember);
-    return it != AJson.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::vector<TJson> ObjectsOf(const TJson& AJson, const char* AMember) {
-    std::vector<TJson> objects;
-    const auto it = AJson.find(AMember);
-    if (it == AJson.end() || !it->is_array())
-        return objects;
-    for (const TJson& item : *it)
-        if (item.is_object())
-            objects.push_back(item);
-    return objects;
-}
-
-}  // namespace ConPagamentoAnulDetail
 
 const std::vector<TEmpColumn>& TConPagamentoAnulFonte::Columns() {
     using T = TConPagamentoAnulFonte;
@@ -109,16 +90,18 @@ const std::vector<TEmpColumn>& TConPagamentoAnul::Columns() {
 }
 
 std::shared_ptr<TConPagamentoAnulDetalhe> TConPagamentoAnulDetalhe::FromJson(const TJson& AJson) {
-    using namespace ConPagamentoAnulDetail;
+    using TPaymentFlow::Objects;
+    using TPaymentFlow::TextOf;
     auto d = JsonToModel<TConPagamentoAnulDetalhe>(AJson);
     d->Fdata_anulacao = TLiquidationDates::Cleaned(d->Fdata_anulacao);
     d->FpagamentoFonteAnul = TEmpJson::Items<TConPagamentoAnulFonte>(
         AJson, "pagamentoFonteAnul",
         [](const TJson& A) { return JsonToModel<TConPagamentoAnulFonte>(A); });
-    d->FretencaoExtraOrcamentaria = ObjectsOf(AJson, "retencaoExtraOrcamentaria");
-    d->FretencaoOrcamentaria = ObjectsOf(AJson, "retencaoOrcamentaria");
-    d->Forg_unidade = TextOf(AJson, "orgUnidade");
-    d->Forg_descricao = TextOf(AJson, "orgDescricao");
+    d->FretencaoExtraOrcamentaria = Objects(AJson, "retencaoExtraOrcamentaria");
+    d->FretencaoOrcamentaria = Objects(AJson, "retencaoOrcamentaria");
+    // The organ and unit come under their JSON names only.
+    d->Forg_unidade = TextOf(AJson, "orgUnidade", "orgUnidade");
+    d->Forg_descricao = TextOf(AJson, "orgDescricao", "orgDescricao");
     return d;
 }
 

@@ -7,8 +7,13 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
@@ -22,12 +27,9 @@
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
-#include "framework/Json.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -49,8 +51,10 @@ constexpr int kTabelaAnulacaoReceita = 9;
 constexpr int kTabelaAnulacaoExtra = 29;
 
 using TDocumentFlow::Cut;
+using TDocumentFlow::FirstRow;
 using TDocumentFlow::N;
 using TEmpRecords::IntOf;
+using TPaymentAnnulment::Withholding;
 
 // The request's query replaced for the lookups of the save and the detail, and given back
 // when they end.
@@ -68,47 +72,33 @@ private:
     TValueMap FKept;
 };
 
-// The first row of ASql for the id AId in the request's entity and exercise (:ID, :ENT, :EXE),
-// read into the annulment's columns of the same names; nullptr when there is none.
-std::shared_ptr<TConPagamentoAnul> FirstRow(IConnection& AConnection, const char* ASql, int AId,
-                                            const TKvDadosCompetencia& ADados) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    rows->addParameter("ID", AId)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("EXE", ADados.exercicio)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+// The columns AColumns of the row AId of ATable in the request's entity and exercise, read
+// into the annulment's columns of the same names; nullptr when there is none.
+std::shared_ptr<TConPagamentoAnul> OwnAs(IConnection& AConnection, const char* AColumns,
+                                         const char* ATable, int AId,
+                                         const TKvDadosCompetencia& ADados) {
+    const auto row = TDocumentFlow::OwnRow(AConnection, AColumns, ATable, AId, ADados);
+    if (!row)
         return nullptr;
-    row.First();
     auto found = std::make_shared<TConPagamentoAnul>();
-    TDAOFunctions::FillRecord(*found, row);
+    TDAOFunctions::FillRecord(*found, row->DataSet());
     return found;
 }
 
 // The stored annulment of an id, of the request's entity and exercise.
 std::shared_ptr<TConPagamentoAnul> StoredById(IConnection& AConnection, int AId,
                                               const TKvDadosCompetencia& ADados) {
-    return FirstRow(
-        AConnection,
-        "SELECT PANU_NUMERO, ID_PAGAMENTO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU,"
-        " ID_LIQUIDACAOANUL, PAG_NUMERO, PAG_VALOR_ANULADO, DATA_ANULACAO"
-        " FROM CON_PAGAMENTO_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        AId, ADados);
+    return OwnAs(AConnection,
+                 "PANU_NUMERO, ID_PAGAMENTO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU, ID_LIQUIDACAOANUL,"
+                 " PAG_NUMERO, PAG_VALOR_ANULADO, DATA_ANULACAO",
+                 "CON_PAGAMENTO_ANUL", AId, ADados);
 }
 
 // The annulled payment, when it is of the request's entity and exercise: its numbers.
 std::shared_ptr<TConPagamentoAnul> PaymentOf(IConnection& AConnection, int AIdPagamento,
                                              const TKvDadosCompetencia& ADados) {
-    return FirstRow(AConnection,
-                    "SELECT PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO FROM CON_PAGAMENTO WHERE ID = :ID"
-                    " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                    AIdPagamento, ADados);
-}
-
-// A withholding payment (a negative number) annuls its part of the liquidation too.
-bool Withholding(const TConPagamentoAnul& AAnnulment) {
-    return AAnnulment.Fpag_numero != kNullInt && AAnnulment.Fpag_numero < 0;
+    return OwnAs(AConnection, "PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO", "CON_PAGAMENTO",
+                 AIdPagamento, ADados);
 }
 
 // The first extra-budget withholding of the payment that an extra-budget payment still pays
@@ -116,7 +106,8 @@ bool Withholding(const TConPagamentoAnul& AAnnulment) {
 // extra-budget payment and account, whose linked value less the annulled one is above 0.
 bool WithholdingStillPaid(IConnection& AConnection, int AIdPagamento,
                           const TKvDadosCompetencia& ADados, int& AAccount, int& AExtraPayment) {
-    auto rows = AConnection.GetDataSet(
+    const auto row = FirstRow(
+        AConnection,
         "SELECT FIRST 1 V.MOV_NLANC_EXT, R.PNL_CODIGO FROM CON_LANC_MOV_EXTRA_VINC V"
         " JOIN CON_LANC_MOV_EXTRA_RECEITA R ON (R.MOV_NLANC = V.MOV_NLANC_REC"
         " AND R.EXE_ANO = V.EXE_ANO_REC AND R.ENT_CODIGO = V.ENT_CODIGO_REC)"
@@ -125,17 +116,11 @@ bool WithholdingStillPaid(IConnection& AConnection, int AIdPagamento,
         " GROUP BY V.MOV_NLANC_EXT, R.PNL_CODIGO"
         " HAVING SUM(COALESCE(V.MOV_VALOR, 0)) - SUM(COALESCE(V.MOV_VALOR_ANULADO, 0)) > 0"
         " ORDER BY V.MOV_NLANC_EXT, R.PNL_CODIGO",
-        false);
-    rows->addParameter("EXE", ADados.exercicio)
-        .addParameter("ENT", ADados.entidade)
-        .addParameter("ID", AIdPagamento)
-        .open();
-    TClientDataSet& row = rows->DataSet();
-    if (row.IsEmpty())
+        {{"EXE", ADados.exercicio}, {"ENT", ADados.entidade}, {"ID", AIdPagamento}});
+    if (!row)
         return false;
-    row.First();
-    AExtraPayment = IntOf(row.ValueByName("MOV_NLANC_EXT"));
-    AAccount = IntOf(row.ValueByName("PNL_CODIGO"));
+    AExtraPayment = IntOf(row->DataSet().ValueByName("MOV_NLANC_EXT"));
+    AAccount = IntOf(row->DataSet().ValueByName("PNL_CODIGO"));
     return true;
 }
 
@@ -144,61 +129,37 @@ bool WithholdingStillPaid(IConnection& AConnection, int AIdPagamento,
 // Gives its ID.
 int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
                             THorseRequest& Req) {
-    auto liquidation = AConnection.GetDataSet(
+    const auto liquidation = FirstRow(
+        AConnection,
         "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
         " AND EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ",
-        false);
-    liquidation->addParameter("EXE", AModel.Fexe_ano)
-        .addParameter("ENT", AModel.Fent_codigo)
-        .addParameter("EMP", AModel.Femp_n_empenho)
-        .addParameter("LIQ", AModel.Fliq_numero)
-        .open();
-    TClientDataSet& row = liquidation->DataSet();
-    if (row.IsEmpty())
+        {{"EXE", AModel.Fexe_ano},
+         {"ENT", AModel.Fent_codigo},
+         {"EMP", AModel.Femp_n_empenho},
+         {"LIQ", AModel.Fliq_numero}});
+    if (!liquidation)
         throw std::runtime_error("Liquidação não encontrada.");
-    row.First();
+    TClientDataSet& row = liquidation->DataSet();
     TQueryScope query(
         Req, {{"empNEmpenho", N(AModel.Femp_n_empenho)}, {"liqNumero", N(AModel.Fliq_numero)}});
     TRequestContent snapshot(&Req);
-    const TDateTime date = StrToDateOnly(AModel.Fdata_anulacao);
 
     TConLiquidacaoAnulacao annulment;
-    annulment.Flanu_codigo = 0;
-    annulment.Fliq_numero = AModel.Fliq_numero;
-    annulment.Femp_n_empenho = AModel.Femp_n_empenho;
-    annulment.Fexe_ano = AModel.Fexe_ano;
-    annulment.Fent_codigo = AModel.Fent_codigo;
-    annulment.Flanu_mes = AModel.Fmes_anulacao;
-    annulment.Flanu_dia = date.Decode().Day;
-    annulment.Flanu_data = AModel.Fdata_anulacao;
-    annulment.Flanu_valor = AModel.Fpag_valor_anulado;
-    annulment.Fusuario = AModel.Fusuario;
+    TAutomaticAnnulment::ForPayment(annulment, AModel, AModel.Fliq_numero,
+                                    IntOf(row.ValueByName("ID")), AModel.Fpag_valor_anulado,
+                                    StrToDateOnly(AModel.Fdata_anulacao).Decode().Day,
+                                    TAscii::Trim(AModel.Fpanu_motivo).substr(0, 500));
     annulment.Fid_empenho = IntOf(row.ValueByName("ID_EMPENHO"));
-    annulment.Fid_liquidacao = IntOf(row.ValueByName("ID"));
-    annulment.Fanulacao_automatica = "P";
-    annulment.Fliq_motivo = TAscii::Trim(AModel.Fpanu_motivo).substr(0, 500);
     TConLiquidacaoAnulacaoDAO(AConnection)
         .AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, snapshot);
 
     TConLiquidacaoAnulacaoFonte source;
-    source.Fid_liquidacaoanul = annulment.Fid;
-    source.Flanu_codigo = annulment.Flanu_codigo;
-    source.Femp_n_empenho = AModel.Femp_n_empenho;
-    source.Fexe_ano = AModel.Fexe_ano;
-    source.Fent_codigo = AModel.Fent_codigo;
-    source.Fliq_numero = AModel.Fliq_numero;
+    TAutomaticAnnulment::UnderAnnulment(source, annulment);
     source.Fvalor_anulacao = AModel.Fpag_valor_anulado;
     source.Fiduso = 0;
-    if (auto sources = TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(Req);
-        sources && !sources->Items.empty()) {
-        const auto& first = *sources->Items.front();
-        source.Ffonte = first.Ffonte;
-        source.Fiduso = first.Fiduso;
-        source.Fdesdobramento = first.Fdesdobramento;
-        source.Fdestrec_codigo = first.Fdestrec_codigo;
-        source.Fdresp_codigo = first.Fdresp_codigo;
-        source.Fdrgrp_codigo = first.Fdrgrp_codigo;
-    }
+    if (const auto first =
+            TDocumentFlow::First(TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(Req)))
+        TAutomaticAnnulment::SourceCodes(source, *first);
     TConLiquidacaoAnulacaoFonteDAO(AConnection)
         .AppendEditRecord(source, TTipoAcaoGravar::tpPost, snapshot);
 
@@ -210,12 +171,7 @@ int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
             if (!invoice || resta.Value() <= 0)
                 break;
             TConNotaFiscalAnul nota;
-            nota.Fid_liquidacaoanul = annulment.Fid;
-            nota.Flanu_codigo = annulment.Flanu_codigo;
-            nota.Fliq_numero = AModel.Fliq_numero;
-            nota.Femp_n_empenho = AModel.Femp_n_empenho;
-            nota.Fexe_ano = AModel.Fexe_ano;
-            nota.Fent_codigo = AModel.Fent_codigo;
+            TAutomaticAnnulment::UnderAnnulment(nota, annulment);
             nota.Fnot_numero = invoice->Fnot_numero;
             nota.Fnot_serie = invoice->Fnot_serie;
             nota.Fid_notafiscal = invoice->Fid;
@@ -232,32 +188,23 @@ int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
 // value and date), with its funding sources and invoice annulments.
 void DeleteAutomaticAnnulment(IConnection& AConnection, const TConPagamentoAnul& AStored) {
     int id = AStored.Fid_liquidacaoanul;
-    if (id < 1 && !AStored.Fdata_anulacao.empty()) {
-        auto rows = AConnection.GetDataSet(
-            "SELECT FIRST 1 A.ID FROM CON_LIQUIDACAO_ANULACAO A"
-            " JOIN CON_PAGAMENTO P ON (P.ID_LIQUIDACAO = A.ID_LIQUIDACAO)"
-            " WHERE P.ID = :PAG AND P.PAG_NUMERO < 0 AND A.ANULACAO_AUTOMATICA = 'P'"
-            " AND A.LANU_VALOR = :VALOR AND A.LANU_DATA = :DATA ORDER BY A.ID DESC",
-            false);
-        rows->addParameter("PAG", AStored.Fid_pagamento)
-            .addParameter("VALOR", TFieldValue(AStored.Fpag_valor_anulado))
-            .addParameter("DATA", TLiquidationDates::Date(AStored.Fdata_anulacao))
-            .open();
-        TClientDataSet& row = rows->DataSet();
-        if (!row.IsEmpty()) {
-            row.First();
-            id = IntOf(row.ValueByName("ID"));
-        }
-    }
-    if (id < 1)
-        return;
+    if (id < 1 && !AStored.Fdata_anulacao.empty())
+        if (const auto row =
+                FirstRow(AConnection,
+                         "SELECT FIRST 1 A.ID FROM CON_LIQUIDACAO_ANULACAO A"
+                         " JOIN CON_PAGAMENTO P ON (P.ID_LIQUIDACAO = A.ID_LIQUIDACAO)"
+                         " WHERE P.ID = :PAG AND P.PAG_NUMERO < 0 AND A.ANULACAO_AUTOMATICA = 'P'"
+                         " AND A.LANU_VALOR = :VALOR AND A.LANU_DATA = :DATA ORDER BY A.ID DESC",
+                         {{"PAG", AStored.Fid_pagamento},
+                          {"VALOR", TFieldValue(AStored.Fpag_valor_anulado)},
+                          {"DATA", TLiquidationDates::Date(AStored.Fdata_anulacao)}}))
+            id = IntOf(row->DataSet().ValueByName("ID"));
     // One no longer stored leaves nothing to remove; one whose month was protocolled stays,
     // and so does everything else.
-    auto found = AConnection.GetDataSet(
-        "SELECT COALESCE(PROTOCOLO, '') AS PROTOCOLO FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID",
-        false);
-    found->addParameter("ID", id).open();
-    if (found->DataSet().IsEmpty())
+    if (id < 1 || !FirstRow(AConnection,
+                            "SELECT COALESCE(PROTOCOLO, '') AS PROTOCOLO"
+                            " FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID",
+                            {{"ID", id}}))
         return;
     if (!TConLiquidacaoAnulacaoDAO(AConnection).DeleteRecordById(id))
         throw std::runtime_error(
@@ -267,25 +214,34 @@ void DeleteAutomaticAnnulment(IConnection& AConnection, const TConPagamentoAnul&
     TConNotaFiscalAnulDAO(AConnection).DeleteRecordById(id);
 }
 
-// Every rule the annulment breaks, into AErrors (status false when there is one). AStored is
-// the stored value of an update (0 for an insert), counted back into the payment's balance.
-void Validate(TConPagamentoAnulDetalhe& AModel, TReturnError& AErrors, THorseRequest& Req,
-              TTipoAcaoGravar ATipoAcaoGravar, double AStored, IConnection& AConnection) {
-    TConPagamentoAnulDetalhe& m = AModel;
-    AErrors.Clear();
-    AErrors.status = true;
-    const auto add = [&AErrors](const std::string& APath, const std::string& AMessage) {
-        AErrors.add(nullptr, APath, AMessage);
-    };
-    try {
-        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+// The annulment as its save carries it: a change with the stored annulment it read under the
+// payment's lock, which its rules and its rows both use.
+struct TAnnulmentSave : TConPagamentoAnulDetalhe {
+    std::shared_ptr<TConPagamentoAnul> Stored;
+
+    static std::shared_ptr<TAnnulmentSave> FromJson(const TJson& AJson) {
+        auto save = std::make_shared<TAnnulmentSave>();
+        static_cast<TConPagamentoAnulDetalhe&>(*save) = *TConPagamentoAnulDetalhe::FromJson(AJson);
+        return save;
+    }
+};
+
+// Every rule the annulment breaks, into AErrors (status false when there is one). A change
+// reads the stored annulment first and gives back what it took from the same payment.
+void Validate(TAnnulmentSave& m, TReturnError& AErrors, TDocumentFlow::TRun& run) {
+    IConnection& c = run.Connection;
+    double given = 0;
+    if (run.Action == TTipoAcaoGravar::tpPut) {
+        m.Stored = StoredById(c, m.Fid, run.Dados);
+        if (!m.Stored)
+            throw std::runtime_error(kNotFound);
+        if (m.Stored->Fid_pagamento == m.Fid_pagamento)
+            given = m.Stored->Fpag_valor_anulado;
+    }
+    TDocumentFlow::CheckRules(AErrors, "", [&](const auto& add) {
+        const TKvDadosCompetencia& dados = run.Dados;
         const std::string data = TAscii::Trim(m.Fdata_anulacao);
-        int mes = 0, ano = 0;
-        if (!data.empty()) {
-            const TDateTime::TParts parts = StrToDateOnly(data).Decode();
-            mes = parts.Month;
-            ano = parts.Year;
-        }
+        const auto [mes, ano] = TPaymentRules::MonthYearOf(data, true);
         TAmountSum fontes;
         for (const auto& fonte : m.FpagamentoFonteAnul)
             if (fonte)
@@ -301,9 +257,8 @@ void Validate(TConPagamentoAnulDetalhe& AModel, TReturnError& AErrors, THorseReq
             add("panuMotivo", "O campo Histórico está em branco.");
         if (m.Fpag_valor_anulado <= 0)
             add("pagValorAnulado", "O campo Valor do Pagamento está em branco.");
-        TDocumentFlow::ClosedMonth(AConnection, dados.entidade, data,
-                                   TPostedDocuments::PaymentAnnulment, {m.Fid}, AErrors,
-                                   "dataAnulacao");
+        TDocumentFlow::ClosedMonth(c, dados.entidade, data, TPostedDocuments::PaymentAnnulment,
+                                   {m.Fid}, AErrors, "dataAnulacao");
         if (data.empty())
             add("dataAnulacao", "O campo Data está em branco.");
         if (ano != dados.exercicio)
@@ -326,36 +281,19 @@ void Validate(TConPagamentoAnulDetalhe& AModel, TReturnError& AErrors, THorseReq
         if (mes != m.Fmes_anulacao)
             add("dataAnulacao", mesTexto);
         int account = 0, extraPayment = 0;
-        if (WithholdingStillPaid(AConnection, m.Fid_pagamento, dados, account, extraPayment))
+        if (WithholdingStillPaid(c, m.Fid_pagamento, dados, account, extraPayment))
             add("tceCodigo", TPaymentAnnulment::LinkedConsignment(N(account), extraPayment));
         // No more than the payment still has to annul; only a payment of the request's entity
         // and exercise has anything.
         double saldo = 0;
-        if (PaymentOf(AConnection, m.Fid_pagamento, dados))
-            saldo = TConPagamentoAnulDAO(AConnection).saldoDisponivel(m.Fid_pagamento);
-        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
-            saldo += AStored;
+        if (PaymentOf(c, m.Fid_pagamento, dados))
+            saldo = TConPagamentoAnulDAO(c).saldoDisponivel(m.Fid_pagamento);
+        if (run.Action == TTipoAcaoGravar::tpPut)
+            saldo += given;
         if (Cut(saldo) - Cut(m.Fpag_valor_anulado) < 0)
             add("empNEmpenho", "Este pagamento não possui saldo disponivel para anulação.");
-    } catch (const std::exception& e) {
-        add("", e.what());
-        AErrors.status = false;
-        return;
-    }
-    AErrors.status = AErrors.errorCount() == 0;
+    });
 }
-
-// The annulment as its save carries it: a change with the stored annulment it read under the
-// payment's lock, which its rules and its rows both use.
-struct TAnnulmentSave : TConPagamentoAnulDetalhe {
-    std::shared_ptr<TConPagamentoAnul> Stored;
-
-    static std::shared_ptr<TAnnulmentSave> FromJson(const TJson& AJson) {
-        auto save = std::make_shared<TAnnulmentSave>();
-        static_cast<TConPagamentoAnulDetalhe&>(*save) = *TConPagamentoAnulDetalhe::FromJson(AJson);
-        return save;
-    }
-};
 
 // The annulment of the payment it names, with its numbers; a change keeps the stored number
 // and journal links. Its source rows are written again (the stored ones and their bank rows
@@ -435,29 +373,13 @@ std::string Post(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
 const TDocumentFlow::TSave<TAnnulmentSave> kSave{
     .Tag = kTag,
     .SaveFailure = kSaveFailure,
-    .File =
-        [](TAnnulmentSave& m, const TKvDadosCompetencia& dados) {
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
-        },
+    .File = TLiquidationFrame::FileUnderRequest<TAnnulmentSave>,
     .Action = [](const TAnnulmentSave& m) { return TResourceHandler::ActionFor(m.Fid); },
     .Owner = &TBalanceOwners::Payment,
     .Key = [](const TAnnulmentSave& m) -> std::vector<TFieldValue> {
         return {TFieldValue(m.Fid_pagamento)};
     },
-    .Validate =
-        [](TAnnulmentSave& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-            // A change gives back what the stored annulment took from the same payment.
-            double given = 0;
-            if (run.Action == TTipoAcaoGravar::tpPut) {
-                m.Stored = StoredById(run.Connection, m.Fid, run.Dados);
-                if (!m.Stored)
-                    throw std::runtime_error(kNotFound);
-                if (m.Stored->Fid_pagamento == m.Fid_pagamento)
-                    given = m.Stored->Fpag_valor_anulado;
-            }
-            Validate(m, errors, run.Req, run.Action, given, run.Connection);
-        },
+    .Validate = Validate,
     .Write = Write,
     .LogUnreadBook = true,
     // The export reads the annulment by its id and year.
@@ -494,18 +416,6 @@ const TDocumentFlow::TDelete kDelete{
         },
 };
 
-void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConPagamentoAnulDAO(*connection).getConPagamentoAnul(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
-void ListFonte(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConPagamentoAnulFonteDAO(*connection).getConPagamentoAnulFonte(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
-}
-
 // The annulment with its source rows, the organ and unit of its commitment and, for a
 // withholding payment, its liquidation's withholdings.
 void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) {
@@ -515,18 +425,17 @@ void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) 
             detail.FpagamentoFonteAnul = std::move(fontes->Items);
     }
     // The organ and unit of the commitment's appropriation.
-    auto organ = c.GetDataSet(
-        "SELECT FIRST 1 TD.DES_ORGAO || '.' || TD.DES_UNIDADE AS ORGAO_UNIDADE, OG.ORG_DESCRICAO"
-        " FROM CON_EMPENHO E JOIN TBO_DESPESA TD ON (TD.ID = E.ID_DESPESA)"
-        " LEFT JOIN TBO_ORGAO OG ON (OG.ID = TD.ID_ORGAO)"
-        " WHERE E.EMP_N_EMPENHO = :EMP AND E.ENT_CODIGO = :ENT AND E.EXE_ANO = :EXE",
-        false);
-    organ->addParameter("EMP", detail.Femp_n_empenho)
-        .addParameter("ENT", detail.Fent_codigo)
-        .addParameter("EXE", detail.Fexe_ano)
-        .open();
-    if (TClientDataSet& row = organ->DataSet(); !row.IsEmpty()) {
-        row.First();
+    if (const auto organ =
+            FirstRow(c,
+                     "SELECT FIRST 1 TD.DES_ORGAO || '.' || TD.DES_UNIDADE AS ORGAO_UNIDADE,"
+                     " OG.ORG_DESCRICAO FROM CON_EMPENHO E"
+                     " JOIN TBO_DESPESA TD ON (TD.ID = E.ID_DESPESA)"
+                     " LEFT JOIN TBO_ORGAO OG ON (OG.ID = TD.ID_ORGAO)"
+                     " WHERE E.EMP_N_EMPENHO = :EMP AND E.ENT_CODIGO = :ENT AND E.EXE_ANO = :EXE",
+                     {{"EMP", detail.Femp_n_empenho},
+                      {"ENT", detail.Fent_codigo},
+                      {"EXE", detail.Fexe_ano}})) {
+        TClientDataSet& row = organ->DataSet();
         const TFieldValue unidade = row.ValueByName("ORGAO_UNIDADE");
         const TFieldValue descricao = row.ValueByName("ORG_DESCRICAO");
         detail.Forg_unidade = unidade.IsNull() ? std::string() : unidade.AsString();
@@ -560,16 +469,27 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 
 void TConPagamentoAnulController::Registry() {
     using namespace ConPagamentoAnulControllerDetail;
+    const auto save = [](THorseRequest& Req, THorseResponse& Res) {
+        TDocumentFlow::Save(kSave, Req, Res);
+    };
     TDocumentFlow::TRoutes(TDocumentFlow::kPrefix + "pagamento/anulacao/", kTag)
-        .Add(TRouteMethod::Get, "", "doList", "Falha ao requisitar a anulação do pagamento", List)
+        .Add(TRouteMethod::Get, "", "doList", "Falha ao requisitar a anulação do pagamento",
+             [](THorseRequest& Req, THorseResponse& Res) {
+                 TDocumentFlow::AnswerList(Req, Res, [](IConnection& c, THorseRequest& R) {
+                     return TConPagamentoAnulDAO(c).getConPagamentoAnul(R);
+                 });
+             })
         .Add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
              "Falha ao requisitar a anulação do pagamento detalhada", ListDetalhe)
         .Add(TRouteMethod::Get, "fonte/", "doListFonte",
-             "Falha ao requisitar a fonte da anulação do pagamento", ListFonte)
-        .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure,
-             [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Save(kSave, Req, Res); })
-        .Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure,
-             [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Save(kSave, Req, Res); })
+             "Falha ao requisitar a fonte da anulação do pagamento",
+             [](THorseRequest& Req, THorseResponse& Res) {
+                 TDocumentFlow::AnswerList(Req, Res, [](IConnection& c, THorseRequest& R) {
+                     return TConPagamentoAnulFonteDAO(c).getConPagamentoAnulFonte(R);
+                 });
+             })
+        .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, save)
+        .Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, save)
         .Add(TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o pagamento.",
              [](THorseRequest& Req, THorseResponse& Res) {
                  TDocumentFlow::Delete(kDelete, Req, Res);

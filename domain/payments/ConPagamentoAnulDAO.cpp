@@ -5,6 +5,8 @@
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
+#include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
@@ -17,14 +19,6 @@
 #include "server/core/ReportParams.hpp"
 
 namespace TPaymentAnnulmentRows {
-
-int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, std::move(AValues));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
 
 std::string Equals(const char* AColumn, int AValue) {
     return std::string(AColumn) +
@@ -62,14 +56,16 @@ const TPaymentAnnulmentRows::TTable kRows{"CON_PAGAMENTO_ANUL", "PANU_NUMERO, EX
                                           "ID, PANU_NUMERO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU",
                                           "PANU_NUMERO"};
 
-using TDocumentFlow::DadosOf;
-using TPaymentAnnulmentRows::Equals;
-using TPaymentAnnulmentRows::Execute;
-
 using TDocumentFlow::Cut;
+using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Money;
 using TDocumentFlow::RowInt;
+using TLiquidationAnnulmentRows::Paged;
+using TLiquidationAnnulmentRows::Scope;
+using TLiquidationAnnulmentRows::Text;
+using TPaymentAnnulmentRows::Equals;
+using TPaymentAnnulmentRows::Execute;
 
 // The required query value as an integer (0 when it is not one).
 int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
@@ -91,7 +87,7 @@ int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
 
 // The annulments with their payment's liquidation, commitment, creditor, appropriation, source
 // description and remittance: one row per stored annulment (the commitment's several funding
-// sources are not joined). :PA_UF is the installation's state, :PA_EXE and :PA_ENT the
+// sources are not joined). :ROWS_UF is the installation's state, :ROWS_EXE and :ROWS_ENT the
 // request's exercise and entity.
 constexpr const char* kBaseQuery =
     "SELECT PA.PANU_NUMERO, PA.PAG_NUMERO, PA.EMP_N_EMPENHO, PA.ENT_CODIGO, PA.EXE_ANO,"
@@ -119,31 +115,21 @@ constexpr const char* kBaseQuery =
     " JOIN CON_CREDOR CC ON (CE.CRE_CODIGO = CC.CRE_CODIGO)"
     " JOIN TBO_DESPESA TD ON (CE.ID_DESPESA = TD.ID)"
     " LEFT JOIN TBO_FONTE_RECURSOS FR ON (TD.FONTE_RECURSOS = FR.CODIGO"
-    " AND TD.EXE_ANO = FR.EXE_ANO AND FR.VERSAO_ESTADO = :PA_UF)"
+    " AND TD.EXE_ANO = FR.EXE_ANO AND FR.VERSAO_ESTADO = :ROWS_UF)"
     " LEFT JOIN TBO_ORGAO OG ON (TD.ID_ORGAO = OG.ID)"
     " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = PA.ID_REMESSA)"
-    " WHERE PA.ENT_CODIGO = :PA_ENT AND PA.EXE_ANO = :PA_EXE";
+    " WHERE PA.ENT_CODIGO = :ROWS_ENT AND PA.EXE_ANO = :ROWS_EXE";
 
 constexpr const char* kOrder =
     " ORDER BY DATA_ANULACAO, PANU_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, ID";
-
-bool Paged(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
-}
 
 }  // namespace ConPagamentoAnulDAODetail
 
 std::shared_ptr<TConPagamentoAnulArrayList> TConPagamentoAnulDAO::getConPagamentoAnul(
     TRequestRef Req) {
     using namespace ConPagamentoAnulDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PA_EXE", dados.exercicio);
-    scope.Set("PA_ENT", dados.entidade);
-    scope.Set("PA_UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConPagamentoAnul>(Req, FConnection, kBaseQuery,
-                                                kConPagamentoAnulArrayMember, std::move(scope),
-                                                kOrder, Paged(Req));
+    return TEmpRecords::List<TConPagamentoAnul>(
+        Req, FConnection, kBaseQuery, kConPagamentoAnulArrayMember, Scope(Req), kOrder, Paged(Req));
 }
 
 TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& AConPagamentoAnul,
@@ -172,35 +158,24 @@ bool TConPagamentoAnulDAO::DeleteRecordById(int Aid) {
 TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
     using namespace ConPagamentoAnulDAODetail;
     TReturnError result = TReturnError::New();
-    const auto add = [&result](const char* APath, const std::string& AMessage) {
-        result.add(nullptr, APath, AMessage);
-    };
-    try {
+    TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
         const TKvDadosCompetencia dados = DadosOf(Req);
-        result.Clear();
         // Only an annulment of the request's entity and exercise is considered: any other id
         // is checked as one without a stored annulment, which its date refuses.
-        auto stored = TDocumentFlow::Opened(
-            FConnection,
-            "SELECT * FROM CON_PAGAMENTO_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
-            " AND EXE_ANO = :EXE",
-            {{"ID", TFieldValue(Aid)},
-             {"ENT", TFieldValue(dados.entidade)},
-             {"EXE", TFieldValue(dados.exercicio)}});
-        TClientDataSet& row = stored->DataSet();
+        const auto stored =
+            TDocumentFlow::OwnRow(FConnection, "*", "CON_PAGAMENTO_ANUL", Aid, dados);
         int exercicio = kNullInt, entidade = kNullInt, empenho = kNullInt, liquidacao = kNullInt;
         int mes = 0, ano = 0;
         double valor = 0;
         std::string protocolo;
-        if (!row.IsEmpty()) {
-            row.First();
+        if (stored) {
+            TClientDataSet& row = stored->DataSet();
             exercicio = RowInt(row, "EXE_ANO");
             entidade = RowInt(row, "ENT_CODIGO");
             empenho = RowInt(row, "EMP_N_EMPENHO");
             liquidacao = RowInt(row, "LIQ_NUMERO");
             valor = Cut(Money(row.ValueByName("PAG_VALOR_ANULADO")));
-            const TFieldValue stamp = row.ValueByName("PROTOCOLO_ANU");
-            protocolo = stamp.IsNull() ? std::string() : TAscii::Trim(stamp.AsString());
+            protocolo = Text(row.ValueByName("PROTOCOLO_ANU"));
             if (const TFieldValue data = row.ValueByName("DATA_ANULACAO"); !data.IsNull()) {
                 const TDateTime::TParts parts = data.AsDateTime().Decode();
                 mes = parts.Month;
@@ -285,11 +260,7 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
                     MonthName(mes) +
                     " Não é permitido excluir o lançamento de uma Anulação de Pagamento fora do "
                     "mês selecionado no momento.");
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        add("undefined", e.what());
-        result.status = false;
-    }
+    });
     return result;
 }
 
@@ -336,27 +307,23 @@ std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getEstornoPagamentoDTO(TRequestR
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
     const TKvDadosCompetencia dados = DadosOf(Req);
-    try {
-        return TDocumentFlow::Opened(
-            FConnection,
-            "SELECT PA.ID, PA.PANU_NUMERO, P.EMP_N_EMPENHO, P.EXE_ANO AS EMP_ANO,"
-            " P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO, PA.DATA_ANULACAO,"
-            " PA.PAG_VALOR_ANULADO, TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
-            " FROM CON_PAGAMENTO_ANUL PA"
-            " JOIN CON_PAGAMENTO P ON (PA.ID_PAGAMENTO = P.ID)"
-            " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
-            " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
-            " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
-            " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
-            " WHERE PA.ID_REMESSA IS NULL AND PA.ID = :ID AND PA.ENT_CODIGO = :ENT"
-            " AND PA.EXE_ANO = :EXE AND PA.EXE_ANO = :EMP_ANO",
-            {{"ID", TFieldValue(id)},
-             {"ENT", TFieldValue(dados.entidade)},
-             {"EXE", TFieldValue(dados.exercicio)},
-             {"EMP_ANO", TFieldValue(empAno)}});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TLiquidationAnnulmentRows::Open(
+        FConnection,
+        "SELECT PA.ID, PA.PANU_NUMERO, P.EMP_N_EMPENHO, P.EXE_ANO AS EMP_ANO,"
+        " P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO, PA.DATA_ANULACAO,"
+        " PA.PAG_VALOR_ANULADO, TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
+        " FROM CON_PAGAMENTO_ANUL PA"
+        " JOIN CON_PAGAMENTO P ON (PA.ID_PAGAMENTO = P.ID)"
+        " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
+        " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
+        " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
+        " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+        " WHERE PA.ID_REMESSA IS NULL AND PA.ID = :ID AND PA.ENT_CODIGO = :ENT"
+        " AND PA.EXE_ANO = :EXE AND PA.EXE_ANO = :EMP_ANO",
+        {{"ID", TFieldValue(id)},
+         {"ENT", TFieldValue(dados.entidade)},
+         {"EXE", TFieldValue(dados.exercicio)},
+         {"EMP_ANO", TFieldValue(empAno)}});
 }
 
 void TConPagamentoAnulDAO::setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo,

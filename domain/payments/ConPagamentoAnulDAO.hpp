@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "domain/payments/ConPagamentoAnul.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 
 class THorseRequest;
 struct TReportParams;
@@ -20,7 +20,7 @@ struct TReportParams;
 namespace TPaymentAnnulmentRows {
 
 // Runs a write; a failure is raised again as a plain error with the same message.
-int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues);
+using TLiquidationAnnulmentRows::Execute;
 // A condition on an integer column of the caller's own model: "= n", or IS NULL for none.
 std::string Equals(const char* AColumn, int AValue);
 

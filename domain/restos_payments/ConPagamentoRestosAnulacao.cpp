@@ -2,9 +2,12 @@
 #include <string>
 #include <utility>
 
+#include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosDAO.hpp"
@@ -42,6 +45,7 @@ constexpr size_t kMotivo = 500;
 using namespace TRestosPaymentSave;
 using TDocumentFlow::N;
 using TPaymentAnnulment::Queue;
+using TPaymentAnnulment::Withholding;
 using TPaymentFlow::FirstChars;
 using TPaymentFlow::NumberOf;
 using TPaymentFlow::TextOf;
@@ -80,11 +84,6 @@ void TakeStored(TConPagamentoRestosDetalhe& m, const TConPagamentoRestos& AStore
     m.Fnclvr_lcto = AStored.Fnclvr_lcto;
 }
 
-// A retention payment (a negative number) annuls the liquidations it paid automatically.
-bool Retention(const TConPagamentoRestos& p) {
-    return p.Fpag_numero != kNullInt && p.Fpag_numero < 0;
-}
-
 // The automatic annulments the annulment of retention payment p wrote go, each liquidation
 // queued under code 34 to be posted again.
 void DropAutomatic(const TConPagamentoRestos& p, IConnection& c, const TKvDadosCompetencia& dados,
@@ -110,53 +109,27 @@ void AnnulLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection,
                      {"empNEmpenho", N(m.Femp_n_empenho)},
                      {"empAno", N(m.Femp_ano)},
                      {"idEmpenho", N(m.Fid_empenho)}};
-        const auto liquidacoes = TConLiquidacaoRestosDAO(AConnection).getConLiquidacaoRestos(Req);
-        const int idLiquidacao =
-            liquidacoes && !liquidacoes->Items.empty() && liquidacoes->Items.front()
-                ? liquidacoes->Items.front()->Fid
-                : kNullInt;
-        if (idLiquidacao == kNullInt)
+        const auto liquidacao =
+            TDocumentFlow::First(TConLiquidacaoRestosDAO(AConnection).getConLiquidacaoRestos(Req));
+        if (!liquidacao || liquidacao->Fid == kNullInt)
             throw std::runtime_error("Liquidação de restos " + N(row->Fliq_numero) +
                                      " não localizada.");
         TConLiquidacaoRestosAnul anulacao;
-        anulacao.Flanu_codigo = 0;
-        anulacao.Fliq_numero = row->Fliq_numero;
-        anulacao.Femp_n_empenho = m.Femp_n_empenho;
-        anulacao.Fexe_ano = m.Fexe_ano;
-        anulacao.Femp_ano = m.Femp_ano;
-        anulacao.Fent_codigo = m.Fent_codigo;
-        anulacao.Flanu_mes = m.Fmes_anulacao;
-        anulacao.Flanu_dia = DayOf(m.Fdata_anulacao);
-        anulacao.Flanu_data = m.Fdata_anulacao;
-        anulacao.Flanu_valor = row->Fliq_valor_anulado;
-        anulacao.Fusuario = m.Fusuario;
-        anulacao.Fid_liquidacao = idLiquidacao;
-        anulacao.Fanulacao_automatica = "P";
-        anulacao.Fliq_motivo = FirstChars(m.Fobs_cancelamento, kMotivo);
+        TAutomaticAnnulment::ForPayment(anulacao, m, row->Fliq_numero, liquidacao->Fid,
+                                        row->Fliq_valor_anulado, DayOf(m.Fdata_anulacao),
+                                        FirstChars(m.Fobs_cancelamento, kMotivo));
         TConLiquidacaoRestosAnulDAO(AConnection)
             .AppendEditRecord(anulacao, TTipoAcaoGravar::tpPost, snapshot);
 
-        Req.Query = {{"idLiquidacao", N(idLiquidacao)}};
-        const auto fontes =
-            TConLiquidacaoRestosFonteDAO(AConnection).getConLiquidacaoRestosFontes(Req);
-        if (!fontes || fontes->Items.empty() || !fontes->Items.front())
+        Req.Query = {{"idLiquidacao", N(liquidacao->Fid)}};
+        const auto f = TDocumentFlow::First(
+            TConLiquidacaoRestosFonteDAO(AConnection).getConLiquidacaoRestosFontes(Req));
+        if (!f)
             throw std::runtime_error("Fonte da liquidação de restos " + N(row->Fliq_numero) +
                                      " não localizada.");
-        const TConLiquidacaoRestosFonte& f = *fontes->Items.front();
         TConLiquidacaoResAnulFonte fonte;
-        fonte.Ffonte = f.Ffonte;
-        fonte.Fiduso = f.Fiduso;
-        fonte.Fdesdobramento = f.Fdesdobramento;
-        fonte.Fdestrec_codigo = f.Fdestrec_codigo;
-        fonte.Fdresp_codigo = f.Fdresp_codigo;
-        fonte.Fdrgrp_codigo = f.Fdrgrp_codigo;
-        fonte.Fid_liquidacaoanul = anulacao.Fid;
-        fonte.Flanu_codigo = anulacao.Flanu_codigo;
-        fonte.Fliq_numero = row->Fliq_numero;
-        fonte.Femp_n_empenho = m.Femp_n_empenho;
-        fonte.Fexe_ano = m.Fexe_ano;
-        fonte.Femp_ano = m.Femp_ano;
-        fonte.Fent_codigo = m.Fent_codigo;
+        TAutomaticAnnulment::SourceCodes(fonte, *f);
+        TAutomaticAnnulment::UnderAnnulment(fonte, anulacao);
         fonte.Fvalor_anulacao = row->Fliq_valor_anulado;
         TConLiquidacaoResAnulFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
 
@@ -226,7 +199,7 @@ void Write(TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
             liquidacoes.AppendEditRecordAnul(*row, run.Action);
         }
     SetContextQuery(run.Snapshot, m);
-    if (Retention(m)) {
+    if (Withholding(m)) {
         // A new annulment of a retention payment replaces the automatic annulments of the
         // one before: the liquidations it paid are annulled by what it annuls now.
         DropAutomatic(m, c, run.Dados, run.Snapshot);
@@ -251,11 +224,7 @@ void Write(TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
 const TDocumentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
     .Tag = "TConPagamentoRestosController",
     .SaveFailure = "Não foi possível salvar o pagamento",
-    .File =
-        [](TConPagamentoRestosDetalhe& m, const TKvDadosCompetencia& dados) {
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
-        },
+    .File = TLiquidationFrame::FileUnderRequest<TConPagamentoRestosDetalhe>,
     .Action = [](const TConPagamentoRestosDetalhe&) { return TTipoAcaoGravar::tpPut; },
     .Owner = &TBalanceOwners::RestosPayment,
     .Key = [](const TConPagamentoRestosDetalhe& m) -> std::vector<TFieldValue> {
@@ -310,7 +279,7 @@ void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THors
     TRequestContent snapshot(&Req);
     try {
         SetContextQuery(snapshot, p);
-        if (Retention(p))
+        if (Withholding(p))
             DropAutomatic(p, c, dados, snapshot);
         if (!dao.DeleteRecordByIdAnul(Req, id))
             throw std::runtime_error(kNaoEncontrada);

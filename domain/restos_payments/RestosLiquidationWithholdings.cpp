@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/ConExercicioDAO.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/AutomaticAnnulment.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/registries/FonterecursosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestos.hpp"
@@ -20,7 +24,6 @@
 #include "domain/revenue/ConLancReceitaController.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "domain/revenue/LiquidationWithholdings.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -29,28 +32,19 @@
 namespace RestosLiquidationWithholdingsDetail {
 
 using namespace TWithholdingRules;
+using TDocumentFlow::N;
 
 // The payment order of a restos payment.
 constexpr int kOpRestos = 2;
 constexpr size_t kHistoricoBanco = 150;
 
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
-
-// The first and the last funding source of the liquidation (nullptr without any).
-const TConLiquidacaoRestosFonte* FirstSource(const TConLiquidacaoRestosDetalhe& AModel) {
-    for (const auto& source : AModel.FliquidacaoRestosFonte)
+// The first of the liquidation's funding sources (or of their reverse) that is there (nullptr
+// without any).
+template <class TSources>
+const TConLiquidacaoRestosFonte* FirstSource(const TSources& ASources) {
+    for (const auto& source : ASources)
         if (source)
             return source.get();
-    return nullptr;
-}
-
-const TConLiquidacaoRestosFonte* LastSource(const TConLiquidacaoRestosDetalhe& AModel) {
-    for (auto it = AModel.FliquidacaoRestosFonte.rbegin();
-         it != AModel.FliquidacaoRestosFonte.rend(); ++it)
-        if (*it)
-            return it->get();
     return nullptr;
 }
 
@@ -62,11 +56,9 @@ int Ipc11(const TRequestContent& ASnapshot, IConnection& AConnection) {
     TRequestContent ask = ASnapshot;
     ask.query.clear();
     ask.query["exeAno"] = N(dados.exercicio);
-    const auto years = TConExercicioDAO(AConnection).getConExercicioRequest(ask);
-    if (!years || years->Items.empty() || !years->Items.front() ||
-        years->Items.front()->Fipc_11 == kNullInt)
-        return 0;
-    return years->Items.front()->Fipc_11;
+    const auto year =
+        TDocumentFlow::First(TConExercicioDAO(AConnection).getConExercicioRequest(ask));
+    return year && year->Fipc_11 != kNullInt ? year->Fipc_11 : 0;
 }
 
 // A withholding the revenue saver refused refuses the liquidation with the saver's messages.
@@ -75,51 +67,54 @@ void RequireSaved(const TReturnError& AResult) {
         throw std::runtime_error(AResult.error());
 }
 
-// The source classification of a withholding or of its bank credit.
-struct TClassificacao {
-    int Iduso = kNullInt;
-    std::string Fonte;
-    int Desdobramento = kNullInt;
-    int Drgrp = kNullInt;
-    int Dresp = kNullInt;
-    std::string Destrec;
-};
+// A source code as a receipt keeps it (a text) and as a bank row does (a number).
+void SetFonte(std::string& ATarget, const std::string& ACode) {
+    ATarget = ACode;
+}
+void SetFonte(int& ATarget, const std::string& ACode) {
+    ATarget = TStrictNumber::ToIntOrRaise(ACode);
+}
 
-// The source an extra-budget withholding of exercise AAno and its bank credits are classified
-// under: with ipc11 the liquidation's first source, else the exercise's withholding source
-// (fixed from 2023 on). False when there is none: the values stay as received.
-bool Classifica(const TConLiquidacaoRestosDetalhe& AModel, int ADesdobramento, int AIpc11,
-                const TTboFonterecursos* AFonte, int AAno, TClassificacao& AResult) {
+// The source an extra-budget withholding of exercise AAno (or its bank credit, ARow) is
+// classified under: with ipc11 the liquidation's first source, else the exercise's withholding
+// source (fixed from 2023 on). Without either the values stay as received.
+template <class TRow>
+void Classifica(TRow& ARow, const TConLiquidacaoRestosDetalhe& AModel, int ADesdobramento,
+                int AIpc11, const TTboFonterecursos* AFonte, int AAno) {
     if (AIpc11 != 0) {
-        AResult.Iduso = AModel.Ffonte_iduso;
-        AResult.Fonte = AModel.Ffonte_recursos;
-        AResult.Desdobramento = ADesdobramento;
-        AResult.Drgrp = AModel.Ffonte_iduso;
-        AResult.Dresp = TStrictNumber::ToIntOrRaise(AModel.Ffonte_recursos);
-        AResult.Destrec = Destrec(ADesdobramento);
-        return true;
+        ARow.Ffonte_iduso = AModel.Ffonte_iduso;
+        SetFonte(ARow.Ffonte_recursos, AModel.Ffonte_recursos);
+        ARow.Fdesdobramento_fonte = ADesdobramento;
+        ARow.Fdrgrp_codigo = AModel.Ffonte_iduso;
+        ARow.Fdresp_codigo = TStrictNumber::ToIntOrRaise(AModel.Ffonte_recursos);
+        ARow.Fdestrec_codigo = Destrec(ADesdobramento);
+        return;
     }
     if (AFonte == nullptr)
-        return false;
-    AResult.Iduso = AFonte->Fiduso;
-    AResult.Fonte = AFonte->Fcod_fonte;
-    AResult.Desdobramento = AFonte->Fcod_desdobramento;
-    AResult.Drgrp = AFonte->Fdrgrp_codigo;
-    AResult.Dresp = AFonte->Fdresp_codigo;
-    AResult.Destrec = AFonte->Fdestrec_codigo;
-    if (AAno > 2022) {
-        AResult.Iduso = 1;
-        AResult.Fonte = N(kFonteRetencao);
-        AResult.Desdobramento = 0;
-        AResult.Drgrp = 1;
-        AResult.Dresp = kFonteRetencao;
-        AResult.Destrec = Destrec(0);
-        if (VersaoMS() && AAno > 2024) {
-            AResult.Desdobramento = kDesdobramentoRetencaoMS;
-            AResult.Destrec = kDestrecRetencaoMS;
-        }
+        return;
+    const bool fixed = AAno > 2022;
+    ARow.Ffonte_iduso = fixed ? 1 : AFonte->Fiduso;
+    SetFonte(ARow.Ffonte_recursos, fixed ? N(kFonteRetencao) : AFonte->Fcod_fonte);
+    ARow.Fdesdobramento_fonte = fixed ? 0 : AFonte->Fcod_desdobramento;
+    ARow.Fdrgrp_codigo = fixed ? 1 : AFonte->Fdrgrp_codigo;
+    ARow.Fdresp_codigo = fixed ? kFonteRetencao : AFonte->Fdresp_codigo;
+    ARow.Fdestrec_codigo = fixed ? Destrec(0) : AFonte->Fdestrec_codigo;
+    if (fixed && VersaoMS() && AAno > 2024) {
+        ARow.Fdesdobramento_fonte = kDesdobramentoRetencaoMS;
+        ARow.Fdestrec_codigo = kDestrecRetencaoMS;
     }
-    return true;
+}
+
+// A withholding saved through its area's saver ASave, without its bank rows (they follow), and
+// taken back as stored, with them; a refusal refuses the liquidation.
+template <class TDetail, class TSave>
+void SaveWithholding(std::shared_ptr<TDetail>& AItem, TSave ASave) {
+    const auto rows = BankRows(AItem->FreceitaFinanceiro);
+    TJson body = AItem->Marshal();
+    body.erase("receitaFinanceiro");
+    RequireSaved(ASave(body));
+    AItem = TDetail::FromJson(body);
+    AItem->FreceitaFinanceiro = rows;
 }
 
 struct TPagamentoRetencao {
@@ -143,16 +138,14 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
             entries.push_back(entry);
     if (extras.empty() && entries.empty())
         return;
-    const TConLiquidacaoRestosFonte* first = FirstSource(AModel);
+    const TConLiquidacaoRestosFonte* first = FirstSource(AModel.FliquidacaoRestosFonte);
     const int desdobramento =
         first != nullptr && first->Fdesdobramento != kNullInt ? first->Fdesdobramento : 0;
     const int ipc11 = Ipc11(ASnapshot, AConnection);
     std::shared_ptr<TTboFonterecursos> fonteRetencao;
-    if (!extras.empty()) {
-        const auto fontes = TFonterecursosDAO(AConnection).getFonteRetencao(Req, kUsoRetencao);
-        if (fontes && !fontes->Items.empty())
-            fonteRetencao = fontes->Items.front();
-    }
+    if (!extras.empty())
+        fonteRetencao = TDocumentFlow::First(
+            TFonterecursosDAO(AConnection).getFonteRetencao(Req, kUsoRetencao));
 
     // 1. The retention payment of the whole withheld amount, next of the commitment's negative
     // series (the save numbers it; the negative number only chooses the series).
@@ -202,53 +195,41 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     paga.Fid_pagamento = AModel.FIdPagamentoRetencao;
     paga.Fliq_valor = AModel.FpagValorRetencao;
     paga.Fliq_valor_anulado = 0;
-    if (const TConLiquidacaoRestosFonte* last = LastSource(AModel)) {
-        paga.Fdesdobramento = last->Fdesdobramento;
-        paga.Ffonte = last->Ffonte;
-        paga.Fdestrec_codigo = last->Fdestrec_codigo;
-        paga.Fdresp_codigo = last->Fdresp_codigo;
-        paga.Fdrgrp_codigo = last->Fdrgrp_codigo;
-        paga.Fiduso = last->Fiduso;
-    }
+    if (const auto* last = FirstSource(std::views::reverse(AModel.FliquidacaoRestosFonte)))
+        TAutomaticAnnulment::SourceCodes(paga, *last);
     TConPagamentoRestosLiquidacaoDAO(AConnection).AppendEditRecord(paga, TTipoAcaoGravar::tpPost);
 
-    // 4. The extra-budget receipts, each always a new one (the body's id or number never names
-    // a stored receipt), through the revenue area's withholding saver; their bank rows follow
-    // in 5.
+    // What every withholding takes: always a new one (the body's id or number never names a
+    // stored one), of the retention payment's journal links and order, the liquidation's keys.
+    const auto tie = [&](auto& w) {
+        w.Fid = kNullInt;
+        w.Fold_lvr_razao = pagamento.Flvr_razao_financeiro;
+        w.Fid_lvrdiario = pagamento.Fid_lvrdiario;
+        w.Fop_numero = ordem.Fop_numero;
+        w.Fliq_numero = AModel.Fliq_numero;
+        w.Femp_n_empenho = AModel.Femp_n_empenho;
+        w.Femp_ano = AModel.Femp_ano;
+        w.Fexe_ano = AModel.Fexe_ano;
+        w.Fent_codigo = AModel.Fent_codigo;
+    };
+
+    // 4. The extra-budget receipts, through the revenue area's withholding saver; their bank
+    // rows follow in 5.
     for (auto& receipt : extras) {
         TConLancMovExtraReceitasDetalhe& r = *receipt;
-        r.Fid = kNullInt;
+        tie(r);
         r.Fmov_nlanc = 0;
-        r.Fold_lvr_razao = pagamento.Flvr_razao_financeiro;
-        r.Fid_lvrdiario = pagamento.Fid_lvrdiario;
-        r.Fop_numero = ordem.Fop_numero;
-        r.Fliq_numero = AModel.Fliq_numero;
-        r.Femp_n_empenho = AModel.Femp_n_empenho;
-        r.Femp_ano = AModel.Femp_ano;
-        r.Fexe_ano = AModel.Fexe_ano;
-        r.Fent_codigo = AModel.Fent_codigo;
         r.Fmov_mes = AModel.Fliq_mes;
         r.Fmov_dia = AModel.Fliq_dia;
         r.Fmov_data = AModel.Fliq_data;
         r.Fmov_valor_anulado = 0;
         r.Fmov_historico = AModel.Fliq_historico;
         r.Fmov_tipo = "C";
-        TClassificacao c;
-        if (Classifica(AModel, desdobramento, ipc11, fonteRetencao.get(), r.Fexe_ano, c)) {
-            r.Ffonte_iduso = c.Iduso;
-            r.Ffonte_recursos = c.Fonte;
-            r.Fdesdobramento_fonte = c.Desdobramento;
-            r.Fdrgrp_codigo = c.Drgrp;
-            r.Fdresp_codigo = c.Dresp;
-            r.Fdestrec_codigo = c.Destrec;
-        }
-        const auto rows = BankRows(r.FreceitaFinanceiro);
-        TJson body = r.Marshal();
-        body.erase("receitaFinanceiro");
-        TRequestContent snapshot(&Req);
-        RequireSaved(TConLancMovExtraReceitaController::doSave(snapshot, body, AConnection));
-        receipt = TConLancMovExtraReceitasDetalhe::FromJson(body);
-        receipt->FreceitaFinanceiro = rows;
+        Classifica(r, AModel, desdobramento, ipc11, fonteRetencao.get(), r.Fexe_ano);
+        SaveWithholding(receipt, [&](TJson& body) {
+            TRequestContent snapshot(&Req);
+            return TConLancMovExtraReceitaController::doSave(snapshot, body, AConnection);
+        });
     }
 
     // 5. The bank rows of the receipts: the credits take the receipt's source classification,
@@ -259,17 +240,9 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
         const std::vector<double> amounts = BankAmounts(rows, r.Fmov_valor);
         for (size_t i = 0; i < rows.size(); ++i) {
             TConCcLancamentos& b = *rows[i];
-            TClassificacao c;
             // A credit is classified as its receipt is, by the receipt's exercise.
-            if (b.Fccl_operacao == "CD" &&
-                Classifica(AModel, desdobramento, ipc11, fonteRetencao.get(), r.Fexe_ano, c)) {
-                b.Ffonte_iduso = c.Iduso;
-                b.Ffonte_recursos = TStrictNumber::ToIntOrRaise(c.Fonte);
-                b.Fdesdobramento_fonte = c.Desdobramento;
-                b.Fdrgrp_codigo = c.Drgrp;
-                b.Fdresp_codigo = c.Dresp;
-                b.Fdestrec_codigo = c.Destrec;
-            }
+            if (b.Fccl_operacao == "CD")
+                Classifica(b, AModel, desdobramento, ipc11, fonteRetencao.get(), r.Fexe_ano);
             b.Fid = kNullInt;
             Tie(b, r.Flvr_razao_financeiro, r.Fid_lvrdiario, r.Fent_codigo, r.Fexe_ano, r.Fmov_data,
                 r.Fmov_dia, r.Fmov_mes);
@@ -283,33 +256,22 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
         }
     }
 
-    // 6. The budget revenue entries, each always a new one, through the revenue area's
-    // withholding saver; their bank rows are the body's and follow in 7.
+    // 6. The budget revenue entries, through the revenue area's withholding saver; their bank
+    // rows are the body's and follow in 7.
     for (auto& entry : entries) {
         TConLancReceitasDetalhe& e = *entry;
-        e.Fid = kNullInt;
+        tie(e);
         e.Frec_nlanc = 0;
         e.Frateio_fonte = 0;
-        e.Fold_lvr_razao = pagamento.Flvr_razao_financeiro;
-        e.Fid_lvrdiario = pagamento.Fid_lvrdiario;
-        e.Fop_numero = ordem.Fop_numero;
-        e.Fliq_numero = AModel.Fliq_numero;
-        e.Femp_n_empenho = AModel.Femp_n_empenho;
-        e.Femp_ano = AModel.Femp_ano;
-        e.Fexe_ano = AModel.Fexe_ano;
-        e.Fent_codigo = AModel.Fent_codigo;
         e.Fmes_mes = AModel.Fliq_mes;
         e.Frec_dia = AModel.Fliq_dia;
         e.Frec_data = AModel.Fliq_data;
         e.Frec_valor_anulado = 0;
         e.Frec_historico = AModel.Fliq_historico;
         e.Frec_tipo = "C";
-        const auto rows = BankRows(e.FreceitaFinanceiro);
-        TJson body = e.Marshal();
-        body.erase("receitaFinanceiro");
-        RequireSaved(TConlancReceitaController::doSave(ASnapshot, body, AConnection));
-        entry = TConLancReceitasDetalhe::FromJson(body);
-        entry->FreceitaFinanceiro = rows;
+        SaveWithholding(entry, [&](TJson& body) {
+            return TConlancReceitaController::doSave(ASnapshot, body, AConnection);
+        });
     }
 
     // 7. The bank rows of the entries: their date, value, operation and source as received.
@@ -331,32 +293,22 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     // 8. The payment's source rows: the extra-budget withholdings first, then the budget ones;
     // the save numbers their SEQ within the payment.
     TConPagamentoRestosFonteDAO fontes(AConnection);
-    const auto base = [&](int AEmpAno, int AEmp, int AExe, int AEnt) {
-        auto f = PaymentSource<TConPagamentoRestosFonte>(AEmp, AExe, AEnt, AModel.FpagNumero,
-                                                         AModel.FIdPagamentoRetencao);
-        f.Femp_ano = AEmpAno;
+    const auto source = [&](const auto& w, const char* ATipo, int ACodReduzido, int ATce,
+                            double AValor) {
+        auto f =
+            PaymentSource<TConPagamentoRestosFonte>(w.Femp_n_empenho, w.Fexe_ano, w.Fent_codigo,
+                                                    AModel.FpagNumero, AModel.FIdPagamentoRetencao);
+        f.Femp_ano = w.Femp_ano;
         f.Fid = kNullInt;
         f.Fcoc_codigo = kNullInt;
-        return f;
+        f.Ftipo = ATipo;
+        f.Fcod_reduzido = ACodReduzido;
+        f.Ftce_codigo = ATce;
+        f.Fvalor = AValor;
+        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
     };
-    for (const auto& receipt : extras) {
-        TConPagamentoRestosFonte f = base(receipt->Femp_ano, receipt->Femp_n_empenho,
-                                          receipt->Fexe_ano, receipt->Fent_codigo);
-        f.Ftipo = "E";
-        f.Fcod_reduzido = kNullInt;
-        f.Ftce_codigo = receipt->Ftce_codigo;
-        f.Fvalor = receipt->Fmov_valor;
-        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
-    }
-    for (const auto& entry : entries) {
-        TConPagamentoRestosFonte f =
-            base(entry->Femp_ano, entry->Femp_n_empenho, entry->Fexe_ano, entry->Fent_codigo);
-        f.Ftipo = "O";
-        f.Fcod_reduzido = entry->Freo_codigo;
-        f.Ftce_codigo = kNullInt;
-        f.Fvalor = entry->Frec_valor;
-        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
-    }
+    for (const auto& r : extras) source(*r, "E", kNullInt, r->Ftce_codigo, r->Fmov_valor);
+    for (const auto& e : entries) source(*e, "O", e->Freo_codigo, kNullInt, e->Frec_valor);
 
     // The answer and the book queue read the withholdings as stored.
     AModel.Freceita_extra = extras;
@@ -376,20 +328,15 @@ void TRestosLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacaoRestos&
     // The retention payments that pay this liquidation go with their source rows, their
     // liquidation rows and their payment orders, which would otherwise stay behind.
     std::vector<TPagamentoRetencao> pagamentos;
-    auto stored = AConnection.GetDataSet(
+    const auto stored = TDocumentFlow::Opened(
+        AConnection,
         "SELECT DISTINCT P.ID, P.PAG_NUMERO FROM CON_PAGAMENTO_RESTOS P"
         " JOIN CON_PAGAMENTO_RESTOS_LIQUIDACAO L ON (L.PAG_NUMERO = P.PAG_NUMERO"
         " AND L.EMP_N_EMPENHO = P.EMP_N_EMPENHO AND L.EMP_ANO = P.EMP_ANO"
         " AND L.EXE_ANO = P.EXE_ANO AND L.ENT_CODIGO = P.ENT_CODIGO)"
         " WHERE P.PAG_NUMERO <= 0 AND P.EMP_N_EMPENHO = :EMP AND P.EMP_ANO = :ANO"
         " AND P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT AND L.LIQ_NUMERO = :LIQ",
-        false);
-    stored->addParameter("EMP", emp)
-        .addParameter("ANO", ano)
-        .addParameter("EXE", exe)
-        .addParameter("ENT", ent)
-        .addParameter("LIQ", liq)
-        .open();
+        {{"EMP", emp}, {"ANO", ano}, {"EXE", exe}, {"ENT", ent}, {"LIQ", liq}});
     TClientDataSet& rows = stored->DataSet();
     for (rows.First(); !rows.Eof(); rows.Next())
         pagamentos.push_back({TEmpRecords::IntOf(rows.ValueByName("ID")),
@@ -403,19 +350,18 @@ void TRestosLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacaoRestos&
         pagas.DeleteRecordBypagamento(pagamento.Id);
     TConOpDAO ordens(AConnection);
     for (const TPagamentoRetencao& pagamento : pagamentos) {
-        auto order = AConnection.GetDataSet(
+        const auto order = TDocumentFlow::Opened(
+            AConnection,
             "SELECT ID FROM CON_OP WHERE OP_TIPO = :TIPO AND PAG_NUMERO = :PAG"
             " AND LIQ_NUMERO = :LIQ AND EMP_N_NUMERO = :EMP AND EMP_ANO = :ANO"
             " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-            false);
-        order->addParameter("TIPO", kOpRestos)
-            .addParameter("PAG", pagamento.Numero)
-            .addParameter("LIQ", liq)
-            .addParameter("EMP", emp)
-            .addParameter("ANO", ano)
-            .addParameter("ENT", ent)
-            .addParameter("EXE", exe)
-            .open();
+            {{"TIPO", kOpRestos},
+             {"PAG", pagamento.Numero},
+             {"LIQ", liq},
+             {"EMP", emp},
+             {"ANO", ano},
+             {"ENT", ent},
+             {"EXE", exe}});
         std::vector<int> found;
         TClientDataSet& ids = order->DataSet();
         for (ids.First(); !ids.Eof(); ids.Next())
