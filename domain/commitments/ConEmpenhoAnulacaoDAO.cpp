@@ -110,13 +110,6 @@ TFieldValue DateOrNull(const std::string& AText) {
     return parsed ? TFieldValue(*parsed) : TFieldValue();
 }
 
-std::string LPad(std::string AText, size_t ALength) {
-    AText = TAscii::Trim(AText);
-    if (AText.size() < ALength)
-        AText.insert(0, ALength - AText.size(), '0');
-    return AText;
-}
-
 // An integer column of the note's current row (0 when null or missing).
 int CursorInt(const IDataSetCursor& ARow, const char* AColumn) {
     const int field = ARow.FieldIndex(AColumn);
@@ -228,11 +221,7 @@ std::shared_ptr<IDataSet> TConEmpenhoAnulacaoDAO::getNotaEmpenhoAnulacaoReport(
     TReportParams& Aparams) {
     using namespace ConEmpenhoAnulacaoDAODetail;
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    if (!Aparams.filter)
-        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
-    TFilterReport& f = *Aparams.filter;
-    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
-        f.strentidadesselecionadas = std::to_string(headers.Entidade);
+    TFilterReport& f = TEmpNote::Filter(Aparams, headers);
     return Open(FConnection,
                 "SELECT * FROM CON_NOTA_EMPENHO_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPANO,"
                 " :NANU1, :NANU2, :EMP1, :EMP2)"
@@ -247,8 +236,10 @@ std::shared_ptr<IDataSet> TConEmpenhoAnulacaoDAO::getNotaEmpenhoAnulacaoReport(
                  {"EMP2", TFieldValue(f.emp2)},
                  {"DATA1", DateOrNull(f.data_inicial)},
                  {"DATA2", DateOrNull(f.data_final)},
-                 {"ORGUNID1", TFieldValue(LPad(f.orgao1, 2) + "." + LPad(f.unidade1, 3))},
-                 {"ORGUNID2", TFieldValue(LPad(f.orgao2, 2) + "." + LPad(f.unidade2, 3))}});
+                 {"ORGUNID1", TFieldValue(TEmpNote::ZeroPadded(f.orgao1, 2) + "." +
+                                          TEmpNote::ZeroPadded(f.unidade1, 3))},
+                 {"ORGUNID2", TFieldValue(TEmpNote::ZeroPadded(f.orgao2, 2) + "." +
+                                          TEmpNote::ZeroPadded(f.unidade2, 3))}});
 }
 
 std::string TConEmpenhoAnulacaoDAO::verificaAnulacaoProtocolada(TRequestRef Req) {

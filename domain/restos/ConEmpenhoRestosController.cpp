@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/accounting/ContractCalls.hpp"
+#include "domain/commitments/GoodsKinds.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
@@ -17,7 +18,6 @@
 #include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
-#include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -34,44 +34,6 @@ const std::string kNotFound = "Empenho não encontrado.";
 using TDocumentFlow::Ask;
 using TDocumentFlow::First;
 using TDocumentFlow::N;
-
-void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
-    const TJsonData data(std::move(AValue));
-    TResourceHandler::AnswerModel(Req, Res, &data);
-}
-
-// The kinds of good an expense element allows: element 52 movable goods, 51 and 61 real estate.
-struct TTipoBem {
-    const char* Descricao;
-    int TipoBem;
-};
-
-const std::vector<TTipoBem> kBensMoveis = {
-    {"BIBLIOTECAS", 101},
-    {"IMPLEMENTOS, FERRAM. E UTENSÍLIOS DE LONGA DURAÇÃO", 102},
-    {"ACERVOS", 103},
-    {"MOBILIÁRIO EM GERAL", 104},
-    {"VEÍCULOS", 105},
-    {"EMBARCAÇÕES", 106},
-    {"MÁQUINAS PESADAS", 107},
-    {"BENS MÓVEIS EM ALMOXARIFADO", 192},
-    {"OUTROS BENS MÓVEIS", 199}};
-const std::vector<TTipoBem> kBensImoveis = {{"EDIFICAÇÕES", 202},
-                                            {"INSTALAÇÕES", 203},
-                                            {"REFORMA, BENFEITORIA OU MELHORIA", 204},
-                                            {"FLORESTAS", 205},
-                                            {"TERRENOS", 206},
-                                            {"IMÓVEIS A REGISTRAR", 207},
-                                            {"OBRAS EM ANDAMENTO", 208}};
-
-const std::vector<TTipoBem>& TiposBem(int AElemento) {
-    static const std::vector<TTipoBem> none;
-    if (AElemento == 52)
-        return kBensMoveis;
-    if (AElemento == 51 || AElemento == 61)
-        return kBensImoveis;
-    return none;
-}
 
 // The commitments the request's query selects: the list, and the detail's first row.
 auto Read(IConnection& AConnection, THorseRequest& Req) {
@@ -118,21 +80,8 @@ void ListVerificaEmpenho(THorseRequest& Req, THorseResponse& Res) {
     const int ano = TResourceHandler::IntParam(Req, "empAno", "ano do empenho");
     // The exercise is the request's, whatever the path says.
     const bool found = TConEmpenhoRestosDAO(*connection).IdByNumero(empenho, ano, Req) > 0;
-    AnswerJson(Req, Res, {{"empenhorestos", found ? empenho : 0}});
-}
-
-void ListTipoBens(THorseRequest& Req, THorseResponse& Res) {
-    const auto element = TStrictNumber::ToInt64(TAscii::Trim(Req.Param("elemento")));
-    const std::vector<TTipoBem>& kinds =
-        TiposBem(element && *element >= INT32_MIN && *element <= INT32_MAX
-                     ? static_cast<int>(*element)
-                     : 0);
-    TJson list = TJson::array();
-    for (size_t i = 0; i < kinds.size(); ++i)
-        list.push_back({{"id", static_cast<int>(i)},
-                        {"descricao", kinds[i].Descricao},
-                        {"tipoBem", kinds[i].TipoBem}});
-    AnswerJson(Req, Res, {{"referente", list}});
+    const TJsonData data(TJson{{"empenhorestos", found ? empenho : 0}});
+    TResourceHandler::AnswerModel(Req, Res, &data);
 }
 
 // The commitment AModel, its sources and its forecast, in the save's transaction.
@@ -258,7 +207,7 @@ void TConEmpenhoRestosController::Registry() {
                "doListVerificaEmpenho",
                "Falha ao verificar se empenho de restos existe no exercício.", ListVerificaEmpenho);
     routes.Add(TRouteMethod::Get, "itens/tipobens/:elemento", "doListTipoBens",
-               "Falha ao requisitar o tipo do bem do empenho", ListTipoBens);
+               "Falha ao requisitar o tipo do bem do empenho", TGoodsKinds::Answer);
     routes.Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, save);
     routes.Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, save);
     routes.Add(
