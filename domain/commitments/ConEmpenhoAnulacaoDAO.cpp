@@ -64,8 +64,7 @@ TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const char* AExe, con
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TLibFunctionsDatabase::TBoundValues scope;
-    if (AExe != nullptr)
-        scope.Set(AExe, dados.exercicio);
+    scope.Set(AExe, dados.exercicio);
     scope.Set(AEnt, dados.entidade);
     return scope;
 }
@@ -461,73 +460,35 @@ TEmpRecords::TQuery TConEmpenhoAnulacaoFonteDAO::getFonteNotaEmpenhoAnulReport(
 
 // ---------------------------------------------------------------------------------------------
 
-std::shared_ptr<TConEmpenhoContratoAnulacaoArrayList>
-TConEmpenhoContratoAnulacaoDAO::getConEmpenhoContratoAnulacao(TRequestRef Req) {
-    using namespace ConEmpenhoAnulacaoDAODetail;
-    return TEmpRecords::List<TConEmpenhoContratoAnulacao>(
-        Req, FConnection,
-        "SELECT ANU_ID, CDLICITACAO, CDMEMORANDO, CONT_ANO, CONT_NUMERO, DATA, DOTACAO,"
-        " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID, ID_CONTRATO, ID_EMPENHO_ANUL, LANU_CODIGO,"
-        " LINHA, VALOR, VALOR_ANULADO, VALOR_DESCONTO, VALOR_TOTAL"
-        " FROM CON_EMPENHO_CONTRATO_ANULACAO WHERE ENT_CODIGO = :CCA_ENT",
-        kConEmpenhoContratoAnulacaoArrayMember, Scope(Req, nullptr, "CCA_ENT"), " ORDER BY TMP.ID");
+const TContractAnnulLines::TTable& TConEmpenhoContratoAnulacao::StoredIn() {
+    static const TContractAnnulLines::TTable table{
+        .Name = "CON_EMPENHO_CONTRATO_ANULACAO",
+        .List =
+            "SELECT ANU_ID, CDLICITACAO, CDMEMORANDO, CONT_ANO, CONT_NUMERO, DATA, DOTACAO,"
+            " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID, ID_CONTRATO, ID_EMPENHO_ANUL,"
+            " LANU_CODIGO, LINHA, VALOR, VALOR_ANULADO, VALOR_DESCONTO, VALOR_TOTAL"
+            " FROM CON_EMPENHO_CONTRATO_ANULACAO WHERE ENT_CODIGO = :CCA_ENT",
+        .Member = "conempenhocontratoanulacaoArray",
+        .Order = " ORDER BY TMP.ID",
+        .Matching =
+            "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, ID_CONTRATO, CONT_NUMERO, CONT_ANO,"
+            " CDMEMORANDO, LINHA",
+        .EntityMark = "CCA_ENT"};
+    return table;
 }
 
-TConEmpenhoContratoAnulacao& TConEmpenhoContratoAnulacaoDAO::AppendEditRecord(
-    TConEmpenhoContratoAnulacao& ALine, TTipoAcaoGravar) {
-    using namespace ConEmpenhoAnulacaoDAODetail;
-    const TEmpRecords::TWrite write =
-        TEmpRecords::Prepare(ALine, TConEmpenhoContratoAnulacao::Columns(), true, 0);
-    ALine.Fid = Returned(TEmpRecords::Run(FConnection, "CON_EMPENHO_CONTRATO_ANULACAO", write,
-                                          "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, ID_CONTRATO,"
-                                          " CONT_NUMERO, CONT_ANO, CDMEMORANDO, LINHA",
-                                          "ID"),
-                         "ID");
-    return ALine;
-}
-
-bool TConEmpenhoContratoAnulacaoDAO::DeleteRecordById(int Aid) {
-    TEmpRecords::DeleteWhere(FConnection, "CON_EMP_CONTRATO_ANUL_ITENS", "ID_CONTRATO_EMPENHO", Aid);
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_CONTRATO_ANULACAO", "ID", Aid);
-}
-
-bool TConEmpenhoContratoAnulacaoDAO::DeleteRecordByEmpenho(int Aid) {
-    using namespace ConEmpenhoAnulacaoDAODetail;
-    Execute(FConnection,
-            "DELETE FROM CON_EMP_CONTRATO_ANUL_ITENS WHERE ID_CONTRATO_EMPENHO IN"
-            " (SELECT ID FROM CON_EMPENHO_CONTRATO_ANULACAO WHERE ID_EMPENHO_ANUL = ?)",
-            {TFieldValue(Aid)});
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_CONTRATO_ANULACAO",
-                                    "ID_EMPENHO_ANUL", Aid);
-}
-
-// ---------------------------------------------------------------------------------------------
-
-std::shared_ptr<TConEmpContratoAnulItensArrayList>
-TConEmpContratoAnulItensDAO::getConEmpContratoAnulItens(TRequestRef Req) {
-    using namespace ConEmpenhoAnulacaoDAODetail;
-    return TEmpRecords::List<TConEmpContratoAnulItens>(
-        Req, FConnection,
-        "SELECT I.CDITEM, I.CDPRODUTO, I.CDUNIDADE, I.DESCRICAO, I.DESC_UNIDADE, I.ID,"
-        " I.ID_CONTRATO_EMPENHO, I.QUANTIDADE, I.VL_ANULACAO, I.VL_DESCONTO, I.VL_TOTAL,"
-        " I.VL_UNITARIO FROM CON_EMP_CONTRATO_ANUL_ITENS I"
-        " INNER JOIN CON_EMPENHO_CONTRATO_ANULACAO L ON L.ID = I.ID_CONTRATO_EMPENHO"
-        " WHERE L.ENT_CODIGO = :CAI_ENT",
-        kConEmpContratoAnulItensArrayMember, Scope(Req, nullptr, "CAI_ENT"), " ORDER BY TMP.ID");
-}
-
-TConEmpContratoAnulItens& TConEmpContratoAnulItensDAO::AppendEditRecord(
-    TConEmpContratoAnulItens& AItem, TTipoAcaoGravar) {
-    using namespace ConEmpenhoAnulacaoDAODetail;
-    const TEmpRecords::TWrite write =
-        TEmpRecords::Prepare(AItem, TConEmpContratoAnulItens::Columns(), true, 0);
-    AItem.Fid = Returned(TEmpRecords::Run(FConnection, "CON_EMP_CONTRATO_ANUL_ITENS", write,
-                                          "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE",
-                                          "ID"),
-                         "ID");
-    return AItem;
-}
-
-bool TConEmpContratoAnulItensDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMP_CONTRATO_ANUL_ITENS", "ID", Aid);
+const TContractAnnulLines::TTable& TConEmpContratoAnulItens::StoredIn() {
+    static const TContractAnnulLines::TTable table{
+        .Name = "CON_EMP_CONTRATO_ANUL_ITENS",
+        .List =
+            "SELECT I.CDITEM, I.CDPRODUTO, I.CDUNIDADE, I.DESCRICAO, I.DESC_UNIDADE, I.ID,"
+            " I.ID_CONTRATO_EMPENHO, I.QUANTIDADE, I.VL_ANULACAO, I.VL_DESCONTO, I.VL_TOTAL,"
+            " I.VL_UNITARIO FROM CON_EMP_CONTRATO_ANUL_ITENS I"
+            " INNER JOIN CON_EMPENHO_CONTRATO_ANULACAO L ON L.ID = I.ID_CONTRATO_EMPENHO"
+            " WHERE L.ENT_CODIGO = :CAI_ENT",
+        .Member = "conempcontratoanulitensArray",
+        .Order = " ORDER BY TMP.ID",
+        .Matching = "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE",
+        .EntityMark = "CAI_ENT"};
+    return table;
 }

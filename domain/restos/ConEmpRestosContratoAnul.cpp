@@ -1,10 +1,7 @@
 #include "domain/restos/ConEmpRestosContratoAnul.hpp"
 
-#include <stdexcept>
-
 #include "domain/commitments/CommitmentJson.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
-#include "domain/restos/RestosRecords.hpp"
 #include "framework/LibRtti.hpp"
 
 const std::vector<TEmpColumn>& TConEmpRestosContAnulItens::Columns() {
@@ -70,60 +67,32 @@ TJson TConEmpRestosContratoAnulacaoDetalhe::Marshal() const {
     return json;
 }
 
-std::shared_ptr<TConEmpRestosContratoAnulArrayList>
-TConEmpRestosContratoAnulDAO::getConEmpenhoContratoAnulacao(TRequestRef Req) {
-    return TEmpRecords::List<TConEmpRestosContratoAnul>(
-        Req, FConnection,
-        "SELECT ID, ENT_CODIGO, LANU_CODIGO, EXE_ANO, EMP_N_EMPENHO, ID_CONTRATO, CONT_NUMERO,"
-        " CONT_ANO, CDMEMORANDO, DOTACAO, DATA, VALOR, VALOR_TOTAL, VALOR_DESCONTO, LINHA,"
-        " CDLICITACAO, VALOR_ANULADO, ANU_ID, ID_EMPENHO_ANUL FROM CON_EMP_RESTOS_CONTRATO_ANUL",
-        kConEmpRestosContratoAnulArrayMember, {}, " ORDER BY ID", false);
+const TContractAnnulLines::TTable& TConEmpRestosContratoAnul::StoredIn() {
+    static const TContractAnnulLines::TTable table{
+        .Name = "CON_EMP_RESTOS_CONTRATO_ANUL",
+        .List =
+            "SELECT ID, ENT_CODIGO, LANU_CODIGO, EXE_ANO, EMP_N_EMPENHO, ID_CONTRATO,"
+            " CONT_NUMERO, CONT_ANO, CDMEMORANDO, DOTACAO, DATA, VALOR, VALOR_TOTAL,"
+            " VALOR_DESCONTO, LINHA, CDLICITACAO, VALOR_ANULADO, ANU_ID, ID_EMPENHO_ANUL"
+            " FROM CON_EMP_RESTOS_CONTRATO_ANUL",
+        .Member = "conEmpRestosContratoAnulacaoArray",
+        .Order = " ORDER BY ID",
+        // Each annulment keeps its own row of a line.
+        .Matching =
+            "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, EMP_ANO, ID_EMPENHO_ANUL, ID_CONTRATO,"
+            " CONT_NUMERO, CONT_ANO, CDMEMORANDO, LINHA"};
+    return table;
 }
 
-TConEmpRestosContratoAnul& TConEmpRestosContratoAnulDAO::AppendEditRecord(
-    TConEmpRestosContratoAnul& ARow, TTipoAcaoGravar ATipoAcaoGravar) {
-    const TEmpRecords::TWrite write = TEmpRecords::Prepare(
-        ARow, TConEmpRestosContratoAnul::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, 0);
-    const auto stored = TEmpRecords::Run(FConnection, "CON_EMP_RESTOS_CONTRATO_ANUL", write,
-                                         "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, EMP_ANO,"
-                                         " ID_EMPENHO_ANUL, ID_CONTRATO, CONT_NUMERO, CONT_ANO,"
-                                         " CDMEMORANDO, LINHA",
-                                         "ID");
-    if (TClientDataSet* row = TRestosRecords::Returned(stored))
-        ARow.Fid = TDocumentFlow::RowInt(*row, "ID");
-    return ARow;
-}
-
-bool TConEmpRestosContratoAnulDAO::DeleteRecordByEmpenho(int Aid) {
-    try {
-        FConnection.ExecuteSql(
-            "DELETE FROM CON_EMP_RESTOS_CONT_ANUL_ITENS WHERE ID_CONTRATO_EMPENHO IN"
-            " (SELECT L.ID FROM CON_EMP_RESTOS_CONTRATO_ANUL L WHERE L.ID_EMPENHO_ANUL = ?)",
-            {TFieldValue(Aid)});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMP_RESTOS_CONTRATO_ANUL", "ID_EMPENHO_ANUL",
-                                    Aid);
-}
-
-std::shared_ptr<TConEmpRestosContAnulItensArrayList>
-TconEmpRestosContAnulItensDAO::getconEmpRestosContAnulItens(TRequestRef Req) {
-    return TEmpRecords::List<TConEmpRestosContAnulItens>(
-        Req, FConnection,
-        "SELECT ID, ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, DESCRICAO, CDUNIDADE, DESC_UNIDADE,"
-        " QUANTIDADE, VL_UNITARIO, VL_DESCONTO, VL_TOTAL FROM CON_EMP_RESTOS_CONT_ANUL_ITENS",
-        kConEmpRestosContAnulItensArrayMember, {}, " ORDER BY ID", false);
-}
-
-TConEmpRestosContAnulItens& TconEmpRestosContAnulItensDAO::AppendEditRecord(
-    TConEmpRestosContAnulItens& AItem, TTipoAcaoGravar ATipoAcaoGravar) {
-    const TEmpRecords::TWrite write =
-        TEmpRecords::Prepare(AItem, TConEmpRestosContAnulItens::Columns(),
-                             ATipoAcaoGravar == TTipoAcaoGravar::tpPost, 0);
-    const auto stored = TEmpRecords::Run(FConnection, "CON_EMP_RESTOS_CONT_ANUL_ITENS", write,
-                                         "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE", "ID");
-    if (TClientDataSet* row = TRestosRecords::Returned(stored))
-        AItem.Fid = TDocumentFlow::RowInt(*row, "ID");
-    return AItem;
+const TContractAnnulLines::TTable& TConEmpRestosContAnulItens::StoredIn() {
+    static const TContractAnnulLines::TTable table{
+        .Name = "CON_EMP_RESTOS_CONT_ANUL_ITENS",
+        .List =
+            "SELECT ID, ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, DESCRICAO, CDUNIDADE,"
+            " DESC_UNIDADE, QUANTIDADE, VL_UNITARIO, VL_DESCONTO, VL_TOTAL"
+            " FROM CON_EMP_RESTOS_CONT_ANUL_ITENS",
+        .Member = "conEmpRestosContAnulItenss",
+        .Order = " ORDER BY ID",
+        .Matching = "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE"};
+    return table;
 }

@@ -74,17 +74,10 @@ void FillDetail(TConEmpenhoRestosAnulacaoDetalhe& d, IConnection& AConnection, T
     if (auto fontes =
             TConEmpenhoRestosAnulacaoFonDAO(AConnection).getConEmpenhoRestosAnulacaoFon(Req))
         d.FconEmpenhoRestosAnulacaoFonArray = std::move(fontes->Items);
-    Ask(Req, {{"idEmpenhoAnul", N(d.Fid)}});
-    if (auto lines = TConEmpRestosContratoAnulDAO(AConnection).getConEmpenhoContratoAnulacao(Req)) {
-        for (const auto& line : lines->Items) {
-            auto row = TConEmpRestosContratoAnulacaoDetalhe::FromJson(line->Marshal());
-            Ask(Req, {{"idContratoEmpenho", N(row->Fid)}});
-            if (auto items =
-                    TconEmpRestosContAnulItensDAO(AConnection).getconEmpRestosContAnulItens(Req))
-                row->FconEmpRestosContAnulItensArray = std::move(items->Items);
-            d.FconEmpRestosContratoAnulacaoDetalheArray.push_back(std::move(row));
-        }
-    }
+    d.FconEmpRestosContratoAnulacaoDetalheArray =
+        TContractAnnulLines::Read<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(
+            AConnection, Req, d.Fid,
+            &TConEmpRestosContratoAnulacaoDetalhe::FconEmpRestosContAnulItensArray);
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
@@ -123,25 +116,9 @@ void SaveChildren(TConEmpenhoRestosAnulacaoDetalhe& AModel, const std::string& A
             OriginalCommitment(AConnection, m.Femp_n_empenho, m.Femp_ano, m.Fent_codigo);
         original > 0)
         TConRequisicaoDAO(AConnection).AnulacaoByEmpenho(original, true);
-    TConEmpRestosContratoAnulDAO lines(AConnection);
-    TconEmpRestosContAnulItensDAO items(AConnection);
-    for (const auto& line : m.FconEmpRestosContratoAnulacaoDetalheArray) {
-        if (!line)
-            continue;
-        line->Fid_empenho_anul = m.Fid;
-        line->Femp_n_empenho = m.Femp_n_empenho;
-        line->Fexe_ano = m.Fexe_ano;
-        line->Femp_ano = m.Femp_ano;
-        line->Fent_codigo = m.Fent_codigo;
-        line->Flanu_codigo = m.Fanu_codigo;
-        lines.AppendEditRecord(*line, TResourceHandler::ActionFor(line->Fid));
-        for (const auto& item : line->FconEmpRestosContAnulItensArray) {
-            if (!item)
-                continue;
-            item->Fid_contrato_empenho = line->Fid;
-            items.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
-        }
-    }
+    TContractAnnulLines::Write<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(
+        AConnection, m.FconEmpRestosContratoAnulacaoDetalheArray,
+        &TConEmpRestosContratoAnulacaoDetalhe::FconEmpRestosContAnulItensArray, m);
 }
 
 // Every rule the annulment breaks, into AErrors (status false when there is one); a failure
@@ -288,7 +265,8 @@ const TDocumentFlow::TDelete kDelete{
             TConEmpenhoRestosAnulacaoDAO dao(c);
             const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
             TConEmpenhoRestosAnulacaoFonDAO(c).DeleteRecordByEmpenhoAnul(id);
-            TConEmpRestosContratoAnulDAO(c).DeleteRecordByEmpenho(id);
+            TContractAnnulLines::Delete<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(c,
+                                                                                               id);
             if (!dao.DeleteRecordById(id))
                 return false;
             const auto left = FirstRow(
