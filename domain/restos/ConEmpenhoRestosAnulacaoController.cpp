@@ -4,8 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/NotePrint.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
@@ -188,11 +192,7 @@ void validaAnulacaoEmpenhoRestos(TConEmpenhoRestosAnulacaoDetalhe& AModel, TRetu
 const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
     .Tag = kTag,
     .SaveFailure = kSaveFailure,
-    .File =
-        [](TConEmpenhoRestosAnulacaoDetalhe& m, const TKvDadosCompetencia& dados) {
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
-        },
+    .File = TLiquidationFrame::FileUnderRequest<TConEmpenhoRestosAnulacaoDetalhe>,
     .Action =
         [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
             return TResourceHandler::ActionFor(m.Fid);
@@ -282,6 +282,25 @@ const TDocumentFlow::TDelete kDelete{
         },
 };
 
+// The note of report tag 21.
+const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
+    .Master = "CDS_Nota_Empenho",
+    .Notes =
+        [](TReportPrint::TContext& AContext) {
+            return TConEmpenhoRestosAnulacaoDAO(AContext.Connection)
+                .getNotaEmpenhoRestosAnulacaoReport(AContext.Params);
+        },
+    .Details = {{"cds_fonte_rec",
+                 [](IConnection& AConnection, TReportParams& AParams, TClientDataSet& ARow) {
+                     return TConEmpenhoRestosAnulacaoFonDAO(AConnection)
+                         .getFonteNotaEmpenhoAnulReport(AParams, ARow);
+                 }}},
+    .Sign = TConEmpenhoPrint::AddAssinaturasNota,
+    .AfterScroll = TNotePrint::OrganAndUnitOfOrgUnid,
+    .Template = [](TReportPrint::TContext&) -> std::string {
+        return "nota_empenho_restos_anulacao.fr3";
+    }};
+
 }  // namespace ConEmpenhoRestosAnulacaoControllerDetail
 
 void TConEmpenhoRestosAnulacaoController::Registry() {
@@ -307,4 +326,9 @@ void TConEmpenhoRestosAnulacaoController::Registry() {
     routes.Add(
         TRouteMethod::Delete, "/:id", "doDeleteRecord", "Falha ao excluir a anulação de empenho.",
         [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Delete(kDelete, Req, Res); });
+}
+
+void TConEmpenhoRestosAnulacaoController::RegisterReportOperations() {
+    TNotePrint::Register("TConEmpenhoRestosAnulacaoController.doPrint",
+                         ConEmpenhoRestosAnulacaoControllerDetail::kNote);
 }

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "domain/accounting/ContractCalls.hpp"
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/GoodsKinds.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/NotePrint.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
 #include "domain/registers/Con_tipo_despesaDAO.hpp"
@@ -186,6 +189,35 @@ const TDocumentFlow::TDelete kDelete{
         },
 };
 
+// The note of report tag 19.
+const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
+    .Master = "frxDBD_Nota",
+    .Notes =
+        [](TReportPrint::TContext& AContext) {
+            return TConEmpenhoRestosDAO(AContext.Connection)
+                .getNotaEmpenhoRestosReport(AContext.Params);
+        },
+    .Details = {{"cds_fonte_rec",
+                 [](IConnection& AConnection, TReportParams& AParams, TClientDataSet& ARow) {
+                     return TConEmpenhoRestosFonteDAO(AConnection)
+                         .getFonteNotaRestosEmpenhoReport(AParams, ARow);
+                 }}},
+    .Sign = TConEmpenhoPrint::AddAssinaturasNota,
+    // Each note is signed by the signatories of its organ and unit, when it names both.
+    .AfterScroll =
+        [](TReportParams& AParams, const IDataSetCursor& ANote) {
+            const auto orgao = TNotePrint::Column(ANote, "DES_ORG_EQUIVALENCIA");
+            const auto unidade = TNotePrint::Column(ANote, "DES_UNID_EQUIVALENCIA");
+            if (orgao && unidade) {
+                AParams.org_orgao = *orgao;
+                AParams.org_uni = *unidade;
+            }
+        },
+    .Template = [](TReportPrint::TContext&) -> std::string {
+        return TLibFunctions::getVersaoEstado() == "MT" ? "Nota_Empenho_Restos_MT.fr3"
+                                                        : "nota_empenho_restos.fr3";
+    }};
+
 }  // namespace ConEmpenhoRestosControllerDetail
 
 void TConEmpenhoRestosController::Registry() {
@@ -213,4 +245,9 @@ void TConEmpenhoRestosController::Registry() {
     routes.Add(
         TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o empenho.",
         [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Delete(kDelete, Req, Res); });
+}
+
+void TConEmpenhoRestosController::RegisterReportOperations() {
+    TNotePrint::Register("TConEmpenhoRestosController.doPrint",
+                         ConEmpenhoRestosControllerDetail::kNote);
 }
