@@ -72,8 +72,6 @@ struct TConEmpenhoContratoDetalhe : TConEmpenhoContrato {
     // that do not convert.
     static std::shared_ptr<TConEmpenhoContratoDetalhe> FromJson(const TJson& AJson);
 
-    int addEmpContratoItens();
-    TPaginacao& GetPaginacao() { return Fpaginacao; }
     TJson Marshal() const override;
 };
 

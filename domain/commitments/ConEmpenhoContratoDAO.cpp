@@ -63,18 +63,6 @@ bool TConEmpenhoContratoDAO::DeleteRecordByEmpenho(int Aid) {
     return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_CONTRATO", "ID_EMPENHO", Aid);
 }
 
-std::shared_ptr<TConEmpenhoContratoDetalhe> TConEmpenhoContratoDAO::getConEmpenhoContratoDetalhe(
-    TRequestRef Req) {
-    using namespace ConEmpenhoContratoDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("CEC_ENT", dados.entidade);
-    auto list = TEmpRecords::List<TConEmpenhoContratoDetalhe>(
-        Req, FConnection, kLinks, kConEmpenhoContratosMember, std::move(scope), " ORDER BY TMP.ID");
-    return list ? list->Items.front() : nullptr;
-}
-
 std::shared_ptr<TConEmpenhoContratoItenssList> TConEmpenhoContratoItensDAO::getConEmpenhoContratoItens(
     TRequestRef Req) {
     return TEmpRecords::List<TConEmpenhoContratoItens>(

@@ -22,8 +22,6 @@ public:
     bool DeleteRecordById(int Aid);
     // Deletes the links of the commitment with that ID and their items; true when a link went.
     bool DeleteRecordByEmpenho(int Aid);
-    // The first link the request's query selects, without its items; nullptr when none.
-    std::shared_ptr<TConEmpenhoContratoDetalhe> getConEmpenhoContratoDetalhe(TRequestRef Req);
 
 private:
     IConnection& FConnection;
