@@ -102,20 +102,16 @@ void SaveChildren(TConEmpenhoRestosAnulacaoDetalhe& AModel, const std::string& A
     TConEmpenhoRestosAnulacaoDetalhe& m = AModel;
     TConEmpenhoRestosAnulacaoFonDAO fontes(AConnection);
     const bool naoProcessado = ATipoResto == "não processado";
-    for (const auto& fonte : m.FconEmpenhoRestosAnulacaoFonArray) {
-        if (!fonte)
-            continue;
-        fonte->Fid_empenhoanul = m.Fid;
-        fonte->Femp_n_empenho = m.Femp_n_empenho;
-        fonte->Fexe_ano = m.Fexe_ano;
-        fonte->Femp_ano = m.Femp_ano;
-        fonte->Fent_codigo = m.Fent_codigo;
-        fonte->Fanu_codigo = m.Fanu_codigo;
-        // What the row takes comes out of the balance the commitment offers now.
-        fonte->Fvalor_anulnproc = naoProcessado ? fonte->Fvalor_anulacao : 0;
-        fonte->Fvalor_anulproc = naoProcessado ? 0 : fonte->Fvalor_anulacao;
-        fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
-    }
+    TLiquidationFrame::SaveEach(
+        m.FconEmpenhoRestosAnulacaoFonArray, m,
+        [&](TConEmpenhoRestosAnulacaoFon& fonte, TTipoAcaoGravar action) {
+            fonte.Fid_empenhoanul = m.Fid;
+            fonte.Fanu_codigo = m.Fanu_codigo;
+            // What the row takes comes out of the balance the commitment offers now.
+            fonte.Fvalor_anulnproc = naoProcessado ? fonte.Fvalor_anulacao : 0;
+            fonte.Fvalor_anulproc = naoProcessado ? 0 : fonte.Fvalor_anulacao;
+            fontes.AppendEditRecord(fonte, action);
+        });
     if (const int original =
             OriginalCommitment(AConnection, m.Femp_n_empenho, m.Femp_ano, m.Fent_codigo);
         original > 0)

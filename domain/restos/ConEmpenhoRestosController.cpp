@@ -10,6 +10,7 @@
 #include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/GoodsKinds.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/NotePrint.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
@@ -100,16 +101,12 @@ void Write(TConEmpenhoRestosDetalhe& m, TDocumentFlow::TRun& run) {
     c.ExecuteSql("UPDATE CON_PREVPAG_RESTOS SET PREV_EMP = ?, PREV_EMPANO = ? WHERE ID_EMPENHO = ?",
                  numero);
     TConEmpenhoRestosFonteDAO fontes(c);
-    for (const auto& fonte : m.FempenhoRestosFonte) {
-        if (!fonte)
-            continue;
-        fonte->Fid_empenho = m.Fid;
-        fonte->Femp_n_empenho = m.Femp_n_empenho;
-        fonte->Fexe_ano = m.Fexe_ano;
-        fonte->Femp_ano = m.Femp_ano;
-        fonte->Fent_codigo = m.Fent_codigo;
-        fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
-    }
+    // Each source with the commitment's keys and id.
+    TLiquidationFrame::SaveEach(m.FempenhoRestosFonte, m,
+                                [&](TConEmpenhoRestosFonte& fonte, TTipoAcaoGravar action) {
+                                    fonte.Fid_empenho = m.Fid;
+                                    fontes.AppendEditRecord(fonte, action);
+                                });
     TConPrevPagRestosDAO previsoes(c);
     for (const auto& previsao : m.FempenhoPrevPag) {
         if (!previsao)
