@@ -14,7 +14,7 @@
 #include "server/http/HorseRequest.hpp"
 
 // The contract lines an annulment of a commitment gives back, and their items, of the exercise
-// (ConEmpenhoAnulacao.hpp) and of restos (domain/restos/ConEmpRestosContratoAnul.hpp): the
+// (ConEmpenhoAnulacao.hpp) and of restos (domain/restos/ConEmpenhoRestosAnulacao.hpp): the
 // members the rows of both years have, one data access over a table's declaration, and the
 // write, the read and the delete of an annulment's lines with their items. Each year keeps its
 // own column tables (the order of its answers) and declares its tables (each row's StoredIn()).

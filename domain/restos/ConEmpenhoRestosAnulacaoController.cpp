@@ -13,7 +13,6 @@
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
-#include "domain/restos/ConEmpRestosContratoAnul.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
