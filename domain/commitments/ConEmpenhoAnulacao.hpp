@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentShared.hpp"
-#include "domain/commitments/ContractAnnulLines.hpp"
+#include "domain/commitments/ContractLines.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 
@@ -58,7 +58,7 @@ struct TConEmpContratoAnulItens : TContratoAnulItensComum<TConEmpContratoAnulIte
         return EmpTableOf<TConEmpContratoAnulItens>("TConEmpContratoAnulItens");
     }
     static const std::vector<TEmpColumn>& Columns();
-    static const TContractAnnulLines::TTable& StoredIn();
+    static const TContractLines::TTable& StoredIn();
 };
 
 // A contract line that an annulment reduces (CON_EMPENHO_CONTRATO_ANULACAO). cdcontrato_licit
@@ -71,7 +71,7 @@ struct TConEmpenhoContratoAnulacao : TContratoAnulComum<TConEmpenhoContratoAnula
         return EmpTableOf<TConEmpenhoContratoAnulacao>("TConEmpenhoContratoAnulacao");
     }
     static const std::vector<TEmpColumn>& Columns();
-    static const TContractAnnulLines::TTable& StoredIn();
+    static const TContractLines::TTable& StoredIn();
 };
 
 using TConEmpenhoContratoAnulacaoArrayList = TModelListOf<TConEmpenhoContratoAnulacao>;

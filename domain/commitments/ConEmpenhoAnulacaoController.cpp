@@ -104,7 +104,7 @@ std::shared_ptr<TConEmpenhoAnulacaoDetalhe> Detalhe(THorseRequest& Req, IConnect
     if (auto fontes = TConEmpenhoAnulacaoFonteDAO(AConnection).getConEmpenhoAnulacaoFonte(Req))
         detail->FconEmpenhoAnulacaoFonteArray = std::move(fontes->Items);
     detail->FconEmpenhoContratoAnulacaoDetalheArray =
-        TContractAnnulLines::Read<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(
+        TContractLines::Read<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(
             AConnection, Req, detail->Fid,
             &TConEmpenhoContratoAnulacaoDetalhe::FconEmpContratoAnulItensArray);
     return detail;
@@ -225,7 +225,7 @@ void salvarFontesAnulacao(TConEmpenhoAnulacaoDetalhe& AAnulacao, IConnection& AC
 }
 
 void salvarContratosAnulacao(TConEmpenhoAnulacaoDetalhe& AAnulacao, IConnection& AConnection) {
-    TContractAnnulLines::Write<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(
+    TContractLines::Write<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(
         AConnection, AAnulacao.FconEmpenhoContratoAnulacaoDetalheArray,
         &TConEmpenhoContratoAnulacaoDetalhe::FconEmpContratoAnulItensArray, AAnulacao);
 }
@@ -331,8 +331,8 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
         Req.Query = {{"idEmpenhoAnul", std::to_string(id)}};
         auto contractLines = TConEmpenhoContratoAnulacaoDAO(*connection).List(Req);
         TConRequisicaoDAO(*connection).AnulacaoByEmpenho(stored->Items.front()->Fid_empenho, false);
-        TContractAnnulLines::Delete<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(
-            *connection, id);
+        TContractLines::Delete<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(*connection,
+                                                                                      id);
         deleted = dao.DeleteRecordById(id);
         enviarExclusaoAnulacaoContrato(contractLines.get(), *connection, Req);
     });

@@ -460,8 +460,8 @@ TEmpRecords::TQuery TConEmpenhoAnulacaoFonteDAO::getFonteNotaEmpenhoAnulReport(
 
 // ---------------------------------------------------------------------------------------------
 
-const TContractAnnulLines::TTable& TConEmpenhoContratoAnulacao::StoredIn() {
-    static const TContractAnnulLines::TTable table{
+const TContractLines::TTable& TConEmpenhoContratoAnulacao::StoredIn() {
+    static const TContractLines::TTable table{
         .Name = "CON_EMPENHO_CONTRATO_ANULACAO",
         .List =
             "SELECT ANU_ID, CDLICITACAO, CDMEMORANDO, CONT_ANO, CONT_NUMERO, DATA, DOTACAO,"
@@ -473,12 +473,13 @@ const TContractAnnulLines::TTable& TConEmpenhoContratoAnulacao::StoredIn() {
         .Matching =
             "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, ID_CONTRATO, CONT_NUMERO, CONT_ANO,"
             " CDMEMORANDO, LINHA",
+        .Owner = "ID_EMPENHO_ANUL",
         .EntityMark = "CCA_ENT"};
     return table;
 }
 
-const TContractAnnulLines::TTable& TConEmpContratoAnulItens::StoredIn() {
-    static const TContractAnnulLines::TTable table{
+const TContractLines::TTable& TConEmpContratoAnulItens::StoredIn() {
+    static const TContractLines::TTable table{
         .Name = "CON_EMP_CONTRATO_ANUL_ITENS",
         .List =
             "SELECT I.CDITEM, I.CDPRODUTO, I.CDUNIDADE, I.DESCRICAO, I.DESC_UNIDADE, I.ID,"
@@ -489,6 +490,7 @@ const TContractAnnulLines::TTable& TConEmpContratoAnulItens::StoredIn() {
         .Member = "conempcontratoanulitensArray",
         .Order = " ORDER BY TMP.ID",
         .Matching = "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE",
+        .Owner = "ID_CONTRATO_EMPENHO",
         .EntityMark = "CAI_ENT"};
     return table;
 }

@@ -87,4 +87,4 @@ private:
 };
 
 // The contract lines of the annulments and their items (their tables: ConEmpenhoAnulacao.hpp).
-using TConEmpenhoContratoAnulacaoDAO = TContractAnnulLines::TDAO<TConEmpenhoContratoAnulacao>;
+using TConEmpenhoContratoAnulacaoDAO = TContractLines::TDAO<TConEmpenhoContratoAnulacao>;

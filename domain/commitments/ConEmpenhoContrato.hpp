@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/ContractLines.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 
@@ -26,6 +27,7 @@ struct TConEmpenhoContratoItens : TModel<TConEmpenhoContratoItens> {
         return EmpTableOf<TConEmpenhoContratoItens>("TConEmpenhoContratoItens");
     }
     static const std::vector<TEmpColumn>& Columns();
+    static const TContractLines::TTable& StoredIn();
 };
 
 using TConEmpenhoContratoItenssList = TModelListOf<TConEmpenhoContratoItens>;
@@ -58,6 +60,7 @@ struct TConEmpenhoContrato : TModel<TConEmpenhoContrato> {
         return EmpTableOf<TConEmpenhoContrato>("TConEmpenhoContrato");
     }
     static const std::vector<TEmpColumn>& Columns();
+    static const TContractLines::TTable& StoredIn();
 };
 
 using TConEmpenhoContratosList = TModelListOf<TConEmpenhoContrato>;

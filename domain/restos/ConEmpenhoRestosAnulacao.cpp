@@ -67,8 +67,8 @@ TJson TConEmpRestosContratoAnulacaoDetalhe::Marshal() const {
     return json;
 }
 
-const TContractAnnulLines::TTable& TConEmpRestosContratoAnul::StoredIn() {
-    static const TContractAnnulLines::TTable table{
+const TContractLines::TTable& TConEmpRestosContratoAnul::StoredIn() {
+    static const TContractLines::TTable table{
         .Name = "CON_EMP_RESTOS_CONTRATO_ANUL",
         .List =
             "SELECT ID, ENT_CODIGO, LANU_CODIGO, EXE_ANO, EMP_N_EMPENHO, ID_CONTRATO,"
@@ -80,12 +80,13 @@ const TContractAnnulLines::TTable& TConEmpRestosContratoAnul::StoredIn() {
         // Each annulment keeps its own row of a line.
         .Matching =
             "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, EMP_ANO, ID_EMPENHO_ANUL, ID_CONTRATO,"
-            " CONT_NUMERO, CONT_ANO, CDMEMORANDO, LINHA"};
+            " CONT_NUMERO, CONT_ANO, CDMEMORANDO, LINHA",
+        .Owner = "ID_EMPENHO_ANUL"};
     return table;
 }
 
-const TContractAnnulLines::TTable& TConEmpRestosContAnulItens::StoredIn() {
-    static const TContractAnnulLines::TTable table{
+const TContractLines::TTable& TConEmpRestosContAnulItens::StoredIn() {
+    static const TContractLines::TTable table{
         .Name = "CON_EMP_RESTOS_CONT_ANUL_ITENS",
         .List =
             "SELECT ID, ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, DESCRICAO, CDUNIDADE,"
@@ -93,7 +94,8 @@ const TContractAnnulLines::TTable& TConEmpRestosContAnulItens::StoredIn() {
             " FROM CON_EMP_RESTOS_CONT_ANUL_ITENS",
         .Member = "conEmpRestosContAnulItenss",
         .Order = " ORDER BY ID",
-        .Matching = "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE"};
+        .Matching = "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE",
+        .Owner = "ID_CONTRATO_EMPENHO"};
     return table;
 }
 

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentShared.hpp"
-#include "domain/commitments/ContractAnnulLines.hpp"
+#include "domain/commitments/ContractLines.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Paginate.hpp"
 
 // The contract lines a restos commitment annulment gives back, with their items, and their
-// tables (their data access, write and read are the commitments' TContractAnnulLines).
+// tables (their data access, write and read are the commitments' TContractLines).
 
 // An item of a contract line (CON_EMP_RESTOS_CONT_ANUL_ITENS). vl_anulacao travels in JSON only.
 struct TConEmpRestosContAnulItens : TContratoAnulItensComum<TConEmpRestosContAnulItens> {
@@ -20,7 +20,7 @@ struct TConEmpRestosContAnulItens : TContratoAnulItensComum<TConEmpRestosContAnu
     }
     // The columns and how the write stores them.
     static const std::vector<TEmpColumn>& Columns();
-    static const TContractAnnulLines::TTable& StoredIn();
+    static const TContractLines::TTable& StoredIn();
 };
 
 // A contract line (CON_EMP_RESTOS_CONTRATO_ANUL): one row per annulment and line, of the
@@ -33,7 +33,7 @@ struct TConEmpRestosContratoAnul : TContratoAnulComum<TConEmpRestosContratoAnul>
     }
     // The columns and how the write stores them.
     static const std::vector<TEmpColumn>& Columns();
-    static const TContractAnnulLines::TTable& StoredIn();
+    static const TContractLines::TTable& StoredIn();
 };
 
 // A contract line with its items, as the client sends and receives it.

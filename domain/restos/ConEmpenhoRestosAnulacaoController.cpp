@@ -78,7 +78,7 @@ void FillDetail(TConEmpenhoRestosAnulacaoDetalhe& d, IConnection& AConnection, T
             TConEmpenhoRestosAnulacaoFonDAO(AConnection).getConEmpenhoRestosAnulacaoFon(Req))
         d.FconEmpenhoRestosAnulacaoFonArray = std::move(fontes->Items);
     d.FconEmpRestosContratoAnulacaoDetalheArray =
-        TContractAnnulLines::Read<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(
+        TContractLines::Read<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(
             AConnection, Req, d.Fid,
             &TConEmpRestosContratoAnulacaoDetalhe::FconEmpRestosContAnulItensArray);
 }
@@ -115,7 +115,7 @@ void SaveChildren(TConEmpenhoRestosAnulacaoDetalhe& AModel, const std::string& A
             OriginalCommitment(AConnection, m.Femp_n_empenho, m.Femp_ano, m.Fent_codigo);
         original > 0)
         TConRequisicaoDAO(AConnection).AnulacaoByEmpenho(original, true);
-    TContractAnnulLines::Write<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(
+    TContractLines::Write<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(
         AConnection, m.FconEmpRestosContratoAnulacaoDetalheArray,
         &TConEmpRestosContratoAnulacaoDetalhe::FconEmpRestosContAnulItensArray, m);
 }
@@ -260,8 +260,7 @@ const TDocumentFlow::TDelete kDelete{
             TConEmpenhoRestosAnulacaoDAO dao(c);
             const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
             TConEmpenhoRestosAnulacaoFonDAO(c).DeleteRecordByEmpenhoAnul(id);
-            TContractAnnulLines::Delete<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(c,
-                                                                                               id);
+            TContractLines::Delete<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(c, id);
             if (!dao.DeleteRecordById(id))
                 return false;
             const auto left = FirstRow(

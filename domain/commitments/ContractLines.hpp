@@ -10,14 +10,16 @@
 #include "framework/ModelBase.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/RequestRef.hpp"
+#include "server/core/AccessTypes.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
-// The contract lines an annulment of a commitment gives back, and their items, of the exercise
-// (ConEmpenhoAnulacao.hpp) and of restos (domain/restos/ConEmpenhoRestosAnulacao.hpp): the
-// members the rows of both years have, one data access over a table's declaration, and the
-// write, the read and the delete of an annulment's lines with their items. Each year keeps its
-// own column tables (the order of its answers) and declares its tables (each row's StoredIn()).
+// The contract lines of a commitment (ConEmpenhoContrato.hpp) and those an annulment of a
+// commitment gives back, of the exercise (ConEmpenhoAnulacao.hpp) and of restos
+// (domain/restos/ConEmpenhoRestosAnulacao.hpp), with their items: one data access over each
+// table's declaration (each row's StoredIn()), the write, the read and the delete of a
+// document's lines with their items, and the members the annulment rows of both years have.
+// Each model keeps its own column table (the order of its answers).
 
 // The members of an item of a contract line.
 template <typename T>
@@ -61,15 +63,16 @@ struct TContratoAnulComum : TModel<T> {
     double Fvalor_total = 0;
 };
 
-namespace TContractAnnulLines {
+namespace TContractLines {
 
-// The table of a year's lines or items.
+// The table of a kind of lines or items.
 struct TTable {
     const char* Name;
     const char* List;      // the inner query of the list, filtered by the request's query keys
     const char* Member;    // the JSON member of the list
     const char* Order;     // the order of the list
     const char* Matching;  // the natural key every write matches
+    const char* Owner;     // the column that names the row's document (a line's) or line
     // The name the list binds the request's entity under (none: the query's keys alone).
     const char* EntityMark = nullptr;
 };
@@ -95,9 +98,9 @@ public:
     }
 
     // Writes ARow (a row of TRow or of a model derived from it), matched by the table's natural
-    // key; none of its columns is written on an insert only. Sets its id.
+    // key whatever the action; none of its columns is written on an insert only. Sets its id.
     template <typename TModelRow>
-    TModelRow& AppendEditRecord(TModelRow& ARow) const {
+    TModelRow& AppendEditRecord(TModelRow& ARow, TTipoAcaoGravar = TTipoAcaoGravar::tpPost) const {
         const TEmpRecords::TWrite write = TEmpRecords::Prepare(ARow, TRow::Columns(), true, 0);
         const auto stored = TEmpRecords::Run(FConnection, TRow::StoredIn().Name, write,
                                              TRow::StoredIn().Matching, "ID");
@@ -109,7 +112,7 @@ public:
         return ARow;
     }
 
-private:
+protected:
     IConnection& FConnection;
 };
 
@@ -158,20 +161,20 @@ std::vector<std::shared_ptr<TLine>> Read(IConnection& AConnection, THorseRequest
     return read;
 }
 
-// Deletes the lines of annulment AId and their items; true when a line went. A failure is
-// raised again as a plain error with the same message.
+// Deletes the lines of document AId (the lines' Owner) and their items; true when a line went.
+// A failure is raised again as a plain error with the same message.
 template <typename TLineRow, typename TItemRow>
 bool Delete(IConnection& AConnection, int AId) {
-    const std::string lines = TLineRow::StoredIn().Name;
+    const TTable& lines = TLineRow::StoredIn();
     try {
-        AConnection.ExecuteSql(std::string("DELETE FROM ") + TItemRow::StoredIn().Name +
-                                   " WHERE ID_CONTRATO_EMPENHO IN (SELECT ID FROM " + lines +
-                                   " WHERE ID_EMPENHO_ANUL = ?)",
+        AConnection.ExecuteSql(std::string("DELETE FROM ") + TItemRow::StoredIn().Name + " WHERE " +
+                                   TItemRow::StoredIn().Owner + " IN (SELECT ID FROM " +
+                                   lines.Name + " WHERE " + lines.Owner + " = ?)",
                                {TFieldValue(AId)});
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
-    return TEmpRecords::DeleteWhere(AConnection, lines, "ID_EMPENHO_ANUL", AId);
+    return TEmpRecords::DeleteWhere(AConnection, lines.Name, lines.Owner, AId);
 }
 
-}  // namespace TContractAnnulLines
+}  // namespace TContractLines
