@@ -18,12 +18,12 @@
 // commitment gives back, of the exercise (ConEmpenhoAnulacao.hpp) and of restos
 // (domain/restos/ConEmpenhoRestosAnulacao.hpp), with their items: one data access over each
 // table's declaration (each row's StoredIn()), the write, the read and the delete of a
-// document's lines with their items, and the members the annulment rows of both years have.
+// document's lines with their items, and the members their rows have alike.
 // Each model keeps its own column table (the order of its answers).
 
-// The members of an item of a contract line.
+// The members of an item of a contract line, of a commitment and of an annulment.
 template <typename T>
-struct TContratoAnulItensComum : TModel<T> {
+struct TContratoItemComum : TModel<T> {
     int Fcditem = kNullInt;
     int Fcdproduto = kNullInt;
     int Fcdunidade = kNullInt;
@@ -32,17 +32,14 @@ struct TContratoAnulItensComum : TModel<T> {
     int Fid = kNullInt;
     int Fid_contrato_empenho = kNullInt;
     double Fquantidade = 0;
-    double Fvl_anulacao = 0;
     double Fvl_desconto = 0;
     double Fvl_total = 0;
     double Fvl_unitario = 0;
 };
 
-// The members of a contract line. valor_anulado above 0 marks an annulment the procurement
-// system asked for.
+// The members of a contract line, of a commitment and of an annulment.
 template <typename T>
-struct TContratoAnulComum : TModel<T> {
-    int Fanu_id = kNullInt;
+struct TContratoLinhaComum : TModel<T> {
     int Fcdlicitacao = kNullInt;
     int Fcdmemorando = kNullInt;
     int Fcont_ano = kNullInt;
@@ -54,13 +51,26 @@ struct TContratoAnulComum : TModel<T> {
     int Fexe_ano = kNullInt;
     int Fid = kNullInt;
     int Fid_contrato = kNullInt;
-    int Fid_empenho_anul = kNullInt;
-    int Flanu_codigo = kNullInt;
     int Flinha = kNullInt;
     double Fvalor = 0;
-    double Fvalor_anulado = 0;
     double Fvalor_desconto = 0;
     double Fvalor_total = 0;
+};
+
+// An item of an annulment's line: what of it the annulment takes back.
+template <typename T>
+struct TContratoAnulItensComum : TContratoItemComum<T> {
+    double Fvl_anulacao = 0;
+};
+
+// A line of an annulment (of both years). valor_anulado above 0 marks an annulment the
+// procurement system asked for.
+template <typename T>
+struct TContratoAnulComum : TContratoLinhaComum<T> {
+    int Fanu_id = kNullInt;
+    int Fid_empenho_anul = kNullInt;
+    int Flanu_codigo = kNullInt;
+    double Fvalor_anulado = 0;
 };
 
 namespace TContractLines {
