@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
 #include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -147,17 +148,8 @@ void validaAnulacaoEmpenhoRestos(TConEmpenhoRestosAnulacaoDetalhe& AModel, TRetu
         TDateTime date;
         if (!data.empty()) {
             date = StrToDateOnly(data);
-            const TDateTime::TParts parts = date.Decode();
-            if (parts.Year != dados.exercicio)
-                add("anuData",
-                    "Você está tentando lançar uma anulação de empenho com a data fora do "
-                    "exercício selecionado. Não é permitido o lançamento de um Empenho fora do "
-                    "exercício selecionado no momento");
-            if (parts.Month != dados.competencia)
-                add("anuData",
-                    "Você está tentando lançar uma anulação de empenho com a data fora da "
-                    "competência selecionada. Não é permitido o lançamento de uma anulação fora "
-                    "da competência.");
+            TConEmpenhoAnulacaoValidacao::Period(
+                date.Decode(), dados, [&](const char* AMessage) { add("anuData", AMessage); });
         }
         if (m.FconEmpenhoRestosAnulacaoFonArray.empty())
             add("conEmpenhoRestosAnulacaoFonArray.fonte",
@@ -222,9 +214,7 @@ const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
                 TConEmpenhoRestosAnulacaoDAO(run.Connection)
                     .saldoDisponivelCancelar(run.Req, m.Femp_n_empenho, m.Femp_ano, run.Kind,
                                              run.Action == TTipoAcaoGravar::tpPut ? m.Fid : 0);
-            const TValueMap query = run.Req.Query;
             validaAnulacaoEmpenhoRestos(m, errors, run.Req, saldo, run.Connection);
-            run.Req.Query = query;
         },
     .Write =
         [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
