@@ -78,12 +78,12 @@
 #include "domain/payments/ConAdiantamentoController.hpp"
 #include "domain/payments/ConBeneficiosController.hpp"
 #include "domain/payments/ConDevolucaoAdiantamentoController.hpp"
-#include "domain/payments/ConPrestContasPublicidadeController.hpp"
-#include "domain/payments/ConPagamentoController.hpp"
-#include "domain/payments/PaymentLaterCalls.hpp"
-#include "domain/payments/ConPagamentoPrint.hpp"
 #include "domain/payments/ConPagamentoAnulController.hpp"
 #include "domain/payments/ConPagamentoAnulPrint.hpp"
+#include "domain/payments/ConPagamentoController.hpp"
+#include "domain/payments/ConPagamentoPrint.hpp"
+#include "domain/payments/ConPrestContasPublicidadeController.hpp"
+#include "domain/payments/PaymentLaterCalls.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaController.hpp"
 #include "domain/pension/ConRppsDespesasAdmController.hpp"
 #include "domain/pension/ConRppsInvestAjustesDAO.hpp"
@@ -114,9 +114,7 @@
 #include "domain/reinf/ReinfR4020Controller.hpp"
 #include "domain/reinf/ReportEventosReinfController.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoController.hpp"
-#include "domain/restos/ConEmpenhoRestosAnulacaoPrint.hpp"
 #include "domain/restos/ConEmpenhoRestosController.hpp"
-#include "domain/restos/ConEmpenhoRestosPrint.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
 #include "domain/restos/RestosLiquidationLaterCalls.hpp"
@@ -161,22 +159,22 @@
 #include "domain/treasury/conTicagemController.hpp"
 #include "domain/treasury/selChequesCredorController.hpp"
 #include "domain/treasury/spRelChequesOpController.hpp"
+#include "esfinge/EsfingeCancelarPorCodigoRegistroInformacaoControllerClass.hpp"
+#include "esfinge/EsfingeCorrecaoEmpenhoDTOController.hpp"
+#include "esfinge/EsfingeEmpenhoCorrecaoController.hpp"
 #include "esfinge/EsfingeExecucaoEmpenhoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoEstornoEmpenhoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoEstornoLiquidacaoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoEstornoPagamentoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoLiquidacaoDTOController.hpp"
 #include "esfinge/EsfingeExecucaoPagamentoEmpenhoDTOController.hpp"
-#include "esfinge/EsfingeCorrecaoEmpenhoDTOController.hpp"
-#include "esfinge/EsfingeEmpenhoCorrecaoController.hpp"
-#include "esfinge/EsfingeListEventosController.hpp"
 #include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
 #include "esfinge/EsfingeLOAAlteracaoController.hpp"
+#include "esfinge/EsfingeListEventosController.hpp"
 #include "esfinge/EsfingeRegistrosContabeisMunicipaisController.hpp"
 #include "esfinge/EsfingeRemessaCancelItensController.hpp"
 #include "esfinge/EsfingeRemessaCancelamentoController.hpp"
 #include "esfinge/EsfingeRemessaLogController.hpp"
-#include "esfinge/EsfingeCancelarPorCodigoRegistroInformacaoControllerClass.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LocalStorage.hpp"
@@ -194,19 +192,22 @@
 #include "reports/RelatoriosPublicacaoController.hpp"
 #include "reports/ReportsRegistrations.hpp"
 #include "reports/SpRelatoriosFiltrosController.hpp"
-#include "reports/engine/LibFastAssigned.hpp"
-#include "reports/legal/BudgetLawReports.hpp"
-#include "reports/legal/LrfAnnexPrints.hpp"
-#include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
-#include "reports/legal/ConInformacoesSiopsController.hpp"
 #include "reports/budget/BudgetReports.hpp"
-#include "reports/execution/ExecutionReports.hpp"
-#include "reports/legal/ConBgMutacoesPatrimonioController.hpp"
-#include "reports/legal/ConBgCobrancaDividaAtivaController.hpp"
-#include "reports/legal/ConBgAlunosFundebController.hpp"
-#include "reports/legal/ConBgSubanexoCovid19Controller.hpp"
-#include "reports/legal/ConBgAplicacaoFundebController.hpp"
 #include "reports/budget_treasury/BudgetTreasuryReports.hpp"
+#include "reports/engine/LibFastAssigned.hpp"
+#include "reports/execution/ExecutionReports.hpp"
+#include "reports/legal/BudgetLawReports.hpp"
+#include "reports/legal/ConBgAlunosFundebController.hpp"
+#include "reports/legal/ConBgAplicacaoFundebController.hpp"
+#include "reports/legal/ConBgCobrancaDividaAtivaController.hpp"
+#include "reports/legal/ConBgMutacoesPatrimonioController.hpp"
+#include "reports/legal/ConBgSubanexoCovid19Controller.hpp"
+#include "reports/legal/ConInformacoesSiopsController.hpp"
+#include "reports/legal/FederalStatementReports.hpp"
+#include "reports/legal/LrfAnexoNotaExplicativaController.hpp"
+#include "reports/legal/LrfAnnexPrints.hpp"
+#include "reports/legal/NormativeAnnexReports.hpp"
+#include "reports/legal/PcaspReports.hpp"
 #include "server/LibCallHorse.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -215,9 +216,6 @@
 #include "server/http/Horse.hpp"
 #include "signatures/ConAssinaturasController.hpp"
 #include "signatures/ViDoziController.hpp"
-#include "reports/legal/PcaspReports.hpp"
-#include "reports/legal/NormativeAnnexReports.hpp"
-#include "reports/legal/FederalStatementReports.hpp"
 
 void TRegisterRouters::setConfigSystem() {
     auto& settings = Settings();
@@ -697,7 +695,8 @@ namespace RegisterRoutersDetail {
 
 // The areas' registrations of report print operations, in subsystem order.
 const std::vector<void (*)()> kReportOperationRegistrations = {
-    TCredorController::RegisterReportOperations, TConDecretosDocumentos::RegisterReportOperations,
+    TCredorController::RegisterReportOperations,
+    TConDecretosDocumentos::RegisterReportOperations,
     TConSaldoBloqueadoPrint::RegisterReportOperations,
     TtransportaRestosSelController::RegisterReportOperations,
     TTransportaSaldoInicialController::RegisterReportOperations,
@@ -708,8 +707,8 @@ const std::vector<void (*)()> kReportOperationRegistrations = {
     TConLiquidacaoAnulacaoPrint::RegisterReportOperations,
     TConPagamentoPrint::RegisterReportOperations,
     TConPagamentoAnulPrint::RegisterReportOperations,
-    TConEmpenhoRestosPrint::RegisterReportOperations,
-    TConEmpenhoRestosAnulacaoPrint::RegisterReportOperations,
+    TConEmpenhoRestosController::RegisterReportOperations,
+    TConEmpenhoRestosAnulacaoController::RegisterReportOperations,
     TconTicagemController::RegisterReportOperations,
     TselChequesCredorController::RegisterReportOperations,
     TspRelChequesOpController::RegisterReportOperations,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentShared.hpp"
+#include "domain/commitments/ContractLines.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 
@@ -52,51 +53,17 @@ using TConEmpenhoAnulacaoFonteArrayList = TModelListOf<TConEmpenhoAnulacaoFonte>
 inline constexpr const char* kConEmpenhoAnulacaoFonteArrayMember = "conempenhoanulacaofonteArray";
 
 // An annulled item of an annulment's contract line (CON_EMP_CONTRATO_ANUL_ITENS).
-struct TConEmpContratoAnulItens : TModel<TConEmpContratoAnulItens> {
-    int Fcditem = kNullInt;
-    int Fcdproduto = kNullInt;
-    int Fcdunidade = kNullInt;
-    std::string Fdescricao;
-    std::string Fdesc_unidade;
-    int Fid = kNullInt;
-    int Fid_contrato_empenho = kNullInt;
-    double Fquantidade = 0;
-    double Fvl_anulacao = 0;
-    double Fvl_desconto = 0;
-    double Fvl_total = 0;
-    double Fvl_unitario = 0;
-
+struct TConEmpContratoAnulItens : TContratoAnulItensComum<TConEmpContratoAnulItens> {
     static const TModelTable& ModelTable() {
         return EmpTableOf<TConEmpContratoAnulItens>("TConEmpContratoAnulItens");
     }
     static const std::vector<TEmpColumn>& Columns();
+    static const TContractLines::TTable& StoredIn();
 };
-
-using TConEmpContratoAnulItensArrayList = TModelListOf<TConEmpContratoAnulItens>;
-inline constexpr const char* kConEmpContratoAnulItensArrayMember = "conempcontratoanulitensArray";
 
 // A contract line that an annulment reduces (CON_EMPENHO_CONTRATO_ANULACAO). cdcontrato_licit
 // and anu_data travel to the procurement server only.
-struct TConEmpenhoContratoAnulacao : TModel<TConEmpenhoContratoAnulacao> {
-    int Fanu_id = kNullInt;
-    int Fcdlicitacao = kNullInt;
-    int Fcdmemorando = kNullInt;
-    int Fcont_ano = kNullInt;
-    std::string Fcont_numero;
-    std::string Fdata;
-    std::string Fdotacao;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_contrato = kNullInt;
-    int Fid_empenho_anul = kNullInt;
-    int Flanu_codigo = kNullInt;
-    int Flinha = kNullInt;
-    double Fvalor = 0;
-    double Fvalor_anulado = 0;
-    double Fvalor_desconto = 0;
-    double Fvalor_total = 0;
+struct TConEmpenhoContratoAnulacao : TContratoAnulComum<TConEmpenhoContratoAnulacao> {
     int Fcdcontrato_licit = kNullInt;
     std::string Fanu_data;
 
@@ -104,11 +71,10 @@ struct TConEmpenhoContratoAnulacao : TModel<TConEmpenhoContratoAnulacao> {
         return EmpTableOf<TConEmpenhoContratoAnulacao>("TConEmpenhoContratoAnulacao");
     }
     static const std::vector<TEmpColumn>& Columns();
+    static const TContractLines::TTable& StoredIn();
 };
 
 using TConEmpenhoContratoAnulacaoArrayList = TModelListOf<TConEmpenhoContratoAnulacao>;
-inline constexpr const char* kConEmpenhoContratoAnulacaoArrayMember =
-    "conempenhocontratoanulacaoArray";
 
 // A contract line with its items ("conEmpContratoAnulItensArray").
 struct TConEmpenhoContratoAnulacaoDetalhe : TConEmpenhoContratoAnulacao {

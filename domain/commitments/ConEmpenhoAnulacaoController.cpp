@@ -72,7 +72,7 @@ void ListFonte(THorseRequest& Req, THorseResponse& Res) {
 
 void ListContrato(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
-    auto list = TConEmpenhoContratoAnulacaoDAO(*connection).getConEmpenhoContratoAnulacao(Req);
+    auto list = TConEmpenhoContratoAnulacaoDAO(*connection).List(Req);
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
@@ -103,17 +103,10 @@ std::shared_ptr<TConEmpenhoAnulacaoDetalhe> Detalhe(THorseRequest& Req, IConnect
     Req.Query = {{"idEmpenhoAnul", std::to_string(detail->Fid)}};
     if (auto fontes = TConEmpenhoAnulacaoFonteDAO(AConnection).getConEmpenhoAnulacaoFonte(Req))
         detail->FconEmpenhoAnulacaoFonteArray = std::move(fontes->Items);
-    if (auto lines =
-            TConEmpenhoContratoAnulacaoDAO(AConnection).getConEmpenhoContratoAnulacao(Req))
-        for (const auto& line : lines->Items)
-            detail->FconEmpenhoContratoAnulacaoDetalheArray.push_back(
-                TConEmpenhoContratoAnulacaoDetalhe::FromJson(line->Marshal()));
-    TConEmpContratoAnulItensDAO items(AConnection);
-    for (const auto& line : detail->FconEmpenhoContratoAnulacaoDetalheArray) {
-        Req.Query = {{"idContratoEmpenho", std::to_string(line->Fid)}};
-        if (auto found = items.getConEmpContratoAnulItens(Req))
-            line->FconEmpContratoAnulItensArray = std::move(found->Items);
-    }
+    detail->FconEmpenhoContratoAnulacaoDetalheArray =
+        TContractLines::Read<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(
+            AConnection, Req, detail->Fid,
+            &TConEmpenhoContratoAnulacaoDetalhe::FconEmpContratoAnulItensArray);
     return detail;
 }
 
@@ -232,24 +225,9 @@ void salvarFontesAnulacao(TConEmpenhoAnulacaoDetalhe& AAnulacao, IConnection& AC
 }
 
 void salvarContratosAnulacao(TConEmpenhoAnulacaoDetalhe& AAnulacao, IConnection& AConnection) {
-    TConEmpenhoContratoAnulacaoDAO lines(AConnection);
-    TConEmpContratoAnulItensDAO items(AConnection);
-    for (const auto& line : AAnulacao.FconEmpenhoContratoAnulacaoDetalheArray) {
-        if (!line)
-            continue;
-        line->Fid_empenho_anul = AAnulacao.Fid;
-        line->Femp_n_empenho = AAnulacao.Femp_n_empenho;
-        line->Fexe_ano = AAnulacao.Fexe_ano;
-        line->Fent_codigo = AAnulacao.Fent_codigo;
-        line->Flanu_codigo = AAnulacao.Fanu_codigo;
-        lines.AppendEditRecord(*line, TResourceHandler::ActionFor(line->Fid));
-        for (const auto& item : line->FconEmpContratoAnulItensArray) {
-            if (!item)
-                continue;
-            item->Fid_contrato_empenho = line->Fid;
-            items.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
-        }
-    }
+    TContractLines::Write<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(
+        AConnection, AAnulacao.FconEmpenhoContratoAnulacaoDetalheArray,
+        &TConEmpenhoContratoAnulacaoDetalhe::FconEmpContratoAnulItensArray, AAnulacao);
 }
 
 // The number of the commitment with that ID; the no-value integer when there is none.
@@ -351,10 +329,10 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::InTransaction(*connection, [&] {
         TConEmpenhoAnulacaoFonteDAO(*connection).DeleteRecordByEmpenhoAnul(id);
         Req.Query = {{"idEmpenhoAnul", std::to_string(id)}};
-        TConEmpenhoContratoAnulacaoDAO lines(*connection);
-        auto contractLines = lines.getConEmpenhoContratoAnulacao(Req);
+        auto contractLines = TConEmpenhoContratoAnulacaoDAO(*connection).List(Req);
         TConRequisicaoDAO(*connection).AnulacaoByEmpenho(stored->Items.front()->Fid_empenho, false);
-        lines.DeleteRecordByEmpenho(id);
+        TContractLines::Delete<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(*connection,
+                                                                                      id);
         deleted = dao.DeleteRecordById(id);
         enviarExclusaoAnulacaoContrato(contractLines.get(), *connection, Req);
     });

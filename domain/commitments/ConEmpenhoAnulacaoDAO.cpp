@@ -64,8 +64,7 @@ TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const char* AExe, con
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TLibFunctionsDatabase::TBoundValues scope;
-    if (AExe != nullptr)
-        scope.Set(AExe, dados.exercicio);
+    scope.Set(AExe, dados.exercicio);
     scope.Set(AEnt, dados.entidade);
     return scope;
 }
@@ -108,13 +107,6 @@ int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFiel
 TFieldValue DateOrNull(const std::string& AText) {
     const auto parsed = TryStrToDate(TAscii::Trim(AText));
     return parsed ? TFieldValue(*parsed) : TFieldValue();
-}
-
-std::string LPad(std::string AText, size_t ALength) {
-    AText = TAscii::Trim(AText);
-    if (AText.size() < ALength)
-        AText.insert(0, ALength - AText.size(), '0');
-    return AText;
 }
 
 // An integer column of the note's current row (0 when null or missing).
@@ -228,11 +220,7 @@ std::shared_ptr<IDataSet> TConEmpenhoAnulacaoDAO::getNotaEmpenhoAnulacaoReport(
     TReportParams& Aparams) {
     using namespace ConEmpenhoAnulacaoDAODetail;
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    if (!Aparams.filter)
-        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
-    TFilterReport& f = *Aparams.filter;
-    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
-        f.strentidadesselecionadas = std::to_string(headers.Entidade);
+    TFilterReport& f = TEmpNote::Filter(Aparams, headers);
     return Open(FConnection,
                 "SELECT * FROM CON_NOTA_EMPENHO_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPANO,"
                 " :NANU1, :NANU2, :EMP1, :EMP2)"
@@ -247,8 +235,10 @@ std::shared_ptr<IDataSet> TConEmpenhoAnulacaoDAO::getNotaEmpenhoAnulacaoReport(
                  {"EMP2", TFieldValue(f.emp2)},
                  {"DATA1", DateOrNull(f.data_inicial)},
                  {"DATA2", DateOrNull(f.data_final)},
-                 {"ORGUNID1", TFieldValue(LPad(f.orgao1, 2) + "." + LPad(f.unidade1, 3))},
-                 {"ORGUNID2", TFieldValue(LPad(f.orgao2, 2) + "." + LPad(f.unidade2, 3))}});
+                 {"ORGUNID1", TFieldValue(TEmpNote::ZeroPadded(f.orgao1, 2) + "." +
+                                          TEmpNote::ZeroPadded(f.unidade1, 3))},
+                 {"ORGUNID2", TFieldValue(TEmpNote::ZeroPadded(f.orgao2, 2) + "." +
+                                          TEmpNote::ZeroPadded(f.unidade2, 3))}});
 }
 
 std::string TConEmpenhoAnulacaoDAO::verificaAnulacaoProtocolada(TRequestRef Req) {
@@ -470,73 +460,37 @@ TEmpRecords::TQuery TConEmpenhoAnulacaoFonteDAO::getFonteNotaEmpenhoAnulReport(
 
 // ---------------------------------------------------------------------------------------------
 
-std::shared_ptr<TConEmpenhoContratoAnulacaoArrayList>
-TConEmpenhoContratoAnulacaoDAO::getConEmpenhoContratoAnulacao(TRequestRef Req) {
-    using namespace ConEmpenhoAnulacaoDAODetail;
-    return TEmpRecords::List<TConEmpenhoContratoAnulacao>(
-        Req, FConnection,
-        "SELECT ANU_ID, CDLICITACAO, CDMEMORANDO, CONT_ANO, CONT_NUMERO, DATA, DOTACAO,"
-        " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID, ID_CONTRATO, ID_EMPENHO_ANUL, LANU_CODIGO,"
-        " LINHA, VALOR, VALOR_ANULADO, VALOR_DESCONTO, VALOR_TOTAL"
-        " FROM CON_EMPENHO_CONTRATO_ANULACAO WHERE ENT_CODIGO = :CCA_ENT",
-        kConEmpenhoContratoAnulacaoArrayMember, Scope(Req, nullptr, "CCA_ENT"), " ORDER BY TMP.ID");
+const TContractLines::TTable& TConEmpenhoContratoAnulacao::StoredIn() {
+    static const TContractLines::TTable table{
+        .Name = "CON_EMPENHO_CONTRATO_ANULACAO",
+        .List =
+            "SELECT ANU_ID, CDLICITACAO, CDMEMORANDO, CONT_ANO, CONT_NUMERO, DATA, DOTACAO,"
+            " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID, ID_CONTRATO, ID_EMPENHO_ANUL,"
+            " LANU_CODIGO, LINHA, VALOR, VALOR_ANULADO, VALOR_DESCONTO, VALOR_TOTAL"
+            " FROM CON_EMPENHO_CONTRATO_ANULACAO WHERE ENT_CODIGO = :CCA_ENT",
+        .Member = "conempenhocontratoanulacaoArray",
+        .Order = " ORDER BY TMP.ID",
+        .Matching =
+            "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, ID_CONTRATO, CONT_NUMERO, CONT_ANO,"
+            " CDMEMORANDO, LINHA",
+        .Owner = "ID_EMPENHO_ANUL",
+        .EntityMark = "CCA_ENT"};
+    return table;
 }
 
-TConEmpenhoContratoAnulacao& TConEmpenhoContratoAnulacaoDAO::AppendEditRecord(
-    TConEmpenhoContratoAnulacao& ALine, TTipoAcaoGravar) {
-    using namespace ConEmpenhoAnulacaoDAODetail;
-    const TEmpRecords::TWrite write =
-        TEmpRecords::Prepare(ALine, TConEmpenhoContratoAnulacao::Columns(), true, 0);
-    ALine.Fid = Returned(TEmpRecords::Run(FConnection, "CON_EMPENHO_CONTRATO_ANULACAO", write,
-                                          "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, ID_CONTRATO,"
-                                          " CONT_NUMERO, CONT_ANO, CDMEMORANDO, LINHA",
-                                          "ID"),
-                         "ID");
-    return ALine;
-}
-
-bool TConEmpenhoContratoAnulacaoDAO::DeleteRecordById(int Aid) {
-    TEmpRecords::DeleteWhere(FConnection, "CON_EMP_CONTRATO_ANUL_ITENS", "ID_CONTRATO_EMPENHO", Aid);
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_CONTRATO_ANULACAO", "ID", Aid);
-}
-
-bool TConEmpenhoContratoAnulacaoDAO::DeleteRecordByEmpenho(int Aid) {
-    using namespace ConEmpenhoAnulacaoDAODetail;
-    Execute(FConnection,
-            "DELETE FROM CON_EMP_CONTRATO_ANUL_ITENS WHERE ID_CONTRATO_EMPENHO IN"
-            " (SELECT ID FROM CON_EMPENHO_CONTRATO_ANULACAO WHERE ID_EMPENHO_ANUL = ?)",
-            {TFieldValue(Aid)});
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_CONTRATO_ANULACAO",
-                                    "ID_EMPENHO_ANUL", Aid);
-}
-
-// ---------------------------------------------------------------------------------------------
-
-std::shared_ptr<TConEmpContratoAnulItensArrayList>
-TConEmpContratoAnulItensDAO::getConEmpContratoAnulItens(TRequestRef Req) {
-    using namespace ConEmpenhoAnulacaoDAODetail;
-    return TEmpRecords::List<TConEmpContratoAnulItens>(
-        Req, FConnection,
-        "SELECT I.CDITEM, I.CDPRODUTO, I.CDUNIDADE, I.DESCRICAO, I.DESC_UNIDADE, I.ID,"
-        " I.ID_CONTRATO_EMPENHO, I.QUANTIDADE, I.VL_ANULACAO, I.VL_DESCONTO, I.VL_TOTAL,"
-        " I.VL_UNITARIO FROM CON_EMP_CONTRATO_ANUL_ITENS I"
-        " INNER JOIN CON_EMPENHO_CONTRATO_ANULACAO L ON L.ID = I.ID_CONTRATO_EMPENHO"
-        " WHERE L.ENT_CODIGO = :CAI_ENT",
-        kConEmpContratoAnulItensArrayMember, Scope(Req, nullptr, "CAI_ENT"), " ORDER BY TMP.ID");
-}
-
-TConEmpContratoAnulItens& TConEmpContratoAnulItensDAO::AppendEditRecord(
-    TConEmpContratoAnulItens& AItem, TTipoAcaoGravar) {
-    using namespace ConEmpenhoAnulacaoDAODetail;
-    const TEmpRecords::TWrite write =
-        TEmpRecords::Prepare(AItem, TConEmpContratoAnulItens::Columns(), true, 0);
-    AItem.Fid = Returned(TEmpRecords::Run(FConnection, "CON_EMP_CONTRATO_ANUL_ITENS", write,
-                                          "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE",
-                                          "ID"),
-                         "ID");
-    return AItem;
-}
-
-bool TConEmpContratoAnulItensDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMP_CONTRATO_ANUL_ITENS", "ID", Aid);
+const TContractLines::TTable& TConEmpContratoAnulItens::StoredIn() {
+    static const TContractLines::TTable table{
+        .Name = "CON_EMP_CONTRATO_ANUL_ITENS",
+        .List =
+            "SELECT I.CDITEM, I.CDPRODUTO, I.CDUNIDADE, I.DESCRICAO, I.DESC_UNIDADE, I.ID,"
+            " I.ID_CONTRATO_EMPENHO, I.QUANTIDADE, I.VL_ANULACAO, I.VL_DESCONTO, I.VL_TOTAL,"
+            " I.VL_UNITARIO FROM CON_EMP_CONTRATO_ANUL_ITENS I"
+            " INNER JOIN CON_EMPENHO_CONTRATO_ANULACAO L ON L.ID = I.ID_CONTRATO_EMPENHO"
+            " WHERE L.ENT_CODIGO = :CAI_ENT",
+        .Member = "conempcontratoanulitensArray",
+        .Order = " ORDER BY TMP.ID",
+        .Matching = "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE",
+        .Owner = "ID_CONTRATO_EMPENHO",
+        .EntityMark = "CAI_ENT"};
+    return table;
 }

@@ -86,41 +86,5 @@ private:
     IConnection& FConnection;
 };
 
-// The contract lines of the annulments.
-class TConEmpenhoContratoAnulacaoDAO {
-public:
-    explicit TConEmpenhoContratoAnulacaoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
-
-    // The lines of the request's entity, filtered by the query's keys ("idEmpenhoAnul"),
-    // unpaged. nullptr when none.
-    std::shared_ptr<TConEmpenhoContratoAnulacaoArrayList> getConEmpenhoContratoAnulacao(
-        TRequestRef Req);
-    // Writes the line, matching entity, exercise, commitment number, contract, its number and
-    // year, memorandum and line. Sets id.
-    TConEmpenhoContratoAnulacao& AppendEditRecord(TConEmpenhoContratoAnulacao& ALine,
-                                                  TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the line with that ID and its items; true when the line went.
-    bool DeleteRecordById(int Aid);
-    // Deletes the lines of annulment Aid and their items; true when a line went.
-    bool DeleteRecordByEmpenho(int Aid);
-
-private:
-    IConnection& FConnection;
-};
-
-// The items of the annulments' contract lines.
-class TConEmpContratoAnulItensDAO {
-public:
-    explicit TConEmpContratoAnulItensDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
-
-    // The items of the request's entity's lines, filtered by the query's keys
-    // ("idContratoEmpenho"), unpaged. nullptr when none.
-    std::shared_ptr<TConEmpContratoAnulItensArrayList> getConEmpContratoAnulItens(TRequestRef Req);
-    // Writes the item, matching line, item, product and unit. Sets id.
-    TConEmpContratoAnulItens& AppendEditRecord(TConEmpContratoAnulItens& AItem,
-                                               TTipoAcaoGravar ATipoAcaoGravar);
-    bool DeleteRecordById(int Aid);
-
-private:
-    IConnection& FConnection;
-};
+// The contract lines of the annulments and their items (their tables: ConEmpenhoAnulacao.hpp).
+using TConEmpenhoContratoAnulacaoDAO = TContractLines::TDAO<TConEmpenhoContratoAnulacao>;

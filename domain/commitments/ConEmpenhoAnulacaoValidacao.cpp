@@ -90,17 +90,8 @@ TReturnError TConEmpenhoAnulacaoValidacao::validaAnulacaoEmpenho(
             date = TryStrToDate(data);
             if (!date)
                 throw std::invalid_argument("Data inválida '" + a.Fanu_data + "'");
-            const auto parts = date->Decode();
-            if (parts.Year != dados.exercicio)
-                result.add(&a, "anu_data",
-                           "Você está tentando lançar uma anulação de empenho com a data fora do "
-                           "exercício selecionado. Não é permitido o lançamento de um Empenho fora "
-                           "do exercício selecionado no momento");
-            if (parts.Month != dados.competencia)
-                result.add(&a, "anu_data",
-                           "Você está tentando lançar uma anulação de empenho com a data fora da "
-                           "competência selecionada. Não é permitido o lançamento de uma anulação "
-                           "fora da competência.");
+            Period(date->Decode(), dados,
+                   [&](const char* AMessage) { result.add(&a, "anu_data", AMessage); });
         }
         if (a.FconEmpenhoAnulacaoFonteArray.empty())
             result.add(nullptr, "conEmpenhoAnulacaoFonteArray.fonte",

@@ -54,11 +54,6 @@ std::shared_ptr<TConEmpenhoContratoDetalhe> TConEmpenhoContratoDetalhe::FromJson
     return link;
 }
 
-int TConEmpenhoContratoDetalhe::addEmpContratoItens() {
-    FempContratoItens.push_back(std::make_shared<TConEmpenhoContratoItens>());
-    return static_cast<int>(FempContratoItens.size()) - 1;
-}
-
 TJson TConEmpenhoContratoDetalhe::Marshal() const {
     TJson json = TConEmpenhoContrato::Marshal();
     json[kEmpContratoItensMember] = TEmpJson::Array(FempContratoItens);

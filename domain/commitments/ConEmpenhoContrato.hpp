@@ -4,28 +4,18 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/ContractLines.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 
 // An item of a contract line that a commitment commits (CON_EMPENHO_CONTRATO_ITENS), matched on
 // its link, item, product and unit.
-struct TConEmpenhoContratoItens : TModel<TConEmpenhoContratoItens> {
-    int Fcditem = kNullInt;
-    int Fcdproduto = kNullInt;
-    int Fcdunidade = kNullInt;
-    std::string Fdescricao;
-    std::string Fdesc_unidade;
-    int Fid = kNullInt;
-    int Fid_contrato_empenho = kNullInt;
-    double Fquantidade = 0;
-    double Fvl_desconto = 0;
-    double Fvl_total = 0;
-    double Fvl_unitario = 0;
-
+struct TConEmpenhoContratoItens : TContratoItemComum<TConEmpenhoContratoItens> {
     static const TModelTable& ModelTable() {
         return EmpTableOf<TConEmpenhoContratoItens>("TConEmpenhoContratoItens");
     }
     static const std::vector<TEmpColumn>& Columns();
+    static const TContractLines::TTable& StoredIn();
 };
 
 using TConEmpenhoContratoItenssList = TModelListOf<TConEmpenhoContratoItens>;
@@ -34,23 +24,8 @@ inline constexpr const char* kConEmpenhoContratoItenssMember = "ConEmpenhoContra
 // A contract line of the procurement system that a commitment covers (CON_EMPENHO_CONTRATO):
 // one line of a contract and memorandum at most once per commitment. cdcontrato_licit and
 // emp_data travel in bodies only.
-struct TConEmpenhoContrato : TModel<TConEmpenhoContrato> {
-    int Fcdlicitacao = kNullInt;
-    int Fcdmemorando = kNullInt;
-    int Fcont_ano = kNullInt;
-    std::string Fcont_numero;
-    std::string Fdata;
-    std::string Fdotacao;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_contrato = kNullInt;
+struct TConEmpenhoContrato : TContratoLinhaComum<TConEmpenhoContrato> {
     int Fid_empenho = kNullInt;
-    int Flinha = kNullInt;
-    double Fvalor = 0;
-    double Fvalor_desconto = 0;
-    double Fvalor_total = 0;
     int Fcdcontrato_licit = kNullInt;
     std::string Femp_data;
 
@@ -58,6 +33,7 @@ struct TConEmpenhoContrato : TModel<TConEmpenhoContrato> {
         return EmpTableOf<TConEmpenhoContrato>("TConEmpenhoContrato");
     }
     static const std::vector<TEmpColumn>& Columns();
+    static const TContractLines::TTable& StoredIn();
 };
 
 using TConEmpenhoContratosList = TModelListOf<TConEmpenhoContrato>;
@@ -72,8 +48,6 @@ struct TConEmpenhoContratoDetalhe : TConEmpenhoContrato {
     // that do not convert.
     static std::shared_ptr<TConEmpenhoContratoDetalhe> FromJson(const TJson& AJson);
 
-    int addEmpContratoItens();
-    TPaginacao& GetPaginacao() { return Fpaginacao; }
     TJson Marshal() const override;
 };
 

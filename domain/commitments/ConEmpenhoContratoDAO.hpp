@@ -2,46 +2,33 @@
 #include <memory>
 
 #include "domain/commitments/ConEmpenhoContrato.hpp"
-#include "framework/Connection.hpp"
+#include "domain/commitments/ContractLines.hpp"
 #include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
-// The contract links of the commitments, on the caller's connection and transaction.
-class TConEmpenhoContratoDAO {
+// The contract links of the commitments, on the caller's connection and transaction (their
+// tables: ConEmpenhoContratoDAO.cpp).
+class TConEmpenhoContratoDAO : public TContractLines::TDAO<TConEmpenhoContrato> {
 public:
-    explicit TConEmpenhoContratoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    using TDAO::TDAO;
 
     // The links of the request's entity, filtered by the query's keys ("idEmpenho"), unpaged.
     // nullptr when none.
-    std::shared_ptr<TConEmpenhoContratosList> getConEmpenhoContrato(TRequestRef Req);
-    // Writes the link, matching entity, exercise, commitment number, contract, its number and
-    // year, memorandum and line. Sets id.
-    TConEmpenhoContrato& AppendEditRecord(TConEmpenhoContrato& AConEmpenhoContrato,
-                                          TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the link with that ID and its items; true when the link went.
-    bool DeleteRecordById(int Aid);
+    std::shared_ptr<TConEmpenhoContratosList> getConEmpenhoContrato(TRequestRef Req) const {
+        return List(Req);
+    }
     // Deletes the links of the commitment with that ID and their items; true when a link went.
-    bool DeleteRecordByEmpenho(int Aid);
-    // The first link the request's query selects, without its items; nullptr when none.
-    std::shared_ptr<TConEmpenhoContratoDetalhe> getConEmpenhoContratoDetalhe(TRequestRef Req);
-
-private:
-    IConnection& FConnection;
+    bool DeleteRecordByEmpenho(int Aid) const;
 };
 
 // The items of the contract links.
-class TConEmpenhoContratoItensDAO {
+class TConEmpenhoContratoItensDAO : public TContractLines::TDAO<TConEmpenhoContratoItens> {
 public:
-    explicit TConEmpenhoContratoItensDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    using TDAO::TDAO;
 
     // The items, filtered by the query's keys ("idContratoEmpenho"), unpaged. nullptr when
     // none.
-    std::shared_ptr<TConEmpenhoContratoItenssList> getConEmpenhoContratoItens(TRequestRef Req);
-    // Writes the item, matching link, item, product and unit. Sets id.
-    TConEmpenhoContratoItens& AppendEditRecord(TConEmpenhoContratoItens& AConEmpenhoContratoItens,
-                                               TTipoAcaoGravar ATipoAcaoGravar);
-    bool DeleteRecordById(int Aid);
-
-private:
-    IConnection& FConnection;
+    std::shared_ptr<TConEmpenhoContratoItenssList> getConEmpenhoContratoItens(
+        TRequestRef Req) const {
+        return List(Req);
+    }
 };

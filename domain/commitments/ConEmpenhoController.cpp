@@ -13,6 +13,7 @@
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
 #include "domain/commitments/ConPrevPagDAO.hpp"
 #include "domain/commitments/ConRequisicaoDAO.hpp"
+#include "domain/commitments/GoodsKinds.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
 #include "domain/entities/InfoCliente.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
@@ -363,35 +364,6 @@ void doListReferente(THorseRequest& Req, THorseResponse& Res) {
     AnswerJson(Req, Res, {{"referente", list}});
 }
 
-void doListTipoBens(THorseRequest& Req, THorseResponse& Res) {
-    const int element = IntOf(Req.Param("elemento"), 0);
-    std::vector<std::pair<const char*, int>> kinds;
-    if (element == 52)
-        kinds = {{"BIBLIOTECAS", 101},
-                 {"IMPLEMENTOS, FERRAM. E UTENSÍLIOS DE LONGA DURAÇÃO", 102},
-                 {"ACERVOS", 103},
-                 {"MOBILIÁRIO EM GERAL", 104},
-                 {"VEÍCULOS", 105},
-                 {"EMBARCAÇÕES", 106},
-                 {"MÁQUINAS PESADAS", 107},
-                 {"BENS MÓVEIS EM ALMOXARIFADO", 192},
-                 {"OUTROS BENS MÓVEIS", 199}};
-    else if (element == 51 || element == 61)
-        kinds = {{"EDIFICAÇÕES", 202},
-                 {"INSTALAÇÕES", 203},
-                 {"REFORMA, BENFEITORIA OU MELHORIA", 204},
-                 {"FLORESTAS", 205},
-                 {"TERRENOS", 206},
-                 {"IMÓVEIS A REGISTRAR", 207},
-                 {"OBRAS EM ANDAMENTO", 208}};
-    TJson list = TJson::array();
-    for (size_t i = 0; i < kinds.size(); ++i)
-        list.push_back({{"id", static_cast<int>(i)},
-                        {"descricao", kinds[i].first},
-                        {"tipoBem", kinds[i].second}});
-    AnswerJson(Req, Res, {{"referente", list}});
-}
-
 // The commitment with its children and the descriptions of the commitment screen.
 void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
@@ -575,10 +547,11 @@ void TConEmpenhoController::Registry() {
         .Prefix = kPrefix,
         .Tag = kTag,
         .Texts = {.ListFailure = "Falha ao requisitar o empenho"},
-        .List = [](TConEmpenhoDAO& ADAO, THorseRequest& Req) {
-            TRequestContent snapshot(&Req);
-            return ADAO.getConEmpenho(snapshot);
-        },
+        .List =
+            [](TConEmpenhoDAO& ADAO, THorseRequest& Req) {
+                TRequestContent snapshot(&Req);
+                return ADAO.getConEmpenho(snapshot);
+            },
         .Routes = {
             GuardedRoute(TRouteMethod::Get, Path("detalhe/"), TagOf("doListDetalhe"),
                          "Falha ao requisitar o empenho detalhado", &doListDetalhe),
@@ -607,7 +580,7 @@ void TConEmpenhoController::Registry() {
                          "Falha ao requisitar o empenho referente", &doListReferente),
             GuardedRoute(TRouteMethod::Get, Path("itens/tipobens/:elemento"),
                          TagOf("doListTipoBens"), "Falha ao requisitar o tipo do bem do empenho",
-                         &doListTipoBens),
+                         &TGoodsKinds::Answer),
             GuardedRoute(TRouteMethod::Post, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
                          &doInsertUpdate),
             GuardedRoute(TRouteMethod::Post, Path(":tipo/:id/:gastos"), TagOf("doSetGastosPessoal"),

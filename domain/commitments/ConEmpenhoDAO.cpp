@@ -68,13 +68,6 @@ TFieldValue DateOrNull(const std::string& AText) {
     return parsed ? TFieldValue(*parsed) : TFieldValue();
 }
 
-std::string LPad(std::string AText, size_t ALength) {
-    AText = TAscii::Trim(AText);
-    if (AText.size() < ALength)
-        AText.insert(0, ALength - AText.size(), '0');
-    return AText;
-}
-
 }  // namespace ConEmpenhoDAODetail
 
 std::shared_ptr<TConEmpenhosList> TConEmpenhoDAO::getConEmpenho(TRequestRef Req) {
@@ -295,10 +288,10 @@ std::shared_ptr<IDataSet> TConEmpenhoDAO::getNotaEmpenhoReport(TReportParams& Ap
         .addParameter("DATA2", DateOrNull(f.data_final))
         .addParameter("TEMP", f.t_emp_relatorio)
         .addParameter("CONSOLIDADO", f.consolidado)
-        .addParameter("ORGAO1", LPad(f.orgao1, 2))
-        .addParameter("ORGAO2", LPad(f.orgao2, 2))
-        .addParameter("UNIDADE1", LPad(f.unidade1, 3))
-        .addParameter("UNIDADE2", LPad(f.unidade2, 3))
+        .addParameter("ORGAO1", TEmpNote::ZeroPadded(f.orgao1, 2))
+        .addParameter("ORGAO2", TEmpNote::ZeroPadded(f.orgao2, 2))
+        .addParameter("UNIDADE1", TEmpNote::ZeroPadded(f.unidade1, 3))
+        .addParameter("UNIDADE2", TEmpNote::ZeroPadded(f.unidade2, 3))
         .addParameter("NATDESP1", f.natdesp1)
         .addParameter("NATDESP2", f.natdesp2)
         .addParameter("NAT1", f.natdesp1)

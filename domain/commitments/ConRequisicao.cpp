@@ -46,11 +46,6 @@ std::shared_ptr<TConRequisicaoDetalhe> TConRequisicaoDetalhe::FromJson(const TJs
     return requisition;
 }
 
-int TConRequisicaoDetalhe::addRequisicaoItem() {
-    FrequisicaoItens.push_back(std::make_shared<TConRequisicaoItem>());
-    return static_cast<int>(FrequisicaoItens.size()) - 1;
-}
-
 TJson TConRequisicaoDetalhe::Marshal() const {
     TJson json = TConRequisicao::Marshal();
     json[kRequisicaoItensMember] = TEmpJson::Array(FrequisicaoItens);

@@ -64,8 +64,6 @@ struct TConRequisicaoDetalhe : TConRequisicao {
     // values that do not convert.
     static std::shared_ptr<TConRequisicaoDetalhe> FromJson(const TJson& AJson);
 
-    int addRequisicaoItem();
-    TPaginacao& GetPaginacao() { return Fpaginacao; }
     TJson Marshal() const override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "framework/Ascii.hpp"
 #include "framework/StrictNumber.hpp"
+#include "reports/engine/filterReportClass.hpp"
 #include "server/core/ReportParams.hpp"
 
 namespace TEmpNote {
@@ -19,6 +20,22 @@ THeaders Required(const TReportParams& Aparams) {
     if (!entidade)
         throw std::runtime_error("entidade não informada.");
     return {static_cast<int>(*exercicio), static_cast<int>(*entidade)};
+}
+
+TFilterReport& Filter(TReportParams& Aparams, const THeaders& AHeaders) {
+    if (!Aparams.filter)
+        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
+    TFilterReport& f = *Aparams.filter;
+    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
+        f.strentidadesselecionadas = std::to_string(AHeaders.Entidade);
+    return f;
+}
+
+std::string ZeroPadded(std::string AText, size_t ALength) {
+    AText = TAscii::Trim(AText);
+    if (AText.size() < ALength)
+        AText.insert(0, ALength - AText.size(), '0');
+    return AText;
 }
 
 int RowInt(TClientDataSet& ARow, const char* AColumn) {

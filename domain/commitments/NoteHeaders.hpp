@@ -4,6 +4,7 @@
 #include "framework/DataSet.hpp"
 
 struct TReportParams;
+struct TFilterReport;
 
 // The request headers the detail queries of the commitment note need.
 namespace TEmpNote {
@@ -16,6 +17,14 @@ struct THeaders {
 // "exercicio" and "entidade" of the report's stored request; raises "exercicio não
 // informado." or "entidade não informada." when one is missing.
 THeaders Required(const TReportParams& Aparams);
+
+// The report's filter (raises "Não foi encontrado os parâmetros para a requisição." when there
+// is none), its selected entities set to AHeaders' entity when it names none or the report is
+// not consolidated.
+TFilterReport& Filter(TReportParams& Aparams, const THeaders& AHeaders);
+
+// AText trimmed and padded with zeros on the left to ALength characters (an organ, a unit).
+std::string ZeroPadded(std::string AText, size_t ALength);
 
 // An integer column of the note's current row (0 when null).
 int RowInt(TClientDataSet& ARow, const char* AColumn);

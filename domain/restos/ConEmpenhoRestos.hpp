@@ -59,7 +59,6 @@ struct TConEmpenhoRestos : TEmpenhoComum<TConEmpenhoRestos> {
     static const std::vector<TEmpColumn>& Columns();
 };
 
-using TConEmpenhoRestoss = std::vector<std::shared_ptr<TConEmpenhoRestos>>;
 // TConEmpenhoRestossList: "conEmpenhoRestoss" and "paginacao".
 using TConEmpenhoRestossList = TModelListOf<TConEmpenhoRestos>;
 inline constexpr const char* kConEmpenhoRestossMember = "conEmpenhoRestoss";

@@ -4,6 +4,101 @@
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/LibRtti.hpp"
 
+const std::vector<TEmpColumn>& TConEmpRestosContAnulItens::Columns() {
+    using T = TConEmpRestosContAnulItens;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fid_contrato_empenho, "id_contrato_empenho", "idContratoEmpenho", W::AsIs),
+        EmpField(&T::Fcditem, "cditem", "cditem", W::AsIs),
+        EmpField(&T::Fcdproduto, "cdproduto", "cdproduto", W::AsIs),
+        EmpField(&T::Fdescricao, "descricao", "descricao", W::Text),
+        EmpField(&T::Fcdunidade, "cdunidade", "cdunidade", W::AsIs),
+        EmpField(&T::Fdesc_unidade, "desc_unidade", "descUnidade", W::Text),
+        EmpField(&T::Fquantidade, "quantidade", "quantidade", W::Amount),
+        EmpField(&T::Fvl_unitario, "vl_unitario", "vlUnitario", W::Amount),
+        EmpField(&T::Fvl_desconto, "vl_desconto", "vlDesconto", W::Amount),
+        EmpField(&T::Fvl_total, "vl_total", "vlTotal", W::Amount),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly),
+        EmpField(&T::Fvl_anulacao, "vl_anulacao", "vlAnulacao", W::ReadOnly)};
+    return columns;
+}
+
+const std::vector<TEmpColumn>& TConEmpRestosContratoAnul::Columns() {
+    using T = TConEmpRestosContratoAnul;
+    using W = TEmpWrite;
+    static const std::vector<TEmpColumn> columns = {
+        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+        EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+        EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+        EmpField(&T::Fid_contrato, "id_contrato", "idContrato", W::AsIs),
+        EmpField(&T::Fcont_numero, "cont_numero", "contNumero", W::TextOrEmpty),
+        EmpField(&T::Fcont_ano, "cont_ano", "contAno", W::AsIs),
+        EmpField(&T::Fcdmemorando, "cdmemorando", "cdmemorando", W::AsIs),
+        EmpField(&T::Fdotacao, "dotacao", "dotacao", W::Text),
+        EmpField(&T::Fdata, "data", "data", W::Date),
+        EmpField(&T::Fvalor, "valor", "valor", W::Amount),
+        EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount),
+        EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
+        EmpField(&T::Flinha, "linha", "linha", W::AsIs),
+        EmpField(&T::Fcdlicitacao, "cdlicitacao", "cdlicitacao", W::AsIs),
+        EmpField(&T::Fvalor_anulado, "valor_anulado", "valorAnulado", W::Amount),
+        EmpField(&T::Fanu_id, "anu_id", "anuId", W::AsIs),
+        EmpField(&T::Fid_empenho_anul, "id_empenho_anul", "idEmpenhoAnul", W::AsIs),
+        EmpField(&T::Fid, "id", "id", W::ReadOnly)};
+    return columns;
+}
+
+std::shared_ptr<TConEmpRestosContratoAnulacaoDetalhe>
+TConEmpRestosContratoAnulacaoDetalhe::FromJson(const TJson& AJson) {
+    auto d = JsonToModel<TConEmpRestosContratoAnulacaoDetalhe>(AJson);
+    d->Fdata = TLiquidationDates::Cleaned(d->Fdata);
+    d->FconEmpRestosContAnulItensArray = TEmpJson::Items<TConEmpRestosContAnulItens>(
+        AJson, "conEmpRestosContAnulItensArray",
+        [](const TJson& A) { return JsonToModel<TConEmpRestosContAnulItens>(A); });
+    return d;
+}
+
+TJson TConEmpRestosContratoAnulacaoDetalhe::Marshal() const {
+    TJson json = TConEmpRestosContratoAnul::Marshal();
+    json["conEmpRestosContAnulItensArray"] = TEmpJson::Array(FconEmpRestosContAnulItensArray);
+    json["paginacao"] = Fpaginacao.Marshal();
+    return json;
+}
+
+const TContractLines::TTable& TConEmpRestosContratoAnul::StoredIn() {
+    static const TContractLines::TTable table{
+        .Name = "CON_EMP_RESTOS_CONTRATO_ANUL",
+        .List =
+            "SELECT ID, ENT_CODIGO, LANU_CODIGO, EXE_ANO, EMP_N_EMPENHO, ID_CONTRATO,"
+            " CONT_NUMERO, CONT_ANO, CDMEMORANDO, DOTACAO, DATA, VALOR, VALOR_TOTAL,"
+            " VALOR_DESCONTO, LINHA, CDLICITACAO, VALOR_ANULADO, ANU_ID, ID_EMPENHO_ANUL"
+            " FROM CON_EMP_RESTOS_CONTRATO_ANUL",
+        .Member = "conEmpRestosContratoAnulacaoArray",
+        .Order = " ORDER BY ID",
+        // Each annulment keeps its own row of a line.
+        .Matching =
+            "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, EMP_ANO, ID_EMPENHO_ANUL, ID_CONTRATO,"
+            " CONT_NUMERO, CONT_ANO, CDMEMORANDO, LINHA",
+        .Owner = "ID_EMPENHO_ANUL"};
+    return table;
+}
+
+const TContractLines::TTable& TConEmpRestosContAnulItens::StoredIn() {
+    static const TContractLines::TTable table{
+        .Name = "CON_EMP_RESTOS_CONT_ANUL_ITENS",
+        .List =
+            "SELECT ID, ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, DESCRICAO, CDUNIDADE,"
+            " DESC_UNIDADE, QUANTIDADE, VL_UNITARIO, VL_DESCONTO, VL_TOTAL"
+            " FROM CON_EMP_RESTOS_CONT_ANUL_ITENS",
+        .Member = "conEmpRestosContAnulItenss",
+        .Order = " ORDER BY ID",
+        .Matching = "ID_CONTRATO_EMPENHO, CDITEM, CDPRODUTO, CDUNIDADE",
+        .Owner = "ID_CONTRATO_EMPENHO"};
+    return table;
+}
+
 const std::vector<TEmpColumn>& TConEmpenhoRestosAnulacao::Columns() {
     using T = TConEmpenhoRestosAnulacao;
     using W = TEmpWrite;

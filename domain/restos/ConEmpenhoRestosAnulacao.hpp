@@ -4,11 +4,47 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentShared.hpp"
-#include "domain/restos/ConEmpRestosContratoAnul.hpp"
+#include "domain/commitments/ContractLines.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Paginate.hpp"
+
+// The contract lines a restos commitment annulment gives back, with their items, and their
+// tables (their data access, write and read are the commitments' TContractLines).
+
+// An item of a contract line (CON_EMP_RESTOS_CONT_ANUL_ITENS). vl_anulacao travels in JSON only.
+struct TConEmpRestosContAnulItens : TContratoAnulItensComum<TConEmpRestosContAnulItens> {
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpRestosContAnulItens>("TConEmpRestosContAnulItens");
+    }
+    // The columns and how the write stores them.
+    static const std::vector<TEmpColumn>& Columns();
+    static const TContractLines::TTable& StoredIn();
+};
+
+// A contract line (CON_EMP_RESTOS_CONTRATO_ANUL): one row per annulment and line, of the
+// commitment's year.
+struct TConEmpRestosContratoAnul : TContratoAnulComum<TConEmpRestosContratoAnul> {
+    int Femp_ano = kNullInt;
+
+    static const TModelTable& ModelTable() {
+        return EmpTableOf<TConEmpRestosContratoAnul>("TConEmpRestosContratoAnul");
+    }
+    // The columns and how the write stores them.
+    static const std::vector<TEmpColumn>& Columns();
+    static const TContractLines::TTable& StoredIn();
+};
+
+// A contract line with its items, as the client sends and receives it.
+struct TConEmpRestosContratoAnulacaoDetalhe : TConEmpRestosContratoAnul {
+    TPaginacao Fpaginacao;
+    std::vector<std::shared_ptr<TConEmpRestosContAnulItens>> FconEmpRestosContAnulItensArray;
+
+    static std::shared_ptr<TConEmpRestosContratoAnulacaoDetalhe> FromJson(const TJson& AJson);
+
+    TJson Marshal() const override;
+};
 
 // An annulment of a restos commitment (CON_EMPENHO_RESTOS_ANULACAO): it cancels all or part of
 // what the commitment id_empenho still owes. Numbered anu_codigo over the whole table; the
@@ -31,14 +67,14 @@ struct TConEmpenhoRestosAnulacao : TEmpenhoAnulacaoComum<TConEmpenhoRestosAnulac
     static const std::vector<TEmpColumn>& Columns();
 };
 
-using TConEmpenhoRestosAnulacaos = std::vector<std::shared_ptr<TConEmpenhoRestosAnulacao>>;
 using TConEmpenhoRestosAnulacaoArrayList = TModelListOf<TConEmpenhoRestosAnulacao>;
 inline constexpr const char* kConEmpenhoRestosAnulacaoArrayMember = "conEmpenhoRestosAnulacaoArray";
 
 // The annulment as the client sends and receives it: its funding-source rows and its contract
 // lines with their items.
 struct TConEmpenhoRestosAnulacaoDetalhe : TConEmpenhoRestosAnulacao {
-    TConEmpRestosContratoAnulacaoDetalheArray FconEmpRestosContratoAnulacaoDetalheArray;
+    std::vector<std::shared_ptr<TConEmpRestosContratoAnulacaoDetalhe>>
+        FconEmpRestosContratoAnulacaoDetalheArray;
     TPaginacao Fpaginacao;
     TConEmpenhoRestosAnulacaoFons FconEmpenhoRestosAnulacaoFonArray;
 

@@ -4,12 +4,16 @@
 #include <string>
 #include <utility>
 
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
+#include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/NotePrint.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
-#include "domain/restos/ConEmpRestosContratoAnul.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
@@ -74,17 +78,10 @@ void FillDetail(TConEmpenhoRestosAnulacaoDetalhe& d, IConnection& AConnection, T
     if (auto fontes =
             TConEmpenhoRestosAnulacaoFonDAO(AConnection).getConEmpenhoRestosAnulacaoFon(Req))
         d.FconEmpenhoRestosAnulacaoFonArray = std::move(fontes->Items);
-    Ask(Req, {{"idEmpenhoAnul", N(d.Fid)}});
-    if (auto lines = TConEmpRestosContratoAnulDAO(AConnection).getConEmpenhoContratoAnulacao(Req)) {
-        for (const auto& line : lines->Items) {
-            auto row = TConEmpRestosContratoAnulacaoDetalhe::FromJson(line->Marshal());
-            Ask(Req, {{"idContratoEmpenho", N(row->Fid)}});
-            if (auto items =
-                    TconEmpRestosContAnulItensDAO(AConnection).getconEmpRestosContAnulItens(Req))
-                row->FconEmpRestosContAnulItensArray = std::move(items->Items);
-            d.FconEmpRestosContratoAnulacaoDetalheArray.push_back(std::move(row));
-        }
-    }
+    d.FconEmpRestosContratoAnulacaoDetalheArray =
+        TContractLines::Read<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(
+            AConnection, Req, d.Fid,
+            &TConEmpRestosContratoAnulacaoDetalhe::FconEmpRestosContAnulItensArray);
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
@@ -105,43 +102,23 @@ void SaveChildren(TConEmpenhoRestosAnulacaoDetalhe& AModel, const std::string& A
     TConEmpenhoRestosAnulacaoDetalhe& m = AModel;
     TConEmpenhoRestosAnulacaoFonDAO fontes(AConnection);
     const bool naoProcessado = ATipoResto == "não processado";
-    for (const auto& fonte : m.FconEmpenhoRestosAnulacaoFonArray) {
-        if (!fonte)
-            continue;
-        fonte->Fid_empenhoanul = m.Fid;
-        fonte->Femp_n_empenho = m.Femp_n_empenho;
-        fonte->Fexe_ano = m.Fexe_ano;
-        fonte->Femp_ano = m.Femp_ano;
-        fonte->Fent_codigo = m.Fent_codigo;
-        fonte->Fanu_codigo = m.Fanu_codigo;
-        // What the row takes comes out of the balance the commitment offers now.
-        fonte->Fvalor_anulnproc = naoProcessado ? fonte->Fvalor_anulacao : 0;
-        fonte->Fvalor_anulproc = naoProcessado ? 0 : fonte->Fvalor_anulacao;
-        fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
-    }
+    TLiquidationFrame::SaveEach(
+        m.FconEmpenhoRestosAnulacaoFonArray, m,
+        [&](TConEmpenhoRestosAnulacaoFon& fonte, TTipoAcaoGravar action) {
+            fonte.Fid_empenhoanul = m.Fid;
+            fonte.Fanu_codigo = m.Fanu_codigo;
+            // What the row takes comes out of the balance the commitment offers now.
+            fonte.Fvalor_anulnproc = naoProcessado ? fonte.Fvalor_anulacao : 0;
+            fonte.Fvalor_anulproc = naoProcessado ? 0 : fonte.Fvalor_anulacao;
+            fontes.AppendEditRecord(fonte, action);
+        });
     if (const int original =
             OriginalCommitment(AConnection, m.Femp_n_empenho, m.Femp_ano, m.Fent_codigo);
         original > 0)
         TConRequisicaoDAO(AConnection).AnulacaoByEmpenho(original, true);
-    TConEmpRestosContratoAnulDAO lines(AConnection);
-    TconEmpRestosContAnulItensDAO items(AConnection);
-    for (const auto& line : m.FconEmpRestosContratoAnulacaoDetalheArray) {
-        if (!line)
-            continue;
-        line->Fid_empenho_anul = m.Fid;
-        line->Femp_n_empenho = m.Femp_n_empenho;
-        line->Fexe_ano = m.Fexe_ano;
-        line->Femp_ano = m.Femp_ano;
-        line->Fent_codigo = m.Fent_codigo;
-        line->Flanu_codigo = m.Fanu_codigo;
-        lines.AppendEditRecord(*line, TResourceHandler::ActionFor(line->Fid));
-        for (const auto& item : line->FconEmpRestosContAnulItensArray) {
-            if (!item)
-                continue;
-            item->Fid_contrato_empenho = line->Fid;
-            items.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
-        }
-    }
+    TContractLines::Write<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(
+        AConnection, m.FconEmpRestosContratoAnulacaoDetalheArray,
+        &TConEmpRestosContratoAnulacaoDetalhe::FconEmpRestosContAnulItensArray, m);
 }
 
 // Every rule the annulment breaks, into AErrors (status false when there is one); a failure
@@ -171,17 +148,8 @@ void validaAnulacaoEmpenhoRestos(TConEmpenhoRestosAnulacaoDetalhe& AModel, TRetu
         TDateTime date;
         if (!data.empty()) {
             date = StrToDateOnly(data);
-            const TDateTime::TParts parts = date.Decode();
-            if (parts.Year != dados.exercicio)
-                add("anuData",
-                    "Você está tentando lançar uma anulação de empenho com a data fora do "
-                    "exercício selecionado. Não é permitido o lançamento de um Empenho fora do "
-                    "exercício selecionado no momento");
-            if (parts.Month != dados.competencia)
-                add("anuData",
-                    "Você está tentando lançar uma anulação de empenho com a data fora da "
-                    "competência selecionada. Não é permitido o lançamento de uma anulação fora "
-                    "da competência.");
+            TConEmpenhoAnulacaoValidacao::Period(
+                date.Decode(), dados, [&](const char* AMessage) { add("anuData", AMessage); });
         }
         if (m.FconEmpenhoRestosAnulacaoFonArray.empty())
             add("conEmpenhoRestosAnulacaoFonArray.fonte",
@@ -211,11 +179,7 @@ void validaAnulacaoEmpenhoRestos(TConEmpenhoRestosAnulacaoDetalhe& AModel, TRetu
 const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
     .Tag = kTag,
     .SaveFailure = kSaveFailure,
-    .File =
-        [](TConEmpenhoRestosAnulacaoDetalhe& m, const TKvDadosCompetencia& dados) {
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
-        },
+    .File = TLiquidationFrame::FileUnderRequest<TConEmpenhoRestosAnulacaoDetalhe>,
     .Action =
         [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
             return TResourceHandler::ActionFor(m.Fid);
@@ -250,9 +214,7 @@ const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
                 TConEmpenhoRestosAnulacaoDAO(run.Connection)
                     .saldoDisponivelCancelar(run.Req, m.Femp_n_empenho, m.Femp_ano, run.Kind,
                                              run.Action == TTipoAcaoGravar::tpPut ? m.Fid : 0);
-            const TValueMap query = run.Req.Query;
             validaAnulacaoEmpenhoRestos(m, errors, run.Req, saldo, run.Connection);
-            run.Req.Query = query;
         },
     .Write =
         [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
@@ -288,7 +250,7 @@ const TDocumentFlow::TDelete kDelete{
             TConEmpenhoRestosAnulacaoDAO dao(c);
             const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
             TConEmpenhoRestosAnulacaoFonDAO(c).DeleteRecordByEmpenhoAnul(id);
-            TConEmpRestosContratoAnulDAO(c).DeleteRecordByEmpenho(id);
+            TContractLines::Delete<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(c, id);
             if (!dao.DeleteRecordById(id))
                 return false;
             const auto left = FirstRow(
@@ -303,6 +265,25 @@ const TDocumentFlow::TDelete kDelete{
             return true;
         },
 };
+
+// The note of report tag 21.
+const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
+    .Master = "CDS_Nota_Empenho",
+    .Notes =
+        [](TReportPrint::TContext& AContext) {
+            return TConEmpenhoRestosAnulacaoDAO(AContext.Connection)
+                .getNotaEmpenhoRestosAnulacaoReport(AContext.Params);
+        },
+    .Details = {{"cds_fonte_rec",
+                 [](IConnection& AConnection, TReportParams& AParams, TClientDataSet& ARow) {
+                     return TConEmpenhoRestosAnulacaoFonDAO(AConnection)
+                         .getFonteNotaEmpenhoAnulReport(AParams, ARow);
+                 }}},
+    .Sign = TConEmpenhoPrint::AddAssinaturasNota,
+    .AfterScroll = TNotePrint::OrganAndUnitOfOrgUnid,
+    .Template = [](TReportPrint::TContext&) -> std::string {
+        return "nota_empenho_restos_anulacao.fr3";
+    }};
 
 }  // namespace ConEmpenhoRestosAnulacaoControllerDetail
 
@@ -329,4 +310,9 @@ void TConEmpenhoRestosAnulacaoController::Registry() {
     routes.Add(
         TRouteMethod::Delete, "/:id", "doDeleteRecord", "Falha ao excluir a anulação de empenho.",
         [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Delete(kDelete, Req, Res); });
+}
+
+void TConEmpenhoRestosAnulacaoController::RegisterReportOperations() {
+    TNotePrint::Register("TConEmpenhoRestosAnulacaoController.doPrint",
+                         ConEmpenhoRestosAnulacaoControllerDetail::kNote);
 }

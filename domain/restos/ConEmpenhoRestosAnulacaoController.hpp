@@ -11,4 +11,11 @@
 class TConEmpenhoRestosAnulacaoController {
 public:
     static void Registry();
+    // The annulment note (report tag 21), "TConEmpenhoRestosAnulacaoController.doPrint": the
+    // master "CDS_Nota_Empenho", one row per annulment of the filter
+    // (TConEmpenhoRestosAnulacaoDAO::getNotaEmpenhoRestosAnulacaoReport); for each, what the
+    // annulments of its commitment took per funding source ("cds_fonte_rec") and the signatories
+    // of its organ and unit ("frxDBAssinaturasNota", from DES_ORGUNID), on
+    // "nota_empenho_restos_anulacao.fr3".
+    static void RegisterReportOperations();
 };

@@ -271,11 +271,7 @@ double TConEmpenhoRestosAnulacaoDAO::saldoDisponivelCancelar(TRequestRef Req, in
 std::shared_ptr<IDataSet> TConEmpenhoRestosAnulacaoDAO::getNotaEmpenhoRestosAnulacaoReport(
     TReportParams& Aparams) {
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    if (!Aparams.filter)
-        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
-    TFilterReport& f = *Aparams.filter;
-    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
-        f.strentidadesselecionadas = std::to_string(headers.Entidade);
+    TFilterReport& f = TEmpNote::Filter(Aparams, headers);
     return TDocumentFlow::Opened(
         FConnection,
         "SELECT * FROM CON_NOTA_ANULACAO_RESTOS(:ENT1, :ENT2, :ANO1, :ANO2, :EMP1, :EMP2, :ANU1,"

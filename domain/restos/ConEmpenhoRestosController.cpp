@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "domain/accounting/ContractCalls.hpp"
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/ConEmpenhoPrint.hpp"
+#include "domain/commitments/GoodsKinds.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/NotePrint.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
 #include "domain/registers/Con_tipo_despesaDAO.hpp"
@@ -17,7 +22,6 @@
 #include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
-#include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -34,44 +38,6 @@ const std::string kNotFound = "Empenho não encontrado.";
 using TDocumentFlow::Ask;
 using TDocumentFlow::First;
 using TDocumentFlow::N;
-
-void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
-    const TJsonData data(std::move(AValue));
-    TResourceHandler::AnswerModel(Req, Res, &data);
-}
-
-// The kinds of good an expense element allows: element 52 movable goods, 51 and 61 real estate.
-struct TTipoBem {
-    const char* Descricao;
-    int TipoBem;
-};
-
-const std::vector<TTipoBem> kBensMoveis = {
-    {"BIBLIOTECAS", 101},
-    {"IMPLEMENTOS, FERRAM. E UTENSÍLIOS DE LONGA DURAÇÃO", 102},
-    {"ACERVOS", 103},
-    {"MOBILIÁRIO EM GERAL", 104},
-    {"VEÍCULOS", 105},
-    {"EMBARCAÇÕES", 106},
-    {"MÁQUINAS PESADAS", 107},
-    {"BENS MÓVEIS EM ALMOXARIFADO", 192},
-    {"OUTROS BENS MÓVEIS", 199}};
-const std::vector<TTipoBem> kBensImoveis = {{"EDIFICAÇÕES", 202},
-                                            {"INSTALAÇÕES", 203},
-                                            {"REFORMA, BENFEITORIA OU MELHORIA", 204},
-                                            {"FLORESTAS", 205},
-                                            {"TERRENOS", 206},
-                                            {"IMÓVEIS A REGISTRAR", 207},
-                                            {"OBRAS EM ANDAMENTO", 208}};
-
-const std::vector<TTipoBem>& TiposBem(int AElemento) {
-    static const std::vector<TTipoBem> none;
-    if (AElemento == 52)
-        return kBensMoveis;
-    if (AElemento == 51 || AElemento == 61)
-        return kBensImoveis;
-    return none;
-}
 
 // The commitments the request's query selects: the list, and the detail's first row.
 auto Read(IConnection& AConnection, THorseRequest& Req) {
@@ -118,21 +84,8 @@ void ListVerificaEmpenho(THorseRequest& Req, THorseResponse& Res) {
     const int ano = TResourceHandler::IntParam(Req, "empAno", "ano do empenho");
     // The exercise is the request's, whatever the path says.
     const bool found = TConEmpenhoRestosDAO(*connection).IdByNumero(empenho, ano, Req) > 0;
-    AnswerJson(Req, Res, {{"empenhorestos", found ? empenho : 0}});
-}
-
-void ListTipoBens(THorseRequest& Req, THorseResponse& Res) {
-    const auto element = TStrictNumber::ToInt64(TAscii::Trim(Req.Param("elemento")));
-    const std::vector<TTipoBem>& kinds =
-        TiposBem(element && *element >= INT32_MIN && *element <= INT32_MAX
-                     ? static_cast<int>(*element)
-                     : 0);
-    TJson list = TJson::array();
-    for (size_t i = 0; i < kinds.size(); ++i)
-        list.push_back({{"id", static_cast<int>(i)},
-                        {"descricao", kinds[i].Descricao},
-                        {"tipoBem", kinds[i].TipoBem}});
-    AnswerJson(Req, Res, {{"referente", list}});
+    const TJsonData data(TJson{{"empenhorestos", found ? empenho : 0}});
+    TResourceHandler::AnswerModel(Req, Res, &data);
 }
 
 // The commitment AModel, its sources and its forecast, in the save's transaction.
@@ -148,16 +101,12 @@ void Write(TConEmpenhoRestosDetalhe& m, TDocumentFlow::TRun& run) {
     c.ExecuteSql("UPDATE CON_PREVPAG_RESTOS SET PREV_EMP = ?, PREV_EMPANO = ? WHERE ID_EMPENHO = ?",
                  numero);
     TConEmpenhoRestosFonteDAO fontes(c);
-    for (const auto& fonte : m.FempenhoRestosFonte) {
-        if (!fonte)
-            continue;
-        fonte->Fid_empenho = m.Fid;
-        fonte->Femp_n_empenho = m.Femp_n_empenho;
-        fonte->Fexe_ano = m.Fexe_ano;
-        fonte->Femp_ano = m.Femp_ano;
-        fonte->Fent_codigo = m.Fent_codigo;
-        fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
-    }
+    // Each source with the commitment's keys and id.
+    TLiquidationFrame::SaveEach(m.FempenhoRestosFonte, m,
+                                [&](TConEmpenhoRestosFonte& fonte, TTipoAcaoGravar action) {
+                                    fonte.Fid_empenho = m.Fid;
+                                    fontes.AppendEditRecord(fonte, action);
+                                });
     TConPrevPagRestosDAO previsoes(c);
     for (const auto& previsao : m.FempenhoPrevPag) {
         if (!previsao)
@@ -237,6 +186,35 @@ const TDocumentFlow::TDelete kDelete{
         },
 };
 
+// The note of report tag 19.
+const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
+    .Master = "frxDBD_Nota",
+    .Notes =
+        [](TReportPrint::TContext& AContext) {
+            return TConEmpenhoRestosDAO(AContext.Connection)
+                .getNotaEmpenhoRestosReport(AContext.Params);
+        },
+    .Details = {{"cds_fonte_rec",
+                 [](IConnection& AConnection, TReportParams& AParams, TClientDataSet& ARow) {
+                     return TConEmpenhoRestosFonteDAO(AConnection)
+                         .getFonteNotaRestosEmpenhoReport(AParams, ARow);
+                 }}},
+    .Sign = TConEmpenhoPrint::AddAssinaturasNota,
+    // Each note is signed by the signatories of its organ and unit, when it names both.
+    .AfterScroll =
+        [](TReportParams& AParams, const IDataSetCursor& ANote) {
+            const auto orgao = TNotePrint::Column(ANote, "DES_ORG_EQUIVALENCIA");
+            const auto unidade = TNotePrint::Column(ANote, "DES_UNID_EQUIVALENCIA");
+            if (orgao && unidade) {
+                AParams.org_orgao = *orgao;
+                AParams.org_uni = *unidade;
+            }
+        },
+    .Template = [](TReportPrint::TContext&) -> std::string {
+        return TLibFunctions::getVersaoEstado() == "MT" ? "Nota_Empenho_Restos_MT.fr3"
+                                                        : "nota_empenho_restos.fr3";
+    }};
+
 }  // namespace ConEmpenhoRestosControllerDetail
 
 void TConEmpenhoRestosController::Registry() {
@@ -258,10 +236,15 @@ void TConEmpenhoRestosController::Registry() {
                "doListVerificaEmpenho",
                "Falha ao verificar se empenho de restos existe no exercício.", ListVerificaEmpenho);
     routes.Add(TRouteMethod::Get, "itens/tipobens/:elemento", "doListTipoBens",
-               "Falha ao requisitar o tipo do bem do empenho", ListTipoBens);
+               "Falha ao requisitar o tipo do bem do empenho", TGoodsKinds::Answer);
     routes.Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, save);
     routes.Add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, save);
     routes.Add(
         TRouteMethod::Delete, ":id", "doDeleteRecord", "Falha ao excluir o empenho.",
         [](THorseRequest& Req, THorseResponse& Res) { TDocumentFlow::Delete(kDelete, Req, Res); });
+}
+
+void TConEmpenhoRestosController::RegisterReportOperations() {
+    TNotePrint::Register("TConEmpenhoRestosController.doPrint",
+                         ConEmpenhoRestosControllerDetail::kNote);
 }

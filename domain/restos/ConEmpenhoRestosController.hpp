@@ -18,6 +18,13 @@ class THorseRequest;
 class TConEmpenhoRestosController {
 public:
     static void Registry();
+    // The restos commitment note (report tag 19), "TConEmpenhoRestosController.doPrint": the
+    // master "frxDBD_Nota", one row per restos commitment of the filter
+    // (TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport); for each, its funding sources
+    // ("cds_fonte_rec", value plus processed amount) and the signatories of its organ and unit
+    // ("frxDBAssinaturasNota"), on "Nota_Empenho_Restos_MT.fr3" for an installation of Mato
+    // Grosso, else "nota_empenho_restos.fr3".
+    static void RegisterReportOperations();
 
     // Every rule the commitment breaks, into AErrors (status false when there is one). A date
     // that is none ends the checks with its message alone; a failure while checking ends them

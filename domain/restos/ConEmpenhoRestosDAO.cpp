@@ -85,12 +85,6 @@ const TLink kLinks[] = {
     {"SELECT COUNT(*) TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
      "Este Empenho não pode ser excluído, pois existe anulação vinculada a esse empenho."}};
 
-std::string LPad(std::string AText, size_t ALength) {
-    AText = TAscii::Trim(AText);
-    while (AText.size() < ALength) AText = "0" + AText;
-    return AText;
-}
-
 TFieldValue IntOfText(const std::string& AText, int ADefault) {
     try {
         return TFieldValue(std::stoi(TAscii::Trim(AText)));
@@ -204,11 +198,7 @@ std::shared_ptr<IDataSet> TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport(
     TReportParams& Aparams) {
     using namespace ConEmpenhoRestosDAODetail;
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    if (!Aparams.filter)
-        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
-    TFilterReport& f = *Aparams.filter;
-    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
-        f.strentidadesselecionadas = std::to_string(headers.Entidade);
+    TFilterReport& f = TEmpNote::Filter(Aparams, headers);
     std::string sql =
         "SELECT * FROM CON_NOTA_EMPENHO(:ENTIDADE, :EXERCICIO, :ANO1, :ANO2, :EMP1, :EMP2,"
         " :DATA1, :DATA2, :TEMP, :CONSOLIDADO, :ORGAO1, :ORGAO2, :UNIDADE1, :UNIDADE2,"
@@ -236,10 +226,10 @@ std::shared_ptr<IDataSet> TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport(
                                   {"DATA2", date(f.data_final)},
                                   {"TEMP", f.t_emp_relatorio},
                                   {"CONSOLIDADO", f.consolidado},
-                                  {"ORGAO1", LPad(f.orgao1, 2)},
-                                  {"ORGAO2", LPad(f.orgao2, 2)},
-                                  {"UNIDADE1", LPad(f.unidade1, 3)},
-                                  {"UNIDADE2", LPad(f.unidade2, 3)},
+                                  {"ORGAO1", TEmpNote::ZeroPadded(f.orgao1, 2)},
+                                  {"ORGAO2", TEmpNote::ZeroPadded(f.orgao2, 2)},
+                                  {"UNIDADE1", TEmpNote::ZeroPadded(f.unidade1, 3)},
+                                  {"UNIDADE2", TEmpNote::ZeroPadded(f.unidade2, 3)},
                                   {"NATDESP1", f.natdesp1},
                                   {"NATDESP2", f.natdesp2},
                                   {"NAT1", f.natdesp1},

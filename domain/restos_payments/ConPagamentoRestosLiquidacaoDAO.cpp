@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "domain/restos/RestosRecords.hpp"
 #include "domain/restos_payments/RestosPaymentRows.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -18,7 +18,7 @@ constexpr const char* kRows =
     " CAST(IIF(LIQ_NUMERO = 0, 'Saldo Processado', 'Liquidação Nº ' || LIQ_NUMERO)"
     " AS VARCHAR(250)) AS LIQ_HISTORICO"
     " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO"
-    " WHERE EXE_ANO = :PL_EXE AND ENT_CODIGO = :PL_ENT";
+    " WHERE EXE_ANO = :PF_EXE AND ENT_CODIGO = :PF_ENT";
 
 constexpr const char* kNet =
     "SELECT PL.EMP_N_EMPENHO, PL.SEQ, PL.EMP_ANO, PL.EXE_ANO, PL.ENT_CODIGO, PL.LIQ_NUMERO,"
@@ -31,26 +31,17 @@ constexpr const char* kNet =
     " LEFT JOIN CON_LIQUIDACAO_RESTOS L ON (L.EMP_N_EMPENHO = PL.EMP_N_EMPENHO"
     " AND L.EMP_ANO = PL.EMP_ANO AND L.EXE_ANO = PL.EXE_ANO AND L.ENT_CODIGO = PL.ENT_CODIGO"
     " AND L.LIQ_NUMERO = PL.LIQ_NUMERO)"
-    " WHERE PL.EMP_N_EMPENHO = :PL_EMP AND PL.EMP_ANO = :PL_EMP_ANO AND PL.EXE_ANO = :PL_EXE"
-    " AND PL.PAG_NUMERO = :PL_PAG AND PL.ENT_CODIGO = :PL_ENT";
-
-bool Detalhe(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
-}
+    " WHERE PL.EMP_N_EMPENHO = :PL_EMP AND PL.EMP_ANO = :PL_EMP_ANO AND PL.EXE_ANO = :PF_EXE"
+    " AND PL.PAG_NUMERO = :PL_PAG AND PL.ENT_CODIGO = :PF_ENT";
 
 }  // namespace ConPagamentoRestosLiquidacaoDAODetail
 
 std::shared_ptr<TConPagamentoRestosLiquidacaosList> TConPagamentoRestosLiquidacaoDAO::
     getConpagamentoLiquidacao(TRequestRef Req) {
     using namespace ConPagamentoRestosLiquidacaoDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PL_EXE", dados.exercicio);
-    scope.Set("PL_ENT", dados.entidade);
     return TEmpRecords::List<TConPagamentoRestosLiquidacao>(
-        Req, FConnection, kRows, kConPagamentoRestosLiquidacaosMember, std::move(scope),
-        " ORDER BY SEQ", !Detalhe(Req));
+        Req, FConnection, kRows, kConPagamentoRestosLiquidacaosMember, TRestosRecords::Scope(Req),
+        " ORDER BY SEQ", TRestosRecords::Paged(Req));
 }
 
 TConPagamentoRestosLiquidacao& TConPagamentoRestosLiquidacaoDAO::AppendEditRecord(
@@ -93,15 +84,11 @@ std::shared_ptr<TConPagamentoRestosLiquidacaosList> TConPagamentoRestosLiquidaca
     const int empenho = TResourceHandler::IntParam(Req, "empenho", "empenho");
     const int empAno = TResourceHandler::IntParam(Req, "empAno", "ano do empenho");
     const int pagNumero = TResourceHandler::IntParam(Req, "pagNumero", "pagamento");
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
+    TLibFunctionsDatabase::TBoundValues scope = TRestosRecords::Scope(Req);
     scope.Set("PL_EMP", empenho);
     scope.Set("PL_EMP_ANO", empAno);
-    scope.Set("PL_EXE", dados.exercicio);
     scope.Set("PL_PAG", pagNumero);
-    scope.Set("PL_ENT", dados.entidade);
     return TEmpRecords::List<TConPagamentoRestosLiquidacao>(
         Req, FConnection, kNet, kConPagamentoRestosLiquidacaosMember, std::move(scope),
-        " ORDER BY SEQ", !Detalhe(Req));
+        " ORDER BY SEQ", TRestosRecords::Paged(Req));
 }
