@@ -5,10 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "domain/document_flow/Reads.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Json.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -71,6 +74,21 @@ void PlainSave(THorseRequest& Req, THorseResponse& Res, const std::string& ASave
         return TResourceHandler::AnswerValidation(Res, errors);
     TResourceHandler::InTransaction(*connection, [&] { AWrite(*model, *connection); });
     TResourceHandler::AnswerModel(Req, Res, model.get());
+}
+
+// The stored record AId of ATable when it is of the entity and exercise of ADados
+// (TDocumentFlow::OwnRow), its columns AColumns read into a TModel (an integer without a value
+// holds the no-value integer); nullptr when there is none.
+template <class TModel>
+std::shared_ptr<TModel> OwnRecord(IConnection& AConnection, const std::string& AColumns,
+                                  const std::string& ATable, int AId,
+                                  const TKvDadosCompetencia& ADados) {
+    const auto rows = TDocumentFlow::OwnRow(AConnection, AColumns, ATable, AId, ADados);
+    if (!rows)
+        return nullptr;
+    auto record = std::make_shared<TModel>();
+    TDAOFunctions::FillRecord(*record, rows->DataSet());
+    return record;
 }
 
 }  // namespace TPaymentSide
