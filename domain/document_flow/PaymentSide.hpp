@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Json.hpp"
@@ -23,6 +25,34 @@
 // that posts nothing. Their reads are those of Reads.hpp, their rules those of Rules.hpp and
 // the posting after a commit that of Posting.hpp (docs/areas/document-flow.md).
 namespace TPaymentSide {
+
+// The accounts rendered for what was paid ahead (an advance, a per-diem, a benefit): their
+// date, value and approval ("N": not approved), and for a refusal its reason and what is done
+// about it. TBase is the record's own base.
+template <class TBase>
+struct TAccountable : TBase {
+    std::string Fdata_prestacao_contas;
+    double Fvalor_prestacao_contas = 0;
+    std::string Faprovacao_prestacao_contas;
+    std::string Fmot_naprov_prestacao_contas;
+    std::string Fprovidencias_prestacao_contas;
+
+    // Their columns, in the order every such record writes and answers them.
+    static std::vector<TEmpColumn> AccountabilityColumns() {
+        using T = TAccountable;
+        using W = TEmpWrite;
+        return {EmpField(&T::Fdata_prestacao_contas, "data_prestacao_contas", "dataPrestacaoContas",
+                         W::Date),
+                EmpField(&T::Fvalor_prestacao_contas, "valor_prestacao_contas",
+                         "valorPrestacaoContas", W::Amount),
+                EmpField(&T::Faprovacao_prestacao_contas, "aprovacao_prestacao_contas",
+                         "aprovacaoPrestacaoContas", W::Text),
+                EmpField(&T::Fmot_naprov_prestacao_contas, "mot_naprov_prestacao_contas",
+                         "motNaprovPrestacaoContas", W::Text),
+                EmpField(&T::Fprovidencias_prestacao_contas, "providencias_prestacao_contas",
+                         "providenciasPrestacaoContas", W::Text)};
+    }
+};
 
 // The route list of a resource that posts nothing: every route guarded under
 // "[<tag>.<method>]" with its failure text, and no dated callback in front.

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
@@ -53,11 +55,12 @@ std::optional<int> Holder(IConnection& AConnection, const TLiqDocumento::TDocNum
 
 // The number the row AId holds, 0 when there is none.
 int StoredNumber(IConnection& AConnection, const TLiqDocumento::TDocNumber& ADoc, int AId) {
-    auto row = AConnection.GetDataSet(std::string("SELECT ") + ADoc.NumberColumn + " AS NUMERO FROM " +
-                                          ADoc.Table + " WHERE ID = :ID",
-                                      false);
-    row->addParameter("ID", AId).open();
-    const int number = TChildRows::Returned(row, "NUMERO", 0);
+    const int number = TChildRows::Returned(
+        TDocumentFlow::Opened(AConnection,
+                              std::string("SELECT ") + ADoc.NumberColumn + " AS NUMERO FROM " +
+                                  ADoc.Table + " WHERE ID = :ID",
+                              {{"ID", TFieldValue(AId)}}),
+        "NUMERO", 0);
     return number < 1 ? 0 : number;
 }
 
@@ -137,8 +140,7 @@ int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& 
     // Counted among some rows only, the next number may be one a row of another origin holds:
     // it is stepped over.
     int next = TNumbering::NextNumber(AConnection, ADoc.Table, ADoc.NumberColumn, scope);
-    while (Holder(AConnection, ADoc, AWrite, next))
-        ++next;
+    while (Holder(AConnection, ADoc, AWrite, next)) ++next;
     insert(next);
     return next;
 }
@@ -181,24 +183,15 @@ TEmpRecords::TQuery NoteRowsOf(const TReportParams& Aparams, TClientDataSet& ARo
 
 }  // namespace TLiqDocumento
 
-namespace ConAdiantamentoDAODetail {
-
-// The accountability columns, as the upsert writes them.
-const char* const kPrestacao[] = {"DATA_PRESTACAO_CONTAS", "VALOR_PRESTACAO_CONTAS",
-                                  "APROVACAO_PRESTACAO_CONTAS", "MOT_NAPROV_PRESTACAO_CONTAS",
-                                  "PROVIDENCIAS_PRESTACAO_CONTAS"};
-
-}  // namespace ConAdiantamentoDAODetail
-
 TConAdiantamento& TConAdiantamentoDAO::EditRecordPrestacao(TConAdiantamento& AConAdiantamento) {
-    using namespace ConAdiantamentoDAODetail;
     TConAdiantamento& m = AConAdiantamento;
     const TEmpRecords::TWrite write = TLiqDocumento::Prepare(m, TConAdiantamento::Columns(), 0);
     std::string sets;
     std::vector<TFieldValue> values;
-    for (const char* column : kPrestacao) {
-        sets += std::string(sets.empty() ? "" : ", ") + column + " = ?";
-        values.push_back(ValueOf(write, column));
+    for (const TEmpColumn& column : TConAdiantamento::AccountabilityColumns()) {
+        const std::string name = TAscii::Upper(column.Line.Column);
+        sets += (sets.empty() ? "" : ", ") + name + " = ?";
+        values.push_back(ConAdiantamentoDAODetail::ValueOf(write, name));
     }
     values.push_back(TFieldValue(m.Fid));
     FConnection.ExecuteSql("UPDATE CON_ADIANTAMENTO SET " + sets + " WHERE ID = ?", values);
@@ -207,29 +200,19 @@ TConAdiantamento& TConAdiantamentoDAO::EditRecordPrestacao(TConAdiantamento& ACo
 
 bool TConAdiantamentoDAO::DeleteRecordByAdiantamento(int Aid) {
     std::string sets;
-    for (const char* column : ConAdiantamentoDAODetail::kPrestacao)
-        sets += std::string(sets.empty() ? "" : ", ") + column + " = NULL";
+    for (const TEmpColumn& column : TConAdiantamento::AccountabilityColumns())
+        sets += (sets.empty() ? "" : ", ") + TAscii::Upper(column.Line.Column) + " = NULL";
     return Execute("UPDATE CON_ADIANTAMENTO SET " + sets + " WHERE ID = ?", Aid) > 0;
 }
 
 TReturnError TConAdiantamentoDAO::ValidaExclusao(int Aid) {
-    TReturnError result;
-    result.Clear();
-    try {
-        auto row = FConnection.GetDataSet(
-            "SELECT DATA_PRESTACAO_CONTAS FROM CON_ADIANTAMENTO WHERE ID = :ID", false);
-        row->addParameter("ID", Aid).open();
-        if (!row->DataSet().IsEmpty()) {
-            row->DataSet().First();
-            if (!row->DataSet().ValueByName("DATA_PRESTACAO_CONTAS").IsNull())
-                result.add(nullptr, "protocolo",
-                           "Não é possível realizar a exclusão, pois existe Prestação de Contas"
-                           " de Adiantamento  vinculado.");
-        }
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result.status = false;
-        result.add(nullptr, "undefined", e.what());
-    }
-    return result;
+    return TDocumentFlow::Rules([&](TReturnError& result) {
+        const auto row = TDocumentFlow::FirstRow(
+            FConnection, "SELECT DATA_PRESTACAO_CONTAS FROM CON_ADIANTAMENTO WHERE ID = :ID",
+            {{"ID", TFieldValue(Aid)}});
+        if (row && !row->DataSet().ValueByName("DATA_PRESTACAO_CONTAS").IsNull())
+            result.add(nullptr, "protocolo",
+                       "Não é possível realizar a exclusão, pois existe Prestação de Contas"
+                       " de Adiantamento  vinculado.");
+    });
 }

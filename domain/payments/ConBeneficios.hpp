@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "framework/ModelList.hpp"
 
 // The accountability of a benefit (CON_BENEFICIOS): financial aid paid through a commitment of
@@ -11,18 +12,13 @@
 // record per commitment and beneficiary; CODIGO is one sequence over the whole table. The
 // search of commitments still without a record fills the same model, its code 0. The
 // commitment's date and value and the creditor's name are read with the lists only.
-struct TConBeneficios : TModel<TConBeneficios> {
+struct TConBeneficios : TPaymentSide::TAccountable<TModel<TConBeneficios>> {
     int Fcodigo = kNullInt;
     int Fexe_ano = kNullInt;
     int Fent_codigo = kNullInt;
     int Femp_n_empenho = kNullInt;
     int Fid_empenho = kNullInt;
     int Fcdpessoa = kNullInt;
-    std::string Fdata_prestacao_contas;
-    double Fvalor_prestacao_contas = 0;
-    std::string Faprovacao_prestacao_contas;
-    std::string Fmot_naprov_prestacao_contas;
-    std::string Fprovidencias_prestacao_contas;
     // Read with the lists only.
     std::string Femp_data;
     std::string Femp_valor;
