@@ -21,14 +21,16 @@ TFieldValue ValueOf(const TEmpRecords::TWrite& AWrite, const std::string& AName)
     return TFieldValue();
 }
 
-// "EXE_ANO = 2024 AND ENT_CODIGO = 1" of the written integers (IS NULL for none).
-std::string NumberScope(const TEmpRecords::TWrite& AWrite) {
-    const auto term = [&](const char* AColumn) {
-        const TFieldValue value = ValueOf(AWrite, AColumn);
-        return std::string(AColumn) +
-               (value.IsNull() ? " IS NULL" : " = " + std::to_string(value.AsInteger()));
-    };
-    return term("EXE_ANO") + " AND " + term("ENT_CODIGO");
+// "EXE_ANO = 2024 AND ENT_CODIGO = 1" of the written integers of AColumns (IS NULL for none).
+std::string NumberScope(const TEmpRecords::TWrite& AWrite,
+                        std::initializer_list<const char*> AColumns = {"EXE_ANO", "ENT_CODIGO"}) {
+    std::string scope;
+    for (const char* column : AColumns) {
+        const TFieldValue value = ValueOf(AWrite, column);
+        scope += std::string(scope.empty() ? "" : " AND ") + column +
+                 (value.IsNull() ? " IS NULL" : " = " + std::to_string(value.AsInteger()));
+    }
+    return scope;
 }
 
 // The ID_LIQUIDACAO of the row that holds ANumber in the written entity and exercise (and
@@ -215,4 +217,33 @@ TReturnError TConAdiantamentoDAO::ValidaExclusao(int Aid) {
                        "Não é possível realizar a exclusão, pois existe Prestação de Contas"
                        " de Adiantamento  vinculado.");
     });
+}
+
+TConAdiantamentoDoc& TConAdiantamentDocDAO::AppendEditRecord(
+    TConAdiantamentoDoc& AConAdiantamentoDoc, TTipoAcaoGravar ATipoAcaoGravar) {
+    TConAdiantamentoDoc& d = AConAdiantamentoDoc;
+    TEmpRecords::TWrite write = TLiqDocumento::Prepare(d, TConAdiantamentoDoc::Columns(), 0);
+    // The document's texts are kept as texts even when empty; only the legal basis is null
+    // when it has none.
+    const auto text = [](const std::string& AText) {
+        const std::string trimmed = TAscii::Trim(AText);
+        return TFieldValue(trimmed == "-987654321" ? std::string() : trimmed);
+    };
+    write.Set("PCADDOC_NUMDOCUMENTO", text(d.Fpcaddoc_numdocumento));
+    write.Set("PCADDOC_CPF_CNPJ", text(d.Fpcaddoc_cpf_cnpj));
+    write.Set("PCADDOC_CREDOR", text(d.Fpcaddoc_credor));
+    write.Set("PCADDOC_OBJETODESPESA", text(d.Fpcaddoc_objetodespesa));
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut && d.Fcod_adiant_doc > 0) {
+        write.Set("COD_ADIANT_DOC", TFieldValue(d.Fcod_adiant_doc));
+        return Upsert(d, write);
+    }
+    // Numbered among the documents of its exercise, entity and advance number.
+    d.Fcod_adiant_doc = TNumbering::InsertWithNextNumber(
+        FConnection, FTable.Name, "COD_ADIANT_DOC",
+        [&](int ANumber) {
+            write.Set("COD_ADIANT_DOC", TFieldValue(ANumber));
+            d.Fid = TChildRows::Returned(Run(write, "", "ID"), "ID", d.Fid);
+        },
+        ConAdiantamentoDAODetail::NumberScope(write, {"EXE_ANO", "ENT_CODIGO", "SOL_NUMERO"}));
+    return d;
 }

@@ -11,7 +11,6 @@
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
-#include "domain/payments/ConAdiantamentoDocDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 
