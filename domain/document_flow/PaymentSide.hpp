@@ -121,4 +121,14 @@ std::shared_ptr<TModel> OwnRecord(IConnection& AConnection, const std::string& A
     return record;
 }
 
+// The first row a write returned (its RETURNING columns) read into AModel by the columns'
+// names; nothing when it returned none.
+inline void TakeReturned(TModelBase& AModel, const std::shared_ptr<IDataSet>& AReturned) {
+    TClientDataSet& rows = AReturned->DataSet();
+    if (rows.IsEmpty())
+        return;
+    rows.First();
+    TDAOFunctions::FillRecord(AModel, rows);
+}
+
 }  // namespace TPaymentSide

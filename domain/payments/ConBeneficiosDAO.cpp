@@ -70,12 +70,11 @@ std::shared_ptr<TConBeneficiossList> TConBeneficiosDAO::getConBeneficios(TReques
                                              Scope(Req), " ORDER BY TMP.CODIGO", true);
 }
 
-std::shared_ptr<TConBeneficiossList> TConBeneficiosDAO::getConBeneficiosPesquisa(
-    TRequestRef Req) {
+std::shared_ptr<TConBeneficiossList> TConBeneficiosDAO::getConBeneficiosPesquisa(TRequestRef Req) {
     using namespace ConBeneficiosDAODetail;
-    auto list = TEmpRecords::List<TConBeneficios>(Req, FConnection, SQLPesquisa(),
-                                                  kConBeneficiossMember, Scope(Req),
-                                                  " ORDER BY TMP.EMP_N_EMPENHO", true);
+    auto list =
+        TEmpRecords::List<TConBeneficios>(Req, FConnection, SQLPesquisa(), kConBeneficiossMember,
+                                          Scope(Req), " ORDER BY TMP.EMP_N_EMPENHO", true);
     if (list)
         for (const auto& item : list->Items) item->Fcodigo = 0;
     return list;
@@ -89,17 +88,10 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
     const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     TEmpRecords::TWrite write = TEmpRecords::Prepare(
         m, TConBeneficios::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fcodigo = TEmpRecords::IntOf(rows.ValueByName("CODIGO"));
-        m.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
-    };
     const auto update = [&](int ACode) {
         write.Set("CODIGO", TFieldValue(ACode));
-        take(TEmpRecords::Run(FConnection, kTable, write, "CODIGO", kReturning));
+        TPaymentSide::TakeReturned(
+            m, TEmpRecords::Run(FConnection, kTable, write, "CODIGO", kReturning));
     };
     // One record per commitment and beneficiary: the stored one is updated under its own code.
     const int byPair = StoredCode(
@@ -117,13 +109,12 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
     // A change of commitment or beneficiary: the record of the code, when it is one of the
     // same entity and exercise.
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut && m.Fcodigo > 0) {
-        const int byCode = StoredCode(
-            FConnection,
-            "CODIGO = :COD AND EXE_ANO IS NOT DISTINCT FROM :EXE"
-            " AND ENT_CODIGO IS NOT DISTINCT FROM :ENT",
-            {{"COD", TFieldValue(m.Fcodigo)},
-             {"EXE", TFieldValue(m.Fexe_ano)},
-             {"ENT", TFieldValue(m.Fent_codigo)}});
+        const int byCode = StoredCode(FConnection,
+                                      "CODIGO = :COD AND EXE_ANO IS NOT DISTINCT FROM :EXE"
+                                      " AND ENT_CODIGO IS NOT DISTINCT FROM :ENT",
+                                      {{"COD", TFieldValue(m.Fcodigo)},
+                                       {"EXE", TFieldValue(m.Fexe_ano)},
+                                       {"ENT", TFieldValue(m.Fent_codigo)}});
         if (byCode > 0) {
             update(byCode);
             return m;
@@ -131,7 +122,7 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
     }
     TNumbering::InsertWithNextNumber(FConnection, kTable, "CODIGO", [&](int ANumber) {
         write.Set("CODIGO", TFieldValue(ANumber));
-        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+        TPaymentSide::TakeReturned(m, TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
     });
     return m;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
@@ -26,18 +27,6 @@ const std::string kDotacao =
     " DESP.DES_SUBFUNCAO || '.' || DESP.DES_PROGRAMA || '.' || DESP.DES_PROJAT || '-' ||"
     " DESP.DES_C1 || '.' || DESP.DES_C2 || '.' || DESP.DES_C3 || '.' || DESP.DES_C4 || '.' ||"
     " COALESCE(E.DES_SUBELEMENTO, DESP.DES_C5, '00')";
-
-void Take(TConDevolucaoAdiantamento& AModel, const std::shared_ptr<IDataSet>& AStored) {
-    TClientDataSet& rows = AStored->DataSet();
-    if (rows.IsEmpty())
-        return;
-    rows.First();
-    AModel.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-    AModel.Fdanu_codigo = TEmpRecords::IntOf(rows.ValueByName("DANU_CODIGO"));
-    AModel.Fdanu_lvr_razao_financeiro =
-        TEmpRecords::IntOf(rows.ValueByName("DANU_LVR_RAZAO_FINANCEIRO"));
-    AModel.Fid_lvrdiario = TEmpRecords::IntOf(rows.ValueByName("ID_LVRDIARIO"));
-}
 
 }  // namespace ConDevolucaoAdiantamentoDAODetail
 
@@ -149,11 +138,12 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
         TLiqDocumento::Prepare(m, TConDevolucaoAdiantamento::Columns(), dados.idusuario);
     const auto upsert = [&](int ANumber) {
         write.Set("DANU_CODIGO", TFieldValue(ANumber));
-        Take(m, TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
+        TPaymentSide::TakeReturned(
+            m, TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
     };
     const auto insert = [&](int ANumber) {
         write.Set("DANU_CODIGO", TFieldValue(ANumber));
-        Take(m, TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+        TPaymentSide::TakeReturned(m, TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
     };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
         upsert(m.Fdanu_codigo);
@@ -168,10 +158,8 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
                 throw;
         }
     }
-    const std::string scope =
-        "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-        " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo));
-    TNumbering::InsertWithNextNumber(FConnection, kTable, "DANU_CODIGO", insert, scope);
+    TNumbering::InsertWithNextNumber(FConnection, kTable, "DANU_CODIGO", insert,
+                                     TChildRows::InExercise(m.Fexe_ano, m.Fent_codigo));
     return m;
 }
 
