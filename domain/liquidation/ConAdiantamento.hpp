@@ -5,6 +5,7 @@
 
 #include "domain/commitments/CommitmentJson.hpp"
 #include "domain/document_flow/ChildRows.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/liquidation/ConAdiantamentoDoc.hpp"
 #include "framework/Json.hpp"
@@ -68,7 +69,6 @@ struct TConAdiantamento : TPaymentSide::TAccountable<TChildRows::TDocumentRow<TC
     }
 };
 
-using TConAdiantamentosList = TModelListOf<TConAdiantamento>;
 inline constexpr const char* kConAdiantamentosMember = "ConAdiantamentos";
 
 inline constexpr const char* kDadosDocumentosMember = "dadosDocumentos";
@@ -83,9 +83,8 @@ struct TConAdiantamentosDetalhe : TConAdiantamento {
     // that do not convert.
     static std::shared_ptr<TConAdiantamentosDetalhe> FromJson(const TJson& AJson) {
         auto advance = JsonToModel<TConAdiantamentosDetalhe>(AJson);
-        advance->FdadosDocumentos = TEmpJson::Items<TConAdiantamentoDoc>(
-            AJson, kDadosDocumentosMember,
-            [](const TJson& A) { return JsonToModel<TConAdiantamentoDoc>(A); });
+        advance->FdadosDocumentos =
+            TPaymentFlow::Plain<TConAdiantamentoDoc>(AJson, kDadosDocumentosMember);
         return advance;
     }
 

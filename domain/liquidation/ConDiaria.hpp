@@ -94,5 +94,4 @@ struct TConDiaria : TPaymentSide::TAccountable<TChildRows::TDocumentRow<TConDiar
     }
 };
 
-using TConDiariasList = TModelListOf<TConDiaria>;
 inline constexpr const char* kConDiariasMember = "ConDiarias";

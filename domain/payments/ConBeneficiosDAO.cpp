@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
@@ -46,11 +47,7 @@ std::string SQLPesquisa() {
 }
 
 TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("BEN_EXE", dados.exercicio);
-    scope.Set("BEN_ENT", dados.entidade);
-    return scope;
+    return TChildRows::Scope(TChildRows::TTable{.Entity = "BEN_ENT", .Exercise = "BEN_EXE"}, Req);
 }
 
 // The code of the stored record that the condition finds; 0 when none.

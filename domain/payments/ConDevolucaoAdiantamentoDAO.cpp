@@ -136,17 +136,14 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
         TLiqDocumento::Prepare(m, TConDevolucaoAdiantamento::Columns(), dados.idusuario);
-    const auto upsert = [&](int ANumber) {
+    // The refund under ANumber: a plain INSERT, or through AMatching.
+    const auto insert = [&](int ANumber, const char* AMatching = "") {
         write.Set("DANU_CODIGO", TFieldValue(ANumber));
         TPaymentSide::TakeReturned(
-            m, TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
-    };
-    const auto insert = [&](int ANumber) {
-        write.Set("DANU_CODIGO", TFieldValue(ANumber));
-        TPaymentSide::TakeReturned(m, TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+            m, TEmpRecords::Run(FConnection, kTable, write, AMatching, kReturning));
     };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
-        upsert(m.Fdanu_codigo);
+        insert(m.Fdanu_codigo, kMatching);
         return m;
     }
     if (m.Fdanu_codigo > 0) {
