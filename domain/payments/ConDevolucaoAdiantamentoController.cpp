@@ -118,6 +118,14 @@ void RemoveChildren(const TConDevolucaoAdiantamento& AStored, IConnection& AConn
     }
 }
 
+// The refund's commitment, exercise and entity, given to a row it writes.
+template <class TRow>
+void CommitmentOf(TRow& ARow, const TConDevolucaoAdiantamento& m) {
+    ARow.Femp_n_empenho = m.Femp_n_empenho;
+    ARow.Fexe_ano = m.Fexe_ano;
+    ARow.Fent_codigo = m.Fent_codigo;
+}
+
 // The refund's bank postings: operation "CD" into each row's account for the row's own value,
 // tied to the refund's ledger posting and journal entry. The document number of the last row
 // is the refund's.
@@ -157,9 +165,7 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
             continue;
         anulacao->Fliq_numero = m.Fliq_numero;
         anulacao->Fpag_numero = m.Fpag_numero;
-        anulacao->Femp_n_empenho = m.Femp_n_empenho;
-        anulacao->Fexe_ano = m.Fexe_ano;
-        anulacao->Fent_codigo = m.Fent_codigo;
+        CommitmentOf(*anulacao, m);
         anulacao->Fmes_anulacao = AData.Month;
         anulacao->Fdata_anulacao = m.Fdanu_data;
         anulacao->Fpag_valor_anulado = m.Fdanu_valor;
@@ -183,9 +189,7 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
         anulacao->Flanu_codigo = 0;
         anulacao->Fid = kNullInt;
         anulacao->Fliq_numero = m.Fliq_numero;
-        anulacao->Femp_n_empenho = m.Femp_n_empenho;
-        anulacao->Fexe_ano = m.Fexe_ano;
-        anulacao->Fent_codigo = m.Fent_codigo;
+        CommitmentOf(*anulacao, m);
         anulacao->Flanu_mes = AData.Month;
         anulacao->Flanu_dia = AData.Day;
         anulacao->Flanu_data = m.Fdanu_data;
@@ -208,9 +212,7 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
     for (const auto& anulacao : m.FempenhoAnulacao) {
         if (!anulacao)
             continue;
-        anulacao->Femp_n_empenho = m.Femp_n_empenho;
-        anulacao->Fexe_ano = m.Fexe_ano;
-        anulacao->Fent_codigo = m.Fent_codigo;
+        CommitmentOf(*anulacao, m);
         anulacao->Fmes_mes = AData.Month;
         anulacao->Fanu_dia = AData.Day;
         anulacao->Fanu_data = m.Fdanu_data;
@@ -253,10 +255,8 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fid = 0;
         fonte.Fid_pagamentoanu = m.Fid_pagamentoanul;
         fonte.Fpanu_numero = m.Fpanu_numero;
-        fonte.Femp_n_empenho = m.Femp_n_empenho;
+        CommitmentOf(fonte, m);
         fonte.Fpag_numero = m.Fpag_numero;
-        fonte.Fexe_ano = m.Fexe_ano;
-        fonte.Fent_codigo = m.Fent_codigo;
         fonte.Fliq_numero = m.Fliq_numero;
         fonte.Fanulado = m.Fdanu_valor;
         fonte.Ftipo = "F";
@@ -281,9 +281,7 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         TConLiquidacaoAnulacaoFonte fonte;
         fonte.Fid_liquidacaoanul = m.Fid_liquidacaoanul;
         fonte.Flanu_codigo = m.Flanu_codigo;
-        fonte.Femp_n_empenho = m.Femp_n_empenho;
-        fonte.Fexe_ano = m.Fexe_ano;
-        fonte.Fent_codigo = m.Fent_codigo;
+        CommitmentOf(fonte, m);
         fonte.Fliq_numero = m.Fliq_numero;
         fonte.Fvalor_anulacao = m.Fdanu_valor;
         fonte.Fiduso = 0;
@@ -300,9 +298,7 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fid = 0;
         fonte.Fid_empenho_anul = m.Fid_empenho_anul;
         fonte.Fanu_codigo = m.Fanu_codigo;
-        fonte.Femp_n_empenho = m.Femp_n_empenho;
-        fonte.Fexe_ano = m.Fexe_ano;
-        fonte.Fent_codigo = m.Fent_codigo;
+        CommitmentOf(fonte, m);
         fonte.Fvalor_anulacao = m.Fdanu_valor;
         fonte.Fiduso = 0;
         TRequestContent snapshot =
