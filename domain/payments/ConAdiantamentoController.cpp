@@ -5,10 +5,8 @@
 #include <string>
 
 #include "domain/accounting/LibValida.hpp"
-#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
-#include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "framework/AmountSum.hpp"

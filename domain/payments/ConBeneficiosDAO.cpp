@@ -1,13 +1,11 @@
 #include "domain/payments/ConBeneficiosDAO.hpp"
 
-#include <stdexcept>
 #include <string>
 
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
 #include "server/core/KvDadosCompetencia.hpp"

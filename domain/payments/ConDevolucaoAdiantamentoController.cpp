@@ -14,7 +14,6 @@
 #include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
-#include "domain/document_flow/Posting.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"

@@ -8,11 +8,8 @@
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
-#include "framework/Json.hpp"
 #include "framework/Numbering.hpp"
-#include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/RequestContent.hpp"
 
 namespace ConDevolucaoAdiantamentoDAODetail {
 
