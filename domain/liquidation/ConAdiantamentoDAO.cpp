@@ -147,10 +147,6 @@ int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& 
     return next;
 }
 
-TLibFunctionsDatabase::TBoundValues RequestScope(TRequestRef Req) {
-    return TChildRows::Scope(TChildRows::TTable{.Entity = "LIQ_ENT", .Exercise = "LIQ_EXE"}, Req);
-}
-
 bool Paged(TRequestRef Req) {
     return Req.View() != nullptr && !TChildRows::IsDetail(Req);
 }

@@ -64,18 +64,18 @@ T& Write(IConnection& AConnection, const TDocNumber& ADoc, T& ARow, TTipoAcaoGra
     return ARow;
 }
 
-// The request's entity and exercise bound as ":LIQ_ENT" and ":LIQ_EXE".
-TLibFunctionsDatabase::TBoundValues RequestScope(TRequestRef Req);
 // Whether the list of the request is paged: every path but a detail ("/detalhe").
 bool Paged(TRequestRef Req);
 
-// The list of the documents: AInner (restricted by :LIQ_ENT and :LIQ_EXE) as a derived table
-// filtered and ordered by the request's query keys (T's JSON names); nullptr when empty.
+// The list of the documents: AInner (restricted by :LIQ_ENT and :LIQ_EXE, the request's entity
+// and exercise) as a derived table filtered and ordered by the request's query keys (T's JSON
+// names); nullptr when empty.
 template <typename T>
 std::shared_ptr<TModelListOf<T>> List(TRequestRef Req, IConnection& AConnection,
                                       const std::string& AInner, const char* AMember) {
-    return TEmpRecords::List<T>(Req, AConnection, AInner, AMember, RequestScope(Req), {},
-                                Paged(Req));
+    const TChildRows::TTable scope{.Entity = "LIQ_ENT", .Exercise = "LIQ_EXE"};
+    return TEmpRecords::List<T>(Req, AConnection, AInner, AMember, TChildRows::Scope(scope, Req),
+                                {}, Paged(Req));
 }
 
 // Deletes the rows of ATable whose ANumberColumn, EXE_ANO and ENT_CODIGO are the values given;
