@@ -117,8 +117,7 @@ double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, in
              {"ENT", TFieldValue(dados.entidade)},
              {"PAG", TFieldValue(APagnumero)},
              {"LIQ", TFieldValue(Aliqnumero)}});
-        const TFieldValue saldo = rows ? rows->DataSet().ValueByName("SALDO") : TFieldValue();
-        return saldo.IsNull() ? 0 : saldo.AsFloat();
+        return rows ? TDocumentFlow::RowMoney(rows->DataSet(), "SALDO") : 0;
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
