@@ -21,9 +21,10 @@
 
 // What the payment-side records share besides the document frame (DocumentFlow.hpp): the
 // advances and their accountability, the refunds of advances, the benefits, the advertising
-// accountability and the payment annulments: their routes, their lists and the save of a record
-// that posts nothing. Their reads are those of Reads.hpp, their rules those of Rules.hpp and
-// the posting after a commit that of Posting.hpp (docs/areas/document-flow.md).
+// accountability and the payment annulments: the accounts rendered for what was paid ahead,
+// their routes, their lists, the save of a record that posts nothing and the reading of a stored
+// or returned row into its model. Their other reads are those of Reads.hpp, their rules those of
+// Rules.hpp and the posting after a commit that of Posting.hpp (docs/areas/document-flow.md).
 namespace TPaymentSide {
 
 // The accounts rendered for what was paid ahead (an advance, a per-diem, a benefit): their
