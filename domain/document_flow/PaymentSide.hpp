@@ -4,11 +4,16 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Json.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -16,10 +21,39 @@
 
 // What the payment-side records share besides the document frame (DocumentFlow.hpp): the
 // advances and their accountability, the refunds of advances, the benefits, the advertising
-// accountability and the payment annulments: their routes, their lists and the save of a record
-// that posts nothing. Their reads are those of Reads.hpp, their rules those of Rules.hpp and
-// the posting after a commit that of Posting.hpp (docs/areas/document-flow.md).
+// accountability and the payment annulments: the accounts rendered for what was paid ahead,
+// their routes, their lists, the save of a record that posts nothing and the reading of a stored
+// or returned row into its model. Their other reads are those of Reads.hpp, their rules those of
+// Rules.hpp and the posting after a commit that of Posting.hpp (docs/areas/document-flow.md).
 namespace TPaymentSide {
+
+// The accounts rendered for what was paid ahead (an advance, a per-diem, a benefit): their
+// date, value and approval ("N": not approved), and for a refusal its reason and what is done
+// about it. TBase is the record's own base.
+template <class TBase>
+struct TAccountable : TBase {
+    std::string Fdata_prestacao_contas;
+    double Fvalor_prestacao_contas = 0;
+    std::string Faprovacao_prestacao_contas;
+    std::string Fmot_naprov_prestacao_contas;
+    std::string Fprovidencias_prestacao_contas;
+
+    // Their columns, in the order every such record writes and answers them.
+    static std::vector<TEmpColumn> AccountabilityColumns() {
+        using T = TAccountable;
+        using W = TEmpWrite;
+        return {EmpField(&T::Fdata_prestacao_contas, "data_prestacao_contas", "dataPrestacaoContas",
+                         W::Date),
+                EmpField(&T::Fvalor_prestacao_contas, "valor_prestacao_contas",
+                         "valorPrestacaoContas", W::Amount),
+                EmpField(&T::Faprovacao_prestacao_contas, "aprovacao_prestacao_contas",
+                         "aprovacaoPrestacaoContas", W::Text),
+                EmpField(&T::Fmot_naprov_prestacao_contas, "mot_naprov_prestacao_contas",
+                         "motNaprovPrestacaoContas", W::Text),
+                EmpField(&T::Fprovidencias_prestacao_contas, "providencias_prestacao_contas",
+                         "providenciasPrestacaoContas", W::Text)};
+    }
+};
 
 // The route list of a resource that posts nothing: every route guarded under
 // "[<tag>.<method>]" with its failure text, and no dated callback in front.
@@ -71,6 +105,31 @@ void PlainSave(THorseRequest& Req, THorseResponse& Res, const std::string& ASave
         return TResourceHandler::AnswerValidation(Res, errors);
     TResourceHandler::InTransaction(*connection, [&] { AWrite(*model, *connection); });
     TResourceHandler::AnswerModel(Req, Res, model.get());
+}
+
+// The stored record AId of ATable when it is of the entity and exercise of ADados
+// (TDocumentFlow::OwnRow), its columns AColumns read into a TModel (an integer without a value
+// holds the no-value integer); nullptr when there is none.
+template <class TModel>
+std::shared_ptr<TModel> OwnRecord(IConnection& AConnection, const std::string& AColumns,
+                                  const std::string& ATable, int AId,
+                                  const TKvDadosCompetencia& ADados) {
+    const auto rows = TDocumentFlow::OwnRow(AConnection, AColumns, ATable, AId, ADados);
+    if (!rows)
+        return nullptr;
+    auto record = std::make_shared<TModel>();
+    TDAOFunctions::FillRecord(*record, rows->DataSet());
+    return record;
+}
+
+// The first row a write returned (its RETURNING columns) read into AModel by the columns'
+// names; nothing when it returned none.
+inline void TakeReturned(TModelBase& AModel, const std::shared_ptr<IDataSet>& AReturned) {
+    TClientDataSet& rows = AReturned->DataSet();
+    if (rows.IsEmpty())
+        return;
+    rows.First();
+    TDAOFunctions::FillRecord(AModel, rows);
 }
 
 }  // namespace TPaymentSide

@@ -11,6 +11,7 @@
 #include "framework/RequestRef.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
+#include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -104,6 +105,16 @@ inline std::shared_ptr<IDataSet> OwnRow(IConnection& AConnection, const std::str
                     "SELECT " + AColumns + " FROM " + ATable +
                         " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
                     {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}});
+}
+
+// A snapshot of the request whose query is AValues alone: a lookup inside a save, which leaves
+// the request's own query to its answer.
+inline TRequestContent Asked(THorseRequest& Req,
+                             std::initializer_list<std::pair<const char*, std::string>> AValues) {
+    TRequestContent snapshot(&Req);
+    snapshot.query.clear();
+    for (const auto& [name, value] : AValues) snapshot.query[name] = value;
+    return snapshot;
 }
 
 }  // namespace TDocumentFlow

@@ -5,31 +5,79 @@
 
 #include "domain/commitments/CommitmentJson.hpp"
 #include "domain/document_flow/ChildRows.hpp"
-#include "domain/liquidation/ConAdiantamentoDoc.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "framework/Json.hpp"
+
+// One document of the accounts of an advance (CON_ADIANTAMENTO_DOC): an invoice, receipt, tax
+// coupon or other document that proves the spending, numbered by COD_ADIANT_DOC within entity,
+// exercise and advance number, and tied to its advance by ID_ADIANTAMENTO. The columns carry
+// the members' names.
+struct TConAdiantamentoDoc : TChildRows::TRow<TConAdiantamentoDoc> {
+    int Fcod_adiant_doc = 0;
+    int Fent_codigo = 0;
+    int Fexe_ano = 0;
+    int Fid = 0;
+    int Fid_adiantamento = 0;
+    std::string Fpcaddoc_cpf_cnpj;
+    std::string Fpcaddoc_credor;
+    std::string Fpcaddoc_numdocumento;
+    std::string Fpcaddoc_objetodespesa;
+    int Fpcaddoc_tipodocumento = 0;  // 1 invoice, 2 receipt, 3 tax coupon, other: another
+    int Fsol_numero = 0;
+    double Fvalor = 0;
+    std::string Fpcaddoc_datadocumento;
+    std::string Fadt_legislacao;
+    // Filled by the documents' list: "1-Nota Fiscal", "2-Recibo", "3-Cupom Fiscal" or
+    // "9-Outro Documento".
+    std::string Ftipo;
+
+    static constexpr const char* kClassName = "TConAdiantamentoDoc";
+    static std::vector<TEmpColumn> MakeColumns() {
+        using T = TConAdiantamentoDoc;
+        using W = TEmpWrite;
+        return {EmpField(&T::Fcod_adiant_doc, "cod_adiant_doc", "codAdiantDoc", W::AsIs),
+                EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+                EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+                EmpField(&T::Fid, "id", "id", W::ReadOnly),
+                EmpField(&T::Fid_adiantamento, "id_adiantamento", "idAdiantamento", W::AsIs),
+                EmpField(&T::Fpcaddoc_cpf_cnpj, "pcaddoc_cpf_cnpj", "pcaddocCpfCnpj", W::Text),
+                EmpField(&T::Fpcaddoc_credor, "pcaddoc_credor", "pcaddocCredor", W::Text),
+                EmpField(&T::Fpcaddoc_numdocumento, "pcaddoc_numdocumento", "pcaddocNumdocumento",
+                         W::Text),
+                EmpField(&T::Fpcaddoc_objetodespesa, "pcaddoc_objetodespesa",
+                         "pcaddocObjetodespesa", W::Text),
+                EmpField(&T::Fpcaddoc_tipodocumento, "pcaddoc_tipodocumento",
+                         "pcaddocTipodocumento", W::AsIs),
+                EmpField(&T::Fsol_numero, "sol_numero", "solNumero", W::AsIs),
+                EmpField(&T::Fvalor, "valor", "valor", W::Amount),
+                EmpField(&T::Fpcaddoc_datadocumento, "pcaddoc_datadocumento",
+                         "pcaddocDatadocumento", W::Date),
+                EmpField(&T::Fadt_legislacao, "adt_legislacao", "adtLegislacao", W::Text),
+                EmpField(&T::Ftipo, "tipo", "tipo", W::ReadOnly)};
+    }
+};
+
+using TConAdiantamentoDocsList = TModelListOf<TConAdiantamentoDoc>;
+inline constexpr const char* kConAdiantamentoDocsMember = "ConAdiantamentoDocs";
 
 // An advance handed to a servant against a commitment whose purpose is an advance
 // (CON_ADIANTAMENTO): a supporting document of that commitment's liquidation (ID_LIQUIDACAO),
 // numbered by SOL_NUMERO within entity and exercise. The five *_PRESTACAO_CONTAS columns hold
 // the accounts rendered for it; it has accounts exactly when DATA_PRESTACAO_CONTAS is set.
 // Integers a body leaves out hold 0; dates are "dd/mm/yyyy" texts.
-struct TConAdiantamento : TChildRows::TDocumentRow<TConAdiantamento> {
+struct TConAdiantamento : TPaymentSide::TAccountable<TChildRows::TDocumentRow<TConAdiantamento>> {
     std::string Fadt_data;
     std::string Fadt_datalimite;
     std::string Fadt_objetivo;
     int Fadt_tipo = 0;  // 0 consumables, 1 services, 2 cabinet allowance
     double Fadt_valor = 0;
     int Fano_decreto = 0;
-    std::string Faprovacao_prestacao_contas;  // "N": not approved
     int Fcre_codigo = 0;
-    std::string Fdata_prestacao_contas;
     int Flei_ano = 0;
     std::string Flei_numero;
-    std::string Fmot_naprov_prestacao_contas;
     int Fndecreto = 0;
-    std::string Fprovidencias_prestacao_contas;
     int Fsol_numero = 0;
-    double Fvalor_prestacao_contas = 0;
     // Filled by the list only: the label of adt_tipo, and "S" when the accounts were rendered
     // in the request's exercise ("N" otherwise).
     std::string Fadt_tipodescricao;
@@ -41,46 +89,37 @@ struct TConAdiantamento : TChildRows::TDocumentRow<TConAdiantamento> {
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConAdiantamento;
         using W = TEmpWrite;
-        return {
-            EmpField(&T::Fsol_numero, "sol_numero", "solNumero", W::AsIs),
-            EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-            EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-            EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::TextOrEmpty),
-            EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::TextOrEmpty),
-            EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-            EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-            EmpField(&T::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
-            EmpField(&T::Fadt_tipo, "adt_tipo", "adtTipo", W::AsIs),
-            EmpField(&T::Fadt_data, "adt_data", "adtData", W::Date),
-            EmpField(&T::Fadt_datalimite, "adt_datalimite", "adtDatalimite", W::Date),
-            EmpField(&T::Fadt_valor, "adt_valor", "adtValor", W::Amount),
-            EmpField(&T::Fadt_objetivo, "adt_objetivo", "adtObjetivo", W::TextOrEmpty),
-            EmpField(&T::Fndecreto, "ndecreto", "ndecreto", W::AsIs),
-            EmpField(&T::Fano_decreto, "ano_decreto", "anoDecreto", W::AsIs),
-            EmpField(&T::Flei_numero, "lei_numero", "leiNumero", W::Text),
-            EmpField(&T::Flei_ano, "lei_ano", "leiAno", W::AsIs),
-            EmpField(&T::Fusuario, "usuario", "usuario", W::User),
-            EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
-            EmpField(&T::Fdata_prestacao_contas, "data_prestacao_contas", "dataPrestacaoContas",
-                     W::Date),
-            EmpField(&T::Fvalor_prestacao_contas, "valor_prestacao_contas", "valorPrestacaoContas",
-                     W::Amount),
-            EmpField(&T::Faprovacao_prestacao_contas, "aprovacao_prestacao_contas",
-                     "aprovacaoPrestacaoContas", W::Text),
-            EmpField(&T::Fmot_naprov_prestacao_contas, "mot_naprov_prestacao_contas",
-                     "motNaprovPrestacaoContas", W::Text),
-            EmpField(&T::Fprovidencias_prestacao_contas, "providencias_prestacao_contas",
-                     "providenciasPrestacaoContas", W::Text),
-            EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs),
-            EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-            EmpField(&T::Fid, "id", "id", W::ReadOnly),
-            EmpField(&T::Fadt_tipodescricao, "adt_tipodescricao", "adtTipoDescricao", W::ReadOnly),
-            EmpField(&T::Fcfg_prestacao_Contas, "cfg_prestacao_contas", "cfgPrestacaoContas",
-                     W::ReadOnly)};
+        return TChildRows::Join(
+            {{EmpField(&T::Fsol_numero, "sol_numero", "solNumero", W::AsIs),
+              EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+              EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+              EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::TextOrEmpty),
+              EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::TextOrEmpty),
+              EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+              EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+              EmpField(&T::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
+              EmpField(&T::Fadt_tipo, "adt_tipo", "adtTipo", W::AsIs),
+              EmpField(&T::Fadt_data, "adt_data", "adtData", W::Date),
+              EmpField(&T::Fadt_datalimite, "adt_datalimite", "adtDatalimite", W::Date),
+              EmpField(&T::Fadt_valor, "adt_valor", "adtValor", W::Amount),
+              EmpField(&T::Fadt_objetivo, "adt_objetivo", "adtObjetivo", W::TextOrEmpty),
+              EmpField(&T::Fndecreto, "ndecreto", "ndecreto", W::AsIs),
+              EmpField(&T::Fano_decreto, "ano_decreto", "anoDecreto", W::AsIs),
+              EmpField(&T::Flei_numero, "lei_numero", "leiNumero", W::Text),
+              EmpField(&T::Flei_ano, "lei_ano", "leiAno", W::AsIs),
+              EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+              EmpField(&T::Fdatamod, "datamod", "datamod", W::Today)},
+             AccountabilityColumns(),
+             {EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs),
+              EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+              EmpField(&T::Fid, "id", "id", W::ReadOnly),
+              EmpField(&T::Fadt_tipodescricao, "adt_tipodescricao", "adtTipoDescricao",
+                       W::ReadOnly),
+              EmpField(&T::Fcfg_prestacao_Contas, "cfg_prestacao_contas", "cfgPrestacaoContas",
+                       W::ReadOnly)}});
     }
 };
 
-using TConAdiantamentosList = TModelListOf<TConAdiantamento>;
 inline constexpr const char* kConAdiantamentosMember = "ConAdiantamentos";
 
 inline constexpr const char* kDadosDocumentosMember = "dadosDocumentos";
@@ -95,9 +134,8 @@ struct TConAdiantamentosDetalhe : TConAdiantamento {
     // that do not convert.
     static std::shared_ptr<TConAdiantamentosDetalhe> FromJson(const TJson& AJson) {
         auto advance = JsonToModel<TConAdiantamentosDetalhe>(AJson);
-        advance->FdadosDocumentos = TEmpJson::Items<TConAdiantamentoDoc>(
-            AJson, kDadosDocumentosMember,
-            [](const TJson& A) { return JsonToModel<TConAdiantamentoDoc>(A); });
+        advance->FdadosDocumentos =
+            TPaymentFlow::Plain<TConAdiantamentoDoc>(AJson, kDadosDocumentosMember);
         return advance;
     }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
@@ -19,14 +21,16 @@ TFieldValue ValueOf(const TEmpRecords::TWrite& AWrite, const std::string& AName)
     return TFieldValue();
 }
 
-// "EXE_ANO = 2024 AND ENT_CODIGO = 1" of the written integers (IS NULL for none).
-std::string NumberScope(const TEmpRecords::TWrite& AWrite) {
-    const auto term = [&](const char* AColumn) {
-        const TFieldValue value = ValueOf(AWrite, AColumn);
-        return std::string(AColumn) +
-               (value.IsNull() ? " IS NULL" : " = " + std::to_string(value.AsInteger()));
-    };
-    return term("EXE_ANO") + " AND " + term("ENT_CODIGO");
+// "EXE_ANO = 2024 AND ENT_CODIGO = 1" of the written integers of AColumns (IS NULL for none).
+std::string NumberScope(const TEmpRecords::TWrite& AWrite,
+                        std::initializer_list<const char*> AColumns = {"EXE_ANO", "ENT_CODIGO"}) {
+    std::string scope;
+    for (const char* column : AColumns) {
+        const TFieldValue value = ValueOf(AWrite, column);
+        scope += std::string(scope.empty() ? "" : " AND ") + column +
+                 (value.IsNull() ? " IS NULL" : " = " + std::to_string(value.AsInteger()));
+    }
+    return scope;
 }
 
 // The ID_LIQUIDACAO of the row that holds ANumber in the written entity and exercise (and
@@ -53,11 +57,12 @@ std::optional<int> Holder(IConnection& AConnection, const TLiqDocumento::TDocNum
 
 // The number the row AId holds, 0 when there is none.
 int StoredNumber(IConnection& AConnection, const TLiqDocumento::TDocNumber& ADoc, int AId) {
-    auto row = AConnection.GetDataSet(std::string("SELECT ") + ADoc.NumberColumn + " AS NUMERO FROM " +
-                                          ADoc.Table + " WHERE ID = :ID",
-                                      false);
-    row->addParameter("ID", AId).open();
-    const int number = TChildRows::Returned(row, "NUMERO", 0);
+    const int number = TChildRows::Returned(
+        TDocumentFlow::Opened(AConnection,
+                              std::string("SELECT ") + ADoc.NumberColumn + " AS NUMERO FROM " +
+                                  ADoc.Table + " WHERE ID = :ID",
+                              {{"ID", TFieldValue(AId)}}),
+        "NUMERO", 0);
     return number < 1 ? 0 : number;
 }
 
@@ -137,14 +142,9 @@ int Save(IConnection& AConnection, const TDocNumber& ADoc, TEmpRecords::TWrite& 
     // Counted among some rows only, the next number may be one a row of another origin holds:
     // it is stepped over.
     int next = TNumbering::NextNumber(AConnection, ADoc.Table, ADoc.NumberColumn, scope);
-    while (Holder(AConnection, ADoc, AWrite, next))
-        ++next;
+    while (Holder(AConnection, ADoc, AWrite, next)) ++next;
     insert(next);
     return next;
-}
-
-TLibFunctionsDatabase::TBoundValues RequestScope(TRequestRef Req) {
-    return TChildRows::Scope(TChildRows::TTable{.Entity = "LIQ_ENT", .Exercise = "LIQ_EXE"}, Req);
 }
 
 bool Paged(TRequestRef Req) {
@@ -181,24 +181,15 @@ TEmpRecords::TQuery NoteRowsOf(const TReportParams& Aparams, TClientDataSet& ARo
 
 }  // namespace TLiqDocumento
 
-namespace ConAdiantamentoDAODetail {
-
-// The accountability columns, as the upsert writes them.
-const char* const kPrestacao[] = {"DATA_PRESTACAO_CONTAS", "VALOR_PRESTACAO_CONTAS",
-                                  "APROVACAO_PRESTACAO_CONTAS", "MOT_NAPROV_PRESTACAO_CONTAS",
-                                  "PROVIDENCIAS_PRESTACAO_CONTAS"};
-
-}  // namespace ConAdiantamentoDAODetail
-
 TConAdiantamento& TConAdiantamentoDAO::EditRecordPrestacao(TConAdiantamento& AConAdiantamento) {
-    using namespace ConAdiantamentoDAODetail;
     TConAdiantamento& m = AConAdiantamento;
     const TEmpRecords::TWrite write = TLiqDocumento::Prepare(m, TConAdiantamento::Columns(), 0);
     std::string sets;
     std::vector<TFieldValue> values;
-    for (const char* column : kPrestacao) {
-        sets += std::string(sets.empty() ? "" : ", ") + column + " = ?";
-        values.push_back(ValueOf(write, column));
+    for (const TEmpColumn& column : TConAdiantamento::AccountabilityColumns()) {
+        const std::string name = TAscii::Upper(column.Line.Column);
+        sets += (sets.empty() ? "" : ", ") + name + " = ?";
+        values.push_back(ConAdiantamentoDAODetail::ValueOf(write, name));
     }
     values.push_back(TFieldValue(m.Fid));
     FConnection.ExecuteSql("UPDATE CON_ADIANTAMENTO SET " + sets + " WHERE ID = ?", values);
@@ -207,29 +198,48 @@ TConAdiantamento& TConAdiantamentoDAO::EditRecordPrestacao(TConAdiantamento& ACo
 
 bool TConAdiantamentoDAO::DeleteRecordByAdiantamento(int Aid) {
     std::string sets;
-    for (const char* column : ConAdiantamentoDAODetail::kPrestacao)
-        sets += std::string(sets.empty() ? "" : ", ") + column + " = NULL";
+    for (const TEmpColumn& column : TConAdiantamento::AccountabilityColumns())
+        sets += (sets.empty() ? "" : ", ") + TAscii::Upper(column.Line.Column) + " = NULL";
     return Execute("UPDATE CON_ADIANTAMENTO SET " + sets + " WHERE ID = ?", Aid) > 0;
 }
 
 TReturnError TConAdiantamentoDAO::ValidaExclusao(int Aid) {
-    TReturnError result;
-    result.Clear();
-    try {
-        auto row = FConnection.GetDataSet(
-            "SELECT DATA_PRESTACAO_CONTAS FROM CON_ADIANTAMENTO WHERE ID = :ID", false);
-        row->addParameter("ID", Aid).open();
-        if (!row->DataSet().IsEmpty()) {
-            row->DataSet().First();
-            if (!row->DataSet().ValueByName("DATA_PRESTACAO_CONTAS").IsNull())
-                result.add(nullptr, "protocolo",
-                           "Não é possível realizar a exclusão, pois existe Prestação de Contas"
-                           " de Adiantamento  vinculado.");
-        }
-        result.status = result.errorCount() == 0;
-    } catch (const std::exception& e) {
-        result.status = false;
-        result.add(nullptr, "undefined", e.what());
+    return TDocumentFlow::Rules([&](TReturnError& result) {
+        const auto row = TDocumentFlow::FirstRow(
+            FConnection, "SELECT DATA_PRESTACAO_CONTAS FROM CON_ADIANTAMENTO WHERE ID = :ID",
+            {{"ID", TFieldValue(Aid)}});
+        if (row && !row->DataSet().ValueByName("DATA_PRESTACAO_CONTAS").IsNull())
+            result.add(nullptr, "protocolo",
+                       "Não é possível realizar a exclusão, pois existe Prestação de Contas"
+                       " de Adiantamento  vinculado.");
+    });
+}
+
+TConAdiantamentoDoc& TConAdiantamentDocDAO::AppendEditRecord(
+    TConAdiantamentoDoc& AConAdiantamentoDoc, TTipoAcaoGravar ATipoAcaoGravar) {
+    TConAdiantamentoDoc& d = AConAdiantamentoDoc;
+    TEmpRecords::TWrite write = TLiqDocumento::Prepare(d, TConAdiantamentoDoc::Columns(), 0);
+    // The document's texts are kept as texts even when empty; only the legal basis is null
+    // when it has none.
+    const auto text = [](const std::string& AText) {
+        const std::string trimmed = TAscii::Trim(AText);
+        return TFieldValue(trimmed == "-987654321" ? std::string() : trimmed);
+    };
+    write.Set("PCADDOC_NUMDOCUMENTO", text(d.Fpcaddoc_numdocumento));
+    write.Set("PCADDOC_CPF_CNPJ", text(d.Fpcaddoc_cpf_cnpj));
+    write.Set("PCADDOC_CREDOR", text(d.Fpcaddoc_credor));
+    write.Set("PCADDOC_OBJETODESPESA", text(d.Fpcaddoc_objetodespesa));
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut && d.Fcod_adiant_doc > 0) {
+        write.Set("COD_ADIANT_DOC", TFieldValue(d.Fcod_adiant_doc));
+        return Upsert(d, write);
     }
-    return result;
+    // Numbered among the documents of its exercise, entity and advance number.
+    d.Fcod_adiant_doc = TNumbering::InsertWithNextNumber(
+        FConnection, FTable.Name, "COD_ADIANT_DOC",
+        [&](int ANumber) {
+            write.Set("COD_ADIANT_DOC", TFieldValue(ANumber));
+            d.Fid = TChildRows::Returned(Run(write, "", "ID"), "ID", d.Fid);
+        },
+        ConAdiantamentoDAODetail::NumberScope(write, {"EXE_ANO", "ENT_CODIGO", "SOL_NUMERO"}));
+    return d;
 }

@@ -33,8 +33,7 @@ TFieldValue Time(const std::string& AText);
 // The write of every column of AModel but the read-only ones, AUser as its user. Date members
 // that hold only an empty date's mask are emptied first, so they are stored as null; any
 // other text that names no day raises "Data inválida '<text>'".
-TEmpRecords::TWrite Prepare(TModelBase& AModel, const std::vector<TEmpColumn>& AColumns,
-                            int AUser);
+TEmpRecords::TWrite Prepare(TModelBase& AModel, const std::vector<TEmpColumn>& AColumns, int AUser);
 
 // Writes one numbered document with AWrite and gives the number it was stored under; AId gets
 // the row's ID.
@@ -65,18 +64,18 @@ T& Write(IConnection& AConnection, const TDocNumber& ADoc, T& ARow, TTipoAcaoGra
     return ARow;
 }
 
-// The request's entity and exercise bound as ":LIQ_ENT" and ":LIQ_EXE".
-TLibFunctionsDatabase::TBoundValues RequestScope(TRequestRef Req);
 // Whether the list of the request is paged: every path but a detail ("/detalhe").
 bool Paged(TRequestRef Req);
 
-// The list of the documents: AInner (restricted by :LIQ_ENT and :LIQ_EXE) as a derived table
-// filtered and ordered by the request's query keys (T's JSON names); nullptr when empty.
+// The list of the documents: AInner (restricted by :LIQ_ENT and :LIQ_EXE, the request's entity
+// and exercise) as a derived table filtered and ordered by the request's query keys (T's JSON
+// names); nullptr when empty.
 template <typename T>
 std::shared_ptr<TModelListOf<T>> List(TRequestRef Req, IConnection& AConnection,
                                       const std::string& AInner, const char* AMember) {
-    return TEmpRecords::List<T>(Req, AConnection, AInner, AMember, RequestScope(Req), {},
-                                Paged(Req));
+    const TChildRows::TTable scope{.Entity = "LIQ_ENT", .Exercise = "LIQ_EXE"};
+    return TEmpRecords::List<T>(Req, AConnection, AInner, AMember, TChildRows::Scope(scope, Req),
+                                {}, Paged(Req));
 }
 
 // Deletes the rows of ATable whose ANumberColumn, EXE_ANO and ENT_CODIGO are the values given;
@@ -152,4 +151,42 @@ public:
                                                             TClientDataSet& ARow) {
         return TLiqDocumento::NoteRows(Aparams, ARow, "CON_ADIANTAMENTO");
     }
+};
+
+// The documents of the advances' accountability (CON_ADIANTAMENTO_DOC): the list is of the
+// request's entity and exercise with their type label ("tipo"), filtered and ordered by the
+// query's keys (JSON names of TConAdiantamentoDoc), paged but on a detail path.
+inline const TChildRows::TTable kConAdiantamentoDocRows{
+    .Name = "CON_ADIANTAMENTO_DOC",
+    .Member = kConAdiantamentoDocsMember,
+    .List =
+        "SELECT L.ID, L.COD_ADIANT_DOC, L.SOL_NUMERO, L.ENT_CODIGO, L.EXE_ANO,"
+        " L.PCADDOC_NUMDOCUMENTO, L.PCADDOC_TIPODOCUMENTO, L.PCADDOC_CPF_CNPJ, L.PCADDOC_CREDOR,"
+        " L.PCADDOC_OBJETODESPESA, L.VALOR, L.PCADDOC_DATADOCUMENTO, L.ADT_LEGISLACAO,"
+        " L.ID_ADIANTAMENTO,"
+        " CAST(CASE L.PCADDOC_TIPODOCUMENTO WHEN 1 THEN '1-Nota Fiscal' WHEN 2 THEN '2-Recibo'"
+        " WHEN 3 THEN '3-Cupom Fiscal' ELSE '9-Outro Documento' END AS VARCHAR(20)) TIPO"
+        " FROM CON_ADIANTAMENTO_DOC L WHERE L.EXE_ANO = :LIQ_EXE AND L.ENT_CODIGO = :LIQ_ENT",
+    .Entity = "LIQ_ENT",
+    .Exercise = "LIQ_EXE",
+    .Paging = TChildRows::TPaging::NotOnDetail,
+    .Matching = "COD_ADIANT_DOC, SOL_NUMERO, ENT_CODIGO, EXE_ANO",
+    .ByMaster = "ID_ADIANTAMENTO"};
+
+// Their data access, on the caller's connection and transaction.
+class TConAdiantamentDocDAO : public TChildRows::TDAO<TConAdiantamentoDoc> {
+public:
+    explicit TConAdiantamentDocDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConAdiantamentoDocRows) {}
+
+    auto getIConAdiantamentoDoc(TRequestRef Req) { return List(Req); }
+    // Writes one document. tpPost numbers it within its exercise, entity and advance number
+    // (greatest plus one; a number a concurrent save took is never written over nor repeated);
+    // tpPut writes under the document's codAdiantDoc. Number, CPF/CNPJ, supplier and object
+    // are stored as texts (empty ones as empty texts), the legal basis as null when empty.
+    // Sets id and codAdiantDoc.
+    TConAdiantamentoDoc& AppendEditRecord(TConAdiantamentoDoc& AConAdiantamentoDoc,
+                                          TTipoAcaoGravar ATipoAcaoGravar);
+    // Deletes every document of the advance with that ID; true when any went.
+    bool DeleteRecordByAdiantamento(int Aid) { return DeleteRecordByIdMaster(Aid); }
 };

@@ -59,5 +59,4 @@ struct TConBilhete : TChildRows::TDocumentRow<TConBilhete> {
     }
 };
 
-using TConBilhetesList = TModelListOf<TConBilhete>;
 inline constexpr const char* kConBilhetesMember = "ConBilhetes";

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "domain/document_flow/ChildRows.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 
 // A per-diem paid to a servant for a trip (CON_DIARIA), a supporting document of a liquidation
 // (ID_LIQUIDACAO). SOL_CODIGO numbers it within entity, exercise and origin
 // (SISTEMA_INTEGRADO: "N" for a per-diem entered in this system); new numbers count the "N"
 // rows only. Integers a body leaves out hold 0; dates are "dd/mm/yyyy" texts.
-struct TConDiaria : TChildRows::TDocumentRow<TConDiaria> {
-    std::string Faprovacao_prestacao_contas;
+struct TConDiaria : TPaymentSide::TAccountable<TChildRows::TDocumentRow<TConDiaria>> {
     int Fcdpessoa = 0;
     std::string Fcfpessd_datadocumentodiaria;
     std::string Fcfpessd_naturezadiaria;
@@ -17,7 +17,6 @@ struct TConDiaria : TChildRows::TDocumentRow<TConDiaria> {
     std::string Fcfpess_nome;
     std::string Fcfpess_tipodiaria;
     std::string Fcg_pessoa;
-    std::string Fdata_prestacao_contas;
     int Fdestino_internacional = 0;
     std::string Fdia_destino;
     std::string Fdia_dt_retorno;
@@ -29,17 +28,14 @@ struct TConDiaria : TChildRows::TDocumentRow<TConDiaria> {
     double Fdia_valor = 0;
     std::string Fmeio_transporte;
     int Fmes = 0;
-    std::string Fmot_naprov_prestacao_contas;
     int Fmun_ibge_destino = 0;
     int Fmun_ibge_origem = 0;
-    std::string Fprovidencias_prestacao_contas;
     std::string Fsistema_integrado;
     int Fsol_codigo = 0;
     int Ftipo_servidor = 0;
     double Ftotal_valor_transporte = 0;
     std::string Fuf_destino;
     std::string Fuf_origem;
-    double Fvalor_prestacao_contas = 0;
     double Fvalor_transporte = 0;
     int Fcont_codigo_tyn = 0;
     std::string Fcont_nome_tyn;
@@ -49,62 +45,53 @@ struct TConDiaria : TChildRows::TDocumentRow<TConDiaria> {
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConDiaria;
         using W = TEmpWrite;
-        return {EmpField(&T::Fsol_codigo, "sol_codigo", "solCodigo", W::AsIs),
-                EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-                EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-                EmpField(&T::Fsistema_integrado, "sistema_integrado", "sistemaIntegrado", W::Text),
-                EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::Text),
-                EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::Text),
-                EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-                EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-                EmpField(&T::Fmes, "mes", "mes", W::AsIs),
-                EmpField(&T::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
-                EmpField(&T::Fdia_valor, "dia_valor", "diaValor", W::Amount),
-                EmpField(&T::Fdia_qtd, "dia_qtd", "diaQtd", W::Amount),
-                EmpField(&T::Fdia_destino, "dia_destino", "diaDestino", W::Text),
-                EmpField(&T::Fdia_objetivo, "dia_objetivo", "diaObjetivo", W::Text),
-                EmpField(&T::Fdia_dt_saida, "dia_dt_saida", "diaDtSaida", W::Date),
-                EmpField(&T::Fdia_dt_retorno, "dia_dt_retorno", "diaDtRetorno", W::Date),
-                EmpField(&T::Fcfpess_codigo, "cfpess_codigo", "cfpessCodigo", W::AsIs),
-                EmpField(&T::Fcfpessd_datadocumentodiaria, "cfpessd_datadocumentodiaria",
-                         "cfpessdDatadocumentodiaria", W::Date),
-                EmpField(&T::Fcfpess_tipodiaria, "cfpess_tipodiaria", "cfpessTipodiaria", W::Text),
-                EmpField(&T::Fusuario, "usuario", "usuario", W::User),
-                EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
-                EmpField(&T::Fcfpess_nome, "cfpess_nome", "cfpessNome", W::Text),
-                EmpField(&T::Fdia_natureza, "dia_natureza", "diaNatureza", W::Text),
-                EmpField(&T::Fcfpessd_naturezadiaria, "cfpessd_naturezadiaria",
-                         "cfpessdNaturezadiaria", W::Text),
-                EmpField(&T::Ftipo_servidor, "tipo_servidor", "tipoServidor", W::AsIs),
-                EmpField(&T::Fcg_pessoa, "cg_pessoa", "cgPessoa", W::Text),
-                EmpField(&T::Fcdpessoa, "cdpessoa", "cdpessoa", W::AsIs),
-                EmpField(&T::Fdata_prestacao_contas, "data_prestacao_contas", "dataPrestacaoContas",
-                         W::Date),
-                EmpField(&T::Fvalor_prestacao_contas, "valor_prestacao_contas",
-                         "valorPrestacaoContas", W::Amount),
-                EmpField(&T::Faprovacao_prestacao_contas, "aprovacao_prestacao_contas",
-                         "aprovacaoPrestacaoContas", W::Text),
-                EmpField(&T::Fmot_naprov_prestacao_contas, "mot_naprov_prestacao_contas",
-                         "motNaprovPrestacaoContas", W::Text),
-                EmpField(&T::Fprovidencias_prestacao_contas, "providencias_prestacao_contas",
-                         "providenciasPrestacaoContas", W::Text),
-                EmpField(&T::Fdia_origem, "dia_origem", "diaOrigem", W::Text),
-                EmpField(&T::Fmeio_transporte, "meio_transporte", "meioTransporte", W::Text),
-                EmpField(&T::Fvalor_transporte, "valor_transporte", "valorTransporte", W::Amount),
-                EmpField(&T::Ftotal_valor_transporte, "total_valor_transporte",
-                         "totalValorTransporte", W::Amount),
-                EmpField(&T::Fmun_ibge_destino, "mun_ibge_destino", "munIbgeDestino", W::AsIs),
-                EmpField(&T::Fmun_ibge_origem, "mun_ibge_origem", "munIbgeOrigem", W::AsIs),
-                EmpField(&T::Fuf_destino, "uf_destino", "ufDestino", W::Text),
-                EmpField(&T::Fuf_origem, "uf_origem", "ufOrigem", W::Text),
-                EmpField(&T::Fdestino_internacional, "destino_internacional",
-                         "destinoInternacional", W::AsIs),
-                EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-                EmpField(&T::Fcont_codigo_tyn, "cont_codigo_tyn", "contCodigoTyn", W::NullBelow1),
-                EmpField(&T::Fcont_nome_tyn, "cont_nome_tyn", "contNomeTyn", W::Text),
-                EmpField(&T::Fid, "id", "id", W::ReadOnly)};
+        return TChildRows::Join(
+            {{EmpField(&T::Fsol_codigo, "sol_codigo", "solCodigo", W::AsIs),
+              EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+              EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+              EmpField(&T::Fsistema_integrado, "sistema_integrado", "sistemaIntegrado", W::Text),
+              EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::Text),
+              EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::Text),
+              EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+              EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+              EmpField(&T::Fmes, "mes", "mes", W::AsIs),
+              EmpField(&T::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
+              EmpField(&T::Fdia_valor, "dia_valor", "diaValor", W::Amount),
+              EmpField(&T::Fdia_qtd, "dia_qtd", "diaQtd", W::Amount),
+              EmpField(&T::Fdia_destino, "dia_destino", "diaDestino", W::Text),
+              EmpField(&T::Fdia_objetivo, "dia_objetivo", "diaObjetivo", W::Text),
+              EmpField(&T::Fdia_dt_saida, "dia_dt_saida", "diaDtSaida", W::Date),
+              EmpField(&T::Fdia_dt_retorno, "dia_dt_retorno", "diaDtRetorno", W::Date),
+              EmpField(&T::Fcfpess_codigo, "cfpess_codigo", "cfpessCodigo", W::AsIs),
+              EmpField(&T::Fcfpessd_datadocumentodiaria, "cfpessd_datadocumentodiaria",
+                       "cfpessdDatadocumentodiaria", W::Date),
+              EmpField(&T::Fcfpess_tipodiaria, "cfpess_tipodiaria", "cfpessTipodiaria", W::Text),
+              EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+              EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+              EmpField(&T::Fcfpess_nome, "cfpess_nome", "cfpessNome", W::Text),
+              EmpField(&T::Fdia_natureza, "dia_natureza", "diaNatureza", W::Text),
+              EmpField(&T::Fcfpessd_naturezadiaria, "cfpessd_naturezadiaria",
+                       "cfpessdNaturezadiaria", W::Text),
+              EmpField(&T::Ftipo_servidor, "tipo_servidor", "tipoServidor", W::AsIs),
+              EmpField(&T::Fcg_pessoa, "cg_pessoa", "cgPessoa", W::Text),
+              EmpField(&T::Fcdpessoa, "cdpessoa", "cdpessoa", W::AsIs)},
+             AccountabilityColumns(),
+             {EmpField(&T::Fdia_origem, "dia_origem", "diaOrigem", W::Text),
+              EmpField(&T::Fmeio_transporte, "meio_transporte", "meioTransporte", W::Text),
+              EmpField(&T::Fvalor_transporte, "valor_transporte", "valorTransporte", W::Amount),
+              EmpField(&T::Ftotal_valor_transporte, "total_valor_transporte",
+                       "totalValorTransporte", W::Amount),
+              EmpField(&T::Fmun_ibge_destino, "mun_ibge_destino", "munIbgeDestino", W::AsIs),
+              EmpField(&T::Fmun_ibge_origem, "mun_ibge_origem", "munIbgeOrigem", W::AsIs),
+              EmpField(&T::Fuf_destino, "uf_destino", "ufDestino", W::Text),
+              EmpField(&T::Fuf_origem, "uf_origem", "ufOrigem", W::Text),
+              EmpField(&T::Fdestino_internacional, "destino_internacional", "destinoInternacional",
+                       W::AsIs),
+              EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+              EmpField(&T::Fcont_codigo_tyn, "cont_codigo_tyn", "contCodigoTyn", W::NullBelow1),
+              EmpField(&T::Fcont_nome_tyn, "cont_nome_tyn", "contNomeTyn", W::Text),
+              EmpField(&T::Fid, "id", "id", W::ReadOnly)}});
     }
 };
 
-using TConDiariasList = TModelListOf<TConDiaria>;
 inline constexpr const char* kConDiariasMember = "ConDiarias";

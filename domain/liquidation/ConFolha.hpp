@@ -56,5 +56,4 @@ struct TConFolha : TChildRows::TRow<TConFolha> {
     }
 };
 
-using TConFolhasList = TModelListOf<TConFolha>;
 inline constexpr const char* kConFolhasMember = "ConFolhas";

@@ -48,5 +48,4 @@ struct TConReciboPgto : TChildRows::TDocumentRow<TConReciboPgto> {
     }
 };
 
-using TConReciboPgtosList = TModelListOf<TConReciboPgto>;
 inline constexpr const char* kConReciboPgtosMember = "ConReciboPgtos";

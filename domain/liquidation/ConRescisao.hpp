@@ -49,5 +49,4 @@ struct TConRescisao : TChildRows::TRow<TConRescisao> {
     }
 };
 
-using TConRescisaosList = TModelListOf<TConRescisao>;
 inline constexpr const char* kConRescisaosMember = "ConRescisaos";

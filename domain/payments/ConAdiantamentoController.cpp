@@ -5,13 +5,10 @@
 #include <string>
 
 #include "domain/accounting/LibValida.hpp"
-#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
-#include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
-#include "domain/payments/ConAdiantamentoDocDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 
@@ -30,32 +27,12 @@ bool Blank(const std::string& AText) {
 }
 
 // The stored advance an accountability or a clearing acts on: of the request's entity and
-// exercise.
-struct TStored {
-    bool Found = false;
-    int Id = 0;
-    int SolNumero = 0;
-    int EntCodigo = 0;
-    int ExeAno = 0;
-    double AdtValor = 0;
-};
-
-TStored StoredAdvance(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
-    TStored stored;
-    const auto rows =
-        TDocumentFlow::OwnRow(AConnection, "ID, SOL_NUMERO, ENT_CODIGO, EXE_ANO, ADT_VALOR",
-                              "CON_ADIANTAMENTO", AId, ADados);
-    if (!rows)
-        return stored;
-    TClientDataSet& row = rows->DataSet();
-    stored.Found = true;
-    stored.Id = TEmpRecords::IntOf(row.ValueByName("ID"));
-    stored.SolNumero = TEmpRecords::IntOf(row.ValueByName("SOL_NUMERO"));
-    stored.EntCodigo = TEmpRecords::IntOf(row.ValueByName("ENT_CODIGO"));
-    stored.ExeAno = TEmpRecords::IntOf(row.ValueByName("EXE_ANO"));
-    const TFieldValue value = row.ValueByName("ADT_VALOR");
-    stored.AdtValor = value.IsNull() ? 0 : value.AsFloat();
-    return stored;
+// exercise; nullptr when there is none.
+std::shared_ptr<TConAdiantamento> StoredAdvance(IConnection& AConnection, int AId,
+                                                const TKvDadosCompetencia& ADados) {
+    return TPaymentSide::OwnRecord<TConAdiantamento>(
+        AConnection, "ID, SOL_NUMERO, ENT_CODIGO, EXE_ANO, ADT_VALOR", "CON_ADIANTAMENTO", AId,
+        ADados);
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
@@ -175,31 +152,31 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
     // The accountability belongs to a stored advance: its row gives the number, entity,
     // exercise and value the documents are filed under and checked against, never the body.
-    TStored stored;
+    std::shared_ptr<TConAdiantamento> stored;
     TPaymentSide::PlainSave<TConAdiantamentosDetalhe>(
         Req, Res, kSaveFailure,
         [&](TConAdiantamentosDetalhe& m, IConnection& c) {
             stored = StoredAdvance(c, m.Fid, DadosCompetenciaOf(Req));
-            if (!stored.Found)
+            if (!stored)
                 throw std::runtime_error(kNaoLocalizado);
-            return ValidaPrestacaoContas(m, stored.AdtValor);
+            return ValidaPrestacaoContas(m, stored->Fadt_valor);
         },
         [&](TConAdiantamentosDetalhe& m, IConnection& c) {
-            m.Fid = stored.Id;
-            m.Fsol_numero = stored.SolNumero;
-            m.Fent_codigo = stored.EntCodigo;
-            m.Fexe_ano = stored.ExeAno;
-            m.Fadt_valor = stored.AdtValor;
+            m.Fid = stored->Fid;
+            m.Fsol_numero = stored->Fsol_numero;
+            m.Fent_codigo = stored->Fent_codigo;
+            m.Fexe_ano = stored->Fexe_ano;
+            m.Fadt_valor = stored->Fadt_valor;
             TConAdiantamentoDAO(c).EditRecordPrestacao(m);
             TConAdiantamentDocDAO documents(c);
-            documents.DeleteRecordByAdiantamento(stored.Id);
+            documents.DeleteRecordByAdiantamento(stored->Fid);
             for (const auto& document : m.FdadosDocumentos) {
                 if (!document)
                     continue;
-                document->Fid_adiantamento = stored.Id;
-                document->Fsol_numero = stored.SolNumero;
-                document->Fent_codigo = stored.EntCodigo;
-                document->Fexe_ano = stored.ExeAno;
+                document->Fid_adiantamento = stored->Fid;
+                document->Fsol_numero = stored->Fsol_numero;
+                document->Fent_codigo = stored->Fent_codigo;
+                document->Fexe_ano = stored->Fexe_ano;
                 document->Fcod_adiant_doc = 0;
                 document->Fid = kNullInt;
                 documents.AppendEditRecord(*document, TTipoAcaoGravar::tpPost);
@@ -217,7 +194,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
          .Deleted = "Adiantamento excluído.",
          .Check =
              [&](THorseRequest& R, IConnection& c, int id) {
-                 found = StoredAdvance(c, id, DadosCompetenciaOf(R)).Found;
+                 found = StoredAdvance(c, id, DadosCompetenciaOf(R)) != nullptr;
                  return found ? TConAdiantamentoDAO(c).ValidaExclusao(id) : TReturnError();
              },
          .Own = [&](THorseRequest&, IConnection&, int) { return found; },

@@ -1,9 +1,10 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/ChildRows.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "framework/ModelList.hpp"
 
 // The accountability of a benefit (CON_BENEFICIOS): financial aid paid through a commitment of
@@ -11,25 +12,34 @@
 // record per commitment and beneficiary; CODIGO is one sequence over the whole table. The
 // search of commitments still without a record fills the same model, its code 0. The
 // commitment's date and value and the creditor's name are read with the lists only.
-struct TConBeneficios : TModel<TConBeneficios> {
+struct TConBeneficios : TPaymentSide::TAccountable<TChildRows::TRow<TConBeneficios>> {
     int Fcodigo = kNullInt;
     int Fexe_ano = kNullInt;
     int Fent_codigo = kNullInt;
     int Femp_n_empenho = kNullInt;
     int Fid_empenho = kNullInt;
     int Fcdpessoa = kNullInt;
-    std::string Fdata_prestacao_contas;
-    double Fvalor_prestacao_contas = 0;
-    std::string Faprovacao_prestacao_contas;
-    std::string Fmot_naprov_prestacao_contas;
-    std::string Fprovidencias_prestacao_contas;
     // Read with the lists only.
     std::string Femp_data;
     std::string Femp_valor;
     std::string Fcre_nome;
 
-    static const TModelTable& ModelTable() { return EmpTableOf<TConBeneficios>("TConBeneficios"); }
-    static const std::vector<TEmpColumn>& Columns();
+    static constexpr const char* kClassName = "TConBeneficios";
+    static std::vector<TEmpColumn> MakeColumns() {
+        using T = TConBeneficios;
+        using W = TEmpWrite;
+        return TChildRows::Join(
+            {{EmpField(&T::Fcodigo, "codigo", "codigo", W::AsIs),
+              EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+              EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+              EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+              EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+              EmpField(&T::Fcdpessoa, "cdpessoa", "cdpessoa", W::AsIs)},
+             AccountabilityColumns(),
+             {EmpField(&T::Femp_data, "emp_data", "empData", W::ReadOnly),
+              EmpField(&T::Femp_valor, "emp_valor", "empValor", W::ReadOnly),
+              EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly)}});
+    }
 };
 
 using TConBeneficiossList = TModelListOf<TConBeneficios>;

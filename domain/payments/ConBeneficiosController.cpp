@@ -6,6 +6,7 @@
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/payments/ConBeneficiosDAO.hpp"
 #include "framework/Ascii.hpp"
@@ -65,9 +66,8 @@ TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, T
                             std::string(MonthName(mes)) +
                             ". Não é permitido o lançamento fora do mês selecionado no momento");
         if (m.Fid_empenho > 0) {
-            TRequestContent snapshot(&Req);
-            snapshot.query.clear();
-            snapshot.query["id"] = std::to_string(m.Fid_empenho);
+            TRequestContent snapshot =
+                TDocumentFlow::Asked(Req, {{"id", std::to_string(m.Fid_empenho)}});
             auto empenhos = TConEmpenhoDAO(ADao.Connection()).getConEmpenho(snapshot);
             if (empenhos && !empenhos->Items.empty()) {
                 const auto& empenho = *empenhos->Items.front();

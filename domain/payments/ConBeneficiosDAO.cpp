@@ -1,12 +1,11 @@
 #include "domain/payments/ConBeneficiosDAO.hpp"
 
-#include <stdexcept>
 #include <string>
 
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -46,11 +45,7 @@ std::string SQLPesquisa() {
 }
 
 TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("BEN_EXE", dados.exercicio);
-    scope.Set("BEN_ENT", dados.entidade);
-    return scope;
+    return TChildRows::Scope(TChildRows::TTable{.Entity = "BEN_ENT", .Exercise = "BEN_EXE"}, Req);
 }
 
 // The code of the stored record that the condition finds; 0 when none.
@@ -70,12 +65,11 @@ std::shared_ptr<TConBeneficiossList> TConBeneficiosDAO::getConBeneficios(TReques
                                              Scope(Req), " ORDER BY TMP.CODIGO", true);
 }
 
-std::shared_ptr<TConBeneficiossList> TConBeneficiosDAO::getConBeneficiosPesquisa(
-    TRequestRef Req) {
+std::shared_ptr<TConBeneficiossList> TConBeneficiosDAO::getConBeneficiosPesquisa(TRequestRef Req) {
     using namespace ConBeneficiosDAODetail;
-    auto list = TEmpRecords::List<TConBeneficios>(Req, FConnection, SQLPesquisa(),
-                                                  kConBeneficiossMember, Scope(Req),
-                                                  " ORDER BY TMP.EMP_N_EMPENHO", true);
+    auto list =
+        TEmpRecords::List<TConBeneficios>(Req, FConnection, SQLPesquisa(), kConBeneficiossMember,
+                                          Scope(Req), " ORDER BY TMP.EMP_N_EMPENHO", true);
     if (list)
         for (const auto& item : list->Items) item->Fcodigo = 0;
     return list;
@@ -89,17 +83,10 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
     const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     TEmpRecords::TWrite write = TEmpRecords::Prepare(
         m, TConBeneficios::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fcodigo = TEmpRecords::IntOf(rows.ValueByName("CODIGO"));
-        m.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
-    };
     const auto update = [&](int ACode) {
         write.Set("CODIGO", TFieldValue(ACode));
-        take(TEmpRecords::Run(FConnection, kTable, write, "CODIGO", kReturning));
+        TPaymentSide::TakeReturned(
+            m, TEmpRecords::Run(FConnection, kTable, write, "CODIGO", kReturning));
     };
     // One record per commitment and beneficiary: the stored one is updated under its own code.
     const int byPair = StoredCode(
@@ -117,13 +104,12 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
     // A change of commitment or beneficiary: the record of the code, when it is one of the
     // same entity and exercise.
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut && m.Fcodigo > 0) {
-        const int byCode = StoredCode(
-            FConnection,
-            "CODIGO = :COD AND EXE_ANO IS NOT DISTINCT FROM :EXE"
-            " AND ENT_CODIGO IS NOT DISTINCT FROM :ENT",
-            {{"COD", TFieldValue(m.Fcodigo)},
-             {"EXE", TFieldValue(m.Fexe_ano)},
-             {"ENT", TFieldValue(m.Fent_codigo)}});
+        const int byCode = StoredCode(FConnection,
+                                      "CODIGO = :COD AND EXE_ANO IS NOT DISTINCT FROM :EXE"
+                                      " AND ENT_CODIGO IS NOT DISTINCT FROM :ENT",
+                                      {{"COD", TFieldValue(m.Fcodigo)},
+                                       {"EXE", TFieldValue(m.Fexe_ano)},
+                                       {"ENT", TFieldValue(m.Fent_codigo)}});
         if (byCode > 0) {
             update(byCode);
             return m;
@@ -131,7 +117,7 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
     }
     TNumbering::InsertWithNextNumber(FConnection, kTable, "CODIGO", [&](int ANumber) {
         write.Set("CODIGO", TFieldValue(ANumber));
-        take(TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+        TPaymentSide::TakeReturned(m, TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
     });
     return m;
 }

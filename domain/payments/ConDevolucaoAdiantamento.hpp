@@ -5,10 +5,14 @@
 
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentJson.hpp"
 #include "domain/commitments/ConEmpenhoAnulacao.hpp"
+#include "domain/document_flow/ChildRows.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
 #include "domain/payments/ConPagamentoAnul.hpp"
 #include "framework/Json.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
 
 // A refund of an advance (CON_DEVOLUCAO_ADIANTAMENTO): money a servant gives back of an advance
@@ -18,7 +22,7 @@
 // (DANU_CODIGO); the database gives a new refund its ID, its journal entry (ID_LVRDIARIO) and
 // its financial ledger posting (DANU_LVR_RAZAO_FINANCEIRO). Integers without a value hold
 // kNullInt; dates are "dd/mm/yyyy" texts. The last group of members comes only from the lists.
-struct TConDevolucaoAdiantamento : TModel<TConDevolucaoAdiantamento> {
+struct TConDevolucaoAdiantamento : TChildRows::TRow<TConDevolucaoAdiantamento> {
     int Fanu_codigo = kNullInt;
     int Fcdeventocontabil = kNullInt;
     int Fcdeventocontabil_emp = kNullInt;
@@ -58,11 +62,64 @@ struct TConDevolucaoAdiantamento : TModel<TConDevolucaoAdiantamento> {
     int Fdes_codreduzido = kNullInt;
     std::string Fdes_caracterizacao;
 
-    static const TModelTable& ModelTable() {
-        return EmpTableOf<TConDevolucaoAdiantamento>("TConDevolucaoAdiantamento");
-    }
+    static constexpr const char* kClassName = "TConDevolucaoAdiantamento";
     // The columns and how the refund's upsert writes them.
-    static const std::vector<TEmpColumn>& Columns();
+    static std::vector<TEmpColumn> MakeColumns() {
+        using T = TConDevolucaoAdiantamento;
+        using W = TEmpWrite;
+        // A column the lists fill and no save writes, compared as a date by the list filters.
+        const auto listDate = [](std::string T::*AMember, std::string AColumn,
+                                 std::string AJsonName) {
+            TEmpColumn column;
+            column.Line = Field(AMember, std::move(AColumn), std::move(AJsonName), fstDate);
+            column.Rule = TEmpWrite::ReadOnly;
+            return column;
+        };
+        return {
+            EmpField(&T::Fanu_codigo, "anu_codigo", "anuCodigo", W::AsIs),
+            EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::ReadOnly),
+            EmpField(&T::Fcdeventocontabil_emp, "cdeventocontabil_emp", "cdeventocontabilEmp",
+                     W::ReadOnly),
+            EmpField(&T::Fcdeventocontabil_liq, "cdeventocontabil_liq", "cdeventocontabilLiq",
+                     W::ReadOnly),
+            EmpField(&T::Fcdeventocontabil_pag, "cdeventocontabil_pag", "cdeventocontabilPag",
+                     W::ReadOnly),
+            EmpField(&T::Fdanu_codigo, "danu_codigo", "danuCodigo", W::AsIs),
+            EmpField(&T::Fdanu_data, "danu_data", "danuData", W::Date),
+            EmpField(&T::Fdanu_lvr_razao_financeiro, "danu_lvr_razao_financeiro",
+                     "danuLvrRazaoFinanceiro", W::ReadOnly),
+            EmpField(&T::Fdanu_motivo, "danu_motivo", "danuMotivo", W::Text, 4000),
+            EmpField(&T::Fdanu_tipo_doc, "danu_tipo_doc", "danuTipoDoc", W::AsIs),
+            EmpField(&T::Fdanu_valor, "danu_valor", "danuValor", W::Amount),
+            EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+            EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+            EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+            EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+            EmpField(&T::Fid, "id", "id", W::ReadOnly),
+            EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+            EmpField(&T::Fid_empenho_anul, "id_empenho_anul", "idEmpenhoAnul", W::AsIs),
+            EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+            EmpField(&T::Fid_liquidacaoanul, "id_liquidacaoanul", "idLiquidacaoanul", W::AsIs),
+            EmpField(&T::Fid_pagamento, "id_pagamento", "idPagamento", W::AsIs),
+            EmpField(&T::Fid_lvrdiario, "id_lvrdiario", "idLvrdiario", W::ReadOnly),
+            EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
+            EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+            EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+            EmpField(&T::Fnum_documento, "num_documento", "numDocumento", W::Text, 60),
+            EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs),
+            EmpField(&T::Fpanu_numero, "panu_numero", "panuNumero", W::AsIs),
+            EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+            EmpField(&T::Fpag_valor, "pag_valor", "pagValor", W::ReadOnly),
+            listDate(&T::Fpag_data, "pag_data", "pagData"),
+            EmpField(&T::Fsol_numero, "sol_numero", "solNumero", W::ReadOnly),
+            EmpField(&T::Fid_pagamentoanul, "id_pagamentoanul", "idPagamentoanul", W::AsIs),
+            listDate(&T::Fdata_anulacao, "data_anulacao", "dataAnulacao"),
+            EmpField(&T::Fpag_historico, "pag_historico", "pagHistorico", W::ReadOnly),
+            EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
+            EmpField(&T::Fdes_codreduzido, "des_codreduzido", "desCodreduzido", W::ReadOnly),
+            EmpField(&T::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao",
+                     W::ReadOnly)};
+    }
 };
 
 // TConDevolucaoAdiantamentoArrayList: "condevolucaoadiantamentoArray" and "paginacao".
@@ -80,7 +137,23 @@ struct TConDevolucaoAdiantamentosDetalhe : TConDevolucaoAdiantamento {
 
     // The refund and its children of a JSON object. Raises std::invalid_argument for values
     // that do not convert.
-    static std::shared_ptr<TConDevolucaoAdiantamentosDetalhe> FromJson(const TJson& AJson);
+    static std::shared_ptr<TConDevolucaoAdiantamentosDetalhe> FromJson(const TJson& AJson) {
+        using TPaymentFlow::Plain;
+        auto refund = JsonToModel<TConDevolucaoAdiantamentosDetalhe>(AJson);
+        refund->Ffinanceiro = Plain<TConCcLancamentos>(AJson, "financeiro");
+        refund->FempenhoAnulacao = Plain<TConEmpenhoAnulacao>(AJson, "empenhoAnulacao");
+        refund->FliquidacaoAnulacao = Plain<TConLiquidacaoAnulacao>(AJson, "liquidacaoAnulacao");
+        refund->FpagamentoAnulacao = Plain<TConPagamentoAnul>(AJson, "pagamentoAnulacao");
+        return refund;
+    }
 
-    TJson Marshal() const override;
+    TJson Marshal() const override {
+        TJson json = TConDevolucaoAdiantamento::Marshal();
+        json["paginacao"] = Fpaginacao.Marshal();
+        json["financeiro"] = TEmpJson::Array(Ffinanceiro);
+        json["empenhoAnulacao"] = TEmpJson::Array(FempenhoAnulacao);
+        json["liquidacaoAnulacao"] = TEmpJson::Array(FliquidacaoAnulacao);
+        json["pagamentoAnulacao"] = TEmpJson::Array(FpagamentoAnulacao);
+        return json;
+    }
 };

@@ -4,15 +4,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentAnnulment.hpp"
+#include "domain/document_flow/PaymentFlow.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
-#include "domain/document_flow/Posting.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
@@ -26,6 +27,7 @@
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/FirebirdLiterals.hpp"
 #include "framework/PostingMonths.hpp"
 #include "framework/ReturnDefault.hpp"
 
@@ -48,76 +50,20 @@ constexpr int kTabelaAnulacaoPagamento = 16;
 // The mark of the annulments a refund writes.
 const std::string kAutomatica = "D";
 
-// The first 500 characters (code points) of a text.
-std::string First500(const std::string& AText) {
-    size_t count = 0;
-    for (size_t i = 0; i < AText.size(); ++i) {
-        if ((static_cast<unsigned char>(AText[i]) & 0xC0) != 0x80 && count++ == 500)
-            return AText.substr(0, i);
-    }
-    return AText;
+// A stored number as the save compares and rewrites it: 0 when it holds no value.
+int Given(int AValue) {
+    return AValue == kNullInt ? 0 : AValue;
 }
 
-// "'text'" with inner apostrophes doubled.
-std::string Quoted(const std::string& AText) {
-    std::string quoted = "'";
-    for (char c : AText) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// A snapshot of the request whose query is AQuery alone: the lookups of the save.
-TRequestContent Lookup(THorseRequest& Req, const TValueMap& AQuery) {
-    TRequestContent snapshot(&Req);
-    snapshot.query.clear();
-    snapshot.query.insert(AQuery.begin(), AQuery.end());
-    return snapshot;
-}
-
-// A stored refund of the request's entity and exercise: what its save wrote (0 for a number
-// without a value).
-struct TStored {
-    bool Found = false;
-    int DanuCodigo = 0;
-    double DanuValor = 0;
-    int EmpNEmpenho = 0;
-    int LiqNumero = 0;
-    int PagNumero = 0;
-    int PanuNumero = 0;
-    int AnuCodigo = 0;
-    int IdPagamentoanul = 0;
-    int IdLiquidacaoanul = 0;
-    int IdEmpenhoAnul = 0;
-    int LvrRazaoFinanceiro = 0;
-};
-
-TStored StoredRefund(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
-    TStored stored;
-    const auto rows = TDocumentFlow::OwnRow(
+// The stored refund a change or a delete acts on: of the request's entity and exercise, with
+// what its save wrote; nullptr when there is none.
+std::shared_ptr<TConDevolucaoAdiantamento> StoredRefund(IConnection& AConnection, int AId,
+                                                        const TKvDadosCompetencia& ADados) {
+    return TPaymentSide::OwnRecord<TConDevolucaoAdiantamento>(
         AConnection,
         "DANU_CODIGO, DANU_VALOR, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, PANU_NUMERO, ANU_CODIGO,"
         " ID_PAGAMENTOANUL, ID_LIQUIDACAOANUL, ID_EMPENHO_ANUL, DANU_LVR_RAZAO_FINANCEIRO",
         "CON_DEVOLUCAO_ADIANTAMENTO", AId, ADados);
-    if (!rows)
-        return stored;
-    TClientDataSet& row = rows->DataSet();
-    const auto integer = [&](const char* AColumn) {
-        const int value = TEmpRecords::IntOf(row.ValueByName(AColumn));
-        return value == kNullInt ? 0 : value;
-    };
-    stored.Found = true;
-    stored.DanuCodigo = integer("DANU_CODIGO");
-    const TFieldValue valor = row.ValueByName("DANU_VALOR");
-    stored.DanuValor = valor.IsNull() ? 0 : valor.AsFloat();
-    stored.EmpNEmpenho = integer("EMP_N_EMPENHO");
-    stored.LiqNumero = integer("LIQ_NUMERO");
-    stored.PagNumero = integer("PAG_NUMERO");
-    stored.PanuNumero = integer("PANU_NUMERO");
-    stored.AnuCodigo = integer("ANU_CODIGO");
-    stored.IdPagamentoanul = integer("ID_PAGAMENTOANUL");
-    stored.IdLiquidacaoanul = integer("ID_LIQUIDACAOANUL");
-    stored.IdEmpenhoAnul = integer("ID_EMPENHO_ANUL");
-    stored.LvrRazaoFinanceiro = integer("DANU_LVR_RAZAO_FINANCEIRO");
-    return stored;
 }
 
 // The refunded payment of the request's entity and exercise gives the IDs of the payment, its
@@ -144,28 +90,39 @@ void ResolvePagamento(TConDevolucaoAdiantamento& AModel, IConnection& AConnectio
 // Removes what the save of a stored refund wrote beside its row: its bank postings, its
 // payment, liquidation and commitment annulments and their source rows. Inside the caller's
 // transaction.
-void RemoveChildren(const TStored& AStored, IConnection& AConnection, THorseRequest& Req) {
+void RemoveChildren(const TConDevolucaoAdiantamento& AStored, IConnection& AConnection,
+                    THorseRequest& Req) {
     TRequestContent snapshot(&Req);
-    if (AStored.LvrRazaoFinanceiro > 0)
-        TTreasuryCalls::ExcluiLancamentosPorLvr(AStored.LvrRazaoFinanceiro, snapshot, AConnection);
-    if (AStored.IdPagamentoanul > 0) {
-        TConPagamentoAnulFonteDAO(AConnection).DeleteRecordByIdPagAnul(AStored.IdPagamentoanul);
-        TConPagamentoAnulDAO(AConnection).DeleteRecordById(AStored.IdPagamentoanul);
+    if (AStored.Fdanu_lvr_razao_financeiro > 0)
+        TTreasuryCalls::ExcluiLancamentosPorLvr(AStored.Fdanu_lvr_razao_financeiro, snapshot,
+                                                AConnection);
+    if (AStored.Fid_pagamentoanul > 0) {
+        TConPagamentoAnulFonteDAO(AConnection).DeleteRecordByIdPagAnul(AStored.Fid_pagamentoanul);
+        TConPagamentoAnulDAO(AConnection).DeleteRecordById(AStored.Fid_pagamentoanul);
     }
-    if (AStored.IdLiquidacaoanul > 0) {
-        TConLiquidacaoAnulacaoFonteDAO(AConnection).DeleteRecordById(AStored.IdLiquidacaoanul);
+    if (AStored.Fid_liquidacaoanul > 0) {
+        TConLiquidacaoAnulacaoFonteDAO(AConnection).DeleteRecordById(AStored.Fid_liquidacaoanul);
         // An annulment of a month sent to the audit court stays: so does the refund.
         if (TDocumentFlow::FirstRow(AConnection,
                                     "SELECT ID FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID",
-                                    {{"ID", TFieldValue(AStored.IdLiquidacaoanul)}}) &&
-            !TConLiquidacaoAnulacaoDAO(AConnection).DeleteRecordById(AStored.IdLiquidacaoanul))
+                                    {{"ID", TFieldValue(AStored.Fid_liquidacaoanul)}}) &&
+            !TConLiquidacaoAnulacaoDAO(AConnection).DeleteRecordById(AStored.Fid_liquidacaoanul))
             throw std::runtime_error(
                 "A anulação de liquidação da devolução de adiantamento não pode ser excluída.");
     }
-    if (AStored.IdEmpenhoAnul > 0) {
-        TConEmpenhoAnulacaoFonteDAO(AConnection).DeleteRecordByEmpenhoAnul(AStored.IdEmpenhoAnul);
-        TConEmpenhoAnulacaoDAO(AConnection).DeleteRecordById(AStored.IdEmpenhoAnul);
+    if (AStored.Fid_empenho_anul > 0) {
+        TConEmpenhoAnulacaoFonteDAO(AConnection)
+            .DeleteRecordByEmpenhoAnul(AStored.Fid_empenho_anul);
+        TConEmpenhoAnulacaoDAO(AConnection).DeleteRecordById(AStored.Fid_empenho_anul);
     }
+}
+
+// The refund's commitment, exercise and entity, given to a row it writes.
+template <class TRow>
+void CommitmentOf(TRow& ARow, const TConDevolucaoAdiantamento& m) {
+    ARow.Femp_n_empenho = m.Femp_n_empenho;
+    ARow.Fexe_ano = m.Fexe_ano;
+    ARow.Fent_codigo = m.Fent_codigo;
 }
 
 // The refund's bank postings: operation "CD" into each row's account for the row's own value,
@@ -181,8 +138,8 @@ void GravaFinanceiro(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnect
         row->Fent_codigo = m.Fent_codigo;
         row->Flvr_lanc_razao = m.Fdanu_lvr_razao_financeiro;
         row->Fid_lvrdiario = m.Fid_lvrdiario;
-        row->Fccl_historico =
-            "Devolução de Adiantamento " + Quoted(m.Fdotacao) + " Lanc. nº " + N(m.Fdanu_codigo);
+        row->Fccl_historico = "Devolução de Adiantamento " + TLibFunctions::QuotedStr(m.Fdotacao) +
+                              " Lanc. nº " + N(m.Fdanu_codigo);
         row->Fid = 0;
         row->Fccl_operacao = "CD";
         row->Fccl_lanc_manual = 0;
@@ -200,26 +157,25 @@ void GravaFinanceiro(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnect
 }
 
 void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
-                    THorseRequest& Req, const TDateTime::TParts& AData, const TStored& AStored) {
+                    THorseRequest& Req, const TDateTime::TParts& AData,
+                    const TConDevolucaoAdiantamento& AStored) {
     for (const auto& anulacao : m.FpagamentoAnulacao) {
         if (!anulacao)
             continue;
         anulacao->Fliq_numero = m.Fliq_numero;
         anulacao->Fpag_numero = m.Fpag_numero;
-        anulacao->Femp_n_empenho = m.Femp_n_empenho;
-        anulacao->Fexe_ano = m.Fexe_ano;
-        anulacao->Fent_codigo = m.Fent_codigo;
+        CommitmentOf(*anulacao, m);
         anulacao->Fmes_anulacao = AData.Month;
         anulacao->Fdata_anulacao = m.Fdanu_data;
         anulacao->Fpag_valor_anulado = m.Fdanu_valor;
         anulacao->Flvr_razao_fin_anu = m.Fdanu_lvr_razao_financeiro;
         anulacao->Fid_lvrdiario = m.Fid_lvrdiario;
         anulacao->Fusuario = m.Fusuario;
-        anulacao->Fpanu_motivo = First500(m.Fdanu_motivo);
+        anulacao->Fpanu_motivo = TPaymentFlow::FirstChars(m.Fdanu_motivo, 500);
         anulacao->Fid_pagamento = m.Fid_pagamento;
         // Written anew; a changed refund keeps its annulment's number.
         anulacao->Fid = kNullInt;
-        anulacao->Fpanu_numero = AStored.PanuNumero > 0 ? AStored.PanuNumero : kNullInt;
+        anulacao->Fpanu_numero = AStored.Fpanu_numero > 0 ? AStored.Fpanu_numero : kNullInt;
         TRequestContent snapshot(&Req);
         TConPagamentoAnulDAO(AConnection)
             .AppendEditRecord(*anulacao, TTipoAcaoGravar::tpPost, snapshot);
@@ -232,9 +188,7 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
         anulacao->Flanu_codigo = 0;
         anulacao->Fid = kNullInt;
         anulacao->Fliq_numero = m.Fliq_numero;
-        anulacao->Femp_n_empenho = m.Femp_n_empenho;
-        anulacao->Fexe_ano = m.Fexe_ano;
-        anulacao->Fent_codigo = m.Fent_codigo;
+        CommitmentOf(*anulacao, m);
         anulacao->Flanu_mes = AData.Month;
         anulacao->Flanu_dia = AData.Day;
         anulacao->Flanu_data = m.Fdanu_data;
@@ -243,7 +197,7 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
         anulacao->Fid_empenho = m.Fid_empenho;
         anulacao->Fid_liquidacao = m.Fid_liquidacao;
         anulacao->Fanulacao_automatica = kAutomatica;
-        anulacao->Fliq_motivo = First500(m.Fdanu_motivo);
+        anulacao->Fliq_motivo = TPaymentFlow::FirstChars(m.Fdanu_motivo, 500);
         TRequestContent snapshot(&Req);
         try {
             TConLiquidacaoAnulacaoDAO(AConnection)
@@ -257,9 +211,7 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
     for (const auto& anulacao : m.FempenhoAnulacao) {
         if (!anulacao)
             continue;
-        anulacao->Femp_n_empenho = m.Femp_n_empenho;
-        anulacao->Fexe_ano = m.Fexe_ano;
-        anulacao->Fent_codigo = m.Fent_codigo;
+        CommitmentOf(*anulacao, m);
         anulacao->Fmes_mes = AData.Month;
         anulacao->Fanu_dia = AData.Day;
         anulacao->Fanu_data = m.Fdanu_data;
@@ -270,11 +222,12 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
         anulacao->Fanu_valor = m.Fdanu_valor;
         anulacao->Fid = kNullInt;
         // Written anew; a changed refund keeps its annulment's number.
-        anulacao->Fanu_codigo = AStored.AnuCodigo > 0 ? AStored.AnuCodigo : kNullInt;
+        anulacao->Fanu_codigo = AStored.Fanu_codigo > 0 ? AStored.Fanu_codigo : kNullInt;
         TRequestContent snapshot(&Req);
         TConEmpenhoAnulacaoDAO(AConnection)
             .AppendEditRecord(
-                *anulacao, AStored.AnuCodigo > 0 ? TTipoAcaoGravar::tpPut : TTipoAcaoGravar::tpPost,
+                *anulacao,
+                AStored.Fanu_codigo > 0 ? TTipoAcaoGravar::tpPut : TTipoAcaoGravar::tpPost,
                 snapshot);
         m.Fanu_codigo = anulacao->Fanu_codigo;
         m.Fid_empenho_anul = anulacao->Fid;
@@ -292,12 +245,6 @@ void SourceOf(TInto& AInto, const TFirst& AFirst) {
     AInto.Fdrgrp_codigo = AFirst.Fdrgrp_codigo;
 }
 
-// The first row of a list; nullptr when there is none.
-template <class TList>
-auto FirstOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items.front().get()) {
-    return AList && !AList->Items.empty() ? AList->Items.front().get() : nullptr;
-}
-
 // One source row per annulment written: the refunded value, classified as the payment's first
 // financial source, the liquidation's and the commitment's first source.
 void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
@@ -307,20 +254,18 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fid = 0;
         fonte.Fid_pagamentoanu = m.Fid_pagamentoanul;
         fonte.Fpanu_numero = m.Fpanu_numero;
-        fonte.Femp_n_empenho = m.Femp_n_empenho;
+        CommitmentOf(fonte, m);
         fonte.Fpag_numero = m.Fpag_numero;
-        fonte.Fexe_ano = m.Fexe_ano;
-        fonte.Fent_codigo = m.Fent_codigo;
         fonte.Fliq_numero = m.Fliq_numero;
         fonte.Fanulado = m.Fdanu_valor;
         fonte.Ftipo = "F";
         fonte.Fiduso = 0;
-        TRequestContent snapshot = Lookup(Req, {{"empNEmpenho", N(m.Femp_n_empenho)},
-                                                {"liqNumero", N(m.Fliq_numero)},
-                                                {"pagNumero", N(m.Fpag_numero)},
-                                                {"tipo", "EQUALS('F')"}});
-        if (const auto* first =
-                FirstOf(TConPagamentoFonteDAO(AConnection).getConpagamentoFonte(snapshot))) {
+        TRequestContent snapshot = TDocumentFlow::Asked(Req, {{"empNEmpenho", N(m.Femp_n_empenho)},
+                                                              {"liqNumero", N(m.Fliq_numero)},
+                                                              {"pagNumero", N(m.Fpag_numero)},
+                                                              {"tipo", "EQUALS('F')"}});
+        if (const auto first = TDocumentFlow::First(
+                TConPagamentoFonteDAO(AConnection).getConpagamentoFonte(snapshot))) {
             SourceOf(fonte, *first);
             fonte.Fcoc_codigo = first->Fcoc_codigo;
             fonte.Fdoc_codigo = first->Fdoc_codigo;
@@ -335,16 +280,14 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         TConLiquidacaoAnulacaoFonte fonte;
         fonte.Fid_liquidacaoanul = m.Fid_liquidacaoanul;
         fonte.Flanu_codigo = m.Flanu_codigo;
-        fonte.Femp_n_empenho = m.Femp_n_empenho;
-        fonte.Fexe_ano = m.Fexe_ano;
-        fonte.Fent_codigo = m.Fent_codigo;
+        CommitmentOf(fonte, m);
         fonte.Fliq_numero = m.Fliq_numero;
         fonte.Fvalor_anulacao = m.Fdanu_valor;
         fonte.Fiduso = 0;
-        TRequestContent snapshot =
-            Lookup(Req, {{"empNEmpenho", N(m.Femp_n_empenho)}, {"liqNumero", N(m.Fliq_numero)}});
-        if (const auto* first =
-                FirstOf(TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(snapshot)))
+        TRequestContent snapshot = TDocumentFlow::Asked(
+            Req, {{"empNEmpenho", N(m.Femp_n_empenho)}, {"liqNumero", N(m.Fliq_numero)}});
+        if (const auto first = TDocumentFlow::First(
+                TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(snapshot)))
             SourceOf(fonte, *first);
         TConLiquidacaoAnulacaoFonteDAO(AConnection)
             .AppendEditRecord(fonte, TTipoAcaoGravar::tpPost, snapshot);
@@ -354,14 +297,13 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fid = 0;
         fonte.Fid_empenho_anul = m.Fid_empenho_anul;
         fonte.Fanu_codigo = m.Fanu_codigo;
-        fonte.Femp_n_empenho = m.Femp_n_empenho;
-        fonte.Fexe_ano = m.Fexe_ano;
-        fonte.Fent_codigo = m.Fent_codigo;
+        CommitmentOf(fonte, m);
         fonte.Fvalor_anulacao = m.Fdanu_valor;
         fonte.Fiduso = 0;
-        TRequestContent snapshot = Lookup(Req, {{"empNEmpenho", N(m.Femp_n_empenho)}});
-        if (const auto* first =
-                FirstOf(TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(snapshot)))
+        TRequestContent snapshot =
+            TDocumentFlow::Asked(Req, {{"empNEmpenho", N(m.Femp_n_empenho)}});
+        if (const auto first =
+                TDocumentFlow::First(TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(snapshot)))
             SourceOf(fonte, *first);
         TConEmpenhoAnulacaoFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
     }
@@ -371,17 +313,14 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
 // request (empty for exercises without books).
 std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
                       THorseRequest& Req, const TKvDadosCompetencia& dados, int AMes) {
-    TRequestContent snapshot = Lookup(Req, {{"entidade", N(m.Fent_codigo)},
-                                            {"exercicio", N(m.Fexe_ano)},
-                                            {"NomedaMaquima", "SERVIDOR"}});
-    TConNclistaGeracaoDAO queue(&AConnection);
+    TRequestContent snapshot(&Req);
+    TPaymentFlow::SetContextQuery(snapshot, m);
     for (const auto& [tabela, filtro] :
          {std::pair{kTabelaAnulacaoEmpenho, " and a.anu_codigo = " + N(m.Fanu_codigo)},
           std::pair{kTabelaAnulacaoLiquidacao, " and a.lanu_codigo = " + N(m.Flanu_codigo)}})
-        queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-                                     snapshot, AMes, m.Fdanu_data, tabela,
-                                     " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) + filtro, "",
-                                     m.Fent_codigo, "");
+        TPaymentAnnulment::Queue(AConnection, dados, snapshot, AMes, m.Fdanu_data, tabela,
+                                 " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) + filtro,
+                                 m.Fent_codigo);
     return TLibValida::Gerar_livros_balanco(
         m.Fdanu_data, kTabelaAnulacaoPagamento,
         " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
@@ -394,7 +333,7 @@ std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& A
 // its value is available again when the change refunds the same payment.
 TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
                              TConDevolucaoAdiantamentoDAO& ADao, THorseRequest& Req,
-                             const TStored& AStored) {
+                             const TConDevolucaoAdiantamento& AStored) {
     return TDocumentFlow::Rules(
         [&](TReturnError& errors) {
             const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
@@ -439,9 +378,10 @@ TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
             if (m.Fdanu_valor > 0 && m.Femp_n_empenho >= 1) {
                 double saldo = ADao.saldoDisponivelCancelar(Req, m.Fliq_numero, m.Fpag_numero,
                                                             m.Femp_n_empenho);
-                if (AStored.EmpNEmpenho == m.Femp_n_empenho && AStored.LiqNumero == m.Fliq_numero &&
-                    AStored.PagNumero == m.Fpag_numero)
-                    saldo += AStored.DanuValor;
+                if (Given(AStored.Femp_n_empenho) == m.Femp_n_empenho &&
+                    Given(AStored.Fliq_numero) == m.Fliq_numero &&
+                    Given(AStored.Fpag_numero) == m.Fpag_numero)
+                    saldo += AStored.Fdanu_valor;
                 if (Cut(m.Fdanu_valor) > Cut(saldo))
                     errors.add(nullptr, "danuValor", kSemSaldo);
             }
@@ -450,87 +390,99 @@ TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    auto model = body ? TConDevolucaoAdiantamentosDetalhe::FromJson(*body) : nullptr;
-    if (!model)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    TConDevolucaoAdiantamentosDetalhe& m = *model;
-    // A refund is filed under the request's entity and exercise, whatever the body says.
-    m.Fent_codigo = dados.entidade;
-    m.Fexe_ano = dados.exercicio;
-    m.Fusuario = dados.idusuario;
-    const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
-    // A change rewrites a stored refund of the request's entity and exercise, under its number.
-    TStored stored;
-    if (action == TTipoAcaoGravar::tpPut) {
-        stored = StoredRefund(*connection, m.Fid, dados);
-        if (!stored.Found)
-            throw std::runtime_error(kNaoLocalizada);
-        m.Fdanu_codigo = stored.DanuCodigo;
-    }
-    TConDevolucaoAdiantamentoDAO dao(*connection);
-    TReturnError errors = ValidaDevolucao(m, dao, Req, stored);
-    TDocumentFlow::ClosedMonth(*connection, dados.entidade, m.Fdanu_data,
-                               TPostedDocuments::AdvanceRefund, {m.Fid}, errors, "danuData");
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    const TDateTime::TParts data = StrToDateOnly(m.Fdanu_data).Decode();
-
-    TResourceHandler::InTransaction(*connection, [&] {
-        ResolvePagamento(m, *connection);
-        // A change replaces what the stored refund wrote.
-        if (stored.Found)
-            RemoveChildren(stored, *connection, Req);
-        // The links are those of the annulments this save writes, never the body's.
-        m.Fpanu_numero = m.Fid_pagamentoanul = kNullInt;
-        m.Flanu_codigo = m.Fid_liquidacaoanul = kNullInt;
-        m.Fanu_codigo = m.Fid_empenho_anul = kNullInt;
-        m.Fnum_documento.clear();
-        dao.AppendEditRecord(m, action, Req);
-        std::string numDocumento;
-        GravaFinanceiro(m, *connection, Req, data, numDocumento);
-        m.Fnum_documento = numDocumento;
-        GravaAnulacoes(m, *connection, Req, data, stored);
-        dao.AppendEditRecord(m, TTipoAcaoGravar::tpPut, Req);
-        GravaFontes(m, *connection, Req);
-    });
-
-    // The refund is stored: a failure of the queueing is logged and the save still succeeds,
-    // so that a retry never refunds twice.
-    const std::string request = TDocumentFlow::PostCommitted(
-        *connection, "[" + kTag + ".doInsertUpdate]",
-        "Falha ao enfileirar a contabilização da devolução de adiantamento " + N(m.Fdanu_codigo) +
-            ": ",
-        [&] { return Enfileira(m, *connection, Req, dados, data.Month); });
-    const TJsonData out(TDocumentFlow::WithBook(m.Marshal(), request));
-    TResourceHandler::AnswerModel(Req, Res, &out);
+    using TModel = TConDevolucaoAdiantamentosDetalhe;
+    // What a change rewrites: the stored refund (a new refund has none, all its members empty).
+    auto stored = std::make_shared<TConDevolucaoAdiantamento>();
+    TDocumentFlow::Save<TModel>(
+        {.Tag = kTag,
+         .SaveFailure = kSaveFailure,
+         // A refund is filed under the request's entity and exercise, whatever the body says.
+         .File =
+             [](TModel& m, const TKvDadosCompetencia& dados) {
+                 m.Fent_codigo = dados.entidade;
+                 m.Fexe_ano = dados.exercicio;
+                 m.Fusuario = dados.idusuario;
+             },
+         .Action = [](const TModel& m) { return TResourceHandler::ActionFor(m.Fid); },
+         // A change rewrites a stored refund of the request's entity and exercise, under its
+         // number.
+         .Prepare =
+             [&](TModel& m, TDocumentFlow::TRun& run) {
+                 if (run.Action != TTipoAcaoGravar::tpPut)
+                     return;
+                 stored = StoredRefund(run.Connection, m.Fid, run.Dados);
+                 if (!stored)
+                     throw std::runtime_error(kNaoLocalizada);
+                 m.Fdanu_codigo = Given(stored->Fdanu_codigo);
+             },
+         .Validate =
+             [&](TModel& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+                 TConDevolucaoAdiantamentoDAO dao(run.Connection);
+                 errors = ValidaDevolucao(m, dao, Req, *stored);
+                 TDocumentFlow::ClosedMonth(run.Connection, run.Dados.entidade, m.Fdanu_data,
+                                            TPostedDocuments::AdvanceRefund, {m.Fid}, errors,
+                                            "danuData");
+             },
+         .Write =
+             [&](TModel& m, TDocumentFlow::TRun& run) {
+                 IConnection& c = run.Connection;
+                 const TDateTime::TParts data = StrToDateOnly(m.Fdanu_data).Decode();
+                 ResolvePagamento(m, c);
+                 // A change replaces what the stored refund wrote.
+                 RemoveChildren(*stored, c, Req);
+                 // The links are those of the annulments this save writes, never the body's.
+                 m.Fpanu_numero = m.Fid_pagamentoanul = kNullInt;
+                 m.Flanu_codigo = m.Fid_liquidacaoanul = kNullInt;
+                 m.Fanu_codigo = m.Fid_empenho_anul = kNullInt;
+                 m.Fnum_documento.clear();
+                 TConDevolucaoAdiantamentoDAO dao(c);
+                 dao.AppendEditRecord(m, run.Action, Req);
+                 std::string numDocumento;
+                 GravaFinanceiro(m, c, Req, data, numDocumento);
+                 m.Fnum_documento = numDocumento;
+                 GravaAnulacoes(m, c, Req, data, *stored);
+                 dao.AppendEditRecord(m, TTipoAcaoGravar::tpPut, Req);
+                 GravaFontes(m, c, Req);
+             },
+         // The refund is stored: a failure of the queueing is logged and the save still
+         // succeeds, so that a retry never refunds twice.
+         .PostApart =
+             [&](TModel& m, TDocumentFlow::TRun& run) {
+                 try {
+                     return Enfileira(m, run.Connection, Req, run.Dados,
+                                      StrToDateOnly(m.Fdanu_data).Decode().Month);
+                 } catch (const std::exception& e) {
+                     throw std::runtime_error(
+                         "Falha ao enfileirar a contabilização da devolução de adiantamento " +
+                         N(m.Fdanu_codigo) + ": " + e.what());
+                 }
+             }},
+        Req, Res);
 }
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     // Only a refund of the request's entity and exercise is found; its month is checked then.
-    TStored stored;
-    TDocumentFlow::Delete({.IdName = "devolução de adiantamento",
-                           .NotFound = kNotFound,
-                           .Deleted = "Devolução de adiantamento excluído.",
-                           .Check =
-                               [&](THorseRequest& R, IConnection& c, int id) {
-                                   stored = StoredRefund(c, id, DadosCompetenciaOf(R));
-                                   TReturnError errors;
-                                   if (stored.Found)
-                                       TDocumentFlow::ClosedMonthOfStored(
-                                           c, TPostedDocuments::AdvanceRefund, {id}, errors,
-                                           "danuData");
-                                   return errors;
-                               },
-                           .Own = [&](THorseRequest&, IConnection&, int) { return stored.Found; },
-                           .Rows =
-                               [&](THorseRequest& R, IConnection& c, int id) {
-                                   RemoveChildren(stored, c, R);
-                                   return TConDevolucaoAdiantamentoDAO(c).DeleteRecordById(id);
-                               }},
-                          Req, Res);
+    std::shared_ptr<TConDevolucaoAdiantamento> stored;
+    TDocumentFlow::Delete(
+        {.IdName = "devolução de adiantamento",
+         .NotFound = kNotFound,
+         .Deleted = "Devolução de adiantamento excluído.",
+         .Check =
+             [&](THorseRequest& R, IConnection& c, int id) {
+                 stored = StoredRefund(c, id, DadosCompetenciaOf(R));
+                 TReturnError errors;
+                 if (stored)
+                     TDocumentFlow::ClosedMonthOfStored(c, TPostedDocuments::AdvanceRefund, {id},
+                                                        errors, "danuData");
+                 return errors;
+             },
+         .Own = [&](THorseRequest&, IConnection&, int) { return stored != nullptr; },
+         .Rows =
+             [&](THorseRequest& R, IConnection& c, int id) {
+                 RemoveChildren(*stored, c, R);
+                 return TConDevolucaoAdiantamentoDAO(c).DeleteRecordById(id);
+             }},
+        Req, Res);
 }
 
 void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
-#include "framework/Json.hpp"
 #include "framework/Numbering.hpp"
-#include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/RequestContent.hpp"
 
 namespace ConDevolucaoAdiantamentoDAODetail {
 
@@ -26,18 +24,6 @@ const std::string kDotacao =
     " DESP.DES_SUBFUNCAO || '.' || DESP.DES_PROGRAMA || '.' || DESP.DES_PROJAT || '-' ||"
     " DESP.DES_C1 || '.' || DESP.DES_C2 || '.' || DESP.DES_C3 || '.' || DESP.DES_C4 || '.' ||"
     " COALESCE(E.DES_SUBELEMENTO, DESP.DES_C5, '00')";
-
-void Take(TConDevolucaoAdiantamento& AModel, const std::shared_ptr<IDataSet>& AStored) {
-    TClientDataSet& rows = AStored->DataSet();
-    if (rows.IsEmpty())
-        return;
-    rows.First();
-    AModel.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-    AModel.Fdanu_codigo = TEmpRecords::IntOf(rows.ValueByName("DANU_CODIGO"));
-    AModel.Fdanu_lvr_razao_financeiro =
-        TEmpRecords::IntOf(rows.ValueByName("DANU_LVR_RAZAO_FINANCEIRO"));
-    AModel.Fid_lvrdiario = TEmpRecords::IntOf(rows.ValueByName("ID_LVRDIARIO"));
-}
 
 }  // namespace ConDevolucaoAdiantamentoDAODetail
 
@@ -131,8 +117,7 @@ double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, in
              {"ENT", TFieldValue(dados.entidade)},
              {"PAG", TFieldValue(APagnumero)},
              {"LIQ", TFieldValue(Aliqnumero)}});
-        const TFieldValue saldo = rows ? rows->DataSet().ValueByName("SALDO") : TFieldValue();
-        return saldo.IsNull() ? 0 : saldo.AsFloat();
+        return rows ? TDocumentFlow::RowMoney(rows->DataSet(), "SALDO") : 0;
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
@@ -147,16 +132,14 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
         TLiqDocumento::Prepare(m, TConDevolucaoAdiantamento::Columns(), dados.idusuario);
-    const auto upsert = [&](int ANumber) {
+    // The refund under ANumber: a plain INSERT, or through AMatching.
+    const auto insert = [&](int ANumber, const char* AMatching = "") {
         write.Set("DANU_CODIGO", TFieldValue(ANumber));
-        Take(m, TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
-    };
-    const auto insert = [&](int ANumber) {
-        write.Set("DANU_CODIGO", TFieldValue(ANumber));
-        Take(m, TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+        TPaymentSide::TakeReturned(
+            m, TEmpRecords::Run(FConnection, kTable, write, AMatching, kReturning));
     };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
-        upsert(m.Fdanu_codigo);
+        insert(m.Fdanu_codigo, kMatching);
         return m;
     }
     if (m.Fdanu_codigo > 0) {
@@ -168,10 +151,8 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
                 throw;
         }
     }
-    const std::string scope =
-        "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-        " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo));
-    TNumbering::InsertWithNextNumber(FConnection, kTable, "DANU_CODIGO", insert, scope);
+    TNumbering::InsertWithNextNumber(FConnection, kTable, "DANU_CODIGO", insert,
+                                     TChildRows::InExercise(m.Fexe_ano, m.Fent_codigo));
     return m;
 }
 

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/ChildRows.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "framework/Json.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
 
 // One document row (invoice or receipt) of the accountability of an advertising payment
@@ -13,7 +17,7 @@
 // CON_PAGAMENTO_RESTOS, liquidation number 1). tipo_doc 0 is an invoice ("Nota Fiscal"), any
 // other value a receipt ("Recibo"). The creditor's name, the payment's date and value and
 // codigo (the payment's identifier) are read with the lists only.
-struct TConPrestContasPublicidade : TModel<TConPrestContasPublicidade> {
+struct TConPrestContasPublicidade : TChildRows::TRow<TConPrestContasPublicidade> {
     std::string Fcontrato;
     std::string Fdata;
     std::string Fdatamod;
@@ -41,10 +45,37 @@ struct TConPrestContasPublicidade : TModel<TConPrestContasPublicidade> {
     double Fpag_valor = 0;
     int Fcodigo = kNullInt;
 
-    static const TModelTable& ModelTable() {
-        return EmpTableOf<TConPrestContasPublicidade>("TConPrestContasPublicidade");
+    static constexpr const char* kClassName = "TConPrestContasPublicidade";
+    static std::vector<TEmpColumn> MakeColumns() {
+        using T = TConPrestContasPublicidade;
+        using W = TEmpWrite;
+        return {EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+                EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+                EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+                EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+                EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs),
+                EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
+                EmpField(&T::Ftipo_doc, "tipo_doc", "tipoDoc", W::AsIs),
+                EmpField(&T::Fnumero_doc, "numero_doc", "numeroDoc", W::Text),
+                EmpField(&T::Fserie_doc, "serie_doc", "serieDoc", W::Text),
+                EmpField(&T::Ffornecedor, "fornecedor", "fornecedor", W::Text),
+                EmpField(&T::Fobjeto, "objeto", "objeto", W::Text, 500),
+                EmpField(&T::Fdata, "data", "data", W::Date),
+                EmpField(&T::Fvalor, "valor", "valor", W::Amount),
+                EmpField(&T::Flicitacao, "licitacao", "licitacao", W::Text),
+                EmpField(&T::Fcontrato, "contrato", "contrato", W::Text),
+                EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+                EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+                EmpField(&T::Fid_pagamento, "id_pagamento", "idPagamento", W::NullBelow1),
+                EmpField(&T::Fid_pagamentorestos, "id_pagamentorestos", "idPagamentorestos",
+                         W::NullBelow1),
+                EmpField(&T::Fid_contrato, "id_contrato", "idContrato", W::NullBelow1),
+                EmpField(&T::Fid, "id", "id", W::ReadOnly),
+                EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
+                EmpField(&T::Fpag_data, "pag_data", "pagData", W::ReadOnly),
+                EmpField(&T::Fpag_valor, "pag_valor", "pagValor", W::ReadOnly),
+                EmpField(&T::Fcodigo, "codigo", "codigo", W::ReadOnly)};
     }
-    static const std::vector<TEmpColumn>& Columns();
 };
 
 using TConPrestContasPublicidades = std::vector<std::shared_ptr<TConPrestContasPublicidade>>;
@@ -59,7 +90,17 @@ struct TConPrestContasPublicidadeDetalhe : TConPrestContasPublicidade {
 
     // The accountability and its rows of a JSON object. Raises std::invalid_argument for
     // values that do not convert.
-    static std::shared_ptr<TConPrestContasPublicidadeDetalhe> FromJson(const TJson& AJson);
+    static std::shared_ptr<TConPrestContasPublicidadeDetalhe> FromJson(const TJson& AJson) {
+        auto d = JsonToModel<TConPrestContasPublicidadeDetalhe>(AJson);
+        d->FConPrestContas =
+            TPaymentFlow::Plain<TConPrestContasPublicidade>(AJson, "conPrestContas");
+        return d;
+    }
 
-    TJson Marshal() const override;
+    TJson Marshal() const override {
+        TJson json = TConPrestContasPublicidade::Marshal();
+        json["conPrestContas"] = TEmpJson::Array(FConPrestContas);
+        json["paginacao"] = Fpaginacao.Marshal();
+        return json;
+    }
 };

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/StrictNumber.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -107,9 +107,10 @@ TConPrestContasPublicidadeDAO::getConPrestContasPublicidade(TRequestRef Req) {
     const bool pesquisa = PathHas(Req, "pesquisa");
     const bool detalhe = PathHas(Req, "detalhe");
     const std::string inner =
-        std::string("SELECT DISTINCT X.EMP_N_EMPENHO, X.LIQ_NUMERO, X.PAG_NUMERO, X.CRE_NOME,"
-                    " X.PAG_DATA, X.PAG_VALOR, X.LICITACAO, X.CONTRATO, X.ENT_CODIGO, X.EMP_ANO,"
-                    " X.EXE_ANO,") +
+        std::string(
+            "SELECT DISTINCT X.EMP_N_EMPENHO, X.LIQ_NUMERO, X.PAG_NUMERO, X.CRE_NOME,"
+            " X.PAG_DATA, X.PAG_VALOR, X.LICITACAO, X.CONTRATO, X.ENT_CODIGO, X.EMP_ANO,"
+            " X.EXE_ANO,") +
         (detalhe ? kDocumento : kSemDocumento) +
         " X.ID_PAGAMENTO, X.ID_PAGAMENTORESTOS, X.ID_CONTRATO FROM (" + kPagamentos + ") X" +
         (pesquisa ? " LEFT JOIN" : " JOIN") +
@@ -143,13 +144,8 @@ TConPrestContasPublicidade& TConPrestContasPublicidadeDAO::AppendEditRecord(
     const TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConPrestContasPublicidade::Columns(),
                              ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
-    auto stored = TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning);
-    TClientDataSet& rows = stored->DataSet();
-    if (!rows.IsEmpty()) {
-        rows.First();
-        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        m.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
-    }
+    TPaymentSide::TakeReturned(m,
+                               TEmpRecords::Run(FConnection, kTable, write, kMatching, kReturning));
     return m;
 }
 
@@ -157,19 +153,14 @@ bool TConPrestContasPublicidadeDAO::DeleteWhere(TRequestRef Req, const std::stri
                                                 int Aid, int AempAno) {
     using namespace ConPrestContasPublicidadeDAODetail;
     const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
-    std::vector<TFieldValue> values = {TFieldValue(dados.exercicio), TFieldValue(dados.entidade),
-                                       TFieldValue(Aid)};
+    std::vector<TFieldValue> values = {dados.exercicio, dados.entidade, Aid};
     if (AempAno != kNullInt)
-        values = {TFieldValue(dados.exercicio), TFieldValue(dados.entidade), TFieldValue(Aid),
-                  TFieldValue(AempAno), TFieldValue(Aid), TFieldValue(AempAno)};
-    try {
-        return FConnection.ExecuteSql(std::string("DELETE FROM ") + kTable +
-                                          " WHERE EXE_ANO = ? AND ENT_CODIGO = ? AND (" +
-                                          ACondition + ")",
-                                      values) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+        values.insert(values.end(), {AempAno, Aid, AempAno});
+    return TChildRows::ExecuteSql(FConnection,
+                                  std::string("DELETE FROM ") + kTable +
+                                      " WHERE EXE_ANO = ? AND ENT_CODIGO = ? AND (" + ACondition +
+                                      ")",
+                                  values) > 0;
 }
 
 bool TConPrestContasPublicidadeDAO::DeleteRecordById(TRequestRef Req, int Aid, int AempAno) {
