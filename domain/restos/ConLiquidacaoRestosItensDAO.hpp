@@ -1,5 +1,21 @@
 #pragma once
-#include "domain/restos/ConLiquidacaoRestosItens.hpp"
+#include <vector>
+
+#include "domain/liquidation/ConLiquidacaoItensDAO.hpp"
+
+// A good or service a restos liquidation pays (CON_LIQUIDACAO_RESTOS_ITENS).
+struct TConLiquidacaoRestosItens : TLiquidacaoItensRow<TConLiquidacaoRestosItens> {
+    int Femp_ano = kNullInt;
+
+    static constexpr const char* kClassName = "TConLiquidacaoRestosItens";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared(
+            {EmpField(&TConLiquidacaoRestosItens::Femp_ano, "emp_ano", "empAno", TEmpWrite::AsIs)});
+    }
+};
+
+using TConLiquidacaoRestosItenssList = TModelListOf<TConLiquidacaoRestosItens>;
+inline constexpr const char* kConLiquidacaoRestosItenssMember = "conLiquidacaoRestosItenss";
 
 // The items of the restos liquidations: the list is of the request's entity and exercise
 // ("conLiquidacaoRestosItenss"), filtered and ordered by the query's keys that are the item's

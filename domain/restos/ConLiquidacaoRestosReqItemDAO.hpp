@@ -1,5 +1,14 @@
 #pragma once
-#include "domain/restos/ConLiquidacaoRestosReqItem.hpp"
+#include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
+
+// A product of a requisition a restos liquidation settles (CON_LIQUIDACAO_RESTOS_REQ_ITEM).
+struct TConLiquidacaoRestosReqItem : TLiquidacaoReqItemRow<TConLiquidacaoRestosReqItem> {
+    static constexpr const char* kClassName = "TConLiquidacaoRestosReqItem";
+};
+
+using TConLiquidacaoRestosReqItemArrayList = TModelListOf<TConLiquidacaoRestosReqItem>;
+inline constexpr const char* kConLiquidacaoRestosReqItemArrayMember =
+    "ConLiquidacaoRestosReqItemArray";
 
 // The products of the requisitions the restos liquidations settle: the list is of the
 // requisitions of the request's entity and exercise ("conLiquidacaoRestosReqItemArray") that
