@@ -66,9 +66,6 @@ struct TConLiquidacaoFatura : TLiquidacaoFaturaRow<TConLiquidacaoFatura> {
     }
 };
 
-using TConLiquidacaoFaturaArrayList = TModelListOf<TConLiquidacaoFatura>;
-inline constexpr const char* kConLiquidacaoFaturaArrayMember = "ConLiquidacaoFaturaArray";
-
 // The bills of the liquidations: the list is of every entity and exercise that the query's keys
 // select ("idLiquidacao"), with "Boleto" or "Fatura" in tipoDesc, paged; a write, whatever the
 // action, matches liquidation, beneficiary (trimmed, 30 characters) and bar code, blank dates
@@ -77,7 +74,7 @@ inline constexpr const char* kConLiquidacaoFaturaArrayMember = "ConLiquidacaoFat
 // DeleteRecordByIdMaster every bill of the liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoFaturaRows{
     .Name = "CON_LIQUIDACAO_FATURA",
-    .Member = kConLiquidacaoFaturaArrayMember,
+    .Member = "ConLiquidacaoFaturaArray",
     .List =
         "SELECT CLF.BENEFICIARIO, CLF.CODIGO_BARRAS, CLF.DATAMOD, CLF.DATA_PAGAMENTO,"
         " CLF.DATA_VENCIMENTO, CLF.EMP_N_EMPENHO, CLF.ENT_CODIGO, CLF.EXE_ANO, CLF.ID,"

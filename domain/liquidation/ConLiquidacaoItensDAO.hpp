@@ -70,16 +70,13 @@ struct TConLiquidacaoItens : TLiquidacaoItensRow<TConLiquidacaoItens> {
     }
 };
 
-using TConLiquidacaoItenssList = TModelListOf<TConLiquidacaoItens>;
-inline constexpr const char* kConLiquidacaoItenssMember = "ConLiquidacaoItenss";
-
 // The items of the liquidations: the list is of the request's entity and exercise, only items
 // whose breakdown and unit of measure are registered, with their descriptions, filtered by the
 // query's keys ("idLiquidacao"), paged unless the path is a detail's; DeleteRecordById deletes
 // every item of the liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoItensRows{
     .Name = "CON_LIQUIDACAO_ITENS",
-    .Member = kConLiquidacaoItenssMember,
+    .Member = "ConLiquidacaoItenss",
     .List =
         "SELECT L.ILIQ_CODIGO, L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.ENT_CODIGO, L.EXE_ANO,"
         " L.DESD_ELEMENTO, L.DESD_SUBELEMENTO, L.DESD_DESDOBRAMENTO, L.ILIQ_UNI_MEDIDA,"

@@ -56,9 +56,6 @@ struct TConLiquidacaoMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoMedicao> {
     }
 };
 
-using TConLiquidacaoMedicaosList = TModelListOf<TConLiquidacaoMedicao>;
-inline constexpr const char* kConLiquidacaoMedicaosMember = "ConLiquidacaoMedicaos";
-
 // The measurements of public works the liquidations pay: the list is of the request's entity
 // and exercise, filtered by the query's keys ("idLiquidacao"), paged unless the path is a
 // detail's; a write stores the measurement as received, whatever the action, matching entity,
@@ -66,7 +63,7 @@ inline constexpr const char* kConLiquidacaoMedicaosMember = "ConLiquidacaoMedica
 // and type; DeleteRecordById deletes every measurement of the liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoMedicaoRows{
     .Name = "CON_LIQUIDACAO_MEDICAO",
-    .Member = kConLiquidacaoMedicaosMember,
+    .Member = "ConLiquidacaoMedicaos",
     .List =
         "SELECT L.ENT_CODIGO, L.EXE_ANO, L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.OBRA_NUMERO,"
         " L.OBRA_ANO, L.OBRA_MEDICAO_NUMERO, L.OBRA_MEDICAO_ANO, L.OBRA_MEDICAO_TIPO,"

@@ -69,15 +69,12 @@ struct TConLiquidacaoReinf : TLiquidacaoReinfRow<TConLiquidacaoReinf> {
     }
 };
 
-using TConLiquidacaoReinfsList = TModelListOf<TConLiquidacaoReinf>;
-inline constexpr const char* kConLiquidacaoReinfsMember = "ConLiquidacaoReinfs";
-
 // The EFD-Reinf rows of the liquidations: the list is of the request's entity and exercise,
 // only rows whose nature is in REINF_TI_NATUREZA, with the nature's code and description,
 // filtered by the query's keys ("idLiquidacao"), paged.
 inline const TChildRows::TTable kConLiquidacaoReinfRows{
     .Name = "CON_LIQUIDACAO_REINF",
-    .Member = kConLiquidacaoReinfsMember,
+    .Member = "ConLiquidacaoReinfs",
     .List =
         "SELECT F.ID, F.ID_NATUREZA, F.OBSERVACAO, F.JUDICIAL, F.VLRBASEIR, F.VLRIR,"
         " F.ID_LIQUIDACAO, F.EXE_ANO, F.ENT_CODIGO, F.EMP_N_EMPENHO, F.LIQ_NUMERO,"

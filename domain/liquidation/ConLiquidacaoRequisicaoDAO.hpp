@@ -63,9 +63,6 @@ struct TConLiquidacaoRequisicao : TLiquidacaoRequisicaoRow<TConLiquidacaoRequisi
     static std::vector<TEmpColumn> MakeColumns() { return Shared(); }
 };
 
-using TConLiquidacaoRequisicaoArrayList = TModelListOf<TConLiquidacaoRequisicao>;
-inline constexpr const char* kConLiquidacaoRequisicaoArrayMember = "ConLiquidacaoRequisicaoArray";
-
 inline constexpr const char* kConLiquidacaoRequisicaoItemArrayKey =
     "conLiquidacaoRequisicaoItemArray";
 
@@ -111,7 +108,7 @@ struct TConLiquidacaoRequisicaoDetalhe : TConLiquidacaoRequisicao {
 // runs.
 inline const TChildRows::TTable kConLiquidacaoRequisicaoRows{
     .Name = "CON_LIQUIDACAO_REQUISICAO",
-    .Member = kConLiquidacaoRequisicaoArrayMember,
+    .Member = "ConLiquidacaoRequisicaoArray",
     .List =
         "SELECT CLR.ID, CLR.LIQ_NUMERO, CLR.EMP_N_EMPENHO, CLR.ENT_CODIGO, CLR.EXE_ANO,"
         " CLR.CDLICITACAO, CLR.CDREQUISICAO, CLR.NRREQUISICAO, CLR.UTILIZACAO,"

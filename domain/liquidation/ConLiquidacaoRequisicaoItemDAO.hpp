@@ -42,17 +42,13 @@ struct TConLiquidacaoRequisicaoItem : TLiquidacaoReqItemRow<TConLiquidacaoRequis
     static constexpr const char* kClassName = "TConLiquidacaoRequisicaoItem";
 };
 
-using TConLiquidacaoRequisicaoItemArrayList = TModelListOf<TConLiquidacaoRequisicaoItem>;
-inline constexpr const char* kConLiquidacaoRequisicaoItemArrayMember =
-    "ConLiquidacaoRequisicaoItemArray";
-
 // The product lines of the requisitions the liquidations consume: the list is of the items the
 // query's keys select ("idRequisicao"), unpaged; a write, whatever the action, matches
 // requisition row, item code and product (each null below 1); DeleteRecordById deletes the item
 // with that ID, DeleteRecordByIdMaster every item of the requisition row with that ID.
 inline const TChildRows::TTable kConLiquidacaoRequisicaoItemRows{
     .Name = "CON_LIQUIDACAO_REQUISICAO_ITEM",
-    .Member = kConLiquidacaoRequisicaoItemArrayMember,
+    .Member = "ConLiquidacaoRequisicaoItemArray",
     .List =
         "SELECT CLRI.ID, CLRI.ID_REQUISICAO, CLRI.CDITEMREQUISICAO, CLRI.CDPRODUTO,"
         " CLRI.NMPRODUTO, CLRI.UNIDADE, CLRI.QUANTIDADE, CLRI.VUNITARIO, CLRI.VALOR_DESCONTO,"

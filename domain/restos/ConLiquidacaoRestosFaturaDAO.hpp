@@ -17,10 +17,6 @@ struct TConLiquidacaoRestosFatura : TLiquidacaoFaturaRow<TConLiquidacaoRestosFat
     }
 };
 
-using TConLiquidacaoRestosFaturaArrayList = TModelListOf<TConLiquidacaoRestosFatura>;
-inline constexpr const char* kConLiquidacaoRestosFaturaArrayMember =
-    "conLiquidacaoRestosFaturaArray";
-
 // The bank slips and bills of the restos liquidations: the list is of the request's entity and
 // exercise ("conLiquidacaoRestosFaturaArray"), filtered and ordered by the query's keys that are
 // the bill's JSON names ("idLiquidacao"), paged unless the path holds "/detalhe"; a write,
@@ -29,7 +25,7 @@ inline constexpr const char* kConLiquidacaoRestosFaturaArrayMember =
 // with that ID, DeleteRecordByIdMaster every bill of the restos liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosFaturaRows{
     .Name = "CON_LIQUIDACAO_RESTOS_FATURA",
-    .Member = kConLiquidacaoRestosFaturaArrayMember,
+    .Member = "conLiquidacaoRestosFaturaArray",
     .List =
         "SELECT BENEFICIARIO, CODIGO_BARRAS, DATAMOD, DATA_PAGAMENTO, DATA_VENCIMENTO, EMP_ANO,"
         " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID, ID_LIQUIDACAO, LIQ_NUMERO, TIPO, USUARIO,"

@@ -14,16 +14,13 @@ struct TConLiquidacaoRestosItens : TLiquidacaoItensRow<TConLiquidacaoRestosItens
     }
 };
 
-using TConLiquidacaoRestosItenssList = TModelListOf<TConLiquidacaoRestosItens>;
-inline constexpr const char* kConLiquidacaoRestosItenssMember = "conLiquidacaoRestosItenss";
-
 // The items of the restos liquidations: the list is of the request's entity and exercise
 // ("conLiquidacaoRestosItenss"), filtered and ordered by the query's keys that are the item's
 // JSON names, paged unless the path holds "/detalhe"; DeleteRecordById deletes every item of
 // the restos liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosItensRows{
     .Name = "CON_LIQUIDACAO_RESTOS_ITENS",
-    .Member = kConLiquidacaoRestosItenssMember,
+    .Member = "conLiquidacaoRestosItenss",
     .List =
         "SELECT ILIQ_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO,"
         " DESD_ELEMENTO, DESD_SUBELEMENTO, DESD_DESDOBRAMENTO, ILIQ_UNI_MEDIDA, ILIQ_QUANTIDADE,"

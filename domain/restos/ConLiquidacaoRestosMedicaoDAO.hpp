@@ -16,9 +16,6 @@ struct TConLiquidacaoRestosMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoRestosM
     }
 };
 
-using TConLiquidacaoRestosMedicaosList = TModelListOf<TConLiquidacaoRestosMedicao>;
-inline constexpr const char* kConLiquidacaoRestosMedicaosMember = "conLiquidacaoRestosMedicaos";
-
 // The measurements of public works the restos liquidations pay: the list is of the request's
 // entity and exercise ("conLiquidacaoRestosMedicaos"), filtered and ordered by the query's keys
 // that are the row's JSON names, paged unless the path holds "/detalhe"; a write, whatever the
@@ -26,7 +23,7 @@ inline constexpr const char* kConLiquidacaoRestosMedicaosMember = "conLiquidacao
 // the restos liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosMedicaoRows{
     .Name = "CON_LIQUIDACAO_RESTOS_MEDICAO",
-    .Member = kConLiquidacaoRestosMedicaosMember,
+    .Member = "conLiquidacaoRestosMedicaos",
     .List =
         "SELECT ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_N_EMPENHO, LIQ_NUMERO, OBRA_NUMERO, OBRA_ANO,"
         " OBRA_MEDICAO_NUMERO, OBRA_MEDICAO_ANO, OBRA_MEDICAO_TIPO, ID_OBRA, ID, ID_MEDICAO,"

@@ -15,15 +15,12 @@ struct TConLiquidacaoRestosReinf : TLiquidacaoReinfRow<TConLiquidacaoRestosReinf
     }
 };
 
-using TConLiquidacaoRestosReinfsList = TModelListOf<TConLiquidacaoRestosReinf>;
-inline constexpr const char* kConLiquidacaoRestosReinfsMember = "conLiquidacaoRestosReinfs";
-
 // The EFD-Reinf income data of the restos liquidations: the list is of the request's entity
 // and exercise ("conLiquidacaoRestosReinfs"), filtered and ordered by the query's keys that are
 // the row's JSON names, paged unless the path holds "/detalhe".
 inline const TChildRows::TTable kConLiquidacaoRestosReinfRows{
     .Name = "CON_LIQUIDACAO_RESTOS_REINF",
-    .Member = kConLiquidacaoRestosReinfsMember,
+    .Member = "conLiquidacaoRestosReinfs",
     .List =
         "SELECT ID, ID_NATUREZA, OBSERVACAO, JUDICIAL, VLRBASEIR, VLRIR, ID_LIQUIDACAO, EXE_ANO,"
         " EMP_ANO, ENT_CODIGO, EMP_N_EMPENHO, LIQ_NUMERO, CRE_CODIGO, ID_REINF4000, STATUS,"

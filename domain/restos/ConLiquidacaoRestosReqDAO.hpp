@@ -19,9 +19,6 @@ struct TConLiquidacaoRestosReq : TLiquidacaoRequisicaoRow<TConLiquidacaoRestosRe
     }
 };
 
-using TConLiquidacaoRestosReqArrayList = TModelListOf<TConLiquidacaoRestosReq>;
-inline constexpr const char* kConLiquidacaoRestosReqArrayMember = "ConLiquidacaoRestosReqArray";
-
 inline constexpr const char* kConLiquidacaoRestosReqItemArrayKey =
     "conLiquidacaoRestosReqItemArray";
 
@@ -59,7 +56,7 @@ struct TConLiquidacaoRestosReqDetalhe : TConLiquidacaoRestosReq {
 // with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosReqRows{
     .Name = "CON_LIQUIDACAO_RESTOS_REQ",
-    .Member = kConLiquidacaoRestosReqArrayMember,
+    .Member = "ConLiquidacaoRestosReqArray",
     .List =
         "SELECT CLR.ID, CLR.LIQ_NUMERO, CLR.EMP_ANO, CLR.EMP_N_EMPENHO, CLR.ENT_CODIGO,"
         " CLR.EXE_ANO, CLR.CDLICITACAO, CLR.CDREQUISICAO, CLR.NRREQUISICAO, CLR.UTILIZACAO,"

@@ -6,10 +6,6 @@ struct TConLiquidacaoRestosReqItem : TLiquidacaoReqItemRow<TConLiquidacaoRestosR
     static constexpr const char* kClassName = "TConLiquidacaoRestosReqItem";
 };
 
-using TConLiquidacaoRestosReqItemArrayList = TModelListOf<TConLiquidacaoRestosReqItem>;
-inline constexpr const char* kConLiquidacaoRestosReqItemArrayMember =
-    "ConLiquidacaoRestosReqItemArray";
-
 // The products of the requisitions the restos liquidations settle: the list is of the
 // requisitions of the request's entity and exercise ("conLiquidacaoRestosReqItemArray") that
 // the query's keys select ("idRequisicao"), paged when the request pages (the product has no
@@ -19,7 +15,7 @@ inline constexpr const char* kConLiquidacaoRestosReqItemArrayMember =
 // the requisition with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosReqItemRows{
     .Name = "CON_LIQUIDACAO_RESTOS_REQ_ITEM",
-    .Member = kConLiquidacaoRestosReqItemArrayMember,
+    .Member = "ConLiquidacaoRestosReqItemArray",
     .List =
         "SELECT CLRI.ID, CLRI.ID_REQUISICAO, CLRI.CDITEMREQUISICAO, CLRI.CDPRODUTO,"
         " CLRI.NMPRODUTO, CLRI.UNIDADE, CLRI.QUANTIDADE, CLRI.VUNITARIO, CLRI.VALOR_DESCONTO,"
