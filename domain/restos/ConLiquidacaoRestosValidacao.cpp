@@ -70,8 +70,7 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
         const auto part = [&](const char* AKey, const std::string& AMessage) {
             add(m.FliquidacaoRestosFonte.empty() ? std::string(AKey) : std::string(), AMessage);
         };
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
         int mes = 0, ano = 0;
         if (const std::string data = Trim(m.Fliq_data); !data.empty()) {
             const TDateTime::TParts parts = StrToDateOnly(data).Decode();
