@@ -46,6 +46,27 @@ TEmpRecords::TQuery PaymentQuery(const TReportParams& Aparams, TClientDataSet& A
     return query;
 }
 
+// The procedure's columns for the route's values, as a select the list reads as a derived
+// table; its parameters are added to AValues.
+std::string SQLBase(THorseRequest& Req, TLibFunctionsDatabase::TBoundValues& AValues) {
+    // Every value is read before the statement is built: a bad one never reaches the database.
+    const int lvrRazao = RouteInt(Req, "lvrRazaoFinanceiro");
+    const int exeAno = RouteInt(Req, "exeAno");
+    const int entCodigo = RouteInt(Req, "entCodigo");
+    const int opNumero = RouteInt(Req, "opNumero");
+    const std::string anulacao = Req.Param("anulacao");
+    const int panuNumero = RouteInt(Req, "panuNumero");
+    std::string columns;
+    for (const TModelField& field : TValidaContrapartidaDespesa::ModelTable().Fields)
+        columns += (columns.empty() ? " " : ", ") + TAscii::Upper(field.Column);
+    const std::string sql =
+        "SELECT" + columns + " FROM " + kProcedure + "(" + AValues.Set("VCD_LVR", lvrRazao) + ", " +
+        AValues.Set("VCD_EXE", exeAno) + ", " + AValues.Set("VCD_ENT", entCodigo) + ", " +
+        AValues.Set("VCD_OP", opNumero) + ", " + AValues.Set("VCD_ANULACAO", anulacao) + ", " +
+        AValues.Set("VCD_PANU", panuNumero) + ")";
+    return sql;
+}
+
 }  // namespace ValidaContrapartidaDespesaDAODetail
 
 const TModelTable& TValidaContrapartidaDespesa::ModelTable() {
@@ -108,32 +129,11 @@ const TModelTable& TValidaContrapartidaDespesa::ModelTable() {
     return table;
 }
 
-std::string TvalidaContrapartidaDespesaDAO::getSQLBase(
-    THorseRequest& Req, TLibFunctionsDatabase::TBoundValues& AValues) {
-    using namespace ValidaContrapartidaDespesaDAODetail;
-    // Every value is read before the statement is built: a bad one never reaches the database.
-    const int lvrRazao = RouteInt(Req, "lvrRazaoFinanceiro");
-    const int exeAno = RouteInt(Req, "exeAno");
-    const int entCodigo = RouteInt(Req, "entCodigo");
-    const int opNumero = RouteInt(Req, "opNumero");
-    const std::string anulacao = Req.Param("anulacao");
-    const int panuNumero = RouteInt(Req, "panuNumero");
-    std::string columns;
-    for (const TModelField& field : TValidaContrapartidaDespesa::ModelTable().Fields)
-        columns += (columns.empty() ? " " : ", ") + TAscii::Upper(field.Column);
-    const std::string sql =
-        "SELECT" + columns + " FROM " + kProcedure + "(" + AValues.Set("VCD_LVR", lvrRazao) + ", " +
-        AValues.Set("VCD_EXE", exeAno) + ", " + AValues.Set("VCD_ENT", entCodigo) + ", " +
-        AValues.Set("VCD_OP", opNumero) + ", " + AValues.Set("VCD_ANULACAO", anulacao) + ", " +
-        AValues.Set("VCD_PANU", panuNumero) + ")";
-    return sql;
-}
-
 std::shared_ptr<TValidaContrapartidaDespesasList>
 TvalidaContrapartidaDespesaDAO::getvalidaContrapartidaDespesa(THorseRequest& Req) {
     using namespace ValidaContrapartidaDespesaDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
-    const std::string base = getSQLBase(Req, scope);
+    const std::string base = SQLBase(Req, scope);
     return TEmpRecords::List<TValidaContrapartidaDespesa>(
         Req, FConnection, base, kValidaContrapartidaDespesasMember, std::move(scope), {},
         TLiqDocumento::Paged(Req));

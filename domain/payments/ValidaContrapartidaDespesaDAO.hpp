@@ -121,9 +121,5 @@ public:
     TEmpRecords::TQuery getDadosFonteRecReport(const TReportParams& Aparams, TClientDataSet& ARow);
 
 private:
-    // The procedure's columns for the route's values, as a select the list reads as a derived
-    // table; its parameters are added to AValues.
-    std::string getSQLBase(THorseRequest& Req, TLibFunctionsDatabase::TBoundValues& AValues);
-
     IConnection& FConnection;
 };
