@@ -10,12 +10,6 @@ bool IsDetail(TRequestRef Req) {
     return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
 }
 
-TKvDadosCompetencia Dados(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 int Returned(const std::shared_ptr<IDataSet>& AStored, const char* AColumn, int ACurrent) {
     if (AStored->DataSet().IsEmpty())
         return ACurrent;
@@ -47,12 +41,6 @@ int ExecuteSql(IConnection& AConnection, const std::string& ASql,
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
-}
-
-std::vector<TEmpColumn> Join(std::initializer_list<std::vector<TEmpColumn>> AParts) {
-    std::vector<TEmpColumn> columns;
-    for (const auto& part : AParts) columns.insert(columns.end(), part.begin(), part.end());
-    return columns;
 }
 
 }  // namespace TChildRows

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "framework/Connection.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
@@ -54,7 +56,9 @@ struct TTable {
 // Whether the request's path is a detail's ("/detalhe").
 bool IsDetail(TRequestRef Req);
 // The request's entity, exercise and user.
-TKvDadosCompetencia Dados(TRequestRef Req);
+inline TKvDadosCompetencia Dados(TRequestRef Req) {
+    return TDocumentFlow::DadosOf(Req);
+}
 // The integer AColumn of the first row AStored returned; ACurrent when it returned none.
 int Returned(const std::shared_ptr<IDataSet>& AStored, const char* AColumn, int ACurrent);
 // The values D's list binds for Req: the request's entity and exercise (and the state's
@@ -70,7 +74,9 @@ int ExecuteSql(IConnection& AConnection, const std::string& ASql,
                const std::vector<TFieldValue>& AValues);
 
 // The columns of AParts one after the other: a row's own ones around those it shares.
-std::vector<TEmpColumn> Join(std::initializer_list<std::vector<TEmpColumn>> AParts);
+inline std::vector<TEmpColumn> Join(std::initializer_list<std::vector<TEmpColumn>> AParts) {
+    return TPaymentFlow::Joined(AParts);
+}
 
 // The base of a child row TSelf, which names its class (kClassName) and makes its columns
 // (MakeColumns, in the table's order): its columns and field table, each made once.

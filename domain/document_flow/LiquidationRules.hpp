@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "domain/document_flow/Reads.hpp"
 #include "framework/AmountSum.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/ModelBase.hpp"
@@ -109,26 +109,17 @@ double SumOf(const std::vector<std::shared_ptr<T>>& ARows, double TRow::*AValue)
 // The number of the first row's column AName (a total the rules compare); 0 when there is no
 // row or it is null.
 inline double FirstNumber(const std::shared_ptr<IDataSet>& ARows, const char* AName) {
-    TClientDataSet& data = ARows->DataSet();
-    if (data.IsEmpty())
-        return 0;
-    data.First();
-    const TFieldValue value = data.ValueByName(AName);
-    return value.IsNull() ? 0 : value.AsFloat();
+    return TDocumentFlow::Money(TDocumentFlow::FirstValue(ARows, AName));
 }
 
 // Whether the commitment AEmpenho of AEntidade and AAno comes from contract items (it has a
 // contract link): its liquidation then needs a requisition.
 inline bool FromContractItems(IConnection& AConnection, int AEntidade, int AAno, int AEmpenho) {
-    auto links = AConnection.GetDataSet(
-        "SELECT FIRST 1 ID FROM CON_EMPENHO_CONTRATO WHERE ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-        " AND EMP_N_EMPENHO = :EMP",
-        false);
-    links->addParameter("ENT", TFieldValue(AEntidade))
-        .addParameter("EXE", TFieldValue(AAno))
-        .addParameter("EMP", TFieldValue(AEmpenho))
-        .open();
-    return !links->DataSet().IsEmpty();
+    return TDocumentFlow::FirstRow(
+               AConnection,
+               "SELECT FIRST 1 ID FROM CON_EMPENHO_CONTRATO WHERE ENT_CODIGO = :ENT"
+               " AND EXE_ANO = :EXE AND EMP_N_EMPENHO = :EMP",
+               {{"ENT", AEntidade}, {"EXE", AAno}, {"EMP", AEmpenho}}) != nullptr;
 }
 
 // The delete of a stored liquidation (of AYear and AMonth, 0 without a date) outside the

@@ -1,8 +1,104 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "domain/liquidation/ConLiquidacaoRequisicao.hpp"
+#include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/ChildRows.hpp"
+#include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
+#include "framework/Json.hpp"
+
+// A procurement requisition a liquidation consumes, under the liquidation's ID
+// (ID_LIQUIDACAO): of the current year (CON_LIQUIDACAO_REQUISICAO) or of restos
+// (CON_LIQUIDACAO_RESTOS_REQ, with the commitment's year). One row per (liquidation number,
+// commitment, entity, exercise, procurement process, requisition code); the totals of a
+// liquidation's requisitions make its value.
+template <class TSelf>
+struct TLiquidacaoRequisicaoRow : TChildRows::TRow<TSelf> {
+    int Farredondarvalor = kNullInt;
+    int Fcdlicitacao = kNullInt;
+    int Fcdrequisicao = kNullInt;
+    std::string Fdtrequisicao;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Fid = kNullInt;
+    int Fid_liquidacao = kNullInt;
+    int Fliq_numero = kNullInt;
+    std::string Fnrrequisicao;
+    std::string Fstatus;
+    std::string Futilizacao;
+    double Fvalor = 0;
+    double Fvalor_desconto = 0;
+    double Fvalor_total = 0;
+
+    // The columns both rows have, in the tables' order, AEmpAno before the commitment.
+    static std::vector<TEmpColumn> Shared(std::vector<TEmpColumn> AEmpAno = {}) {
+        using T = TLiquidacaoRequisicaoRow;
+        using W = TEmpWrite;
+        return TChildRows::Join(
+            {{EmpField(&T::Farredondarvalor, "arredondarvalor", "arredondarvalor", W::ZeroBelow1),
+              EmpField(&T::Fcdlicitacao, "cdlicitacao", "cdlicitacao", W::NullBelow1),
+              EmpField(&T::Fcdrequisicao, "cdrequisicao", "cdrequisicao", W::NullBelow1),
+              EmpField(&T::Fdtrequisicao, "dtrequisicao", "dtrequisicao", W::Date)},
+             AEmpAno,
+             {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::NullBelow1),
+              EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::NullBelow1),
+              EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::NullBelow1),
+              EmpField(&T::Fid, "id", "id", W::ReadOnly),
+              EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::NullBelow1),
+              EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::NullBelow1),
+              EmpField(&T::Fnrrequisicao, "nrrequisicao", "nrrequisicao", W::Text),
+              EmpField(&T::Fstatus, "status", "status", W::Text),
+              EmpField(&T::Futilizacao, "utilizacao", "utilizacao", W::Text),
+              EmpField(&T::Fvalor, "valor", "valor", W::Amount),
+              EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
+              EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount)}});
+    }
+};
+
+struct TConLiquidacaoRequisicao : TLiquidacaoRequisicaoRow<TConLiquidacaoRequisicao> {
+    static constexpr const char* kClassName = "TConLiquidacaoRequisicao";
+    static std::vector<TEmpColumn> MakeColumns() { return Shared(); }
+};
+
+inline constexpr const char* kConLiquidacaoRequisicaoItemArrayKey =
+    "conLiquidacaoRequisicaoItemArray";
+
+// A requisition with its items, as the liquidation detail carries it. It owns its items; its
+// paging block is never filled and answers null.
+struct TConLiquidacaoRequisicaoDetalhe : TConLiquidacaoRequisicao {
+    std::vector<std::shared_ptr<TConLiquidacaoRequisicaoItem>> FconLiquidacaoRequisicaoItemArray;
+    std::shared_ptr<TPaginacao> Fpaginacao;
+
+    // The requisition's members and items of a JSON object. Raises std::invalid_argument for
+    // values that do not convert.
+    static std::shared_ptr<TConLiquidacaoRequisicaoDetalhe> FromJson(const TJson& AJson) {
+        auto requisition = JsonToModel<TConLiquidacaoRequisicaoDetalhe>(AJson);
+        requisition->FconLiquidacaoRequisicaoItemArray =
+            TEmpJson::Items<TConLiquidacaoRequisicaoItem>(
+                AJson, kConLiquidacaoRequisicaoItemArrayKey,
+                [](const TJson& A) { return JsonToModel<TConLiquidacaoRequisicaoItem>(A); });
+        return requisition;
+    }
+
+    // Appends a new empty item; its index.
+    int AddConLiquidacaoRequisicaoItemArray() {
+        FconLiquidacaoRequisicaoItemArray.push_back(
+            std::make_shared<TConLiquidacaoRequisicaoItem>());
+        return static_cast<int>(FconLiquidacaoRequisicaoItemArray.size()) - 1;
+    }
+    void ClearConLiquidacaoRequisicaoItemArray() { FconLiquidacaoRequisicaoItemArray.clear(); }
+    TPaginacao* getPaginacao() const { return Fpaginacao.get(); }
+    TJson Marshal() const override {
+        TJson json = TConLiquidacaoRequisicao::Marshal();
+        json[kConLiquidacaoRequisicaoItemArrayKey] =
+            TEmpJson::Array(FconLiquidacaoRequisicaoItemArray);
+        json["paginacao"] = Fpaginacao ? Fpaginacao->Marshal() : TJson();
+        return json;
+    }
+};
 
 // The procurement requisitions the liquidations consume: the list is of every entity and
 // exercise that the query's keys select ("idLiquidacao"), paged; a write, whatever the action,
@@ -12,7 +108,7 @@
 // runs.
 inline const TChildRows::TTable kConLiquidacaoRequisicaoRows{
     .Name = "CON_LIQUIDACAO_REQUISICAO",
-    .Member = kConLiquidacaoRequisicaoArrayMember,
+    .Member = "ConLiquidacaoRequisicaoArray",
     .List =
         "SELECT CLR.ID, CLR.LIQ_NUMERO, CLR.EMP_N_EMPENHO, CLR.ENT_CODIGO, CLR.EXE_ANO,"
         " CLR.CDLICITACAO, CLR.CDREQUISICAO, CLR.NRREQUISICAO, CLR.UTILIZACAO,"

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "framework/Connection.hpp"
@@ -8,27 +9,23 @@
 #include "server/core/AccessTypes.hpp"
 
 // The payment orders (CON_OP) on the caller's connection and transaction; nothing is validated
-// or logged here.
-class TConOpDAO {
+// or logged here. The list is of the request's entity and exercise filtered by the query's keys
+// (JSON names of TConOp: "empNNumero", "liqNumero", "pagNumero", ...), paged unless the path
+// holds "/detalhe"; DeleteRecordById deletes the order with that ID.
+class TConOpDAO : public TChildRows::TDAO<TConOp> {
 public:
-    explicit TConOpDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConOpDAO(IConnection& Aconnection);
 
-    // The orders of the request's entity and exercise filtered by the query's keys (JSON names
-    // of TConOp: "empNNumero", "liqNumero", "pagNumero", ...); paged unless the path holds
-    // "/detalhe". nullptr when none.
-    std::shared_ptr<TConOpsList> getConOp(TRequestRef Req);
+    std::shared_ptr<TConOpsList> getConOp(TRequestRef Req) { return List(Req); }
     // Writes the order. tpPost always gives it the next number of its entity and exercise
     // (whatever op_numero the model holds; a number another save takes meanwhile is never
     // written over nor repeated); tpPut writes the order of the model's number. The user is
     // the request's. Sets id and op_numero.
     TConOp& AppendEditRecord(TConOp& AConOp, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
     // The same, for jobs and lots working on a request snapshot.
-    TConOp& AppendEditRecordLote(TConOp& AConOp, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
-    // Deletes the order with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
-
-private:
-    IConnection& FConnection;
+    TConOp& AppendEditRecordLote(TConOp& AConOp, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
+        return AppendEditRecord(AConOp, ATipoAcaoGravar, Req);
+    }
 };
 
 // The order of payment m: the payment's numbers into it (AFill sets those of its kind), written;

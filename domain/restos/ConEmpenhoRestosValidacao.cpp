@@ -116,8 +116,7 @@ void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& 
     TConEmpenhoRestosDetalhe& m = AModel;
     // A date that is none ends the checks with its message alone, as any failure does.
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto& add) {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
         const std::string data = Trim(m.Femp_data);
         const int ano = data.empty() ? 0 : StrToDateOnly(data).Decode().Year;
         if (Trim(m.Fdes_subelemento).empty())

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/restos/ConLiquidacaoRestosFatura.hpp"
+#include "domain/restos/ConLiquidacaoRestosFaturaDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonte.hpp"
-#include "domain/restos/ConLiquidacaoRestosItens.hpp"
-#include "domain/restos/ConLiquidacaoRestosMedicao.hpp"
-#include "domain/restos/ConLiquidacaoRestosReinf.hpp"
-#include "domain/restos/ConLiquidacaoRestosReq.hpp"
+#include "domain/restos/ConLiquidacaoRestosItensDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosMedicaoDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosReinfDAO.hpp"
+#include "domain/restos/ConLiquidacaoRestosReqDAO.hpp"
 #include "domain/restos/ConNotaFiscalRestos.hpp"
 #include "domain/revenue/ConLancMovExtraReceita.hpp"
 #include "domain/revenue/ConLancReceita.hpp"

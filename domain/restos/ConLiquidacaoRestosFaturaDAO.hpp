@@ -1,6 +1,21 @@
 #pragma once
+#include <vector>
+
+#include "domain/liquidation/ConLiquidacaoFaturaDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
-#include "domain/restos/ConLiquidacaoRestosFatura.hpp"
+
+// A bank slip (TIPO 0) or another bill (fatura) a restos liquidation is to pay
+// (CON_LIQUIDACAO_RESTOS_FATURA), under the liquidation's ID. DATAMOD and USUARIO are the
+// caller's.
+struct TConLiquidacaoRestosFatura : TLiquidacaoFaturaRow<TConLiquidacaoRestosFatura> {
+    int Femp_ano = kNullInt;
+
+    static constexpr const char* kClassName = "TConLiquidacaoRestosFatura";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared({EmpField(&TConLiquidacaoRestosFatura::Femp_ano, "emp_ano", "empAno",
+                                TEmpWrite::NullBelow1)});
+    }
+};
 
 // The bank slips and bills of the restos liquidations: the list is of the request's entity and
 // exercise ("conLiquidacaoRestosFaturaArray"), filtered and ordered by the query's keys that are
@@ -10,7 +25,7 @@
 // with that ID, DeleteRecordByIdMaster every bill of the restos liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosFaturaRows{
     .Name = "CON_LIQUIDACAO_RESTOS_FATURA",
-    .Member = kConLiquidacaoRestosFaturaArrayMember,
+    .Member = "conLiquidacaoRestosFaturaArray",
     .List =
         "SELECT BENEFICIARIO, CODIGO_BARRAS, DATAMOD, DATA_PAGAMENTO, DATA_VENCIMENTO, EMP_ANO,"
         " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID, ID_LIQUIDACAO, LIQ_NUMERO, TIPO, USUARIO,"

@@ -1,5 +1,18 @@
 #pragma once
-#include "domain/restos/ConLiquidacaoRestosItens.hpp"
+#include <vector>
+
+#include "domain/liquidation/ConLiquidacaoItensDAO.hpp"
+
+// A good or service a restos liquidation pays (CON_LIQUIDACAO_RESTOS_ITENS).
+struct TConLiquidacaoRestosItens : TLiquidacaoItensRow<TConLiquidacaoRestosItens> {
+    int Femp_ano = kNullInt;
+
+    static constexpr const char* kClassName = "TConLiquidacaoRestosItens";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared(
+            {EmpField(&TConLiquidacaoRestosItens::Femp_ano, "emp_ano", "empAno", TEmpWrite::AsIs)});
+    }
+};
 
 // The items of the restos liquidations: the list is of the request's entity and exercise
 // ("conLiquidacaoRestosItenss"), filtered and ordered by the query's keys that are the item's
@@ -7,7 +20,7 @@
 // the restos liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosItensRows{
     .Name = "CON_LIQUIDACAO_RESTOS_ITENS",
-    .Member = kConLiquidacaoRestosItenssMember,
+    .Member = "conLiquidacaoRestosItenss",
     .List =
         "SELECT ILIQ_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO,"
         " DESD_ELEMENTO, DESD_SUBELEMENTO, DESD_DESDOBRAMENTO, ILIQ_UNI_MEDIDA, ILIQ_QUANTIDADE,"

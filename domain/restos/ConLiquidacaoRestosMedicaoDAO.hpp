@@ -1,5 +1,20 @@
 #pragma once
-#include "domain/restos/ConLiquidacaoRestosMedicao.hpp"
+#include <vector>
+
+#include "domain/liquidation/ConLiquidacaoMedicaoDAO.hpp"
+
+// A measurement of a public work a restos liquidation pays (CON_LIQUIDACAO_RESTOS_MEDICAO),
+// under the liquidation's ID (ID_LIQUIDACAO); one row per liquidation, work and measurement.
+struct TConLiquidacaoRestosMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoRestosMedicao> {
+    int Femp_ano = kNullInt;
+
+    static constexpr const char* kClassName = "TConLiquidacaoRestosMedicao";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return TChildRows::Join({{EmpField(&TConLiquidacaoRestosMedicao::Femp_ano, "emp_ano",
+                                           "empAno", TEmpWrite::AsIs)},
+                                 Shared()});
+    }
+};
 
 // The measurements of public works the restos liquidations pay: the list is of the request's
 // entity and exercise ("conLiquidacaoRestosMedicaos"), filtered and ordered by the query's keys
@@ -8,7 +23,7 @@
 // the restos liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosMedicaoRows{
     .Name = "CON_LIQUIDACAO_RESTOS_MEDICAO",
-    .Member = kConLiquidacaoRestosMedicaosMember,
+    .Member = "conLiquidacaoRestosMedicaos",
     .List =
         "SELECT ENT_CODIGO, EXE_ANO, EMP_ANO, EMP_N_EMPENHO, LIQ_NUMERO, OBRA_NUMERO, OBRA_ANO,"
         " OBRA_MEDICAO_NUMERO, OBRA_MEDICAO_ANO, OBRA_MEDICAO_TIPO, ID_OBRA, ID, ID_MEDICAO,"

@@ -1,12 +1,26 @@
 #pragma once
-#include "domain/restos/ConLiquidacaoRestosReinf.hpp"
+#include <vector>
+
+#include "domain/liquidation/ConLiquidacaoReinfDAO.hpp"
+
+// The income data of a restos liquidation that EFD-Reinf reports (CON_LIQUIDACAO_RESTOS_REINF):
+// one row per liquidation, nature of income and creditor.
+struct TConLiquidacaoRestosReinf : TLiquidacaoReinfRow<TConLiquidacaoRestosReinf> {
+    int Femp_ano = kNullInt;
+
+    static constexpr const char* kClassName = "TConLiquidacaoRestosReinf";
+    static std::vector<TEmpColumn> MakeColumns() {
+        return Shared(TEmpWrite::TextKept, {EmpField(&TConLiquidacaoRestosReinf::Femp_ano,
+                                                     "emp_ano", "empAno", TEmpWrite::AsIs)});
+    }
+};
 
 // The EFD-Reinf income data of the restos liquidations: the list is of the request's entity
 // and exercise ("conLiquidacaoRestosReinfs"), filtered and ordered by the query's keys that are
 // the row's JSON names, paged unless the path holds "/detalhe".
 inline const TChildRows::TTable kConLiquidacaoRestosReinfRows{
     .Name = "CON_LIQUIDACAO_RESTOS_REINF",
-    .Member = kConLiquidacaoRestosReinfsMember,
+    .Member = "conLiquidacaoRestosReinfs",
     .List =
         "SELECT ID, ID_NATUREZA, OBSERVACAO, JUDICIAL, VLRBASEIR, VLRIR, ID_LIQUIDACAO, EXE_ANO,"
         " EMP_ANO, ENT_CODIGO, EMP_N_EMPENHO, LIQ_NUMERO, CRE_CODIGO, ID_REINF4000, STATUS,"

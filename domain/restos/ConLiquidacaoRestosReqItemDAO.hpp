@@ -1,5 +1,10 @@
 #pragma once
-#include "domain/restos/ConLiquidacaoRestosReqItem.hpp"
+#include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
+
+// A product of a requisition a restos liquidation settles (CON_LIQUIDACAO_RESTOS_REQ_ITEM).
+struct TConLiquidacaoRestosReqItem : TLiquidacaoReqItemRow<TConLiquidacaoRestosReqItem> {
+    static constexpr const char* kClassName = "TConLiquidacaoRestosReqItem";
+};
 
 // The products of the requisitions the restos liquidations settle: the list is of the
 // requisitions of the request's entity and exercise ("conLiquidacaoRestosReqItemArray") that
@@ -10,7 +15,7 @@
 // the requisition with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosReqItemRows{
     .Name = "CON_LIQUIDACAO_RESTOS_REQ_ITEM",
-    .Member = kConLiquidacaoRestosReqItemArrayMember,
+    .Member = "ConLiquidacaoRestosReqItemArray",
     .List =
         "SELECT CLRI.ID, CLRI.ID_REQUISICAO, CLRI.CDITEMREQUISICAO, CLRI.CDPRODUTO,"
         " CLRI.NMPRODUTO, CLRI.UNIDADE, CLRI.QUANTIDADE, CLRI.VUNITARIO, CLRI.VALOR_DESCONTO,"

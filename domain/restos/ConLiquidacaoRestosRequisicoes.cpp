@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/budget/IntegrationCalls.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
@@ -66,8 +67,7 @@ void TConLiquidacaoRestosController::enviaRequisicoesLiquidacao(TConLiquidacaoRe
     }
     if (rows.empty())
         return;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(ASnapshot, dados);
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(ASnapshot);
     const TJson body{{"requisicaoContabils", rows}};
     Send(TIntegrationCalls::MakeParamsStored(TTipoRequisicao::trPost, kEndPoint, body.dump(),
                                              AConnection, dados.entidade, kProcurementSystem,
@@ -80,11 +80,11 @@ std::function<void()> TConLiquidacaoRestosController::preparaEstornoRequisicoes(
     using namespace ConLiquidacaoRestosRequisicoesDetail;
     if (AId <= 0)
         return {};
-    auto stored = AConnection.GetDataSet(
+    auto stored = TDocumentFlow::Opened(
+        AConnection,
         "SELECT CDREQUISICAO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO"
         " FROM CON_LIQUIDACAO_RESTOS_REQ WHERE ID_LIQUIDACAO = :ID ORDER BY ID",
-        false);
-    stored->addParameter("ID", TFieldValue(AId)).open();
+        {{"ID", AId}});
     TClientDataSet& data = stored->DataSet();
     if (data.IsEmpty())
         return {};
@@ -96,8 +96,7 @@ std::function<void()> TConLiquidacaoRestosController::preparaEstornoRequisicoes(
         rows.push_back(Element(value("CDREQUISICAO"), value("EXE_ANO"), value("EMP_N_EMPENHO"),
                                value("EMP_ANO"), value("ENT_CODIGO"), value("LIQ_NUMERO"), ""));
     }
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     TJson body{{"requisicaoContabils", rows}};
     return [&AConnection, &Req, dados, body = std::move(body)] {
         Send(TIntegrationCalls::MakeParams(TTipoRequisicao::trPost, kEndPoint, body.dump(),
