@@ -8,6 +8,8 @@
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConBilheteDAO.hpp"
@@ -191,27 +193,18 @@ std::string QueueAndPost(TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
               " and a.emp_n_empenho = " + empenho + kAutomatica, m.Fent_codigo);
     // The withholdings are kept as the JSON objects of the body (and of their save): their
     // members under the names the client gives them.
-    const auto member = [](const TJson& AObject, const char* ACamel, const char* ASnake) {
-        const auto camel = AObject.find(ACamel);
-        return camel != AObject.end() ? camel : AObject.find(ASnake);
-    };
-    const auto number = [&](const TJson& AObject, const char* ACamel, const char* ASnake) {
-        const auto it = member(AObject, ACamel, ASnake);
-        return it != AObject.end() && it->is_number_integer() ? it->get<int>() : kNullInt;
-    };
-    const auto text = [&](const TJson& AObject, const char* ACamel, const char* ASnake) {
-        const auto it = member(AObject, ACamel, ASnake);
-        return it != AObject.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
+    using TPaymentFlow::NumberOf;
+    using TPaymentFlow::TextOf;
     for (const TJson& entry : m.Freceita_orcamentaria)
-        queue.Add(number(entry, "mesMes", "mes_mes"), text(entry, "recData", "rec_data"),
-                  kTabelaReceita, " AND a.rec_nlanc = " + N(number(entry, "recNlanc", "rec_nlanc")),
-                  number(entry, "entCodigo", "ent_codigo"));
+        queue.Add(NumberOf(entry, "mesMes", "mes_mes"), TextOf(entry, "recData", "rec_data"),
+                  kTabelaReceita,
+                  " AND a.rec_nlanc = " + N(NumberOf(entry, "recNlanc", "rec_nlanc")),
+                  NumberOf(entry, "entCodigo", "ent_codigo"));
     for (const TJson& receipt : m.Freceita_extra)
-        queue.Add(number(receipt, "movMes", "mov_mes"), text(receipt, "movData", "mov_data"),
+        queue.Add(NumberOf(receipt, "movMes", "mov_mes"), TextOf(receipt, "movData", "mov_data"),
                   kTabelaReceitaExtra,
-                  " AND a.mov_nlanc = " + N(number(receipt, "movNlanc", "mov_nlanc")),
-                  number(receipt, "entCodigo", "ent_codigo"));
+                  " AND a.mov_nlanc = " + N(NumberOf(receipt, "movNlanc", "mov_nlanc")),
+                  NumberOf(receipt, "entCodigo", "ent_codigo"));
     return queue.Post(m.Fliq_data, kTabelaLiquidacao,
                       " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao,
                       m.Fliq_valor, m.Fnclvr_lcto);
@@ -229,16 +222,14 @@ int Ipc11(IConnection& AConnection, THorseRequest& Req, const TKvDadosCompetenci
 
 // The liquidation's commitment must be one of the request's entity and exercise.
 void RequireCommitment(const TConLiquidacao& AModel, IConnection& AConnection) {
-    auto own = AConnection.GetDataSet(
-        "SELECT ID FROM CON_EMPENHO WHERE ID = :ID AND EMP_N_EMPENHO = :EMP"
-        " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    own->addParameter("ID", AModel.Fid_empenho)
-        .addParameter("EMP", AModel.Femp_n_empenho)
-        .addParameter("ENT", AModel.Fent_codigo)
-        .addParameter("EXE", AModel.Fexe_ano)
-        .open();
-    if (own->DataSet().IsEmpty())
+    if (!TDocumentFlow::FirstRow(
+            AConnection,
+            "SELECT ID FROM CON_EMPENHO WHERE ID = :ID AND EMP_N_EMPENHO = :EMP"
+            " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+            {{"ID", AModel.Fid_empenho},
+             {"EMP", AModel.Femp_n_empenho},
+             {"ENT", AModel.Fent_codigo},
+             {"EXE", AModel.Fexe_ano}}))
         throw std::runtime_error("Empenho não localizado.");
 }
 
@@ -254,13 +245,13 @@ std::string RequiredQuery(const THorseRequest& Req, const char* AName, const cha
 // while the liquidation holds them (its date), so that a delete that does not happen after
 // they were released can give them back to it. An empty array when it has none.
 TJson HeldRequisitions(int AId, IConnection& AConnection) {
-    auto stored = AConnection.GetDataSet(
+    auto stored = TDocumentFlow::Opened(
+        AConnection,
         "SELECT R.CDREQUISICAO, R.LIQ_NUMERO, R.EMP_N_EMPENHO, R.ENT_CODIGO, R.EXE_ANO,"
         " L.LIQ_DATA FROM CON_LIQUIDACAO_REQUISICAO R"
         " LEFT JOIN CON_LIQUIDACAO L ON (L.ID = R.ID_LIQUIDACAO)"
         " WHERE R.ID_LIQUIDACAO = :ID",
-        false);
-    stored->addParameter("ID", AId).open();
+        {{"ID", AId}});
     TClientDataSet& data = stored->DataSet();
     TJson rows = TJson::array();
     for (data.First(); !data.Eof(); data.Next()) {
@@ -314,18 +305,16 @@ void DeletePendingR2010(const std::vector<int>& AEvents, IConnection& AConnectio
 // Whether the save of the liquidation made an automatic payment of its withholdings: the
 // withholdings of a liquidation never come without it.
 bool HasAutomaticPayment(const TConLiquidacao& ALiquidacao, IConnection& AConnection) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT FIRST 1 1 AS TEM FROM CON_PAGAMENTO WHERE PAG_NUMERO <= 0"
-        " AND (ID_LIQUIDACAO = :ID OR (EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
-        " AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT))",
-        false);
-    rows->addParameter("ID", ALiquidacao.Fid)
-        .addParameter("EMP", ALiquidacao.Femp_n_empenho)
-        .addParameter("LIQ", ALiquidacao.Fliq_numero)
-        .addParameter("EXE", ALiquidacao.Fexe_ano)
-        .addParameter("ENT", ALiquidacao.Fent_codigo)
-        .open();
-    return !rows->DataSet().IsEmpty();
+    return TDocumentFlow::FirstRow(
+               AConnection,
+               "SELECT FIRST 1 1 AS TEM FROM CON_PAGAMENTO WHERE PAG_NUMERO <= 0"
+               " AND (ID_LIQUIDACAO = :ID OR (EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
+               " AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT))",
+               {{"ID", ALiquidacao.Fid},
+                {"EMP", ALiquidacao.Femp_n_empenho},
+                {"LIQ", ALiquidacao.Fliq_numero},
+                {"EXE", ALiquidacao.Fexe_ano},
+                {"ENT", ALiquidacao.Fent_codigo}}) != nullptr;
 }
 
 // The removals of the delete, in their order, inside the caller's transaction; true when the
@@ -489,10 +478,9 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
-    TRequestContent snapshot(&Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto list = TConLiquidacaoDAO(*connection).getConLiquidacao(snapshot);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+    TDocumentFlow::AnswerList(Req, Res, [](IConnection& c, THorseRequest& R) {
+        return TConLiquidacaoDAO(c).getConLiquidacao(R);
+    });
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
@@ -558,11 +546,10 @@ void ListRecibo(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     std::string cnpj;
     const auto entities = TConEntidadeDAO(*connection).getEntidadesReinf(snapshot);
-    if (entities && !entities->DataSet().IsEmpty()) {
-        entities->DataSet().First();
-        const TFieldValue value = entities->DataSet().ValueByName("ENT_CNPJ");
-        cnpj = value.IsNull() ? std::string() : value.AsString();
-    }
+    if (const TFieldValue value =
+            entities ? TDocumentFlow::FirstValue(entities, "ENT_CNPJ") : TFieldValue();
+        !value.IsNull())
+        cnpj = value.AsString();
     const std::string recibo =
         TConLiquidacaoDAO(*connection)
             .VerificaEventoAberturaRetificacaoCredor(cpfCnpj, periodo, cnpj, Req);

@@ -6,6 +6,7 @@
 #include "domain/budget/TboDespesaDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/restos/ConLiquidacaoRestosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFaturaDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonteDAO.hpp"
@@ -51,17 +52,15 @@ using namespace TLiquidationFrame;
 // The liquidation's commitment must be a restos commitment of the request's entity and
 // exercise, with the number and year the body gives.
 void RequireCommitment(const TConLiquidacaoRestos& AModel, IConnection& AConnection) {
-    auto own = AConnection.GetDataSet(
-        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND EMP_N_EMPENHO = :EMP"
-        " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    own->addParameter("ID", TFieldValue::IntegerOrNull(AModel.Fid_empenho))
-        .addParameter("EMP", TFieldValue::IntegerOrNull(AModel.Femp_n_empenho))
-        .addParameter("ANO", TFieldValue::IntegerOrNull(AModel.Femp_ano))
-        .addParameter("ENT", TFieldValue(AModel.Fent_codigo))
-        .addParameter("EXE", TFieldValue(AModel.Fexe_ano))
-        .open();
-    if (own->DataSet().IsEmpty())
+    if (!TDocumentFlow::FirstRow(
+            AConnection,
+            "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND EMP_N_EMPENHO = :EMP"
+            " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+            {{"ID", TFieldValue::IntegerOrNull(AModel.Fid_empenho)},
+             {"EMP", TFieldValue::IntegerOrNull(AModel.Femp_n_empenho)},
+             {"ANO", TFieldValue::IntegerOrNull(AModel.Femp_ano)},
+             {"ENT", AModel.Fent_codigo},
+             {"EXE", AModel.Fexe_ano}}))
         throw std::runtime_error("Empenho de restos não localizado.");
 }
 
@@ -212,24 +211,23 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 // Whether the stored liquidation carries withholdings the save wrote: a retention payment
 // link or a withholding entry or receipt under its keys.
 bool HasWithholdings(const TConLiquidacaoRestos& ALiquidacao, IConnection& AConnection) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO P"
-        " WHERE P.PAG_NUMERO <= 0 AND P.LIQ_NUMERO = :LIQ AND P.EMP_N_EMPENHO = :EMP"
-        " AND P.EMP_ANO = :ANO AND P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE)"
-        " OR EXISTS (SELECT 1 FROM CON_LANC_RECEITA R WHERE R.LIQ_NUMERO = :LIQ"
-        " AND R.EMP_N_EMPENHO = :EMP AND R.EMP_ANO = :ANO AND R.ENT_CODIGO = :ENT"
-        " AND R.EXE_ANO = :EXE)"
-        " OR EXISTS (SELECT 1 FROM CON_LANC_MOV_EXTRA_RECEITA M WHERE M.LIQ_NUMERO = :LIQ"
-        " AND M.EMP_N_EMPENHO = :EMP AND M.EMP_ANO = :ANO AND M.ENT_CODIGO = :ENT"
-        " AND M.EXE_ANO = :EXE)",
-        false);
-    rows->addParameter("LIQ", TFieldValue(ALiquidacao.Fliq_numero))
-        .addParameter("EMP", TFieldValue(ALiquidacao.Femp_n_empenho))
-        .addParameter("ANO", TFieldValue(ALiquidacao.Femp_ano))
-        .addParameter("ENT", TFieldValue(ALiquidacao.Fent_codigo))
-        .addParameter("EXE", TFieldValue(ALiquidacao.Fexe_ano))
-        .open();
-    return !rows->DataSet().IsEmpty();
+    return TDocumentFlow::FirstRow(
+               AConnection,
+               "SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM "
+               "CON_PAGAMENTO_RESTOS_LIQUIDACAO P"
+               " WHERE P.PAG_NUMERO <= 0 AND P.LIQ_NUMERO = :LIQ AND P.EMP_N_EMPENHO = :EMP"
+               " AND P.EMP_ANO = :ANO AND P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE)"
+               " OR EXISTS (SELECT 1 FROM CON_LANC_RECEITA R WHERE R.LIQ_NUMERO = :LIQ"
+               " AND R.EMP_N_EMPENHO = :EMP AND R.EMP_ANO = :ANO AND R.ENT_CODIGO = :ENT"
+               " AND R.EXE_ANO = :EXE)"
+               " OR EXISTS (SELECT 1 FROM CON_LANC_MOV_EXTRA_RECEITA M WHERE M.LIQ_NUMERO = :LIQ"
+               " AND M.EMP_N_EMPENHO = :EMP AND M.EMP_ANO = :ANO AND M.ENT_CODIGO = :ENT"
+               " AND M.EXE_ANO = :EXE)",
+               {{"LIQ", ALiquidacao.Fliq_numero},
+                {"EMP", ALiquidacao.Femp_n_empenho},
+                {"ANO", ALiquidacao.Femp_ano},
+                {"ENT", ALiquidacao.Fent_codigo},
+                {"EXE", ALiquidacao.Fexe_ano}}) != nullptr;
 }
 
 // The delete on the document frame; its checks also refuse a liquidation outside the request's
@@ -281,9 +279,9 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto list = TConLiquidacaoRestosDAO(*connection).getConLiquidacaoRestos(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+    TDocumentFlow::AnswerList(Req, Res, [](IConnection& c, THorseRequest& R) {
+        return TConLiquidacaoRestosDAO(c).getConLiquidacaoRestos(R);
+    });
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {

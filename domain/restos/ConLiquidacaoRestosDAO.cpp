@@ -4,8 +4,10 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
@@ -20,11 +22,7 @@ namespace ConLiquidacaoRestosDAODetail {
 constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS";
 constexpr const char* kReturning = "ID, LIQ_NUMERO, ID_EMPENHO, LVR_RAZAO_FINANCEIRO";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
+using TDocumentFlow::DadosOf;
 
 std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
                                const TLibFunctionsDatabase::TBoundValues& AValues) {
@@ -81,7 +79,7 @@ constexpr const char* kOrder = " ORDER BY ID";
 std::shared_ptr<TConLiquidacaoRestossList> TConLiquidacaoRestosDAO::getConLiquidacaoRestos(
     TRequestRef Req) {
     using namespace ConLiquidacaoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("LR_EXE", dados.exercicio);
     scope.Set("LR_ENT", dados.entidade);
@@ -96,7 +94,7 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
     TConLiquidacaoRestos& m = AConLiquidacaoRestos;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a liquidação de restos é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     if (m.Fpess_matriculaatesto == kNullInt || m.Fpess_matriculaatesto < 1)
         m.Fpess_matriculaatesto = m.Fpess_matricula;
@@ -109,8 +107,7 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
     // Numbered within the restos commitment; a change writes over the stored, unprotocolled
     // liquidation of that number in the request's entity and exercise only.
     const std::string scope =
-        "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-        " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
+        TChildRows::InExercise(m.Fexe_ano, m.Fent_codigo) +
         " AND EMP_ANO = " + std::to_string(TEmpRecords::IntOf(m.Femp_ano)) +
         " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
     if (!isNew) {
@@ -136,16 +133,12 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
 
 bool TConLiquidacaoRestosDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     using namespace ConLiquidacaoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LIQUIDACAO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
-                   " AND EXE_ANO = ? AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-                   {TFieldValue(Aid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)}) >
-               0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    return TChildRows::ExecuteSql(
+               FConnection,
+               "DELETE FROM CON_LIQUIDACAO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
+               " AND EXE_ANO = ? AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+               {Aid, dados.entidade, dados.exercicio}) > 0;
 }
 
 TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, int Aid) {
@@ -155,7 +148,7 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
         result.add(nullptr, APath, AMessage);
     };
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = DadosOf(Req);
         TLibFunctionsDatabase::TBoundValues key;
         key.Set("ID", Aid);
         key.Set("ENT", dados.entidade);
