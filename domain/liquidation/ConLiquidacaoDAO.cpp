@@ -106,33 +106,23 @@ std::string AccountantRegistration(IConnection& AConnection, const std::string& 
     return AFromBody;
 }
 
-// A query value of the request, whatever the case of its name; empty when absent.
-std::string QueryValue(TRequestRef Req, const std::string& AName) {
-    if (Req.View() == nullptr)
-        return {};
-    for (const auto& [name, value] : Req.View()->QueryValues())
-        if (TAscii::Lower(name) == AName)
-            return value;
-    return {};
-}
-
-// The required query value as an integer (0 when it is not one).
+// The required query value AName (whatever the case of its name) as an integer; 0 when it is
+// not one.
 int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
-    if (Req.View() == nullptr)
-        throw std::runtime_error("O query params " + AName + " é obrigatório");
-    bool present = false;
-    for (const auto& [name, value] : Req.View()->QueryValues())
-        present = present || TAscii::Lower(name) == AName;
-    if (!present)
-        throw std::runtime_error("O query params " + AName + " é obrigatório");
-    try {
-        size_t used = 0;
-        const std::string text = TAscii::Trim(QueryValue(Req, AName));
-        const int value = std::stoi(text, &used);
-        return used == text.size() ? value : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    if (Req.View() != nullptr)
+        for (const auto& [name, value] : Req.View()->QueryValues()) {
+            if (TAscii::Lower(name) != AName)
+                continue;
+            try {
+                size_t used = 0;
+                const std::string text = TAscii::Trim(value);
+                const int number = std::stoi(text, &used);
+                return used == text.size() ? number : 0;
+            } catch (const std::exception&) {
+                return 0;
+            }
+        }
+    throw std::runtime_error("O query params " + AName + " é obrigatório");
 }
 
 std::shared_ptr<IDataSet> OpenExport(IConnection& AConnection, const std::string& ASql,

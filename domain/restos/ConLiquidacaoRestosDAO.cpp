@@ -23,14 +23,7 @@ constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS";
 constexpr const char* kReturning = "ID, LIQ_NUMERO, ID_EMPENHO, LVR_RAZAO_FINANCEIRO";
 
 using TDocumentFlow::DadosOf;
-
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const TLibFunctionsDatabase::TBoundValues& AValues) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    AValues.BindTo(*rows);
-    rows->open();
-    return rows;
-}
+using TDocumentFlow::Opened;
 
 std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
@@ -149,14 +142,10 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
     };
     try {
         const TKvDadosCompetencia dados = DadosOf(Req);
-        TLibFunctionsDatabase::TBoundValues key;
-        key.Set("ID", Aid);
-        key.Set("ENT", dados.entidade);
-        key.Set("EXE", dados.exercicio);
-        auto stored = Open(FConnection,
-                           "SELECT * FROM CON_LIQUIDACAO_RESTOS WHERE ID = :ID"
-                           " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                           key);
+        auto stored = Opened(FConnection,
+                             "SELECT * FROM CON_LIQUIDACAO_RESTOS WHERE ID = :ID"
+                             " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                             {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}});
         TClientDataSet& row = stored->DataSet();
         const bool found = !row.IsEmpty();
         if (found)
@@ -176,21 +165,21 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
         TLiquidationRules::StoredDateRules(result, parts.Year, parts.Month, dados.exercicio,
                                            dados.competencia);
         if (found) {
-            TLibFunctionsDatabase::TBoundValues keys;
-            keys.Set("LIQ", number("LIQ_NUMERO"));
-            keys.Set("EMP", number("EMP_N_EMPENHO"));
-            keys.Set("ENT", number("ENT_CODIGO"));
-            keys.Set("EXE", number("EXE_ANO"));
-            keys.Set("ANO", number("EMP_ANO"));
+            const std::initializer_list<std::pair<const char*, TFieldValue>> keys = {
+                {"LIQ", number("LIQ_NUMERO")},
+                {"EMP", number("EMP_N_EMPENHO")},
+                {"ENT", number("ENT_CODIGO")},
+                {"EXE", number("EXE_ANO")},
+                {"ANO", number("EMP_ANO")}};
             // Withholdings of the liquidation that an extra-budget payment already paid out.
-            auto extra =
-                Open(FConnection,
-                     "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LANC_MOV_EXTRA_RECEITA M"
-                     " JOIN CON_LANC_MOV_EXTRA_VINC V ON (V.MOV_NLANC_REC = M.MOV_NLANC"
-                     " AND V.ENT_CODIGO_REC = M.ENT_CODIGO AND V.EXE_ANO_REC = M.EXE_ANO)"
-                     " WHERE M.LIQ_NUMERO = :LIQ AND M.EMP_N_EMPENHO = :EMP AND M.ENT_CODIGO = :ENT"
-                     " AND M.EXE_ANO = :EXE AND M.EMP_ANO = :ANO",
-                     keys);
+            auto extra = Opened(
+                FConnection,
+                "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LANC_MOV_EXTRA_RECEITA M"
+                " JOIN CON_LANC_MOV_EXTRA_VINC V ON (V.MOV_NLANC_REC = M.MOV_NLANC"
+                " AND V.ENT_CODIGO_REC = M.ENT_CODIGO AND V.EXE_ANO_REC = M.EXE_ANO)"
+                " WHERE M.LIQ_NUMERO = :LIQ AND M.EMP_N_EMPENHO = :EMP AND M.ENT_CODIGO = :ENT"
+                " AND M.EXE_ANO = :EXE AND M.EMP_ANO = :ANO",
+                keys);
             if (!extra->DataSet().IsEmpty()) {
                 extra->DataSet().First();
                 add("undefined",
@@ -201,22 +190,22 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
             // Only payments with a positive number count: the retention payment the save
             // wrote (number below 1) goes with the liquidation.
             const double pago = TLiquidationRules::FirstNumber(
-                Open(FConnection,
-                     "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
-                     " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
-                     " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-                     " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
-                     keys),
+                Opened(FConnection,
+                       "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
+                       " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
+                       " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+                       " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
+                       keys),
                 "TOTAL");
             if (pago > 0)
                 add("undefined",
                     "Não é possível excluir esta liquidação, pois existe pagamento para a mesma.");
-            auto anulacao = Open(FConnection,
-                                 "SELECT FIRST 1 LANU_DATA FROM CON_LIQUIDACAO_RESTOS_ANUL"
-                                 " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
-                                 " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO"
-                                 " ORDER BY ID",
-                                 keys);
+            auto anulacao = Opened(FConnection,
+                                   "SELECT FIRST 1 LANU_DATA FROM CON_LIQUIDACAO_RESTOS_ANUL"
+                                   " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+                                   " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO"
+                                   " ORDER BY ID",
+                                   keys);
             if (!anulacao->DataSet().IsEmpty()) {
                 anulacao->DataSet().First();
                 if (!Text(anulacao->DataSet().ValueByName("LANU_DATA")).empty())
