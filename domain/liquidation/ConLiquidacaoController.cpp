@@ -56,13 +56,11 @@ const std::string kRequisitionPush =
     "api/v1/torvane/integracao/share/contabil/requisicao/liquidacao";
 constexpr int kProcurementSystem = 8;
 // Posting codes: the liquidation, its automatic annulments, the commitment's automatic
-// annulments, the automatic withholding payment, the withholdings as revenue and as receipts.
+// annulments, the automatic withholding payment.
 constexpr int kTabelaLiquidacao = 13;
 constexpr int kTabelaAnulacaoLiquidacao = 14;
 constexpr int kTabelaAnulacaoEmpenho = 12;
 constexpr int kTabelaPagamento = 15;
-constexpr int kTabelaReceita = 8;
-constexpr int kTabelaReceitaExtra = 22;
 const std::string kAutomatica = " and  coalesce(a.ANULACAO_AUTOMATICA,'N')  = 'L'  ";
 
 using TDocumentFlow::Cut;
@@ -196,15 +194,14 @@ std::string QueueAndPost(TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
     using TPaymentFlow::NumberOf;
     using TPaymentFlow::TextOf;
     for (const TJson& entry : m.Freceita_orcamentaria)
-        queue.Add(NumberOf(entry, "mesMes", "mes_mes"), TextOf(entry, "recData", "rec_data"),
-                  kTabelaReceita,
-                  " AND a.rec_nlanc = " + N(NumberOf(entry, "recNlanc", "rec_nlanc")),
-                  NumberOf(entry, "entCodigo", "ent_codigo"));
+        queue.AddRevenue(NumberOf(entry, "mesMes", "mes_mes"), TextOf(entry, "recData", "rec_data"),
+                         NumberOf(entry, "recNlanc", "rec_nlanc"),
+                         NumberOf(entry, "entCodigo", "ent_codigo"));
     for (const TJson& receipt : m.Freceita_extra)
-        queue.Add(NumberOf(receipt, "movMes", "mov_mes"), TextOf(receipt, "movData", "mov_data"),
-                  kTabelaReceitaExtra,
-                  " AND a.mov_nlanc = " + N(NumberOf(receipt, "movNlanc", "mov_nlanc")),
-                  NumberOf(receipt, "entCodigo", "ent_codigo"));
+        queue.AddReceipt(NumberOf(receipt, "movMes", "mov_mes"),
+                         TextOf(receipt, "movData", "mov_data"),
+                         NumberOf(receipt, "movNlanc", "mov_nlanc"),
+                         NumberOf(receipt, "entCodigo", "ent_codigo"));
     return queue.Post(m.Fliq_data, kTabelaLiquidacao,
                       " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao,
                       m.Fliq_valor, m.Fnclvr_lcto);
@@ -215,9 +212,8 @@ int Ipc11(IConnection& AConnection, THorseRequest& Req, const TKvDadosCompetenci
     Req.Query["exeAno"] = N(dados.exercicio);
     const auto years = TConExercicioDAO(AConnection).getConExercicio(Req);
     Req.Query.erase("exeAno");
-    if (!years || years->Items.empty() || years->Items.front()->Fipc_11 == kNullInt)
-        return 0;
-    return years->Items.front()->Fipc_11;
+    const auto year = TDocumentFlow::First(years);
+    return !year || year->Fipc_11 == kNullInt ? 0 : year->Fipc_11;
 }
 
 // The liquidation's commitment must be one of the request's entity and exercise.
@@ -493,8 +489,8 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     dao.getPessName(snapshot, *detail);
 
     Ask(Req, {{"subElemento", detail->Felemento}, {"subSubelemento", detail->Fdes_subelemento}});
-    if (const auto sub = TTiSubelementoDAO(c).getTiSubelemento(Req); sub && !sub->Items.empty())
-        detail->Fsub_descricao = sub->Items.front()->Fsub_descricao;
+    if (const auto sub = TDocumentFlow::First(TTiSubelementoDAO(c).getTiSubelemento(Req)))
+        detail->Fsub_descricao = sub->Fsub_descricao;
 
     const std::string id = N(detail->Fid);
     Ask(Req, {{"idLiquidacao", id}});

@@ -97,13 +97,11 @@ std::string AccountantRegistration(IConnection& AConnection, const std::string& 
         settings = settingsDAO.getConConfiguracoes(*live);
     else
         settings = settingsDAO.getConConfiguracoes(static_cast<TRequestContent*>(nullptr));
-    if (settings && !settings->Items.empty() &&
-        settings->Items.front()->Fusar_resp_liquid_assinat == "S")
+    if (const auto setting = TDocumentFlow::First(settings);
+        setting && setting->Fusar_resp_liquid_assinat == "S")
         return AFromBody;
-    auto users = TConSysUserDAO(AConnection).getUserByIDList(AUser);
-    if (users && !users->Items.empty())
-        return users->Items.front()->Fuser_crc;
-    return AFromBody;
+    const auto user = TDocumentFlow::First(TConSysUserDAO(AConnection).getUserByIDList(AUser));
+    return user ? user->Fuser_crc : AFromBody;
 }
 
 // The required query value AName (whatever the case of its name) as an integer; 0 when it is

@@ -39,12 +39,9 @@ const std::string kNoBody = "Não foi possível salvar a liquidação de restos"
 const std::string kSaveFailure = "Não foi possível salvar a liquidação";
 const std::string kDeleteFailure = "Falha ao excluir a  Liquidação de Restos.";
 const std::string kNotFound = "Liquidação de restos não encontrada.";
-// Posting codes: the liquidation, its retention payments, its withholdings as revenue and as
-// extra-budget receipts.
+// Posting codes: the liquidation and its retention payments.
 constexpr int kTabelaLiquidacaoRestos = 17;
 constexpr int kTabelaPagamentoRestos = 18;
-constexpr int kTabelaReceita = 8;
-constexpr int kTabelaReceitaExtra = 22;
 
 using TDocumentFlow::N;
 using namespace TLiquidationFrame;
@@ -133,12 +130,12 @@ std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& ru
               m.Fent_codigo);
     for (const auto& receita : m.Freceita_orcamentaria)
         if (receita)
-            queue.Add(receita->Fmes_mes, receita->Frec_data, kTabelaReceita,
-                      " AND a.rec_nlanc = " + N(receita->Frec_nlanc), receita->Fent_codigo);
+            queue.AddRevenue(receita->Fmes_mes, receita->Frec_data, receita->Frec_nlanc,
+                             receita->Fent_codigo);
     for (const auto& receita : m.Freceita_extra)
         if (receita)
-            queue.Add(receita->Fmov_mes, receita->Fmov_data, kTabelaReceitaExtra,
-                      " AND a.mov_nlanc = " + N(receita->Fmov_nlanc), receita->Fent_codigo);
+            queue.AddReceipt(receita->Fmov_mes, receita->Fmov_data, receita->Fmov_nlanc,
+                             receita->Fent_codigo);
     return queue.Post(m.Fliq_data, kTabelaLiquidacaoRestos,
                       " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.liq_numero = " +
                           N(m.Fliq_numero) + " and a.emp_ano = " + N(m.Femp_ano),
@@ -292,9 +289,8 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         "Liquidação de Restos não localizada.", "Liquidação de restos não localizada.");
 
     Ask(Req, {{"id", N(detail->Fid_despesa)}});
-    if (const auto despesas = TTboDespesaDAO(c).getTboDespesa(Req);
-        despesas && !despesas->Items.empty() && despesas->Items.front())
-        detail->Fdes_caracterizacao = despesas->Items.front()->Fdes_caracterizacao;
+    if (const auto despesa = TDocumentFlow::First(TTboDespesaDAO(c).getTboDespesa(Req)))
+        detail->Fdes_caracterizacao = despesa->Fdes_caracterizacao;
 
     const std::string id = N(detail->Fid);
     Ask(Req, {{"idLiquidacao", id}, {"idEmpenho", N(detail->Fid_empenho)}});
