@@ -304,13 +304,12 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
                        "Esta Liquidação não pode ser excluído, pois o lançamento foi feito via "
                        "importação de Lotes do TYN. Primeiro você deve exluir o Lote " +
                            std::to_string(lote));
-        auto prestacao = Opened(FConnection,
-                                "SELECT FIRST 1 1 AS TEM FROM CON_ADIANTAMENTO"
-                                " WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
-                                " AND EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
-                                " AND DATA_PRESTACAO_CONTAS IS NOT NULL",
-                                keys);
-        if (!prestacao->DataSet().IsEmpty())
+        if (TDocumentFlow::FirstRow(FConnection,
+                                    "SELECT FIRST 1 1 AS TEM FROM CON_ADIANTAMENTO"
+                                    " WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
+                                    " AND EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
+                                    " AND DATA_PRESTACAO_CONTAS IS NOT NULL",
+                                    keys))
             result.add(nullptr, "undefined",
                        "Não é possível excluir esta liquidação, pois existe Prestação de Contas "
                        "de Adiantamento para a mesma.");

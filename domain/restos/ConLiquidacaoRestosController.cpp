@@ -83,25 +83,6 @@ void RemoveInvoices(int AId, IConnection& AConnection, THorseRequest& Req) {
     notas.DeleteRecordById(AId);
 }
 
-// The service rows of a saved invoice, each with its processes, linked to what was saved.
-void gravaServicos(TConNotaFiscalRestosDetalhe& ANota, IConnection& AConnection,
-                   THorseRequest& Req) {
-    TConNotaFiscalRestosServicoDAO servicos(AConnection);
-    TConNotaRestosServProcPrDAO principais(AConnection);
-    TConNotaRestosServProcAdDAO adicionais(AConnection);
-    SaveServices(
-        ANota,
-        [&](TConNotaFiscalRestosServicosDetalhe& AServico) {
-            servicos.AppendEditRecord(AServico, ActionOf(AServico), Req);
-        },
-        [&](TConNotaRestosServProcPr& AItem, TTipoAcaoGravar AAction) {
-            principais.AppendEditRecord(AItem, AAction, Req);
-        },
-        [&](TConNotaRestosServProcAd& AItem, TTipoAcaoGravar AAction) {
-            adicionais.AppendEditRecord(AItem, AAction, Req);
-        });
-}
-
 // The parts every save writes, after the liquidation's own row.
 void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
                  THorseRequest& Req) {
@@ -110,10 +91,24 @@ void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
     // The stored invoices (with their service rows) are replaced by the received ones.
     RemoveInvoices(AModel.Fid, AConnection, Req);
     TConNotaFiscalRestosDAO notas(AConnection);
+    TConNotaFiscalRestosServicoDAO servicos(AConnection);
+    TConNotaRestosServProcPrDAO principais(AConnection);
+    TConNotaRestosServProcAdDAO adicionais(AConnection);
     SaveEach(AModel.FnotaFiscalRestos, AModel,
-             [&](TConNotaFiscalRestosDetalhe& AItem, TTipoAcaoGravar AAction) {
-                 notas.AppendEditRecord(AItem, AAction, Req);
-                 gravaServicos(AItem, AConnection, Req);
+             [&](TConNotaFiscalRestosDetalhe& ANota, TTipoAcaoGravar AAction) {
+                 notas.AppendEditRecord(ANota, AAction, Req);
+                 // Its service rows, each with its processes, linked to what was saved.
+                 SaveServices(
+                     ANota,
+                     [&](auto& AServico) {
+                         servicos.AppendEditRecord(AServico, ActionOf(AServico), Req);
+                     },
+                     [&](auto& AItem, TTipoAcaoGravar AItemAction) {
+                         principais.AppendEditRecord(AItem, AItemAction, Req);
+                     },
+                     [&](auto& AItem, TTipoAcaoGravar AItemAction) {
+                         adicionais.AppendEditRecord(AItem, AItemAction, Req);
+                     });
              });
     SaveParts<TConLiquidacaoRestosMedicaoDAO>(AModel.Fmedicao, AModel, AConnection);
     SaveParts<TConLiquidacaoRestosItensDAO>(AModel.FliquidacaoRestosItens, AModel, AConnection,

@@ -200,19 +200,16 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
             if (pago > 0)
                 add("undefined",
                     "Não é possível excluir esta liquidação, pois existe pagamento para a mesma.");
-            auto anulacao = Opened(FConnection,
-                                   "SELECT FIRST 1 LANU_DATA FROM CON_LIQUIDACAO_RESTOS_ANUL"
-                                   " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
-                                   " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO"
-                                   " ORDER BY ID",
-                                   keys);
-            if (!anulacao->DataSet().IsEmpty()) {
-                anulacao->DataSet().First();
-                if (!Text(anulacao->DataSet().ValueByName("LANU_DATA")).empty())
-                    add("undefined",
-                        "Não é possível excluir esta liquidação, pois existe anulação para a "
-                        "mesma.");
-            }
+            const TFieldValue anulacao = TDocumentFlow::FirstValue(
+                Opened(FConnection,
+                       "SELECT FIRST 1 LANU_DATA FROM CON_LIQUIDACAO_RESTOS_ANUL"
+                       " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+                       " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO ORDER BY ID",
+                       keys),
+                "LANU_DATA");
+            if (!Text(anulacao).empty())
+                add("undefined",
+                    "Não é possível excluir esta liquidação, pois existe anulação para a mesma.");
             if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
                     number("EMP_N_EMPENHO"), number("EMP_ANO"), FConnection, Req))
                 add("undefined", TLiquidationRules::kTransportado);
