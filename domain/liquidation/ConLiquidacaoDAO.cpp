@@ -80,7 +80,14 @@ constexpr const char* kBaseQuery =
     " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = L.ID_REMESSA)"
     " WHERE L.EXE_ANO = :LIQ_EXE AND L.ENT_CODIGO = :LIQ_ENT";
 
-constexpr const char* kOrder = " ORDER BY ID, EMP_N_EMPENHO, LIQ_NUMERO, LIQ_DATA";
+// The list, paged, under the request's exercise and entity and the installation's state.
+const TChildRows::TTable kTable{.Name = "CON_LIQUIDACAO",
+                                .Member = kConLiquidacaosMember,
+                                .List = kBaseQuery,
+                                .Entity = "LIQ_ENT",
+                                .Exercise = "LIQ_EXE",
+                                .State = "UF",
+                                .Order = " ORDER BY ID, EMP_N_EMPENHO, LIQ_NUMERO, LIQ_DATA"};
 
 constexpr const char* kReturning =
     "ID, LIQ_NUMERO, ID_EMPENHO, EMP_N_EMPENHO, LVR_RAZAO_FINANCEIRO";
@@ -182,14 +189,7 @@ int ReinfStatus(const TFieldValue& AValue) {
 }  // namespace ConLiquidacaoDAODetail
 
 std::shared_ptr<TConLiquidacaosList> TConLiquidacaoDAO::getConLiquidacao(TRequestRef Req) {
-    using namespace ConLiquidacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("LIQ_EXE", dados.exercicio);
-    scope.Set("LIQ_ENT", dados.entidade);
-    scope.Set("UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConLiquidacao>(Req, FConnection, kBaseQuery, kConLiquidacaosMember,
-                                             std::move(scope), kOrder, true);
+    return TChildRows::TDAO<TConLiquidacao>(FConnection, ConLiquidacaoDAODetail::kTable).List(Req);
 }
 
 TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidacao,

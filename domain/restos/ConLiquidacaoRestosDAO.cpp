@@ -65,20 +65,21 @@ constexpr const char* kBaseQuery =
     " JOIN TBO_ORGAO OG ON (CE.ID_ORGAO = OG.ID)"
     " WHERE L.EXE_ANO = :LR_EXE AND L.ENT_CODIGO = :LR_ENT";
 
-constexpr const char* kOrder = " ORDER BY ID";
+// The list, paged, under the request's exercise and entity and the installation's state.
+const TChildRows::TTable kList{.Name = kTable,
+                               .Member = kConLiquidacaoRestossMember,
+                               .List = kBaseQuery,
+                               .Entity = "LR_ENT",
+                               .Exercise = "LR_EXE",
+                               .State = "LR_UF",
+                               .Order = " ORDER BY ID"};
 
 }  // namespace ConLiquidacaoRestosDAODetail
 
 std::shared_ptr<TConLiquidacaoRestossList> TConLiquidacaoRestosDAO::getConLiquidacaoRestos(
     TRequestRef Req) {
-    using namespace ConLiquidacaoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("LR_EXE", dados.exercicio);
-    scope.Set("LR_ENT", dados.entidade);
-    scope.Set("LR_UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConLiquidacaoRestos>(
-        Req, FConnection, kBaseQuery, kConLiquidacaoRestossMember, std::move(scope), kOrder, true);
+    return TChildRows::TDAO<TConLiquidacaoRestos>(FConnection, ConLiquidacaoRestosDAODetail::kList)
+        .List(Req);
 }
 
 TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
