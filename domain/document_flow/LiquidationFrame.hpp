@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,18 +24,21 @@ auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {
     return AList ? AList->Items : decltype(AList->Items){};
 }
 
-// The rows of a list as the detail's element type (its own child arrays empty).
+// A row as the detail type (its own child arrays empty).
+template <typename TDetail, typename TRow>
+std::shared_ptr<TDetail> DetailOf(const TRow& ARow) {
+    auto detail = std::make_shared<TDetail>();
+    static_cast<TRow&>(*detail) = ARow;
+    return detail;
+}
+
+// The rows of a list as the detail's element type.
 template <typename TDetail, typename TList>
 std::vector<std::shared_ptr<TDetail>> AsDetail(const std::shared_ptr<TList>& AList) {
     std::vector<std::shared_ptr<TDetail>> items;
-    for (const auto& item : ItemsOf(AList)) {
-        if (!item)
-            continue;
-        using TBase = std::remove_cvref_t<decltype(*item)>;
-        auto detail = std::make_shared<TDetail>();
-        static_cast<TBase&>(*detail) = *item;
-        items.push_back(detail);
-    }
+    for (const auto& item : ItemsOf(AList))
+        if (item)
+            items.push_back(DetailOf<TDetail>(*item));
     return items;
 }
 
@@ -76,10 +78,7 @@ std::shared_ptr<TDetail> FirstAsDetail(const std::shared_ptr<TList>& AList, cons
         throw std::runtime_error(ANone);
     if (!AList->Items.front())
         throw std::runtime_error(AEmptyRow);
-    auto detail = std::make_shared<TDetail>();
-    using TBase = std::remove_cvref_t<decltype(*AList->Items.front())>;
-    static_cast<TBase&>(*detail) = *AList->Items.front();
-    return detail;
+    return DetailOf<TDetail>(*AList->Items.front());
 }
 
 // The action of a part: a new row when its own id is below 1.
@@ -243,6 +242,14 @@ public:
         FQueue.getInserir_livros_tela(FDados.exercicio, FDados.entidade, FDados.idusuario,
                                       FDados.user, FSnapshot, AMes, AData, ATabela, AFiltro, "",
                                       AEntidade, "");
+    }
+    // The queue row of a withholding kept as a revenue entry (table 8) or as an extra-budget
+    // receipt (table 22), by its number.
+    void AddRevenue(int AMes, const std::string& AData, int ANlanc, int AEntidade) {
+        Add(AMes, AData, 8, " AND a.rec_nlanc = " + TDocumentFlow::N(ANlanc), AEntidade);
+    }
+    void AddReceipt(int AMes, const std::string& AData, int ANlanc, int AEntidade) {
+        Add(AMes, AData, 22, " AND a.mov_nlanc = " + TDocumentFlow::N(ANlanc), AEntidade);
     }
 
     // The posting of the liquidation (table ATabela, its rows by AFiltro; ALancamento the

@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/liquidation/ConAdiantamento.hpp"
 #include "domain/liquidation/ConBilhete.hpp"
 #include "domain/liquidation/ConDiaria.hpp"
@@ -17,45 +20,43 @@
 #include "domain/liquidation/ConReciboPgto.hpp"
 #include "domain/liquidation/ConRescisao.hpp"
 #include "framework/Json.hpp"
+#include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
 
-// A liquidation of a commitment (CON_LIQUIDACAO): it certifies the delivery and fixes what is
-// owed. Numbered within its commitment, entity and exercise; a number below 1 is a new one.
-// Beside the stored columns the list reads values of the commitment, its creditor, its
-// appropriation and organ and the e-Sfinge remittance; those are never written.
-struct TConLiquidacao : TModel<TConLiquidacao> {
+// The members that a liquidation of the exercise (CON_LIQUIDACAO) and a liquidation of restos
+// (CON_LIQUIDACAO_RESTOS) both have, declared once; kNone is what their keys and counts hold
+// when a body leaves them out (0 for the exercise's, the no-value integer for restos). Each
+// model derives from it and declares only its own members; each keeps its own column table,
+// whose order is the order of its answers, and joins in the runs both tables share.
+template <typename T, int kNone>
+struct TLiquidacaoComum : TModel<T> {
     int Fcdeventocontabil = kNullInt;
-    int Fcdlote = 0;
-    int Fcod_tipo_ensino = 0;
+    int Fcod_tipo_ensino = kNone;
     std::string Fdatamod;
-    int Femp_n_empenho = 0;
-    int Fent_codigo = 0;
-    int Fexe_ano = 0;
-    int Ffonte_iduso = 0;
+    int Femp_n_empenho = kNone;
+    int Fent_codigo = kNone;
+    int Fexe_ano = kNone;
+    int Ffonte_iduso = kNone;
     std::string Ffonte_recursos;
-    int Fid = 0;
-    int Fid_empenho = 0;
+    int Fid = kNone;
+    int Fid_empenho = kNone;
     int Fid_lvrdiario = kNullInt;
     std::string Fliq_data;
     std::string Fliq_dataatesto;
-    int Fliq_dia = 0;
+    int Fliq_dia = kNone;
     std::string Fliq_historico;
-    int Fliq_mes = 0;
-    int Fliq_numero = 0;
+    int Fliq_mes = kNone;
+    int Fliq_numero = kNone;
     double Fliq_pago = 0;
     double Fliq_valor = 0;
-    double Fliq_valor_anulado = 0;
-    double Fliq_valor_liquido = 0;
     int Flvr_razao_financeiro = kNullInt;
-    int Flvr_razao_orc = kNullInt;
     int Flvr_razao_patr = kNullInt;
     int Fnclvr_lcto = kNullInt;
-    int Fobrigacao_recon_f = 0;
     std::string Fpess_crc_contador;
-    int Fpess_matricula = 0;
-    int Fpess_matriculaatesto = 0;
+    int Fpess_matricula = kNone;
+    int Fpess_matriculaatesto = kNone;
     std::string Fprotocolo;
-    int Fusuario = 0;
+    int Fusuario = kNone;
     // Read with the list only.
     std::string Forg_descricao;
     int Fcre_codigo = kNullInt;
@@ -70,29 +71,115 @@ struct TConLiquidacao : TModel<TConLiquidacao> {
     double Femp_liquidado = 0;
     double Femp_disponivel = 0;
     double Femp_disp_liquidado = 0;
-    int Fnclvr_lctopag = 0;
-    int Femp_tipo_empenho = 0;
+    int Fnclvr_lctopag = kNone;
     int Fcfg_contribuinte_cprb = kNullInt;
+    std::string Fcfg_produtor_rural;
+    std::string Fcfg_cre_pessoa;
+    bool Fcfg_itens = false;
+    bool Fcfg_notafiscal = false;
+    int Fcfg_ir = kNullInt;
+    int Fcfg_cre_agencia_reinf = kNullInt;
+    std::string Fprotocolo_web;
+
+    // The columns both tables have from the commitment's number to the history.
+    static std::vector<TEmpColumn> KeyColumns() {
+        using W = TEmpWrite;
+        using B = TLiquidacaoComum;
+        return {EmpField(&B::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+                EmpField(&B::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+                EmpField(&B::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+                EmpField(&B::Ffonte_iduso, "fonte_iduso", "fonteIduso", W::AsIs),
+                EmpField(&B::Ffonte_recursos, "fonte_recursos", "fonteRecursos", W::Text),
+                EmpField(&B::Fid, "id", "id", W::ReadOnly),
+                EmpField(&B::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+                EmpField(&B::Fid_lvrdiario, "id_lvrdiario", "idLvrdiario", W::ReadOnly),
+                EmpField(&B::Fliq_data, "liq_data", "liqData", W::Date),
+                EmpField(&B::Fliq_dataatesto, "liq_dataatesto", "liqDataatesto", W::Date),
+                EmpField(&B::Fliq_dia, "liq_dia", "liqDia", W::AsIs),
+                EmpField(&B::Fliq_historico, "liq_historico", "liqHistorico", W::Text, 500)};
+    }
+    // The columns both tables have from the officer to the withholding payment's book entry:
+    // the officers, the user and, never written, what the list reads of the commitment.
+    static std::vector<TEmpColumn> ListColumns() {
+        using W = TEmpWrite;
+        using B = TLiquidacaoComum;
+        return {EmpField(&B::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
+                EmpField(&B::Fpess_matriculaatesto, "pess_matriculaatesto", "pessMatriculaatesto",
+                         W::AsIs),
+                EmpField(&B::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+                EmpField(&B::Fusuario, "usuario", "usuario", W::User),
+                EmpField(&B::Forg_descricao, "org_descricao", "orgDescricao", W::ReadOnly),
+                EmpField(&B::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
+                EmpField(&B::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
+                EmpField(&B::Forg_unidade, "org_unidade", "orgUnidade", W::ReadOnly),
+                EmpField(&B::Fdes_codreduzido, "des_codreduzido", "desCodreduzido", W::ReadOnly),
+                EmpField(&B::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao",
+                         W::ReadOnly),
+                EmpField(&B::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
+                EmpField(&B::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
+                EmpField(&B::Fsub_descricao, "sub_descricao", "subDescricao", W::ReadOnly),
+                EmpField(&B::Fdes_subelemento, "des_subelemento", "desSubelemento", W::ReadOnly),
+                EmpField(&B::Femp_liquidado, "emp_liquidado", "empLiquidado", W::ReadOnly),
+                EmpField(&B::Femp_disponivel, "emp_disponivel", "empDisponivel", W::ReadOnly),
+                EmpField(&B::Femp_disp_liquidado, "emp_disp_liquidado", "empDispLiquidado",
+                         W::ReadOnly),
+                EmpField(&B::Fnclvr_lctopag, "nclvr_lctopag", "nclvrLctopag", W::ReadOnly)};
+    }
+};
+
+// The child arrays of a liquidation's detail in its body and its answer: the rows of one array
+// (made by their own FromJson where they have one, bound as plain models otherwise; objects
+// kept as they came), and the array of its rows.
+namespace TLiquidationParts {
+
+template <typename T>
+void Read(std::vector<std::shared_ptr<T>>& AItems, const TJson& AJson, const char* AMember) {
+    AItems = TEmpJson::Items<T>(AJson, AMember, [](const TJson& A) {
+        if constexpr (requires { T::FromJson(A); })
+            return T::FromJson(A);
+        else
+            return JsonToModel<T>(A);
+    });
+}
+inline void Read(std::vector<TJson>& AItems, const TJson& AJson, const char* AMember) {
+    AItems = TPaymentFlow::Objects(AJson, AMember);
+}
+
+template <typename T>
+TJson Array(const std::vector<std::shared_ptr<T>>& AItems) {
+    return TEmpJson::Array(AItems);
+}
+inline TJson Array(const std::vector<TJson>& AItems) {
+    return TJson(AItems);
+}
+
+}  // namespace TLiquidationParts
+
+// A liquidation of a commitment (CON_LIQUIDACAO): it certifies the delivery and fixes what is
+// owed. Numbered within its commitment, entity and exercise; a number below 1 is a new one.
+// Beside the stored columns the list reads values of the commitment, its creditor, its
+// appropriation and organ and the e-Sfinge remittance; those are never written.
+struct TConLiquidacao : TLiquidacaoComum<TConLiquidacao, 0> {
+    int Fcdlote = 0;
+    double Fliq_valor_anulado = 0;
+    double Fliq_valor_liquido = 0;
+    int Flvr_razao_orc = kNullInt;
+    int Fobrigacao_recon_f = 0;
+    // Read with the list only.
+    int Femp_tipo_empenho = 0;
     bool Fcfg_rescisao = false;
     bool Fcfg_recibo_servidor = false;
     bool Fcfg_recibo_eventual = false;
     bool Fcfg_diaria = false;
     bool Fcfg_folha = false;
     bool Fcfg_adiantamento = false;
-    std::string Fcfg_produtor_rural;
-    std::string Fcfg_cre_pessoa;
     bool Fcfg_bilhete = false;
-    bool Fcfg_itens = false;
-    bool Fcfg_notafiscal = false;
     std::string Felemento;
     int Fcfg_emp_tipo_pessoal = kNullInt;
-    int Fcfg_ir = kNullInt;
-    int Fcfg_cre_agencia_reinf = kNullInt;
     // Stored: the liquidation's own batch; the list reads the commitment's.
     int Fid_lote = 0;
     std::string Fdata_vencimento;
     bool Fcfg_possui_retencao = false;
-    std::string Fprotocolo_web;
     std::string Fws_protocolo_esfinge;
     int Fid_remessa = kNullInt;
 
@@ -133,6 +220,26 @@ struct TConLiquidacaoDetalhe : TConLiquidacao {
 
     void clearOrcamentaria() { Freceita_orcamentaria.clear(); }
     void clearExtra() { Freceita_extra.clear(); }
+
+    // Each child array with its JSON name, in the order of the answer.
+    template <typename TSelf, typename TVisit>
+    static void EachPart(TSelf& ASelf, TVisit AVisit) {
+        AVisit(ASelf.FliquidacaoFonte, "liquidacaoFonte");
+        AVisit(ASelf.FnotaFiscal, "notaFiscal");
+        AVisit(ASelf.Fadiantamento, "adiantamento");
+        AVisit(ASelf.Fbilhete, "bilhete");
+        AVisit(ASelf.FliquidacaoItens, "liquidacaoItens");
+        AVisit(ASelf.Fdiaria, "diaria");
+        AVisit(ASelf.FreciboPgto, "reciboPgto");
+        AVisit(ASelf.Ffolha, "folha");
+        AVisit(ASelf.Frescisao, "rescisao");
+        AVisit(ASelf.Fmedicao, "medicao");
+        AVisit(ASelf.Freceita_orcamentaria, "receita_orcamentaria");
+        AVisit(ASelf.Freceita_extra, "receita_extra");
+        AVisit(ASelf.FliquidacaoReinf, "liquidacaoReinf");
+        AVisit(ASelf.FboletoFaturas, "boletoFaturas");
+        AVisit(ASelf.FrequisicaoDetalheArray, "requisicaoDetalheArray");
+    }
 
     TJson Marshal() const override;
 };

@@ -8,6 +8,8 @@
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/PaymentRows.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConBilheteDAO.hpp"
@@ -54,13 +56,11 @@ const std::string kRequisitionPush =
     "api/v1/torvane/integracao/share/contabil/requisicao/liquidacao";
 constexpr int kProcurementSystem = 8;
 // Posting codes: the liquidation, its automatic annulments, the commitment's automatic
-// annulments, the automatic withholding payment, the withholdings as revenue and as receipts.
+// annulments, the automatic withholding payment.
 constexpr int kTabelaLiquidacao = 13;
 constexpr int kTabelaAnulacaoLiquidacao = 14;
 constexpr int kTabelaAnulacaoEmpenho = 12;
 constexpr int kTabelaPagamento = 15;
-constexpr int kTabelaReceita = 8;
-constexpr int kTabelaReceitaExtra = 22;
 const std::string kAutomatica = " and  coalesce(a.ANULACAO_AUTOMATICA,'N')  = 'L'  ";
 
 using TDocumentFlow::Cut;
@@ -191,27 +191,17 @@ std::string QueueAndPost(TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
               " and a.emp_n_empenho = " + empenho + kAutomatica, m.Fent_codigo);
     // The withholdings are kept as the JSON objects of the body (and of their save): their
     // members under the names the client gives them.
-    const auto member = [](const TJson& AObject, const char* ACamel, const char* ASnake) {
-        const auto camel = AObject.find(ACamel);
-        return camel != AObject.end() ? camel : AObject.find(ASnake);
-    };
-    const auto number = [&](const TJson& AObject, const char* ACamel, const char* ASnake) {
-        const auto it = member(AObject, ACamel, ASnake);
-        return it != AObject.end() && it->is_number_integer() ? it->get<int>() : kNullInt;
-    };
-    const auto text = [&](const TJson& AObject, const char* ACamel, const char* ASnake) {
-        const auto it = member(AObject, ACamel, ASnake);
-        return it != AObject.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
+    using TPaymentFlow::NumberOf;
+    using TPaymentFlow::TextOf;
     for (const TJson& entry : m.Freceita_orcamentaria)
-        queue.Add(number(entry, "mesMes", "mes_mes"), text(entry, "recData", "rec_data"),
-                  kTabelaReceita, " AND a.rec_nlanc = " + N(number(entry, "recNlanc", "rec_nlanc")),
-                  number(entry, "entCodigo", "ent_codigo"));
+        queue.AddRevenue(NumberOf(entry, "mesMes", "mes_mes"), TextOf(entry, "recData", "rec_data"),
+                         NumberOf(entry, "recNlanc", "rec_nlanc"),
+                         NumberOf(entry, "entCodigo", "ent_codigo"));
     for (const TJson& receipt : m.Freceita_extra)
-        queue.Add(number(receipt, "movMes", "mov_mes"), text(receipt, "movData", "mov_data"),
-                  kTabelaReceitaExtra,
-                  " AND a.mov_nlanc = " + N(number(receipt, "movNlanc", "mov_nlanc")),
-                  number(receipt, "entCodigo", "ent_codigo"));
+        queue.AddReceipt(NumberOf(receipt, "movMes", "mov_mes"),
+                         TextOf(receipt, "movData", "mov_data"),
+                         NumberOf(receipt, "movNlanc", "mov_nlanc"),
+                         NumberOf(receipt, "entCodigo", "ent_codigo"));
     return queue.Post(m.Fliq_data, kTabelaLiquidacao,
                       " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao,
                       m.Fliq_valor, m.Fnclvr_lcto);
@@ -222,23 +212,20 @@ int Ipc11(IConnection& AConnection, THorseRequest& Req, const TKvDadosCompetenci
     Req.Query["exeAno"] = N(dados.exercicio);
     const auto years = TConExercicioDAO(AConnection).getConExercicio(Req);
     Req.Query.erase("exeAno");
-    if (!years || years->Items.empty() || years->Items.front()->Fipc_11 == kNullInt)
-        return 0;
-    return years->Items.front()->Fipc_11;
+    const auto year = TDocumentFlow::First(years);
+    return !year || year->Fipc_11 == kNullInt ? 0 : year->Fipc_11;
 }
 
 // The liquidation's commitment must be one of the request's entity and exercise.
 void RequireCommitment(const TConLiquidacao& AModel, IConnection& AConnection) {
-    auto own = AConnection.GetDataSet(
-        "SELECT ID FROM CON_EMPENHO WHERE ID = :ID AND EMP_N_EMPENHO = :EMP"
-        " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    own->addParameter("ID", AModel.Fid_empenho)
-        .addParameter("EMP", AModel.Femp_n_empenho)
-        .addParameter("ENT", AModel.Fent_codigo)
-        .addParameter("EXE", AModel.Fexe_ano)
-        .open();
-    if (own->DataSet().IsEmpty())
+    if (!TDocumentFlow::FirstRow(
+            AConnection,
+            "SELECT ID FROM CON_EMPENHO WHERE ID = :ID AND EMP_N_EMPENHO = :EMP"
+            " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+            {{"ID", AModel.Fid_empenho},
+             {"EMP", AModel.Femp_n_empenho},
+             {"ENT", AModel.Fent_codigo},
+             {"EXE", AModel.Fexe_ano}}))
         throw std::runtime_error("Empenho não localizado.");
 }
 
@@ -254,13 +241,13 @@ std::string RequiredQuery(const THorseRequest& Req, const char* AName, const cha
 // while the liquidation holds them (its date), so that a delete that does not happen after
 // they were released can give them back to it. An empty array when it has none.
 TJson HeldRequisitions(int AId, IConnection& AConnection) {
-    auto stored = AConnection.GetDataSet(
+    auto stored = TDocumentFlow::Opened(
+        AConnection,
         "SELECT R.CDREQUISICAO, R.LIQ_NUMERO, R.EMP_N_EMPENHO, R.ENT_CODIGO, R.EXE_ANO,"
         " L.LIQ_DATA FROM CON_LIQUIDACAO_REQUISICAO R"
         " LEFT JOIN CON_LIQUIDACAO L ON (L.ID = R.ID_LIQUIDACAO)"
         " WHERE R.ID_LIQUIDACAO = :ID",
-        false);
-    stored->addParameter("ID", AId).open();
+        {{"ID", AId}});
     TClientDataSet& data = stored->DataSet();
     TJson rows = TJson::array();
     for (data.First(); !data.Eof(); data.Next()) {
@@ -314,18 +301,16 @@ void DeletePendingR2010(const std::vector<int>& AEvents, IConnection& AConnectio
 // Whether the save of the liquidation made an automatic payment of its withholdings: the
 // withholdings of a liquidation never come without it.
 bool HasAutomaticPayment(const TConLiquidacao& ALiquidacao, IConnection& AConnection) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT FIRST 1 1 AS TEM FROM CON_PAGAMENTO WHERE PAG_NUMERO <= 0"
-        " AND (ID_LIQUIDACAO = :ID OR (EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
-        " AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT))",
-        false);
-    rows->addParameter("ID", ALiquidacao.Fid)
-        .addParameter("EMP", ALiquidacao.Femp_n_empenho)
-        .addParameter("LIQ", ALiquidacao.Fliq_numero)
-        .addParameter("EXE", ALiquidacao.Fexe_ano)
-        .addParameter("ENT", ALiquidacao.Fent_codigo)
-        .open();
-    return !rows->DataSet().IsEmpty();
+    return TDocumentFlow::FirstRow(
+               AConnection,
+               "SELECT FIRST 1 1 AS TEM FROM CON_PAGAMENTO WHERE PAG_NUMERO <= 0"
+               " AND (ID_LIQUIDACAO = :ID OR (EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
+               " AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT))",
+               {{"ID", ALiquidacao.Fid},
+                {"EMP", ALiquidacao.Femp_n_empenho},
+                {"LIQ", ALiquidacao.Fliq_numero},
+                {"EXE", ALiquidacao.Fexe_ano},
+                {"ENT", ALiquidacao.Fent_codigo}}) != nullptr;
 }
 
 // The removals of the delete, in their order, inside the caller's transaction; true when the
@@ -489,10 +474,9 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
-    TRequestContent snapshot(&Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto list = TConLiquidacaoDAO(*connection).getConLiquidacao(snapshot);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+    TDocumentFlow::AnswerList(Req, Res, [](IConnection& c, THorseRequest& R) {
+        return TConLiquidacaoDAO(c).getConLiquidacao(R);
+    });
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
@@ -505,8 +489,8 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     dao.getPessName(snapshot, *detail);
 
     Ask(Req, {{"subElemento", detail->Felemento}, {"subSubelemento", detail->Fdes_subelemento}});
-    if (const auto sub = TTiSubelementoDAO(c).getTiSubelemento(Req); sub && !sub->Items.empty())
-        detail->Fsub_descricao = sub->Items.front()->Fsub_descricao;
+    if (const auto sub = TDocumentFlow::First(TTiSubelementoDAO(c).getTiSubelemento(Req)))
+        detail->Fsub_descricao = sub->Fsub_descricao;
 
     const std::string id = N(detail->Fid);
     Ask(Req, {{"idLiquidacao", id}});
@@ -558,11 +542,10 @@ void ListRecibo(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     std::string cnpj;
     const auto entities = TConEntidadeDAO(*connection).getEntidadesReinf(snapshot);
-    if (entities && !entities->DataSet().IsEmpty()) {
-        entities->DataSet().First();
-        const TFieldValue value = entities->DataSet().ValueByName("ENT_CNPJ");
-        cnpj = value.IsNull() ? std::string() : value.AsString();
-    }
+    if (const TFieldValue value =
+            entities ? TDocumentFlow::FirstValue(entities, "ENT_CNPJ") : TFieldValue();
+        !value.IsNull())
+        cnpj = value.AsString();
     const std::string recibo =
         TConLiquidacaoDAO(*connection)
             .VerificaEventoAberturaRetificacaoCredor(cpfCnpj, periodo, cnpj, Req);

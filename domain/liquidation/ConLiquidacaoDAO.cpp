@@ -1,12 +1,15 @@
 #include "domain/liquidation/ConLiquidacaoDAO.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
@@ -25,13 +28,10 @@
 
 namespace ConLiquidacaoDAODetail {
 
+using TDocumentFlow::DadosOf;
+using TDocumentFlow::FirstValue;
+using TDocumentFlow::Opened;
 using TLiquidationRules::FirstNumber;
-
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
 
 // The liquidation's columns with the values its commitment, creditor, appropriation, organ,
 // automatic payment and e-Sfinge remittance give; :UF is the installation's state.
@@ -80,9 +80,17 @@ constexpr const char* kBaseQuery =
     " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = L.ID_REMESSA)"
     " WHERE L.EXE_ANO = :LIQ_EXE AND L.ENT_CODIGO = :LIQ_ENT";
 
-constexpr const char* kOrder = " ORDER BY ID, EMP_N_EMPENHO, LIQ_NUMERO, LIQ_DATA";
+// The list, paged, under the request's exercise and entity and the installation's state.
+const TChildRows::TTable kTable{.Name = "CON_LIQUIDACAO",
+                                .Member = kConLiquidacaosMember,
+                                .List = kBaseQuery,
+                                .Entity = "LIQ_ENT",
+                                .Exercise = "LIQ_EXE",
+                                .State = "UF",
+                                .Order = " ORDER BY ID, EMP_N_EMPENHO, LIQ_NUMERO, LIQ_DATA"};
 
-constexpr const char* kReturning = "ID, LIQ_NUMERO, ID_EMPENHO, EMP_N_EMPENHO, LVR_RAZAO_FINANCEIRO";
+constexpr const char* kReturning =
+    "ID, LIQ_NUMERO, ID_EMPENHO, EMP_N_EMPENHO, LVR_RAZAO_FINANCEIRO";
 
 // The accountant's registration the liquidation is stored with: the request user's own unless
 // the entity keeps the one chosen on the screen (setting "S").
@@ -96,49 +104,37 @@ std::string AccountantRegistration(IConnection& AConnection, const std::string& 
         settings = settingsDAO.getConConfiguracoes(*live);
     else
         settings = settingsDAO.getConConfiguracoes(static_cast<TRequestContent*>(nullptr));
-    if (settings && !settings->Items.empty() &&
-        settings->Items.front()->Fusar_resp_liquid_assinat == "S")
+    if (const auto setting = TDocumentFlow::First(settings);
+        setting && setting->Fusar_resp_liquid_assinat == "S")
         return AFromBody;
-    auto users = TConSysUserDAO(AConnection).getUserByIDList(AUser);
-    if (users && !users->Items.empty())
-        return users->Items.front()->Fuser_crc;
-    return AFromBody;
+    const auto user = TDocumentFlow::First(TConSysUserDAO(AConnection).getUserByIDList(AUser));
+    return user ? user->Fuser_crc : AFromBody;
 }
 
-// A query value of the request, whatever the case of its name; empty when absent.
-std::string QueryValue(TRequestRef Req, const std::string& AName) {
-    if (Req.View() == nullptr)
-        return {};
-    for (const auto& [name, value] : Req.View()->QueryValues())
-        if (TAscii::Lower(name) == AName)
-            return value;
-    return {};
-}
-
-// The required query value as an integer (0 when it is not one).
+// The required query value AName (whatever the case of its name) as an integer; 0 when it is
+// not one.
 int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
-    if (Req.View() == nullptr)
-        throw std::runtime_error("O query params " + AName + " é obrigatório");
-    bool present = false;
-    for (const auto& [name, value] : Req.View()->QueryValues())
-        present = present || TAscii::Lower(name) == AName;
-    if (!present)
-        throw std::runtime_error("O query params " + AName + " é obrigatório");
-    try {
-        size_t used = 0;
-        const std::string text = TAscii::Trim(QueryValue(Req, AName));
-        const int value = std::stoi(text, &used);
-        return used == text.size() ? value : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    if (Req.View() != nullptr)
+        for (const auto& [name, value] : Req.View()->QueryValues()) {
+            if (TAscii::Lower(name) != AName)
+                continue;
+            try {
+                size_t used = 0;
+                const std::string text = TAscii::Trim(value);
+                const int number = std::stoi(text, &used);
+                return used == text.size() ? number : 0;
+            } catch (const std::exception&) {
+                return 0;
+            }
+        }
+    throw std::runtime_error("O query params " + AName + " é obrigatório");
 }
 
 std::shared_ptr<IDataSet> OpenExport(IConnection& AConnection, const std::string& ASql,
                                      TRequestRef Req) {
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     try {
         auto rows = AConnection.GetDataSet(ASql, false);
         rows->addParameter("EXE", dados.exercicio)
@@ -162,24 +158,22 @@ constexpr const char* kExecuteRoute = "/api/v1/torvane/execute";
 // An invoice whose EFD-Reinf status is not a number counts as not sent yet.
 constexpr int kReinfNaoEnviado = 1101;
 
-// The first row of ASql with the liquidation's keys bound (:EMP, :ENT, :EXE, :LIQ as given).
-std::shared_ptr<IDataSet> OpenKeys(IConnection& AConnection, const std::string& ASql,
-                                   std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-    rows->open();
-    return rows;
-}
-
 // An integer column of the current row; 0 when null.
 int RowInt(TClientDataSet& ARow, const char* AName) {
     const TFieldValue value = ARow.ValueByName(AName);
     return value.IsNull() ? 0 : static_cast<int>(value.AsInteger());
 }
 
+std::string RowText(const TFieldValue& AValue) {
+    return AValue.IsNull() ? std::string() : AValue.AsString();
+}
 std::string RowText(TClientDataSet& ARow, const char* AName) {
-    const TFieldValue value = ARow.ValueByName(AName);
-    return value.IsNull() ? std::string() : value.AsString();
+    return RowText(ARow.ValueByName(AName));
+}
+
+// A date column's value; the empty date when null.
+TDateTime DateOf(const TFieldValue& AValue) {
+    return AValue.IsNull() ? TDateTime() : AValue.AsDateTime();
 }
 
 // The status of an invoice's EFD-Reinf event as the column holds it.
@@ -195,14 +189,7 @@ int ReinfStatus(const TFieldValue& AValue) {
 }  // namespace ConLiquidacaoDAODetail
 
 std::shared_ptr<TConLiquidacaosList> TConLiquidacaoDAO::getConLiquidacao(TRequestRef Req) {
-    using namespace ConLiquidacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("LIQ_EXE", dados.exercicio);
-    scope.Set("LIQ_ENT", dados.entidade);
-    scope.Set("UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConLiquidacao>(Req, FConnection, kBaseQuery, kConLiquidacaosMember,
-                                             std::move(scope), kOrder, true);
+    return TChildRows::TDAO<TConLiquidacao>(FConnection, ConLiquidacaoDAODetail::kTable).List(Req);
 }
 
 TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidacao,
@@ -212,11 +199,11 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
     TConLiquidacao& m = AConLiquidacao;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a liquidação é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
 
-    m.Fpess_crc_contador = AccountantRegistration(FConnection, m.Fpess_crc_contador, Req,
-                                                  dados.idusuario);
+    m.Fpess_crc_contador =
+        AccountantRegistration(FConnection, m.Fpess_crc_contador, Req, dados.idusuario);
     if (m.Fliq_valor_liquido == 0)
         m.Fliq_valor_liquido = m.Fliq_valor;
     // Values first: a bad date fails before a number is taken.
@@ -227,8 +214,7 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
     // Numbered within the commitment, entity and exercise; a change writes over the stored
     // liquidation of that number only.
     const std::string scope =
-        "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-        " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
+        TChildRows::InExercise(m.Fexe_ano, m.Fent_codigo) +
         " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
     const bool taken = TLiquidationDates::WriteNumbered(
         FConnection, "CON_LIQUIDACAO", write, isNew, scope,
@@ -242,24 +228,21 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
 }
 
 bool TConLiquidacaoDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LIQUIDACAO WHERE ID = ? AND COALESCE(PROTOCOLO, '') = ''",
-                   {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TChildRows::ExecuteSql(
+               FConnection,
+               "DELETE FROM CON_LIQUIDACAO WHERE ID = ? AND COALESCE(PROTOCOLO, '') = ''",
+               {Aid}) > 0;
 }
 
 TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, int Aid) {
     using namespace ConLiquidacaoDAODetail;
     TReturnError result = TReturnError::New();
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = DadosOf(Req);
         // A liquidation of another entity is not this request's to delete: it counts as gone.
-        auto stored = OpenKeys(FConnection,
-                               "SELECT * FROM CON_LIQUIDACAO WHERE ID = :ID AND ENT_CODIGO = :ENT",
-                               {{"ID", TFieldValue(Aid)}, {"ENT", TFieldValue(dados.entidade)}});
+        auto stored =
+            Opened(FConnection, "SELECT * FROM CON_LIQUIDACAO WHERE ID = :ID AND ENT_CODIGO = :ENT",
+                   {{"ID", TFieldValue(Aid)}, {"ENT", TFieldValue(dados.entidade)}});
         TClientDataSet& row = stored->DataSet();
         if (row.IsEmpty()) {
             result.add(nullptr, "undefined",
@@ -279,8 +262,7 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
         const int entidade = RowInt(row, "ENT_CODIGO");
         const int exercicio = RowInt(row, "EXE_ANO");
         const int lote = RowInt(row, "CDLOTE");
-        const TFieldValue valorLido = row.ValueByName("LIQ_VALOR");
-        const double liqValor = valorLido.IsNull() ? 0 : valorLido.AsFloat();
+        const double liqValor = TDocumentFlow::RowMoney(row, "LIQ_VALOR");
 
         if (!TAscii::Trim(RowText(row, "PROTOCOLO")).empty())
             result.add(nullptr, "protocolo",
@@ -301,16 +283,15 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             {"EXE", TFieldValue(exercicio)}};
 
         // The extra-budget withholdings of the liquidation already paid.
-        auto extra = OpenKeys(
-            FConnection,
-            "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LIQUIDACAO L"
-            " JOIN CON_LANC_MOV_EXTRA_RECEITA M ON (M.LIQ_NUMERO = L.LIQ_NUMERO"
-            " AND M.EMP_N_EMPENHO = L.EMP_N_EMPENHO AND M.ENT_CODIGO = L.ENT_CODIGO"
-            " AND M.EXE_ANO = L.EXE_ANO)"
-            " JOIN CON_LANC_MOV_EXTRA_VINC V ON (M.MOV_NLANC = V.MOV_NLANC_REC"
-            " AND M.ENT_CODIGO = V.ENT_CODIGO_REC AND M.EXE_ANO = V.EXE_ANO_REC)"
-            " WHERE L.ID = :ID AND COALESCE(M.EMP_ANO, M.EXE_ANO) = L.EXE_ANO",
-            {{"ID", TFieldValue(Aid)}});
+        auto extra = Opened(FConnection,
+                            "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LIQUIDACAO L"
+                            " JOIN CON_LANC_MOV_EXTRA_RECEITA M ON (M.LIQ_NUMERO = L.LIQ_NUMERO"
+                            " AND M.EMP_N_EMPENHO = L.EMP_N_EMPENHO AND M.ENT_CODIGO = L.ENT_CODIGO"
+                            " AND M.EXE_ANO = L.EXE_ANO)"
+                            " JOIN CON_LANC_MOV_EXTRA_VINC V ON (M.MOV_NLANC = V.MOV_NLANC_REC"
+                            " AND M.ENT_CODIGO = V.ENT_CODIGO_REC AND M.EXE_ANO = V.EXE_ANO_REC)"
+                            " WHERE L.ID = :ID AND COALESCE(M.EMP_ANO, M.EXE_ANO) = L.EXE_ANO",
+                            {{"ID", TFieldValue(Aid)}});
         if (!extra->DataSet().IsEmpty()) {
             extra->DataSet().First();
             result.add(nullptr, "undefined",
@@ -323,87 +304,75 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
                        "Esta Liquidação não pode ser excluído, pois o lançamento foi feito via "
                        "importação de Lotes do TYN. Primeiro você deve exluir o Lote " +
                            std::to_string(lote));
-        auto prestacao = OpenKeys(FConnection,
-                                  "SELECT FIRST 1 1 AS TEM FROM CON_ADIANTAMENTO"
-                                  " WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
-                                  " AND EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
-                                  " AND DATA_PRESTACAO_CONTAS IS NOT NULL",
-                                  keys);
-        if (!prestacao->DataSet().IsEmpty())
+        if (TDocumentFlow::FirstRow(FConnection,
+                                    "SELECT FIRST 1 1 AS TEM FROM CON_ADIANTAMENTO"
+                                    " WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
+                                    " AND EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
+                                    " AND DATA_PRESTACAO_CONTAS IS NOT NULL",
+                                    keys))
             result.add(nullptr, "undefined",
                        "Não é possível excluir esta liquidação, pois existe Prestação de Contas "
                        "de Adiantamento para a mesma.");
-        const double pagoLiquidacao =
-            FirstNumber(OpenKeys(FConnection,
-                                 "SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO"
-                                 " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP"
-                                 " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ",
-                                 keys),
-                        "TOTAL");
+        const auto cut = [](double AValue) { return TLibFunctions::TotalSemArredondar(AValue, 4); };
+        // The "TOTAL" of the sum ASql over the rows of AKeys.
+        const auto total = [&](const char* ASql,
+                               std::initializer_list<std::pair<const char*, TFieldValue>> AKeys) {
+            return FirstNumber(Opened(FConnection, ASql, AKeys), "TOTAL");
+        };
+        const double pagoLiquidacao = total(
+            "SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO"
+            " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP"
+            " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ",
+            keys);
         if (pagoLiquidacao > 0)
             result.add(nullptr, "undefined",
                        "Não é possível excluir esta liquidação, pois existe pagamento para a "
                        "mesma.");
-        double pago =
-            FirstNumber(OpenKeys(FConnection,
-                                 "SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO"
-                                 " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP"
-                                 " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                                 commitment),
-                        "TOTAL") -
-            FirstNumber(OpenKeys(FConnection,
-                                 "SELECT COALESCE(SUM(PAG_VALOR_ANULADO), 0) AS TOTAL"
-                                 " FROM CON_PAGAMENTO_ANUL WHERE PAG_NUMERO > 0"
-                                 " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
-                                 " AND EXE_ANO = :EXE",
-                                 commitment),
-                        "TOTAL");
-        if (pago < 0)
-            pago = 0;
-        const double anuladoLiquidacao = FirstNumber(
-            OpenKeys(FConnection,
-                     "SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO_ANULACAO"
-                     " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-                     " AND LIQ_NUMERO = :LIQ AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'",
-                     keys),
-            "TOTAL");
+        const double pago =
+            cut(std::max(0.0, total("SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO"
+                                    " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP"
+                                    " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                                    commitment) -
+                                  total("SELECT COALESCE(SUM(PAG_VALOR_ANULADO), 0) AS TOTAL"
+                                        " FROM CON_PAGAMENTO_ANUL WHERE PAG_NUMERO > 0"
+                                        " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+                                        " AND EXE_ANO = :EXE",
+                                        commitment)));
+        const double anuladoLiquidacao = total(
+            "SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO_ANULACAO"
+            " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+            " AND LIQ_NUMERO = :LIQ AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'",
+            keys);
         if (anuladoLiquidacao > 0)
             result.add(nullptr, "undefined",
                        "Não é possível excluir esta liquidação, pois existe anulação para a "
                        "mesma.");
-        double liquidado =
-            FirstNumber(OpenKeys(FConnection,
-                                 "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO"
-                                 " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
-                                 " AND EXE_ANO = :EXE",
-                                 commitment),
-                        "TOTAL") -
-            FirstNumber(OpenKeys(FConnection,
-                                 "SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL"
-                                 " FROM CON_LIQUIDACAO_ANULACAO WHERE EMP_N_EMPENHO = :EMP"
-                                 " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-                                 " AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'",
-                                 commitment),
-                        "TOTAL");
-        if (liquidado < 0)
-            liquidado = 0;
-        const auto cut = [](double AValue) { return TLibFunctions::TotalSemArredondar(AValue, 4); };
-        pago = cut(pago);
-        liquidado = cut(liquidado);
+        const double liquidado = cut(
+            std::max(0.0, total("SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO"
+                                " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+                                " AND EXE_ANO = :EXE",
+                                commitment) -
+                              total("SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL"
+                                    " FROM CON_LIQUIDACAO_ANULACAO WHERE EMP_N_EMPENHO = :EMP"
+                                    " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+                                    " AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'",
+                                    commitment)));
         const double valor = cut(liqValor);
         if (pago > cut(liquidado - valor)) {
             using TConEmpenhoAnulacaoValidacao::FormatValor;
             result.add(nullptr, "undefined",
                        "Não é possível excluir esta liquidação, existem pagamentos para este "
                        "empenho.\rO valor total pago é de :" +
-                           FormatValor(pago) + "\rO valor total liquidado é de :" +
-                           FormatValor(liquidado) + "\rPara excluir a liquidação de :" +
-                           FormatValor(valor) + "\rTerá que excluir um pagamento de :" +
+                           FormatValor(pago) +
+                           "\rO valor total liquidado é de :" + FormatValor(liquidado) +
+                           "\rPara excluir a liquidação de :" + FormatValor(valor) +
+                           "\rTerá que excluir um pagamento de :" +
                            FormatValor(pago - (liquidado - valor)));
         }
 
-        auto invoices = OpenKeys(FConnection, "SELECT * FROM CON_NOTA_FISCAL WHERE ID_LIQUIDACAO = :ID",
-                                 {{"ID", TFieldValue(Aid)}});
+        auto invoices =
+            Opened(FConnection, "SELECT * FROM CON_NOTA_FISCAL WHERE ID_LIQUIDACAO = :ID",
+                   {{"ID", TFieldValue(Aid)}});
         TClientDataSet& notas = invoices->DataSet();
         for (notas.First(); !notas.Eof(); notas.Next()) {
             if (!TLibValida::ReinfFiltroByStatus(ReinfStatus(notas.ValueByName("STATUS")), false))
@@ -457,8 +426,7 @@ void TConLiquidacaoDAO::getPessName(TRequestContent& Areq, TConLiquidacaoDetalhe
         TLibFunctions::get(call, rows);
         if (!rows.IsEmpty()) {
             rows.First();
-            const TFieldValue name = rows.ValueByName("FUN_NOME");
-            AConLiquidacao.FresponsavelDesc = name.IsNull() ? std::string() : name.AsString();
+            AConLiquidacao.FresponsavelDesc = RowText(rows, "FUN_NOME");
         }
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"TConLiquidacaoDAO.getPessName", e.what()}, true);
@@ -469,54 +437,36 @@ void TConLiquidacaoDAO::getPessName(TRequestContent& Areq, TConLiquidacaoDetalhe
 bool TConLiquidacaoDAO::RetornaDataLiquidacaoAnulacao(int AEmp, TDateTime aliq_data,
                                                       TRequestRef Req) {
     using namespace ConLiquidacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    auto rows = FConnection.GetDataSet(
-        "SELECT MAX(LANU_DATA) AS DATA FROM CON_LIQUIDACAO_ANULACAO"
-        " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    rows->addParameter("EMP", AEmp)
-        .addParameter("ENT", dados.entidade)
-        .addParameter("EXE", dados.exercicio)
-        .open();
-    TClientDataSet& data = rows->DataSet();
-    TDateTime latest;
-    if (!data.IsEmpty()) {
-        data.First();
-        const TFieldValue value = data.ValueByName("DATA");
-        if (!value.IsNull())
-            latest = value.AsDateTime();
-    }
-    return latest < aliq_data;
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TFieldValue latest =
+        FirstValue(Opened(FConnection,
+                          "SELECT MAX(LANU_DATA) AS DATA FROM CON_LIQUIDACAO_ANULACAO"
+                          " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                          {{"EMP", AEmp}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}}),
+                   "DATA");
+    return DateOf(latest) < aliq_data;
 }
 
 TDateTime TConLiquidacaoDAO::RetornaDataLiquidacaoValida(int AEmp, TRequestRef Req) {
     using namespace ConLiquidacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    auto rows = FConnection.GetDataSet(
-        "SELECT MAX(L.LIQ_DATA) AS DATA FROM CON_LIQUIDACAO L"
-        " WHERE L.EMP_N_EMPENHO = :EMP AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
-        " AND NOT EXISTS (SELECT 1 FROM CON_LIQUIDACAO_ANULACAO LA"
-        " WHERE LA.LIQ_NUMERO = L.LIQ_NUMERO AND LA.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
-        " AND LA.ENT_CODIGO = L.ENT_CODIGO AND LA.EXE_ANO = L.EXE_ANO"
-        " AND LA.LANU_VALOR = L.LIQ_VALOR)",
-        false);
-    rows->addParameter("EMP", AEmp)
-        .addParameter("EXE", dados.exercicio)
-        .addParameter("ENT", dados.entidade)
-        .open();
-    TClientDataSet& data = rows->DataSet();
-    if (data.IsEmpty())
-        return TDateTime();
-    data.First();
-    const TFieldValue latest = data.ValueByName("DATA");
-    return latest.IsNull() ? TDateTime() : latest.AsDateTime();
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    return DateOf(FirstValue(
+        Opened(FConnection,
+               "SELECT MAX(L.LIQ_DATA) AS DATA FROM CON_LIQUIDACAO L"
+               " WHERE L.EMP_N_EMPENHO = :EMP AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
+               " AND NOT EXISTS (SELECT 1 FROM CON_LIQUIDACAO_ANULACAO LA"
+               " WHERE LA.LIQ_NUMERO = L.LIQ_NUMERO AND LA.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
+               " AND LA.ENT_CODIGO = L.ENT_CODIGO AND LA.EXE_ANO = L.EXE_ANO"
+               " AND LA.LANU_VALOR = L.LIQ_VALOR)",
+               {{"EMP", AEmp}, {"EXE", dados.exercicio}, {"ENT", dados.entidade}}),
+        "DATA"));
 }
 
 bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnumero,
                                               const std::string& Anota_numero,
                                               const std::string& AnotaSerie, TRequestRef Req) {
     using namespace ConLiquidacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     // The creditor's document: the CPF of a natural person, else the CNPJ.
     const char* document =
         "(SELECT IIF(D.CRE_PESSOA = 'F', D.CRE_CPF, D.CRE_CNPJ) FROM CON_CREDOR D"
@@ -535,7 +485,8 @@ bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnum
         " AND AN.EXE_ANO = L.EXE_ANO AND AN.ENT_CODIGO = L.ENT_CODIGO"
         " AND AN.LIQ_NUMERO = L.LIQ_NUMERO)"
         " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
-        " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " + document +
+        " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " +
+        document +
         " AND L.EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL"
         " UNION ALL "
         "SELECT NOTA.NOT_NUMERO, NOTA.NOT_SERIE,"
@@ -551,7 +502,8 @@ bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnum
         " AND AN.ENT_CODIGO = LQ.ENT_CODIGO AND AN.EXE_ANO = LQ.EXE_ANO"
         " AND AN.EMP_ANO = LQ.EMP_ANO AND AN.LIQ_NUMERO = LQ.LIQ_NUMERO)"
         " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
-        " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " + document +
+        " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " +
+        document +
         " AND LQ.EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL"
         ") U WHERE TRIM(U.NOT_NUMERO) = TRIM(CAST(:NUMERO AS VARCHAR(60)))"
         " AND TRIM((SELECT RETORNO FROM SP_UPPER(U.NOT_SERIE))) ="
@@ -573,31 +525,27 @@ std::string TConLiquidacaoDAO::VerificaEventoAberturaRetificacaoCredor(const std
                                                                        const std::string& APeriodo,
                                                                        const std::string& ent_cnpj,
                                                                        TRequestRef) {
-    auto rows = FConnection.GetDataSet(
-        "SELECT WS_RECIBO FROM ("
-        "SELECT 1 AS ORDEM, R.WS_RECIBO FROM (SELECT FIRST 1 EVT.WS_RECIBO FROM REINF_R2010 EVT"
-        " WHERE EVT.EVE_PERAPUR = :PERIODO AND EVT.IPS_CNPJPRESTADOR = TRIM(CAST(:DOCUMENTO AS"
-        " VARCHAR(20))) AND EVT.EST_NRINSCESTAB = :ESTAB AND EVT.STATUS <> 3391"
-        " AND NOT EXISTS (SELECT 1 FROM REINF_R9000 X WHERE X.INF_TPEVENTO = 'R-2010'"
-        " AND X.REINF_EVT_ID = EVT.ID) ORDER BY EVT.ID DESC) R"
-        " UNION ALL "
-        "SELECT 2 AS ORDEM, S.WS_RECIBO FROM (SELECT FIRST 1 EVTS.WS_RECIBO FROM REINF_R2055 EVTS"
-        " WHERE EVTS.EVE_PERAPUR = :PERIODO AND EVTS.EMP_NRINSC = :ESTAB"
-        " AND EVTS.PRD_NRINSCPROD = TRIM(CAST(:DOCUMENTO AS VARCHAR(20))) AND EVTS.STATUS <> 3391"
-        " AND NOT EXISTS (SELECT 1 FROM REINF_R9000 X WHERE X.INF_TPEVENTO = 'R-2055'"
-        " AND X.REINF_EVT_ID = EVTS.ID) ORDER BY EVTS.ID DESC) S"
-        ") ORDER BY ORDEM",
-        false);
-    rows->addParameter("PERIODO", APeriodo)
-        .addParameter("DOCUMENTO", ACnpjCpf)
-        .addParameter("ESTAB", ent_cnpj)
-        .open();
-    TClientDataSet& data = rows->DataSet();
-    if (data.IsEmpty())
-        return {};
-    data.First();
-    const TFieldValue receipt = data.ValueByName("WS_RECIBO");
-    return receipt.IsNull() ? std::string() : receipt.AsString();
+    using namespace ConLiquidacaoDAODetail;
+    return RowText(FirstValue(
+        Opened(
+            FConnection,
+            "SELECT WS_RECIBO FROM ("
+            "SELECT 1 AS ORDEM, R.WS_RECIBO FROM (SELECT FIRST 1 EVT.WS_RECIBO FROM REINF_R2010 EVT"
+            " WHERE EVT.EVE_PERAPUR = :PERIODO AND EVT.IPS_CNPJPRESTADOR = TRIM(CAST(:DOCUMENTO AS"
+            " VARCHAR(20))) AND EVT.EST_NRINSCESTAB = :ESTAB AND EVT.STATUS <> 3391"
+            " AND NOT EXISTS (SELECT 1 FROM REINF_R9000 X WHERE X.INF_TPEVENTO = 'R-2010'"
+            " AND X.REINF_EVT_ID = EVT.ID) ORDER BY EVT.ID DESC) R"
+            " UNION ALL "
+            "SELECT 2 AS ORDEM, S.WS_RECIBO FROM (SELECT FIRST 1 EVTS.WS_RECIBO FROM REINF_R2055 "
+            "EVTS"
+            " WHERE EVTS.EVE_PERAPUR = :PERIODO AND EVTS.EMP_NRINSC = :ESTAB"
+            " AND EVTS.PRD_NRINSCPROD = TRIM(CAST(:DOCUMENTO AS VARCHAR(20))) AND EVTS.STATUS <> "
+            "3391"
+            " AND NOT EXISTS (SELECT 1 FROM REINF_R9000 X WHERE X.INF_TPEVENTO = 'R-2055'"
+            " AND X.REINF_EVT_ID = EVTS.ID) ORDER BY EVTS.ID DESC) S"
+            ") ORDER BY ORDEM",
+            {{"PERIODO", APeriodo}, {"DOCUMENTO", ACnpjCpf}, {"ESTAB", ent_cnpj}}),
+        "WS_RECIBO"));
 }
 
 std::shared_ptr<IDataSet> TConLiquidacaoDAO::getLiquidacaoDTO(TRequestRef Req) {
@@ -645,20 +593,12 @@ std::shared_ptr<IDataSet> TConLiquidacaoDAO::getDocumentosComprobatoriosDTO(TReq
 void TConLiquidacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,
                                      int AEmpAno) {
     const std::vector<TFieldValue> values = {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno};
-    try {
-        FConnection.ExecuteSql(
-            "UPDATE CON_LIQUIDACAO SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
-            " AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
-            values);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-    try {
-        FConnection.ExecuteSql(
-            "UPDATE CON_LIQUIDACAO_RESTOS SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
-            " AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
-            values);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    TChildRows::ExecuteSql(FConnection,
+                           "UPDATE CON_LIQUIDACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+                           " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
+                           values);
+    TChildRows::ExecuteSql(FConnection,
+                           "UPDATE CON_LIQUIDACAO_RESTOS SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+                           " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
+                           values);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/liquidation/ConLiquidacao.hpp"
 #include "domain/restos/ConLiquidacaoRestosFaturaDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonte.hpp"
 #include "domain/restos/ConLiquidacaoRestosItensDAO.hpp"
@@ -22,63 +23,13 @@
 // new one. LIQ_LIQUIDO and LIQ_PAGO are written on insert only. A PROTOCOLO locks the row.
 // Beside the stored columns the list reads values of the commitment and its creditor; those
 // are never written.
-struct TConLiquidacaoRestos : TModel<TConLiquidacaoRestos> {
-    int Fcdeventocontabil = kNullInt;
-    int Fcod_tipo_ensino = kNullInt;
-    std::string Fdatamod;
+struct TConLiquidacaoRestos : TLiquidacaoComum<TConLiquidacaoRestos, kNullInt> {
     int Femp_ano = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Ffonte_iduso = kNullInt;
-    std::string Ffonte_recursos;
-    int Fid = kNullInt;
-    int Fid_empenho = kNullInt;
-    int Fid_lvrdiario = kNullInt;
-    std::string Fliq_data;
-    std::string Fliq_dataatesto;
-    int Fliq_dia = kNullInt;
-    std::string Fliq_historico;
     double Fliq_liquido = 0;
-    int Fliq_mes = kNullInt;
-    int Fliq_numero = kNullInt;
-    double Fliq_pago = 0;
     int Fliq_tipo = kNullInt;
-    double Fliq_valor = 0;
-    int Flvr_razao_financeiro = kNullInt;
     int Flvr_razao_orcamentario = kNullInt;
-    int Flvr_razao_patr = kNullInt;
-    int Fnclvr_lcto = kNullInt;
-    std::string Fpess_crc_contador;
-    int Fpess_matricula = kNullInt;
-    int Fpess_matriculaatesto = kNullInt;
-    std::string Fprotocolo;
-    int Fusuario = kNullInt;
     // Read with the list only.
-    std::string Forg_descricao;
-    int Fcre_codigo = kNullInt;
-    std::string Fdotacao;
-    std::string Forg_unidade;
-    int Fdes_codreduzido = kNullInt;
-    std::string Fdes_caracterizacao;
-    std::string Fcre_nome;
-    std::string Ftipo_empenho;
-    std::string Fsub_descricao;
-    std::string Fdes_subelemento;
-    double Femp_liquidado = 0;
-    double Femp_disponivel = 0;
-    double Femp_disp_liquidado = 0;
-    int Fnclvr_lctopag = kNullInt;
-    int Fcfg_contribuinte_cprb = kNullInt;
-    std::string Fcfg_produtor_rural;
-    std::string Fcfg_cre_pessoa;
-    bool Fcfg_itens = false;
-    bool Fcfg_notafiscal = false;
-    int Fcfg_ir = kNullInt;
-    int Fcfg_cre_agencia_reinf = kNullInt;
     int Fid_despesa = kNullInt;
-    // Stored as received.
-    std::string Fprotocolo_web;
 
     static const TModelTable& ModelTable() {
         return EmpTableOf<TConLiquidacaoRestos>("TConLiquidacaoRestos");
@@ -113,6 +64,20 @@ struct TConLiquidacaoRestosDetalhe : TConLiquidacaoRestos {
 
     // Whether the body carries withholdings (a row in either array).
     bool TemRetencoes() const { return !Freceita_orcamentaria.empty() || !Freceita_extra.empty(); }
+
+    // Each child array with its JSON name, in the order of the answer.
+    template <typename TSelf, typename TVisit>
+    static void EachPart(TSelf& ASelf, TVisit AVisit) {
+        AVisit(ASelf.FliquidacaoRestosFonte, "liquidacaoRestosFonte");
+        AVisit(ASelf.FnotaFiscalRestos, "notaFiscalRestos");
+        AVisit(ASelf.FliquidacaoRestosItens, "liquidacaoRestosItens");
+        AVisit(ASelf.Fmedicao, "medicao");
+        AVisit(ASelf.Freceita_orcamentaria, "receita_orcamentaria");
+        AVisit(ASelf.Freceita_extra, "receita_extra");
+        AVisit(ASelf.FliquidacaoRestosReinf, "liquidacaoRestosReinf");
+        AVisit(ASelf.FrequisicaoDetalheArray, "requisicaoDetalheArray");
+        AVisit(ASelf.FboletoFaturas, "boletoFaturas");
+    }
 
     TJson Marshal() const override;
 };

@@ -6,6 +6,7 @@
 #include "domain/budget/TboDespesaDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/restos/ConLiquidacaoRestosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFaturaDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonteDAO.hpp"
@@ -38,12 +39,9 @@ const std::string kNoBody = "Não foi possível salvar a liquidação de restos"
 const std::string kSaveFailure = "Não foi possível salvar a liquidação";
 const std::string kDeleteFailure = "Falha ao excluir a  Liquidação de Restos.";
 const std::string kNotFound = "Liquidação de restos não encontrada.";
-// Posting codes: the liquidation, its retention payments, its withholdings as revenue and as
-// extra-budget receipts.
+// Posting codes: the liquidation and its retention payments.
 constexpr int kTabelaLiquidacaoRestos = 17;
 constexpr int kTabelaPagamentoRestos = 18;
-constexpr int kTabelaReceita = 8;
-constexpr int kTabelaReceitaExtra = 22;
 
 using TDocumentFlow::N;
 using namespace TLiquidationFrame;
@@ -51,17 +49,15 @@ using namespace TLiquidationFrame;
 // The liquidation's commitment must be a restos commitment of the request's entity and
 // exercise, with the number and year the body gives.
 void RequireCommitment(const TConLiquidacaoRestos& AModel, IConnection& AConnection) {
-    auto own = AConnection.GetDataSet(
-        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND EMP_N_EMPENHO = :EMP"
-        " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    own->addParameter("ID", TFieldValue::IntegerOrNull(AModel.Fid_empenho))
-        .addParameter("EMP", TFieldValue::IntegerOrNull(AModel.Femp_n_empenho))
-        .addParameter("ANO", TFieldValue::IntegerOrNull(AModel.Femp_ano))
-        .addParameter("ENT", TFieldValue(AModel.Fent_codigo))
-        .addParameter("EXE", TFieldValue(AModel.Fexe_ano))
-        .open();
-    if (own->DataSet().IsEmpty())
+    if (!TDocumentFlow::FirstRow(
+            AConnection,
+            "SELECT ID FROM CON_EMPENHO_RESTOS WHERE ID = :ID AND EMP_N_EMPENHO = :EMP"
+            " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+            {{"ID", TFieldValue::IntegerOrNull(AModel.Fid_empenho)},
+             {"EMP", TFieldValue::IntegerOrNull(AModel.Femp_n_empenho)},
+             {"ANO", TFieldValue::IntegerOrNull(AModel.Femp_ano)},
+             {"ENT", AModel.Fent_codigo},
+             {"EXE", AModel.Fexe_ano}}))
         throw std::runtime_error("Empenho de restos não localizado.");
 }
 
@@ -87,25 +83,6 @@ void RemoveInvoices(int AId, IConnection& AConnection, THorseRequest& Req) {
     notas.DeleteRecordById(AId);
 }
 
-// The service rows of a saved invoice, each with its processes, linked to what was saved.
-void gravaServicos(TConNotaFiscalRestosDetalhe& ANota, IConnection& AConnection,
-                   THorseRequest& Req) {
-    TConNotaFiscalRestosServicoDAO servicos(AConnection);
-    TConNotaRestosServProcPrDAO principais(AConnection);
-    TConNotaRestosServProcAdDAO adicionais(AConnection);
-    SaveServices(
-        ANota,
-        [&](TConNotaFiscalRestosServicosDetalhe& AServico) {
-            servicos.AppendEditRecord(AServico, ActionOf(AServico), Req);
-        },
-        [&](TConNotaRestosServProcPr& AItem, TTipoAcaoGravar AAction) {
-            principais.AppendEditRecord(AItem, AAction, Req);
-        },
-        [&](TConNotaRestosServProcAd& AItem, TTipoAcaoGravar AAction) {
-            adicionais.AppendEditRecord(AItem, AAction, Req);
-        });
-}
-
 // The parts every save writes, after the liquidation's own row.
 void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
                  THorseRequest& Req) {
@@ -114,10 +91,24 @@ void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
     // The stored invoices (with their service rows) are replaced by the received ones.
     RemoveInvoices(AModel.Fid, AConnection, Req);
     TConNotaFiscalRestosDAO notas(AConnection);
+    TConNotaFiscalRestosServicoDAO servicos(AConnection);
+    TConNotaRestosServProcPrDAO principais(AConnection);
+    TConNotaRestosServProcAdDAO adicionais(AConnection);
     SaveEach(AModel.FnotaFiscalRestos, AModel,
-             [&](TConNotaFiscalRestosDetalhe& AItem, TTipoAcaoGravar AAction) {
-                 notas.AppendEditRecord(AItem, AAction, Req);
-                 gravaServicos(AItem, AConnection, Req);
+             [&](TConNotaFiscalRestosDetalhe& ANota, TTipoAcaoGravar AAction) {
+                 notas.AppendEditRecord(ANota, AAction, Req);
+                 // Its service rows, each with its processes, linked to what was saved.
+                 SaveServices(
+                     ANota,
+                     [&](auto& AServico) {
+                         servicos.AppendEditRecord(AServico, ActionOf(AServico), Req);
+                     },
+                     [&](auto& AItem, TTipoAcaoGravar AItemAction) {
+                         principais.AppendEditRecord(AItem, AItemAction, Req);
+                     },
+                     [&](auto& AItem, TTipoAcaoGravar AItemAction) {
+                         adicionais.AppendEditRecord(AItem, AItemAction, Req);
+                     });
              });
     SaveParts<TConLiquidacaoRestosMedicaoDAO>(AModel.Fmedicao, AModel, AConnection);
     SaveParts<TConLiquidacaoRestosItensDAO>(AModel.FliquidacaoRestosItens, AModel, AConnection,
@@ -134,12 +125,12 @@ std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& ru
               m.Fent_codigo);
     for (const auto& receita : m.Freceita_orcamentaria)
         if (receita)
-            queue.Add(receita->Fmes_mes, receita->Frec_data, kTabelaReceita,
-                      " AND a.rec_nlanc = " + N(receita->Frec_nlanc), receita->Fent_codigo);
+            queue.AddRevenue(receita->Fmes_mes, receita->Frec_data, receita->Frec_nlanc,
+                             receita->Fent_codigo);
     for (const auto& receita : m.Freceita_extra)
         if (receita)
-            queue.Add(receita->Fmov_mes, receita->Fmov_data, kTabelaReceitaExtra,
-                      " AND a.mov_nlanc = " + N(receita->Fmov_nlanc), receita->Fent_codigo);
+            queue.AddReceipt(receita->Fmov_mes, receita->Fmov_data, receita->Fmov_nlanc,
+                             receita->Fent_codigo);
     return queue.Post(m.Fliq_data, kTabelaLiquidacaoRestos,
                       " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.liq_numero = " +
                           N(m.Fliq_numero) + " and a.emp_ano = " + N(m.Femp_ano),
@@ -212,24 +203,23 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 // Whether the stored liquidation carries withholdings the save wrote: a retention payment
 // link or a withholding entry or receipt under its keys.
 bool HasWithholdings(const TConLiquidacaoRestos& ALiquidacao, IConnection& AConnection) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO P"
-        " WHERE P.PAG_NUMERO <= 0 AND P.LIQ_NUMERO = :LIQ AND P.EMP_N_EMPENHO = :EMP"
-        " AND P.EMP_ANO = :ANO AND P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE)"
-        " OR EXISTS (SELECT 1 FROM CON_LANC_RECEITA R WHERE R.LIQ_NUMERO = :LIQ"
-        " AND R.EMP_N_EMPENHO = :EMP AND R.EMP_ANO = :ANO AND R.ENT_CODIGO = :ENT"
-        " AND R.EXE_ANO = :EXE)"
-        " OR EXISTS (SELECT 1 FROM CON_LANC_MOV_EXTRA_RECEITA M WHERE M.LIQ_NUMERO = :LIQ"
-        " AND M.EMP_N_EMPENHO = :EMP AND M.EMP_ANO = :ANO AND M.ENT_CODIGO = :ENT"
-        " AND M.EXE_ANO = :EXE)",
-        false);
-    rows->addParameter("LIQ", TFieldValue(ALiquidacao.Fliq_numero))
-        .addParameter("EMP", TFieldValue(ALiquidacao.Femp_n_empenho))
-        .addParameter("ANO", TFieldValue(ALiquidacao.Femp_ano))
-        .addParameter("ENT", TFieldValue(ALiquidacao.Fent_codigo))
-        .addParameter("EXE", TFieldValue(ALiquidacao.Fexe_ano))
-        .open();
-    return !rows->DataSet().IsEmpty();
+    return TDocumentFlow::FirstRow(
+               AConnection,
+               "SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM "
+               "CON_PAGAMENTO_RESTOS_LIQUIDACAO P"
+               " WHERE P.PAG_NUMERO <= 0 AND P.LIQ_NUMERO = :LIQ AND P.EMP_N_EMPENHO = :EMP"
+               " AND P.EMP_ANO = :ANO AND P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE)"
+               " OR EXISTS (SELECT 1 FROM CON_LANC_RECEITA R WHERE R.LIQ_NUMERO = :LIQ"
+               " AND R.EMP_N_EMPENHO = :EMP AND R.EMP_ANO = :ANO AND R.ENT_CODIGO = :ENT"
+               " AND R.EXE_ANO = :EXE)"
+               " OR EXISTS (SELECT 1 FROM CON_LANC_MOV_EXTRA_RECEITA M WHERE M.LIQ_NUMERO = :LIQ"
+               " AND M.EMP_N_EMPENHO = :EMP AND M.EMP_ANO = :ANO AND M.ENT_CODIGO = :ENT"
+               " AND M.EXE_ANO = :EXE)",
+               {{"LIQ", ALiquidacao.Fliq_numero},
+                {"EMP", ALiquidacao.Femp_n_empenho},
+                {"ANO", ALiquidacao.Femp_ano},
+                {"ENT", ALiquidacao.Fent_codigo},
+                {"EXE", ALiquidacao.Fexe_ano}}) != nullptr;
 }
 
 // The delete on the document frame; its checks also refuse a liquidation outside the request's
@@ -281,9 +271,9 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const auto list = TConLiquidacaoRestosDAO(*connection).getConLiquidacaoRestos(Req);
-    TResourceHandler::AnswerModel(Req, Res, list.get());
+    TDocumentFlow::AnswerList(Req, Res, [](IConnection& c, THorseRequest& R) {
+        return TConLiquidacaoRestosDAO(c).getConLiquidacaoRestos(R);
+    });
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
@@ -294,9 +284,8 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         "Liquidação de Restos não localizada.", "Liquidação de restos não localizada.");
 
     Ask(Req, {{"id", N(detail->Fid_despesa)}});
-    if (const auto despesas = TTboDespesaDAO(c).getTboDespesa(Req);
-        despesas && !despesas->Items.empty() && despesas->Items.front())
-        detail->Fdes_caracterizacao = despesas->Items.front()->Fdes_caracterizacao;
+    if (const auto despesa = TDocumentFlow::First(TTboDespesaDAO(c).getTboDespesa(Req)))
+        detail->Fdes_caracterizacao = despesa->Fdes_caracterizacao;
 
     const std::string id = N(detail->Fid);
     Ask(Req, {{"idLiquidacao", id}, {"idEmpenho", N(detail->Fid_empenho)}});

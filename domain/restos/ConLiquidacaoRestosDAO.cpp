@@ -4,8 +4,10 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
@@ -20,19 +22,8 @@ namespace ConLiquidacaoRestosDAODetail {
 constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS";
 constexpr const char* kReturning = "ID, LIQ_NUMERO, ID_EMPENHO, LVR_RAZAO_FINANCEIRO";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                               const TLibFunctionsDatabase::TBoundValues& AValues) {
-    auto rows = AConnection.GetDataSet(ASql, false);
-    AValues.BindTo(*rows);
-    rows->open();
-    return rows;
-}
+using TDocumentFlow::DadosOf;
+using TDocumentFlow::Opened;
 
 std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
@@ -74,20 +65,21 @@ constexpr const char* kBaseQuery =
     " JOIN TBO_ORGAO OG ON (CE.ID_ORGAO = OG.ID)"
     " WHERE L.EXE_ANO = :LR_EXE AND L.ENT_CODIGO = :LR_ENT";
 
-constexpr const char* kOrder = " ORDER BY ID";
+// The list, paged, under the request's exercise and entity and the installation's state.
+const TChildRows::TTable kList{.Name = kTable,
+                               .Member = kConLiquidacaoRestossMember,
+                               .List = kBaseQuery,
+                               .Entity = "LR_ENT",
+                               .Exercise = "LR_EXE",
+                               .State = "LR_UF",
+                               .Order = " ORDER BY ID"};
 
 }  // namespace ConLiquidacaoRestosDAODetail
 
 std::shared_ptr<TConLiquidacaoRestossList> TConLiquidacaoRestosDAO::getConLiquidacaoRestos(
     TRequestRef Req) {
-    using namespace ConLiquidacaoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("LR_EXE", dados.exercicio);
-    scope.Set("LR_ENT", dados.entidade);
-    scope.Set("LR_UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConLiquidacaoRestos>(
-        Req, FConnection, kBaseQuery, kConLiquidacaoRestossMember, std::move(scope), kOrder, true);
+    return TChildRows::TDAO<TConLiquidacaoRestos>(FConnection, ConLiquidacaoRestosDAODetail::kList)
+        .List(Req);
 }
 
 TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
@@ -96,7 +88,7 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
     TConLiquidacaoRestos& m = AConLiquidacaoRestos;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a liquidação de restos é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     if (m.Fpess_matriculaatesto == kNullInt || m.Fpess_matriculaatesto < 1)
         m.Fpess_matriculaatesto = m.Fpess_matricula;
@@ -109,8 +101,7 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
     // Numbered within the restos commitment; a change writes over the stored, unprotocolled
     // liquidation of that number in the request's entity and exercise only.
     const std::string scope =
-        "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-        " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo)) +
+        TChildRows::InExercise(m.Fexe_ano, m.Fent_codigo) +
         " AND EMP_ANO = " + std::to_string(TEmpRecords::IntOf(m.Femp_ano)) +
         " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho));
     if (!isNew) {
@@ -136,16 +127,12 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
 
 bool TConLiquidacaoRestosDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     using namespace ConLiquidacaoRestosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LIQUIDACAO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
-                   " AND EXE_ANO = ? AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-                   {TFieldValue(Aid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)}) >
-               0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    return TChildRows::ExecuteSql(
+               FConnection,
+               "DELETE FROM CON_LIQUIDACAO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
+               " AND EXE_ANO = ? AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+               {Aid, dados.entidade, dados.exercicio}) > 0;
 }
 
 TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, int Aid) {
@@ -155,15 +142,11 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
         result.add(nullptr, APath, AMessage);
     };
     try {
-        const TKvDadosCompetencia dados = Context(Req);
-        TLibFunctionsDatabase::TBoundValues key;
-        key.Set("ID", Aid);
-        key.Set("ENT", dados.entidade);
-        key.Set("EXE", dados.exercicio);
-        auto stored = Open(FConnection,
-                           "SELECT * FROM CON_LIQUIDACAO_RESTOS WHERE ID = :ID"
-                           " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                           key);
+        const TKvDadosCompetencia dados = DadosOf(Req);
+        auto stored = Opened(FConnection,
+                             "SELECT * FROM CON_LIQUIDACAO_RESTOS WHERE ID = :ID"
+                             " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                             {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}});
         TClientDataSet& row = stored->DataSet();
         const bool found = !row.IsEmpty();
         if (found)
@@ -183,21 +166,21 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
         TLiquidationRules::StoredDateRules(result, parts.Year, parts.Month, dados.exercicio,
                                            dados.competencia);
         if (found) {
-            TLibFunctionsDatabase::TBoundValues keys;
-            keys.Set("LIQ", number("LIQ_NUMERO"));
-            keys.Set("EMP", number("EMP_N_EMPENHO"));
-            keys.Set("ENT", number("ENT_CODIGO"));
-            keys.Set("EXE", number("EXE_ANO"));
-            keys.Set("ANO", number("EMP_ANO"));
+            const std::initializer_list<std::pair<const char*, TFieldValue>> keys = {
+                {"LIQ", number("LIQ_NUMERO")},
+                {"EMP", number("EMP_N_EMPENHO")},
+                {"ENT", number("ENT_CODIGO")},
+                {"EXE", number("EXE_ANO")},
+                {"ANO", number("EMP_ANO")}};
             // Withholdings of the liquidation that an extra-budget payment already paid out.
-            auto extra =
-                Open(FConnection,
-                     "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LANC_MOV_EXTRA_RECEITA M"
-                     " JOIN CON_LANC_MOV_EXTRA_VINC V ON (V.MOV_NLANC_REC = M.MOV_NLANC"
-                     " AND V.ENT_CODIGO_REC = M.ENT_CODIGO AND V.EXE_ANO_REC = M.EXE_ANO)"
-                     " WHERE M.LIQ_NUMERO = :LIQ AND M.EMP_N_EMPENHO = :EMP AND M.ENT_CODIGO = :ENT"
-                     " AND M.EXE_ANO = :EXE AND M.EMP_ANO = :ANO",
-                     keys);
+            auto extra = Opened(
+                FConnection,
+                "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LANC_MOV_EXTRA_RECEITA M"
+                " JOIN CON_LANC_MOV_EXTRA_VINC V ON (V.MOV_NLANC_REC = M.MOV_NLANC"
+                " AND V.ENT_CODIGO_REC = M.ENT_CODIGO AND V.EXE_ANO_REC = M.EXE_ANO)"
+                " WHERE M.LIQ_NUMERO = :LIQ AND M.EMP_N_EMPENHO = :EMP AND M.ENT_CODIGO = :ENT"
+                " AND M.EXE_ANO = :EXE AND M.EMP_ANO = :ANO",
+                keys);
             if (!extra->DataSet().IsEmpty()) {
                 extra->DataSet().First();
                 add("undefined",
@@ -208,29 +191,26 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
             // Only payments with a positive number count: the retention payment the save
             // wrote (number below 1) goes with the liquidation.
             const double pago = TLiquidationRules::FirstNumber(
-                Open(FConnection,
-                     "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
-                     " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
-                     " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-                     " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
-                     keys),
+                Opened(FConnection,
+                       "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL"
+                       " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE PAG_NUMERO > 0"
+                       " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+                       " AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO",
+                       keys),
                 "TOTAL");
             if (pago > 0)
                 add("undefined",
                     "Não é possível excluir esta liquidação, pois existe pagamento para a mesma.");
-            auto anulacao = Open(FConnection,
-                                 "SELECT FIRST 1 LANU_DATA FROM CON_LIQUIDACAO_RESTOS_ANUL"
-                                 " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
-                                 " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO"
-                                 " ORDER BY ID",
-                                 keys);
-            if (!anulacao->DataSet().IsEmpty()) {
-                anulacao->DataSet().First();
-                if (!Text(anulacao->DataSet().ValueByName("LANU_DATA")).empty())
-                    add("undefined",
-                        "Não é possível excluir esta liquidação, pois existe anulação para a "
-                        "mesma.");
-            }
+            const TFieldValue anulacao = TDocumentFlow::FirstValue(
+                Opened(FConnection,
+                       "SELECT FIRST 1 LANU_DATA FROM CON_LIQUIDACAO_RESTOS_ANUL"
+                       " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+                       " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO ORDER BY ID",
+                       keys),
+                "LANU_DATA");
+            if (!Text(anulacao).empty())
+                add("undefined",
+                    "Não é possível excluir esta liquidação, pois existe anulação para a mesma.");
             if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
                     number("EMP_N_EMPENHO"), number("EMP_ANO"), FConnection, Req))
                 add("undefined", TLiquidationRules::kTransportado);

@@ -1,5 +1,6 @@
 #include "domain/restos/RestosBalances.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -57,17 +58,15 @@ const std::string& ProcessedSql() {
 double Read(IConnection& AConnection, const std::string& ASql, const TLiquidationKey& AKey,
             int ASkipPayment) {
     try {
-        const auto rows = TDocumentFlow::FirstRow(AConnection, ASql,
-                                                  {{"EXE", AKey.Exercicio},
-                                                   {"ENT", AKey.Entidade},
-                                                   {"EMP", AKey.Empenho},
-                                                   {"ANO", AKey.EmpAno},
-                                                   {"LIQ", AKey.Liquidacao},
-                                                   {"SKIP", ASkipPayment > 0 ? ASkipPayment : 0}});
-        if (!rows)
-            return 0;
-        const TFieldValue saldo = rows->DataSet().ValueByName("SALDO");
-        return saldo.IsNull() ? 0 : saldo.AsFloat();
+        return TDocumentFlow::Money(
+            TDocumentFlow::FirstValue(TDocumentFlow::Opened(AConnection, ASql,
+                                                            {{"EXE", AKey.Exercicio},
+                                                             {"ENT", AKey.Entidade},
+                                                             {"EMP", AKey.Empenho},
+                                                             {"ANO", AKey.EmpAno},
+                                                             {"LIQ", AKey.Liquidacao},
+                                                             {"SKIP", std::max(ASkipPayment, 0)}}),
+                                      "SALDO"));
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
