@@ -6,6 +6,8 @@
 
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
@@ -27,6 +29,7 @@ using namespace TLiquidationAnnulmentRows;
 using Tables = TLiquidationAnnulmentTables;
 
 const std::string kTag = "TConLiquidacaoAnulacaoController";
+constexpr const char* kTable = "CON_LIQUIDACAO_ANULACAO";
 const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação";
 
 // The stored annulment of a number of the entity and exercise: its mark and value.
@@ -37,38 +40,30 @@ struct TStored {
 };
 
 TStored StoredByNumber(IConnection& AConnection, int ALanuCodigo, int AEntidade, int AExercicio) {
-    auto rows = Open(AConnection,
-                     "SELECT FIRST 1 ANULACAO_AUTOMATICA, LANU_VALOR FROM CON_LIQUIDACAO_ANULACAO"
-                     " WHERE LANU_CODIGO = :COD AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                     {{"COD", ALanuCodigo}, {"ENT", AEntidade}, {"EXE", AExercicio}});
-    if (rows->DataSet().IsEmpty())
+    auto row =
+        FirstRow(AConnection,
+                 "SELECT FIRST 1 ANULACAO_AUTOMATICA, LANU_VALOR FROM CON_LIQUIDACAO_ANULACAO"
+                 " WHERE LANU_CODIGO = :COD AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                 {{"COD", ALanuCodigo}, {"ENT", AEntidade}, {"EXE", AExercicio}});
+    if (!row)
         return {};
-    return {true, Text(First(rows, "ANULACAO_AUTOMATICA")), Amount(First(rows, "LANU_VALOR"))};
+    return {true, Text(row->DataSet().ValueByName("ANULACAO_AUTOMATICA")),
+            RowMoney(row->DataSet(), "LANU_VALOR")};
 }
 
 // The annulled liquidation of the request's entity and exercise: its ID and its commitment's.
 void ResolveLiquidacao(TConLiquidacaoAnulacao& AModel, IConnection& AConnection) {
-    auto rows = Open(AConnection,
-                     "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = :LIQ"
-                     " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                     {{"LIQ", AModel.Fliq_numero},
-                      {"EMP", AModel.Femp_n_empenho},
-                      {"ENT", AModel.Fent_codigo},
-                      {"EXE", AModel.Fexe_ano}});
-    if (rows->DataSet().IsEmpty())
+    auto row = FirstRow(AConnection,
+                        "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = :LIQ"
+                        " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                        {{"LIQ", AModel.Fliq_numero},
+                         {"EMP", AModel.Femp_n_empenho},
+                         {"ENT", AModel.Fent_codigo},
+                         {"EXE", AModel.Fexe_ano}});
+    if (!row)
         throw std::runtime_error("Liquidação não encontrada.");
-    AModel.Fid_liquidacao = TEmpRecords::IntOf(First(rows, "ID"));
-    AModel.Fid_empenho = TEmpRecords::IntOf(First(rows, "ID_EMPENHO"));
-}
-
-// Whether annulment AId belongs to the request's entity and exercise.
-bool Own(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
-    return !Open(AConnection,
-                 "SELECT ID FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID AND ENT_CODIGO = :ENT"
-                 " AND EXE_ANO = :EXE",
-                 {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}})
-                ->DataSet()
-                .IsEmpty();
+    AModel.Fid_liquidacao = TEmpRecords::IntOf(row->DataSet().ValueByName("ID"));
+    AModel.Fid_empenho = TEmpRecords::IntOf(row->DataSet().ValueByName("ID_EMPENHO"));
 }
 
 // Every rule the annulment breaks, into AErrors (status false when there is one).
@@ -81,7 +76,7 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
                                 const std::string& AMessage) {
         AErrors.add(AModel, AField, AMessage);
     };
-    TLiquidationAnnulment::Judge(AErrors, &m, "undefined", [&] {
+    CheckRules(AErrors, "", [&](const auto&) {
         const TLiquidationAnnulment::THead head =
             TLiquidationAnnulment::Head(m, AErrors, Req, AConnection,
                                         TPostedDocuments::LiquidationAnnulment, false, m.Fexe_ano);
@@ -201,8 +196,10 @@ const TDocumentFlow::TDelete kDelete =
         {.IdName = "anulação de liquidação",
          .NotFound = "Anulação de Liquidação não encontrada.",
          .Deleted = "Anulação de Liquidação excluída.",
-         .Own = [](THorseRequest& Req, IConnection& c,
-                   int id) { return Own(c, id, DadosCompetenciaOf(Req)); }},
+         .Own =
+             [](THorseRequest& Req, IConnection& c, int id) {
+                 return OwnRow(c, "ID", kTable, id, DadosCompetenciaOf(Req)) != nullptr;
+             }},
         // The invoice annulments go with the sources.
         [](IConnection& c, int id) { TConNotaFiscalAnulDAO(c).DeleteRecordById(id); });
 
@@ -222,7 +219,7 @@ void TConLiquidacaoAnulacaoController::Registry() {
             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoAnulacaoDetalhe>(
                 Req, Res, "Anulação de Liquidação não localizada.", Read,
                 [](auto& detail, IConnection& c, THorseRequest& R) {
-                    if (auto notas = TConNotaFiscalAnulDAO(c).getNotaFiscalAnul(R))
+                    if (auto notas = TConNotaFiscalAnulDAO(c).List(R))
                         detail.FnotaFiscalAnulacao = std::move(notas->Items);
                 });
         },
