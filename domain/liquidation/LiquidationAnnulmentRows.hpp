@@ -398,33 +398,77 @@ public:
     }
 };
 
-// The children an annulment's detail carries (the body of its save, the answer of its detail):
-// its funding sources ("liquidacaoAnulacaoFonte") and its requisitions with their items
-// (D::kRequisitionsKey). It owns its elements.
-template <class D>
-struct TChildren {
+// The members the annulment of a liquidation of the year (CON_LIQUIDACAO_ANULACAO) and of a
+// restos liquidation (CON_LIQUIDACAO_RESTOS_ANUL) both have; each model declares its own
+// members and its column table, whose order is the order of its answers.
+template <class TSelf>
+struct TRecord : TChildRows::TRow<TSelf> {
+    std::string Fanulacao_automatica;
+    int Fcdeventocontabil = kNullInt;
+    std::string Fdatamod;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Fid = kNullInt;
+    int Fid_liquidacao = kNullInt;
+    int Flanu_codigo = kNullInt;
+    std::string Flanu_data;
+    int Flanu_dia = kNullInt;
+    int Flanu_mes = kNullInt;
+    double Flanu_valor = 0;
+    std::string Fliq_motivo;
+    int Fliq_numero = kNullInt;
+    int Fnclvr_lcto = kNullInt;
+    std::string Fprotocolo;
+    int Fusuario = kNullInt;
+    int Fid_despesa = kNullInt;
+    // Read with the list only.
+    int Fcre_codigo = kNullInt;
+    std::string Fcre_nome;
+    int Fdes_codreduzido = kNullInt;
+    std::string Fdotacao;
+    std::string Forg_unidade;
+    std::string Ftipo_empenho;
+    std::string Fdes_subelemento;
+    std::string Fsub_descricao;
+    int Fcfg_contribuinte_cprb = kNullInt;
+    std::string Fcfg_produtor_rural;
+    std::string Fcfg_cre_pessoa;
+    bool Fcfg_notafiscal = false;
+};
+
+// The annulment TAnnulment with the children its detail carries (the body of its save, the
+// answer of its detail), in this order: its funding sources ("liquidacaoAnulacaoFonte"), what
+// the annulment carries between them (ReadMiddle, MarshalMiddle) and its requisitions with their
+// items (D::kRequisitionsKey). It owns its elements.
+template <class TSelf, class TAnnulment, class D>
+struct TDetail : TAnnulment {
     std::vector<std::shared_ptr<TSource<D>>> FliquidacaoAnulacaoFonte;
     std::vector<std::shared_ptr<TRequisitionDetalhe<D>>> FrequisicaoDetalheArray;
 
-    // Both of a JSON object, in this order; AMiddle reads what the annulment carries between
-    // them. Raises std::invalid_argument for values that do not convert.
-    template <class TMiddle>
-    void ReadChildren(const TJson& AJson, TMiddle AMiddle) {
-        FliquidacaoAnulacaoFonte =
+    // The annulment (its date cleaned) and its children of a JSON object. Raises
+    // std::invalid_argument for values that do not convert.
+    static std::shared_ptr<TSelf> FromJson(const TJson& AJson) {
+        auto d = JsonToModel<TSelf>(AJson);
+        d->Flanu_data = TLiquidationDates::Cleaned(d->Flanu_data);
+        d->FliquidacaoAnulacaoFonte =
             TEmpJson::Items<TSource<D>>(AJson, "liquidacaoAnulacaoFonte",
                                         [](const TJson& A) { return JsonToModel<TSource<D>>(A); });
-        AMiddle();
-        FrequisicaoDetalheArray = TEmpJson::Items<TRequisitionDetalhe<D>>(
+        d->ReadMiddle(AJson);
+        d->FrequisicaoDetalheArray = TEmpJson::Items<TRequisitionDetalhe<D>>(
             AJson, D::kRequisitionsKey,
             [](const TJson& A) { return TRequisitionDetalhe<D>::FromJson(A); });
+        return d;
     }
-    // Both into AJson, in this order; AMiddle writes what goes between them.
-    template <class TMiddle>
-    void MarshalChildren(TJson& AJson, TMiddle AMiddle) const {
-        AJson["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
-        AMiddle();
-        AJson[D::kRequisitionsKey] = TEmpJson::Array(FrequisicaoDetalheArray);
+    TJson Marshal() const override {
+        TJson json = TAnnulment::Marshal();
+        json["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
+        MarshalMiddle(json);
+        json[D::kRequisitionsKey] = TEmpJson::Array(FrequisicaoDetalheArray);
+        return json;
     }
+    virtual void ReadMiddle(const TJson&) {}
+    virtual void MarshalMiddle(TJson&) const {}
 };
 
 // The key every child row repeats from annulment A.
