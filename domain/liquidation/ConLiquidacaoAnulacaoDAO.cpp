@@ -4,7 +4,6 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
-#include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -16,9 +15,7 @@
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
 #include "framework/PostingMonths.hpp"
-#include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/ReportParams.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace ConLiquidacaoAnulacaoDAODetail {
@@ -264,7 +261,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
                    " UNION ALL"
                    " SELECT 0, -COALESCE(SUM(A.LANU_VALOR), 0), 0 FROM CON_LIQUIDACAO_ANULACAO A"
                    " WHERE A.ID_LIQUIDACAO = :LIQ)",
-                   {{"EMP", TFieldValue(idEmpenho)}, {"LIQ", TFieldValue(idLiquidacao)}});
+                   {{"EMP", idEmpenho}, {"LIQ", idLiquidacao}});
         // Whole units, cut: 0.99 left is no balance.
         if (static_cast<long long>(Money(FirstValue(balance, "VALOR_LIQUIDO"))) < 1)
             add("DELETE",
@@ -290,7 +287,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
                    " AND OL.EXE_ANO = L.EXE_ANO AND TRIM(O.NOT_NUMERO) = TRIM(NF.NOT_NUMERO)"
                    " AND UPPER(TRIM(COALESCE(O.NOT_SERIE, ''))) = "
                    "UPPER(TRIM(COALESCE(NF.NOT_SERIE, ''))))",
-                   {{"ID", TFieldValue(Aid)}});
+                   {{"ID", Aid}});
         if (!Text(FirstValue(reused, "NOT_NUMERO")).empty())
             add("DELETE",
                 "Não é possível excluir esta anulação de liquidação, ela possui nota fiscal "
@@ -310,11 +307,11 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
             " AND CLR.ENT_CODIGO = :ENT AND CLR.EXE_ANO = :EXE"
             " AND CLR.CDREQUISICAO IN (SELECT LAR.CDREQUISICAO FROM"
             " CON_LIQUIDACAO_ANUL_REQUISICAO LAR WHERE LAR.ID_ANULACAO = :ID)",
-            {{"LIQ", TFieldValue(idLiquidacao)},
-             {"EMP", TFieldValue(empenho)},
-             {"ENT", TFieldValue(entidade)},
-             {"EXE", TFieldValue(exercicio)},
-             {"ID", TFieldValue(Aid)}});
+            {{"LIQ", idLiquidacao},
+             {"EMP", empenho},
+             {"ENT", entidade},
+             {"EXE", exercicio},
+             {"ID", Aid}});
         TClientDataSet& later = requisitions->DataSet();
         for (later.First(); !later.Eof(); later.Next()) {
             const std::string nrRequisicao = Text(later.ValueByName("NRREQUISICAO"));
@@ -408,22 +405,6 @@ bool TConLiquidacaoAnulacaoDAO::DeleteRecordByLiquidacao(TRequestRef, int Aid_li
                       {TFieldValue(Aid_liquidacao)}) > 0;
 }
 
-std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getNotaLiquidacaoAnulacaoReport(
-    TReportParams& Aparams) {
-    using namespace ConLiquidacaoAnulacaoDAODetail;
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    const int empAno = Aparams.filter && Aparams.filter->emp_ano != 1950 ? Aparams.filter->emp_ano
-                                                                         : 0;
-    const int annulment = Aparams.filter ? Aparams.filter->nanulacao1 : 0;
-    return Opened(FConnection,
-                  "SELECT * FROM CON_NOTA_LIQUIDACAO_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPANO,"
-                  " :ANULACAO)",
-                  {{"ENTIDADE", TFieldValue(headers.Entidade)},
-                   {"EXERCICIO", TFieldValue(headers.Exercicio)},
-                   {"EMPANO", TFieldValue(empAno)},
-                   {"ANULACAO", TFieldValue(annulment)}});
-}
-
 bool TConLiquidacaoAnulacaoDAO::DeleteRecordByPagamento(int AIdPagamento) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
     const std::string condition =
@@ -439,20 +420,18 @@ std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getEstornoLiquidacaoDTO(TRe
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
     const TKvDadosCompetencia dados = DadosOf(Req);
-    return Opened(FConnection,
-                  "SELECT LA.ID, LA.LANU_CODIGO, LA.EXE_ANO AS EMP_ANO, LA.EMP_N_EMPENHO,"
-                  " LA.LIQ_NUMERO, LA.LANU_DATA, LA.LANU_VALOR, LA.LIQ_MOTIVO, L.LIQ_DATA,"
-                  " TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
-                  " FROM CON_LIQUIDACAO_ANULACAO LA"
-                  " JOIN CON_LIQUIDACAO L ON (L.ID = LA.ID_LIQUIDACAO)"
-                  " JOIN CON_EMPENHO EMP ON (EMP.ID = LA.ID_EMPENHO)"
-                  " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
-                  " WHERE LA.ID_REMESSA IS NULL AND LA.EXE_ANO = :EXE AND LA.ENT_CODIGO = :ENT"
-                  " AND LA.ID = :ID AND LA.EXE_ANO = :EMP_ANO",
-                  {{"EXE", TFieldValue(dados.exercicio)},
-                   {"ENT", TFieldValue(dados.entidade)},
-                   {"ID", TFieldValue(id)},
-                   {"EMP_ANO", TFieldValue(empAno)}});
+    return Opened(
+        FConnection,
+        "SELECT LA.ID, LA.LANU_CODIGO, LA.EXE_ANO AS EMP_ANO, LA.EMP_N_EMPENHO,"
+        " LA.LIQ_NUMERO, LA.LANU_DATA, LA.LANU_VALOR, LA.LIQ_MOTIVO, L.LIQ_DATA,"
+        " TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
+        " FROM CON_LIQUIDACAO_ANULACAO LA"
+        " JOIN CON_LIQUIDACAO L ON (L.ID = LA.ID_LIQUIDACAO)"
+        " JOIN CON_EMPENHO EMP ON (EMP.ID = LA.ID_EMPENHO)"
+        " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+        " WHERE LA.ID_REMESSA IS NULL AND LA.EXE_ANO = :EXE AND LA.ENT_CODIGO = :ENT"
+        " AND LA.ID = :ID AND LA.EXE_ANO = :EMP_ANO",
+        {{"EXE", dados.exercicio}, {"ENT", dados.entidade}, {"ID", id}, {"EMP_ANO", empAno}});
 }
 
 void TConLiquidacaoAnulacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,

@@ -6,7 +6,7 @@
 #include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/NotePrint.hpp"
-#include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
 #include "reports/engine/filterReportClass.hpp"
@@ -59,15 +59,26 @@ TEmpRecords::TQuery Fontes(IConnection&, TReportParams& Aparams, TClientDataSet&
     return query;
 }
 
+// The opened master: CON_NOTA_LIQUIDACAO_ANULACAO for the filter's commitment year and
+// annulment number, under the stored request's exercise and entity; then the filter's year is
+// the one it stands for.
+std::shared_ptr<IDataSet> Notes(TReportPrint::TContext& AContext) {
+    const TReportParams& params = AContext.Params;
+    const TEmpNote::THeaders headers = TEmpNote::Required(params);
+    auto notes = TDocumentFlow::Opened(
+        AContext.Connection,
+        "SELECT * FROM CON_NOTA_LIQUIDACAO_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPANO, :ANULACAO)",
+        {{"ENTIDADE", headers.Entidade},
+         {"EXERCICIO", headers.Exercicio},
+         {"EMPANO", params.filter ? EmpAno(params.filter->emp_ano) : 0},
+         {"ANULACAO", params.filter ? params.filter->nanulacao1 : 0}});
+    AContext.Filter.emp_ano = EmpAno(AContext.Filter.emp_ano);
+    return notes;
+}
+
 const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
     .Master = "CDS_Nota_Empenho",
-    .Notes =
-        [](TReportPrint::TContext& AContext) {
-            auto notes = TConLiquidacaoAnulacaoDAO(AContext.Connection)
-                             .getNotaLiquidacaoAnulacaoReport(AContext.Params);
-            AContext.Filter.emp_ano = EmpAno(AContext.Filter.emp_ano);
-            return notes;
-        },
+    .Notes = Notes,
     .Details = {{"cds_fonte_rec", Fontes}},
     .Sign = TConEmpenhoPrint::AddAssinaturasNota,
     .AfterScroll = TNotePrint::OrganAndUnitOfOrgUnid,

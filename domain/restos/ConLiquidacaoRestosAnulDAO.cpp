@@ -11,7 +11,6 @@
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "domain/restos/RestosBalances.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/DateTime.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -91,13 +90,6 @@ bool TConLiquidacaoRestosAnulDAO::DeleteRecordById(int Aid) {
                                   "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
                                   " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
                                   {TFieldValue(Aid)}) > 0;
-}
-
-bool TConLiquidacaoRestosAnulDAO::DeleteRecordByLiquidacao(int Aid_liquidacao) {
-    return TChildRows::ExecuteSql(FConnection,
-                                  "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID_LIQUIDACAO = ?"
-                                  " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-                                  {TFieldValue(Aid_liquidacao)}) > 0;
 }
 
 double TConLiquidacaoRestosAnulDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
