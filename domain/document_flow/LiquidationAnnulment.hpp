@@ -189,33 +189,21 @@ TDocumentFlow::TBook Book(const TModel& m, const std::string& AYear = {}) {
                                 m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
 }
 
-// The amount of a liquidation still open to annul, answered as "saldoliquidadodisponivel":
-// ARead is given the liquidation and commitment of the path and, with AYear, the restos
-// commitment's year (else 0).
-template <class TRead>
-void AnswerOpen(THorseRequest& Req, THorseResponse& Res, bool AYear, TRead ARead) {
-    const int liquidacao = TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
-    const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
-    const int ano = AYear ? TResourceHandler::IntParam(Req, "empAno", "ano do empenho") : 0;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const double saldo = ARead(*connection, Req, liquidacao, empenho, ano);
-    Res.Status(200).Send(
-        TReturnDefault::getReturn(Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
-}
-
 // The routes of an annulment's controller, under Path: the list (ARead), the detail, the amount
-// still open (by OpenKeys), the save and the delete. The failure texts name the liquidation with
-// Of after it ("" for the current year's, " de restos").
+// still open, the save and the delete. The failure texts name the liquidation with Of after it
+// ("" for the current year's, " de restos"). The amount still open is answered as
+// "saldoliquidadodisponivel": AOpen is given the liquidation and commitment of the path and, by
+// a restos annulment (ByYear), the restos commitment's year (else 0).
 struct TRoutesOf {
     std::string Tag;
     std::string Path;
     std::string Of;
-    std::string OpenKeys;
+    bool ByYear = false;
     std::string SaveFailure;
 };
 
-template <class TDetail, class TRead>
-void Register(const TRoutesOf& R, TRead ARead, TRegisterHandler ADetail, TRegisterHandler AOpen,
+template <class TDetail, class TRead, class TOpen>
+void Register(const TRoutesOf& R, TRead ARead, TRegisterHandler ADetail, TOpen AOpen,
               const TDocumentFlow::TSave<TDetail>& ASave, const TDocumentFlow::TDelete& ADelete) {
     TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, R.Tag);
     routes.Add(TRouteMethod::Get, R.Path + "/", "doList",
@@ -227,10 +215,20 @@ void Register(const TRoutesOf& R, TRead ARead, TRegisterHandler ADetail, TRegist
                });
     routes.Add(TRouteMethod::Get, R.Path + "/detalhe/", "doListDetalhe",
                "Falha ao requisitar a anulação liquidação" + R.Of + " detalhada", ADetail);
-    routes.Add(TRouteMethod::Get, R.Path + "/saldoliquidadodisponivel/" + R.OpenKeys,
-               "doListSaldoDisponivel",
-               "Falha ao requisitar o valor disponivel para anular a liquidação" + R.Of + " ",
-               AOpen);
+    routes.Add(
+        TRouteMethod::Get,
+        R.Path + "/saldoliquidadodisponivel/:liqNumero/:empNempenho" + (R.ByYear ? "/:empAno" : ""),
+        "doListSaldoDisponivel",
+        "Falha ao requisitar o valor disponivel para anular a liquidação" + R.Of + " ",
+        [AOpen, year = R.ByYear](THorseRequest& Req, THorseResponse& Res) {
+            const int liquidacao = TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
+            const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
+            const int ano = year ? TResourceHandler::IntParam(Req, "empAno", "ano do empenho") : 0;
+            auto connection = TRegisterResource::RequestConnection(Req);
+            const double saldo = AOpen(*connection, Req, liquidacao, empenho, ano);
+            Res.Status(200).Send(TReturnDefault::getReturn(
+                Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
+        });
     const auto save = [&ASave](THorseRequest& Req, THorseResponse& Res) {
         TDocumentFlow::Save(ASave, Req, Res);
     };

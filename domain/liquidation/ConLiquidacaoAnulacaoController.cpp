@@ -213,7 +213,7 @@ std::shared_ptr<TConLiquidacaoAnulacaosList> Read(IConnection& c, THorseRequest&
 void TConLiquidacaoAnulacaoController::Registry() {
     using namespace ConLiquidacaoAnulacaoControllerDetail;
     TLiquidationAnnulment::Register(
-        {kTag, "liquidacaoanul", "", ":liqNumero/:empNempenho", kSaveFailure}, Read,
+        {kTag, "liquidacaoanul", "", false, kSaveFailure}, Read,
         // The detail carries the invoice annulments between its sources and requisitions.
         [](THorseRequest& Req, THorseResponse& Res) {
             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoAnulacaoDetalhe>(
@@ -223,11 +223,8 @@ void TConLiquidacaoAnulacaoController::Registry() {
                         detail.FnotaFiscalAnulacao = std::move(notas->Items);
                 });
         },
-        [](THorseRequest& Req, THorseResponse& Res) {
-            TLiquidationAnnulment::AnswerOpen(
-                Req, Res, false, [](IConnection& c, THorseRequest& R, int liq, int emp, int) {
-                    return TConLiquidacaoAnulacaoDAO(c).saldoDisponivelCancelar(R, liq, emp);
-                });
+        [](IConnection& c, THorseRequest& R, int liq, int emp, int) {
+            return TConLiquidacaoAnulacaoDAO(c).saldoDisponivelCancelar(R, liq, emp);
         },
         kSave, kDelete);
 }

@@ -167,19 +167,14 @@ std::shared_ptr<TConLiquidacaoRestosAnulsList> Read(IConnection& c, THorseReques
 void TConLiquidacaoRestosAnulController::Registry() {
     using namespace ConLiquidacaoRestosAnulControllerDetail;
     TLiquidationAnnulment::Register(
-        {kTag, "liquidacaorestosanul", " de restos", ":liqNumero/:empNempenho/:empAno",
-         kSaveFailure},
-        Read,
+        {kTag, "liquidacaorestosanul", " de restos", true, kSaveFailure}, Read,
         [](THorseRequest& Req, THorseResponse& Res) {
             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoRestosAnulDetalhe>(
                 Req, Res, "Anulação de Liquidação de Restos não localizada.", Read,
                 [](auto&, IConnection&, THorseRequest&) {});
         },
-        [](THorseRequest& Req, THorseResponse& Res) {
-            TLiquidationAnnulment::AnswerOpen(
-                Req, Res, true, [](IConnection& c, THorseRequest& R, int liq, int emp, int ano) {
-                    return TConLiquidacaoRestosAnulDAO(c).saldoDisponivelCancelar(R, liq, emp, ano);
-                });
+        [](IConnection& c, THorseRequest& R, int liq, int emp, int ano) {
+            return TConLiquidacaoRestosAnulDAO(c).saldoDisponivelCancelar(R, liq, emp, ano);
         },
         kSave, kDelete);
 }
