@@ -152,8 +152,7 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAn
     // What the liquidation has left to annul is checked and given back under its lock.
     .Owner = &TBalanceOwners::Liquidation,
     .Key = [](const TConLiquidacaoAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
-        return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero), TFieldValue(m.Fexe_ano),
-                TFieldValue(m.Fent_codigo)};
+        return {m.Femp_n_empenho, m.Fliq_numero, m.Fexe_ano, m.Fent_codigo};
     },
     .Validate = Validate,
     // The record, its sources, its invoice annulments and its requisitions.

@@ -437,9 +437,7 @@ std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getEstornoLiquidacaoDTO(TRe
 void TConLiquidacaoAnulacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,
                                              int AEmpAno) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const std::vector<TFieldValue> values = {TFieldValue(AIdRemessa), TFieldValue(AExeAno),
-                                             TFieldValue(AEntCodigo), TFieldValue(Aid),
-                                             TFieldValue(AEmpAno)};
+    const std::vector<TFieldValue> values = {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno};
     ExecuteSql(FConnection,
                "UPDATE CON_LIQUIDACAO_ANULACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
                " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",

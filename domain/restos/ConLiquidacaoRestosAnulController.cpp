@@ -106,30 +106,29 @@ void Validate(TConLiquidacaoRestosAnulDetalhe& m, TReturnError& AErrors, TDocume
 
 // The annulment on the document frame: held by its restos liquidation, written with its
 // sources and requisitions.
-const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave = TLiquidationAnnulment::Save<
-    TConLiquidacaoRestosAnulDetalhe>({
-    .Tag = kTag,
-    .SaveFailure = kSaveFailure,
-    // What the liquidation has open is checked and taken under its lock, in the save's
-    // transaction: an annulment that waited reads what the other left.
-    .Owner = &TBalanceOwners::RestosLiquidation,
-    .Key = [](const TConLiquidacaoRestosAnulDetalhe& m) -> std::vector<TFieldValue> {
-        return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero), TFieldValue(m.Femp_ano),
-                TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)};
-    },
-    .Validate = Validate,
-    .Write =
-        [](auto& m, TDocumentFlow::TRun& run) {
-            Write<Tables, TConLiquidacaoRestosAnulDAO>(m, run, ResolveLiquidacao,
-                                                       [](auto&, IConnection&) {});
+const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave =
+    TLiquidationAnnulment::Save<TConLiquidacaoRestosAnulDetalhe>({
+        .Tag = kTag,
+        .SaveFailure = kSaveFailure,
+        // What the liquidation has open is checked and taken under its lock, in the save's
+        // transaction: an annulment that waited reads what the other left.
+        .Owner = &TBalanceOwners::RestosLiquidation,
+        .Key = [](const TConLiquidacaoRestosAnulDetalhe& m) -> std::vector<TFieldValue> {
+            return {m.Femp_n_empenho, m.Fliq_numero, m.Femp_ano, m.Fexe_ano, m.Fent_codigo};
         },
-    // The posting code of a restos liquidation annulment in the book-generation queue.
-    .BookTable = 34,
-    .Book =
-        [](const TConLiquidacaoRestosAnulDetalhe& m) {
-            return TLiquidationAnnulment::Book(m, " and a.EMP_ANO = " + N(m.Femp_ano));
-        },
-});
+        .Validate = Validate,
+        .Write =
+            [](auto& m, TDocumentFlow::TRun& run) {
+                Write<Tables, TConLiquidacaoRestosAnulDAO>(m, run, ResolveLiquidacao,
+                                                           [](auto&, IConnection&) {});
+            },
+        // The posting code of a restos liquidation annulment in the book-generation queue.
+        .BookTable = 34,
+        .Book =
+            [](const TConLiquidacaoRestosAnulDetalhe& m) {
+                return TLiquidationAnnulment::Book(m, " and a.EMP_ANO = " + N(m.Femp_ano));
+            },
+    });
 
 // The key of the liquidation that annulment AId (of the request's entity and exercise) annuls,
 // as TBalanceOwners::RestosLiquidation names it; null values, which hold nothing, when there is
