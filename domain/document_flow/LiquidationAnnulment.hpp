@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,22 +22,14 @@
 // rows of both are declared once in domain/liquidation/LiquidationAnnulmentRows.hpp.
 namespace TLiquidationAnnulment {
 
-// Runs AChecks into AErrors, emptied first; status false when a rule is broken. A check that
-// fails ends them, its message under AFailureModel and AFailurePath.
-template <class TChecks>
-void Judge(TReturnError& AErrors, const TModelBase* AFailureModel, const char* AFailurePath,
-           TChecks AChecks) {
-    AErrors.Clear();
-    AErrors.status = true;
-    try {
-        AChecks();
-    } catch (const std::exception& e) {
-        AErrors.add(AFailureModel, AFailurePath, e.what());
-        AErrors.status = false;
-        return;
-    }
-    AErrors.status = AErrors.errorCount() == 0;
-}
+// The texts the rules of both annulments say: a commitment carried to restos, and, of a delete,
+// an automatic annulment and a protocolled month.
+inline constexpr const char* kCarried =
+    "Este empenho já foi transportado para restos e não é possível realizar esta operação";
+inline constexpr const char* kAutomatic =
+    "Não é possível realizar essa operação. Pois esta anulação automática.";
+inline constexpr const char* kProtocolled =
+    "Esta anulação de liquidação não pode ser excluída, pois a competência já foi protocolada.";
 
 // What the first rules read of the annulment: the request's entity, exercise and month, and
 // the annulment's date (trimmed), its month and year (0 without a date).
@@ -79,9 +70,7 @@ THead Head(const TModel& m, TReturnError& AErrors, THorseRequest& Req, IConnecti
         AErrors.add(&m, "lanu_data", "O campo Data está em branco.");
     if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, ATransportYear,
                                                                AConnection, Req))
-        AErrors.add(nullptr, "undefined",
-                    "Este empenho já foi transportado para restos e não é possível realizar esta "
-                    "operação");
+        AErrors.add(nullptr, "undefined", kCarried);
     return head;
 }
 
@@ -153,19 +142,21 @@ void Requisitions(const TModelBase& AModel, const std::vector<std::shared_ptr<TR
                     "requisições deve ser igual ao valor da anulação.");
 }
 
-// The rules of a delete on the stored annulment's date (AParts; 0 without one): in the request's
-// exercise and month.
-inline void StoredPeriod(const TDateTime::TParts& AParts, const TKvDadosCompetencia& ADados,
+// The rules of a delete on the stored annulment's date (ADate; null when it has none, which
+// counts as year and month 0): in the request's exercise and month.
+inline void StoredPeriod(const TFieldValue& ADate, const TKvDadosCompetencia& ADados,
                          TReturnError& AErrors) {
-    if (AParts.Year != ADados.exercicio)
+    const TDateTime::TParts parts =
+        ADate.IsNull() ? TDateTime::TParts{0, 0, 0} : ADate.AsDateTime().Decode();
+    if (parts.Year != ADados.exercicio)
         AErrors.add(nullptr, "exe_ano",
                     "Você está tentando excluir um registro com a data fora do exercício "
                     "selecionado. Não é permitido excluir um registro fora do exercício "
                     "selecionado no momento.");
-    if (AParts.Month != ADados.competencia)
+    if (parts.Month != ADados.competencia)
         AErrors.add(nullptr, "LANU_MES",
                     "Atenção! você está tentando excluir um registro com a data no mês de " +
-                        TDocumentFlow::NomeMes(AParts.Month) +
+                        TDocumentFlow::NomeMes(parts.Month) +
                         " Não é permitido excluir um registro fora do mês selecionado no momento.");
 }
 
@@ -198,33 +189,21 @@ TDocumentFlow::TBook Book(const TModel& m, const std::string& AYear = {}) {
                                 m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
 }
 
-// The amount of a liquidation still open to annul, answered as "saldoliquidadodisponivel":
-// ARead is given the liquidation and commitment of the path and, with AYear, the restos
-// commitment's year (else 0).
-template <class TRead>
-void AnswerOpen(THorseRequest& Req, THorseResponse& Res, bool AYear, TRead ARead) {
-    const int liquidacao = TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
-    const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
-    const int ano = AYear ? TResourceHandler::IntParam(Req, "empAno", "ano do empenho") : 0;
-    auto connection = TRegisterResource::RequestConnection(Req);
-    const double saldo = ARead(*connection, Req, liquidacao, empenho, ano);
-    Res.Status(200).Send(
-        TReturnDefault::getReturn(Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
-}
-
 // The routes of an annulment's controller, under Path: the list (ARead), the detail, the amount
-// still open (by OpenKeys), the save and the delete. The failure texts name the liquidation with
-// Of after it ("" for the current year's, " de restos").
+// still open, the save and the delete. The failure texts name the liquidation with Of after it
+// ("" for the current year's, " de restos"). The amount still open is answered as
+// "saldoliquidadodisponivel": AOpen is given the liquidation and commitment of the path and, by
+// a restos annulment (ByYear), the restos commitment's year (else 0).
 struct TRoutesOf {
     std::string Tag;
     std::string Path;
     std::string Of;
-    std::string OpenKeys;
+    bool ByYear = false;
     std::string SaveFailure;
 };
 
-template <class TDetail, class TRead>
-void Register(const TRoutesOf& R, TRead ARead, TRegisterHandler ADetail, TRegisterHandler AOpen,
+template <class TDetail, class TRead, class TOpen>
+void Register(const TRoutesOf& R, TRead ARead, TRegisterHandler ADetail, TOpen AOpen,
               const TDocumentFlow::TSave<TDetail>& ASave, const TDocumentFlow::TDelete& ADelete) {
     TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, R.Tag);
     routes.Add(TRouteMethod::Get, R.Path + "/", "doList",
@@ -236,10 +215,20 @@ void Register(const TRoutesOf& R, TRead ARead, TRegisterHandler ADetail, TRegist
                });
     routes.Add(TRouteMethod::Get, R.Path + "/detalhe/", "doListDetalhe",
                "Falha ao requisitar a anulação liquidação" + R.Of + " detalhada", ADetail);
-    routes.Add(TRouteMethod::Get, R.Path + "/saldoliquidadodisponivel/" + R.OpenKeys,
-               "doListSaldoDisponivel",
-               "Falha ao requisitar o valor disponivel para anular a liquidação" + R.Of + " ",
-               AOpen);
+    routes.Add(
+        TRouteMethod::Get,
+        R.Path + "/saldoliquidadodisponivel/:liqNumero/:empNempenho" + (R.ByYear ? "/:empAno" : ""),
+        "doListSaldoDisponivel",
+        "Falha ao requisitar o valor disponivel para anular a liquidação" + R.Of + " ",
+        [AOpen, year = R.ByYear](THorseRequest& Req, THorseResponse& Res) {
+            const int liquidacao = TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
+            const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
+            const int ano = year ? TResourceHandler::IntParam(Req, "empAno", "ano do empenho") : 0;
+            auto connection = TRegisterResource::RequestConnection(Req);
+            const double saldo = AOpen(*connection, Req, liquidacao, empenho, ano);
+            Res.Status(200).Send(TReturnDefault::getReturn(
+                Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
+        });
     const auto save = [&ASave](THorseRequest& Req, THorseResponse& Res) {
         TDocumentFlow::Save(ASave, Req, Res);
     };

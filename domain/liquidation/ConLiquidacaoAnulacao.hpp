@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentJson.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
 #include "framework/Json.hpp"
@@ -15,52 +16,69 @@
 // discount of a new liquidation's invoices, "P" a payment annulment, "N" a batch reversal).
 // Beside the stored columns the list reads values of the commitment, its creditor and
 // appropriation and the e-Sfinge remittance; those are never written.
-struct TConLiquidacaoAnulacao : TModel<TConLiquidacaoAnulacao> {
-    std::string Fanulacao_automatica;
-    int Fcdeventocontabil = kNullInt;
-    std::string Fdatamod;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
+struct TConLiquidacaoAnulacao : TLiquidationAnnulmentRows::TRecord<TConLiquidacaoAnulacao> {
+    static constexpr const char* kClassName = "TConLiquidacaoAnulacao";
     int Fid_empenho = kNullInt;
-    int Fid_liquidacao = kNullInt;
-    int Flanu_codigo = kNullInt;
-    std::string Flanu_data;
-    int Flanu_dia = kNullInt;
-    int Flanu_mes = kNullInt;
-    double Flanu_valor = 0;
-    std::string Fliq_motivo;
-    int Fliq_numero = kNullInt;
     int Flvr_razao_fin = kNullInt;
     int Flvr_razao_orc = kNullInt;
     int Flvr_razao_patr = kNullInt;
-    int Fnclvr_lcto = kNullInt;
-    std::string Fprotocolo;
-    int Fusuario = kNullInt;
     // Read with the list only.
-    int Fid_despesa = kNullInt;
-    int Fcre_codigo = kNullInt;
-    std::string Fcre_nome;
-    int Fdes_codreduzido = kNullInt;
     std::string Fdes_caracterizacao;
-    std::string Fdotacao;
-    std::string Forg_unidade;
-    std::string Ftipo_empenho;
-    std::string Fdes_subelemento;
-    std::string Fsub_descricao;
-    int Fcfg_contribuinte_cprb = kNullInt;
-    std::string Fcfg_produtor_rural;
-    std::string Fcfg_cre_pessoa;
-    bool Fcfg_notafiscal = false;
     bool Fcfg_possui_retencao = false;
     std::string Fws_protocolo_esfinge;
     int Fid_remessa = kNullInt;
 
-    static const TModelTable& ModelTable() {
-        return EmpTableOf<TConLiquidacaoAnulacao>("TConLiquidacaoAnulacao");
+    static std::vector<TEmpColumn> MakeColumns() {
+        using T = TConLiquidacaoAnulacao;
+        using W = TEmpWrite;
+        return {
+
+            EmpField(&T::Fanulacao_automatica, "anulacao_automatica", "anulacaoAutomatica",
+                     W::Text),
+            EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::ReadOnly),
+            EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+            EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+            EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+            EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+            EmpField(&T::Fid, "id", "id", W::ReadOnly),
+            EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
+            EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+            EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
+            EmpField(&T::Flanu_data, "lanu_data", "lanuData", W::Date),
+            EmpField(&T::Flanu_dia, "lanu_dia", "lanuDia", W::AsIs),
+            EmpField(&T::Flanu_mes, "lanu_mes", "lanuMes", W::AsIs),
+            EmpField(&T::Flanu_valor, "lanu_valor", "lanuValor", W::Amount),
+            EmpField(&T::Fliq_motivo, "liq_motivo", "liqMotivo", W::Text, 500),
+            EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+            EmpField(&T::Flvr_razao_fin, "lvr_razao_fin", "lvrRazaoFin", W::ReadOnly),
+            EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", "lvrRazaoOrc", W::ReadOnly),
+            EmpField(&T::Flvr_razao_patr, "lvr_razao_patr", "lvrRazaoPatr", W::ReadOnly),
+            EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+            EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+            EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+            EmpField(&T::Fid_despesa, "id_despesa", "idDespesa", W::ReadOnly),
+            EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
+            EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
+            EmpField(&T::Fdes_codreduzido, "des_codreduzido", "desCodreduzido", W::ReadOnly),
+            EmpField(&T::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao",
+                     W::ReadOnly),
+            EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
+            EmpField(&T::Forg_unidade, "org_unidade", "orgUnidade", W::ReadOnly),
+            EmpField(&T::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
+            EmpField(&T::Fdes_subelemento, "des_subelemento", "desSubelemento", W::ReadOnly),
+            EmpField(&T::Fsub_descricao, "sub_descricao", "subDescricao", W::ReadOnly),
+            EmpField(&T::Fcfg_contribuinte_cprb, "cfg_contribuinte_cprb", "cfgContribuinteCprb",
+                     W::ReadOnly),
+            EmpField(&T::Fcfg_produtor_rural, "cfg_produtor_rural", "cfgProdutorRural",
+                     W::ReadOnly),
+            EmpField(&T::Fcfg_cre_pessoa, "cfg_cre_pessoa", "cfgCrePessoa", W::ReadOnly),
+            EmpField(&T::Fcfg_notafiscal, "cfg_notafiscal", "cfgNotafiscal", W::ReadOnly),
+            EmpField(&T::Fcfg_possui_retencao, "cfg_possui_retencao", "cfgPossuiRetencao",
+                     W::ReadOnly),
+            EmpField(&T::Fws_protocolo_esfinge, "ws_protocolo_esfinge", "wsProtocoloEsfinge",
+                     W::ReadOnly),
+            EmpField(&T::Fid_remessa, "id_remessa", "idRemessa", W::ReadOnly)};
     }
-    static const std::vector<TEmpColumn>& Columns();
 };
 
 using TConLiquidacaoAnulacaosList = TModelListOf<TConLiquidacaoAnulacao>;
@@ -69,13 +87,16 @@ inline constexpr const char* kConLiquidacaoAnulacaosMember = "ConLiquidacaoAnula
 // The annulment with its funding sources, invoice annulments and requisitions (with their
 // items): the body of the save and the answer of the detail. It owns its elements.
 struct TConLiquidacaoAnulacaoDetalhe
-    : TConLiquidacaoAnulacao,
-      TLiquidationAnnulmentRows::TChildren<TLiquidationAnnulmentTables> {
+    : TLiquidationAnnulmentRows::TDetail<TConLiquidacaoAnulacaoDetalhe, TConLiquidacaoAnulacao,
+                                         TLiquidationAnnulmentTables> {
     std::vector<std::shared_ptr<TConNotaFiscalAnul>> FnotaFiscalAnulacao;
 
-    // The annulment and its children of a JSON object. Raises std::invalid_argument for values
-    // that do not convert.
-    static std::shared_ptr<TConLiquidacaoAnulacaoDetalhe> FromJson(const TJson& AJson);
-
-    TJson Marshal() const override;
+    void ReadMiddle(const TJson& AJson) override {
+        FnotaFiscalAnulacao = TEmpJson::Items<TConNotaFiscalAnul>(
+            AJson, "notaFiscalAnulacao",
+            [](const TJson& A) { return JsonToModel<TConNotaFiscalAnul>(A); });
+    }
+    void MarshalMiddle(TJson& AJson) const override {
+        AJson["notaFiscalAnulacao"] = TEmpJson::Array(FnotaFiscalAnulacao);
+    }
 };

@@ -6,6 +6,8 @@
 
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
@@ -27,6 +29,7 @@ using namespace TLiquidationAnnulmentRows;
 using Tables = TLiquidationAnnulmentTables;
 
 const std::string kTag = "TConLiquidacaoAnulacaoController";
+constexpr const char* kTable = "CON_LIQUIDACAO_ANULACAO";
 const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação";
 
 // The stored annulment of a number of the entity and exercise: its mark and value.
@@ -37,38 +40,30 @@ struct TStored {
 };
 
 TStored StoredByNumber(IConnection& AConnection, int ALanuCodigo, int AEntidade, int AExercicio) {
-    auto rows = Open(AConnection,
-                     "SELECT FIRST 1 ANULACAO_AUTOMATICA, LANU_VALOR FROM CON_LIQUIDACAO_ANULACAO"
-                     " WHERE LANU_CODIGO = :COD AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                     {{"COD", ALanuCodigo}, {"ENT", AEntidade}, {"EXE", AExercicio}});
-    if (rows->DataSet().IsEmpty())
+    auto row =
+        FirstRow(AConnection,
+                 "SELECT FIRST 1 ANULACAO_AUTOMATICA, LANU_VALOR FROM CON_LIQUIDACAO_ANULACAO"
+                 " WHERE LANU_CODIGO = :COD AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                 {{"COD", ALanuCodigo}, {"ENT", AEntidade}, {"EXE", AExercicio}});
+    if (!row)
         return {};
-    return {true, Text(First(rows, "ANULACAO_AUTOMATICA")), Amount(First(rows, "LANU_VALOR"))};
+    return {true, Text(row->DataSet().ValueByName("ANULACAO_AUTOMATICA")),
+            RowMoney(row->DataSet(), "LANU_VALOR")};
 }
 
 // The annulled liquidation of the request's entity and exercise: its ID and its commitment's.
 void ResolveLiquidacao(TConLiquidacaoAnulacao& AModel, IConnection& AConnection) {
-    auto rows = Open(AConnection,
-                     "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = :LIQ"
-                     " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                     {{"LIQ", AModel.Fliq_numero},
-                      {"EMP", AModel.Femp_n_empenho},
-                      {"ENT", AModel.Fent_codigo},
-                      {"EXE", AModel.Fexe_ano}});
-    if (rows->DataSet().IsEmpty())
+    auto row = FirstRow(AConnection,
+                        "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = :LIQ"
+                        " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                        {{"LIQ", AModel.Fliq_numero},
+                         {"EMP", AModel.Femp_n_empenho},
+                         {"ENT", AModel.Fent_codigo},
+                         {"EXE", AModel.Fexe_ano}});
+    if (!row)
         throw std::runtime_error("Liquidação não encontrada.");
-    AModel.Fid_liquidacao = TEmpRecords::IntOf(First(rows, "ID"));
-    AModel.Fid_empenho = TEmpRecords::IntOf(First(rows, "ID_EMPENHO"));
-}
-
-// Whether annulment AId belongs to the request's entity and exercise.
-bool Own(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
-    return !Open(AConnection,
-                 "SELECT ID FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID AND ENT_CODIGO = :ENT"
-                 " AND EXE_ANO = :EXE",
-                 {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}})
-                ->DataSet()
-                .IsEmpty();
+    AModel.Fid_liquidacao = TEmpRecords::IntOf(row->DataSet().ValueByName("ID"));
+    AModel.Fid_empenho = TEmpRecords::IntOf(row->DataSet().ValueByName("ID_EMPENHO"));
 }
 
 // Every rule the annulment breaks, into AErrors (status false when there is one).
@@ -81,7 +76,7 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
                                 const std::string& AMessage) {
         AErrors.add(AModel, AField, AMessage);
     };
-    TLiquidationAnnulment::Judge(AErrors, &m, "undefined", [&] {
+    CheckRules(AErrors, "", [&](const auto&) {
         const TLiquidationAnnulment::THead head =
             TLiquidationAnnulment::Head(m, AErrors, Req, AConnection,
                                         TPostedDocuments::LiquidationAnnulment, false, m.Fexe_ano);
@@ -157,8 +152,7 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAn
     // What the liquidation has left to annul is checked and given back under its lock.
     .Owner = &TBalanceOwners::Liquidation,
     .Key = [](const TConLiquidacaoAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
-        return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero), TFieldValue(m.Fexe_ano),
-                TFieldValue(m.Fent_codigo)};
+        return {m.Femp_n_empenho, m.Fliq_numero, m.Fexe_ano, m.Fent_codigo};
     },
     .Validate = Validate,
     // The record, its sources, its invoice annulments and its requisitions.
@@ -201,8 +195,10 @@ const TDocumentFlow::TDelete kDelete =
         {.IdName = "anulação de liquidação",
          .NotFound = "Anulação de Liquidação não encontrada.",
          .Deleted = "Anulação de Liquidação excluída.",
-         .Own = [](THorseRequest& Req, IConnection& c,
-                   int id) { return Own(c, id, DadosCompetenciaOf(Req)); }},
+         .Own =
+             [](THorseRequest& Req, IConnection& c, int id) {
+                 return OwnRow(c, "ID", kTable, id, DadosCompetenciaOf(Req)) != nullptr;
+             }},
         // The invoice annulments go with the sources.
         [](IConnection& c, int id) { TConNotaFiscalAnulDAO(c).DeleteRecordById(id); });
 
@@ -216,21 +212,18 @@ std::shared_ptr<TConLiquidacaoAnulacaosList> Read(IConnection& c, THorseRequest&
 void TConLiquidacaoAnulacaoController::Registry() {
     using namespace ConLiquidacaoAnulacaoControllerDetail;
     TLiquidationAnnulment::Register(
-        {kTag, "liquidacaoanul", "", ":liqNumero/:empNempenho", kSaveFailure}, Read,
+        {kTag, "liquidacaoanul", "", false, kSaveFailure}, Read,
         // The detail carries the invoice annulments between its sources and requisitions.
         [](THorseRequest& Req, THorseResponse& Res) {
             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoAnulacaoDetalhe>(
                 Req, Res, "Anulação de Liquidação não localizada.", Read,
                 [](auto& detail, IConnection& c, THorseRequest& R) {
-                    if (auto notas = TConNotaFiscalAnulDAO(c).getNotaFiscalAnul(R))
+                    if (auto notas = TConNotaFiscalAnulDAO(c).List(R))
                         detail.FnotaFiscalAnulacao = std::move(notas->Items);
                 });
         },
-        [](THorseRequest& Req, THorseResponse& Res) {
-            TLiquidationAnnulment::AnswerOpen(
-                Req, Res, false, [](IConnection& c, THorseRequest& R, int liq, int emp, int) {
-                    return TConLiquidacaoAnulacaoDAO(c).saldoDisponivelCancelar(R, liq, emp);
-                });
+        [](IConnection& c, THorseRequest& R, int liq, int emp, int) {
+            return TConLiquidacaoAnulacaoDAO(c).saldoDisponivelCancelar(R, liq, emp);
         },
         kSave, kDelete);
 }

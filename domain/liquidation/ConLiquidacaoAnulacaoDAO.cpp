@@ -4,8 +4,10 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
-#include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
@@ -13,9 +15,7 @@
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
 #include "framework/PostingMonths.hpp"
-#include "reports/engine/filterReportClass.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/ReportParams.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace ConLiquidacaoAnulacaoDAODetail {
@@ -24,12 +24,12 @@ constexpr const char* kTable = "CON_LIQUIDACAO_ANULACAO";
 // The payroll and HR system, whose server keeps the reversals of the requisitions.
 constexpr int kTynSystem = 3;
 
+using TChildRows::ExecuteSql;
 using TDocumentFlow::Cut;
-using TLiquidationAnnulmentRows::Context;
-using TLiquidationAnnulmentRows::Execute;
-using TLiquidationAnnulmentRows::First;
-using TLiquidationAnnulmentRows::Open;
-using TLiquidationAnnulmentRows::Paged;
+using TDocumentFlow::DadosOf;
+using TDocumentFlow::FirstValue;
+using TDocumentFlow::Money;
+using TDocumentFlow::Opened;
 using TLiquidationAnnulmentRows::Text;
 
 // The annulments with their commitment, creditor, appropriation and remittance; :LA_UF unused
@@ -80,24 +80,37 @@ int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
     throw std::runtime_error("O query params " + AName + " é obrigatório");
 }
 
+// ASql of liquidation ALiqNumero of commitment AEmpenho in the request's entity and exercise,
+// bound as :LIQ, :EMP, :ENT and :EXE, opened.
+std::shared_ptr<IDataSet> OfLiquidation(IConnection& AConnection, TRequestRef Req, int ALiqNumero,
+                                        int AEmpenho, const char* ASql) {
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    return Opened(AConnection, ASql,
+                  {{"ENT", dados.entidade},
+                   {"EXE", dados.exercicio},
+                   {"EMP", AEmpenho},
+                   {"LIQ", ALiqNumero}});
+}
+
+// The date of AColumn in the first of ARows; the empty date when it is null or there is none.
+TDateTime DateOf(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
+    const TFieldValue value = FirstValue(ARows, AColumn);
+    return value.IsNull() ? TDateTime() : value.AsDateTime().DateOnly();
+}
+
 // Removes the children of the annulments that ACondition (on CON_LIQUIDACAO_ANULACAO A, with
 // one "?") selects: funding sources, invoice annulments, requisition items and requisitions.
 void DeleteChildrenOf(IConnection& AConnection, const std::string& ACondition, int AValue) {
     const std::string annulments = " (SELECT A.ID FROM CON_LIQUIDACAO_ANULACAO A WHERE " +
                                    ACondition + ")";
-    Execute(AConnection,
-            "DELETE FROM CON_LIQUIDACAO_ANULACAO_FONTE WHERE ID_LIQUIDACAOANUL IN" + annulments,
-            {TFieldValue(AValue)});
-    Execute(AConnection, "DELETE FROM CON_NOTA_FISCAL_ANUL WHERE ID_LIQUIDACAOANUL IN" + annulments,
-            {TFieldValue(AValue)});
-    Execute(AConnection,
-            "DELETE FROM CON_LIQUIDACAO_ANUL_REQ_ITEM WHERE ID_REQUISICAO IN (SELECT R.ID FROM"
-            " CON_LIQUIDACAO_ANUL_REQUISICAO R WHERE R.ID_ANULACAO IN" +
-                annulments + ")",
-            {TFieldValue(AValue)});
-    Execute(AConnection,
-            "DELETE FROM CON_LIQUIDACAO_ANUL_REQUISICAO WHERE ID_ANULACAO IN" + annulments,
-            {TFieldValue(AValue)});
+    for (const std::string& sql :
+         {"DELETE FROM CON_LIQUIDACAO_ANULACAO_FONTE WHERE ID_LIQUIDACAOANUL IN" + annulments,
+          "DELETE FROM CON_NOTA_FISCAL_ANUL WHERE ID_LIQUIDACAOANUL IN" + annulments,
+          "DELETE FROM CON_LIQUIDACAO_ANUL_REQ_ITEM WHERE ID_REQUISICAO IN (SELECT R.ID FROM"
+          " CON_LIQUIDACAO_ANUL_REQUISICAO R WHERE R.ID_ANULACAO IN" +
+              annulments + ")",
+          "DELETE FROM CON_LIQUIDACAO_ANUL_REQUISICAO WHERE ID_ANULACAO IN" + annulments})
+        ExecuteSql(AConnection, sql, {TFieldValue(AValue)});
 }
 
 // Whether the payroll and HR server reports the reversal of requisition ACdRequisicao of the
@@ -154,13 +167,13 @@ bool Estornada(IConnection& AConnection, THorseRequest& Req, int ACdRequisicao, 
 std::shared_ptr<TConLiquidacaoAnulacaosList> TConLiquidacaoAnulacaoDAO::getConLiquidacaoAnulacao(
     TRequestRef Req) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("LA_EXE", dados.exercicio);
     scope.Set("LA_ENT", dados.entidade);
-    return TEmpRecords::List<TConLiquidacaoAnulacao>(Req, FConnection, kBaseQuery,
-                                                     kConLiquidacaoAnulacaosMember,
-                                                     std::move(scope), " ORDER BY ID", Paged(Req));
+    return TEmpRecords::List<TConLiquidacaoAnulacao>(
+        Req, FConnection, kBaseQuery, kConLiquidacaoAnulacaosMember, std::move(scope),
+        " ORDER BY ID", !TChildRows::IsDetail(Req));
 }
 
 TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
@@ -171,7 +184,7 @@ TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
         throw std::invalid_argument("Informe se a anulação da liquidação é incluída ou alterada.");
     // A change writes over the stored annulment of that number only.
     return TLiquidationAnnulmentRows::WriteRecord(
-        FConnection, kTable, AConLiquidacaoAnulacao, ATipoAcaoGravar, Context(Req).idusuario,
+        FConnection, kTable, AConLiquidacaoAnulacao, ATipoAcaoGravar, DadosOf(Req).idusuario,
         {"LANU_CODIGO", "LIQ_NUMERO", "EMP_N_EMPENHO", "ENT_CODIGO", "EXE_ANO"},
         " WHERE LANU_CODIGO = :LANU_CODIGO AND LIQ_NUMERO = :LIQ_NUMERO"
         " AND EMP_N_EMPENHO = :EMP_N_EMPENHO AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
@@ -180,27 +193,23 @@ TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
 
 bool TConLiquidacaoAnulacaoDAO::DeleteRecordById(int Aid) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    return Execute(FConnection,
-                   "DELETE FROM CON_LIQUIDACAO_ANULACAO WHERE ID = ?"
-                   " AND COALESCE(PROTOCOLO, '') = ''",
-                   {TFieldValue(Aid)}) > 0;
+    return ExecuteSql(FConnection,
+                      "DELETE FROM CON_LIQUIDACAO_ANULACAO WHERE ID = ?"
+                      " AND COALESCE(PROTOCOLO, '') = ''",
+                      {TFieldValue(Aid)}) > 0;
 }
 
 TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseRequest& Req,
                                                                        int Aid) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
     TReturnError result = TReturnError::New();
-    const auto add = [&result](const char* APath, const std::string& AMessage) {
-        result.add(nullptr, APath, AMessage);
-    };
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        auto stored = Open(FConnection, "SELECT * FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID",
-                           {{"ID", TFieldValue(Aid)}});
+    TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
+        const TKvDadosCompetencia dados = DadosOf(Req);
+        const auto stored = TDocumentFlow::FirstRow(
+            FConnection, "SELECT * FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID", {{"ID", Aid}});
+        if (!stored)
+            return;
         TClientDataSet& row = stored->DataSet();
-        if (row.IsEmpty())
-            return result;
-        row.First();
         const auto number = [&row](const char* AColumn) {
             return TEmpRecords::IntOf(row.ValueByName(AColumn));
         };
@@ -211,11 +220,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
         const int liquidacao = number("LIQ_NUMERO");
         const int idLiquidacao = number("ID_LIQUIDACAO");
         const int idEmpenho = number("ID_EMPENHO");
-        const TFieldValue valorAnulado = row.ValueByName("LANU_VALOR");
-        const double lanuValor = valorAnulado.IsNull() ? 0 : valorAnulado.AsFloat();
-        const TFieldValue data = row.ValueByName("LANU_DATA");
-        const TDateTime::TParts parts =
-            data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();
+        const double lanuValor = Money(row.ValueByName("LANU_VALOR"));
 
         if (automatica == "L")
             add("DELETE",
@@ -226,71 +231,64 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
                 "Não é possível realizar essa operação. Pois esta anulação refere-se anulação de "
                 "retenções de liquidação de Empenho.");
         if (!automatica.empty())
-            add("DELETE", "Não é possível realizar essa operação. Pois esta anulação automática.");
+            add("DELETE", TLiquidationAnnulment::kAutomatic);
         if (!Text(row.ValueByName("PROTOCOLO")).empty())
-            add("protocolo",
-                "Esta anulação de liquidação não pode ser excluída, pois a competência já foi "
-                "protocolada.");
+            add("protocolo", TLiquidationAnnulment::kProtocolled);
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::LiquidationAnnulmentById,
                                            {Aid}, result, "lanu_data");
-        TLiquidationAnnulment::StoredPeriod(parts, dados, result);
-        if (!First(Open(FConnection,
-                        "SELECT FIRST 1 ID FROM CON_DEVOLUCAO_ADIANTAMENTO"
-                        " WHERE ID_LIQUIDACAOANUL = :ID",
-                        {{"ID", TFieldValue(Aid)}}),
-                   "ID")
-                 .IsNull())
+        TLiquidationAnnulment::StoredPeriod(row.ValueByName("LANU_DATA"), dados, result);
+        if (TDocumentFlow::FirstRow(FConnection,
+                                    "SELECT FIRST 1 ID FROM CON_DEVOLUCAO_ADIANTAMENTO"
+                                    " WHERE ID_LIQUIDACAOANUL = :ID",
+                                    {{"ID", Aid}}))
             add("DELETE",
                 "O Registro não pode ser excluído porque ele é proveniente de uma Devolução de "
                 "Adiantamento.");
         if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(empenho, exercicio, FConnection,
                                                                   Req))
-            add("undefined",
-                "Este empenho já foi transportado para restos e não é possível realizar esta "
-                "operação");
+            add("undefined", TLiquidationAnnulment::kCarried);
 
         // The commitment's value less what is liquidated, plus what the annulments of this
         // liquidation gave back; and what the commitment still has available.
-        auto balance = Open(
-            FConnection,
-            "SELECT SUM(VALOR_EMPENHO) - SUM(LIQ_VALOR) AS VALOR_LIQUIDO,"
-            " COALESCE(SUM(EMP_DISPONIVEL), 0) AS EMP_DISPONIVEL FROM ("
-            " SELECT COALESCE(E.EMP_VALOR, 0) AS VALOR_EMPENHO,"
-            " COALESCE(E.EMP_LIQUIDADO, 0) AS LIQ_VALOR,"
-            " COALESCE(E.EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL"
-            " FROM CON_EMPENHO E WHERE E.ID = :EMP"
-            " UNION ALL"
-            " SELECT 0, -COALESCE(SUM(A.LANU_VALOR), 0), 0 FROM CON_LIQUIDACAO_ANULACAO A"
-            " WHERE A.ID_LIQUIDACAO = :LIQ)",
-            {{"EMP", TFieldValue(idEmpenho)}, {"LIQ", TFieldValue(idLiquidacao)}});
-        const TFieldValue liquido = First(balance, "VALOR_LIQUIDO");
-        const TFieldValue disponivel = First(balance, "EMP_DISPONIVEL");
+        auto balance =
+            Opened(FConnection,
+                   "SELECT SUM(VALOR_EMPENHO) - SUM(LIQ_VALOR) AS VALOR_LIQUIDO,"
+                   " COALESCE(SUM(EMP_DISPONIVEL), 0) AS EMP_DISPONIVEL FROM ("
+                   " SELECT COALESCE(E.EMP_VALOR, 0) AS VALOR_EMPENHO,"
+                   " COALESCE(E.EMP_LIQUIDADO, 0) AS LIQ_VALOR,"
+                   " COALESCE(E.EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL"
+                   " FROM CON_EMPENHO E WHERE E.ID = :EMP"
+                   " UNION ALL"
+                   " SELECT 0, -COALESCE(SUM(A.LANU_VALOR), 0), 0 FROM CON_LIQUIDACAO_ANULACAO A"
+                   " WHERE A.ID_LIQUIDACAO = :LIQ)",
+                   {{"EMP", idEmpenho}, {"LIQ", idLiquidacao}});
         // Whole units, cut: 0.99 left is no balance.
-        if (static_cast<long long>(liquido.IsNull() ? 0 : liquido.AsFloat()) < 1)
+        if (static_cast<long long>(Money(FirstValue(balance, "VALOR_LIQUIDO"))) < 1)
             add("DELETE",
                 "Não é possível excluir esta liquidação, ela possui outras parcelas liquidadas e "
                 "não possui saldo para cancelar.");
-        if (Cut(lanuValor) > Cut(disponivel.IsNull() ? 0 : disponivel.AsFloat()))
+        if (Cut(lanuValor) > Cut(Money(FirstValue(balance, "EMP_DISPONIVEL"))))
             add("DELETE",
                 "Não é possível excluir esta liquidação, pois não tem saldo disponível no empenho "
                 "para realizar esta operação. Provavelmente o Empenho deve estar anulado.");
 
         // An invoice this annulment annulled that the creditor's other live liquidations now
         // use: deleting the annulment would count it twice.
-        auto reused = Open(
-            FConnection,
-            "SELECT FIRST 1 NF.NOT_NUMERO FROM CON_NOTA_FISCAL_ANUL NA"
-            " JOIN CON_NOTA_FISCAL NF ON (NF.ID = NA.ID_NOTAFISCAL)"
-            " JOIN CON_LIQUIDACAO L ON (L.ID = NF.ID_LIQUIDACAO)"
-            " JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)"
-            " WHERE NA.ID_LIQUIDACAOANUL = :ID AND EXISTS (SELECT 1 FROM CON_NOTA_FISCAL O"
-            " JOIN CON_LIQUIDACAO OL ON (OL.ID = O.ID_LIQUIDACAO)"
-            " JOIN CON_EMPENHO OE ON (OE.ID = OL.ID_EMPENHO)"
-            " WHERE OE.CRE_CODIGO = E.CRE_CODIGO AND OL.ID <> L.ID"
-            " AND OL.EXE_ANO = L.EXE_ANO AND TRIM(O.NOT_NUMERO) = TRIM(NF.NOT_NUMERO)"
-            " AND UPPER(TRIM(COALESCE(O.NOT_SERIE, ''))) = UPPER(TRIM(COALESCE(NF.NOT_SERIE, ''))))",
-            {{"ID", TFieldValue(Aid)}});
-        if (!Text(First(reused, "NOT_NUMERO")).empty())
+        auto reused =
+            Opened(FConnection,
+                   "SELECT FIRST 1 NF.NOT_NUMERO FROM CON_NOTA_FISCAL_ANUL NA"
+                   " JOIN CON_NOTA_FISCAL NF ON (NF.ID = NA.ID_NOTAFISCAL)"
+                   " JOIN CON_LIQUIDACAO L ON (L.ID = NF.ID_LIQUIDACAO)"
+                   " JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)"
+                   " WHERE NA.ID_LIQUIDACAOANUL = :ID AND EXISTS (SELECT 1 FROM CON_NOTA_FISCAL O"
+                   " JOIN CON_LIQUIDACAO OL ON (OL.ID = O.ID_LIQUIDACAO)"
+                   " JOIN CON_EMPENHO OE ON (OE.ID = OL.ID_EMPENHO)"
+                   " WHERE OE.CRE_CODIGO = E.CRE_CODIGO AND OL.ID <> L.ID"
+                   " AND OL.EXE_ANO = L.EXE_ANO AND TRIM(O.NOT_NUMERO) = TRIM(NF.NOT_NUMERO)"
+                   " AND UPPER(TRIM(COALESCE(O.NOT_SERIE, ''))) = "
+                   "UPPER(TRIM(COALESCE(NF.NOT_SERIE, ''))))",
+                   {{"ID", Aid}});
+        if (!Text(FirstValue(reused, "NOT_NUMERO")).empty())
             add("DELETE",
                 "Não é possível excluir esta anulação de liquidação, ela possui nota fiscal "
                 "utilizada para este credor em outra liquidação.");
@@ -300,7 +298,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
         // come from one generator and grow as liquidations are saved, so a liquidation ID is
         // compared with the annulled liquidation's ID, never with the annulment's own ID (that
         // of another generator).
-        auto requisitions = Open(
+        auto requisitions = Opened(
             FConnection,
             "SELECT DISTINCT CLR.CDREQUISICAO, CLR.NRREQUISICAO FROM CON_LIQUIDACAO_REQUISICAO CLR"
             " WHERE EXISTS (SELECT 1 FROM CON_LIQUIDACAO_REQUISICAO_ITEM CLRI"
@@ -309,11 +307,11 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
             " AND CLR.ENT_CODIGO = :ENT AND CLR.EXE_ANO = :EXE"
             " AND CLR.CDREQUISICAO IN (SELECT LAR.CDREQUISICAO FROM"
             " CON_LIQUIDACAO_ANUL_REQUISICAO LAR WHERE LAR.ID_ANULACAO = :ID)",
-            {{"LIQ", TFieldValue(idLiquidacao)},
-             {"EMP", TFieldValue(empenho)},
-             {"ENT", TFieldValue(entidade)},
-             {"EXE", TFieldValue(exercicio)},
-             {"ID", TFieldValue(Aid)}});
+            {{"LIQ", idLiquidacao},
+             {"EMP", empenho},
+             {"ENT", entidade},
+             {"EXE", exercicio},
+             {"ID", Aid}});
         TClientDataSet& later = requisitions->DataSet();
         for (later.First(); !later.Eof(); later.Next()) {
             const std::string nrRequisicao = Text(later.ValueByName("NRREQUISICAO"));
@@ -326,19 +324,14 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
                                   nrRequisicao + " já foi estornada no sistema Compras.\r" +
                                   "Data do Estorno.: " + date + "\rJustificativa.: " + reason);
         }
-    } catch (const std::exception& e) {
-        add("undefined", e.what());
-        result.status = false;
-        return result;
-    }
-    result.status = result.errorCount() == 0;
+    });
     return result;
 }
 
 double TConLiquidacaoAnulacaoDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
                                                           int Aempenho) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     TLibFunctionsDatabase::TBoundValues values;
     for (const char* branch : {"1", "2", "3"}) {
         values.Set(std::string("LIQ") + branch, Aliqnumero);
@@ -346,8 +339,7 @@ double TConLiquidacaoAnulacaoDAO::saldoDisponivelCancelar(TRequestRef Req, int A
         values.Set(std::string("ENT") + branch, dados.entidade);
         values.Set(std::string("EXE") + branch, dados.exercicio);
     }
-    auto rows = Open(
-        FConnection,
+    auto rows = FConnection.GetDataSet(
         "SELECT COALESCE(SUM(LIQUIDADO), 0) - COALESCE(SUM(PAG_VALOR), 0) AS PAG_VALOR FROM ("
         " SELECT 0 AS PAG_VALOR, COALESCE(L.LIQ_VALOR_LIQUIDO, 0) AS LIQUIDADO"
         " FROM CON_LIQUIDACAO L WHERE L.LIQ_NUMERO = :LIQ1 AND L.EMP_N_EMPENHO = :EMP1"
@@ -359,91 +351,58 @@ double TConLiquidacaoAnulacaoDAO::saldoDisponivelCancelar(TRequestRef Req, int A
         " SELECT -COALESCE(PA.PAG_VALOR_ANULADO, 0), 0 FROM CON_PAGAMENTO_ANUL PA"
         " WHERE PA.LIQ_NUMERO = :LIQ3 AND PA.EMP_N_EMPENHO = :EMP3 AND PA.ENT_CODIGO = :ENT3"
         " AND PA.EXE_ANO = :EXE3)",
-        values);
-    const TFieldValue value = First(rows, "PAG_VALOR");
-    return value.IsNull() ? 0 : value.AsFloat();
+        false);
+    values.BindTo(*rows);
+    rows->open();
+    return Money(FirstValue(rows, "PAG_VALOR"));
 }
 
 TDateTime TConLiquidacaoAnulacaoDAO::verificaDataLiquidacao(TRequestRef Req, int Aliqnumero,
                                                             int Aempenho) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    const TFieldValue value =
-        First(Open(FConnection,
-                   "SELECT FIRST 1 LIQ_DATA FROM CON_LIQUIDACAO WHERE ENT_CODIGO = :ENT"
-                   " AND EXE_ANO = :EXE AND EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ",
-                   {{"ENT", TFieldValue(dados.entidade)},
-                    {"EXE", TFieldValue(dados.exercicio)},
-                    {"EMP", TFieldValue(Aempenho)},
-                    {"LIQ", TFieldValue(Aliqnumero)}}),
-              "LIQ_DATA");
-    return value.IsNull() ? TDateTime() : value.AsDateTime().DateOnly();
+    return DateOf(
+        OfLiquidation(FConnection, Req, Aliqnumero, Aempenho,
+                      "SELECT FIRST 1 LIQ_DATA FROM CON_LIQUIDACAO WHERE ENT_CODIGO = :ENT"
+                      " AND EXE_ANO = :EXE AND EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"),
+        "LIQ_DATA");
 }
 
 bool TConLiquidacaoAnulacaoDAO::VerificaMedicao(TRequestRef Req, int Aliqnumero, int Aempenho,
                                                 double Vtotal) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    auto rows = Open(FConnection,
-                     "SELECT COALESCE(MAX(L.LIQ_VALOR), 0) AS VLIQUIDACAO,"
-                     " COALESCE(COUNT(M.LIQ_NUMERO), 0) AS NMEDICAO FROM CON_LIQUIDACAO L"
-                     " LEFT JOIN CON_LIQUIDACAO_MEDICAO M ON (M.ENT_CODIGO = L.ENT_CODIGO"
-                     " AND M.EXE_ANO = L.EXE_ANO AND M.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
-                     " AND M.LIQ_NUMERO = L.LIQ_NUMERO)"
-                     " WHERE L.ENT_CODIGO = :ENT AND L.EXE_ANO = :EXE AND L.EMP_N_EMPENHO = :EMP"
-                     " AND L.LIQ_NUMERO = :LIQ",
-                     {{"ENT", TFieldValue(dados.entidade)},
-                      {"EXE", TFieldValue(dados.exercicio)},
-                      {"EMP", TFieldValue(Aempenho)},
-                      {"LIQ", TFieldValue(Aliqnumero)}});
-    const TFieldValue count = First(rows, "NMEDICAO");
+    auto rows = OfLiquidation(FConnection, Req, Aliqnumero, Aempenho,
+                              "SELECT COALESCE(MAX(L.LIQ_VALOR), 0) AS VLIQUIDACAO,"
+                              " COALESCE(COUNT(M.LIQ_NUMERO), 0) AS NMEDICAO FROM CON_LIQUIDACAO L"
+                              " LEFT JOIN CON_LIQUIDACAO_MEDICAO M ON (M.ENT_CODIGO = L.ENT_CODIGO"
+                              " AND M.EXE_ANO = L.EXE_ANO AND M.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
+                              " AND M.LIQ_NUMERO = L.LIQ_NUMERO)"
+                              " WHERE L.ENT_CODIGO = :ENT AND L.EXE_ANO = :EXE"
+                              " AND L.EMP_N_EMPENHO = :EMP AND L.LIQ_NUMERO = :LIQ");
+    const TFieldValue count = FirstValue(rows, "NMEDICAO");
     if (count.IsNull() || count.AsInteger() < 1)
         return true;
-    const TFieldValue value = First(rows, "VLIQUIDACAO");
-    return Cut(Vtotal) == Cut(value.IsNull() ? 0 : value.AsFloat());
+    return Cut(Vtotal) == Cut(Money(FirstValue(rows, "VLIQUIDACAO")));
 }
 
 TDateTime TConLiquidacaoAnulacaoDAO::verificaDataAnulacaoPagamento(TRequestRef Req, int Aliqnumero,
                                                                    int Aempenho) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
-    const TFieldValue value =
-        First(Open(FConnection,
-                   "SELECT MAX(DATA_ANULACAO) AS DATA_ANULACAO FROM CON_PAGAMENTO_ANUL"
-                   " WHERE ENT_CODIGO = :ENT AND EXE_ANO = :EXE AND EMP_N_EMPENHO = :EMP"
-                   " AND LIQ_NUMERO = :LIQ",
-                   {{"ENT", TFieldValue(dados.entidade)},
-                    {"EXE", TFieldValue(dados.exercicio)},
-                    {"EMP", TFieldValue(Aempenho)},
-                    {"LIQ", TFieldValue(Aliqnumero)}}),
-              "DATA_ANULACAO");
-    return value.IsNull() ? TDateTime() : value.AsDateTime().DateOnly();
+    return DateOf(
+        OfLiquidation(FConnection, Req, Aliqnumero, Aempenho,
+                      "SELECT MAX(DATA_ANULACAO) AS DATA_ANULACAO FROM CON_PAGAMENTO_ANUL"
+                      " WHERE ENT_CODIGO = :ENT AND EXE_ANO = :EXE AND EMP_N_EMPENHO = :EMP"
+                      " AND LIQ_NUMERO = :LIQ"),
+        "DATA_ANULACAO");
 }
 
 bool TConLiquidacaoAnulacaoDAO::DeleteRecordByLiquidacao(TRequestRef, int Aid_liquidacao) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
     const std::string condition = "A.ANULACAO_AUTOMATICA = 'L' AND A.ID_LIQUIDACAO = ?";
     DeleteChildrenOf(FConnection, condition, Aid_liquidacao);
-    return Execute(FConnection,
-                   "DELETE FROM CON_LIQUIDACAO_ANULACAO WHERE ANULACAO_AUTOMATICA = 'L'"
-                   " AND ID_LIQUIDACAO = ?",
-                   {TFieldValue(Aid_liquidacao)}) > 0;
-}
-
-std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getNotaLiquidacaoAnulacaoReport(
-    TReportParams& Aparams) {
-    using namespace ConLiquidacaoAnulacaoDAODetail;
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    const int empAno = Aparams.filter && Aparams.filter->emp_ano != 1950 ? Aparams.filter->emp_ano
-                                                                         : 0;
-    const int annulment = Aparams.filter ? Aparams.filter->nanulacao1 : 0;
-    return Open(FConnection,
-                "SELECT * FROM CON_NOTA_LIQUIDACAO_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPANO,"
-                " :ANULACAO)",
-                {{"ENTIDADE", TFieldValue(headers.Entidade)},
-                 {"EXERCICIO", TFieldValue(headers.Exercicio)},
-                 {"EMPANO", TFieldValue(empAno)},
-                 {"ANULACAO", TFieldValue(annulment)}});
+    return ExecuteSql(FConnection,
+                      "DELETE FROM CON_LIQUIDACAO_ANULACAO WHERE ANULACAO_AUTOMATICA = 'L'"
+                      " AND ID_LIQUIDACAO = ?",
+                      {TFieldValue(Aid_liquidacao)}) > 0;
 }
 
 bool TConLiquidacaoAnulacaoDAO::DeleteRecordByPagamento(int AIdPagamento) {
@@ -452,43 +411,39 @@ bool TConLiquidacaoAnulacaoDAO::DeleteRecordByPagamento(int AIdPagamento) {
         "A.ANULACAO_AUTOMATICA = 'P' AND EXISTS (SELECT 1 FROM CON_PAGAMENTO P WHERE P.ID = ?"
         " AND P.ID_LIQUIDACAO = A.ID_LIQUIDACAO AND P.PAG_NUMERO < 0)";
     DeleteChildrenOf(FConnection, condition, AIdPagamento);
-    return Execute(FConnection, "DELETE FROM CON_LIQUIDACAO_ANULACAO A WHERE " + condition,
-                   {TFieldValue(AIdPagamento)}) > 0;
+    return ExecuteSql(FConnection, "DELETE FROM CON_LIQUIDACAO_ANULACAO A WHERE " + condition,
+                      {TFieldValue(AIdPagamento)}) > 0;
 }
 
 std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getEstornoLiquidacaoDTO(TRequestRef Req) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
-    const TKvDadosCompetencia dados = Context(Req);
-    return Open(FConnection,
-                "SELECT LA.ID, LA.LANU_CODIGO, LA.EXE_ANO AS EMP_ANO, LA.EMP_N_EMPENHO,"
-                " LA.LIQ_NUMERO, LA.LANU_DATA, LA.LANU_VALOR, LA.LIQ_MOTIVO, L.LIQ_DATA,"
-                " TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
-                " FROM CON_LIQUIDACAO_ANULACAO LA"
-                " JOIN CON_LIQUIDACAO L ON (L.ID = LA.ID_LIQUIDACAO)"
-                " JOIN CON_EMPENHO EMP ON (EMP.ID = LA.ID_EMPENHO)"
-                " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
-                " WHERE LA.ID_REMESSA IS NULL AND LA.EXE_ANO = :EXE AND LA.ENT_CODIGO = :ENT"
-                " AND LA.ID = :ID AND LA.EXE_ANO = :EMP_ANO",
-                {{"EXE", TFieldValue(dados.exercicio)},
-                 {"ENT", TFieldValue(dados.entidade)},
-                 {"ID", TFieldValue(id)},
-                 {"EMP_ANO", TFieldValue(empAno)}});
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    return Opened(
+        FConnection,
+        "SELECT LA.ID, LA.LANU_CODIGO, LA.EXE_ANO AS EMP_ANO, LA.EMP_N_EMPENHO,"
+        " LA.LIQ_NUMERO, LA.LANU_DATA, LA.LANU_VALOR, LA.LIQ_MOTIVO, L.LIQ_DATA,"
+        " TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
+        " FROM CON_LIQUIDACAO_ANULACAO LA"
+        " JOIN CON_LIQUIDACAO L ON (L.ID = LA.ID_LIQUIDACAO)"
+        " JOIN CON_EMPENHO EMP ON (EMP.ID = LA.ID_EMPENHO)"
+        " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+        " WHERE LA.ID_REMESSA IS NULL AND LA.EXE_ANO = :EXE AND LA.ENT_CODIGO = :ENT"
+        " AND LA.ID = :ID AND LA.EXE_ANO = :EMP_ANO",
+        {{"EXE", dados.exercicio}, {"ENT", dados.entidade}, {"ID", id}, {"EMP_ANO", empAno}});
 }
 
 void TConLiquidacaoAnulacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,
                                              int AEmpAno) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const std::vector<TFieldValue> values = {TFieldValue(AIdRemessa), TFieldValue(AExeAno),
-                                             TFieldValue(AEntCodigo), TFieldValue(Aid),
-                                             TFieldValue(AEmpAno)};
-    Execute(FConnection,
-            "UPDATE CON_LIQUIDACAO_ANULACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
-            " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
-            values);
-    Execute(FConnection,
-            "UPDATE CON_LIQUIDACAO_RESTOS_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ?"
-            " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
-            values);
+    const std::vector<TFieldValue> values = {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno};
+    ExecuteSql(FConnection,
+               "UPDATE CON_LIQUIDACAO_ANULACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+               " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
+               values);
+    ExecuteSql(FConnection,
+               "UPDATE CON_LIQUIDACAO_RESTOS_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+               " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
+               values);
 }

@@ -11,7 +11,6 @@
 #include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
-struct TReportParams;
 
 // The annulments of liquidations (CON_LIQUIDACAO_ANULACAO) on the caller's connection: every
 // statement runs inside the caller's transaction; none starts, commits or rolls back. Values are
@@ -53,10 +52,6 @@ public:
     // Deletes the automatic discount annulments ("L") of the liquidation with that ID, with their
     // funding sources, invoice annulments and requisitions; true when one went.
     bool DeleteRecordByLiquidacao(TRequestRef Req, int Aid_liquidacao);
-    // The open master dataset of the annulment note (procedure CON_NOTA_LIQUIDACAO_ANULACAO) for
-    // the report filter's commitment year and annulment number, under the stored request's
-    // exercise and entity (raises "exercicio não informado." or "entidade não informada.").
-    std::shared_ptr<IDataSet> getNotaLiquidacaoAnulacaoReport(TReportParams& Aparams);
     // Deletes the withholding annulments ("P") tied to the withholding payment AIdPagamento, with
     // their children; true when one went.
     bool DeleteRecordByPagamento(int AIdPagamento);

@@ -6,9 +6,11 @@
 #include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/NotePrint.hpp"
-#include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/Connection.hpp"
 #include "reports/engine/filterReportClass.hpp"
+#include "server/core/ReportParams.hpp"
 
 namespace ConLiquidacaoAnulacaoPrintDetail {
 
@@ -23,36 +25,17 @@ TFilterReport& Filter(TReportParams& Aparams) {
     return *Aparams.filter;
 }
 
-const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
-    .Master = "CDS_Nota_Empenho",
-    .Notes =
-        [](TReportPrint::TContext& AContext) {
-            auto notes = TConLiquidacaoAnulacaoDAO(AContext.Connection)
-                             .getNotaLiquidacaoAnulacaoReport(AContext.Params);
-            AContext.Filter.emp_ano = EmpAno(AContext.Filter.emp_ano);
-            return notes;
-        },
-    .Details = {{"cds_fonte_rec",
-                 [](IConnection&, TReportParams& AParams, TClientDataSet& ARow) {
-                     return TConLiquidacaoAnulacaoPrintDAO().getFonteNotaLiquidacaoAnulacaoReport(
-                         AParams, ARow);
-                 }}},
-    .Sign = TConEmpenhoPrint::AddAssinaturasNota,
-    .AfterScroll = TNotePrint::OrganAndUnitOfOrgUnid,
-    .Template = [](TReportPrint::TContext& AContext) -> std::string {
-        return EmpAno(AContext.Filter.emp_ano) != 0 ? "liquidacao_restos_anulacao.fr3"
-                                                    : "liquidacao_anulacao.fr3";
-    }};
-
-}  // namespace ConLiquidacaoAnulacaoPrintDetail
-
-TEmpRecords::TQuery TConLiquidacaoAnulacaoPrintDAO::getFonteNotaLiquidacaoAnulacaoReport(
-    TReportParams& Aparams, TClientDataSet& ARow) {
+// "cds_fonte_rec" of the master's current row ARow (EMP_NUMERO, ANU_NUMERO): the annulled amount
+// summed per source (IDUSO||FONTE), breakdown and the breakdown's description of the
+// installation's state, from CON_LIQUIDACAO_ANULACAO_FONTE, or CON_LIQUIDACAO_RES_ANUL_FONTE of
+// that commitment year for an annulment of restos. A filter that is not consolidated, or has no
+// list of entities, is given the request's entity as its list.
+TEmpRecords::TQuery Fontes(IConnection&, TReportParams& Aparams, TClientDataSet& ARow) {
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TFilterReport& f = ConLiquidacaoAnulacaoPrintDetail::Filter(Aparams);
+    TFilterReport& f = Filter(Aparams);
     if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
         f.strentidadesselecionadas = std::to_string(headers.Entidade);
-    const int empAno = ConLiquidacaoAnulacaoPrintDetail::EmpAno(f.emp_ano);
+    const int empAno = EmpAno(f.emp_ano);
     TEmpRecords::TQuery query;
     query.Sql =
         " SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO||F.FONTE AS FONTE,"
@@ -75,6 +58,36 @@ TEmpRecords::TQuery TConLiquidacaoAnulacaoPrintDAO::getFonteNotaLiquidacaoAnulac
     query.Values.Set("LANU", TEmpNote::RowInt(ARow, "ANU_NUMERO"));
     return query;
 }
+
+// The opened master: CON_NOTA_LIQUIDACAO_ANULACAO for the filter's commitment year and
+// annulment number, under the stored request's exercise and entity; then the filter's year is
+// the one it stands for.
+std::shared_ptr<IDataSet> Notes(TReportPrint::TContext& AContext) {
+    const TReportParams& params = AContext.Params;
+    const TEmpNote::THeaders headers = TEmpNote::Required(params);
+    auto notes = TDocumentFlow::Opened(
+        AContext.Connection,
+        "SELECT * FROM CON_NOTA_LIQUIDACAO_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPANO, :ANULACAO)",
+        {{"ENTIDADE", headers.Entidade},
+         {"EXERCICIO", headers.Exercicio},
+         {"EMPANO", params.filter ? EmpAno(params.filter->emp_ano) : 0},
+         {"ANULACAO", params.filter ? params.filter->nanulacao1 : 0}});
+    AContext.Filter.emp_ano = EmpAno(AContext.Filter.emp_ano);
+    return notes;
+}
+
+const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
+    .Master = "CDS_Nota_Empenho",
+    .Notes = Notes,
+    .Details = {{"cds_fonte_rec", Fontes}},
+    .Sign = TConEmpenhoPrint::AddAssinaturasNota,
+    .AfterScroll = TNotePrint::OrganAndUnitOfOrgUnid,
+    .Template = [](TReportPrint::TContext& AContext) -> std::string {
+        return EmpAno(AContext.Filter.emp_ano) != 0 ? "liquidacao_restos_anulacao.fr3"
+                                                    : "liquidacao_anulacao.fr3";
+    }};
+
+}  // namespace ConLiquidacaoAnulacaoPrintDetail
 
 void TConLiquidacaoAnulacaoPrint::RegisterReportOperations() {
     TNotePrint::Register("TConLiquidacaoAnulacaoController.doPrint",

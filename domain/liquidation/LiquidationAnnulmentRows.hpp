@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,14 +10,14 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/liquidation/ConLiquidacaoRequisicaoItem.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Json.hpp"
-#include "framework/LibRtti.hpp"
-#include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
@@ -24,8 +25,6 @@
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
-
-class TRequestContent;
 
 // The child rows of a liquidation annulment, the same for the annulment of a liquidation of the
 // year and for one of restos: its funding sources, the procurement requisitions it gives back
@@ -37,73 +36,48 @@ class TRequestContent;
 //   kRestos                       the rows of a restos annulment: the restos commitment's year
 //                                 (EMP_ANO) is part of their key, and a source is listed even
 //                                 where its names are missing from the registries.
-// Here stand as well the write of the annulment's own record and the reads its data access and
-// controllers share. Every statement runs on the caller's connection and transaction; values
-// are bound.
+// Each child table is a TChildRows declaration with its data access. Here stands as well the
+// write of the annulment's own record. Every statement runs on the caller's connection and
+// transaction; values are bound.
 namespace TLiquidationAnnulmentRows {
-
-// The rows of ASql with AValues bound by name, open. A failure is raised again as a plain error
-// with its message.
-inline std::shared_ptr<IDataSet> Open(
-    IConnection& AConnection, const std::string& ASql,
-    const std::vector<std::pair<const char*, TFieldValue>>& AValues) {
-    try {
-        auto rows = AConnection.GetDataSet(ASql, false);
-        for (const auto& [name, value] : AValues) rows->addParameter(name, value);
-        rows->open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-inline std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
-                                      const TLibFunctionsDatabase::TBoundValues& AValues) {
-    try {
-        auto rows = AConnection.GetDataSet(ASql, false);
-        AValues.BindTo(*rows);
-        rows->open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-// The request's entity, exercise, month and user.
-inline TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
-// Runs ASql with AValues; the rows it touched. A failure is raised again as a plain error with
-// its message.
-inline int Execute(IConnection& AConnection, const std::string& ASql,
-                   const std::vector<TFieldValue>& AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, AValues);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-// The value of AColumn in the first of ARows; null when there is none.
-inline TFieldValue First(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
-    TClientDataSet& rows = ARows->DataSet();
-    if (rows.IsEmpty())
-        return TFieldValue();
-    rows.First();
-    return rows.ValueByName(AColumn);
-}
 
 // A text of a row, trimmed; empty when null.
 inline std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
 }
 
-// An amount of a row; 0 when null.
-inline double Amount(const TFieldValue& AValue) {
-    return AValue.IsNull() ? 0 : AValue.AsFloat();
+// The reads the payment annulments share with these rows. The rows of ASql with AValues bound
+// by name, open; a failure is raised again as a plain error with its message.
+inline std::shared_ptr<IDataSet> Open(
+    IConnection& AConnection, const std::string& ASql,
+    std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
+    try {
+        return TDocumentFlow::Opened(AConnection, ASql, AValues);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+// Runs ASql with AValues; the rows it touched (TChildRows::ExecuteSql).
+inline int Execute(IConnection& AConnection, const std::string& ASql,
+                   const std::vector<TFieldValue>& AValues) {
+    return TChildRows::ExecuteSql(AConnection, ASql, AValues);
+}
+
+// The values of a child list's own parameters: the request's entity and exercise, the
+// installation's state.
+inline TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("ROWS_ENT", dados.entidade);
+    scope.Set("ROWS_EXE", dados.exercicio);
+    scope.Set("ROWS_UF", TLibFunctions::getVersaoEstado());
+    return scope;
+}
+
+// A detail read lists every row; the other lists are paged.
+inline bool Paged(TRequestRef Req) {
+    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
 }
 
 // Writes annulment m into ATable in the caller's transaction; AUser is the request's user. An
@@ -119,25 +93,22 @@ TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
                     const std::string& AWhere, const std::string& ANotFound) {
     TEmpRecords::TWrite write = TLiquidationDates::Prepare(m, TModel::Columns(), true, AUser);
     const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        const int id = TEmpRecords::IntOf(First(AStored, "ID"));
+        const int id = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "ID"));
         if (id == kNullInt)
             return false;
         m.Fid = id;
-        m.Flanu_codigo = TEmpRecords::IntOf(First(AStored, "LANU_CODIGO"));
+        m.Flanu_codigo = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "LANU_CODIGO"));
         return true;
     };
     try {
         if (AAction == TTipoAcaoGravar::tpPost) {
-            const std::string scope =
-                "EXE_ANO = " + std::to_string(TEmpRecords::IntOf(m.Fexe_ano)) +
-                " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(m.Fent_codigo));
             TNumbering::InsertWithNextNumber(
                 AConnection, ATable, "LANU_CODIGO",
                 [&](int ANumber) {
                     write.Set("LANU_CODIGO", TFieldValue(ANumber));
                     take(TEmpRecords::Run(AConnection, ATable, write, "", "ID, LANU_CODIGO"));
                 },
-                scope);
+                TChildRows::InExercise(m.Fexe_ano, m.Fent_codigo));
             return m;
         }
         std::string sets;
@@ -185,37 +156,12 @@ std::vector<TEmpColumn> WithYear(bool ARestos, std::vector<TEmpColumn> AColumns,
     return AColumns;
 }
 
-// Writes AWrite into ATable (UPDATE OR INSERT MATCHING AMatching); the row's ID into AId.
-inline void Upsert(IConnection& AConnection, const char* ATable, const TEmpRecords::TWrite& AWrite,
-                   const std::string& AMatching, int& AId) {
-    auto returned = TEmpRecords::Run(AConnection, ATable, AWrite, AMatching, "ID");
-    if (!returned->DataSet().IsEmpty()) {
-        returned->DataSet().First();
-        AId = TEmpRecords::IntOf(returned->DataSet().ValueByName("ID"));
-    }
-}
-
-// The values of a child list's own parameters: the request's entity and exercise, the
-// installation's state.
-inline TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    const TKvDadosCompetencia dados = Context(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("ROWS_ENT", dados.entidade);
-    scope.Set("ROWS_EXE", dados.exercicio);
-    scope.Set("ROWS_UF", TLibFunctions::getVersaoEstado());
-    return scope;
-}
-
-// A detail read lists every row; the other lists are paged.
-inline bool Paged(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
-}
-
 // A funding source from which the annulment takes value back (ID_LIQUIDACAOANUL), matched on
 // the annulment's key and the source's use, code and split. From 2023 on DRGRP_CODIGO holds the
 // use identifier, DRESP_CODIGO the source and DESTREC_CODIGO the split of seven digits.
 template <class D>
-struct TSource : TModel<TSource<D>> {
+struct TSource : TChildRows::TRow<TSource<D>> {
+    static constexpr const char* kClassName = D::kSource.Class;
     int Fdesdobramento = kNullInt;
     std::string Fdestrec_codigo;
     int Fdresp_codigo = kNullInt;
@@ -237,10 +183,10 @@ struct TSource : TModel<TSource<D>> {
     std::string Fdresp_descricao;
     std::string Fdestrec_descricao;
 
-    static const std::vector<TEmpColumn>& Columns() {
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TSource<D>;
         using W = TEmpWrite;
-        static const std::vector<TEmpColumn> columns = WithYear<T>(
+        return WithYear<T>(
             D::kRestos,
             {EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::AsIs),
              EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::Text),
@@ -263,56 +209,61 @@ struct TSource : TModel<TSource<D>> {
              EmpField(&T::Fdestrec_descricao, "destrec_descricao", "destrecDescricao",
                       W::ReadOnly)},
             4, W::AsIs);
-        return columns;
-    }
-    static const TModelTable& ModelTable() {
-        static const TModelTable table = EmpModelTable<TSource<D>>(D::kSource.Class, Columns());
-        return table;
     }
 };
 
+// The sources of the request's entity and exercise that the query's keys select
+// ("idLiquidacaoanul"), with the names of their source, split and national classification (a
+// source of the year without those rows for its exercise and the installation's state is left
+// out); paged unless the path holds "/detalhe". A write matches the annulment's key and the
+// source's use, code and split; the deletes go by the annulment's ID.
 template <class D>
-class TSourceDAO {
-public:
-    explicit TSourceDAO(IConnection& AConnection) : FConnection(AConnection) {}
+const TChildRows::TTable& SourceTable() {
+    static const std::string join = D::kRestos ? " LEFT JOIN " : " JOIN ";
+    static const std::string list =
+        std::string(
+            "SELECT L.LANU_CODIGO, L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.ENT_CODIGO, L.EXE_ANO,") +
+        (D::kRestos ? " L.EMP_ANO," : "") +
+        " L.IDUSO, L.FONTE, L.DESDOBRAMENTO, L.VALOR_ANULACAO, L.DRGRP_CODIGO,"
+        " L.DRESP_CODIGO, L.DESTREC_CODIGO, L.ID_LIQUIDACAOANUL, L.ID, FR.DESCRICAO,"
+        " TDF.DESCRICAO AS DESC_DESDOBRAMENTO, TFS.DRESP_DESCRICAO, TFS.DESTREC_DESCRICAO"
+        " FROM " +
+        D::kSource.Table + " L" + join +
+        "TBO_FONTE_RECURSOS FR ON (L.FONTE = FR.CODIGO AND L.EXE_ANO = FR.EXE_ANO"
+        " AND FR.VERSAO_ESTADO = :ROWS_UF)" +
+        join +
+        "TBO_DESDOBRAMENTO_FONTE TDF ON (L.DESDOBRAMENTO = TDF.CODIGO"
+        " AND L.EXE_ANO = TDF.EXE_ANO AND TDF.VERSAO_ESTADO = :ROWS_UF)" +
+        join +
+        "TBO_FONTERECURSOS_STN TFS ON (L.EXE_ANO = TFS.EXE_ANO"
+        " AND L.DRGRP_CODIGO = TFS.DRGRP_CODIGO AND L.DRESP_CODIGO = TFS.DRESP_CODIGO" +
+        (D::kRestos ? " AND L.DESTREC_CODIGO = TFS.DESTREC_CODIGO" : "") +
+        " AND L.IDUSO || L.FONTE = TFS.FONTE_RECURSOS"
+        " AND L.DESDOBRAMENTO = TFS.DESDOBRAMENTO_FONTE AND TFS.VERSAO_ESTADO = :ROWS_UF)"
+        " WHERE L.EXE_ANO = :ROWS_EXE AND L.ENT_CODIGO = :ROWS_ENT";
+    static const std::string matching = Matching(D::kRestos, ", IDUSO, FONTE, DESDOBRAMENTO");
+    static const TChildRows::TTable table{.Name = D::kSource.Table,
+                                          .Member = D::kSource.Member,
+                                          .List = list.c_str(),
+                                          .Entity = "ROWS_ENT",
+                                          .Exercise = "ROWS_EXE",
+                                          .State = "ROWS_UF",
+                                          .Paging = TChildRows::TPaging::NotOnDetail,
+                                          .Matching = matching.c_str(),
+                                          .ById = "ID_LIQUIDACAOANUL"};
+    return table;
+}
 
-    // The sources of the request's entity and exercise that the query's keys select
-    // ("idLiquidacaoanul"), with the names of their source, split and national classification
-    // (a source of the year without those rows for its exercise and the installation's state is
-    // left out); paged unless the path holds "/detalhe". nullptr when none.
-    std::shared_ptr<TModelListOf<TSource<D>>> List(TRequestRef Req) {
-        const std::string join = D::kRestos ? " LEFT JOIN " : " JOIN ";
-        const std::string inner =
-            std::string(
-                "SELECT L.LANU_CODIGO, L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.ENT_CODIGO,"
-                " L.EXE_ANO,") +
-            (D::kRestos ? " L.EMP_ANO," : "") +
-            " L.IDUSO, L.FONTE, L.DESDOBRAMENTO, L.VALOR_ANULACAO, L.DRGRP_CODIGO,"
-            " L.DRESP_CODIGO, L.DESTREC_CODIGO, L.ID_LIQUIDACAOANUL, L.ID, FR.DESCRICAO,"
-            " TDF.DESCRICAO AS DESC_DESDOBRAMENTO, TFS.DRESP_DESCRICAO, TFS.DESTREC_DESCRICAO"
-            " FROM " +
-            D::kSource.Table + " L" + join +
-            "TBO_FONTE_RECURSOS FR ON (L.FONTE = FR.CODIGO AND L.EXE_ANO = FR.EXE_ANO"
-            " AND FR.VERSAO_ESTADO = :ROWS_UF)" +
-            join +
-            "TBO_DESDOBRAMENTO_FONTE TDF ON (L.DESDOBRAMENTO = TDF.CODIGO"
-            " AND L.EXE_ANO = TDF.EXE_ANO AND TDF.VERSAO_ESTADO = :ROWS_UF)" +
-            join +
-            "TBO_FONTERECURSOS_STN TFS ON (L.EXE_ANO = TFS.EXE_ANO"
-            " AND L.DRGRP_CODIGO = TFS.DRGRP_CODIGO AND L.DRESP_CODIGO = TFS.DRESP_CODIGO" +
-            (D::kRestos ? " AND L.DESTREC_CODIGO = TFS.DESTREC_CODIGO" : "") +
-            " AND L.IDUSO || L.FONTE = TFS.FONTE_RECURSOS"
-            " AND L.DESDOBRAMENTO = TFS.DESDOBRAMENTO_FONTE AND TFS.VERSAO_ESTADO = :ROWS_UF)"
-            " WHERE L.EXE_ANO = :ROWS_EXE AND L.ENT_CODIGO = :ROWS_ENT";
-        return TEmpRecords::List<TSource<D>>(Req, FConnection, inner, D::kSource.Member, Scope(Req),
-                                             {}, Paged(Req));
-    }
-    // Writes the source, whatever the action, matching the annulment's key and the source's
-    // use, code and split. From 2023 on the national classification is derived from use,
+template <class D>
+class TSourceDAO : public TChildRows::TDAO<TSource<D>> {
+public:
+    explicit TSourceDAO(IConnection& AConnection)
+        : TChildRows::TDAO<TSource<D>>(AConnection, SourceTable<D>()) {}
+
+    // Writes the source, whatever the action (with or without the request, which it does not
+    // need). From 2023 on the national classification is the source itself: derived from use,
     // source and split first (and kept in the model). Sets id.
-    TSource<D>& AppendEditRecord(TSource<D>& AModel, TTipoAcaoGravar) {
-        TSource<D>& m = AModel;
-        // From 2023 on the national classification is the source itself.
+    TSource<D>& AppendEditRecord(TSource<D>& m, TTipoAcaoGravar, TRequestRef = {}) {
         if (m.Fexe_ano != kNullInt && m.Fexe_ano > 2022) {
             m.Fdrgrp_codigo = m.Fiduso;
             m.Fdresp_codigo = m.Ffonte;
@@ -321,94 +272,56 @@ public:
                           m.Fdesdobramento == kNullInt ? 0 : m.Fdesdobramento);
             m.Fdestrec_codigo = detail;
         }
-        Upsert(FConnection, D::kSource.Table,
-               TEmpRecords::Prepare(m, TSource<D>::Columns(), true, 0),
-               Matching(D::kRestos, ", IDUSO, FONTE, DESDOBRAMENTO"), m.Fid);
-        return m;
+        return this->Upsert(m, this->Prepare(m, 0));
     }
-    // The same; the request's snapshot is not needed.
-    TSource<D>& AppendEditRecord(TSource<D>& AModel, TTipoAcaoGravar AAction, TRequestContent&) {
-        return AppendEditRecord(AModel, AAction);
-    }
-    // Deletes the sources of the annulment with that ID; true when one went.
-    bool DeleteRecordById(int Aid) {
-        return TEmpRecords::DeleteWhere(FConnection, D::kSource.Table, "ID_LIQUIDACAOANUL", Aid);
-    }
-
-private:
-    IConnection& FConnection;
 };
 
 // A product line of a requisition the annulment gives back, under its requisition row
-// (ID_REQUISICAO). One row per (requisition row, item code, product).
+// (ID_REQUISICAO), with the members of a liquidation's; its requisition row and item code are
+// written by D::kItemKeys. One row per (requisition row, item code, product).
 template <class D>
-struct TItem : TModel<TItem<D>> {
-    int Fcditemrequisicao = kNullInt;
-    int Fcdproduto = kNullInt;
-    int Fid = kNullInt;
-    int Fid_requisicao = kNullInt;
-    std::string Fnmproduto;
-    double Fquantidade = 0;
-    std::string Funidade;
-    double Fvalor_desconto = 0;
-    double Fvtotal = 0;
-    double Fvunitario = 0;
+struct TItem : TLiquidacaoReqItemRow<TItem<D>> {
+    static constexpr const char* kClassName = D::kItem.Class;
 
-    static const std::vector<TEmpColumn>& Columns() {
-        using T = TItem<D>;
-        using W = TEmpWrite;
-        static const std::vector<TEmpColumn> columns = {
-            EmpField(&T::Fcditemrequisicao, "cditemrequisicao", "cditemrequisicao", D::kItemKeys),
-            EmpField(&T::Fcdproduto, "cdproduto", "cdproduto", W::NullBelow1),
-            EmpField(&T::Fid, "id", "id", W::ReadOnly),
-            EmpField(&T::Fid_requisicao, "id_requisicao", "idRequisicao", D::kItemKeys),
-            EmpField(&T::Fnmproduto, "nmproduto", "nmproduto", W::Text),
-            EmpField(&T::Fquantidade, "quantidade", "quantidade", W::Amount),
-            EmpField(&T::Funidade, "unidade", "unidade", W::Text),
-            EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
-            EmpField(&T::Fvtotal, "vtotal", "vtotal", W::Amount),
-            EmpField(&T::Fvunitario, "vunitario", "vunitario", W::Amount)};
+    static std::vector<TEmpColumn> MakeColumns() {
+        std::vector<TEmpColumn> columns = TLiquidacaoReqItemRow<TItem<D>>::MakeColumns();
+        for (TEmpColumn& column : columns)
+            if (column.Line.Column == "cditemrequisicao" || column.Line.Column == "id_requisicao")
+                column.Rule = D::kItemKeys;
         return columns;
-    }
-    static const TModelTable& ModelTable() {
-        static const TModelTable table = EmpModelTable<TItem<D>>(D::kItem.Class, Columns());
-        return table;
     }
 };
 
+// The items that the query's keys select ("idRequisicao"), unpaged; a write, whatever the
+// action, matches requisition row, item code and product.
 template <class D>
-class TItemDAO {
-public:
-    explicit TItemDAO(IConnection& AConnection) : FConnection(AConnection) {}
+const TChildRows::TTable& ItemTable() {
+    static const std::string list =
+        std::string(
+            "SELECT I.ID, I.ID_REQUISICAO, I.CDITEMREQUISICAO, I.CDPRODUTO,"
+            " I.NMPRODUTO, I.UNIDADE, I.QUANTIDADE, I.VUNITARIO, I.VALOR_DESCONTO,"
+            " I.VTOTAL FROM ") +
+        D::kItem.Table + " I";
+    static const TChildRows::TTable table{.Name = D::kItem.Table,
+                                          .Member = D::kItem.Member,
+                                          .List = list.c_str(),
+                                          .Paging = TChildRows::TPaging::Never,
+                                          .Matching = "ID_REQUISICAO, CDITEMREQUISICAO, CDPRODUTO"};
+    return table;
+}
 
-    // The items that the query's keys select ("idRequisicao"), unpaged. nullptr when none.
-    std::shared_ptr<TModelListOf<TItem<D>>> List(TRequestRef Req) {
-        return TEmpRecords::List<TItem<D>>(
-            Req, FConnection,
-            std::string("SELECT I.ID, I.ID_REQUISICAO, I.CDITEMREQUISICAO, I.CDPRODUTO,"
-                        " I.NMPRODUTO, I.UNIDADE, I.QUANTIDADE, I.VUNITARIO, I.VALOR_DESCONTO,"
-                        " I.VTOTAL FROM ") +
-                D::kItem.Table + " I",
-            D::kItem.Member);
-    }
-    // Writes the item, whatever the action, matching requisition row, item code and product.
-    // Sets id.
-    TItem<D>& AppendEditRecord(TItem<D>& AModel, TTipoAcaoGravar) {
-        Upsert(FConnection, D::kItem.Table,
-               TEmpRecords::Prepare(AModel, TItem<D>::Columns(), true, 0),
-               "ID_REQUISICAO, CDITEMREQUISICAO, CDPRODUTO", AModel.Fid);
-        return AModel;
-    }
-
-private:
-    IConnection& FConnection;
+template <class D>
+struct TItemDAO : TChildRows::TDAO<TItem<D>> {
+    explicit TItemDAO(IConnection& AConnection)
+        : TChildRows::TDAO<TItem<D>>(AConnection, ItemTable<D>()) {}
 };
 
 // A procurement requisition the annulment gives back, under the annulment's ID (ID_ANULACAO).
 // One row per annulment key and requisition code (keys below 1 are null; ARREDONDARVALOR below 1
 // is 0); the procurement process is no part of the key.
 template <class D>
-struct TRequisition : TModel<TRequisition<D>> {
+struct TRequisition : TChildRows::TRow<TRequisition<D>> {
+    static constexpr const char* kClassName = D::kRequisition.Class;
     int Farredondarvalor = kNullInt;
     int Fcdlicitacao = kNullInt;
     int Fcdrequisicao = kNullInt;
@@ -428,10 +341,10 @@ struct TRequisition : TModel<TRequisition<D>> {
     double Fvalor_desconto = 0;
     double Fvalor_total = 0;
 
-    static const std::vector<TEmpColumn>& Columns() {
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TRequisition<D>;
         using W = TEmpWrite;
-        static const std::vector<TEmpColumn> columns = WithYear<T>(
+        return WithYear<T>(
             D::kRestos,
             {EmpField(&T::Farredondarvalor, "arredondarvalor", "arredondarvalor", W::ZeroBelow1),
              EmpField(&T::Fcdlicitacao, "cdlicitacao", "cdlicitacao", W::NullBelow1),
@@ -451,12 +364,6 @@ struct TRequisition : TModel<TRequisition<D>> {
              EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
              EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount)},
             4, W::NullBelow1);
-        return columns;
-    }
-    static const TModelTable& ModelTable() {
-        static const TModelTable table =
-            EmpModelTable<TRequisition<D>>(D::kRequisition.Class, Columns());
-        return table;
     }
 };
 
@@ -483,81 +390,121 @@ struct TRequisitionDetalhe : TRequisition<D> {
     }
 };
 
+// The requisitions of the request's entity and exercise that the query's keys select
+// ("idAnulacao"), paged. A write, whatever the action, matches the annulment's key and the
+// requisition code; a date that is none fails with "Data inválida '<text>'" before anything runs.
 template <class D>
-class TRequisitionDAO {
-public:
-    explicit TRequisitionDAO(IConnection& AConnection) : FConnection(AConnection) {}
+const TChildRows::TTable& RequisitionTable() {
+    static const std::string list =
+        std::string(
+            "SELECT R.ID, R.LANU_CODIGO, R.LIQ_NUMERO, R.EMP_N_EMPENHO, R.ENT_CODIGO,"
+            " R.EXE_ANO,") +
+        (D::kRestos ? " R.EMP_ANO," : "") +
+        " R.CDLICITACAO, R.CDREQUISICAO, R.NRREQUISICAO, R.UTILIZACAO, R.DTREQUISICAO,"
+        " R.VALOR, R.VALOR_DESCONTO, R.STATUS, R.ARREDONDARVALOR, R.VALOR_TOTAL,"
+        " R.ID_ANULACAO FROM " +
+        D::kRequisition.Table + " R WHERE R.ENT_CODIGO = :ROWS_ENT AND R.EXE_ANO = :ROWS_EXE";
+    static const std::string matching = Matching(D::kRestos, ", CDREQUISICAO");
+    static const TChildRows::TTable table{.Name = D::kRequisition.Table,
+                                          .Member = D::kRequisition.Member,
+                                          .List = list.c_str(),
+                                          .Entity = "ROWS_ENT",
+                                          .Exercise = "ROWS_EXE",
+                                          .Matching = matching.c_str(),
+                                          .Prepare = &TLiquidationDates::Prepare,
+                                          .ByMaster = "ID_ANULACAO"};
+    return table;
+}
 
-    // The requisitions of the request's entity and exercise that the query's keys select
-    // ("idAnulacao"), paged. nullptr when none.
-    std::shared_ptr<TModelListOf<TRequisition<D>>> List(TRequestRef Req) {
-        return TEmpRecords::List<TRequisition<D>>(
-            Req, FConnection,
-            std::string("SELECT R.ID, R.LANU_CODIGO, R.LIQ_NUMERO, R.EMP_N_EMPENHO, R.ENT_CODIGO,"
-                        " R.EXE_ANO,") +
-                (D::kRestos ? " R.EMP_ANO," : "") +
-                " R.CDLICITACAO, R.CDREQUISICAO, R.NRREQUISICAO, R.UTILIZACAO, R.DTREQUISICAO,"
-                " R.VALOR, R.VALOR_DESCONTO, R.STATUS, R.ARREDONDARVALOR, R.VALOR_TOTAL,"
-                " R.ID_ANULACAO FROM " +
-                D::kRequisition.Table +
-                " R WHERE R.ENT_CODIGO = :ROWS_ENT AND R.EXE_ANO = :ROWS_EXE",
-            D::kRequisition.Member, Scope(Req), {}, true);
-    }
-    // Writes the requisition, whatever the action, matching the annulment's key and the
-    // requisition code. A date that is none fails with "Data inválida '<text>'" before anything
-    // runs. Sets id.
-    TRequisition<D>& AppendEditRecord(TRequisition<D>& AModel, TTipoAcaoGravar) {
-        Upsert(FConnection, D::kRequisition.Table,
-               TLiquidationDates::Prepare(AModel, TRequisition<D>::Columns(), true, 0),
-               Matching(D::kRestos, ", CDREQUISICAO"), AModel.Fid);
-        return AModel;
-    }
+template <class D>
+class TRequisitionDAO : public TChildRows::TDAO<TRequisition<D>> {
+public:
+    explicit TRequisitionDAO(IConnection& AConnection)
+        : TChildRows::TDAO<TRequisition<D>>(AConnection, RequisitionTable<D>()) {}
+
     // Deletes the requisitions of the annulment with that ID and, first, their items (an item
     // never outlives its requisition), so that they no longer give their products back; true
     // when one went.
     bool DeleteRecordByIdMaster(int Aid) {
-        try {
-            FConnection.ExecuteSql(std::string("DELETE FROM ") + D::kItem.Table +
-                                       " WHERE ID_REQUISICAO IN (SELECT R.ID FROM " +
-                                       D::kRequisition.Table + " R WHERE R.ID_ANULACAO = ?)",
-                                   {TFieldValue(Aid)});
-        } catch (const std::exception& e) {
-            throw std::runtime_error(e.what());
-        }
-        return TEmpRecords::DeleteWhere(FConnection, D::kRequisition.Table, "ID_ANULACAO", Aid);
+        this->Execute(std::string("DELETE FROM ") + D::kItem.Table +
+                          " WHERE ID_REQUISICAO IN (SELECT R.ID FROM " + D::kRequisition.Table +
+                          " R WHERE R.ID_ANULACAO = ?)",
+                      Aid);
+        return TChildRows::TDAO<TRequisition<D>>::DeleteRecordByIdMaster(Aid);
     }
-
-private:
-    IConnection& FConnection;
 };
 
-// The children an annulment's detail carries (the body of its save, the answer of its detail):
-// its funding sources ("liquidacaoAnulacaoFonte") and its requisitions with their items
-// (D::kRequisitionsKey). It owns its elements.
-template <class D>
-struct TChildren {
+// The members the annulment of a liquidation of the year (CON_LIQUIDACAO_ANULACAO) and of a
+// restos liquidation (CON_LIQUIDACAO_RESTOS_ANUL) both have; each model declares its own
+// members and its column table, whose order is the order of its answers.
+template <class TSelf>
+struct TRecord : TChildRows::TRow<TSelf> {
+    std::string Fanulacao_automatica;
+    int Fcdeventocontabil = kNullInt;
+    std::string Fdatamod;
+    int Femp_n_empenho = kNullInt;
+    int Fent_codigo = kNullInt;
+    int Fexe_ano = kNullInt;
+    int Fid = kNullInt;
+    int Fid_liquidacao = kNullInt;
+    int Flanu_codigo = kNullInt;
+    std::string Flanu_data;
+    int Flanu_dia = kNullInt;
+    int Flanu_mes = kNullInt;
+    double Flanu_valor = 0;
+    std::string Fliq_motivo;
+    int Fliq_numero = kNullInt;
+    int Fnclvr_lcto = kNullInt;
+    std::string Fprotocolo;
+    int Fusuario = kNullInt;
+    int Fid_despesa = kNullInt;
+    // Read with the list only.
+    int Fcre_codigo = kNullInt;
+    std::string Fcre_nome;
+    int Fdes_codreduzido = kNullInt;
+    std::string Fdotacao;
+    std::string Forg_unidade;
+    std::string Ftipo_empenho;
+    std::string Fdes_subelemento;
+    std::string Fsub_descricao;
+    int Fcfg_contribuinte_cprb = kNullInt;
+    std::string Fcfg_produtor_rural;
+    std::string Fcfg_cre_pessoa;
+    bool Fcfg_notafiscal = false;
+};
+
+// The annulment TAnnulment with the children its detail carries (the body of its save, the
+// answer of its detail), in this order: its funding sources ("liquidacaoAnulacaoFonte"), what
+// the annulment carries between them (ReadMiddle, MarshalMiddle) and its requisitions with their
+// items (D::kRequisitionsKey). It owns its elements.
+template <class TSelf, class TAnnulment, class D>
+struct TDetail : TAnnulment {
     std::vector<std::shared_ptr<TSource<D>>> FliquidacaoAnulacaoFonte;
     std::vector<std::shared_ptr<TRequisitionDetalhe<D>>> FrequisicaoDetalheArray;
 
-    // Both of a JSON object, in this order; AMiddle reads what the annulment carries between
-    // them. Raises std::invalid_argument for values that do not convert.
-    template <class TMiddle>
-    void ReadChildren(const TJson& AJson, TMiddle AMiddle) {
-        FliquidacaoAnulacaoFonte =
+    // The annulment (its date cleaned) and its children of a JSON object. Raises
+    // std::invalid_argument for values that do not convert.
+    static std::shared_ptr<TSelf> FromJson(const TJson& AJson) {
+        auto d = JsonToModel<TSelf>(AJson);
+        d->Flanu_data = TLiquidationDates::Cleaned(d->Flanu_data);
+        d->FliquidacaoAnulacaoFonte =
             TEmpJson::Items<TSource<D>>(AJson, "liquidacaoAnulacaoFonte",
                                         [](const TJson& A) { return JsonToModel<TSource<D>>(A); });
-        AMiddle();
-        FrequisicaoDetalheArray = TEmpJson::Items<TRequisitionDetalhe<D>>(
+        d->ReadMiddle(AJson);
+        d->FrequisicaoDetalheArray = TEmpJson::Items<TRequisitionDetalhe<D>>(
             AJson, D::kRequisitionsKey,
             [](const TJson& A) { return TRequisitionDetalhe<D>::FromJson(A); });
+        return d;
     }
-    // Both into AJson, in this order; AMiddle writes what goes between them.
-    template <class TMiddle>
-    void MarshalChildren(TJson& AJson, TMiddle AMiddle) const {
-        AJson["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
-        AMiddle();
-        AJson[D::kRequisitionsKey] = TEmpJson::Array(FrequisicaoDetalheArray);
+    TJson Marshal() const override {
+        TJson json = TAnnulment::Marshal();
+        json["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
+        MarshalMiddle(json);
+        json[D::kRequisitionsKey] = TEmpJson::Array(FrequisicaoDetalheArray);
+        return json;
     }
+    virtual void ReadMiddle(const TJson&) {}
+    virtual void MarshalMiddle(TJson&) const {}
 };
 
 // The key every child row repeats from annulment A.
@@ -589,27 +536,22 @@ void Write(TDetail& m, TDocumentFlow::TRun& run, TResolve AResolve, TMiddle AMid
         fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
     }
     AMiddle(m, c);
-    // The stored requisitions (with their items) are replaced by the received ones; a failure
-    // is raised again as a plain error with its message.
-    try {
-        TRequisitionDAO<D> requisicoes(c);
-        TItemDAO<D> itens(c);
-        requisicoes.DeleteRecordByIdMaster(m.Fid);
-        for (const auto& requisicao : m.FrequisicaoDetalheArray) {
-            if (!requisicao)
+    // The stored requisitions (with their items) are replaced by the received ones.
+    TRequisitionDAO<D> requisicoes(c);
+    TItemDAO<D> itens(c);
+    requisicoes.DeleteRecordByIdMaster(m.Fid);
+    for (const auto& requisicao : m.FrequisicaoDetalheArray) {
+        if (!requisicao)
+            continue;
+        requisicao->Fid_anulacao = m.Fid;
+        FileUnder<D>(*requisicao, m);
+        requisicoes.AppendEditRecord(*requisicao, TResourceHandler::ActionFor(requisicao->Fid));
+        for (const auto& item : requisicao->Fitens) {
+            if (!item)
                 continue;
-            requisicao->Fid_anulacao = m.Fid;
-            FileUnder<D>(*requisicao, m);
-            requisicoes.AppendEditRecord(*requisicao, TResourceHandler::ActionFor(requisicao->Fid));
-            for (const auto& item : requisicao->Fitens) {
-                if (!item)
-                    continue;
-                item->Fid_requisicao = requisicao->Fid;
-                itens.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
-            }
+            item->Fid_requisicao = requisicao->Fid;
+            itens.AppendEditRecord(*item, TResourceHandler::ActionFor(item->Fid));
         }
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
-#include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 
 // An annulment of a restos liquidation (CON_LIQUIDACAO_RESTOS_ANUL): it gives all or part of
@@ -13,60 +11,60 @@
 // or below is a new one. ANULACAO_AUTOMATICA is blank for the annulments users enter and "P"
 // for those the restos payments write. Beside the stored columns the list reads values of the
 // restos commitment and its creditor; those are never written.
-struct TConLiquidacaoRestosAnul : TModel<TConLiquidacaoRestosAnul> {
-    int Fcdeventocontabil = kNullInt;
-    std::string Fdatamod;
+struct TConLiquidacaoRestosAnul : TLiquidationAnnulmentRows::TRecord<TConLiquidacaoRestosAnul> {
+    static constexpr const char* kClassName = "TConLiquidacaoRestosAnul";
     int Femp_ano = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_liquidacao = kNullInt;
-    int Flanu_codigo = kNullInt;
-    std::string Flanu_data;
-    int Flanu_dia = kNullInt;
-    int Flanu_mes = kNullInt;
-    double Flanu_valor = 0;
-    std::string Fliq_motivo;
-    int Fliq_numero = kNullInt;
-    int Fnclvr_lcto = kNullInt;
-    std::string Fprotocolo;
-    int Fusuario = kNullInt;
-    int Fid_despesa = kNullInt;
-    // Read with the list only.
-    int Fcre_codigo = kNullInt;
-    std::string Fcre_nome;
-    int Fdes_codreduzido = kNullInt;
-    std::string Fdotacao;
-    std::string Forg_unidade;
-    std::string Ftipo_empenho;
-    std::string Fdes_subelemento;
-    std::string Fsub_descricao;
-    // Written, not read back by the list.
-    std::string Fanulacao_automatica;
     bool Fcfg_itens = false;
-    bool Fcfg_notafiscal = false;
-    int Fcfg_contribuinte_cprb = kNullInt;
-    std::string Fcfg_produtor_rural;
-    std::string Fcfg_cre_pessoa;
 
-    static const TModelTable& ModelTable() {
-        return EmpTableOf<TConLiquidacaoRestosAnul>("TConLiquidacaoRestosAnul");
+    static std::vector<TEmpColumn> MakeColumns() {
+        using T = TConLiquidacaoRestosAnul;
+        using W = TEmpWrite;
+        return {
+            EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::ReadOnly),
+            EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
+            EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
+            EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+            EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+            EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+            EmpField(&T::Fid, "id", "id", W::ReadOnly),
+            EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+            EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
+            EmpField(&T::Flanu_data, "lanu_data", "lanuData", W::Date),
+            EmpField(&T::Flanu_dia, "lanu_dia", "lanuDia", W::AsIs),
+            EmpField(&T::Flanu_mes, "lanu_mes", "lanuMes", W::AsIs),
+            EmpField(&T::Flanu_valor, "lanu_valor", "lanuValor", W::Amount),
+            EmpField(&T::Fliq_motivo, "liq_motivo", "liqMotivo", W::Text, 500),
+            EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+            EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
+            EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
+            EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+            EmpField(&T::Fid_despesa, "id_despesa", "id_despesa", W::ReadOnly),
+            EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
+            EmpField(&T::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
+            EmpField(&T::Fdes_codreduzido, "des_codreduzido", "desCodreduzido", W::ReadOnly),
+            EmpField(&T::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
+            EmpField(&T::Forg_unidade, "org_unidade", "orgUnidade", W::ReadOnly),
+            EmpField(&T::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
+            EmpField(&T::Fdes_subelemento, "des_subelemento", "desSubelemento", W::ReadOnly),
+            EmpField(&T::Fsub_descricao, "sub_descricao", "subDescricao", W::ReadOnly),
+            // Written, not read back by the list.
+            EmpField(&T::Fanulacao_automatica, "anulacao_automatica", "anulacaoAutomatica",
+                     W::Text),
+            EmpField(&T::Fcfg_itens, "cfg_itens", "cfgItens", W::ReadOnly),
+            EmpField(&T::Fcfg_notafiscal, "cfg_notafiscal", "cfgNotafiscal", W::ReadOnly),
+            EmpField(&T::Fcfg_contribuinte_cprb, "cfg_contribuinte_cprb", "cfgContribuinteCprb",
+                     W::ReadOnly),
+            EmpField(&T::Fcfg_produtor_rural, "cfg_produtor_rural", "cfgProdutorRural",
+                     W::ReadOnly),
+            EmpField(&T::Fcfg_cre_pessoa, "cfg_cre_pessoa", "cfgCrePessoa", W::ReadOnly)};
     }
-    static const std::vector<TEmpColumn>& Columns();
 };
 
 // The annulment with its funding sources and requisitions (with their items): the body of the
 // save and the answer of the detail.
 struct TConLiquidacaoRestosAnulDetalhe
-    : TConLiquidacaoRestosAnul,
-      TLiquidationAnnulmentRows::TChildren<TRestosLiquidationAnnulmentTables> {
-    // The annulment and its children of a JSON object. Raises std::invalid_argument for values
-    // that do not convert.
-    static std::shared_ptr<TConLiquidacaoRestosAnulDetalhe> FromJson(const TJson& AJson);
-
-    TJson Marshal() const override;
-};
+    : TLiquidationAnnulmentRows::TDetail<TConLiquidacaoRestosAnulDetalhe, TConLiquidacaoRestosAnul,
+                                         TRestosLiquidationAnnulmentTables> {};
 
 using TConLiquidacaoRestosAnulsList = TModelListOf<TConLiquidacaoRestosAnul>;
 inline constexpr const char* kConLiquidacaoRestosAnulsMember = "ConLiquidacaoRestosAnuls";

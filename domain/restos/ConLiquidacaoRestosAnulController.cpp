@@ -5,6 +5,8 @@
 
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
 #include "framework/BalanceLock.hpp"
@@ -20,25 +22,22 @@ using namespace TLiquidationAnnulmentRows;
 using Tables = TRestosLiquidationAnnulmentTables;
 
 const std::string kTag = "TConLiquidacaoRestosAnulController";
+constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS_ANUL";
 const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação de restos";
 
 // The mark of the stored annulment with the record's id in the request's entity and exercise;
 // empty when it has none or there is no such annulment.
 std::string StoredMark(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
-    return Text(
-        First(Open(AConnection,
-                   "SELECT ANULACAO_AUTOMATICA FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID"
-                   " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                   {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}}),
-              "ANULACAO_AUTOMATICA"));
+    const auto row = OwnRow(AConnection, "ANULACAO_AUTOMATICA", kTable, AId, ADados);
+    return row ? Text(row->DataSet().ValueByName("ANULACAO_AUTOMATICA")) : std::string();
 }
 
 // What a change gives back before its new amount is judged: the stored amount of the same
 // annulment (its id in the request's entity and exercise) of the same liquidation.
 double StoredValue(IConnection& AConnection, const TConLiquidacaoRestosAnul& AModel,
                    const TKvDadosCompetencia& ADados) {
-    return Amount(First(
-        Open(
+    return Money(FirstValue(
+        Opened(
             AConnection,
             "SELECT LANU_VALOR FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
             " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO"
@@ -54,18 +53,18 @@ double StoredValue(IConnection& AConnection, const TConLiquidacaoRestosAnul& AMo
 
 // The annulled restos liquidation of the request's entity and exercise: its ID.
 void ResolveLiquidacao(TConLiquidacaoRestosAnul& AModel, IConnection& AConnection) {
-    auto rows = Open(AConnection,
-                     "SELECT ID FROM CON_LIQUIDACAO_RESTOS WHERE LIQ_NUMERO = :LIQ"
-                     " AND EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT"
-                     " AND EXE_ANO = :EXE",
-                     {{"LIQ", AModel.Fliq_numero},
-                      {"EMP", AModel.Femp_n_empenho},
-                      {"ANO", AModel.Femp_ano},
-                      {"ENT", AModel.Fent_codigo},
-                      {"EXE", AModel.Fexe_ano}});
-    if (rows->DataSet().IsEmpty())
+    auto row = FirstRow(AConnection,
+                        "SELECT ID FROM CON_LIQUIDACAO_RESTOS WHERE LIQ_NUMERO = :LIQ"
+                        " AND EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT"
+                        " AND EXE_ANO = :EXE",
+                        {{"LIQ", AModel.Fliq_numero},
+                         {"EMP", AModel.Femp_n_empenho},
+                         {"ANO", AModel.Femp_ano},
+                         {"ENT", AModel.Fent_codigo},
+                         {"EXE", AModel.Fexe_ano}});
+    if (!row)
         throw std::runtime_error("Liquidação de restos não encontrada.");
-    AModel.Fid_liquidacao = TEmpRecords::IntOf(First(rows, "ID"));
+    AModel.Fid_liquidacao = TEmpRecords::IntOf(row->DataSet().ValueByName("ID"));
 }
 
 // Every rule the annulment breaks, into AErrors (status false when there is one).
@@ -75,7 +74,7 @@ void Validate(TConLiquidacaoRestosAnulDetalhe& m, TReturnError& AErrors, TDocume
     TConLiquidacaoRestosAnulDAO ADao(AConnection);
     const TTipoAcaoGravar ATipoAcaoGravar = run.Action;
 
-    TLiquidationAnnulment::Judge(AErrors, nullptr, "", [&] {
+    CheckRules(AErrors, "", [&](const auto&) {
         // A number the body leaves blank: absent (0), null (the no-value integer) or below 1.
         const TLiquidationAnnulment::THead head = TLiquidationAnnulment::Head(
             m, AErrors, Req, AConnection, TPostedDocuments::RestosLiquidationAnnulment, true,
@@ -107,44 +106,41 @@ void Validate(TConLiquidacaoRestosAnulDetalhe& m, TReturnError& AErrors, TDocume
 
 // The annulment on the document frame: held by its restos liquidation, written with its
 // sources and requisitions.
-const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave = TLiquidationAnnulment::Save<
-    TConLiquidacaoRestosAnulDetalhe>({
-    .Tag = kTag,
-    .SaveFailure = kSaveFailure,
-    // What the liquidation has open is checked and taken under its lock, in the save's
-    // transaction: an annulment that waited reads what the other left.
-    .Owner = &TBalanceOwners::RestosLiquidation,
-    .Key = [](const TConLiquidacaoRestosAnulDetalhe& m) -> std::vector<TFieldValue> {
-        return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero), TFieldValue(m.Femp_ano),
-                TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)};
-    },
-    .Validate = Validate,
-    .Write =
-        [](auto& m, TDocumentFlow::TRun& run) {
-            Write<Tables, TConLiquidacaoRestosAnulDAO>(m, run, ResolveLiquidacao,
-                                                       [](auto&, IConnection&) {});
+const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave =
+    TLiquidationAnnulment::Save<TConLiquidacaoRestosAnulDetalhe>({
+        .Tag = kTag,
+        .SaveFailure = kSaveFailure,
+        // What the liquidation has open is checked and taken under its lock, in the save's
+        // transaction: an annulment that waited reads what the other left.
+        .Owner = &TBalanceOwners::RestosLiquidation,
+        .Key = [](const TConLiquidacaoRestosAnulDetalhe& m) -> std::vector<TFieldValue> {
+            return {m.Femp_n_empenho, m.Fliq_numero, m.Femp_ano, m.Fexe_ano, m.Fent_codigo};
         },
-    // The posting code of a restos liquidation annulment in the book-generation queue.
-    .BookTable = 34,
-    .Book =
-        [](const TConLiquidacaoRestosAnulDetalhe& m) {
-            return TLiquidationAnnulment::Book(m, " and a.EMP_ANO = " + N(m.Femp_ano));
-        },
-});
+        .Validate = Validate,
+        .Write =
+            [](auto& m, TDocumentFlow::TRun& run) {
+                Write<Tables, TConLiquidacaoRestosAnulDAO>(m, run, ResolveLiquidacao,
+                                                           [](auto&, IConnection&) {});
+            },
+        // The posting code of a restos liquidation annulment in the book-generation queue.
+        .BookTable = 34,
+        .Book =
+            [](const TConLiquidacaoRestosAnulDetalhe& m) {
+                return TLiquidationAnnulment::Book(m, " and a.EMP_ANO = " + N(m.Femp_ano));
+            },
+    });
 
 // The key of the liquidation that annulment AId (of the request's entity and exercise) annuls,
 // as TBalanceOwners::RestosLiquidation names it; null values, which hold nothing, when there is
 // no such annulment.
 std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
                                              const TKvDadosCompetencia& ADados) {
-    auto rows = Open(AConnection,
-                     "SELECT EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO, EXE_ANO, ENT_CODIGO"
-                     " FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID AND ENT_CODIGO = :ENT"
-                     " AND EXE_ANO = :EXE",
-                     {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}});
+    const char* columns[] = {"EMP_N_EMPENHO", "LIQ_NUMERO", "EMP_ANO", "EXE_ANO", "ENT_CODIGO"};
+    auto row = OwnRow(AConnection, "EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO, EXE_ANO, ENT_CODIGO",
+                      kTable, AId, ADados);
     std::vector<TFieldValue> key;
-    for (const char* column : {"EMP_N_EMPENHO", "LIQ_NUMERO", "EMP_ANO", "EXE_ANO", "ENT_CODIGO"})
-        key.push_back(First(rows, column));
+    for (const char* column : columns)
+        key.push_back(row ? row->DataSet().ValueByName(column) : TFieldValue());
     return key;
 }
 
@@ -170,19 +166,14 @@ std::shared_ptr<TConLiquidacaoRestosAnulsList> Read(IConnection& c, THorseReques
 void TConLiquidacaoRestosAnulController::Registry() {
     using namespace ConLiquidacaoRestosAnulControllerDetail;
     TLiquidationAnnulment::Register(
-        {kTag, "liquidacaorestosanul", " de restos", ":liqNumero/:empNempenho/:empAno",
-         kSaveFailure},
-        Read,
+        {kTag, "liquidacaorestosanul", " de restos", true, kSaveFailure}, Read,
         [](THorseRequest& Req, THorseResponse& Res) {
             TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoRestosAnulDetalhe>(
                 Req, Res, "Anulação de Liquidação de Restos não localizada.", Read,
                 [](auto&, IConnection&, THorseRequest&) {});
         },
-        [](THorseRequest& Req, THorseResponse& Res) {
-            TLiquidationAnnulment::AnswerOpen(
-                Req, Res, true, [](IConnection& c, THorseRequest& R, int liq, int emp, int ano) {
-                    return TConLiquidacaoRestosAnulDAO(c).saldoDisponivelCancelar(R, liq, emp, ano);
-                });
+        [](IConnection& c, THorseRequest& R, int liq, int emp, int ano) {
+            return TConLiquidacaoRestosAnulDAO(c).saldoDisponivelCancelar(R, liq, emp, ano);
         },
         kSave, kDelete);
 }

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
+#include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "domain/restos/RestosBalances.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/DateTime.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -17,8 +19,7 @@ namespace ConLiquidacaoRestosAnulDAODetail {
 
 constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS_ANUL";
 
-using TLiquidationAnnulmentRows::Context;
-using TLiquidationAnnulmentRows::Open;
+using TDocumentFlow::DadosOf;
 using TLiquidationAnnulmentRows::Text;
 
 // The annulments with their liquidation, restos commitment and creditor; :LRA_EXE and
@@ -58,7 +59,7 @@ constexpr const char* kBaseQuery =
 std::shared_ptr<TConLiquidacaoRestosAnulsList>
 TConLiquidacaoRestosAnulDAO::getConLiquidacaoRestosAnul(TRequestRef Req) {
     using namespace ConLiquidacaoRestosAnulDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("LRA_EXE", dados.exercicio);
     scope.Set("LRA_ENT", dados.entidade);
@@ -78,31 +79,23 @@ TConLiquidacaoRestosAnul& TConLiquidacaoRestosAnulDAO::AppendEditRecord(
     // A change writes over the stored annulment of that id only, in its entity and exercise and
     // under its own number.
     return TLiquidationAnnulmentRows::WriteRecord(
-        FConnection, kTable, AConLiquidacaoRestosAnul, ATipoAcaoGravar, Context(Req).idusuario,
+        FConnection, kTable, AConLiquidacaoRestosAnul, ATipoAcaoGravar, DadosOf(Req).idusuario,
         {"LANU_CODIGO", "ENT_CODIGO", "EXE_ANO"},
         " WHERE ID = :ANU_ID AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
         "Anulação de Liquidação de Restos não encontrada.");
 }
 
 bool TConLiquidacaoRestosAnulDAO::DeleteRecordById(int Aid) {
-    return TLiquidationAnnulmentRows::Execute(FConnection,
-                                              "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
-                                              " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-                                              {TFieldValue(Aid)}) > 0;
-}
-
-bool TConLiquidacaoRestosAnulDAO::DeleteRecordByLiquidacao(int Aid_liquidacao) {
-    return TLiquidationAnnulmentRows::Execute(
-               FConnection,
-               "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID_LIQUIDACAO = ?"
-               " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-               {TFieldValue(Aid_liquidacao)}) > 0;
+    return TChildRows::ExecuteSql(FConnection,
+                                  "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
+                                  " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+                                  {TFieldValue(Aid)}) > 0;
 }
 
 double TConLiquidacaoRestosAnulDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
                                                             int Aempenho, int Aemp_ano) {
     using namespace ConLiquidacaoRestosAnulDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = DadosOf(Req);
     return TRestosBalances::LiquidationOpen(
         FConnection, {dados.exercicio, dados.entidade, Aempenho, Aemp_ano, Aliqnumero});
 }
@@ -111,44 +104,28 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
                                                                          int Aid) {
     using namespace ConLiquidacaoRestosAnulDAODetail;
     TReturnError result = TReturnError::New();
-    const auto add = [&result](const char* APath, const std::string& AMessage) {
-        result.add(nullptr, APath, AMessage);
-    };
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        auto stored = Open(FConnection,
-                           "SELECT * FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = :ID"
-                           " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                           {{"ID", Aid}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}});
-        TClientDataSet& row = stored->DataSet();
-        const bool found = !row.IsEmpty();
-        if (found)
-            row.First();
+    TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
+        const TKvDadosCompetencia dados = DadosOf(Req);
+        const auto stored = TDocumentFlow::OwnRow(FConnection, "*", kTable, Aid, dados);
         const auto number = [&](const char* AColumn) {
-            return found ? TEmpRecords::IntOf(row.ValueByName(AColumn)) : kNullInt;
+            return stored ? TEmpRecords::IntOf(stored->DataSet().ValueByName(AColumn)) : kNullInt;
+        };
+        const auto value = [&](const char* AColumn) {
+            return stored ? stored->DataSet().ValueByName(AColumn) : TFieldValue();
         };
         TDocumentFlow::ClosedMonthOfStored(FConnection,
                                            TPostedDocuments::RestosLiquidationAnnulmentById, {Aid},
                                            result, "lanu_data");
-        const TFieldValue data = found ? row.ValueByName("LANU_DATA") : TFieldValue();
-        const TDateTime::TParts parts =
-            data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();
-
         // An automatic annulment goes only with the restos payment that wrote it.
-        if (found && !Text(row.ValueByName("ANULACAO_AUTOMATICA")).empty())
-            add("DELETE", "Não é possível realizar essa operação. Pois esta anulação automática.");
-        if (found && !Text(row.ValueByName("PROTOCOLO")).empty())
-            add("protocolo",
-                "Esta anulação de liquidação não pode ser excluída, pois a competência já foi "
-                "protocolada.");
-        TLiquidationAnnulment::StoredPeriod(parts, dados, result);
-        if (found && TLibFunctions::getVersaoEstado() == "MS") {
+        if (!Text(value("ANULACAO_AUTOMATICA")).empty())
+            add("DELETE", TLiquidationAnnulment::kAutomatic);
+        if (!Text(value("PROTOCOLO")).empty())
+            add("protocolo", TLiquidationAnnulment::kProtocolled);
+        TLiquidationAnnulment::StoredPeriod(value("LANU_DATA"), dados, result);
+        if (stored && TLibFunctions::getVersaoEstado() == "MS") {
             // An invoice of the annulled liquidation that the creditor uses in another
             // liquidation with no annulment: deleting this annulment would count it twice.
-            TLibFunctionsDatabase::TBoundValues reuse;
-            reuse.Set("LIQ", number("ID_LIQUIDACAO"));
-            reuse.Set("EXE", number("EXE_ANO"));
-            auto reused = Open(
+            auto reused = TDocumentFlow::FirstRow(
                 FConnection,
                 "SELECT FIRST 1 O.NOT_NUMERO, O.EMP_N_EMPENHO, O.EMP_ANO, O.LIQ_NUMERO FROM ("
                 " SELECT E.CRE_CODIGO, NF.NOT_NUMERO, NF.NOT_SERIE, NF.EMP_N_EMPENHO,"
@@ -171,10 +148,9 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
                 " JOIN CON_EMPENHO_RESTOS ME ON (ME.ID = ML.ID_EMPENHO)"
                 " WHERE ML.ID = :LIQ AND ME.CRE_CODIGO = O.CRE_CODIGO"
                 " AND MINE.NOT_NUMERO = O.NOT_NUMERO AND MINE.NOT_SERIE = O.NOT_SERIE)",
-                reuse);
-            TClientDataSet& other = reused->DataSet();
-            if (!other.IsEmpty()) {
-                other.First();
+                {{"LIQ", number("ID_LIQUIDACAO")}, {"EXE", number("EXE_ANO")}});
+            if (reused) {
+                TClientDataSet& other = reused->DataSet();
                 const std::string nota = Text(other.ValueByName("NOT_NUMERO"));
                 const int ano = TEmpRecords::IntOf(other.ValueByName("EMP_ANO"));
                 if (!nota.empty())
@@ -187,16 +163,9 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
                             "\r\nPor Favor Verifique.");
             }
         }
-        if (found && TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
-                         number("EMP_N_EMPENHO"), number("EMP_ANO"), FConnection, Req))
-            add("undefined",
-                "Este empenho já foi transportado para restos e não é possível realizar esta "
-                "operação");
-    } catch (const std::exception& e) {
-        result.add(nullptr, "undefined", e.what());
-        result.status = false;
-        return result;
-    }
-    result.status = result.errorCount() == 0;
+        if (stored && TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
+                          number("EMP_N_EMPENHO"), number("EMP_ANO"), FConnection, Req))
+            add("undefined", TLiquidationAnnulment::kCarried);
+    });
     return result;
 }

@@ -35,9 +35,6 @@ public:
     // An annulment outside the request's entity and exercise counts as none (no date). Never
     // raises: a failure ends the checks with an entry under "undefined".
     TReturnError VerificaExclusaoLiquidacaoAnul(THorseRequest& Req, int Aid);
-    // Deletes the annulments of the restos liquidation with that ID unless their month was
-    // protocolled; true when one went.
-    bool DeleteRecordByLiquidacao(int Aid_liquidacao);
     // What of liquidation Aliqnumero of restos commitment Aempenho/Aemp_ano (request's entity
     // and exercise) can still be annulled: liquidated less the users' annulments less what was
     // paid and not annulled less the withholding rows; 0 without rows.
