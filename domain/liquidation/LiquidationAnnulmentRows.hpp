@@ -13,7 +13,7 @@
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
-#include "domain/liquidation/ConLiquidacaoRequisicaoItem.hpp"
+#include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
