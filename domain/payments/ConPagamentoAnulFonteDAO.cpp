@@ -1,6 +1,5 @@
 #include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "domain/commitments/NoteHeaders.hpp"
@@ -87,15 +86,8 @@ TConPagamentoAnulFonte& TConPagamentoAnulFonteDAO::AppendEditRecord(
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a fonte da anulação é incluída ou alterada.");
     // From 2023 on a row of an ordinary payment is classified by its use, source and breakdown.
-    if (m.Fexe_ano != kNullInt && m.Fexe_ano > 2022 && m.Fpag_numero != kNullInt &&
-        m.Fpag_numero > 0) {
-        m.Fdrgrp_codigo = m.Fiduso;
-        m.Fdresp_codigo = m.Ffonte;
-        char detail[16];
-        std::snprintf(detail, sizeof detail, "%.7d",
-                      m.Fdesdobramento == kNullInt ? 0 : m.Fdesdobramento);
-        m.Fdestrec_codigo = detail;
-    }
+    if (m.Fpag_numero != kNullInt && m.Fpag_numero > 0)
+        m.ClassifyBySource();
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConPagamentoAnulFonte::Columns(), isNew, 0);

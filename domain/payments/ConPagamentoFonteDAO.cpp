@@ -1,6 +1,5 @@
 #include "domain/payments/ConPagamentoFonteDAO.hpp"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "framework/ClientData.hpp"
@@ -162,15 +161,7 @@ TConPagamentoFonte& TConPagamentoFonteDAO::AppendEditRecord(TConPagamentoFonte& 
     TConPagamentoFonte& m = AConPagamentoFonte;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a fonte do pagamento é incluída ou alterada.");
-    // From 2023 on the national classification of a paying source is the source itself.
-    if (m.Fexe_ano != kNullInt && m.Fexe_ano > 2022 && m.Ftipo == "F") {
-        m.Fdrgrp_codigo = m.Fiduso;
-        m.Fdresp_codigo = m.Ffonte;
-        char detail[32];
-        std::snprintf(detail, sizeof detail, "%.7d",
-                      m.Fdesdobramento == kNullInt ? 0 : m.Fdesdobramento);
-        m.Fdestrec_codigo = detail;
-    }
+    m.ClassifyPayingSource();
     TEmpRecords::TWrite write = TEmpRecords::Prepare(m, TConPagamentoFonte::Columns(), true, 0);
     const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
         TClientDataSet& rows = AStored->DataSet();

@@ -82,7 +82,7 @@ TConPagamentoRestosFonte& TConPagamentoRestosFonteDAO::AppendEditRecord(
     using namespace ConPagamentoRestosFonteDAODetail;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a fonte do pagamento é incluída ou alterada.");
-    ClassifyPayingSource(AConPagamentoRestosFonte);
+    AConPagamentoRestosFonte.ClassifyPayingSource();
     TRestosPaymentRows::Write(FConnection, kTable, AConPagamentoRestosFonte,
                               TConPagamentoRestosFonte::Columns(),
                               ATipoAcaoGravar == TTipoAcaoGravar::tpPut);
