@@ -1,6 +1,8 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
@@ -309,9 +311,10 @@ namespace TNotaFiscalValues {
 
 // The request's entity and exercise, bound as <APrefix>_ENT and <APrefix>_EXE.
 TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const std::string& APrefix);
-// True when the request's path holds "/detalhe": the detail reads list without paging.
-bool Unpaged(TRequestRef Req);
-// The ID of the first row a write returned; the no-value integer when none.
-int ReturnedId(IDataSet& AReturned);
+// Runs AWrite as an UPDATE of the rows of ATable that AWhere selects, AKeys bound beside the
+// write's values; the ID it returned, the no-value integer when it changed none.
+int UpdateWhere(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite AWrite,
+                const std::string& AWhere,
+                std::initializer_list<std::pair<const char*, TFieldValue>> AKeys);
 
 }  // namespace TNotaFiscalValues
