@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/SourceNote.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "framework/ClientData.hpp"
 #include "server/core/ReportParams.hpp"
@@ -99,22 +99,10 @@ bool TConPagamentoAnulFonteDAO::DeleteRecordByIdPagAnul(int Aid) {
 
 TEmpRecords::TQuery TConPagamentoAnulFonteDAO::getConPagamentoAnulFonteReport(
     TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
-        "SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO || F.FONTE AS FONTE,"
-        " F.DESDOBRAMENTO, D.DESCRICAO, SUM(F.ANULADO) AS VALOR"
-        " FROM CON_PAGAMENTO_ANUL_FONTE F"
-        " JOIN TBO_DESDOBRAMENTO_FONTE D ON (F.DESDOBRAMENTO = D.CODIGO AND F.EXE_ANO = D.EXE_ANO"
-        " AND D.VERSAO_ESTADO = :VERSAO)"
-        " WHERE F.EMP_N_EMPENHO = :EMP AND F.PAG_NUMERO = :PAG AND F.PANU_NUMERO = :PANU"
-        " AND F.EXE_ANO = :EXE AND F.ENT_CODIGO = :ENT"
-        " GROUP BY 1, 2, 3, 4, 5, 6 HAVING SUM(F.ANULADO) > 0";
-    query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
-    query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
-    query.Values.Set("PAG", TEmpNote::RowInt(ARow, "PAG_NUMERO"));
-    query.Values.Set("PANU", TEmpNote::RowInt(ARow, "PANU_NUMERO"));
-    query.Values.Set("EXE", headers.Exercicio);
-    query.Values.Set("ENT", headers.Entidade);
-    return query;
+    return TSourceNote::Query(
+        Aparams, ARow, "SUM(F.ANULADO)", "CON_PAGAMENTO_ANUL_FONTE",
+        "F.EMP_N_EMPENHO = :EMP AND F.PAG_NUMERO = :PAG AND F.PANU_NUMERO = :PANU"
+        " AND F.EXE_ANO = :EXE AND F.ENT_CODIGO = :ENT",
+        {{"EMP", "EMP_N_EMPENHO"}, {"PAG", "PAG_NUMERO"}, {"PANU", "PANU_NUMERO"}},
+        " HAVING SUM(F.ANULADO) > 0");
 }

@@ -1,6 +1,6 @@
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 
-#include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/SourceNote.hpp"
 #include "framework/ClientData.hpp"
 #include "server/core/ReportParams.hpp"
 
@@ -61,21 +61,9 @@ const std::vector<TEmpColumn>& TConEmpenhoRestosAnulacaoFon::Columns() {
 
 TEmpRecords::TQuery TConEmpenhoRestosAnulacaoFonDAO::getFonteNotaEmpenhoAnulReport(
     TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
-        "SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO || F.FONTE AS FONTE,"
-        " F.DESDOBRAMENTO, D.DESCRICAO, SUM(F.VALOR_ANULACAO) AS VALOR"
-        " FROM CON_EMPENHO_RESTOS_ANULACAO_FON F"
-        " JOIN TBO_DESDOBRAMENTO_FONTE D ON (F.DESDOBRAMENTO = D.CODIGO AND F.EXE_ANO = D.EXE_ANO"
-        " AND D.VERSAO_ESTADO = :VERSAO)"
-        " WHERE F.EMP_N_EMPENHO = :EMP AND F.EMP_ANO = :ANO AND F.EXE_ANO = :EXE"
-        " AND F.ENT_CODIGO = :ENT"
-        " GROUP BY 1, 2, 3, 4, 5, 6";
-    query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
-    query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
-    query.Values.Set("ANO", TEmpNote::RowInt(ARow, "EMP_ANO"));
-    query.Values.Set("EXE", headers.Exercicio);
-    query.Values.Set("ENT", headers.Entidade);
-    return query;
+    return TSourceNote::Query(Aparams, ARow, "SUM(F.VALOR_ANULACAO)",
+                              "CON_EMPENHO_RESTOS_ANULACAO_FON",
+                              "F.EMP_N_EMPENHO = :EMP AND F.EMP_ANO = :ANO AND F.EXE_ANO = :EXE"
+                              " AND F.ENT_CODIGO = :ENT",
+                              {{"EMP", "EMP_N_EMPENHO"}, {"ANO", "EMP_ANO"}});
 }

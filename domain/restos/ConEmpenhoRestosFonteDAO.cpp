@@ -1,6 +1,6 @@
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
 
-#include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/SourceNote.hpp"
 #include "framework/ClientData.hpp"
 #include "server/core/ReportParams.hpp"
 
@@ -59,22 +59,10 @@ const std::vector<TEmpColumn>& TConEmpenhoRestosFonte::Columns() {
 
 TEmpRecords::TQuery TConEmpenhoRestosFonteDAO::getFonteNotaRestosEmpenhoReport(
     TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
-        "SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO || F.FONTE AS FONTE,"
-        " F.DESDOBRAMENTO, D.DESCRICAO,"
-        " SUM(COALESCE(F.VALOR, 0) + COALESCE(F.PROCESSADO, 0)) AS VALOR"
-        " FROM CON_EMPENHO_RESTOS_FONTE F"
-        " JOIN TBO_DESDOBRAMENTO_FONTE D ON (F.DESDOBRAMENTO = D.CODIGO AND F.EXE_ANO = D.EXE_ANO"
-        " AND D.VERSAO_ESTADO = :VERSAO)"
-        " WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
-        " AND F.EMP_ANO = :ANO"
-        " GROUP BY 1, 2, 3, 4, 5, 6";
-    query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
-    query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_NUMERO"));
-    query.Values.Set("ENT", headers.Entidade);
-    query.Values.Set("EXE", headers.Exercicio);
-    query.Values.Set("ANO", TEmpNote::RowInt(ARow, "EMP_ANO"));
-    return query;
+    return TSourceNote::Query(Aparams, ARow,
+                              "SUM(COALESCE(F.VALOR, 0) + COALESCE(F.PROCESSADO, 0))",
+                              "CON_EMPENHO_RESTOS_FONTE",
+                              "F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT AND F.EXE_ANO = :EXE"
+                              " AND F.EMP_ANO = :ANO",
+                              {{"EMP", "EMP_NUMERO"}, {"ANO", "EMP_ANO"}});
 }
