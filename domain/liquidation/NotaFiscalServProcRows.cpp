@@ -31,19 +31,15 @@ void RequireServiceRow(IConnection& AConnection, const TScope& AScope, int AidSe
 bool DeleteById(IConnection& AConnection, const TScope& AScope, int Aid, TRequestRef Req) {
     if (Req.Empty())
         return TEmpRecords::DeleteWhere(AConnection, AScope.Table, "ID", Aid);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    const TKvDadosCompetencia dados = TChildRows::Dados(Req);
     std::vector<TFieldValue> values = {TFieldValue(Aid), TFieldValue(dados.entidade)};
     if (AScope.ByExercise)
         values.emplace_back(dados.exercicio);
-    try {
-        return AConnection.ExecuteSql(std::string("DELETE FROM ") + AScope.Table +
-                                          " WHERE ID = ? AND ID_SERVICO_NF IN (" +
-                                          ServiceRowsOf(AScope, "?", "?") + ")",
-                                      values) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TChildRows::ExecuteSql(AConnection,
+                                  std::string("DELETE FROM ") + AScope.Table +
+                                      " WHERE ID = ? AND ID_SERVICO_NF IN (" +
+                                      ServiceRowsOf(AScope, "?", "?") + ")",
+                                  values) > 0;
 }
 
 bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico) {
