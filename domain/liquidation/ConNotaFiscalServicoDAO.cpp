@@ -23,11 +23,6 @@ const TChildRows::TTable kConNotaFiscalServicoRows{
 
 namespace ConNotaFiscalServicoDAODetail {
 
-// The entity whose rows a write or delete may touch.
-int EntityOf(TRequestRef Req, int ARecordEntity) {
-    return Req.Empty() ? ARecordEntity : TChildRows::Dados(Req).entidade;
-}
-
 // The process rows of the service invoices that ACondition (on CON_NOTA_FISCAL_SERVICO S, one
 // bound value) selects, then those service invoices; the number of service invoices deleted.
 int DeleteWithProcesses(IConnection& AConnection, const std::string& ACondition,
@@ -48,12 +43,12 @@ int DeleteWithProcesses(IConnection& AConnection, const std::string& ACondition,
 TConNotaFiscalServico& TConNotaFiscalServicoDAO::AppendEditRecord(
     TConNotaFiscalServico& AConNotaFiscalServico, TTipoAcaoGravar ATipoAcaoGravar,
     TRequestRef Req) {
-    using namespace ConNotaFiscalServicoDAODetail;
     TConNotaFiscalServico& m = AConNotaFiscalServico;
     TEmpRecords::TWrite write = Prepare(m, 0);
     const bool insert = ATipoAcaoGravar != TTipoAcaoGravar::tpPut || m.Fid == kNullInt || m.Fid < 1;
     if (!insert) {
-        const int entity = EntityOf(Req, m.Fent_codigo);
+        // The entity whose row the change may touch.
+        const int entity = Req.Empty() ? m.Fent_codigo : TChildRows::Dados(Req).entidade;
         if (TNotaFiscalValues::UpdateWhere(
                 FConnection, FTable.Name, write,
                 "ID = :NFS_ID AND ENT_CODIGO IS NOT DISTINCT FROM :NFS_ENT",

@@ -95,6 +95,5 @@ struct TConPagamentoFonte : TPaymentSource<TConPagamentoFonte> {
     }
 };
 
-using TConPagamentoFontes = std::vector<std::shared_ptr<TConPagamentoFonte>>;
 using TConPagamentoFontesList = TModelListOf<TConPagamentoFonte>;
 inline constexpr const char* kConPagamentoFontesMember = "conPagamentoFontes";

@@ -132,26 +132,28 @@ void RegisterProcesses(const char* APrefix, const char* AController) {
         [](const TRecord& ARecord, TDAO&) { return ProcessRowRules(ARecord); });
 }
 
+// The lookup list of an invoice table that only reads: TDAO's list, failing with AListFailure.
+template <typename TRecord, typename TDAO>
+void RegisterInvoiceList(const char* APrefix, const char* AController, const char* AListFailure) {
+    TRegisterResource::Register(TRegisterSpec<TRecord, TDAO>{
+        .Prefix = APrefix,
+        .Tag = AController,
+        .Texts = {.ListFailure = AListFailure},
+        .List = [](TDAO& ADAO, THorseRequest& Req) { return ADAO.List(Req); }});
+}
+
 }  // namespace TServiceInvoiceFamily
 
 void TconNotaFiscalController::Registry() {
-    TRegisterResource::Register(TRegisterSpec<TConNotaFiscal, TConNotaFiscalDAO>{
-        .Prefix = "api/v1/torvane/contabil/notafiscal",
-        .Tag = "TconNotaFiscalController",
-        .Texts = {.ListFailure = "Falha ao requisitar a nota de fiscal"},
-        .List = [](TConNotaFiscalDAO& ADAO, THorseRequest& Req) {
-            return ADAO.getNotaFiscal(Req);
-        }});
+    TServiceInvoiceFamily::RegisterInvoiceList<TConNotaFiscal, TConNotaFiscalDAO>(
+        "api/v1/torvane/contabil/notafiscal", "TconNotaFiscalController",
+        "Falha ao requisitar a nota de fiscal");
 }
 
 void TconNotaFiscalRestosController::Registry() {
-    TRegisterResource::Register(TRegisterSpec<TConNotaFiscalRestos, TConNotaFiscalRestosDAO>{
-        .Prefix = "api/v1/torvane/contabil/notafiscalrestos",
-        .Tag = "TconNotaFiscalRestosController",
-        .Texts = {.ListFailure = "Falha ao requisitar a nota de fiscal de restos"},
-        .List = [](TConNotaFiscalRestosDAO& ADAO, THorseRequest& Req) {
-            return ADAO.getNotaFiscal(Req);
-        }});
+    TServiceInvoiceFamily::RegisterInvoiceList<TConNotaFiscalRestos, TConNotaFiscalRestosDAO>(
+        "api/v1/torvane/contabil/notafiscalrestos", "TconNotaFiscalRestosController",
+        "Falha ao requisitar a nota de fiscal de restos");
 }
 
 void TconNotaFiscalServicoController::Registry() {
