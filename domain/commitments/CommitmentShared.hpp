@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -153,28 +154,88 @@ struct TEmpenhoAnulacaoComum : TModel<T> {
     }
 };
 
-// The members of a funding source row of a commitment (CON_EMPENHO_FONTE) that the source row
-// of a restos commitment (CON_EMPENHO_RESTOS_FONTE) has too.
-template <typename T>
-struct TEmpenhoFonteComum : TModel<T> {
-    double Fanulado = 0;
-    int Fdesdobramento = kNullInt;
-    std::string Fdestrec_codigo;
-    int Fdresp_codigo = kNullInt;
-    int Fdrgrp_codigo = kNullInt;
+// The members every funding-source row has (of a commitment, a liquidation, a payment and their
+// annulments, of the exercise and of restos): its commitment's key, the use identifier, source
+// and breakdown, and from 2023 on the national classification of the source (DRGRP_CODIGO,
+// DRESP_CODIGO, DESTREC_CODIGO), with the descriptions the lists join. TBase is the row's model
+// base (TModel<T>, or a base of its own that derives from it); each row adds its own members and
+// keeps its own column table, built from the runs below where its order has them.
+template <class TBase>
+struct TFonteClassificada : TBase {
+    int Fid = kNullInt;
     int Femp_n_empenho = kNullInt;
     int Fent_codigo = kNullInt;
     int Fexe_ano = kNullInt;
-    int Ffonte = kNullInt;
-    int Fid = kNullInt;
     int Fiduso = kNullInt;
+    int Ffonte = kNullInt;
+    int Fdesdobramento = kNullInt;
+    int Fdrgrp_codigo = kNullInt;
+    int Fdresp_codigo = kNullInt;
+    std::string Fdestrec_codigo;
+    // Read with the lists only (where they join them).
+    std::string Fdescricao;
+    std::string Fdesc_desdobramento;
+    std::string Fdresp_descricao;
+    std::string Fdestrec_descricao;
+
+    // From 2023 on the national classification is the source itself: DRGRP_CODIGO the use,
+    // DRESP_CODIGO the source and DESTREC_CODIGO the breakdown in seven digits.
+    void ClassifyBySource() {
+        if (Fexe_ano == kNullInt || Fexe_ano <= 2022)
+            return;
+        Fdrgrp_codigo = Fiduso;
+        Fdresp_codigo = Ffonte;
+        char detail[16];
+        std::snprintf(detail, sizeof detail, "%.7d",
+                      Fdesdobramento == kNullInt ? 0 : Fdesdobramento);
+        Fdestrec_codigo = detail;
+    }
+
+    // DESDOBRAMENTO, DESTREC_CODIGO (cut to ADestrecChars when given), DRESP_CODIGO and
+    // DRGRP_CODIGO, the last two written by ADresp and ADrgrp.
+    static std::vector<TEmpColumn> ClassificationColumns(TEmpWrite ADresp, TEmpWrite ADrgrp,
+                                                         size_t ADestrecChars = 0) {
+        using B = TFonteClassificada;
+        return {EmpField(&B::Fdesdobramento, "desdobramento", "desdobramento", TEmpWrite::AsIs),
+                EmpField(&B::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", TEmpWrite::Text,
+                         ADestrecChars),
+                EmpField(&B::Fdresp_codigo, "dresp_codigo", "drespCodigo", ADresp),
+                EmpField(&B::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", ADrgrp)};
+    }
+    // EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, FONTE, ID (read only) and IDUSO.
+    static std::vector<TEmpColumn> KeyColumns() {
+        using B = TFonteClassificada;
+        using W = TEmpWrite;
+        return {EmpField(&B::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+                EmpField(&B::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+                EmpField(&B::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+                EmpField(&B::Ffonte, "fonte", "fonte", W::AsIs),
+                EmpField(&B::Fid, "id", "id", W::ReadOnly),
+                EmpField(&B::Fiduso, "iduso", "iduso", W::AsIs)};
+    }
+    // The descriptions, read only: DESCRICAO (answered as ADescricao), DESC_DESDOBRAMENTO,
+    // DRESP_DESCRICAO and DESTREC_DESCRICAO.
+    static std::vector<TEmpColumn> DescriptionColumns(const char* ADescricao) {
+        using B = TFonteClassificada;
+        using W = TEmpWrite;
+        return {
+            EmpField(&B::Fdescricao, "descricao", ADescricao, W::ReadOnly),
+            EmpField(&B::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento",
+                     W::ReadOnly),
+            EmpField(&B::Fdresp_descricao, "dresp_descricao", "drespDescricao", W::ReadOnly),
+            EmpField(&B::Fdestrec_descricao, "destrec_descricao", "destrecDescricao", W::ReadOnly)};
+    }
+};
+
+// The members of a funding source row of a commitment (CON_EMPENHO_FONTE) that the source row
+// of a restos commitment (CON_EMPENHO_RESTOS_FONTE) has too.
+template <typename T>
+struct TEmpenhoFonteComum : TFonteClassificada<TModel<T>> {
+    double Fanulado = 0;
     int Fid_empenho = kNullInt;
     double Fliquidado = 0;
     double Fpago = 0;
     double Fvalor = 0;
-    std::string Fdesc_desdobramento;
-    std::string Fdresp_descricao;
-    std::string Fdestrec_descricao;
 };
 
 // The members of a payment forecast of a commitment that the forecast of a restos commitment
@@ -196,21 +257,7 @@ struct TPrevpagComum : TModel<T> {
 // The members of a source row of a commitment's annulment (CON_EMPENHO_ANULACAO_FONTE) that the
 // source row of a restos commitment's annulment has too.
 template <typename T>
-struct TEmpenhoAnulacaoFonteComum : TModel<T> {
+struct TEmpenhoAnulacaoFonteComum : TFonteClassificada<TModel<T>> {
     int Fanu_codigo = kNullInt;
-    int Fdesdobramento = kNullInt;
-    std::string Fdestrec_codigo;
-    int Fdresp_codigo = kNullInt;
-    int Fdrgrp_codigo = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Ffonte = kNullInt;
-    int Fid = kNullInt;
-    int Fiduso = kNullInt;
     double Fvalor_anulacao = 0;
-    std::string Fdescricao;
-    std::string Fdesc_desdobramento;
-    std::string Fdresp_descricao;
-    std::string Fdestrec_descricao;
 };

@@ -71,25 +71,14 @@ const std::vector<TEmpColumn>& TConEmpenhoAnulacao::Columns() {
 const std::vector<TEmpColumn>& TConEmpenhoAnulacaoFonte::Columns() {
     using T = TConEmpenhoAnulacaoFonte;
     using W = TEmpWrite;
-    static const std::vector<TEmpColumn> columns = {
-        EmpField(&T::Fanu_codigo, "anu_codigo", "anuCodigo", W::AsIs),
-        EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::AsIs),
-        EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::Text, 10),
-        EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::AsIs),
-        EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::AsIs),
-        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-        EmpField(&T::Ffonte, "fonte", "fonte", W::AsIs),
-        EmpField(&T::Fid, "id", "id", W::ReadOnly),
-        EmpField(&T::Fiduso, "iduso", "iduso", W::AsIs),
-        EmpField(&T::Fid_empenho_anul, "id_empenho_anul", "idEmpenhoAnul", W::AsIs),
-        EmpField(&T::Fid_emp_fonte, "id_emp_fonte", "idEmpFonte", W::AsIs),
-        EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount),
-        EmpField(&T::Fdescricao, "descricao", "fonteDescricao", W::ReadOnly),
-        EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento", W::ReadOnly),
-        EmpField(&T::Fdresp_descricao, "dresp_descricao", "drespDescricao", W::ReadOnly),
-        EmpField(&T::Fdestrec_descricao, "destrec_descricao", "destrecDescricao", W::ReadOnly)};
+    static const std::vector<TEmpColumn> columns =
+        EmpJoin({{EmpField(&T::Fanu_codigo, "anu_codigo", "anuCodigo", W::AsIs)},
+                 ClassificationColumns(W::AsIs, W::AsIs, 10),
+                 KeyColumns(),
+                 {EmpField(&T::Fid_empenho_anul, "id_empenho_anul", "idEmpenhoAnul", W::AsIs),
+                  EmpField(&T::Fid_emp_fonte, "id_emp_fonte", "idEmpFonte", W::AsIs),
+                  EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount)},
+                 DescriptionColumns("fonteDescricao")});
     return columns;
 }
 

@@ -10,8 +10,6 @@
 // DRGRP_CODIGO holds the use identifier, DRESP_CODIGO the source and DESTREC_CODIGO the
 // breakdown of seven digits.
 struct TConEmpenhoFonte : TEmpenhoFonteComum<TConEmpenhoFonte> {
-    std::string Fdescricao;  // JSON "fonteDescricao"
-
     static const TModelTable& ModelTable() {
         return EmpTableOf<TConEmpenhoFonte>("TConEmpenhoFonte");
     }

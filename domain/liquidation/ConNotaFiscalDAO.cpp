@@ -6,15 +6,12 @@
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/liquidation/ConNotaFiscalServicoDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ReportParams.hpp"
 
-namespace ConNotaFiscalDAODetail {
-constexpr const char* kTable = "CON_NOTA_FISCAL";
-}
-
-std::shared_ptr<TConNotaFiscalsList> TConNotaFiscalDAO::getNotaFiscal(TRequestRef Req) {
-    const std::string inner =
+const TChildRows::TTable kConNotaFiscalRows{
+    .Name = "CON_NOTA_FISCAL",
+    .Member = kConNotaFiscalsMember,
+    .List =
         "SELECT NF.ENT_CODIGO, NF.EXE_ANO, NF.EMP_N_EMPENHO, NF.LIQ_NUMERO, NF.NOT_SERIE,"
         " NF.NOT_NUMERO, NF.ORG_CODIGO, NF.UNI_CODIGO, NF.CG_IDENTIFICACAO, NF.NOT_DATA,"
         " NF.NOT_VALOR_NOTA, NF.NOT_VALOR_LIQUIDO, NF.NOT_VALOR_DESCONTO, NF.NOT_OBJETO,"
@@ -26,46 +23,27 @@ std::shared_ptr<TConNotaFiscalsList> TConNotaFiscalDAO::getNotaFiscal(TRequestRe
         " LPAD(TDC.TIPO, 2, '0') || ' - ' || TDC.DESCRICAO AS DESCRICAO_DOCUMENTO"
         " FROM CON_NOTA_FISCAL NF"
         " LEFT JOIN TI_DOCUMENTO_COMPROBATORIO TDC ON (NF.ID_DOCUMENTO = TDC.ID)"
-        " WHERE NF.EXE_ANO = :NF_EXE AND NF.ENT_CODIGO = :NF_ENT";
-    return TEmpRecords::List<TConNotaFiscal>(Req, FConnection, inner, kConNotaFiscalsMember,
-                                             TNotaFiscalValues::Scope(Req, "NF"), {},
-                                             !TNotaFiscalValues::Unpaged(Req));
-}
+        " WHERE NF.EXE_ANO = :NF_EXE AND NF.ENT_CODIGO = :NF_ENT",
+    .Entity = "NF_ENT",
+    .Exercise = "NF_EXE",
+    .Paging = TChildRows::TPaging::NotOnDetail,
+    .Matching = "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, LIQ_NUMERO, NOT_SERIE, NOT_NUMERO"};
 
 TConNotaFiscal& TConNotaFiscalDAO::AppendEditRecord(TConNotaFiscal& AConNotaFiscal, TTipoAcaoGravar,
                                                     TRequestRef Req) {
-    using namespace ConNotaFiscalDAODetail;
     TConNotaFiscal& m = AConNotaFiscal;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
     m.Fnot_data = TLiquidationDates::Cleaned(m.Fnot_data);
-    TEmpRecords::TWrite write =
-        TEmpRecords::Prepare(m, TConNotaFiscal::Columns(), true, dados.idusuario);
+    TEmpRecords::TWrite write = Prepare(m, TChildRows::Dados(Req).idusuario);
     // A purchase of rural production is never an INSS withholding with service invoices.
     if (m.Faquisicao_rural != kNullInt && m.Faquisicao_rural > 0)
         write.Set("RETENCAO_INSS_REINF", TFieldValue(-1));
 
-    if (m.Fid != kNullInt && m.Fid > 0 && m.Fid_liquidacao != kNullInt) {
-        std::string sets;
-        for (size_t i = 0; i < write.Names.size(); ++i)
-            sets += (i ? ", " : "") + write.Names[i] + " = " + write.Marks[i];
-        TEmpRecords::TQuery update;
-        update.Sql = std::string("UPDATE ") + kTable + " SET " + sets +
-                     " WHERE ID = :NF_ID AND ID_LIQUIDACAO = :NF_LIQ RETURNING ID";
-        update.Values = write.Values;
-        update.Values.Set("NF_ID", m.Fid);
-        update.Values.Set("NF_LIQ", m.Fid_liquidacao);
-        auto updated = update.Open(FConnection);
-        if (TNotaFiscalValues::ReturnedId(*updated) != kNullInt)
-            return m;
-    }
-    auto returned = TEmpRecords::Run(
-        FConnection, kTable, write,
-        "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, LIQ_NUMERO, NOT_SERIE, NOT_NUMERO", "ID");
-    const int id = TNotaFiscalValues::ReturnedId(*returned);
-    if (id != kNullInt)
-        m.Fid = id;
-    return m;
+    if (m.Fid != kNullInt && m.Fid > 0 && m.Fid_liquidacao != kNullInt &&
+        TNotaFiscalValues::UpdateWhere(
+            FConnection, FTable.Name, write, "ID = :NF_ID AND ID_LIQUIDACAO = :NF_LIQ",
+            {{"NF_ID", m.Fid}, {"NF_LIQ", m.Fid_liquidacao}}) != kNullInt)
+        return m;
+    return Upsert(m, write);
 }
 
 std::vector<int> TConNotaFiscalDAO::InvoiceIds(const std::string& ACondition,
@@ -90,7 +68,7 @@ int TConNotaFiscalDAO::DeleteInvoices(const std::vector<int>& AIds) {
     int deleted = 0;
     for (const int id : AIds) {
         services.DeleteRecordByNotaFiscal(id);
-        if (TEmpRecords::DeleteWhere(FConnection, ConNotaFiscalDAODetail::kTable, "ID", id))
+        if (DeleteWhere("ID", id))
             ++deleted;
     }
     return deleted;

@@ -1,27 +1,25 @@
 #pragma once
-#include <memory>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/liquidation/ConNotaFiscal.hpp"
-#include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
 struct TReportParams;
 
 // The invoices of the liquidations, on the caller's connection and transaction. An invoice owns
 // its service invoices and their process rows: whatever deletes an invoice deletes them too, so
-// no service invoice is left naming an invoice that is gone.
-class TConNotaFiscalDAO {
-public:
-    explicit TConNotaFiscalDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+// no service invoice is left naming an invoice that is gone. The list gives the invoices of the
+// request's entity and exercise with the label of their kind of document, filtered by the
+// query's keys ("idLiquidacao", "empNEmpenho", "liqNumero", ...); paged unless the path holds
+// "/detalhe".
+extern const TChildRows::TTable kConNotaFiscalRows;
 
-    // The invoices of the request's entity and exercise with the label of their kind of
-    // document, filtered by the query's keys ("idLiquidacao", "empNEmpenho", "liqNumero", ...);
-    // paged unless the path holds "/detalhe". nullptr when none.
-    std::shared_ptr<TConNotaFiscalsList> getNotaFiscal(TRequestRef Req);
+class TConNotaFiscalDAO : public TChildRows::TDAO<TConNotaFiscal> {
+public:
+    explicit TConNotaFiscalDAO(IConnection& Aconnection) : TDAO(Aconnection, kConNotaFiscalRows) {}
+
+    auto getNotaFiscal(TRequestRef Req) { return List(Req); }
     // Writes the invoice and sets its id. An invoice that carries the id of a row of its own
     // liquidation (id_liquidacao) rewrites that row, so its ID stays what the annulments and
     // service invoices name; any other is matched on entity, exercise, commitment, liquidation
@@ -45,8 +43,6 @@ public:
     TEmpRecords::TQuery getNotaPagamentoReport(const TReportParams& Aparams, TClientDataSet& ARow);
 
 private:
-    IConnection& FConnection;
-
     // Deletes the invoices with the IDs of AIds and what they own; the number that went.
     int DeleteInvoices(const std::vector<int>& AIds);
     // The IDs of the invoices ACondition (on CON_NOTA_FISCAL N, bound values AValues) selects.

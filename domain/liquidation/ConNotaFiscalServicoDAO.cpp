@@ -4,45 +4,11 @@
 
 #include "domain/creditors/CreditorValues.hpp"
 #include "framework/Numbering.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 
-namespace ConNotaFiscalServicoDAODetail {
-
-constexpr const char* kTable = "CON_NOTA_FISCAL_SERVICO";
-
-// The entity whose rows a write or delete may touch.
-int EntityOf(TRequestRef Req, int ARecordEntity) {
-    if (Req.Empty())
-        return ARecordEntity;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados.entidade;
-}
-
-// The process rows of the service invoices that ACondition (on CON_NOTA_FISCAL_SERVICO S, one
-// bound value) selects, then those service invoices; the number of service invoices deleted.
-int DeleteWithProcesses(IConnection& AConnection, const std::string& ACondition,
-                        const std::vector<TFieldValue>& AValues) {
-    try {
-        for (const char* processes :
-             {"CON_NOTA_FISCAL_SERV_PROC_PR", "CON_NOTA_FISCAL_SERV_PROC_AD"})
-            AConnection.ExecuteSql(std::string("DELETE FROM ") + processes +
-                                       " WHERE ID_SERVICO_NF IN (SELECT S.ID FROM"
-                                       " CON_NOTA_FISCAL_SERVICO S WHERE " +
-                                       ACondition + ")",
-                                   AValues);
-        return AConnection.ExecuteSql("DELETE FROM CON_NOTA_FISCAL_SERVICO S WHERE " + ACondition,
-                                      AValues);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-}  // namespace ConNotaFiscalServicoDAODetail
-
-std::shared_ptr<TConNotaFiscalServicosList> TConNotaFiscalServicoDAO::getNotaFiscalServico(
-    TRequestRef Req) {
-    const std::string inner =
+const TChildRows::TTable kConNotaFiscalServicoRows{
+    .Name = "CON_NOTA_FISCAL_SERVICO",
+    .Member = kConNotaFiscalServicosMember,
+    .List =
         "SELECT NF.ID, NF.ENT_CODIGO, NF.EXE_ANO, NF.EMP_N_EMPENHO, NF.LIQ_NUMERO, NF.NOT_SERIE,"
         " NF.NOT_NUMERO, NF.TPS_TPSERVICO, NF.TPS_VLRBASERET, NF.TPS_VLRRETENCAO,"
         " NF.TPS_VLRRETSUB, NF.TPS_VLRNRETPRINC, NF.TPS_VLRSERVICOS15, NF.TPS_VLRSERVICOS20,"
@@ -50,36 +16,46 @@ std::shared_ptr<TConNotaFiscalServicosList> TConNotaFiscalServicoDAO::getNotaFis
         " NF.TPS_TPSERVICO || ' - ' || TI.DESCRICAO AS DESC_SERVICO"
         " FROM CON_NOTA_FISCAL_SERVICO NF"
         " JOIN REINF_TI_TIPO_SERVICO TI ON (NF.TPS_TPSERVICO = TI.CODIGO)"
-        " WHERE NF.EXE_ANO = :NFS_EXE AND NF.ENT_CODIGO = :NFS_ENT";
-    return TEmpRecords::List<TConNotaFiscalServico>(
-        Req, FConnection, inner, kConNotaFiscalServicosMember, TNotaFiscalValues::Scope(Req, "NFS"),
-        {}, !TNotaFiscalValues::Unpaged(Req));
+        " WHERE NF.EXE_ANO = :NFS_EXE AND NF.ENT_CODIGO = :NFS_ENT",
+    .Entity = "NFS_ENT",
+    .Exercise = "NFS_EXE",
+    .Paging = TChildRows::TPaging::NotOnDetail};
+
+namespace ConNotaFiscalServicoDAODetail {
+
+// The process rows of the service invoices that ACondition (on CON_NOTA_FISCAL_SERVICO S, one
+// bound value) selects, then those service invoices; the number of service invoices deleted.
+int DeleteWithProcesses(IConnection& AConnection, const std::string& ACondition,
+                        const std::vector<TFieldValue>& AValues) {
+    for (const char* processes : {"CON_NOTA_FISCAL_SERV_PROC_PR", "CON_NOTA_FISCAL_SERV_PROC_AD"})
+        TChildRows::ExecuteSql(AConnection,
+                               std::string("DELETE FROM ") + processes +
+                                   " WHERE ID_SERVICO_NF IN (SELECT S.ID FROM"
+                                   " CON_NOTA_FISCAL_SERVICO S WHERE " +
+                                   ACondition + ")",
+                               AValues);
+    return TChildRows::ExecuteSql(
+        AConnection, "DELETE FROM CON_NOTA_FISCAL_SERVICO S WHERE " + ACondition, AValues);
 }
+
+}  // namespace ConNotaFiscalServicoDAODetail
 
 TConNotaFiscalServico& TConNotaFiscalServicoDAO::AppendEditRecord(
     TConNotaFiscalServico& AConNotaFiscalServico, TTipoAcaoGravar ATipoAcaoGravar,
     TRequestRef Req) {
-    using namespace ConNotaFiscalServicoDAODetail;
     TConNotaFiscalServico& m = AConNotaFiscalServico;
-    TEmpRecords::TWrite write = TEmpRecords::Prepare(m, TConNotaFiscalServico::Columns(), true, 0);
+    TEmpRecords::TWrite write = Prepare(m, 0);
     const bool insert = ATipoAcaoGravar != TTipoAcaoGravar::tpPut || m.Fid == kNullInt || m.Fid < 1;
     if (!insert) {
-        const int entity = EntityOf(Req, m.Fent_codigo);
-        std::string sets;
-        for (size_t i = 0; i < write.Names.size(); ++i)
-            sets += (i ? ", " : "") + write.Names[i] + " = " + write.Marks[i];
-        TEmpRecords::TQuery update;
-        update.Sql =
-            std::string("UPDATE ") + kTable + " SET " + sets +
-            " WHERE ID = :NFS_ID AND ENT_CODIGO IS NOT DISTINCT FROM :NFS_ENT RETURNING ID";
-        update.Values = write.Values;
-        update.Values.Set("NFS_ID", m.Fid);
-        update.Values.Set("NFS_ENT", TCreditorValues::Integer(entity));
-        auto updated = update.Open(FConnection);
-        if (TNotaFiscalValues::ReturnedId(*updated) != kNullInt)
+        // The entity whose row the change may touch.
+        const int entity = Req.Empty() ? m.Fent_codigo : TChildRows::Dados(Req).entidade;
+        if (TNotaFiscalValues::UpdateWhere(
+                FConnection, FTable.Name, write,
+                "ID = :NFS_ID AND ENT_CODIGO IS NOT DISTINCT FROM :NFS_ENT",
+                {{"NFS_ID", m.Fid}, {"NFS_ENT", TCreditorValues::Integer(entity)}}) != kNullInt)
             return m;
         TEmpRecords::TQuery held;
-        held.Sql = std::string("SELECT COUNT(*) AS N FROM ") + kTable + " WHERE ID = :NFS_ID";
+        held.Sql = std::string("SELECT COUNT(*) AS N FROM ") + FTable.Name + " WHERE ID = :NFS_ID";
         held.Values.Set("NFS_ID", m.Fid);
         auto rows = held.Open(FConnection);
         rows->DataSet().First();
@@ -90,10 +66,10 @@ TConNotaFiscalServico& TConNotaFiscalServicoDAO::AppendEditRecord(
     write.Marks.insert(write.Marks.begin(), ":ID");
     const auto store = [&](int ANumber) {
         write.Set("ID", TFieldValue(ANumber));
-        TEmpRecords::Run(FConnection, kTable, write, "", "ID");
+        Run(write, "", "ID");
     };
     if (insert)
-        m.Fid = TNumbering::InsertWithNextNumber(FConnection, kTable, "ID", store);
+        m.Fid = TNumbering::InsertWithNextNumber(FConnection, FTable.Name, "ID", store);
     else
         store(m.Fid);
     return m;
@@ -103,10 +79,9 @@ bool TConNotaFiscalServicoDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     using namespace ConNotaFiscalServicoDAODetail;
     if (Req.Empty())
         return DeleteWithProcesses(FConnection, "S.ID = ?", {TFieldValue(Aid)}) > 0;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
     return DeleteWithProcesses(FConnection, "S.ID = ? AND S.ENT_CODIGO = ?",
-                               {TFieldValue(Aid), TFieldValue(dados.entidade)}) > 0;
+                               {TFieldValue(Aid), TFieldValue(TChildRows::Dados(Req).entidade)}) >
+           0;
 }
 
 bool TConNotaFiscalServicoDAO::DeleteRecordByNotaFiscal(int AidNotaFiscal) {

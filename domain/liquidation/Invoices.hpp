@@ -1,10 +1,13 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
@@ -30,7 +33,8 @@ struct TKind {
 // PRC_TPPROC, PRC_NRPROC); ID is given by the database. PRC_TPPROC: 1 administrative, 2
 // judicial; the current-year rows answer its label (PRC_TPPROC_DESC) too.
 template <const TKind& AKind>
-struct TServiceProcess : TModel<TServiceProcess<AKind>> {
+struct TServiceProcess : TChildRows::TRow<TServiceProcess<AKind>> {
+    static constexpr const char* kClassName = AKind.ClassName;
     int Fid = kNullInt;
     int Fid_servico_nf = kNullInt;
     std::string Finf_codsusp;
@@ -40,28 +44,21 @@ struct TServiceProcess : TModel<TServiceProcess<AKind>> {
     double Fvalor_nretido = 0;
     std::string Fprc_tpproc_desc;
 
-    static const std::vector<TEmpColumn>& Columns() {
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TServiceProcess;
         using W = TEmpWrite;
-        static const std::vector<TEmpColumn> columns = [] {
-            std::vector<TEmpColumn> c = {
-                EmpField(&T::Fid, "id", "id", W::ReadOnly),
-                EmpField(&T::Fid_servico_nf, "id_servico_nf", "idServicoNf", W::AsIs),
-                EmpField(&T::Finf_codsusp, "inf_codsusp", "infCodsusp", W::Text),
-                EmpField(&T::Finf_dtdecisao, "inf_dtdecisao", "infDtdecisao", W::Date),
-                EmpField(&T::Fprc_nrproc, "prc_nrproc", "prcNrproc", W::Text),
-                EmpField(&T::Fprc_tpproc, "prc_tpproc", "prcTpproc", W::AsIs),
-                EmpField(&T::Fvalor_nretido, "valor_nretido", "valorNretido", W::Amount)};
-            if (!AKind.Restos)
-                c.push_back(EmpField(&T::Fprc_tpproc_desc, "prc_tpproc_desc", "prcTpprocDesc",
-                                     W::ReadOnly));
-            return c;
-        }();
-        return columns;
-    }
-    static const TModelTable& ModelTable() {
-        static const TModelTable table = EmpModelTable<TServiceProcess>(AKind.ClassName, Columns());
-        return table;
+        std::vector<TEmpColumn> c = {
+            EmpField(&T::Fid, "id", "id", W::ReadOnly),
+            EmpField(&T::Fid_servico_nf, "id_servico_nf", "idServicoNf", W::AsIs),
+            EmpField(&T::Finf_codsusp, "inf_codsusp", "infCodsusp", W::Text),
+            EmpField(&T::Finf_dtdecisao, "inf_dtdecisao", "infDtdecisao", W::Date),
+            EmpField(&T::Fprc_nrproc, "prc_nrproc", "prcNrproc", W::Text),
+            EmpField(&T::Fprc_tpproc, "prc_tpproc", "prcTpproc", W::AsIs),
+            EmpField(&T::Fvalor_nretido, "valor_nretido", "valorNretido", W::Amount)};
+        if (!AKind.Restos)
+            c.push_back(
+                EmpField(&T::Fprc_tpproc_desc, "prc_tpproc_desc", "prcTpprocDesc", W::ReadOnly));
+        return c;
     }
 };
 
@@ -69,7 +66,8 @@ struct TServiceProcess : TModel<TServiceProcess<AKind>> {
 // ID (ID_NOTAFISCAL), whose key it repeats. The current-year list answers the type's label
 // (DESC_SERVICO); a restos row names the commitment's year (EMP_ANO).
 template <const TKind& AKind>
-struct TServiceInvoice : TModel<TServiceInvoice<AKind>> {
+struct TServiceInvoice : TChildRows::TRow<TServiceInvoice<AKind>> {
+    static constexpr const char* kClassName = AKind.ClassName;
     int Femp_ano = kNullInt;
     int Femp_n_empenho = kNullInt;
     int Fent_codigo = kNullInt;
@@ -91,46 +89,35 @@ struct TServiceInvoice : TModel<TServiceInvoice<AKind>> {
     double Ftps_vlrservicos25 = 0;
     std::string Fdesc_servico;
 
-    static const std::vector<TEmpColumn>& Columns() {
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TServiceInvoice;
         using W = TEmpWrite;
-        static const std::vector<TEmpColumn> columns = [] {
-            std::vector<TEmpColumn> c;
-            if (AKind.Restos)
-                c.push_back(EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs));
-            c.insert(
-                c.end(),
-                {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-                 EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-                 EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-                 EmpField(&T::Fid, "id", "id", W::ReadOnly),
-                 EmpField(&T::Fid_notafiscal, "id_notafiscal", "idNotafiscal", W::AsIs),
-                 EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-                 EmpField(&T::Fnot_numero, "not_numero", "notNumero", W::Text),
-                 EmpField(&T::Fnot_serie, "not_serie", "notSerie", W::Text),
-                 EmpField(&T::Ftps_tpservico, "tps_tpservico", "tpsTpservico", W::AsIs),
-                 EmpField(&T::Ftps_vlradicional, "tps_vlradicional", "tpsVlradicional", W::Amount),
-                 EmpField(&T::Ftps_vlrbaseret, "tps_vlrbaseret", "tpsVlrbaseret", W::Amount),
-                 EmpField(&T::Ftps_vlrnretadic, "tps_vlrnretadic", "tpsVlrnretadic", W::Amount),
-                 EmpField(&T::Ftps_vlrnretprinc, "tps_vlrnretprinc", "tpsVlrnretprinc", W::Amount),
-                 EmpField(&T::Ftps_vlrretencao, "tps_vlrretencao", "tpsVlrretencao", W::Amount),
-                 EmpField(&T::Ftps_vlrretsub, "tps_vlrretsub", "tpsVlrretsub", W::Amount),
-                 EmpField(&T::Ftps_vlrservicos15, "tps_vlrservicos15", "tpsVlrservicos15",
-                          W::Amount),
-                 EmpField(&T::Ftps_vlrservicos20, "tps_vlrservicos20", "tpsVlrservicos20",
-                          W::Amount),
-                 EmpField(&T::Ftps_vlrservicos25, "tps_vlrservicos25", "tpsVlrservicos25",
-                          W::Amount)});
-            if (!AKind.Restos)
-                c.push_back(
-                    EmpField(&T::Fdesc_servico, "desc_servico", "descServico", W::ReadOnly));
-            return c;
-        }();
-        return columns;
-    }
-    static const TModelTable& ModelTable() {
-        static const TModelTable table = EmpModelTable<TServiceInvoice>(AKind.ClassName, Columns());
-        return table;
+        std::vector<TEmpColumn> c;
+        if (AKind.Restos)
+            c.push_back(EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs));
+        c.insert(
+            c.end(),
+            {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+             EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+             EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+             EmpField(&T::Fid, "id", "id", W::ReadOnly),
+             EmpField(&T::Fid_notafiscal, "id_notafiscal", "idNotafiscal", W::AsIs),
+             EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+             EmpField(&T::Fnot_numero, "not_numero", "notNumero", W::Text),
+             EmpField(&T::Fnot_serie, "not_serie", "notSerie", W::Text),
+             EmpField(&T::Ftps_tpservico, "tps_tpservico", "tpsTpservico", W::AsIs),
+             EmpField(&T::Ftps_vlradicional, "tps_vlradicional", "tpsVlradicional", W::Amount),
+             EmpField(&T::Ftps_vlrbaseret, "tps_vlrbaseret", "tpsVlrbaseret", W::Amount),
+             EmpField(&T::Ftps_vlrnretadic, "tps_vlrnretadic", "tpsVlrnretadic", W::Amount),
+             EmpField(&T::Ftps_vlrnretprinc, "tps_vlrnretprinc", "tpsVlrnretprinc", W::Amount),
+             EmpField(&T::Ftps_vlrretencao, "tps_vlrretencao", "tpsVlrretencao", W::Amount),
+             EmpField(&T::Ftps_vlrretsub, "tps_vlrretsub", "tpsVlrretsub", W::Amount),
+             EmpField(&T::Ftps_vlrservicos15, "tps_vlrservicos15", "tpsVlrservicos15", W::Amount),
+             EmpField(&T::Ftps_vlrservicos20, "tps_vlrservicos20", "tpsVlrservicos20", W::Amount),
+             EmpField(&T::Ftps_vlrservicos25, "tps_vlrservicos25", "tpsVlrservicos25", W::Amount)});
+        if (!AKind.Restos)
+            c.push_back(EmpField(&T::Fdesc_servico, "desc_servico", "descServico", W::ReadOnly));
+        return c;
     }
 };
 
@@ -167,7 +154,8 @@ struct TServiceInvoiceDetail : TServiceInvoice<AKind> {
 // supporting document, TI_DOCUMENTO_COMPROBATORIO) is null when not positive; the lists describe
 // it (DESCRICAO_DOCUMENTO).
 template <const TKind& AKind>
-struct TInvoice : TModel<TInvoice<AKind>> {
+struct TInvoice : TChildRows::TRow<TInvoice<AKind>> {
+    static constexpr const char* kClassName = AKind.ClassName;
     int Faquisicao_rural = kNullInt;
     std::string Farq_repositorio;
     std::string Fcg_identificacao;
@@ -209,73 +197,63 @@ struct TInvoice : TModel<TInvoice<AKind>> {
 
     // The columns in the order the JSON answers them: a restos invoice names its commitment's
     // year after DATAMOD and its annulled value after the contributions.
-    static const std::vector<TEmpColumn>& Columns() {
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TInvoice;
         using W = TEmpWrite;
-        static const std::vector<TEmpColumn> columns = [] {
-            const TEmpColumn annulled =
-                EmpField(&T::Fnota_valor_anul, "nota_valor_anul", "notaValorAnul", W::Amount);
-            std::vector<TEmpColumn> c = {
-                EmpField(&T::Faquisicao_rural, "aquisicao_rural", "aquisicaoRural", W::AsIs),
-                EmpField(&T::Farq_repositorio, "arq_repositorio", "arqRepositorio", W::Text),
-                EmpField(&T::Fcg_identificacao, "cg_identificacao", "cgIdentificacao", W::Text),
-                EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs),
-                EmpField(&T::Fdatamod, "datamod", "datamod", W::Today)};
-            if (AKind.Restos)
-                c.push_back(EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs));
-            c.insert(c.end(),
-                     {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-                      EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-                      EmpField(&T::Feve_nrrecibo, "eve_nrrecibo", "eveNrrecibo", W::Text),
-                      EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-                      EmpField(&T::Fid, "id", "id", W::ReadOnly),
-                      EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-                      EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-                      EmpField(&T::Fnf_codverificacaonfiss, "nf_codverificacaonfiss",
-                               "nfCodverificacaonfiss", W::Text),
-                      EmpField(&T::Fnf_e, "nf_e", "nfE", W::Text),
-                      EmpField(&T::Fnf_e_comprov_sefaz, "nf_e_comprov_sefaz", "nfEComprovSefaz",
-                               W::Text),
-                      EmpField(&T::Fnf_tipo, "nf_tipo", "nfTipo", W::AsIs),
-                      EmpField(&T::Fnome_pdf, "nome_pdf", "nomePdf", W::Text)});
-            if (!AKind.Restos)
-                c.push_back(annulled);
-            c.insert(c.end(),
-                     {EmpField(&T::Fnot_data, "not_data", "notData", W::Date),
-                      EmpField(&T::Fnot_numero, "not_numero", "notNumero", W::Text),
-                      EmpField(&T::Fnot_objeto, "not_objeto", "notObjeto", W::Text, 255),
-                      EmpField(&T::Fnot_serie, "not_serie", "notSerie", W::Text),
-                      EmpField(&T::Fnot_valor_desconto, "not_valor_desconto", "notValorDesconto",
-                               W::Amount),
-                      EmpField(&T::Fnot_valor_liquido, "not_valor_liquido", "notValorLiquido",
-                               W::Amount),
-                      EmpField(&T::Fnot_valor_nota, "not_valor_nota", "notValorNota", W::Amount),
-                      EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::Text),
-                      EmpField(&T::Freinf_r2010_id, "reinf_r2010_id", "reinfR2010Id", W::AsIs),
-                      EmpField(&T::Fretencao_inss_reinf, "retencao_inss_reinf", "retencaoInssReinf",
-                               W::AsIs),
-                      EmpField(&T::Fsequencial_nota, "sequencial_nota", "sequencialNota", W::AsIs),
-                      EmpField(&T::Fstatus, "status", "status", W::AsIs),
-                      EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::Text),
-                      EmpField(&T::Fusuario, "usuario", "usuario", W::User),
-                      EmpField(&T::Fvalor_contri_gilrat, "valor_contri_gilrat", "valorContriGilrat",
-                               W::Amount),
-                      EmpField(&T::Fvalor_contri_rural, "valor_contri_rural", "valorContriRural",
-                               W::Amount),
-                      EmpField(&T::Fvalor_contri_senar, "valor_contri_senar", "valorContriSenar",
-                               W::Amount)});
-            if (AKind.Restos)
-                c.push_back(annulled);
-            c.push_back(EmpField(&T::Fid_documento, "id_documento", "idDocumento", W::NullBelow1));
-            c.push_back(EmpField(&T::Fdescricao_documento, "descricao_documento",
-                                 "descricaoDocumento", W::ReadOnly));
-            return c;
-        }();
-        return columns;
-    }
-    static const TModelTable& ModelTable() {
-        static const TModelTable table = EmpModelTable<TInvoice>(AKind.ClassName, Columns());
-        return table;
+        const TEmpColumn annulled =
+            EmpField(&T::Fnota_valor_anul, "nota_valor_anul", "notaValorAnul", W::Amount);
+        std::vector<TEmpColumn> c = {
+            EmpField(&T::Faquisicao_rural, "aquisicao_rural", "aquisicaoRural", W::AsIs),
+            EmpField(&T::Farq_repositorio, "arq_repositorio", "arqRepositorio", W::Text),
+            EmpField(&T::Fcg_identificacao, "cg_identificacao", "cgIdentificacao", W::Text),
+            EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs),
+            EmpField(&T::Fdatamod, "datamod", "datamod", W::Today)};
+        if (AKind.Restos)
+            c.push_back(EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs));
+        c.insert(c.end(), {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+                           EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+                           EmpField(&T::Feve_nrrecibo, "eve_nrrecibo", "eveNrrecibo", W::Text),
+                           EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+                           EmpField(&T::Fid, "id", "id", W::ReadOnly),
+                           EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+                           EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+                           EmpField(&T::Fnf_codverificacaonfiss, "nf_codverificacaonfiss",
+                                    "nfCodverificacaonfiss", W::Text),
+                           EmpField(&T::Fnf_e, "nf_e", "nfE", W::Text),
+                           EmpField(&T::Fnf_e_comprov_sefaz, "nf_e_comprov_sefaz",
+                                    "nfEComprovSefaz", W::Text),
+                           EmpField(&T::Fnf_tipo, "nf_tipo", "nfTipo", W::AsIs),
+                           EmpField(&T::Fnome_pdf, "nome_pdf", "nomePdf", W::Text)});
+        if (!AKind.Restos)
+            c.push_back(annulled);
+        c.insert(
+            c.end(),
+            {EmpField(&T::Fnot_data, "not_data", "notData", W::Date),
+             EmpField(&T::Fnot_numero, "not_numero", "notNumero", W::Text),
+             EmpField(&T::Fnot_objeto, "not_objeto", "notObjeto", W::Text, 255),
+             EmpField(&T::Fnot_serie, "not_serie", "notSerie", W::Text),
+             EmpField(&T::Fnot_valor_desconto, "not_valor_desconto", "notValorDesconto", W::Amount),
+             EmpField(&T::Fnot_valor_liquido, "not_valor_liquido", "notValorLiquido", W::Amount),
+             EmpField(&T::Fnot_valor_nota, "not_valor_nota", "notValorNota", W::Amount),
+             EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::Text),
+             EmpField(&T::Freinf_r2010_id, "reinf_r2010_id", "reinfR2010Id", W::AsIs),
+             EmpField(&T::Fretencao_inss_reinf, "retencao_inss_reinf", "retencaoInssReinf",
+                      W::AsIs),
+             EmpField(&T::Fsequencial_nota, "sequencial_nota", "sequencialNota", W::AsIs),
+             EmpField(&T::Fstatus, "status", "status", W::AsIs),
+             EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::Text),
+             EmpField(&T::Fusuario, "usuario", "usuario", W::User),
+             EmpField(&T::Fvalor_contri_gilrat, "valor_contri_gilrat", "valorContriGilrat",
+                      W::Amount),
+             EmpField(&T::Fvalor_contri_rural, "valor_contri_rural", "valorContriRural", W::Amount),
+             EmpField(&T::Fvalor_contri_senar, "valor_contri_senar", "valorContriSenar",
+                      W::Amount)});
+        if (AKind.Restos)
+            c.push_back(annulled);
+        c.push_back(EmpField(&T::Fid_documento, "id_documento", "idDocumento", W::NullBelow1));
+        c.push_back(EmpField(&T::Fdescricao_documento, "descricao_documento", "descricaoDocumento",
+                             W::ReadOnly));
+        return c;
     }
 };
 
@@ -309,9 +287,10 @@ namespace TNotaFiscalValues {
 
 // The request's entity and exercise, bound as <APrefix>_ENT and <APrefix>_EXE.
 TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const std::string& APrefix);
-// True when the request's path holds "/detalhe": the detail reads list without paging.
-bool Unpaged(TRequestRef Req);
-// The ID of the first row a write returned; the no-value integer when none.
-int ReturnedId(IDataSet& AReturned);
+// Runs AWrite as an UPDATE of the rows of ATable that AWhere selects, AKeys bound beside the
+// write's values; the ID it returned, the no-value integer when it changed none.
+int UpdateWhere(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite AWrite,
+                const std::string& AWhere,
+                std::initializer_list<std::pair<const char*, TFieldValue>> AKeys);
 
 }  // namespace TNotaFiscalValues

@@ -31,19 +31,15 @@ void RequireServiceRow(IConnection& AConnection, const TScope& AScope, int AidSe
 bool DeleteById(IConnection& AConnection, const TScope& AScope, int Aid, TRequestRef Req) {
     if (Req.Empty())
         return TEmpRecords::DeleteWhere(AConnection, AScope.Table, "ID", Aid);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    const TKvDadosCompetencia dados = TChildRows::Dados(Req);
     std::vector<TFieldValue> values = {TFieldValue(Aid), TFieldValue(dados.entidade)};
     if (AScope.ByExercise)
         values.emplace_back(dados.exercicio);
-    try {
-        return AConnection.ExecuteSql(std::string("DELETE FROM ") + AScope.Table +
-                                          " WHERE ID = ? AND ID_SERVICO_NF IN (" +
-                                          ServiceRowsOf(AScope, "?", "?") + ")",
-                                      values) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TChildRows::ExecuteSql(AConnection,
+                                  std::string("DELETE FROM ") + AScope.Table +
+                                      " WHERE ID = ? AND ID_SERVICO_NF IN (" +
+                                      ServiceRowsOf(AScope, "?", "?") + ")",
+                                  values) > 0;
 }
 
 bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico) {
@@ -69,15 +65,17 @@ TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const std::string& AP
     return values;
 }
 
-bool Unpaged(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
-}
-
-int ReturnedId(IDataSet& AReturned) {
-    if (AReturned.DataSet().IsEmpty())
-        return kNullInt;
-    AReturned.DataSet().First();
-    return TEmpRecords::IntOf(AReturned.DataSet().ValueByName("ID"));
+int UpdateWhere(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite AWrite,
+                const std::string& AWhere,
+                std::initializer_list<std::pair<const char*, TFieldValue>> AKeys) {
+    std::string sets;
+    for (size_t i = 0; i < AWrite.Names.size(); ++i)
+        sets += (i ? ", " : "") + AWrite.Names[i] + " = " + AWrite.Marks[i];
+    TEmpRecords::TQuery update;
+    update.Sql = "UPDATE " + ATable + " SET " + sets + " WHERE " + AWhere + " RETURNING ID";
+    update.Values = std::move(AWrite.Values);
+    for (const auto& [name, value] : AKeys) update.Values.Set(name, value);
+    return TChildRows::Returned(update.Open(AConnection), "ID", kNullInt);
 }
 
 }  // namespace TNotaFiscalValues

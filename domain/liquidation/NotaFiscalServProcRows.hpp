@@ -3,6 +3,7 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/liquidation/Invoices.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Connection.hpp"
@@ -62,7 +63,7 @@ public:
             ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") + ")";
         return TEmpRecords::List<T>(Req, FConnection, inner, AScope.Member,
                                     TNotaFiscalValues::Scope(Req, "SRV"), {},
-                                    !TNotaFiscalValues::Unpaged(Req));
+                                    !TChildRows::IsDetail(Req));
     }
 
     // Writes the row matching service row, type and number (the action does not change the
@@ -75,11 +76,10 @@ public:
             RequireServiceRow(FConnection, AScope, AModel.Fid_servico_nf, Req);
         AModel.Finf_dtdecisao = TLiquidationDates::Cleaned(AModel.Finf_dtdecisao);
         const TEmpRecords::TWrite write = TEmpRecords::Prepare(AModel, T::Columns(), true, 0);
-        auto returned = TEmpRecords::Run(FConnection, AScope.Table, write,
-                                         "ID_SERVICO_NF, PRC_TPPROC, PRC_NRPROC", "ID");
-        const int id = TNotaFiscalValues::ReturnedId(*returned);
-        if (id != kNullInt)
-            AModel.Fid = id;
+        AModel.Fid =
+            TChildRows::Returned(TEmpRecords::Run(FConnection, AScope.Table, write,
+                                                  "ID_SERVICO_NF, PRC_TPPROC, PRC_NRPROC", "ID"),
+                                 "ID", AModel.Fid);
         return AModel;
     }
 

@@ -1,27 +1,24 @@
 #pragma once
-#include <memory>
-#include <string>
-
-#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/payments/ConPagamentoAnul.hpp"
-#include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
 struct TReportParams;
 
 // The source rows of the payment annulments (CON_PAGAMENTO_ANUL_FONTE) on the caller's
-// connection and transaction; nothing is validated or logged here. Values are bound.
-class TConPagamentoAnulFonteDAO {
-public:
-    explicit TConPagamentoAnulFonteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+// connection and transaction; nothing is validated or logged here. Values are bound. The list
+// gives the rows of the request's entity and exercise with the sources of their commitment and
+// the descriptions of account, revenue, account type, document and source; filtered and
+// ordered by the query's keys (JSON names of TConPagamentoAnulFonte), paged unless the path
+// holds "/detalhe".
+extern const TChildRows::TTable kConPagamentoAnulFonteRows;
 
-    // The rows of the request's entity and exercise with the sources of their commitment and
-    // the descriptions of account, revenue, account type, document and source; filtered and
-    // ordered by the query's keys (JSON names of TConPagamentoAnulFonte), paged unless the
-    // path holds "/detalhe". nullptr when none.
-    std::shared_ptr<TConPagamentoAnulFonteArrayList> getConPagamentoAnulFonte(TRequestRef Req);
+class TConPagamentoAnulFonteDAO : public TChildRows::TDAO<TConPagamentoAnulFonte> {
+public:
+    explicit TConPagamentoAnulFonteDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConPagamentoAnulFonteRows) {}
+
+    auto getConPagamentoAnulFonte(TRequestRef Req) { return List(Req); }
     // Writes the row. tpPost gives it seq when that is above 0, else the next SEQ of its
     // annulment (1 first; a number another save took meanwhile is never written over); tpPut
     // keeps the model's seq. After 2022 a row of an ordinary payment (pag_numero above 0) takes
@@ -37,7 +34,4 @@ public:
     // source and breakdown, the groups above 0. Needs the headers "exercicio" and "entidade".
     TEmpRecords::TQuery getConPagamentoAnulFonteReport(TReportParams& Aparams,
                                                        TClientDataSet& ARow);
-
-private:
-    IConnection& FConnection;
 };

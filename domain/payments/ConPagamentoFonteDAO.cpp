@@ -1,23 +1,23 @@
 #include "domain/payments/ConPagamentoFonteDAO.hpp"
 
-#include <cstdio>
 #include <stdexcept>
 
-#include "framework/ClientData.hpp"
+#include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "framework/Numbering.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
+
+const TChildRows::TTable kConPagamentoFonteRows{
+    .Name = "CON_PAGAMENTO_FONTE",
+    .Member = kConPagamentoFontesMember,
+    .Entity = "PF_ENT",
+    .Exercise = "PF_EXE",
+    .State = "PF_UF",
+    .Matching =
+        "EMP_N_EMPENHO, EXE_ANO, LIQ_NUMERO, SEQ, PAG_NUMERO, ID_PAGAMENTO, COC_CODIGO, NUM_DAM",
+    .ByMaster = "ID_PAGAMENTO"};
 
 namespace ConPagamentoFonteDAODetail {
 
-constexpr const char* kTable = "CON_PAGAMENTO_FONTE";
-constexpr const char* kMatching =
-    "EMP_N_EMPENHO, EXE_ANO, LIQ_NUMERO, SEQ, PAG_NUMERO, ID_PAGAMENTO, COC_CODIGO, NUM_DAM";
-
-// A condition on an integer column of the caller's own model: "= n", or IS NULL for none.
-std::string Equals(const char* AColumn, int AValue) {
-    return std::string(AColumn) +
-           (AValue == kNullInt ? std::string(" IS NULL") : " = " + std::to_string(AValue));
-}
+using TPaymentAnnulmentRows::Equals;
 
 // The descriptions of the commitment source EF: source, split and national classification of
 // the installation's state (:PF_UF); ADetail also matches the classification's detail code.
@@ -142,18 +142,12 @@ std::string FinancialSummary() {
 std::shared_ptr<TConPagamentoFontesList> TConPagamentoFonteDAO::getConpagamentoFonte(
     TRequestRef Req) {
     using namespace ConPagamentoFonteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PF_ENT", dados.entidade);
-    scope.Set("PF_EXE", dados.exercicio);
-    scope.Set("PF_UF", TLibFunctions::getVersaoEstado());
     const std::string path = Req.View() != nullptr ? Req.View()->Path() : std::string();
     const bool summary = path.find("listfinanceiropagamentoanular") != std::string::npos;
     const bool paged = path.find("/detalhe") == std::string::npos;
     return TEmpRecords::List<TConPagamentoFonte>(
         Req, FConnection, summary ? FinancialSummary() : SourceRows(), kConPagamentoFontesMember,
-        std::move(scope), {}, paged);
+        TChildRows::Scope(FTable, Req), {}, paged);
 }
 
 TConPagamentoFonte& TConPagamentoFonteDAO::AppendEditRecord(TConPagamentoFonte& AConPagamentoFonte,
@@ -162,26 +156,14 @@ TConPagamentoFonte& TConPagamentoFonteDAO::AppendEditRecord(TConPagamentoFonte& 
     TConPagamentoFonte& m = AConPagamentoFonte;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a fonte do pagamento é incluída ou alterada.");
-    // From 2023 on the national classification of a paying source is the source itself.
-    if (m.Fexe_ano != kNullInt && m.Fexe_ano > 2022 && m.Ftipo == "F") {
-        m.Fdrgrp_codigo = m.Fiduso;
-        m.Fdresp_codigo = m.Ffonte;
-        char detail[32];
-        std::snprintf(detail, sizeof detail, "%.7d",
-                      m.Fdesdobramento == kNullInt ? 0 : m.Fdesdobramento);
-        m.Fdestrec_codigo = detail;
-    }
-    TEmpRecords::TWrite write = TEmpRecords::Prepare(m, TConPagamentoFonte::Columns(), true, 0);
+    m.ClassifyPayingSource();
+    TEmpRecords::TWrite write = Prepare(m, 0);
     const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        m.Fseq = TEmpRecords::IntOf(rows.ValueByName("SEQ"));
+        m.Fid = TChildRows::Returned(AStored, "ID", m.Fid);
+        m.Fseq = TChildRows::Returned(AStored, "SEQ", m.Fseq);
     };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
-        take(TEmpRecords::Run(FConnection, kTable, write, kMatching, "ID, SEQ"));
+        take(Run(write, FTable.Matching, "ID, SEQ"));
         return m;
     }
     // The next sequence among the rows of the payment; the unique key refuses a number another
@@ -193,20 +175,11 @@ TConPagamentoFonte& TConPagamentoFonteDAO::AppendEditRecord(TConPagamentoFonte& 
                               " AND " + Equals("ENT_CODIGO", TEmpRecords::IntOf(m.Fent_codigo)) +
                               " AND " + Equals("ID_PAGAMENTO", TEmpRecords::IntOf(m.Fid_pagamento));
     TNumbering::InsertWithNextNumber(
-        FConnection, kTable, "SEQ",
+        FConnection, FTable.Name, "SEQ",
         [&](int ANumber) {
             write.Set("SEQ", TFieldValue(ANumber));
-            take(TEmpRecords::Run(FConnection, kTable, write, "", "ID, SEQ"));
+            take(Run(write, "", "ID, SEQ"));
         },
         scope);
     return m;
-}
-
-bool TConPagamentoFonteDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConPagamentoFonteDAODetail::kTable, "ID", Aid);
-}
-
-bool TConPagamentoFonteDAO::DeleteRecordBypagamento(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConPagamentoFonteDAODetail::kTable, "ID_PAGAMENTO",
-                                    Aid);
 }

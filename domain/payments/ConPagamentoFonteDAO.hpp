@@ -1,16 +1,18 @@
 #pragma once
 #include <memory>
 
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/payments/ConPagamentoFonte.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
 // The source and withholding rows of the payments (CON_PAGAMENTO_FONTE) on the caller's
-// connection and transaction; nothing is validated or logged here.
-class TConPagamentoFonteDAO {
+// connection and transaction; nothing is validated or logged here. A change matches the row's
+// commitment, exercise, liquidation, SEQ, payment, account and DAM number.
+extern const TChildRows::TTable kConPagamentoFonteRows;
+
+class TConPagamentoFonteDAO : public TChildRows::TDAO<TConPagamentoFonte> {
 public:
-    explicit TConPagamentoFonteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConPagamentoFonteDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConPagamentoFonteRows) {}
 
     // The rows of the request's entity and exercise with their commitment's sources, the
     // descriptions and the annulled amounts of their payment; a path holding
@@ -25,11 +27,6 @@ public:
     // source and split (in the model too). Sets id.
     TConPagamentoFonte& AppendEditRecord(TConPagamentoFonte& AConPagamentoFonte,
                                          TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the row with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
     // Deletes every row of the payment with that ID; true when any went.
-    bool DeleteRecordBypagamento(int Aid);
-
-private:
-    IConnection& FConnection;
+    bool DeleteRecordBypagamento(int Aid) { return DeleteRecordByIdMaster(Aid); }
 };

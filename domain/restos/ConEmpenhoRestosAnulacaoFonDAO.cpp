@@ -1,31 +1,36 @@
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 
-#include <utility>
-
-#include "domain/commitments/NoteHeaders.hpp"
-#include "domain/restos/RestosRecords.hpp"
+#include "domain/document_flow/SourceNote.hpp"
 #include "framework/ClientData.hpp"
 #include "server/core/ReportParams.hpp"
 
-namespace ConEmpenhoRestosAnulacaoFonDAODetail {
-
-constexpr const char* kBaseQuery =
-    "SELECT DISTINCT EAF.ANU_CODIGO, EAF.EMP_N_EMPENHO, EAF.ENT_CODIGO, EAF.EMP_ANO, EAF.EXE_ANO,"
-    " EAF.FONTE, EAF.DESDOBRAMENTO, EAF.VALOR_ANULACAO, EAF.IDUSO, EAF.DRGRP_CODIGO,"
-    " EAF.DRESP_CODIGO, EAF.DESTREC_CODIGO, EAF.ID_EMPENHOANUL, EAF.ID, TF.DESCRICAO,"
-    " TF.DESC_DESDOBRAMENTO, TFS.DRESP_DESCRICAO, TFS.DESTREC_DESCRICAO, EAF.VALOR_ANULNPROC,"
-    " EAF.VALOR_ANULPROC"
-    " FROM CON_EMPENHO_RESTOS_ANULACAO_FON EAF"
-    " LEFT JOIN TBO_FONTERECURSOS TF ON (EAF.EXE_ANO = TF.EXE_ANO AND EAF.IDUSO = TF.IDUSO"
-    " AND EAF.FONTE = TF.COD_FONTE AND EAF.DESDOBRAMENTO = TF.COD_DESDOBRAMENTO"
-    " AND TF.VERSAO_ESTADO = :PF_UF)"
-    " LEFT JOIN TBO_FONTERECURSOS_STN TFS ON (EAF.EXE_ANO = TFS.EXE_ANO"
-    " AND EAF.DRGRP_CODIGO = TFS.DRGRP_CODIGO AND EAF.DRESP_CODIGO = TFS.DRESP_CODIGO"
-    " AND EAF.DESTREC_CODIGO = TFS.DESTREC_CODIGO AND EAF.IDUSO || EAF.FONTE = TFS.FONTE_RECURSOS"
-    " AND EAF.DESDOBRAMENTO = TFS.DESDOBRAMENTO_FONTE AND TFS.VERSAO_ESTADO = :PF_UF)"
-    " WHERE EAF.EXE_ANO = :PF_EXE AND EAF.ENT_CODIGO = :PF_ENT";
-
-}  // namespace ConEmpenhoRestosAnulacaoFonDAODetail
+const TChildRows::TTable kConEmpenhoRestosAnulacaoFonRows{
+    .Name = "CON_EMPENHO_RESTOS_ANULACAO_FON",
+    .Member = kConEmpenhoRestosAnulacaoFonArrayMember,
+    .List =
+        "SELECT DISTINCT EAF.ANU_CODIGO, EAF.EMP_N_EMPENHO, EAF.ENT_CODIGO, EAF.EMP_ANO, "
+        "EAF.EXE_ANO,"
+        " EAF.FONTE, EAF.DESDOBRAMENTO, EAF.VALOR_ANULACAO, EAF.IDUSO, EAF.DRGRP_CODIGO,"
+        " EAF.DRESP_CODIGO, EAF.DESTREC_CODIGO, EAF.ID_EMPENHOANUL, EAF.ID, TF.DESCRICAO,"
+        " TF.DESC_DESDOBRAMENTO, TFS.DRESP_DESCRICAO, TFS.DESTREC_DESCRICAO, EAF.VALOR_ANULNPROC,"
+        " EAF.VALOR_ANULPROC"
+        " FROM CON_EMPENHO_RESTOS_ANULACAO_FON EAF"
+        " LEFT JOIN TBO_FONTERECURSOS TF ON (EAF.EXE_ANO = TF.EXE_ANO AND EAF.IDUSO = TF.IDUSO"
+        " AND EAF.FONTE = TF.COD_FONTE AND EAF.DESDOBRAMENTO = TF.COD_DESDOBRAMENTO"
+        " AND TF.VERSAO_ESTADO = :PF_UF)"
+        " LEFT JOIN TBO_FONTERECURSOS_STN TFS ON (EAF.EXE_ANO = TFS.EXE_ANO"
+        " AND EAF.DRGRP_CODIGO = TFS.DRGRP_CODIGO AND EAF.DRESP_CODIGO = TFS.DRESP_CODIGO"
+        " AND EAF.DESTREC_CODIGO = TFS.DESTREC_CODIGO AND EAF.IDUSO || EAF.FONTE = "
+        "TFS.FONTE_RECURSOS"
+        " AND EAF.DESDOBRAMENTO = TFS.DESDOBRAMENTO_FONTE AND TFS.VERSAO_ESTADO = :PF_UF)"
+        " WHERE EAF.EXE_ANO = :PF_EXE AND EAF.ENT_CODIGO = :PF_ENT",
+    .Entity = "PF_ENT",
+    .Exercise = "PF_EXE",
+    .State = "PF_UF",
+    .Order = " ORDER BY ID",
+    .Paging = TChildRows::TPaging::NotOnDetail,
+    .Matching = "ANU_CODIGO, ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO",
+    .ByMaster = "ID_EMPENHOANUL"};
 
 const std::vector<TEmpColumn>& TConEmpenhoRestosAnulacaoFon::Columns() {
     using T = TConEmpenhoRestosAnulacaoFon;
@@ -54,51 +59,11 @@ const std::vector<TEmpColumn>& TConEmpenhoRestosAnulacaoFon::Columns() {
     return columns;
 }
 
-std::shared_ptr<TConEmpenhoRestosAnulacaoFonArrayList>
-TConEmpenhoRestosAnulacaoFonDAO::getConEmpenhoRestosAnulacaoFon(TRequestRef Req) {
-    using namespace ConEmpenhoRestosAnulacaoFonDAODetail;
-    return TEmpRecords::List<TConEmpenhoRestosAnulacaoFon>(
-        Req, FConnection, kBaseQuery, kConEmpenhoRestosAnulacaoFonArrayMember,
-        TRestosRecords::Scope(Req, true), " ORDER BY ID", TRestosRecords::Paged(Req));
-}
-
-TConEmpenhoRestosAnulacaoFon& TConEmpenhoRestosAnulacaoFonDAO::AppendEditRecord(
-    TConEmpenhoRestosAnulacaoFon& ARow, TTipoAcaoGravar ATipoAcaoGravar) {
-    const TEmpRecords::TWrite write = TEmpRecords::Prepare(
-        ARow, TConEmpenhoRestosAnulacaoFon::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost,
-        0);
-    const auto stored = TEmpRecords::Run(
-        FConnection, "CON_EMPENHO_RESTOS_ANULACAO_FON", write,
-        "ANU_CODIGO, ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO", "ID, ANU_CODIGO");
-    if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
-        ARow.Fid = TDocumentFlow::RowInt(*row, "ID");
-        ARow.Fanu_codigo = TDocumentFlow::RowInt(*row, "ANU_CODIGO");
-    }
-    return ARow;
-}
-
-bool TConEmpenhoRestosAnulacaoFonDAO::DeleteRecordByEmpenhoAnul(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_EMPENHO_RESTOS_ANULACAO_FON",
-                                    "ID_EMPENHOANUL", Aid);
-}
-
 TEmpRecords::TQuery TConEmpenhoRestosAnulacaoFonDAO::getFonteNotaEmpenhoAnulReport(
     TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
-        "SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO || F.FONTE AS FONTE,"
-        " F.DESDOBRAMENTO, D.DESCRICAO, SUM(F.VALOR_ANULACAO) AS VALOR"
-        " FROM CON_EMPENHO_RESTOS_ANULACAO_FON F"
-        " JOIN TBO_DESDOBRAMENTO_FONTE D ON (F.DESDOBRAMENTO = D.CODIGO AND F.EXE_ANO = D.EXE_ANO"
-        " AND D.VERSAO_ESTADO = :VERSAO)"
-        " WHERE F.EMP_N_EMPENHO = :EMP AND F.EMP_ANO = :ANO AND F.EXE_ANO = :EXE"
-        " AND F.ENT_CODIGO = :ENT"
-        " GROUP BY 1, 2, 3, 4, 5, 6";
-    query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
-    query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
-    query.Values.Set("ANO", TEmpNote::RowInt(ARow, "EMP_ANO"));
-    query.Values.Set("EXE", headers.Exercicio);
-    query.Values.Set("ENT", headers.Entidade);
-    return query;
+    return TSourceNote::Query(Aparams, ARow, "SUM(F.VALOR_ANULACAO)",
+                              "CON_EMPENHO_RESTOS_ANULACAO_FON",
+                              "F.EMP_N_EMPENHO = :EMP AND F.EMP_ANO = :ANO AND F.EXE_ANO = :EXE"
+                              " AND F.ENT_CODIGO = :ENT",
+                              {{"EMP", "EMP_N_EMPENHO"}, {"ANO", "EMP_ANO"}});
 }

@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentShared.hpp"
-#include "framework/Connection.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "framework/DataSet.hpp"
-#include "framework/ModelList.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
 struct TReportParams;
 
@@ -35,29 +31,30 @@ inline constexpr const char* kConEmpenhoRestosAnulacaoFonArrayMember =
     "conEmpenhoRestosAnulacaoFonArray";
 
 // The funding-source rows of the restos commitment annulments (CON_EMPENHO_RESTOS_ANULACAO_FON)
-// on the caller's connection and transaction; nothing is validated or logged here.
-class TConEmpenhoRestosAnulacaoFonDAO {
+// on the caller's connection and transaction; nothing is validated or logged here. The list
+// gives the rows of the request's entity and exercise with the names of their source, filtered
+// by the query's keys (such as "idEmpenhoanul"), paged unless the path holds "/detalhe". A
+// write matches annulment, entity, exercise, year, use, source and breakdown.
+// DeleteRecordByEmpenhoAnul deletes the rows of the annulment with that ID.
+extern const TChildRows::TTable kConEmpenhoRestosAnulacaoFonRows;
+
+class TConEmpenhoRestosAnulacaoFonDAO : public TChildRows::TDAO<TConEmpenhoRestosAnulacaoFon> {
 public:
     explicit TConEmpenhoRestosAnulacaoFonDAO(IConnection& Aconnection)
-        : FConnection(Aconnection) {}
+        : TDAO(Aconnection, kConEmpenhoRestosAnulacaoFonRows) {}
 
-    // The rows of the request's entity and exercise with the names of their source; filtered by
-    // the query's keys (such as "idEmpenhoanul"), paged unless the path holds "/detalhe".
-    // nullptr when none.
-    std::shared_ptr<TConEmpenhoRestosAnulacaoFonArrayList> getConEmpenhoRestosAnulacaoFon(
-        TRequestRef Req);
-    // Writes the row with its unprocessed and processed parts, matched by annulment, entity,
-    // exercise, year, use, source and breakdown. Sets id and anu_codigo.
+    auto getConEmpenhoRestosAnulacaoFon(TRequestRef Req) { return List(Req); }
+    // Writes the row with its unprocessed and processed parts. Sets id and anu_codigo.
     TConEmpenhoRestosAnulacaoFon& AppendEditRecord(TConEmpenhoRestosAnulacaoFon& ARow,
-                                                   TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the rows of the annulment with that ID; true when one went.
-    bool DeleteRecordByEmpenhoAnul(int Aid);
+                                                   TTipoAcaoGravar) {
+        const auto stored = Run(Prepare(ARow, 0), FTable.Matching, "ID, ANU_CODIGO");
+        ARow.Fid = TChildRows::Returned(stored, "ID", ARow.Fid);
+        ARow.Fanu_codigo = TChildRows::Returned(stored, "ANU_CODIGO", ARow.Fanu_codigo);
+        return ARow;
+    }
+    bool DeleteRecordByEmpenhoAnul(int Aid) { return DeleteRecordByIdMaster(Aid); }
     // The statement of the note's "cds_fonte_rec" for the master's current row ARow
     // (EMP_N_EMPENHO, EMP_ANO): what every annulment of that commitment in the exercise took per
     // source and breakdown. Needs the headers "exercicio" and "entidade".
-    TEmpRecords::TQuery getFonteNotaEmpenhoAnulReport(TReportParams& Aparams,
-                                                      TClientDataSet& ARow);
-
-private:
-    IConnection& FConnection;
+    TEmpRecords::TQuery getFonteNotaEmpenhoAnulReport(TReportParams& Aparams, TClientDataSet& ARow);
 };

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "domain/restos/RestosRecords.hpp"
-
 const std::vector<TEmpColumn>& TConPrevpagRestos::Columns() {
     using T = TConPrevpagRestos;
     using W = TEmpWrite;
@@ -29,8 +27,7 @@ TConPrevpagRestos& TConPrevPagRestosDAO::AppendEditRecord(TConPrevpagRestos& ACo
     TConPrevpagRestos& m = AConPrevpag;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a previsão de pagamento é incluída ou alterada.");
-    TEmpRecords::TWrite write = TEmpRecords::Prepare(m, TConPrevpagRestos::Columns(), true,
-                                                     TDocumentFlow::DadosOf(Req).idusuario);
+    TEmpRecords::TWrite write = Prepare(m, TChildRows::Dados(Req).idusuario);
     write.Names.insert(write.Names.begin(), "PREV_CODIGO");
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost && !(m.Fprev_codigo > 0)) {
         // The next number of the commitment, taken in the writing statement itself.
@@ -42,16 +39,8 @@ TConPrevpagRestos& TConPrevPagRestosDAO::AppendEditRecord(TConPrevpagRestos& ACo
         write.Marks.insert(write.Marks.begin(), ":PREV_CODIGO");
         write.Set("PREV_CODIGO", TFieldValue::IntegerOrNull(m.Fprev_codigo));
     }
-    const auto stored =
-        TEmpRecords::Run(FConnection, "CON_PREVPAG_RESTOS", write,
-                         "PREV_EMP, PREV_EMPANO, PREV_ANO, PREV_ENT", "ID, PREV_CODIGO");
-    if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
-        m.Fid = TDocumentFlow::RowInt(*row, "ID");
-        m.Fprev_codigo = TDocumentFlow::RowInt(*row, "PREV_CODIGO");
-    }
+    const auto stored = Run(write, FTable.Matching, "ID, PREV_CODIGO");
+    m.Fid = TChildRows::Returned(stored, "ID", m.Fid);
+    m.Fprev_codigo = TChildRows::Returned(stored, "PREV_CODIGO", m.Fprev_codigo);
     return m;
-}
-
-bool TConPrevPagRestosDAO::DeleteRecordByEmpenho(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, "CON_PREVPAG_RESTOS", "ID_EMPENHO", Aid);
 }

@@ -3,12 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentShared.hpp"
-#include "framework/Connection.hpp"
-#include "framework/ModelList.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 
 // The payment forecast of a restos commitment (CON_PREVPAG_RESTOS): a commitment keeps one,
 // numbered PREV_CODIGO within its number, year, exercise and entity, always of the commitment's
@@ -28,10 +24,17 @@ using TConPrevpagRestossList = TModelListOf<TConPrevpagRestos>;
 inline constexpr const char* kConPrevpagRestossMember = "conPrevpagRestoss";
 
 // The forecasts (CON_PREVPAG_RESTOS) on the caller's connection and transaction; nothing is
-// validated or logged here. Values are bound.
-class TConPrevPagRestosDAO {
+// validated or logged here. Values are bound. DeleteRecordByEmpenho deletes the forecasts of the
+// commitment with that ID.
+inline const TChildRows::TTable kConPrevpagRestosRows{
+    .Name = "CON_PREVPAG_RESTOS",
+    .Matching = "PREV_EMP, PREV_EMPANO, PREV_ANO, PREV_ENT",
+    .ByMaster = "ID_EMPENHO"};
+
+class TConPrevPagRestosDAO : public TChildRows::TDAO<TConPrevpagRestos> {
 public:
-    explicit TConPrevPagRestosDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConPrevPagRestosDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConPrevpagRestosRows) {}
 
     // Writes the commitment's one forecast (matched by number, year, exercise and entity, so a
     // later save overwrites it). tpPost numbers it prev_codigo when that is above 0, else the
@@ -39,9 +42,5 @@ public:
     // prev_codigo. USUARIO is the request's user. Sets id from the stored row.
     TConPrevpagRestos& AppendEditRecord(TConPrevpagRestos& AConPrevpag,
                                         TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
-    // Deletes the forecasts of the commitment with that ID; true when one went.
-    bool DeleteRecordByEmpenho(int Aid);
-
-private:
-    IConnection& FConnection;
+    bool DeleteRecordByEmpenho(int Aid) { return DeleteRecordByIdMaster(Aid); }
 };

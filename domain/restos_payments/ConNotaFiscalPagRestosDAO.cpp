@@ -2,20 +2,10 @@
 
 #include <stdexcept>
 
-#include "domain/liquidation/Invoices.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/StrictNumber.hpp"
 
 namespace ConNotaFiscalPagRestosDAODetail {
-
-constexpr const char* kTable = "CON_NOTA_FISCAL_PAG_RESTOS";
-
-constexpr const char* kRows =
-    "SELECT ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO, NOT_SERIE, NOT_NUMERO,"
-    " PAG_NUMERO, NOT_DATA, NOT_VALOR, NOT_VALOR_LIQUIDO, NOT_VALOR_DESCONTO, NOT_OBJETO,"
-    " ID_PAGAMENTO, ID FROM CON_NOTA_FISCAL_PAG_RESTOS"
-    " WHERE ENT_CODIGO = :NP_ENT AND EXE_ANO = :NP_EXE";
 
 // The invoices of the commitment's ordinary liquidations (of its own year) and of its restos
 // liquidations in the request's exercise (a restos invoice is filed under the exercise and
@@ -55,44 +45,14 @@ int RequiredInt(TRequestRef Req, const std::string& AName) {
 }  // namespace ConNotaFiscalPagRestosDAODetail
 
 std::shared_ptr<TConNotaFiscalPagRestossList> TConNotaFiscalPagRestosDAO::
-    getConNotaFiscalPagRestos(TRequestRef Req) {
-    using namespace ConNotaFiscalPagRestosDAODetail;
-    return TEmpRecords::List<TConNotaFiscalPagRestos>(
-        Req, FConnection, kRows, kConNotaFiscalPagRestossMember,
-        TNotaFiscalValues::Scope(Req, "NP"), " ORDER BY ID", !TNotaFiscalValues::Unpaged(Req));
-}
-
-std::shared_ptr<TConNotaFiscalPagRestossList> TConNotaFiscalPagRestosDAO::
     getConNotaFiscalPagRestosLiquidacao(TRequestRef Req) {
     using namespace ConNotaFiscalPagRestosDAODetail;
     const int empAno = RequiredInt(Req, "empAno");
     const int empenho = RequiredInt(Req, "empNEmpenho");
-    TLibFunctionsDatabase::TBoundValues scope = TNotaFiscalValues::Scope(Req, "NP");
+    TLibFunctionsDatabase::TBoundValues scope = TChildRows::Scope(FTable, Req);
     scope.Set("NP_EMP_ANO", empAno);
     scope.Set("NP_EMP", empenho);
     return TEmpRecords::List<TConNotaFiscalPagRestos>(
         Req, FConnection, kToChoose, kConNotaFiscalPagRestossMember, std::move(scope), {},
-        !TNotaFiscalValues::Unpaged(Req));
-}
-
-TConNotaFiscalPagRestos& TConNotaFiscalPagRestosDAO::AppendEditRecord(
-    TConNotaFiscalPagRestos& AConNotaFiscalPagRestos, TTipoAcaoGravar) {
-    using namespace ConNotaFiscalPagRestosDAODetail;
-    TConNotaFiscalPagRestos& m = AConNotaFiscalPagRestos;
-    TEmpRecords::TWrite write = TEmpRecords::Prepare(m, TConNotaFiscalPagRestos::Columns(), true, 0);
-    auto stored = TEmpRecords::Run(FConnection, kTable, write,
-                                   "ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO,"
-                                   " NOT_SERIE, NOT_NUMERO, PAG_NUMERO",
-                                   "ID");
-    TClientDataSet& rows = stored->DataSet();
-    if (!rows.IsEmpty()) {
-        rows.First();
-        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-    }
-    return m;
-}
-
-bool TConNotaFiscalPagRestosDAO::DeleteRecordBypagamento(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConNotaFiscalPagRestosDAODetail::kTable,
-                                    "ID_PAGAMENTO", Aid);
+        !TChildRows::IsDetail(Req));
 }

@@ -1,8 +1,6 @@
 #pragma once
-#include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/payments/ConPagamentoFonte.hpp"
 #include "framework/ModelList.hpp"
 
@@ -13,23 +11,15 @@ struct TConPagamentoRestosFonte : TPaymentSource<TConPagamentoRestosFonte> {
     static const TModelTable& ModelTable() {
         return EmpTableOf<TConPagamentoRestosFonte>("TConPagamentoRestosFonte");
     }
-    static const std::vector<TEmpColumn>& Columns();
+    static const std::vector<TEmpColumn>& Columns() {
+        using T = TConPagamentoRestosFonte;
+        static const std::vector<TEmpColumn> columns = SourceColumns(
+            {.Dresp = TEmpWrite::AsIs,
+             .Seq = TEmpWrite::ReadOnly,
+             .AfterDrgrp = {EmpField(&T::Femp_ano, "emp_ano", "empAno", TEmpWrite::AsIs)}});
+        return columns;
+    }
 };
 
 using TConPagamentoRestosFontesList = TModelListOf<TConPagamentoRestosFonte>;
 inline constexpr const char* kConPagamentoRestosFontesMember = "conPagamentoRestosFontes";
-
-// From the exercise 2023 on, a paying source ("F") stores its national classification as the
-// source itself: DRGRP_CODIGO the use, DRESP_CODIGO the source and DESTREC_CODIGO the breakdown
-// in seven digits. Other rows, and rows of earlier exercises, are kept as given.
-template <typename T>
-void ClassifyPayingSource(T& ARow) {
-    if (ARow.Fexe_ano == kNullInt || ARow.Fexe_ano <= 2022 || ARow.Ftipo != "F")
-        return;
-    ARow.Fdrgrp_codigo = ARow.Fiduso;
-    ARow.Fdresp_codigo = ARow.Ffonte;
-    std::string digits = std::to_string(ARow.Fdesdobramento == kNullInt ? 0 : ARow.Fdesdobramento);
-    if (digits.size() < 7)
-        digits.insert(0, 7 - digits.size(), '0');
-    ARow.Fdestrec_codigo = digits;
-}

@@ -3,12 +3,16 @@
 #include <stdexcept>
 
 #include "domain/restos_payments/RestosPaymentRows.hpp"
-#include "framework/FirebirdLiterals.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
+
+const TChildRows::TTable kConPagamentoRestosFonteRows{.Name = "CON_PAGAMENTO_RESTOS_FONTE",
+                                                      .Member = kConPagamentoRestosFontesMember,
+                                                      .Entity = "PF_ENT",
+                                                      .Exercise = "PF_EXE",
+                                                      .State = "PF_UF",
+                                                      .Order = " ORDER BY SEQ",
+                                                      .ByMaster = "ID_PAGAMENTO"};
 
 namespace ConPagamentoRestosFonteDAODetail {
-
-constexpr const char* kTable = "CON_PAGAMENTO_RESTOS_FONTE";
 
 // The rows with the classification of the commitment's source that matches their use, source
 // and breakdown (else its first), for the rows that lack one; :PF_ENT, :PF_EXE the request's
@@ -63,18 +67,12 @@ std::string SourceRows(bool AFinanceiro) {
 std::shared_ptr<TConPagamentoRestosFontesList> TConPagamentoRestosFonteDAO::
     getConpagamentoRestosFonte(TRequestRef Req) {
     using namespace ConPagamentoRestosFonteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PF_ENT", dados.entidade);
-    scope.Set("PF_EXE", dados.exercicio);
-    scope.Set("PF_UF", TLibFunctions::getVersaoEstado());
     const std::string path = Req.View() != nullptr ? Req.View()->Path() : std::string();
     const bool financeiro = path.find("listfinanceiropagamentoanular") != std::string::npos;
     const bool paged = path.find("/detalhe") == std::string::npos;
-    return TEmpRecords::List<TConPagamentoRestosFonte>(Req, FConnection, SourceRows(financeiro),
-                                                       kConPagamentoRestosFontesMember,
-                                                       std::move(scope), " ORDER BY SEQ", paged);
+    return TEmpRecords::List<TConPagamentoRestosFonte>(
+        Req, FConnection, SourceRows(financeiro), FTable.Member, TChildRows::Scope(FTable, Req),
+        FTable.Order, paged);
 }
 
 TConPagamentoRestosFonte& TConPagamentoRestosFonteDAO::AppendEditRecord(
@@ -82,8 +80,8 @@ TConPagamentoRestosFonte& TConPagamentoRestosFonteDAO::AppendEditRecord(
     using namespace ConPagamentoRestosFonteDAODetail;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a fonte do pagamento é incluída ou alterada.");
-    ClassifyPayingSource(AConPagamentoRestosFonte);
-    TRestosPaymentRows::Write(FConnection, kTable, AConPagamentoRestosFonte,
+    AConPagamentoRestosFonte.ClassifyPayingSource();
+    TRestosPaymentRows::Write(FConnection, FTable.Name, AConPagamentoRestosFonte,
                               TConPagamentoRestosFonte::Columns(),
                               ATipoAcaoGravar == TTipoAcaoGravar::tpPut);
     return AConPagamentoRestosFonte;
@@ -92,21 +90,13 @@ TConPagamentoRestosFonte& TConPagamentoRestosFonteDAO::AppendEditRecord(
 TConPagamentoRestosFonte& TConPagamentoRestosFonteDAO::AppendEditRecordAnul(
     TConPagamentoRestosFonte& AConPagamentoRestosFonte, TTipoAcaoGravar) {
     const TConPagamentoRestosFonte& m = AConPagamentoRestosFonte;
-    try {
-        FConnection.ExecuteSql(
-            "UPDATE CON_PAGAMENTO_RESTOS_FONTE SET ANULADO = ? WHERE ID = ? AND ID_PAGAMENTO = ?"
-            " AND PAG_NUMERO = ? AND EMP_N_EMPENHO = ? AND EMP_ANO = ? AND EXE_ANO = ?"
-            " AND ENT_CODIGO = ?",
-            {TFieldValue(m.Fanulado), TFieldValue(m.Fid), TFieldValue(m.Fid_pagamento),
-             TFieldValue(m.Fpag_numero), TFieldValue(m.Femp_n_empenho), TFieldValue(m.Femp_ano),
-             TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    TChildRows::ExecuteSql(
+        FConnection,
+        "UPDATE CON_PAGAMENTO_RESTOS_FONTE SET ANULADO = ? WHERE ID = ? AND ID_PAGAMENTO = ?"
+        " AND PAG_NUMERO = ? AND EMP_N_EMPENHO = ? AND EMP_ANO = ? AND EXE_ANO = ?"
+        " AND ENT_CODIGO = ?",
+        {TFieldValue(m.Fanulado), TFieldValue(m.Fid), TFieldValue(m.Fid_pagamento),
+         TFieldValue(m.Fpag_numero), TFieldValue(m.Femp_n_empenho), TFieldValue(m.Femp_ano),
+         TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)});
     return AConPagamentoRestosFonte;
-}
-
-bool TConPagamentoRestosFonteDAO::DeleteRecordBypagamento(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConPagamentoRestosFonteDAODetail::kTable,
-                                    "ID_PAGAMENTO", Aid);
 }

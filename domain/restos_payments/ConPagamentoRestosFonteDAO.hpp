@@ -1,16 +1,17 @@
 #pragma once
 #include <memory>
 
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/restos_payments/ConPagamentoRestosFonte.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
 // The source and withholding rows of restos payments (CON_PAGAMENTO_RESTOS_FONTE) on the
 // caller's connection and transaction.
-class TConPagamentoRestosFonteDAO {
+extern const TChildRows::TTable kConPagamentoRestosFonteRows;
+
+class TConPagamentoRestosFonteDAO : public TChildRows::TDAO<TConPagamentoRestosFonte> {
 public:
-    explicit TConPagamentoRestosFonteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConPagamentoRestosFonteDAO(IConnection& Aconnection)
+        : TDAO(Aconnection, kConPagamentoRestosFonteRows) {}
 
     // The rows of the request's entity and exercise, their classification completed from the
     // commitment's source where the row lacks it, with the names of source, breakdown and
@@ -28,8 +29,5 @@ public:
     TConPagamentoRestosFonte& AppendEditRecordAnul(
         TConPagamentoRestosFonte& AConPagamentoRestosFonte, TTipoAcaoGravar ATipoAcaoGravar);
     // Deletes the rows of the payment with that ID; true when any went.
-    bool DeleteRecordBypagamento(int Aid);
-
-private:
-    IConnection& FConnection;
+    bool DeleteRecordBypagamento(int Aid) { return DeleteRecordByIdMaster(Aid); }
 };

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/ModelList.hpp"
@@ -18,14 +18,8 @@
 // One row of the procedure SP_CON_PAGAMENTO_RES_LIQUIDACAO: what of a liquidation of a restos
 // commitment (or of one of its funding-source shares) can be paid, split into processed and
 // non-processed balance. Read only.
-struct TSpConPagamentoResLiquidacao : TModel<TSpConPagamentoResLiquidacao> {
-    int Fdesdobramento = kNullInt;
+struct TSpConPagamentoResLiquidacao : TFonteClassificada<TModel<TSpConPagamentoResLiquidacao>> {
     int Femp_ano = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Ffonte = kNullInt;
-    int Fiduso = kNullInt;
     std::string Fliq_data;
     std::string Fliq_historico;
     int Fliq_numero = kNullInt;
@@ -37,9 +31,6 @@ struct TSpConPagamentoResLiquidacao : TModel<TSpConPagamentoResLiquidacao> {
     double Fvalor_pagon = 0;
     double Fvalor_pagop = 0;
     double Fvalor_processado = 0;
-    int Fdresp_codigo = kNullInt;
-    std::string Fdestrec_codigo;
-    int Fdrgrp_codigo = kNullInt;
 
     static const TModelTable& ModelTable();
 };
