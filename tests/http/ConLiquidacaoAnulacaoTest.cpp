@@ -72,6 +72,9 @@ protected:
         TSessionSuite::TearDownTestSuite();
     }
     void SetUp() override {
+        // A saved annulment starts its e-Sfinge export, which stamps the annulment's rows: the
+        // tables are cleared once it has ended.
+        WaitJobsEnded();
         auto db = Session->Database();
         for (const char* table :
              {"CON_LIQUIDACAO_ANULACAO", "CON_LIQUIDACAO_ANULACAO_FONTE", "CON_NOTA_FISCAL_ANUL",
