@@ -1,4 +1,5 @@
 #pragma once
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,25 @@ TEmpColumn EmpField(TMember TModel::*AMember, std::string AColumn, std::string A
     column.Rule = ARule;
     column.MaxChars = AMaxChars;
     return column;
+}
+
+// The JSON name most columns have: the column's name in camel case ("liq_valor" is
+// "liqValor", "cod_tipo_ensino" is "codTipoEnsino").
+inline std::string EmpJsonName(const std::string& AColumn) {
+    std::string name;
+    for (size_t i = 0; i < AColumn.size(); ++i)
+        name += AColumn[i] == '_' && i + 1 < AColumn.size()
+                    ? static_cast<char>(std::toupper(static_cast<unsigned char>(AColumn[++i])))
+                    : AColumn[i];
+    return name;
+}
+
+// A column whose member has the JSON name of the column (EmpJsonName); a column named
+// otherwise gives its JSON name.
+template <typename TModel, typename TMember>
+TEmpColumn EmpField(TMember TModel::*AMember, const std::string& AColumn, TEmpWrite ARule,
+                    size_t AMaxChars = 0) {
+    return EmpField(AMember, AColumn, EmpJsonName(AColumn), ARule, AMaxChars);
 }
 
 namespace TEmpRecords {

@@ -6,20 +6,20 @@ const std::vector<TEmpColumn>& TConRequisicao::Columns() {
     using T = TConRequisicao;
     using W = TEmpWrite;
     static const std::vector<TEmpColumn> columns = {
-        EmpField(&T::Fcdrequisicao, "cdrequisicao", "cdrequisicao", W::AsIs),
-        EmpField(&T::Fcodigo, "codigo", "codigo", W::AsIs),
-        EmpField(&T::Fdata, "data", "data", W::Date),
-        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-        EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
-        EmpField(&T::Fnrrequisicao, "nrrequisicao", "nrrequisicao", W::Text),
-        EmpField(&T::Futilizacao, "utilizacao", "utilizacao", W::Text),
-        EmpField(&T::Fvalor, "valor", "valor", W::Amount),
-        EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
-        EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount),
-        EmpField(&T::Fstatus, "status", "status", W::Text),
-        EmpField(&T::Farredondarvalor, "arredondarvalor", "arredondarvalor", W::AsIs)};
+        EmpField(&T::Fcdrequisicao, "cdrequisicao", W::AsIs),
+        EmpField(&T::Fcodigo, "codigo", W::AsIs),
+        EmpField(&T::Fdata, "data", W::Date),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+        EmpField(&T::Fid_empenho, "id_empenho", W::AsIs),
+        EmpField(&T::Fnrrequisicao, "nrrequisicao", W::Text),
+        EmpField(&T::Futilizacao, "utilizacao", W::Text),
+        EmpField(&T::Fvalor, "valor", W::Amount),
+        EmpField(&T::Fvalor_desconto, "valor_desconto", W::Amount),
+        EmpField(&T::Fvalor_total, "valor_total", W::Amount),
+        EmpField(&T::Fstatus, "status", W::Text),
+        EmpField(&T::Farredondarvalor, "arredondarvalor", W::AsIs)};
     return columns;
 }
 
@@ -27,14 +27,14 @@ const std::vector<TEmpColumn>& TConRequisicaoItem::Columns() {
     using T = TConRequisicaoItem;
     using W = TEmpWrite;
     static const std::vector<TEmpColumn> columns = {
-        EmpField(&T::Fcod_requisicao, "cod_requisicao", "codRequisicao", W::AsIs),
-        EmpField(&T::Fdesc_item, "desc_item", "descItem", W::Text, 1000),
-        EmpField(&T::Fdesc_unidade, "desc_unidade", "descUnidade", W::Text, 200),
-        EmpField(&T::Flinha, "linha", "linha", W::AsIs),
-        EmpField(&T::Fquantidade, "quantidade", "quantidade", W::Amount),
-        EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
-        EmpField(&T::Fv_unitario, "v_unitario", "vUnitario", W::Amount),
-        EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount)};
+        EmpField(&T::Fcod_requisicao, "cod_requisicao", W::AsIs),
+        EmpField(&T::Fdesc_item, "desc_item", W::Text, 1000),
+        EmpField(&T::Fdesc_unidade, "desc_unidade", W::Text, 200),
+        EmpField(&T::Flinha, "linha", W::AsIs),
+        EmpField(&T::Fquantidade, "quantidade", W::Amount),
+        EmpField(&T::Fvalor_desconto, "valor_desconto", W::Amount),
+        EmpField(&T::Fv_unitario, "v_unitario", W::Amount),
+        EmpField(&T::Fvalor_total, "valor_total", W::Amount)};
     return columns;
 }
 

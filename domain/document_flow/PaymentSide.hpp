@@ -42,16 +42,12 @@ struct TAccountable : TBase {
     static std::vector<TEmpColumn> AccountabilityColumns() {
         using T = TAccountable;
         using W = TEmpWrite;
-        return {EmpField(&T::Fdata_prestacao_contas, "data_prestacao_contas", "dataPrestacaoContas",
-                         W::Date),
-                EmpField(&T::Fvalor_prestacao_contas, "valor_prestacao_contas",
-                         "valorPrestacaoContas", W::Amount),
-                EmpField(&T::Faprovacao_prestacao_contas, "aprovacao_prestacao_contas",
-                         "aprovacaoPrestacaoContas", W::Text),
-                EmpField(&T::Fmot_naprov_prestacao_contas, "mot_naprov_prestacao_contas",
-                         "motNaprovPrestacaoContas", W::Text),
-                EmpField(&T::Fprovidencias_prestacao_contas, "providencias_prestacao_contas",
-                         "providenciasPrestacaoContas", W::Text)};
+        return {
+            EmpField(&T::Fdata_prestacao_contas, "data_prestacao_contas", W::Date),
+            EmpField(&T::Fvalor_prestacao_contas, "valor_prestacao_contas", W::Amount),
+            EmpField(&T::Faprovacao_prestacao_contas, "aprovacao_prestacao_contas", W::Text),
+            EmpField(&T::Fmot_naprov_prestacao_contas, "mot_naprov_prestacao_contas", W::Text),
+            EmpField(&T::Fprovidencias_prestacao_contas, "providencias_prestacao_contas", W::Text)};
     }
 };
 

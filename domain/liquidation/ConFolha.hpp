@@ -32,27 +32,25 @@ struct TConFolha : TChildRows::TRow<TConFolha> {
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConFolha;
         using W = TEmpWrite;
-        return {EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
-                EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-                EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-                EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-                EmpField(&T::Ffol_codigo, "fol_codigo", "folCodigo", W::AsIs),
-                EmpField(&T::Ffol_descricao, "fol_descricao", "folDescricao", W::Text),
-                EmpField(&T::Ffol_mes, "fol_mes", "folMes", W::AsIs),
-                EmpField(&T::Ffol_qtd_func, "fol_qtd_func", "folQtdFunc", W::AsIs),
-                EmpField(&T::Ffol_valor_bruto, "fol_valor_bruto", "folValorBruto", W::Amount),
-                EmpField(&T::Ffol_valor_liquido, "fol_valor_liquido", "folValorLiquido", W::Amount),
-                EmpField(&T::Ffpgto_numsequencial, "fpgto_numsequencial", "fpgtoNumsequencial",
-                         W::AsIs),
-                EmpField(&T::Ffpgto_valordescontos, "fpgto_valordescontos", "fpgtoValordescontos",
-                         W::Amount),
-                EmpField(&T::Fid, "id", "id", W::ReadOnly),
-                EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-                EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-                EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::Text),
-                EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::Text),
-                EmpField(&T::Fusuario, "usuario", "usuario", W::User),
-                EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs)};
+        return {EmpField(&T::Fdatamod, "datamod", W::Today),
+                EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+                EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+                EmpField(&T::Ffol_codigo, "fol_codigo", W::AsIs),
+                EmpField(&T::Ffol_descricao, "fol_descricao", W::Text),
+                EmpField(&T::Ffol_mes, "fol_mes", W::AsIs),
+                EmpField(&T::Ffol_qtd_func, "fol_qtd_func", W::AsIs),
+                EmpField(&T::Ffol_valor_bruto, "fol_valor_bruto", W::Amount),
+                EmpField(&T::Ffol_valor_liquido, "fol_valor_liquido", W::Amount),
+                EmpField(&T::Ffpgto_numsequencial, "fpgto_numsequencial", W::AsIs),
+                EmpField(&T::Ffpgto_valordescontos, "fpgto_valordescontos", W::Amount),
+                EmpField(&T::Fid, "id", W::ReadOnly),
+                EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
+                EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                EmpField(&T::Forg_codigo, "org_codigo", W::Text),
+                EmpField(&T::Funi_codigo, "uni_codigo", W::Text),
+                EmpField(&T::Fusuario, "usuario", W::User),
+                EmpField(&T::Fid_empenho, "id_empenho", W::AsIs)};
     }
 };
 

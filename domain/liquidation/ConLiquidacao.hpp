@@ -85,45 +85,42 @@ struct TLiquidacaoComum : TModel<T> {
     static std::vector<TEmpColumn> KeyColumns() {
         using W = TEmpWrite;
         using B = TLiquidacaoComum;
-        return {EmpField(&B::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-                EmpField(&B::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-                EmpField(&B::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-                EmpField(&B::Ffonte_iduso, "fonte_iduso", "fonteIduso", W::AsIs),
-                EmpField(&B::Ffonte_recursos, "fonte_recursos", "fonteRecursos", W::Text),
-                EmpField(&B::Fid, "id", "id", W::ReadOnly),
-                EmpField(&B::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
-                EmpField(&B::Fid_lvrdiario, "id_lvrdiario", "idLvrdiario", W::ReadOnly),
-                EmpField(&B::Fliq_data, "liq_data", "liqData", W::Date),
-                EmpField(&B::Fliq_dataatesto, "liq_dataatesto", "liqDataatesto", W::Date),
-                EmpField(&B::Fliq_dia, "liq_dia", "liqDia", W::AsIs),
-                EmpField(&B::Fliq_historico, "liq_historico", "liqHistorico", W::Text, 500)};
+        return {EmpField(&B::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                EmpField(&B::Fent_codigo, "ent_codigo", W::AsIs),
+                EmpField(&B::Fexe_ano, "exe_ano", W::AsIs),
+                EmpField(&B::Ffonte_iduso, "fonte_iduso", W::AsIs),
+                EmpField(&B::Ffonte_recursos, "fonte_recursos", W::Text),
+                EmpField(&B::Fid, "id", W::ReadOnly),
+                EmpField(&B::Fid_empenho, "id_empenho", W::AsIs),
+                EmpField(&B::Fid_lvrdiario, "id_lvrdiario", W::ReadOnly),
+                EmpField(&B::Fliq_data, "liq_data", W::Date),
+                EmpField(&B::Fliq_dataatesto, "liq_dataatesto", W::Date),
+                EmpField(&B::Fliq_dia, "liq_dia", W::AsIs),
+                EmpField(&B::Fliq_historico, "liq_historico", W::Text, 500)};
     }
     // The columns both tables have from the officer to the withholding payment's book entry:
     // the officers, the user and, never written, what the list reads of the commitment.
     static std::vector<TEmpColumn> ListColumns() {
         using W = TEmpWrite;
         using B = TLiquidacaoComum;
-        return {EmpField(&B::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
-                EmpField(&B::Fpess_matriculaatesto, "pess_matriculaatesto", "pessMatriculaatesto",
-                         W::AsIs),
-                EmpField(&B::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
-                EmpField(&B::Fusuario, "usuario", "usuario", W::User),
-                EmpField(&B::Forg_descricao, "org_descricao", "orgDescricao", W::ReadOnly),
-                EmpField(&B::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
-                EmpField(&B::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
-                EmpField(&B::Forg_unidade, "org_unidade", "orgUnidade", W::ReadOnly),
-                EmpField(&B::Fdes_codreduzido, "des_codreduzido", "desCodreduzido", W::ReadOnly),
-                EmpField(&B::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao",
-                         W::ReadOnly),
-                EmpField(&B::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
-                EmpField(&B::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly),
-                EmpField(&B::Fsub_descricao, "sub_descricao", "subDescricao", W::ReadOnly),
-                EmpField(&B::Fdes_subelemento, "des_subelemento", "desSubelemento", W::ReadOnly),
-                EmpField(&B::Femp_liquidado, "emp_liquidado", "empLiquidado", W::ReadOnly),
-                EmpField(&B::Femp_disponivel, "emp_disponivel", "empDisponivel", W::ReadOnly),
-                EmpField(&B::Femp_disp_liquidado, "emp_disp_liquidado", "empDispLiquidado",
-                         W::ReadOnly),
-                EmpField(&B::Fnclvr_lctopag, "nclvr_lctopag", "nclvrLctopag", W::ReadOnly)};
+        return {EmpField(&B::Fpess_matricula, "pess_matricula", W::AsIs),
+                EmpField(&B::Fpess_matriculaatesto, "pess_matriculaatesto", W::AsIs),
+                EmpField(&B::Fprotocolo, "protocolo", W::ReadOnly),
+                EmpField(&B::Fusuario, "usuario", W::User),
+                EmpField(&B::Forg_descricao, "org_descricao", W::ReadOnly),
+                EmpField(&B::Fcre_codigo, "cre_codigo", W::ReadOnly),
+                EmpField(&B::Fdotacao, "dotacao", W::ReadOnly),
+                EmpField(&B::Forg_unidade, "org_unidade", W::ReadOnly),
+                EmpField(&B::Fdes_codreduzido, "des_codreduzido", W::ReadOnly),
+                EmpField(&B::Fdes_caracterizacao, "des_caracterizacao", W::ReadOnly),
+                EmpField(&B::Fcre_nome, "cre_nome", W::ReadOnly),
+                EmpField(&B::Ftipo_empenho, "tipo_empenho", W::ReadOnly),
+                EmpField(&B::Fsub_descricao, "sub_descricao", W::ReadOnly),
+                EmpField(&B::Fdes_subelemento, "des_subelemento", W::ReadOnly),
+                EmpField(&B::Femp_liquidado, "emp_liquidado", W::ReadOnly),
+                EmpField(&B::Femp_disponivel, "emp_disponivel", W::ReadOnly),
+                EmpField(&B::Femp_disp_liquidado, "emp_disp_liquidado", W::ReadOnly),
+                EmpField(&B::Fnclvr_lctopag, "nclvr_lctopag", W::ReadOnly)};
     }
 };
 

@@ -24,14 +24,14 @@ struct TLiquidacaoFonteRow : TFonteClassificada<TChildRows::TRow<TSelf>> {
                                           std::vector<TEmpColumn> APago) {
         using T = TLiquidacaoFonteRow;
         using W = TEmpWrite;
-        return EmpJoin({{EmpField(&T::Fanulado, "anulado", "anulado", AAnulado)},
+        return EmpJoin({{EmpField(&T::Fanulado, "anulado", AAnulado)},
                         B::ClassificationColumns(W::AsIs, W::AsIs),
                         AEmpAno,
                         B::KeyColumns(),
-                        {EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-                         EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs)},
+                        {EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
+                         EmpField(&T::Fliq_numero, "liq_numero", W::AsIs)},
                         APago,
-                        {EmpField(&T::Fvalor, "valor", "valor", W::Amount)},
+                        {EmpField(&T::Fvalor, "valor", W::Amount)},
                         B::DescriptionColumns("fonteDescricao")});
     }
 };
@@ -42,9 +42,8 @@ struct TConLiquidacaoFonte : TLiquidacaoFonteRow<TConLiquidacaoFonte> {
 
     static constexpr const char* kClassName = "TConLiquidacaoFonte";
     static std::vector<TEmpColumn> MakeColumns() {
-        return Shared(
-            TEmpWrite::InsertOnly, {},
-            {EmpField(&TConLiquidacaoFonte::Fpago, "pago", "pago", TEmpWrite::InsertOnly)});
+        return Shared(TEmpWrite::InsertOnly, {},
+                      {EmpField(&TConLiquidacaoFonte::Fpago, "pago", TEmpWrite::InsertOnly)});
     }
 };
 

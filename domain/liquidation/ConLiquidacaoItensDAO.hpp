@@ -34,24 +34,22 @@ struct TLiquidacaoItensRow : TChildRows::TRow<TSelf> {
         using T = TLiquidacaoItensRow;
         using W = TEmpWrite;
         return TChildRows::Join(
-            {{EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
-              EmpField(&T::Fdesd_desdobramento, "desd_desdobramento", "desdDesdobramento", W::Text),
-              EmpField(&T::Fdesd_elemento, "desd_elemento", "desdElemento", W::Text),
-              EmpField(&T::Fdesd_subelemento, "desd_subelemento", "desdSubelemento", W::Text)},
+            {{EmpField(&T::Fdatamod, "datamod", W::Today),
+              EmpField(&T::Fdesd_desdobramento, "desd_desdobramento", W::Text),
+              EmpField(&T::Fdesd_elemento, "desd_elemento", W::Text),
+              EmpField(&T::Fdesd_subelemento, "desd_subelemento", W::Text)},
              AEmpAno,
-             {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-              EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-              EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-              EmpField(&T::Fid, "id", "id", W::ReadOnly),
-              EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-              EmpField(&T::Filiq_codigo, "iliq_codigo", "iliqCodigo", W::AsIs),
-              EmpField(&T::Filiq_quantidade, "iliq_quantidade", "iliqQuantidade", W::Amount),
-              EmpField(&T::Filiq_uni_medida, "iliq_uni_medida", "iliqUniMedida", W::AsIs),
-              EmpField(&T::Filiq_valor, "iliq_valor", "iliqValor", W::Amount),
-              EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-              EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro",
-                       W::AsIs),
-              EmpField(&T::Fusuario, "usuario", "usuario", W::User)}});
+             {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+              EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+              EmpField(&T::Fexe_ano, "exe_ano", W::AsIs), EmpField(&T::Fid, "id", W::ReadOnly),
+              EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
+              EmpField(&T::Filiq_codigo, "iliq_codigo", W::AsIs),
+              EmpField(&T::Filiq_quantidade, "iliq_quantidade", W::Amount),
+              EmpField(&T::Filiq_uni_medida, "iliq_uni_medida", W::AsIs),
+              EmpField(&T::Filiq_valor, "iliq_valor", W::Amount),
+              EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+              EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", W::AsIs),
+              EmpField(&T::Fusuario, "usuario", W::User)}});
     }
 };
 
@@ -62,11 +60,10 @@ struct TConLiquidacaoItens : TLiquidacaoItensRow<TConLiquidacaoItens> {
     static constexpr const char* kClassName = "TConLiquidacaoItens";
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConLiquidacaoItens;
-        return TChildRows::Join({Shared(),
-                                 {EmpField(&T::Funmed_descricao, "unmed_descricao",
-                                           "unmedDescricao", TEmpWrite::ReadOnly),
-                                  EmpField(&T::Fdesd_descricao, "desd_descricao", "desdDescricao",
-                                           TEmpWrite::ReadOnly)}});
+        return TChildRows::Join(
+            {Shared(),
+             {EmpField(&T::Funmed_descricao, "unmed_descricao", TEmpWrite::ReadOnly),
+              EmpField(&T::Fdesd_descricao, "desd_descricao", TEmpWrite::ReadOnly)}});
     }
 };
 

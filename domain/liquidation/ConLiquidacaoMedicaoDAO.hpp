@@ -28,20 +28,19 @@ struct TLiquidacaoMedicaoRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared() {
         using T = TLiquidacaoMedicaoRow;
         using W = TEmpWrite;
-        return {
-            EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-            EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-            EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-            EmpField(&T::Fid, "id", "id", W::ReadOnly),
-            EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-            EmpField(&T::Fid_medicao, "id_medicao", "idMedicao", W::AsIs),
-            EmpField(&T::Fid_obra, "id_obra", "idObra", W::AsIs),
-            EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-            EmpField(&T::Fobra_ano, "obra_ano", "obraAno", W::AsIs),
-            EmpField(&T::Fobra_medicao_ano, "obra_medicao_ano", "obraMedicaoAno", W::AsIs),
-            EmpField(&T::Fobra_medicao_numero, "obra_medicao_numero", "obraMedicaoNumero", W::AsIs),
-            EmpField(&T::Fobra_medicao_tipo, "obra_medicao_tipo", "obraMedicaoTipo", W::Text),
-            EmpField(&T::Fobra_numero, "obra_numero", "obraNumero", W::AsIs)};
+        return {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+                EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+                EmpField(&T::Fid, "id", W::ReadOnly),
+                EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
+                EmpField(&T::Fid_medicao, "id_medicao", W::AsIs),
+                EmpField(&T::Fid_obra, "id_obra", W::AsIs),
+                EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                EmpField(&T::Fobra_ano, "obra_ano", W::AsIs),
+                EmpField(&T::Fobra_medicao_ano, "obra_medicao_ano", W::AsIs),
+                EmpField(&T::Fobra_medicao_numero, "obra_medicao_numero", W::AsIs),
+                EmpField(&T::Fobra_medicao_tipo, "obra_medicao_tipo", W::Text),
+                EmpField(&T::Fobra_numero, "obra_numero", W::AsIs)};
     }
 };
 
@@ -51,8 +50,7 @@ struct TConLiquidacaoMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoMedicao> {
     static constexpr const char* kClassName = "TConLiquidacaoMedicao";
     static std::vector<TEmpColumn> MakeColumns() {
         return TChildRows::Join(
-            {Shared(),
-             {EmpField(&TConLiquidacaoMedicao::Fstatus, "status", "status", TEmpWrite::Text)}});
+            {Shared(), {EmpField(&TConLiquidacaoMedicao::Fstatus, "status", TEmpWrite::Text)}});
     }
 };
 

@@ -34,22 +34,21 @@ struct TLiquidacaoReinfRow : TChildRows::TRow<TSelf> {
         using T = TLiquidacaoReinfRow;
         using W = TEmpWrite;
         return TChildRows::Join(
-            {{EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs)},
+            {{EmpField(&T::Fcre_codigo, "cre_codigo", W::AsIs)},
              AEmpAno,
-             {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-              EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-              EmpField(&T::Feve_nrrecibo, "eve_nrrecibo", "eveNrrecibo", W::Text),
-              EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-              EmpField(&T::Fid, "id", "id", W::ReadOnly),
-              EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-              EmpField(&T::Fid_natureza, "id_natureza", "idNatureza", W::AsIs),
-              EmpField(&T::Fid_reinf4000, "id_reinf4000", "idReinf4000", W::NullBelow1),
-              EmpField(&T::Fjudicial, "judicial", "judicial", AJudicial),
-              EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-              EmpField(&T::Fobservacao, "observacao", "observacao", W::Text),
-              EmpField(&T::Fstatus, "status", "status", W::NullBelow1),
-              EmpField(&T::Fvlrbaseir, "vlrbaseir", "vlrbaseir", W::Amount),
-              EmpField(&T::Fvlrir, "vlrir", "vlrir", W::Amount)}});
+             {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+              EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+              EmpField(&T::Feve_nrrecibo, "eve_nrrecibo", W::Text),
+              EmpField(&T::Fexe_ano, "exe_ano", W::AsIs), EmpField(&T::Fid, "id", W::ReadOnly),
+              EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
+              EmpField(&T::Fid_natureza, "id_natureza", W::AsIs),
+              EmpField(&T::Fid_reinf4000, "id_reinf4000", W::NullBelow1),
+              EmpField(&T::Fjudicial, "judicial", AJudicial),
+              EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+              EmpField(&T::Fobservacao, "observacao", W::Text),
+              EmpField(&T::Fstatus, "status", W::NullBelow1),
+              EmpField(&T::Fvlrbaseir, "vlrbaseir", W::Amount),
+              EmpField(&T::Fvlrir, "vlrir", W::Amount)}});
     }
 };
 

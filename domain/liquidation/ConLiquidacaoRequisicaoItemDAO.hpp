@@ -24,17 +24,16 @@ struct TLiquidacaoReqItemRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TLiquidacaoReqItemRow;
         using W = TEmpWrite;
-        return {
-            EmpField(&T::Fcditemrequisicao, "cditemrequisicao", "cditemrequisicao", W::NullBelow1),
-            EmpField(&T::Fcdproduto, "cdproduto", "cdproduto", W::NullBelow1),
-            EmpField(&T::Fid, "id", "id", W::ReadOnly),
-            EmpField(&T::Fid_requisicao, "id_requisicao", "idRequisicao", W::NullBelow1),
-            EmpField(&T::Fnmproduto, "nmproduto", "nmproduto", W::Text),
-            EmpField(&T::Fquantidade, "quantidade", "quantidade", W::Amount),
-            EmpField(&T::Funidade, "unidade", "unidade", W::Text),
-            EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
-            EmpField(&T::Fvtotal, "vtotal", "vtotal", W::Amount),
-            EmpField(&T::Fvunitario, "vunitario", "vunitario", W::Amount)};
+        return {EmpField(&T::Fcditemrequisicao, "cditemrequisicao", W::NullBelow1),
+                EmpField(&T::Fcdproduto, "cdproduto", W::NullBelow1),
+                EmpField(&T::Fid, "id", W::ReadOnly),
+                EmpField(&T::Fid_requisicao, "id_requisicao", W::NullBelow1),
+                EmpField(&T::Fnmproduto, "nmproduto", W::Text),
+                EmpField(&T::Fquantidade, "quantidade", W::Amount),
+                EmpField(&T::Funidade, "unidade", W::Text),
+                EmpField(&T::Fvalor_desconto, "valor_desconto", W::Amount),
+                EmpField(&T::Fvtotal, "vtotal", W::Amount),
+                EmpField(&T::Fvunitario, "vunitario", W::Amount)};
     }
 };
 

@@ -24,27 +24,27 @@ struct TConReciboPgto : TChildRows::TDocumentRow<TConReciboPgto> {
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConReciboPgto;
         using W = TEmpWrite;
-        return {EmpField(&T::Frec_numero, "rec_numero", "recNumero", W::AsIs),
-                EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-                EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-                EmpField(&T::Frec_data, "rec_data", "recData", W::Date),
-                EmpField(&T::Fpess_matricula, "pess_matricula", "pessMatricula", W::AsIs),
-                EmpField(&T::Frec_descricao, "rec_descricao", "recDescricao", W::Text),
-                EmpField(&T::Frec_valor_bruto, "rec_valor_bruto", "recValorBruto", W::Amount),
-                EmpField(&T::Frec_valor_liquido, "rec_valor_liquido", "recValorLiquido", W::Amount),
-                EmpField(&T::Frec_nautenticacao, "rec_nautenticacao", "recNautenticacao", W::Text),
-                EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::Text),
-                EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::Text),
-                EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-                EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs),
-                EmpField(&T::Frec_tipo, "rec_tipo", "recTipo", W::Text),
-                EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-                EmpField(&T::Fcg_identificacao, "cg_identificacao", "cgIdentificacao", W::Text),
-                EmpField(&T::Fusuario, "usuario", "usuario", W::User),
-                EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
-                EmpField(&T::Fcod_rec_pgto, "cod_rec_pgto", "codRecPgto", W::AsIs),
-                EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-                EmpField(&T::Fid, "id", "id", W::ReadOnly)};
+        return {EmpField(&T::Frec_numero, "rec_numero", W::AsIs),
+                EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+                EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+                EmpField(&T::Frec_data, "rec_data", W::Date),
+                EmpField(&T::Fpess_matricula, "pess_matricula", W::AsIs),
+                EmpField(&T::Frec_descricao, "rec_descricao", W::Text),
+                EmpField(&T::Frec_valor_bruto, "rec_valor_bruto", W::Amount),
+                EmpField(&T::Frec_valor_liquido, "rec_valor_liquido", W::Amount),
+                EmpField(&T::Frec_nautenticacao, "rec_nautenticacao", W::Text),
+                EmpField(&T::Forg_codigo, "org_codigo", W::Text),
+                EmpField(&T::Funi_codigo, "uni_codigo", W::Text),
+                EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                EmpField(&T::Fcre_codigo, "cre_codigo", W::AsIs),
+                EmpField(&T::Frec_tipo, "rec_tipo", W::Text),
+                EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                EmpField(&T::Fcg_identificacao, "cg_identificacao", W::Text),
+                EmpField(&T::Fusuario, "usuario", W::User),
+                EmpField(&T::Fdatamod, "datamod", W::Today),
+                EmpField(&T::Fcod_rec_pgto, "cod_rec_pgto", W::AsIs),
+                EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
+                EmpField(&T::Fid, "id", W::ReadOnly)};
     }
 };
 

@@ -47,17 +47,15 @@ struct TServiceProcess : TChildRows::TRow<TServiceProcess<AKind>> {
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TServiceProcess;
         using W = TEmpWrite;
-        std::vector<TEmpColumn> c = {
-            EmpField(&T::Fid, "id", "id", W::ReadOnly),
-            EmpField(&T::Fid_servico_nf, "id_servico_nf", "idServicoNf", W::AsIs),
-            EmpField(&T::Finf_codsusp, "inf_codsusp", "infCodsusp", W::Text),
-            EmpField(&T::Finf_dtdecisao, "inf_dtdecisao", "infDtdecisao", W::Date),
-            EmpField(&T::Fprc_nrproc, "prc_nrproc", "prcNrproc", W::Text),
-            EmpField(&T::Fprc_tpproc, "prc_tpproc", "prcTpproc", W::AsIs),
-            EmpField(&T::Fvalor_nretido, "valor_nretido", "valorNretido", W::Amount)};
+        std::vector<TEmpColumn> c = {EmpField(&T::Fid, "id", W::ReadOnly),
+                                     EmpField(&T::Fid_servico_nf, "id_servico_nf", W::AsIs),
+                                     EmpField(&T::Finf_codsusp, "inf_codsusp", W::Text),
+                                     EmpField(&T::Finf_dtdecisao, "inf_dtdecisao", W::Date),
+                                     EmpField(&T::Fprc_nrproc, "prc_nrproc", W::Text),
+                                     EmpField(&T::Fprc_tpproc, "prc_tpproc", W::AsIs),
+                                     EmpField(&T::Fvalor_nretido, "valor_nretido", W::Amount)};
         if (!AKind.Restos)
-            c.push_back(
-                EmpField(&T::Fprc_tpproc_desc, "prc_tpproc_desc", "prcTpprocDesc", W::ReadOnly));
+            c.push_back(EmpField(&T::Fprc_tpproc_desc, "prc_tpproc_desc", W::ReadOnly));
         return c;
     }
 };
@@ -94,29 +92,27 @@ struct TServiceInvoice : TChildRows::TRow<TServiceInvoice<AKind>> {
         using W = TEmpWrite;
         std::vector<TEmpColumn> c;
         if (AKind.Restos)
-            c.push_back(EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs));
-        c.insert(
-            c.end(),
-            {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-             EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-             EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-             EmpField(&T::Fid, "id", "id", W::ReadOnly),
-             EmpField(&T::Fid_notafiscal, "id_notafiscal", "idNotafiscal", W::AsIs),
-             EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-             EmpField(&T::Fnot_numero, "not_numero", "notNumero", W::Text),
-             EmpField(&T::Fnot_serie, "not_serie", "notSerie", W::Text),
-             EmpField(&T::Ftps_tpservico, "tps_tpservico", "tpsTpservico", W::AsIs),
-             EmpField(&T::Ftps_vlradicional, "tps_vlradicional", "tpsVlradicional", W::Amount),
-             EmpField(&T::Ftps_vlrbaseret, "tps_vlrbaseret", "tpsVlrbaseret", W::Amount),
-             EmpField(&T::Ftps_vlrnretadic, "tps_vlrnretadic", "tpsVlrnretadic", W::Amount),
-             EmpField(&T::Ftps_vlrnretprinc, "tps_vlrnretprinc", "tpsVlrnretprinc", W::Amount),
-             EmpField(&T::Ftps_vlrretencao, "tps_vlrretencao", "tpsVlrretencao", W::Amount),
-             EmpField(&T::Ftps_vlrretsub, "tps_vlrretsub", "tpsVlrretsub", W::Amount),
-             EmpField(&T::Ftps_vlrservicos15, "tps_vlrservicos15", "tpsVlrservicos15", W::Amount),
-             EmpField(&T::Ftps_vlrservicos20, "tps_vlrservicos20", "tpsVlrservicos20", W::Amount),
-             EmpField(&T::Ftps_vlrservicos25, "tps_vlrservicos25", "tpsVlrservicos25", W::Amount)});
+            c.push_back(EmpField(&T::Femp_ano, "emp_ano", W::AsIs));
+        c.insert(c.end(),
+                 {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                  EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+                  EmpField(&T::Fexe_ano, "exe_ano", W::AsIs), EmpField(&T::Fid, "id", W::ReadOnly),
+                  EmpField(&T::Fid_notafiscal, "id_notafiscal", W::AsIs),
+                  EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                  EmpField(&T::Fnot_numero, "not_numero", W::Text),
+                  EmpField(&T::Fnot_serie, "not_serie", W::Text),
+                  EmpField(&T::Ftps_tpservico, "tps_tpservico", W::AsIs),
+                  EmpField(&T::Ftps_vlradicional, "tps_vlradicional", W::Amount),
+                  EmpField(&T::Ftps_vlrbaseret, "tps_vlrbaseret", W::Amount),
+                  EmpField(&T::Ftps_vlrnretadic, "tps_vlrnretadic", W::Amount),
+                  EmpField(&T::Ftps_vlrnretprinc, "tps_vlrnretprinc", W::Amount),
+                  EmpField(&T::Ftps_vlrretencao, "tps_vlrretencao", W::Amount),
+                  EmpField(&T::Ftps_vlrretsub, "tps_vlrretsub", W::Amount),
+                  EmpField(&T::Ftps_vlrservicos15, "tps_vlrservicos15", W::Amount),
+                  EmpField(&T::Ftps_vlrservicos20, "tps_vlrservicos20", W::Amount),
+                  EmpField(&T::Ftps_vlrservicos25, "tps_vlrservicos25", W::Amount)});
         if (!AKind.Restos)
-            c.push_back(EmpField(&T::Fdesc_servico, "desc_servico", "descServico", W::ReadOnly));
+            c.push_back(EmpField(&T::Fdesc_servico, "desc_servico", W::ReadOnly));
         return c;
     }
 };
@@ -200,59 +196,49 @@ struct TInvoice : TChildRows::TRow<TInvoice<AKind>> {
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TInvoice;
         using W = TEmpWrite;
-        const TEmpColumn annulled =
-            EmpField(&T::Fnota_valor_anul, "nota_valor_anul", "notaValorAnul", W::Amount);
-        std::vector<TEmpColumn> c = {
-            EmpField(&T::Faquisicao_rural, "aquisicao_rural", "aquisicaoRural", W::AsIs),
-            EmpField(&T::Farq_repositorio, "arq_repositorio", "arqRepositorio", W::Text),
-            EmpField(&T::Fcg_identificacao, "cg_identificacao", "cgIdentificacao", W::Text),
-            EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs),
-            EmpField(&T::Fdatamod, "datamod", "datamod", W::Today)};
+        const TEmpColumn annulled = EmpField(&T::Fnota_valor_anul, "nota_valor_anul", W::Amount);
+        std::vector<TEmpColumn> c = {EmpField(&T::Faquisicao_rural, "aquisicao_rural", W::AsIs),
+                                     EmpField(&T::Farq_repositorio, "arq_repositorio", W::Text),
+                                     EmpField(&T::Fcg_identificacao, "cg_identificacao", W::Text),
+                                     EmpField(&T::Fcre_codigo, "cre_codigo", W::AsIs),
+                                     EmpField(&T::Fdatamod, "datamod", W::Today)};
         if (AKind.Restos)
-            c.push_back(EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs));
-        c.insert(c.end(), {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-                           EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-                           EmpField(&T::Feve_nrrecibo, "eve_nrrecibo", "eveNrrecibo", W::Text),
-                           EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-                           EmpField(&T::Fid, "id", "id", W::ReadOnly),
-                           EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-                           EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-                           EmpField(&T::Fnf_codverificacaonfiss, "nf_codverificacaonfiss",
-                                    "nfCodverificacaonfiss", W::Text),
-                           EmpField(&T::Fnf_e, "nf_e", "nfE", W::Text),
-                           EmpField(&T::Fnf_e_comprov_sefaz, "nf_e_comprov_sefaz",
-                                    "nfEComprovSefaz", W::Text),
-                           EmpField(&T::Fnf_tipo, "nf_tipo", "nfTipo", W::AsIs),
-                           EmpField(&T::Fnome_pdf, "nome_pdf", "nomePdf", W::Text)});
+            c.push_back(EmpField(&T::Femp_ano, "emp_ano", W::AsIs));
+        c.insert(c.end(),
+                 {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                  EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+                  EmpField(&T::Feve_nrrecibo, "eve_nrrecibo", W::Text),
+                  EmpField(&T::Fexe_ano, "exe_ano", W::AsIs), EmpField(&T::Fid, "id", W::ReadOnly),
+                  EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
+                  EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                  EmpField(&T::Fnf_codverificacaonfiss, "nf_codverificacaonfiss", W::Text),
+                  EmpField(&T::Fnf_e, "nf_e", W::Text),
+                  EmpField(&T::Fnf_e_comprov_sefaz, "nf_e_comprov_sefaz", W::Text),
+                  EmpField(&T::Fnf_tipo, "nf_tipo", W::AsIs),
+                  EmpField(&T::Fnome_pdf, "nome_pdf", W::Text)});
         if (!AKind.Restos)
             c.push_back(annulled);
-        c.insert(
-            c.end(),
-            {EmpField(&T::Fnot_data, "not_data", "notData", W::Date),
-             EmpField(&T::Fnot_numero, "not_numero", "notNumero", W::Text),
-             EmpField(&T::Fnot_objeto, "not_objeto", "notObjeto", W::Text, 255),
-             EmpField(&T::Fnot_serie, "not_serie", "notSerie", W::Text),
-             EmpField(&T::Fnot_valor_desconto, "not_valor_desconto", "notValorDesconto", W::Amount),
-             EmpField(&T::Fnot_valor_liquido, "not_valor_liquido", "notValorLiquido", W::Amount),
-             EmpField(&T::Fnot_valor_nota, "not_valor_nota", "notValorNota", W::Amount),
-             EmpField(&T::Forg_codigo, "org_codigo", "orgCodigo", W::Text),
-             EmpField(&T::Freinf_r2010_id, "reinf_r2010_id", "reinfR2010Id", W::AsIs),
-             EmpField(&T::Fretencao_inss_reinf, "retencao_inss_reinf", "retencaoInssReinf",
-                      W::AsIs),
-             EmpField(&T::Fsequencial_nota, "sequencial_nota", "sequencialNota", W::AsIs),
-             EmpField(&T::Fstatus, "status", "status", W::AsIs),
-             EmpField(&T::Funi_codigo, "uni_codigo", "uniCodigo", W::Text),
-             EmpField(&T::Fusuario, "usuario", "usuario", W::User),
-             EmpField(&T::Fvalor_contri_gilrat, "valor_contri_gilrat", "valorContriGilrat",
-                      W::Amount),
-             EmpField(&T::Fvalor_contri_rural, "valor_contri_rural", "valorContriRural", W::Amount),
-             EmpField(&T::Fvalor_contri_senar, "valor_contri_senar", "valorContriSenar",
-                      W::Amount)});
+        c.insert(c.end(), {EmpField(&T::Fnot_data, "not_data", W::Date),
+                           EmpField(&T::Fnot_numero, "not_numero", W::Text),
+                           EmpField(&T::Fnot_objeto, "not_objeto", W::Text, 255),
+                           EmpField(&T::Fnot_serie, "not_serie", W::Text),
+                           EmpField(&T::Fnot_valor_desconto, "not_valor_desconto", W::Amount),
+                           EmpField(&T::Fnot_valor_liquido, "not_valor_liquido", W::Amount),
+                           EmpField(&T::Fnot_valor_nota, "not_valor_nota", W::Amount),
+                           EmpField(&T::Forg_codigo, "org_codigo", W::Text),
+                           EmpField(&T::Freinf_r2010_id, "reinf_r2010_id", W::AsIs),
+                           EmpField(&T::Fretencao_inss_reinf, "retencao_inss_reinf", W::AsIs),
+                           EmpField(&T::Fsequencial_nota, "sequencial_nota", W::AsIs),
+                           EmpField(&T::Fstatus, "status", W::AsIs),
+                           EmpField(&T::Funi_codigo, "uni_codigo", W::Text),
+                           EmpField(&T::Fusuario, "usuario", W::User),
+                           EmpField(&T::Fvalor_contri_gilrat, "valor_contri_gilrat", W::Amount),
+                           EmpField(&T::Fvalor_contri_rural, "valor_contri_rural", W::Amount),
+                           EmpField(&T::Fvalor_contri_senar, "valor_contri_senar", W::Amount)});
         if (AKind.Restos)
             c.push_back(annulled);
-        c.push_back(EmpField(&T::Fid_documento, "id_documento", "idDocumento", W::NullBelow1));
-        c.push_back(EmpField(&T::Fdescricao_documento, "descricao_documento", "descricaoDocumento",
-                             W::ReadOnly));
+        c.push_back(EmpField(&T::Fid_documento, "id_documento", W::NullBelow1));
+        c.push_back(EmpField(&T::Fdescricao_documento, "descricao_documento", W::ReadOnly));
         return c;
     }
 };

@@ -43,26 +43,25 @@ struct TPaymentSource : TFonteClassificada<TModel<TSelf>> {
         using T = TPaymentSource;
         using W = TEmpWrite;
         return EmpJoin(
-            {{EmpField(&T::Fanulado, "anulado", "anulado", W::Amount),
-              EmpField(&T::Fcoc_codigo, "coc_codigo", "cocCodigo", W::AsIs),
-              EmpField(&T::Fcod_reduzido, "cod_reduzido", "codReduzido", W::NullBelow1)},
+            {{EmpField(&T::Fanulado, "anulado", W::Amount),
+              EmpField(&T::Fcoc_codigo, "coc_codigo", W::AsIs),
+              EmpField(&T::Fcod_reduzido, "cod_reduzido", W::NullBelow1)},
              B::ClassificationColumns(AKind.Dresp, W::AsIs),
              AKind.AfterDrgrp,
              B::KeyColumns(),
-             {EmpField(&T::Fid_pagamento, "id_pagamento", "idPagamento", W::AsIs)},
+             {EmpField(&T::Fid_pagamento, "id_pagamento", W::AsIs)},
              AKind.AfterIdPagamento,
-             {EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs),
-              EmpField(&T::Fseq, "seq", "seq", AKind.Seq),
-              EmpField(&T::Ftce_codigo, "tce_codigo", "tceCodigo", W::NullBelow1),
-              EmpField(&T::Ftipo, "tipo", "tipo", W::Text),
-              EmpField(&T::Fvalor, "valor", "valor", W::Amount)},
+             {EmpField(&T::Fpag_numero, "pag_numero", W::AsIs),
+              EmpField(&T::Fseq, "seq", AKind.Seq),
+              EmpField(&T::Ftce_codigo, "tce_codigo", W::NullBelow1),
+              EmpField(&T::Ftipo, "tipo", W::Text), EmpField(&T::Fvalor, "valor", W::Amount)},
              B::DescriptionColumns("fonteDescricao"),
-             {EmpField(&T::Fvalor_disponivel, "valor_disponivel", "valorDisponivel", W::ReadOnly),
-              EmpField(&T::Fccl_numero_doc, "ccl_numero_doc", "cclNumeroDoc", W::ReadOnly),
-              EmpField(&T::Fccl_numero_cheque, "ccl_numero_cheque", "cclNumeroCheque", W::ReadOnly),
-              EmpField(&T::Fid_lvrdiario, "id_lvrdiario", "idLvrdiario", W::ReadOnly),
-              EmpField(&T::Fcoc_descricao, "coc_descricao", "cocDescricao", W::ReadOnly),
-              EmpField(&T::Fdoc_codigo, "doc_codigo", "docCodigo", W::ReadOnly)},
+             {EmpField(&T::Fvalor_disponivel, "valor_disponivel", W::ReadOnly),
+              EmpField(&T::Fccl_numero_doc, "ccl_numero_doc", W::ReadOnly),
+              EmpField(&T::Fccl_numero_cheque, "ccl_numero_cheque", W::ReadOnly),
+              EmpField(&T::Fid_lvrdiario, "id_lvrdiario", W::ReadOnly),
+              EmpField(&T::Fcoc_descricao, "coc_descricao", W::ReadOnly),
+              EmpField(&T::Fdoc_codigo, "doc_codigo", W::ReadOnly)},
              AKind.Last});
     }
 
@@ -85,12 +84,11 @@ struct TConPagamentoFonte : TPaymentSource<TConPagamentoFonte> {
     }
     static const std::vector<TEmpColumn>& Columns() {
         using T = TConPagamentoFonte;
-        static const std::vector<TEmpColumn> columns =
-            SourceColumns({.Dresp = TEmpWrite::NullBelow1,
-                           .Seq = TEmpWrite::AsIs,
-                           .AfterIdPagamento = {EmpField(&T::Fliq_numero, "liq_numero", "liqNumero",
-                                                         TEmpWrite::AsIs)},
-                           .Last = {EmpField(&T::Fnum_dam, "num_dam", "numDam", TEmpWrite::Text)}});
+        static const std::vector<TEmpColumn> columns = SourceColumns(
+            {.Dresp = TEmpWrite::NullBelow1,
+             .Seq = TEmpWrite::AsIs,
+             .AfterIdPagamento = {EmpField(&T::Fliq_numero, "liq_numero", TEmpWrite::AsIs)},
+             .Last = {EmpField(&T::Fnum_dam, "num_dam", TEmpWrite::Text)}});
         return columns;
     }
 };

@@ -8,18 +8,18 @@ const std::vector<TEmpColumn>& TConEmpRestosContAnulItens::Columns() {
     using T = TConEmpRestosContAnulItens;
     using W = TEmpWrite;
     static const std::vector<TEmpColumn> columns = {
-        EmpField(&T::Fid_contrato_empenho, "id_contrato_empenho", "idContratoEmpenho", W::AsIs),
-        EmpField(&T::Fcditem, "cditem", "cditem", W::AsIs),
-        EmpField(&T::Fcdproduto, "cdproduto", "cdproduto", W::AsIs),
-        EmpField(&T::Fdescricao, "descricao", "descricao", W::Text),
-        EmpField(&T::Fcdunidade, "cdunidade", "cdunidade", W::AsIs),
-        EmpField(&T::Fdesc_unidade, "desc_unidade", "descUnidade", W::Text),
-        EmpField(&T::Fquantidade, "quantidade", "quantidade", W::Amount),
-        EmpField(&T::Fvl_unitario, "vl_unitario", "vlUnitario", W::Amount),
-        EmpField(&T::Fvl_desconto, "vl_desconto", "vlDesconto", W::Amount),
-        EmpField(&T::Fvl_total, "vl_total", "vlTotal", W::Amount),
-        EmpField(&T::Fid, "id", "id", W::ReadOnly),
-        EmpField(&T::Fvl_anulacao, "vl_anulacao", "vlAnulacao", W::ReadOnly)};
+        EmpField(&T::Fid_contrato_empenho, "id_contrato_empenho", W::AsIs),
+        EmpField(&T::Fcditem, "cditem", W::AsIs),
+        EmpField(&T::Fcdproduto, "cdproduto", W::AsIs),
+        EmpField(&T::Fdescricao, "descricao", W::Text),
+        EmpField(&T::Fcdunidade, "cdunidade", W::AsIs),
+        EmpField(&T::Fdesc_unidade, "desc_unidade", W::Text),
+        EmpField(&T::Fquantidade, "quantidade", W::Amount),
+        EmpField(&T::Fvl_unitario, "vl_unitario", W::Amount),
+        EmpField(&T::Fvl_desconto, "vl_desconto", W::Amount),
+        EmpField(&T::Fvl_total, "vl_total", W::Amount),
+        EmpField(&T::Fid, "id", W::ReadOnly),
+        EmpField(&T::Fvl_anulacao, "vl_anulacao", W::ReadOnly)};
     return columns;
 }
 
@@ -27,26 +27,26 @@ const std::vector<TEmpColumn>& TConEmpRestosContratoAnul::Columns() {
     using T = TConEmpRestosContratoAnul;
     using W = TEmpWrite;
     static const std::vector<TEmpColumn> columns = {
-        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-        EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
-        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-        EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
-        EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-        EmpField(&T::Fid_contrato, "id_contrato", "idContrato", W::AsIs),
-        EmpField(&T::Fcont_numero, "cont_numero", "contNumero", W::TextOrEmpty),
-        EmpField(&T::Fcont_ano, "cont_ano", "contAno", W::AsIs),
-        EmpField(&T::Fcdmemorando, "cdmemorando", "cdmemorando", W::AsIs),
-        EmpField(&T::Fdotacao, "dotacao", "dotacao", W::Text),
-        EmpField(&T::Fdata, "data", "data", W::Date),
-        EmpField(&T::Fvalor, "valor", "valor", W::Amount),
-        EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount),
-        EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
-        EmpField(&T::Flinha, "linha", "linha", W::AsIs),
-        EmpField(&T::Fcdlicitacao, "cdlicitacao", "cdlicitacao", W::AsIs),
-        EmpField(&T::Fvalor_anulado, "valor_anulado", "valorAnulado", W::Amount),
-        EmpField(&T::Fanu_id, "anu_id", "anuId", W::AsIs),
-        EmpField(&T::Fid_empenho_anul, "id_empenho_anul", "idEmpenhoAnul", W::AsIs),
-        EmpField(&T::Fid, "id", "id", W::ReadOnly)};
+        EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+        EmpField(&T::Flanu_codigo, "lanu_codigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+        EmpField(&T::Femp_ano, "emp_ano", W::AsIs),
+        EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+        EmpField(&T::Fid_contrato, "id_contrato", W::AsIs),
+        EmpField(&T::Fcont_numero, "cont_numero", W::TextOrEmpty),
+        EmpField(&T::Fcont_ano, "cont_ano", W::AsIs),
+        EmpField(&T::Fcdmemorando, "cdmemorando", W::AsIs),
+        EmpField(&T::Fdotacao, "dotacao", W::Text),
+        EmpField(&T::Fdata, "data", W::Date),
+        EmpField(&T::Fvalor, "valor", W::Amount),
+        EmpField(&T::Fvalor_total, "valor_total", W::Amount),
+        EmpField(&T::Fvalor_desconto, "valor_desconto", W::Amount),
+        EmpField(&T::Flinha, "linha", W::AsIs),
+        EmpField(&T::Fcdlicitacao, "cdlicitacao", W::AsIs),
+        EmpField(&T::Fvalor_anulado, "valor_anulado", W::Amount),
+        EmpField(&T::Fanu_id, "anu_id", W::AsIs),
+        EmpField(&T::Fid_empenho_anul, "id_empenho_anul", W::AsIs),
+        EmpField(&T::Fid, "id", W::ReadOnly)};
     return columns;
 }
 
@@ -102,42 +102,38 @@ const TContractLines::TTable& TConEmpRestosContAnulItens::StoredIn() {
 const std::vector<TEmpColumn>& TConEmpenhoRestosAnulacao::Columns() {
     using T = TConEmpenhoRestosAnulacao;
     using W = TEmpWrite;
-    static const std::vector<TEmpColumn> columns = EmpJoin(
-        {{
-             EmpField(&T::Fanu_codigo, "anu_codigo", "anuCodigo", W::ReadOnly),
-             EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-             EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
-             EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-             EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-             EmpField(&T::Fmes_mes, "mes_mes", "mesMes", W::AsIs),
-             EmpField(&T::Fanu_dia, "anu_dia", "anuDia", W::AsIs),
-             EmpField(&T::Fanu_tipo, "anu_tipo", "anuTipo", W::AsIs),
-             EmpField(&T::Fanu_valor, "anu_valor", "anuValor", W::Amount),
-             EmpField(&T::Fanu_valor_liq, "anu_valor_liq", "anuValorLiq", W::Amount),
-             EmpField(&T::Fanu_valor_liq_liquido, "anu_valor_liq_liquido", "anuValorLiqLiquido",
-                      W::Amount),
-             EmpField(&T::Fanu_usuario, "anu_usuario", "anuUsuario", W::Text),
-             EmpField(&T::Fusuario, "usuario", "usuario", W::User),
-             EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
-             EmpField(&T::Fanu_data, "anu_data", "anuData", W::Date),
-             EmpField(&T::Fobs_cancelamento, "obs_cancelamento", "obsCancelamento", W::Text),
-             EmpField(&T::Finsuficiencia, "insuficiencia", "insuficiencia", W::Text),
-             EmpField(&T::Fdec_ndecreto, "dec_ndecreto", "decNdecreto", W::AsIs),
-             EmpField(&T::Fdec_ano, "dec_ano", "decAno", W::AsIs),
-             EmpField(&T::Fanulacao_automatica, "anulacao_automatica", "anulacaoAutomatica",
-                      W::Text),
-             EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", "lvrRazaoFinanceiro",
-                      W::NullBelow1),
-             EmpField(&T::Flvr_razao_patrimonial, "lvr_razao_patrimonial", "lvrRazaoPatrimonial",
-                      W::NullBelow1),
-             EmpField(&T::Fcdeventocontabil, "cdeventocontabil", "cdeventocontabil", W::AsIs),
-             EmpField(&T::Fid_empenho, "id_empenho", "idEmpenho", W::AsIs),
-             EmpField(&T::Fid, "id", "id", W::ReadOnly),
-             EmpField(&T::Fnclvr_lcto, "nclvr_lcto", "nclvrLcto", W::ReadOnly),
-             EmpField(&T::Fprotocolo, "protocolo", "protocolo", W::ReadOnly),
-         },
-         CommitmentListColumns(),
-         {EmpField(&T::Fid_remessa, "id_remessa", "idRemessa", W::ReadOnly)}});
+    static const std::vector<TEmpColumn> columns =
+        EmpJoin({{
+                     EmpField(&T::Fanu_codigo, "anu_codigo", W::ReadOnly),
+                     EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                     EmpField(&T::Femp_ano, "emp_ano", W::AsIs),
+                     EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+                     EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+                     EmpField(&T::Fmes_mes, "mes_mes", W::AsIs),
+                     EmpField(&T::Fanu_dia, "anu_dia", W::AsIs),
+                     EmpField(&T::Fanu_tipo, "anu_tipo", W::AsIs),
+                     EmpField(&T::Fanu_valor, "anu_valor", W::Amount),
+                     EmpField(&T::Fanu_valor_liq, "anu_valor_liq", W::Amount),
+                     EmpField(&T::Fanu_valor_liq_liquido, "anu_valor_liq_liquido", W::Amount),
+                     EmpField(&T::Fanu_usuario, "anu_usuario", W::Text),
+                     EmpField(&T::Fusuario, "usuario", W::User),
+                     EmpField(&T::Fdatamod, "datamod", W::Today),
+                     EmpField(&T::Fanu_data, "anu_data", W::Date),
+                     EmpField(&T::Fobs_cancelamento, "obs_cancelamento", W::Text),
+                     EmpField(&T::Finsuficiencia, "insuficiencia", W::Text),
+                     EmpField(&T::Fdec_ndecreto, "dec_ndecreto", W::AsIs),
+                     EmpField(&T::Fdec_ano, "dec_ano", W::AsIs),
+                     EmpField(&T::Fanulacao_automatica, "anulacao_automatica", W::Text),
+                     EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", W::NullBelow1),
+                     EmpField(&T::Flvr_razao_patrimonial, "lvr_razao_patrimonial", W::NullBelow1),
+                     EmpField(&T::Fcdeventocontabil, "cdeventocontabil", W::AsIs),
+                     EmpField(&T::Fid_empenho, "id_empenho", W::AsIs),
+                     EmpField(&T::Fid, "id", W::ReadOnly),
+                     EmpField(&T::Fnclvr_lcto, "nclvr_lcto", W::ReadOnly),
+                     EmpField(&T::Fprotocolo, "protocolo", W::ReadOnly),
+                 },
+                 CommitmentListColumns(),
+                 {EmpField(&T::Fid_remessa, "id_remessa", W::ReadOnly)}});
     return columns;
 }
 

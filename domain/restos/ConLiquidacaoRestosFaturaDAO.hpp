@@ -12,8 +12,8 @@ struct TConLiquidacaoRestosFatura : TLiquidacaoFaturaRow<TConLiquidacaoRestosFat
 
     static constexpr const char* kClassName = "TConLiquidacaoRestosFatura";
     static std::vector<TEmpColumn> MakeColumns() {
-        return Shared({EmpField(&TConLiquidacaoRestosFatura::Femp_ano, "emp_ano", "empAno",
-                                TEmpWrite::NullBelow1)});
+        return Shared(
+            {EmpField(&TConLiquidacaoRestosFatura::Femp_ano, "emp_ano", TEmpWrite::NullBelow1)});
     }
 };
 

@@ -10,10 +10,9 @@ struct TConLiquidacaoRestosFonte : TLiquidacaoFonteRow<TConLiquidacaoRestosFonte
 
     static constexpr const char* kClassName = "TConLiquidacaoRestosFonte";
     static std::vector<TEmpColumn> MakeColumns() {
-        return Shared(
-            TEmpWrite::ReadOnly,
-            {EmpField(&TConLiquidacaoRestosFonte::Femp_ano, "emp_ano", "empAno", TEmpWrite::AsIs)},
-            {});
+        return Shared(TEmpWrite::ReadOnly,
+                      {EmpField(&TConLiquidacaoRestosFonte::Femp_ano, "emp_ano", TEmpWrite::AsIs)},
+                      {});
     }
 };
 

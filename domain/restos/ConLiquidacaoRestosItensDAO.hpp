@@ -9,8 +9,7 @@ struct TConLiquidacaoRestosItens : TLiquidacaoItensRow<TConLiquidacaoRestosItens
 
     static constexpr const char* kClassName = "TConLiquidacaoRestosItens";
     static std::vector<TEmpColumn> MakeColumns() {
-        return Shared(
-            {EmpField(&TConLiquidacaoRestosItens::Femp_ano, "emp_ano", "empAno", TEmpWrite::AsIs)});
+        return Shared({EmpField(&TConLiquidacaoRestosItens::Femp_ano, "emp_ano", TEmpWrite::AsIs)});
     }
 };
 

@@ -10,8 +10,8 @@ struct TConLiquidacaoRestosReinf : TLiquidacaoReinfRow<TConLiquidacaoRestosReinf
 
     static constexpr const char* kClassName = "TConLiquidacaoRestosReinf";
     static std::vector<TEmpColumn> MakeColumns() {
-        return Shared(TEmpWrite::TextKept, {EmpField(&TConLiquidacaoRestosReinf::Femp_ano,
-                                                     "emp_ano", "empAno", TEmpWrite::AsIs)});
+        return Shared(TEmpWrite::TextKept,
+                      {EmpField(&TConLiquidacaoRestosReinf::Femp_ano, "emp_ano", TEmpWrite::AsIs)});
     }
 };
 

@@ -14,8 +14,8 @@ struct TConLiquidacaoRestosReq : TLiquidacaoRequisicaoRow<TConLiquidacaoRestosRe
 
     static constexpr const char* kClassName = "TConLiquidacaoRestosReq";
     static std::vector<TEmpColumn> MakeColumns() {
-        return Shared({EmpField(&TConLiquidacaoRestosReq::Femp_ano, "emp_ano", "empAno",
-                                TEmpWrite::NullBelow1)});
+        return Shared(
+            {EmpField(&TConLiquidacaoRestosReq::Femp_ano, "emp_ano", TEmpWrite::NullBelow1)});
     }
 };
 

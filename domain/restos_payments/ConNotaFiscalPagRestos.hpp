@@ -31,21 +31,21 @@ struct TConNotaFiscalPagRestos : TModel<TConNotaFiscalPagRestos> {
         using T = TConNotaFiscalPagRestos;
         using W = TEmpWrite;
         static const std::vector<TEmpColumn> columns = {
-            EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
-            EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-            EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-            EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-            EmpField(&T::Fid, "id", "id", W::ReadOnly),
-            EmpField(&T::Fid_pagamento, "id_pagamento", "idPagamento", W::AsIs),
-            EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-            EmpField(&T::Fnot_data, "not_data", "notData", W::Date),
-            EmpField(&T::Fnot_numero, "not_numero", "notNumero", W::Text),
-            EmpField(&T::Fnot_objeto, "not_objeto", "notObjeto", W::Text, 1000),
-            EmpField(&T::Fnot_serie, "not_serie", "notSerie", W::Text),
-            EmpField(&T::Fnot_valor, "not_valor", "notValor", W::Amount),
-            EmpField(&T::Fnot_valor_desconto, "not_valor_desconto", "notValorDesconto", W::Amount),
-            EmpField(&T::Fnot_valor_liquido, "not_valor_liquido", "notValorLiquido", W::Amount),
-            EmpField(&T::Fpag_numero, "pag_numero", "pagNumero", W::AsIs)};
+            EmpField(&T::Femp_ano, "emp_ano", W::AsIs),
+            EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+            EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+            EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+            EmpField(&T::Fid, "id", W::ReadOnly),
+            EmpField(&T::Fid_pagamento, "id_pagamento", W::AsIs),
+            EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+            EmpField(&T::Fnot_data, "not_data", W::Date),
+            EmpField(&T::Fnot_numero, "not_numero", W::Text),
+            EmpField(&T::Fnot_objeto, "not_objeto", W::Text, 1000),
+            EmpField(&T::Fnot_serie, "not_serie", W::Text),
+            EmpField(&T::Fnot_valor, "not_valor", W::Amount),
+            EmpField(&T::Fnot_valor_desconto, "not_valor_desconto", W::Amount),
+            EmpField(&T::Fnot_valor_liquido, "not_valor_liquido", W::Amount),
+            EmpField(&T::Fpag_numero, "pag_numero", W::AsIs)};
         return columns;
     }
 };

@@ -13,10 +13,10 @@ struct TConPagamentoRestosFonte : TPaymentSource<TConPagamentoRestosFonte> {
     }
     static const std::vector<TEmpColumn>& Columns() {
         using T = TConPagamentoRestosFonte;
-        static const std::vector<TEmpColumn> columns = SourceColumns(
-            {.Dresp = TEmpWrite::AsIs,
-             .Seq = TEmpWrite::ReadOnly,
-             .AfterDrgrp = {EmpField(&T::Femp_ano, "emp_ano", "empAno", TEmpWrite::AsIs)}});
+        static const std::vector<TEmpColumn> columns =
+            SourceColumns({.Dresp = TEmpWrite::AsIs,
+                           .Seq = TEmpWrite::ReadOnly,
+                           .AfterDrgrp = {EmpField(&T::Femp_ano, "emp_ano", TEmpWrite::AsIs)}});
         return columns;
     }
 };

@@ -7,14 +7,14 @@ const std::vector<TEmpColumn>& TTboRecursosFederais::Columns() {
     using T = TTboRecursosFederais;
     using W = TEmpWrite;
     static const std::vector<TEmpColumn> columns = {
-        EmpField(&T::Fcodigo, "codigo", "codigo", W::AsIs),
-        EmpField(&T::Fconsolidado, "consolidado", "consolidado", W::AsIs),
-        EmpField(&T::Fdata_geracao, "data_geracao", "dataGeracao", W::Date),
-        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::NullBelow1),
-        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-        EmpField(&T::Fid, "id", "id", W::ReadOnly),
-        EmpField(&T::Fentidade, "entidade", "entidade", W::ReadOnly),
-        EmpField(&T::Fconsol, "consol", "consol", W::ReadOnly)};
+        EmpField(&T::Fcodigo, "codigo", W::AsIs),
+        EmpField(&T::Fconsolidado, "consolidado", W::AsIs),
+        EmpField(&T::Fdata_geracao, "data_geracao", W::Date),
+        EmpField(&T::Fent_codigo, "ent_codigo", W::NullBelow1),
+        EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+        EmpField(&T::Fid, "id", W::ReadOnly),
+        EmpField(&T::Fentidade, "entidade", W::ReadOnly),
+        EmpField(&T::Fconsol, "consol", W::ReadOnly)};
     return columns;
 }
 
@@ -28,17 +28,17 @@ const std::vector<TEmpColumn>& TTboRecursosFederaisRec::Columns() {
     using T = TTboRecursosFederaisRec;
     using W = TEmpWrite;
     static const std::vector<TEmpColumn> columns = {
-        EmpField(&T::Fcodigo, "codigo", "codigo", W::AsIs),
-        EmpField(&T::Fcod_receita, "cod_receita", "codReceita", W::AsIs),
-        EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-        EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-        EmpField(&T::Fid, "id", "id", W::ReadOnly),
-        EmpField(&T::Fid_recurso, "id_recurso", "idRecurso", W::AsIs),
-        EmpField(&T::Fitem, "item", "item", W::AsIs),
-        EmpField(&T::Fvalor, "valor", "valor", W::Amount),
-        EmpField(&T::Fid_receita, "id_receita", "idReceita", W::AsIs),
-        EmpField(&T::Frubrica, "rubrica", "rubrica", W::ReadOnly),
-        EmpField(&T::Freo_descricao, "reo_descricao", "reoDescricao", W::ReadOnly)};
+        EmpField(&T::Fcodigo, "codigo", W::AsIs),
+        EmpField(&T::Fcod_receita, "cod_receita", W::AsIs),
+        EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+        EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+        EmpField(&T::Fid, "id", W::ReadOnly),
+        EmpField(&T::Fid_recurso, "id_recurso", W::AsIs),
+        EmpField(&T::Fitem, "item", W::AsIs),
+        EmpField(&T::Fvalor, "valor", W::Amount),
+        EmpField(&T::Fid_receita, "id_receita", W::AsIs),
+        EmpField(&T::Frubrica, "rubrica", W::ReadOnly),
+        EmpField(&T::Freo_descricao, "reo_descricao", W::ReadOnly)};
     return columns;
 }
 
