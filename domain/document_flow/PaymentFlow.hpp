@@ -265,28 +265,36 @@ std::string PostPayment(const TModel& m, int ATable, const std::string& AFilter,
         ASnapshot, &AConnection, m.Fexe_ano, m.Fent_codigo, ADados.idusuario, ADados.user, false);
 }
 
-// The withholdings' book-queue rows (budget under AReceita, extra-budget under AExtra) and the
-// posting of the payment under ATable for the rows AFilter names, on the caller's transaction
-// with the snapshot's query set for the queue: the month's book-generation request.
+// The book-queue rows of the withholdings of m (budget entries under AReceita, extra-budget
+// receipts under AExtra), filed under exercise AExercicio and entity AEntidade with the request's
+// user, each for the entity it names.
 template <class TModel>
-std::string QueueAndPost(const TModel& m, int ATable, const std::string& AFilter, int AReceita,
-                         int AExtra, TRun& ARun) {
-    const TKvDadosCompetencia& dados = ARun.Dados;
-    SetContextQuery(ARun.Snapshot, m);
+void QueueWithholdings(const TModel& m, int AExercicio, int AEntidade, int AReceita, int AExtra,
+                       TRun& ARun) {
     TConNclistaGeracaoDAO queue(&ARun.Connection);
     for (const TJson& entry : m.FretencaoOrcamentaria)
         queue.getInserir_livros_tela(
-            m.Fexe_ano, m.Fent_codigo, dados.idusuario, dados.user, ARun.Snapshot,
+            AExercicio, AEntidade, ARun.Dados.idusuario, ARun.Dados.user, ARun.Snapshot,
             NumberOf(entry, "mesMes", "mes_mes"), TextOf(entry, "recData", "rec_data"), AReceita,
             " AND a.rec_nlanc = " + N(NumberOf(entry, "recNlanc", "rec_nlanc")), "",
             NumberOf(entry, "entCodigo", "ent_codigo"), "");
     for (const TJson& receipt : m.FretencaoExtraOrcamentaria)
         queue.getInserir_livros_tela(
-            m.Fexe_ano, m.Fent_codigo, dados.idusuario, dados.user, ARun.Snapshot,
+            AExercicio, AEntidade, ARun.Dados.idusuario, ARun.Dados.user, ARun.Snapshot,
             NumberOf(receipt, "movMes", "mov_mes"), TextOf(receipt, "movData", "mov_data"), AExtra,
             " AND a.mov_nlanc = " + N(NumberOf(receipt, "movNlanc", "mov_nlanc")), "",
             NumberOf(receipt, "entCodigo", "ent_codigo"), "");
-    return PostPayment(m, ATable, AFilter, ARun.Snapshot, ARun.Connection, dados);
+}
+
+// The withholdings' book-queue rows under the payment's keys and the posting of the payment
+// under ATable for the rows AFilter names, on the caller's transaction with the snapshot's query
+// set for the queue: the month's book-generation request.
+template <class TModel>
+std::string QueueAndPost(const TModel& m, int ATable, const std::string& AFilter, int AReceita,
+                         int AExtra, TRun& ARun) {
+    SetContextQuery(ARun.Snapshot, m);
+    QueueWithholdings(m, m.Fexe_ano, m.Fent_codigo, AReceita, AExtra, ARun);
+    return PostPayment(m, ATable, AFilter, ARun.Snapshot, ARun.Connection, ARun.Dados);
 }
 
 // The bank rows of the money that left: debits reconciled on the payment date, tied to the

@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "domain/budget/ConExercicioDAO.hpp"
-#include "domain/budget/IntegrationCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/RequisitionNotice.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConBilheteDAO.hpp"
@@ -36,7 +36,6 @@
 #include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
-#include "framework/HttpClient.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -52,9 +51,6 @@ namespace ConLiquidacaoControllerDetail {
 
 const std::string kTag = "TConLiquidacaoController";
 const std::string kSaveFailure = "Não foi possível salvar a liquidação";
-const std::string kRequisitionPush =
-    "api/v1/torvane/integracao/share/contabil/requisicao/liquidacao";
-constexpr int kProcurementSystem = 8;
 // Posting codes: the liquidation, its automatic annulments, the commitment's automatic
 // annulments, the automatic withholding payment.
 constexpr int kTabelaLiquidacao = 13;
@@ -122,18 +118,7 @@ void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
 // What the procurement system is told of the requisitions ARows; a refusal raises.
 void Announce(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity,
               IConnection& AConnection, THorseRequest& Req) {
-    const TJson body{{"requisicaoContabils", ARows}};
-    TRecSendRequest call =
-        TIntegrationCalls::MakeParams(TTipoRequisicao::trPost, kRequisitionPush, body.dump(),
-                                      AConnection, AEntity, kProcurementSystem, Req);
-    call.FHeader->push_back("exercicio=" + N(ADados.exercicio));
-    call.FHeader->push_back("entidade=" + N(ADados.entidade));
-    call.FHeader->push_back("competencia=" + N(ADados.competencia));
-    call.TerminarComBarra = false;
-    TLibFunctions::PrintLogs(Tlogs{TagOf("enviaRequisicoes"), body.dump()}, Settings().ShowLogs);
-    const TRecResponse response = TLibFunctions::sendRequest(call);
-    if (response.StatusCode != 200 && response.StatusCode != 201)
-        throw std::runtime_error(response.Content);
+    TRequisitionNotice::Send(ARows, ADados, AEntity, AConnection, Req, TagOf("enviaRequisicoes"));
 }
 
 // The same after the fact, when a failure can only be logged: ADone when it was heard, AFailed

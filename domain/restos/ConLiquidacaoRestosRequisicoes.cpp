@@ -1,23 +1,16 @@
 // What the procurement server is told of the requisitions a restos liquidation uses.
 #include <functional>
-#include <stdexcept>
 #include <string>
 
-#include "domain/budget/IntegrationCalls.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/RequisitionNotice.hpp"
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
-#include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
-#include "framework/Logs.hpp"
-#include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace ConLiquidacaoRestosRequisicoesDetail {
-
-const std::string kEndPoint = "api/v1/torvane/integracao/share/contabil/requisicao/liquidacao";
-constexpr int kProcurementSystem = 8;
 
 TJson Element(int ACdRequisicao, int AExeAno, int AEmpenho, int AEmpAno, int AEntidade,
               int ALiqNumero, const std::string& ALiqData) {
@@ -31,19 +24,7 @@ TJson Element(int ACdRequisicao, int AExeAno, int AEmpenho, int AEmpAno, int AEn
                  {"liqData", ALiqData}};
 }
 
-// Sends ARows; a refusal raises the server's answer text.
-void Send(TRecSendRequest ACall, const TJson& ABody, const TKvDadosCompetencia& ADados) {
-    ACall.FHeader->push_back("exercicio=" + std::to_string(ADados.exercicio));
-    ACall.FHeader->push_back("entidade=" + std::to_string(ADados.entidade));
-    ACall.FHeader->push_back("competencia=" + std::to_string(ADados.competencia));
-    ACall.TerminarComBarra = false;
-    TLibFunctions::PrintLogs(
-        Tlogs{"[TConLiquidacaoRestosController.enviaRequisicoes]", ABody.dump()},
-        Settings().ShowLogs);
-    const TRecResponse response = TLibFunctions::sendRequest(ACall);
-    if (response.StatusCode != 200 && response.StatusCode != 201)
-        throw std::runtime_error(response.Content);
-}
+const std::string kNoticeTag = "[TConLiquidacaoRestosController.enviaRequisicoes]";
 
 }  // namespace ConLiquidacaoRestosRequisicoesDetail
 
@@ -68,11 +49,7 @@ void TConLiquidacaoRestosController::enviaRequisicoesLiquidacao(TConLiquidacaoRe
     if (rows.empty())
         return;
     const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(ASnapshot);
-    const TJson body{{"requisicaoContabils", rows}};
-    Send(TIntegrationCalls::MakeParamsStored(TTipoRequisicao::trPost, kEndPoint, body.dump(),
-                                             AConnection, dados.entidade, kProcurementSystem,
-                                             ASnapshot),
-         body, dados);
+    TRequisitionNotice::Send(rows, dados, dados.entidade, AConnection, ASnapshot, kNoticeTag);
 }
 
 std::function<void()> TConLiquidacaoRestosController::preparaEstornoRequisicoes(
@@ -97,11 +74,8 @@ std::function<void()> TConLiquidacaoRestosController::preparaEstornoRequisicoes(
                                value("EMP_ANO"), value("ENT_CODIGO"), value("LIQ_NUMERO"), ""));
     }
     const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
-    TJson body{{"requisicaoContabils", rows}};
-    return [&AConnection, &Req, dados, body = std::move(body)] {
-        Send(TIntegrationCalls::MakeParams(TTipoRequisicao::trPost, kEndPoint, body.dump(),
-                                           AConnection, dados.entidade, kProcurementSystem, Req),
-             body, dados);
+    return [&AConnection, &Req, dados, rows = std::move(rows)] {
+        TRequisitionNotice::Send(rows, dados, dados.entidade, AConnection, Req, kNoticeTag);
     };
 }
 

@@ -6,6 +6,7 @@
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
+#include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
@@ -47,8 +48,6 @@ using TDocumentFlow::N;
 using TPaymentAnnulment::Queue;
 using TPaymentAnnulment::Withholding;
 using TPaymentFlow::FirstChars;
-using TPaymentFlow::NumberOf;
-using TPaymentFlow::TextOf;
 
 int DayOf(const std::string& ADate) {
     const auto date = TryStrToDate(TAscii::Trim(ADate));
@@ -205,16 +204,8 @@ void Write(TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
         DropAutomatic(m, c, run.Dados, run.Snapshot);
         AnnulLiquidations(m, c, run.Req);
     }
-    for (const TJson& entry : m.FretencaoOrcamentaria)
-        Queue(c, run.Dados, run.Snapshot, NumberOf(entry, "mesMes", "mes_mes"),
-              TextOf(entry, "recData", "rec_data"), kTabelaReceitaAnulacao,
-              " AND a.rec_nlanc = " + N(NumberOf(entry, "recNlanc", "rec_nlanc")),
-              NumberOf(entry, "entCodigo", "ent_codigo"));
-    for (const TJson& receipt : m.FretencaoExtraOrcamentaria)
-        Queue(c, run.Dados, run.Snapshot, NumberOf(receipt, "movMes", "mov_mes"),
-              TextOf(receipt, "movData", "mov_data"), kTabelaReceitaExtraAnulacao,
-              " AND a.mov_nlanc = " + N(NumberOf(receipt, "movNlanc", "mov_nlanc")),
-              NumberOf(receipt, "entCodigo", "ent_codigo"));
+    TPaymentFlow::QueueWithholdings(m, run.Dados.exercicio, run.Dados.entidade,
+                                    kTabelaReceitaAnulacao, kTabelaReceitaExtraAnulacao, run);
 }
 
 // The annulment rewrites a stored payment: it is read, checked and annulled under its lock,
