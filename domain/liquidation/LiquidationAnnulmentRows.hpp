@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,7 +20,6 @@
 #include "framework/Numbering.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -44,40 +42,6 @@ namespace TLiquidationAnnulmentRows {
 // A text of a row, trimmed; empty when null.
 inline std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
-}
-
-// The reads the payment annulments share with these rows. The rows of ASql with AValues bound
-// by name, open; a failure is raised again as a plain error with its message.
-inline std::shared_ptr<IDataSet> Open(
-    IConnection& AConnection, const std::string& ASql,
-    std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
-    try {
-        return TDocumentFlow::Opened(AConnection, ASql, AValues);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-// Runs ASql with AValues; the rows it touched (TChildRows::ExecuteSql).
-inline int Execute(IConnection& AConnection, const std::string& ASql,
-                   const std::vector<TFieldValue>& AValues) {
-    return TChildRows::ExecuteSql(AConnection, ASql, AValues);
-}
-
-// The values of a child list's own parameters: the request's entity and exercise, the
-// installation's state.
-inline TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("ROWS_ENT", dados.entidade);
-    scope.Set("ROWS_EXE", dados.exercicio);
-    scope.Set("ROWS_UF", TLibFunctions::getVersaoEstado());
-    return scope;
-}
-
-// A detail read lists every row; the other lists are paged.
-inline bool Paged(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
 }
 
 // Writes annulment m into ATable in the caller's transaction; AUser is the request's user. An
