@@ -271,8 +271,6 @@ struct TInvoiceDetail : TInvoice<AKind> {
 // What the data access of the invoices, their service rows and processes share.
 namespace TNotaFiscalValues {
 
-// The request's entity and exercise, bound as <APrefix>_ENT and <APrefix>_EXE.
-TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const std::string& APrefix);
 // Runs AWrite as an UPDATE of the rows of ATable that AWhere selects, AKeys bound beside the
 // write's values; the ID it returned, the no-value integer when it changed none.
 int UpdateWhere(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite AWrite,

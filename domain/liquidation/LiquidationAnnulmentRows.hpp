@@ -1,7 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <cstdio>
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -21,7 +20,6 @@
 #include "framework/Numbering.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -44,40 +42,6 @@ namespace TLiquidationAnnulmentRows {
 // A text of a row, trimmed; empty when null.
 inline std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
-}
-
-// The reads the payment annulments share with these rows. The rows of ASql with AValues bound
-// by name, open; a failure is raised again as a plain error with its message.
-inline std::shared_ptr<IDataSet> Open(
-    IConnection& AConnection, const std::string& ASql,
-    std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
-    try {
-        return TDocumentFlow::Opened(AConnection, ASql, AValues);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-// Runs ASql with AValues; the rows it touched (TChildRows::ExecuteSql).
-inline int Execute(IConnection& AConnection, const std::string& ASql,
-                   const std::vector<TFieldValue>& AValues) {
-    return TChildRows::ExecuteSql(AConnection, ASql, AValues);
-}
-
-// The values of a child list's own parameters: the request's entity and exercise, the
-// installation's state.
-inline TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("ROWS_ENT", dados.entidade);
-    scope.Set("ROWS_EXE", dados.exercicio);
-    scope.Set("ROWS_UF", TLibFunctions::getVersaoEstado());
-    return scope;
-}
-
-// A detail read lists every row; the other lists are paged.
-inline bool Paged(TRequestRef Req) {
-    return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
 }
 
 // Writes annulment m into ATable in the caller's transaction; AUser is the request's user. An
@@ -160,54 +124,28 @@ std::vector<TEmpColumn> WithYear(bool ARestos, std::vector<TEmpColumn> AColumns,
 // the annulment's key and the source's use, code and split. From 2023 on DRGRP_CODIGO holds the
 // use identifier, DRESP_CODIGO the source and DESTREC_CODIGO the split of seven digits.
 template <class D>
-struct TSource : TChildRows::TRow<TSource<D>> {
+struct TSource : TFonteClassificada<TChildRows::TRow<TSource<D>>> {
+    using B = TFonteClassificada<TChildRows::TRow<TSource<D>>>;
     static constexpr const char* kClassName = D::kSource.Class;
-    int Fdesdobramento = kNullInt;
-    std::string Fdestrec_codigo;
-    int Fdresp_codigo = kNullInt;
-    int Fdrgrp_codigo = kNullInt;
     int Femp_ano = kNullInt;  // a column of restos rows only
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Ffonte = kNullInt;
-    int Fid = kNullInt;
-    int Fiduso = kNullInt;
     int Fid_liquidacaoanul = kNullInt;
     int Flanu_codigo = kNullInt;
     int Fliq_numero = kNullInt;
     double Fvalor_anulacao = 0;
-    // Read with the list only.
-    std::string Fdescricao;
-    std::string Fdesc_desdobramento;
-    std::string Fdresp_descricao;
-    std::string Fdestrec_descricao;
 
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TSource<D>;
         using W = TEmpWrite;
         return WithYear<T>(
             D::kRestos,
-            {EmpField(&T::Fdesdobramento, "desdobramento", "desdobramento", W::AsIs),
-             EmpField(&T::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", W::Text),
-             EmpField(&T::Fdresp_codigo, "dresp_codigo", "drespCodigo", W::AsIs),
-             EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", W::AsIs),
-             EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-             EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-             EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-             EmpField(&T::Ffonte, "fonte", "fonte", W::AsIs),
-             EmpField(&T::Fid, "id", "id", W::ReadOnly),
-             EmpField(&T::Fiduso, "iduso", "iduso", W::AsIs),
-             EmpField(&T::Fid_liquidacaoanul, "id_liquidacaoanul", "idLiquidacaoanul", W::AsIs),
-             EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
-             EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-             EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount),
-             EmpField(&T::Fdescricao, "descricao", "descricao", W::ReadOnly),
-             EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento",
-                      W::ReadOnly),
-             EmpField(&T::Fdresp_descricao, "dresp_descricao", "drespDescricao", W::ReadOnly),
-             EmpField(&T::Fdestrec_descricao, "destrec_descricao", "destrecDescricao",
-                      W::ReadOnly)},
+            EmpJoin({B::ClassificationColumns(W::AsIs, W::AsIs),
+                     B::KeyColumns(),
+                     {EmpField(&T::Fid_liquidacaoanul, "id_liquidacaoanul", "idLiquidacaoanul",
+                               W::AsIs),
+                      EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
+                      EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+                      EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount)},
+                     B::DescriptionColumns("descricao")}),
             4, W::AsIs);
     }
 };
@@ -264,14 +202,7 @@ public:
     // need). From 2023 on the national classification is the source itself: derived from use,
     // source and split first (and kept in the model). Sets id.
     TSource<D>& AppendEditRecord(TSource<D>& m, TTipoAcaoGravar, TRequestRef = {}) {
-        if (m.Fexe_ano != kNullInt && m.Fexe_ano > 2022) {
-            m.Fdrgrp_codigo = m.Fiduso;
-            m.Fdresp_codigo = m.Ffonte;
-            char detail[32];
-            std::snprintf(detail, sizeof detail, "%.7d",
-                          m.Fdesdobramento == kNullInt ? 0 : m.Fdesdobramento);
-            m.Fdestrec_codigo = detail;
-        }
+        m.ClassifyBySource();
         return this->Upsert(m, this->Prepare(m, 0));
     }
 };

@@ -20,7 +20,7 @@ void RequireServiceRow(IConnection& AConnection, const TScope& AScope, int AidSe
     TEmpRecords::TQuery held;
     held.Sql = "SELECT COUNT(*) AS N FROM (" + ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") +
                " AND S.ID = :SRV_ID) H";
-    held.Values = TNotaFiscalValues::Scope(Req, "SRV");
+    held.Values = TChildRows::Scope(kServiceRowsScope, Req);
     held.Values.Set("SRV_ID", AidServico);
     auto rows = held.Open(AConnection);
     rows->DataSet().First();
@@ -55,15 +55,6 @@ bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico) {
 }  // namespace TNotaFiscalServProcRows
 
 namespace TNotaFiscalValues {
-
-TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const std::string& APrefix) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    TLibFunctionsDatabase::TBoundValues values;
-    values.Set(APrefix + "_ENT", dados.entidade);
-    values.Set(APrefix + "_EXE", dados.exercicio);
-    return values;
-}
 
 int UpdateWhere(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite AWrite,
                 const std::string& AWhere,

@@ -24,6 +24,10 @@ struct TScope {
     const char* Member;        // the list's JSON member, "conNotaFiscalServProcPrs", ...
 };
 
+// The names under which the statements of the process rows bind the request's entity and
+// exercise (TChildRows::Scope).
+inline const TChildRows::TTable kServiceRowsScope{.Entity = "SRV_ENT", .Exercise = "SRV_EXE"};
+
 // "SELECT S.ID FROM <service table> S WHERE S.ENT_CODIGO = <AEntity> [AND S.EXE_ANO =
 // <AExercise>]": the service rows of the request's entity, with the markers given.
 std::string ServiceRowsOf(const TScope& AScope, const std::string& AEntity,
@@ -62,7 +66,7 @@ public:
             std::string(AScope.Table) + " L WHERE L.ID_SERVICO_NF IN (" +
             ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") + ")";
         return TEmpRecords::List<T>(Req, FConnection, inner, AScope.Member,
-                                    TNotaFiscalValues::Scope(Req, "SRV"), {},
+                                    TChildRows::Scope(kServiceRowsScope, Req), {},
                                     !TChildRows::IsDetail(Req));
     }
 

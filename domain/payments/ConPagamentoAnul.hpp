@@ -23,9 +23,6 @@ struct TConPagamentoAnulFonte : TPagamentoAnulFonteComum<TConPagamentoAnulFonte>
     std::string Fcoc_descricao;
     std::string Fdoc_documento;
     std::string Ffonte_descricao;
-    std::string Fdresp_descricao;
-    std::string Fdesc_desdobramento;
-    std::string Fdestrec_descricao;
     std::string Fnum_dam;
 
     static const TModelTable& ModelTable() {

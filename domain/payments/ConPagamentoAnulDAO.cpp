@@ -3,10 +3,11 @@
 #include <stdexcept>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
-#include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
@@ -61,11 +62,13 @@ using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Money;
 using TDocumentFlow::RowInt;
-using TLiquidationAnnulmentRows::Paged;
-using TLiquidationAnnulmentRows::Scope;
-using TLiquidationAnnulmentRows::Text;
 using TPaymentAnnulmentRows::Equals;
-using TPaymentAnnulmentRows::Execute;
+using TPaymentRules::Trimmed;
+
+// The names under which the list binds the request's entity and exercise and the
+// installation's state.
+const TChildRows::TTable kListScope{
+    .Entity = "ROWS_ENT", .Exercise = "ROWS_EXE", .State = "ROWS_UF"};
 
 // The required query value as an integer (0 when it is not one).
 int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
@@ -129,7 +132,10 @@ std::shared_ptr<TConPagamentoAnulArrayList> TConPagamentoAnulDAO::getConPagament
     TRequestRef Req) {
     using namespace ConPagamentoAnulDAODetail;
     return TEmpRecords::List<TConPagamentoAnul>(
-        Req, FConnection, kBaseQuery, kConPagamentoAnulArrayMember, Scope(Req), kOrder, Paged(Req));
+        Req, FConnection, kBaseQuery, kConPagamentoAnulArrayMember,
+        TChildRows::Scope(kListScope, Req), kOrder,
+        // A detail read lists every row; the other lists are paged.
+        Req.View() != nullptr && !TChildRows::IsDetail(Req));
 }
 
 TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& AConPagamentoAnul,
@@ -175,7 +181,7 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
             empenho = RowInt(row, "EMP_N_EMPENHO");
             liquidacao = RowInt(row, "LIQ_NUMERO");
             valor = Cut(Money(row.ValueByName("PAG_VALOR_ANULADO")));
-            protocolo = Text(row.ValueByName("PROTOCOLO_ANU"));
+            protocolo = Trimmed(row.ValueByName("PROTOCOLO_ANU"));
             if (const TFieldValue data = row.ValueByName("DATA_ANULACAO"); !data.IsNull()) {
                 const TDateTime::TParts parts = data.AsDateTime().Decode();
                 mes = parts.Month;
@@ -307,35 +313,41 @@ std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getEstornoPagamentoDTO(TRequestR
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
     const TKvDadosCompetencia dados = DadosOf(Req);
-    return TLiquidationAnnulmentRows::Open(
-        FConnection,
-        "SELECT PA.ID, PA.PANU_NUMERO, P.EMP_N_EMPENHO, P.EXE_ANO AS EMP_ANO,"
-        " P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO, PA.DATA_ANULACAO,"
-        " PA.PAG_VALOR_ANULADO, TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
-        " FROM CON_PAGAMENTO_ANUL PA"
-        " JOIN CON_PAGAMENTO P ON (PA.ID_PAGAMENTO = P.ID)"
-        " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
-        " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
-        " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
-        " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
-        " WHERE PA.ID_REMESSA IS NULL AND PA.ID = :ID AND PA.ENT_CODIGO = :ENT"
-        " AND PA.EXE_ANO = :EXE AND PA.EXE_ANO = :EMP_ANO",
-        {{"ID", TFieldValue(id)},
-         {"ENT", TFieldValue(dados.entidade)},
-         {"EXE", TFieldValue(dados.exercicio)},
-         {"EMP_ANO", TFieldValue(empAno)}});
+    try {
+        return TDocumentFlow::Opened(
+            FConnection,
+            "SELECT PA.ID, PA.PANU_NUMERO, P.EMP_N_EMPENHO, P.EXE_ANO AS EMP_ANO,"
+            " P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO, PA.DATA_ANULACAO,"
+            " PA.PAG_VALOR_ANULADO, TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
+            " FROM CON_PAGAMENTO_ANUL PA"
+            " JOIN CON_PAGAMENTO P ON (PA.ID_PAGAMENTO = P.ID)"
+            " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
+            " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
+            " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
+            " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+            " WHERE PA.ID_REMESSA IS NULL AND PA.ID = :ID AND PA.ENT_CODIGO = :ENT"
+            " AND PA.EXE_ANO = :EXE AND PA.EXE_ANO = :EMP_ANO",
+            {{"ID", TFieldValue(id)},
+             {"ENT", TFieldValue(dados.entidade)},
+             {"EXE", TFieldValue(dados.exercicio)},
+             {"EMP_ANO", TFieldValue(empAno)}});
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
 }
 
 void TConPagamentoAnulDAO::setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo,
                                         int AExeAno) {
     using namespace ConPagamentoAnulDAODetail;
-    Execute(FConnection,
-            "UPDATE CON_PAGAMENTO_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
-            " AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
-            {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
-    Execute(FConnection,
-            "UPDATE CON_PAGAMENTO_RESTOS SET ID_REMESSA_ANUL = ? WHERE EXE_ANO = ?"
-            " AND ENT_CODIGO = ? AND ID_REMESSA_ANUL IS NULL AND MES_ANULACAO IS NOT NULL"
-            " AND ID = ? AND EMP_ANO = ?",
-            {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
+    TChildRows::ExecuteSql(
+        FConnection,
+        "UPDATE CON_PAGAMENTO_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
+        " AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
+        {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
+    TChildRows::ExecuteSql(
+        FConnection,
+        "UPDATE CON_PAGAMENTO_RESTOS SET ID_REMESSA_ANUL = ? WHERE EXE_ANO = ?"
+        " AND ENT_CODIGO = ? AND ID_REMESSA_ANUL IS NULL AND MES_ANULACAO IS NOT NULL"
+        " AND ID = ? AND EMP_ANO = ?",
+        {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "domain/payments/ConPagamentoAnul.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
@@ -19,8 +18,6 @@ struct TReportParams;
 // connection and transaction.
 namespace TPaymentAnnulmentRows {
 
-// Runs a write; a failure is raised again as a plain error with the same message.
-using TLiquidationAnnulmentRows::Execute;
 // A condition on an integer column of the caller's own model: "= n", or IS NULL for none.
 std::string Equals(const char* AColumn, int AValue);
 
