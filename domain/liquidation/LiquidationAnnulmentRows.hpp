@@ -116,7 +116,7 @@ std::vector<TEmpColumn> WithYear(bool ARestos, std::vector<TEmpColumn> AColumns,
                                  TEmpWrite ARule) {
     if (ARestos)
         AColumns.insert(AColumns.begin() + static_cast<long>(AAt),
-                        EmpField(&T::Femp_ano, "emp_ano", "empAno", ARule));
+                        EmpField(&T::Femp_ano, "emp_ano", ARule));
     return AColumns;
 }
 
@@ -136,17 +136,15 @@ struct TSource : TFonteClassificada<TChildRows::TRow<TSource<D>>> {
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TSource<D>;
         using W = TEmpWrite;
-        return WithYear<T>(
-            D::kRestos,
-            EmpJoin({B::ClassificationColumns(W::AsIs, W::AsIs),
-                     B::KeyColumns(),
-                     {EmpField(&T::Fid_liquidacaoanul, "id_liquidacaoanul", "idLiquidacaoanul",
-                               W::AsIs),
-                      EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::AsIs),
-                      EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-                      EmpField(&T::Fvalor_anulacao, "valor_anulacao", "valorAnulacao", W::Amount)},
-                     B::DescriptionColumns("descricao")}),
-            4, W::AsIs);
+        return WithYear<T>(D::kRestos,
+                           EmpJoin({B::ClassificationColumns(W::AsIs, W::AsIs),
+                                    B::KeyColumns(),
+                                    {EmpField(&T::Fid_liquidacaoanul, "id_liquidacaoanul", W::AsIs),
+                                     EmpField(&T::Flanu_codigo, "lanu_codigo", W::AsIs),
+                                     EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                                     EmpField(&T::Fvalor_anulacao, "valor_anulacao", W::Amount)},
+                                    B::DescriptionColumns("descricao")}),
+                           4, W::AsIs);
     }
 };
 
@@ -277,23 +275,22 @@ struct TRequisition : TChildRows::TRow<TRequisition<D>> {
         using W = TEmpWrite;
         return WithYear<T>(
             D::kRestos,
-            {EmpField(&T::Farredondarvalor, "arredondarvalor", "arredondarvalor", W::ZeroBelow1),
-             EmpField(&T::Fcdlicitacao, "cdlicitacao", "cdlicitacao", W::NullBelow1),
-             EmpField(&T::Fcdrequisicao, "cdrequisicao", "cdrequisicao", W::NullBelow1),
-             EmpField(&T::Fdtrequisicao, "dtrequisicao", "dtrequisicao", W::Date),
-             EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::NullBelow1),
-             EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::NullBelow1),
-             EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::NullBelow1),
-             EmpField(&T::Fid, "id", "id", W::ReadOnly),
-             EmpField(&T::Fid_anulacao, "id_anulacao", "idAnulacao", W::NullBelow1),
-             EmpField(&T::Flanu_codigo, "lanu_codigo", "lanuCodigo", W::NullBelow1),
-             EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::NullBelow1),
-             EmpField(&T::Fnrrequisicao, "nrrequisicao", "nrrequisicao", W::Text),
-             EmpField(&T::Fstatus, "status", "status", W::Text),
-             EmpField(&T::Futilizacao, "utilizacao", "utilizacao", W::Text),
-             EmpField(&T::Fvalor, "valor", "valor", W::Amount),
-             EmpField(&T::Fvalor_desconto, "valor_desconto", "valorDesconto", W::Amount),
-             EmpField(&T::Fvalor_total, "valor_total", "valorTotal", W::Amount)},
+            {EmpField(&T::Farredondarvalor, "arredondarvalor", W::ZeroBelow1),
+             EmpField(&T::Fcdlicitacao, "cdlicitacao", W::NullBelow1),
+             EmpField(&T::Fcdrequisicao, "cdrequisicao", W::NullBelow1),
+             EmpField(&T::Fdtrequisicao, "dtrequisicao", W::Date),
+             EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::NullBelow1),
+             EmpField(&T::Fent_codigo, "ent_codigo", W::NullBelow1),
+             EmpField(&T::Fexe_ano, "exe_ano", W::NullBelow1), EmpField(&T::Fid, "id", W::ReadOnly),
+             EmpField(&T::Fid_anulacao, "id_anulacao", W::NullBelow1),
+             EmpField(&T::Flanu_codigo, "lanu_codigo", W::NullBelow1),
+             EmpField(&T::Fliq_numero, "liq_numero", W::NullBelow1),
+             EmpField(&T::Fnrrequisicao, "nrrequisicao", W::Text),
+             EmpField(&T::Fstatus, "status", W::Text),
+             EmpField(&T::Futilizacao, "utilizacao", W::Text),
+             EmpField(&T::Fvalor, "valor", W::Amount),
+             EmpField(&T::Fvalor_desconto, "valor_desconto", W::Amount),
+             EmpField(&T::Fvalor_total, "valor_total", W::Amount)},
             4, W::NullBelow1);
     }
 };
