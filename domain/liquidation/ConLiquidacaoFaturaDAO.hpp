@@ -33,7 +33,7 @@ struct TLiquidacaoFaturaRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared(std::vector<TEmpColumn> AEmpAno = {}) {
         using T = TLiquidacaoFaturaRow;
         using W = TEmpWrite;
-        return TChildRows::Join(
+        return EmpJoin(
             {{EmpField(&T::Fbeneficiario, "beneficiario", "beneficiario", W::Text, 30),
               EmpField(&T::Fcodigo_barras, "codigo_barras", "codigoBarras", W::Text),
               EmpField(&T::Fdatamod, "datamod", "datamod", W::Date),
@@ -60,9 +60,9 @@ struct TConLiquidacaoFatura : TLiquidacaoFaturaRow<TConLiquidacaoFatura> {
 
     static constexpr const char* kClassName = "TConLiquidacaoFatura";
     static std::vector<TEmpColumn> MakeColumns() {
-        return TChildRows::Join({Shared(),
-                                 {EmpField(&TConLiquidacaoFatura::Ftipo_desc, "tipo_desc",
-                                           "tipoDesc", TEmpWrite::ReadOnly)}});
+        return EmpJoin({Shared(),
+                        {EmpField(&TConLiquidacaoFatura::Ftipo_desc, "tipo_desc", "tipoDesc",
+                                  TEmpWrite::ReadOnly)}});
     }
 };
 

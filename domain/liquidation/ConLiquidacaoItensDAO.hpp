@@ -33,7 +33,7 @@ struct TLiquidacaoItensRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared(std::vector<TEmpColumn> AEmpAno = {}) {
         using T = TLiquidacaoItensRow;
         using W = TEmpWrite;
-        return TChildRows::Join(
+        return EmpJoin(
             {{EmpField(&T::Fdatamod, "datamod", "datamod", W::Today),
               EmpField(&T::Fdesd_desdobramento, "desd_desdobramento", "desdDesdobramento", W::Text),
               EmpField(&T::Fdesd_elemento, "desd_elemento", "desdElemento", W::Text),
@@ -62,11 +62,11 @@ struct TConLiquidacaoItens : TLiquidacaoItensRow<TConLiquidacaoItens> {
     static constexpr const char* kClassName = "TConLiquidacaoItens";
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConLiquidacaoItens;
-        return TChildRows::Join({Shared(),
-                                 {EmpField(&T::Funmed_descricao, "unmed_descricao",
-                                           "unmedDescricao", TEmpWrite::ReadOnly),
-                                  EmpField(&T::Fdesd_descricao, "desd_descricao", "desdDescricao",
-                                           TEmpWrite::ReadOnly)}});
+        return EmpJoin({Shared(),
+                        {EmpField(&T::Funmed_descricao, "unmed_descricao", "unmedDescricao",
+                                  TEmpWrite::ReadOnly),
+                         EmpField(&T::Fdesd_descricao, "desd_descricao", "desdDescricao",
+                                  TEmpWrite::ReadOnly)}});
     }
 };
 

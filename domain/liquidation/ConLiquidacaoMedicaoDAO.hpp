@@ -50,7 +50,7 @@ struct TConLiquidacaoMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoMedicao> {
 
     static constexpr const char* kClassName = "TConLiquidacaoMedicao";
     static std::vector<TEmpColumn> MakeColumns() {
-        return TChildRows::Join(
+        return EmpJoin(
             {Shared(),
              {EmpField(&TConLiquidacaoMedicao::Fstatus, "status", "status", TEmpWrite::Text)}});
     }

@@ -33,23 +33,22 @@ struct TLiquidacaoReinfRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared(TEmpWrite AJudicial, std::vector<TEmpColumn> AEmpAno) {
         using T = TLiquidacaoReinfRow;
         using W = TEmpWrite;
-        return TChildRows::Join(
-            {{EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs)},
-             AEmpAno,
-             {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-              EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-              EmpField(&T::Feve_nrrecibo, "eve_nrrecibo", "eveNrrecibo", W::Text),
-              EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-              EmpField(&T::Fid, "id", "id", W::ReadOnly),
-              EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
-              EmpField(&T::Fid_natureza, "id_natureza", "idNatureza", W::AsIs),
-              EmpField(&T::Fid_reinf4000, "id_reinf4000", "idReinf4000", W::NullBelow1),
-              EmpField(&T::Fjudicial, "judicial", "judicial", AJudicial),
-              EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
-              EmpField(&T::Fobservacao, "observacao", "observacao", W::Text),
-              EmpField(&T::Fstatus, "status", "status", W::NullBelow1),
-              EmpField(&T::Fvlrbaseir, "vlrbaseir", "vlrbaseir", W::Amount),
-              EmpField(&T::Fvlrir, "vlrir", "vlrir", W::Amount)}});
+        return EmpJoin({{EmpField(&T::Fcre_codigo, "cre_codigo", "creCodigo", W::AsIs)},
+                        AEmpAno,
+                        {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
+                         EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
+                         EmpField(&T::Feve_nrrecibo, "eve_nrrecibo", "eveNrrecibo", W::Text),
+                         EmpField(&T::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
+                         EmpField(&T::Fid, "id", "id", W::ReadOnly),
+                         EmpField(&T::Fid_liquidacao, "id_liquidacao", "idLiquidacao", W::AsIs),
+                         EmpField(&T::Fid_natureza, "id_natureza", "idNatureza", W::AsIs),
+                         EmpField(&T::Fid_reinf4000, "id_reinf4000", "idReinf4000", W::NullBelow1),
+                         EmpField(&T::Fjudicial, "judicial", "judicial", AJudicial),
+                         EmpField(&T::Fliq_numero, "liq_numero", "liqNumero", W::AsIs),
+                         EmpField(&T::Fobservacao, "observacao", "observacao", W::Text),
+                         EmpField(&T::Fstatus, "status", "status", W::NullBelow1),
+                         EmpField(&T::Fvlrbaseir, "vlrbaseir", "vlrbaseir", W::Amount),
+                         EmpField(&T::Fvlrir, "vlrir", "vlrir", W::Amount)}});
     }
 };
 
@@ -61,7 +60,7 @@ struct TConLiquidacaoReinf : TLiquidacaoReinfRow<TConLiquidacaoReinf> {
     // ID is written only by an update (the data access adds it).
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConLiquidacaoReinf;
-        return TChildRows::Join(
+        return EmpJoin(
             {Shared(TEmpWrite::Text, {}),
              {EmpField(&T::Fnatureza_descricao, "natureza_descricao", "descricaoNatureza",
                        TEmpWrite::ReadOnly),

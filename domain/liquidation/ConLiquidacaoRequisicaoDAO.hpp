@@ -37,7 +37,7 @@ struct TLiquidacaoRequisicaoRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared(std::vector<TEmpColumn> AEmpAno = {}) {
         using T = TLiquidacaoRequisicaoRow;
         using W = TEmpWrite;
-        return TChildRows::Join(
+        return EmpJoin(
             {{EmpField(&T::Farredondarvalor, "arredondarvalor", "arredondarvalor", W::ZeroBelow1),
               EmpField(&T::Fcdlicitacao, "cdlicitacao", "cdlicitacao", W::NullBelow1),
               EmpField(&T::Fcdrequisicao, "cdrequisicao", "cdrequisicao", W::NullBelow1),

@@ -5,6 +5,7 @@
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "domain/payments/ConPagamentoFonte.hpp"
@@ -137,7 +138,7 @@ struct TConPagamento : TPaymentRecord<TConPagamento> {
 inline const std::vector<TEmpColumn>& TConPagamento::Columns() {
     using T = TConPagamento;
     using W = TEmpWrite;
-    static const std::vector<TEmpColumn> columns = TPaymentFlow::Joined<TEmpColumn>(
+    static const std::vector<TEmpColumn> columns = EmpJoin(
         {FirstColumns(W::ReadOnly),
          {EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
           EmpField(&T::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),

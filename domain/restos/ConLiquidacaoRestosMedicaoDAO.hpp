@@ -10,9 +10,9 @@ struct TConLiquidacaoRestosMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoRestosM
 
     static constexpr const char* kClassName = "TConLiquidacaoRestosMedicao";
     static std::vector<TEmpColumn> MakeColumns() {
-        return TChildRows::Join({{EmpField(&TConLiquidacaoRestosMedicao::Femp_ano, "emp_ano",
-                                           "empAno", TEmpWrite::AsIs)},
-                                 Shared()});
+        return EmpJoin({{EmpField(&TConLiquidacaoRestosMedicao::Femp_ano, "emp_ano", "empAno",
+                                  TEmpWrite::AsIs)},
+                        Shared()});
     }
 };
 

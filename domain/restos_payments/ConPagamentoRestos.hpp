@@ -6,6 +6,7 @@
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "domain/payments/ConPagamento.hpp"
@@ -46,7 +47,7 @@ struct TConPagamentoRestos : TPaymentRecord<TConPagamentoRestos> {
 inline const std::vector<TEmpColumn>& TConPagamentoRestos::Columns() {
     using T = TConPagamentoRestos;
     using W = TEmpWrite;
-    static const std::vector<TEmpColumn> columns = TPaymentFlow::Joined<TEmpColumn>(
+    static const std::vector<TEmpColumn> columns = EmpJoin(
         {FirstColumns(W::Date),
          {EmpField(&T::Femp_ano, "emp_ano", "empAno", W::AsIs),
           EmpField(&T::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
