@@ -135,22 +135,20 @@ struct TEmpenhoAnulacaoComum : TModel<T> {
     static std::vector<TEmpColumn> CommitmentListColumns() {
         using W = TEmpWrite;
         using B = TEmpenhoAnulacaoComum;
-        return {
-            EmpField(&B::Fcre_codigo, "cre_codigo", "creCodigo", W::ReadOnly),
-            EmpField(&B::Fcontrato, "contrato", "contrato", W::ReadOnly),
-            EmpField(&B::Flicitacao, "licitacao", "licitacao", W::ReadOnly),
-            EmpField(&B::Fcre_nome, "cre_nome", "creNome", W::ReadOnly),
-            EmpField(&B::Femp_mod_licitacao, "emp_mod_licitacao", "empModLicitacao", W::ReadOnly),
-            EmpField(&B::Fmlic_descricao, "mlic_descricao", "mlicDescricao", W::ReadOnly),
-            EmpField(&B::Fid_contrato, "id_contrato", "idContrato", W::ReadOnly),
-            EmpField(&B::Fdotacao, "dotacao", "dotacao", W::ReadOnly),
-            EmpField(&B::Fdes_caracterizacao, "des_caracterizacao", "desCaracterizacao",
-                     W::ReadOnly),
-            EmpField(&B::Femp_valor, "emp_valor", "valor", W::ReadOnly),
-            EmpField(&B::Femp_liquidado, "emp_liquidado", "valorLiquidado", W::ReadOnly),
-            EmpField(&B::Femp_pago, "emp_pago", "valorPago", W::ReadOnly),
-            EmpField(&B::Femp_disp_liquidado, "emp_disp_liquidado", "valorApagar", W::ReadOnly),
-            EmpField(&B::Ftipo_empenho, "tipo_empenho", "tipoEmpenho", W::ReadOnly)};
+        return {EmpField(&B::Fcre_codigo, "cre_codigo", W::ReadOnly),
+                EmpField(&B::Fcontrato, "contrato", W::ReadOnly),
+                EmpField(&B::Flicitacao, "licitacao", W::ReadOnly),
+                EmpField(&B::Fcre_nome, "cre_nome", W::ReadOnly),
+                EmpField(&B::Femp_mod_licitacao, "emp_mod_licitacao", W::ReadOnly),
+                EmpField(&B::Fmlic_descricao, "mlic_descricao", W::ReadOnly),
+                EmpField(&B::Fid_contrato, "id_contrato", W::ReadOnly),
+                EmpField(&B::Fdotacao, "dotacao", W::ReadOnly),
+                EmpField(&B::Fdes_caracterizacao, "des_caracterizacao", W::ReadOnly),
+                EmpField(&B::Femp_valor, "emp_valor", "valor", W::ReadOnly),
+                EmpField(&B::Femp_liquidado, "emp_liquidado", "valorLiquidado", W::ReadOnly),
+                EmpField(&B::Femp_pago, "emp_pago", "valorPago", W::ReadOnly),
+                EmpField(&B::Femp_disp_liquidado, "emp_disp_liquidado", "valorApagar", W::ReadOnly),
+                EmpField(&B::Ftipo_empenho, "tipo_empenho", W::ReadOnly)};
     }
 };
 
@@ -196,34 +194,31 @@ struct TFonteClassificada : TBase {
     static std::vector<TEmpColumn> ClassificationColumns(TEmpWrite ADresp, TEmpWrite ADrgrp,
                                                          size_t ADestrecChars = 0) {
         using B = TFonteClassificada;
-        return {EmpField(&B::Fdesdobramento, "desdobramento", "desdobramento", TEmpWrite::AsIs),
-                EmpField(&B::Fdestrec_codigo, "destrec_codigo", "destrecCodigo", TEmpWrite::Text,
-                         ADestrecChars),
-                EmpField(&B::Fdresp_codigo, "dresp_codigo", "drespCodigo", ADresp),
-                EmpField(&B::Fdrgrp_codigo, "drgrp_codigo", "drgrpCodigo", ADrgrp)};
+        return {EmpField(&B::Fdesdobramento, "desdobramento", TEmpWrite::AsIs),
+                EmpField(&B::Fdestrec_codigo, "destrec_codigo", TEmpWrite::Text, ADestrecChars),
+                EmpField(&B::Fdresp_codigo, "dresp_codigo", ADresp),
+                EmpField(&B::Fdrgrp_codigo, "drgrp_codigo", ADrgrp)};
     }
     // EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, FONTE, ID (read only) and IDUSO.
     static std::vector<TEmpColumn> KeyColumns() {
         using B = TFonteClassificada;
         using W = TEmpWrite;
-        return {EmpField(&B::Femp_n_empenho, "emp_n_empenho", "empNEmpenho", W::AsIs),
-                EmpField(&B::Fent_codigo, "ent_codigo", "entCodigo", W::AsIs),
-                EmpField(&B::Fexe_ano, "exe_ano", "exeAno", W::AsIs),
-                EmpField(&B::Ffonte, "fonte", "fonte", W::AsIs),
-                EmpField(&B::Fid, "id", "id", W::ReadOnly),
-                EmpField(&B::Fiduso, "iduso", "iduso", W::AsIs)};
+        return {EmpField(&B::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                EmpField(&B::Fent_codigo, "ent_codigo", W::AsIs),
+                EmpField(&B::Fexe_ano, "exe_ano", W::AsIs),
+                EmpField(&B::Ffonte, "fonte", W::AsIs),
+                EmpField(&B::Fid, "id", W::ReadOnly),
+                EmpField(&B::Fiduso, "iduso", W::AsIs)};
     }
     // The descriptions, read only: DESCRICAO (answered as ADescricao), DESC_DESDOBRAMENTO,
     // DRESP_DESCRICAO and DESTREC_DESCRICAO.
     static std::vector<TEmpColumn> DescriptionColumns(const char* ADescricao) {
         using B = TFonteClassificada;
         using W = TEmpWrite;
-        return {
-            EmpField(&B::Fdescricao, "descricao", ADescricao, W::ReadOnly),
-            EmpField(&B::Fdesc_desdobramento, "desc_desdobramento", "descDesdobramento",
-                     W::ReadOnly),
-            EmpField(&B::Fdresp_descricao, "dresp_descricao", "drespDescricao", W::ReadOnly),
-            EmpField(&B::Fdestrec_descricao, "destrec_descricao", "destrecDescricao", W::ReadOnly)};
+        return {EmpField(&B::Fdescricao, "descricao", ADescricao, W::ReadOnly),
+                EmpField(&B::Fdesc_desdobramento, "desc_desdobramento", W::ReadOnly),
+                EmpField(&B::Fdresp_descricao, "dresp_descricao", W::ReadOnly),
+                EmpField(&B::Fdestrec_descricao, "destrec_descricao", W::ReadOnly)};
     }
 };
 

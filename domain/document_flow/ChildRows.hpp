@@ -1,13 +1,12 @@
 #pragma once
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/document_flow/PaymentRows.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "framework/Connection.hpp"
 #include "framework/ModelList.hpp"
@@ -72,11 +71,6 @@ std::string InExercise(int AExeAno, int AEntCodigo);
 // again as a plain error with the same message.
 int ExecuteSql(IConnection& AConnection, const std::string& ASql,
                const std::vector<TFieldValue>& AValues);
-
-// The columns of AParts one after the other: a row's own ones around those it shares.
-inline std::vector<TEmpColumn> Join(std::initializer_list<std::vector<TEmpColumn>> AParts) {
-    return TPaymentFlow::Joined(AParts);
-}
 
 // The base of a child row TSelf, which names its class (kClassName) and makes its columns
 // (MakeColumns, in the table's order): its columns and field table, each made once.

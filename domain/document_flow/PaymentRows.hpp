@@ -62,14 +62,6 @@ struct TPaymentLot : TModel<TSelf> {
     }
 };
 
-// The parts one after the other (a column table made of a model's own columns and shared ones).
-template <typename T>
-std::vector<T> Joined(std::initializer_list<std::vector<T>> AParts) {
-    std::vector<T> all;
-    for (const std::vector<T>& part : AParts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 // An identifier below 1 inserts; any other updates.
 template <typename T>
 TTipoAcaoGravar ActionOf(const T& AItem) {

@@ -2,10 +2,12 @@
 
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
 
+#include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
 #include "framework/RequestRef.hpp"
@@ -115,6 +117,25 @@ inline TRequestContent Asked(THorseRequest& Req,
     snapshot.query.clear();
     for (const auto& [name, value] : AValues) snapshot.query[name] = value;
     return snapshot;
+}
+
+// The request's query value AName (its name compared without regard to letter case) as an
+// integer: 0 when it is not one; the pt-BR error when the query does not have it.
+inline int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
+    if (Req.View() != nullptr)
+        for (const auto& [name, value] : Req.View()->QueryValues()) {
+            if (TAscii::Lower(name) != AName)
+                continue;
+            try {
+                size_t used = 0;
+                const std::string text = TAscii::Trim(value);
+                const int number = std::stoi(text, &used);
+                return used == text.size() ? number : 0;
+            } catch (const std::exception&) {
+                return 0;
+            }
+        }
+    throw std::runtime_error("O query params " + AName + " é obrigatório");
 }
 
 }  // namespace TDocumentFlow

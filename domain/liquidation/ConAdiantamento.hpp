@@ -85,7 +85,7 @@ struct TConAdiantamento : TPaymentSide::TAccountable<TChildRows::TDocumentRow<TC
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConAdiantamento;
         using W = TEmpWrite;
-        return TChildRows::Join(
+        return EmpJoin(
             {{EmpField(&T::Fsol_numero, "sol_numero", W::AsIs),
               EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
               EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),

@@ -45,7 +45,7 @@ struct TConDiaria : TPaymentSide::TAccountable<TChildRows::TDocumentRow<TConDiar
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConDiaria;
         using W = TEmpWrite;
-        return TChildRows::Join(
+        return EmpJoin(
             {{EmpField(&T::Fsol_codigo, "sol_codigo", W::AsIs),
               EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
               EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),

@@ -9,7 +9,6 @@
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
-#include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
@@ -30,6 +29,7 @@ using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Money;
 using TDocumentFlow::Opened;
+using TDocumentFlow::RequiredQueryInt;
 using TLiquidationAnnulmentRows::Text;
 
 // The annulments with their commitment, creditor, appropriation and remittance; :LA_UF unused
@@ -61,24 +61,6 @@ constexpr const char* kBaseQuery =
     " JOIN TBO_DESPESA TD ON (E.ID_DESPESA = TD.ID)"
     " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = L.ID_REMESSA)"
     " WHERE L.EXE_ANO = :LA_EXE AND L.ENT_CODIGO = :LA_ENT";
-
-// The required query value as an integer (0 when it is not one).
-int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
-    if (Req.View() != nullptr)
-        for (const auto& [name, value] : Req.View()->QueryValues()) {
-            if (TAscii::Lower(name) != AName)
-                continue;
-            try {
-                size_t used = 0;
-                const std::string text = TAscii::Trim(value);
-                const int number = std::stoi(text, &used);
-                return used == text.size() ? number : 0;
-            } catch (const std::exception&) {
-                return 0;
-            }
-        }
-    throw std::runtime_error("O query params " + AName + " é obrigatório");
-}
 
 // ASql of liquidation ALiqNumero of commitment AEmpenho in the request's entity and exercise,
 // bound as :LIQ, :EMP, :ENT and :EXE, opened.

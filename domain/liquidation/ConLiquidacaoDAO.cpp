@@ -31,6 +31,7 @@ namespace ConLiquidacaoDAODetail {
 using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Opened;
+using TDocumentFlow::RequiredQueryInt;
 using TLiquidationRules::FirstNumber;
 
 // The liquidation's columns with the values its commitment, creditor, appropriation, organ,
@@ -109,25 +110,6 @@ std::string AccountantRegistration(IConnection& AConnection, const std::string& 
         return AFromBody;
     const auto user = TDocumentFlow::First(TConSysUserDAO(AConnection).getUserByIDList(AUser));
     return user ? user->Fuser_crc : AFromBody;
-}
-
-// The required query value AName (whatever the case of its name) as an integer; 0 when it is
-// not one.
-int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
-    if (Req.View() != nullptr)
-        for (const auto& [name, value] : Req.View()->QueryValues()) {
-            if (TAscii::Lower(name) != AName)
-                continue;
-            try {
-                size_t used = 0;
-                const std::string text = TAscii::Trim(value);
-                const int number = std::stoi(text, &used);
-                return used == text.size() ? number : 0;
-            } catch (const std::exception&) {
-                return 0;
-            }
-        }
-    throw std::runtime_error("O query params " + AName + " é obrigatório");
 }
 
 std::shared_ptr<IDataSet> OpenExport(IConnection& AConnection, const std::string& ASql,

@@ -33,24 +33,24 @@ struct TLiquidacaoFaturaRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared(std::vector<TEmpColumn> AEmpAno = {}) {
         using T = TLiquidacaoFaturaRow;
         using W = TEmpWrite;
-        return TChildRows::Join({{EmpField(&T::Fbeneficiario, "beneficiario", W::Text, 30),
-                                  EmpField(&T::Fcodigo_barras, "codigo_barras", W::Text),
-                                  EmpField(&T::Fdatamod, "datamod", W::Date),
-                                  EmpField(&T::Fdata_pagamento, "data_pagamento", W::Date),
-                                  EmpField(&T::Fdata_vencimento, "data_vencimento", W::Date)},
-                                 AEmpAno,
-                                 {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::NullBelow1),
-                                  EmpField(&T::Fent_codigo, "ent_codigo", W::NullBelow1),
-                                  EmpField(&T::Fexe_ano, "exe_ano", W::NullBelow1),
-                                  EmpField(&T::Fid, "id", W::ReadOnly),
-                                  EmpField(&T::Fid_liquidacao, "id_liquidacao", W::NullBelow1),
-                                  EmpField(&T::Fliq_numero, "liq_numero", W::NullBelow1),
-                                  EmpField(&T::Ftipo, "tipo", W::AsIs),
-                                  EmpField(&T::Fusuario, "usuario", W::NullBelow1),
-                                  EmpField(&T::Fvalor_acrescimos, "valor_acrescimos", W::Amount),
-                                  EmpField(&T::Fvalor_descontos, "valor_descontos", W::Amount),
-                                  EmpField(&T::Fvalor_pagamento, "valor_pagamento", W::Amount),
-                                  EmpField(&T::Fvalor_titulo, "valor_titulo", W::Amount)}});
+        return EmpJoin({{EmpField(&T::Fbeneficiario, "beneficiario", W::Text, 30),
+                         EmpField(&T::Fcodigo_barras, "codigo_barras", W::Text),
+                         EmpField(&T::Fdatamod, "datamod", W::Date),
+                         EmpField(&T::Fdata_pagamento, "data_pagamento", W::Date),
+                         EmpField(&T::Fdata_vencimento, "data_vencimento", W::Date)},
+                        AEmpAno,
+                        {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::NullBelow1),
+                         EmpField(&T::Fent_codigo, "ent_codigo", W::NullBelow1),
+                         EmpField(&T::Fexe_ano, "exe_ano", W::NullBelow1),
+                         EmpField(&T::Fid, "id", W::ReadOnly),
+                         EmpField(&T::Fid_liquidacao, "id_liquidacao", W::NullBelow1),
+                         EmpField(&T::Fliq_numero, "liq_numero", W::NullBelow1),
+                         EmpField(&T::Ftipo, "tipo", W::AsIs),
+                         EmpField(&T::Fusuario, "usuario", W::NullBelow1),
+                         EmpField(&T::Fvalor_acrescimos, "valor_acrescimos", W::Amount),
+                         EmpField(&T::Fvalor_descontos, "valor_descontos", W::Amount),
+                         EmpField(&T::Fvalor_pagamento, "valor_pagamento", W::Amount),
+                         EmpField(&T::Fvalor_titulo, "valor_titulo", W::Amount)}});
     }
 };
 
@@ -59,7 +59,7 @@ struct TConLiquidacaoFatura : TLiquidacaoFaturaRow<TConLiquidacaoFatura> {
 
     static constexpr const char* kClassName = "TConLiquidacaoFatura";
     static std::vector<TEmpColumn> MakeColumns() {
-        return TChildRows::Join(
+        return EmpJoin(
             {Shared(),
              {EmpField(&TConLiquidacaoFatura::Ftipo_desc, "tipo_desc", TEmpWrite::ReadOnly)}});
     }

@@ -33,7 +33,7 @@ struct TLiquidacaoItensRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared(std::vector<TEmpColumn> AEmpAno = {}) {
         using T = TLiquidacaoItensRow;
         using W = TEmpWrite;
-        return TChildRows::Join(
+        return EmpJoin(
             {{EmpField(&T::Fdatamod, "datamod", W::Today),
               EmpField(&T::Fdesd_desdobramento, "desd_desdobramento", W::Text),
               EmpField(&T::Fdesd_elemento, "desd_elemento", W::Text),
@@ -60,10 +60,9 @@ struct TConLiquidacaoItens : TLiquidacaoItensRow<TConLiquidacaoItens> {
     static constexpr const char* kClassName = "TConLiquidacaoItens";
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConLiquidacaoItens;
-        return TChildRows::Join(
-            {Shared(),
-             {EmpField(&T::Funmed_descricao, "unmed_descricao", TEmpWrite::ReadOnly),
-              EmpField(&T::Fdesd_descricao, "desd_descricao", TEmpWrite::ReadOnly)}});
+        return EmpJoin({Shared(),
+                        {EmpField(&T::Funmed_descricao, "unmed_descricao", TEmpWrite::ReadOnly),
+                         EmpField(&T::Fdesd_descricao, "desd_descricao", TEmpWrite::ReadOnly)}});
     }
 };
 

@@ -49,7 +49,7 @@ struct TConLiquidacaoMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoMedicao> {
 
     static constexpr const char* kClassName = "TConLiquidacaoMedicao";
     static std::vector<TEmpColumn> MakeColumns() {
-        return TChildRows::Join(
+        return EmpJoin(
             {Shared(), {EmpField(&TConLiquidacaoMedicao::Fstatus, "status", TEmpWrite::Text)}});
     }
 };

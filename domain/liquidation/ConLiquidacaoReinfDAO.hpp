@@ -33,7 +33,7 @@ struct TLiquidacaoReinfRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared(TEmpWrite AJudicial, std::vector<TEmpColumn> AEmpAno) {
         using T = TLiquidacaoReinfRow;
         using W = TEmpWrite;
-        return TChildRows::Join(
+        return EmpJoin(
             {{EmpField(&T::Fcre_codigo, "cre_codigo", W::AsIs)},
              AEmpAno,
              {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
@@ -60,7 +60,7 @@ struct TConLiquidacaoReinf : TLiquidacaoReinfRow<TConLiquidacaoReinf> {
     // ID is written only by an update (the data access adds it).
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConLiquidacaoReinf;
-        return TChildRows::Join(
+        return EmpJoin(
             {Shared(TEmpWrite::Text, {}),
              {EmpField(&T::Fnatureza_descricao, "natureza_descricao", "descricaoNatureza",
                        TEmpWrite::ReadOnly),

@@ -37,23 +37,23 @@ struct TLiquidacaoRequisicaoRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared(std::vector<TEmpColumn> AEmpAno = {}) {
         using T = TLiquidacaoRequisicaoRow;
         using W = TEmpWrite;
-        return TChildRows::Join({{EmpField(&T::Farredondarvalor, "arredondarvalor", W::ZeroBelow1),
-                                  EmpField(&T::Fcdlicitacao, "cdlicitacao", W::NullBelow1),
-                                  EmpField(&T::Fcdrequisicao, "cdrequisicao", W::NullBelow1),
-                                  EmpField(&T::Fdtrequisicao, "dtrequisicao", W::Date)},
-                                 AEmpAno,
-                                 {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::NullBelow1),
-                                  EmpField(&T::Fent_codigo, "ent_codigo", W::NullBelow1),
-                                  EmpField(&T::Fexe_ano, "exe_ano", W::NullBelow1),
-                                  EmpField(&T::Fid, "id", W::ReadOnly),
-                                  EmpField(&T::Fid_liquidacao, "id_liquidacao", W::NullBelow1),
-                                  EmpField(&T::Fliq_numero, "liq_numero", W::NullBelow1),
-                                  EmpField(&T::Fnrrequisicao, "nrrequisicao", W::Text),
-                                  EmpField(&T::Fstatus, "status", W::Text),
-                                  EmpField(&T::Futilizacao, "utilizacao", W::Text),
-                                  EmpField(&T::Fvalor, "valor", W::Amount),
-                                  EmpField(&T::Fvalor_desconto, "valor_desconto", W::Amount),
-                                  EmpField(&T::Fvalor_total, "valor_total", W::Amount)}});
+        return EmpJoin({{EmpField(&T::Farredondarvalor, "arredondarvalor", W::ZeroBelow1),
+                         EmpField(&T::Fcdlicitacao, "cdlicitacao", W::NullBelow1),
+                         EmpField(&T::Fcdrequisicao, "cdrequisicao", W::NullBelow1),
+                         EmpField(&T::Fdtrequisicao, "dtrequisicao", W::Date)},
+                        AEmpAno,
+                        {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::NullBelow1),
+                         EmpField(&T::Fent_codigo, "ent_codigo", W::NullBelow1),
+                         EmpField(&T::Fexe_ano, "exe_ano", W::NullBelow1),
+                         EmpField(&T::Fid, "id", W::ReadOnly),
+                         EmpField(&T::Fid_liquidacao, "id_liquidacao", W::NullBelow1),
+                         EmpField(&T::Fliq_numero, "liq_numero", W::NullBelow1),
+                         EmpField(&T::Fnrrequisicao, "nrrequisicao", W::Text),
+                         EmpField(&T::Fstatus, "status", W::Text),
+                         EmpField(&T::Futilizacao, "utilizacao", W::Text),
+                         EmpField(&T::Fvalor, "valor", W::Amount),
+                         EmpField(&T::Fvalor_desconto, "valor_desconto", W::Amount),
+                         EmpField(&T::Fvalor_total, "valor_total", W::Amount)}});
     }
 };
 

@@ -28,7 +28,7 @@ struct TConBeneficios : TPaymentSide::TAccountable<TChildRows::TRow<TConBenefici
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConBeneficios;
         using W = TEmpWrite;
-        return TChildRows::Join(
+        return EmpJoin(
             {{EmpField(&T::Fcodigo, "codigo", W::AsIs), EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
               EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
               EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),

@@ -5,6 +5,7 @@
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "domain/payments/ConPagamentoFonte.hpp"
@@ -133,46 +134,46 @@ struct TConPagamento : TPaymentRecord<TConPagamento> {
 inline const std::vector<TEmpColumn>& TConPagamento::Columns() {
     using T = TConPagamento;
     using W = TEmpWrite;
-    static const std::vector<TEmpColumn> columns = TPaymentFlow::Joined<TEmpColumn>(
-        {FirstColumns(W::ReadOnly),
-         {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
-          EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
-          EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
-          EmpField(&T::Fid, "id", W::ReadOnly),
-          EmpField(&T::Fid_empenho, "id_empenho", W::AsIs),
-          EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
-          EmpField(&T::Fid_lvrdiario, "id_lvrdiario", W::ReadOnly),
-          EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
-          EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", W::ReadOnly),
-          EmpField(&T::Flvr_razao_fin_anu, "lvr_razao_fin_anu", W::ReadOnly),
-          EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", W::ReadOnly),
-          EmpField(&T::Flvr_razao_orc_anu, "lvr_razao_orc_anu", W::ReadOnly),
-          EmpField(&T::Flvr_razao_patr, "lvr_razao_patr", W::ReadOnly),
-          EmpField(&T::Flvr_razao_patr_anu, "lvr_razao_patr_anu", W::ReadOnly),
-          EmpField(&T::Flvr_razao_ret, "lvr_razao_ret", W::ReadOnly),
-          EmpField(&T::Fmes_anulacao, "mes_anulacao", W::ReadOnly),
-          EmpField(&T::Fnclvr_lcto, "nclvr_lcto", W::ReadOnly),
-          EmpField(&T::Fnclvr_lcto_anu, "nclvr_lcto_anu", W::ReadOnly),
-          EmpField(&T::Fnum_laudo_medicao, "num_laudo_medicao", W::Text),
-          EmpField(&T::Fpag_data, "pag_data", W::Date),
-          EmpField(&T::Fpag_dia, "pag_dia", W::AsIs),
-          EmpField(&T::Fpag_historico, "pag_historico", W::Text),
-          EmpField(&T::Fpag_mes, "pag_mes", W::AsIs),
-          EmpField(&T::Fpag_numero, "pag_numero", W::AsIs),
-          EmpField(&T::Fpag_valor, "pag_valor", W::Amount),
-          EmpField(&T::Fpag_valor_anulado, "pag_valor_anulado", W::ReadOnly),
-          EmpField(&T::Fpanu_motivo, "panu_motivo", W::ReadOnly),
-          EmpField(&T::Fprotocolo, "protocolo", W::ReadOnly),
-          EmpField(&T::Fprotocolo_anu, "protocolo_anu", W::ReadOnly),
-          EmpField(&T::Ftipo_pagamento, "tipo_pagamento", W::Text),
-          EmpField(&T::Fusuario, "usuario", W::User),
-          EmpField(&T::Fvalor_laudo_med, "valor_laudo_med", W::Amount)},
-         ListedColumns(EmpField(&T::Ffonte, "fonte", W::ReadOnly)),
-         {EmpField(&T::Fsaldo_disponivel, "saldo_disponivel", W::ReadOnly),
-          EmpField(&T::Femp_pago, "emp_pago", W::ReadOnly),
-          EmpField(&T::Fid_tipo_inciso, "id_tipo_inciso", W::NullBelow1),
-          EmpField(&T::Fjustificativa_inciso, "justificativa_inciso", W::Text, 1000),
-          EmpField(&T::Fid_remessa, "id_remessa", W::ReadOnly)}});
+    static const std::vector<TEmpColumn> columns =
+        EmpJoin({FirstColumns(W::ReadOnly),
+                 {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                  EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+                  EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+                  EmpField(&T::Fid, "id", W::ReadOnly),
+                  EmpField(&T::Fid_empenho, "id_empenho", W::AsIs),
+                  EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
+                  EmpField(&T::Fid_lvrdiario, "id_lvrdiario", W::ReadOnly),
+                  EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                  EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_fin_anu, "lvr_razao_fin_anu", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_orc_anu, "lvr_razao_orc_anu", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_patr, "lvr_razao_patr", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_patr_anu, "lvr_razao_patr_anu", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_ret, "lvr_razao_ret", W::ReadOnly),
+                  EmpField(&T::Fmes_anulacao, "mes_anulacao", W::ReadOnly),
+                  EmpField(&T::Fnclvr_lcto, "nclvr_lcto", W::ReadOnly),
+                  EmpField(&T::Fnclvr_lcto_anu, "nclvr_lcto_anu", W::ReadOnly),
+                  EmpField(&T::Fnum_laudo_medicao, "num_laudo_medicao", W::Text),
+                  EmpField(&T::Fpag_data, "pag_data", W::Date),
+                  EmpField(&T::Fpag_dia, "pag_dia", W::AsIs),
+                  EmpField(&T::Fpag_historico, "pag_historico", W::Text),
+                  EmpField(&T::Fpag_mes, "pag_mes", W::AsIs),
+                  EmpField(&T::Fpag_numero, "pag_numero", W::AsIs),
+                  EmpField(&T::Fpag_valor, "pag_valor", W::Amount),
+                  EmpField(&T::Fpag_valor_anulado, "pag_valor_anulado", W::ReadOnly),
+                  EmpField(&T::Fpanu_motivo, "panu_motivo", W::ReadOnly),
+                  EmpField(&T::Fprotocolo, "protocolo", W::ReadOnly),
+                  EmpField(&T::Fprotocolo_anu, "protocolo_anu", W::ReadOnly),
+                  EmpField(&T::Ftipo_pagamento, "tipo_pagamento", W::Text),
+                  EmpField(&T::Fusuario, "usuario", W::User),
+                  EmpField(&T::Fvalor_laudo_med, "valor_laudo_med", W::Amount)},
+                 ListedColumns(EmpField(&T::Ffonte, "fonte", W::ReadOnly)),
+                 {EmpField(&T::Fsaldo_disponivel, "saldo_disponivel", W::ReadOnly),
+                  EmpField(&T::Femp_pago, "emp_pago", W::ReadOnly),
+                  EmpField(&T::Fid_tipo_inciso, "id_tipo_inciso", W::NullBelow1),
+                  EmpField(&T::Fjustificativa_inciso, "justificativa_inciso", W::Text, 1000),
+                  EmpField(&T::Fid_remessa, "id_remessa", W::ReadOnly)}});
     return columns;
 }
 

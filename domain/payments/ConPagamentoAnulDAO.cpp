@@ -61,6 +61,7 @@ using TDocumentFlow::Cut;
 using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Money;
+using TDocumentFlow::RequiredQueryInt;
 using TDocumentFlow::RowInt;
 using TPaymentAnnulmentRows::Equals;
 using TPaymentRules::Trimmed;
@@ -69,24 +70,6 @@ using TPaymentRules::Trimmed;
 // installation's state.
 const TChildRows::TTable kListScope{
     .Entity = "ROWS_ENT", .Exercise = "ROWS_EXE", .State = "ROWS_UF"};
-
-// The required query value as an integer (0 when it is not one).
-int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
-    if (Req.View() != nullptr)
-        for (const auto& [name, value] : Req.View()->QueryValues()) {
-            if (TAscii::Lower(name) != AName)
-                continue;
-            const std::string text = TAscii::Trim(value);
-            try {
-                size_t used = 0;
-                const int number = std::stoi(text, &used);
-                return used == text.size() ? number : 0;
-            } catch (const std::exception&) {
-                return 0;
-            }
-        }
-    throw std::runtime_error("O query params " + AName + " é obrigatório");
-}
 
 // The annulments with their payment's liquidation, commitment, creditor, appropriation, source
 // description and remittance: one row per stored annulment (the commitment's several funding

@@ -34,38 +34,12 @@ const std::vector<TEmpColumn>& LotColumns() {
 using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Opened;
+using TDocumentFlow::RequiredQueryInt;
 using TPaymentRecords::Execute;
 using TPaymentRecords::Read;
 
 const TPaymentRecords::TTable kPayments{kTable, "o pagamento", kNotFound,
                                         TPostedDocuments::Payment};
-
-// A query value of the request, its name compared without regard to letter case.
-bool QueryValue(TRequestRef Req, const std::string& AName, std::string& AValue) {
-    if (Req.View() == nullptr)
-        return false;
-    for (const auto& [name, value] : Req.View()->QueryValues())
-        if (TAscii::Lower(name) == AName) {
-            AValue = value;
-            return true;
-        }
-    return false;
-}
-
-// The required query value as an integer (0 when it is not one).
-int RequiredQueryInt(TRequestRef Req, const std::string& AName) {
-    std::string text;
-    if (!QueryValue(Req, AName, text))
-        throw std::runtime_error("O query params " + AName + " é obrigatório");
-    text = TAscii::Trim(text);
-    try {
-        size_t used = 0;
-        const int value = std::stoi(text, &used);
-        return used == text.size() ? value : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 
 // The payment's columns with those of its order, commitment, creditor, appropriation, source
 // and liquidation; :PG_UF is the installation's state.

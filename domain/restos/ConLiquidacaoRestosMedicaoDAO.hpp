@@ -10,7 +10,7 @@ struct TConLiquidacaoRestosMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoRestosM
 
     static constexpr const char* kClassName = "TConLiquidacaoRestosMedicao";
     static std::vector<TEmpColumn> MakeColumns() {
-        return TChildRows::Join(
+        return EmpJoin(
             {{EmpField(&TConLiquidacaoRestosMedicao::Femp_ano, "emp_ano", TEmpWrite::AsIs)},
              Shared()});
     }

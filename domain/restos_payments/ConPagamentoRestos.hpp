@@ -6,6 +6,7 @@
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
+#include "domain/commitments/CommitmentShared.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "domain/payments/ConOp.hpp"
 #include "domain/payments/ConPagamento.hpp"
@@ -46,47 +47,47 @@ struct TConPagamentoRestos : TPaymentRecord<TConPagamentoRestos> {
 inline const std::vector<TEmpColumn>& TConPagamentoRestos::Columns() {
     using T = TConPagamentoRestos;
     using W = TEmpWrite;
-    static const std::vector<TEmpColumn> columns = TPaymentFlow::Joined<TEmpColumn>(
-        {FirstColumns(W::Date),
-         {EmpField(&T::Femp_ano, "emp_ano", W::AsIs),
-          EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
-          EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
-          EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
-          EmpField(&T::Fid_empenho, "id_empenho", W::AsIs),
-          EmpField(&T::Fid_lvrdiario, "id_lvrdiario", W::ReadOnly),
-          EmpField(&T::Fid_op, "id_op", W::ReadOnly),
-          EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", W::ReadOnly),
-          EmpField(&T::Flvr_razao_fin_anu, "lvr_razao_fin_anu", W::ReadOnly),
-          EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", W::ReadOnly),
-          EmpField(&T::Flvr_razao_orc_anu, "lvr_razao_orc_anu", W::ReadOnly),
-          EmpField(&T::Flvr_razao_ret, "lvr_razao_ret", W::ReadOnly),
-          EmpField(&T::Fmes_anulacao, "mes_anulacao", W::AsIs),
-          EmpField(&T::Fnclvr_lcto, "nclvr_lcto", W::ReadOnly),
-          EmpField(&T::Fnclvr_lcto_anu, "nclvr_lcto_anu", W::ReadOnly),
-          EmpField(&T::Fnum_laudo_medicao, "num_laudo_medicao", W::Text, 50),
-          EmpField(&T::Fobs_cancelamento, "obs_cancelamento", W::Text, 1000),
-          EmpField(&T::Fpag_data, "pag_data", W::Date),
-          EmpField(&T::Fpag_dia, "pag_dia", W::AsIs),
-          EmpField(&T::Fpag_historico, "pag_historico", W::Text, 1000),
-          EmpField(&T::Fpag_mes, "pag_mes", W::AsIs),
-          EmpField(&T::Fpag_numero, "pag_numero", W::AsIs),
-          EmpField(&T::Fpag_valor, "pag_valor", W::Amount),
-          EmpField(&T::Fprotocolo, "protocolo", W::ReadOnly),
-          EmpField(&T::Fprotocolo_anu, "protocolo_anu", W::ReadOnly),
-          EmpField(&T::Fusuario, "usuario", W::User),
-          EmpField(&T::Fvalor_anulacao, "valor_anulacao", W::Amount),
-          EmpField(&T::Fvalor_laudo_med, "valor_laudo_med", W::Amount),
-          EmpField(&T::Fid, "id", W::ReadOnly)},
-         ListedColumns(EmpField(&T::Ffonte, "fonte", W::ReadOnly)),
-         {EmpField(&T::Fid_lvrdiario_anul, "id_lvrdiario_anul", W::ReadOnly),
-          EmpField(&T::Fdesdobramento, "desdobramento", W::ReadOnly),
-          EmpField(&T::Fiduso, "iduso", W::ReadOnly),
-          EmpField(&T::Fdestrec_codigo, "destrec_codigo", W::ReadOnly),
-          EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", W::ReadOnly),
-          EmpField(&T::Fdresp_codigo, "dresp_codigo", W::ReadOnly),
-          EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", W::ReadOnly),
-          EmpField(&T::Ftipo_pagamento, "tipo_pagamento", W::ReadOnly),
-          EmpField(&T::Fliq_numero, "liq_numero", W::ReadOnly)}});
+    static const std::vector<TEmpColumn> columns =
+        EmpJoin({FirstColumns(W::Date),
+                 {EmpField(&T::Femp_ano, "emp_ano", W::AsIs),
+                  EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                  EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+                  EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+                  EmpField(&T::Fid_empenho, "id_empenho", W::AsIs),
+                  EmpField(&T::Fid_lvrdiario, "id_lvrdiario", W::ReadOnly),
+                  EmpField(&T::Fid_op, "id_op", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_fin_anu, "lvr_razao_fin_anu", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_orc, "lvr_razao_orc", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_orc_anu, "lvr_razao_orc_anu", W::ReadOnly),
+                  EmpField(&T::Flvr_razao_ret, "lvr_razao_ret", W::ReadOnly),
+                  EmpField(&T::Fmes_anulacao, "mes_anulacao", W::AsIs),
+                  EmpField(&T::Fnclvr_lcto, "nclvr_lcto", W::ReadOnly),
+                  EmpField(&T::Fnclvr_lcto_anu, "nclvr_lcto_anu", W::ReadOnly),
+                  EmpField(&T::Fnum_laudo_medicao, "num_laudo_medicao", W::Text, 50),
+                  EmpField(&T::Fobs_cancelamento, "obs_cancelamento", W::Text, 1000),
+                  EmpField(&T::Fpag_data, "pag_data", W::Date),
+                  EmpField(&T::Fpag_dia, "pag_dia", W::AsIs),
+                  EmpField(&T::Fpag_historico, "pag_historico", W::Text, 1000),
+                  EmpField(&T::Fpag_mes, "pag_mes", W::AsIs),
+                  EmpField(&T::Fpag_numero, "pag_numero", W::AsIs),
+                  EmpField(&T::Fpag_valor, "pag_valor", W::Amount),
+                  EmpField(&T::Fprotocolo, "protocolo", W::ReadOnly),
+                  EmpField(&T::Fprotocolo_anu, "protocolo_anu", W::ReadOnly),
+                  EmpField(&T::Fusuario, "usuario", W::User),
+                  EmpField(&T::Fvalor_anulacao, "valor_anulacao", W::Amount),
+                  EmpField(&T::Fvalor_laudo_med, "valor_laudo_med", W::Amount),
+                  EmpField(&T::Fid, "id", W::ReadOnly)},
+                 ListedColumns(EmpField(&T::Ffonte, "fonte", W::ReadOnly)),
+                 {EmpField(&T::Fid_lvrdiario_anul, "id_lvrdiario_anul", W::ReadOnly),
+                  EmpField(&T::Fdesdobramento, "desdobramento", W::ReadOnly),
+                  EmpField(&T::Fiduso, "iduso", W::ReadOnly),
+                  EmpField(&T::Fdestrec_codigo, "destrec_codigo", W::ReadOnly),
+                  EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", W::ReadOnly),
+                  EmpField(&T::Fdresp_codigo, "dresp_codigo", W::ReadOnly),
+                  EmpField(&T::Fdesc_desdobramento, "desc_desdobramento", W::ReadOnly),
+                  EmpField(&T::Ftipo_pagamento, "tipo_pagamento", W::ReadOnly),
+                  EmpField(&T::Fliq_numero, "liq_numero", W::ReadOnly)}});
     return columns;
 }
 
