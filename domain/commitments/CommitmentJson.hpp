@@ -30,4 +30,16 @@ TJson Array(const std::vector<std::shared_ptr<TItem>>& AItems) {
     return array;
 }
 
+// The objects of the array AMember of AJson as they came (anything else in it is passed over).
+inline std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
+    std::vector<TJson> objects;
+    const auto it = AJson.find(AMember);
+    if (it == AJson.end() || !it->is_array())
+        return objects;
+    for (const TJson& item : *it)
+        if (item.is_object())
+            objects.push_back(item);
+    return objects;
+}
+
 }  // namespace TEmpJson

@@ -21,16 +21,6 @@ const std::pair<const char*, std::string TConEmpenhoDetalhe::*> kTexts[] = {
     {"mlicDescricao", &TConEmpenhoDetalhe::Fmlic_descricao},
     {"desSubfuncao", &TConEmpenhoDetalhe::Fdes_subfuncao}};
 
-std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
-    std::vector<TJson> out;
-    const auto it = AJson.find(AMember);
-    if (it != AJson.end() && it->is_array())
-        for (const TJson& item : *it)
-            if (item.is_object())
-                out.push_back(item);
-    return out;
-}
-
 }  // namespace ConEmpenhoDetail
 
 const std::vector<TEmpColumn>& TConEmpenho::Columns() {
@@ -166,8 +156,8 @@ std::shared_ptr<TConEmpenhoDetalhe> TConEmpenhoDetalhe::FromJson(const TJson& AJ
         AJson, "empenhoContaFonteArray",
         [](const TJson& A) { return JsonToModel<TConEmpenhoContaFonte>(A); });
     if (AJson.is_object()) {
-        d->FempenhoFolha = Objects(AJson, "empenhoFolha");
-        d->FempenhoRescisao = Objects(AJson, "empenhoRescisao");
+        d->FempenhoFolha = TEmpJson::Objects(AJson, "empenhoFolha");
+        d->FempenhoRescisao = TEmpJson::Objects(AJson, "empenhoRescisao");
         for (const auto& [name, member] : kTexts) {
             const auto it = AJson.find(name);
             if (it != AJson.end() && it->is_string())

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "domain/commitments/CommitmentJson.hpp"
 #include "framework/Connection.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
@@ -19,16 +20,7 @@
 namespace TPaymentFlow {
 
 // The objects of the array AMember of AJson as they came (the withholdings of a payment).
-inline std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
-    std::vector<TJson> objects;
-    const auto it = AJson.find(AMember);
-    if (it == AJson.end() || !it->is_array())
-        return objects;
-    for (const TJson& item : *it)
-        if (item.is_object())
-            objects.push_back(item);
-    return objects;
-}
+using TEmpJson::Objects;
 
 // The rows of the array AMember of AJson, each bound as a plain model.
 template <typename T>

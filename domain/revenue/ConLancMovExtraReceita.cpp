@@ -5,18 +5,6 @@
 
 namespace ConLancMovExtraReceitaDetail {
 
-// The objects of the array AMember of AJson as they came.
-std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
-    std::vector<TJson> objects;
-    const auto it = AJson.find(AMember);
-    if (it == AJson.end() || !it->is_array())
-        return objects;
-    for (const TJson& item : *it)
-        if (item.is_object())
-            objects.push_back(item);
-    return objects;
-}
-
 template <typename T>
 std::vector<std::shared_ptr<T>> Plain(const TJson& AJson, const char* AMember) {
     return TEmpJson::Items<T>(AJson, AMember, [](const TJson& A) { return JsonToModel<T>(A); });
@@ -138,11 +126,11 @@ std::shared_ptr<TConLancMovExtraReceitasDetalhe> TConLancMovExtraReceitasDetalhe
     auto d = JsonToModel<TConLancMovExtraReceitasDetalhe>(AJson);
     if (!AJson.is_object())
         return d;
-    d->FdadosFinanceirosRec = Objects(AJson, "dadosFinanceirosRec");
+    d->FdadosFinanceirosRec = TEmpJson::Objects(AJson, "dadosFinanceirosRec");
     d->FreceitaFinanceiro = Plain<TConCcLancamentos>(AJson, "receitaFinanceiro");
-    d->FpagamentoVinculado = Objects(AJson, "pagamentoVinculado");
+    d->FpagamentoVinculado = TEmpJson::Objects(AJson, "pagamentoVinculado");
     d->FlvrDiario = Plain<TConLvrDiario>(AJson, "lvrDiario");
-    d->FfonteAnulacao = Objects(AJson, "fonteAnulacao");
+    d->FfonteAnulacao = TEmpJson::Objects(AJson, "fonteAnulacao");
     return d;
 }
 

@@ -5,18 +5,6 @@
 
 namespace ConLancReceitaDetail {
 
-// The objects of the array AMember of AJson as they came.
-std::vector<TJson> Objects(const TJson& AJson, const char* AMember) {
-    std::vector<TJson> objects;
-    const auto it = AJson.find(AMember);
-    if (it == AJson.end() || !it->is_array())
-        return objects;
-    for (const TJson& item : *it)
-        if (item.is_object())
-            objects.push_back(item);
-    return objects;
-}
-
 std::string TextOf(const TJson& AJson, const char* AMember) {
     const auto it = AJson.find(AMember);
     return it != AJson.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -126,9 +114,9 @@ std::shared_ptr<TConLancReceitasDetalhe> TConLancReceitasDetalhe::FromJson(const
     auto d = JsonToModel<TConLancReceitasDetalhe>(AJson);
     if (!AJson.is_object())
         return d;
-    d->FdadosFinanceiros = Objects(AJson, "dadosFinanceiros");
-    d->FdadosFinanceirosRec = Objects(AJson, "dadosFinanceirosRec");
-    d->FitensLote = Objects(AJson, "itensLote");
+    d->FdadosFinanceiros = TEmpJson::Objects(AJson, "dadosFinanceiros");
+    d->FdadosFinanceirosRec = TEmpJson::Objects(AJson, "dadosFinanceirosRec");
+    d->FitensLote = TEmpJson::Objects(AJson, "itensLote");
     d->FreceitaFinanceiro = TEmpJson::Items<TConCcLancamentos>(
         AJson, "receitaFinanceiro", [](const TJson& A) { return JsonToModel<TConCcLancamentos>(A); });
     d->FrecPrevTipoDescricao = TextOf(AJson, "recPrevTipoDescricao");
