@@ -12,41 +12,46 @@
 
 namespace ConBeneficiosDAODetail {
 
-constexpr const char* kTable = "CON_BENEFICIOS";
 constexpr const char* kReturning = "CODIGO, EMP_N_EMPENHO";
 // Benefits are paid through commitments of this expense element.
-constexpr const char* kElemento =
+const std::string kElemento =
     " AND (D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4) = '3.3.90.48'";
 
-std::string SQLBase() {
-    return std::string(
-               "SELECT B.CODIGO, B.EXE_ANO, B.ENT_CODIGO, B.EMP_N_EMPENHO, B.CDPESSOA,"
-               " B.DATA_PRESTACAO_CONTAS, B.VALOR_PRESTACAO_CONTAS, B.APROVACAO_PRESTACAO_CONTAS,"
-               " B.MOT_NAPROV_PRESTACAO_CONTAS, B.PROVIDENCIAS_PRESTACAO_CONTAS, B.ID_EMPENHO,"
-               " E.EMP_DATA, E.EMP_VALOR, C.CRE_NOME"
-               " FROM CON_BENEFICIOS B"
-               " JOIN CON_EMPENHO E ON (E.ID = B.ID_EMPENHO)"
-               " JOIN CON_CREDOR C ON (E.CRE_CODIGO = C.CRE_CODIGO)"
-               " JOIN TBO_DESPESA D ON (E.ID_DESPESA = D.ID)"
-               " WHERE B.EXE_ANO = :BEN_EXE") +
-           kElemento + " AND B.ENT_CODIGO = :BEN_ENT";
-}
+const std::string kList =
+    "SELECT B.CODIGO, B.EXE_ANO, B.ENT_CODIGO, B.EMP_N_EMPENHO, B.CDPESSOA,"
+    " B.DATA_PRESTACAO_CONTAS, B.VALOR_PRESTACAO_CONTAS, B.APROVACAO_PRESTACAO_CONTAS,"
+    " B.MOT_NAPROV_PRESTACAO_CONTAS, B.PROVIDENCIAS_PRESTACAO_CONTAS, B.ID_EMPENHO,"
+    " E.EMP_DATA, E.EMP_VALOR, C.CRE_NOME"
+    " FROM CON_BENEFICIOS B"
+    " JOIN CON_EMPENHO E ON (E.ID = B.ID_EMPENHO)"
+    " JOIN CON_CREDOR C ON (E.CRE_CODIGO = C.CRE_CODIGO)"
+    " JOIN TBO_DESPESA D ON (E.ID_DESPESA = D.ID)"
+    " WHERE B.EXE_ANO = :BEN_EXE" +
+    kElemento + " AND B.ENT_CODIGO = :BEN_ENT";
 
-std::string SQLPesquisa() {
-    return std::string(
-               "SELECT E.EMP_N_EMPENHO, E.EMP_DATA, E.EMP_VALOR, E.ID AS ID_EMPENHO,"
-               " C.CRE_CODIGO CDPESSOA, C.CRE_NOME"
-               " FROM CON_EMPENHO E"
-               " JOIN CON_CREDOR C ON (E.CRE_CODIGO = C.CRE_CODIGO)"
-               " JOIN TBO_DESPESA D ON (E.ID_DESPESA = D.ID)"
-               " LEFT JOIN CON_BENEFICIOS B ON (E.ID = B.ID_EMPENHO)"
-               " WHERE E.EXE_ANO = :BEN_EXE AND E.ENT_CODIGO = :BEN_ENT") +
-           kElemento + " AND B.CODIGO IS NULL";
-}
+const std::string kPesquisa =
+    "SELECT E.EMP_N_EMPENHO, E.EMP_DATA, E.EMP_VALOR, E.ID AS ID_EMPENHO,"
+    " C.CRE_CODIGO CDPESSOA, C.CRE_NOME"
+    " FROM CON_EMPENHO E"
+    " JOIN CON_CREDOR C ON (E.CRE_CODIGO = C.CRE_CODIGO)"
+    " JOIN TBO_DESPESA D ON (E.ID_DESPESA = D.ID)"
+    " LEFT JOIN CON_BENEFICIOS B ON (E.ID = B.ID_EMPENHO)"
+    " WHERE E.EXE_ANO = :BEN_EXE AND E.ENT_CODIGO = :BEN_ENT" +
+    kElemento + " AND B.CODIGO IS NULL";
 
-TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    return TChildRows::Scope(TChildRows::TTable{.Entity = "BEN_ENT", .Exercise = "BEN_EXE"}, Req);
-}
+// The records, and the commitments still without one, of the request's entity and exercise.
+const TChildRows::TTable kRows{.Name = "CON_BENEFICIOS",
+                               .Member = kConBeneficiossMember,
+                               .List = kList.c_str(),
+                               .Entity = "BEN_ENT",
+                               .Exercise = "BEN_EXE",
+                               .Order = " ORDER BY TMP.CODIGO",
+                               .ById = "CODIGO"};
+const TChildRows::TTable kPesquisaRows{.Member = kConBeneficiossMember,
+                                       .List = kPesquisa.c_str(),
+                                       .Entity = "BEN_ENT",
+                                       .Exercise = "BEN_EXE",
+                                       .Order = " ORDER BY TMP.EMP_N_EMPENHO"};
 
 // The code of the stored record that the condition finds; 0 when none.
 int StoredCode(IConnection& AConnection, const std::string& ACondition,
@@ -59,17 +64,11 @@ int StoredCode(IConnection& AConnection, const std::string& ACondition,
 
 }  // namespace ConBeneficiosDAODetail
 
-std::shared_ptr<TConBeneficiossList> TConBeneficiosDAO::getConBeneficios(TRequestRef Req) {
-    using namespace ConBeneficiosDAODetail;
-    return TEmpRecords::List<TConBeneficios>(Req, FConnection, SQLBase(), kConBeneficiossMember,
-                                             Scope(Req), " ORDER BY TMP.CODIGO", true);
-}
+TConBeneficiosDAO::TConBeneficiosDAO(IConnection& Aconnection)
+    : TDAO(Aconnection, ConBeneficiosDAODetail::kRows) {}
 
 std::shared_ptr<TConBeneficiossList> TConBeneficiosDAO::getConBeneficiosPesquisa(TRequestRef Req) {
-    using namespace ConBeneficiosDAODetail;
-    auto list =
-        TEmpRecords::List<TConBeneficios>(Req, FConnection, SQLPesquisa(), kConBeneficiossMember,
-                                          Scope(Req), " ORDER BY TMP.EMP_N_EMPENHO", true);
+    auto list = TDAO(FConnection, ConBeneficiosDAODetail::kPesquisaRows).List(Req);
     if (list)
         for (const auto& item : list->Items) item->Fcodigo = 0;
     return list;
@@ -85,8 +84,7 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
         m, TConBeneficios::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
     const auto update = [&](int ACode) {
         write.Set("CODIGO", TFieldValue(ACode));
-        TPaymentSide::TakeReturned(
-            m, TEmpRecords::Run(FConnection, kTable, write, "CODIGO", kReturning));
+        TPaymentSide::TakeReturned(m, Run(write, "CODIGO", kReturning));
     };
     // One record per commitment and beneficiary: the stored one is updated under its own code.
     const int byPair = StoredCode(
@@ -115,15 +113,11 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
             return m;
         }
     }
-    TNumbering::InsertWithNextNumber(FConnection, kTable, "CODIGO", [&](int ANumber) {
+    TNumbering::InsertWithNextNumber(FConnection, FTable.Name, "CODIGO", [&](int ANumber) {
         write.Set("CODIGO", TFieldValue(ANumber));
-        TPaymentSide::TakeReturned(m, TEmpRecords::Run(FConnection, kTable, write, "", kReturning));
+        TPaymentSide::TakeReturned(m, Run(write, "", kReturning));
     });
     return m;
-}
-
-bool TConBeneficiosDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConBeneficiosDAODetail::kTable, "CODIGO", Aid);
 }
 
 TReturnError TConBeneficiosDAO::VerificaExclusao(TRequestRef Req, int Aid) {

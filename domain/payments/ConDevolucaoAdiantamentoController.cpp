@@ -9,7 +9,9 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
+#include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
@@ -33,6 +35,7 @@
 
 namespace ConDevolucaoAdiantamentoControllerDetail {
 
+using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
 using TDocumentFlow::N;
 
@@ -159,6 +162,7 @@ void GravaFinanceiro(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnect
 void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
                     THorseRequest& Req, const TDateTime::TParts& AData,
                     const TConDevolucaoAdiantamento& AStored) {
+    TRequestContent snapshot(&Req);
     for (const auto& anulacao : m.FpagamentoAnulacao) {
         if (!anulacao)
             continue;
@@ -176,7 +180,6 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
         // Written anew; a changed refund keeps its annulment's number.
         anulacao->Fid = kNullInt;
         anulacao->Fpanu_numero = AStored.Fpanu_numero > 0 ? AStored.Fpanu_numero : kNullInt;
-        TRequestContent snapshot(&Req);
         TConPagamentoAnulDAO(AConnection)
             .AppendEditRecord(*anulacao, TTipoAcaoGravar::tpPost, snapshot);
         m.Fpanu_numero = anulacao->Fpanu_numero;
@@ -198,7 +201,6 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
         anulacao->Fid_liquidacao = m.Fid_liquidacao;
         anulacao->Fanulacao_automatica = kAutomatica;
         anulacao->Fliq_motivo = TPaymentFlow::FirstChars(m.Fdanu_motivo, 500);
-        TRequestContent snapshot(&Req);
         try {
             TConLiquidacaoAnulacaoDAO(AConnection)
                 .AppendEditRecord(*anulacao, TTipoAcaoGravar::tpPost, snapshot);
@@ -223,7 +225,6 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
         anulacao->Fid = kNullInt;
         // Written anew; a changed refund keeps its annulment's number.
         anulacao->Fanu_codigo = AStored.Fanu_codigo > 0 ? AStored.Fanu_codigo : kNullInt;
-        TRequestContent snapshot(&Req);
         TConEmpenhoAnulacaoDAO(AConnection)
             .AppendEditRecord(
                 *anulacao,
@@ -232,17 +233,6 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
         m.Fanu_codigo = anulacao->Fanu_codigo;
         m.Fid_empenho_anul = anulacao->Fid;
     }
-}
-
-// The classification of the first source row AFirst, given to the annulment's source row.
-template <class TInto, class TFirst>
-void SourceOf(TInto& AInto, const TFirst& AFirst) {
-    AInto.Ffonte = AFirst.Ffonte;
-    AInto.Fiduso = AFirst.Fiduso;
-    AInto.Fdesdobramento = AFirst.Fdesdobramento;
-    AInto.Fdestrec_codigo = AFirst.Fdestrec_codigo;
-    AInto.Fdresp_codigo = AFirst.Fdresp_codigo;
-    AInto.Fdrgrp_codigo = AFirst.Fdrgrp_codigo;
 }
 
 // One source row per annulment written: the refunded value, classified as the payment's first
@@ -266,7 +256,7 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
                                                               {"tipo", "EQUALS('F')"}});
         if (const auto first = TDocumentFlow::First(
                 TConPagamentoFonteDAO(AConnection).getConpagamentoFonte(snapshot))) {
-            SourceOf(fonte, *first);
+            TAutomaticAnnulment::SourceCodes(fonte, *first);
             fonte.Fcoc_codigo = first->Fcoc_codigo;
             fonte.Fdoc_codigo = first->Fdoc_codigo;
             fonte.Fccl_numero_cheque = first->Fccl_numero_cheque == kNullInt
@@ -288,7 +278,7 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
             Req, {{"empNEmpenho", N(m.Femp_n_empenho)}, {"liqNumero", N(m.Fliq_numero)}});
         if (const auto first = TDocumentFlow::First(
                 TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(snapshot)))
-            SourceOf(fonte, *first);
+            TAutomaticAnnulment::SourceCodes(fonte, *first);
         TConLiquidacaoAnulacaoFonteDAO(AConnection)
             .AppendEditRecord(fonte, TTipoAcaoGravar::tpPost, snapshot);
     }
@@ -304,7 +294,7 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
             TDocumentFlow::Asked(Req, {{"empNEmpenho", N(m.Femp_n_empenho)}});
         if (const auto first =
                 TDocumentFlow::First(TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(snapshot)))
-            SourceOf(fonte, *first);
+            TAutomaticAnnulment::SourceCodes(fonte, *first);
         TConEmpenhoAnulacaoFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
     }
 }
@@ -503,25 +493,24 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
             return TConDevolucaoAdiantamentoDAO(c).getConDevolucaoAdiantamento(R);
         },
         [](TConDevolucaoAdiantamentosDetalhe& d, IConnection& c, THorseRequest& R) {
-            R.Query = {{"id", N(d.Fid_empenho_anul)},
-                       {"empNEmpenho", N(d.Femp_n_empenho)},
-                       {"anuCodigo", N(d.Fanu_codigo)}};
-            if (auto found = TConEmpenhoAnulacaoDAO(c).getConEmpenhoAnulacao(R))
-                d.FempenhoAnulacao = std::move(found->Items);
-            R.Query = {{"id", N(d.Fid_liquidacaoanul)},
-                       {"empNEmpenho", N(d.Femp_n_empenho)},
-                       {"liqNumero", N(d.Fliq_numero)},
-                       {"lanuCodigo", N(d.Flanu_codigo)}};
-            if (auto found = TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R))
-                for (const auto& item : found->Items) d.FliquidacaoAnulacao.push_back(item);
-            R.Query = {{"id", N(d.Fid_pagamentoanul)},
-                       {"empNEmpenho", N(d.Femp_n_empenho)},
-                       {"liqNumero", N(d.Fliq_numero)},
-                       {"panuNumero", N(d.Fpanu_numero)}};
-            if (auto found = TConPagamentoAnulDAO(c).getConPagamentoAnul(R))
-                d.FpagamentoAnulacao = std::move(found->Items);
-            R.Query = {{"idLvrdiario", N(d.Fid_lvrdiario)},
-                       {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}};
+            using TLiquidationFrame::ItemsOf;
+            Ask(R, {{"id", N(d.Fid_empenho_anul)},
+                    {"empNEmpenho", N(d.Femp_n_empenho)},
+                    {"anuCodigo", N(d.Fanu_codigo)}});
+            d.FempenhoAnulacao = ItemsOf(TConEmpenhoAnulacaoDAO(c).getConEmpenhoAnulacao(R));
+            Ask(R, {{"id", N(d.Fid_liquidacaoanul)},
+                    {"empNEmpenho", N(d.Femp_n_empenho)},
+                    {"liqNumero", N(d.Fliq_numero)},
+                    {"lanuCodigo", N(d.Flanu_codigo)}});
+            d.FliquidacaoAnulacao =
+                ItemsOf(TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R));
+            Ask(R, {{"id", N(d.Fid_pagamentoanul)},
+                    {"empNEmpenho", N(d.Femp_n_empenho)},
+                    {"liqNumero", N(d.Fliq_numero)},
+                    {"panuNumero", N(d.Fpanu_numero)}});
+            d.FpagamentoAnulacao = ItemsOf(TConPagamentoAnulDAO(c).getConPagamentoAnul(R));
+            Ask(R, {{"idLvrdiario", N(d.Fid_lvrdiario)},
+                    {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}});
             d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(R, c);
         });
 }
