@@ -173,7 +173,8 @@ inline const TChildRows::TTable kConAdiantamentoDocRows{
     .Matching = "COD_ADIANT_DOC, SOL_NUMERO, ENT_CODIGO, EXE_ANO",
     .ByMaster = "ID_ADIANTAMENTO"};
 
-// Their data access, on the caller's connection and transaction.
+// Their data access, on the caller's connection and transaction; DeleteRecordByIdMaster deletes
+// every document of the advance with that ID.
 class TConAdiantamentDocDAO : public TChildRows::TDAO<TConAdiantamentoDoc> {
 public:
     explicit TConAdiantamentDocDAO(IConnection& Aconnection)
@@ -187,6 +188,4 @@ public:
     // Sets id and codAdiantDoc.
     TConAdiantamentoDoc& AppendEditRecord(TConAdiantamentoDoc& AConAdiantamentoDoc,
                                           TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes every document of the advance with that ID; true when any went.
-    bool DeleteRecordByAdiantamento(int Aid) { return DeleteRecordByIdMaster(Aid); }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -56,22 +57,18 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 TReturnError ValidaAdiantamento(const TConAdiantamentosDetalhe& m, bool AGivenTipo) {
     return TDocumentFlow::Rules([&](TReturnError& errors) {
         // The no-value integer and any number below 1 give no liquidation or commitment: 0 is
-        // blank too.
-        if (m.Fliq_numero < 1)
-            errors.add(nullptr, "", "É necessário informar uma liquidação  para o adiantamento.");
-        if (m.Femp_n_empenho < 1)
-            errors.add(nullptr, "", "É necessário informar um empenho para o adiantamento.");
-        // The kinds start at 0 (consumables).
-        if (!AGivenTipo || m.Fadt_tipo < 0)
-            errors.add(nullptr, "", "É necessário informar o tipo do adiantamento.");
-        if (Blank(m.Fadt_data))
-            errors.add(nullptr, "", "É necessário a data do adiantamento.");
-        if (Blank(m.Fadt_datalimite))
-            errors.add(nullptr, "", "É necessário a data limite do adiantamento.");
-        if (Blank(m.Fadt_objetivo))
-            errors.add(nullptr, "", "É necessário o objetivo do adiantamento.");
-        if (m.Fadt_valor == 0)
-            errors.add(nullptr, "", "É necessário o valor do adiantamento.");
+        // blank too. The kinds start at 0 (consumables).
+        const std::pair<bool, const char*> rules[] = {
+            {m.Fliq_numero < 1, "É necessário informar uma liquidação  para o adiantamento."},
+            {m.Femp_n_empenho < 1, "É necessário informar um empenho para o adiantamento."},
+            {!AGivenTipo || m.Fadt_tipo < 0, "É necessário informar o tipo do adiantamento."},
+            {Blank(m.Fadt_data), "É necessário a data do adiantamento."},
+            {Blank(m.Fadt_datalimite), "É necessário a data limite do adiantamento."},
+            {Blank(m.Fadt_objetivo), "É necessário o objetivo do adiantamento."},
+            {m.Fadt_valor == 0, "É necessário o valor do adiantamento."}};
+        for (const auto& [broken, message] : rules)
+            if (broken)
+                errors.add(nullptr, "", message);
     });
 }
 
@@ -169,7 +166,7 @@ void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
             m.Fadt_valor = stored->Fadt_valor;
             TConAdiantamentoDAO(c).EditRecordPrestacao(m);
             TConAdiantamentDocDAO documents(c);
-            documents.DeleteRecordByAdiantamento(stored->Fid);
+            documents.DeleteRecordByIdMaster(stored->Fid);
             for (const auto& document : m.FdadosDocumentos) {
                 if (!document)
                     continue;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -30,55 +31,46 @@ TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, T
             mes = parts.Month;
             ano = parts.Year;
         }
-        if (data.empty())
-            AErrors.add(&m, "data_prestacao_contas",
-                        "O campo data da Prestação de Contas deve ser Preenchida.");
-        if (m.Fvalor_prestacao_contas <= 0)
-            AErrors.add(&m, "valor_prestacao_contas",
-                        "O campo valor da prestação de contas não pode ser zero.");
-        const std::string aprovacao = TAscii::Trim(m.Faprovacao_prestacao_contas);
-        if (aprovacao.empty())
-            AErrors.add(&m, "aprovacao_prestacao_contas",
-                        "Informe se a Prestação de Contas foi Aprovada ou não.");
-        if (m.Faprovacao_prestacao_contas == "N") {
-            if (TAscii::Trim(m.Fmot_naprov_prestacao_contas).empty())
-                AErrors.add(&m, "mot_naprov_prestacao_contas",
-                            "Quando a Prestação de Contas não for Aprovada, deve-se informar o "
-                            "Motivo.");
-            if (TAscii::Trim(m.Fprovidencias_prestacao_contas).empty())
-                AErrors.add(&m, "providencias_prestacao_contas",
-                            "Quando a Prestação de Contas não for Aprovada, deve-se informar as "
-                            "Providências.");
-        }
+        const bool recusada = m.Faprovacao_prestacao_contas == "N";
         // 0 is as blank as no value at all.
-        if (m.Femp_n_empenho <= 0)
-            AErrors.add(&m, "emp_n_empenho", "O campo empenho deve ser Preenchido.");
-        if (m.Fid_empenho <= 0)
-            AErrors.add(&m, "id_empenho", "O campo id_empenho deve ser Preenchido.");
-        if (ano != dados.exercicio)
-            AErrors.add(&m, "data_prestacao_contas",
-                        "Você está tentando lançar um registro com a data fora do exercício "
-                        "selecionado. Não é permitido o lançamento fora do exercício selecionado "
-                        "no momento");
-        if (mes != dados.competencia)
-            AErrors.add(&m, "data_prestacao_contas",
-                        "Você está tentando lançar um registro com a data no mês de " +
-                            std::string(MonthName(mes)) +
-                            ". Não é permitido o lançamento fora do mês selecionado no momento");
+        const std::tuple<bool, const char*, std::string> rules[] = {
+            {data.empty(), "data_prestacao_contas",
+             "O campo data da Prestação de Contas deve ser Preenchida."},
+            {m.Fvalor_prestacao_contas <= 0, "valor_prestacao_contas",
+             "O campo valor da prestação de contas não pode ser zero."},
+            {TAscii::Trim(m.Faprovacao_prestacao_contas).empty(), "aprovacao_prestacao_contas",
+             "Informe se a Prestação de Contas foi Aprovada ou não."},
+            {recusada && TAscii::Trim(m.Fmot_naprov_prestacao_contas).empty(),
+             "mot_naprov_prestacao_contas",
+             "Quando a Prestação de Contas não for Aprovada, deve-se informar o Motivo."},
+            {recusada && TAscii::Trim(m.Fprovidencias_prestacao_contas).empty(),
+             "providencias_prestacao_contas",
+             "Quando a Prestação de Contas não for Aprovada, deve-se informar as Providências."},
+            {m.Femp_n_empenho <= 0, "emp_n_empenho", "O campo empenho deve ser Preenchido."},
+            {m.Fid_empenho <= 0, "id_empenho", "O campo id_empenho deve ser Preenchido."},
+            {ano != dados.exercicio, "data_prestacao_contas",
+             "Você está tentando lançar um registro com a data fora do exercício selecionado. Não "
+             "é permitido o lançamento fora do exercício selecionado no momento"},
+            {mes != dados.competencia, "data_prestacao_contas",
+             "Você está tentando lançar um registro com a data no mês de " +
+                 std::string(MonthName(mes)) +
+                 ". Não é permitido o lançamento fora do mês selecionado no momento"}};
+        for (const auto& [broken, path, message] : rules)
+            if (broken)
+                AErrors.add(&m, path, message);
         if (m.Fid_empenho > 0) {
             TRequestContent snapshot =
                 TDocumentFlow::Asked(Req, {{"id", std::to_string(m.Fid_empenho)}});
-            auto empenhos = TConEmpenhoDAO(ADao.Connection()).getConEmpenho(snapshot);
-            if (empenhos && !empenhos->Items.empty()) {
-                const auto& empenho = *empenhos->Items.front();
+            if (const auto empenho = TDocumentFlow::First(
+                    TConEmpenhoDAO(ADao.Connection()).getConEmpenho(snapshot))) {
                 if (TDocumentFlow::Cut(m.Fvalor_prestacao_contas) >
-                    TDocumentFlow::Cut(empenho.Femp_valor))
+                    TDocumentFlow::Cut(empenho->Femp_valor))
                     AErrors.add(&m, "valor_prestacao_contas",
                                 "O Valor da Prestação de Contas não deve ultrapassar o Valor do "
                                 "Empenho");
                 // The accountability comes after the commitment: an earlier date is refused,
                 // the two compared as dates.
-                const auto empData = TryStrToDate(TAscii::Trim(empenho.Femp_data));
+                const auto empData = TryStrToDate(TAscii::Trim(empenho->Femp_data));
                 if (!data.empty() && empData && prestacao < empData->DateOnly())
                     AErrors.add(&m, "data_prestacao_contas",
                                 "O data da Prestação de Contas não pode ser maior que a data do "

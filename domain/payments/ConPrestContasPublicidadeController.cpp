@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
@@ -36,40 +37,31 @@ TReturnError ValidaPrestacao(const TConPrestContasPublicidadeDetalhe& AModel) {
     return TDocumentFlow::Rules(
         [&](TReturnError& AErrors) {
             for (const auto& item : AModel.FConPrestContas) {
-                const TConPrestContasPublicidade* row = item.get();
-                if (row->Fliq_numero <= 0)
-                    AErrors.add(
-                        row, "liq_numero",
-                        "É necessário informar uma liquidação  para a prestação de contas.");
-                if (row->Femp_n_empenho <= 0)
-                    AErrors.add(row, "emp_n_empenho",
-                                "É necessário informar um empenho para a prestação de contas.");
-                if (row->Femp_ano <= 0)
-                    AErrors.add(row, "emp_ano",
-                                "É necessário informar o emp_ano da prestação de contas.");
+                const TConPrestContasPublicidade& r = *item;
                 // 0 is an invoice; a negative kind (the no-value integer among them) is none.
-                if (row->Ftipo_doc < 0)
-                    AErrors.add(
-                        row, "tipo_doc",
-                        "É necessário informar o tipo do documento da prestação de contas.");
-                if (row->Fexe_ano <= 0)
-                    AErrors.add(row, "exe_ano",
-                                "É necessário informar o exe_ano da prestação de contas.");
-                if (row->Fdata.empty())
-                    AErrors.add(row, "data", "É necessário a data da prestação de contas.");
-                if (row->Ffornecedor.empty())
-                    AErrors.add(row, "fornecedor",
-                                "É necessário o fornecedor da prestação de contas.");
-                if (row->Fnumero_doc.empty())
-                    AErrors.add(row, "numero_doc",
-                                "É necessário o número do documento da prestação de contas.");
-                if (row->Fserie_doc.empty())
-                    AErrors.add(row, "serie_doc",
-                                "É necessário a serie do documento da prestação de contas.");
-                if (row->Fobjeto.empty())
-                    AErrors.add(row, "objeto", "É necessário o objeto da prestação de contas.");
-                if (row->Fvalor == 0)
-                    AErrors.add(row, "valor", "É necessário o valor da prestação de contas.");
+                const std::tuple<bool, const char*, const char*> rules[] = {
+                    {r.Fliq_numero <= 0, "liq_numero",
+                     "É necessário informar uma liquidação  para a prestação de contas."},
+                    {r.Femp_n_empenho <= 0, "emp_n_empenho",
+                     "É necessário informar um empenho para a prestação de contas."},
+                    {r.Femp_ano <= 0, "emp_ano",
+                     "É necessário informar o emp_ano da prestação de contas."},
+                    {r.Ftipo_doc < 0, "tipo_doc",
+                     "É necessário informar o tipo do documento da prestação de contas."},
+                    {r.Fexe_ano <= 0, "exe_ano",
+                     "É necessário informar o exe_ano da prestação de contas."},
+                    {r.Fdata.empty(), "data", "É necessário a data da prestação de contas."},
+                    {r.Ffornecedor.empty(), "fornecedor",
+                     "É necessário o fornecedor da prestação de contas."},
+                    {r.Fnumero_doc.empty(), "numero_doc",
+                     "É necessário o número do documento da prestação de contas."},
+                    {r.Fserie_doc.empty(), "serie_doc",
+                     "É necessário a serie do documento da prestação de contas."},
+                    {r.Fobjeto.empty(), "objeto", "É necessário o objeto da prestação de contas."},
+                    {r.Fvalor == 0, "valor", "É necessário o valor da prestação de contas."}};
+                for (const auto& [broken, path, message] : rules)
+                    if (broken)
+                        AErrors.add(&r, path, message);
             }
         },
         "undefined", true);
@@ -94,11 +86,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
             }
             TConPrestContasPublicidadeDAO dao(c);
             TNumbering::HoldNumbering(c, kSaveTurn);
-            const TConPrestContasPublicidade& first = *m.FConPrestContas.front();
-            if (first.Fid_pagamento > 0)
-                dao.DeleteRecordByIdPagamento(Req, first.Fid_pagamento);
-            else
-                dao.DeleteRecordByIdPagamentoRestos(Req, first.Fid_pagamentorestos);
+            dao.DeleteRecordsOfPayment(Req, *m.FConPrestContas.front());
             for (const auto& row : m.FConPrestContas) dao.AppendEditRecord(*row, action, Req);
         });
 }

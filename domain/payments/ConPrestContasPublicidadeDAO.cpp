@@ -170,12 +170,11 @@ bool TConPrestContasPublicidadeDAO::DeleteRecordById(TRequestRef Req, int Aid, i
                        Aid, AempAno);
 }
 
-bool TConPrestContasPublicidadeDAO::DeleteRecordByIdPagamento(TRequestRef Req, int Aid) {
-    return DeleteWhere(Req, "ID_PAGAMENTO = ?", Aid, kNullInt);
-}
-
-bool TConPrestContasPublicidadeDAO::DeleteRecordByIdPagamentoRestos(TRequestRef Req, int Aid) {
-    return DeleteWhere(Req, "ID_PAGAMENTORESTOS = ?", Aid, kNullInt);
+bool TConPrestContasPublicidadeDAO::DeleteRecordsOfPayment(TRequestRef Req,
+                                                           const TConPrestContasPublicidade& ARow) {
+    if (ARow.Fid_pagamento > 0)
+        return DeleteWhere(Req, "ID_PAGAMENTO = ?", ARow.Fid_pagamento, kNullInt);
+    return DeleteWhere(Req, "ID_PAGAMENTORESTOS = ?", ARow.Fid_pagamentorestos, kNullInt);
 }
 
 std::shared_ptr<IDataSet> TConPrestContasPublicidadeDAO::getMasterData(TReportParams& Aparams) {

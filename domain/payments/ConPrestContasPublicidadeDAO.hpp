@@ -32,10 +32,9 @@ public:
     // The rows of the request's entity and exercise of payment Aid of commitment year AempAno
     // (an ordinary payment's rows carry the exercise, a restos payment's an earlier year).
     bool DeleteRecordById(TRequestRef Req, int Aid, int AempAno);
-    // The rows of the request's entity and exercise of ordinary payment Aid.
-    bool DeleteRecordByIdPagamento(TRequestRef Req, int Aid);
-    // The rows of the request's entity and exercise of restos payment Aid.
-    bool DeleteRecordByIdPagamentoRestos(TRequestRef Req, int Aid);
+    // The rows of the request's entity and exercise of the payment ARow names: its ordinary
+    // payment when it names one, else its restos payment.
+    bool DeleteRecordsOfPayment(TRequestRef Req, const TConPrestContasPublicidade& ARow);
     // The main dataset of the accountability report (tag 355), opened: the document rows of the
     // exercise of the filter's entities ("strentidadesselecionadas", else the request's entity,
     // written back into the filter) with their payments' data, within the filter's ranges of
