@@ -76,24 +76,20 @@ TReturnError ValidaAdiantamento(const TConAdiantamentosDetalhe& m, bool AGivenTi
 // (AValorAdiantamento); sets the model's valorPrestacaoContas to its documents' sum.
 TReturnError ValidaPrestacaoContas(TConAdiantamentosDetalhe& m, double AValorAdiantamento) {
     return TDocumentFlow::Rules([&](TReturnError& errors) {
-        if (Blank(m.Fdata_prestacao_contas))
-            errors.add(nullptr, "", "A data da Prestação de Contas deve ser Preenchida.");
-        if (m.Fsol_numero <= 0)
-            errors.add(nullptr, "",
-                       "É necessário informar o número da solicitação do adiantamento válido.");
-        const std::string aprovacao = TAscii::Trim(m.Faprovacao_prestacao_contas);
-        if (aprovacao.empty())
-            errors.add(nullptr, "", "Informe se a Prestação de Contas foi Aprovada ou não.");
-        if (aprovacao == "N") {
-            if (Blank(m.Fmot_naprov_prestacao_contas))
-                errors.add(nullptr, "",
-                           "Quando a Prestação de Contas não for Aprovada, deve-se informar o "
-                           "Motivo.");
-            if (Blank(m.Fprovidencias_prestacao_contas))
-                errors.add(nullptr, "",
-                           "Quando a Prestação de Contas não for Aprovada, deve-se informar  as "
-                           "Providências.");
-        }
+        const bool recusada = TAscii::Trim(m.Faprovacao_prestacao_contas) == "N";
+        const std::pair<bool, const char*> rules[] = {
+            {Blank(m.Fdata_prestacao_contas), "A data da Prestação de Contas deve ser Preenchida."},
+            {m.Fsol_numero <= 0,
+             "É necessário informar o número da solicitação do adiantamento válido."},
+            {Blank(m.Faprovacao_prestacao_contas),
+             "Informe se a Prestação de Contas foi Aprovada ou não."},
+            {recusada && Blank(m.Fmot_naprov_prestacao_contas),
+             "Quando a Prestação de Contas não for Aprovada, deve-se informar o Motivo."},
+            {recusada && Blank(m.Fprovidencias_prestacao_contas),
+             "Quando a Prestação de Contas não for Aprovada, deve-se informar  as Providências."}};
+        for (const auto& [broken, message] : rules)
+            if (broken)
+                errors.add(nullptr, "", message);
         TAmountSum sum;
         bool any = false;
         for (const auto& document : m.FdadosDocumentos) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
@@ -82,12 +81,13 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
     const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     TEmpRecords::TWrite write = TEmpRecords::Prepare(
         m, TConBeneficios::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
-    const auto update = [&](int ACode) {
+    // The record under ACode, through AMatching (a plain INSERT without one).
+    const auto put = [&](int ACode, const char* AMatching) {
         write.Set("CODIGO", TFieldValue(ACode));
-        TPaymentSide::TakeReturned(m, Run(write, "CODIGO", kReturning));
+        TPaymentSide::TakeReturned(m, Run(write, AMatching, kReturning));
     };
     // One record per commitment and beneficiary: the stored one is updated under its own code.
-    const int byPair = StoredCode(
+    int code = StoredCode(
         FConnection,
         "EXE_ANO IS NOT DISTINCT FROM :EXE AND ENT_CODIGO IS NOT DISTINCT FROM :ENT"
         " AND EMP_N_EMPENHO IS NOT DISTINCT FROM :EMP AND CDPESSOA IS NOT DISTINCT FROM :PES",
@@ -95,28 +95,20 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
          {"ENT", TFieldValue(m.Fent_codigo)},
          {"EMP", TFieldValue(m.Femp_n_empenho)},
          {"PES", TFieldValue(m.Fcdpessoa)}});
-    if (byPair > 0) {
-        update(byPair);
-        return m;
-    }
     // A change of commitment or beneficiary: the record of the code, when it is one of the
     // same entity and exercise.
-    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut && m.Fcodigo > 0) {
-        const int byCode = StoredCode(FConnection,
-                                      "CODIGO = :COD AND EXE_ANO IS NOT DISTINCT FROM :EXE"
-                                      " AND ENT_CODIGO IS NOT DISTINCT FROM :ENT",
-                                      {{"COD", TFieldValue(m.Fcodigo)},
-                                       {"EXE", TFieldValue(m.Fexe_ano)},
-                                       {"ENT", TFieldValue(m.Fent_codigo)}});
-        if (byCode > 0) {
-            update(byCode);
-            return m;
-        }
-    }
-    TNumbering::InsertWithNextNumber(FConnection, FTable.Name, "CODIGO", [&](int ANumber) {
-        write.Set("CODIGO", TFieldValue(ANumber));
-        TPaymentSide::TakeReturned(m, Run(write, "", kReturning));
-    });
+    if (code < 1 && ATipoAcaoGravar == TTipoAcaoGravar::tpPut && m.Fcodigo > 0)
+        code = StoredCode(FConnection,
+                          "CODIGO = :COD AND EXE_ANO IS NOT DISTINCT FROM :EXE"
+                          " AND ENT_CODIGO IS NOT DISTINCT FROM :ENT",
+                          {{"COD", TFieldValue(m.Fcodigo)},
+                           {"EXE", TFieldValue(m.Fexe_ano)},
+                           {"ENT", TFieldValue(m.Fent_codigo)}});
+    if (code > 0)
+        put(code, "CODIGO");
+    else
+        TNumbering::InsertWithNextNumber(FConnection, FTable.Name, "CODIGO",
+                                         [&](int ANumber) { put(ANumber, ""); });
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
@@ -338,31 +339,26 @@ TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
             for (const auto& row : m.Ffinanceiro)
                 if (row)
                     financeiro.Add(row->Fccl_valor);
-            if (std::fabs(Cut(financeiro.Value())) != std::fabs(Cut(m.Fdanu_valor)))
-                errors.add(nullptr, "danuValor",
-                           "O valor da devolução de adiantamento deve ser igual ao valor do "
-                           "Financeiro.");
             // The no-value integer and 0 name no commitment.
-            if (m.Femp_n_empenho < 1)
-                errors.add(nullptr, "empNEmpenho", "O campo Empenho está em branco.");
-            if (TAscii::Trim(m.Fdanu_motivo).empty())
-                errors.add(nullptr, "danuMotivo", "O campo Histórico está em branco.");
-            if (m.Fdanu_valor <= 0)
-                errors.add(nullptr, "danuValor", "O campo Valor da devolução está em branco.");
-            if (data.empty())
-                errors.add(nullptr, "danuData", "O campo Data está em branco.");
-            if (ano != dados.exercicio)
-                errors.add(
-                    nullptr, "danuData",
-                    "Você está tentando lançar uma Devolução de Adiantamento com a data fora "
-                    "do exercício selecionado. Não é permitido o lançamento de uma  Devolução "
-                    "de Adiantamento fora do exercício selecionado no momento");
-            if (mes != dados.competencia)
-                errors.add(nullptr, "danuData",
-                           "Você está tentando lançar uma  Devolução de Adiantamento com a data no "
-                           "mês de " +
-                               TDocumentFlow::NomeMes(mes) +
-                               ". Não é permitido o lançamento fora do mês selecionado no momento");
+            const std::tuple<bool, const char*, std::string> rules[] = {
+                {std::fabs(Cut(financeiro.Value())) != std::fabs(Cut(m.Fdanu_valor)), "danuValor",
+                 "O valor da devolução de adiantamento deve ser igual ao valor do Financeiro."},
+                {m.Femp_n_empenho < 1, "empNEmpenho", "O campo Empenho está em branco."},
+                {TAscii::Trim(m.Fdanu_motivo).empty(), "danuMotivo",
+                 "O campo Histórico está em branco."},
+                {m.Fdanu_valor <= 0, "danuValor", "O campo Valor da devolução está em branco."},
+                {data.empty(), "danuData", "O campo Data está em branco."},
+                {ano != dados.exercicio, "danuData",
+                 "Você está tentando lançar uma Devolução de Adiantamento com a data fora do "
+                 "exercício selecionado. Não é permitido o lançamento de uma  Devolução de "
+                 "Adiantamento fora do exercício selecionado no momento"},
+                {mes != dados.competencia, "danuData",
+                 "Você está tentando lançar uma  Devolução de Adiantamento com a data no mês de " +
+                     TDocumentFlow::NomeMes(mes) +
+                     ". Não é permitido o lançamento fora do mês selecionado no momento"}};
+            for (const auto& [broken, path, message] : rules)
+                if (broken)
+                    errors.add(nullptr, path, message);
             // No more than the payment still has to give back; a change gives its own stored
             // value back first when it refunds the same payment.
             if (m.Fdanu_valor > 0 && m.Femp_n_empenho >= 1) {

@@ -13,7 +13,7 @@
 
 namespace ConDevolucaoAdiantamentoDAODetail {
 
-const char* const kTable = "CON_DEVOLUCAO_ADIANTAMENTO";
+const TChildRows::TTable kRows{.Name = "CON_DEVOLUCAO_ADIANTAMENTO"};
 const char* const kMatching = "DANU_CODIGO, ENT_CODIGO, EXE_ANO";
 const char* const kReturning = "ID, DANU_CODIGO, DANU_LVR_RAZAO_FINANCEIRO, ID_LVRDIARIO";
 
@@ -26,6 +26,9 @@ const std::string kDotacao =
     " COALESCE(E.DES_SUBELEMENTO, DESP.DES_C5, '00')";
 
 }  // namespace ConDevolucaoAdiantamentoDAODetail
+
+TConDevolucaoAdiantamentoDAO::TConDevolucaoAdiantamentoDAO(IConnection& Aconnection)
+    : TDAO(Aconnection, ConDevolucaoAdiantamentoDAODetail::kRows) {}
 
 std::shared_ptr<TConDevolucaoAdiantamentoArrayList>
 TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamento(TRequestRef Req) {
@@ -135,8 +138,7 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
     // The refund under ANumber: a plain INSERT, or through AMatching.
     const auto insert = [&](int ANumber, const char* AMatching = "") {
         write.Set("DANU_CODIGO", TFieldValue(ANumber));
-        TPaymentSide::TakeReturned(
-            m, TEmpRecords::Run(FConnection, kTable, write, AMatching, kReturning));
+        TPaymentSide::TakeReturned(m, Run(write, AMatching, kReturning));
     };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
         insert(m.Fdanu_codigo, kMatching);
@@ -151,12 +153,7 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
                 throw;
         }
     }
-    TNumbering::InsertWithNextNumber(FConnection, kTable, "DANU_CODIGO", insert,
+    TNumbering::InsertWithNextNumber(FConnection, FTable.Name, "DANU_CODIGO", insert,
                                      TChildRows::InExercise(m.Fexe_ano, m.Fent_codigo));
     return m;
-}
-
-bool TConDevolucaoAdiantamentoDAO::DeleteRecordById(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConDevolucaoAdiantamentoDAODetail::kTable, "ID",
-                                    Aid);
 }

@@ -12,9 +12,10 @@ class TRequestContent;
 // The refunds of advances (CON_DEVOLUCAO_ADIANTAMENTO) on the caller's connection: every
 // statement runs inside the caller's transaction, none starts, commits or rolls back; nothing
 // is validated or logged here. Values are bound. The request gives entity, exercise and user.
-class TConDevolucaoAdiantamentoDAO {
+// DeleteRecordById deletes the refund row with that ID.
+class TConDevolucaoAdiantamentoDAO : public TChildRows::TDAO<TConDevolucaoAdiantamento> {
 public:
-    explicit TConDevolucaoAdiantamentoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
+    explicit TConDevolucaoAdiantamentoDAO(IConnection& Aconnection);
 
     // The refunds of the request's entity and exercise with their payment's value, date and
     // history, their payment annulment's date, their advance's number and their commitment's
@@ -30,8 +31,6 @@ public:
     TConDevolucaoAdiantamento& AppendEditRecord(
         TConDevolucaoAdiantamento& AConDevolucaoAdiantamento, TTipoAcaoGravar ATipoAcaoGravar,
         TRequestRef Req);
-    // Deletes the refund row with that ID; true when it went.
-    bool DeleteRecordById(int Aid);
     // The payments of advances of the request's entity and exercise that can still be refunded:
     // one row per payment with its value net of its annulments, those fully annulled left out;
     // filtered and ordered as the list, paged unless the path holds "/detalhe". nullptr when
@@ -42,7 +41,4 @@ public:
     // entity and exercise) can still be refunded: its financial ('F') source amounts less what
     // was annulled of them; 0 without rows.
     double saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero, int APagnumero, int Aempenho);
-
-private:
-    IConnection& FConnection;
 };
