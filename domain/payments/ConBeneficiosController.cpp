@@ -23,14 +23,10 @@ TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, T
     return TDocumentFlow::Rules([&](TReturnError& AErrors) {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fdata_prestacao_contas);
-        int mes = 0, ano = 0;
-        TDateTime prestacao;
-        if (!data.empty()) {
-            prestacao = StrToDateOnly(data);
-            const TDateTime::TParts parts = prestacao.Decode();
-            mes = parts.Month;
-            ano = parts.Year;
-        }
+        // No date reads as month 0 of year 0.
+        const TDateTime prestacao = data.empty() ? TDateTime() : StrToDateOnly(data);
+        const TDateTime::TParts parts =
+            data.empty() ? TDateTime::TParts{0, 0, 0} : prestacao.Decode();
         const bool recusada = m.Faprovacao_prestacao_contas == "N";
         // 0 is as blank as no value at all.
         const std::tuple<bool, const char*, std::string> rules[] = {
@@ -48,12 +44,12 @@ TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, T
              "Quando a Prestação de Contas não for Aprovada, deve-se informar as Providências."},
             {m.Femp_n_empenho <= 0, "emp_n_empenho", "O campo empenho deve ser Preenchido."},
             {m.Fid_empenho <= 0, "id_empenho", "O campo id_empenho deve ser Preenchido."},
-            {ano != dados.exercicio, "data_prestacao_contas",
+            {parts.Year != dados.exercicio, "data_prestacao_contas",
              "Você está tentando lançar um registro com a data fora do exercício selecionado. Não "
              "é permitido o lançamento fora do exercício selecionado no momento"},
-            {mes != dados.competencia, "data_prestacao_contas",
+            {parts.Month != dados.competencia, "data_prestacao_contas",
              "Você está tentando lançar um registro com a data no mês de " +
-                 std::string(MonthName(mes)) +
+                 std::string(MonthName(parts.Month)) +
                  ". Não é permitido o lançamento fora do mês selecionado no momento"}};
         for (const auto& [broken, path, message] : rules)
             if (broken)

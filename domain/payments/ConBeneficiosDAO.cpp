@@ -121,21 +121,18 @@ TReturnError TConBeneficiosDAO::VerificaExclusao(TRequestRef Req, int Aid) {
                 "SELECT DATA_PRESTACAO_CONTAS FROM CON_BENEFICIOS WHERE CODIGO = :COD"
                 " AND ENT_CODIGO = :ENT",
                 {{"COD", TFieldValue(Aid)}, {"ENT", TFieldValue(dados.entidade)}});
-            int mes = 0, ano = 0;
             const TFieldValue data =
                 rows ? rows->DataSet().ValueByName("DATA_PRESTACAO_CONTAS") : TFieldValue();
-            if (!data.IsNull()) {
-                const TDateTime::TParts parts = data.AsDateTime().Decode();
-                mes = parts.Month;
-                ano = parts.Year;
-            }
-            if (mes != dados.competencia)
+            // A record not found, or without a date, reads as month 0 of year 0.
+            const TDateTime::TParts parts =
+                data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();
+            if (parts.Month != dados.competencia)
                 result.add(nullptr, "dataPrestacaoContas",
                            "Você está tentando excluir um lançamento com a data no mês de " +
-                               std::string(MonthName(mes)) +
+                               std::string(MonthName(parts.Month)) +
                                ". Não é permitido excluir o lançamento fora do mês selecionado no "
                                "momento");
-            if (ano != dados.exercicio)
+            if (parts.Year != dados.exercicio)
                 result.add(nullptr, "dataPrestacaoContas",
                            "Você está tentando  excluir um lançamento com a data fora do exercício "
                            "selecionado. Não é permitido excluir um lançamento  fora do exercício "

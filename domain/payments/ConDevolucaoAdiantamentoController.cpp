@@ -329,12 +329,9 @@ TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
         [&](TReturnError& errors) {
             const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
             const std::string data = TAscii::Trim(m.Fdanu_data);
-            int mes = 0, ano = 0;
-            if (!data.empty()) {
-                const TDateTime::TParts parts = StrToDateOnly(data).Decode();
-                mes = parts.Month;
-                ano = parts.Year;
-            }
+            // No date reads as month 0 of year 0.
+            const TDateTime::TParts parts =
+                data.empty() ? TDateTime::TParts{0, 0, 0} : StrToDateOnly(data).Decode();
             TAmountSum financeiro;
             for (const auto& row : m.Ffinanceiro)
                 if (row)
@@ -348,13 +345,13 @@ TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
                  "O campo Histórico está em branco."},
                 {m.Fdanu_valor <= 0, "danuValor", "O campo Valor da devolução está em branco."},
                 {data.empty(), "danuData", "O campo Data está em branco."},
-                {ano != dados.exercicio, "danuData",
+                {parts.Year != dados.exercicio, "danuData",
                  "Você está tentando lançar uma Devolução de Adiantamento com a data fora do "
                  "exercício selecionado. Não é permitido o lançamento de uma  Devolução de "
                  "Adiantamento fora do exercício selecionado no momento"},
-                {mes != dados.competencia, "danuData",
+                {parts.Month != dados.competencia, "danuData",
                  "Você está tentando lançar uma  Devolução de Adiantamento com a data no mês de " +
-                     TDocumentFlow::NomeMes(mes) +
+                     TDocumentFlow::NomeMes(parts.Month) +
                      ". Não é permitido o lançamento fora do mês selecionado no momento"}};
             for (const auto& [broken, path, message] : rules)
                 if (broken)

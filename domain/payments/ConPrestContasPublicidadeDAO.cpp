@@ -123,11 +123,8 @@ TConPrestContasPublicidadeDAO::getConPrestContasPublicidade(TRequestRef Req) {
         "SELECT DISTINCT Y.*, COALESCE(Y.ID_PAGAMENTO, Y.ID_PAGAMENTORESTOS) AS CODIGO FROM (" +
         inner + ") Y";
     TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PUB_EXE", dados.exercicio);
-    scope.Set("PUB_ENT", dados.entidade);
-    scope.Set("PUB_EXE2", dados.exercicio);
-    scope.Set("PUB_ENT2", dados.entidade);
-    scope.Set("PUB_EXE3", dados.exercicio);
+    for (const char* name : {"PUB_EXE", "PUB_EXE2", "PUB_EXE3"}) scope.Set(name, dados.exercicio);
+    for (const char* name : {"PUB_ENT", "PUB_ENT2"}) scope.Set(name, dados.entidade);
     return TEmpRecords::List<TConPrestContasPublicidade>(
         Req, FConnection, outer, kConPrestContasPublicidadesMember, std::move(scope),
         " ORDER BY TMP.EMP_ANO, TMP.EXE_ANO, TMP.EMP_N_EMPENHO, TMP.CRE_NOME, TMP.PAG_NUMERO,"
