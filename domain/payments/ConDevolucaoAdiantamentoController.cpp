@@ -130,11 +130,11 @@ void CommitmentOf(TRow& ARow, const TConDevolucaoAdiantamento& m) {
 }
 
 // The refund's bank postings: operation "CD" into each row's account for the row's own value,
-// tied to the refund's ledger posting and journal entry. The document number of the last row
-// is the refund's.
-void GravaFinanceiro(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
-                     THorseRequest& Req, const TDateTime::TParts& AData,
-                     std::string& ANumDocumento) {
+// tied to the refund's ledger posting and journal entry. Gives the document number of the last
+// row, the refund's (empty without rows).
+std::string GravaFinanceiro(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
+                            THorseRequest& Req, const TDateTime::TParts& AData) {
+    std::string numDocumento;
     for (const auto& row : m.Ffinanceiro) {
         if (!row)
             continue;
@@ -155,9 +155,10 @@ void GravaFinanceiro(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnect
         row->Fmes_mes = AData.Month;
         TRequestContent snapshot(&Req);
         TTreasuryCalls::GravaLancamento(*row, TTipoAcaoGravar::tpPost, snapshot, AConnection);
-        ANumDocumento =
+        numDocumento =
             row->Fccl_numero_cheque >= 1 ? N(row->Fccl_numero_cheque) : row->Fccl_numero_doc;
     }
+    return numDocumento;
 }
 
 void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
@@ -420,9 +421,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
                  m.Fnum_documento.clear();
                  TConDevolucaoAdiantamentoDAO dao(c);
                  dao.AppendEditRecord(m, run.Action, Req);
-                 std::string numDocumento;
-                 GravaFinanceiro(m, c, Req, data, numDocumento);
-                 m.Fnum_documento = numDocumento;
+                 m.Fnum_documento = GravaFinanceiro(m, c, Req, data);
                  GravaAnulacoes(m, c, Req, data, *stored);
                  dao.AppendEditRecord(m, TTipoAcaoGravar::tpPut, Req);
                  GravaFontes(m, c, Req);
