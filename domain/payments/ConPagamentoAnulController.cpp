@@ -28,7 +28,6 @@
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/LibRtti.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"

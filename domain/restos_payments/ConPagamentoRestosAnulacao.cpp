@@ -1,6 +1,5 @@
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -142,17 +141,14 @@ void AnnulLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection,
 // value are the stored ones, then its rules and the consignments retained on it that an
 // extra-budget payment still holds (found through the payment's order).
 void Validate(TConPagamentoRestosDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-    const auto missing = [&] {
+    TConPagamentoRestosDAO dao(run.Connection);
+    const auto stored = m.Fid > 0 ? dao.getStoredPayment(run.Req, m.Fid) : nullptr;
+    if (!stored) {
         errors = TReturnError::New();
         errors.add(&m, "id", "Pagamento de Restos não encontrado.");
         errors.status = false;
-    };
-    if (m.Fid == kNullInt || m.Fid <= 0)
-        return missing();
-    TConPagamentoRestosDAO dao(run.Connection);
-    const auto stored = dao.getStoredPayment(run.Req, m.Fid);
-    if (!stored)
-        return missing();
+        return;
+    }
     TakeStored(m, *stored);
     errors = TConPagamentoRestosController::validaAnulacaoPagamentoRestos(m, run.Connection,
                                                                           run.Action, run.Req);
