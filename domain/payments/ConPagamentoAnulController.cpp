@@ -12,6 +12,7 @@
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
 #include "domain/document_flow/PaymentRules.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
@@ -27,7 +28,6 @@
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/LibRtti.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -55,6 +55,7 @@ using TDocumentFlow::FirstRow;
 using TDocumentFlow::N;
 using TEmpRecords::IntOf;
 using TPaymentAnnulment::Withholding;
+using TPaymentSide::OwnRecord;
 
 // The request's query replaced for the lookups of the save and the detail, and given back
 // when they end.
@@ -72,33 +73,21 @@ private:
     TValueMap FKept;
 };
 
-// The columns AColumns of the row AId of ATable in the request's entity and exercise, read
-// into the annulment's columns of the same names; nullptr when there is none.
-std::shared_ptr<TConPagamentoAnul> OwnAs(IConnection& AConnection, const char* AColumns,
-                                         const char* ATable, int AId,
-                                         const TKvDadosCompetencia& ADados) {
-    const auto row = TDocumentFlow::OwnRow(AConnection, AColumns, ATable, AId, ADados);
-    if (!row)
-        return nullptr;
-    auto found = std::make_shared<TConPagamentoAnul>();
-    TDAOFunctions::FillRecord(*found, row->DataSet());
-    return found;
-}
-
 // The stored annulment of an id, of the request's entity and exercise.
 std::shared_ptr<TConPagamentoAnul> StoredById(IConnection& AConnection, int AId,
                                               const TKvDadosCompetencia& ADados) {
-    return OwnAs(AConnection,
-                 "PANU_NUMERO, ID_PAGAMENTO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU, ID_LIQUIDACAOANUL,"
-                 " PAG_NUMERO, PAG_VALOR_ANULADO, DATA_ANULACAO",
-                 "CON_PAGAMENTO_ANUL", AId, ADados);
+    return OwnRecord<TConPagamentoAnul>(
+        AConnection,
+        "PANU_NUMERO, ID_PAGAMENTO, ID_LVRDIARIO, LVR_RAZAO_FIN_ANU, ID_LIQUIDACAOANUL,"
+        " PAG_NUMERO, PAG_VALOR_ANULADO, DATA_ANULACAO",
+        "CON_PAGAMENTO_ANUL", AId, ADados);
 }
 
 // The annulled payment, when it is of the request's entity and exercise: its numbers.
 std::shared_ptr<TConPagamentoAnul> PaymentOf(IConnection& AConnection, int AIdPagamento,
                                              const TKvDadosCompetencia& ADados) {
-    return OwnAs(AConnection, "PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO", "CON_PAGAMENTO",
-                 AIdPagamento, ADados);
+    return OwnRecord<TConPagamentoAnul>(AConnection, "PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO",
+                                        "CON_PAGAMENTO", AIdPagamento, ADados);
 }
 
 // The first extra-budget withholding of the payment that an extra-budget payment still pays

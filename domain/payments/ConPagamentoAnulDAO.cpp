@@ -6,13 +6,11 @@
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentRules.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
-#include "framework/LibRtti.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/PostingMonths.hpp"
 #include "reports/engine/filterReportClass.hpp"
@@ -29,12 +27,8 @@ std::string Equals(const char* AColumn, int AValue) {
 void Write(IConnection& AConnection, const TTable& ATable, TModelBase& AModel,
            TEmpRecords::TWrite& AWrite, bool AIsNew, int AGiven, const std::string& AScope) {
     const auto run = [&](const char* AMatching) {
-        auto stored =
-            TEmpRecords::Run(AConnection, ATable.Name, AWrite, AMatching, ATable.Returning);
-        if (TClientDataSet& rows = stored->DataSet(); !rows.IsEmpty()) {
-            rows.First();
-            TDAOFunctions::FillRecord(AModel, rows);
-        }
+        TPaymentSide::TakeReturned(AModel, TEmpRecords::Run(AConnection, ATable.Name, AWrite,
+                                                            AMatching, ATable.Returning));
     };
     if (!AIsNew)
         return run(ATable.Matching);
@@ -154,7 +148,7 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
         const auto stored =
             TDocumentFlow::OwnRow(FConnection, "*", "CON_PAGAMENTO_ANUL", Aid, dados);
         int exercicio = kNullInt, entidade = kNullInt, empenho = kNullInt, liquidacao = kNullInt;
-        int mes = 0, ano = 0;
+        TPaymentRules::TMonthYear data;
         double valor = 0;
         std::string protocolo;
         if (stored) {
@@ -165,11 +159,7 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
             liquidacao = RowInt(row, "LIQ_NUMERO");
             valor = Cut(Money(row.ValueByName("PAG_VALOR_ANULADO")));
             protocolo = Trimmed(row.ValueByName("PROTOCOLO_ANU"));
-            if (const TFieldValue data = row.ValueByName("DATA_ANULACAO"); !data.IsNull()) {
-                const TDateTime::TParts parts = data.AsDateTime().Decode();
-                mes = parts.Month;
-                ano = parts.Year;
-            }
+            data = TPaymentRules::MonthYearOfStored(row.ValueByName("DATA_ANULACAO"));
         }
         const std::vector<std::pair<const char*, TFieldValue>> keys = {
             {"EXE", TFieldValue(exercicio)},
@@ -237,16 +227,16 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
                 "Não é possível excluir a anulação, pois a competência já foi protocolada.");
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::PaymentAnnulment, {Aid},
                                            result, "DATA_ANULACAO");
-        if (ano != dados.exercicio)
+        if (data.Year != dados.exercicio)
             add("DATA_ANULACAO",
                 "Você está tentando excluir uma Anulação de Pagamento com a data fora do "
                 "exercício selecionado. Não é permitido excluir o lançamento de uma Anulação de "
                 "Pagamento fora do exercício selecionado no momento.");
-        if (mes != dados.competencia)
+        if (data.Month != dados.competencia)
             add("DATA_ANULACAO",
                 std::string("Atenção! você está tentando excluir uma Anulação de Pagamento com a "
                             "data no mês de ") +
-                    MonthName(mes) +
+                    MonthName(data.Month) +
                     " Não é permitido excluir o lançamento de uma Anulação de Pagamento fora do "
                     "mês selecionado no momento.");
     });
@@ -275,11 +265,7 @@ std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getNotaPagamentoAnulacaoReport(
     TReportParams& Aparams) {
     using namespace ConPagamentoAnulDAODetail;
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    if (!Aparams.filter)
-        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
-    TFilterReport& f = *Aparams.filter;
-    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
-        f.strentidadesselecionadas = std::to_string(headers.Entidade);
+    const TFilterReport& f = TEmpNote::Filter(Aparams, headers);
     return TDocumentFlow::Opened(
         FConnection,
         "SELECT * FROM CON_NOTA_OP_ANULACAO(:ENTIDADE, :EXERCICIO, :EMPENHO, :PAGAMENTO,"

@@ -1,6 +1,5 @@
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -8,6 +7,7 @@
 #include "domain/document_flow/PaymentAnnulment.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/restos/ConLiquidacaoResAnulFonteDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
@@ -48,21 +48,23 @@ using TDocumentFlow::N;
 using TPaymentAnnulment::Queue;
 using TPaymentAnnulment::Withholding;
 using TPaymentFlow::FirstChars;
+using TPaymentRules::MonthYearOf;
 
 int DayOf(const std::string& ADate) {
     const auto date = TryStrToDate(TAscii::Trim(ADate));
     return date ? date->Decode().Day : kNullInt;
 }
 
-int MonthOf(const std::string& ADate) {
-    const auto date = TryStrToDate(TAscii::Trim(ADate));
-    return date ? date->Decode().Month : 0;
-}
-
-std::string LiquidationFilter(const TConPagamentoRestos& m, int ALiqNumero, int ALanuCodigo) {
-    return " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-           " and a.liq_numero = " + N(ALiqNumero) + " and a.EMP_ANO = " + N(m.Femp_ano) +
-           " and a.lanu_codigo = " + N(ALanuCodigo);
+// The book-queue row (code 34) of the automatic annulment ALanuCodigo of the restos
+// liquidation ALiqNumero that the annulment of p writes or drops, under p's date and entity.
+void QueueLiquidation(const TConPagamentoRestos& p, int ALiqNumero, int ALanuCodigo,
+                      IConnection& AConnection, const TKvDadosCompetencia& ADados,
+                      TRequestContent& ASnapshot) {
+    Queue(AConnection, ADados, ASnapshot, MonthYearOf(p.Fdata_anulacao, false).Month,
+          p.Fdata_anulacao, kTabelaAnulacaoLiquidacao,
+          " and a.emp_n_empenho = " + N(p.Femp_n_empenho) + " and a.liq_numero = " + N(ALiqNumero) +
+              " and a.EMP_ANO = " + N(p.Femp_ano) + " and a.lanu_codigo = " + N(ALanuCodigo),
+          p.Fent_codigo);
 }
 
 std::string AnnulmentFilter(const TConPagamentoRestos& m) {
@@ -89,9 +91,7 @@ void DropAutomatic(const TConPagamentoRestos& p, IConnection& c, const TKvDadosC
                    TRequestContent& snapshot) {
     for (const auto& [liquidacao, lanuCodigo] :
          TConPagamentoRestosDAO(c).ExcluiAnulacoesAutomaticas(p))
-        Queue(c, dados, snapshot, MonthOf(p.Fdata_anulacao), p.Fdata_anulacao,
-              kTabelaAnulacaoLiquidacao, LiquidationFilter(p, liquidacao, lanuCodigo),
-              p.Fent_codigo);
+        QueueLiquidation(p, liquidacao, lanuCodigo, c, dados, snapshot);
 }
 
 // One automatic annulment ("P") of each liquidation a retention payment paid, with its source
@@ -133,9 +133,7 @@ void AnnulLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection,
         TConLiquidacaoResAnulFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
 
         SetContextQuery(snapshot, m);
-        Queue(AConnection, dados, snapshot, MonthOf(m.Fdata_anulacao), m.Fdata_anulacao,
-              kTabelaAnulacaoLiquidacao,
-              LiquidationFilter(m, row->Fliq_numero, anulacao.Flanu_codigo), m.Fent_codigo);
+        QueueLiquidation(m, row->Fliq_numero, anulacao.Flanu_codigo, AConnection, dados, snapshot);
     }
 }
 
@@ -143,28 +141,21 @@ void AnnulLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection,
 // value are the stored ones, then its rules and the consignments retained on it that an
 // extra-budget payment still holds (found through the payment's order).
 void Validate(TConPagamentoRestosDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-    const auto missing = [&] {
+    TConPagamentoRestosDAO dao(run.Connection);
+    const auto stored = m.Fid > 0 ? dao.getStoredPayment(run.Req, m.Fid) : nullptr;
+    if (!stored) {
         errors = TReturnError::New();
         errors.add(&m, "id", "Pagamento de Restos não encontrado.");
         errors.status = false;
-    };
-    if (m.Fid == kNullInt || m.Fid <= 0)
-        return missing();
-    TConPagamentoRestosDAO dao(run.Connection);
-    const auto stored = dao.getStoredPayment(run.Req, m.Fid);
-    if (!stored)
-        return missing();
+        return;
+    }
     TakeStored(m, *stored);
     errors = TConPagamentoRestosController::validaAnulacaoPagamentoRestos(m, run.Connection,
                                                                           run.Action, run.Req);
     int movimento = kNullInt;
     std::string conta;
     if (dao.ConsignacaoVinculada(run.Req, m.Fid, movimento, conta)) {
-        std::shared_ptr<TConPagamentoRestosFonte> first;
-        for (const auto& row : m.FfontePagamento)
-            if (row && !first)
-                first = row;
-        errors.add(first.get(), "tce_codigo",
+        errors.add(TPaymentFlow::FirstOf(m.FfontePagamento).get(), "tce_codigo",
                    TPaymentAnnulment::LinkedConsignment(conta, movimento));
         errors.status = false;
     }
