@@ -91,21 +91,10 @@ int ReinfStatus(IConnection& AConnection, bool APessoaFisica, const std::string&
     return status.IsNull() ? 0 : static_cast<int>(status.AsInteger());
 }
 
-// The checks of the order of a payment (the first one only).
+// The order of a payment (the first one only), its entries under the payment.
 void CheckOrder(TReturnError& AErrors, const TConPagamentosDetalhe& AModel) {
-    if (AModel.FOp.empty() || !AModel.FOp.front()) {
-        AErrors.add(&AModel, "op.emp_n_numero", "O campo Empenho da OP está em branco.");
-        return;
-    }
-    const TConOp& op = *AModel.FOp.front();
-    if (op.Femp_n_numero < 1)
-        AErrors.add(&AModel, "op.emp_n_numero", "O campo Empenho da O.P. está em branco.");
-    if (op.Fexe_ano < 1)
-        AErrors.add(&AModel, "op.exe_ano", "O campo Exercicio da O.P. está em branco.");
-    if (op.Fop_tipo < 0)
-        AErrors.add(&AModel, "op.op_tipo", "O campo Tipo da O.P. está em branco.");
-    if (op.Fliq_numero < 0)
-        AErrors.add(&AModel, "op.liq_numero", "O campo Liquidação da O.P. está em branco.");
+    Order(AErrors, AModel.FOp.empty() ? nullptr : AModel.FOp.front().get(), &AModel, &AModel,
+          false);
 }
 
 // The amount check: the payment against the sum of its source rows, both cut to two decimals
@@ -273,15 +262,9 @@ TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhes
     using namespace PaymentValidationDetail;
     return TDocumentFlow::Rules([&](TReturnError& errors) {
         const TKvDadosCompetencia dados = DadosOf(Req);
-        TMonthYear current;
         // What earlier payments of the lot take of each liquidation.
         std::map<std::pair<int, int>, double> taken;
-        for (const auto& item : AModel.FPayments) {
-            if (!item)
-                continue;
-            TConPagamentosDetalhe& m = *item;
-            if (!Blank(m.Fpag_data))
-                current = MonthYearOf(m.Fpag_data, false);
+        EachDated(AModel.FPayments, false, [&](const auto& m, const TMonthYear& current) {
             SentFields(errors, m, TPostedDocuments::Payment, current, AConnection, dados);
             const std::string empenho = N(m.Femp_n_empenho);
             double& before = taken[{m.Femp_n_empenho, m.Fliq_numero}];
@@ -291,7 +274,7 @@ TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhes
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado do empenho " + empenho + " já foi pago totalmente.");
             before += m.Fpag_valor;
-        }
+        });
     });
 }
 
@@ -303,15 +286,9 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
         const TKvDadosCompetencia dados = DadosOf(Req);
         if (!FirstOf(AModel.FPayments))
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
-        TMonthYear current;
         const TModelBase* lastRow = nullptr;
         std::map<std::pair<int, int>, double> taken;
-        for (const auto& item : AModel.FPayments) {
-            if (!item)
-                continue;
-            TConPagamentosDetalhe& m = *item;
-            if (!Blank(m.Fpag_data))
-                current = MonthYearOf(m.Fpag_data, false);
+        EachDated(AModel.FPayments, false, [&](const auto& m, const TMonthYear& current) {
             if (const TModelBase* last = LastOf(m.FfontePagamento).get())
                 lastRow = last;
             CheckAmount(errors, m, lastRow);
@@ -337,6 +314,6 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado deste empenho já foi pago totalmente.");
             before += m.Fpag_valor;
-        }
+        });
     });
 }
