@@ -158,14 +158,13 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                 sourceKey = N(f.Fiduso) + N(f.Ffonte);
                 if (!TPaymentLaterCalls::SaldoContaFonte.Bound())
                     continue;
-                Req.Query.clear();
-                Req.Query["iduso"] = N(f.Fiduso);
-                Req.Query["fonte"] = N(f.Ffonte);
-                Req.Query["desdobramento"] = N(f.Fdesdobramento);
-                Req.Query["cocCodigo"] = N(f.Fcoc_codigo);
-                Req.Query["drgrpCodigo"] = N(f.Fdrgrp_codigo);
-                Req.Query["drespCodigo"] = N(f.Fdresp_codigo);
-                Req.Query["destrecCodigo"] = f.Fdestrec_codigo;
+                TDocumentFlow::Ask(Req, {{"iduso", N(f.Fiduso)},
+                                         {"fonte", N(f.Ffonte)},
+                                         {"desdobramento", N(f.Fdesdobramento)},
+                                         {"cocCodigo", N(f.Fcoc_codigo)},
+                                         {"drgrpCodigo", N(f.Fdrgrp_codigo)},
+                                         {"drespCodigo", N(f.Fdresp_codigo)},
+                                         {"destrecCodigo", f.Fdestrec_codigo}});
                 double saldo = TPaymentLaterCalls::SaldoContaFonte(Req, AConnection);
                 // An update's own stored debit is in the balance already: it is available again.
                 if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
@@ -231,25 +230,19 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                 if (settings && !settings->Items.empty() && settings->Items.front() &&
                     settings->Items.front()->Flaudo_medicao_pagamento == 1 && m.Fid_empenho > 0 &&
                     commitment->Fid_obra > 0) {
-                    if (Blank(m.Fnum_laudo_medicao))
-                        errors.add(
-                            &m, "num_laudo_medicao",
-                            "Quando o Pagamento for referente a Obra o Nº do Laudo da Medição "
-                            "deve ser informado.");
-                    if (Blank(m.Fdt_inicio_laudo_med))
-                        errors.add(
-                            &m, "dt_inicio_laudo_med",
-                            "Quando o Pagamento for referente a Obra o Período de Início deve "
-                            "ser informado.");
-                    if (Blank(m.Fdt_fim_laudo_med))
-                        errors.add(
-                            &m, "dt_fim_laudo_med",
-                            "Quando o Pagamento for referente a Obra o Período de Término deve "
-                            "ser informado.");
-                    if (m.Fvalor_laudo_med <= 0)
-                        errors.add(&m, "valor_laudo_med",
-                                   "Quando o Pagamento for referente a Obra o Valor deve ser "
-                                   "informado.");
+                    // "Quando o Pagamento for referente a Obra o <what> deve ser informado."
+                    const auto required = [&](bool AMissing, const char* APath, const char* AWhat) {
+                        if (AMissing)
+                            errors.add(&m, APath,
+                                       std::string("Quando o Pagamento for referente a Obra o ") +
+                                           AWhat + " deve ser informado.");
+                    };
+                    required(Blank(m.Fnum_laudo_medicao), "num_laudo_medicao",
+                             "Nº do Laudo da Medição");
+                    required(Blank(m.Fdt_inicio_laudo_med), "dt_inicio_laudo_med",
+                             "Período de Início");
+                    required(Blank(m.Fdt_fim_laudo_med), "dt_fim_laudo_med", "Período de Término");
+                    required(m.Fvalor_laudo_med <= 0, "valor_laudo_med", "Valor");
                 }
             }
         },

@@ -88,8 +88,7 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
             std::shared_ptr<TConEmpenhoRestos> commitment;
             if (m.Fid_empenho != kNullInt && m.Fid_empenho > 0) {
                 TRequestContent snapshot(&Req);
-                snapshot.query.clear();
-                snapshot.query["id"] = std::to_string(m.Fid_empenho);
+                TPaymentFlow::Ask(snapshot, {{"id", std::to_string(m.Fid_empenho)}});
                 const auto found = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(snapshot);
                 if (found && !found->Items.empty())
                     commitment = found->Items.front();
