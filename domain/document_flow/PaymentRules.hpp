@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "framework/Ascii.hpp"
@@ -44,6 +46,20 @@ inline TMonthYear MonthYearOfStored(const TFieldValue& AValue) {
         return {};
     const TDateTime::TParts parts = AValue.AsDateTime().Decode();
     return {parts.Month, parts.Year};
+}
+
+// Each payment of APayments that is there, given to AWork with the month and year of its date
+// (AStrict as MonthYearOf): a payment without a date keeps those of the one before it.
+template <class TPayment, class TWork>
+void EachDated(const std::vector<std::shared_ptr<TPayment>>& APayments, bool AStrict, TWork AWork) {
+    TMonthYear date;
+    for (const auto& payment : APayments) {
+        if (!payment)
+            continue;
+        if (!Blank(payment->Fpag_data))
+            date = MonthYearOf(payment->Fpag_data, AStrict);
+        AWork(*payment, date);
+    }
 }
 
 // The delete of a stored payment or annulment (ANoun: "um Pagamento") dated ADate outside the
@@ -108,6 +124,28 @@ void Fields(TReturnError& AErrors, const TModel& m, const TFields& AHow, const T
         AErrors.add(&m, "pag_data", "O campo Data está em branco.");
     if (ADate.Year != ADados.exercicio)
         AErrors.add(&m, "pag_data", AHow.ForaExercicio);
+}
+
+// The order AOp of a payment: none answers under AMissingAt; then its commitment, exercise,
+// kind and liquidation, each answered under AAt (nullptr: under the order itself). ANoValueGiven:
+// a kind or a liquidation without a value counts as given.
+template <class TOp>
+void Order(TReturnError& AErrors, const TOp* AOp, const TModelBase* AMissingAt,
+           const TModelBase* AAt, bool ANoValueGiven) {
+    if (!AOp)
+        return AErrors.add(AMissingAt, "op.emp_n_numero", "O campo Empenho da OP está em branco.");
+    const TModelBase* at = AAt ? AAt : AOp;
+    const auto blank = [&](int AValue) {
+        return AValue < 0 && !(ANoValueGiven && AValue == kNullInt);
+    };
+    if (AOp->Femp_n_numero < 1)
+        AErrors.add(at, "op.emp_n_numero", "O campo Empenho da O.P. está em branco.");
+    if (AOp->Fexe_ano < 1)
+        AErrors.add(at, "op.exe_ano", "O campo Exercicio da O.P. está em branco.");
+    if (blank(AOp->Fop_tipo))
+        AErrors.add(at, "op.op_tipo", "O campo Tipo da O.P. está em branco.");
+    if (blank(AOp->Fliq_numero))
+        AErrors.add(at, "op.liq_numero", "O campo Liquidação da O.P. está em branco.");
 }
 
 // The fields of a lot payment when the lot is sent, in their order: the month of its date (a

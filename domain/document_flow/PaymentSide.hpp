@@ -1,18 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Json.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
+#include "framework/StrictNumber.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -81,6 +88,41 @@ TRegisterHandler ListOf(std::shared_ptr<TList> (TDao::*ARead)(TRequestRef)) {
         const auto list = (dao.*ARead)(Req);
         TResourceHandler::AnswerModel(Req, Res, list.get());
     };
+}
+
+// The route's parameter AName as a whole number (trimmed); nothing when it is none.
+inline std::optional<int> TryRouteInt(const THorseRequest& Req, const char* AName) {
+    const auto value = TStrictNumber::ToInt64(TAscii::Trim(Req.Param(AName)));
+    if (!value || *value < INT32_MIN || *value > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+// The same, where anything else fails the request: "O parâmetro <AName> deve ser um número
+// inteiro: '<text>'".
+inline int RouteInt(const THorseRequest& Req, const char* AName) {
+    if (const auto value = TryRouteInt(Req, AName))
+        return *value;
+    throw std::invalid_argument(std::string("O parâmetro ") + AName +
+                                " deve ser um número inteiro: '" + TAscii::Trim(Req.Param(AName)) +
+                                "'");
+}
+
+// A read-only list route whose path names the entity (":entCodigo"), guarded under ATag with
+// AFailure: an entity the user may not act on is answered by the access check; the list
+// AList reads on a new connection is answered. A value that is no number fails in AList,
+// before the database is asked.
+template <class TRead>
+void EntityList(THorseRequest& Req, THorseResponse& Res, const std::string& ATag,
+                const std::string& AFailure, TRead AList) {
+    TResourceHandler::Guarded(Res, ATag, AFailure, [&] {
+        const auto entity = TryRouteInt(Req, "entCodigo");
+        if (entity && !TEntityAccess::RequireEntity(Req, Res, *entity))
+            return;
+        auto connection = TLibFunctionsDatabase::newConnection(Req);
+        const auto list = AList(Req, *connection);
+        TResourceHandler::AnswerModel(Req, Res, list.get());
+    });
 }
 
 // The save of a record that posts nothing: the body as the model (no object answers

@@ -8,6 +8,7 @@
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/payments/ConOpDAO.hpp"
@@ -46,10 +47,7 @@ std::string TagOf(const char* AMethod) {
 using TDocumentFlow::Ask;
 using TPaymentFlow::Ask;
 
-template <typename TList>
-auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {
-    return AList ? AList->Items : decltype(AList->Items){};
-}
+using TLiquidationFrame::ItemsOf;
 
 // The payment's order (kind 0, with the payment's liquidation), its bank rows (only an ordinary
 // payment moves money) and its source rows with the payment's keys (the lot makes every row

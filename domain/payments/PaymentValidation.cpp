@@ -91,21 +91,10 @@ int ReinfStatus(IConnection& AConnection, bool APessoaFisica, const std::string&
     return status.IsNull() ? 0 : static_cast<int>(status.AsInteger());
 }
 
-// The checks of the order of a payment (the first one only).
+// The order of a payment (the first one only), its entries under the payment.
 void CheckOrder(TReturnError& AErrors, const TConPagamentosDetalhe& AModel) {
-    if (AModel.FOp.empty() || !AModel.FOp.front()) {
-        AErrors.add(&AModel, "op.emp_n_numero", "O campo Empenho da OP está em branco.");
-        return;
-    }
-    const TConOp& op = *AModel.FOp.front();
-    if (op.Femp_n_numero < 1)
-        AErrors.add(&AModel, "op.emp_n_numero", "O campo Empenho da O.P. está em branco.");
-    if (op.Fexe_ano < 1)
-        AErrors.add(&AModel, "op.exe_ano", "O campo Exercicio da O.P. está em branco.");
-    if (op.Fop_tipo < 0)
-        AErrors.add(&AModel, "op.op_tipo", "O campo Tipo da O.P. está em branco.");
-    if (op.Fliq_numero < 0)
-        AErrors.add(&AModel, "op.liq_numero", "O campo Liquidação da O.P. está em branco.");
+    Order(AErrors, AModel.FOp.empty() ? nullptr : AModel.FOp.front().get(), &AModel, &AModel,
+          false);
 }
 
 // The amount check: the payment against the sum of its source rows, both cut to two decimals
@@ -169,14 +158,13 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                 sourceKey = N(f.Fiduso) + N(f.Ffonte);
                 if (!TPaymentLaterCalls::SaldoContaFonte.Bound())
                     continue;
-                Req.Query.clear();
-                Req.Query["iduso"] = N(f.Fiduso);
-                Req.Query["fonte"] = N(f.Ffonte);
-                Req.Query["desdobramento"] = N(f.Fdesdobramento);
-                Req.Query["cocCodigo"] = N(f.Fcoc_codigo);
-                Req.Query["drgrpCodigo"] = N(f.Fdrgrp_codigo);
-                Req.Query["drespCodigo"] = N(f.Fdresp_codigo);
-                Req.Query["destrecCodigo"] = f.Fdestrec_codigo;
+                TDocumentFlow::Ask(Req, {{"iduso", N(f.Fiduso)},
+                                         {"fonte", N(f.Ffonte)},
+                                         {"desdobramento", N(f.Fdesdobramento)},
+                                         {"cocCodigo", N(f.Fcoc_codigo)},
+                                         {"drgrpCodigo", N(f.Fdrgrp_codigo)},
+                                         {"drespCodigo", N(f.Fdresp_codigo)},
+                                         {"destrecCodigo", f.Fdestrec_codigo}});
                 double saldo = TPaymentLaterCalls::SaldoContaFonte(Req, AConnection);
                 // An update's own stored debit is in the balance already: it is available again.
                 if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
@@ -242,25 +230,19 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                 if (settings && !settings->Items.empty() && settings->Items.front() &&
                     settings->Items.front()->Flaudo_medicao_pagamento == 1 && m.Fid_empenho > 0 &&
                     commitment->Fid_obra > 0) {
-                    if (Blank(m.Fnum_laudo_medicao))
-                        errors.add(
-                            &m, "num_laudo_medicao",
-                            "Quando o Pagamento for referente a Obra o Nº do Laudo da Medição "
-                            "deve ser informado.");
-                    if (Blank(m.Fdt_inicio_laudo_med))
-                        errors.add(
-                            &m, "dt_inicio_laudo_med",
-                            "Quando o Pagamento for referente a Obra o Período de Início deve "
-                            "ser informado.");
-                    if (Blank(m.Fdt_fim_laudo_med))
-                        errors.add(
-                            &m, "dt_fim_laudo_med",
-                            "Quando o Pagamento for referente a Obra o Período de Término deve "
-                            "ser informado.");
-                    if (m.Fvalor_laudo_med <= 0)
-                        errors.add(&m, "valor_laudo_med",
-                                   "Quando o Pagamento for referente a Obra o Valor deve ser "
-                                   "informado.");
+                    // "Quando o Pagamento for referente a Obra o <what> deve ser informado."
+                    const auto required = [&](bool AMissing, const char* APath, const char* AWhat) {
+                        if (AMissing)
+                            errors.add(&m, APath,
+                                       std::string("Quando o Pagamento for referente a Obra o ") +
+                                           AWhat + " deve ser informado.");
+                    };
+                    required(Blank(m.Fnum_laudo_medicao), "num_laudo_medicao",
+                             "Nº do Laudo da Medição");
+                    required(Blank(m.Fdt_inicio_laudo_med), "dt_inicio_laudo_med",
+                             "Período de Início");
+                    required(Blank(m.Fdt_fim_laudo_med), "dt_fim_laudo_med", "Período de Término");
+                    required(m.Fvalor_laudo_med <= 0, "valor_laudo_med", "Valor");
                 }
             }
         },
@@ -273,15 +255,9 @@ TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhes
     using namespace PaymentValidationDetail;
     return TDocumentFlow::Rules([&](TReturnError& errors) {
         const TKvDadosCompetencia dados = DadosOf(Req);
-        TMonthYear current;
         // What earlier payments of the lot take of each liquidation.
         std::map<std::pair<int, int>, double> taken;
-        for (const auto& item : AModel.FPayments) {
-            if (!item)
-                continue;
-            TConPagamentosDetalhe& m = *item;
-            if (!Blank(m.Fpag_data))
-                current = MonthYearOf(m.Fpag_data, false);
+        EachDated(AModel.FPayments, false, [&](const auto& m, const TMonthYear& current) {
             SentFields(errors, m, TPostedDocuments::Payment, current, AConnection, dados);
             const std::string empenho = N(m.Femp_n_empenho);
             double& before = taken[{m.Femp_n_empenho, m.Fliq_numero}];
@@ -291,7 +267,7 @@ TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhes
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado do empenho " + empenho + " já foi pago totalmente.");
             before += m.Fpag_valor;
-        }
+        });
     });
 }
 
@@ -303,15 +279,9 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
         const TKvDadosCompetencia dados = DadosOf(Req);
         if (!FirstOf(AModel.FPayments))
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
-        TMonthYear current;
         const TModelBase* lastRow = nullptr;
         std::map<std::pair<int, int>, double> taken;
-        for (const auto& item : AModel.FPayments) {
-            if (!item)
-                continue;
-            TConPagamentosDetalhe& m = *item;
-            if (!Blank(m.Fpag_data))
-                current = MonthYearOf(m.Fpag_data, false);
+        EachDated(AModel.FPayments, false, [&](const auto& m, const TMonthYear& current) {
             if (const TModelBase* last = LastOf(m.FfontePagamento).get())
                 lastRow = last;
             CheckAmount(errors, m, lastRow);
@@ -337,6 +307,6 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado deste empenho já foi pago totalmente.");
             before += m.Fpag_valor;
-        }
+        });
     });
 }

@@ -1,14 +1,12 @@
 #include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
 
-#include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
-#include "framework/StrictNumber.hpp"
 #include "server/core/ReportParams.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -20,15 +18,7 @@ constexpr const char* kProcedure = "VALIDA_CONTRAPARTIDA_DESPESA";
 constexpr const char* kPaymentCall =
     "VALIDA_CONTRAPARTIDA_DESPESA(:LVR_RAZAO, :EXERCICIO, :ENTIDADE, :OP_NUMERO)";
 
-// A whole number of the route's parameter AName; anything else fails the request here.
-int RouteInt(THorseRequest& Req, const char* AName) {
-    const std::string text = TAscii::Trim(Req.Param(AName));
-    const auto value = TStrictNumber::ToInt64(text);
-    if (!value || *value < INT32_MIN || *value > INT32_MAX)
-        throw std::invalid_argument(std::string("O parâmetro ") + AName +
-                                    " deve ser um número inteiro: '" + text + "'");
-    return static_cast<int>(*value);
-}
+using TPaymentSide::RouteInt;
 
 // The payment note's parameters of the master row ARow: its financial journal entry, the
 // exercise, its entity and, from 2014 on, its order number (null before: the whole entry).

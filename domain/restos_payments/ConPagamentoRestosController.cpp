@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/payments/ConOpDAO.hpp"
@@ -34,6 +35,7 @@ constexpr int kTabelaReceitaExtra = 22;
 using namespace TRestosPaymentSave;
 
 using TDocumentFlow::N;
+using TLiquidationFrame::ItemsOf;
 
 // The payments of the request's list (the client filters by "id").
 std::shared_ptr<TConPagamentoRestossList> Payments(IConnection& AConnection, THorseRequest& Req) {
@@ -125,13 +127,12 @@ void TConPagamentoRestosController::doListDetalhe(THorseRequest& Req, THorseResp
             AskPayment(Req, d);
             // Only the restos payment orders of the payment's numbers.
             Req.Query["opTipo"] = "2";
-            if (const auto orders = TConOpDAO(c).getConOp(Req))
-                d.FOp = orders->Items;
+            d.FOp = ItemsOf(TConOpDAO(c).getConOp(Req));
             d.Fid_op = d.Fop_numero;
             const int liquidacao = ReadLiquidations(Req, c, d);
             AskPayment(Req, d);
-            if (const auto fontes = TConPagamentoRestosFonteDAO(c).getConpagamentoRestosFonte(Req))
-                d.FfontePagamento = fontes->Items;
+            d.FfontePagamento =
+                ItemsOf(TConPagamentoRestosFonteDAO(c).getConpagamentoRestosFonte(Req));
             ReadWithholdingsOrBank(Req, c, d, liquidacao, d.Fid_lvrdiario);
             ReadCommitmentSource(Req, c, d);
         });
@@ -145,12 +146,11 @@ void TConPagamentoRestosController::doListDetalheAnul(THorseRequest& Req, THorse
             d.Fid_op = d.Fop_numero;
             const int liquidacao = ReadLiquidations(Req, c, d);
             AskPayment(Req, d);
-            if (const auto notas = TConNotaFiscalPagRestosDAO(c).getConNotaFiscalPagRestos(Req))
-                d.FnotaPagamentoRestos = notas->Items;
+            d.FnotaPagamentoRestos =
+                ItemsOf(TConNotaFiscalPagRestosDAO(c).getConNotaFiscalPagRestos(Req));
             AskPayment(Req, d);
-            if (const auto anuladas =
-                    TConPagamentoRestosAnulFonteDAO(c).getConpagamentoRestosAnulFonte(Req))
-                d.FfontePagamentoAnul = anuladas->Items;
+            d.FfontePagamentoAnul =
+                ItemsOf(TConPagamentoRestosAnulFonteDAO(c).getConpagamentoRestosAnulFonte(Req));
             // The bank rows of the annulment's own journal link.
             ReadWithholdingsOrBank(Req, c, d, liquidacao, d.Fid_lvrdiario_anul);
             ReadCommitmentSource(Req, c, d);

@@ -52,13 +52,15 @@ void CheckSources(TReturnError& AErrors, const TConPagamentoRestosDetalhe& m) {
         AErrors.add(LastOf(m.FfontePagamento).get(), "PagamentoFonte.pag_valor", kValorFontes);
 }
 
-void CheckFirstSource(TReturnError& AErrors, const TConPagamentoRestosDetalhe& m) {
+// AFonte: its source is checked too (an annulment checks only the breakdown).
+void CheckFirstSource(TReturnError& AErrors, const TConPagamentoRestosDetalhe& m,
+                      bool AFonte = true) {
     const auto first = FirstOf(m.FfontePagamento);
     if (!first || first->Ftipo != "F")
         return;
     if (first->Fdesdobramento != kNullInt && first->Fdesdobramento < 0)
         AErrors.add(first.get(), "PagamentoFonte.desdobramento", kDesdobramento);
-    if (first->Ffonte == kNullInt || first->Ffonte <= 0)
+    if (AFonte && (first->Ffonte == kNullInt || first->Ffonte <= 0))
         AErrors.add(first.get(), "PagamentoFonte.fonte", kFonte);
 }
 
@@ -86,8 +88,7 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
             std::shared_ptr<TConEmpenhoRestos> commitment;
             if (m.Fid_empenho != kNullInt && m.Fid_empenho > 0) {
                 TRequestContent snapshot(&Req);
-                snapshot.query.clear();
-                snapshot.query["id"] = std::to_string(m.Fid_empenho);
+                TPaymentFlow::Ask(snapshot, {{"id", std::to_string(m.Fid_empenho)}});
                 const auto found = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(snapshot);
                 if (found && !found->Items.empty())
                     commitment = found->Items.front();
@@ -161,10 +162,7 @@ TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
                            "Você está tentando lançar umo Pagamento com a data fora do exercício "
                            "selecionado. Não é permitido o lançamento de uma Anulação de Pagamento "
                            "fora do exercício selecionado no momento");
-            const auto first = FirstOf(m.FfontePagamento);
-            if (first && first->Ftipo == "F" && first->Fdesdobramento != kNullInt &&
-                first->Fdesdobramento < 0)
-                errors.add(first.get(), "PagamentoFonte.desdobramento", kDesdobramento);
+            CheckFirstSource(errors, m, false);
             Month(errors, m, date, dados.competencia, "um Liquidação");
         },
         "");
@@ -175,17 +173,10 @@ TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
     using namespace ConPagamentoRestosValidacaoDetail;
     return TDocumentFlow::Rules([&](TReturnError& errors) {
         const TKvDadosCompetencia dados = DadosOf(Req);
-        TMonthYear date;
-        for (const auto& payment : AModel.FPayments) {
-            if (!payment)
-                continue;
-            const TConPagamentoRestosDetalhe& m = *payment;
-            // A payment without a date keeps the month and year of the one before it.
-            if (!Blank(m.Fpag_data))
-                date = MonthYearOf(m.Fpag_data, true);
+        EachDated(AModel.FPayments, true, [&](const auto& m, const TMonthYear& date) {
             SentFields(errors, m, TPostedDocuments::RestosPayment, date, AConnection, dados);
             CheckBankAccount(errors, m);
-        }
+        });
     });
 }
 
@@ -203,31 +194,12 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
         const bool changes =
             first && TRestosPaymentSave::ActionOf(*first) == TTipoAcaoGravar::tpPut;
         std::map<TRestosPaymentSave::TPaidKey, double> taken;
-        TMonthYear date;
-        for (const auto& payment : AModel.FPayments) {
-            if (!payment)
-                continue;
-            const TConPagamentoRestosDetalhe& m = *payment;
-            if (!Blank(m.Fpag_data))
-                date = MonthYearOf(m.Fpag_data, true);
+        EachDated(AModel.FPayments, true, [&](const auto& m, const TMonthYear& date) {
             CheckSources(errors, m);
             Fields(errors, m, {&Missing, true, TPostedDocuments::RestosPayment}, date, AConnection,
                    dados);
-            const auto op = FirstOf(m.FOp);
-            if (!op) {
-                errors.add(FirstOf(m.FfontePagamento).get(), "op.emp_n_numero",
-                           "O campo Empenho da OP está em branco.");
-            } else {
-                if (op->Femp_n_numero == kNullInt || op->Femp_n_numero <= 0)
-                    errors.add(op.get(), "op.emp_n_numero", "O campo Empenho da O.P. está em branco.");
-                if (op->Fexe_ano == kNullInt || op->Fexe_ano <= 0)
-                    errors.add(op.get(), "op.exe_ano", "O campo Exercicio da O.P. está em branco.");
-                if (op->Fop_tipo != kNullInt && op->Fop_tipo < 0)
-                    errors.add(op.get(), "op.op_tipo", "O campo Tipo da O.P. está em branco.");
-                if (op->Fliq_numero != kNullInt && op->Fliq_numero < 0)
-                    errors.add(op.get(), "op.liq_numero",
-                               "O campo Liquidação da O.P. está em branco.");
-            }
+            // The entries of the order's fields stand at the order.
+            Order(errors, FirstOf(m.FOp).get(), FirstOf(m.FfontePagamento).get(), nullptr, true);
             CheckFirstSource(errors, m);
             CheckBankAccount(errors, m);
             Month(errors, m, date, dados.competencia, "um pagamento");
@@ -235,6 +207,6 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado do empenho " + std::to_string(m.Femp_n_empenho) +
                                " já foi pago totalmente.");
-        }
+        });
     });
 }

@@ -44,16 +44,15 @@ int SaveChildren(TConPagamentoRestosDetalhe& m, bool ALote, TRequestContent& ASn
         m.Fid_op = number;
         m.Fop_numero = number;
     }
-    if (ALote)
-        TPaymentFlow::SaveBankRows(m,
-                                   "Pag. Resto nº " + N(m.Femp_n_empenho) + "/" + N(m.Femp_ano) +
-                                       " - parc. nº " + N(m.Fpag_numero) + " - OP nº " + N(number),
-                                   ASnapshot, AConnection);
-    else if (m.Fpag_numero != kNullInt && m.Fpag_numero > 0)
-        TPaymentFlow::SaveBankRows(m,
-                                   "Pag. Restos nº " + N(m.Femp_n_empenho) + " - parc. nº " +
-                                       N(m.Fpag_numero) + " - OP nº " + N(number),
-                                   ASnapshot, AConnection);
+    if (ALote || (m.Fpag_numero != kNullInt && m.Fpag_numero > 0)) {
+        // A lot payment's history names the commitment's year too.
+        const std::string commitment =
+            ALote ? "Pag. Resto nº " + N(m.Femp_n_empenho) + "/" + N(m.Femp_ano)
+                  : "Pag. Restos nº " + N(m.Femp_n_empenho);
+        TPaymentFlow::SaveBankRows(
+            m, commitment + " - parc. nº " + N(m.Fpag_numero) + " - OP nº " + N(number), ASnapshot,
+            AConnection);
+    }
     const auto liquidations = [&] {
         SaveRows(TConPagamentoRestosLiquidacaoDAO(AConnection), m.FpagamentoLiquidacao,
                  [&](TConPagamentoRestosLiquidacao& ARow) {

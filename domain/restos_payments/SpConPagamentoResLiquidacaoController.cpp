@@ -1,16 +1,11 @@
 #include "domain/restos_payments/SpConPagamentoResLiquidacaoController.hpp"
 
-#include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "domain/commitments/CommitmentShared.hpp"
-#include "framework/Ascii.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/ModelList.hpp"
-#include "framework/StrictNumber.hpp"
-#include "server/core/EntityAccessMiddleware.hpp"
-#include "server/core/ResourceHandler.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -67,15 +62,7 @@ const TModelTable& TSpConPagamentoResLiquidacao::ModelTable() {
 
 namespace SpConPagamentoResLiquidacaoDetail {
 
-// A whole number of the route's parameter AName; anything else fails the request here.
-int RouteInt(THorseRequest& Req, const char* AName) {
-    const std::string text = TAscii::Trim(Req.Param(AName));
-    const auto value = TStrictNumber::ToInt64(text);
-    if (!value || *value < INT32_MIN || *value > INT32_MAX)
-        throw std::invalid_argument(std::string("O parâmetro ") + AName +
-                                    " deve ser um número inteiro: '" + text + "'");
-    return static_cast<int>(*value);
-}
+using TPaymentSide::RouteInt;
 
 // The rows for the route's ":exeAno", ":entCodigo", ":empenho", ":empAno" and ":pagNumero" (a
 // value that is no integer fails before the database is asked); for a payment not saved yet
@@ -114,17 +101,7 @@ void TSpConPagamentoResLiquidacaoController::Registry() {
 }
 
 void TSpConPagamentoResLiquidacaoController::doList(THorseRequest& Req, THorseResponse& Res) {
-    TResourceHandler::Guarded(
-        Res, "[TSpConPagamentoResLiquidacaoController.doList]",
-        "Falha ao requisitar os dados das liquidações do pagamento ", [&] {
-            // The path names the entity: it must be one the user may act on. A value that is
-            // no number fails in the data access, before the database is asked.
-            const auto entity = TStrictNumber::ToInt64(TAscii::Trim(Req.Param("entCodigo")));
-            if (entity && *entity >= INT32_MIN && *entity <= INT32_MAX &&
-                !TEntityAccess::RequireEntity(Req, Res, static_cast<int>(*entity)))
-                return;
-            auto connection = TLibFunctionsDatabase::newConnection(Req);
-            const auto list = SpConPagamentoResLiquidacaoDetail::List(Req, *connection);
-            TResourceHandler::AnswerModel(Req, Res, list.get());
-        });
+    TPaymentSide::EntityList(Req, Res, "[TSpConPagamentoResLiquidacaoController.doList]",
+                             "Falha ao requisitar os dados das liquidações do pagamento ",
+                             &SpConPagamentoResLiquidacaoDetail::List);
 }
