@@ -4,12 +4,10 @@
 #include <memory>
 #include <ranges>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/ConExercicioDAO.hpp"
-#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -20,9 +18,7 @@
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
-#include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaController.hpp"
-#include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "domain/revenue/LiquidationWithholdings.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -70,7 +66,7 @@ void RequireSaved(const TReturnError& AResult) {
 // taken back as stored, with them; a refusal refuses the liquidation.
 template <class TDetail, class TSave>
 void SaveWithholding(std::shared_ptr<TDetail>& AItem, TSave ASave) {
-    const auto rows = BankRows(AItem->FreceitaFinanceiro);
+    const auto rows = Given(AItem->FreceitaFinanceiro);
     TJson body = AItem->Marshal();
     body.erase("receitaFinanceiro");
     RequireSaved(ASave(body));
@@ -84,14 +80,8 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
                                                    THorseRequest& Req, TRequestContent& ASnapshot,
                                                    IConnection& AConnection) {
     using namespace RestosLiquidationWithholdingsDetail;
-    std::vector<std::shared_ptr<TConLancMovExtraReceitasDetalhe>> extras;
-    for (const auto& receipt : AModel.Freceita_extra)
-        if (receipt)
-            extras.push_back(receipt);
-    std::vector<std::shared_ptr<TConLancReceitasDetalhe>> entries;
-    for (const auto& entry : AModel.Freceita_orcamentaria)
-        if (entry)
-            entries.push_back(entry);
+    auto extras = Given(AModel.Freceita_extra);
+    auto entries = Given(AModel.Freceita_orcamentaria);
     if (extras.empty() && entries.empty())
         return;
     const TConLiquidacaoRestosFonte* first = FirstSource(AModel.FliquidacaoRestosFonte);
@@ -224,7 +214,7 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     // 7. The bank rows of the entries: their date, value, operation and source as received.
     for (const auto& entry : entries) {
         const TConLancReceita& e = *entry;
-        for (const auto& row : BankRows(entry->FreceitaFinanceiro)) {
+        for (const auto& row : Given(entry->FreceitaFinanceiro)) {
             TConCcLancamentos& b = *row;
             b.Fid = kNullInt;
             Tie(b, e.Flvr_razao_financeiro, e.Fid_lvrdiario, e.Fent_codigo, e.Fexe_ano, e.Frec_data,

@@ -331,15 +331,6 @@ bool VersaoMS() {
     return TLibFunctions::getVersaoEstado() == "MS";
 }
 
-std::vector<std::shared_ptr<TConCcLancamentos>> BankRows(
-    const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows) {
-    std::vector<std::shared_ptr<TConCcLancamentos>> rows;
-    for (const auto& row : ARows)
-        if (row)
-            rows.push_back(row);
-    return rows;
-}
-
 std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows,
                                 double AValue) {
     std::vector<double> amounts(ARows.size(), AValue);
@@ -365,7 +356,7 @@ void WriteReceiptRows(const TConLancMovExtraReceitasDetalhe& AReceipt, size_t AH
                       const TBankRowStep& AClassify, const TBankRowStep& AWrite) {
     using LiquidationWithholdingsDetail::N;
     const TConLancMovExtraReceita& r = AReceipt;
-    const auto rows = BankRows(AReceipt.FreceitaFinanceiro);
+    const auto rows = Given(AReceipt.FreceitaFinanceiro);
     // Every row of one operation takes its part of the receipt's value.
     const std::vector<double> amounts = BankAmounts(rows, r.Fmov_valor);
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -86,9 +86,15 @@ std::string FirstChars(const std::string& AText, size_t AChars);
 std::string Destrec(int ADesdobramento);
 bool VersaoMS();
 
-// The bank rows of a withholding the body gave (the null ones left out).
-std::vector<std::shared_ptr<TConCcLancamentos>> BankRows(
-    const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows);
+// The withholdings or bank rows the body gave (the null ones left out).
+template <class TItem>
+std::vector<std::shared_ptr<TItem>> Given(const std::vector<std::shared_ptr<TItem>>& AItems) {
+    std::vector<std::shared_ptr<TItem>> given;
+    for (const auto& item : AItems)
+        if (item)
+            given.push_back(item);
+    return given;
+}
 // What each bank row of a withholding of AValue takes, row by row: a single row of an operation
 // takes it whole; several share it in proportion to what the body gave each (equally when it
 // gave them nothing), the cents left over on the last, so the rows of one operation always add
