@@ -95,21 +95,9 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
 
     // 1. The retention payment of the whole withheld amount, next of the commitment's negative
     // series (the save numbers it; the negative number only chooses the series).
-    TConPagamentoRestos pagamento;
-    pagamento.Fid = 0;
-    pagamento.Fpag_valor = 0;
-    for (const auto& receipt : extras) pagamento.Fpag_valor += receipt->Fmov_valor;
-    for (const auto& entry : entries) pagamento.Fpag_valor += entry->Frec_valor;
+    auto pagamento = WithholdingPayment<TConPagamentoRestos>(AModel, extras, entries);
     pagamento.Femp_ano = AModel.Femp_ano;
-    pagamento.Femp_n_empenho = AModel.Femp_n_empenho;
-    pagamento.Fid_empenho = AModel.Fid_empenho;
-    pagamento.Fexe_ano = AModel.Fexe_ano;
-    pagamento.Fent_codigo = AModel.Fent_codigo;
     pagamento.Fpag_numero = -std::max(1, AModel.Fliq_numero);
-    pagamento.Fpag_mes = AModel.Fliq_mes;
-    pagamento.Fpag_dia = AModel.Fliq_dia;
-    pagamento.Fpag_data = AModel.Fliq_data;
-    pagamento.Fpag_historico = AModel.Fliq_historico;
     pagamento.Fvalor_anulacao = 0;
     pagamento.Fvalor_laudo_med = 0;
     TConPagamentoRestosDAO(AConnection)

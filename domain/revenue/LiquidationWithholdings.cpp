@@ -10,17 +10,16 @@
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/TboReceitaDAO.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/ConLiquidacao.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/payments/ConPagamentoDAO.hpp"
 #include "domain/payments/ConPagamentoFonteDAO.hpp"
-#include "domain/registries/FonterecursosDAO.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "framework/Charset.hpp"
 #include "framework/ClientData.hpp"
-#include "framework/StrictNumber.hpp"
 #include "framework/TextHelpers.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -39,9 +38,7 @@ using namespace TWithholdingRules;
 
 constexpr size_t kHistorico = 500;
 
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
+using TDocumentFlow::N;
 
 TTipoAcaoGravar ActionOf(int AId) {
     return AId <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
@@ -113,24 +110,10 @@ void TLiquidationWithholdings::geraPagamentoRetencao(TConLiquidacaoDetalhe& AMod
                                                      TRetencoes& ARetencoes,
                                                      TRequestContent& ASnapshot,
                                                      IConnection& AConnection) {
-    double total = 0;
-    for (const auto& receipt : ARetencoes.Extra)
-        total += receipt->Fmov_valor;
-    for (const auto& entry : ARetencoes.Orcamentaria)
-        total += entry->Frec_valor;
-    TConPagamento pagamento;
-    pagamento.Fid = 0;
-    pagamento.Fpag_valor = total;
+    auto pagamento = TWithholdingRules::WithholdingPayment<TConPagamento>(AModel, ARetencoes.Extra,
+                                                                          ARetencoes.Orcamentaria);
     pagamento.Fliq_numero = AModel.Fliq_numero;
-    pagamento.Femp_n_empenho = AModel.Femp_n_empenho;
-    pagamento.Fid_empenho = AModel.Fid_empenho;
-    pagamento.Fexe_ano = AModel.Fexe_ano;
-    pagamento.Fent_codigo = AModel.Fent_codigo;
     pagamento.Fid_liquidacao = AModel.Fid;
-    pagamento.Fpag_mes = AModel.Fliq_mes;
-    pagamento.Fpag_dia = AModel.Fliq_dia;
-    pagamento.Fpag_data = AModel.Fliq_data;
-    pagamento.Fpag_historico = AModel.Fliq_historico;
     // A negative number puts the payment in the commitment's series of withholding payments.
     pagamento.Fpag_numero = -AModel.Fliq_numero;
     TConPagamentoDAO(AConnection).AppendEditRecord(pagamento, TTipoAcaoGravar::tpPost, ASnapshot);

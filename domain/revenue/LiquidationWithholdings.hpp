@@ -188,6 +188,28 @@ TFonte PaymentSource(const TWithholding& AW, int APagNumero, int AIdPagamento, c
     return f;
 }
 
+// The payment that settles the withholdings AExtras and AEntries of liquidation AModel at once,
+// before its number and its own keys: their whole value, of the liquidation's commitment,
+// exercise, entity, date and history.
+template <typename TPagamento, typename TModel, typename TExtras, typename TEntries>
+TPagamento WithholdingPayment(const TModel& AModel, const TExtras& AExtras,
+                              const TEntries& AEntries) {
+    TPagamento p;
+    p.Fid = 0;
+    p.Fpag_valor = 0;
+    for (const auto& receipt : AExtras) p.Fpag_valor += receipt->Fmov_valor;
+    for (const auto& entry : AEntries) p.Fpag_valor += entry->Frec_valor;
+    p.Femp_n_empenho = AModel.Femp_n_empenho;
+    p.Fid_empenho = AModel.Fid_empenho;
+    p.Fexe_ano = AModel.Fexe_ano;
+    p.Fent_codigo = AModel.Fent_codigo;
+    p.Fpag_mes = AModel.Fliq_mes;
+    p.Fpag_dia = AModel.Fliq_dia;
+    p.Fpag_data = AModel.Fliq_data;
+    p.Fpag_historico = AModel.Fliq_historico;
+    return p;
+}
+
 // A withholding payment of a liquidation: its ID and its (negative) number.
 struct TPaymentKey {
     int Id;
