@@ -8,7 +8,6 @@
 #include "domain/restos/ConPrevpagRestos.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
-#include "framework/Paginate.hpp"
 
 // A restos a pagar commitment entered directly (CON_EMPENHO_RESTOS): a commitment of an earlier
 // year (number EMP_N_EMPENHO of year EMP_ANO) still owed and carried into the exercise EXE_ANO

@@ -8,7 +8,6 @@
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 #include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
-#include "framework/Paginate.hpp"
 
 // The contract lines a restos commitment annulment gives back, with their items, and their
 // tables (their data access, write and read are the commitments' TContractLines).

@@ -1,8 +1,6 @@
 #include "domain/restos/ConEmpenhoRestosAnulacaoDAO.hpp"
 
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"

@@ -1,7 +1,6 @@
 #include "domain/restos/ConEmpenhoRestosAnulacaoFonDAO.hpp"
 
 #include "domain/document_flow/SourceNote.hpp"
-#include "framework/ClientData.hpp"
 #include "server/core/ReportParams.hpp"
 
 const TChildRows::TTable kConEmpenhoRestosAnulacaoFonRows{

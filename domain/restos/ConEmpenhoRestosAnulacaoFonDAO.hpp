@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "domain/commitments/CommitmentShared.hpp"
@@ -26,7 +25,6 @@ struct TConEmpenhoRestosAnulacaoFon : TEmpenhoAnulacaoFonteComum<TConEmpenhoRest
 };
 
 using TConEmpenhoRestosAnulacaoFons = std::vector<std::shared_ptr<TConEmpenhoRestosAnulacaoFon>>;
-using TConEmpenhoRestosAnulacaoFonArrayList = TModelListOf<TConEmpenhoRestosAnulacaoFon>;
 inline constexpr const char* kConEmpenhoRestosAnulacaoFonArrayMember =
     "conEmpenhoRestosAnulacaoFonArray";
 

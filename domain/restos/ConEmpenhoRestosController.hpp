@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 #include "domain/restos/ConEmpenhoRestos.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"

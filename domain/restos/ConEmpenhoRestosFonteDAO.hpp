@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "domain/commitments/CommitmentShared.hpp"
@@ -24,8 +23,6 @@ struct TConEmpenhoRestosFonte : TEmpenhoFonteComum<TConEmpenhoRestosFonte> {
 };
 
 using TConEmpenhoRestosFontes = std::vector<std::shared_ptr<TConEmpenhoRestosFonte>>;
-// TConEmpenhoRestosFontesList: "conEmpenhoRestosFontes" and "paginacao".
-using TConEmpenhoRestosFontesList = TModelListOf<TConEmpenhoRestosFonte>;
 inline constexpr const char* kConEmpenhoRestosFontesMember = "conEmpenhoRestosFontes";
 
 // The funding sources of the restos commitments (CON_EMPENHO_RESTOS_FONTE) on the caller's

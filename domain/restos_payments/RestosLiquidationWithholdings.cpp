@@ -4,12 +4,10 @@
 #include <memory>
 #include <ranges>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/ConExercicioDAO.hpp"
-#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -20,11 +18,8 @@
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
-#include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaController.hpp"
-#include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "domain/revenue/LiquidationWithholdings.hpp"
-#include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -67,49 +62,11 @@ void RequireSaved(const TReturnError& AResult) {
         throw std::runtime_error(AResult.error());
 }
 
-// A source code as a receipt keeps it (a text) and as a bank row does (a number).
-void SetFonte(std::string& ATarget, const std::string& ACode) {
-    ATarget = ACode;
-}
-void SetFonte(int& ATarget, const std::string& ACode) {
-    ATarget = TStrictNumber::ToIntOrRaise(ACode);
-}
-
-// The source an extra-budget withholding of exercise AAno (or its bank credit, ARow) is
-// classified under: with ipc11 the liquidation's first source, else the exercise's withholding
-// source (fixed from 2023 on). Without either the values stay as received.
-template <class TRow>
-void Classifica(TRow& ARow, const TConLiquidacaoRestosDetalhe& AModel, int ADesdobramento,
-                int AIpc11, const TTboFonterecursos* AFonte, int AAno) {
-    if (AIpc11 != 0) {
-        ARow.Ffonte_iduso = AModel.Ffonte_iduso;
-        SetFonte(ARow.Ffonte_recursos, AModel.Ffonte_recursos);
-        ARow.Fdesdobramento_fonte = ADesdobramento;
-        ARow.Fdrgrp_codigo = AModel.Ffonte_iduso;
-        ARow.Fdresp_codigo = TStrictNumber::ToIntOrRaise(AModel.Ffonte_recursos);
-        ARow.Fdestrec_codigo = Destrec(ADesdobramento);
-        return;
-    }
-    if (AFonte == nullptr)
-        return;
-    const bool fixed = AAno > 2022;
-    ARow.Ffonte_iduso = fixed ? 1 : AFonte->Fiduso;
-    SetFonte(ARow.Ffonte_recursos, fixed ? N(kFonteRetencao) : AFonte->Fcod_fonte);
-    ARow.Fdesdobramento_fonte = fixed ? 0 : AFonte->Fcod_desdobramento;
-    ARow.Fdrgrp_codigo = fixed ? 1 : AFonte->Fdrgrp_codigo;
-    ARow.Fdresp_codigo = fixed ? kFonteRetencao : AFonte->Fdresp_codigo;
-    ARow.Fdestrec_codigo = fixed ? Destrec(0) : AFonte->Fdestrec_codigo;
-    if (fixed && VersaoMS() && AAno > 2024) {
-        ARow.Fdesdobramento_fonte = kDesdobramentoRetencaoMS;
-        ARow.Fdestrec_codigo = kDestrecRetencaoMS;
-    }
-}
-
 // A withholding saved through its area's saver ASave, without its bank rows (they follow), and
 // taken back as stored, with them; a refusal refuses the liquidation.
 template <class TDetail, class TSave>
 void SaveWithholding(std::shared_ptr<TDetail>& AItem, TSave ASave) {
-    const auto rows = BankRows(AItem->FreceitaFinanceiro);
+    const auto rows = Given(AItem->FreceitaFinanceiro);
     TJson body = AItem->Marshal();
     body.erase("receitaFinanceiro");
     RequireSaved(ASave(body));
@@ -117,25 +74,14 @@ void SaveWithholding(std::shared_ptr<TDetail>& AItem, TSave ASave) {
     AItem->FreceitaFinanceiro = rows;
 }
 
-struct TPagamentoRetencao {
-    int Id;
-    int Numero;
-};
-
 }  // namespace RestosLiquidationWithholdingsDetail
 
 void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& AModel,
                                                    THorseRequest& Req, TRequestContent& ASnapshot,
                                                    IConnection& AConnection) {
     using namespace RestosLiquidationWithholdingsDetail;
-    std::vector<std::shared_ptr<TConLancMovExtraReceitasDetalhe>> extras;
-    for (const auto& receipt : AModel.Freceita_extra)
-        if (receipt)
-            extras.push_back(receipt);
-    std::vector<std::shared_ptr<TConLancReceitasDetalhe>> entries;
-    for (const auto& entry : AModel.Freceita_orcamentaria)
-        if (entry)
-            entries.push_back(entry);
+    auto extras = Given(AModel.Freceita_extra);
+    auto entries = Given(AModel.Freceita_orcamentaria);
     if (extras.empty() && entries.empty())
         return;
     const TConLiquidacaoRestosFonte* first = FirstSource(AModel.FliquidacaoRestosFonte);
@@ -149,21 +95,9 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
 
     // 1. The retention payment of the whole withheld amount, next of the commitment's negative
     // series (the save numbers it; the negative number only chooses the series).
-    TConPagamentoRestos pagamento;
-    pagamento.Fid = 0;
-    pagamento.Fpag_valor = 0;
-    for (const auto& receipt : extras) pagamento.Fpag_valor += receipt->Fmov_valor;
-    for (const auto& entry : entries) pagamento.Fpag_valor += entry->Frec_valor;
+    auto pagamento = WithholdingPayment<TConPagamentoRestos>(AModel, extras, entries);
     pagamento.Femp_ano = AModel.Femp_ano;
-    pagamento.Femp_n_empenho = AModel.Femp_n_empenho;
-    pagamento.Fid_empenho = AModel.Fid_empenho;
-    pagamento.Fexe_ano = AModel.Fexe_ano;
-    pagamento.Fent_codigo = AModel.Fent_codigo;
     pagamento.Fpag_numero = -std::max(1, AModel.Fliq_numero);
-    pagamento.Fpag_mes = AModel.Fliq_mes;
-    pagamento.Fpag_dia = AModel.Fliq_dia;
-    pagamento.Fpag_data = AModel.Fliq_data;
-    pagamento.Fpag_historico = AModel.Fliq_historico;
     pagamento.Fvalor_anulacao = 0;
     pagamento.Fvalor_laudo_med = 0;
     TConPagamentoRestosDAO(AConnection)
@@ -225,7 +159,7 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
         r.Fmov_valor_anulado = 0;
         r.Fmov_historico = AModel.Fliq_historico;
         r.Fmov_tipo = "C";
-        Classifica(r, AModel, desdobramento, ipc11, fonteRetencao.get(), r.Fexe_ano);
+        Classify(r, AModel, desdobramento, ipc11, fonteRetencao.get(), r.Fexe_ano);
         SaveWithholding(receipt, [&](TJson& body) {
             TRequestContent snapshot(&Req);
             return TConLancMovExtraReceitaController::doSave(snapshot, body, AConnection);
@@ -234,27 +168,18 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
 
     // 5. The bank rows of the receipts: the credits take the receipt's source classification,
     // every row the receipt's date, value, history and links.
-    for (const auto& receipt : extras) {
-        const TConLancMovExtraReceita& r = *receipt;
-        const auto rows = BankRows(receipt->FreceitaFinanceiro);
-        const std::vector<double> amounts = BankAmounts(rows, r.Fmov_valor);
-        for (size_t i = 0; i < rows.size(); ++i) {
-            TConCcLancamentos& b = *rows[i];
-            // A credit is classified as its receipt is, by the receipt's exercise.
-            if (b.Fccl_operacao == "CD")
-                Classifica(b, AModel, desdobramento, ipc11, fonteRetencao.get(), r.Fexe_ano);
-            b.Fid = kNullInt;
-            Tie(b, r.Flvr_razao_financeiro, r.Fid_lvrdiario, r.Fent_codigo, r.Fexe_ano, r.Fmov_data,
-                r.Fmov_dia, r.Fmov_mes);
-            b.Fccl_data = r.Fmov_data;
-            b.Fccl_valor = amounts[i];
-            b.Fccl_historico =
-                FirstChars("Rec. Extra - " + r.Ftce_descricao + " - Lanc. nº " + N(r.Fmov_nlanc),
-                           kHistoricoBanco);
-            TRequestContent snapshot(&Req);
-            TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, snapshot, AConnection);
-        }
-    }
+    for (const auto& receipt : extras)
+        WriteReceiptRows(
+            *receipt, kHistoricoBanco,
+            [&](TConCcLancamentos& b) {
+                // A credit is classified as its receipt is, by the receipt's exercise.
+                Classify(b, AModel, desdobramento, ipc11, fonteRetencao.get(), receipt->Fexe_ano);
+            },
+            [&](TConCcLancamentos& b) {
+                b.Fid = kNullInt;
+                TRequestContent snapshot(&Req);
+                TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, snapshot, AConnection);
+            });
 
     // 6. The budget revenue entries, through the revenue area's withholding saver; their bank
     // rows are the body's and follow in 7.
@@ -277,7 +202,7 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     // 7. The bank rows of the entries: their date, value, operation and source as received.
     for (const auto& entry : entries) {
         const TConLancReceita& e = *entry;
-        for (const auto& row : BankRows(entry->FreceitaFinanceiro)) {
+        for (const auto& row : Given(entry->FreceitaFinanceiro)) {
             TConCcLancamentos& b = *row;
             b.Fid = kNullInt;
             Tie(b, e.Flvr_razao_financeiro, e.Fid_lvrdiario, e.Fent_codigo, e.Fexe_ano, e.Frec_data,
@@ -295,16 +220,11 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     TConPagamentoRestosFonteDAO fontes(AConnection);
     const auto source = [&](const auto& w, const char* ATipo, int ACodReduzido, int ATce,
                             double AValor) {
-        auto f =
-            PaymentSource<TConPagamentoRestosFonte>(w.Femp_n_empenho, w.Fexe_ano, w.Fent_codigo,
-                                                    AModel.FpagNumero, AModel.FIdPagamentoRetencao);
+        auto f = PaymentSource<TConPagamentoRestosFonte>(
+            w, AModel.FpagNumero, AModel.FIdPagamentoRetencao, ATipo, ACodReduzido, ATce, AValor);
         f.Femp_ano = w.Femp_ano;
         f.Fid = kNullInt;
         f.Fcoc_codigo = kNullInt;
-        f.Ftipo = ATipo;
-        f.Fcod_reduzido = ACodReduzido;
-        f.Ftce_codigo = ATce;
-        f.Fvalor = AValor;
         fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
     };
     for (const auto& r : extras) source(*r, "E", kNullInt, r->Ftce_codigo, r->Fmov_valor);
@@ -327,7 +247,6 @@ void TRestosLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacaoRestos&
 
     // The retention payments that pay this liquidation go with their source rows, their
     // liquidation rows and their payment orders, which would otherwise stay behind.
-    std::vector<TPagamentoRetencao> pagamentos;
     const auto stored = TDocumentFlow::Opened(
         AConnection,
         "SELECT DISTINCT P.ID, P.PAG_NUMERO FROM CON_PAGAMENTO_RESTOS P"
@@ -337,35 +256,11 @@ void TRestosLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacaoRestos&
         " WHERE P.PAG_NUMERO <= 0 AND P.EMP_N_EMPENHO = :EMP AND P.EMP_ANO = :ANO"
         " AND P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT AND L.LIQ_NUMERO = :LIQ",
         {{"EMP", emp}, {"ANO", ano}, {"EXE", exe}, {"ENT", ent}, {"LIQ", liq}});
-    TClientDataSet& rows = stored->DataSet();
-    for (rows.First(); !rows.Eof(); rows.Next())
-        pagamentos.push_back({TEmpRecords::IntOf(rows.ValueByName("ID")),
-                              TEmpRecords::IntOf(rows.ValueByName("PAG_NUMERO"))});
+    const std::vector<TPaymentKey> pagamentos = PaymentKeys(*stored);
     TConPagamentoRestosFonteDAO fontes(AConnection);
-    for (const TPagamentoRetencao& pagamento : pagamentos)
-        fontes.DeleteRecordBypagamento(pagamento.Id);
+    for (const TPaymentKey& pagamento : pagamentos) fontes.DeleteRecordBypagamento(pagamento.Id);
     TConPagamentoRestosDAO(AConnection).DeleteRecordByLiquidacao(emp, ent, exe, ano, liq);
     TConPagamentoRestosLiquidacaoDAO pagas(AConnection);
-    for (const TPagamentoRetencao& pagamento : pagamentos)
-        pagas.DeleteRecordBypagamento(pagamento.Id);
-    TConOpDAO ordens(AConnection);
-    for (const TPagamentoRetencao& pagamento : pagamentos) {
-        const auto order = TDocumentFlow::Opened(
-            AConnection,
-            "SELECT ID FROM CON_OP WHERE OP_TIPO = :TIPO AND PAG_NUMERO = :PAG"
-            " AND LIQ_NUMERO = :LIQ AND EMP_N_NUMERO = :EMP AND EMP_ANO = :ANO"
-            " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-            {{"TIPO", kOpRestos},
-             {"PAG", pagamento.Numero},
-             {"LIQ", liq},
-             {"EMP", emp},
-             {"ANO", ano},
-             {"ENT", ent},
-             {"EXE", exe}});
-        std::vector<int> found;
-        TClientDataSet& ids = order->DataSet();
-        for (ids.First(); !ids.Eof(); ids.Next())
-            found.push_back(TEmpRecords::IntOf(ids.ValueByName("ID")));
-        for (int id : found) ordens.DeleteRecordById(id);
-    }
+    for (const TPaymentKey& pagamento : pagamentos) pagas.DeleteRecordBypagamento(pagamento.Id);
+    DeleteOrders(AConnection, kOpRestos, pagamentos, liq, emp, ent, exe, ano);
 }

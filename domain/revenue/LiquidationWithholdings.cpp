@@ -10,16 +10,16 @@
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/TboReceitaDAO.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/ConLiquidacao.hpp"
 #include "domain/payments/ConOpDAO.hpp"
 #include "domain/payments/ConPagamentoDAO.hpp"
 #include "domain/payments/ConPagamentoFonteDAO.hpp"
-#include "domain/registries/FonterecursosDAO.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "framework/Charset.hpp"
 #include "framework/ClientData.hpp"
-#include "framework/StrictNumber.hpp"
 #include "framework/TextHelpers.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -38,9 +38,7 @@ using namespace TWithholdingRules;
 
 constexpr size_t kHistorico = 500;
 
-std::string N(int AValue) {
-    return std::to_string(AValue);
-}
+using TDocumentFlow::N;
 
 TTipoAcaoGravar ActionOf(int AId) {
     return AId <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
@@ -112,24 +110,10 @@ void TLiquidationWithholdings::geraPagamentoRetencao(TConLiquidacaoDetalhe& AMod
                                                      TRetencoes& ARetencoes,
                                                      TRequestContent& ASnapshot,
                                                      IConnection& AConnection) {
-    double total = 0;
-    for (const auto& receipt : ARetencoes.Extra)
-        total += receipt->Fmov_valor;
-    for (const auto& entry : ARetencoes.Orcamentaria)
-        total += entry->Frec_valor;
-    TConPagamento pagamento;
-    pagamento.Fid = 0;
-    pagamento.Fpag_valor = total;
+    auto pagamento = TWithholdingRules::WithholdingPayment<TConPagamento>(AModel, ARetencoes.Extra,
+                                                                          ARetencoes.Orcamentaria);
     pagamento.Fliq_numero = AModel.Fliq_numero;
-    pagamento.Femp_n_empenho = AModel.Femp_n_empenho;
-    pagamento.Fid_empenho = AModel.Fid_empenho;
-    pagamento.Fexe_ano = AModel.Fexe_ano;
-    pagamento.Fent_codigo = AModel.Fent_codigo;
     pagamento.Fid_liquidacao = AModel.Fid;
-    pagamento.Fpag_mes = AModel.Fliq_mes;
-    pagamento.Fpag_dia = AModel.Fliq_dia;
-    pagamento.Fpag_data = AModel.Fliq_data;
-    pagamento.Fpag_historico = AModel.Fliq_historico;
     // A negative number puts the payment in the commitment's series of withholding payments.
     pagamento.Fpag_numero = -AModel.Fliq_numero;
     TConPagamentoDAO(AConnection).AppendEditRecord(pagamento, TTipoAcaoGravar::tpPost, ASnapshot);
@@ -183,33 +167,9 @@ void TLiquidationWithholdings::geraReceitaExtra(TConLiquidacaoDetalhe& AModel,
         r.Fmov_valor_anulado = 0;
         r.Fmov_historico = FirstChars(AModel.Fliq_historico, kHistorico);
         r.Fmov_tipo = "C";
-        if (AIpc11 != 0) {
-            // The liquidation's own source (its first).
-            r.Ffonte_iduso = AModel.Ffonte_iduso;
-            r.Ffonte_recursos = AModel.Ffonte_recursos;
-            r.Fdesdobramento_fonte = ADesdobramento;
-            r.Fdrgrp_codigo = r.Ffonte_iduso;
-            r.Fdresp_codigo = TStrictNumber::ToIntOrRaise(r.Ffonte_recursos);
-            r.Fdestrec_codigo = Destrec(ADesdobramento);
-        } else if (fonte != nullptr) {
-            r.Ffonte_iduso = fonte->Fiduso;
-            r.Ffonte_recursos = fonte->Fcod_fonte;
-            r.Fdesdobramento_fonte = fonte->Fcod_desdobramento;
-            r.Fdrgrp_codigo = fonte->Fdrgrp_codigo;
-            r.Fdresp_codigo = fonte->Fdresp_codigo;
-            r.Fdestrec_codigo = fonte->Fdestrec_codigo;
-            if (AModel.Fexe_ano > 2022) {
-                r.Ffonte_iduso = 1;
-                r.Ffonte_recursos = N(kFonteRetencao);
-                r.Fdesdobramento_fonte = 0;
-                r.Fdrgrp_codigo = 1;
-                r.Fdresp_codigo = kFonteRetencao;
-                if (VersaoMS() && r.Fexe_ano > 2024) {
-                    r.Fdesdobramento_fonte = kDesdobramentoRetencaoMS;
-                    r.Fdestrec_codigo = kDestrecRetencaoMS;
-                }
-            }
-        }
+        // The liquidation's own source (its first) or the exercise's withholding source, whose
+        // detail code the receipt keeps.
+        Classify(r, AModel, ADesdobramento, AIpc11, fonte, r.Fexe_ano, false);
         receipts.AppendEditRecord(r, ActionOf(r.Fid), ASnapshot);
     }
 }
@@ -221,52 +181,15 @@ void TLiquidationWithholdings::geraLancamentosReceitaExtra(TConLiquidacaoDetalhe
                                                            IConnection& AConnection) {
     using namespace LiquidationWithholdingsDetail;
     const TTboFonterecursos* fonte = ARetencoes.FonteRetencao.get();
-    for (const auto& receipt : ARetencoes.Extra) {
-        const TConLancMovExtraReceita& r = *receipt;
-        const auto rows = BankRows(receipt->FreceitaFinanceiro);
-        // Every row of one operation takes its part of the receipt's value.
-        const std::vector<double> amounts = BankAmounts(rows, r.Fmov_valor);
-        for (size_t i = 0; i < rows.size(); ++i) {
-            TConCcLancamentos& b = *rows[i];
-            if (b.Fccl_operacao == "CD") {
-                if (AIpc11 != 0) {
-                    const int recursos = TStrictNumber::ToIntOrRaise(AModel.Ffonte_recursos);
-                    b.Ffonte_iduso = AModel.Ffonte_iduso;
-                    b.Ffonte_recursos = recursos;
-                    b.Fdesdobramento_fonte = ADesdobramento;
-                    b.Fdrgrp_codigo = AModel.Ffonte_iduso;
-                    b.Fdresp_codigo = recursos;
-                    b.Fdestrec_codigo = Destrec(ADesdobramento);
-                } else if (fonte != nullptr) {
-                    b.Ffonte_iduso = fonte->Fiduso;
-                    b.Ffonte_recursos = TStrictNumber::ToIntOrRaise(fonte->Fcod_fonte);
-                    b.Fdesdobramento_fonte = fonte->Fcod_desdobramento;
-                    b.Fdrgrp_codigo = fonte->Fdrgrp_codigo;
-                    b.Fdresp_codigo = fonte->Fdresp_codigo;
-                    b.Fdestrec_codigo = fonte->Fdestrec_codigo;
-                    if (r.Fexe_ano > 2022) {
-                        b.Ffonte_iduso = 1;
-                        b.Ffonte_recursos = kFonteRetencao;
-                        b.Fdesdobramento_fonte = 0;
-                        b.Fdrgrp_codigo = 1;
-                        b.Fdresp_codigo = kFonteRetencao;
-                        b.Fdestrec_codigo = Destrec(0);
-                        if (VersaoMS() && r.Fexe_ano > 2024) {
-                            b.Fdesdobramento_fonte = kDesdobramentoRetencaoMS;
-                            b.Fdestrec_codigo = kDestrecRetencaoMS;
-                        }
-                    }
-                }
-            }
-            Tie(b, r.Flvr_razao_financeiro, r.Fid_lvrdiario, r.Fent_codigo, r.Fexe_ano, r.Fmov_data,
-                r.Fmov_dia, r.Fmov_mes);
-            b.Fccl_data = r.Fmov_data;
-            b.Fccl_valor = amounts[i];
-            b.Fccl_historico =
-                "Rec. Extra - " + r.Ftce_descricao + " - Lanc. nº " + N(r.Fmov_nlanc);
-            TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
-        }
-    }
+    for (const auto& receipt : ARetencoes.Extra)
+        WriteReceiptRows(
+            *receipt, std::string::npos,
+            [&](TConCcLancamentos& b) {
+                Classify(b, AModel, ADesdobramento, AIpc11, fonte, receipt->Fexe_ano);
+            },
+            [&](TConCcLancamentos& b) {
+                TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
+            });
 }
 
 void TLiquidationWithholdings::geraReceitaOrcamentaria(TConLiquidacaoDetalhe& AModel,
@@ -322,34 +245,19 @@ void TLiquidationWithholdings::geraFontesPagamento(TConLiquidacaoDetalhe& AModel
                                                    TRetencoes& ARetencoes,
                                                    IConnection& AConnection) {
     TConPagamentoFonteDAO fontes(AConnection);
-    const auto base = [&](int ALiq, int AEmp, int AExe, int AEnt) {
+    const auto source = [&](const auto& w, const char* ATipo, int ACodReduzido, int ATce,
+                            double AValor, const std::string& ANumDam) {
         auto f = TWithholdingRules::PaymentSource<TConPagamentoFonte>(
-            AEmp, AExe, AEnt, AModel.FpagNumero, AModel.FIdPagamentoRetencao);
-        f.Fliq_numero = ALiq;
-        return f;
+            w, AModel.FpagNumero, AModel.FIdPagamentoRetencao, ATipo, ACodReduzido, ATce, AValor);
+        f.Fliq_numero = w.Fliq_numero;
+        f.Fcoc_codigo = w.Fcoc_codigo;
+        f.Fnum_dam = ANumDam;
+        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
     };
-    for (const auto& receipt : ARetencoes.Extra) {
-        TConPagamentoFonte f = base(receipt->Fliq_numero, receipt->Femp_n_empenho,
-                                    receipt->Fexe_ano, receipt->Fent_codigo);
-        f.Ftipo = "E";
-        f.Fcoc_codigo = receipt->Fcoc_codigo;
-        f.Fcod_reduzido = kNullInt;
-        f.Ftce_codigo = receipt->Ftce_codigo;
-        f.Fvalor = receipt->Fmov_valor;
-        f.Fnum_dam = receipt->Fmov_num_dam;
-        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
-    }
-    for (const auto& entry : ARetencoes.Orcamentaria) {
-        TConPagamentoFonte f =
-            base(entry->Fliq_numero, entry->Femp_n_empenho, entry->Fexe_ano, entry->Fent_codigo);
-        f.Ftipo = "O";
-        f.Fcoc_codigo = entry->Fcoc_codigo;
-        f.Fcod_reduzido = entry->Freo_codigo;
-        f.Ftce_codigo = kNullInt;
-        f.Fvalor = entry->Frec_valor;
-        f.Fnum_dam = entry->Frec_num_dam;
-        fontes.AppendEditRecord(f, TTipoAcaoGravar::tpPost);
-    }
+    for (const auto& r : ARetencoes.Extra)
+        source(*r, "E", kNullInt, r->Ftce_codigo, r->Fmov_valor, r->Fmov_num_dam);
+    for (const auto& e : ARetencoes.Orcamentaria)
+        source(*e, "O", e->Freo_codigo, kNullInt, e->Frec_valor, e->Frec_num_dam);
 }
 
 void TLiquidationWithholdings::ListaRetencoes(TConLiquidacaoDetalhe& ADetalhe, THorseRequest& Req,
@@ -375,47 +283,18 @@ void TLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacao& ALiquidacao
     TWithholdingRules::DeleteEntries(AConnection, liq, emp, ent, exe, exe);
     // The automatic payment goes with its funding-source rows and its payment order, which
     // would otherwise stay behind without it.
-    struct TPagamento {
-        int Id;
-        int Numero;
-    };
-    std::vector<TPagamento> pagamentos;
-    auto stored = AConnection.GetDataSet(
+    const auto stored = TDocumentFlow::Opened(
+        AConnection,
         "SELECT ID, PAG_NUMERO FROM CON_PAGAMENTO WHERE PAG_NUMERO <= 0 AND LIQ_NUMERO = :LIQ"
         " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-        false);
-    stored->addParameter("LIQ", liq)
-        .addParameter("EMP", emp)
-        .addParameter("ENT", ent)
-        .addParameter("EXE", exe)
-        .open();
-    TClientDataSet& rows = stored->DataSet();
-    for (rows.First(); !rows.Eof(); rows.Next())
-        pagamentos.push_back({TEmpRecords::IntOf(rows.ValueByName("ID")),
-                              TEmpRecords::IntOf(rows.ValueByName("PAG_NUMERO"))});
+        {{"LIQ", liq}, {"EMP", emp}, {"ENT", ent}, {"EXE", exe}});
+    const std::vector<TWithholdingRules::TPaymentKey> pagamentos =
+        TWithholdingRules::PaymentKeys(*stored);
     TConPagamentoFonteDAO fontes(AConnection);
-    for (const TPagamento& pagamento : pagamentos)
-        fontes.DeleteRecordBypagamento(pagamento.Id);
+    for (const auto& pagamento : pagamentos) fontes.DeleteRecordBypagamento(pagamento.Id);
     TConPagamentoDAO(AConnection).DeleteRecordByLiquidacao(liq, emp, ent, exe);
-    TConOpDAO ordens(AConnection);
-    for (const TPagamento& pagamento : pagamentos) {
-        auto order = AConnection.GetDataSet(
-            "SELECT ID FROM CON_OP WHERE OP_TIPO = 0 AND PAG_NUMERO = :PAG AND LIQ_NUMERO = :LIQ"
-            " AND EMP_N_NUMERO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-            false);
-        order->addParameter("PAG", pagamento.Numero)
-            .addParameter("LIQ", liq)
-            .addParameter("EMP", emp)
-            .addParameter("ENT", ent)
-            .addParameter("EXE", exe)
-            .open();
-        TClientDataSet& ids = order->DataSet();
-        std::vector<int> found;
-        for (ids.First(); !ids.Eof(); ids.Next())
-            found.push_back(TEmpRecords::IntOf(ids.ValueByName("ID")));
-        for (int id : found)
-            ordens.DeleteRecordById(id);
-    }
+    // The orders of the commitment of the exercise, of any year.
+    TWithholdingRules::DeleteOrders(AConnection, 0, pagamentos, liq, emp, ent, exe, kNullInt);
 }
 
 namespace TWithholdingRules {
@@ -433,15 +312,6 @@ std::string Destrec(int ADesdobramento) {
 
 bool VersaoMS() {
     return TLibFunctions::getVersaoEstado() == "MS";
-}
-
-std::vector<std::shared_ptr<TConCcLancamentos>> BankRows(
-    const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows) {
-    std::vector<std::shared_ptr<TConCcLancamentos>> rows;
-    for (const auto& row : ARows)
-        if (row)
-            rows.push_back(row);
-    return rows;
 }
 
 std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows,
@@ -463,6 +333,64 @@ std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamen
         for (size_t k = 0; k < indexes.size(); ++k) amounts[indexes[k]] = shares[k];
     }
     return amounts;
+}
+
+void WriteReceiptRows(const TConLancMovExtraReceitasDetalhe& AReceipt, size_t AHistorico,
+                      const TBankRowStep& AClassify, const TBankRowStep& AWrite) {
+    using LiquidationWithholdingsDetail::N;
+    const TConLancMovExtraReceita& r = AReceipt;
+    const auto rows = Given(AReceipt.FreceitaFinanceiro);
+    // Every row of one operation takes its part of the receipt's value.
+    const std::vector<double> amounts = BankAmounts(rows, r.Fmov_valor);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        TConCcLancamentos& b = *rows[i];
+        if (b.Fccl_operacao == "CD")
+            AClassify(b);
+        Tie(b, r.Flvr_razao_financeiro, r.Fid_lvrdiario, r.Fent_codigo, r.Fexe_ano, r.Fmov_data,
+            r.Fmov_dia, r.Fmov_mes);
+        b.Fccl_data = r.Fmov_data;
+        b.Fccl_valor = amounts[i];
+        b.Fccl_historico = FirstChars(
+            "Rec. Extra - " + r.Ftce_descricao + " - Lanc. nº " + N(r.Fmov_nlanc), AHistorico);
+        AWrite(b);
+    }
+}
+
+std::vector<TPaymentKey> PaymentKeys(IDataSet& ARows) {
+    std::vector<TPaymentKey> keys;
+    TClientDataSet& rows = ARows.DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next())
+        keys.push_back({TEmpRecords::IntOf(rows.ValueByName("ID")),
+                        TEmpRecords::IntOf(rows.ValueByName("PAG_NUMERO"))});
+    return keys;
+}
+
+void DeleteOrders(IConnection& AConnection, int ATipo, const std::vector<TPaymentKey>& APagamentos,
+                  int ALiq, int AEmp, int AEnt, int AExe, int AEmpAno) {
+    const bool ofYear = AEmpAno != kNullInt;
+    const std::string sql = std::string(
+                                "SELECT ID FROM CON_OP WHERE OP_TIPO = :TIPO AND PAG_NUMERO = :PAG"
+                                " AND LIQ_NUMERO = :LIQ AND EMP_N_NUMERO = :EMP") +
+                            (ofYear ? " AND EMP_ANO = :ANO" : "") +
+                            " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE";
+    TConOpDAO ordens(AConnection);
+    for (const TPaymentKey& pagamento : APagamentos) {
+        auto order = AConnection.GetDataSet(sql, false);
+        order->addParameter("TIPO", ATipo)
+            .addParameter("PAG", pagamento.Numero)
+            .addParameter("LIQ", ALiq)
+            .addParameter("EMP", AEmp)
+            .addParameter("ENT", AEnt)
+            .addParameter("EXE", AExe);
+        if (ofYear)
+            order->addParameter("ANO", AEmpAno);
+        order->open();
+        TClientDataSet& ids = order->DataSet();
+        std::vector<int> found;
+        for (ids.First(); !ids.Eof(); ids.Next())
+            found.push_back(TEmpRecords::IntOf(ids.ValueByName("ID")));
+        for (int id : found) ordens.DeleteRecordById(id);
+    }
 }
 
 void DeleteEntries(IConnection& AConnection, int ALiq, int AEmp, int AEnt, int AExe, int AEmpAno) {

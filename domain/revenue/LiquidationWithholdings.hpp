@@ -1,16 +1,20 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "domain/accounting/ConCcLancamentos.hpp"
+#include "domain/registries/FonterecursosDAO.hpp"
 #include "framework/Connection.hpp"
 #include "framework/ModelBase.hpp"
+#include "framework/StrictNumber.hpp"
 
 class THorseRequest;
 class TRequestContent;
 struct TConLiquidacao;
 struct TConLiquidacaoDetalhe;
+struct TConLancMovExtraReceitasDetalhe;
 
 // The withholdings (consignações) of a liquidation: what the save of a new liquidation books
 // for them and what its delete removes. A new liquidation's withholdings ("receita_extra",
@@ -82,9 +86,15 @@ std::string FirstChars(const std::string& AText, size_t AChars);
 std::string Destrec(int ADesdobramento);
 bool VersaoMS();
 
-// The bank rows of a withholding the body gave (the null ones left out).
-std::vector<std::shared_ptr<TConCcLancamentos>> BankRows(
-    const std::vector<std::shared_ptr<TConCcLancamentos>>& ARows);
+// The withholdings or bank rows the body gave (the null ones left out).
+template <class TItem>
+std::vector<std::shared_ptr<TItem>> Given(const std::vector<std::shared_ptr<TItem>>& AItems) {
+    std::vector<std::shared_ptr<TItem>> given;
+    for (const auto& item : AItems)
+        if (item)
+            given.push_back(item);
+    return given;
+}
 // What each bank row of a withholding of AValue takes, row by row: a single row of an operation
 // takes it whole; several share it in proportion to what the body gave each (equally when it
 // gave them nothing), the cents left over on the last, so the rows of one operation always add
@@ -97,14 +107,71 @@ std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamen
 void Tie(TConCcLancamentos& ARow, int ALvr, int AIdLvrdiario, int AEnt, int AExe,
          const std::string& AData, int ADia, int AMes);
 
-// A source row of the withholding payment APagNumero (id AIdPagamento) of the commitment AEmp of
-// exercise AExe and entity AEnt, before its kind and value: it names no source of its own.
-template <typename TFonte>
-TFonte PaymentSource(int AEmp, int AExe, int AEnt, int APagNumero, int AIdPagamento) {
+// A source code as a receipt keeps it (a text) and as a bank row does (a number).
+inline void SetFonte(std::string& ATarget, const std::string& ACode) {
+    ATarget = ACode;
+}
+inline void SetFonte(int& ATarget, const std::string& ACode) {
+    ATarget = TStrictNumber::ToIntOrRaise(ACode);
+}
+
+// The source an extra-budget withholding of exercise AAno (or its bank credit, ARow) is
+// classified under: with AIpc11 the liquidation's (AModel's) first source and its split
+// ADesdobramento, else the exercise's withholding source AFonte, fixed from 2023 on (with
+// AFixedDestrec its detail code too). Without either the values stay as received.
+template <class TRow, class TModel>
+void Classify(TRow& ARow, const TModel& AModel, int ADesdobramento, int AIpc11,
+              const TTboFonterecursos* AFonte, int AAno, bool AFixedDestrec = true) {
+    if (AIpc11 != 0) {
+        ARow.Ffonte_iduso = AModel.Ffonte_iduso;
+        SetFonte(ARow.Ffonte_recursos, AModel.Ffonte_recursos);
+        ARow.Fdesdobramento_fonte = ADesdobramento;
+        ARow.Fdrgrp_codigo = AModel.Ffonte_iduso;
+        ARow.Fdresp_codigo = TStrictNumber::ToIntOrRaise(AModel.Ffonte_recursos);
+        ARow.Fdestrec_codigo = Destrec(ADesdobramento);
+        return;
+    }
+    if (AFonte == nullptr)
+        return;
+    ARow.Ffonte_iduso = AFonte->Fiduso;
+    SetFonte(ARow.Ffonte_recursos, AFonte->Fcod_fonte);
+    ARow.Fdesdobramento_fonte = AFonte->Fcod_desdobramento;
+    ARow.Fdrgrp_codigo = AFonte->Fdrgrp_codigo;
+    ARow.Fdresp_codigo = AFonte->Fdresp_codigo;
+    ARow.Fdestrec_codigo = AFonte->Fdestrec_codigo;
+    if (AAno <= 2022)
+        return;
+    ARow.Ffonte_iduso = 1;
+    SetFonte(ARow.Ffonte_recursos, std::to_string(kFonteRetencao));
+    ARow.Fdesdobramento_fonte = 0;
+    ARow.Fdrgrp_codigo = 1;
+    ARow.Fdresp_codigo = kFonteRetencao;
+    if (AFixedDestrec)
+        ARow.Fdestrec_codigo = Destrec(0);
+    if (VersaoMS() && AAno > 2024) {
+        ARow.Fdesdobramento_fonte = kDesdobramentoRetencaoMS;
+        ARow.Fdestrec_codigo = kDestrecRetencaoMS;
+    }
+}
+
+// Writes the bank rows the body gave for the stored extra-budget withholding AReceipt, each
+// through AWrite: a credit ("CD") classified by AClassify, every row tied to the receipt (Tie)
+// on its date, with its share of the receipt's value (BankAmounts) and the first AHistorico
+// characters of "Rec. Extra - <kind> - Lanc. nº <number>".
+using TBankRowStep = std::function<void(TConCcLancamentos&)>;
+void WriteReceiptRows(const TConLancMovExtraReceitasDetalhe& AReceipt, size_t AHistorico,
+                      const TBankRowStep& AClassify, const TBankRowStep& AWrite);
+
+// A source row of the withholding payment APagNumero (id AIdPagamento) for the withholding AW
+// (its commitment, exercise and entity) of kind ATipo ("E" extra-budget, "O" budget), with its
+// reduced code, extra-budget kind and value: it names no source of its own.
+template <typename TFonte, typename TWithholding>
+TFonte PaymentSource(const TWithholding& AW, int APagNumero, int AIdPagamento, const char* ATipo,
+                     int ACodReduzido, int ATce, double AValor) {
     TFonte f;
-    f.Femp_n_empenho = AEmp;
-    f.Fexe_ano = AExe;
-    f.Fent_codigo = AEnt;
+    f.Femp_n_empenho = AW.Femp_n_empenho;
+    f.Fexe_ano = AW.Fexe_ano;
+    f.Fent_codigo = AW.Fent_codigo;
     f.Fpag_numero = APagNumero;
     f.Fid_pagamento = AIdPagamento;
     f.Fseq = kNullInt;
@@ -114,8 +181,47 @@ TFonte PaymentSource(int AEmp, int AExe, int AEnt, int APagNumero, int AIdPagame
     f.Fdesdobramento = kNullInt;
     f.Fiduso = 0;
     f.Fdestrec_codigo.clear();
+    f.Ftipo = ATipo;
+    f.Fcod_reduzido = ACodReduzido;
+    f.Ftce_codigo = ATce;
+    f.Fvalor = AValor;
     return f;
 }
+
+// The payment that settles the withholdings AExtras and AEntries of liquidation AModel at once,
+// before its number and its own keys: their whole value, of the liquidation's commitment,
+// exercise, entity, date and history.
+template <typename TPagamento, typename TModel, typename TExtras, typename TEntries>
+TPagamento WithholdingPayment(const TModel& AModel, const TExtras& AExtras,
+                              const TEntries& AEntries) {
+    TPagamento p;
+    p.Fid = 0;
+    p.Fpag_valor = 0;
+    for (const auto& receipt : AExtras) p.Fpag_valor += receipt->Fmov_valor;
+    for (const auto& entry : AEntries) p.Fpag_valor += entry->Frec_valor;
+    p.Femp_n_empenho = AModel.Femp_n_empenho;
+    p.Fid_empenho = AModel.Fid_empenho;
+    p.Fexe_ano = AModel.Fexe_ano;
+    p.Fent_codigo = AModel.Fent_codigo;
+    p.Fpag_mes = AModel.Fliq_mes;
+    p.Fpag_dia = AModel.Fliq_dia;
+    p.Fpag_data = AModel.Fliq_data;
+    p.Fpag_historico = AModel.Fliq_historico;
+    return p;
+}
+
+// A withholding payment of a liquidation: its ID and its (negative) number.
+struct TPaymentKey {
+    int Id;
+    int Numero;
+};
+// The ID and PAG_NUMERO of every row of ARows.
+std::vector<TPaymentKey> PaymentKeys(IDataSet& ARows);
+// Deletes the payment orders of kind ATipo of the withholding payments APagamentos of
+// liquidation ALiq (commitment AEmp, entity AEnt, exercise AExe; of the commitment's year AEmpAno
+// unless it is kNullInt).
+void DeleteOrders(IConnection& AConnection, int ATipo, const std::vector<TPaymentKey>& APagamentos,
+                  int ALiq, int AEmp, int AEnt, int AExe, int AEmpAno);
 
 // Deletes what the withholdings of liquidation ALiq (commitment AEmp of year AEmpAno, entity
 // AEnt, exercise AExe) booked as revenue entries and extra-budget receipts: their bank rows, their
