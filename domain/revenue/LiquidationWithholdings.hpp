@@ -134,13 +134,16 @@ void Classify(TRow& ARow, const TModel& AModel, int ADesdobramento, int AIpc11,
     if (AFonte == nullptr)
         return;
     ARow.Ffonte_iduso = AFonte->Fiduso;
-    SetFonte(ARow.Ffonte_recursos, AFonte->Fcod_fonte);
     ARow.Fdesdobramento_fonte = AFonte->Fcod_desdobramento;
     ARow.Fdrgrp_codigo = AFonte->Fdrgrp_codigo;
     ARow.Fdresp_codigo = AFonte->Fdresp_codigo;
     ARow.Fdestrec_codigo = AFonte->Fdestrec_codigo;
-    if (AAno <= 2022)
+    // The source's own code is read only where it stays: from 2023 on the fixed source
+    // replaces it, and a code that is no number does not fail a save that would not keep it.
+    if (AAno <= 2022) {
+        SetFonte(ARow.Ffonte_recursos, AFonte->Fcod_fonte);
         return;
+    }
     ARow.Ffonte_iduso = 1;
     SetFonte(ARow.Ffonte_recursos, std::to_string(kFonteRetencao));
     ARow.Fdesdobramento_fonte = 0;
