@@ -144,35 +144,18 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
     });
 }
 
-// The annulment on the document frame: held by its liquidation, written with its children.
-const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAnnulment::Save<
-    TConLiquidacaoAnulacaoDetalhe>({
+// The annulment on the document frame: held by its liquidation, written with its sources, its
+// invoice annulments and its requisitions.
+const TFlow<TConLiquidacaoAnulacaoDetalhe> kFlow{
     .Tag = kTag,
+    .Path = "liquidacaoanul",
     .SaveFailure = kSaveFailure,
     // What the liquidation has left to annul is checked and given back under its lock.
     .Owner = &TBalanceOwners::Liquidation,
-    .Key = [](const TConLiquidacaoAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
-        return {m.Femp_n_empenho, m.Fliq_numero, m.Fexe_ano, m.Fent_codigo};
-    },
     .Validate = Validate,
-    // The record, its sources, its invoice annulments and its requisitions.
-    .Write =
-        [](auto& m, TDocumentFlow::TRun& run) {
-            Write<Tables, TConLiquidacaoAnulacaoDAO>(
-                m, run, ResolveLiquidacao, [](auto& annulment, IConnection& c) {
-                    TConNotaFiscalAnulDAO notas(c);
-                    for (const auto& nota : annulment.FnotaFiscalAnulacao) {
-                        if (!nota)
-                            continue;
-                        nota->Fid_liquidacaoanul = annulment.Fid;
-                        FileUnder<Tables>(*nota, annulment);
-                        notas.AppendEditRecord(*nota, TResourceHandler::ActionFor(nota->Fid));
-                    }
-                });
-        },
+    .Resolve = ResolveLiquidacao,
     // The posting code of a liquidation annulment in the book-generation queue.
     .BookTable = 14,
-    .Book = [](const TConLiquidacaoAnulacaoDetalhe& m) { return TLiquidationAnnulment::Book(m); },
     // The annulment is saved: a send to e-Sfinge that does not start is logged, not answered
     // (a retry would save it twice). The export reads the annulment by its id and year.
     .After =
@@ -186,44 +169,39 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAn
                 TLibFunctions::PrintLogs(Tlogs{"[" + kTag + ".doInsertUpdate]", e.what()}, true);
             }
         },
-});
-
-// Only an annulment of the request's entity and exercise is deleted; the requisitions go with
-// it: they no longer give their products back.
-const TDocumentFlow::TDelete kDelete =
-    TLiquidationAnnulmentRows::Delete<Tables, TConLiquidacaoAnulacaoDAO>(
-        {.IdName = "anulação de liquidação",
-         .NotFound = "Anulação de Liquidação não encontrada.",
-         .Deleted = "Anulação de Liquidação excluída.",
-         .Own =
-             [](THorseRequest& Req, IConnection& c, int id) {
-                 return OwnRow(c, "ID", kTable, id, DadosCompetenciaOf(Req)) != nullptr;
-             }},
-        // The invoice annulments go with the sources.
-        [](IConnection& c, int id) { TConNotaFiscalAnulDAO(c).DeleteRecordById(id); });
-
-// The annulments of the request's entity and exercise its query selects.
-std::shared_ptr<TConLiquidacaoAnulacaosList> Read(IConnection& c, THorseRequest& R) {
-    return TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R);
-}
+    // Only an annulment of the request's entity and exercise is deleted; the requisitions go
+    // with it: they no longer give their products back.
+    .Delete = {.IdName = "anulação de liquidação",
+               .NotFound = "Anulação de Liquidação não encontrada.",
+               .Deleted = "Anulação de Liquidação excluída.",
+               .Own =
+                   [](THorseRequest& Req, IConnection& c, int id) {
+                       return OwnRow(c, "ID", kTable, id, DadosCompetenciaOf(Req)) != nullptr;
+                   }},
+    .DetailNotFound = "Anulação de Liquidação não localizada.",
+    // The invoice annulments, between the sources and the requisitions.
+    .WriteMiddle =
+        [](TConLiquidacaoAnulacaoDetalhe& annulment, IConnection& c) {
+            TConNotaFiscalAnulDAO notas(c);
+            for (const auto& nota : annulment.FnotaFiscalAnulacao) {
+                if (!nota)
+                    continue;
+                nota->Fid_liquidacaoanul = annulment.Fid;
+                FileUnder<Tables>(*nota, annulment);
+                notas.AppendEditRecord(*nota, TResourceHandler::ActionFor(nota->Fid));
+            }
+        },
+    .ReadMiddle =
+        [](TConLiquidacaoAnulacaoDetalhe& detail, IConnection& c, THorseRequest& R) {
+            if (auto notas = TConNotaFiscalAnulDAO(c).List(R))
+                detail.FnotaFiscalAnulacao = std::move(notas->Items);
+        },
+    .DeleteMiddle = [](IConnection& c, int id) { TConNotaFiscalAnulDAO(c).DeleteRecordById(id); },
+};
 
 }  // namespace ConLiquidacaoAnulacaoControllerDetail
 
 void TConLiquidacaoAnulacaoController::Registry() {
     using namespace ConLiquidacaoAnulacaoControllerDetail;
-    TLiquidationAnnulment::Register(
-        {kTag, "liquidacaoanul", "", false, kSaveFailure}, Read,
-        // The detail carries the invoice annulments between its sources and requisitions.
-        [](THorseRequest& Req, THorseResponse& Res) {
-            TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoAnulacaoDetalhe>(
-                Req, Res, "Anulação de Liquidação não localizada.", Read,
-                [](auto& detail, IConnection& c, THorseRequest& R) {
-                    if (auto notas = TConNotaFiscalAnulDAO(c).List(R))
-                        detail.FnotaFiscalAnulacao = std::move(notas->Items);
-                });
-        },
-        [](IConnection& c, THorseRequest& R, int liq, int emp, int) {
-            return TConLiquidacaoAnulacaoDAO(c).saldoDisponivelCancelar(R, liq, emp);
-        },
-        kSave, kDelete);
+    Register<Tables>(kFlow, &TConLiquidacaoAnulacaoDAO::getConLiquidacaoAnulacao);
 }

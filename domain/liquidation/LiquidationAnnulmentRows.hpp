@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "framework/Json.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/RequestRef.hpp"
+#include "framework/ReturnDefault.hpp"
 #include "server/core/AccessTypes.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -447,11 +449,11 @@ void FileUnder(TRow& ARow, const TAnnulment& A) {
         ARow.Femp_ano = A.Femp_ano;
 }
 
-// The write every annulment's save declares alike, in the save's transaction: AResolve names
-// the annulled liquidation, then the record (TDao's AppendEditRecord), its sources, what AMiddle
-// writes and its requisitions with their items, each child under the annulment's ID and key.
+// The write of annulment m in the save's transaction: AResolve names the annulled liquidation,
+// then the record (TDao's AppendEditRecord), its sources, what AMiddle writes and its
+// requisitions with their items, each child under the annulment's ID and key.
 template <class D, class TDao, class TDetail, class TResolve, class TMiddle>
-void Write(TDetail& m, TDocumentFlow::TRun& run, TResolve AResolve, TMiddle AMiddle) {
+void Write(TDetail& m, TDocumentFlow::TRun& run, const TResolve& AResolve, const TMiddle& AMiddle) {
     IConnection& c = run.Connection;
     AResolve(m, c);
     TDao(c).AppendEditRecord(m, run.Action, run.Snapshot);
@@ -483,42 +485,166 @@ void Write(TDetail& m, TDocumentFlow::TRun& run, TResolve AResolve, TMiddle AMid
     }
 }
 
-// The detail read of an annulment (TDetail, with TChildren<D>): the first row ARead lists under
-// the request's query (ANotFound raised when there is none), with its sources (the query then
-// selecting them by "idLiquidacaoanul"), what AMiddle adds and its requisitions with their items.
-template <class D, class TDetail, class TRead, class TMiddle>
-void AnswerDetail(THorseRequest& Req, THorseResponse& Res, const std::string& ANotFound,
-                  TRead ARead, TMiddle AMiddle) {
-    TDocumentFlow::AnswerDetail<TDetail>(
-        Req, Res, ANotFound, ARead, [&](TDetail& detail, IConnection& c, THorseRequest& R) {
-            R.Query = {{"idLiquidacaoanul", TDocumentFlow::N(detail.Fid)}};
-            if (auto fontes = TSourceDAO<D>(c).List(R))
-                detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
-            AMiddle(detail, c, R);
-            R.Query = {{"idAnulacao", TDocumentFlow::N(detail.Fid)}};
-            TItemDAO<D> itens(c);
-            TDocumentFlow::RequisitionsWithItems(
-                detail.FrequisicaoDetalheArray, TRequisitionDAO<D>(c).List(R), R,
-                [&](THorseRequest& Q) { return itens.List(Q); },
-                [](auto& requisicao, auto items) { requisicao.Fitens = std::move(items); });
-        });
+// The children of the detail read of annulment detail: its sources (the query then selecting
+// them by "idLiquidacaoanul"), what AMiddle adds and its requisitions with their items.
+template <class D, class TDetail, class TMiddle>
+void ReadChildren(TDetail& detail, IConnection& c, THorseRequest& R, const TMiddle& AMiddle) {
+    R.Query = {{"idLiquidacaoanul", TDocumentFlow::N(detail.Fid)}};
+    if (auto fontes = TSourceDAO<D>(c).List(R))
+        detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+    AMiddle(detail, c, R);
+    R.Query = {{"idAnulacao", TDocumentFlow::N(detail.Fid)}};
+    TItemDAO<D> itens(c);
+    TDocumentFlow::RequisitionsWithItems(
+        detail.FrequisicaoDetalheArray, TRequisitionDAO<D>(c).List(R), R,
+        [&](THorseRequest& Q) { return itens.List(Q); },
+        [](auto& requisicao, auto items) { requisicao.Fitens = std::move(items); });
 }
 
-// The delete every annulment declares alike, added to ADelete: TDao's delete checks
-// (VerificaExclusaoLiquidacaoAnul) first; then, in one transaction, the sources, what AMiddle
-// deletes, the requisitions with their items and the record (TDao's DeleteRecordById).
-template <class D, class TDao, class TMiddle>
-TDocumentFlow::TDelete Delete(TDocumentFlow::TDelete ADelete, TMiddle AMiddle) {
-    ADelete.Check = [](THorseRequest& Req, IConnection& c, int id) {
+// What the annulment's controller declares; the rest of its flow is the same for both. Its
+// routes are under Path, their failure texts naming the liquidation with Of after it ("" for the
+// current year's, " de restos"). Owner is the lock of the liquidation, held on its key (with the
+// restos commitment's year, D::kRestos) while what it has open is checked and spent; Validate
+// its rules; Resolve names the annulled liquidation; BookTable its posting code; After what
+// starts once it is saved. Delete holds the texts of the delete and its ownership or lock; its
+// checks and rows are the flow's. DetailNotFound is raised by a detail that finds none. What the
+// annulment carries between its sources and requisitions (none when not declared) is written by
+// WriteMiddle, read into the detail by ReadMiddle and deleted with it by DeleteMiddle.
+template <class TDetail>
+struct TFlow {
+    std::string Tag;
+    std::string Path;
+    std::string Of;
+    std::string SaveFailure;
+    const TBalanceOwner* Owner = nullptr;
+    std::function<void(TDetail&, TReturnError&, TDocumentFlow::TRun&)> Validate{};
+    std::function<void(TDetail&, IConnection&)> Resolve{};
+    int BookTable = 0;
+    std::function<void(TDetail&, TDocumentFlow::TRun&)> After{};
+    TDocumentFlow::TDelete Delete{};
+    std::string DetailNotFound;
+    std::function<void(TDetail&, IConnection&)> WriteMiddle = [](TDetail&, IConnection&) {};
+    std::function<void(TDetail&, IConnection&, THorseRequest&)> ReadMiddle =
+        [](TDetail&, IConnection&, THorseRequest&) {};
+    std::function<void(IConnection&, int)> DeleteMiddle = [](IConnection&, int) {};
+};
+
+// The save of flow F on the document frame. The annulment is filed under the request's entity
+// and exercise; it is inserted while it has no number (0 or below), else changed; once its rules
+// passed its automatic-annulment mark is cleared (those marks are the postings' own: a user's
+// annulment has none, so that it always counts against the balance). It is held by its
+// liquidation, written with its children and posted for its rows in BookTable's queue by
+// commitment, liquidation (and restos commitment's year) and number.
+template <class D, class TDao, class TDetail>
+TDocumentFlow::TSave<TDetail> SaveOf(const TFlow<TDetail>& F) {
+    return {
+        .Tag = F.Tag,
+        .SaveFailure = F.SaveFailure,
+        .File =
+            [](TDetail& m, const TKvDadosCompetencia& dados) {
+                m.Fent_codigo = dados.entidade;
+                m.Fexe_ano = dados.exercicio;
+            },
+        .Action =
+            [](const TDetail& m) {
+                return m.Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+            },
+        .Owner = F.Owner,
+        .Key = [](const TDetail& m) -> std::vector<TFieldValue> {
+            if constexpr (D::kRestos)
+                return {m.Femp_n_empenho, m.Fliq_numero, m.Femp_ano, m.Fexe_ano, m.Fent_codigo};
+            else
+                return {m.Femp_n_empenho, m.Fliq_numero, m.Fexe_ano, m.Fent_codigo};
+        },
+        .Validate = F.Validate,
+        .Clean = [](TDetail& m) { m.Fanulacao_automatica.clear(); },
+        .Write = [resolve = F.Resolve, middle = F.WriteMiddle](
+                     TDetail& m,
+                     TDocumentFlow::TRun& run) { Write<D, TDao>(m, run, resolve, middle); },
+        .BookTable = F.BookTable,
+        .Book =
+            [](const TDetail& m) {
+                std::string year;
+                if constexpr (D::kRestos)
+                    year = " and a.EMP_ANO = " + TDocumentFlow::N(m.Femp_ano);
+                return TDocumentFlow::TBook{
+                    m.Flanu_data,
+                    " and a.emp_n_empenho = " + TDocumentFlow::N(m.Femp_n_empenho) +
+                        " and a.liq_numero = " + TDocumentFlow::N(m.Fliq_numero) + year +
+                        " and a.lanu_codigo = " + TDocumentFlow::N(m.Flanu_codigo),
+                    m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
+            },
+        .After = F.After,
+    };
+}
+
+// The routes of flow F, under Path: the list (AList of TDao), the detail, the amount still open
+// (answered as "saldoliquidadodisponivel", of the liquidation and commitment of the path and, by
+// a restos annulment, the restos commitment's year), the save and the delete. The delete runs
+// TDao's checks (VerificaExclusaoLiquidacaoAnul) first; then, in one transaction, the sources,
+// what DeleteMiddle deletes, the requisitions with their items and the record (TDao's
+// DeleteRecordById).
+template <class D, class TDetail, class TDao, class TList>
+void Register(const TFlow<TDetail>& F, std::shared_ptr<TList> (TDao::*AList)(TRequestRef)) {
+    const auto read = [AList](IConnection& c, THorseRequest& R) { return (TDao(c).*AList)(R); };
+    TDocumentFlow::TDelete remove = F.Delete;
+    remove.Check = [](THorseRequest& Req, IConnection& c, int id) {
         return TDao(c).VerificaExclusaoLiquidacaoAnul(Req, id);
     };
-    ADelete.Rows = [AMiddle](THorseRequest&, IConnection& c, int id) {
+    remove.Rows = [middle = F.DeleteMiddle](THorseRequest&, IConnection& c, int id) {
         TSourceDAO<D>(c).DeleteRecordById(id);
-        AMiddle(c, id);
+        middle(c, id);
         TRequisitionDAO<D>(c).DeleteRecordByIdMaster(id);
         return TDao(c).DeleteRecordById(id);
     };
-    return ADelete;
+    TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, F.Tag);
+    routes.Add(TRouteMethod::Get, F.Path + "/", "doList",
+               "Falha ao requisitar a anulação da liquidação" + F.Of,
+               [read](THorseRequest& Req, THorseResponse& Res) {
+                   auto connection = TRegisterResource::RequestConnection(Req);
+                   auto list = read(*connection, Req);
+                   TResourceHandler::AnswerModel(Req, Res, list.get());
+               });
+    routes.Add(TRouteMethod::Get, F.Path + "/detalhe/", "doListDetalhe",
+               "Falha ao requisitar a anulação liquidação" + F.Of + " detalhada",
+               [read, F](THorseRequest& Req, THorseResponse& Res) {
+                   TDocumentFlow::AnswerDetail<TDetail>(
+                       Req, Res, F.DetailNotFound, read,
+                       [&](TDetail& detail, IConnection& c, THorseRequest& R) {
+                           ReadChildren<D>(detail, c, R, F.ReadMiddle);
+                       });
+               });
+    routes.Add(TRouteMethod::Get,
+               F.Path + "/saldoliquidadodisponivel/:liqNumero/:empNempenho" +
+                   (D::kRestos ? "/:empAno" : ""),
+               "doListSaldoDisponivel",
+               "Falha ao requisitar o valor disponivel para anular a liquidação" + F.Of + " ",
+               [](THorseRequest& Req, THorseResponse& Res) {
+                   const int liquidacao =
+                       TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
+                   const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
+                   auto connection = TRegisterResource::RequestConnection(Req);
+                   TDao dao(*connection);
+                   double saldo = 0;
+                   if constexpr (D::kRestos)
+                       saldo = dao.saldoDisponivelCancelar(
+                           Req, liquidacao, empenho,
+                           TResourceHandler::IntParam(Req, "empAno", "ano do empenho"));
+                   else
+                       saldo = dao.saldoDisponivelCancelar(Req, liquidacao, empenho);
+                   Res.Status(200).Send(TReturnDefault::getReturn(
+                       Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
+               });
+    const auto save = [save = SaveOf<D, TDao>(F)](THorseRequest& Req, THorseResponse& Res) {
+        TDocumentFlow::Save(save, Req, Res);
+    };
+    routes.Add(TRouteMethod::Post, F.Path, "doInsertUpdate", F.SaveFailure, save);
+    routes.Add(TRouteMethod::Put, F.Path + "/", "doInsertUpdate", F.SaveFailure, save);
+    routes.Add(TRouteMethod::Delete, F.Path + "/:id", "doDeleteRecord",
+               "Falha ao excluir a Anulação de Liquidação.",
+               [remove](THorseRequest& Req, THorseResponse& Res) {
+                   TDocumentFlow::Delete(remove, Req, Res);
+               });
 }
 
 }  // namespace TLiquidationAnnulmentRows
