@@ -10,7 +10,6 @@
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
-#include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
@@ -49,21 +48,6 @@ TStored StoredByNumber(IConnection& AConnection, int ALanuCodigo, int AEntidade,
         return {};
     return {true, Text(row->DataSet().ValueByName("ANULACAO_AUTOMATICA")),
             RowMoney(row->DataSet(), "LANU_VALOR")};
-}
-
-// The annulled liquidation of the request's entity and exercise: its ID and its commitment's.
-void ResolveLiquidacao(TConLiquidacaoAnulacao& AModel, IConnection& AConnection) {
-    auto row = FirstRow(AConnection,
-                        "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = :LIQ"
-                        " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                        {{"LIQ", AModel.Fliq_numero},
-                         {"EMP", AModel.Femp_n_empenho},
-                         {"ENT", AModel.Fent_codigo},
-                         {"EXE", AModel.Fexe_ano}});
-    if (!row)
-        throw std::runtime_error("Liquidação não encontrada.");
-    AModel.Fid_liquidacao = TEmpRecords::IntOf(row->DataSet().ValueByName("ID"));
-    AModel.Fid_empenho = TEmpRecords::IntOf(row->DataSet().ValueByName("ID_EMPENHO"));
 }
 
 // Every rule the annulment breaks, into AErrors (status false when there is one).
@@ -153,7 +137,6 @@ const TFlow<TConLiquidacaoAnulacaoDetalhe> kFlow{
     // What the liquidation has left to annul is checked and given back under its lock.
     .Owner = &TBalanceOwners::Liquidation,
     .Validate = Validate,
-    .Resolve = ResolveLiquidacao,
     // The posting code of a liquidation annulment in the book-generation queue.
     .BookTable = 14,
     // The annulment is saved: a send to e-Sfinge that does not start is logged, not answered
@@ -179,24 +162,6 @@ const TFlow<TConLiquidacaoAnulacaoDetalhe> kFlow{
                        return OwnRow(c, "ID", kTable, id, DadosCompetenciaOf(Req)) != nullptr;
                    }},
     .DetailNotFound = "Anulação de Liquidação não localizada.",
-    // The invoice annulments, between the sources and the requisitions.
-    .WriteMiddle =
-        [](TConLiquidacaoAnulacaoDetalhe& annulment, IConnection& c) {
-            TConNotaFiscalAnulDAO notas(c);
-            for (const auto& nota : annulment.FnotaFiscalAnulacao) {
-                if (!nota)
-                    continue;
-                nota->Fid_liquidacaoanul = annulment.Fid;
-                FileUnder<Tables>(*nota, annulment);
-                notas.AppendEditRecord(*nota, TResourceHandler::ActionFor(nota->Fid));
-            }
-        },
-    .ReadMiddle =
-        [](TConLiquidacaoAnulacaoDetalhe& detail, IConnection& c, THorseRequest& R) {
-            if (auto notas = TConNotaFiscalAnulDAO(c).List(R))
-                detail.FnotaFiscalAnulacao = std::move(notas->Items);
-        },
-    .DeleteMiddle = [](IConnection& c, int id) { TConNotaFiscalAnulDAO(c).DeleteRecordById(id); },
 };
 
 }  // namespace ConLiquidacaoAnulacaoControllerDetail

@@ -10,7 +10,6 @@
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "framework/Base64.hpp"
-#include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
 #include "framework/PostingMonths.hpp"
@@ -165,15 +164,14 @@ TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
     TConLiquidacaoAnulacao& AConLiquidacaoAnulacao, TTipoAcaoGravar ATipoAcaoGravar,
     TRequestRef Req) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
-        throw std::invalid_argument("Informe se a anulação da liquidação é incluída ou alterada.");
     // A change writes over the stored annulment of that number only.
     return TLiquidationAnnulmentRows::WriteRecord(
         FConnection, kTable, AConLiquidacaoAnulacao, ATipoAcaoGravar, DadosOf(Req).idusuario,
         {"LANU_CODIGO", "LIQ_NUMERO", "EMP_N_EMPENHO", "ENT_CODIGO", "EXE_ANO"},
         " WHERE LANU_CODIGO = :LANU_CODIGO AND LIQ_NUMERO = :LIQ_NUMERO"
         " AND EMP_N_EMPENHO = :EMP_N_EMPENHO AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
-        "Anulação de Liquidação não encontrada.");
+        "Anulação de Liquidação não encontrada.",
+        "Informe se a anulação da liquidação é incluída ou alterada.");
 }
 
 bool TConLiquidacaoAnulacaoDAO::DeleteRecordById(int Aid) {

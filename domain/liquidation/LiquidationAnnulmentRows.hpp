@@ -14,6 +14,7 @@
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
+#include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
@@ -46,17 +47,21 @@ inline std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
 }
 
-// Writes annulment m into ATable in the caller's transaction; AUser is the request's user. An
-// insert (tpPost) takes the next number of the annulment's entity and exercise (the unique key
-// refuses a number another save took meanwhile, and the next one is tried). A change is an
-// UPDATE of the stored row AWhere selects (":ANU_ID" is the record's id), its columns AKept left
-// as they are, so that it never inserts a row: ANotFound is raised when there is none. Sets id
-// and lanu_codigo. Values are taken first: a bad date fails before a number is taken. A failure
-// is raised again as a plain error with its message.
+// Writes annulment m into ATable in the caller's transaction; AUser is the request's user. Without
+// an action (tpNone) it raises ANoAction (std::invalid_argument) before anything. An insert
+// (tpPost) takes the next number of the annulment's entity and exercise (the unique key refuses a
+// number another save took meanwhile, and the next one is tried). A change is an UPDATE of the
+// stored row AWhere selects (":ANU_ID" is the record's id), its columns AKept left as they are, so
+// that it never inserts a row: ANotFound is raised when there is none. Sets id and lanu_codigo.
+// Values are taken first: a bad date fails before a number is taken. A failure is raised again as a
+// plain error with its message.
 template <class TModel>
 TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
                     TTipoAcaoGravar AAction, int AUser, const std::vector<std::string>& AKept,
-                    const std::string& AWhere, const std::string& ANotFound) {
+                    const std::string& AWhere, const std::string& ANotFound,
+                    const std::string& ANoAction) {
+    if (AAction == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument(ANoAction);
     TEmpRecords::TWrite write = TLiquidationDates::Prepare(m, TModel::Columns(), true, AUser);
     const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
         const int id = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "ID"));
@@ -403,10 +408,17 @@ struct TRecord : TChildRows::TRow<TSelf> {
     bool Fcfg_notafiscal = false;
 };
 
+// An annulment that carries invoice annulments (FnotaFiscalAnulacao, the current year's): they
+// sit between its sources and its requisitions, read, written and deleted with them.
+template <class T>
+concept TWithInvoices = requires(T& t) {
+    t.FnotaFiscalAnulacao;
+};
+
 // The annulment TAnnulment with the children its detail carries (the body of its save, the
-// answer of its detail), in this order: its funding sources ("liquidacaoAnulacaoFonte"), what
-// the annulment carries between them (ReadMiddle, MarshalMiddle) and its requisitions with their
-// items (D::kRequisitionsKey). It owns its elements.
+// answer of its detail), in this order: its funding sources ("liquidacaoAnulacaoFonte"), its
+// invoice annulments ("notaFiscalAnulacao", TWithInvoices) and its requisitions with their items
+// (D::kRequisitionsKey). It owns its elements.
 template <class TSelf, class TAnnulment, class D>
 struct TDetail : TAnnulment {
     std::vector<std::shared_ptr<TSource<D>>> FliquidacaoAnulacaoFonte;
@@ -420,7 +432,10 @@ struct TDetail : TAnnulment {
         d->FliquidacaoAnulacaoFonte =
             TEmpJson::Items<TSource<D>>(AJson, "liquidacaoAnulacaoFonte",
                                         [](const TJson& A) { return JsonToModel<TSource<D>>(A); });
-        d->ReadMiddle(AJson);
+        if constexpr (TWithInvoices<TSelf>)
+            d->FnotaFiscalAnulacao = TEmpJson::Items<TConNotaFiscalAnul>(
+                AJson, "notaFiscalAnulacao",
+                [](const TJson& A) { return JsonToModel<TConNotaFiscalAnul>(A); });
         d->FrequisicaoDetalheArray = TEmpJson::Items<TRequisitionDetalhe<D>>(
             AJson, D::kRequisitionsKey,
             [](const TJson& A) { return TRequisitionDetalhe<D>::FromJson(A); });
@@ -429,12 +444,12 @@ struct TDetail : TAnnulment {
     TJson Marshal() const override {
         TJson json = TAnnulment::Marshal();
         json["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
-        MarshalMiddle(json);
+        if constexpr (TWithInvoices<TSelf>)
+            json["notaFiscalAnulacao"] =
+                TEmpJson::Array(static_cast<const TSelf*>(this)->FnotaFiscalAnulacao);
         json[D::kRequisitionsKey] = TEmpJson::Array(FrequisicaoDetalheArray);
         return json;
     }
-    virtual void ReadMiddle(const TJson&) {}
-    virtual void MarshalMiddle(TJson&) const {}
 };
 
 // The key every child row repeats from annulment A.
@@ -449,13 +464,41 @@ void FileUnder(TRow& ARow, const TAnnulment& A) {
         ARow.Femp_ano = A.Femp_ano;
 }
 
-// The write of annulment m in the save's transaction: AResolve names the annulled liquidation,
-// then the record (TDao's AppendEditRecord), its sources, what AMiddle writes and its
-// requisitions with their items, each child under the annulment's ID and key.
-template <class D, class TDao, class TDetail, class TResolve, class TMiddle>
-void Write(TDetail& m, TDocumentFlow::TRun& run, const TResolve& AResolve, const TMiddle& AMiddle) {
+// The annulled liquidation of annulment m, of its entity and exercise (and of a restos
+// annulment by the restos commitment's year): its ID into m, and of the current year's its
+// commitment's. Raises "Liquidação[ de restos] não encontrada." when there is none.
+template <class D, class TModel>
+void ResolveLiquidation(TModel& m, IConnection& AConnection) {
+    TLibFunctionsDatabase::TBoundValues values;
+    values.Set("LIQ", m.Fliq_numero);
+    values.Set("EMP", m.Femp_n_empenho);
+    std::string sql = D::kRestos ? "SELECT ID FROM CON_LIQUIDACAO_RESTOS"
+                                 : "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO";
+    sql += " WHERE LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP";
+    if constexpr (D::kRestos) {
+        sql += " AND EMP_ANO = :ANO";
+        values.Set("ANO", m.Femp_ano);
+    }
+    values.Set("ENT", m.Fent_codigo);
+    values.Set("EXE", m.Fexe_ano);
+    auto rows = AConnection.GetDataSet(sql + " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE", false);
+    values.BindTo(*rows);
+    rows->open();
+    if (rows->DataSet().IsEmpty())
+        throw std::runtime_error(D::kRestos ? "Liquidação de restos não encontrada."
+                                            : "Liquidação não encontrada.");
+    m.Fid_liquidacao = TEmpRecords::IntOf(TDocumentFlow::FirstValue(rows, "ID"));
+    if constexpr (!D::kRestos)
+        m.Fid_empenho = TEmpRecords::IntOf(TDocumentFlow::FirstValue(rows, "ID_EMPENHO"));
+}
+
+// The write of annulment m in the save's transaction, after its liquidation is named: the
+// record (TDao's AppendEditRecord), its sources, its invoice annulments and its requisitions
+// with their items, each child under the annulment's ID and key.
+template <class D, class TDao, class TDetail>
+void Write(TDetail& m, TDocumentFlow::TRun& run) {
     IConnection& c = run.Connection;
-    AResolve(m, c);
+    ResolveLiquidation<D>(m, c);
     TDao(c).AppendEditRecord(m, run.Action, run.Snapshot);
     TSourceDAO<D> fontes(c);
     for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
@@ -465,7 +508,16 @@ void Write(TDetail& m, TDocumentFlow::TRun& run, const TResolve& AResolve, const
         FileUnder<D>(*fonte, m);
         fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
     }
-    AMiddle(m, c);
+    if constexpr (TWithInvoices<TDetail>) {
+        TConNotaFiscalAnulDAO notas(c);
+        for (const auto& nota : m.FnotaFiscalAnulacao) {
+            if (!nota)
+                continue;
+            nota->Fid_liquidacaoanul = m.Fid;
+            FileUnder<D>(*nota, m);
+            notas.AppendEditRecord(*nota, TResourceHandler::ActionFor(nota->Fid));
+        }
+    }
     // The stored requisitions (with their items) are replaced by the received ones.
     TRequisitionDAO<D> requisicoes(c);
     TItemDAO<D> itens(c);
@@ -485,14 +537,16 @@ void Write(TDetail& m, TDocumentFlow::TRun& run, const TResolve& AResolve, const
     }
 }
 
-// The children of the detail read of annulment detail: its sources (the query then selecting
-// them by "idLiquidacaoanul"), what AMiddle adds and its requisitions with their items.
-template <class D, class TDetail, class TMiddle>
-void ReadChildren(TDetail& detail, IConnection& c, THorseRequest& R, const TMiddle& AMiddle) {
+// The children of the detail read of annulment detail: its sources and invoice annulments (the
+// query then selecting them by "idLiquidacaoanul") and its requisitions with their items.
+template <class D, class TDetail>
+void ReadChildren(TDetail& detail, IConnection& c, THorseRequest& R) {
     R.Query = {{"idLiquidacaoanul", TDocumentFlow::N(detail.Fid)}};
     if (auto fontes = TSourceDAO<D>(c).List(R))
         detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
-    AMiddle(detail, c, R);
+    if constexpr (TWithInvoices<TDetail>)
+        if (auto notas = TConNotaFiscalAnulDAO(c).List(R))
+            detail.FnotaFiscalAnulacao = std::move(notas->Items);
     R.Query = {{"idAnulacao", TDocumentFlow::N(detail.Fid)}};
     TItemDAO<D> itens(c);
     TDocumentFlow::RequisitionsWithItems(
@@ -505,11 +559,9 @@ void ReadChildren(TDetail& detail, IConnection& c, THorseRequest& R, const TMidd
 // routes are under Path, their failure texts naming the liquidation with Of after it ("" for the
 // current year's, " de restos"). Owner is the lock of the liquidation, held on its key (with the
 // restos commitment's year, D::kRestos) while what it has open is checked and spent; Validate
-// its rules; Resolve names the annulled liquidation; BookTable its posting code; After what
-// starts once it is saved. Delete holds the texts of the delete and its ownership or lock; its
-// checks and rows are the flow's. DetailNotFound is raised by a detail that finds none. What the
-// annulment carries between its sources and requisitions (none when not declared) is written by
-// WriteMiddle, read into the detail by ReadMiddle and deleted with it by DeleteMiddle.
+// its rules; BookTable its posting code; After what starts once it is saved. Delete holds the
+// texts of the delete and its ownership or lock; its checks and rows are the flow's.
+// DetailNotFound is raised by a detail that finds none.
 template <class TDetail>
 struct TFlow {
     std::string Tag;
@@ -518,15 +570,10 @@ struct TFlow {
     std::string SaveFailure;
     const TBalanceOwner* Owner = nullptr;
     std::function<void(TDetail&, TReturnError&, TDocumentFlow::TRun&)> Validate{};
-    std::function<void(TDetail&, IConnection&)> Resolve{};
     int BookTable = 0;
     std::function<void(TDetail&, TDocumentFlow::TRun&)> After{};
     TDocumentFlow::TDelete Delete{};
     std::string DetailNotFound;
-    std::function<void(TDetail&, IConnection&)> WriteMiddle = [](TDetail&, IConnection&) {};
-    std::function<void(TDetail&, IConnection&, THorseRequest&)> ReadMiddle =
-        [](TDetail&, IConnection&, THorseRequest&) {};
-    std::function<void(IConnection&, int)> DeleteMiddle = [](IConnection&, int) {};
 };
 
 // The save of flow F on the document frame. The annulment is filed under the request's entity
@@ -558,9 +605,7 @@ TDocumentFlow::TSave<TDetail> SaveOf(const TFlow<TDetail>& F) {
         },
         .Validate = F.Validate,
         .Clean = [](TDetail& m) { m.Fanulacao_automatica.clear(); },
-        .Write = [resolve = F.Resolve, middle = F.WriteMiddle](
-                     TDetail& m,
-                     TDocumentFlow::TRun& run) { Write<D, TDao>(m, run, resolve, middle); },
+        .Write = Write<D, TDao, TDetail>,
         .BookTable = F.BookTable,
         .Book =
             [](const TDetail& m) {
@@ -582,7 +627,7 @@ TDocumentFlow::TSave<TDetail> SaveOf(const TFlow<TDetail>& F) {
 // (answered as "saldoliquidadodisponivel", of the liquidation and commitment of the path and, by
 // a restos annulment, the restos commitment's year), the save and the delete. The delete runs
 // TDao's checks (VerificaExclusaoLiquidacaoAnul) first; then, in one transaction, the sources,
-// what DeleteMiddle deletes, the requisitions with their items and the record (TDao's
+// the invoice annulments, the requisitions with their items and the record (TDao's
 // DeleteRecordById).
 template <class D, class TDetail, class TDao, class TList>
 void Register(const TFlow<TDetail>& F, std::shared_ptr<TList> (TDao::*AList)(TRequestRef)) {
@@ -591,9 +636,10 @@ void Register(const TFlow<TDetail>& F, std::shared_ptr<TList> (TDao::*AList)(TRe
     remove.Check = [](THorseRequest& Req, IConnection& c, int id) {
         return TDao(c).VerificaExclusaoLiquidacaoAnul(Req, id);
     };
-    remove.Rows = [middle = F.DeleteMiddle](THorseRequest&, IConnection& c, int id) {
+    remove.Rows = [](THorseRequest&, IConnection& c, int id) {
         TSourceDAO<D>(c).DeleteRecordById(id);
-        middle(c, id);
+        if constexpr (TWithInvoices<TDetail>)
+            TConNotaFiscalAnulDAO(c).DeleteRecordById(id);
         TRequisitionDAO<D>(c).DeleteRecordByIdMaster(id);
         return TDao(c).DeleteRecordById(id);
     };
@@ -611,7 +657,7 @@ void Register(const TFlow<TDetail>& F, std::shared_ptr<TList> (TDao::*AList)(TRe
                    TDocumentFlow::AnswerDetail<TDetail>(
                        Req, Res, F.DetailNotFound, read,
                        [&](TDetail& detail, IConnection& c, THorseRequest& R) {
-                           ReadChildren<D>(detail, c, R, F.ReadMiddle);
+                           ReadChildren<D>(detail, c, R);
                        });
                });
     routes.Add(TRouteMethod::Get,
@@ -623,15 +669,15 @@ void Register(const TFlow<TDetail>& F, std::shared_ptr<TList> (TDao::*AList)(TRe
                    const int liquidacao =
                        TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
                    const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
+                   const int ano =
+                       D::kRestos ? TResourceHandler::IntParam(Req, "empAno", "ano do empenho") : 0;
                    auto connection = TRegisterResource::RequestConnection(Req);
-                   TDao dao(*connection);
                    double saldo = 0;
                    if constexpr (D::kRestos)
-                       saldo = dao.saldoDisponivelCancelar(
-                           Req, liquidacao, empenho,
-                           TResourceHandler::IntParam(Req, "empAno", "ano do empenho"));
+                       saldo =
+                           TDao(*connection).saldoDisponivelCancelar(Req, liquidacao, empenho, ano);
                    else
-                       saldo = dao.saldoDisponivelCancelar(Req, liquidacao, empenho);
+                       saldo = TDao(*connection).saldoDisponivelCancelar(Req, liquidacao, empenho);
                    Res.Status(200).Send(TReturnDefault::getReturn(
                        Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
                });

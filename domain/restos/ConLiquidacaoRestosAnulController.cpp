@@ -1,6 +1,5 @@
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
 
-#include <stdexcept>
 #include <string>
 
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -49,22 +48,6 @@ double StoredValue(IConnection& AConnection, const TConLiquidacaoRestosAnul& AMo
              {"EMP", AModel.Femp_n_empenho},
              {"ANO", AModel.Femp_ano}}),
         "LANU_VALOR"));
-}
-
-// The annulled restos liquidation of the request's entity and exercise: its ID.
-void ResolveLiquidacao(TConLiquidacaoRestosAnul& AModel, IConnection& AConnection) {
-    auto row = FirstRow(AConnection,
-                        "SELECT ID FROM CON_LIQUIDACAO_RESTOS WHERE LIQ_NUMERO = :LIQ"
-                        " AND EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT"
-                        " AND EXE_ANO = :EXE",
-                        {{"LIQ", AModel.Fliq_numero},
-                         {"EMP", AModel.Femp_n_empenho},
-                         {"ANO", AModel.Femp_ano},
-                         {"ENT", AModel.Fent_codigo},
-                         {"EXE", AModel.Fexe_ano}});
-    if (!row)
-        throw std::runtime_error("Liquidação de restos não encontrada.");
-    AModel.Fid_liquidacao = TEmpRecords::IntOf(row->DataSet().ValueByName("ID"));
 }
 
 // Every rule the annulment breaks, into AErrors (status false when there is one).
@@ -129,7 +112,6 @@ const TFlow<TConLiquidacaoRestosAnulDetalhe> kFlow{
     // transaction: an annulment that waited reads what the other left.
     .Owner = &TBalanceOwners::RestosLiquidation,
     .Validate = Validate,
-    .Resolve = ResolveLiquidacao,
     // The posting code of a restos liquidation annulment in the book-generation queue.
     .BookTable = 34,
     // The delete refuses an annulment outside the request's entity and exercise (it has no
