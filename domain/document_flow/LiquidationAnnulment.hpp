@@ -15,10 +15,10 @@
 
 // The annulment of a liquidation, of the current year and of restos: one frame, two
 // declarations (domain/liquidation/ConLiquidacaoAnulacaoController.cpp and
-// domain/restos/ConLiquidacaoRestosAnulController.cpp). Here stand the steps of the save both
-// declare alike, the rules they share (each validation calls them at its own place, so that the
-// order of its messages stays), the read of the amount still open and the routes. The child
-// rows of both are declared once in domain/liquidation/LiquidationAnnulmentRows.hpp.
+// domain/restos/ConLiquidacaoRestosAnulController.cpp). Here stand the rules they share (each
+// validation calls them at its own place, so that the order of its messages stays). Their flow
+// (save, delete, routes) and child rows are declared once in
+// domain/liquidation/LiquidationAnnulmentRows.hpp.
 namespace TLiquidationAnnulment {
 
 // The texts the rules of both annulments say: a commitment carried to restos, and, of a delete,

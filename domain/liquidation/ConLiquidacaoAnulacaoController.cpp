@@ -56,10 +56,6 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
     IConnection& AConnection = run.Connection;
     TConLiquidacaoAnulacaoDAO ADao(AConnection);
 
-    const auto add = [&AErrors](const TModelBase* AModel, const char* AField,
-                                const std::string& AMessage) {
-        AErrors.add(AModel, AField, AMessage);
-    };
     CheckRules(AErrors, "", [&](const auto&) {
         const TLiquidationAnnulment::THead head =
             TLiquidationAnnulment::Head(m, AErrors, Req, AConnection,
@@ -70,7 +66,8 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
         if (m.Flanu_codigo > 0)
             stored = StoredByNumber(AConnection, m.Flanu_codigo, m.Fent_codigo, m.Fexe_ano);
         if (stored.Found && !stored.Automatica.empty())
-            add(&m, "anulacao_automatica",
+            AErrors.add(
+                &m, "anulacao_automatica",
                 "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
                 "de " +
                     std::string(stored.Automatica == "L" ? "Liquidação" : "Pagamento") + " .");
@@ -79,33 +76,37 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
         const TDateTime anulacaoPagamento =
             ADao.verificaDataAnulacaoPagamento(Req, m.Fliq_numero, m.Femp_n_empenho);
         if (!anulacaoPagamento.IsEmpty() && anulacaoPagamento > lanuData)
-            add(&m, "lanu_data",
-                "A data informada não pode ser menor que a data da anulação do pagamento.");
+            AErrors.add(&m, "lanu_data",
+                        "A data informada não pode ser menor que a data da anulação do pagamento.");
         if (!ADao.VerificaMedicao(Req, m.Fliq_numero, m.Femp_n_empenho, m.Flanu_valor))
-            add(&m, "undefined", "A data informada não pode ser menor que a data da liquidação.");
+            AErrors.add(&m, "undefined",
+                        "A data informada não pode ser menor que a data da liquidação.");
         const TDateTime liquidacao =
             ADao.verificaDataLiquidacao(Req, m.Fliq_numero, m.Femp_n_empenho);
         if (!liquidacao.IsEmpty() && liquidacao > lanuData)
-            add(&m, "lanu_data", "A data informada não pode ser menor que a data da liquidação.");
+            AErrors.add(&m, "lanu_data",
+                        "A data informada não pode ser menor que a data da liquidação.");
 
         TAmountSum notas;
         for (const auto& nota : m.FnotaFiscalAnulacao) {
             if (!nota)
                 continue;
             if (TAscii::Trim(nota->Fnot_numero).empty())
-                add(nota.get(), "not_numero", "O campo Número da Nota Fiscal está em branco.");
+                AErrors.add(nota.get(), "not_numero",
+                            "O campo Número da Nota Fiscal está em branco.");
             if (TAscii::Trim(nota->Fnot_serie).empty())
-                add(nota.get(), "not_serie", "O Campo Série da Nota Fiscal está em branco.");
+                AErrors.add(nota.get(), "not_serie",
+                            "O Campo Série da Nota Fiscal está em branco.");
             if (nota->Fnota_valor_anul <= 0)
-                add(nota.get(), "nota_valor_anul",
-                    "O Campo Valor Anulado da Nota Fiscal está em branco.");
+                AErrors.add(nota.get(), "nota_valor_anul",
+                            "O Campo Valor Anulado da Nota Fiscal está em branco.");
             notas.Add(nota->Fnota_valor_anul);
         }
         if (!m.FnotaFiscalAnulacao.empty() &&
             Cut(std::fabs(m.Flanu_valor)) != Cut(std::fabs(notas.Value())))
-            add(&m, "lanu_valor",
-                "O valor da anulação da liquidação deve ser igual ao valor total das notas "
-                "fiscais vinculadas.");
+            AErrors.add(&m, "lanu_valor",
+                        "O valor da anulação da liquidação deve ser igual ao valor total das notas "
+                        "fiscais vinculadas.");
 
         TLiquidationAnnulment::Sources(m.FliquidacaoAnulacaoFonte, head.Ano, true, AErrors);
 
@@ -121,9 +122,9 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
             if (stored.Found)
                 saldo += stored.Valor;
             if (Cut(m.Flanu_valor) > Cut(saldo))
-                add(&m, "lanu_valor",
-                    "O valor da anulação não pode ser superior ao saldo disponível da "
-                    "liquidação.");
+                AErrors.add(&m, "lanu_valor",
+                            "O valor da anulação não pode ser superior ao saldo disponível da "
+                            "liquidação.");
         }
     });
 }

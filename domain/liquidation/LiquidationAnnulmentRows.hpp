@@ -37,9 +37,10 @@
 //   kRestos                       the rows of a restos annulment: the restos commitment's year
 //                                 (EMP_ANO) is part of their key, and a source is listed even
 //                                 where its names are missing from the registries.
-// Each child table is a TChildRows declaration with its data access. Here stands as well the
-// write of the annulment's own record. Every statement runs on the caller's connection and
-// transaction; values are bound.
+// Each child table is a TChildRows declaration with its data access. Here stand as well the
+// write of the annulment's own record and the one flow of both annulments (TFlow, Register):
+// each controller declares only what differs. Every statement runs on the caller's connection
+// and transaction; values are bound.
 namespace TLiquidationAnnulmentRows {
 
 // A text of a row, trimmed; empty when null.
