@@ -12,14 +12,13 @@
 #include "framework/DateTime.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/PostingMonths.hpp"
-#include "framework/ReturnDefault.hpp"
 
 // The annulment of a liquidation, of the current year and of restos: one frame, two
 // declarations (domain/liquidation/ConLiquidacaoAnulacaoController.cpp and
-// domain/restos/ConLiquidacaoRestosAnulController.cpp). Here stand the steps of the save both
-// declare alike, the rules they share (each validation calls them at its own place, so that the
-// order of its messages stays), the read of the amount still open and the routes. The child
-// rows of both are declared once in domain/liquidation/LiquidationAnnulmentRows.hpp.
+// domain/restos/ConLiquidacaoRestosAnulController.cpp). Here stand the rules they share (each
+// validation calls them at its own place, so that the order of its messages stays). Their flow
+// (save, delete, routes) and child rows are declared once in
+// domain/liquidation/LiquidationAnnulmentRows.hpp.
 namespace TLiquidationAnnulment {
 
 // The texts the rules of both annulments say: a commitment carried to restos, and, of a delete,
@@ -158,87 +157,6 @@ inline void StoredPeriod(const TFieldValue& ADate, const TKvDadosCompetencia& AD
                     "Atenção! você está tentando excluir um registro com a data no mês de " +
                         TDocumentFlow::NomeMes(parts.Month) +
                         " Não é permitido excluir um registro fora do mês selecionado no momento.");
-}
-
-// The steps every annulment's save declares alike, added to ASave: the annulment is filed under
-// the request's entity and exercise; it is inserted while it has no number (0 or below), else
-// changed; once its rules passed its automatic-annulment mark is cleared (those marks are the
-// postings' own: a user's annulment has none, so that it always counts against the balance).
-template <class TDetail>
-TDocumentFlow::TSave<TDetail> Save(TDocumentFlow::TSave<TDetail> ASave) {
-    ASave.File = [](TDetail& m, const TKvDadosCompetencia& dados) {
-        m.Fent_codigo = dados.entidade;
-        m.Fexe_ano = dados.exercicio;
-    };
-    ASave.Action = [](const TDetail& m) {
-        return m.Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    };
-    ASave.Clean = [](TDetail& m) { m.Fanulacao_automatica.clear(); };
-    return ASave;
-}
-
-// What the book hook posts for annulment m: its rows in the queue by commitment, liquidation
-// and number (AYear: the condition on the restos commitment's year, between the two).
-template <class TModel>
-TDocumentFlow::TBook Book(const TModel& m, const std::string& AYear = {}) {
-    return TDocumentFlow::TBook{m.Flanu_data,
-                                " and a.emp_n_empenho = " + TDocumentFlow::N(m.Femp_n_empenho) +
-                                    " and a.liq_numero = " + TDocumentFlow::N(m.Fliq_numero) +
-                                    AYear +
-                                    " and a.lanu_codigo = " + TDocumentFlow::N(m.Flanu_codigo),
-                                m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
-}
-
-// The routes of an annulment's controller, under Path: the list (ARead), the detail, the amount
-// still open, the save and the delete. The failure texts name the liquidation with Of after it
-// ("" for the current year's, " de restos"). The amount still open is answered as
-// "saldoliquidadodisponivel": AOpen is given the liquidation and commitment of the path and, by
-// a restos annulment (ByYear), the restos commitment's year (else 0).
-struct TRoutesOf {
-    std::string Tag;
-    std::string Path;
-    std::string Of;
-    bool ByYear = false;
-    std::string SaveFailure;
-};
-
-template <class TDetail, class TRead, class TOpen>
-void Register(const TRoutesOf& R, TRead ARead, TRegisterHandler ADetail, TOpen AOpen,
-              const TDocumentFlow::TSave<TDetail>& ASave, const TDocumentFlow::TDelete& ADelete) {
-    TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, R.Tag);
-    routes.Add(TRouteMethod::Get, R.Path + "/", "doList",
-               "Falha ao requisitar a anulação da liquidação" + R.Of,
-               [ARead](THorseRequest& Req, THorseResponse& Res) {
-                   auto connection = TRegisterResource::RequestConnection(Req);
-                   auto list = ARead(*connection, Req);
-                   TResourceHandler::AnswerModel(Req, Res, list.get());
-               });
-    routes.Add(TRouteMethod::Get, R.Path + "/detalhe/", "doListDetalhe",
-               "Falha ao requisitar a anulação liquidação" + R.Of + " detalhada", ADetail);
-    routes.Add(
-        TRouteMethod::Get,
-        R.Path + "/saldoliquidadodisponivel/:liqNumero/:empNempenho" + (R.ByYear ? "/:empAno" : ""),
-        "doListSaldoDisponivel",
-        "Falha ao requisitar o valor disponivel para anular a liquidação" + R.Of + " ",
-        [AOpen, year = R.ByYear](THorseRequest& Req, THorseResponse& Res) {
-            const int liquidacao = TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
-            const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
-            const int ano = year ? TResourceHandler::IntParam(Req, "empAno", "ano do empenho") : 0;
-            auto connection = TRegisterResource::RequestConnection(Req);
-            const double saldo = AOpen(*connection, Req, liquidacao, empenho, ano);
-            Res.Status(200).Send(TReturnDefault::getReturn(
-                Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
-        });
-    const auto save = [&ASave](THorseRequest& Req, THorseResponse& Res) {
-        TDocumentFlow::Save(ASave, Req, Res);
-    };
-    routes.Add(TRouteMethod::Post, R.Path, "doInsertUpdate", R.SaveFailure, save);
-    routes.Add(TRouteMethod::Put, R.Path + "/", "doInsertUpdate", R.SaveFailure, save);
-    routes.Add(TRouteMethod::Delete, R.Path + "/:id", "doDeleteRecord",
-               "Falha ao excluir a Anulação de Liquidação.",
-               [&ADelete](THorseRequest& Req, THorseResponse& Res) {
-                   TDocumentFlow::Delete(ADelete, Req, Res);
-               });
 }
 
 }  // namespace TLiquidationAnnulment

@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
-#include "domain/commitments/CommitmentJson.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
-#include "framework/Json.hpp"
 #include "framework/ModelList.hpp"
 
 // An annulment of a liquidation (CON_LIQUIDACAO_ANULACAO): it gives all or part of the
@@ -84,13 +82,4 @@ struct TConLiquidacaoAnulacaoDetalhe
     : TLiquidationAnnulmentRows::TDetail<TConLiquidacaoAnulacaoDetalhe, TConLiquidacaoAnulacao,
                                          TLiquidationAnnulmentTables> {
     std::vector<std::shared_ptr<TConNotaFiscalAnul>> FnotaFiscalAnulacao;
-
-    void ReadMiddle(const TJson& AJson) override {
-        FnotaFiscalAnulacao = TEmpJson::Items<TConNotaFiscalAnul>(
-            AJson, "notaFiscalAnulacao",
-            [](const TJson& A) { return JsonToModel<TConNotaFiscalAnul>(A); });
-    }
-    void MarshalMiddle(TJson& AJson) const override {
-        AJson["notaFiscalAnulacao"] = TEmpJson::Array(FnotaFiscalAnulacao);
-    }
 };

@@ -10,7 +10,6 @@
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoFonteDAO.hpp"
-#include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
@@ -51,31 +50,12 @@ TStored StoredByNumber(IConnection& AConnection, int ALanuCodigo, int AEntidade,
             RowMoney(row->DataSet(), "LANU_VALOR")};
 }
 
-// The annulled liquidation of the request's entity and exercise: its ID and its commitment's.
-void ResolveLiquidacao(TConLiquidacaoAnulacao& AModel, IConnection& AConnection) {
-    auto row = FirstRow(AConnection,
-                        "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = :LIQ"
-                        " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                        {{"LIQ", AModel.Fliq_numero},
-                         {"EMP", AModel.Femp_n_empenho},
-                         {"ENT", AModel.Fent_codigo},
-                         {"EXE", AModel.Fexe_ano}});
-    if (!row)
-        throw std::runtime_error("Liquidação não encontrada.");
-    AModel.Fid_liquidacao = TEmpRecords::IntOf(row->DataSet().ValueByName("ID"));
-    AModel.Fid_empenho = TEmpRecords::IntOf(row->DataSet().ValueByName("ID_EMPENHO"));
-}
-
 // Every rule the annulment breaks, into AErrors (status false when there is one).
 void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocumentFlow::TRun& run) {
     THorseRequest& Req = run.Req;
     IConnection& AConnection = run.Connection;
     TConLiquidacaoAnulacaoDAO ADao(AConnection);
 
-    const auto add = [&AErrors](const TModelBase* AModel, const char* AField,
-                                const std::string& AMessage) {
-        AErrors.add(AModel, AField, AMessage);
-    };
     CheckRules(AErrors, "", [&](const auto&) {
         const TLiquidationAnnulment::THead head =
             TLiquidationAnnulment::Head(m, AErrors, Req, AConnection,
@@ -86,7 +66,8 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
         if (m.Flanu_codigo > 0)
             stored = StoredByNumber(AConnection, m.Flanu_codigo, m.Fent_codigo, m.Fexe_ano);
         if (stored.Found && !stored.Automatica.empty())
-            add(&m, "anulacao_automatica",
+            AErrors.add(
+                &m, "anulacao_automatica",
                 "Esta anulação não pode ser alterada pois é referente a uma anulação automática "
                 "de " +
                     std::string(stored.Automatica == "L" ? "Liquidação" : "Pagamento") + " .");
@@ -95,33 +76,37 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
         const TDateTime anulacaoPagamento =
             ADao.verificaDataAnulacaoPagamento(Req, m.Fliq_numero, m.Femp_n_empenho);
         if (!anulacaoPagamento.IsEmpty() && anulacaoPagamento > lanuData)
-            add(&m, "lanu_data",
-                "A data informada não pode ser menor que a data da anulação do pagamento.");
+            AErrors.add(&m, "lanu_data",
+                        "A data informada não pode ser menor que a data da anulação do pagamento.");
         if (!ADao.VerificaMedicao(Req, m.Fliq_numero, m.Femp_n_empenho, m.Flanu_valor))
-            add(&m, "undefined", "A data informada não pode ser menor que a data da liquidação.");
+            AErrors.add(&m, "undefined",
+                        "A data informada não pode ser menor que a data da liquidação.");
         const TDateTime liquidacao =
             ADao.verificaDataLiquidacao(Req, m.Fliq_numero, m.Femp_n_empenho);
         if (!liquidacao.IsEmpty() && liquidacao > lanuData)
-            add(&m, "lanu_data", "A data informada não pode ser menor que a data da liquidação.");
+            AErrors.add(&m, "lanu_data",
+                        "A data informada não pode ser menor que a data da liquidação.");
 
         TAmountSum notas;
         for (const auto& nota : m.FnotaFiscalAnulacao) {
             if (!nota)
                 continue;
             if (TAscii::Trim(nota->Fnot_numero).empty())
-                add(nota.get(), "not_numero", "O campo Número da Nota Fiscal está em branco.");
+                AErrors.add(nota.get(), "not_numero",
+                            "O campo Número da Nota Fiscal está em branco.");
             if (TAscii::Trim(nota->Fnot_serie).empty())
-                add(nota.get(), "not_serie", "O Campo Série da Nota Fiscal está em branco.");
+                AErrors.add(nota.get(), "not_serie",
+                            "O Campo Série da Nota Fiscal está em branco.");
             if (nota->Fnota_valor_anul <= 0)
-                add(nota.get(), "nota_valor_anul",
-                    "O Campo Valor Anulado da Nota Fiscal está em branco.");
+                AErrors.add(nota.get(), "nota_valor_anul",
+                            "O Campo Valor Anulado da Nota Fiscal está em branco.");
             notas.Add(nota->Fnota_valor_anul);
         }
         if (!m.FnotaFiscalAnulacao.empty() &&
             Cut(std::fabs(m.Flanu_valor)) != Cut(std::fabs(notas.Value())))
-            add(&m, "lanu_valor",
-                "O valor da anulação da liquidação deve ser igual ao valor total das notas "
-                "fiscais vinculadas.");
+            AErrors.add(&m, "lanu_valor",
+                        "O valor da anulação da liquidação deve ser igual ao valor total das notas "
+                        "fiscais vinculadas.");
 
         TLiquidationAnnulment::Sources(m.FliquidacaoAnulacaoFonte, head.Ano, true, AErrors);
 
@@ -137,42 +122,24 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
             if (stored.Found)
                 saldo += stored.Valor;
             if (Cut(m.Flanu_valor) > Cut(saldo))
-                add(&m, "lanu_valor",
-                    "O valor da anulação não pode ser superior ao saldo disponível da "
-                    "liquidação.");
+                AErrors.add(&m, "lanu_valor",
+                            "O valor da anulação não pode ser superior ao saldo disponível da "
+                            "liquidação.");
         }
     });
 }
 
-// The annulment on the document frame: held by its liquidation, written with its children.
-const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAnnulment::Save<
-    TConLiquidacaoAnulacaoDetalhe>({
+// The annulment on the document frame: held by its liquidation, written with its sources, its
+// invoice annulments and its requisitions.
+const TFlow<TConLiquidacaoAnulacaoDetalhe> kFlow{
     .Tag = kTag,
+    .Path = "liquidacaoanul",
     .SaveFailure = kSaveFailure,
     // What the liquidation has left to annul is checked and given back under its lock.
     .Owner = &TBalanceOwners::Liquidation,
-    .Key = [](const TConLiquidacaoAnulacaoDetalhe& m) -> std::vector<TFieldValue> {
-        return {m.Femp_n_empenho, m.Fliq_numero, m.Fexe_ano, m.Fent_codigo};
-    },
     .Validate = Validate,
-    // The record, its sources, its invoice annulments and its requisitions.
-    .Write =
-        [](auto& m, TDocumentFlow::TRun& run) {
-            Write<Tables, TConLiquidacaoAnulacaoDAO>(
-                m, run, ResolveLiquidacao, [](auto& annulment, IConnection& c) {
-                    TConNotaFiscalAnulDAO notas(c);
-                    for (const auto& nota : annulment.FnotaFiscalAnulacao) {
-                        if (!nota)
-                            continue;
-                        nota->Fid_liquidacaoanul = annulment.Fid;
-                        FileUnder<Tables>(*nota, annulment);
-                        notas.AppendEditRecord(*nota, TResourceHandler::ActionFor(nota->Fid));
-                    }
-                });
-        },
     // The posting code of a liquidation annulment in the book-generation queue.
     .BookTable = 14,
-    .Book = [](const TConLiquidacaoAnulacaoDetalhe& m) { return TLiquidationAnnulment::Book(m); },
     // The annulment is saved: a send to e-Sfinge that does not start is logged, not answered
     // (a retry would save it twice). The export reads the annulment by its id and year.
     .After =
@@ -186,44 +153,21 @@ const TDocumentFlow::TSave<TConLiquidacaoAnulacaoDetalhe> kSave = TLiquidationAn
                 TLibFunctions::PrintLogs(Tlogs{"[" + kTag + ".doInsertUpdate]", e.what()}, true);
             }
         },
-});
-
-// Only an annulment of the request's entity and exercise is deleted; the requisitions go with
-// it: they no longer give their products back.
-const TDocumentFlow::TDelete kDelete =
-    TLiquidationAnnulmentRows::Delete<Tables, TConLiquidacaoAnulacaoDAO>(
-        {.IdName = "anulação de liquidação",
-         .NotFound = "Anulação de Liquidação não encontrada.",
-         .Deleted = "Anulação de Liquidação excluída.",
-         .Own =
-             [](THorseRequest& Req, IConnection& c, int id) {
-                 return OwnRow(c, "ID", kTable, id, DadosCompetenciaOf(Req)) != nullptr;
-             }},
-        // The invoice annulments go with the sources.
-        [](IConnection& c, int id) { TConNotaFiscalAnulDAO(c).DeleteRecordById(id); });
-
-// The annulments of the request's entity and exercise its query selects.
-std::shared_ptr<TConLiquidacaoAnulacaosList> Read(IConnection& c, THorseRequest& R) {
-    return TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R);
-}
+    // Only an annulment of the request's entity and exercise is deleted; the requisitions go
+    // with it: they no longer give their products back.
+    .Delete = {.IdName = "anulação de liquidação",
+               .NotFound = "Anulação de Liquidação não encontrada.",
+               .Deleted = "Anulação de Liquidação excluída.",
+               .Own =
+                   [](THorseRequest& Req, IConnection& c, int id) {
+                       return OwnRow(c, "ID", kTable, id, DadosCompetenciaOf(Req)) != nullptr;
+                   }},
+    .DetailNotFound = "Anulação de Liquidação não localizada.",
+};
 
 }  // namespace ConLiquidacaoAnulacaoControllerDetail
 
 void TConLiquidacaoAnulacaoController::Registry() {
     using namespace ConLiquidacaoAnulacaoControllerDetail;
-    TLiquidationAnnulment::Register(
-        {kTag, "liquidacaoanul", "", false, kSaveFailure}, Read,
-        // The detail carries the invoice annulments between its sources and requisitions.
-        [](THorseRequest& Req, THorseResponse& Res) {
-            TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoAnulacaoDetalhe>(
-                Req, Res, "Anulação de Liquidação não localizada.", Read,
-                [](auto& detail, IConnection& c, THorseRequest& R) {
-                    if (auto notas = TConNotaFiscalAnulDAO(c).List(R))
-                        detail.FnotaFiscalAnulacao = std::move(notas->Items);
-                });
-        },
-        [](IConnection& c, THorseRequest& R, int liq, int emp, int) {
-            return TConLiquidacaoAnulacaoDAO(c).saldoDisponivelCancelar(R, liq, emp);
-        },
-        kSave, kDelete);
+    Register<Tables>(kFlow, &TConLiquidacaoAnulacaoDAO::getConLiquidacaoAnulacao);
 }

@@ -10,7 +10,6 @@
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "framework/Base64.hpp"
-#include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
 #include "framework/PostingMonths.hpp"
@@ -80,9 +79,10 @@ TDateTime DateOf(const std::shared_ptr<IDataSet>& ARows, const char* AColumn) {
     return value.IsNull() ? TDateTime() : value.AsDateTime().DateOnly();
 }
 
-// Removes the children of the annulments that ACondition (on CON_LIQUIDACAO_ANULACAO A, with
-// one "?") selects: funding sources, invoice annulments, requisition items and requisitions.
-void DeleteChildrenOf(IConnection& AConnection, const std::string& ACondition, int AValue) {
+// Removes the annulments that ACondition (on CON_LIQUIDACAO_ANULACAO A, with one "?" for
+// AValue) selects, their children first: funding sources, invoice annulments, requisition items
+// and requisitions. True when an annulment went.
+bool DeleteWhere(IConnection& AConnection, const std::string& ACondition, int AValue) {
     const std::string annulments = " (SELECT A.ID FROM CON_LIQUIDACAO_ANULACAO A WHERE " +
                                    ACondition + ")";
     for (const std::string& sql :
@@ -93,6 +93,8 @@ void DeleteChildrenOf(IConnection& AConnection, const std::string& ACondition, i
               annulments + ")",
           "DELETE FROM CON_LIQUIDACAO_ANUL_REQUISICAO WHERE ID_ANULACAO IN" + annulments})
         ExecuteSql(AConnection, sql, {TFieldValue(AValue)});
+    return ExecuteSql(AConnection, "DELETE FROM CON_LIQUIDACAO_ANULACAO A WHERE " + ACondition,
+                      {TFieldValue(AValue)}) > 0;
 }
 
 // Whether the payroll and HR server reports the reversal of requisition ACdRequisicao of the
@@ -162,15 +164,14 @@ TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
     TConLiquidacaoAnulacao& AConLiquidacaoAnulacao, TTipoAcaoGravar ATipoAcaoGravar,
     TRequestRef Req) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
-        throw std::invalid_argument("Informe se a anulação da liquidação é incluída ou alterada.");
     // A change writes over the stored annulment of that number only.
     return TLiquidationAnnulmentRows::WriteRecord(
         FConnection, kTable, AConLiquidacaoAnulacao, ATipoAcaoGravar, DadosOf(Req).idusuario,
         {"LANU_CODIGO", "LIQ_NUMERO", "EMP_N_EMPENHO", "ENT_CODIGO", "EXE_ANO"},
         " WHERE LANU_CODIGO = :LANU_CODIGO AND LIQ_NUMERO = :LIQ_NUMERO"
         " AND EMP_N_EMPENHO = :EMP_N_EMPENHO AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
-        "Anulação de Liquidação não encontrada.");
+        "Anulação de Liquidação não encontrada.",
+        "Informe se a anulação da liquidação é incluída ou alterada.");
 }
 
 bool TConLiquidacaoAnulacaoDAO::DeleteRecordById(int Aid) {
@@ -313,30 +314,21 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
 double TConLiquidacaoAnulacaoDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
                                                           int Aempenho) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues values;
-    for (const char* branch : {"1", "2", "3"}) {
-        values.Set(std::string("LIQ") + branch, Aliqnumero);
-        values.Set(std::string("EMP") + branch, Aempenho);
-        values.Set(std::string("ENT") + branch, dados.entidade);
-        values.Set(std::string("EXE") + branch, dados.exercicio);
-    }
-    auto rows = FConnection.GetDataSet(
-        "SELECT COALESCE(SUM(LIQUIDADO), 0) - COALESCE(SUM(PAG_VALOR), 0) AS PAG_VALOR FROM ("
-        " SELECT 0 AS PAG_VALOR, COALESCE(L.LIQ_VALOR_LIQUIDO, 0) AS LIQUIDADO"
-        " FROM CON_LIQUIDACAO L WHERE L.LIQ_NUMERO = :LIQ1 AND L.EMP_N_EMPENHO = :EMP1"
-        " AND L.ENT_CODIGO = :ENT1 AND L.EXE_ANO = :EXE1"
-        " UNION ALL"
-        " SELECT COALESCE(P.PAG_VALOR, 0), 0 FROM CON_PAGAMENTO P WHERE P.LIQ_NUMERO = :LIQ2"
-        " AND P.EMP_N_EMPENHO = :EMP2 AND P.ENT_CODIGO = :ENT2 AND P.EXE_ANO = :EXE2"
-        " UNION ALL"
-        " SELECT -COALESCE(PA.PAG_VALOR_ANULADO, 0), 0 FROM CON_PAGAMENTO_ANUL PA"
-        " WHERE PA.LIQ_NUMERO = :LIQ3 AND PA.EMP_N_EMPENHO = :EMP3 AND PA.ENT_CODIGO = :ENT3"
-        " AND PA.EXE_ANO = :EXE3)",
-        false);
-    values.BindTo(*rows);
-    rows->open();
-    return Money(FirstValue(rows, "PAG_VALOR"));
+    return Money(FirstValue(
+        OfLiquidation(
+            FConnection, Req, Aliqnumero, Aempenho,
+            "SELECT COALESCE(SUM(LIQUIDADO), 0) - COALESCE(SUM(PAG_VALOR), 0) AS PAG_VALOR FROM ("
+            " SELECT 0 AS PAG_VALOR, COALESCE(L.LIQ_VALOR_LIQUIDO, 0) AS LIQUIDADO"
+            " FROM CON_LIQUIDACAO L WHERE L.LIQ_NUMERO = :LIQ AND L.EMP_N_EMPENHO = :EMP"
+            " AND L.ENT_CODIGO = :ENT AND L.EXE_ANO = :EXE"
+            " UNION ALL"
+            " SELECT COALESCE(P.PAG_VALOR, 0), 0 FROM CON_PAGAMENTO P WHERE P.LIQ_NUMERO = :LIQ"
+            " AND P.EMP_N_EMPENHO = :EMP AND P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE"
+            " UNION ALL"
+            " SELECT -COALESCE(PA.PAG_VALOR_ANULADO, 0), 0 FROM CON_PAGAMENTO_ANUL PA"
+            " WHERE PA.LIQ_NUMERO = :LIQ AND PA.EMP_N_EMPENHO = :EMP AND PA.ENT_CODIGO = :ENT"
+            " AND PA.EXE_ANO = :EXE)"),
+        "PAG_VALOR"));
 }
 
 TDateTime TConLiquidacaoAnulacaoDAO::verificaDataLiquidacao(TRequestRef Req, int Aliqnumero,
@@ -379,22 +371,17 @@ TDateTime TConLiquidacaoAnulacaoDAO::verificaDataAnulacaoPagamento(TRequestRef R
 
 bool TConLiquidacaoAnulacaoDAO::DeleteRecordByLiquidacao(TRequestRef, int Aid_liquidacao) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const std::string condition = "A.ANULACAO_AUTOMATICA = 'L' AND A.ID_LIQUIDACAO = ?";
-    DeleteChildrenOf(FConnection, condition, Aid_liquidacao);
-    return ExecuteSql(FConnection,
-                      "DELETE FROM CON_LIQUIDACAO_ANULACAO WHERE ANULACAO_AUTOMATICA = 'L'"
-                      " AND ID_LIQUIDACAO = ?",
-                      {TFieldValue(Aid_liquidacao)}) > 0;
+    return DeleteWhere(FConnection, "A.ANULACAO_AUTOMATICA = 'L' AND A.ID_LIQUIDACAO = ?",
+                       Aid_liquidacao);
 }
 
 bool TConLiquidacaoAnulacaoDAO::DeleteRecordByPagamento(int AIdPagamento) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const std::string condition =
+    return DeleteWhere(
+        FConnection,
         "A.ANULACAO_AUTOMATICA = 'P' AND EXISTS (SELECT 1 FROM CON_PAGAMENTO P WHERE P.ID = ?"
-        " AND P.ID_LIQUIDACAO = A.ID_LIQUIDACAO AND P.PAG_NUMERO < 0)";
-    DeleteChildrenOf(FConnection, condition, AIdPagamento);
-    return ExecuteSql(FConnection, "DELETE FROM CON_LIQUIDACAO_ANULACAO A WHERE " + condition,
-                      {TFieldValue(AIdPagamento)}) > 0;
+        " AND P.ID_LIQUIDACAO = A.ID_LIQUIDACAO AND P.PAG_NUMERO < 0)",
+        AIdPagamento);
 }
 
 std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getEstornoLiquidacaoDTO(TRequestRef Req) {

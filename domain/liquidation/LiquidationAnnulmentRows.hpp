@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,12 +14,14 @@
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
+#include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Json.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/RequestRef.hpp"
+#include "framework/ReturnDefault.hpp"
 #include "server/core/AccessTypes.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -34,9 +37,10 @@
 //   kRestos                       the rows of a restos annulment: the restos commitment's year
 //                                 (EMP_ANO) is part of their key, and a source is listed even
 //                                 where its names are missing from the registries.
-// Each child table is a TChildRows declaration with its data access. Here stands as well the
-// write of the annulment's own record. Every statement runs on the caller's connection and
-// transaction; values are bound.
+// Each child table is a TChildRows declaration with its data access. Here stand as well the
+// write of the annulment's own record and the one flow of both annulments (TFlow, Register):
+// each controller declares only what differs. Every statement runs on the caller's connection
+// and transaction; values are bound.
 namespace TLiquidationAnnulmentRows {
 
 // A text of a row, trimmed; empty when null.
@@ -44,17 +48,21 @@ inline std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
 }
 
-// Writes annulment m into ATable in the caller's transaction; AUser is the request's user. An
-// insert (tpPost) takes the next number of the annulment's entity and exercise (the unique key
-// refuses a number another save took meanwhile, and the next one is tried). A change is an
-// UPDATE of the stored row AWhere selects (":ANU_ID" is the record's id), its columns AKept left
-// as they are, so that it never inserts a row: ANotFound is raised when there is none. Sets id
-// and lanu_codigo. Values are taken first: a bad date fails before a number is taken. A failure
-// is raised again as a plain error with its message.
+// Writes annulment m into ATable in the caller's transaction; AUser is the request's user. Without
+// an action (tpNone) it raises ANoAction (std::invalid_argument) before anything. An insert
+// (tpPost) takes the next number of the annulment's entity and exercise (the unique key refuses a
+// number another save took meanwhile, and the next one is tried). A change is an UPDATE of the
+// stored row AWhere selects (":ANU_ID" is the record's id), its columns AKept left as they are, so
+// that it never inserts a row: ANotFound is raised when there is none. Sets id and lanu_codigo.
+// Values are taken first: a bad date fails before a number is taken. A failure is raised again as a
+// plain error with its message.
 template <class TModel>
 TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
                     TTipoAcaoGravar AAction, int AUser, const std::vector<std::string>& AKept,
-                    const std::string& AWhere, const std::string& ANotFound) {
+                    const std::string& AWhere, const std::string& ANotFound,
+                    const std::string& ANoAction) {
+    if (AAction == TTipoAcaoGravar::tpNone)
+        throw std::invalid_argument(ANoAction);
     TEmpRecords::TWrite write = TLiquidationDates::Prepare(m, TModel::Columns(), true, AUser);
     const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
         const int id = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "ID"));
@@ -401,10 +409,17 @@ struct TRecord : TChildRows::TRow<TSelf> {
     bool Fcfg_notafiscal = false;
 };
 
+// An annulment that carries invoice annulments (FnotaFiscalAnulacao, the current year's): they
+// sit between its sources and its requisitions, read, written and deleted with them.
+template <class T>
+concept TWithInvoices = requires(T& t) {
+    t.FnotaFiscalAnulacao;
+};
+
 // The annulment TAnnulment with the children its detail carries (the body of its save, the
-// answer of its detail), in this order: its funding sources ("liquidacaoAnulacaoFonte"), what
-// the annulment carries between them (ReadMiddle, MarshalMiddle) and its requisitions with their
-// items (D::kRequisitionsKey). It owns its elements.
+// answer of its detail), in this order: its funding sources ("liquidacaoAnulacaoFonte"), its
+// invoice annulments ("notaFiscalAnulacao", TWithInvoices) and its requisitions with their items
+// (D::kRequisitionsKey). It owns its elements.
 template <class TSelf, class TAnnulment, class D>
 struct TDetail : TAnnulment {
     std::vector<std::shared_ptr<TSource<D>>> FliquidacaoAnulacaoFonte;
@@ -418,7 +433,10 @@ struct TDetail : TAnnulment {
         d->FliquidacaoAnulacaoFonte =
             TEmpJson::Items<TSource<D>>(AJson, "liquidacaoAnulacaoFonte",
                                         [](const TJson& A) { return JsonToModel<TSource<D>>(A); });
-        d->ReadMiddle(AJson);
+        if constexpr (TWithInvoices<TSelf>)
+            d->FnotaFiscalAnulacao = TEmpJson::Items<TConNotaFiscalAnul>(
+                AJson, "notaFiscalAnulacao",
+                [](const TJson& A) { return JsonToModel<TConNotaFiscalAnul>(A); });
         d->FrequisicaoDetalheArray = TEmpJson::Items<TRequisitionDetalhe<D>>(
             AJson, D::kRequisitionsKey,
             [](const TJson& A) { return TRequisitionDetalhe<D>::FromJson(A); });
@@ -427,12 +445,12 @@ struct TDetail : TAnnulment {
     TJson Marshal() const override {
         TJson json = TAnnulment::Marshal();
         json["liquidacaoAnulacaoFonte"] = TEmpJson::Array(FliquidacaoAnulacaoFonte);
-        MarshalMiddle(json);
+        if constexpr (TWithInvoices<TSelf>)
+            json["notaFiscalAnulacao"] =
+                TEmpJson::Array(static_cast<const TSelf*>(this)->FnotaFiscalAnulacao);
         json[D::kRequisitionsKey] = TEmpJson::Array(FrequisicaoDetalheArray);
         return json;
     }
-    virtual void ReadMiddle(const TJson&) {}
-    virtual void MarshalMiddle(TJson&) const {}
 };
 
 // The key every child row repeats from annulment A.
@@ -447,13 +465,41 @@ void FileUnder(TRow& ARow, const TAnnulment& A) {
         ARow.Femp_ano = A.Femp_ano;
 }
 
-// The write every annulment's save declares alike, in the save's transaction: AResolve names
-// the annulled liquidation, then the record (TDao's AppendEditRecord), its sources, what AMiddle
-// writes and its requisitions with their items, each child under the annulment's ID and key.
-template <class D, class TDao, class TDetail, class TResolve, class TMiddle>
-void Write(TDetail& m, TDocumentFlow::TRun& run, TResolve AResolve, TMiddle AMiddle) {
+// The annulled liquidation of annulment m, of its entity and exercise (and of a restos
+// annulment by the restos commitment's year): its ID into m, and of the current year's its
+// commitment's. Raises "Liquidação[ de restos] não encontrada." when there is none.
+template <class D, class TModel>
+void ResolveLiquidation(TModel& m, IConnection& AConnection) {
+    TLibFunctionsDatabase::TBoundValues values;
+    values.Set("LIQ", m.Fliq_numero);
+    values.Set("EMP", m.Femp_n_empenho);
+    std::string sql = D::kRestos ? "SELECT ID FROM CON_LIQUIDACAO_RESTOS"
+                                 : "SELECT ID, ID_EMPENHO FROM CON_LIQUIDACAO";
+    sql += " WHERE LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP";
+    if constexpr (D::kRestos) {
+        sql += " AND EMP_ANO = :ANO";
+        values.Set("ANO", m.Femp_ano);
+    }
+    values.Set("ENT", m.Fent_codigo);
+    values.Set("EXE", m.Fexe_ano);
+    auto rows = AConnection.GetDataSet(sql + " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE", false);
+    values.BindTo(*rows);
+    rows->open();
+    if (rows->DataSet().IsEmpty())
+        throw std::runtime_error(D::kRestos ? "Liquidação de restos não encontrada."
+                                            : "Liquidação não encontrada.");
+    m.Fid_liquidacao = TEmpRecords::IntOf(TDocumentFlow::FirstValue(rows, "ID"));
+    if constexpr (!D::kRestos)
+        m.Fid_empenho = TEmpRecords::IntOf(TDocumentFlow::FirstValue(rows, "ID_EMPENHO"));
+}
+
+// The write of annulment m in the save's transaction, after its liquidation is named: the
+// record (TDao's AppendEditRecord), its sources, its invoice annulments and its requisitions
+// with their items, each child under the annulment's ID and key.
+template <class D, class TDao, class TDetail>
+void Write(TDetail& m, TDocumentFlow::TRun& run) {
     IConnection& c = run.Connection;
-    AResolve(m, c);
+    ResolveLiquidation<D>(m, c);
     TDao(c).AppendEditRecord(m, run.Action, run.Snapshot);
     TSourceDAO<D> fontes(c);
     for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
@@ -463,7 +509,16 @@ void Write(TDetail& m, TDocumentFlow::TRun& run, TResolve AResolve, TMiddle AMid
         FileUnder<D>(*fonte, m);
         fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
     }
-    AMiddle(m, c);
+    if constexpr (TWithInvoices<TDetail>) {
+        TConNotaFiscalAnulDAO notas(c);
+        for (const auto& nota : m.FnotaFiscalAnulacao) {
+            if (!nota)
+                continue;
+            nota->Fid_liquidacaoanul = m.Fid;
+            FileUnder<D>(*nota, m);
+            notas.AppendEditRecord(*nota, TResourceHandler::ActionFor(nota->Fid));
+        }
+    }
     // The stored requisitions (with their items) are replaced by the received ones.
     TRequisitionDAO<D> requisicoes(c);
     TItemDAO<D> itens(c);
@@ -483,42 +538,160 @@ void Write(TDetail& m, TDocumentFlow::TRun& run, TResolve AResolve, TMiddle AMid
     }
 }
 
-// The detail read of an annulment (TDetail, with TChildren<D>): the first row ARead lists under
-// the request's query (ANotFound raised when there is none), with its sources (the query then
-// selecting them by "idLiquidacaoanul"), what AMiddle adds and its requisitions with their items.
-template <class D, class TDetail, class TRead, class TMiddle>
-void AnswerDetail(THorseRequest& Req, THorseResponse& Res, const std::string& ANotFound,
-                  TRead ARead, TMiddle AMiddle) {
-    TDocumentFlow::AnswerDetail<TDetail>(
-        Req, Res, ANotFound, ARead, [&](TDetail& detail, IConnection& c, THorseRequest& R) {
-            R.Query = {{"idLiquidacaoanul", TDocumentFlow::N(detail.Fid)}};
-            if (auto fontes = TSourceDAO<D>(c).List(R))
-                detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
-            AMiddle(detail, c, R);
-            R.Query = {{"idAnulacao", TDocumentFlow::N(detail.Fid)}};
-            TItemDAO<D> itens(c);
-            TDocumentFlow::RequisitionsWithItems(
-                detail.FrequisicaoDetalheArray, TRequisitionDAO<D>(c).List(R), R,
-                [&](THorseRequest& Q) { return itens.List(Q); },
-                [](auto& requisicao, auto items) { requisicao.Fitens = std::move(items); });
-        });
+// The children of the detail read of annulment detail: its sources and invoice annulments (the
+// query then selecting them by "idLiquidacaoanul") and its requisitions with their items.
+template <class D, class TDetail>
+void ReadChildren(TDetail& detail, IConnection& c, THorseRequest& R) {
+    R.Query = {{"idLiquidacaoanul", TDocumentFlow::N(detail.Fid)}};
+    if (auto fontes = TSourceDAO<D>(c).List(R))
+        detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+    if constexpr (TWithInvoices<TDetail>)
+        if (auto notas = TConNotaFiscalAnulDAO(c).List(R))
+            detail.FnotaFiscalAnulacao = std::move(notas->Items);
+    R.Query = {{"idAnulacao", TDocumentFlow::N(detail.Fid)}};
+    TItemDAO<D> itens(c);
+    TDocumentFlow::RequisitionsWithItems(
+        detail.FrequisicaoDetalheArray, TRequisitionDAO<D>(c).List(R), R,
+        [&](THorseRequest& Q) { return itens.List(Q); },
+        [](auto& requisicao, auto items) { requisicao.Fitens = std::move(items); });
 }
 
-// The delete every annulment declares alike, added to ADelete: TDao's delete checks
-// (VerificaExclusaoLiquidacaoAnul) first; then, in one transaction, the sources, what AMiddle
-// deletes, the requisitions with their items and the record (TDao's DeleteRecordById).
-template <class D, class TDao, class TMiddle>
-TDocumentFlow::TDelete Delete(TDocumentFlow::TDelete ADelete, TMiddle AMiddle) {
-    ADelete.Check = [](THorseRequest& Req, IConnection& c, int id) {
+// What the annulment's controller declares; the rest of its flow is the same for both. Its
+// routes are under Path, their failure texts naming the liquidation with Of after it ("" for the
+// current year's, " de restos"). Owner is the lock of the liquidation, held on its key (with the
+// restos commitment's year, D::kRestos) while what it has open is checked and spent; Validate
+// its rules; BookTable its posting code; After what starts once it is saved. Delete holds the
+// texts of the delete and its ownership or lock; its checks and rows are the flow's.
+// DetailNotFound is raised by a detail that finds none.
+template <class TDetail>
+struct TFlow {
+    std::string Tag;
+    std::string Path;
+    std::string Of;
+    std::string SaveFailure;
+    const TBalanceOwner* Owner = nullptr;
+    std::function<void(TDetail&, TReturnError&, TDocumentFlow::TRun&)> Validate{};
+    int BookTable = 0;
+    std::function<void(TDetail&, TDocumentFlow::TRun&)> After{};
+    TDocumentFlow::TDelete Delete{};
+    std::string DetailNotFound;
+};
+
+// The save of flow F on the document frame. The annulment is filed under the request's entity
+// and exercise; it is inserted while it has no number (0 or below), else changed; once its rules
+// passed its automatic-annulment mark is cleared (those marks are the postings' own: a user's
+// annulment has none, so that it always counts against the balance). It is held by its
+// liquidation, written with its children and posted for its rows in BookTable's queue by
+// commitment, liquidation (and restos commitment's year) and number.
+template <class D, class TDao, class TDetail>
+TDocumentFlow::TSave<TDetail> SaveOf(const TFlow<TDetail>& F) {
+    return {
+        .Tag = F.Tag,
+        .SaveFailure = F.SaveFailure,
+        .File =
+            [](TDetail& m, const TKvDadosCompetencia& dados) {
+                m.Fent_codigo = dados.entidade;
+                m.Fexe_ano = dados.exercicio;
+            },
+        .Action =
+            [](const TDetail& m) {
+                return m.Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+            },
+        .Owner = F.Owner,
+        .Key = [](const TDetail& m) -> std::vector<TFieldValue> {
+            if constexpr (D::kRestos)
+                return {m.Femp_n_empenho, m.Fliq_numero, m.Femp_ano, m.Fexe_ano, m.Fent_codigo};
+            else
+                return {m.Femp_n_empenho, m.Fliq_numero, m.Fexe_ano, m.Fent_codigo};
+        },
+        .Validate = F.Validate,
+        .Clean = [](TDetail& m) { m.Fanulacao_automatica.clear(); },
+        .Write = Write<D, TDao, TDetail>,
+        .BookTable = F.BookTable,
+        .Book =
+            [](const TDetail& m) {
+                std::string year;
+                if constexpr (D::kRestos)
+                    year = " and a.EMP_ANO = " + TDocumentFlow::N(m.Femp_ano);
+                return TDocumentFlow::TBook{
+                    m.Flanu_data,
+                    " and a.emp_n_empenho = " + TDocumentFlow::N(m.Femp_n_empenho) +
+                        " and a.liq_numero = " + TDocumentFlow::N(m.Fliq_numero) + year +
+                        " and a.lanu_codigo = " + TDocumentFlow::N(m.Flanu_codigo),
+                    m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
+            },
+        .After = F.After,
+    };
+}
+
+// The routes of flow F, under Path: the list (AList of TDao), the detail, the amount still open
+// (answered as "saldoliquidadodisponivel", of the liquidation and commitment of the path and, by
+// a restos annulment, the restos commitment's year), the save and the delete. The delete runs
+// TDao's checks (VerificaExclusaoLiquidacaoAnul) first; then, in one transaction, the sources,
+// the invoice annulments, the requisitions with their items and the record (TDao's
+// DeleteRecordById).
+template <class D, class TDetail, class TDao, class TList>
+void Register(const TFlow<TDetail>& F, std::shared_ptr<TList> (TDao::*AList)(TRequestRef)) {
+    const auto read = [AList](IConnection& c, THorseRequest& R) { return (TDao(c).*AList)(R); };
+    TDocumentFlow::TDelete remove = F.Delete;
+    remove.Check = [](THorseRequest& Req, IConnection& c, int id) {
         return TDao(c).VerificaExclusaoLiquidacaoAnul(Req, id);
     };
-    ADelete.Rows = [AMiddle](THorseRequest&, IConnection& c, int id) {
+    remove.Rows = [](THorseRequest&, IConnection& c, int id) {
         TSourceDAO<D>(c).DeleteRecordById(id);
-        AMiddle(c, id);
+        if constexpr (TWithInvoices<TDetail>)
+            TConNotaFiscalAnulDAO(c).DeleteRecordById(id);
         TRequisitionDAO<D>(c).DeleteRecordByIdMaster(id);
         return TDao(c).DeleteRecordById(id);
     };
-    return ADelete;
+    TDocumentFlow::TRoutes routes(TDocumentFlow::kPrefix, F.Tag);
+    routes.Add(TRouteMethod::Get, F.Path + "/", "doList",
+               "Falha ao requisitar a anulação da liquidação" + F.Of,
+               [read](THorseRequest& Req, THorseResponse& Res) {
+                   auto connection = TRegisterResource::RequestConnection(Req);
+                   auto list = read(*connection, Req);
+                   TResourceHandler::AnswerModel(Req, Res, list.get());
+               });
+    routes.Add(TRouteMethod::Get, F.Path + "/detalhe/", "doListDetalhe",
+               "Falha ao requisitar a anulação liquidação" + F.Of + " detalhada",
+               [read, F](THorseRequest& Req, THorseResponse& Res) {
+                   TDocumentFlow::AnswerDetail<TDetail>(
+                       Req, Res, F.DetailNotFound, read,
+                       [&](TDetail& detail, IConnection& c, THorseRequest& R) {
+                           ReadChildren<D>(detail, c, R);
+                       });
+               });
+    routes.Add(TRouteMethod::Get,
+               F.Path + "/saldoliquidadodisponivel/:liqNumero/:empNempenho" +
+                   (D::kRestos ? "/:empAno" : ""),
+               "doListSaldoDisponivel",
+               "Falha ao requisitar o valor disponivel para anular a liquidação" + F.Of + " ",
+               [](THorseRequest& Req, THorseResponse& Res) {
+                   const int liquidacao =
+                       TResourceHandler::IntParam(Req, "liqNumero", "liquidação");
+                   const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
+                   const int ano =
+                       D::kRestos ? TResourceHandler::IntParam(Req, "empAno", "ano do empenho") : 0;
+                   auto connection = TRegisterResource::RequestConnection(Req);
+                   double saldo = 0;
+                   if constexpr (D::kRestos)
+                       saldo =
+                           TDao(*connection).saldoDisponivelCancelar(Req, liquidacao, empenho, ano);
+                   else
+                       saldo = TDao(*connection).saldoDisponivelCancelar(Req, liquidacao, empenho);
+                   Res.Status(200).Send(TReturnDefault::getReturn(
+                       Req, true, TJson{{"saldoliquidadodisponivel", saldo}}, ""));
+               });
+    const auto save = [save = SaveOf<D, TDao>(F)](THorseRequest& Req, THorseResponse& Res) {
+        TDocumentFlow::Save(save, Req, Res);
+    };
+    routes.Add(TRouteMethod::Post, F.Path, "doInsertUpdate", F.SaveFailure, save);
+    routes.Add(TRouteMethod::Put, F.Path + "/", "doInsertUpdate", F.SaveFailure, save);
+    routes.Add(TRouteMethod::Delete, F.Path + "/:id", "doDeleteRecord",
+               "Falha ao excluir a Anulação de Liquidação.",
+               [remove](THorseRequest& Req, THorseResponse& Res) {
+                   TDocumentFlow::Delete(remove, Req, Res);
+               });
 }
 
 }  // namespace TLiquidationAnnulmentRows

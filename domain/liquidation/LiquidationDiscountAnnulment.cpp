@@ -19,18 +19,12 @@
 namespace LiquidationDiscountAnnulmentDetail {
 
 // Whether the entity of the liquidation annuls the discounts: it has settings and they do not
-// turn it off.
+// turn it off. The settings are read under the request with the liquidation's entity (a stored
+// request keeps its query names lower-cased).
 bool GeraAnulacao(const TConLiquidacaoDetalhe& AModel, THorseRequest& Req,
                   IConnection& AConnection) {
-    const auto previous = Req.Query.find("entCodigo");
-    const bool had = previous != Req.Query.end();
-    const std::string kept = had ? previous->second : std::string();
-    Req.Query["entCodigo"] = std::to_string(AModel.Fent_codigo);
     TRequestContent snapshot(&Req);
-    if (had)
-        Req.Query["entCodigo"] = kept;
-    else
-        Req.Query.erase("entCodigo");
+    snapshot.query["entcodigo"] = std::to_string(AModel.Fent_codigo);
     const auto settings =
         TDocumentFlow::First(TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot));
     return settings && settings->Fnao_gerar_anulacao_desconto == 0;

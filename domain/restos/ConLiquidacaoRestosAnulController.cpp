@@ -1,6 +1,5 @@
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
 
-#include <stdexcept>
 #include <string>
 
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -51,22 +50,6 @@ double StoredValue(IConnection& AConnection, const TConLiquidacaoRestosAnul& AMo
         "LANU_VALOR"));
 }
 
-// The annulled restos liquidation of the request's entity and exercise: its ID.
-void ResolveLiquidacao(TConLiquidacaoRestosAnul& AModel, IConnection& AConnection) {
-    auto row = FirstRow(AConnection,
-                        "SELECT ID FROM CON_LIQUIDACAO_RESTOS WHERE LIQ_NUMERO = :LIQ"
-                        " AND EMP_N_EMPENHO = :EMP AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT"
-                        " AND EXE_ANO = :EXE",
-                        {{"LIQ", AModel.Fliq_numero},
-                         {"EMP", AModel.Femp_n_empenho},
-                         {"ANO", AModel.Femp_ano},
-                         {"ENT", AModel.Fent_codigo},
-                         {"EXE", AModel.Fexe_ano}});
-    if (!row)
-        throw std::runtime_error("Liquidação de restos não encontrada.");
-    AModel.Fid_liquidacao = TEmpRecords::IntOf(row->DataSet().ValueByName("ID"));
-}
-
 // Every rule the annulment breaks, into AErrors (status false when there is one).
 void Validate(TConLiquidacaoRestosAnulDetalhe& m, TReturnError& AErrors, TDocumentFlow::TRun& run) {
     THorseRequest& Req = run.Req;
@@ -104,32 +87,6 @@ void Validate(TConLiquidacaoRestosAnulDetalhe& m, TReturnError& AErrors, TDocume
     });
 }
 
-// The annulment on the document frame: held by its restos liquidation, written with its
-// sources and requisitions.
-const TDocumentFlow::TSave<TConLiquidacaoRestosAnulDetalhe> kSave =
-    TLiquidationAnnulment::Save<TConLiquidacaoRestosAnulDetalhe>({
-        .Tag = kTag,
-        .SaveFailure = kSaveFailure,
-        // What the liquidation has open is checked and taken under its lock, in the save's
-        // transaction: an annulment that waited reads what the other left.
-        .Owner = &TBalanceOwners::RestosLiquidation,
-        .Key = [](const TConLiquidacaoRestosAnulDetalhe& m) -> std::vector<TFieldValue> {
-            return {m.Femp_n_empenho, m.Fliq_numero, m.Femp_ano, m.Fexe_ano, m.Fent_codigo};
-        },
-        .Validate = Validate,
-        .Write =
-            [](auto& m, TDocumentFlow::TRun& run) {
-                Write<Tables, TConLiquidacaoRestosAnulDAO>(m, run, ResolveLiquidacao,
-                                                           [](auto&, IConnection&) {});
-            },
-        // The posting code of a restos liquidation annulment in the book-generation queue.
-        .BookTable = 34,
-        .Book =
-            [](const TConLiquidacaoRestosAnulDetalhe& m) {
-                return TLiquidationAnnulment::Book(m, " and a.EMP_ANO = " + N(m.Femp_ano));
-            },
-    });
-
 // The key of the liquidation that annulment AId (of the request's entity and exercise) annuls,
 // as TBalanceOwners::RestosLiquidation names it; null values, which hold nothing, when there is
 // no such annulment.
@@ -144,36 +101,35 @@ std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
     return key;
 }
 
-// The delete refuses an annulment outside the request's entity and exercise (it has no date).
-// What the annulment gives back returns to its liquidation's net value, which payments hold:
-// the delete holds the liquidation too. The requisitions (with their items) go with it.
-const TDocumentFlow::TDelete kDelete =
-    TLiquidationAnnulmentRows::Delete<Tables, TConLiquidacaoRestosAnulDAO>(
-        {.IdName = "anulação de liquidação de restos",
-         .NotFound = "Anulação de Liquidação  de Restos não encontrada.",
-         .Deleted = "Anulação de Liquidação de Restos excluída.",
-         .Owner = &TBalanceOwners::RestosLiquidation,
-         .Key = [](THorseRequest& Req, IConnection& c,
-                   int id) { return AnnulledLiquidation(c, id, DadosCompetenciaOf(Req)); }},
-        [](IConnection&, int) {});
-
-std::shared_ptr<TConLiquidacaoRestosAnulsList> Read(IConnection& c, THorseRequest& R) {
-    return TConLiquidacaoRestosAnulDAO(c).getConLiquidacaoRestosAnul(R);
-}
+// The annulment on the document frame: held by its restos liquidation, written with its
+// sources and requisitions.
+const TFlow<TConLiquidacaoRestosAnulDetalhe> kFlow{
+    .Tag = kTag,
+    .Path = "liquidacaorestosanul",
+    .Of = " de restos",
+    .SaveFailure = kSaveFailure,
+    // What the liquidation has open is checked and taken under its lock, in the save's
+    // transaction: an annulment that waited reads what the other left.
+    .Owner = &TBalanceOwners::RestosLiquidation,
+    .Validate = Validate,
+    // The posting code of a restos liquidation annulment in the book-generation queue.
+    .BookTable = 34,
+    // The delete refuses an annulment outside the request's entity and exercise (it has no
+    // date). What the annulment gives back returns to its liquidation's net value, which
+    // payments hold: the delete holds the liquidation too. The requisitions (with their items)
+    // go with it.
+    .Delete = {.IdName = "anulação de liquidação de restos",
+               .NotFound = "Anulação de Liquidação  de Restos não encontrada.",
+               .Deleted = "Anulação de Liquidação de Restos excluída.",
+               .Owner = &TBalanceOwners::RestosLiquidation,
+               .Key = [](THorseRequest& Req, IConnection& c,
+                         int id) { return AnnulledLiquidation(c, id, DadosCompetenciaOf(Req)); }},
+    .DetailNotFound = "Anulação de Liquidação de Restos não localizada.",
+};
 
 }  // namespace ConLiquidacaoRestosAnulControllerDetail
 
 void TConLiquidacaoRestosAnulController::Registry() {
     using namespace ConLiquidacaoRestosAnulControllerDetail;
-    TLiquidationAnnulment::Register(
-        {kTag, "liquidacaorestosanul", " de restos", true, kSaveFailure}, Read,
-        [](THorseRequest& Req, THorseResponse& Res) {
-            TLiquidationAnnulmentRows::AnswerDetail<Tables, TConLiquidacaoRestosAnulDetalhe>(
-                Req, Res, "Anulação de Liquidação de Restos não localizada.", Read,
-                [](auto&, IConnection&, THorseRequest&) {});
-        },
-        [](IConnection& c, THorseRequest& R, int liq, int emp, int ano) {
-            return TConLiquidacaoRestosAnulDAO(c).saldoDisponivelCancelar(R, liq, emp, ano);
-        },
-        kSave, kDelete);
+    Register<Tables>(kFlow, &TConLiquidacaoRestosAnulDAO::getConLiquidacaoRestosAnul);
 }

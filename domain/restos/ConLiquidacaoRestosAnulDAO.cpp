@@ -73,16 +73,14 @@ TConLiquidacaoRestosAnul& TConLiquidacaoRestosAnulDAO::AppendEditRecord(
     TConLiquidacaoRestosAnul& AConLiquidacaoRestosAnul, TTipoAcaoGravar ATipoAcaoGravar,
     TRequestRef Req) {
     using namespace ConLiquidacaoRestosAnulDAODetail;
-    if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
-        throw std::invalid_argument(
-            "Informe se a anulação da liquidação de restos é incluída ou alterada.");
     // A change writes over the stored annulment of that id only, in its entity and exercise and
     // under its own number.
     return TLiquidationAnnulmentRows::WriteRecord(
         FConnection, kTable, AConLiquidacaoRestosAnul, ATipoAcaoGravar, DadosOf(Req).idusuario,
         {"LANU_CODIGO", "ENT_CODIGO", "EXE_ANO"},
         " WHERE ID = :ANU_ID AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
-        "Anulação de Liquidação de Restos não encontrada.");
+        "Anulação de Liquidação de Restos não encontrada.",
+        "Informe se a anulação da liquidação de restos é incluída ou alterada.");
 }
 
 bool TConLiquidacaoRestosAnulDAO::DeleteRecordById(int Aid) {
