@@ -1,5 +1,6 @@
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/RequisitionNotice.hpp"
 #include "domain/restos/ConLiquidacaoRestosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFaturaDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonteDAO.hpp"
@@ -59,6 +61,70 @@ void RequireCommitment(const TConLiquidacaoRestos& AModel, IConnection& AConnect
              {"ENT", AModel.Fent_codigo},
              {"EXE", AModel.Fexe_ano}}))
         throw std::runtime_error("Empenho de restos não localizado.");
+}
+
+const std::string kNoticeTag = "[TConLiquidacaoRestosController.enviaRequisicoes]";
+
+// One requisition as the procurement server hears of it; a key without a value is null.
+TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEmpAno, int AEntidade,
+                        int ALiqNumero, const std::string& ALiqData) {
+    const auto number = [](int AValue) { return AValue == kNullInt ? TJson() : TJson(AValue); };
+    return TJson{{"cdrequisicao", number(ACdRequisicao)},
+                 {"ano", number(AExeAno)},
+                 {"empNum", number(AEmpenho)},
+                 {"empAno", number(AEmpAno)},
+                 {"empEnt", number(AEntidade)},
+                 {"liqNumero", number(ALiqNumero)},
+                 {"liqData", ALiqData}};
+}
+
+// Tells the procurement server (system 8) which liquidation used each requisition of the saved
+// liquidation AModel (the keys are copied into them first); nothing without one. A refusal
+// (status other than 200 and 201) raises its answer text.
+void enviaRequisicoes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
+                      TRequestContent& ASnapshot) {
+    TJson rows = TJson::array();
+    for (const auto& requisicao : AModel.FrequisicaoDetalheArray) {
+        if (!requisicao)
+            continue;
+        CopyKeys(*requisicao, AModel);
+        rows.push_back(RequisitionNotice(requisicao->Fcdrequisicao, AModel.Fexe_ano,
+                                         AModel.Femp_n_empenho, AModel.Femp_ano, AModel.Fent_codigo,
+                                         AModel.Fliq_numero, AModel.Fliq_data));
+    }
+    if (rows.empty())
+        return;
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(ASnapshot);
+    TRequisitionNotice::Send(rows, dados, dados.entidade, AConnection, ASnapshot, kNoticeTag);
+}
+
+// The same for the requisitions stored with liquidation AId, with an empty date: they are free
+// again. Read now and sent when the result is called (a delete removes the requisitions before
+// it sends); empty when there is none.
+std::function<void()> PrepareRelease(int AId, IConnection& AConnection, THorseRequest& Req) {
+    if (AId <= 0)
+        return {};
+    auto stored = TDocumentFlow::Opened(
+        AConnection,
+        "SELECT CDREQUISICAO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO"
+        " FROM CON_LIQUIDACAO_RESTOS_REQ WHERE ID_LIQUIDACAO = :ID ORDER BY ID",
+        {{"ID", AId}});
+    TClientDataSet& data = stored->DataSet();
+    if (data.IsEmpty())
+        return {};
+    TJson rows = TJson::array();
+    for (data.First(); !data.Eof(); data.Next()) {
+        const auto value = [&](const char* AName) {
+            return TEmpRecords::IntOf(data.ValueByName(AName));
+        };
+        rows.push_back(RequisitionNotice(value("CDREQUISICAO"), value("EXE_ANO"),
+                                         value("EMP_N_EMPENHO"), value("EMP_ANO"),
+                                         value("ENT_CODIGO"), value("LIQ_NUMERO"), ""));
+    }
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    return [&AConnection, &Req, dados, rows = std::move(rows)] {
+        TRequisitionNotice::Send(rows, dados, dados.entidade, AConnection, Req, kNoticeTag);
+    };
 }
 
 // The invoices of liquidation AId with their service rows and those rows' processes.
@@ -191,8 +257,7 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
     .Last =
         [](TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
             if (run.Action == TTipoAcaoGravar::tpPost)
-                TConLiquidacaoRestosController::enviaRequisicoesLiquidacao(m, run.Connection,
-                                                                           run.Snapshot);
+                enviaRequisicoes(m, run.Connection, run.Snapshot);
         },
 };
 
@@ -256,8 +321,7 @@ const TDocumentFlow::TDelete kDelete{
                 return false;
             // The requisitions go with their items, after the procurement server has heard
             // they are free; it hears it last, when nothing but the commit is left.
-            const auto release =
-                TConLiquidacaoRestosController::preparaEstornoRequisicoes(id, c, Req);
+            const auto release = PrepareRelease(id, c, Req);
             TConLiquidacaoRestosReqItemDAO(c).DeleteRecordByLiquidacao(id);
             TConLiquidacaoRestosReqDAO(c).DeleteRecordByIdMaster(id);
             if (release)
