@@ -479,42 +479,34 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 
     const std::string id = N(detail->Fid);
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FliquidacaoFonte = ItemsOf(TConLiquidacaoFonteDAO(c).getConLiquidacaoFontes(Req));
+    detail->FliquidacaoFonte = Rows<TConLiquidacaoFonteDAO>(c, Req);
     Ask(Req, {{"idLiquidacao", id}, {"idEmpenho", N(detail->Fid_empenho)}});
     detail->Fadiantamento =
         AsDetail<TConAdiantamentosDetalhe>(TConAdiantamentoDAO(c).getConLanAdiantamento(Req));
-    detail->Fdiaria = ItemsOf(TConDiariaDAO(c).getDiaria(Req));
-    detail->Fbilhete = ItemsOf(TConBilheteDAO(c).getBilhete(Req));
-    detail->Ffolha = ItemsOf(TConFolhaDAO(c).getConFolha(Req));
-    detail->Frescisao = ItemsOf(TConRescisaoDAO(c).getConRescisao(Req));
-    detail->Fmedicao = ItemsOf(TConLiquidacaoMedicaoDAO(c).getLiquidacaoMedicao(Req));
-    detail->FliquidacaoItens = ItemsOf(TConLiquidacaoItensDAO(c).getConLiquidacaoItens(Req));
-    detail->FreciboPgto = ItemsOf(TConReciboPgtoDAO(c).getConReciboPgto(Req));
+    detail->Fdiaria = Rows<TConDiariaDAO>(c, Req);
+    detail->Fbilhete = Rows<TConBilheteDAO>(c, Req);
+    detail->Ffolha = Rows<TConFolhaDAO>(c, Req);
+    detail->Frescisao = Rows<TConRescisaoDAO>(c, Req);
+    detail->Fmedicao = Rows<TConLiquidacaoMedicaoDAO>(c, Req);
+    detail->FliquidacaoItens = Rows<TConLiquidacaoItensDAO>(c, Req);
+    detail->FreciboPgto = Rows<TConReciboPgtoDAO>(c, Req);
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FliquidacaoReinf = ItemsOf(TConLiquidacaoReinfDAO(c).getConLiquidacaoReinf(Req));
+    detail->FliquidacaoReinf = Rows<TConLiquidacaoReinfDAO>(c, Req);
 
     Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
               {"liqNumero", N(detail->Fliq_numero)},
               {"empAno", N(detail->Fexe_ano)}});
     if (TConLiquidacaoController::ListaRetencoes.Bound())
         TConLiquidacaoController::ListaRetencoes(*detail, Req, c);
-    detail->FnotaFiscal = AsDetail<TConNotaFiscalDetalhe>(TConNotaFiscalDAO(c).getNotaFiscal(Req));
-    ReadServices<TConNotaFiscalServicosDetalhe>(
-        detail->FnotaFiscal, Req,
-        [&](THorseRequest& R) { return TConNotaFiscalServicoDAO(c).getNotaFiscalServico(R); },
-        [&](THorseRequest& R) { return TConNotaFiscalServProcPrDAO(c).getNotaFiscalServProcPr(R); },
-        [&](THorseRequest& R) {
-            return TConNotaFiscalServProcAdDAO(c).getNotaFiscalServProcAd(R);
-        });
+    detail->FnotaFiscal =
+        ReadInvoices<TConNotaFiscalDetalhe, TConNotaFiscalDAO, TConNotaFiscalServicoDAO,
+                     TConNotaFiscalServProcPrDAO, TConNotaFiscalServProcAdDAO>(c, Req);
 
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FboletoFaturas = ItemsOf(TConLiquidacaoFaturaDAO(c).getLiquidacaoFatura(Req));
-    detail->FrequisicaoDetalheArray = ReadRequisitions(
-        TConLiquidacaoRequisicaoDAO(c).getConLiquidacaoRequisicao(Req),
-        &TConLiquidacaoRequisicaoDetalhe::FconLiquidacaoRequisicaoItemArray, Req,
-        [&](THorseRequest& R) {
-            return TConLiquidacaoRequisicaoItemDAO(c).getConLiquidacaoRequisicaoItem(R);
-        });
+    detail->FboletoFaturas = Rows<TConLiquidacaoFaturaDAO>(c, Req);
+    detail->FrequisicaoDetalheArray =
+        ReadRequisitions<TConLiquidacaoRequisicaoDAO, TConLiquidacaoRequisicaoItemDAO>(
+            &TConLiquidacaoRequisicaoDetalhe::FconLiquidacaoRequisicaoItemArray, c, Req);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -353,14 +353,11 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 
     const std::string id = N(detail->Fid);
     Ask(Req, {{"idLiquidacao", id}, {"idEmpenho", N(detail->Fid_empenho)}});
-    detail->FliquidacaoRestosFonte =
-        ItemsOf(TConLiquidacaoRestosFonteDAO(c).getConLiquidacaoRestosFontes(Req));
-    detail->Fmedicao = ItemsOf(TConLiquidacaoRestosMedicaoDAO(c).getLiquidacaoRestosMedicao(Req));
-    detail->FliquidacaoRestosItens =
-        ItemsOf(TConLiquidacaoRestosItensDAO(c).getConLiquidacaoRestosItens(Req));
+    detail->FliquidacaoRestosFonte = Rows<TConLiquidacaoRestosFonteDAO>(c, Req);
+    detail->Fmedicao = Rows<TConLiquidacaoRestosMedicaoDAO>(c, Req);
+    detail->FliquidacaoRestosItens = Rows<TConLiquidacaoRestosItensDAO>(c, Req);
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FliquidacaoRestosReinf =
-        ItemsOf(TConLiquidacaoRestosReinfDAO(c).getConLiquidacaoRestosReinf(Req));
+    detail->FliquidacaoRestosReinf = Rows<TConLiquidacaoRestosReinfDAO>(c, Req);
 
     Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
               {"liqNumero", N(detail->Fliq_numero)},
@@ -370,27 +367,16 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     detail->Freceita_orcamentaria =
         AsDetail<TConLancReceitasDetalhe>(TConLancReceitaDAO(c).getConLancReceita(Req));
     detail->FnotaFiscalRestos =
-        AsDetail<TConNotaFiscalRestosDetalhe>(TConNotaFiscalRestosDAO(c).getNotaFiscal(Req));
-    ReadServices<TConNotaFiscalRestosServicosDetalhe>(
-        detail->FnotaFiscalRestos, Req,
-        [&](THorseRequest& R) {
-            return TConNotaFiscalRestosServicoDAO(c).getNotaFiscalRestosServico(R);
-        },
-        [&](THorseRequest& R) { return TConNotaRestosServProcPrDAO(c).getNotarestosServProcPr(R); },
-        [&](THorseRequest& R) {
-            return TConNotaRestosServProcAdDAO(c).getNotaRestosServProcAd(R);
-        });
+        ReadInvoices<TConNotaFiscalRestosDetalhe, TConNotaFiscalRestosDAO,
+                     TConNotaFiscalRestosServicoDAO, TConNotaRestosServProcPrDAO,
+                     TConNotaRestosServProcAdDAO>(c, Req);
 
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FrequisicaoDetalheArray = ReadRequisitions(
-        TConLiquidacaoRestosReqDAO(c).getConLiquidacaoRequisicao(Req),
-        &TConLiquidacaoRestosReqDetalhe::FconLiquidacaoRestosReqItemArray, Req,
-        [&](THorseRequest& R) {
-            return TConLiquidacaoRestosReqItemDAO(c).getConLiquidacaoRequisicaoItem(R);
-        });
+    detail->FrequisicaoDetalheArray =
+        ReadRequisitions<TConLiquidacaoRestosReqDAO, TConLiquidacaoRestosReqItemDAO>(
+            &TConLiquidacaoRestosReqDetalhe::FconLiquidacaoRestosReqItemArray, c, Req);
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FboletoFaturas =
-        ItemsOf(TConLiquidacaoRestosFaturaDAO(c).getLiquidacaoRestosFatura(Req));
+    detail->FboletoFaturas = Rows<TConLiquidacaoRestosFaturaDAO>(c, Req);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -37,7 +37,6 @@ public:
     explicit TConLiquidacaoRestosItensDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosItensRows) {}
 
-    auto getConLiquidacaoRestosItens(TRequestRef Req) { return List(Req); }
     // Writes the item as the current year's item is written (TConLiquidacaoItensDAO), the
     // commitment year among the key. Sets id and iliq_codigo.
     TConLiquidacaoRestosItens& AppendEditRecord(TConLiquidacaoRestosItens& AItem,
