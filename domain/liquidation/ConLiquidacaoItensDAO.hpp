@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/document_flow/ChildRows.hpp"
+#include "domain/liquidation/LiquidationPartRow.hpp"
 
 // A good or service of a liquidation with its expense breakdown, unit of measure, quantity and
 // value, under the liquidation's ID (ID_LIQUIDACAO). ILIQ_CODIGO numbers the items within
@@ -11,21 +11,15 @@
 // descriptions of unit and breakdown, the restos row (CON_LIQUIDACAO_RESTOS_ITENS) holds the
 // commitment's year.
 template <class TSelf>
-struct TLiquidacaoItensRow : TChildRows::TRow<TSelf> {
+struct TLiquidacaoItensRow : TLiquidationPartRow<TSelf> {
     std::string Fdatamod;
     std::string Fdesd_desdobramento;
     std::string Fdesd_elemento;
     std::string Fdesd_subelemento;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_liquidacao = kNullInt;
     int Filiq_codigo = kNullInt;
     double Filiq_quantidade = 0;
     int Filiq_uni_medida = kNullInt;
     double Filiq_valor = 0;
-    int Fliq_numero = kNullInt;
     int Flvr_razao_financeiro = kNullInt;
     int Fusuario = kNullInt;
 
@@ -33,23 +27,19 @@ struct TLiquidacaoItensRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared(std::vector<TEmpColumn> AEmpAno = {}) {
         using T = TLiquidacaoItensRow;
         using W = TEmpWrite;
-        return EmpJoin(
-            {{EmpField(&T::Fdatamod, "datamod", W::Today),
-              EmpField(&T::Fdesd_desdobramento, "desd_desdobramento", W::Text),
-              EmpField(&T::Fdesd_elemento, "desd_elemento", W::Text),
-              EmpField(&T::Fdesd_subelemento, "desd_subelemento", W::Text)},
-             AEmpAno,
-             {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
-              EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
-              EmpField(&T::Fexe_ano, "exe_ano", W::AsIs), EmpField(&T::Fid, "id", W::ReadOnly),
-              EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
-              EmpField(&T::Filiq_codigo, "iliq_codigo", W::AsIs),
-              EmpField(&T::Filiq_quantidade, "iliq_quantidade", W::Amount),
-              EmpField(&T::Filiq_uni_medida, "iliq_uni_medida", W::AsIs),
-              EmpField(&T::Filiq_valor, "iliq_valor", W::Amount),
-              EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
-              EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", W::AsIs),
-              EmpField(&T::Fusuario, "usuario", W::User)}});
+        return EmpJoin({{EmpField(&T::Fdatamod, "datamod", W::Today),
+                         EmpField(&T::Fdesd_desdobramento, "desd_desdobramento", W::Text),
+                         EmpField(&T::Fdesd_elemento, "desd_elemento", W::Text),
+                         EmpField(&T::Fdesd_subelemento, "desd_subelemento", W::Text)},
+                        AEmpAno,
+                        T::PartKeys(W::AsIs),
+                        {EmpField(&T::Filiq_codigo, "iliq_codigo", W::AsIs),
+                         EmpField(&T::Filiq_quantidade, "iliq_quantidade", W::Amount),
+                         EmpField(&T::Filiq_uni_medida, "iliq_uni_medida", W::AsIs),
+                         EmpField(&T::Filiq_valor, "iliq_valor", W::Amount),
+                         EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                         EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", W::AsIs),
+                         EmpField(&T::Fusuario, "usuario", W::User)}});
     }
 };
 
