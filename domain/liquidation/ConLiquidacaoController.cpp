@@ -115,19 +115,15 @@ void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
         TLiquidationLaterCalls::GeraAnulacaoDesconto(AModel, valor, tipoEmpenho, Req, AConnection);
 }
 
-// What the procurement system is told of the requisitions ARows; a refusal raises.
-void Announce(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity,
-              IConnection& AConnection, THorseRequest& Req) {
-    TRequisitionNotice::Send(ARows, ADados, AEntity, AConnection, Req, TagOf("enviaRequisicoes"));
-}
-
-// The same after the fact, when a failure can only be logged: ADone when it was heard, AFailed
+// What the procurement system is told of the requisitions ARows, after the fact, when a failure
+// can only be logged: ADone when it was heard, AFailed
 // with the reason when not, under the tag of AMethod.
 void AnnounceLogged(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity,
                     IConnection& AConnection, THorseRequest& Req, const char* AMethod,
                     const char* ADone, const char* AFailed) {
     try {
-        Announce(ARows, ADados, AEntity, AConnection, Req);
+        TRequisitionNotice::Send(ARows, ADados, AEntity, AConnection, Req,
+                                 TagOf("enviaRequisicoes"));
         TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), ADone}, Settings().ShowLogs);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), AFailed, e.what()}, true);
@@ -145,17 +141,22 @@ TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEntid
                  {"liqData", ALiqData}};
 }
 
-// The requisitions of the body, announced as free again: the save that announced them failed.
-void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADados,
-             IConnection& AConnection, THorseRequest& Req) {
+// The requisitions of the body under the liquidation's keys, dated ALiqData (empty: free).
+TJson Notices(const TConLiquidacaoDetalhe& AModel, const std::string& ALiqData) {
     TJson rows = TJson::array();
     for (const auto& requisition : AModel.FrequisicaoDetalheArray)
         if (requisition)
             rows.push_back(RequisitionNotice(requisition->Fcdrequisicao, AModel.Fexe_ano,
                                              AModel.Femp_n_empenho, AModel.Fent_codigo,
-                                             AModel.Fliq_numero, ""));
-    AnnounceLogged(rows, ADados, AModel.Fent_codigo, AConnection, Req, "doInsertUpdate",
-                   "Requisições liberadas no sistema de compras.",
+                                             AModel.Fliq_numero, ALiqData));
+    return rows;
+}
+
+// The requisitions of the body, announced as free again: the save that announced them failed.
+void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADados,
+             IConnection& AConnection, THorseRequest& Req) {
+    AnnounceLogged(Notices(AModel, ""), ADados, AModel.Fent_codigo, AConnection, Req,
+                   "doInsertUpdate", "Requisições liberadas no sistema de compras.",
                    "Não foi possível liberar as requisições no sistema de compras:");
 }
 
@@ -328,7 +329,8 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
         // The same rows without their date: free again.
         TJson free = held;
         for (TJson& row : free) row["liqData"] = "";
-        Announce(free, DadosCompetenciaOf(Req), free.back()["empEnt"].get<int>(), AConnection, Req);
+        TRequisitionNotice::Send(free, DadosCompetenciaOf(Req), free.back()["empEnt"].get<int>(),
+                                 AConnection, Req, TagOf("enviaRequisicoes"));
     }
     AReleased = held;
     TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);
@@ -371,21 +373,14 @@ void gravaPartes(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar ATipoAcaoGravar,
     SaveBills<TConLiquidacaoFaturaDAO>(AModel.FboletoFaturas, AModel, AConnection);
 }
 
-// Tells the procurement system which requisitions the new liquidation uses (nothing when it
-// has none); a refusal raises with the system's answer.
+// Tells the procurement system which requisitions the new liquidation (saved with them, so
+// that they hold its keys) uses; nothing when it has none. A refusal raises with the system's
+// answer.
 void enviaRequisicoes(TConLiquidacaoDetalhe& AModel, IConnection& AConnection, THorseRequest& Req) {
-    TJson rows = TJson::array();
-    for (const auto& requisition : AModel.FrequisicaoDetalheArray) {
-        if (!requisition)
-            continue;
-        CopyKeys(*requisition, AModel);
-        rows.push_back(RequisitionNotice(requisition->Fcdrequisicao, requisition->Fexe_ano,
-                                         requisition->Femp_n_empenho, requisition->Fent_codigo,
-                                         requisition->Fliq_numero, AModel.Fliq_data));
-    }
-    if (rows.empty())
-        return;
-    Announce(rows, DadosCompetenciaOf(Req), AModel.Fent_codigo, AConnection, Req);
+    const TJson rows = Notices(AModel, AModel.Fliq_data);
+    if (!rows.empty())
+        TRequisitionNotice::Send(rows, DadosCompetenciaOf(Req), AModel.Fent_codigo, AConnection,
+                                 Req, TagOf("enviaRequisicoes"));
 }
 
 // The liquidation on the document frame: held by its commitment, written with its parts, its

@@ -80,21 +80,30 @@ inline const TChildRows::TTable kConLiquidacaoItensRows{
     .Matching = "ILIQ_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO",
     .ById = "ID_LIQUIDACAO"};
 
-class TConLiquidacaoItensDAO : public TChildRows::TDAO<TConLiquidacaoItens> {
+// The data access of the items of either year's liquidations (the table ATable).
+template <class TItem, const TChildRows::TTable& ATable>
+class TLiquidacaoItensDAO : public TChildRows::TDAO<TItem> {
 public:
-    explicit TConLiquidacaoItensDAO(IConnection& Aconnection)
-        : TDAO(Aconnection, kConLiquidacaoItensRows) {}
+    explicit TLiquidacaoItensDAO(IConnection& Aconnection)
+        : TChildRows::TDAO<TItem>(Aconnection, ATable) {}
 
-    auto getConLiquidacaoItens(TRequestRef Req) { return List(Req); }
     // Writes the item, matching number, liquidation number, commitment, entity and exercise.
     // tpPost without a number takes the entity and exercise's next one (a number taken
     // meanwhile is never overwritten: no key refuses a number another liquidation's item took,
     // so the sequence is held); a number given, and tpPut, write under that number. USUARIO
-    // is the request's user, DATAMOD today. Sets id and iliq_codigo.
-    TConLiquidacaoItens& AppendEditRecord(TConLiquidacaoItens& AItem, TTipoAcaoGravar AAction,
-                                          TRequestRef Req) {
-        TEmpRecords::TWrite write = Prepare(AItem, TChildRows::Dados(Req).idusuario);
-        return Numbered(AItem, write, AAction, AItem.Filiq_codigo, "ILIQ_CODIGO",
-                        TChildRows::InExercise(AItem.Fexe_ano, AItem.Fent_codigo));
+    // is the request's user, DATAMOD today; the restos item has the commitment's year among its
+    // key. Sets id and iliq_codigo.
+    TItem& AppendEditRecord(TItem& AItem, TTipoAcaoGravar AAction, TRequestRef Req) {
+        TEmpRecords::TWrite write = this->Prepare(AItem, TChildRows::Dados(Req).idusuario);
+        return this->Numbered(AItem, write, AAction, AItem.Filiq_codigo, "ILIQ_CODIGO",
+                              TChildRows::InExercise(AItem.Fexe_ano, AItem.Fent_codigo));
     }
+};
+
+class TConLiquidacaoItensDAO
+    : public TLiquidacaoItensDAO<TConLiquidacaoItens, kConLiquidacaoItensRows> {
+public:
+    using TLiquidacaoItensDAO::TLiquidacaoItensDAO;
+
+    auto getConLiquidacaoItens(TRequestRef Req) { return this->List(Req); }
 };
