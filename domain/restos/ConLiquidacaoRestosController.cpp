@@ -26,7 +26,6 @@
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/Json.hpp"
-#include "framework/JsonMarshal.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
