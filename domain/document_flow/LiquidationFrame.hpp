@@ -190,35 +190,43 @@ void SaveServices(TInvoice& AInvoice, TSave ASave, TPrincipal APrincipal, TAddit
     }
 }
 
-// The service rows of the invoices (only an invoice with an INSS withholding reported to
-// EFD-Reinf has them), each with its two kinds of process rows, as the lists give them.
-template <typename TServiceDetail, typename TInvoice, typename TServices, typename TPrincipal,
-          typename TAdditional>
-void ReadServices(std::vector<std::shared_ptr<TInvoice>>& AInvoices, THorseRequest& Req,
-                  TServices AServices, TPrincipal APrincipal, TAdditional AAdditional) {
-    for (const auto& invoice : AInvoices) {
+// The rows the data access TDao lists under the live request's query.
+template <typename TDao>
+auto Rows(IConnection& AConnection, THorseRequest& Req) {
+    return ItemsOf(TDao(AConnection).List(Req));
+}
+
+// The invoices TInvoiceDao lists as detail rows; those with an INSS withholding reported to
+// EFD-Reinf with their service rows (TServiceDao), each with its two kinds of process rows
+// (TPrincipalDao, TAdditionalDao).
+template <typename TInvoice, typename TInvoiceDao, typename TServiceDao, typename TPrincipalDao,
+          typename TAdditionalDao>
+std::vector<std::shared_ptr<TInvoice>> ReadInvoices(IConnection& AConnection, THorseRequest& Req) {
+    using TServiceDetail = typename decltype(TInvoice::FNotaServico)::value_type::element_type;
+    auto invoices = AsDetail<TInvoice>(TInvoiceDao(AConnection).List(Req));
+    for (const auto& invoice : invoices) {
         if (invoice->Fretencao_inss_reinf != 1)
             continue;
         Ask(Req, {{"idNotafiscal", TDocumentFlow::N(invoice->Fid)}});
-        invoice->FNotaServico = AsDetail<TServiceDetail>(AServices(Req));
+        invoice->FNotaServico = AsDetail<TServiceDetail>(TServiceDao(AConnection).List(Req));
         for (const auto& service : invoice->FNotaServico) {
             Ask(Req, {{"idServicoNf", TDocumentFlow::N(service->Fid)}});
-            service->FdadosSevicosPr = ItemsOf(APrincipal(Req));
-            service->FdadosSevicosAd = ItemsOf(AAdditional(Req));
+            service->FdadosSevicosPr = Rows<TPrincipalDao>(AConnection, Req);
+            service->FdadosSevicosAd = Rows<TAdditionalDao>(AConnection, Req);
         }
     }
+    return invoices;
 }
 
-// The requisitions AList holds as detail rows, each with the items (its member AItems) that
-// AReadItems lists for it.
-template <typename TReq, typename TItems, typename TList, typename TReadItems>
-std::vector<std::shared_ptr<TReq>> ReadRequisitions(const std::shared_ptr<TList>& AList,
-                                                    TItems TReq::*AItems, THorseRequest& Req,
-                                                    TReadItems AReadItems) {
-    auto requisitions = AsDetail<TReq>(AList);
+// The requisitions TReqDao lists as detail rows, each with the items (its member AItems) that
+// TItemDao lists for it.
+template <typename TReqDao, typename TItemDao, typename TReq, typename TItems>
+std::vector<std::shared_ptr<TReq>> ReadRequisitions(TItems TReq::*AItems, IConnection& AConnection,
+                                                    THorseRequest& Req) {
+    auto requisitions = AsDetail<TReq>(TReqDao(AConnection).List(Req));
     for (const auto& requisition : requisitions) {
         Ask(Req, {{"idRequisicao", TDocumentFlow::N(requisition->Fid)}});
-        (*requisition).*AItems = ItemsOf(AReadItems(Req));
+        (*requisition).*AItems = Rows<TItemDao>(AConnection, Req);
     }
     return requisitions;
 }

@@ -2,16 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "domain/document_flow/ChildRows.hpp"
+#include "domain/liquidation/LiquidationPartRow.hpp"
 
 // A payroll document (CON_FOLHA): one payroll run of a month charged to a commitment, numbered
 // (FOL_CODIGO) within entity, exercise and month. A liquidation holds it through ID_LIQUIDACAO
 // and LIQ_NUMERO, both null while none does.
-struct TConFolha : TChildRows::TRow<TConFolha> {
+struct TConFolha : TLiquidationPartRow<TConFolha> {
     std::string Fdatamod;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
     int Ffol_codigo = kNullInt;
     std::string Ffol_descricao;
     int Ffol_mes = kNullInt;
@@ -20,9 +17,6 @@ struct TConFolha : TChildRows::TRow<TConFolha> {
     double Ffol_valor_liquido = 0;
     int Ffpgto_numsequencial = kNullInt;
     double Ffpgto_valordescontos = 0;
-    int Fid = kNullInt;
-    int Fid_liquidacao = kNullInt;
-    int Fliq_numero = kNullInt;
     std::string Forg_codigo;
     std::string Funi_codigo;
     int Fusuario = kNullInt;

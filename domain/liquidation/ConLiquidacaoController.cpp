@@ -35,7 +35,6 @@
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -115,19 +114,15 @@ void gravaNotasFiscais(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar AAction,
         TLiquidationLaterCalls::GeraAnulacaoDesconto(AModel, valor, tipoEmpenho, Req, AConnection);
 }
 
-// What the procurement system is told of the requisitions ARows; a refusal raises.
-void Announce(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity,
-              IConnection& AConnection, THorseRequest& Req) {
-    TRequisitionNotice::Send(ARows, ADados, AEntity, AConnection, Req, TagOf("enviaRequisicoes"));
-}
-
-// The same after the fact, when a failure can only be logged: ADone when it was heard, AFailed
+// What the procurement system is told of the requisitions ARows, after the fact, when a failure
+// can only be logged: ADone when it was heard, AFailed
 // with the reason when not, under the tag of AMethod.
 void AnnounceLogged(const TJson& ARows, const TKvDadosCompetencia& ADados, int AEntity,
                     IConnection& AConnection, THorseRequest& Req, const char* AMethod,
                     const char* ADone, const char* AFailed) {
     try {
-        Announce(ARows, ADados, AEntity, AConnection, Req);
+        TRequisitionNotice::Send(ARows, ADados, AEntity, AConnection, Req,
+                                 TagOf("enviaRequisicoes"));
         TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), ADone}, Settings().ShowLogs);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), AFailed, e.what()}, true);
@@ -145,17 +140,22 @@ TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEntid
                  {"liqData", ALiqData}};
 }
 
-// The requisitions of the body, announced as free again: the save that announced them failed.
-void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADados,
-             IConnection& AConnection, THorseRequest& Req) {
+// The requisitions of the body under the liquidation's keys, dated ALiqData (empty: free).
+TJson Notices(const TConLiquidacaoDetalhe& AModel, const std::string& ALiqData) {
     TJson rows = TJson::array();
     for (const auto& requisition : AModel.FrequisicaoDetalheArray)
         if (requisition)
             rows.push_back(RequisitionNotice(requisition->Fcdrequisicao, AModel.Fexe_ano,
                                              AModel.Femp_n_empenho, AModel.Fent_codigo,
-                                             AModel.Fliq_numero, ""));
-    AnnounceLogged(rows, ADados, AModel.Fent_codigo, AConnection, Req, "doInsertUpdate",
-                   "Requisições liberadas no sistema de compras.",
+                                             AModel.Fliq_numero, ALiqData));
+    return rows;
+}
+
+// The requisitions of the body, announced as free again: the save that announced them failed.
+void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADados,
+             IConnection& AConnection, THorseRequest& Req) {
+    AnnounceLogged(Notices(AModel, ""), ADados, AModel.Fent_codigo, AConnection, Req,
+                   "doInsertUpdate", "Requisições liberadas no sistema de compras.",
                    "Não foi possível liberar as requisições no sistema de compras:");
 }
 
@@ -328,7 +328,8 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
         // The same rows without their date: free again.
         TJson free = held;
         for (TJson& row : free) row["liqData"] = "";
-        Announce(free, DadosCompetenciaOf(Req), free.back()["empEnt"].get<int>(), AConnection, Req);
+        TRequisitionNotice::Send(free, DadosCompetenciaOf(Req), free.back()["empEnt"].get<int>(),
+                                 AConnection, Req, TagOf("enviaRequisicoes"));
     }
     AReleased = held;
     TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);
@@ -371,21 +372,14 @@ void gravaPartes(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar ATipoAcaoGravar,
     SaveBills<TConLiquidacaoFaturaDAO>(AModel.FboletoFaturas, AModel, AConnection);
 }
 
-// Tells the procurement system which requisitions the new liquidation uses (nothing when it
-// has none); a refusal raises with the system's answer.
+// Tells the procurement system which requisitions the new liquidation (saved with them, so
+// that they hold its keys) uses; nothing when it has none. A refusal raises with the system's
+// answer.
 void enviaRequisicoes(TConLiquidacaoDetalhe& AModel, IConnection& AConnection, THorseRequest& Req) {
-    TJson rows = TJson::array();
-    for (const auto& requisition : AModel.FrequisicaoDetalheArray) {
-        if (!requisition)
-            continue;
-        CopyKeys(*requisition, AModel);
-        rows.push_back(RequisitionNotice(requisition->Fcdrequisicao, requisition->Fexe_ano,
-                                         requisition->Femp_n_empenho, requisition->Fent_codigo,
-                                         requisition->Fliq_numero, AModel.Fliq_data));
-    }
-    if (rows.empty())
-        return;
-    Announce(rows, DadosCompetenciaOf(Req), AModel.Fent_codigo, AConnection, Req);
+    const TJson rows = Notices(AModel, AModel.Fliq_data);
+    if (!rows.empty())
+        TRequisitionNotice::Send(rows, DadosCompetenciaOf(Req), AModel.Fent_codigo, AConnection,
+                                 Req, TagOf("enviaRequisicoes"));
 }
 
 // The liquidation on the document frame: held by its commitment, written with its parts, its
@@ -479,42 +473,34 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 
     const std::string id = N(detail->Fid);
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FliquidacaoFonte = ItemsOf(TConLiquidacaoFonteDAO(c).getConLiquidacaoFontes(Req));
+    detail->FliquidacaoFonte = Rows<TConLiquidacaoFonteDAO>(c, Req);
     Ask(Req, {{"idLiquidacao", id}, {"idEmpenho", N(detail->Fid_empenho)}});
     detail->Fadiantamento =
         AsDetail<TConAdiantamentosDetalhe>(TConAdiantamentoDAO(c).getConLanAdiantamento(Req));
-    detail->Fdiaria = ItemsOf(TConDiariaDAO(c).getDiaria(Req));
-    detail->Fbilhete = ItemsOf(TConBilheteDAO(c).getBilhete(Req));
-    detail->Ffolha = ItemsOf(TConFolhaDAO(c).getConFolha(Req));
-    detail->Frescisao = ItemsOf(TConRescisaoDAO(c).getConRescisao(Req));
-    detail->Fmedicao = ItemsOf(TConLiquidacaoMedicaoDAO(c).getLiquidacaoMedicao(Req));
-    detail->FliquidacaoItens = ItemsOf(TConLiquidacaoItensDAO(c).getConLiquidacaoItens(Req));
-    detail->FreciboPgto = ItemsOf(TConReciboPgtoDAO(c).getConReciboPgto(Req));
+    detail->Fdiaria = Rows<TConDiariaDAO>(c, Req);
+    detail->Fbilhete = Rows<TConBilheteDAO>(c, Req);
+    detail->Ffolha = Rows<TConFolhaDAO>(c, Req);
+    detail->Frescisao = Rows<TConRescisaoDAO>(c, Req);
+    detail->Fmedicao = Rows<TConLiquidacaoMedicaoDAO>(c, Req);
+    detail->FliquidacaoItens = Rows<TConLiquidacaoItensDAO>(c, Req);
+    detail->FreciboPgto = Rows<TConReciboPgtoDAO>(c, Req);
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FliquidacaoReinf = ItemsOf(TConLiquidacaoReinfDAO(c).getConLiquidacaoReinf(Req));
+    detail->FliquidacaoReinf = Rows<TConLiquidacaoReinfDAO>(c, Req);
 
     Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
               {"liqNumero", N(detail->Fliq_numero)},
               {"empAno", N(detail->Fexe_ano)}});
     if (TConLiquidacaoController::ListaRetencoes.Bound())
         TConLiquidacaoController::ListaRetencoes(*detail, Req, c);
-    detail->FnotaFiscal = AsDetail<TConNotaFiscalDetalhe>(TConNotaFiscalDAO(c).getNotaFiscal(Req));
-    ReadServices<TConNotaFiscalServicosDetalhe>(
-        detail->FnotaFiscal, Req,
-        [&](THorseRequest& R) { return TConNotaFiscalServicoDAO(c).getNotaFiscalServico(R); },
-        [&](THorseRequest& R) { return TConNotaFiscalServProcPrDAO(c).getNotaFiscalServProcPr(R); },
-        [&](THorseRequest& R) {
-            return TConNotaFiscalServProcAdDAO(c).getNotaFiscalServProcAd(R);
-        });
+    detail->FnotaFiscal =
+        ReadInvoices<TConNotaFiscalDetalhe, TConNotaFiscalDAO, TConNotaFiscalServicoDAO,
+                     TConNotaFiscalServProcPrDAO, TConNotaFiscalServProcAdDAO>(c, Req);
 
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FboletoFaturas = ItemsOf(TConLiquidacaoFaturaDAO(c).getLiquidacaoFatura(Req));
-    detail->FrequisicaoDetalheArray = ReadRequisitions(
-        TConLiquidacaoRequisicaoDAO(c).getConLiquidacaoRequisicao(Req),
-        &TConLiquidacaoRequisicaoDetalhe::FconLiquidacaoRequisicaoItemArray, Req,
-        [&](THorseRequest& R) {
-            return TConLiquidacaoRequisicaoItemDAO(c).getConLiquidacaoRequisicaoItem(R);
-        });
+    detail->FboletoFaturas = Rows<TConLiquidacaoFaturaDAO>(c, Req);
+    detail->FrequisicaoDetalheArray =
+        ReadRequisitions<TConLiquidacaoRequisicaoDAO, TConLiquidacaoRequisicaoItemDAO>(
+            &TConLiquidacaoRequisicaoDetalhe::FconLiquidacaoRequisicaoItemArray, c, Req);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

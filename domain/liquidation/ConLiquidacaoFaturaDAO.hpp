@@ -2,26 +2,20 @@
 #include <string>
 #include <vector>
 
-#include "domain/document_flow/ChildRows.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
+#include "domain/liquidation/LiquidationPartRow.hpp"
 
 // A bill through which a liquidation is paid: a boleto when TIPO is 0, a fatura otherwise. One
 // row per (liquidation, beneficiary, bar code), the beneficiary as stored (trimmed, 30
 // characters). The current year's row (CON_LIQUIDACAO_FATURA) lists its kind's name too, the
 // restos row (CON_LIQUIDACAO_RESTOS_FATURA) holds the commitment's year.
 template <class TSelf>
-struct TLiquidacaoFaturaRow : TChildRows::TRow<TSelf> {
+struct TLiquidacaoFaturaRow : TLiquidationPartRow<TSelf> {
     std::string Fbeneficiario;
     std::string Fcodigo_barras;
     std::string Fdatamod;
     std::string Fdata_pagamento;
     std::string Fdata_vencimento;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_liquidacao = kNullInt;
-    int Fliq_numero = kNullInt;
     int Ftipo = kNullInt;
     int Fusuario = kNullInt;
     double Fvalor_acrescimos = 0;
@@ -39,12 +33,8 @@ struct TLiquidacaoFaturaRow : TChildRows::TRow<TSelf> {
                          EmpField(&T::Fdata_pagamento, "data_pagamento", W::Date),
                          EmpField(&T::Fdata_vencimento, "data_vencimento", W::Date)},
                         AEmpAno,
-                        {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::NullBelow1),
-                         EmpField(&T::Fent_codigo, "ent_codigo", W::NullBelow1),
-                         EmpField(&T::Fexe_ano, "exe_ano", W::NullBelow1),
-                         EmpField(&T::Fid, "id", W::ReadOnly),
-                         EmpField(&T::Fid_liquidacao, "id_liquidacao", W::NullBelow1),
-                         EmpField(&T::Fliq_numero, "liq_numero", W::NullBelow1),
+                        T::PartKeys(W::NullBelow1),
+                        {EmpField(&T::Fliq_numero, "liq_numero", W::NullBelow1),
                          EmpField(&T::Ftipo, "tipo", W::AsIs),
                          EmpField(&T::Fusuario, "usuario", W::NullBelow1),
                          EmpField(&T::Fvalor_acrescimos, "valor_acrescimos", W::Amount),

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/document_flow/ChildRows.hpp"
+#include "domain/liquidation/LiquidationPartRow.hpp"
 
 // A good or service of a liquidation with its expense breakdown, unit of measure, quantity and
 // value, under the liquidation's ID (ID_LIQUIDACAO). ILIQ_CODIGO numbers the items within
@@ -11,21 +11,15 @@
 // descriptions of unit and breakdown, the restos row (CON_LIQUIDACAO_RESTOS_ITENS) holds the
 // commitment's year.
 template <class TSelf>
-struct TLiquidacaoItensRow : TChildRows::TRow<TSelf> {
+struct TLiquidacaoItensRow : TLiquidationPartRow<TSelf> {
     std::string Fdatamod;
     std::string Fdesd_desdobramento;
     std::string Fdesd_elemento;
     std::string Fdesd_subelemento;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_liquidacao = kNullInt;
     int Filiq_codigo = kNullInt;
     double Filiq_quantidade = 0;
     int Filiq_uni_medida = kNullInt;
     double Filiq_valor = 0;
-    int Fliq_numero = kNullInt;
     int Flvr_razao_financeiro = kNullInt;
     int Fusuario = kNullInt;
 
@@ -33,23 +27,19 @@ struct TLiquidacaoItensRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared(std::vector<TEmpColumn> AEmpAno = {}) {
         using T = TLiquidacaoItensRow;
         using W = TEmpWrite;
-        return EmpJoin(
-            {{EmpField(&T::Fdatamod, "datamod", W::Today),
-              EmpField(&T::Fdesd_desdobramento, "desd_desdobramento", W::Text),
-              EmpField(&T::Fdesd_elemento, "desd_elemento", W::Text),
-              EmpField(&T::Fdesd_subelemento, "desd_subelemento", W::Text)},
-             AEmpAno,
-             {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
-              EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
-              EmpField(&T::Fexe_ano, "exe_ano", W::AsIs), EmpField(&T::Fid, "id", W::ReadOnly),
-              EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
-              EmpField(&T::Filiq_codigo, "iliq_codigo", W::AsIs),
-              EmpField(&T::Filiq_quantidade, "iliq_quantidade", W::Amount),
-              EmpField(&T::Filiq_uni_medida, "iliq_uni_medida", W::AsIs),
-              EmpField(&T::Filiq_valor, "iliq_valor", W::Amount),
-              EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
-              EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", W::AsIs),
-              EmpField(&T::Fusuario, "usuario", W::User)}});
+        return EmpJoin({{EmpField(&T::Fdatamod, "datamod", W::Today),
+                         EmpField(&T::Fdesd_desdobramento, "desd_desdobramento", W::Text),
+                         EmpField(&T::Fdesd_elemento, "desd_elemento", W::Text),
+                         EmpField(&T::Fdesd_subelemento, "desd_subelemento", W::Text)},
+                        AEmpAno,
+                        T::PartKeys(W::AsIs),
+                        {EmpField(&T::Filiq_codigo, "iliq_codigo", W::AsIs),
+                         EmpField(&T::Filiq_quantidade, "iliq_quantidade", W::Amount),
+                         EmpField(&T::Filiq_uni_medida, "iliq_uni_medida", W::AsIs),
+                         EmpField(&T::Filiq_valor, "iliq_valor", W::Amount),
+                         EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                         EmpField(&T::Flvr_razao_financeiro, "lvr_razao_financeiro", W::AsIs),
+                         EmpField(&T::Fusuario, "usuario", W::User)}});
     }
 };
 
@@ -90,21 +80,30 @@ inline const TChildRows::TTable kConLiquidacaoItensRows{
     .Matching = "ILIQ_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO",
     .ById = "ID_LIQUIDACAO"};
 
-class TConLiquidacaoItensDAO : public TChildRows::TDAO<TConLiquidacaoItens> {
+// The data access of the items of either year's liquidations (the table ATable).
+template <class TItem, const TChildRows::TTable& ATable>
+class TLiquidacaoItensDAO : public TChildRows::TDAO<TItem> {
 public:
-    explicit TConLiquidacaoItensDAO(IConnection& Aconnection)
-        : TDAO(Aconnection, kConLiquidacaoItensRows) {}
+    explicit TLiquidacaoItensDAO(IConnection& Aconnection)
+        : TChildRows::TDAO<TItem>(Aconnection, ATable) {}
 
-    auto getConLiquidacaoItens(TRequestRef Req) { return List(Req); }
     // Writes the item, matching number, liquidation number, commitment, entity and exercise.
     // tpPost without a number takes the entity and exercise's next one (a number taken
     // meanwhile is never overwritten: no key refuses a number another liquidation's item took,
     // so the sequence is held); a number given, and tpPut, write under that number. USUARIO
-    // is the request's user, DATAMOD today. Sets id and iliq_codigo.
-    TConLiquidacaoItens& AppendEditRecord(TConLiquidacaoItens& AItem, TTipoAcaoGravar AAction,
-                                          TRequestRef Req) {
-        TEmpRecords::TWrite write = Prepare(AItem, TChildRows::Dados(Req).idusuario);
-        return Numbered(AItem, write, AAction, AItem.Filiq_codigo, "ILIQ_CODIGO",
-                        TChildRows::InExercise(AItem.Fexe_ano, AItem.Fent_codigo));
+    // is the request's user, DATAMOD today; the restos item has the commitment's year among its
+    // key. Sets id and iliq_codigo.
+    TItem& AppendEditRecord(TItem& AItem, TTipoAcaoGravar AAction, TRequestRef Req) {
+        TEmpRecords::TWrite write = this->Prepare(AItem, TChildRows::Dados(Req).idusuario);
+        return this->Numbered(AItem, write, AAction, AItem.Filiq_codigo, "ILIQ_CODIGO",
+                              TChildRows::InExercise(AItem.Fexe_ano, AItem.Fent_codigo));
     }
+};
+
+class TConLiquidacaoItensDAO
+    : public TLiquidacaoItensDAO<TConLiquidacaoItens, kConLiquidacaoItensRows> {
+public:
+    using TLiquidacaoItensDAO::TLiquidacaoItensDAO;
+
+    auto getConLiquidacaoItens(TRequestRef Req) { return this->List(Req); }
 };

@@ -2,22 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "domain/document_flow/ChildRows.hpp"
+#include "domain/liquidation/LiquidationPartRow.hpp"
 
 // A measurement of a public work that a liquidation pays: the work (ID, number, year) and the
 // measurement (ID, number, year, type). A liquidation holds one measurement of one work at
 // most once. The current year's row (CON_LIQUIDACAO_MEDICAO) adds a status text, the restos
 // row (CON_LIQUIDACAO_RESTOS_MEDICAO) the commitment's year.
 template <class TSelf>
-struct TLiquidacaoMedicaoRow : TChildRows::TRow<TSelf> {
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_liquidacao = kNullInt;
+struct TLiquidacaoMedicaoRow : TLiquidationPartRow<TSelf> {
     int Fid_medicao = kNullInt;
     int Fid_obra = kNullInt;
-    int Fliq_numero = kNullInt;
     int Fobra_ano = kNullInt;
     int Fobra_medicao_ano = kNullInt;
     int Fobra_medicao_numero = kNullInt;
@@ -28,19 +22,15 @@ struct TLiquidacaoMedicaoRow : TChildRows::TRow<TSelf> {
     static std::vector<TEmpColumn> Shared() {
         using T = TLiquidacaoMedicaoRow;
         using W = TEmpWrite;
-        return {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
-                EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
-                EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
-                EmpField(&T::Fid, "id", W::ReadOnly),
-                EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
-                EmpField(&T::Fid_medicao, "id_medicao", W::AsIs),
-                EmpField(&T::Fid_obra, "id_obra", W::AsIs),
-                EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
-                EmpField(&T::Fobra_ano, "obra_ano", W::AsIs),
-                EmpField(&T::Fobra_medicao_ano, "obra_medicao_ano", W::AsIs),
-                EmpField(&T::Fobra_medicao_numero, "obra_medicao_numero", W::AsIs),
-                EmpField(&T::Fobra_medicao_tipo, "obra_medicao_tipo", W::Text),
-                EmpField(&T::Fobra_numero, "obra_numero", W::AsIs)};
+        return EmpJoin({T::PartKeys(W::AsIs),
+                        {EmpField(&T::Fid_medicao, "id_medicao", W::AsIs),
+                         EmpField(&T::Fid_obra, "id_obra", W::AsIs),
+                         EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                         EmpField(&T::Fobra_ano, "obra_ano", W::AsIs),
+                         EmpField(&T::Fobra_medicao_ano, "obra_medicao_ano", W::AsIs),
+                         EmpField(&T::Fobra_medicao_numero, "obra_medicao_numero", W::AsIs),
+                         EmpField(&T::Fobra_medicao_tipo, "obra_medicao_tipo", W::Text),
+                         EmpField(&T::Fobra_numero, "obra_numero", W::AsIs)}});
     }
 };
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/document_flow/ChildRows.hpp"
+#include "domain/liquidation/LiquidationPartRow.hpp"
 
 // The EFD-Reinf data of a liquidation: per income nature and creditor, the judicial decision,
 // an observation, the IR base and the IR withheld, and the row's place in the R-4000-series
@@ -11,18 +11,12 @@
 // (CON_LIQUIDACAO_REINF) lists its nature's code and description, the restos row
 // (CON_LIQUIDACAO_RESTOS_REINF) holds the commitment's year.
 template <class TSelf>
-struct TLiquidacaoReinfRow : TChildRows::TRow<TSelf> {
+struct TLiquidacaoReinfRow : TLiquidationPartRow<TSelf> {
     int Fcre_codigo = kNullInt;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
     std::string Feve_nrrecibo;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_liquidacao = kNullInt;
     int Fid_natureza = kNullInt;
     int Fid_reinf4000 = kNullInt;
     std::string Fjudicial;
-    int Fliq_numero = kNullInt;
     std::string Fobservacao;
     int Fstatus = kNullInt;
     double Fvlrbaseir = 0;

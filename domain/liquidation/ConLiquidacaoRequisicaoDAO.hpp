@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "domain/commitments/CommitmentJson.hpp"
-#include "domain/document_flow/ChildRows.hpp"
 #include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
+#include "domain/liquidation/LiquidationPartRow.hpp"
 #include "framework/Json.hpp"
 
 // A procurement requisition a liquidation consumes, under the liquidation's ID
@@ -15,17 +15,11 @@
 // commitment, entity, exercise, procurement process, requisition code); the totals of a
 // liquidation's requisitions make its value.
 template <class TSelf>
-struct TLiquidacaoRequisicaoRow : TChildRows::TRow<TSelf> {
+struct TLiquidacaoRequisicaoRow : TLiquidationPartRow<TSelf> {
     int Farredondarvalor = kNullInt;
     int Fcdlicitacao = kNullInt;
     int Fcdrequisicao = kNullInt;
     std::string Fdtrequisicao;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_liquidacao = kNullInt;
-    int Fliq_numero = kNullInt;
     std::string Fnrrequisicao;
     std::string Fstatus;
     std::string Futilizacao;
@@ -42,12 +36,8 @@ struct TLiquidacaoRequisicaoRow : TChildRows::TRow<TSelf> {
                          EmpField(&T::Fcdrequisicao, "cdrequisicao", W::NullBelow1),
                          EmpField(&T::Fdtrequisicao, "dtrequisicao", W::Date)},
                         AEmpAno,
-                        {EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::NullBelow1),
-                         EmpField(&T::Fent_codigo, "ent_codigo", W::NullBelow1),
-                         EmpField(&T::Fexe_ano, "exe_ano", W::NullBelow1),
-                         EmpField(&T::Fid, "id", W::ReadOnly),
-                         EmpField(&T::Fid_liquidacao, "id_liquidacao", W::NullBelow1),
-                         EmpField(&T::Fliq_numero, "liq_numero", W::NullBelow1),
+                        T::PartKeys(W::NullBelow1),
+                        {EmpField(&T::Fliq_numero, "liq_numero", W::NullBelow1),
                          EmpField(&T::Fnrrequisicao, "nrrequisicao", W::Text),
                          EmpField(&T::Fstatus, "status", W::Text),
                          EmpField(&T::Futilizacao, "utilizacao", W::Text),

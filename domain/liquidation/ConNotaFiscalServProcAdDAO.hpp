@@ -7,10 +7,5 @@
 inline constexpr TNotaFiscalServProcRows::TScope kConNotaFiscalServProcAdScope{
     "CON_NOTA_FISCAL_SERV_PROC_AD", "CON_NOTA_FISCAL_SERVICO", false, "conNotaFiscalServProcAds"};
 
-class TConNotaFiscalServProcAdDAO
-    : public TNotaFiscalServProcRows::TDAO<TConNotaFiscalServProcAd,
-                                           kConNotaFiscalServProcAdScope> {
-public:
-    using TDAO::TDAO;
-    auto getNotaFiscalServProcAd(TRequestRef Req) { return List(Req); }
-};
+using TConNotaFiscalServProcAdDAO =
+    TNotaFiscalServProcRows::TDAO<TConNotaFiscalServProcAd, kConNotaFiscalServProcAdScope>;

@@ -2,19 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "domain/document_flow/ChildRows.hpp"
+#include "domain/liquidation/LiquidationPartRow.hpp"
 
 // A termination document (CON_RESCISAO): the termination pay of one servant (PESS_MATRICULA),
 // one row per servant, entity and exercise, charged to a commitment. A liquidation holds it
 // through ID_LIQUIDACAO and LIQ_NUMERO, both null while none does.
-struct TConRescisao : TChildRows::TRow<TConRescisao> {
+struct TConRescisao : TLiquidationPartRow<TConRescisao> {
     std::string Fdatamod;
-    int Femp_n_empenho = kNullInt;
-    int Fent_codigo = kNullInt;
-    int Fexe_ano = kNullInt;
-    int Fid = kNullInt;
-    int Fid_liquidacao = kNullInt;
-    int Fliq_numero = kNullInt;
     std::string Forg_codigo;
     int Fpess_matricula = kNullInt;
     std::string Fres_dt_pgto;
@@ -29,22 +23,18 @@ struct TConRescisao : TChildRows::TRow<TConRescisao> {
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConRescisao;
         using W = TEmpWrite;
-        return {EmpField(&T::Fdatamod, "datamod", W::Today),
-                EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
-                EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
-                EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
-                EmpField(&T::Fid, "id", W::ReadOnly),
-                EmpField(&T::Fid_liquidacao, "id_liquidacao", W::AsIs),
-                EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
-                EmpField(&T::Forg_codigo, "org_codigo", W::Text),
-                EmpField(&T::Fpess_matricula, "pess_matricula", W::AsIs),
-                EmpField(&T::Fres_dt_pgto, "res_dt_pgto", W::Date),
-                EmpField(&T::Fres_valor_bruto, "res_valor_bruto", W::Amount),
-                EmpField(&T::Fres_valor_liquido, "res_valor_liquido", W::Amount),
-                EmpField(&T::Frpess_valordesconto, "rpess_valordesconto", W::Amount),
-                EmpField(&T::Funi_codigo, "uni_codigo", W::Text),
-                EmpField(&T::Fusuario, "usuario", W::User),
-                EmpField(&T::Fid_empenho, "id_empenho", W::AsIs)};
+        return EmpJoin({{EmpField(&T::Fdatamod, "datamod", W::Today)},
+                        PartKeys(W::AsIs),
+                        {EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                         EmpField(&T::Forg_codigo, "org_codigo", W::Text),
+                         EmpField(&T::Fpess_matricula, "pess_matricula", W::AsIs),
+                         EmpField(&T::Fres_dt_pgto, "res_dt_pgto", W::Date),
+                         EmpField(&T::Fres_valor_bruto, "res_valor_bruto", W::Amount),
+                         EmpField(&T::Fres_valor_liquido, "res_valor_liquido", W::Amount),
+                         EmpField(&T::Frpess_valordesconto, "rpess_valordesconto", W::Amount),
+                         EmpField(&T::Funi_codigo, "uni_codigo", W::Text),
+                         EmpField(&T::Fusuario, "usuario", W::User),
+                         EmpField(&T::Fid_empenho, "id_empenho", W::AsIs)}});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/RequisitionNotice.hpp"
 #include "domain/restos/ConLiquidacaoRestosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFaturaDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosFonteDAO.hpp"
@@ -24,7 +26,6 @@
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/Json.hpp"
-#include "framework/JsonMarshal.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
@@ -59,6 +60,70 @@ void RequireCommitment(const TConLiquidacaoRestos& AModel, IConnection& AConnect
              {"ENT", AModel.Fent_codigo},
              {"EXE", AModel.Fexe_ano}}))
         throw std::runtime_error("Empenho de restos não localizado.");
+}
+
+const std::string kNoticeTag = "[TConLiquidacaoRestosController.enviaRequisicoes]";
+
+// One requisition as the procurement server hears of it; a key without a value is null.
+TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEmpAno, int AEntidade,
+                        int ALiqNumero, const std::string& ALiqData) {
+    const auto number = [](int AValue) { return AValue == kNullInt ? TJson() : TJson(AValue); };
+    return TJson{{"cdrequisicao", number(ACdRequisicao)},
+                 {"ano", number(AExeAno)},
+                 {"empNum", number(AEmpenho)},
+                 {"empAno", number(AEmpAno)},
+                 {"empEnt", number(AEntidade)},
+                 {"liqNumero", number(ALiqNumero)},
+                 {"liqData", ALiqData}};
+}
+
+// Tells the procurement server (system 8) which liquidation used each requisition of the saved
+// liquidation AModel (the keys are copied into them first); nothing without one. A refusal
+// (status other than 200 and 201) raises its answer text.
+void enviaRequisicoes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
+                      TRequestContent& ASnapshot) {
+    TJson rows = TJson::array();
+    for (const auto& requisicao : AModel.FrequisicaoDetalheArray) {
+        if (!requisicao)
+            continue;
+        CopyKeys(*requisicao, AModel);
+        rows.push_back(RequisitionNotice(requisicao->Fcdrequisicao, AModel.Fexe_ano,
+                                         AModel.Femp_n_empenho, AModel.Femp_ano, AModel.Fent_codigo,
+                                         AModel.Fliq_numero, AModel.Fliq_data));
+    }
+    if (rows.empty())
+        return;
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(ASnapshot);
+    TRequisitionNotice::Send(rows, dados, dados.entidade, AConnection, ASnapshot, kNoticeTag);
+}
+
+// The same for the requisitions stored with liquidation AId, with an empty date: they are free
+// again. Read now and sent when the result is called (a delete removes the requisitions before
+// it sends); empty when there is none.
+std::function<void()> PrepareRelease(int AId, IConnection& AConnection, THorseRequest& Req) {
+    if (AId <= 0)
+        return {};
+    auto stored = TDocumentFlow::Opened(
+        AConnection,
+        "SELECT CDREQUISICAO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO"
+        " FROM CON_LIQUIDACAO_RESTOS_REQ WHERE ID_LIQUIDACAO = :ID ORDER BY ID",
+        {{"ID", AId}});
+    TClientDataSet& data = stored->DataSet();
+    if (data.IsEmpty())
+        return {};
+    TJson rows = TJson::array();
+    for (data.First(); !data.Eof(); data.Next()) {
+        const auto value = [&](const char* AName) {
+            return TEmpRecords::IntOf(data.ValueByName(AName));
+        };
+        rows.push_back(RequisitionNotice(value("CDREQUISICAO"), value("EXE_ANO"),
+                                         value("EMP_N_EMPENHO"), value("EMP_ANO"),
+                                         value("ENT_CODIGO"), value("LIQ_NUMERO"), ""));
+    }
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    return [&AConnection, &Req, dados, rows = std::move(rows)] {
+        TRequisitionNotice::Send(rows, dados, dados.entidade, AConnection, Req, kNoticeTag);
+    };
 }
 
 // The invoices of liquidation AId with their service rows and those rows' processes.
@@ -191,8 +256,7 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
     .Last =
         [](TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
             if (run.Action == TTipoAcaoGravar::tpPost)
-                TConLiquidacaoRestosController::enviaRequisicoesLiquidacao(m, run.Connection,
-                                                                           run.Snapshot);
+                enviaRequisicoes(m, run.Connection, run.Snapshot);
         },
 };
 
@@ -256,8 +320,7 @@ const TDocumentFlow::TDelete kDelete{
                 return false;
             // The requisitions go with their items, after the procurement server has heard
             // they are free; it hears it last, when nothing but the commit is left.
-            const auto release =
-                TConLiquidacaoRestosController::preparaEstornoRequisicoes(id, c, Req);
+            const auto release = PrepareRelease(id, c, Req);
             TConLiquidacaoRestosReqItemDAO(c).DeleteRecordByLiquidacao(id);
             TConLiquidacaoRestosReqDAO(c).DeleteRecordByIdMaster(id);
             if (release)
@@ -289,14 +352,11 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 
     const std::string id = N(detail->Fid);
     Ask(Req, {{"idLiquidacao", id}, {"idEmpenho", N(detail->Fid_empenho)}});
-    detail->FliquidacaoRestosFonte =
-        ItemsOf(TConLiquidacaoRestosFonteDAO(c).getConLiquidacaoRestosFontes(Req));
-    detail->Fmedicao = ItemsOf(TConLiquidacaoRestosMedicaoDAO(c).getLiquidacaoRestosMedicao(Req));
-    detail->FliquidacaoRestosItens =
-        ItemsOf(TConLiquidacaoRestosItensDAO(c).getConLiquidacaoRestosItens(Req));
+    detail->FliquidacaoRestosFonte = Rows<TConLiquidacaoRestosFonteDAO>(c, Req);
+    detail->Fmedicao = Rows<TConLiquidacaoRestosMedicaoDAO>(c, Req);
+    detail->FliquidacaoRestosItens = Rows<TConLiquidacaoRestosItensDAO>(c, Req);
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FliquidacaoRestosReinf =
-        ItemsOf(TConLiquidacaoRestosReinfDAO(c).getConLiquidacaoRestosReinf(Req));
+    detail->FliquidacaoRestosReinf = Rows<TConLiquidacaoRestosReinfDAO>(c, Req);
 
     Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
               {"liqNumero", N(detail->Fliq_numero)},
@@ -306,27 +366,16 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     detail->Freceita_orcamentaria =
         AsDetail<TConLancReceitasDetalhe>(TConLancReceitaDAO(c).getConLancReceita(Req));
     detail->FnotaFiscalRestos =
-        AsDetail<TConNotaFiscalRestosDetalhe>(TConNotaFiscalRestosDAO(c).getNotaFiscal(Req));
-    ReadServices<TConNotaFiscalRestosServicosDetalhe>(
-        detail->FnotaFiscalRestos, Req,
-        [&](THorseRequest& R) {
-            return TConNotaFiscalRestosServicoDAO(c).getNotaFiscalRestosServico(R);
-        },
-        [&](THorseRequest& R) { return TConNotaRestosServProcPrDAO(c).getNotarestosServProcPr(R); },
-        [&](THorseRequest& R) {
-            return TConNotaRestosServProcAdDAO(c).getNotaRestosServProcAd(R);
-        });
+        ReadInvoices<TConNotaFiscalRestosDetalhe, TConNotaFiscalRestosDAO,
+                     TConNotaFiscalRestosServicoDAO, TConNotaRestosServProcPrDAO,
+                     TConNotaRestosServProcAdDAO>(c, Req);
 
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FrequisicaoDetalheArray = ReadRequisitions(
-        TConLiquidacaoRestosReqDAO(c).getConLiquidacaoRequisicao(Req),
-        &TConLiquidacaoRestosReqDetalhe::FconLiquidacaoRestosReqItemArray, Req,
-        [&](THorseRequest& R) {
-            return TConLiquidacaoRestosReqItemDAO(c).getConLiquidacaoRequisicaoItem(R);
-        });
+    detail->FrequisicaoDetalheArray =
+        ReadRequisitions<TConLiquidacaoRestosReqDAO, TConLiquidacaoRestosReqItemDAO>(
+            &TConLiquidacaoRestosReqDetalhe::FconLiquidacaoRestosReqItemArray, c, Req);
     Ask(Req, {{"idLiquidacao", id}});
-    detail->FboletoFaturas =
-        ItemsOf(TConLiquidacaoRestosFaturaDAO(c).getLiquidacaoRestosFatura(Req));
+    detail->FboletoFaturas = Rows<TConLiquidacaoRestosFaturaDAO>(c, Req);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 
 #include "domain/restos/ConLiquidacaoRestos.hpp"
 #include "framework/Connection.hpp"
@@ -7,7 +6,6 @@
 #include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
-class TRequestContent;
 class TConLiquidacaoRestosDAO;
 
 // The restos liquidations, "api/v1/torvane/contabil/liquidacaorestos": the list, the detail
@@ -25,16 +23,4 @@ public:
                                        TConLiquidacaoRestosDAO& ADao, TReturnError& AErrors,
                                        THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
                                        IConnection& AConnection);
-    // Tells the procurement server (system 8) which liquidation used each requisition of the
-    // saved liquidation AModel (the keys are copied into them first); nothing without one. A
-    // refusal (status other than 200 and 201) raises its answer text.
-    static void enviaRequisicoesLiquidacao(TConLiquidacaoRestosDetalhe& AModel,
-                                           IConnection& AConnection, TRequestContent& ASnapshot);
-    // The same for the requisitions stored with liquidation AId, with an empty date: they are
-    // free again. Nothing when there is none.
-    static void estornaRequisicoesLiquidacao(int AId, IConnection& AConnection, THorseRequest& Req);
-    // What estornaRequisicoesLiquidacao sends, read now and sent when the result is called
-    // (a delete removes the requisitions before it sends); empty when there is none.
-    static std::function<void()> preparaEstornoRequisicoes(int AId, IConnection& AConnection,
-                                                           THorseRequest& Req);
 };

@@ -42,6 +42,4 @@ class TConLiquidacaoRestosFaturaDAO : public TChildRows::TDAO<TConLiquidacaoRest
 public:
     explicit TConLiquidacaoRestosFaturaDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosFaturaRows) {}
-
-    auto getLiquidacaoRestosFatura(TRequestRef Req) { return List(Req); }
 };

@@ -32,18 +32,5 @@ inline const TChildRows::TTable kConLiquidacaoRestosItensRows{
     .Matching = "ILIQ_CODIGO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO",
     .ById = "ID_LIQUIDACAO"};
 
-class TConLiquidacaoRestosItensDAO : public TChildRows::TDAO<TConLiquidacaoRestosItens> {
-public:
-    explicit TConLiquidacaoRestosItensDAO(IConnection& Aconnection)
-        : TDAO(Aconnection, kConLiquidacaoRestosItensRows) {}
-
-    auto getConLiquidacaoRestosItens(TRequestRef Req) { return List(Req); }
-    // Writes the item as the current year's item is written (TConLiquidacaoItensDAO), the
-    // commitment year among the key. Sets id and iliq_codigo.
-    TConLiquidacaoRestosItens& AppendEditRecord(TConLiquidacaoRestosItens& AItem,
-                                                TTipoAcaoGravar AAction, TRequestRef Req) {
-        TEmpRecords::TWrite write = Prepare(AItem, TChildRows::Dados(Req).idusuario);
-        return Numbered(AItem, write, AAction, AItem.Filiq_codigo, "ILIQ_CODIGO",
-                        TChildRows::InExercise(AItem.Fexe_ano, AItem.Fent_codigo));
-    }
-};
+using TConLiquidacaoRestosItensDAO =
+    TLiquidacaoItensDAO<TConLiquidacaoRestosItens, kConLiquidacaoRestosItensRows>;

@@ -42,6 +42,4 @@ class TConLiquidacaoRestosMedicaoDAO : public TChildRows::TDAO<TConLiquidacaoRes
 public:
     explicit TConLiquidacaoRestosMedicaoDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosMedicaoRows) {}
-
-    auto getLiquidacaoRestosMedicao(TRequestRef Req) { return List(Req); }
 };

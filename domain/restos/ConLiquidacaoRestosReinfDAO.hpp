@@ -37,7 +37,6 @@ public:
     explicit TConLiquidacaoRestosReinfDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosReinfRows) {}
 
-    auto getConLiquidacaoRestosReinf(TRequestRef Req) { return List(Req); }
     // Writes the row: one per liquidation, nature of income and creditor (a second row of the
     // same nature and creditor changes the first). With tpPut a row stored under that id in
     // the same liquidation is changed by its id, its nature or creditor too. Sets id.

@@ -33,7 +33,6 @@ public:
     explicit TConLiquidacaoRestosReqItemDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConLiquidacaoRestosReqItemRows) {}
 
-    auto getConLiquidacaoRequisicaoItem(TRequestRef Req) { return List(Req); }
     // Deletes the products of every requisition of the restos liquidation with that ID; true
     // when one went.
     bool DeleteRecordByLiquidacao(int AidLiquidacao) {

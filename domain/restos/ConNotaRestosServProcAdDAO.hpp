@@ -13,6 +13,5 @@ class TConNotaRestosServProcAdDAO
                                            kConNotaRestosServProcAdScope> {
 public:
     using TDAO::TDAO;
-    auto getNotaRestosServProcAd(TRequestRef Req) { return List(Req); }
     bool DeleteRecordByNotaRestosServico(int AidNota) { return DeleteRecordsOfService(AidNota); }
 };

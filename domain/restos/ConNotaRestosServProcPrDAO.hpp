@@ -13,6 +13,5 @@ class TConNotaRestosServProcPrDAO
                                            kConNotaRestosServProcPrScope> {
 public:
     using TDAO::TDAO;
-    auto getNotarestosServProcPr(TRequestRef Req) { return List(Req); }
     bool DeleteRecordByNotarestosServico(int AidNota) { return DeleteRecordsOfService(AidNota); }
 };
