@@ -6,7 +6,6 @@
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/ConPagamentoRestosDAO.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 
 // The restos payment lot in the job child: every payment completed from its commitment,
