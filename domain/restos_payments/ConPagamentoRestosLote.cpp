@@ -23,9 +23,8 @@ using TPaymentFlow::Ask;
 
 template <typename T>
 std::shared_ptr<T> FirstOrNew(std::vector<std::shared_ptr<T>>& AItems) {
-    for (const auto& item : AItems)
-        if (item)
-            return item;
+    if (const auto first = TPaymentFlow::FirstOf(AItems))
+        return first;
     AItems.push_back(std::make_shared<T>());
     return AItems.back();
 }
