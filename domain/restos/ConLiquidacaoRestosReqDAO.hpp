@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "domain/liquidation/ConLiquidacaoRequisicaoDAO.hpp"

@@ -6,7 +6,6 @@
 // to EFD-Reinf, which then has service rows (TInvoices::TInvoice).
 inline constexpr TInvoices::TKind kConNotaFiscalRestosKind{"TConNotaFiscalRestos", true};
 using TConNotaFiscalRestos = TInvoices::TInvoice<kConNotaFiscalRestosKind>;
-using TConNotaFiscalRestossList = TModelListOf<TConNotaFiscalRestos>;
 inline constexpr const char* kConNotaFiscalRestossMember = "conNotaFiscalRestoss";
 
 // The document with its service rows (and their process rows), as a restos liquidation carries

@@ -17,7 +17,6 @@ using TConNotaRestosServProcAd = TInvoices::TServiceProcess<kConNotaRestosServPr
 inline constexpr TInvoices::TKind kConNotaFiscalRestosServicoKind{"TConNotaFiscalRestosServico",
                                                                   true};
 using TConNotaFiscalRestosServico = TInvoices::TServiceInvoice<kConNotaFiscalRestosServicoKind>;
-using TConNotaFiscalRestosServicosList = TModelListOf<TConNotaFiscalRestosServico>;
 inline constexpr const char* kConNotaFiscalRestosServicosMember = "conNotaFiscalRestosServicos";
 using TConNotaFiscalRestosServicosDetalhe =
     TInvoices::TServiceInvoiceDetail<kConNotaFiscalRestosServicoKind, TConNotaRestosServProcPr,

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "domain/commitments/CommitmentShared.hpp"
@@ -19,9 +18,6 @@ struct TConPrevpagRestos : TPrevpagComum<TConPrevpagRestos> {
 };
 
 using TConPrevpagRestoss = std::vector<std::shared_ptr<TConPrevpagRestos>>;
-// TConPrevpagRestossList: "conPrevpagRestoss" and "paginacao".
-using TConPrevpagRestossList = TModelListOf<TConPrevpagRestos>;
-inline constexpr const char* kConPrevpagRestossMember = "conPrevpagRestoss";
 
 // The forecasts (CON_PREVPAG_RESTOS) on the caller's connection and transaction; nothing is
 // validated or logged here. Values are bound. DeleteRecordByEmpenho deletes the forecasts of the

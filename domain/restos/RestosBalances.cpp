@@ -78,15 +78,9 @@ double LiquidationOpen(IConnection& AConnection, const TLiquidationKey& AKey, in
     return Read(AConnection, LiquidationSql(), AKey, ASkipPayment);
 }
 
-double ProcessedOpen(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment) {
-    TLiquidationKey share = AKey;
-    share.Liquidacao = 0;
-    return Read(AConnection, ProcessedSql(), share, ASkipPayment);
-}
-
 double Payable(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment) {
-    return AKey.Liquidacao == 0 ? ProcessedOpen(AConnection, AKey, ASkipPayment)
-                                : LiquidationOpen(AConnection, AKey, ASkipPayment);
+    return Read(AConnection, AKey.Liquidacao == 0 ? ProcessedSql() : LiquidationSql(), AKey,
+                ASkipPayment);
 }
 
 }  // namespace TRestosBalances

@@ -24,11 +24,10 @@ struct TLiquidationKey {
 // payments (an annulment of one annuls the liquidation itself, automatically). The rows of
 // payment ASkipPayment (above 0) count as not stored: it is being changed. 0 without rows.
 double LiquidationOpen(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment = 0);
-// What the commitment's processed share has open to pay: its sources' processed amounts, less
-// what its annulments took of them, less what payments of the share (liquidation 0) paid net of
-// their annulments, the rows of ASkipPayment left out.
-double ProcessedOpen(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment = 0);
-// What a payment of AKey may take: LiquidationOpen, or ProcessedOpen for liquidation 0.
+// What a payment of AKey may take: LiquidationOpen; for liquidation 0, what the commitment's
+// processed share has open to pay: its sources' processed amounts, less what its annulments took
+// of them, less what payments of the share paid net of their annulments, the rows of
+// ASkipPayment left out.
 double Payable(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment = 0);
 
 }  // namespace TRestosBalances

@@ -69,15 +69,13 @@ std::shared_ptr<TConPagamentoRestosFontesList> TConPagamentoRestosFonteDAO::
     using namespace ConPagamentoRestosFonteDAODetail;
     const std::string path = Req.View() != nullptr ? Req.View()->Path() : std::string();
     const bool financeiro = path.find("listfinanceiropagamentoanular") != std::string::npos;
-    const bool paged = path.find("/detalhe") == std::string::npos;
     return TEmpRecords::List<TConPagamentoRestosFonte>(
         Req, FConnection, SourceRows(financeiro), FTable.Member, TChildRows::Scope(FTable, Req),
-        FTable.Order, paged);
+        FTable.Order, !TChildRows::IsDetail(Req));
 }
 
 TConPagamentoRestosFonte& TConPagamentoRestosFonteDAO::AppendEditRecord(
     TConPagamentoRestosFonte& AConPagamentoRestosFonte, TTipoAcaoGravar ATipoAcaoGravar) {
-    using namespace ConPagamentoRestosFonteDAODetail;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a fonte do pagamento é incluída ou alterada.");
     AConPagamentoRestosFonte.ClassifyPayingSource();

@@ -2,14 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "domain/commitments/CommitmentColumns.hpp"
-#include "framework/ModelList.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 
 // One liquidation a restos payment pays (CON_PAGAMENTO_RESTOS_LIQUIDACAO): which liquidation of
 // the commitment (0: its processed balance), from which funding source, how much, and how much
 // of it was annulled. SEQ numbers the rows of one payment number of the commitment; the
 // history is computed by the lists.
-struct TConPagamentoRestosLiquidacao : TModel<TConPagamentoRestosLiquidacao> {
+struct TConPagamentoRestosLiquidacao : TChildRows::TRow<TConPagamentoRestosLiquidacao> {
     int Fdesdobramento = kNullInt;
     std::string Fdestrec_codigo;
     int Fdresp_codigo = kNullInt;
@@ -30,33 +29,29 @@ struct TConPagamentoRestosLiquidacao : TModel<TConPagamentoRestosLiquidacao> {
     int Fid_empenho = kNullInt;
     std::string Fliq_historico;
 
-    static const TModelTable& ModelTable() {
-        return EmpTableOf<TConPagamentoRestosLiquidacao>("TConPagamentoRestosLiquidacao");
-    }
-    static const std::vector<TEmpColumn>& Columns() {
+    static constexpr const char* kClassName = "TConPagamentoRestosLiquidacao";
+    static std::vector<TEmpColumn> MakeColumns() {
         using T = TConPagamentoRestosLiquidacao;
         using W = TEmpWrite;
-        static const std::vector<TEmpColumn> columns = {
-            EmpField(&T::Fdesdobramento, "desdobramento", W::AsIs),
-            EmpField(&T::Fdestrec_codigo, "destrec_codigo", W::Text),
-            EmpField(&T::Fdresp_codigo, "dresp_codigo", W::AsIs),
-            EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", W::AsIs),
-            EmpField(&T::Femp_ano, "emp_ano", W::AsIs),
-            EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
-            EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
-            EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
-            EmpField(&T::Ffonte, "fonte", W::AsIs),
-            EmpField(&T::Fid, "id", W::ReadOnly),
-            EmpField(&T::Fiduso, "iduso", W::AsIs),
-            EmpField(&T::Fid_pagamento, "id_pagamento", W::AsIs),
-            EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
-            EmpField(&T::Fliq_valor, "liq_valor", W::Amount),
-            EmpField(&T::Fliq_valor_anulado, "liq_valor_anulado", W::Amount),
-            EmpField(&T::Fpag_numero, "pag_numero", W::AsIs),
-            EmpField(&T::Fseq, "seq", W::ReadOnly),
-            EmpField(&T::Fid_empenho, "id_empenho", W::AsIs),
-            EmpField(&T::Fliq_historico, "liq_historico", W::ReadOnly)};
-        return columns;
+        return {EmpField(&T::Fdesdobramento, "desdobramento", W::AsIs),
+                EmpField(&T::Fdestrec_codigo, "destrec_codigo", W::Text),
+                EmpField(&T::Fdresp_codigo, "dresp_codigo", W::AsIs),
+                EmpField(&T::Fdrgrp_codigo, "drgrp_codigo", W::AsIs),
+                EmpField(&T::Femp_ano, "emp_ano", W::AsIs),
+                EmpField(&T::Femp_n_empenho, "emp_n_empenho", W::AsIs),
+                EmpField(&T::Fent_codigo, "ent_codigo", W::AsIs),
+                EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
+                EmpField(&T::Ffonte, "fonte", W::AsIs),
+                EmpField(&T::Fid, "id", W::ReadOnly),
+                EmpField(&T::Fiduso, "iduso", W::AsIs),
+                EmpField(&T::Fid_pagamento, "id_pagamento", W::AsIs),
+                EmpField(&T::Fliq_numero, "liq_numero", W::AsIs),
+                EmpField(&T::Fliq_valor, "liq_valor", W::Amount),
+                EmpField(&T::Fliq_valor_anulado, "liq_valor_anulado", W::Amount),
+                EmpField(&T::Fpag_numero, "pag_numero", W::AsIs),
+                EmpField(&T::Fseq, "seq", W::ReadOnly),
+                EmpField(&T::Fid_empenho, "id_empenho", W::AsIs),
+                EmpField(&T::Fliq_historico, "liq_historico", W::ReadOnly)};
     }
 };
 

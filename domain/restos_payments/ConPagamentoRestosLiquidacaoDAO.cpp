@@ -2,23 +2,28 @@
 
 #include <stdexcept>
 
-#include "domain/restos/RestosRecords.hpp"
 #include "domain/restos_payments/RestosPaymentRows.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 
+const TChildRows::TTable kConPagamentoRestosLiquidacaoRows{
+    .Name = "CON_PAGAMENTO_RESTOS_LIQUIDACAO",
+    .Member = kConPagamentoRestosLiquidacaosMember,
+    .List =
+        "SELECT PAG_NUMERO, EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, SEQ, LIQ_NUMERO, IDUSO,"
+        " FONTE, DESDOBRAMENTO, LIQ_VALOR, LIQ_VALOR_ANULADO, DRGRP_CODIGO, DRESP_CODIGO,"
+        " DESTREC_CODIGO, ID_PAGAMENTO, ID_EMPENHO, ID,"
+        " CAST(IIF(LIQ_NUMERO = 0, 'Saldo Processado', 'Liquidação Nº ' || LIQ_NUMERO)"
+        " AS VARCHAR(250)) AS LIQ_HISTORICO"
+        " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO"
+        " WHERE EXE_ANO = :PF_EXE AND ENT_CODIGO = :PF_ENT",
+    .Entity = "PF_ENT",
+    .Exercise = "PF_EXE",
+    .Order = " ORDER BY SEQ",
+    .Paging = TChildRows::TPaging::NotOnDetail,
+    .ByMaster = "ID_PAGAMENTO"};
+
 namespace ConPagamentoRestosLiquidacaoDAODetail {
-
-constexpr const char* kTable = "CON_PAGAMENTO_RESTOS_LIQUIDACAO";
-
-constexpr const char* kRows =
-    "SELECT PAG_NUMERO, EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, SEQ, LIQ_NUMERO, IDUSO,"
-    " FONTE, DESDOBRAMENTO, LIQ_VALOR, LIQ_VALOR_ANULADO, DRGRP_CODIGO, DRESP_CODIGO,"
-    " DESTREC_CODIGO, ID_PAGAMENTO, ID_EMPENHO, ID,"
-    " CAST(IIF(LIQ_NUMERO = 0, 'Saldo Processado', 'Liquidação Nº ' || LIQ_NUMERO)"
-    " AS VARCHAR(250)) AS LIQ_HISTORICO"
-    " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO"
-    " WHERE EXE_ANO = :PF_EXE AND ENT_CODIGO = :PF_ENT";
 
 constexpr const char* kNet =
     "SELECT PL.EMP_N_EMPENHO, PL.SEQ, PL.EMP_ANO, PL.EXE_ANO, PL.ENT_CODIGO, PL.LIQ_NUMERO,"
@@ -36,21 +41,11 @@ constexpr const char* kNet =
 
 }  // namespace ConPagamentoRestosLiquidacaoDAODetail
 
-std::shared_ptr<TConPagamentoRestosLiquidacaosList> TConPagamentoRestosLiquidacaoDAO::
-    getConpagamentoLiquidacao(TRequestRef Req) {
-    using namespace ConPagamentoRestosLiquidacaoDAODetail;
-    return TEmpRecords::List<TConPagamentoRestosLiquidacao>(
-        Req, FConnection, kRows, kConPagamentoRestosLiquidacaosMember, TRestosRecords::Scope(Req),
-        " ORDER BY SEQ", TRestosRecords::Paged(Req));
-}
-
 TConPagamentoRestosLiquidacao& TConPagamentoRestosLiquidacaoDAO::AppendEditRecord(
-    TConPagamentoRestosLiquidacao& AConPagamentoRestosLiquidacao,
-    TTipoAcaoGravar ATipoAcaoGravar) {
-    using namespace ConPagamentoRestosLiquidacaoDAODetail;
+    TConPagamentoRestosLiquidacao& AConPagamentoRestosLiquidacao, TTipoAcaoGravar ATipoAcaoGravar) {
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a liquidação do pagamento é incluída ou alterada.");
-    TRestosPaymentRows::Write(FConnection, kTable, AConPagamentoRestosLiquidacao,
+    TRestosPaymentRows::Write(FConnection, FTable.Name, AConPagamentoRestosLiquidacao,
                               TConPagamentoRestosLiquidacao::Columns(),
                               ATipoAcaoGravar == TTipoAcaoGravar::tpPut);
     return AConPagamentoRestosLiquidacao;
@@ -59,23 +54,15 @@ TConPagamentoRestosLiquidacao& TConPagamentoRestosLiquidacaoDAO::AppendEditRecor
 TConPagamentoRestosLiquidacao& TConPagamentoRestosLiquidacaoDAO::AppendEditRecordAnul(
     TConPagamentoRestosLiquidacao& AConPagamentoRestosLiquidacao, TTipoAcaoGravar) {
     const TConPagamentoRestosLiquidacao& m = AConPagamentoRestosLiquidacao;
-    try {
-        FConnection.ExecuteSql(
-            "UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = ?"
-            " WHERE PAG_NUMERO = ? AND EMP_N_EMPENHO = ? AND EMP_ANO = ? AND EXE_ANO = ?"
-            " AND ENT_CODIGO = ? AND LIQ_NUMERO = ?",
-            {TFieldValue(m.Fliq_valor_anulado), TFieldValue(m.Fpag_numero),
-             TFieldValue(m.Femp_n_empenho), TFieldValue(m.Femp_ano), TFieldValue(m.Fexe_ano),
-             TFieldValue(m.Fent_codigo), TFieldValue(m.Fliq_numero)});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    TChildRows::ExecuteSql(
+        FConnection,
+        "UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = ?"
+        " WHERE PAG_NUMERO = ? AND EMP_N_EMPENHO = ? AND EMP_ANO = ? AND EXE_ANO = ?"
+        " AND ENT_CODIGO = ? AND LIQ_NUMERO = ?",
+        {TFieldValue(m.Fliq_valor_anulado), TFieldValue(m.Fpag_numero),
+         TFieldValue(m.Femp_n_empenho), TFieldValue(m.Femp_ano), TFieldValue(m.Fexe_ano),
+         TFieldValue(m.Fent_codigo), TFieldValue(m.Fliq_numero)});
     return AConPagamentoRestosLiquidacao;
-}
-
-bool TConPagamentoRestosLiquidacaoDAO::DeleteRecordBypagamento(int Aid) {
-    return TEmpRecords::DeleteWhere(FConnection, ConPagamentoRestosLiquidacaoDAODetail::kTable,
-                                    "ID_PAGAMENTO", Aid);
 }
 
 std::shared_ptr<TConPagamentoRestosLiquidacaosList> TConPagamentoRestosLiquidacaoDAO::
@@ -84,11 +71,11 @@ std::shared_ptr<TConPagamentoRestosLiquidacaosList> TConPagamentoRestosLiquidaca
     const int empenho = TResourceHandler::IntParam(Req, "empenho", "empenho");
     const int empAno = TResourceHandler::IntParam(Req, "empAno", "ano do empenho");
     const int pagNumero = TResourceHandler::IntParam(Req, "pagNumero", "pagamento");
-    TLibFunctionsDatabase::TBoundValues scope = TRestosRecords::Scope(Req);
+    TLibFunctionsDatabase::TBoundValues scope = TChildRows::Scope(FTable, Req);
     scope.Set("PL_EMP", empenho);
     scope.Set("PL_EMP_ANO", empAno);
     scope.Set("PL_PAG", pagNumero);
-    return TEmpRecords::List<TConPagamentoRestosLiquidacao>(
-        Req, FConnection, kNet, kConPagamentoRestosLiquidacaosMember, std::move(scope),
-        " ORDER BY SEQ", TRestosRecords::Paged(Req));
+    return TEmpRecords::List<TConPagamentoRestosLiquidacao>(Req, FConnection, kNet, FTable.Member,
+                                                            std::move(scope), FTable.Order,
+                                                            !TChildRows::IsDetail(Req));
 }

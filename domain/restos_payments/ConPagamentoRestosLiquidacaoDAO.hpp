@@ -1,24 +1,24 @@
 #pragma once
 #include <memory>
 
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacao.hpp"
-#include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
 class THorseRequest;
 
 // The liquidations restos payments pay (CON_PAGAMENTO_RESTOS_LIQUIDACAO) on the caller's
 // connection and transaction.
-class TConPagamentoRestosLiquidacaoDAO {
+extern const TChildRows::TTable kConPagamentoRestosLiquidacaoRows;
+
+class TConPagamentoRestosLiquidacaoDAO : public TChildRows::TDAO<TConPagamentoRestosLiquidacao> {
 public:
     explicit TConPagamentoRestosLiquidacaoDAO(IConnection& Aconnection)
-        : FConnection(Aconnection) {}
+        : TDAO(Aconnection, kConPagamentoRestosLiquidacaoRows) {}
 
     // The rows of the request's entity and exercise, with the history "Saldo Processado" for
     // liquidation 0 and "Liquidação Nº <n>" otherwise, filtered by the query's keys; paged
     // unless the path holds "/detalhe". nullptr when none.
-    std::shared_ptr<TConPagamentoRestosLiquidacaosList> getConpagamentoLiquidacao(TRequestRef Req);
+    auto getConpagamentoLiquidacao(TRequestRef Req) { return List(Req); }
     // Writes one row: tpPost takes the next SEQ of its payment number, tpPut changes the
     // stored row of its id within the same payment (none there: a new row). Sets id and seq.
     TConPagamentoRestosLiquidacao& AppendEditRecord(
@@ -29,13 +29,10 @@ public:
         TConPagamentoRestosLiquidacao& AConPagamentoRestosLiquidacao,
         TTipoAcaoGravar ATipoAcaoGravar);
     // Deletes the rows of the payment with that ID; true when any went.
-    bool DeleteRecordBypagamento(int Aid);
+    bool DeleteRecordBypagamento(int Aid) { return DeleteRecordByIdMaster(Aid); }
     // What is left paid of each liquidation of one payment, named by the route's parameters
     // "empenho", "empAno" and "pagNumero", in the request's entity and exercise, with the
     // liquidation's own history. nullptr when none.
     std::shared_ptr<TConPagamentoRestosLiquidacaosList> getConpagamentoPagamento(
         THorseRequest& Req);
-
-private:
-    IConnection& FConnection;
 };

@@ -6,7 +6,6 @@
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/ConPagamentoRestosDAO.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 
 // The restos payment lot in the job child: every payment completed from its commitment,
@@ -24,9 +23,8 @@ using TPaymentFlow::Ask;
 
 template <typename T>
 std::shared_ptr<T> FirstOrNew(std::vector<std::shared_ptr<T>>& AItems) {
-    for (const auto& item : AItems)
-        if (item)
-            return item;
+    if (const auto first = TPaymentFlow::FirstOf(AItems))
+        return first;
     AItems.push_back(std::make_shared<T>());
     return AItems.back();
 }
