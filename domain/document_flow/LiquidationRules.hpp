@@ -80,10 +80,14 @@ void Run(const std::vector<TRule<TContext, TKind>>& ARules, TContext& C, TReturn
     }
 }
 
-// A liquidation dated outside the request's month (AMonth its own).
-inline std::string MesDaLiquidacao(int AMonth) {
-    return std::string("Você está tentando lançar um Liquidação com a data no mês de ") +
-           MonthName(AMonth) + ". Não é permitido o lançamento fora do mês selecionado no momento";
+// A liquidation dated outside the request's month ACompetencia (AMonth its own) is refused.
+inline void MonthRule(TReturnError& AErrors, const TModelBase& AModel, int AMonth,
+                      int ACompetencia) {
+    if (AMonth != ACompetencia)
+        AErrors.add(&AModel, "liq_data",
+                    std::string("Você está tentando lançar um Liquidação com a data no mês de ") +
+                        MonthName(AMonth) +
+                        ". Não é permitido o lançamento fora do mês selecionado no momento");
 }
 
 // The amounts AValue of the rows (empty ones skipped), summed exactly.

@@ -227,8 +227,7 @@ void ReadSignatories(TContext& C) {
     C.SignatoriesFound = first != nullptr;
     if (!C.SignatoriesFound)
         return;
-    const TFieldValue crc = first->DataSet().ValueByName("ASS_CRC");
-    C.SignatoryCrc = crc.IsNull() ? std::string() : crc.AsString();
+    C.SignatoryCrc = first->DataSet().ValueByName("ASS_CRC").AsString();
 }
 
 // The commitment's contract, as of the commitment's date.
@@ -255,9 +254,8 @@ std::vector<TProductBalance> ReadProducts(TContext& C) {
     TClientDataSet& rows = balance->DataSet();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         TProductBalance product;
-        const TFieldValue code = rows.ValueByName("CDPRODUTO");
-        product.Produto = code.IsNull() ? kNullInt : static_cast<int>(code.AsInteger());
-        product.Saldo = rows.ValueByName("SALDO").AsFloat();
+        product.Produto = TDocumentFlow::RowInt(rows, "CDPRODUTO");
+        product.Saldo = TDocumentFlow::RowMoney(rows, "SALDO");
         TSum asked;
         for (const auto* requisition : C.Requisicoes)
             for (const auto& item : requisition->FconLiquidacaoRequisicaoItemArray)
@@ -693,8 +691,7 @@ void Check(TContext& C, TReturnError& E) {
         E.add(nullptr, "valor_pagamento",
               "A soma das Faturas/Boletos não pode ser maior que o valor liquidado.");
     CheckRequisitions(C, E);
-    if (C.LiqMonth != C.Dados.competencia)
-        E.add(&m, "liq_data", MesDaLiquidacao(C.LiqMonth));
+    MonthRule(E, m, C.LiqMonth, C.Dados.competencia);
 }
 
 // Everything the rules read, in the order the look-ups are made.

@@ -102,8 +102,7 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
         const auto& fontes = m.FliquidacaoRestosFonte;
         if (!fontes.empty() && fontes.front() != nullptr && fontes.front()->Fdesdobramento < 0)
             add("", kDesdobramento);
-        if (mes != dados.competencia)
-            field("liq_data", MesDaLiquidacao(mes));
+        MonthRule(AErrors, m, mes, dados.competencia);
         const TFieldValue aLiquidar = ALiquidar(AConnection, m, post);
         if (aLiquidar.AsFloat() == 0)
             field("liq_valor", " Este empenho já foi liquidado totalmente.");
