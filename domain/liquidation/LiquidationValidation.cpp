@@ -47,7 +47,6 @@ using TAscii::Trim;
 using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
 using TDocumentFlow::First;
-using TSum = TAmountSum;
 using namespace TLiquidationRules;
 
 bool Blank(const std::string& AText) {
@@ -167,7 +166,7 @@ struct TContext {
     std::vector<const TConLiquidacaoFatura*> Faturas;
     std::vector<const TConLiquidacaoRequisicaoDetalhe*> Requisicoes;
 
-    TSum SumRetencoes, SumNotas, SumFaturas;
+    TAmountSum SumRetencoes, SumNotas, SumFaturas;
 
     bool HasSettings() const { return Settings != nullptr; }
     bool HasCommitment() const { return Commitment != nullptr; }
@@ -256,7 +255,7 @@ std::vector<TProductBalance> ReadProducts(TContext& C) {
         TProductBalance product;
         product.Produto = TDocumentFlow::RowInt(rows, "CDPRODUTO");
         product.Saldo = TDocumentFlow::RowMoney(rows, "SALDO");
-        TSum asked;
+        TAmountSum asked;
         for (const auto* requisition : C.Requisicoes)
             for (const auto& item : requisition->FconLiquidacaoRequisicaoItemArray)
                 if (item && item->Fcdproduto == product.Produto)
